@@ -1,8 +1,12 @@
 #include "tools/driver/RiggedSpin.h"
 
+#include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "outcome/GameMode.h"
+#include "tools/driver/Driver.h"
 
 using namespace machine;
 
@@ -31,6 +35,19 @@ void rigSpin(const RiggedGrid& grid) {
         lineLogic().repetCalcKeeping({EFFECT_LEVELUP, EFFECT_FREE_SPIN_OVER});
         reels->drawReel();
     }
+}
+
+void rigAsDrawn(const RiggedGrid& grid) {
+    rigSpin(grid);
+    GameMainLayer& screen = *GameMainLayer::Instance();
+    screen.getGameMode()->operatNextSpinInfo();
+    screen.gameModeOne()->drawReel();
+}
+
+void spinOntoDrawn(Driver& game, const RiggedGrid& grid) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigAsDrawn(grid);
 }
 
 RiggedGrid smallWinOnFirstLine() {

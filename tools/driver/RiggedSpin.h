@@ -4,12 +4,21 @@
 #include <string>
 #include <vector>
 
+class Driver;
+
 /// Rows from the top: '0' (the best) to '8' are the pay symbols; 'S', 'B' and 'W' scatter, bonus and wild.
 using RiggedGrid = std::vector<std::string>;
 
 /// Writes the grid over the one drawn for the spin whose reels have just started, and works out its wins and
 /// effects again. The reels stop on it.
 void rigSpin(const RiggedGrid& grid);
+
+/// Rigs the grid as `rigSpin` does, then has the machine's rules rewrite it as they would a drawn one and the
+/// reels draw what they make of it.
+void rigAsDrawn(const RiggedGrid& grid);
+
+/// Presses spin, lets the reels start, and rigs the spin with `rigAsDrawn`.
+void spinOntoDrawn(Driver& game, const RiggedGrid& grid);
 
 /// A small win on the machine in play, whatever its shape: three of the lowest pay symbol along its first pay
 /// line, on reels that match nothing else.

@@ -3,9 +3,6 @@
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
-#include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
-#include "outcome/GameMode.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/Driver.h"
 
@@ -17,12 +14,7 @@ namespace moments {
 
 void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
     constexpr float kLongestSpin = 30;
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    spinOntoDrawn(game, grid);
     game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
 }
 

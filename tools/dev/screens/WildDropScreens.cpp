@@ -3,9 +3,6 @@
 // Butterfly Meadow at rest, a pair, and a free spin with its big wild.
 
 #include "machine/MachineServices.h"
-#include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
-#include "outcome/GameMode.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/ravezer/RavEzeRRules.h"
@@ -31,27 +28,17 @@ void dropOnMiddleReel(int wilds) {
     });
 }
 
-/// Spins onto the grid and has the rules rewrite it as a drawn one.
-void spinOnto(Driver& game, const RiggedGrid& grid) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
-}
-
 void atRest(Driver& /*game*/) {}
 
 void moneyBoxes(Driver& game) {
     dropOnMiddleReel(3);
     // The lowest symbol on the bottom row, through the wilds: a small line among the boxes.
-    spinOnto(game, {"01234", "01567", "88845"});
+    spinOntoDrawn(game, {"01234", "01567", "88845"});
 }
 
 void scatters(Driver& game) {
     dropOnMiddleReel(0);
-    spinOnto(game, {"S1234", "01S67", "0184S"});
+    spinOntoDrawn(game, {"S1234", "01S67", "0184S"});
     game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RavEzeRRules::kScatterShow; },
                    kLongestSpin);
 }
@@ -63,7 +50,7 @@ void fallingWilds(Driver& game) {
 }
 
 void duzadoPair(Driver& game) {
-    spinOnto(game, {"34567", "45678", "10234"});
+    spinOntoDrawn(game, {"34567", "45678", "10234"});
 }
 
 void duzadoFreeSpins(Driver& /*game*/) {

@@ -4,9 +4,6 @@
 // rest, its magnifier laid on a bonus symbol, searching its window, and the wilds it found.
 
 #include "machine/MachineServices.h"
-#include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
-#include "outcome/GameMode.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/vuvizo/VuvizoRules.h"
@@ -26,12 +23,7 @@ constexpr float kLongestSpin = 30;
 /// Spins onto the grid and has the machine's rules rewrite it as a drawn one, up to the spin's first effect
 /// of the machine's own.
 void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    spinOntoDrawn(game, grid);
     game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
 }
 

@@ -6,7 +6,6 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/pick/BonusReward.h"
 #include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "outcome/GameMode.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -92,9 +91,7 @@ void giants(Driver& game) {
     enterFreeSpins(game);
     GameMainLayer& screen = *GameMainLayer::Instance();
     game.waitUntil([&screen] { return screen.getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
-    rigSpin({"85858", "67676", "58585", "76767"});
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    rigAsDrawn({"85858", "67676", "58585", "76767"});
     game.waitUntil([] { return lineLogic().getNowPlayEffectType() == EFFECT_THEME_88; }, kLongestSpin);
 }
 
@@ -184,10 +181,7 @@ void lavaPeak(Driver& game, int play) {
     game.wait(0.1f);
     // The spin drawn before the grid is rigged may have started a feature: the rigged one starts it afresh.
     gameState().respin.rewardSpinNum = 0;
-    rigSpin({"12345", "23456", "34567"});
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    rigAsDrawn({"12345", "23456", "34567"});
     const SymbolLinkTypeTag effect = play == 0 ? EFFECT_THEME_130 : EFFECT_THEME_88;
     game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
 }

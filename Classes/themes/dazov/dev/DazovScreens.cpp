@@ -3,9 +3,6 @@
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
-#include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
-#include "outcome/GameMode.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/dazov/DazovBonusGame.h"
@@ -20,22 +17,12 @@ namespace {
 
 constexpr float kLongestSpin = 30;
 
-/// Spins onto a grid whose wilds the rules multiply as they would a drawn one's.
-void spinOnto(Driver& game, const RiggedGrid& grid) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
-}
-
 void winLine(Driver& game) {
-    spinOnto(game, {"01234", "88834", "01234"});
+    spinOntoDrawn(game, {"01234", "88834", "01234"});
 }
 
 void multiplierWild(Driver& game) {
-    spinOnto(game, {"01234", "8W834", "0W234"});
+    spinOntoDrawn(game, {"01234", "8W834", "0W234"});
 }
 
 /// A free spin whose sled throws three wilds.

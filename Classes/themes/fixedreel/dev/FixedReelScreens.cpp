@@ -2,9 +2,6 @@
 
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
-#include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
-#include "outcome/GameMode.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tools/dev/ScreenTable.h"
@@ -14,29 +11,19 @@ using namespace machine;
 
 namespace {
 
-/// Spins onto a grid that the rules rewrite as they would a drawn one.
-void spinOnto(Driver& game, const RiggedGrid& grid) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
-}
-
 void winLine(Driver& game) {
-    spinOnto(game, {"01234", "88834", "01234"});
+    spinOntoDrawn(game, {"01234", "88834", "01234"});
 }
 
 void throwCoins(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
     });
-    spinOnto(game, {"01234", "5B678", "01234"});
+    spinOntoDrawn(game, {"01234", "5B678", "01234"});
 }
 
 void tallStacks(Driver& game) {
-    spinOnto(game, {"00034", "05678", "03456", "06781"});
+    spinOntoDrawn(game, {"00034", "05678", "03456", "06781"});
 }
 
 /// A round of free spins in which every spin throws three wilds.

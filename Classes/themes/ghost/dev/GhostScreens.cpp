@@ -1,8 +1,6 @@
 #include "themes/ghost/GhostMachine.h"
 
 #include "machine/MachineServices.h"
-#include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "themes/ghost/GhostGameLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
@@ -14,12 +12,7 @@ namespace {
 /// Spins onto a grid with bonus symbols, which the rules reduce to one that haunts its reel.
 void hauntReel(Driver& game) {
     constexpr float kLongestSpin = 30;
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"B1234", "56B78", "S2345"});
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    spinOntoDrawn(game, {"B1234", "56B78", "S2345"});
     game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeGhost::kBonusReel; },
                    kLongestSpin);
 }

@@ -4,8 +4,6 @@
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
-#include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "themes/rizozur/GameModeRizozur.h"
 #include "themes/vezedur/BonusVezedurGame.h"
 #include "themes/vovivuzidari/BonusVovododozGame.h"
@@ -110,12 +108,7 @@ void showFirstFreeSpin(Driver& game) {
 /// effects.
 void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
     constexpr float kLongestSpin = 30;
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    spinOntoDrawn(game, grid);
     game.waitUntil([effect] { return machine::lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
 }
 

@@ -5,7 +5,6 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/retired/dedad/GameModeDedad.h"
@@ -36,20 +35,11 @@ namespace {
 
 constexpr float kLongestSpin = 30;
 
-/// Writes the grid over the one drawn for the spin whose reels have just started, and lets the machine's
-/// rules rewrite it as they would a drawn one.
-void rigDrawn(const RiggedGrid& grid) {
-    rigSpin(grid);
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
-}
-
 /// Spins onto the grid.
 void spinOnto(Driver& game, const RiggedGrid& grid) {
     engine::post(ScreenMessage::kSpinPressed);
     game.wait(0.1f);
-    rigDrawn(grid);
+    rigAsDrawn(grid);
 }
 
 /// The same, and waits until the spin's presentation plays the effect.
@@ -105,7 +95,7 @@ void sendWave(Driver& game) {
 void countWaves(Driver& game) {
     playFreeSpins(game);
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
-    rigDrawn({"01234", "88834", "56780"});
+    rigAsDrawn({"01234", "88834", "56780"});
     game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeDedad::kMultiplierBadge; },
                    kLongestSpin);
 }
@@ -195,9 +185,7 @@ void multiplyWilds(Driver& game) {
     });
     playFreeSpins(game);
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
-    rigSpin({"0W0W0", "12345", "23456"});
-    GameMainLayer::Instance()->getGameMode()->operatNextSpinInfo();
-    GameMainLayer::Instance()->gameModeOne()->drawReel();
+    rigAsDrawn({"0W0W0", "12345", "23456"});
     game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZuza::kWildMultipliers; },
                    kLongestSpin);
 }

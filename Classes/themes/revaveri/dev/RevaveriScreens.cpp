@@ -2,7 +2,6 @@
 
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -20,10 +19,7 @@ void rigDrawn(const RiggedGrid& grid) {
     for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
         ProbabilityCtrl::SharedProbaInfo()->setBigSymLocalDataNull(reel);
     }
-    rigSpin(grid);
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    rigAsDrawn(grid);
 }
 
 /// Reel 2 stamped wild on a grid that it does not make pay, so that the respins follow.

@@ -1,8 +1,6 @@
 #include "themes/rureru/RureruMachine.h"
 
 #include "machine/MachineServices.h"
-#include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/rureru/RureruGameLayer.h"
@@ -20,12 +18,7 @@ void placePair(Driver& game) {
         level.vecPairSymbolProb = {1, 0, 1};
         level.vecSpecialShowColProb = {1, 0, 0, 1};
     });
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"34567", "45678", "56782"});
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    spinOntoDrawn(game, {"34567", "45678", "56782"});
     game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRureru::kPair; }, kLongestSpin);
 }
 

@@ -5,7 +5,6 @@
 
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/vezuriz/BonusVezurizGame.h"
@@ -35,9 +34,7 @@ void freeSpinOnto(Driver& game, const RiggedGrid& grid) {
     enterFreeSpins(game);
     GameMainLayer& screen = *GameMainLayer::Instance();
     game.waitUntil([&] { return screen.getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
-    rigSpin(grid);
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    rigAsDrawn(grid);
     game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeVezuriz::kChangeWilds; },
                    kLongestSpin);
 }

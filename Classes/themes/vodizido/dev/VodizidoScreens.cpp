@@ -1,8 +1,6 @@
 #include "themes/vodizido/VodizidoMachine.h"
 
 #include "machine/MachineServices.h"
-#include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/vodizido/VodizidoGameLayer.h"
@@ -15,25 +13,15 @@ namespace {
 
 constexpr float kLongestSpin = 30;
 
-/// Spins onto the grid and lets the rules choose its eggs.
-void spinDrawn(Driver& game, const RiggedGrid& grid) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin(grid);
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
-}
-
 /// Two stacks of 9s, one of them on the middle line, which hatch.
 void hatchEggs(Driver& game) {
-    spinDrawn(game, {"04567", "00078", "06781"});
+    spinOntoDrawn(game, {"04567", "00078", "06781"});
     game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeVodizido::kEggs; },
                    kLongestSpin);
 }
 
 void winLines(Driver& game) {
-    spinDrawn(game, {"12345", "66667", "34567"});
+    spinOntoDrawn(game, {"12345", "66667", "34567"});
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestSpin);
 }
 

@@ -4,8 +4,6 @@
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
-#include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "tables/CsvUtil.h"
 #include "themes/zevo/BonusZevoGame.h"
 #include "themes/zevo/GameModeZevo.h"
@@ -20,12 +18,7 @@ void driveTractors(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {10, 0, 0, 0, 10};
     });
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"0B234", "12B40", "2340B"});
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    spinOntoDrawn(game, {"0B234", "12B40", "2340B"});
     game.waitUntil([] { return machine::lineLogic().getNowPlayEffectType() == GameModeZevo::kMoveRows; },
                    kLongestSpin);
 }

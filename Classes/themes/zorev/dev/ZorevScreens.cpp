@@ -3,7 +3,6 @@
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/zorev/ThiefGameLayer.h"
@@ -25,12 +24,7 @@ void steal(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecPairSymbolProb = {1, 0, 0, 1};
     });
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"45678", "56784", "67845"});
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    spinOntoDrawn(game, {"45678", "56784", "67845"});
     waitFor(game, ZorevRules::kThievesSteal);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
-#include "machine/screen/SlotGameModeOne.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/zuzure/ZUZUREGameLayer.h"
@@ -22,12 +21,7 @@ void waitFor(Driver& game, SymbolLinkTypeTag effect) {
 
 /// A bonus on the middle row of the second reel turns and lays its path.
 void turnBonus(Driver& game) {
-    engine::post(ScreenMessage::kSpinPressed);
-    game.wait(0.1f);
-    rigSpin({"01234", "1B340", "23401"});
-    GameMainLayer& screen = *GameMainLayer::Instance();
-    screen.getGameMode()->operatNextSpinInfo();
-    screen.gameModeOne()->drawReel();
+    spinOntoDrawn(game, {"01234", "1B340", "23401"});
     waitFor(game, ZUZURERules::kBonusTurn);
 }
 
