@@ -74,7 +74,13 @@ def cabinet(image, palette, margin, look, shape="plain", rise=0):
         return
     # The outline's own edge in the frame's material, round a face as dark as the cabinet's.
     paint.fill(image, crown, paint.material(size, look.frame, palette.light))
-    inner = paint.blurred(crown.filter(paint.ImageFilter.MinFilter(13)), 0.8)
+    # Worn in by six points all round, on the band that the outline takes alone: six small steps cost far less than
+    # one large one, and the band far less than the whole picture.
+    band = crown.crop((0, 0, size[0], min(size[1], rise + margin + 20)))
+    for _ in range(6):
+        band = band.filter(paint.ImageFilter.MinFilter(3))
+    inner = paint.Image.new("L", size)
+    inner.paste(paint.blurred(band, 0.8), (0, 0))
     paint.fill(image, inner, paint.gradient(size, darker(tone, 0.55), darker(palette.dark, 0.3)))
     light = paint.Image.new("L", size)
     light.paste(paint.falloff((size[0], rise * 2), 1.2), (0, margin - rise // 2))
