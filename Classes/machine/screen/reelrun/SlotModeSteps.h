@@ -1,15 +1,16 @@
 #pragma once
 
-#include "state/SlotMode.h"
+#include "outcome/SlotModeDraws.h"
 
 class GameMainLayer;
 class GameMode;
 class SlotGameModeOne;
 class SlotReelLayer;
 
-/// Which steps of the outcome control each slot mode takes, and when: after the evaluation, after the strips
-/// are filled, and after the stop. It holds no state.
-class SlotModeSteps {
+/// The outcome control's steps of the slot modes (outcome/SlotModeDraws.h), taken for the machine in play:
+/// its row settles what machines of one mode do their own ways, and the screen shows what the steps change.
+/// It holds no state.
+class SlotModeSteps : private SlotModeDraws::Screen {
 public:
     explicit SlotModeSteps(SlotGameModeOne& controller);
     /// Takes the same steps without a screen, and so without a machine's own rules.
@@ -38,10 +39,14 @@ public:
     static bool hasDrawnFixedReel(TYPE_SLOT_GAME_MODE mode);
 
 private:
-    void drawFeatures();
-    void drawWildFeatures();
-    void drawFixedWildFeature();
-    void rewriteWithScreen();
+    SlotModeDraws draws();
+
+    void removeInlineBigWild() override;
+    void raiseFixedReel(int reel) override;
+    void adjustBigSymbolLines() override;
+    void clearMovedOutSymbols() override;
+    void allowBetChange(bool allowed) override;
+    bool firstReelBigWildStands() override;
 
     SlotGameModeOne* m_controller = nullptr;
     GameMainLayer* m_screen = nullptr;
