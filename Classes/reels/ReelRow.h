@@ -148,6 +148,14 @@ struct ReelRow {
     std::array<FrameScale, 2> frameScales{};
     /// The first reel's frame; none for the common one.
     const char* firstReelFrame = nullptr;
+    bool noFrameOnFixedReels = false;  ///< nor on the reels that the draw holds for a big wild
+    bool newWildsActOnLanding = false; ///< a wild that the draw added plays its action as its reel stops
+
+    // The reel run.
+    /// The three middle reels start together, and the last one as much later again: a big symbol spans them.
+    bool middleReelsStartTogether = false;
+    /// A reel's stop plays no sound and leaves the sound of the run alone.
+    bool noReelStopSounds = false;
 };
 
 /// The reels' part of the row of the machine in play.

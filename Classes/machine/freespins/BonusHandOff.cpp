@@ -1,4 +1,5 @@
 #include "machine/freespins/BonusHandOff.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
@@ -30,9 +31,9 @@ std::vector<BonusHandOff::Gift> BonusHandOff::offeredGifts() {
 }
 
 void BonusHandOff::playBonusEffect() {
-    if (m_screen.slotMode() == MODE_MOVE_CHANGE_TO_WILD) {
+    if (screenRow().bonusChangesGrid) {
         m_screen.part<SledPiece>().getValidLineBonusSymbol();
-    } else if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE) {
+    } else if (screenRow().bonusIsAGift) {
         addChoiceLayer();
     } else {
         showEnterBonusGameEffect();

@@ -85,10 +85,10 @@ void FreeSpinRepeat::repeatInitFreeSpinTime() {
     clearEndedRound();
     m_screen.spinState().m_bRepeatFsBuy = round.repeatStarted = round.repeatRunning = true;
 
-    if (mode == MODE_BONUS_CHANGE_TO_BIG_WILD && freeSpinRow().repeatsChosenFreeSpins) {
+    if (freeSpinRow().repeatsChosenFreeSpins) {
         round.roundCount = round.chosenCount;
     }
-    const bool ownRound = mode == MODE_JACKPOT_LOCK_IT_LINK || mode == MODE_JACKPOT_LIGHTNING_LOCK;
+    const bool ownRound = freeSpinRow().repeatsOwnRound;
     if (ownRound) {
         engine::post(FeatureMessage::kRepeatOwnRound);
     } else if (!isCascadingMode(mode)) {
@@ -96,8 +96,8 @@ void FreeSpinRepeat::repeatInitFreeSpinTime() {
     }
     gameState().cleanLastWin();
     m_screen.updataShowCoin();
-    // The player chooses anew in the select mode, whose round then starts by its effect.
-    if (!ownRound && mode != MODE_FREESPIN_SELECT_TYPE) {
+    // Where the player chooses anew, the round starts by its effect.
+    if (!ownRound && !freeSpinRow().repeatStartsByChoice) {
         enterRound();
     }
 }
@@ -105,7 +105,7 @@ void FreeSpinRepeat::repeatInitFreeSpinTime() {
 void FreeSpinRepeat::clearEndedRound() {
     m_screen.spinFlow().scheduleCleanUps(0, true);
     m_screen.lines().hideAllValidLine();
-    if (m_screen.slotMode() == MODE_MOVE_WILD_AND_BIG_WILD) {
+    if (freeSpinRow().repeatClearsMovingWilds) {
         m_screen.stopAllActions();
         lineLogic().removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_NORMAL_WIN);
     }
@@ -124,7 +124,7 @@ void FreeSpinRepeat::redrawTriggeringSpin() {
     logic.setFreeSpinConut(0);
     reels.drawBottomProb();
     reels.stopReelChangeData();
-    if (m_screen.slotMode() == MODE_MOVE_WILD_AND_BIG_WILD) {
+    if (freeSpinRow().repeatClearsMovingWilds) {
         gameState().addMapForMatrixPos("wild_pos", {});
         gameState().addMapForMatrixPos("will_wild_pos", {});
     }
@@ -152,10 +152,10 @@ void FreeSpinRepeat::dropRedrawnEffects() {
     for (SymbolLinkTypeTag effect : kUnseenTwice) {
         logic.removeAnimationOrEffectTypeToSymbolEffectType(effect);
     }
-    if (m_screen.slotMode() != MODE_FREESPIN_SELECT_TYPE) {
+    if (!freeSpinRow().repeatStartsByChoice) {
         logic.removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_FREE_SPIN);
     }
-    if (m_screen.slotMode() == MODE_MOVE_WILD_AND_BIG_WILD) {
+    if (freeSpinRow().repeatClearsMovingWilds) {
         logic.removeAnimationOrEffectTypeToSymbolEffectType(EFFECT_NORMAL_WIN);
     }
 }

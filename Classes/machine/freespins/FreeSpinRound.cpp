@@ -1,5 +1,6 @@
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/freespins/FreeSpinRow.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
@@ -139,10 +140,15 @@ bool FreeSpinRound::getIsFreeSpinGeneratorBegan() const {
 }
 
 void FreeSpinRound::freeSpinAction() {
-    if (m_screen.slotMode() == MODE_FREESPIN_CHANGE_TYPE) {
+    switch (freeSpinRow().freeSpinCleanUp) {
+    case FreeSpinRow::FreeSpinCleanUp::ChangedSymbols:
         m_screen.runLater(&ChangedSymbolPiece::clearNotNeedFixSymbol, kCleanUpDelay);
-    } else if (m_screen.slotMode() == MODE_ROTARY_BONUS) {
+        break;
+    case FreeSpinRow::FreeSpinCleanUp::Rotaries:
         m_screen.runLater(&RotaryPiece::removeAllRotary, kCleanUpDelay);
+        break;
+    case FreeSpinRow::FreeSpinCleanUp::None:
+        break;
     }
     SpinState& spin = m_screen.spinState();
     spin.m_bIsFreeSpinGeneratorBegan = false;
@@ -150,7 +156,7 @@ void FreeSpinRound::freeSpinAction() {
     openRoundWin();
 
     m_screen.SpinBtnEnProc();
-    if (m_screen.slotMode() == MODE_RANDOM_WILD) {
+    if (screenRow().freeSpinsCountHits) {
         // Only its winning spins count, so the others are hurried along.
         m_screen.SpinBtnEnProc();
         return;
@@ -223,10 +229,10 @@ void FreeSpinRound::playFreeSpinOverEffect() {
         gameState().spin.movingBigWild = false;
         m_screen.runLater(&WalkingBigWildPiece::clearFirstReelBigWild);
     }
-    if (m_screen.slotMode() == MODE_RANDOM_WILD && round.freeHitsLeft == 0) {
+    if (screenRow().freeSpinsCountHits && round.freeHitsLeft == 0) {
         engine::post(ScreenMessage::kShowFreeSpins);
     }
-    if (m_screen.slotMode() == MODE_FREESPIN_MOVE_END_LINE_UNIT) {
+    if (freeSpinRow().hidesUnitsAfterFreeSpins) {
         m_screen.hideUnitAndReset();
     }
 }

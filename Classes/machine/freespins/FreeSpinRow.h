@@ -39,6 +39,17 @@ struct FreeSpinRow {
     RespinResult respinResult{};
     /// The pick items show the candy machine's scores.
     bool candyPickItems = false;
+
+    /// What each free spin clears before it starts.
+    enum class FreeSpinCleanUp { None, ChangedSymbols, Rotaries };
+    FreeSpinCleanUp freeSpinCleanUp = FreeSpinCleanUp::None;
+    bool hidesUnitsAfterFreeSpins = false;
+
+    // Repeating the free spins.
+    bool repeatsOwnRound = false; ///< the machine's own round repeats, not a drawn spin
+    /// The player chooses again, and the round starts by its effect.
+    bool repeatStartsByChoice = false;
+    bool repeatClearsMovingWilds = false; ///< the moving wilds and their win are cleared
 };
 
 /// This part of the row of the machine in play.

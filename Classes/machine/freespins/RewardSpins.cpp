@@ -1,5 +1,6 @@
 #include "machine/freespins/RewardSpins.h"
 #include "machine/freespins/FreeSpinRow.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
@@ -101,7 +102,7 @@ void RewardSpins::rewardAutoSpin() {
     }
     bookSpin();
     // During free spins the last win is the round's, and still unpaid.
-    if (m_screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE && !isFreeSpinning()) {
+    if (screenRow().rewardSpinsClearLastWin && !isFreeSpinning()) {
         m_screen.runLater(&BalanceDisplay::cleanLastWinInfo);
     }
 }

@@ -59,7 +59,6 @@ struct ScreenRow {
     bool showsLinesAtOnceWithoutWilds = false;
     bool waitsForChangedWildsInFreeSpins = false;
     bool holdsLinesForBonus = false;
-    bool movesWholeGrid = false;
     bool keepsSoundsInFreeSpins = false;
     bool showsLinesWhilePending = false;
     bool candyCascade = false;
@@ -112,6 +111,13 @@ struct ScreenRow {
     bool bonusIsAGift = false;
     /// The bonus symbols change the grid, and start no bonus game.
     bool bonusChangesGrid = false;
+
+    // What plays before the reels start.
+    /// Who moves the kept symbols a reel on, while only the first reel spins.
+    enum class WholeGridMove { None, SetPiece, OwnScreen };
+    WholeGridMove wholeGridMove = WholeGridMove::None;
+    bool movesWildsBeforeSpin = false; ///< the small wilds fly, then the big wild steps
+    bool walksBigWildInFreeSpins = false;
 };
 
 /// This part of the row of the machine in play.

@@ -55,6 +55,15 @@ struct SetPieceRow {
     bool spillsGold = false;
     bool spillsGoldFirst = false; ///< on the first reel only
     bool tartanWildReels = false;
+
+    // The features' effects and what a round leaves behind.
+    bool clearsGrownBigWildsAfterFreeSpins = false;
+    bool walkingBigWild = false;     ///< stands on the reels from the first entry
+    bool squareCelebrations = false; ///< a square over one to three reels plays its particles
+    bool collectProgress = false;    ///< the collect progress stands from the first entry
+    /// The special wilds of the reward spins outlast the round.
+    bool keepsSpecialWilds = false;
+    bool quickLinesAfterDroppedWilds = false;
 };
 
 /// This part of the row of the machine in play.

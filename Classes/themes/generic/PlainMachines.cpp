@@ -87,6 +87,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "Wolf",
         .screen = {.preloadsSquareSymbol = true},
+        .setPieces = {.squareCelebrations = true},
         .presentation = {.freeSpinMusic = "wolf_game_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {109, 209, 115},
@@ -98,6 +99,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "Gorilla",
         .screen = {.preloadsSquareSymbol = true},
+        .setPieces = {.squareCelebrations = true},
         .presentation = {.freeSpinMusic = "gorilla_game_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {109, 209, 115},
@@ -108,6 +110,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "Cowboy",
         .screen = {.preloadsSquareSymbol = true},
+        .setPieces = {.squareCelebrations = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {109, 209, 115},
@@ -118,6 +121,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "Vantor",
         .screen = {.preloadsSquareSymbol = true},
+        .setPieces = {.squareCelebrations = true},
         .freeSpins = {.freeSpinReelPictures = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
@@ -129,6 +133,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "Monkey",
         .screen = {.preloadsSquareSymbol = true},
+        .setPieces = {.squareCelebrations = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_4.mp3",
                          .freeSpinReelTint = {80, 250, 255},
@@ -139,6 +144,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "HolyRing",
         .screen = {.preloadsSquareSymbol = true},
+        .setPieces = {.squareCelebrations = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                          .reelStopSound = "Orchard_reel_stop_4.mp3",
                          .freeSpinReelTint = {109, 209, 115},

@@ -27,8 +27,6 @@ namespace {
 
 /// The layout child of a stopped symbol that lights up as its reel stops.
 constexpr int kSymbolLayoutTag = 135;
-/// The modes that keep the reels' filler symbols.
-constexpr TYPE_SLOT_GAME_MODE kKeepsFillers[] = {MODE_DOWN_MODE, MODE_DOWN_PORGRESS_MODE};
 constexpr float kTallReelCopyScale = 0.5f;
 constexpr int kTradeButton = VuvavorovUruraTrade::kTradeButton;
 constexpr int kModeButton = 2;
@@ -95,7 +93,8 @@ void VuvavorovUruraGameLayer::onEnter() {
     CustomerLayer::giveNextPriority(m_chooseMenu);
     m_trade.showTradeButton(false);
     m_savedRound.resumeOrChooseMode();
-    if (std::ranges::count(kKeepsFillers, slotMode()) == 0) {
+    // Only the falling modes keep the reels' filler symbols.
+    if (!isCascadingMode(slotMode())) {
         for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
             layer->clearBottomSymbolTypeVec();
         }

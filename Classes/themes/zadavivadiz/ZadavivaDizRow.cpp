@@ -8,7 +8,7 @@ constexpr MachineRow kRow{
     .levelKey = "ZadavivaDiz",
     .reels = {.bigWildEntry = ReelRow::BigWildEntry::ChangesNextFrame,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
-    .setPieces = {.ownBigWildEffect = true},
+    .setPieces = {.ownBigWildEffect = true, .clearsGrownBigWildsAfterFreeSpins = true},
     .wins = {.animatesAllLines = true},
     .freeSpins = {.freeSpinReelPictures = true},
     .presentation = {.freeSpinMusic = "werewolf_freespin_bg.mp3",

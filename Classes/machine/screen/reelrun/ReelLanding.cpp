@@ -158,7 +158,7 @@ void ReelLanding::runSymbolAction(int row, int reel) {
 }
 
 void ReelLanding::showSmallWildAni(int reel) {
-    if (!isMode(MODE_OUSIDE_LINE_CHANGE_BIG_WILD)) {
+    if (!reelRow().newWildsActOnLanding) {
         return;
     }
     const std::vector<MatrixPos> wilds = outcome().getNewWildPos();
@@ -171,7 +171,7 @@ void ReelLanding::showSmallWildAni(int reel) {
 // ---- Sounds.
 
 void ReelLanding::reelStopSoundEffect(int reel) {
-    if (isMode(MODE_CHANGE_TO_BIG_SYMBOL)) {
+    if (reelRow().noReelStopSounds) {
         return;
     }
     if (config().getReelSoundIsPlay(reel)) {
@@ -277,7 +277,7 @@ bool ReelLanding::takesFrame(int reel) const {
              reel == outcome().getFreeSpinChangeColNum() ||
              (reelRow().noFrameOnBonusReels && outcome().iColIsInVecBonus(reel)) ||
              (reel == lastReel() && reelRow().rapidPlain) ||
-             (isMode(MODE_CHANGE_RANDOM_TO_BIG_WILD) && contains(outcome().GetFixReelId(), reel)));
+             (reelRow().noFrameOnFixedReels && contains(outcome().GetFixReelId(), reel)));
 }
 
 engine::Node* ReelLanding::makeFrame(int reel) const {

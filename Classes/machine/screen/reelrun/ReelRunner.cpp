@@ -46,7 +46,7 @@ bool bigWildIsDueToMove() {
 void ReelRunner::start() {
     m_isDown.fill(false);
     m_anyReelQuickStopped = false;
-    if ((isMode(MODE_MOVE_ALL_SYMBOL) || screenRow().movesWholeGrid) &&
+    if (screenRow().wholeGridMove != ScreenRow::WholeGridMove::None &&
         !outcome().getVecValidSymbolInfo().empty()) {
         runWholeGridMove();
         return;
@@ -57,7 +57,7 @@ void ReelRunner::start() {
     }
     runReelWithIndex(0);
     for (int index = 1; index <= lastReel(); ++index) {
-        if (isMode(MODE_CHANGE_TO_BIG_SYMBOL)) {
+        if (reelRow().middleReelsStartTogether) {
             runFixedReel(index, kWideSymbolStartStep * (index == lastReel() ? 2 : 1));
         } else {
             runReelWithIndex(index);
@@ -67,11 +67,10 @@ void ReelRunner::start() {
 
 std::optional<float> ReelRunner::playBeforeSpin() {
     GameMainLayer& screen = m_controller.screen();
-    if (const std::optional<float> wait =
-            isMode(MODE_MOVE_WILD_AND_BIG_WILD) ? playWildMoves() : std::nullopt) {
+    if (const std::optional<float> wait = screenRow().movesWildsBeforeSpin ? playWildMoves() : std::nullopt) {
         return wait;
     }
-    if (isMode(MODE_FREESPIN_MOVE_BIG_WILD) && bigWildIsDueToMove()) {
+    if (screenRow().walksBigWildInFreeSpins && bigWildIsDueToMove()) {
         setpieces::walkFreeSpinBigWild(screen);
         return kBigWildWalkSeconds;
     }
@@ -100,7 +99,7 @@ std::optional<float> ReelRunner::playWildMoves() {
 
 /// The screen moves the kept symbols one reel on, and only the first reel spins.
 void ReelRunner::runWholeGridMove() {
-    const bool isShared = isMode(MODE_MOVE_ALL_SYMBOL);
+    const bool isShared = screenRow().wholeGridMove == ScreenRow::WholeGridMove::SetPiece;
     if (isShared) {
         setpieces::moveWholeGrid(m_controller.screen());
     } else {

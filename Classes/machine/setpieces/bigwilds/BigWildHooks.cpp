@@ -44,20 +44,19 @@ void turnFreeSpinReelsWild(GameMainLayer& screen) {
 // ---- The end of a round of free spins.
 
 void clearFixedFirstReel(GameMainLayer& screen) {
-    if (screen.slotMode() == MODE_FREESPIN_FIX_FIRST_REEL && setPieceRow().clearsFixedSymbolsAfterFreeSpins) {
+    if (setPieceRow().clearsFixedSymbolsAfterFreeSpins) {
         screen.part<WolfPiece>().clearFixSymbol();
     }
 }
 
 void clearGrownBigWilds(GameMainLayer& screen) {
-    if (screen.slotMode() == MODE_FREESPIN_CHANGE_TO_BIGWILD ||
-        screen.slotMode() == MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD) {
+    if (setPieceRow().clearsGrownBigWildsAfterFreeSpins) {
         screen.part<GrownBigWildPiece>().clearSpecialWildAndBoolArray();
     }
 }
 
 void removeFixedBigWild(GameMainLayer& screen) {
-    if (screen.slotMode() == MODE_FREESPIN_FIX_BIG_WILD || setPieceRow().removesFixedBigWildAfterFreeSpins) {
+    if (setPieceRow().removesFixedBigWildAfterFreeSpins) {
         screen.part<SetPieceState>().m_iFixReelNum = ProbabilityCtrl::SharedProbaInfo()->getFixReelNum();
         screen.runLater(&FixedBigWildPiece::removeFixBigWild);
     }
@@ -72,7 +71,7 @@ void addFireworks(GameMainLayer& screen) {
 }
 
 void addWalkingBigWild(GameMainLayer& screen) {
-    if (screen.slotMode() == MODE_MOVE_WILD_AND_BIG_WILD) {
+    if (setPieceRow().walkingBigWild) {
         screen.part<WalkingBigWildPiece>().preAddBigWildAni();
     }
 }

@@ -1,4 +1,5 @@
 #include "machine/setpieces/symbols/BigSymbolPiece.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Particles.h"
@@ -12,7 +13,7 @@ namespace {
 engine::Particles* loadSquare(int reels) {
     constexpr int kMostReels = 3;
     constexpr int kNumberOfNone = 14;
-    if (!isMode(MODE_SQUARE_SYMBOL) || reels < 1 || reels > kMostReels) {
+    if (!setPieceRow().squareCelebrations || reels < 1 || reels > kMostReels) {
         return nullptr;
     }
     const std::string name = themed("Socre_%s_%d", kNumberOfNone - reels);

@@ -1,4 +1,5 @@
 #include "machine/setpieces/symbols/CascadePiece.h"
+#include "machine/screen/ScreenRow.h"
 
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/SlotGameModeTwo.h"
@@ -13,13 +14,13 @@ void CascadePiece::playDownModeExplosionEffect() {
     constexpr float kBurstSeconds = 1;
     m_screen.lines().dropModeDisplayLine();
     const ScreenMeters& meters = m_screen.part<ScreenMeters>();
-    if (isMode(MODE_DOWN_PORGRESS_MODE) && meters.multiplierBar()) {
+    if (screenRow().cascadeBar && meters.multiplierBar()) {
         m_screen.runLater(&CascadePiece::updateDownModeProgress, kBurstSeconds);
         m_screen.runLater(&GameMainLayer::updataShowCoin, kBurstSeconds);
         if (meters.multiplierBar()->getaddRase()) {
             m_screen.runLater(&CascadePiece::addCandyShowRase, kBurstSeconds);
         }
-    } else if (isMode(MODE_DOWN_PORGRESS_MODE) && meters.cascadeBar()) {
+    } else if (screenRow().cascadeBar && meters.cascadeBar()) {
         meters.cascadeBar()->showProgressEffect();
     }
     if (SlotGameModeTwo* cascade = m_screen.gameModeTwo()) {

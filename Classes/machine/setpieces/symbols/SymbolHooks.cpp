@@ -1,4 +1,5 @@
 #include "machine/setpieces/SetPieceHooks.h"
+#include "machine/setpieces/SetPieceRow.h"
 
 #include "machine/MachineServices.h"
 #include "machine/screen/EffectPlayer.h"
@@ -29,7 +30,7 @@ void payRotaryCoins(GameMainLayer& screen) {
 }
 
 void addDragonCollect(GameMainLayer& screen) {
-    if (screen.slotMode() == MODE_FREESPIN_SELECT_TYPE) {
+    if (setPieceRow().collectProgress) {
         screen.part<DragonPiece>().addCollectProgress();
     }
 }

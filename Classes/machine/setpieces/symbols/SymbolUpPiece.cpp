@@ -1,4 +1,5 @@
 #include "machine/setpieces/symbols/SymbolUpPiece.h"
+#include "machine/screen/ScreenRow.h"
 #include "machine/setpieces/SetPieceRow.h"
 
 #include "engine/layout/Layout.h"
@@ -139,9 +140,10 @@ void SymbolUpPiece::playFixSound() {
 }
 
 void SymbolUpPiece::clearFreeSpinFixSymbol() {
-    if (isMode(MODE_FREE_SPIN_FIX_SYMBOL, MODE_BIG_WILD_AND_FIX_SYMBOL)) {
+    const ScreenRow::RoundClearing clears = screenRow().roundClears;
+    if (clears == ScreenRow::RoundClearing::ChosenLineSymbols) {
         release(shared().m_arrFixUnitMatrix);
-    } else if (isMode(MODE_FREESPIN_CHANGE_TYPE)) {
+    } else if (clears == ScreenRow::RoundClearing::ChangedSymbols) {
         m_screen.part<ChangedSymbolPiece>().clearChangedSymbols();
     }
 }

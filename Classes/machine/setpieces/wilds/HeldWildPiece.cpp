@@ -100,7 +100,7 @@ void HeldWildPiece::clearFixWildSymbol() {
 }
 
 void HeldWildPiece::clearSpecialWildSymbol() {
-    if (!isMode(MODE_REWARD_AUTOSPIN, MODE_REWARD_AUTOSPIN_STACKED)) {
+    if (!setPieceRow().keepsSpecialWilds) {
         clearFixWildSymbol();
     }
 }

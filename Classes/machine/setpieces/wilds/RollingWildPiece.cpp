@@ -33,7 +33,7 @@ void RollingWildPiece::playEndLineChangWild() {
 void RollingWildPiece::addWildDownWild() {
     onRows(m_vecCurChangeToWildPos, &SlotReelLayer::addFadeInWild);
     playSoundFor(m_vecCurChangeToWildPos, "%s_wild_down.mp3");
-    if (isMode(MODE_WILD_RANDOM_MOVE)) {
+    if (setPieceRow().quickLinesAfterDroppedWilds) {
         continueWithLines(1.5f, 0);
     } else {
         continueWithLines(2.5f);
