@@ -87,9 +87,7 @@ protected:
         if (!waitPastBigWins(reelsTurn)) {
             return false;
         }
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
+        rigRewritten(grid);
         return waitUntil([] { return !reelsTurn(); });
     }
 };

@@ -24,7 +24,7 @@ protected:
 TEST_F(DedadTest, AWinsWaveReplaysTheGridOneReelOnForFreeAndTheChainIsPaidOnce) {
     const std::int64_t before = coins();
     pressSpin();
-    rigDrawn({"01234", "88834", "56780"});
+    rigRewritten({"01234", "88834", "56780"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     std::map<std::pair<int, int>, TAG_SYMBOL_TYPE> won;
     for (int reel = 0; reel < 5; ++reel) {

@@ -18,14 +18,6 @@ protected:
         return true;
     }
 
-    /// Writes the grid over the one drawn for the spin whose reels have just started, and lets the machine's
-    /// rules rewrite it as they would a drawn one.
-    static void rigDrawn(const Grid& grid) {
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
-    }
-
     /// Waits for the presentation to end, taking a big win's celebration off the screen on the way.
     bool settle() {
         constexpr int kCelebrations = 4;

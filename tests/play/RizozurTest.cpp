@@ -27,9 +27,7 @@ protected:
     void startDrawn(const Grid& grid) {
         pressSpin();
         ASSERT_TRUE(waitUntil(reelsTurn));
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
+        rigRewritten(grid);
     }
 
     RizozurSelectLayer* openChestPick() {

@@ -26,7 +26,7 @@ TEST_F(RorovurTest, TheGatheredSymbolTurnsWildAndTheSpinPaysTheGridShownOnce) {
     });
     const std::int64_t before = coins();
     pressSpin();
-    rigDrawn({"01234", "5B678", "01234"});
+    rigRewritten({"01234", "5B678", "01234"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     const std::vector<MatrixPos> gathered = rorovur().rules().getChangeWildPos();
     ASSERT_EQ(gathered.size(), 3U);

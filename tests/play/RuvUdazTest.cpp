@@ -31,7 +31,7 @@ protected:
 TEST_F(RuvUdazTest, AFirePeriodPlaysThreeSpinsForOneBetEachPaidTheGridShown) {
     const std::int64_t before = coins();
     pressSpin();
-    rigDrawn({"078782", "037742", "072782"});
+    rigRewritten({"078782", "037742", "072782"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     ASSERT_TRUE(rules().getstcFirstCol().active);
     expectWildReel(0);
@@ -62,7 +62,7 @@ TEST_F(RuvUdazTest, AFirePeriodPlaysThreeSpinsForOneBetEachPaidTheGridShown) {
 
 TEST_F(RuvUdazTest, AnIcePeriodLocksItsFrozenSymbolsUntilItEnds) {
     pressSpin();
-    rigDrawn({"734561", "233461", "783461"});
+    rigRewritten({"734561", "233461", "783461"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     ASSERT_TRUE(rules().getstcLastCol().active);
     expectWildReel(5);

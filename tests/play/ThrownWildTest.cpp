@@ -68,9 +68,7 @@ TEST_P(ThrownWildTest, EveryFreeSpinHoldsTheFixedReelWildAndLandsItsThrownWildsW
     for (int left = lineLogic().getFreeSpinCount(); left > 0; --left) {
         SCOPED_TRACE(left);
         ASSERT_TRUE(waitForNextSpin()) << describe();
-        rig(lowGrid());
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
+        rigRewritten(lowGrid());
         ASSERT_TRUE(waitUntil(throwing)) << describe();
         EXPECT_TRUE(std::ranges::all_of(grid::ofReel(kFixedReel),
                                         [](const MatrixPos& cell) { return grid::at(cell) == SYMBOL_WILD; }));
@@ -117,9 +115,7 @@ TEST_P(ThrownWildTest, AnAwardInFreeSpinsKeepsItsScattersOffTheFixedReel) {
     ASSERT_TRUE(waitUntilIdle());
     const int left = lineLogic().getFreeSpinCount();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rig({"SS2S4", "01234", "01234"});
-    screen().getGameMode()->operatNextSpinInfo();
-    screen().gameModeOne()->drawReel();
+    rigRewritten({"SS2S4", "01234", "01234"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_EQ(std::ssize(grid::holding(grid::byReel(), {SYMBOL_SCATTER})), 3);
     EXPECT_FALSE(grid::reelShows(kFixedReel, SYMBOL_SCATTER));
@@ -135,9 +131,7 @@ TEST_P(ThrownWildTest, ZivUdosSparksFlyAloneAndDieOutOnceTheyHaveLanded) {
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     ASSERT_TRUE(waitUntilIdle());
     ASSERT_TRUE(waitForNextSpin()) << describe();
-    rig(lowGrid());
-    screen().getGameMode()->operatNextSpinInfo();
-    screen().gameModeOne()->drawReel();
+    rigRewritten(lowGrid());
     ASSERT_TRUE(waitUntil(throwing)) << describe();
     const auto sparks = [this] {
         return std::ranges::count_if(
@@ -165,9 +159,7 @@ TEST_P(ThrownWildTest, EachTrailSendsItsSparksForItsFlightAndRavosAFifthOfASecon
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     ASSERT_TRUE(waitUntilIdle());
     ASSERT_TRUE(waitForNextSpin()) << describe();
-    rig(lowGrid());
-    screen().getGameMode()->operatNextSpinInfo();
-    screen().gameModeOne()->drawReel();
+    rigRewritten(lowGrid());
     ASSERT_TRUE(waitUntil(throwing)) << describe();
     std::vector<engine::WeakPtr<engine::Particles>> seen;
     std::vector<float> durations;

@@ -26,7 +26,7 @@ TEST_F(VoltaicTest, TheDischargeTurnsThePlantedSymbolsWildAndTheSpinPaysTheGridS
     });
     const std::int64_t before = coins();
     pressSpin();
-    rigDrawn({"12345", "5B678", "12345"});
+    rigRewritten({"12345", "5B678", "12345"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     const std::vector<MatrixPos> planted = voltaic().rules().getVecSymbol9Pos();
     ASSERT_EQ(planted.size(), 3U);
@@ -46,7 +46,7 @@ TEST_F(VoltaicTest, TheDischargeTurnsThePlantedSymbolsWildAndTheSpinPaysTheGridS
 
 TEST_F(VoltaicTest, AnAwardsScattersShowTheirValuesAndGiveTheirSum) {
     pressSpin();
-    rigDrawn(scatterGrid());
+    rigRewritten(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     const int award = voltaic().rules().getNextFreeSpinTimeStore();
     EXPECT_GE(award, 4);
@@ -64,7 +64,7 @@ TEST_F(VoltaicTest, AnAwardsScattersShowTheirValuesAndGiveTheirSum) {
 
 TEST_F(VoltaicTest, ItsFreeSpinsPlayTheRoundsOwnMusic) {
     pressSpin();
-    rigDrawn(scatterGrid());
+    rigRewritten(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return gameState().freeSpin.isInFreeSpin; }, 30));
     EXPECT_TRUE(waitUntil(
         [] { return engine::Audio::shared().currentMusic() == "music_vlotaic_freespin_bg.mp3"; }, 30))

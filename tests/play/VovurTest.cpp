@@ -35,7 +35,7 @@ protected:
 TEST_F(VovurTest, AWinRaisesTheFruitsAndIsPaidOnceTimesTheirSumWhileALossKeepsTheReel) {
     const std::int64_t before = coins();
     pressSpin();
-    rigDrawn(smallWinGrid());
+    rigRewritten(smallWinGrid());
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     const int multiplier = fruitSum();
     ASSERT_GE(multiplier, 9);
@@ -52,7 +52,7 @@ TEST_F(VovurTest, AWinRaisesTheFruitsAndIsPaidOnceTimesTheirSumWhileALossKeepsTh
     EXPECT_EQ(shownFruits(), drawn) << "the drawn fruits rest on the rows in draw order, from the bottom up";
 
     pressSpin();
-    rigDrawn(losingGrid());
+    rigRewritten(losingGrid());
     ASSERT_TRUE(settle());
     EXPECT_EQ(gameState().getFinalMulty(), 1);
     EXPECT_EQ(lastWin(), 0);
@@ -65,7 +65,7 @@ TEST_F(VovurTest, AFreeSpinsWinIsMultipliedToo) {
     ASSERT_TRUE(waitUntilIdle());
     const std::int64_t before = lastWin();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rigDrawn(smallWinGrid());
+    rigRewritten(smallWinGrid());
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     const int multiplier = fruitSum();
     ASSERT_TRUE(waitUntil([&] { return lastWin() != before; }));

@@ -34,9 +34,7 @@ protected:
             return false;
         }
         rules().rules() = before;
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
+        rigRewritten(grid);
         return waitUntil([] { return !reelsTurn(); });
     }
     static WoolBallGameLayer& layer() { return dynamic_cast<WoolBallGameLayer&>(screen()); }

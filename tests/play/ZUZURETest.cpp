@@ -51,9 +51,7 @@ TEST_F(ZUZURETest, ABonusPathTurnsWildAndThreeBonusSymbolsOnALineNeverHoldTheMac
         const std::int64_t before = coins();
         pressSpin();
         // The grid is rigged before the rules draw the bonus's path, so that it is drawn on this grid.
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
+        rigRewritten(grid);
         ASSERT_TRUE(settle()) << describe();
         ASSERT_FALSE(rules().getVecChangeWildPos().empty());
         for (const MatrixPos& cell : rules().getVecChangeWildPos()) {

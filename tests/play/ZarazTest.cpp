@@ -26,9 +26,7 @@ protected:
         if (!waitUntil(reelsTurn)) {
             return false;
         }
-        rig(grid);
-        screen().getGameMode()->operatNextSpinInfo();
-        screen().gameModeOne()->drawReel();
+        rigRewritten(grid);
         return waitUntil([] { return !reelsTurn(); });
     }
 

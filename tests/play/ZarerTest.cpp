@@ -29,7 +29,7 @@ protected:
 TEST_F(ZarerTest, TheDiceArePaidIntoTheBalanceOnceAndShownOnThePanel) {
     const std::int64_t before = coins();
     pressSpin();
-    rigDrawn({"01234", "5B678", "01234"});
+    rigRewritten({"01234", "5B678", "01234"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     const std::int64_t dice = diceWin();
     ASSERT_GE(dice, 3 * totalBet());
@@ -41,7 +41,7 @@ TEST_F(ZarerTest, TheDiceArePaidIntoTheBalanceOnceAndShownOnThePanel) {
 
     // The next spin pays only its own.
     pressSpin();
-    rigDrawn(losingGrid());
+    rigRewritten(losingGrid());
     ASSERT_TRUE(settle());
     EXPECT_EQ(lastWin(), 0);
     EXPECT_EQ(coins(), before - 2 * totalBet() + dice);
@@ -57,7 +57,7 @@ TEST_F(ZarerTest, InFreeSpinsTheDiceJoinTheRoundAndAWildReelStandsAsABigWildForI
     ASSERT_TRUE(waitUntilIdle());
     const std::int64_t before = lastWin();
     ASSERT_TRUE(waitUntil(reelsTurn));
-    rigDrawn({"01234", "5678B", "01234"});
+    rigRewritten({"01234", "5678B", "01234"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_TRUE(grid::reelShows(1, SYMBOL_WILD)) << "reel 1 is wild for the spin";
     const std::int64_t dice = diceWin();

@@ -22,7 +22,7 @@ protected:
 TEST_F(ZazariroTest, TheBonusDrawsItsRowsWildsAndTheSpinPaysTheGridShownOnce) {
     const std::int64_t before = coins();
     pressSpin();
-    rigDrawn({"01234", "W123B", "56780"});
+    rigRewritten({"01234", "W123B", "56780"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     for (int reel = 0; reel < 4; ++reel) {
         EXPECT_EQ(grid::at({1, reel}), SYMBOL_WILD) << reel;
@@ -43,7 +43,7 @@ TEST_F(ZazariroTest, TheAwardShowsTheTaijiWithTheChangeTypeAndTheFreeSpinsWon) {
         level.vecRandomOneSymbolType = {1, 0, 0, 1};
     });
     pressSpin();
-    rigDrawn(scatterGrid());
+    rigRewritten(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return zazariro().bigTaiji() && zazariro().bigTaiji()->isVisible(); }, 20));
     EXPECT_EQ(zazariro().rules().rules().getChangeType(), 2);
     EXPECT_EQ(zazariro().rules().rules().getFreeSpinTimeStore(), lineLogic().getNextFreeTimes());

@@ -23,7 +23,7 @@ protected:
 TEST_F(ZezUzuTest, AWinFreezesTheRestUnderIceAndRespinsForFreeUntilARespinWinsNothing) {
     const std::int64_t before = coins();
     pressSpin();
-    rigDrawn({"01234", "56780", "88834", "12345"});
+    rigRewritten({"01234", "56780", "88834", "12345"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     std::map<std::pair<int, int>, TAG_SYMBOL_TYPE> frozen;
     for (const MatrixPos& cell : zezuzu().rules().getNotInLinePos()) {
@@ -38,7 +38,7 @@ TEST_F(ZezUzuTest, AWinFreezesTheRestUnderIceAndRespinsForFreeUntilARespinWinsNo
     const MatrixPos aFrozenCell{.x = 3, .y = 0};
     EXPECT_TRUE(zezuzu().iceOver(aFrozenCell)->isVisible());
     EXPECT_NE(zezuzu().frozenCopy(aFrozenCell), nullptr);
-    rigDrawn({"66666", "66666", "66666", "66666"});
+    rigRewritten({"66666", "66666", "66666", "66666"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     for (const auto& [cell, type] : frozen) {
         EXPECT_EQ(grid::at({cell.first, cell.second}), type);
@@ -57,7 +57,7 @@ TEST_F(ZezUzuTest, ABonusMovesToTheWeightedReelWhichStandsWildInTheLinesPaidAndT
         [](CsvLevelsInfo& level) { level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0}; });
     const std::int64_t before = coins();
     pressSpin();
-    rigDrawn({"01234", "5B780", "12345", "23456"});
+    rigRewritten({"01234", "5B780", "12345", "23456"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_EQ(zezuzu().rules().getBonusPosStore().y, 2) << "the bonus stands on the weighted reel";
     EXPECT_TRUE(grid::reelShows(2, SYMBOL_WILD)) << "its reel is wild in the lines paid";

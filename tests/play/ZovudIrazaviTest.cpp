@@ -49,7 +49,7 @@ TEST_F(ZovudIrazaviTest, ABonusBringsTwoBigWildsPushedIntoPlaceAndTheSpinPaysThe
     });
     const std::int64_t before = coins();
     pressSpin();
-    rigDrawn({"01234", "5B678", "01234"});
+    rigRewritten({"01234", "5B678", "01234"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     ASSERT_EQ(rules().getvecHalfBigSymbolPosStore().size(), 2U);
     const std::int64_t due = shownGridWin();
