@@ -226,6 +226,26 @@ TEST_F(LobbyGreetingsTest, TheQuestGreetsOnceARunAndHoldsTheChainWhileItIsOpen) 
     EXPECT_FALSE(find<DailyBonusLayer>());
 }
 
+// Back asks whether to leave over any popup; the question stands above it and takes the taps first, and STAY
+// leaves the popup as it was.
+TEST_F(LobbyGreetingsTest, TheBackKeyOverAPopupAsksAboveItAndStayLeavesThePopupOpen) {
+    ASSERT_TRUE(start());
+    collectDailyBonus();
+    ASSERT_TRUE(waitFor<QuestEntrance>(3)) << describe();
+    pressBack();
+    step();
+    ASSERT_EQ(findAll<QuitGameLayer>().size(), 1U);
+    ASSERT_EQ(find<QuitGameLayer>()->parent(), find<QuestEntrance>()->parent());
+    EXPECT_GT(find<QuitGameLayer>()->zOrder(), find<QuestEntrance>()->zOrder());
+    ASSERT_TRUE(tapLabel("STAY"));
+    wait(0.5f);
+    EXPECT_FALSE(find<QuitGameLayer>());
+    ASSERT_TRUE(find<QuestEntrance>()) << "the tap on STAY reached the popup under the question";
+    ASSERT_TRUE(tapMember("close"));
+    wait(1);
+    EXPECT_FALSE(find<QuestEntrance>());
+}
+
 } // namespace
 
 namespace {
