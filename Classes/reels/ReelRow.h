@@ -61,6 +61,9 @@ struct ReelRow {
     bool valueOverlayOnLabel = false; ///< or on the cell's label
     /// A coin that lands in a round shows its value from its landing until it locks.
     bool coinValuesAsLocked = false;
+    /// The art of its tier that a landing jackpot coin shows in place of a value (with the tier's number for
+    /// %d); without it the coin shows its value as the others do.
+    const char* landedJackpotCoin = nullptr;
     bool collectsSpecials = false; ///< blocks of bonus coins; specials stand on top
     bool highSymbolBlocks = false; ///< whole blocks of the two best symbols
     bool falseSymbolBlocks = false;

@@ -18,8 +18,6 @@ constexpr int kBadgeHolderTag = 100;
 constexpr int kBlockCoinTag = 123;
 constexpr int kBlockJackpotTag = 124;
 constexpr int kBlockJackpotPictureTag = 1235;
-/// A jackpot coin's art, by the number of its tier.
-constexpr const char* kJackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi";
 
 bool showsValue(const MatrixPos& cell) {
     return std::ranges::any_of(valuesAt(cell), &specialSymbolRaseInfo::showValue);
@@ -70,21 +68,22 @@ void LinkCells::hangOnLabel(const SymbolSpriteUnit& coin, SymbolSpriteUnit* valu
     }
 }
 
-void LinkCells::showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell) {
+void LinkCells::showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell, const ReelRow& row) {
     const auto values = valuesAt(cell);
     if (values.empty()) {
         return;
     }
     const specialSymbolRaseInfo& shown = values.back();
-    if (!shown.isJackpot) {
+    if (!shown.isJackpot || row.landedJackpotCoin == nullptr) {
         value.setValueText(betText(shown.value));
         return;
     }
     // A jackpot's value is its tier's code, not a multiple of the bet: the coin names its jackpot from the
     // moment it lands, as it will when it locks and when it is paid.
     value.setValueText({});
-    value.addChild(SymbolSpriteUnit::createWithName(keyed(kJackpotCoin, getJackpotType(shown.jackpotType))),
-                   depth::kOverlay);
+    value.addChild(
+        SymbolSpriteUnit::createWithName(keyed(row.landedJackpotCoin, getJackpotType(shown.jackpotType))),
+        depth::kOverlay);
 }
 
 void LinkCells::showLightningValue(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& value,
@@ -148,7 +147,7 @@ void LinkCells::copyValueCell(int row) {
         break;
     case MODE_SPECIAL_SYMBOL_HIGHT_LIGHT:
         if (cell.symbolType() == SYMBOL_SPECIAL_1) {
-            showCoinValue(addOverlay(row, keyed(art::kValue)), cellAt(row));
+            showCoinValue(addOverlay(row, keyed(art::kValue)), cellAt(row), m_strip.row());
         }
         break;
     case MODE_JACKPOT_LOCK_IT_LINK:
@@ -187,7 +186,7 @@ void LinkCells::copyLockItCell(int row) {
                (!hidesCoinValues() || !valuesAt(cellAt(row)).empty())) {
         // In a round only the coins that this spin landed: the locked ones show theirs on their locks.
         SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
-        showCoinValue(*value, cellAt(row));
+        showCoinValue(*value, cellAt(row), m_strip.row());
         hangOnLabel(cell, value);
     }
 }
@@ -276,7 +275,7 @@ void LinkCells::reloadObSpecialSymbolAni(int row, TAG_SYMBOL_TYPE type, std::int
     SymbolSpriteUnit& overlay =
         addOverlay(row, keyed(isLit ? "Socre_%s_Bonus_Light_b.ccbi" : art::kValue), ReelTag::kValueOverlay);
     if (jackpot) {
-        const char* layout = isLit ? "Socre_%s_Bonus_Light_b%d.ccbi" : kJackpotCoin;
+        const char* layout = isLit ? "Socre_%s_Bonus_Light_b%d.ccbi" : "Socre_%s_Special_Jackpot%d.ccbi";
         overlay.addChild(SymbolSpriteUnit::createWithName(keyed(layout, getJackpotType(*jackpot))),
                          depth::kOverlay);
     } else {

@@ -43,7 +43,7 @@ public:
     static bool showsLandedValue(const ReelRow& row);
     static void hangOnLabel(const SymbolSpriteUnit& coin, SymbolSpriteUnit* value);
     /// A coin reads what it pays, in coins ("1.2M").
-    static void showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell);
+    static void showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell, const ReelRow& row);
     static void showLightningValue(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& value,
                                    bool underscored);
     static void showBonusCoinValue(SymbolSpriteUnit& coin);

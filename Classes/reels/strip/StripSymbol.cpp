@@ -314,7 +314,7 @@ void StripSymbol::dressCoin(const specialSymbolInfo& mark) {
         LinkCells::hangOnLabel(*m_node, value);
     }
     if (mark.isResult) {
-        LinkCells::showCoinValue(*value, mark.cell);
+        LinkCells::showCoinValue(*value, mark.cell, m_strip.row());
         m_resultRow = mark.cell.x;
     } else {
         value->setValueText(betText(Draw::between(1, kHighestPassingCoin)));

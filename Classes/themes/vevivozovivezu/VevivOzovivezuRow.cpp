@@ -10,6 +10,7 @@ constexpr MachineRow kRow{
               .layeredSpecials = true,
               .remembersBlockAbove = true,
               .coinValuesAsLocked = true,
+              .landedJackpotCoin = "Socre_%s_Special_Jackpot%d.ccbi",
               .stillScatters = true,
               .clearsMoreReelOverlays = true,
               .firstOpening = ReelRow::Opening::NoBonus,
