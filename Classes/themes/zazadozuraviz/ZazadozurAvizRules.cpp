@@ -1,9 +1,12 @@
 #include "themes/zazadozuraviz/ZazadozurAvizRules.h"
 
+#include "state/MatrixPos.h"
 #include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 namespace {
@@ -25,10 +28,34 @@ bool onWinningLine(const Spin& spin, const MatrixPos& cell) {
     });
 }
 
-ZazadozurAvizChangeInfo runOf(std::vector<MatrixPos> cells) {
-    const MatrixPos first = cells.front();
-    const int count = static_cast<int>(cells.size());
-    return {.cells = std::move(cells), .cellCount = count, .firstCell = first};
+ZazadozurAvizChangeInfo runOf(std::span<const MatrixPos> cells) {
+    return {.cells = std::vector<MatrixPos>(cells.begin(), cells.end()),
+            .cellCount = static_cast<int>(cells.size()),
+            .firstCell = cells.front()};
+}
+
+/// Hands `visit` each run of a reel's cells, from the bottom up, that `inRun` accepts and that holds at least
+/// `shortest` cells, as the reel's runs are listed; read several times a spin, so a run is kept only when
+/// `visit` keeps it.
+template <class InRun, class Visit>
+void forEachRun(const SymbolGrid& grid, int reel, int shortest, InRun inRun, Visit visit) {
+    std::array<MatrixPos, kMaxRows> run{};
+    std::size_t length = 0;
+    const auto close = [&] {
+        if (std::cmp_greater_equal(length, shortest)) {
+            visit(std::span<const MatrixPos>(run.data(), length));
+        }
+        length = 0;
+    };
+    for (int row = 0; row < grid.rowsOn(reel) && row < kMaxRows; ++row) {
+        const MatrixPos cell{.x = row, .y = reel};
+        if (inRun(cell)) {
+            run[length++] = cell;
+        } else {
+            close();
+        }
+    }
+    close();
 }
 
 /// A pay symbol other than the top one.
@@ -110,12 +137,12 @@ void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin) {
             const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
             return type == kStack || (m_rewardOn && type == SYMBOL_WILD);
         };
-        for (std::vector<MatrixPos>& run : rulekit::runsOfReel(spin.grid, reel, 2, stacks)) {
+        forEachRun(spin.grid, reel, 2, stacks, [&](std::span<const MatrixPos> run) {
             if (std::ranges::any_of(run,
                                     [&spin](const MatrixPos& cell) { return onWinningLine(spin, cell); })) {
-                m_changes.push_back(runOf(std::move(run)));
+                m_changes.push_back(runOf(run));
             }
-        }
+        });
     }
 }
 
@@ -139,9 +166,8 @@ void ZazadozurAvizRules::getAllowSetChangeInfo(const Spin& spin) {
             }
             return !awarded || (type != SYMBOL_SCATTER && type != SYMBOL_WILD);
         };
-        for (std::vector<MatrixPos>& run : rulekit::runsOfReel(spin.grid, reel, 2, open)) {
-            m_candidates.push_back(runOf(std::move(run)));
-        }
+        forEachRun(spin.grid, reel, 2, open,
+                   [this](std::span<const MatrixPos> run) { m_candidates.push_back(runOf(run)); });
     }
 }
 
