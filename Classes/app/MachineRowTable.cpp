@@ -8,7 +8,7 @@ void MachineRows::collect(Collector& rows) {
         if constexpr (requires { Machine::rows(); }) {
             rows.add(Machine::rows());
         } else {
-            rows.add(Machine::row());
+            rows.add(Machine::kRow);
         }
     };
     MachineTable::Live::forEach(add);

@@ -23,12 +23,12 @@ void FactoryTables::addMachineScreen(std::string_view levelKey, const MachineScr
 void FactoryTables::fillMachines() {
     MachineTable::Live::forEach([]<class Machine>(std::type_identity<Machine>) {
         if constexpr (requires { Machine::screen(); }) {
-            addMachineScreen(Machine::row().levelKey, Machine::screen());
+            addMachineScreen(Machine::kRow.levelKey, Machine::screen());
         }
     });
     const auto addSimulator = []<class Machine>(std::type_identity<Machine>) {
         if constexpr (requires { &Machine::simulateBonus; }) {
-            TestBonusGames::addOwnSimulator(Machine::row().levelKey, &Machine::simulateBonus);
+            TestBonusGames::addOwnSimulator(Machine::kRow.levelKey, &Machine::simulateBonus);
         }
     };
     MachineTable::Live::forEach(addSimulator);

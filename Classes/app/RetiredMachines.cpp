@@ -22,7 +22,7 @@ std::span<const RetiredMachine> retiredMachines() {
     static const std::vector<RetiredMachine> rows = [] {
         std::vector<RetiredMachine> gathered;
         MachineTable::Retired::forEach([&gathered]<class Machine>(std::type_identity<Machine>) {
-            gathered.push_back({std::string(Machine::row().levelKey), Machine::screen()});
+            gathered.push_back({std::string(Machine::kRow.levelKey), Machine::screen()});
         });
         return gathered;
     }();

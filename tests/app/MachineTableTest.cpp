@@ -20,7 +20,7 @@ TEST_F(MachineTableTest, EachEntrysBonusGameAndItsDrawsAreTheOnesItsKeyFinds) {
     int ownDraws = 0;
     const auto check = [&]<class Machine>(std::type_identity<Machine>) {
         if constexpr (requires { Machine::screen(); }) {
-            const std::string key(Machine::row().levelKey);
+            const std::string key(Machine::kRow.levelKey);
             SCOPED_TRACE(key);
             const bool hasGame = Machine::screen().bonusGame != nullptr;
             EXPECT_EQ(BonusGameTable::shared()->has(key), hasGame);
@@ -31,7 +31,7 @@ TEST_F(MachineTableTest, EachEntrysBonusGameAndItsDrawsAreTheOnesItsKeyFinds) {
             } else {
                 // What it plays, if anything, is the classic game that its row names.
                 EXPECT_EQ(TestBonusGames::simulatorFor(key, false),
-                          TestBonusGames::simulatorOf(Machine::row().simulator.bonusGame));
+                          TestBonusGames::simulatorOf(Machine::kRow.simulator.bonusGame));
             }
         }
     };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow DazovMachine::kRow{
     .levelKey = "Dazov",
     .reels = {.clearsReelOverlays = true},
     .outcome = {.listedWildMultipliers = true},
@@ -12,9 +10,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& DazovMachine::row() {
-    return kRow;
-}

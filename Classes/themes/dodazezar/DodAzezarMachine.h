@@ -4,6 +4,6 @@
 
 /// Emerald Lock (DodAzezar): its entry (themes/common/MachineEntry.h).
 struct DodAzezarMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow DodAzezarMachine::kRow{
     .levelKey = "DodAzezar",
     .reels = {.orderByType = true,
               .highSymbolBlocks = true,
@@ -34,9 +32,3 @@ constexpr MachineRow kRow{
     .state = {.releaseSuffix = "_v2", .countsRespinWins = true},
     .lobby = {.cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& DodAzezarMachine::row() {
-    return kRow;
-}

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow DodozadERMachine::kRow{
     .levelKey = "DodozadER",
     .reels = {.collectsSpecials = true, .reelStopHook = true},
     .outcome = {.linkRespinLines = true},
@@ -22,9 +20,3 @@ constexpr MachineRow kRow{
     .state = {.plainShortAmounts = true, .releaseSuffix = "_v3"},
     .lobby = {.zipSuffix = "_New", .cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& DodozadERMachine::row() {
-    return kRow;
-}

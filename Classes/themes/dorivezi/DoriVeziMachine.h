@@ -4,7 +4,7 @@
 
 /// Frame Fortune (DoriVezi): its entry (themes/common/MachineEntry.h).
 struct DoriVeziMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

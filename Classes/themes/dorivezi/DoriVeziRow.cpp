@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow DoriVeziMachine::kRow{
     .levelKey = "DoriVezi",
     .reels = {.orderByLayout = true,
               .coinOrderByLayout = true,
@@ -31,9 +29,3 @@ constexpr MachineRow kRow{
     .state = {.bigSymbolWithoutBonus = true},
     .lobby = {.cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& DoriVeziMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Totem Drums (DoruZodorUdi): its entry (themes/common/MachineEntry.h).
 struct DoruZodorUdiMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow DoruZodorUdiMachine::kRow{
     .levelKey = "DoruZodorUdi",
     .reels = {.clearsMoreReelOverlays = true,
               .fixedWildIsBigWild = true,
@@ -16,9 +14,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& DoruZodorUdiMachine::row() {
-    return kRow;
-}

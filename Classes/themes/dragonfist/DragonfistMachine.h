@@ -4,6 +4,6 @@
 
 /// Dragon Fist (Dragonfist): its entry (themes/common/MachineEntry.h).
 struct DragonfistMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

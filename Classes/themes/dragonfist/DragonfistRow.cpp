@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow DragonfistMachine::kRow{
     .levelKey = "Dragonfist",
     .reels = {.clearsReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
     .outcome = {.reliefByScattersOverStacks = true},
@@ -14,9 +12,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
     .lobby = {.cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& DragonfistMachine::row() {
-    return kRow;
-}

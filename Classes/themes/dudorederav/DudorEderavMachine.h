@@ -4,7 +4,7 @@
 
 /// Firefly Hollow (DudorEderav): its entry (themes/common/MachineEntry.h).
 struct DudorEderavMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow DudorEderavMachine::kRow{
     .levelKey = "DudorEderav",
     .reels = {.valueOverlayOnLabel = true,
               .firstOpening = ReelRow::Opening::NoBonus,
@@ -32,9 +30,3 @@ constexpr MachineRow kRow{
     .state = {.releaseSuffix = "_v3"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& DudorEderavMachine::row() {
-    return kRow;
-}

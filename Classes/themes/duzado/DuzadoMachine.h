@@ -4,6 +4,6 @@
 
 /// Butterfly Meadow (Duzado): its entry (themes/common/MachineEntry.h).
 struct DuzadoMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

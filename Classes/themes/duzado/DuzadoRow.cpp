@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow DuzadoMachine::kRow{
     .levelKey = "Duzado",
     .reels = {.clearsReelOverlays = true,
               .fixedWildIsBigWild = true,
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "music_duzado_bg.mp3", .reelStopSound = "sound_{lower}_reel_stop.mp3"},
 };
-
-} // namespace
-
-const MachineRow& DuzadoMachine::row() {
-    return kRow;
-}

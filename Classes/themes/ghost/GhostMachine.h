@@ -4,7 +4,7 @@
 
 /// Moonlit Manor (Ghost): its entry (themes/common/MachineEntry.h).
 struct GhostMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow GhostMachine::kRow{
     .levelKey = "Ghost",
     .reels = {.clearsMoreReelOverlays = true},
     .screen = {.keepsCellListsBetweenSpins = true},
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& GhostMachine::row() {
-    return kRow;
-}

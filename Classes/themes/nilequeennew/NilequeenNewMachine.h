@@ -4,6 +4,6 @@
 
 /// Sun Queen (NilequeenNew): its entry (themes/common/MachineEntry.h).
 struct NilequeenNewMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow NilequeenNewMachine::kRow{
     .levelKey = "NilequeenNew",
     .reels = {.clearsReelOverlays = true, .scrollingBigWild = true},
     .screen = {.keepsCellListsBetweenSpins = true},
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
     .lobby = {.cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& NilequeenNewMachine::row() {
-    return kRow;
-}

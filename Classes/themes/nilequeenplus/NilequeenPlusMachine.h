@@ -4,6 +4,6 @@
 
 /// Queen of Thunder (NilequeenPlus): its entry (themes/common/MachineEntry.h).
 struct NilequeenPlusMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

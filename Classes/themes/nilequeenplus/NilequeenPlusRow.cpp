@@ -2,18 +2,10 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow NilequeenPlusMachine::kRow{
     .levelKey = "NilequeenPlus",
     .reels = {.clearsReelOverlays = true, .scrollingBigWild = true, .opensOnPaySymbols = true},
     .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.noDrawnLines = true, .animatesAllLines = true, .animatesBlinkingLines = true},
     .presentation = {.reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
-
-} // namespace
-
-const MachineRow& NilequeenPlusMachine::row() {
-    return kRow;
-}

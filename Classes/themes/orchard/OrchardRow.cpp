@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow OrchardMachine::kRow{
     .levelKey = "OrchardNew",
     .reels = {.firstOpening = ReelRow::Opening::NoBonus,
               .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f}}},
@@ -19,9 +17,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "Orchard_reel_stop_5.mp3"},
     .lobby = {.shipped = true, .newJackpotTile = true, .cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& OrchardMachine::row() {
-    return kRow;
-}

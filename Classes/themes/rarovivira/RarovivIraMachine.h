@@ -4,6 +4,6 @@
 
 /// Crystal Fox (RarovivIra): its entry (themes/common/MachineEntry.h).
 struct RarovivIraMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

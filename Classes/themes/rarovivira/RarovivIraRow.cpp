@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RarovivIraMachine::kRow{
     .levelKey = "RarovivIra",
     .reels = {.clearsMoreReelOverlays = true,
               .fixedWildIsBigWild = true,
@@ -19,9 +17,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& RarovivIraMachine::row() {
-    return kRow;
-}

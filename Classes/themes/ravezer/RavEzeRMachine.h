@@ -4,6 +4,6 @@
 
 /// Prospector's Luck (RavEzeR): its entry (themes/common/MachineEntry.h).
 struct RavEzeRMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RavEzeRMachine::kRow{
     .levelKey = "RavEzeR",
     .reels = {.secondWildAtRest = true,
               .firstOpening = ReelRow::Opening::NoBonus,
@@ -27,9 +25,3 @@ constexpr MachineRow kRow{
                .screenEntersRound = true},
     .presentation = {.reelStopSound = "music_{lower}_reel_stop.mp3"},
 };
-
-} // namespace
-
-const MachineRow& RavEzeRMachine::row() {
-    return kRow;
-}

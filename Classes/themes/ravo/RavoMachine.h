@@ -6,7 +6,7 @@
 
 /// Raven Crown (Ravo): its entry (themes/common/MachineEntry.h).
 struct RavoMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
 };

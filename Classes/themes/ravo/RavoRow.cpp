@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RavoMachine::kRow{
     .levelKey = "Ravo",
     .reels = {.clearsReelOverlays = true, .scrollingBigWild = true},
     .outcome = {.reliefByScatters = true},
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
 };
-
-} // namespace
-
-const MachineRow& RavoMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Yin Yang Rapids (RazovoZuved): its entry (themes/common/MachineEntry.h).
 struct RazovoZuvedMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -3,9 +3,7 @@
 #include "machine/MachineRow.h"
 #include "themes/rapid/TwinRapidPools.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RazovoZuvedMachine::kRow{
     .levelKey = "RazovoZuved",
     .reels = {.rapidRegistered = true,
               .clearsReelOverlays = true,
@@ -30,9 +28,3 @@ constexpr MachineRow kRow{
     .state = {.choiceCoins = StateRow::ChoiceCoins::KeyedSum},
     .lobby = {.cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& RazovoZuvedMachine::row() {
-    return kRow;
-}

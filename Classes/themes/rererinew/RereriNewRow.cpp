@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RereriNewMachine::kRow{
     .levelKey = "RereriNew",
     .reels = {.clearsMoreReelOverlays = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
@@ -14,9 +12,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& RereriNewMachine::row() {
-    return kRow;
-}

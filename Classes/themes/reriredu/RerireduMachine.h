@@ -4,7 +4,7 @@
 
 /// Election Night (Reriredu): its entry (themes/common/MachineEntry.h).
 struct RerireduMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

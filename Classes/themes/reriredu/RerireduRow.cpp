@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RerireduMachine::kRow{
     .levelKey = "Reriredu",
     .reels = {.candidateBigWild = true},
     .screen = {.keepsCellListsBetweenSpins = true},
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
     .state = {.countsElectionWins = true},
 };
-
-} // namespace
-
-const MachineRow& RerireduMachine::row() {
-    return kRow;
-}

@@ -4,7 +4,7 @@
 
 /// Frost Elephant (Revaveri): its entry (themes/common/MachineEntry.h).
 struct RevaveriMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

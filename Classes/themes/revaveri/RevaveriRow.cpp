@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RevaveriMachine::kRow{
     .levelKey = "Revaveri",
     .reels = {.iceCovers = true,
               .clearsReelOverlays = true,
@@ -18,9 +16,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
-
-} // namespace
-
-const MachineRow& RevaveriMachine::row() {
-    return kRow;
-}

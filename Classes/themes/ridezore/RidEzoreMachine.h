@@ -4,6 +4,6 @@
 
 /// Ruby Hearts (RidEzore): its entry (themes/common/MachineEntry.h).
 struct RidEzoreMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

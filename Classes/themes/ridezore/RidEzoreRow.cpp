@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RidEzoreMachine::kRow{
     .levelKey = "RidEzore",
     .reels = {.valueOverlayOnCell = true, .lastOpening = ReelRow::Opening::PaySymbols},
     .outcome = {.linkRespinLines = true, .reliefByOwnRules = true},
@@ -19,9 +17,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "Orchard_reel_stop_5.mp3"},
     .lobby = {.cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& RidEzoreMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Red Dragon Coins (RiduzUvuda): its entry (themes/common/MachineEntry.h).
 struct RiduzUvudaMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

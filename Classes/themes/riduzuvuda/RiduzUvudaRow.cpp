@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RiduzUvudaMachine::kRow{
     .levelKey = "RiduzUvuda",
     .reels = {.coinsOnTopRunning = true,
               .superWilds = true,
@@ -35,9 +33,3 @@ constexpr MachineRow kRow{
     .state = {.releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& RiduzUvudaMachine::row() {
-    return kRow;
-}

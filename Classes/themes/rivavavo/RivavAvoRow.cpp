@@ -2,17 +2,9 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RivavAvoMachine::kRow{
     .levelKey = "RivavAvo",
     .reels = {.clearsCellOverlays = true, .clearsReelOverlays = true},
     .screen = {.keepsCellListsBetweenSpins = true},
     .presentation = {.freeSpinMusic = "rivavAvo_bg.mp3", .reelStopSound = "sound_rivavAvo_reel_stop.mp3"},
 };
-
-} // namespace
-
-const MachineRow& RivavAvoMachine::row() {
-    return kRow;
-}

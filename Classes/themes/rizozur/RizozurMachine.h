@@ -4,6 +4,6 @@
 
 /// Lamp of Wishes (Rizozur): its entry (themes/common/MachineEntry.h).
 struct RizozurMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RizozurMachine::kRow{
     .levelKey = "Rizozur",
     .reels = {.firstActionBonus = true, .wholeReelLayout = reels::art::kLargeSymbol},
     .screen = {.keepsCellListsBetweenSpins = true},
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
     .state = {.choiceCoins = StateRow::ChoiceCoins::WithRate, .resetsChoiceFreeSpins = true},
 };
-
-} // namespace
-
-const MachineRow& RizozurMachine::row() {
-    return kRow;
-}

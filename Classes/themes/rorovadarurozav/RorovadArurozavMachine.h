@@ -4,6 +4,6 @@
 
 /// Mermaid's Pearls (RorovadArurozav): its entry (themes/common/MachineEntry.h).
 struct RorovadArurozavMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RorovadArurozavMachine::kRow{
     .levelKey = "RorovadArurozav",
     .reels = {.orderByLayout = true,
               .layeredSpecials = true,
@@ -48,9 +46,3 @@ constexpr MachineRow kRow{
     .state = {.lightningLockFreeSpins = true, .releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& RorovadArurozavMachine::row() {
-    return kRow;
-}

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow Rovivazad2018Machine::kRow{
     .levelKey = "Rovivazad2018",
     .reels = {.orderByLayout = true,
               .coinOrderByLayout = true,
@@ -34,9 +32,3 @@ constexpr MachineRow kRow{
     .state = {.noQuickStopWhileBlocked = true, .releaseSuffix = "_v2"},
     .lobby = {.cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& Rovivazad2018Machine::row() {
-    return kRow;
-}

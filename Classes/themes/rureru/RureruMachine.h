@@ -4,7 +4,7 @@
 
 /// Rose & Romeo (Rureru): its entry (themes/common/MachineEntry.h).
 struct RureruMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

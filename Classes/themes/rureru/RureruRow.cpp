@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RureruMachine::kRow{
     .levelKey = "Rureru",
     .reels = {.clearsReelOverlays = true,
               // A pair's big wild stands on its Romeo reel and reaches over the reel to its left.
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& RureruMachine::row() {
-    return kRow;
-}

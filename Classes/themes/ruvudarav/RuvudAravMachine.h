@@ -4,6 +4,6 @@
 
 /// Chili Rapids (RuvudArav): its entry (themes/common/MachineEntry.h).
 struct RuvudAravMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

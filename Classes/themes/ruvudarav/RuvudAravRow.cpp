@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RuvudAravMachine::kRow{
     .levelKey = "RuvudArav",
     .reels = {.rapidPlain = true,
               .clearsMoreReelOverlays = true,
@@ -27,9 +25,3 @@ constexpr MachineRow kRow{
     .state = {.choiceCoins = StateRow::ChoiceCoins::Sum},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& RuvudAravMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Stone Age Giants (RuzavezaZid): its entry (themes/common/MachineEntry.h).
 struct RuzavezaZidMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

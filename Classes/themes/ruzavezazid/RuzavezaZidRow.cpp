@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RuzavezaZidMachine::kRow{
     .levelKey = "RuzavezaZid",
     .reels = {.clearsMoreReelOverlays = true,
               .scrollingBigWild = true,
@@ -17,9 +15,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& RuzavezaZidMachine::row() {
-    return kRow;
-}

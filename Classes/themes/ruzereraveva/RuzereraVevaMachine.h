@@ -4,6 +4,6 @@
 
 /// Lava Peak (RuzereraVeva): its entry (themes/common/MachineEntry.h).
 struct RuzereraVevaMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RuzereraVevaMachine::kRow{
     .levelKey = "RuzereraVeva",
     .reels = {.clearsMoreReelOverlays = true,
               .lastOpening = ReelRow::Opening::PaySymbols,
@@ -18,9 +16,3 @@ constexpr MachineRow kRow{
     .state = {.countsRespinWins = true},
     .lobby = {.cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& RuzereraVevaMachine::row() {
-    return kRow;
-}

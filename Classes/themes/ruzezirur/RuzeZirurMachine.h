@@ -4,6 +4,6 @@
 
 /// Lotus Storm (RuzeZirur): its entry (themes/common/MachineEntry.h).
 struct RuzeZirurMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RuzeZirurMachine::kRow{
     .levelKey = "RuzeZirur",
     .reels = {.wideCoinSymbol = true,
               .valueOverlayOnCell = true,
@@ -31,9 +29,3 @@ constexpr MachineRow kRow{
     .state = {.lightningLockFreeSpins = true},
     .lobby = {.zipSuffix = "_New", .newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& RuzeZirurMachine::row() {
-    return kRow;
-}

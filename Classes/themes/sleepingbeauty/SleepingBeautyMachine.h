@@ -4,6 +4,6 @@
 
 /// Sleeping Rose (SleepingBeauty): its entry (themes/common/MachineEntry.h).
 struct SleepingBeautyMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

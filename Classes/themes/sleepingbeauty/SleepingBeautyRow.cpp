@@ -2,18 +2,10 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow SleepingBeautyMachine::kRow{
     .levelKey = "SleepingBeauty",
     .reels = {.clearsReelOverlays = true, .clearsMoreReelOverlays = true},
     .outcome = {.bonusKeepsReelPace = true},
     .screen = {.keepsCellListsBetweenSpins = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& SleepingBeautyMachine::row() {
-    return kRow;
-}

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow SunMachine::kRow{
     .levelKey = "Sun",
     .reels = {.clearsCellOverlays = true},
     .wins = {.animatesBlinkingLines = true},
@@ -12,9 +10,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_2.mp3"},
     .state = {.experienceFreeSpinControl = true},
 };
-
-} // namespace
-
-const MachineRow& SunMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Diamond Strike (VedavoDeduvu): its entry (themes/common/MachineEntry.h).
 struct VedavoDeduvuMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

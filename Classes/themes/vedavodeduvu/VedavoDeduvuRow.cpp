@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VedavoDeduvuMachine::kRow{
     .levelKey = "VedavoDeduvu",
     .reels = {.coinsOnTopRunning = true,
               .coinsOnTopStopped = true,
@@ -37,9 +35,3 @@ constexpr MachineRow kRow{
     .state = {.releaseSuffix = "_v3"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& VedavoDeduvuMachine::row() {
-    return kRow;
-}

@@ -4,7 +4,7 @@
 
 /// Pumpkin Hex (VevivOzovivezu): its entry (themes/common/MachineEntry.h).
 struct VevivOzovivezuMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

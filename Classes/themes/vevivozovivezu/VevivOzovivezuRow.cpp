@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VevivOzovivezuMachine::kRow{
     .levelKey = "VevivOzovivezu",
     .reels = {.orderByLayout = true,
               .layeredSpecials = true,
@@ -49,9 +47,3 @@ constexpr MachineRow kRow{
     .state = {.releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& VevivOzovivezuMachine::row() {
-    return kRow;
-}

@@ -6,7 +6,7 @@
 
 /// Meteor Canyon (Vezedur): its entry (themes/common/MachineEntry.h).
 struct VezedurMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VezedurMachine::kRow{
     .levelKey = "Vezedur",
     .reels = {.clearsReelOverlays = true,
               .fixedWildIsBigWild = true,
@@ -14,9 +12,3 @@ constexpr MachineRow kRow{
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "music_vezedur_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VezedurMachine::row() {
-    return kRow;
-}

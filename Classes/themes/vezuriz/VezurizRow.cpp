@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VezurizMachine::kRow{
     .levelKey = "Vezuriz",
     .reels = {.clearsReelOverlays = true, .clearsMoreReelOverlays = true},
     .screen = {.keepsCellListsBetweenSpins = true},
@@ -12,9 +10,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VezurizMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Thunder Coins (ViziRirid): its entry (themes/common/MachineEntry.h).
 struct ViziRiridMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ViziRiridMachine::kRow{
     .levelKey = "ViziRirid",
     .reels = {.orderByLayout = true,
               .layeredSpecials = true,
@@ -53,9 +51,3 @@ constexpr MachineRow kRow{
     .state = {.ownLinkSymbolLayouts = true, .releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& ViziRiridMachine::row() {
-    return kRow;
-}

@@ -4,7 +4,7 @@
 
 /// Dragon Hatchery (Vodizido): its entry (themes/common/MachineEntry.h).
 struct VodizidoMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VodizidoMachine::kRow{
     .levelKey = "Vodizido",
     .reels = {.iceCovers = true,
               .iceBreaks = true,
@@ -17,9 +15,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VodizidoMachine::row() {
-    return kRow;
-}

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VovaroMachine::kRow{
     .levelKey = "Vovaro",
     .reels = {.chosenBigWild = true,
               .clearsReelOverlays = true,
@@ -17,9 +15,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{key}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VovaroMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Viking Axes (VovEveraza): its entry (themes/common/MachineEntry.h).
 struct VovEverazaMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

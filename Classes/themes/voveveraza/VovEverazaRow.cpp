@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VovEverazaMachine::kRow{
     .levelKey = "VovEveraza",
     .reels = {.firstActionBonus = true, .wholeReelLayout = reels::art::kBigWild, .bigWildFirstAction = true},
     .outcome = {.forcesLineOnce = true},
@@ -12,9 +10,3 @@ constexpr MachineRow kRow{
     .setPieces = {.ownRotateEffect = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_2.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VovEverazaMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Shark Storm (Voziz): its entry (themes/common/MachineEntry.h).
 struct VozizMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VozizMachine::kRow{
     .levelKey = "Voziz",
     .reels = {.clearsReelOverlays = true, .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.reliefByScatters = true},
@@ -12,9 +10,3 @@ constexpr MachineRow kRow{
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VozizMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Reaper's Night (Vuruv): its entry (themes/common/MachineEntry.h).
 struct VuruvMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VuruvMachine::kRow{
     .levelKey = "Vuruv",
     .reels = {.growsListedWilds = true,
               .clearsReelOverlays = true,
@@ -20,9 +18,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
     .state = {.newLevelSlotMode = true},
 };
-
-} // namespace
-
-const MachineRow& VuruvMachine::row() {
-    return kRow;
-}

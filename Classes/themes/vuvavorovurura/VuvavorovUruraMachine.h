@@ -4,7 +4,7 @@
 
 /// Clockwork Tower (VuvavorovUrura): its entry (themes/common/MachineEntry.h).
 struct VuvavorovUruraMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

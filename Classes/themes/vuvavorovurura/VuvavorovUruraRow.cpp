@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VuvavorovUruraMachine::kRow{
     .levelKey = "VuvavorovUrura",
     .reels = {.opensOnPaySymbols = true, .reelStopHook = true},
     .outcome = {.reliefByOwnRules = true},
@@ -18,9 +16,3 @@ constexpr MachineRow kRow{
     .state = {.newSpecialSymbolScore = true, .changesReelLineTable = true},
     .lobby = {.continuesFreeSpins = true, .cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& VuvavorovUruraMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Olympus Bolts (VuvedIveru): its entry (themes/common/MachineEntry.h).
 struct VuvedIveruMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

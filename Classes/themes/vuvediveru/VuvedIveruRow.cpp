@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VuvedIveruMachine::kRow{
     .levelKey = "VuvedIveru",
     .reels = {.shrunkSymbols = true,
               .wideCoinSymbol = true,
@@ -35,9 +33,3 @@ constexpr MachineRow kRow{
     .state = {.lightningLockFreeSpins = true},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& VuvedIveruMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Circus Cannon (Vuvizo): its entry (themes/common/MachineEntry.h).
 struct VuvizoMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

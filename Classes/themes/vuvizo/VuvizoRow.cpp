@@ -2,18 +2,10 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VuvizoMachine::kRow{
     .levelKey = "Vuvizo",
     .reels = {.shade = true, .clearsReelOverlays = true},
     .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VuvizoMachine::row() {
-    return kRow;
-}

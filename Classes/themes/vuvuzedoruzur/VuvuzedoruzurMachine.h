@@ -6,7 +6,7 @@
 
 /// Dolphin Reef (Vuvuzedoruzur): its entry (themes/common/MachineEntry.h).
 struct VuvuzedoruzurMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
 };

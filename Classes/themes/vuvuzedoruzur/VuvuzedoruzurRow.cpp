@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VuvuzedoruzurMachine::kRow{
     .levelKey = "Vuvuzedoruzur",
     .reels = {.anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.reliefByScatters = true},
@@ -14,9 +12,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "sound_{lower}_reel_stop.mp3",
                      .reelRunSound = "sound_{lower}_reel_run.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VuvuzedoruzurMachine::row() {
-    return kRow;
-}

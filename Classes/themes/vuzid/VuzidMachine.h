@@ -4,7 +4,7 @@
 
 /// Vault Breaker (Vuzid): its entry (themes/common/MachineEntry.h).
 struct VuzidMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

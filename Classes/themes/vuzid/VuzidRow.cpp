@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VuzidMachine::kRow{
     .levelKey = "Vuzid",
     .reels = {.coinsOnTopRunning = true,
               .coinsOnTopStopped = true,
@@ -36,9 +34,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "music_{lower}_reel_stop.mp3"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& VuzidMachine::row() {
-    return kRow;
-}

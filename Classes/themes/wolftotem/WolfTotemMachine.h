@@ -4,6 +4,6 @@
 
 /// Wolf Totem: its entry (themes/common/MachineEntry.h).
 struct WolfTotemMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

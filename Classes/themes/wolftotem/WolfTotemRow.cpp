@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow WolfTotemMachine::kRow{
     .levelKey = "WolfTotem",
     .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
@@ -12,9 +10,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "sound_{lower}_reel_stop.mp3",
                      .freeSpinReelTint = {102, 121, 145}},
 };
-
-} // namespace
-
-const MachineRow& WolfTotemMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Wool Ball Kittens (WoolBall): its entry (themes/common/MachineEntry.h).
 struct WoolBallMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,18 +2,10 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow WoolBallMachine::kRow{
     .levelKey = "WoolBall",
     .reels = {.clearsCellOverlays = true, .specialOpensInPlace = true},
     .screen = {.keepsCellListsBetweenSpins = true, .roundClears = ScreenRow::RoundClearing::FixedUnitsLater},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "wollball_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_3.mp3"},
 };
-
-} // namespace
-
-const MachineRow& WoolBallMachine::row() {
-    return kRow;
-}

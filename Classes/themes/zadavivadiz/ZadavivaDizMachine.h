@@ -4,6 +4,6 @@
 
 /// Werewolf Moon (ZadavivaDiz): its entry (themes/common/MachineEntry.h).
 struct ZadavivaDizMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZadavivaDizMachine::kRow{
     .levelKey = "ZadavivaDiz",
     .reels = {.bigWildEntry = ReelRow::BigWildEntry::ChangesNextFrame,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
@@ -16,9 +14,3 @@ constexpr MachineRow kRow{
                      .freeSpinReelTint = {109, 209, 115}},
     .lobby = {.cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& ZadavivaDizMachine::row() {
-    return kRow;
-}

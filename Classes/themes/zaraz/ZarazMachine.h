@@ -6,7 +6,7 @@
 
 /// Alien Acres (Zaraz): its entry (themes/common/MachineEntry.h).
 struct ZarazMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
 };

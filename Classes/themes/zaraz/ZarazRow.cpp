@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZarazMachine::kRow{
     .levelKey = "Zaraz",
     .reels = {.clearsReelOverlays = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
@@ -16,9 +14,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "sound_{lower}_reel_stop.mp3",
                      .reelRunSound = "sound_{lower}_reel_run.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZarazMachine::row() {
-    return kRow;
-}

@@ -4,7 +4,7 @@
 
 /// Storm Totem (ZazadozurAviz): its entry (themes/common/MachineEntry.h).
 struct ZazadozurAvizMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

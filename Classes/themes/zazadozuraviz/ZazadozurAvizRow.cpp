@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZazadozurAvizMachine::kRow{
     .levelKey = "ZazadozurAviz",
     .reels = {.twoSpecialWilds = true, .steppedFrames = true},
     .outcome = {.noFiveOfKindEffect = true, .stickyCellsKeepType = true},
@@ -15,9 +13,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "zazadozuraviz_bg.mp3", .reelStopSound = "sound_{lower}_reel_stop.mp3"},
     .lobby = {.cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& ZazadozurAvizMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Sleuth's Lens (Zazaro): its entry (themes/common/MachineEntry.h).
 struct ZazaroMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

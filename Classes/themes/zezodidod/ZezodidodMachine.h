@@ -4,6 +4,6 @@
 
 /// Midnight Claw (Zezodidod): its entry (themes/common/MachineEntry.h).
 struct ZezodidodMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

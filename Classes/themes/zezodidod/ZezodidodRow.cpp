@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZezodidodMachine::kRow{
     .levelKey = "Zezodidod",
     .reels = {.clearsReelOverlays = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_wolve_background.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZezodidodMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Pharaoh's Bolt (ZiDozez): its entry (themes/common/MachineEntry.h).
 struct ZiDozezMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZiDozezMachine::kRow{
     .levelKey = "ZiDozez",
     .reels = {.wideCoinSymbol = true,
               .valueOverlayOnCell = true,
@@ -35,9 +33,3 @@ constexpr MachineRow kRow{
     .state = {.lightningLockFreeSpins = true, .releaseSuffix = "_v3"},
     .lobby = {.zipSuffix = "_New", .newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& ZiDozezMachine::row() {
-    return kRow;
-}

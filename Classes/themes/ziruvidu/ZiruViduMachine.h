@@ -4,6 +4,6 @@
 
 /// Thunder Drake (ZiruVidu): its entry (themes/common/MachineEntry.h).
 struct ZiruViduMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

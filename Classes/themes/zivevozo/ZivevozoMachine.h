@@ -4,6 +4,6 @@
 
 /// Golden Ox (Zivevozo): its entry (themes/common/MachineEntry.h).
 struct ZivevozoMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

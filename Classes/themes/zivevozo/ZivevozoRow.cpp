@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZivevozoMachine::kRow{
     .levelKey = "Zivevozo",
     .reels = {.clearsReelOverlays = true,
               .fixedWildIsBigWild = true,
@@ -17,9 +15,3 @@ constexpr MachineRow kRow{
     .state = {.releaseSuffix = "_v2"},
     .lobby = {.cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& ZivevozoMachine::row() {
-    return kRow;
-}

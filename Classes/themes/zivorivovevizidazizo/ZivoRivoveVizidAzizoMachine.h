@@ -4,6 +4,6 @@
 
 /// Dragon & Tiger (ZivoRivoveVizidAzizo): its entry (themes/common/MachineEntry.h).
 struct ZivoRivoveVizidAzizoMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -3,9 +3,7 @@
 #include "machine/MachineRow.h"
 #include "themes/rapid/TwinRapidPools.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZivoRivoveVizidAzizoMachine::kRow{
     .levelKey = "ZivoRivoveVizidAzizo",
     .reels = {.rapidIcons = true,
               .stillScatters = true,
@@ -37,9 +35,3 @@ constexpr MachineRow kRow{
     .state = {.releaseSuffix = "_v2", .choiceCoins = StateRow::ChoiceCoins::KeyedSum},
     .lobby = {.vipRoomPlace = 6, .cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& ZivoRivoveVizidAzizoMachine::row() {
-    return kRow;
-}

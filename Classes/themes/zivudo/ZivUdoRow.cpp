@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZivUdoMachine::kRow{
     .levelKey = "ZivUdo",
     .reels = {.clearsReelOverlays = true,
               .fixedWildIsBigWild = true,
@@ -15,9 +13,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
     .state = {.countsBigWildReels = true},
 };
-
-} // namespace
-
-const MachineRow& ZivUdoMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Tiger Dawn (ZizedArora): its entry (themes/common/MachineEntry.h).
 struct ZizedAroraMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

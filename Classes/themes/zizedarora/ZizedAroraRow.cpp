@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZizedAroraMachine::kRow{
     .levelKey = "ZizedArora",
     .reels = {.clearsMoreReelOverlays = true,
               .firstOpening = ReelRow::Opening::NoBonus,
@@ -16,9 +14,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
     .lobby = {.cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& ZizedAroraMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Crow's Harvest (Zizo): its entry (themes/common/MachineEntry.h).
 struct ZizoMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

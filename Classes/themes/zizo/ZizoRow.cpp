@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZizoMachine::kRow{
     .levelKey = "Zizo",
     .reels = {.clearsReelOverlays = true,
               .clearsMoreReelOverlays = true,
@@ -16,9 +14,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZizoMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Zombie Night (Zombie): its entry (themes/common/MachineEntry.h).
 struct ZombieMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,16 +2,8 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZombieMachine::kRow{
     .levelKey = "Zombie",
     .screen = {.keepsCellListsBetweenSpins = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_6.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZombieMachine::row() {
-    return kRow;
-}

@@ -4,7 +4,7 @@
 
 /// Gold Heist (Zorev): its entry (themes/common/MachineEntry.h).
 struct ZorevMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

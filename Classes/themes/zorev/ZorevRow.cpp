@@ -2,17 +2,9 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZorevMachine::kRow{
     .levelKey = "Zorev",
     .reels = {.shade = true, .clearsReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
     .screen = {.keepsSoundsInFreeSpins = true, .keepsCellListsBetweenSpins = true},
     .presentation = {.freeSpinMusic = "thief_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_2.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZorevMachine::row() {
-    return kRow;
-}

@@ -4,7 +4,7 @@
 
 /// Carnival Roulette (Zoriru): its entry (themes/common/MachineEntry.h).
 struct ZoriruMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

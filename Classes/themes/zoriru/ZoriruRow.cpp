@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZoriruMachine::kRow{
     .levelKey = "Zoriru",
     .outcome = {.reliefByScatters = true},
     .screen = {.keepsCellListsBetweenSpins = true, .roundClears = ScreenRow::RoundClearing::FixedUnits},
@@ -12,9 +10,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_3.mp3"},
     .state = {.experienceFreeSpinControl = true},
 };
-
-} // namespace
-
-const MachineRow& ZoriruMachine::row() {
-    return kRow;
-}

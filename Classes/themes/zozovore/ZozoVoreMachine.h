@@ -6,7 +6,7 @@
 
 /// Coin Tree Fortune (ZozoVore): its entry (themes/common/MachineEntry.h).
 struct ZozoVoreMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
     static void addDevScreens(ScreenTable& screens);

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZozoVoreMachine::kRow{
     .levelKey = "ZozoVore",
     .reels = {.orderByType = true,
               .firstOpening = ReelRow::Opening::NoBonus,
@@ -31,9 +29,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "ZozoVore_bg.mp3", .reelStopSound = "ZozoVore_reel_stop.mp3"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
-
-} // namespace
-
-const MachineRow& ZozoVoreMachine::row() {
-    return kRow;
-}

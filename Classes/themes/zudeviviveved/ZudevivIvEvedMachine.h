@@ -4,6 +4,6 @@
 
 /// Dragon Throne (ZudevivIvEved): its entry (themes/common/MachineEntry.h).
 struct ZudevivIvEvedMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZudevivIvEvedMachine::kRow{
     .levelKey = "ZudevivIvEved",
     .reels = {.twoWildFigures = true,
               .clearsReelOverlays = true,
@@ -19,9 +17,3 @@ constexpr MachineRow kRow{
                      .reelStopSound = "Orchard_reel_stop_2.mp3"},
     .lobby = {.cover = LobbyRow::Cover::Tall},
 };
-
-} // namespace
-
-const MachineRow& ZudevivIvEvedMachine::row() {
-    return kRow;
-}

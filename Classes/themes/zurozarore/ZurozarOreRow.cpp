@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZurozarOreMachine::kRow{
     .levelKey = "ZurozarOre",
     .reels = {.fourRowBigWild = true,
               .clearsMoreReelOverlays = true,
@@ -19,9 +17,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_vampire_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZurozarOreMachine::row() {
-    return kRow;
-}

@@ -4,7 +4,7 @@
 
 /// Rainbow Rush (ZUZURE): its entry (themes/common/MachineEntry.h).
 struct ZUZUREMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static void addDevScreens(ScreenTable& screens);
 };

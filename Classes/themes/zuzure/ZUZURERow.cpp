@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZUZUREMachine::kRow{
     .levelKey = "ZUZURE",
     .reels = {.clearsReelOverlays = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4},
@@ -14,9 +12,3 @@ constexpr MachineRow kRow{
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "music_zuzure_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZUZUREMachine::row() {
-    return kRow;
-}

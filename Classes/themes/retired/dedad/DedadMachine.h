@@ -4,6 +4,6 @@
 
 /// Tidal Treasure (Dedad), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct DedadMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow DedadMachine::kRow{
     .levelKey = "Dedad",
     .reels = {.firstOpening = ReelRow::Opening::NoBonus,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4},
@@ -17,9 +15,3 @@ constexpr MachineRow kRow{
     .freeSpins = {.freeSpinReelPictures = true},
     .presentation = {.freeSpinMusic = "music_dedad_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& DedadMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Stone Gaze (Duvuzi), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct DuvuziMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -4,6 +4,6 @@
 
 /// Roaming Wilds (Rorovur), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct RorovurMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,17 +2,9 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RorovurMachine::kRow{
     .levelKey = "Rorovur",
     .reels = {.clearsMoreReelOverlays = true},
     .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
 };
-
-} // namespace
-
-const MachineRow& RorovurMachine::row() {
-    return kRow;
-}

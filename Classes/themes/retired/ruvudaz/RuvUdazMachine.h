@@ -5,6 +5,6 @@
 /// Fire & Ice Wolf (RuvUdaz), a retired machine that no lobby lists: its entry
 /// (themes/common/MachineEntry.h).
 struct RuvUdazMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

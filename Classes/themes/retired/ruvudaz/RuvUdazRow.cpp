@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RuvUdazMachine::kRow{
     .levelKey = "RuvUdaz",
     .reels = {.edgeBigWilds = true,
               .noFixedCopy = true,
@@ -19,9 +17,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_icewolf_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& RuvUdazMachine::row() {
-    return kRow;
-}

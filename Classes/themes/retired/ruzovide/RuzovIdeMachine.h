@@ -5,6 +5,6 @@
 /// Bamboo Panda Grove (RuzovIde), a retired machine that no lobby lists: its entry
 /// (themes/common/MachineEntry.h).
 struct RuzovIdeMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

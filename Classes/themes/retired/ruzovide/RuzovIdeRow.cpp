@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow RuzovIdeMachine::kRow{
     .levelKey = "RuzovIde",
     .reels = {.noFixedCopy = true,
               .clearsMoreReelOverlays = true,
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .wins = {.animatesAllLines = true},
     .presentation = {.reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& RuzovIdeMachine::row() {
-    return kRow;
-}

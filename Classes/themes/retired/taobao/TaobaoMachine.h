@@ -6,7 +6,7 @@
 
 /// Bargain Bazaar (Taobao), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct TaobaoMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
     static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
 };

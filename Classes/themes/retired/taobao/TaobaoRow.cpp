@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow TaobaoMachine::kRow{
     .levelKey = "Taobao",
     .reels = {.clearsMoreReelOverlays = true},
     .screen = {.winStartsFromCollected = true, .keepsCellListsBetweenSpins = true},
@@ -12,9 +10,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{key}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& TaobaoMachine::row() {
-    return kRow;
-}

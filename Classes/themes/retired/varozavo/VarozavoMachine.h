@@ -4,6 +4,6 @@
 
 /// Stripe Sprint (Varozavo), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct VarozavoMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -4,6 +4,6 @@
 
 /// Carnival Medals (Vav), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct VavMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VavMachine::kRow{
     .levelKey = "Vav",
     .reels = {.bonusKinds = true, .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
     .screen = {.animatesScreenOnSpin = true, .keepsCellListsBetweenSpins = true},
@@ -12,9 +10,3 @@ constexpr MachineRow kRow{
     .freeSpins = {.freeSpinReelPictures = true},
     .presentation = {.freeSpinMusic = "sound_rio_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VavMachine::row() {
-    return kRow;
-}

@@ -5,6 +5,6 @@
 /// Voltage Express (Voltaic), a retired machine that no lobby lists: its entry
 /// (themes/common/MachineEntry.h).
 struct VoltaicMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

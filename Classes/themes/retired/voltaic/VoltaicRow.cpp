@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VoltaicMachine::kRow{
     .levelKey = "Voltaic",
     .reels = {.clearsMoreReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
     .screen = {.keepsCellListsBetweenSpins = true},
@@ -14,9 +12,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_vlotaic_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VoltaicMachine::row() {
-    return kRow;
-}

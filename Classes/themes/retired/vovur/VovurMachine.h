@@ -4,6 +4,6 @@
 
 /// Fruit Rise (Vovur), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct VovurMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

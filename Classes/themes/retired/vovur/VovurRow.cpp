@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow VovurMachine::kRow{
     .levelKey = "Vovur",
     .reels = {.clearsMoreReelOverlays = true,
               .firstOpening = ReelRow::Opening::NoBonus,
@@ -14,9 +12,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& VovurMachine::row() {
-    return kRow;
-}

@@ -4,6 +4,6 @@
 
 /// Top Dog Bones (Zadadi), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct ZadadiMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

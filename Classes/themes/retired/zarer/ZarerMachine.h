@@ -4,6 +4,6 @@
 
 /// Lucky Dice (Zarer), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct ZarerMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

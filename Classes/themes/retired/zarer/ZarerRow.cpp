@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZarerMachine::kRow{
     .levelKey = "Zarer",
     .reels = {.clearsMoreReelOverlays = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{key}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZarerMachine::row() {
-    return kRow;
-}

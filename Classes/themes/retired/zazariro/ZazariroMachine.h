@@ -4,6 +4,6 @@
 
 /// Taiji Harmony (Zazariro), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct ZazariroMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -4,6 +4,6 @@
 
 /// Frost Peaks (ZezUzu), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct ZezUzuMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZezUzuMachine::kRow{
     .levelKey = "ZezUzu",
     .reels = {.clearsMoreReelOverlays = true, .lastOpening = ReelRow::Opening::PaySymbols},
     .screen = {.keepsCellListsBetweenSpins = true},
@@ -12,9 +10,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZezUzuMachine::row() {
-    return kRow;
-}

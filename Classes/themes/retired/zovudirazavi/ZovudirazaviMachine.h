@@ -5,6 +5,6 @@
 /// Chili Elder (Zovudirazavi), a retired machine that no lobby lists: its entry
 /// (themes/common/MachineEntry.h).
 struct ZovudirazaviMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

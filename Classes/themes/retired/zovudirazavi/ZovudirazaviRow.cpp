@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZovudirazaviMachine::kRow{
     .levelKey = "Zovudirazavi",
     .reels = {.clearsMoreReelOverlays = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_chilielder_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZovudirazaviMachine::row() {
-    return kRow;
-}

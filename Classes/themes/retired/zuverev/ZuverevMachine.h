@@ -5,6 +5,6 @@
 /// Rainforest Kong (Zuverev), a retired machine that no lobby lists: its entry
 /// (themes/common/MachineEntry.h).
 struct ZuverevMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

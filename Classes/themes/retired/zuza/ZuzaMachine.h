@@ -4,6 +4,6 @@
 
 /// High Roller Wilds (Zuza), a retired machine that no lobby lists: its entry (themes/common/MachineEntry.h).
 struct ZuzaMachine {
-    static const MachineRow& row();
+    static const MachineRow kRow;
     static MachineScreen screen();
 };

@@ -2,9 +2,7 @@
 
 #include "machine/MachineRow.h"
 
-namespace {
-
-constexpr MachineRow kRow{
+constexpr MachineRow ZuzaMachine::kRow{
     .levelKey = "Zuza",
     .reels = {.clearsMoreReelOverlays = true},
     .outcome = {.listedWildMultipliers = true},
@@ -13,9 +11,3 @@ constexpr MachineRow kRow{
     .presentation = {.freeSpinMusic = "music_zevi_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
-
-} // namespace
-
-const MachineRow& ZuzaMachine::row() {
-    return kRow;
-}
