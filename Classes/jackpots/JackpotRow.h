@@ -33,9 +33,9 @@ constexpr JackpotPool::Tiers kTwinJackpotTiers{{{10, 15}, {20, 30}, {40, 80}, {1
 struct JackpotRow {
     // Jackpot popups.
     bool newJackpotPopup = false;
-    bool jackpotCountSound = false;
+    const char* jackpotCountSound = nullptr; ///< Each step of the won amount's count; none is silent.
     bool wideJackpotAmount = false;
-    bool ownJackpotButtonSound = false;
+    const char* jackpotButtonSound = nullptr; ///< The win tip's collect button; none is the common click.
 
     std::array<JackpotPool, 2> pools{};
 };

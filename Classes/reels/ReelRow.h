@@ -92,8 +92,9 @@ struct ReelRow {
     // Others.
     bool iceCovers = false;
     bool iceBreaks = false;
-    bool bonusKinds = false;    ///< the bonus symbol comes in several kinds
-    bool stillScatters = false; ///< the screen animates winning scatters itself
+    const char* iceBreakSound = nullptr; ///< when the reels stop on cells that the ice covers
+    bool bonusKinds = false;             ///< the bonus symbol comes in several kinds
+    bool stillScatters = false;          ///< the screen animates winning scatters itself
     bool shade = false;
     bool explosions = false;
     bool clearsCellOverlays = false;
@@ -115,6 +116,8 @@ struct ReelRow {
     bool bigWildHalfCellUp = false;
     bool changesBigWildTwice = false;
     bool bigWildFirstAction = false;
+    /// The bonus symbol that shows which way its wilds go, on the cells of "bonusSymbolDir".
+    const char* directionBonus = nullptr;
     bool wildReelOfWildCells = false; ///< a reel turned wild shows a wild in each cell
     WildEntry wildEntry{};
     /// The wild that drops in, and walks.

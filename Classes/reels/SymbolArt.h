@@ -20,5 +20,4 @@ inline constexpr const char* kWideCoinSymbol = "Socre_%s_BigSymbol.ccbi";
 inline constexpr const char* kBestSymbol = "Socre_%s_9.ccbi";
 inline constexpr const char* kValue = "Socre_%s_Special_Rase.ccbi";
 inline constexpr const char* kIce = "Socre_%s_icebreak.ccbi";
-inline constexpr const char* kDirectionBonus = "Socre_VovEveraza_Bonus3.ccbi";
 } // namespace reels::art

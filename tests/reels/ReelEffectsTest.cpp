@@ -431,17 +431,17 @@ TEST_F(ReelEffects, ACellThatTheStopDrawsAgainLosesTheAnimationOfTheListsBeforeI
     EXPECT_EQ(reel(0).getSpUnitInRow(1)->getFirstNode()->runningTimeline(), "actionframe");
 }
 
-TEST_F(ReelEffects, ADirectionBonusThatABooterRaisedRestsPointingItsWay) {
+TEST_F(ReelEffects, ARaisedDirectionBonusRestsPointingItsWay) {
     const auto rig = [](const std::vector<MatrixPos>& list, std::vector<MatrixPos> cells) {
         const_cast<std::vector<MatrixPos>&>(list) = std::move(cells);
     };
-    // This machine raises its booters as they stop.
-    load("Roviz", "small_wild");
+    // This machine's row names the bonus that points the way; its reels raise the bonus cells as they stop.
+    load("VovEveraza", "small_wild");
     engine::Files::writeFile(profile() + "Socre_VovEveraza_Bonus3.ccbi",
                              R"({"root": {}, "timelines": {"idleframe": {"duration": 0},
                                                           "actionframe": {"duration": 0.5}}})");
     engine::Files::shared().contentChanged();
-    rig(outcome().features().booters.allCells(), {{1, 0}, {2, 0}});
+    rig(outcome().features().existingBonus.markers(), {{1, 0}, {2, 0}});
     spin(0, {1, SYMBOL_BONUS, 3});
     EXPECT_FALSE(logged("######vecPosTmp"));
     gameState().addMapForMatrixPos("bonusSymbolDir", {{1, 0}});

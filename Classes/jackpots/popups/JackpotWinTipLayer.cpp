@@ -21,8 +21,8 @@ bool JackpotWinTipLayer::onTouchBegan(const engine::Touch&) {
 }
 
 void JackpotWinTipLayer::playCollectSound() {
-    sound().playEffectMusic(jackpotRow().ownJackpotButtonSound ? "viziririd_buttonclicked_effect.mp3"
-                                                               : SoundEffectControl::kClickSound);
+    const char* press = jackpotRow().jackpotButtonSound;
+    sound().playEffectMusic(press ? press : SoundEffectControl::kClickSound);
 }
 
 void JackpotWinTipLayer::removeSelf() {

@@ -64,8 +64,8 @@ void JackpotWonLayer::setLabCoin(std::int64_t coins) {
 }
 
 void JackpotWonLayer::onCountStep() {
-    if (jackpotRow().jackpotCountSound) {
-        sound().playEffectMusic("vevivozovivezu_nogrow_effect.mp3");
+    if (const char* step = jackpotRow().jackpotCountSound) {
+        sound().playEffectMusic(step);
     }
 }
 

@@ -24,6 +24,8 @@ struct BannerRow {
     const char* pressSound = nullptr;    ///< None is the common click.
     const char* newRoundSound = nullptr; ///< After the closing timeline.
     const char* closingSound = nullptr;
+    /// Bursts where the flying count of spins lands; none for nothing.
+    const char* countBurst = nullptr;
 };
 
 /// This part of the row of the machine in play.

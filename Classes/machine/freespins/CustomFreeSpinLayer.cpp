@@ -145,7 +145,11 @@ void CustomFreeSpinLayer::startFreeSpinNumLabMove(engine::Vec2 from, int z) {
 
 void CustomFreeSpinLayer::removeFreeSpinNumLabMove() {
     constexpr int kBurstZOrder = 3;
-    auto* burst = engine::create<engine::Particles>("Rovivazad2018_Snowflake_1.plist");
+    const char* particles = style().countBurst;
+    if (!particles) {
+        return;
+    }
+    auto* burst = engine::create<engine::Particles>(particles);
     burst->setPosition(m_spinTimes->position());
     m_spinTimes->parent()->addChild(burst, kBurstZOrder);
 }

@@ -15,8 +15,8 @@ void FreeSpinLayer::bind(engine::LayoutBinder& layout) {
 }
 
 void FreeSpinLayer::onNodeLoaded() {
-    const bool ownSound = freeSpinRow().ownFreeSpinBannerSound && gameState().freeSpin.isInFreeSpin;
-    sound().playEffectMusic(ownSound ? "ruvudarav_in_freespin_fs.mp3" : "Orchard_scatter.mp3");
+    const char* inRound = gameState().freeSpin.isInFreeSpin ? freeSpinRow().freeSpinBannerSound : nullptr;
+    sound().playEffectMusic(inRound ? inRound : "Orchard_scatter.mp3");
     if (m_count) {
         m_count->reset(fmt::format("Orchard_free_{}.png", lineLogic().getCurrFreeSpinEffectTimes()));
     }

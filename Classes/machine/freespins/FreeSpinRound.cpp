@@ -105,7 +105,10 @@ void FreeSpinRound::dressReels(bool forFreeSpins) {
         } else if (!freeSpinRow().freeSpinMiddleReelPicture) {
             reel->setColor(forFreeSpins ? gameState().getCurrLevelFreeSpinReelColor() : engine::Color{});
         } else if (index == kMiddleReel) {
-            reload(*reel, forFreeSpins ? "vezuriz_bgbantou0.png" : "vezuriz_bgbantou.png");
+            const FreeSpinRow& row = freeSpinRow();
+            if (const char* picture = forFreeSpins ? row.freeSpinMiddleReelPicture : row.middleReelPicture) {
+                reload(*reel, picture);
+            }
         }
     }
 }

@@ -16,10 +16,13 @@ struct FreeSpinRow {
 
     // Free spins and reward spins.
     bool lateFreeSpinBanner = false;
-    bool ownFreeSpinBannerSound = false;
+    /// The free-spin banner's sound within a round; none is the scatters' sound, as outside one.
+    const char* freeSpinBannerSound = nullptr;
     bool freeSpinReelPictures = false;
     bool reloadsReelsAfterFreeSpins = false;
-    bool freeSpinMiddleReelPicture = false;
+    /// The middle reel's backdrop in the base game and in free spins; none keeps the reels' tint.
+    const char* middleReelPicture = nullptr;
+    const char* freeSpinMiddleReelPicture = nullptr;
     bool waitsForSmallWilds = false;
     bool noPauseBetweenFreeSpins = false;
     bool clearsMovingBigWildAfterFreeSpins = false;

@@ -179,8 +179,8 @@ void SlotGameModeOne::ActionDoneCallBack() {
     m_stage = SPIN_STAGE_IDLE;
     lineLogic().setReelNotHaveEffectIdx(0);
     payStoppedGrid();
-    if (reelRow().iceBreaks && !gameState().getMatrixPos().empty()) {
-        sound().playEffectSound("sound_vodizido_dan.mp3");
+    if (const char* crack = reelRow().iceBreakSound; crack && !gameState().getMatrixPos().empty()) {
+        sound().playEffectSound(crack);
     }
 
     for (SlotReelLayer* column : m_reels) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
+#include "machine/wins/WinRow.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "util/Draw.h"
@@ -70,7 +71,9 @@ void FullLightingRewardLayer::pick(std::size_t box) {
         m_labels[each]->setText(rewardText(each == box ? m_rewardValue : drawDecoy(weights)));
     }
     playTimeline(fmt::format("choice{}", box + 1));
-    sound().playEffectMusic("vevivozovivezu_openbox_effect.mp3");
+    if (const char* opening = winRow().rewardBoxSound) {
+        sound().playEffectMusic(opening);
+    }
 }
 
 void FullLightingRewardLayer::animationCompleteCallback() {

@@ -65,8 +65,9 @@ void WinCelebrations::playPlainWin() {
         return;
     }
     const int band = bandOf(ratio, {1, 2, 3, 4, 5, 6});
-    sound().playEffectMusic(winRow().ownPlainWinSounds && ratio <= kTopRatio
-                                ? fmt::format("ruvudarav_normal_win_{}.mp3", 1 + bandOf(ratio, {2, 5}))
+    const char* own = winRow().plainWinSounds;
+    sound().playEffectMusic(own && ratio <= kTopRatio
+                                ? fmt::format(fmt::runtime(own), 1 + bandOf(ratio, {2, 5}))
                                 : fmt::format("Orchard_sound_last_win_{}.mp3", 1 + band));
     ParticleCoin3DLayer::showOnMachine(TAG_PARTICLE_TYPE{band});
 }

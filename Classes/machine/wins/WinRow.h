@@ -47,8 +47,13 @@ struct WinRow {
     bool sevenPayPages = false;
 
     // Sounds of a plain win.
-    bool ownPlainWinSounds = false;
+    /// A plain win's sounds up to a ratio of 7 to the bet, "{}" the band from 1 to 3; none is the common
+    /// ones.
+    const char* plainWinSounds = nullptr;
     bool ownNewLevelWinSounds = false;
+
+    /// The full-lighting reward's box as it opens; none is silent.
+    const char* rewardBoxSound = nullptr;
 };
 
 /// This part of the row of the machine in play.

@@ -88,10 +88,11 @@ void CellChanges::copyFreeSpinChangeBigWildSymbol() {
 }
 
 void CellChanges::setBonusDirection() {
-    const std::vector<MatrixPos> cells = bonusDirectionCells();
+    const char* layout = m_strip.row().directionBonus;
+    const std::vector<MatrixPos> cells = layout ? bonusDirectionCells() : std::vector<MatrixPos>{};
     engine::log::debug("######vecPosTmp{}", cells.size());
     for (const int row : m_window.rowsOf(cells)) {
-        m_window.cell(row).reLoadeSymbolSprite(SymbolInfoTag::named(art::kDirectionBonus, SYMBOL_BONUS));
+        m_window.cell(row).reLoadeSymbolSprite(SymbolInfoTag::named(layout, SYMBOL_BONUS));
     }
 }
 

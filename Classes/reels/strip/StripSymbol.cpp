@@ -122,8 +122,9 @@ void StripSymbol::chooseEnteringLook() {
          (outcome().getIsInVaildChange() && m_position.y == m_marks.invalidChangeCellPos.y))) {
         showOnTop(themed(art::kLargeSymbol));
     }
-    if (contains(m_marks.vecBonusDirPos, m_position) && !bonusDirectionCells().empty()) {
-        show(art::kDirectionBonus);
+    if (m_strip.row().directionBonus && contains(m_marks.vecBonusDirPos, m_position) &&
+        !bonusDirectionCells().empty()) {
+        show(m_strip.row().directionBonus);
     }
     chooseRewardTeaser(SYMBOL_SCORE_9);
     if (contains(m_marks.vecChangeWildSymbolPos, m_position) && !specialWildCells().empty()) {

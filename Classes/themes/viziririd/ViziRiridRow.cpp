@@ -44,7 +44,7 @@ constexpr MachineRow ViziRiridMachine::kRow{
     .banner = {.timelines = BannerRow::kStartAndOver,
                .pressSound = "viziririd_buttonclicked_effect.mp3",
                .newRoundSound = "viziririd_freespinlightdown_effect.mp3"},
-    .jackpots = {.ownJackpotButtonSound = true,
+    .jackpots = {.jackpotButtonSound = "viziririd_buttonclicked_effect.mp3",
                  .pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 6}}},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "{lower}_reeldown_effect.mp3"},

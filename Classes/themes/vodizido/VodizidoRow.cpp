@@ -6,6 +6,7 @@ constexpr MachineRow VodizidoMachine::kRow{
     .levelKey = "Vodizido",
     .reels = {.iceCovers = true,
               .iceBreaks = true,
+              .iceBreakSound = "sound_vodizido_dan.mp3",
               .clearsMoreReelOverlays = true,
               .firstOpening = ReelRow::Opening::NoBonus,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},

@@ -4,7 +4,10 @@
 
 constexpr MachineRow VovEverazaMachine::kRow{
     .levelKey = "VovEveraza",
-    .reels = {.firstActionBonus = true, .wholeReelLayout = reels::art::kBigWild, .bigWildFirstAction = true},
+    .reels = {.firstActionBonus = true,
+              .wholeReelLayout = reels::art::kBigWild,
+              .bigWildFirstAction = true,
+              .directionBonus = "Socre_VovEveraza_Bonus3.ccbi"},
     .outcome = {.forcesLineOnce = true},
     .screen = {.keepsCellListsBetweenSpins = true},
     .setPieces = {.ownRotateEffect = true},
