@@ -4,7 +4,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "outcome/StackedColumns.h"
 #include "outcome/SymbolDraw.h"
-#include "reels/SymbolInfoTag.h"
+#include "tables/SymbolInfoTag.h"
 
 TAG_SYMBOL_TYPE ProbabilityCtrl::oneSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
     return symbolDraw::oneSymbolProbCtrl(reel, type);

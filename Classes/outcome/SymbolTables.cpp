@@ -1,9 +1,9 @@
 #include "outcome/SymbolTables.h"
 
 #include "outcome/ProbabilityCtrl.h"
-#include "reels/SymbolInfoTag.h"
 #include "state/Config.h"
 #include "tables/CsvUtil.h"
+#include "tables/SymbolInfoTag.h"
 
 int SymbolTables::getSymbolZorder(const std::string& name) const {
     if (m_zOrders.empty()) {

@@ -5,9 +5,9 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelRow.h"
 #include "reels/SymbolArt.h"
-#include "reels/SymbolInfoTag.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
+#include "tables/SymbolInfoTag.h"
 #include "util/Draw.h"
 
 #include <fmt/printf.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reels/SymbolArt.h"
-#include "reels/SymbolInfoTag.h"
+#include "tables/SymbolInfoTag.h"
 
 #include <array>
 #include <optional>

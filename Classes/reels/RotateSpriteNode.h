@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "reels/SymbolInfoTag.h"
+#include "tables/SymbolInfoTag.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "jackpots/JackpotType.h"
 #include "reels/ReelTags.h"
-#include "reels/SymbolInfoTag.h"
 #include "state/MatrixPos.h"
+#include "tables/JackpotType.h"
+#include "tables/SymbolInfoTag.h"
 
 #include <cstdint>
 #include <map>

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "reels/ReelTags.h"
-#include "reels/SymbolInfoTag.h"
 #include "state/MatrixPos.h"
+#include "tables/SymbolInfoTag.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,5 @@
 #include "state/CellLists.h"
 
-#include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
 
 namespace {
@@ -49,8 +48,8 @@ void CellLists::erasePairInfoVec(std::string_view name) {
     m_pairLists.erase(std::string(name));
 }
 
-void CellLists::pushSprite(SymbolSpriteUnit* sprite, int reel, int row) {
-    m_sprites.set(reel, row, sprite);
+void CellLists::pushSprite(engine::WeakPtr<SymbolSpriteUnit> sprite, int reel, int row) {
+    m_sprites.set(reel, row, std::move(sprite));
 }
 
 SymbolSpriteUnit* CellLists::getSprite(int reel, int row) const {
@@ -61,8 +60,8 @@ void CellLists::clearSprite() {
     m_sprites.clear(Config::SharedConfig()->getReelRowNum());
 }
 
-void CellLists::pushPreSprite(SymbolSpriteUnit* sprite, int reel, int row) {
-    m_preSprites.set(reel, row, sprite);
+void CellLists::pushPreSprite(engine::WeakPtr<SymbolSpriteUnit> sprite, int reel, int row) {
+    m_preSprites.set(reel, row, std::move(sprite));
 }
 
 SymbolSpriteUnit* CellLists::getPreSprite(int reel, int row) const {

@@ -33,13 +33,13 @@ public:
     void setMatrixPos(std::vector<MatrixPos> cells) { m_markedCells = std::move(cells); }
 
     /// The nodes of the stopped reels and of the effects over them.
-    void pushSprite(SymbolSpriteUnit* sprite, int reel, int row);
+    void pushSprite(engine::WeakPtr<SymbolSpriteUnit> sprite, int reel, int row);
     SymbolSpriteUnit* getSprite(int reel, int row) const;
     /// Forgets the rows of the machine in play.
     void clearSprite();
 
     /// The nodes that the reels made while they built their strips.
-    void pushPreSprite(SymbolSpriteUnit* sprite, int reel, int row);
+    void pushPreSprite(engine::WeakPtr<SymbolSpriteUnit> sprite, int reel, int row);
     SymbolSpriteUnit* getPreSprite(int reel, int row) const;
     void clearPreSprite();
 

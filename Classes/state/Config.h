@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Registry.h"
-#include "reels/SymbolInfoTag.h"
 #include "state/GameEnums.h"
 #include "state/MatrixPos.h"
 #include "state/SlotMode.h"
+#include "tables/SymbolInfoTag.h"
 #include "tables/SymbolType.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jackpots/JackpotType.h"
 #include "state/MatrixPos.h"
+#include "tables/JackpotType.h"
 
 /// What one special symbol of a spin is worth. The rules publish these, and the reels show them.
 struct specialSymbolRaseInfo {

@@ -8,7 +8,8 @@
 class SymbolSpriteUnit;
 
 /// Which node shows each cell of the largest reel window. It owns nothing: a cell whose node is gone, like
-/// a cell outside the window, reads as null, and a write outside the window is ignored.
+/// a cell outside the window, reads as null, and a write outside the window is ignored. A node is handed in
+/// as a weak pointer, made where its class is known, so that the game state needs no header of the reels.
 template <class Node>
 class BasicSpriteGrid {
 public:
@@ -16,9 +17,9 @@ public:
         return isInsideLargestWindow(reel, row) ? m_cells[reel][row].get() : nullptr;
     }
 
-    void set(int reel, int row, Node* node) {
+    void set(int reel, int row, engine::WeakPtr<Node> node) {
         if (isInsideLargestWindow(reel, row)) {
-            m_cells[reel][row] = node;
+            m_cells[reel][row] = std::move(node);
         }
     }
 

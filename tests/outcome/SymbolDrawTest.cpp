@@ -1,5 +1,5 @@
 #include "outcome/GameMode.h"
-#include "reels/SymbolInfoTag.h"
+#include "tables/SymbolInfoTag.h"
 #include "tests/outcome/OutcomeTest.h"
 
 #include <set>

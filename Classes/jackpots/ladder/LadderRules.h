@@ -1,7 +1,7 @@
 // The jackpot ladder's values and its six variants, which differ only in these rows.
 #pragma once
 
-#include "jackpots/JackpotType.h"
+#include "tables/JackpotType.h"
 
 #include <array>
 #include <cstddef>

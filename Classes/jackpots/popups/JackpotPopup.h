@@ -2,7 +2,7 @@
 
 #include "dialogs/CountUp.h"
 #include "dialogs/CustomerLayer.h"
-#include "jackpots/JackpotType.h"
+#include "tables/JackpotType.h"
 
 namespace engine {
 class Label;

@@ -8,6 +8,7 @@
 #include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "machine/setpieces/wilds/RandomWildPiece.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "reels/SymbolSpriteUnit.h"
 
 using namespace machine;
 

@@ -2,7 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
-#include "reels/SymbolInfoTag.h"
+#include "tables/SymbolInfoTag.h"
 
 class SlotGameModeTwo;
 class SymbolSpriteUnit;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jackpots/JackpotType.h"
 #include "reels/window/ReelWindow.h"
+#include "tables/JackpotType.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "engine/core/Geometry.h"
 #include "outcome/OutcomeRecords.h"
 #include "reels/ReelRow.h"
-#include "reels/SymbolInfoTag.h"
 #include "state/MatrixPos.h"
+#include "tables/SymbolInfoTag.h"
 
 #include <array>
 #include <vector>

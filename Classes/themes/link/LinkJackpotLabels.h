@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/layout/Layout.h"
-#include "jackpots/JackpotType.h"
+#include "tables/JackpotType.h"
 
 #include <array>
 #include <cstdint>

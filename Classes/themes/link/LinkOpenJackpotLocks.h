@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jackpots/JackpotType.h"
+#include "tables/JackpotType.h"
 #include "themes/link/LinkJackpotLocks.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/CustomerLayer.h"
-#include "jackpots/JackpotType.h"
+#include "tables/JackpotType.h"
 
 namespace engine {
 class Label;

@@ -2,7 +2,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Layer.h"
-#include "jackpots/JackpotType.h"
+#include "tables/JackpotType.h"
 
 #include <cstdint>
 

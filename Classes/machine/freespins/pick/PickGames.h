@@ -2,7 +2,7 @@
 // whose owner is none, or is gone, reports to nobody.
 #pragma once
 
-#include "jackpots/JackpotType.h"
+#include "tables/JackpotType.h"
 
 #include <vector>
 

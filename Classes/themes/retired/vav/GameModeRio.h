@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "outcome/RulesAdapter.h"
-#include "reels/SymbolInfoTag.h"
+#include "tables/SymbolInfoTag.h"
 #include "themes/retired/vav/RioRules.h"
 
 #include <array>
