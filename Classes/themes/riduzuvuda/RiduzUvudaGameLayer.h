@@ -1,8 +1,12 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "themes/link/LinkGameMode.h"
 #include "themes/link/LinkScreen.h"
-#include "themes/riduzuvuda/GameModeRiduzUvuda.h"
+#include "themes/riduzuvuda/RiduzUvudaRules.h"
+
+/// RiduzUvuda's rules in play.
+using GameModeRiduzUvuda = LinkGameMode<RiduzUvudaRules>;
 
 /// RiduzUvuda's screen: coins that lock for a round of respins under four live jackpots, counted up chip by
 /// chip on the round's panel, which stands in the pools' place, and free spins whose wilds multiply their

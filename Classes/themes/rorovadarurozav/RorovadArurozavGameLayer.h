@@ -1,8 +1,12 @@
 #pragma once
 
+#include "themes/link/LinkGameMode.h"
 #include "themes/link/LinkOpenJackpotLocks.h"
 #include "themes/link/LinkScreen.h"
-#include "themes/rorovadarurozav/GameModeRorovadArurozav.h"
+#include "themes/rorovadarurozav/RorovadArurozavRules.h"
+
+/// RorovadArurozav's rules in play.
+using GameModeRorovadArurozav = LinkGameMode<RorovadArurozavRules>;
 
 /// RorovadArurozav's screen: coins that lock for a round of respins, a big symbol over the middle reels in
 /// free spins whose coin starts a round of its own, and three or more reels full of coins that win a jackpot

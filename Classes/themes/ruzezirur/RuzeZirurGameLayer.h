@@ -2,7 +2,11 @@
 
 #include "themes/common/CellOverlays.h"
 #include "themes/link/LinkBoltScreen.h"
-#include "themes/ruzezirur/GameModeRuzeZirur.h"
+#include "themes/link/LinkGameMode.h"
+#include "themes/ruzezirur/RuzeZirurRules.h"
+
+/// RuzeZirur's rules in play.
+using GameModeRuzeZirur = LinkGameMode<RuzeZirurRules>;
 
 /// RuzeZirur's screen: coins that lock for a round of respins, introduced by a lightning frame and counted by
 /// bolts to the bar (a short one from the cells near it), with a frame for each jackpot coin, over the big

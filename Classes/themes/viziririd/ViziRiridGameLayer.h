@@ -2,12 +2,16 @@
 
 #include "machine/screen/ScreenHooks.h"
 #include "themes/link/LinkFreeSpinBar.h"
+#include "themes/link/LinkGameMode.h"
 #include "themes/link/LinkJackpotNodes.h"
 #include "themes/link/LinkOpenJackpotLocks.h"
 #include "themes/link/LinkScreen.h"
-#include "themes/viziririd/GameModeViziRirid.h"
+#include "themes/viziririd/ViziRiridRules.h"
 
 #include <deque>
+
+/// ViziRirid's rules in play.
+using GameModeViziRirid = LinkGameMode<ViziRiridRules>;
 
 /// ViziRirid's screen: lightning coins that lock for a round of respins under four live jackpots. The round
 /// is the link screen's: covers over the reels, the start banner ("Socre_%s_BonusStart"), the counter bar

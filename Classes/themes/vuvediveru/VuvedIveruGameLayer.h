@@ -1,8 +1,12 @@
 #pragma once
 
 #include "themes/link/LinkBoltScreen.h"
+#include "themes/link/LinkGameMode.h"
 #include "themes/link/LinkJackpotLocks.h"
-#include "themes/vuvediveru/GameModeVuvedIveru.h"
+#include "themes/vuvediveru/VuvedIveruRules.h"
+
+/// VuvedIveru's rules in play.
+using GameModeVuvedIveru = LinkGameMode<VuvedIveruRules>;
 
 /// VuvedIveru's screen: coins that lock for a round of respins, introduced by a lightning pearl and counted
 /// by bolts to the bar, a big symbol over the middle reels in free spins, and a jackpot bar whose Major and

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ReelBigWilds.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/vuvizo/CircusCannon.h"
-#include "themes/vuvizo/GameModeCircus.h"
+#include "themes/vuvizo/VuvizoRules.h"
 
 #include <vector>
+
+/// Vuvizo's rules in play.
+using GameModeCircus = GameModeWith<VuvizoRules>;
 
 /// Vuvizo's screen: a cannon rises at the left of the reels, turns to each target and fires a ball in an arc.
 /// Where a ball lands a cell turns wild (base game) or a reel stands under a big wild (free spins); the

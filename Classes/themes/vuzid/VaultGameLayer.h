@@ -5,13 +5,17 @@
 #include "themes/common/CellOverlays.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/link/LinkChoicePopup.h"
+#include "themes/link/LinkGameMode.h"
 #include "themes/link/LinkJackpotLabels.h"
 #include "themes/link/LinkJackpotNodes.h"
 #include "themes/link/LinkRound.h"
-#include "themes/vuzid/GameModeVault.h"
+#include "themes/vuzid/VuzidRules.h"
 
 #include <map>
 #include <vector>
+
+/// Vuzid's rules in play.
+using GameModeVault = LinkGameMode<VuzidRules>;
 
 /// Vuzid's screen, the vault: specials lock for a round of respins and merge into blocks worth a multiple of
 /// the bet or a jackpot, which open one by one when the round ends. Three scatters offer a choice between

@@ -2,9 +2,13 @@
 
 #include "machine/screen/ScreenHooks.h"
 #include "themes/link/LinkFreeSpinBar.h"
+#include "themes/link/LinkGameMode.h"
 #include "themes/link/LinkJackpotLocks.h"
 #include "themes/link/LinkScreen.h"
-#include "themes/zidozez/GameModeZiDozez.h"
+#include "themes/zidozez/ZiDozezRules.h"
+
+/// ZiDozez's rules in play.
+using GameModeZiDozez = LinkGameMode<ZiDozezRules>;
 
 /// ZiDozez's screen: coins that lock for a round of respins under four live jackpots, walked by lightning to
 /// the middle bar (a short bolt from the cells near it, the big coin's from the middle of the middle reels),

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "themes/link/LinkGameMode.h"
-#include "themes/zidozez/ZiDozezRules.h"
-
-/// ZiDozez's rules in play.
-using GameModeZiDozez = LinkGameMode<ZiDozezRules>;
