@@ -39,17 +39,18 @@ TEST(KillRunsTest, LeavesNothingInTmpdir) {
 
 // Each kill lands within as long as its moment last took: a new player's first start, which an unfinished
 // one may leave without a balance, the grant of coins after a tap on a price, and the save on going to the
-// background. Or at a step that the game logs.
+// background. Or at a step that the game logs. A stay in the background lasts a millisecond or two, so on a
+// loaded machine a kill aimed at one may come after it: some of each kind must land, not every one.
 TEST(KillRunsTest, AimsAtItsMoments) {
-    KillReport report = killAtRandom({.kills = 3, .seed = 2, .moment = KillMoment::FirstStart});
+    KillReport report = killAtRandom({.kills = 5, .seed = 2, .moment = KillMoment::FirstStart});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.duringFirstStart, 1) << report.toJson();
 
-    report = killAtRandom({.kills = 2, .seed = 2, .moment = KillMoment::Purchase});
+    report = killAtRandom({.kills = 5, .seed = 2, .moment = KillMoment::Purchase});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.duringPurchase, 1) << report.toJson();
 
-    report = killAtRandom({.kills = 3, .seed = 2, .moment = KillMoment::Background});
+    report = killAtRandom({.kills = 6, .seed = 2, .moment = KillMoment::Background});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_GE(report.inBackground, 1) << report.toJson();
 
