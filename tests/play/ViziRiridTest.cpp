@@ -515,3 +515,24 @@ TEST_F(ViziRiridTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViziRiridTest, TheMiddleReelsCoinsOfAFreeSpinShowTheirValuesAtRest) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRaseFreespin, always(2));
+    ASSERT_TRUE(enterFreeSpins());
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    const SlotReelLayer* middle = screen().reelLayer(reelConfig().getReelColumnNum() - 3);
+    ASSERT_TRUE(middle);
+    const std::string value = gameState().getStarLevelCoin(3 * gameState().getTotalBetNum(), 1);
+    for (int row = 0; row < 3; ++row) {
+        const SymbolSpriteUnit* cell = middle->getSpUnitInRow(row);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->getCCBName(), "Socre_ViziRirid_Bonus_fsLight_b.ccbi") << row;
+        EXPECT_EQ(cell->valueText(), value) << row;
+    }
+}
+
+} // namespace

@@ -188,6 +188,10 @@ void LinkCells::copyLockItCell(int row) {
         SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
         showCoinValue(*value, cellAt(row), m_strip.row());
         hangOnLabel(cell, value);
+    } else if (cell.symbolType() == SYMBOL_SPECIAL_3 && m_strip.row().lightCoins) {
+        // The lit coins that fill a reel in free spins take their lit art and value as the lightning
+        // machines' do; left as they land, their plates would stay empty.
+        copyLightningCell(row);
     }
 }
 

@@ -229,6 +229,17 @@ void freeSpinNumber(Driver& game) {
     }
 }
 
+/// Free spins that land coins beside a plain big symbol, as they rest after the spin.
+void freeSpinCoins(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_SCORE_7);
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, 4);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, 0);
+    enterFreeSpins();
+    game.waitUntil([] { return lineLogic().getFreeSpinCount() < 8; }, kLongestRound);
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; },
+                   kLongestRound);
+}
+
 /// A big coin's bolt from the middle reels to the bar.
 void bigCoinBolt(Driver& /*game*/) {
     if (ViziRiridGameLayer* screen = viziRirid()) {
@@ -320,6 +331,7 @@ void LinkFamily::addDevScreens(ScreenTable& screens) {
             add("pool-strike", poolStrike, 0.15f);
             add("free-spin-number", freeSpinNumber, 0.5f);
             add("big-coin-bolt", bigCoinBolt, 0.2f);
+            add("free-spin-coins", freeSpinCoins, 0.5f);
         }
         if (machine.fullReels || machine.key == std::string_view("RuzeZirur")) {
             add("more-free-spins", moreFreeSpins, 1.0f);
