@@ -1,5 +1,6 @@
 #include "outcome/SymbolDraw.h"
 
+#include "engine/core/Random.h"
 #include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
@@ -23,6 +24,8 @@ struct TypeRange {
     int count;
 
     TAG_SYMBOL_TYPE draw() const { return first + Draw::below(count); }
+    /// The same from a source already at hand, which a cell's many draws look up once.
+    TAG_SYMBOL_TYPE draw(engine::Random& from) const { return first + from.below(count); }
 
     bool holds(TAG_SYMBOL_TYPE type) const { return type >= first && type < first + count; }
     bool canDifferFrom(TAG_SYMBOL_TYPE type) const { return count > 1 || (count == 1 && !holds(type)); }
@@ -115,11 +118,21 @@ TAG_SYMBOL_TYPE keepOrReplace(TAG_SYMBOL_TYPE type, int weight, TypeRange replac
         }
         return replacements.drawOtherThan(type);
     }
+    // A heavy weight makes hundreds of draws a cell: they are taken straight from the source, each as
+    // `drawOtherThan` takes it (a draw of the type itself is drawn again, at most kMaxRedraws times in all).
+    engine::Random& random = Draw::source();
+    const auto count = static_cast<std::uint32_t>(replacements.count);
+    const bool redraws = replacements.holds(type) && count >= 2;
+    const auto itself = static_cast<std::uint32_t>(type - replacements.first);
     std::array<std::uint8_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): only the drawn are read
     for (int i = 0; i < weight; ++i) {
-        listed[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(replacements.drawOtherThan(type));
+        std::uint32_t drawn = random.next() % count;
+        for (int tries = 1; redraws && drawn == itself && tries < Draw::kMaxRedraws; ++tries) {
+            drawn = random.next() % count;
+        }
+        listed[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(replacements.first + drawn);
     }
-    const int entry = Draw::below(kKeepWeight + weight);
+    const int entry = random.below(kKeepWeight + weight);
     return entry < kKeepWeight ? type
                                : TAG_SYMBOL_TYPE{listed[static_cast<std::size_t>(entry - kKeepWeight)]};
 }
@@ -144,9 +157,10 @@ void reelSymbolProbCtrl() {
     const std::array<TypeRange, kMaxReels> proposed = proposals();
     const int reels = grid::reels();
     const int rows = grid::rows();
+    engine::Random& random = Draw::source();
     for (int reel = 0; reel < reels; ++reel) {
         for (int row = 0; row < rows; ++row) {
-            const TAG_SYMBOL_TYPE type = proposed[reel].draw();
+            const TAG_SYMBOL_TYPE type = proposed[reel].draw(random);
             config.saveSelValidSymbolType(
                 row, reel, keepOrReplace(type, tables.getReelSymProByEnumSymType(type, reel), replacements));
         }

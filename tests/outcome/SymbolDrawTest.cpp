@@ -37,6 +37,40 @@ TEST_F(SymbolDraw, AWeighedTypeDrawsItsReplacementsBeforeThePick) {
     EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
 }
 
+TEST_F(SymbolDraw, AHeavyWeightDrawsWhatListingEveryReplacementWouldAndLeavesTheSourceAlike) {
+    constexpr int kWeight = 300;
+    const std::string heavy = std::to_string(kWeight);
+    open(MODE_SMALL_WILD,
+         {{"comm_symbol_prob_9", heavy},
+          {"invalid_scatter_prob", heavy + ";" + heavy + ";" + heavy + ";" + heavy + ";" + heavy}});
+    // The list as it reads: each replacement a pay symbol drawn again while it is the type itself (the
+    // scatter is none of them, so it never is), then one entry of 12 keeps and the replacements.
+    const auto listed = [](engine::Random& from, TAG_SYMBOL_TYPE type) {
+        std::vector<TAG_SYMBOL_TYPE> list(12, type);
+        for (int i = 0; i < kWeight; ++i) {
+            TAG_SYMBOL_TYPE drawn = from.below(kPaySymbolCount);
+            while (drawn == type) {
+                drawn = from.below(kPaySymbolCount);
+            }
+            list.push_back(drawn);
+        }
+        return list[static_cast<std::size_t>(from.below(std::ssize(list)))];
+    };
+    std::map<TAG_SYMBOL_TYPE, int> kinds;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        engine::Random expected(seed);
+        engine::rng().seed(seed);
+        const bool scatter = seed % 2 == 0;
+        const TAG_SYMBOL_TYPE type = scatter ? SYMBOL_SCATTER : SYMBOL_SCORE_9;
+        const TAG_SYMBOL_TYPE drawn =
+            scatter ? ctrl().invalidSpecSymbolProbCtrl(1, type) : ctrl().oneSymbolProbCtrl(0, type);
+        EXPECT_EQ(drawn, listed(expected, type)) << "seed " << seed;
+        EXPECT_EQ(engine::rng().next(), expected.next()) << "seed " << seed << ": the sources went apart";
+        ++kinds[drawn];
+    }
+    EXPECT_GE(kinds.size(), 5u) << "the seeds reach the kept type and several replacements";
+}
+
 TEST_F(SymbolDraw, AModeKeepsItsFeatureSymbolsOutOfTheFill) {
     const std::string always = "0;0;0;0;0";
     const struct {
