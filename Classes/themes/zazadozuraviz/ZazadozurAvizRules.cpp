@@ -76,7 +76,9 @@ void ZazadozurAvizRules::drawn(Spin& spin) {
         rewardFiveSixColumnWild(spin);
     }
     m_changes.clear();
-    gameModeOneChangBigSymbol(spin);
+    // Outside free spins no step has touched the grid since `randomChangeType` priced it, so its lines stand
+    // as they were priced.
+    gameModeOneChangBigSymbol(spin, spin.mode.inFreeSpins);
     getSpecialSymboilPos(spin);
 }
 
@@ -126,12 +128,14 @@ void ZazadozurAvizRules::randomRewardAutoSpinCtrl(Spin& spin) {
                Draw::below(spin.random, 100) < spin.level.vecInvaildRewardAutoSpinProb.front();
 }
 
-void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin) {
+void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin, bool priceLines) {
     if (spin.respins.left == kRewardSpins && m_rewardOn) {
         // The round's start and its first reward spin pay nothing: their runs show nothing.
         return;
     }
-    spin.evaluateLines();
+    if (priceLines) {
+        spin.evaluateLines();
+    }
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
         const auto stacks = [&](const MatrixPos& cell) {
             const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
@@ -153,7 +157,7 @@ bool ZazadozurAvizRules::isAreadySetChangeInfoInCol(int reel) const {
 }
 
 void ZazadozurAvizRules::getAllowSetChangeInfo(const Spin& spin) {
-    m_candidates.clear();
+    std::size_t used = 0;
     const bool awarded = spin.freeSpins.awarded > 0;
     for (int reel = awarded ? 0 : 1; reel < spin.grid.reels(); ++reel) {
         if (isAreadySetChangeInfoInCol(reel)) {
@@ -166,9 +170,20 @@ void ZazadozurAvizRules::getAllowSetChangeInfo(const Spin& spin) {
             }
             return !awarded || (type != SYMBOL_SCATTER && type != SYMBOL_WILD);
         };
-        forEachRun(spin.grid, reel, 2, open,
-                   [this](std::span<const MatrixPos> run) { m_candidates.push_back(runOf(run)); });
+        forEachRun(spin.grid, reel, 2, open, [this, &used](std::span<const MatrixPos> run) {
+            // The records of the spin before are written over, and keep their memory.
+            if (used == m_candidates.size()) {
+                m_candidates.push_back(runOf(run));
+            } else {
+                ZazadozurAvizChangeInfo& candidate = m_candidates[used];
+                candidate.cells.assign(run.begin(), run.end());
+                candidate.cellCount = static_cast<int>(run.size());
+                candidate.firstCell = run.front();
+            }
+            ++used;
+        });
     }
+    m_candidates.resize(used);
 }
 
 void ZazadozurAvizRules::randomChangeType(Spin& spin) {

@@ -40,7 +40,8 @@ public:
     // The steps of the draw, in their order.
     void getIsInBigWin(const Spin& spin);
     void randomRewardAutoSpinCtrl(Spin& spin);
-    void gameModeOneChangBigSymbol(Spin& spin);
+    /// Prices the lines first unless `priceLines` is false, where they are as the grid was last priced.
+    void gameModeOneChangBigSymbol(Spin& spin, bool priceLines = true);
     void getAllowSetChangeInfo(const Spin& spin);
     void randomChangeType(Spin& spin);
     void rewardFiveSixColumnWild(Spin& spin) const;
