@@ -2,9 +2,11 @@
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import respin_result
-from content.jackpots.link import free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item, lock_wave
+from content.jackpots.link import (GRAND_LOCK, GRAND_TAG, MAJOR_LOCK, PANEL_TAG, free_spin_bar, lightning_bolts,
+                                   lock_prompt_item, lock_wave)
+from content.jackpots.parts import TIERS
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import machine_screen, title_plate
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ViziRirid"]
@@ -12,10 +14,41 @@ COUNT_TAG, WIN_TAG = 100, 101
 BOLT_LENGTH, LONG_BOLT_LENGTH = 230, 430
 
 
+POOL_SIZE = 188, 38
+TITLE_SIZE = 372, 72
+
+
+def side_meter(tier, tag):
+    """A pool's plate with its tier's name on a pill at its left and the value beside it."""
+    width, height = POOL_SIZE
+    color, pill = TIERS[tier], 66
+    plate = art.layered(width, height, (art.box(width - 4, height - 4, darker(color, 0.8), 14), 0, 0),
+                        (art.frame(width, height, color, 16, 3), 0, 0),
+                        (art.button(pill, height - 10, color), -width / 2 + pill / 2 + 6, 0),
+                        (art.words(pill - 14, height - 20, tier, WHITE), -width / 2 + pill / 2 + 6, 1))
+    return sprite(plate), label("0", 22, GOLD, width - pill - 18, tag=tag)
+
+
 def jackpot_panel():
-    """The pools on the labels tagged 102 (the Grand) to 105 (the Mini) of the panel 106, with a padlock over the
-    Grand and the Major for the screen to show, "locked" and "unlocked"."""
-    return locked_pools(MACHINE, 200, 56, ("locked", "unlocked"))
+    """The machine's title between its pools, the Grand over the Major on its left and the Minor over the Mini on
+    its right: the labels tagged 102 (the Grand) to 105 (the Mini) of the panel 106, with a padlock over the Grand
+    and the Major (107, 108) for the screen to show, "locked" and "unlocked"."""
+    x = TITLE_SIZE[0] / 2 + 8 + POOL_SIZE[0] / 2
+    y = POOL_SIZE[1] / 2 + 2
+    places = [(-x, y), (-x, -y), (x, y), (x, -y)]
+    nodes = []
+    for index, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
+        plate, number = side_meter(tier, GRAND_TAG + index)
+        nodes += [plate.at(px, py), number.at(px + 35, py)]
+    marks = [group(icon("🔒", 30), tag=tag, visible=False).at(-x - POOL_SIZE[0] / 2 - 4, py)
+             for tag, (_, py) in ((GRAND_LOCK, places[0]), (MAJOR_LOCK, places[1]))]
+    panel = group(*nodes, *marks)
+    for name in ("locked", "unlocked"):
+        panel.play(name, motion.pulse(0.6, 1.03))
+    name = f"Socre_{MACHINE.key}_Pools"
+    with MACHINE.folder():
+        layout(name, panel)
+    return group(title_plate(MACHINE, *TITLE_SIZE), group(nested(name, tag=PANEL_TAG), member="jackpotLayer"))
 
 
 def jackpot_locks():
