@@ -14,20 +14,33 @@ def place(member, size, *children):
 
 
 def gift_choice(machine):
+    """Three presents dropped onto lit velvet plinths; what each holds shows only as it is opened."""
     size = (270, 300)
     presents = (("BonusBellXmas", "🔔", "3 RESPINS"), ("BonusGiftXmas", "🎁", "EXTRA WILDS"),
                 ("BonusSockXmas", "🧦", "BONUS GAME"))
+    opened = ["actionframe1", "actionframe2"]
     for name, glyph, caption in presents:
-        present = group(icon(glyph, 170).at(0, 28), label(caption, 34, GOLD, 240).at(0, -100))
+        tag = sprite(art.medal(64, 64, PURPLE), label("?", 40, WHITE, 50).at(0, 2)).at(0, -100)
+        tag.play("actionframe", motion.pulse(1.2, 1.08, 3)).play(opened, motion.shown(False))
+        prize = sprite(art.ribbon(250, 64, RED), label(caption, 28, WHITE, 190).at(0, 4), visible=False).at(0, -100)
+        prize.play(opened, motion.shown(), motion.pop_in(0, 0.3))
+        present = group(icon(glyph, 170).at(0, 28), tag, prize)
         present.play("actionframe", motion.pop_in(), motion.slide_in(0, 90))
-        present.play("actionframe1", opacity=[(0, 255), (0.4, 70)]).play("actionframe2", motion.pulse(0.9, 1.25, 2))
+        present.play("actionframe1", opacity=[(0, 255), (0.4, 90)]).play("actionframe2", motion.pulse(0.9, 1.25, 2))
         layout(name, group(present))
     beams = sprite(art.rays(360, 360, GOLD, 12), scale=1.2, blend="add", opacity=130)
     layout("BonusEffectXmas", group(beams.play("actionframe", motion.turn(2.5, 90))))
     layout("XmasCar", group(icon("🚗", 220, tag=CAR_BODY_TAG).play("actionframe", motion.bob(5, 8, 12))))
     effects.trail("shengdantuowei.plist", WHITE)
 
-    places = [place(f"giftChoice{index + 1}", size, sprite(art.panel(*size, machine.palette))) for index in range(3)]
+    def plinth():
+        """A pool of light over a velvet cushion in a golden ring."""
+        light = sprite(art.glow(size[0] + 40, size[1], lighter(GOLD, 0.3)), blend="add", opacity=170)
+        beams = sprite(art.rays(300, 300, lighter(GOLD, 0.2), 12), blend="add", opacity=110)
+        cushion = sprite(art.layered(220, 86, art.frame(220, 86, GOLD, 43, 6), (art.well(208, 74, machine.palette, 37), 0, 0)))
+        return group(light.at(0, 10), beams.at(0, 30), cushion.at(0, -40))
+
+    places = [place(f"giftChoice{index + 1}", size, plinth()) for index in range(3)]
     overlay("XmasBonusChoiceGiftLayer", column(heading("PICK A PRESENT", 52), row(places, spacing=30), spacing=30),
             cls="BonusChoiceGift", timelines=dict.fromkeys(["xuanze", "action0", "action1", "action2"], 0))
 
