@@ -1,6 +1,7 @@
 #include "themes/dudorederav/DudorEderavMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow DudorEderavMachine::kRow{
     .levelKey = "DudorEderav",
@@ -10,7 +11,7 @@ constexpr MachineRow DudorEderavMachine::kRow{
               .stillLandedCoins = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.linkRespinLines = true, .reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
+    .screen = linkrow::kRoundScreen,
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .noFramesInTurn = true,
@@ -19,14 +20,10 @@ constexpr MachineRow DudorEderavMachine::kRow{
              .noScatterFramesInBlink = true,
              .numberedWinSounds = true,
              .sixPayPages = true},
-    .freeSpins = {.ownMusicAfterFreeSpins = true,
-                  .swallowsInRewardSpins = true,
-                  .countsTestRewardSpins = true,
-                  .repeatsOwnRound = true},
+    .freeSpins = linkrow::kRoundFreeSpins,
     .banner = {.hasButton = false},
     .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 3}}},
-    .presentation = {.freeSpinMusic = "sound_{lower}_freespin_bg.mp3",
-                     .reelStopSound = "music_{lower}_reel_stop.mp3"},
+    .presentation = linkrow::kSeriesSounds,
     .state = {.releaseSuffix = "_v3"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Tall},
 };

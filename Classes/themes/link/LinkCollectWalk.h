@@ -151,3 +151,24 @@ private:
     bool m_running = false;
     bool m_paused = false;
 };
+
+/// The walk whose bolts stand on the screen, over its reels and the round's bar, under the machine's bars:
+/// reel by reel, a coin each 1.3 s, the short bolt near the bar; a bolt stands a second and its value lands
+/// on the bar after 0.3 s, with one of the machine's three strikes.
+inline constexpr LinkCollectWalk::Look kScreenBoltWalk{
+    .period = 1.3f,
+    .flight = LinkCollectWalk::Flight::Bolt,
+    .flightLayout = "Socre_%s_Shandian.ccbi",
+    .boltLength = 300,
+    .shortBolt = "Socre_%s_Shandian1.ccbi",
+    .shortBoltLength = 130,
+    .boltHolder = LinkCollectWalk::BoltHolder::Screen,
+    .boltZ = 123,
+    .bigCoinBoltZ = 123,
+    .boltSeconds = 1.0f,
+    .flightSeconds = 0.3f,
+    .lift = nullptr,
+    .liftSound = "music_{lower}_linghtning_1.mp3",
+    .otherLiftSound = "music_{lower}_linghtning_2.mp3",
+    .jackpotLiftSound = "music_{lower}_linghtning_3.mp3",
+};

@@ -14,14 +14,9 @@ namespace {
 
 /// The reels' drawing depths, from a round's start: the gems over the other symbols.
 std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
-    std::map<TAG_SYMBOL_TYPE, int> depths;
-    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
-        depths[type] = 190;
-    }
-    for (const TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
-        depths[type] = 210;
-    }
-    return depths;
+    // The scatter stands with the plain symbols.
+    constexpr int kScatterDepth = 190;
+    return linkSymbolDepths(kScatterDepth);
 }
 
 constexpr LinkLook kLook{

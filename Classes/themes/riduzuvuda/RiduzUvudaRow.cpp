@@ -1,6 +1,7 @@
 #include "themes/riduzuvuda/RiduzUvudaMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow RiduzUvudaMachine::kRow{
     .levelKey = "RiduzUvuda",
@@ -16,7 +17,7 @@ constexpr MachineRow RiduzUvudaMachine::kRow{
                 .listedWildMultipliers = true,
                 .noFreeSpinBigSymbol = true,
                 .reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
+    .screen = linkrow::kRoundScreen,
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesBlinkingLines = true,
@@ -28,8 +29,7 @@ constexpr MachineRow RiduzUvudaMachine::kRow{
                   .repeatsOwnRound = true},
     .banner = {.timelines = BannerRow::kShowAndQuit, .sound = BannerRow::OpeningSound::Themed},
     .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 11}}},
-    .presentation = {.freeSpinMusic = "sound_{lower}_freespin_bg.mp3",
-                     .reelStopSound = "music_{lower}_reel_stop.mp3"},
+    .presentation = linkrow::kSeriesSounds,
     .state = {.releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };

@@ -1,6 +1,7 @@
 #include "themes/rorovadarurozav/RorovadArurozavMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow RorovadArurozavMachine::kRow{
     .levelKey = "RorovadArurozav",
@@ -41,8 +42,7 @@ constexpr MachineRow RorovadArurozavMachine::kRow{
                .afterAdding = BannerRow::AfterAdding::Nothing},
     .jackpots = {.newJackpotPopup = true,
                  .pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 5}}},
-    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
-                     .reelStopSound = "{lower}_reeldown_effect.mp3"},
+    .presentation = linkrow::kNewSounds,
     .state = {.lightningLockFreeSpins = true, .releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };

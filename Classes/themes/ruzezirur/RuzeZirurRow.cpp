@@ -1,6 +1,7 @@
 #include "themes/ruzezirur/RuzeZirurMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow RuzeZirurMachine::kRow{
     .levelKey = "RuzeZirur",
@@ -11,7 +12,7 @@ constexpr MachineRow RuzeZirurMachine::kRow{
               .coinStopSounds = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.linkRespinLines = true, .reliefByScatters = true},
-    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
+    .screen = linkrow::kRoundScreen,
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,
@@ -19,13 +20,9 @@ constexpr MachineRow RuzeZirurMachine::kRow{
              .lockedSymbolWins = true,
              .newWinSounds = true,
              .sixPayPages = true},
-    .freeSpins = {.ownMusicAfterFreeSpins = true,
-                  .swallowsInRewardSpins = true,
-                  .countsTestRewardSpins = true,
-                  .repeatsOwnRound = true},
+    .freeSpins = linkrow::kRoundFreeSpins,
     .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 4}}},
-    .presentation = {.freeSpinMusic = "sound_{lower}_freespin_bg.mp3",
-                     .reelStopSound = "music_{lower}_reel_stop.mp3"},
+    .presentation = linkrow::kSeriesSounds,
     .state = {.lightningLockFreeSpins = true},
     .lobby = {.zipSuffix = "_New", .newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };

@@ -14,14 +14,12 @@ namespace {
 
 /// The reels' drawing depths: the coins and jackpot coins over the other symbols.
 std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
-    std::map<TAG_SYMBOL_TYPE, int> depths;
-    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
-        depths[type] = 190;
-    }
-    for (const TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3,
-                                       SYMBOL_SPECIAL_JACKPOT_MINI, SYMBOL_SPECIAL_JACKPOT_MINI + 1,
-                                       SYMBOL_SPECIAL_JACKPOT_MINI + 2, SYMBOL_SPECIAL_JACKPOT_MINI + 3}) {
-        depths[type] = 210;
+    // The scatter stands with the plain symbols, the jackpot coins with the others.
+    constexpr int kScatterDepth = 190;
+    std::map<TAG_SYMBOL_TYPE, int> depths = linkSymbolDepths(kScatterDepth);
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SPECIAL_JACKPOT_MINI; type <= SYMBOL_SPECIAL_JACKPOT_MINI + 3;
+         ++type) {
+        depths[type] = depths[SYMBOL_SPECIAL_1];
     }
     return depths;
 }

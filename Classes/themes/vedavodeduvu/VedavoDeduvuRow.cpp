@@ -1,6 +1,7 @@
 #include "themes/vedavodeduvu/VedavoDeduvuMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow VedavoDeduvuMachine::kRow{
     .levelKey = "VedavoDeduvu",
@@ -17,7 +18,7 @@ constexpr MachineRow VedavoDeduvuMachine::kRow{
                 .listedWildMultipliers = true,
                 .noFreeSpinBigSymbol = true,
                 .reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
+    .screen = linkrow::kRoundScreen,
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesBlinkingLines = true,

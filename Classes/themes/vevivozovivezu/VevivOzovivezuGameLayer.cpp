@@ -67,15 +67,8 @@ constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
 /// The reels' drawing depths by kind, as the machine opens and again under a round's covers: the coins over
 /// the other symbols, the scatters over the coins.
 std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
-    std::map<TAG_SYMBOL_TYPE, int> depths;
-    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
-        depths[type] = 190;
-    }
-    depths[SYMBOL_SCATTER] = 220;
-    for (const TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
-        depths[type] = 210;
-    }
-    return depths;
+    constexpr int kScatterDepth = 220;
+    return linkSymbolDepths(kScatterDepth);
 }
 
 LinkLook pumpkinLook() {

@@ -1,6 +1,7 @@
 #include "themes/vevivozovivezu/VevivOzovivezuMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow VevivOzovivezuMachine::kRow{
     .levelKey = "VevivOzovivezu",
@@ -21,7 +22,7 @@ constexpr MachineRow VevivOzovivezuMachine::kRow{
                 .linkRespinLines = true,
                 .noFreeSpinBigSymbol = true,
                 .reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
+    .screen = linkrow::kRoundScreen,
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesBlinkingLines = true,
@@ -43,8 +44,7 @@ constexpr MachineRow VevivOzovivezuMachine::kRow{
     .jackpots = {.newJackpotPopup = true,
                  .jackpotCountSound = "vevivozovivezu_nogrow_effect.mp3",
                  .pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 13}}},
-    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
-                     .reelStopSound = "{lower}_reeldown_effect.mp3"},
+    .presentation = linkrow::kNewSounds,
     .state = {.releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };

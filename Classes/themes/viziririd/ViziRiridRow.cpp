@@ -1,6 +1,7 @@
 #include "themes/viziririd/ViziRiridMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow ViziRiridMachine::kRow{
     .levelKey = "ViziRirid",
@@ -46,8 +47,7 @@ constexpr MachineRow ViziRiridMachine::kRow{
                .newRoundSound = "viziririd_freespinlightdown_effect.mp3"},
     .jackpots = {.jackpotButtonSound = "viziririd_buttonclicked_effect.mp3",
                  .pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 6}}},
-    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
-                     .reelStopSound = "{lower}_reeldown_effect.mp3"},
+    .presentation = linkrow::kNewSounds,
     .state = {.ownLinkSymbolLayouts = true, .releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Tall},
 };

@@ -1,6 +1,7 @@
 #include "themes/vuvediveru/VuvedIveruMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow VuvedIveruMachine::kRow{
     .levelKey = "VuvedIveru",
@@ -11,7 +12,7 @@ constexpr MachineRow VuvedIveruMachine::kRow{
               .coinStopSounds = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.linkRespinLines = true, .reliefByScatters = true},
-    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
+    .screen = linkrow::kRoundScreen,
     .wins = {.noDrawnLines = true,
              .noFramesInTurn = true,
              .animatesAllLines = true,
@@ -20,16 +21,12 @@ constexpr MachineRow VuvedIveruMachine::kRow{
              .lockedSymbolWins = true,
              .newWinSounds = true,
              .sixPayPages = true},
-    .freeSpins = {.ownMusicAfterFreeSpins = true,
-                  .swallowsInRewardSpins = true,
-                  .countsTestRewardSpins = true,
-                  .repeatsOwnRound = true},
+    .freeSpins = linkrow::kRoundFreeSpins,
     .jackpots = {.pools = {JackpotPool{.lines = 30,
                                        .tiers = kTwoFixedJackpotTiers,
                                        .sharesPoolOf = "VedavoDeduvu",
                                        .seedOrder = 7}}},
-    .presentation = {.freeSpinMusic = "sound_{lower}_freespin_bg.mp3",
-                     .reelStopSound = "music_{lower}_reel_stop.mp3"},
+    .presentation = linkrow::kSeriesSounds,
     .state = {.lightningLockFreeSpins = true},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };

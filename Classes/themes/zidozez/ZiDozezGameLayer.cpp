@@ -49,24 +49,7 @@ constexpr LinkLook kLook{
                    .threeTimeline = "3show",
                    .threeSound = "music_{lower}_lightning_count_3.mp3",
                    .landTimeline = "jiesuan2"},
-    .walk = {.walk = LinkWalk::ReelFirst,
-             .period = 1.3f,
-             .flight = LinkCollectWalk::Flight::Bolt,
-             .flightLayout = "Socre_%s_Shandian.ccbi",
-             .boltLength = 300,
-             .shortBolt = "Socre_%s_Shandian1.ccbi",
-             .shortBoltLength = 130,
-             // On the screen, over its reels and the round's bar, under the machine's bars.
-             .boltHolder = LinkCollectWalk::BoltHolder::Screen,
-             .boltZ = 123,
-             .bigCoinBoltZ = 123,
-             // A bolt stands a second; its value lands on the bar after 0.3 s.
-             .boltSeconds = 1.0f,
-             .flightSeconds = 0.3f,
-             .lift = nullptr,
-             .liftSound = "music_{lower}_linghtning_1.mp3",
-             .otherLiftSound = "music_{lower}_linghtning_2.mp3",
-             .jackpotLiftSound = "music_{lower}_linghtning_3.mp3"},
+    .walk = kScreenBoltWalk,
     // The pay 0.2 s after the collect, the walk's timer a second later, its first bolt a period after that.
     .collectPause = 2.5f,
     // The walk's timer starts as the Grand's popup closes.

@@ -1,6 +1,7 @@
 #include "themes/zidozez/ZiDozezMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow ZiDozezMachine::kRow{
     .levelKey = "ZiDozez",
@@ -12,7 +13,7 @@ constexpr MachineRow ZiDozezMachine::kRow{
               .coinStopSounds = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.linkRespinLines = true, .reliefByScatters = true},
-    .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true, .grantedSpinsRunReels = true},
+    .screen = linkrow::kRoundScreen,
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,
@@ -20,16 +21,12 @@ constexpr MachineRow ZiDozezMachine::kRow{
              .lockedSymbolWins = true,
              .numberedWinSounds = true,
              .sixPayPages = true},
-    .freeSpins = {.ownMusicAfterFreeSpins = true,
-                  .swallowsInRewardSpins = true,
-                  .countsTestRewardSpins = true,
-                  .repeatsOwnRound = true},
+    .freeSpins = linkrow::kRoundFreeSpins,
     .banner = {.timelines = BannerRow::kShowAndQuit,
                .sound = BannerRow::OpeningSound::Themed,
                .watchesOpening = true},
     .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 9}}},
-    .presentation = {.freeSpinMusic = "sound_{lower}_freespin_bg.mp3",
-                     .reelStopSound = "music_{lower}_reel_stop.mp3"},
+    .presentation = linkrow::kSeriesSounds,
     .state = {.lightningLockFreeSpins = true, .releaseSuffix = "_v3"},
     .lobby = {.zipSuffix = "_New", .newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
