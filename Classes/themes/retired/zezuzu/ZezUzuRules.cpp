@@ -4,13 +4,17 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace rulekit;
 
 namespace {
 
-bool listed(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
-    return std::ranges::find(cells, cell) != cells.end();
+/// A bit for each cell of the window, so that a spin's many questions of "is this cell among those" are
+/// each one test.
+std::uint64_t bitOf(const MatrixPos& cell) {
+    const bool inWindow = cell.x >= 0 && cell.x < kMaxRows && cell.y >= 0 && cell.y < kMaxReels;
+    return inWindow ? std::uint64_t{1} << (cell.y * kMaxRows + cell.x) : 0;
 }
 
 } // namespace
@@ -44,7 +48,7 @@ void ZezUzuRules::repeatValidSymbolToNextData(Spin& spin) const {
         return;
     }
     for (const MatrixPos& cell : spin.grid.cells()) {
-        if (!listed(m_inLinePos, cell) && m_keptGrid->contains(cell)) {
+        if ((m_inLineCells & bitOf(cell)) == 0 && m_keptGrid->contains(cell)) {
             spin.grid.put(cell, m_keptGrid->at(cell));
         }
     }
@@ -75,18 +79,32 @@ void ZezUzuRules::JudgeAllPosIsInLine(const Spin& spin) {
     m_keptGrid.reset();
     m_inLinePos.clear();
     m_notInLinePos.clear();
+    m_inLineCells = 0;
+    std::uint64_t winningCells = 0;
+    for (const LineInfoTag& win : spin.wins) {
+        for (const MatrixPos& cell : win.winCells) {
+            winningCells |= bitOf(cell);
+        }
+    }
     for (const MatrixPos& cell : spin.grid.cells()) {
-        (onWinningLine(spin, cell) ? m_inLinePos : m_notInLinePos).push_back(cell);
+        if ((winningCells & bitOf(cell)) != 0) {
+            m_inLinePos.push_back(cell);
+            m_inLineCells |= bitOf(cell);
+        } else {
+            m_notInLinePos.push_back(cell);
+        }
     }
     // A wild that wins carries the other wilds of its reel along: a tall wild is one symbol.
-    const std::vector<MatrixPos> winning = m_inLinePos;
-    for (const MatrixPos& cell : winning) {
+    const std::size_t winning = m_inLinePos.size();
+    for (std::size_t i = 0; i < winning; ++i) {
+        const MatrixPos cell = m_inLinePos[i];
         if (spin.grid.at(cell) != SYMBOL_WILD) {
             continue;
         }
         for (const MatrixPos& other : cellsOfReel(spin.grid, cell.y)) {
-            if (spin.grid.at(other) == SYMBOL_WILD && !listed(m_inLinePos, other)) {
+            if (spin.grid.at(other) == SYMBOL_WILD && (m_inLineCells & bitOf(other)) == 0) {
                 m_inLinePos.push_back(other);
+                m_inLineCells |= bitOf(other);
                 std::erase(m_notInLinePos, other);
             }
         }

@@ -2,6 +2,7 @@
 
 #include "outcome/SpinRules.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
     MatrixPos m_bonusPosStore = kNoCell;
     MatrixPos m_bonusPos = kNoCell;
     std::vector<MatrixPos> m_inLinePos;
+    /// The same cells as bits of the window.
+    std::uint64_t m_inLineCells = 0;
     bool m_repeatNext = false;
     std::optional<SymbolGrid> m_keptGrid;
 };
