@@ -56,17 +56,53 @@ def tier_column(index, tier):
     return group(holder, count, choices).at(OPEN_X[index], 70)
 
 
+# The card's flight: it reaches the middle, its three printed numbers are drawn one by one and land on it, it
+# trembles and turns away for its prize.
+ARRIVED, FIRST_BALL, BALL_PITCH, BALL_DROP = 0.5, 0.6, 0.45, 0.3
+DRAWN = FIRST_BALL + 3 * BALL_PITCH + 0.25
+TURNED = DRAWN + 0.55
+CARD_SCALE = 1.5
+CARD_MIDDLE = (0, 40)
+
+
+def drawn_ball(tier, number, hue, ball):
+    """A ball falls onto its number on the card and stamps it with a flash."""
+    name = f"fly_card_{tier}"
+    size = round(CARD[0] * 0.2 * CARD_SCALE)
+    x = CARD_MIDDLE[0] + (ball - 1) * CARD[0] * 0.2 * 1.15 * CARD_SCALE
+    y = CARD_MIDDLE[1] + (CARD[1] / 2 - CARD[1] * 0.6) * CARD_SCALE
+    lands = FIRST_BALL + ball * BALL_PITCH + BALL_DROP
+    # It rests a little larger than the printed ball, in a golden ring, so that the drawn numbers stand out.
+    ring = sprite(art.frame(size + 20, size + 20, GOLD, (size + 20) / 2, 5, halo=6))
+    picture = sprite(painters.lotto_ball(size, size, number, hue), ring)
+    ring.play(name, opacity=[(0, 0), (lands, 0), (lands + 0.1, 255)])
+    picture.play(name, move=[(0, (x, 400)), (lands - BALL_DROP, (x, 400), "in"), (lands, (x, y))],
+                 scale=[(0, 1.5), (lands - BALL_DROP, 1.5, "in"), (lands, 1.1, "out"), (lands + 0.1, 1.35, "inOut"),
+                        (lands + 0.25, 1.15)],
+                 opacity=[(0, 0), (lands - BALL_DROP, 0), (lands - BALL_DROP + 0.05, 255), (DRAWN + 0.25, 255),
+                          (DRAWN + 0.4, 0)])
+    flash = sprite(art.glow(size * 3, size * 3, GOLD), blend="add").at(x, y)
+    flash.play(name, opacity=[(0, 0), (lands, 0), (lands + 0.05, 255), (lands + 0.5, 0)],
+               scale=[(lands, 0.5), (lands + 0.5, 1.2)])
+    return [only_in(flash, name), only_in(picture, name)]
+
+
 def flying_card(tier, index):
-    """The card leaves its column for the middle, grows, trembles and turns over; its back gives way to the prize."""
+    """The card leaves its column for the middle and grows; its numbers are drawn onto it; it trembles and turns
+    over, and its back gives way to the prize."""
     name = f"fly_card_{tier}"
     picture = sprite(f"Orchard_lotto_Lottery_big_{CARD_NUMBERS[tier]}.png", extent=CARD)
-    keys = dict(move=[(0, (OPEN_X[index], 70), "inOut"), (0.5, (0, 40))],
-                scale=[(0, 1, "out"), (0.5, 1.5), (1.15, 1.5, "in"), (1.35, (0, 1.5))],
-                rotation=[(0.5, 0), (0.6, 7), (0.7, -7), (0.8, 6), (0.9, -6), (1.0, 3), (1.1, 0)],
-                visible=[(0, True), (1.35, False)])
-    glow = sprite(art.glow(420, 420, TIER_COLOURS[tier]), blend="add").at(0, 40)
-    glow.play(name, opacity=[(0.45, 0), (1.1, 255), (1.35, 0)], scale=[(0.45, 0.6), (1.35, 1.3)])
-    return group(only_in(glow, name), only_in(picture.set(pos=(0, 0)), name).play(name, **keys))
+    shake = DRAWN + 0.05
+    keys = dict(move=[(0, (OPEN_X[index], 70), "inOut"), (ARRIVED, CARD_MIDDLE)],
+                scale=[(0, 1, "out"), (ARRIVED, CARD_SCALE), (TURNED - 0.2, CARD_SCALE, "in"), (TURNED, (0, CARD_SCALE))],
+                rotation=[(shake, 0), (shake + 0.08, 6), (shake + 0.16, -6), (shake + 0.24, 4), (shake + 0.3, 0)],
+                visible=[(0, True), (TURNED, False)])
+    glow = sprite(art.glow(420, 420, TIER_COLOURS[tier]), blend="add").at(*CARD_MIDDLE)
+    glow.play(name, opacity=[(ARRIVED - 0.05, 0), (DRAWN, 200), (TURNED - 0.1, 255), (TURNED, 0)],
+              scale=[(ARRIVED - 0.05, 0.6), (TURNED, 1.3)])
+    balls = [node for ball, (number, hue) in enumerate(zip(painters.BALL_NUMBERS, painters.BALL_HUES))
+             for node in drawn_ball(tier, number, hue, ball)]
+    return group(only_in(glow, name), only_in(picture.set(pos=(0, 0)), name).play(name, **keys), *balls)
 
 
 REVEALED = 0.3

@@ -4,6 +4,25 @@ from content.kit import art, paint
 from content.kit.colors import INK, RED, WHITE, darker, lighter, mix
 
 
+# The numbers printed on every card, which its draw calls.
+BALL_NUMBERS = (7, 14, 21)
+BALL_HUES = (RED, (60, 140, 230), (80, 190, 90))
+
+
+def paint_ball(disc, number, hue):
+    size = disc.size[0]
+    paint.fill(disc, paint.ellipse(disc.size), paint.radial(disc.size, lighter(hue, 0.5), darker(hue, 0.3)))
+    paint.fill(disc, paint.ellipse(disc.size, size * 0.24), WHITE, 0.9)
+    paint.place(disc, paint.lettering(str(number), size * 0.32, INK, None))
+
+
+@art.painter
+def lotto_ball(image, number, hue):
+    """A drawn ball: the card's printed ball, with a shine."""
+    paint_ball(image, number, hue)
+    paint.gloss(image, paint.ellipse(image.size), 0.3, 0.45)
+
+
 @art.painter
 def lotto_card(image, tier, colour, palette, emblem):
     """A lottery card of a tier: a face in rays inside a border of the tier's metal, its emblem in the middle, a row
@@ -29,11 +48,9 @@ def lotto_card(image, tier, colour, palette, emblem):
                        lighter(colour, 0.7), 0.9)
     paint.place(image, paint.glyph(emblem, round(width * 0.6)), (width / 2, height * 0.32))
     ball = round(width * 0.2)
-    for index, hue in enumerate((RED, (60, 140, 230), (80, 190, 90))):
+    for index, (number, hue) in enumerate(zip(BALL_NUMBERS, BALL_HUES)):
         disc = paint.canvas(ball, ball)
-        paint.fill(disc, paint.ellipse(disc.size), paint.radial(disc.size, lighter(hue, 0.5), darker(hue, 0.3)))
-        paint.fill(disc, paint.ellipse(disc.size, ball * 0.24), WHITE, 0.9)
-        paint.place(disc, paint.lettering(str(7 * index + 7), ball * 0.32, INK, None))
+        paint_ball(disc, number, hue)
         paint.place(image, disc, (width / 2 + (index - 1) * ball * 1.15, height * 0.6))
     ribbon = art.ribbon(width * 0.92, height * 0.17, mix(darker(colour, 0.35), RED, 0.35)).image()
     paint.place(image, ribbon, (width / 2, height * 0.82))

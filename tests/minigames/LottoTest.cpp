@@ -17,10 +17,10 @@ public:
         show(LottoLayer::createScene());
         wait(1);
     }
-    /// Opens a card of the tier and waits for its reward to show.
+    /// Opens a card of the tier and waits for its numbers' draw and its reward to show.
     std::string openCard(int tier) {
         EXPECT_TRUE(tapMember(kMenus[tier], LottoLayer::OpenCopper + 100 * tier)) << describe();
-        wait(2);
+        wait(kDrawAndReveal);
         return textOf("reward_num");
     }
     void collect() {
@@ -29,6 +29,8 @@ public:
     }
 
     static constexpr std::array kMenus = {"menu_copper", "menu_silver", "menu_golden"};
+    /// The card's flight with the draw of its three numbers, and its prize's reveal up to its button.
+    static constexpr float kDrawAndReveal = 4;
 };
 
 TEST_F(Lotto, ACardIsPaidOnceAndAQuitBeforeCollectingBringsItsRewardBack) {
@@ -138,8 +140,8 @@ TEST_F(Lotto, ACardFliesOutAndTurnsOverBeforeItsPrizeShows) {
     ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
     const engine::Node* prize = find("node_reward");
     ASSERT_NE(prize, nullptr);
-    wait(0.8f);
-    EXPECT_FALSE(prize->isShown()) << "the card is still on its way";
+    wait(2.0f);
+    EXPECT_FALSE(prize->isShown()) << "the card's numbers are still being drawn";
     ASSERT_TRUE(waitUntil([prize] { return prize->isShown(); }, 1.5f));
     wait(1.5f);
     ASSERT_TRUE(tapLabel("COLLECT"));

@@ -66,11 +66,13 @@ void openHoliday(Driver& game) {
 
 void addMiniGameScreens(ScreenTable& screens) {
     screens.add("minigames/lotto", openLotto);
-    screens.add("minigames/lotto-card", [](Driver& game) {
+    const auto openCard = [](Driver& game) {
         openLotto(game);
         game.wait(1);
         game.tapMember("menu_copper", LottoLayer::OpenCopper);
-    });
+    };
+    screens.add("minigames/lotto-draw", openCard).shotAfter(1.5f);
+    screens.add("minigames/lotto-card", openCard).shotAfter(3.6f);
     screens.add("minigames/lotto-shop",
                 [](Driver& game) { openLottoShop(game, LottoStoreType::Silver, "Silver1"); });
     screens.add("minigames/lotto-shop-golden",
