@@ -5,6 +5,7 @@
 
 #include "engine/io/Settings.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -191,6 +192,51 @@ TEST_F(DodozadERTest, AChainOfStarsGivesFreeSpinsWhoseWandWildsStandInEverySpin)
     draw([](CsvLevelsInfo& level) { level.vecRandomSpecialSymbolProbFree = always(0); });
     ASSERT_TRUE(waitPastBigWins([] { return lineLogic().getFreeSpinCount() <= 8; }, 30)) << describe();
     EXPECT_FALSE(castle().firstTrigger());
+}
+
+TEST_F(DodozadERTest, ACastleOpenedByTheSpinThatWinsFreeSpinsIsPaidOnceAndNotAgainByTheRound) {
+    // The chain's spins start before the castle opens, so its pick is played in free spins' mode: it pays at
+    // once, as the spin that opened it, and the round's win leaves it out.
+    settings().setInt(GameModeDodozadER::kStepsKey, GameModeDodozadER::kPathSteps - 2);
+    settings().setInt64(GameModeDodozadER::kMoneyKey, 5'000);
+    draw([](CsvLevelsInfo& level) {
+        level.vecRandomSpecialSymbolProb = always(5);
+        level.vecRandomOneBoolTag = always(0);
+        level.vecRandomInrsSpecialSymbolProb = always(3);
+        level.vecRandomOneSymbolType = always(3);
+        level.vecRandomBounsGameRase = always(2);
+    });
+    const std::int64_t win = (5'000 + 3 * (totalBet() / 100)) * 7;
+    const std::int64_t before = coins() - totalBet();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([&] { return find<CustomFreeSpinLayer>() != nullptr; }, 20)) << describe();
+    draw([](CsvLevelsInfo& level) {
+        level.vecRandomSpecialSymbolProb = always(0);
+        level.vecRandomInrsSpecialSymbolProb = always(0);
+    });
+    const std::int64_t lineWin = lastWin();
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("START"); }, 5)) << describe();
+    auto* game = waitFor<BonusGameDodozadER>(40);
+    ASSERT_TRUE(game) << describe();
+    ASSERT_TRUE(isFreeSpinning());
+    ASSERT_TRUE(pickToTheResult(*game)) << describe();
+    EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+    EXPECT_EQ(coins(), before + lineWin + win);
+    ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+    ASSERT_TRUE(waitUntil([&] { return !find<BonusGameDodozadER>(); }, 5)) << describe();
+
+    // Five spins that win nothing: the round's result pays nothing more.
+    for (int spin = 0; spin < 5; ++spin) {
+        ASSERT_TRUE(waitForNextSpin()) << spin << describe();
+        rig(losingGrid());
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
+        EXPECT_EQ(lastWin(), 0) << spin;
+    }
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    ASSERT_TRUE(collect()) << describe();
+    EXPECT_EQ(coins(), before + lineWin + win);
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(unpaidWin(), 0);
 }
 
 TEST_F(DodozadERTest, ThreeBonusSymbolsNeverStallTheMachineNorTheRound) {

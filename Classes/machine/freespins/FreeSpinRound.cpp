@@ -1,5 +1,6 @@
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/freespins/FreeSpinRow.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/ScreenRow.h"
 
 #include "engine/scene/Sprite.h"
@@ -84,6 +85,7 @@ void FreeSpinRound::initFreeSpinTime() {
         // The settlement says so too, but cannot know of spins that a cascade or a choice grants after it.
         gameState().freeSpin.isFirstFreeSpin = true;
         m_paidAtEntry = lastWin();
+        ResultSteps::takePaidAheadOfRound();
         m_screen.setFsEffectChange();
     }
     gameState().setCurrSpinMode(SPIN_MODE::Free);
@@ -183,7 +185,9 @@ void FreeSpinRound::openRoundWin() {
         return;
     }
     const std::int64_t won = lastWin();
-    const std::int64_t paid = std::min(won, std::exchange(m_paidAtEntry, std::nullopt).value_or(won));
+    const std::int64_t ahead = ResultSteps::takePaidAheadOfRound();
+    const std::optional<std::int64_t> atEntry = std::exchange(m_paidAtEntry, std::nullopt);
+    const std::int64_t paid = atEntry ? std::min(won, *atEntry + ahead) : won;
     m_screen.visitStats().m_strSpinTotal = std::to_string(paid);
     gameState().cleanLastWin();
     gameState().addLastWin(won - paid);

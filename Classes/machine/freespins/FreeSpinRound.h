@@ -30,8 +30,9 @@ public:
     void generatorFreeSpin();
     void freeSpinAction();
     bool getIsFreeSpinGeneratorBegan() const;
-    /// Coins added to the last win and paid at once between the entry and the first spin, as a wheel's extra
-    /// on the awarding spin's big win: the round leaves them out with the rest of that spin's pay.
+    /// Coins added to the last win and paid at once between the entry and the first spin other than by
+    /// `ResultSteps::payJoinedWin`, which keeps its own count: the round leaves them out with the rest of the
+    /// awarding spin's pay.
     void notePaidBeforeFirstSpin(std::int64_t coins);
 
     /// The random-wild mode counts its round in winning spins. True when that was the last, and the timer has

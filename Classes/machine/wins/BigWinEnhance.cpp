@@ -151,13 +151,13 @@ void BigWinEnhance::creditWheelResult() {
     }
     if (m_winPaidAhead) {
         credit(extra);
+        if (screen) {
+            screen->freeSpins().notePaidBeforeFirstSpin(extra);
+        }
     } else {
         // A big win and a bonus game's win have joined the last win, which in a free-spin round is the
-        // round's.
+        // round's; paid before the round's first spin, the round is told of it.
         ResultSteps::payJoinedWin(extra);
-    }
-    if (screen) {
-        screen->freeSpins().notePaidBeforeFirstSpin(extra);
     }
 }
 

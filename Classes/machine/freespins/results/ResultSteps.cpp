@@ -1,6 +1,7 @@
 #include "machine/freespins/results/ResultSteps.h"
 
 #include "dialogs/NodeSetters.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
@@ -10,6 +11,8 @@
 #include "state/UserDataCenter.h"
 #include "tables/CsvUtil.h"
 #include "util/SafeMath.h"
+
+#include <utility>
 
 using namespace machine;
 
@@ -67,6 +70,16 @@ std::int64_t lineBet() {
     return index < bets.size() ? bets[index] : 0;
 }
 
+namespace {
+
+/// Coins that `payJoinedWin` paid at once between a round's entry and its first spin. The machine screen may
+/// be covered then (by a bonus game's scene), so the run keeps the figure rather than the screen.
+struct PaidAheadOfRound {
+    std::int64_t coins = 0;
+};
+
+} // namespace
+
 void payJoinedWin(std::int64_t win) {
     if (isInFreeSpinRound()) {
         SpinSettlement::storeRoundWin();
@@ -74,6 +87,13 @@ void payJoinedWin(std::int64_t win) {
     }
     gameState().addTotalCoinNum(win);
     gameState().saveTotalCoinNumToXml();
+    if (isFreeSpinning()) {
+        engine::Registry::get<PaidAheadOfRound>().coins += win;
+    }
+}
+
+std::int64_t takePaidAheadOfRound() {
+    return std::exchange(engine::Registry::get<PaidAheadOfRound>().coins, 0);
 }
 
 void payRoundWin(std::int64_t win) {

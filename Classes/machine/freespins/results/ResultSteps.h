@@ -43,6 +43,10 @@ std::int64_t lineBet();
 /// the win stays in it and is paid at the round's end, and the round's win is stored at once so that the
 /// next launch pays it should the game end first. Otherwise it goes to the balance now, which is saved.
 void payJoinedWin(std::int64_t win);
+/// What `payJoinedWin` paid at once since this was last asked, while free spins' mode had begun but not the
+/// round: a feature of the spin that won the round, played after its banner, as a bonus game. The round's
+/// first spin takes it, and leaves it out of the round's win, which would pay it again.
+std::int64_t takePaidAheadOfRound();
 /// Credits a round's win and saves the balance. Only then does it drop the copy of the win that the next
 /// launch would pay.
 void payRoundWin(std::int64_t win);
