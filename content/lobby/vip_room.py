@@ -1,9 +1,11 @@
-"""The VIP room: a velvet lounge under chandeliers, a strip of golden-framed tiles for its five machines between a
-welcome and a coming-soon tile, and a black-and-gold bar.
+"""The VIP room: a lounge under chandeliers, velvet drapes and a pelmet in front of it, a strip of golden-framed
+tiles for its five machines between a welcome and a coming-soon tile, and a black-and-gold bar.
 
 `VipRoomScorllLayer` finds the slots "node_level_ui1" to "node_level_ui7"; the slots of the machines carry their
 tags 1 to 5. A machine's tile has the members that `NormalLevelLayer` switches: "levellock" with "level_num",
 "download_tip" and "download"."""
+
+import math
 
 from content.catalogue import MACHINES
 from content.kit import *
@@ -16,24 +18,84 @@ ROOM = ["Zezi", "Zuvezur", "Nilequeen", "Vade", "RiVedidir"]
 NEEDS = [1, 2, 2, 3, 4]  # The VIP level of each machine, as the game keeps it.
 TILE = (280, 430)
 PITCH = 330
-FIRST_X = 560
+FIRST_X = 360  # At 1370 points the welcome and the first two machines stand clear between the drapes.
 STRIP_Y = 348
 TOP_HEIGHT = 84
 VELVET = Palette((40, 6, 30), (118, 18, 64), (196, 60, 110), GOLD)
 NIGHT = Palette((10, 6, 22), (46, 20, 70), (98, 52, 140), GOLD)
 
 
+DRAPE_WIDTH = 176
+TIE = 0.56  # How far down the drape is tied back, of its height.
+
+
+def drape_reach(width, t):
+    """How far a drape tied back at `TIE` reaches in from the wall, `t` of the way down it."""
+    if t < TIE:
+        return width * (1 - 0.6 * (t / TIE) ** 1.5)
+    return width * (0.4 + 0.32 * ((t - TIE) / (1 - TIE)) ** 0.8)
+
+
+def velvet(palette, crown, depth=0.0):
+    """The colour of velvet `crown` of the way from the hollow of a fold to its lit crown."""
+    tone = mix(palette.dark, palette.light, 0.12 + 0.62 * crown ** 1.4)
+    return darker(tone, depth)
+
+
 @art.painter
-def curtain(image, palette):
-    """A velvet drape in vertical folds, over a golden fringe."""
-    size = width, height = image.size
-    folds = 7
-    for fold in range(folds):
-        left, right = width * fold / folds, width * (fold + 1) / folds
-        tone = mix(palette.mid, palette.dark if fold % 2 else palette.light, 0.45)
-        paint.fill(image, paint.rounded(size, 0, (left, 0, width - right, 0)),
-                   paint.gradient(size, lighter(tone, 0.1), tone, darker(tone, 0.4)))
-    paint.fill(image, paint.rounded(size, 0, (0, height - 18, 0, 0)), paint.metal(size, GOLD))
+def drape(image, palette):
+    """A velvet drape hanging in front of the room from the wall on its left, tied back: its folds gather to the
+    golden rope, lit on their crowns, and a golden fringe runs along its foot."""
+    width, height = image.size
+    folds = 5
+    pixels = image.load()
+    for y in range(height):
+        t = y / (height - 1)
+        reach = drape_reach(width, t)
+        gathered = 0.3 * math.exp(-((t - TIE) / 0.07) ** 2)  # the folds crowd and darken at the tie
+        for x in range(width):
+            if x > reach + 1:
+                continue
+            u = x / reach
+            crown = 0.5 + 0.5 * math.cos(2 * math.pi * (folds * u + 0.25))
+            r, g, b = velvet(palette, crown, gathered + 0.35 * u ** 4)
+            edge = max(0.0, min(1.0, reach + 1 - x))
+            pixels[x, y] = (r, g, b, round(255 * edge))
+    size = image.size
+    fringe = [(0, height - 16)] + [(drape_reach(width, 1) * k / 12, height - 16 + (6 if k % 2 else 0)) for k in range(13)]
+    paint.fill(image, paint.polygon(size, [*fringe, (drape_reach(width, 1), height), (0, height)]), paint.metal(size, GOLD))
+    tie_y = TIE * height
+    rope = paint.polygon(size, [(0, tie_y - 9), (drape_reach(width, TIE) + 8, tie_y - 4),
+                                (drape_reach(width, TIE) + 8, tie_y + 6), (0, tie_y + 9)])
+    paint.shadow(image, rope, 3, 3, 0.5)
+    paint.fill(image, rope, paint.metal(size, GOLD))
+    knot_x = drape_reach(width, TIE) + 4
+    tassel = paint.polygon(size, [(knot_x - 5, tie_y + 6), (knot_x + 5, tie_y + 6), (knot_x + 11, tie_y + 58),
+                                  (knot_x - 11, tie_y + 58)])
+    paint.fill(image, tassel, paint.metal(size, GOLD))
+    paint.fill(image, paint.ellipse(size, (knot_x - 10, tie_y - 10, width - knot_x - 10, height - tie_y - 10)),
+               paint.metal(size, GOLD))
+
+
+@art.painter
+def valance(image, palette):
+    """The pelmet across the top of the stage: velvet in folds, hanging in scallops edged with gold."""
+    width, height = image.size
+    scallop = 140
+    pixels = image.load()
+    for x in range(width):
+        phase = (x % scallop) / scallop
+        foot = height - 14 - 16 * (1 - math.sin(math.pi * phase))
+        crown = 0.5 + 0.5 * math.cos(2 * math.pi * phase * 2)
+        for y in range(height):
+            if y > foot:
+                continue
+            r, g, b = velvet(palette, crown, 0.25 * (1 - y / height))
+            pixels[x, y] = (r, g, b, 255)
+    size = image.size
+    for left in range(0, width, scallop):
+        edge = [(left + scallop * k / 16, height - 14 - 16 * (1 - math.sin(math.pi * k / 16))) for k in range(17)]
+        paint.fill(image, paint.stroke(size, 8, edge), paint.metal(size, GOLD))
 
 
 def machine_of(key):
@@ -115,8 +177,6 @@ sparkles = effects.sparkles("vip_room_sparkles.plist", lighter(GOLD, 0.5), area=
 background = layer(
     backdrop(NIGHT, glyphs=("👑", "💎", "♠️", "🥂")).pin(),
     sprite(art.glow(1200, 500, PURPLE), opacity=160).pin("centre", 0, 40),
-    sprite(curtain(220, 768, VELVET)).pin("left", 110, 0),
-    sprite(curtain(220, 768, VELVET), flip_x=True).pin("right", -110, 0),
     chandelier.pin("top", -330, -150), chandelier.pin("top", 330, -150),
     particles(sparkles).pin("centre", 0, 40),
     sprite("vip_room_rail.png", extent=(1400, 6)).pin("bottom", 0, 64),
@@ -161,5 +221,10 @@ def top_right():
     return group(buttons_, member="node_up_set").pin("top-right", 0, -TOP_HEIGHT / 2 + 2)
 
 
-layout("VipRoomFixLayer", layer(sprite(bar_face).pin("top", 0, -TOP_HEIGHT / 2), top_left(), top_right(),
+# The stage's drapes and pelmet hang in front of the strip, under the bar, so that the tiles pass behind them.
+DRAPE_HEIGHT = 768 - TOP_HEIGHT
+stage = [sprite(drape(DRAPE_WIDTH, DRAPE_HEIGHT, VELVET)).pin("left", DRAPE_WIDTH / 2, -TOP_HEIGHT / 2),
+         sprite(drape(DRAPE_WIDTH, DRAPE_HEIGHT, VELVET), flip_x=True).pin("right", -DRAPE_WIDTH / 2, -TOP_HEIGHT / 2),
+         sprite(valance(1400, 64, VELVET)).pin("top", 0, -TOP_HEIGHT - 30)]
+layout("VipRoomFixLayer", layer(*stage, sprite(bar_face).pin("top", 0, -TOP_HEIGHT / 2), top_left(), top_right(),
                                 cls="viproom_fix_layer"))

@@ -239,9 +239,14 @@ TEST_F(VipRoomTest, ThePromotedSaleOfTheFirstVisitWaitsForTheHandsAndForAPopupTh
         const auto* bar = find<VipRoomFixLayer>();
         return bar && bar->isRunning();
     }));
-    // A finger on the strip from the start: the sale, due a second after entering, waits until a second
-    // after it lifts.
-    const engine::Vec2 strip{engine::screenCenter().x, 400};
+    // A finger on the strip from the start, on the welcome, which opens nothing: the sale, due a second after
+    // entering, waits until a second after it lifts.
+    const engine::Node* welcome = nullptr;
+    for (const NormalLevelLayer* tile : findAll<NormalLevelLayer>()) {
+        welcome = tile->tag() == TileId::kVipWelcome ? tile : welcome;
+    }
+    ASSERT_TRUE(welcome);
+    const engine::Vec2 strip = welcome->worldPosition();
     hold(strip, 2.5f);
     EXPECT_FALSE(find<SaleStoreLayer>()) << "the sale came under a finger";
     wait(0.7f);
