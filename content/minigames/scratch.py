@@ -36,8 +36,11 @@ def card_popup():
     card = group(sprite(art.well(CARD_SIDE + 20, CARD_SIDE + 20, LUCKY, 26)), *cells,
                  sprite("Orchard_scratch_mask.png", member="scratch_card"),
                  # Over the fresh cover when no card is left to scratch it with; above the cover that the code lays.
-                 group(sprite(art.box(340, 140, INK, 24)), label("NO CARDS LEFT", 36, CREAM, 300), member="no_cards",
-                       visible=False).set(z=1).at(0, -77),
+                 # A stamp across the cover, as on a card that is sold out.
+                 group(sprite(art.box(380, 150, CREAM, 20)), sprite(art.frame(380, 150, RED, 20, 7)),
+                       sprite(art.frame(354, 124, RED, 14, 3)), icon("🎫", 64).at(0, 30),
+                       label("NO CARDS LEFT", 34, RED, 320).at(0, -36),
+                       member="no_cards", visible=False, rotation=-8).set(z=1).at(0, -62),
                  extent=(CARD_SIDE + 20, CARD_SIDE + 20))
     rows = [row(*[icon(SYMBOLS[kind], 34) for _ in range(3)], label(PRIZES[kind], 28, GOLD, 150, member=f"lab_coin{kind}", align="right"),
                 spacing=6) for kind in range(7)]

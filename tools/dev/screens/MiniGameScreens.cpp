@@ -88,6 +88,7 @@ void addMiniGameScreens(ScreenTable& screens) {
         LottoBuyTip::open(game.find<LottoLayer>());
     });
     screens.add("minigames/scratch-card", [](Driver& game) { openScratchCard(game, 2); }).shotAfter(2);
+    screens.add("minigames/scratch-card-none", [](Driver& game) { openScratchCard(game, 0); }).shotAfter(2);
     screens.add("minigames/scratch-card-scratched", [](Driver& game) {
         openScratchCard(game, 1);
         game.wait(1.5f);
