@@ -67,6 +67,7 @@ TAG_SYMBOL_TYPE lowerPaySymbol(engine::Random& random) {
 
 void ZazadozurAvizRules::drawn(Spin& spin) {
     getIsInBigWin(spin);
+    m_linesPriced = false;
     m_changes.clear();
     randomRewardAutoSpinCtrl(spin);
     gameModeOneChangBigSymbol(spin);
@@ -76,9 +77,7 @@ void ZazadozurAvizRules::drawn(Spin& spin) {
         rewardFiveSixColumnWild(spin);
     }
     m_changes.clear();
-    // Outside free spins no step has touched the grid since `randomChangeType` priced it, so its lines stand
-    // as they were priced.
-    gameModeOneChangBigSymbol(spin, spin.mode.inFreeSpins);
+    gameModeOneChangBigSymbol(spin);
     getSpecialSymboilPos(spin);
 }
 
@@ -128,14 +127,12 @@ void ZazadozurAvizRules::randomRewardAutoSpinCtrl(Spin& spin) {
                Draw::below(spin.random, 100) < spin.level.vecInvaildRewardAutoSpinProb.front();
 }
 
-void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin, bool priceLines) {
+void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin) {
     if (spin.respins.left == kRewardSpins && m_rewardOn) {
         // The round's start and its first reward spin pay nothing: their runs show nothing.
         return;
     }
-    if (priceLines) {
-        spin.evaluateLines();
-    }
+    priceLines(spin);
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
         const auto stacks = [&](const MatrixPos& cell) {
             const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
@@ -207,6 +204,7 @@ void ZazadozurAvizRules::randomChangeType(Spin& spin) {
                                                                                              : kStack;
         for (int j = begin; j < begin + length; ++j) {
             spin.grid.put(run.cells[static_cast<std::size_t>(j)], type);
+            m_linesPriced = false;
         }
     }
     if (free) {
@@ -218,8 +216,18 @@ void ZazadozurAvizRules::randomChangeType(Spin& spin) {
                           SYMBOL_WILD);
         }
     }
-    spin.evaluateLines();
+    priceLines(spin);
     respinAddVaildLine(spin);
+}
+
+void ZazadozurAvizRules::priceLines(Spin& spin) {
+    // Pricing a grid again that no step has touched gives what the last pricing gave, the effects that it
+    // queued included; in free spins the round's end and a new award may both be queued, and a pricing
+    // again keeps only the award, so it is priced again there.
+    if (!m_linesPriced || spin.mode.inFreeSpins) {
+        spin.evaluateLines();
+    }
+    m_linesPriced = true;
 }
 
 void ZazadozurAvizRules::respinAddVaildLine(Spin& spin) const {

@@ -40,8 +40,7 @@ public:
     // The steps of the draw, in their order.
     void getIsInBigWin(const Spin& spin);
     void randomRewardAutoSpinCtrl(Spin& spin);
-    /// Prices the lines first unless `priceLines` is false, where they are as the grid was last priced.
-    void gameModeOneChangBigSymbol(Spin& spin, bool priceLines = true);
+    void gameModeOneChangBigSymbol(Spin& spin);
     void getAllowSetChangeInfo(const Spin& spin);
     void randomChangeType(Spin& spin);
     void rewardFiveSixColumnWild(Spin& spin) const;
@@ -70,12 +69,16 @@ public:
 
 private:
     void preStoreEffectDate();
+    /// Prices the lines unless they were priced in this draw on the grid as it stands.
+    void priceLines(Spin& spin);
 
     std::vector<ZazadozurAvizChangeInfo> m_changes;
     std::vector<ZazadozurAvizChangeInfo> m_shownChanges;
     std::vector<ZazadozurAvizChangeInfo> m_candidates;
     std::vector<MatrixPos> m_fixed;
     std::vector<MatrixPos> m_shownFixed;
+    /// The lines were priced in this draw and no cell has been written since.
+    bool m_linesPriced = false;
     bool m_bigWin = false;
     bool m_rewardOn = false;
     bool m_teases = false;
