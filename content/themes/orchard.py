@@ -6,6 +6,7 @@ from content.kit import *
 from content.machine.screen import frame_size, machine_screen, title_plate
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
+from content.themes.orchard_board import orchard_board
 
 MACHINE = BY_KEY["OrchardNew"]
 MULTIPLIERS, EXTRA_SPINS = (1, 2, 3, 5, 8, 10), (2, 3)
@@ -86,8 +87,11 @@ def jackpot_game():
     # The apples take touches from 3.5 s on, as the introduction leaves.
     intro = group(shade(170), column(prize(tree_picture(3 * TREE_SIZE), timelines="start"), heading("JACKPOT HARVEST", 64)))
     intro.play("start", motion.fade_out(3.1, 0.4), visible=[(0, True), (3.5, False)])
-    screen("OrchardNewBonusGame", sprite(art.panel(880, 540, MACHINE.palette)).at(0, -20),
-           pick_grid(12, 4, (200, 166), member="touch_node").at(0, -20), row(live_meters(240, 70), spacing=10).at(0, 318),
+    pitch, columns, rows = (200, 166), 4, 3
+    places = [((index % columns - (columns - 1) / 2) * pitch[0], ((rows - 1) / 2 - index // columns) * pitch[1])
+              for index in range(columns * rows)]
+    screen("OrchardNewBonusGame", sprite(orchard_board(900, 560, (238, 170, 92), places)).at(0, -20),
+           pick_grid(12, columns, pitch, member="touch_node").at(0, -20), row(live_meters(240, 70), spacing=10).at(0, 318),
            label("PICK APPLES: THREE ALIKE WIN THAT JACKPOT", 34, GOLD).at(0, -334), intro,
            group(member="node_over").pin("bottom-left"),
            cls="OrchardNewBonusLayer", palette=MACHINE.palette, scenery=machine_scenery(MACHINE), autoplay="start")
