@@ -529,10 +529,10 @@ def column_fill(image, color):
 
 
 @art.painter
-def flank(image, kind, palette, look):
+def flank(image, kind, palette, look, glyphs=()):
     """What stands beside the frame on its left (the right one is its mirror): stage curtains, a wing, a torch, a
-    tower with a lit orb, a string of pennants, rising bubbles, a board of bulbs or a chest of coins. It keeps to
-    the lower part beside the frame, clear of the panels that some screens put at the upper left."""
+    tower with a lit orb, a string of pennants, rising bubbles, a board of bulbs round `glyphs` or a chest of coins.
+    It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
     inner = width  # The frame's side is at the right.
@@ -622,20 +622,30 @@ def flank(image, kind, palette, look):
                                         height - y - radius * 0.6 + radius * 0.7))
             paint.fill(image, spot, WHITE, 0.7)
     elif kind == "bulbs":
-        board = paint.rounded(size, 16, (width * 0.3, height * 0.28, 10, 10))
+        # A lit sign of the machine's own figures, one over another, in a border of bulbs.
+        top = height * 0.28
+        board = paint.rounded(size, 16, (width * 0.1, top, 8, 10))
         paint.shadow(image, board, 4, 4, 0.55)
         paint.fill(image, board, paint.material(size, look.frame, palette.light))
-        face = paint.rounded(size, 12, (width * 0.3 + 8, height * 0.28 + 8, 18, 18))
+        left, right, bottom = width * 0.1 + 8, width - 16, height - 18
+        face = paint.rounded(size, 12, (left, top + 8, width - right, height - bottom))
         paint.fill(image, face, paint.gradient(size, darker(palette.mid, 0.3), darker(palette.dark, 0.2)))
-        bulb = paint.canvas(30, 30)
+        paint.fill(image, paint.both(face, paint.falloff(size, 1.4)), lighter(palette.light, 0.2), 0.35)
+        bulb = paint.canvas(22, 22)
         paint.fill(bulb, paint.falloff(bulb.size, 1.2), lighter(palette.accent, 0.3))
-        paint.fill(bulb, paint.ellipse(bulb.size, 10), CREAM)
-        left, right = width * 0.3 + 24, width - 34
-        for index in range(7):
-            y = height * 0.28 + 26 + index * (height * 0.72 - 52) / 6
-            for x in (left, right):
+        paint.fill(bulb, paint.ellipse(bulb.size, 7), CREAM)
+        rows = 8
+        for index in range(rows):
+            y = top + 22 + index * (bottom - top - 36) / (rows - 1)
+            for x in (left + 11, right - 11):
                 paint.place(image, bulb, (x, y))
-        paint.place(image, paint.glyph("⭐", 44), ((left + right) / 2, height * 0.64))
+        for x in (left + 11 + (right - left - 22) * k / 3 for k in (1, 2)):
+            for y in (top + 22, bottom - 14):
+                paint.place(image, bulb, (x, y))
+        figure = round(min(right - left - 40, (bottom - top) / 4.2))
+        for index, glyph in enumerate(glyphs[:3]):
+            y = top + 8 + (bottom - top - 8) * (index + 0.5) / 3
+            paint.place(image, paint.glyph(glyph, figure), ((left + right) / 2, y))
     elif kind == "chests":
         paint.place(image, paint.glyph("🧰", round(width * 0.86)), (width * 0.5, height - width * 0.42))
         coin = paint.glyph("🪙", 40)

@@ -83,7 +83,9 @@ def _flanks(machine, width, height):
     kind = cabinet_of(machine).flank
     if kind == "none":
         return []
-    picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look)
+    # A board shows the machine's own figures, no card letters, which its mirror would turn.
+    figures = tuple(machine.glyphs.split()[:3]) if kind == "bulbs" else ()
+    picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures)
     x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
     return [sprite(picture).at(-x, REELS_Y), sprite(picture, flip_x=True).at(x, REELS_Y)]
 
