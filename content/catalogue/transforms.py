@@ -170,7 +170,9 @@ ROWS = [
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.51,
             scene="volcano", frame="stone", ornament="gems", face="tall"),
     # A bonus symbol throws gold coins that turn cells wild; in free spins the fixed reel stands wild.
-    Machine("Zivevozo", "Golden Ox", "🐂 🧧 🏮 🪭 🥮", palette(2, GOLD, 24), wild="🐃", scatter="🎆", bonus="💰",
+    # Its festival is lit at dusk, a shade brighter than the plain palette's night, so that the ox stands out.
+    Machine("Zivevozo", "Golden Ox", "🐂 🧧 🏮 🪭 🥮",
+            Palette(hsv(356, 0.78, 0.46), hsv(8, 0.74, 0.8), hsv(34, 0.56, 0.98), GOLD), wild="🐃", scatter="🎆", bonus="💰",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS}, lobby_rank=11, pay_scale=0.58,
             scene="festival", frame="gold", ornament="bulbs", face="classic"),
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
@@ -205,10 +207,11 @@ ROWS = [
             slot_mode=54, lobby_rank=30, pay_scale=0.83,
             scene="temple", frame="gold", ornament="stars", tile="octagon", letters="metal", face="classic"),
     # In free spins the number of wolves on the reels is drawn, and every wolf turns into the gold wolf.
-    Machine("WolfTotem", "Wolf Totem", "🐺 🦊 🐻 🦌 🌲", palette(210, SILVER, -16, 0.8), wild="🪶", scatter="🌕",
+    # A carved totem at sunset in the canyon, where Werewolf Moon is a wood at night.
+    Machine("WolfTotem", "Wolf Totem", "🐺 🦊 🐻 🦌 🌲", palette(22, GOLD, 16, 0.85), wild="🪶", scatter="🌕",
             slot_mode=76, **grid("4x5"), features={"random_change_symbol_prob": weights(5, 10, 20, 25, 20, 12, 8)},
-            lobby_rank=44, pay_scale=0.91, scene="forest", frame="wood", ornament="rivets", tile="shield",
-            letters="wood", face="bookman"),
+            lobby_rank=44, pay_scale=0.91, scene="canyon", frame="bronze", ornament="gems", tile="hexagon",
+            letters="stone", face="tall"),
     # A bonus symbol calls one to three reels, chosen by fixed patterns, that turn into big wilds at the stop.
     Machine("ZiruVidu", "Thunder Drake", "🐲 🗡️ 🛡️ 💍 🏰", palette(150, SILVER, 12), wild="⚡", scatter="🌋", bonus="🥚",
             slot_mode=76, lobby_rank=45, pay_scale=0.43,
