@@ -12,18 +12,11 @@
 #include "themes/dodozader/BonusGameDodozadER.h"
 #include "themes/dodozader/BonusRewardDodozadER.h"
 #include "themes/dodozader/DodozadERGameLayer.h"
+#include "tools/driver/LevelRows.h"
 
 using namespace machine;
 
 namespace {
-
-/// A weight row that always draws `index`.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index + 2), 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 class DodozadERTest : public FeatureTest {
 protected:

@@ -21,6 +21,7 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/link/LinkChoicePopup.h"
 #include "themes/link/LinkScreen.h"
+#include "tools/driver/LevelRows.h"
 
 #include <algorithm>
 #include <functional>
@@ -30,14 +31,6 @@
 
 class LinkMachineTest : public FeatureTest {
 protected:
-    /// A weight row that always draws this index.
-    static CsvLevelsInfo::Row always(int index) {
-        CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-        row.front() = 1;
-        row.back() = 1;
-        return row;
-    }
-
     /// Opens the machine with every coin worth twice the bet, the coins that a test asks for, and the free
     /// spins' big symbol a plain pay symbol unless a test asks for another.
     void open(const char* key) {

@@ -17,6 +17,7 @@
 #include "themes/rapid/TwinRapidRoulette.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoGameLayer.h"
+#include "tools/driver/LevelRows.h"
 
 #include <algorithm>
 #include <string>
@@ -24,14 +25,6 @@
 using namespace machine;
 
 namespace {
-
-/// A weight row that always draws this index.
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 /// The count tables of every bet step.
 constexpr CsvLevelsInfo::Row CsvLevelsInfo::*kCountRows[] = {

@@ -10,19 +10,13 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rivavavo/RivavAvoGameLayer.h"
+#include "tools/driver/LevelRows.h"
 
 #include <algorithm>
 
 using namespace machine;
 
 namespace {
-
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 class RivavAvoTest : public FeatureTest {
 protected:

@@ -15,6 +15,7 @@
 #include "themes/rovivazad2018/Rovivazad2018ChooseFSNumLayer.h"
 #include "themes/rovivazad2018/Rovivazad2018ChooseFSNumNode.h"
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
+#include "tools/driver/LevelRows.h"
 
 using namespace machine;
 
@@ -39,13 +40,6 @@ public:
     static const Rovivazad2018Rules& rules() { return rovi()->rules().rules(); }
     static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {
         CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
-    }
-    /// A weight row that always draws this index.
-    static CsvLevelsInfo::Row always(int index) {
-        CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-        row.front() = 1;
-        row.back() = 1;
-        return row;
     }
     /// From now on no new wild, no sled and no fuse, unless a test says so.
     static void playPlainly() {

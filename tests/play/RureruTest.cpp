@@ -8,6 +8,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rureru/RureruGameLayer.h"
+#include "tools/driver/LevelRows.h"
 
 using namespace machine;
 
@@ -25,9 +26,7 @@ protected:
         CsvUtil::sharedCsvUtil()->editCsvLevelData([romeo, inFreeSpins](CsvLevelsInfo& level) {
             level.vecPairSymbolProb = {1, 0, 1};
             level.vecFsPairSymbolProb = inFreeSpins ? std::vector<int>{1, 0, 1} : std::vector<int>{1, 1};
-            level.vecSpecialShowColProb = std::vector<int>(static_cast<std::size_t>(romeo) + 2, 0);
-            level.vecSpecialShowColProb.front() = 1;
-            level.vecSpecialShowColProb.back() = 1;
+            level.vecSpecialShowColProb = always(romeo);
         });
     }
     static RureruGameLayer& rureru() { return static_cast<RureruGameLayer&>(screen()); }

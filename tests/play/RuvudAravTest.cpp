@@ -21,18 +21,11 @@
 #include "themes/ruvudarav/RuvudAravJackPotLayer.h"
 #include "themes/ruvudarav/RuvudAravJackPotWinLayer.h"
 #include "themes/ruvudarav/RuvudAravWinFreeSpin.h"
+#include "tools/driver/LevelRows.h"
 
 using namespace machine;
 
 namespace {
-
-/// A weight row that always draws this index.
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 constexpr CsvLevelsInfo::Row CsvLevelsInfo::*kCountRows[] = {
     &CsvLevelsInfo::vecWinJackpotRewardPro, &CsvLevelsInfo::vecWinJackpotRewardProOne,

@@ -16,6 +16,7 @@
 #include "themes/vezuriz/BonusVezurizGame.h"
 #include "themes/vezuriz/VezurizGameLayer.h"
 #include "themes/vezuriz/VezurizReward.h"
+#include "tools/driver/LevelRows.h"
 
 using namespace machine;
 
@@ -34,11 +35,8 @@ protected:
     }
     static GameModeVezuriz& rules() { return dynamic_cast<VezurizGameLayer&>(screen()).rules(); }
     static void spreadTo(int cells) {
-        CsvUtil::sharedCsvUtil()->editCsvLevelData([cells](CsvLevelsInfo& level) {
-            level.vecRandomChangeSymbolProb.assign(static_cast<std::size_t>(cells) + 2, 0);
-            level.vecRandomChangeSymbolProb.front() = 1;
-            level.vecRandomChangeSymbolProb.back() = 1;
-        });
+        CsvUtil::sharedCsvUtil()->editCsvLevelData(
+            [cells](CsvLevelsInfo& level) { level.vecRandomChangeSymbolProb = always(cells); });
     }
     /// The wilds laid over stopped cells, by the layout they show.
     std::vector<SymbolSpriteUnit*> overlays(const std::string& layout) const {

@@ -93,8 +93,8 @@ const WildRig kRigs[] = {
      .grid = {"01234", "8W834", "01234"},
      .tables =
          [](CsvLevelsInfo& level) {
-             level.vecSymbolChangeToWildProb = pictures::always(1);
-             level.vecRandomSymbolMulitip = pictures::always(3);
+             level.vecSymbolChangeToWildProb = always(1);
+             level.vecRandomSymbolMulitip = always(3);
          },
      .rewrites = false},
     // The bonus symbol's path turns wild.

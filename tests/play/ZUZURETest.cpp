@@ -10,17 +10,11 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zuzure/ZUZUREGameLayer.h"
+#include "tools/driver/LevelRows.h"
 
 using namespace machine;
 
 namespace {
-
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 class ZUZURETest : public FeatureTest {
 protected:

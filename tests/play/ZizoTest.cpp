@@ -7,6 +7,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zizo/ZeviGameLayer.h"
+#include "tools/driver/LevelRows.h"
 
 using namespace machine;
 
@@ -29,9 +30,7 @@ protected:
                 level.vecRandomChangeBigPro[static_cast<std::size_t>(reel) + 1] = 1;
             } else {
                 level.vecSymbolChangeToWildProb = {1, 0, 1};
-                level.vecRandChangeToWildProb = std::vector<int>(static_cast<std::size_t>(cells) + 2, 0);
-                level.vecRandChangeToWildProb.front() = 1;
-                level.vecRandChangeToWildProb.back() = 1;
+                level.vecRandChangeToWildProb = always(cells);
             }
         });
     }

@@ -9,8 +9,6 @@
 
 namespace rulesfixture {
 
-using pictures::always;
-
 /// One pay line along each row, the bottom row's first.
 inline std::vector<LineTypeTag> straightLines(int rows) {
     return pictures::rowLines(rows);

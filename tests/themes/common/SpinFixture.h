@@ -8,19 +8,12 @@
 #include "outcome/SpinRules.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tests/themes/common/GridPictures.h"
+#include "tools/driver/LevelRows.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace pictures {
-
-/// A level table's weight row (its first number the total) that always draws this index.
-inline std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 /// One pay line along each row of a window of five reels, the bottom row first.
 inline std::vector<LineTypeTag> rowLines(int rows) {

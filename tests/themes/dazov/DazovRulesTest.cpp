@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-using rulesfixture::always;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-using pictures::always;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;

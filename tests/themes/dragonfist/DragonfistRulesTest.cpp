@@ -12,8 +12,6 @@ using testing::SizeIs;
 
 namespace {
 
-using rulesfixture::always;
-
 class DragonfistRulesTest : public rulesfixture::RulesTest {
 public:
     DragonfistRulesTest() : RulesTest(4, 7) {}

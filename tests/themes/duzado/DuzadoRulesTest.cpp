@@ -83,7 +83,7 @@ TEST_F(DuzadoRulesTest, AFreeSpinWithoutOnesStillPlaysTheButterfliesSoThatTheBig
 }
 
 TEST_F(DuzadoRulesTest, TheGridThatStartsARoundDrawsItsFixedReelAndNoOtherGridMovesIt) {
-    m_level.vecRandomChangeBigPro = pictures::always(3);
+    m_level.vecRandomChangeBigPro = always(3);
     m_rules.setFixedReel(1);
     struct Case {
         const char* what;

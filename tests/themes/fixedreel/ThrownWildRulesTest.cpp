@@ -20,8 +20,6 @@ using testing::SizeIs;
 
 namespace {
 
-using rulesfixture::always;
-
 constexpr int kFixedReel = 2;
 
 class ThrownWildRulesTest : public rulesfixture::RulesTest {

@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-using pictures::always;
 using pictures::pictureOf;
 using testing::ElementsAre;
 using testing::SizeIs;

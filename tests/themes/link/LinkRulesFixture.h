@@ -14,8 +14,6 @@
 
 namespace linktest {
 
-using pictures::always;
-
 /// A 3x5 grid that pays nothing on the three straight lines.
 inline SymbolGrid losingGrid() {
     SymbolGrid grid(3, 5);

@@ -14,8 +14,6 @@ using testing::SizeIs;
 
 namespace {
 
-using rulesfixture::always;
-
 constexpr int kFixedReel = 2;
 
 class NilequeenNewRulesTest : public rulesfixture::RulesTest {

@@ -18,7 +18,6 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
 using pictures::pictureOf;

@@ -19,8 +19,6 @@ using testing::SizeIs;
 
 namespace {
 
-using pictures::always;
-
 constexpr std::string_view kSymbolLetters = "012345678SBW";
 constexpr std::array<TAG_SYMBOL_TYPE, 3> kRazovoBars{5, 6, 7};
 constexpr std::array<TAG_SYMBOL_TYPE, 3> kDragonBars{6, 7, 8};

@@ -24,7 +24,6 @@ using testing::SizeIs;
 
 namespace {
 
-using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
 

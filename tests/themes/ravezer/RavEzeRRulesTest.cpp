@@ -10,7 +10,6 @@
 
 #include <set>
 
-using pictures::always;
 using testing::Each;
 using testing::ElementsAre;
 

@@ -201,7 +201,7 @@ TEST_F(RerireduRulesTest, AnArmedBigWinIsDroppedInTheBaseGameAndThreeBonusSymbol
 TEST_F(RerireduRulesTest, TheCountDrawReadsItsRowAndGivesNothingOnAnEmptyOne) {
     Spin spin = spinOf({"23456", "34567", "45678"});
     EXPECT_EQ(m_rules.getChangeWildNum(spin), 0);
-    m_level.vecRandChangeToWildProb = pictures::always(3);
+    m_level.vecRandChangeToWildProb = always(3);
     EXPECT_EQ(m_rules.getChangeWildNumByLevel(spin), 3);
 }
 

@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-using pictures::always;
-
 namespace {
 
 class RevaveriRulesTest : public testing::Test, public pictures::SpinFixture {

@@ -12,7 +12,6 @@ using testing::SizeIs;
 
 namespace {
 
-using pictures::always;
 using pictures::Picture;
 
 bool sameCell(const MatrixPos& a, const MatrixPos& b) {

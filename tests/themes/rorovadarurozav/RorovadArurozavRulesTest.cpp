@@ -21,7 +21,6 @@ namespace {
 
 using pictures::gridOf;
 
-using linktest::always;
 using linktest::kBottom;
 using linktest::kMiddle;
 using linktest::kTop;

@@ -10,7 +10,6 @@
 
 #include <numeric>
 
-using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
 using testing::Each;

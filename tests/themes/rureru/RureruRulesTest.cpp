@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-using pictures::always;
 using pictures::pictureOf;
 using testing::ElementsAre;
 

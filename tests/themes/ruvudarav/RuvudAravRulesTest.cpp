@@ -15,7 +15,6 @@ using testing::IsEmpty;
 
 namespace {
 
-using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
 

@@ -9,7 +9,6 @@
 
 #include <set>
 
-using pictures::always;
 using pictures::pictureOf;
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -11,7 +11,6 @@
 
 #include <numeric>
 
-using pictures::always;
 using testing::IsEmpty;
 
 namespace {

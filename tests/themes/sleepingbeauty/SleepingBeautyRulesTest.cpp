@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <set>
 
-using pictures::always;
 using pictures::pictureOf;
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-using linktest::always;
 using testing::IsEmpty;
 using testing::SizeIs;
 

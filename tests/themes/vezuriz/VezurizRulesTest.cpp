@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 
-using pictures::always;
 using pictures::pictureOf;
 using testing::Contains;
 using testing::ElementsAre;

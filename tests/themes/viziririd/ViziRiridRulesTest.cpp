@@ -17,7 +17,6 @@ namespace {
 using pictures::gridOf;
 using pictures::Picture;
 
-using linktest::always;
 using linktest::kBottom;
 using linktest::kMiddle;
 using linktest::kTop;

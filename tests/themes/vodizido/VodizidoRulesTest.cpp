@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-using pictures::always;
 using testing::UnorderedElementsAreArray;
 
 namespace {

@@ -16,8 +16,6 @@ using testing::SizeIs;
 
 namespace {
 
-using pictures::always;
-
 constexpr std::string_view kSymbolLetters = "012345678SBW";
 /// The top row first; reels 0, 2 and 4 have no fourth row, shown as a dot.
 using Picture = std::vector<std::string>;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <set>
 
-using pictures::always;
 using pictures::pictureOf;
 using testing::IsEmpty;
 using testing::SizeIs;

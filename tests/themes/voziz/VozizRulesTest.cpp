@@ -10,7 +10,6 @@
 
 #include <set>
 
-using pictures::always;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

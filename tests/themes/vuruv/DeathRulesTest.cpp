@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-using pictures::always;
 using pictures::pictureOf;
 using testing::IsEmpty;
 using testing::SizeIs;

@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 
-using pictures::always;
 using testing::Each;
 using testing::Field;
 using testing::IsEmpty;

@@ -17,8 +17,6 @@ using testing::SizeIs;
 
 namespace {
 
-using pictures::always;
-
 /// The cells marked X in a picture of the window, the top row first.
 std::vector<MatrixPos> cellsOf(const std::vector<std::string>& picture) {
     std::vector<MatrixPos> cells;

@@ -21,7 +21,6 @@ namespace {
 
 using pictures::gridOf;
 using pictures::Picture;
-using rulesfixture::always;
 
 const Picture kLosing{"34567", "45678", "56783"};
 

@@ -15,8 +15,6 @@ using testing::SizeIs;
 
 namespace {
 
-using rulesfixture::always;
-
 constexpr int kFixedReel = 3;
 
 /// Whether the grid off the fixed reel is the pattern, its own cells within their range.

@@ -5,6 +5,7 @@
 #include "tests/themes/common/GridPictures.h"
 
 #include "engine/core/Random.h"
+#include "tools/driver/LevelRows.h"
 
 #include <gmock/gmock.h>
 
@@ -24,14 +25,6 @@ constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
 
 bool isGold(TAG_SYMBOL_TYPE type) {
     return type == ZorevRules::kGoldBox || type == ZorevRules::kGoldBag;
-}
-
-/// A count row that always draws `count`.
-std::vector<int> always(int count) {
-    std::vector<int> row(static_cast<std::size_t>(count) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
 }
 
 class ZorevRulesTest : public testing::Test {

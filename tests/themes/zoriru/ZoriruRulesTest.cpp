@@ -9,7 +9,6 @@
 
 #include <set>
 
-using rulesfixture::always;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -10,7 +10,6 @@
 
 #include <set>
 
-using pictures::always;
 using pictures::gridOf;
 using pictures::Picture;
 

@@ -12,7 +12,6 @@
 
 #include <set>
 
-using rulesfixture::always;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;

@@ -25,13 +25,6 @@ void enterFreeSpins(Driver& /*game*/) {
     GameMainLayer::Instance()->initFreeSpinTime();
 }
 
-std::vector<int> drawsAlways(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
-
 void addMoment(ScreenTable& screens, const std::string& machine, const std::string& name,
                void (*open)(Driver&), float seconds) {
     std::string folder = machine;

@@ -20,8 +20,6 @@ namespace moments {
 void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect);
 /// Ten free spins, as the spin that awards them would have left the game.
 void enterFreeSpins(Driver& game);
-/// A level table's weight row (its first number the total) that always draws this index.
-std::vector<int> drawsAlways(int index);
 /// Adds a moment of the machine as "<key in lower case>/<name>", shot `seconds` after it opens.
 void addMoment(ScreenTable& screens, const std::string& machine, const std::string& name,
                void (*open)(Driver&), float seconds);

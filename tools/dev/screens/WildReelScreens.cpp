@@ -8,6 +8,7 @@
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/LevelRows.h"
 
 using namespace moments;
 
@@ -16,8 +17,8 @@ namespace {
 /// Free spins in which the reaper strikes every spin: one big-wild reel and three further wilds.
 void reaperStrikes(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
-        level.vecFreespinChangeSpecialBigwild = drawsAlways(1);
-        level.vecSymbolChangeToWildProb = drawsAlways(3);
+        level.vecFreespinChangeSpecialBigwild = always(1);
+        level.vecSymbolChangeToWildProb = always(3);
     });
     enterFreeSpins(game);
 }
@@ -25,28 +26,28 @@ void reaperStrikes(Driver& game) {
 /// A viking beside two wilds: two pairs are drawn, and each throws its axe.
 void vikingsThrow(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecRandChangeToWildProb = drawsAlways(0); });
+        [](CsvLevelsInfo& level) { level.vecRandChangeToWildProb = always(0); });
     spinOnto(game, {"1B3W5", "2W4B6", "34567"}, EFFECT_THEME_48);
 }
 
 /// Free spins in which two vikings come each spin.
 void vikingsInFreeSpins(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecSymbolChangeToWildProb = drawsAlways(2); });
+        [](CsvLevelsInfo& level) { level.vecSymbolChangeToWildProb = always(2); });
     enterFreeSpins(game);
 }
 
 /// A special play on reels 1 and 4, whose figures stand through the respin.
 void specialPlay(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
-        level.vecNormalSpecialPlayProb = drawsAlways(1);
-        level.vecNormalWild1PosProb = drawsAlways(1);
-        level.vecNormalWild2PosProb = drawsAlways(4);
+        level.vecNormalSpecialPlayProb = always(1);
+        level.vecNormalWild1PosProb = always(1);
+        level.vecNormalWild2PosProb = always(4);
     });
     engine::post(ScreenMessage::kSpinPressed);
     game.wait(0.1f);
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecNormalSpecialPlayProb = drawsAlways(0); });
+        [](CsvLevelsInfo& level) { level.vecNormalSpecialPlayProb = always(0); });
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "themes/sun/GameModeSun.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/ThemeMoments.h"
+#include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
 #include <string>
@@ -28,11 +29,8 @@ using moments::spinOnto;
 
 /// Free spins in which every spin draws this many of the machine's feature.
 void freeSpinsWith(Driver& game, int count) {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData([count](CsvLevelsInfo& level) {
-        level.vecRandChangeToWildProb.assign(static_cast<std::size_t>(count) + 2, 0);
-        level.vecRandChangeToWildProb.front() = 1;
-        level.vecRandChangeToWildProb.back() = 1;
-    });
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [count](CsvLevelsInfo& level) { level.vecRandChangeToWildProb = always(count); });
     enterFreeSpins(game);
 }
 
@@ -87,7 +85,7 @@ void pickCards(Driver& game) {
 /// the drop be seen rather than a celebration over it.
 void giants(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
-        [](CsvLevelsInfo& level) { level.vecRandChangeToWildProb = moments::drawsAlways(2); });
+        [](CsvLevelsInfo& level) { level.vecRandChangeToWildProb = always(2); });
     enterFreeSpins(game);
     GameMainLayer& screen = *GameMainLayer::Instance();
     game.waitUntil([&screen] { return screen.getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);

@@ -11,18 +11,11 @@
 #include "themes/dodozader/BonusRewardDodozadER.h"
 #include "themes/dodozader/GameModeDodozadER.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/LevelRows.h"
 
 using namespace machine;
 
 namespace {
-
-/// A weight row that always draws `index`.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index + 2), 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 /// A paid spin whose draw lands this many fairy stars (five or more chain) and slippers.
 void spinWith(Driver& game, int stars, int slippers) {

@@ -10,6 +10,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/dudorederav/DudorEderavGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -17,13 +18,6 @@ using namespace machine;
 namespace {
 
 constexpr float kLongestRound = 90;
-
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });

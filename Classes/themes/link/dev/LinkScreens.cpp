@@ -14,6 +14,7 @@
 #include "themes/viziririd/ViziRiridGameLayer.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -21,13 +22,6 @@ using namespace machine;
 namespace {
 
 constexpr float kLongestRound = 90;
-
-CsvLevelsInfo::Row always(int index) {
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = 1;
-    row.back() = 1;
-    return row;
-}
 
 void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });

@@ -15,6 +15,7 @@
 #include "themes/rapid/TwinRapidRoulette.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
 #include <string>
@@ -28,16 +29,6 @@ using Row = CsvLevelsInfo::Row CsvLevelsInfo::*;
 constexpr Row kCountRows[] = {
     &CsvLevelsInfo::vecWinJackpotRewardPro, &CsvLevelsInfo::vecWinJackpotRewardProOne,
     &CsvLevelsInfo::vecWinJackpotRewardProTwo, &CsvLevelsInfo::vecWinJackpotRewardProThree};
-
-/// A weight row that always draws this index; none for a negative one.
-CsvLevelsInfo::Row always(int index) {
-    if (index < 0) {
-        return {};
-    }
-    CsvLevelsInfo::Row row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = row.back() = 1;
-    return row;
-}
 
 void edit(Row row, CsvLevelsInfo::Row weights) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });

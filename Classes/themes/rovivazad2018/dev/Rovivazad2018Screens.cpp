@@ -11,6 +11,7 @@
 #include "themes/rovivazad2018/Rovivazad2018ChooseFSNumNode.h"
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -24,10 +25,7 @@ Rovivazad2018GameLayer* rovi() {
 }
 
 void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
-    CsvLevelsInfo::Row weights(static_cast<std::size_t>(index) + 2, 0);
-    weights.front() = 1;
-    weights.back() = 1;
-    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });
 }
 
 void spinOnto(Driver& game, const RiggedGrid& grid) {

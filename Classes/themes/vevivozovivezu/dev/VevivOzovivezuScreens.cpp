@@ -8,6 +8,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -15,13 +16,6 @@ using namespace machine;
 namespace {
 
 constexpr float kLongestSpin = 30;
-
-/// A weight row that always draws this index.
-std::vector<int> always(int index) {
-    std::vector<int> row(static_cast<std::size_t>(index) + 2, 0);
-    row.front() = row.back() = 1;
-    return row;
-}
 
 void landCoins(int count, int total = 0) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) {

@@ -9,7 +9,6 @@
 
 #include <set>
 
-using pictures::always;
 using testing::SizeIs;
 
 namespace {

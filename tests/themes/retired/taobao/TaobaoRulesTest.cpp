@@ -9,7 +9,6 @@
 
 #include <numeric>
 
-using pictures::always;
 using testing::AnyOf;
 using testing::Each;
 using testing::IsEmpty;

@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-using pictures::always;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAreArray;

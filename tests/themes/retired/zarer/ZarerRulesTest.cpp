@@ -9,7 +9,6 @@
 
 #include <numeric>
 
-using pictures::always;
 using testing::Each;
 using testing::Ge;
 using testing::Le;

@@ -10,7 +10,6 @@
 #include <map>
 #include <set>
 
-using pictures::always;
 using testing::IsEmpty;
 using testing::SizeIs;
 

@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-using pictures::always;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
