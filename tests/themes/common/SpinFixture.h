@@ -32,21 +32,33 @@ public:
 
     /// A spin of the grid, priced; free spins run when the spin is a free one.
     Spin spinOf(const Picture& picture, SpinKind kind = SpinKind::Paid, int freeSpinsLeft = 0) {
-        Spin spin{.grid = gridOf(picture),
-                  .level = m_level,
-                  .levelData = m_levelData,
-                  .random = m_random,
-                  .lines = m_lines,
-                  .mode = {.kind = kind, .inFreeSpins = kind == SpinKind::Free},
-                  .freeSpins = {.left = freeSpinsLeft}};
+        Spin spin = spinAt(picture, kind, freeSpinsLeft, 0);
         spin.evaluateLines();
         return spin;
+    }
+
+    /// A spin of the grid as the draw leaves it, its lines not priced, at a total bet of `kDrawnBet`: what
+    /// the rules' own steps start from.
+    static constexpr std::int64_t kDrawnBet = 100;
+    Spin drawnSpinOf(const Picture& picture, SpinKind kind = SpinKind::Paid, int freeSpinsLeft = 0) {
+        return spinAt(picture, kind, freeSpinsLeft, kDrawnBet);
     }
 
     CsvLevelsInfo m_level;
     engine::Random m_random;
 
 private:
+    Spin spinAt(const Picture& picture, SpinKind kind, int freeSpinsLeft, std::int64_t totalBet) {
+        return Spin{.grid = gridOf(picture),
+                    .level = m_level,
+                    .levelData = m_levelData,
+                    .random = m_random,
+                    .lines = m_lines,
+                    .mode = {.kind = kind, .inFreeSpins = kind == SpinKind::Free},
+                    .bet = {.total = totalBet},
+                    .freeSpins = {.left = freeSpinsLeft}};
+    }
+
     engine::Json m_levelData;
     PayLineEvaluator m_lines;
 };

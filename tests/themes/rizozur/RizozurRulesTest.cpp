@@ -3,7 +3,7 @@
 
 #include "themes/rizozur/RizozurRules.h"
 
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include "engine/core/Random.h"
 
@@ -18,22 +18,9 @@ namespace {
 using pictures::gridOf;
 using pictures::Picture;
 
-constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
-class RizozurRulesTest : public testing::Test {
+class RizozurRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    Spin spinOf(const Picture& picture, SpinKind kind) {
-        const bool free = kind == SpinKind::Free;
-        return Spin{.grid = gridOf(picture),
-                    .level = m_level,
-                    .levelData = m_levelData,
-                    .random = m_random,
-                    .lines = m_lines,
-                    .mode = {.kind = kind, .inFreeSpins = free},
-                    .bet = {.total = 100}};
-    }
+    RizozurRulesTest() : SpinFixture(9) {}
 
     void play(Spin& spin) {
         m_rules.drawn(spin);
@@ -48,22 +35,16 @@ public:
         return reels;
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{9};
     RizozurRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2}};
 };
 
 TEST_F(RizozurRulesTest, ABonusSymbolTurnsItsReelWildForTheLinesAndNoBonusGameIsPlayed) {
-    Spin plain = spinOf({"01234", "12340", "23401"}, SpinKind::Paid);
+    Spin plain = drawnSpinOf({"01234", "12340", "23401"}, SpinKind::Paid);
     play(plain);
     EXPECT_EQ(plain.grid, gridOf({"01234", "12340", "23401"}));
     EXPECT_FALSE(plain.effects.contains(RizozurRules::kLamps));
 
-    Spin lamp = spinOf({"01234", "12B40", "23401"}, SpinKind::Paid);
+    Spin lamp = drawnSpinOf({"01234", "12B40", "23401"}, SpinKind::Paid);
     lamp.effects.add(EFFECT_BONUS);
     play(lamp);
     EXPECT_EQ(lamp.grid, gridOf({"01W34", "12W40", "23W01"}));
@@ -75,7 +56,7 @@ TEST_F(RizozurRulesTest, ABonusSymbolTurnsItsReelWildForTheLinesAndNoBonusGameIs
 
 TEST_F(RizozurRulesTest, ATriggerMovesTheBonusOffAScattersReelAndOffersTheChestPick) {
     // A scatter's reel holds a bonus; reels 1 and 4 hold neither.
-    Spin trigger = spinOf({"S1B34", "12S40", "B3401"}, SpinKind::Paid);
+    Spin trigger = drawnSpinOf({"S1B34", "12S40", "B3401"}, SpinKind::Paid);
     trigger.effects.add(EFFECT_FREE_SPIN);
     m_rules.drawn(trigger);
     const std::vector<MatrixPos> bonus = trigger.grid.holding({SYMBOL_BONUS});
@@ -92,7 +73,7 @@ TEST_F(RizozurRulesTest, ATriggerMovesTheBonusOffAScattersReelAndOffersTheChestP
 
 TEST_F(RizozurRulesTest, FreeSpinsAddBonusSymbolsOnlyToReelsWithoutBonusOrScatterAndOfferNoChestPick) {
     m_level.vecRandomFSBonusChangeBigWild = {10, 0, 0, 0, 0, 0, 10}; // Five more, as many as fit.
-    Spin free = spinOf({"01234", "1B3S0", "23401"}, SpinKind::Free);
+    Spin free = drawnSpinOf({"01234", "1B3S0", "23401"}, SpinKind::Free);
     free.effects.add(EFFECT_FREE_SPIN);
     m_rules.drawn(free);
     const std::vector<MatrixPos> bonus = free.grid.holding({SYMBOL_BONUS});

@@ -3,7 +3,7 @@
 
 #include "themes/vezedur/VezedurRules.h"
 
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include "engine/core/Random.h"
 
@@ -19,29 +19,13 @@ namespace {
 using pictures::gridOf;
 using pictures::Picture;
 
-constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
 const Picture kLosing{"01234", "12340", "23401"};
 
-class VezedurRulesTest : public testing::Test {
+class VezedurRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    VezedurRulesTest() {
+    VezedurRulesTest() : SpinFixture(7) {
         m_level.vecFsBonusProb = {10, 0, 10};                // Always a fixed reel...
         m_level.vecRandomChangeBigPro = {10, 2, 2, 2, 2, 2}; // ... on any reel.
-    }
-
-    Spin spinOf(const Picture& picture, SpinKind kind, int left = 0) {
-        const bool free = kind == SpinKind::Free;
-        return Spin{.grid = gridOf(picture),
-                    .level = m_level,
-                    .levelData = m_levelData,
-                    .random = m_random,
-                    .lines = m_lines,
-                    .mode = {.kind = kind, .inFreeSpins = free},
-                    .bet = {.total = 100},
-                    .freeSpins = {.left = left}};
     }
 
     void play(Spin& spin) {
@@ -49,17 +33,11 @@ public:
         m_rules.stopped(spin);
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{7};
     VezedurRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2}};
 };
 
 TEST_F(VezedurRulesTest, APaidSpinIsLeftAsDrawnAndDropsAnOwedBigWin) {
-    Spin spin = spinOf({"01678", "12340", "23401"}, SpinKind::Paid);
+    Spin spin = drawnSpinOf({"01678", "12340", "23401"}, SpinKind::Paid);
     spin.bigWinOwed = true;
     play(spin);
     EXPECT_EQ(spin.grid, gridOf({"01678", "12340", "23401"}));
@@ -71,7 +49,7 @@ TEST_F(VezedurRulesTest, APaidSpinIsLeftAsDrawnAndDropsAnOwedBigWin) {
 TEST_F(VezedurRulesTest, FixedReelsAreNeverNeighboursAndQueueNoStrike) {
     int last = -1;
     for (int spin = 0; spin < 40; ++spin) {
-        Spin free = spinOf({"67878", "86767", "78686"}, SpinKind::Free, 10);
+        Spin free = drawnSpinOf({"67878", "86767", "78686"}, SpinKind::Free, 10);
         play(free);
         const int reel = m_rules.presented().fixedReel;
         ASSERT_GE(reel, 0);
@@ -84,7 +62,7 @@ TEST_F(VezedurRulesTest, FixedReelsAreNeverNeighboursAndQueueNoStrike) {
     m_level.vecRandomChangeBigPro = {10, 0, 0, 0, 0, 0};
     m_level.vecRandomChangeBigPro[static_cast<std::size_t>(last == 0 ? 2 : last)] = 10;
     m_level.vecRandomChangeSymbolProb = {10, 0, 0, 10}; // Two choice symbols.
-    Spin stuck = spinOf({"67878", "86767", "78686"}, SpinKind::Free, 9);
+    Spin stuck = drawnSpinOf({"67878", "86767", "78686"}, SpinKind::Free, 9);
     play(stuck);
     EXPECT_EQ(m_rules.presented().fixedReel, -1);
     EXPECT_TRUE(stuck.effects.contains(VezedurRules::kMeteorite));
@@ -101,7 +79,7 @@ TEST_F(VezedurRulesTest, AMeteoriteSpinPushesTheChoiceSymbolsToItsTargetAndTurns
         m_level.vecRandomChangeSymbolProb.front() = 10;
         m_level.vecRandomChangeSymbolProb.back() = 10;
         // Three choice symbols drawn, and a scatter and a wild that are kept.
-        Spin free = spinOf({"6S234", "1W780", "23401"}, SpinKind::Free, 5);
+        Spin free = drawnSpinOf({"6S234", "1W780", "23401"}, SpinKind::Free, 5);
         free.effects.add(EFFECT_FREE_SPIN);
         play(free);
         EXPECT_THAT(free.grid.holding({SYMBOL_SCORE_1, SYMBOL_SCORE_2, SYMBOL_SCORE_3}), IsEmpty());
@@ -119,7 +97,7 @@ TEST_F(VezedurRulesTest, TheRoundsLastStopSaysSoUnlessItAwardsMore) {
     };
     for (const Case& test : {Case{{EFFECT_FREE_SPIN_OVER}, true},
                              Case{{EFFECT_FREE_SPIN_OVER, EFFECT_FREE_SPIN}, false}, Case{{}, false}}) {
-        Spin free = spinOf(kLosing, SpinKind::Free, 1);
+        Spin free = drawnSpinOf(kLosing, SpinKind::Free, 1);
         m_rules.drawn(free);
         for (const SymbolLinkTypeTag effect : test.queued) {
             free.effects.add(effect);

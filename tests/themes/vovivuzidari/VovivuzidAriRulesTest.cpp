@@ -3,7 +3,7 @@
 
 #include "themes/vovivuzidari/VovivuzidAriRules.h"
 
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include "engine/core/Random.h"
 #include "themes/common/CellRules.h"
@@ -20,29 +20,13 @@ namespace {
 using pictures::gridOf;
 using pictures::Picture;
 
-constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
 const Picture kLosing{"34567", "45678", "56783"};
 
-class VovivuzidAriRulesTest : public testing::Test {
+class VovivuzidAriRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    VovivuzidAriRulesTest() {
+    VovivuzidAriRulesTest() : SpinFixture(5) {
         // The wild reel is always the fourth.
         m_level.vecSpecialShowColProb = {10, 0, 0, 0, 10, 0};
-    }
-
-    Spin spinOf(const Picture& picture, SpinKind kind, int left = 0) {
-        const bool free = kind == SpinKind::Free;
-        return Spin{.grid = gridOf(picture),
-                    .level = m_level,
-                    .levelData = m_levelData,
-                    .random = m_random,
-                    .lines = m_lines,
-                    .mode = {.kind = kind, .inFreeSpins = free},
-                    .bet = {.total = 100},
-                    .freeSpins = {.left = left}};
     }
 
     std::vector<int> wildReels(const SymbolGrid& grid) const {
@@ -56,24 +40,18 @@ public:
         return reels;
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{5};
     VovivuzidAriRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2}};
 };
 
 TEST_F(VovivuzidAriRulesTest, APaidSpinKeepsItsGridAndTheSpinThatWinsFreeSpinsSwitchesTheRows) {
-    Spin plain = spinOf(kLosing, SpinKind::Paid);
+    Spin plain = drawnSpinOf(kLosing, SpinKind::Paid);
     m_rules.drawn(plain);
     m_rules.stopped(plain);
     EXPECT_EQ(plain.grid, gridOf(kLosing));
     EXPECT_THAT(m_rules.fullReels(), IsEmpty());
     EXPECT_EQ(m_rules.bigSymbolRows(), Rows::Kept);
 
-    Spin award = spinOf({"34S67", "S5678", "56S83"}, SpinKind::Paid);
+    Spin award = drawnSpinOf({"34S67", "S5678", "56S83"}, SpinKind::Paid);
     award.freeSpins.awarded = 8;
     m_rules.drawn(award);
     EXPECT_EQ(m_rules.bigSymbolRows(), Rows::Second);
@@ -81,7 +59,7 @@ TEST_F(VovivuzidAriRulesTest, APaidSpinKeepsItsGridAndTheSpinThatWinsFreeSpinsSw
 }
 
 TEST_F(VovivuzidAriRulesTest, EveryFreeSpinTurnsTheDrawnReelWildOverWhateverItHeld) {
-    Spin spin = spinOf({"345S7", "456B8", "567S3"}, SpinKind::Free, 6);
+    Spin spin = drawnSpinOf({"345S7", "456B8", "567S3"}, SpinKind::Free, 6);
     m_rules.drawn(spin);
     EXPECT_THAT(m_rules.fullReels(), ElementsAre(3));
     EXPECT_FALSE(m_rules.clearsBigSymbols());
@@ -90,7 +68,7 @@ TEST_F(VovivuzidAriRulesTest, EveryFreeSpinTurnsTheDrawnReelWildOverWhateverItHe
 
     // A reel that the machine lacks is the first.
     m_level.vecSpecialShowColProb = {10, 0, 0, 0, 0, 0, 10};
-    Spin beyond = spinOf(kLosing, SpinKind::Free, 5);
+    Spin beyond = drawnSpinOf(kLosing, SpinKind::Free, 5);
     m_rules.drawn(beyond);
     EXPECT_THAT(m_rules.fullReels(), ElementsAre(0));
 }
@@ -102,7 +80,7 @@ TEST_F(VovivuzidAriRulesTest, TheStopPricesAgainKeepingTheRoundsEndTheLevelUpAnd
     };
     for (const Case& test : {Case{{EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP, EFFECT_BONUS}, true},
                              Case{{EFFECT_FREE_SPIN_OVER, EFFECT_FREE_SPIN}, false}, Case{{}, false}}) {
-        Spin spin = spinOf(kLosing, SpinKind::Free, 1);
+        Spin spin = drawnSpinOf(kLosing, SpinKind::Free, 1);
         for (const SymbolLinkTypeTag effect : test.queued) {
             spin.effects.add(effect);
         }
@@ -116,7 +94,7 @@ TEST_F(VovivuzidAriRulesTest, TheStopPricesAgainKeepingTheRoundsEndTheLevelUpAnd
 }
 
 TEST_F(VovivuzidAriRulesTest, AnOwedBigWinIsWrittenAtItsFreeSpinWithTwoWildReels) {
-    Spin owed = spinOf(kLosing, SpinKind::Paid);
+    Spin owed = drawnSpinOf(kLosing, SpinKind::Paid);
     owed.bigWinOwed = true;
     m_rules.drawn(owed);
     EXPECT_FALSE(owed.bigWinOwed) << "taken over";
@@ -124,11 +102,11 @@ TEST_F(VovivuzidAriRulesTest, AnOwedBigWinIsWrittenAtItsFreeSpinWithTwoWildReels
     const int at = m_rules.bigWins().vecBigWinTimes().front();
     EXPECT_THAT(at, testing::AllOf(testing::Ge(1), testing::Le(5)));
 
-    Spin before = spinOf(kLosing, SpinKind::Free, at + 1);
+    Spin before = drawnSpinOf(kLosing, SpinKind::Free, at + 1);
     m_rules.drawn(before);
     EXPECT_THAT(m_rules.fullReels(), ElementsAre(3)) << "not yet";
 
-    Spin due = spinOf(kLosing, SpinKind::Free, at);
+    Spin due = drawnSpinOf(kLosing, SpinKind::Free, at);
     m_rules.drawn(due);
     EXPECT_TRUE(m_rules.clearsBigSymbols());
     ASSERT_EQ(m_rules.fullReels().size(), 2U);

@@ -3,7 +3,7 @@
 
 #include "themes/vuvuzedoruzur/VuvuzedoruzurRules.h"
 
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include "engine/core/Random.h"
 #include "themes/common/CellRules.h"
@@ -23,38 +23,23 @@ namespace {
 using pictures::gridOf;
 using pictures::Picture;
 
-constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-constexpr LineTypeTag kRow3{.lineNo = 4, .rowOnReel = {3, 3, 3, 3, 3}};
-
 const Picture kLosing{"34567", "45678", "56783", "67834"};
 
-class VuvuzedoruzurRulesTest : public testing::Test {
+class VuvuzedoruzurRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    Spin spinOf(const Picture& picture, SpinKind kind, int left = 0) {
-        const bool free = kind == SpinKind::Free;
-        return Spin{.grid = gridOf(picture),
-                    .level = m_level,
-                    .levelData = m_levelData,
-                    .random = m_random,
-                    .lines = m_lines,
-                    .mode = {.kind = kind, .inFreeSpins = free},
-                    .bet = {.total = 100},
-                    .freeSpins = {.left = left}};
-    }
+    VuvuzedoruzurRulesTest() : SpinFixture(11, 4) {}
 
     /// The spin that wins `count` free spins, and then every free spin of the round; gives the dolphin's reel
     /// at each free spin's stop.
     std::vector<int> playRound(int count) {
-        Spin award = spinOf(kLosing, SpinKind::Paid);
+        Spin award = drawnSpinOf(kLosing, SpinKind::Paid);
         award.freeSpins.awarded = count;
         play(award);
         EXPECT_EQ(m_rules.presentedDolphinReel(), -1) << "the spin that wins free spins has no dolphin";
         EXPECT_FALSE(award.effects.contains(VuvuzedoruzurRules::kDolphin));
         std::vector<int> reels;
         for (int left = count; left >= 1; --left) {
-            Spin free = spinOf(kLosing, SpinKind::Free, left);
+            Spin free = drawnSpinOf(kLosing, SpinKind::Free, left);
             free.multipliedWilds = m_last; // The game keeps the list from spin to spin.
             play(free);
             reels.push_back(m_rules.presentedDolphinReel());
@@ -71,19 +56,13 @@ public:
         m_rules.stopped(spin);
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{11};
     VuvuzedoruzurRules m_rules;
     std::vector<structChangeMultiWild> m_last;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2, kRow3}};
 };
 
 TEST_F(VuvuzedoruzurRulesTest, APaidSpinIsLeftAsDrawn) {
     const Picture withWild{"34567", "4W678", "56783", "67834"};
-    Spin spin = spinOf(withWild, SpinKind::Paid);
+    Spin spin = drawnSpinOf(withWild, SpinKind::Paid);
     play(spin);
     EXPECT_EQ(spin.grid, gridOf(withWild));
     EXPECT_FALSE(spin.effects.contains(VuvuzedoruzurRules::kDolphin));
@@ -97,21 +76,21 @@ TEST_F(VuvuzedoruzurRulesTest, TheDolphinSwimsARightEachFreeSpinAndMultipliesByI
     EXPECT_THAT(m_last, Each(Field(&structChangeMultiWild::reel, 4)));
 
     // The round's x5 does not price the wilds of the next paid spin.
-    Spin after = spinOf(kLosing, SpinKind::Paid);
+    Spin after = drawnSpinOf(kLosing, SpinKind::Paid);
     after.multipliedWilds = m_last;
     play(after);
     EXPECT_THAT(after.multipliedWilds, IsEmpty());
     EXPECT_FALSE(after.effects.contains(VuvuzedoruzurRules::kDolphin));
 
     // A new round starts again on the first reel, whose wilds pay x1: it lists no multiplier.
-    Spin award = spinOf(kLosing, SpinKind::Paid);
+    Spin award = drawnSpinOf(kLosing, SpinKind::Paid);
     award.freeSpins.awarded = 2;
     play(award);
-    Spin first = spinOf(kLosing, SpinKind::Free, 2);
+    Spin first = drawnSpinOf(kLosing, SpinKind::Free, 2);
     play(first);
     EXPECT_EQ(m_rules.presentedDolphinReel(), 0);
     EXPECT_THAT(first.multipliedWilds, IsEmpty());
-    Spin second = spinOf(kLosing, SpinKind::Free, 1);
+    Spin second = drawnSpinOf(kLosing, SpinKind::Free, 1);
     play(second);
     EXPECT_THAT(second.multipliedWilds, Each(Field(&structChangeMultiWild::symbolMulti, 2)));
 }
@@ -121,10 +100,10 @@ TEST_F(VuvuzedoruzurRulesTest, ARoundStartedWithoutAPaidSpinBetweenKeepsNoMultip
     ASSERT_THAT(m_last, Each(Field(&structChangeMultiWild::symbolMulti, 5)));
     // A bought repeat of the round draws its trigger without pricing a paid spin: the list is still the last
     // round's when the dolphin enters the first reel again.
-    Spin award = spinOf(kLosing, SpinKind::Paid);
+    Spin award = drawnSpinOf(kLosing, SpinKind::Paid);
     award.freeSpins.awarded = 3;
     m_rules.drawn(award);
-    Spin first = spinOf({"34W67", "45678", "5678W", "678W4"}, SpinKind::Free, 3);
+    Spin first = drawnSpinOf({"34W67", "45678", "5678W", "678W4"}, SpinKind::Free, 3);
     first.multipliedWilds = m_last;
     m_rules.beforeLines(first);
     m_rules.drawn(first);
@@ -134,13 +113,13 @@ TEST_F(VuvuzedoruzurRulesTest, ARoundStartedWithoutAPaidSpinBetweenKeepsNoMultip
 
 TEST_F(VuvuzedoruzurRulesTest, TriggersAreSetAgainOnOneLineOffTheDolphin) {
     playRound(3); // The next round's first free spin is drawn with the dolphin about to enter reel 0.
-    Spin award = spinOf(kLosing, SpinKind::Paid);
+    Spin award = drawnSpinOf(kLosing, SpinKind::Paid);
     award.freeSpins.awarded = 5;
     play(award);
 
     // Three bonus symbols, one on the first reel, and scatters that would retrigger: the bonus is kept alone.
     const Picture both{"B4S67", "45B78", "5678B", "S78S4"};
-    Spin spin = spinOf(both, SpinKind::Free, 5);
+    Spin spin = drawnSpinOf(both, SpinKind::Free, 5);
     spin.effects.add(EFFECT_BONUS);
     spin.freeSpins.awarded = 5;
     m_rules.beforeLines(spin);
@@ -156,7 +135,7 @@ TEST_F(VuvuzedoruzurRulesTest, TriggersAreSetAgainOnOneLineOffTheDolphin) {
 
     // Five cannot fit on the four reels a line has beside the dolphin: none is set again.
     const Picture five{"B4567", "4B678", "56B83", "678BB"};
-    Spin crowded = spinOf(five, SpinKind::Free, 4);
+    Spin crowded = drawnSpinOf(five, SpinKind::Free, 4);
     crowded.effects.add(EFFECT_BONUS);
     m_rules.drawn(crowded);
     EXPECT_THAT(crowded.grid.holding({SYMBOL_BONUS}), IsEmpty());
@@ -176,28 +155,28 @@ TEST_F(VuvuzedoruzurRulesTest, ChoosesTheBigWinGridByTheRatioOfTheLastWin) {
 }
 
 TEST_F(VuvuzedoruzurRulesTest, PlaysAnOwedBigWinAtTwoSpinsLeftUnlessTheRoundHasWonMuch) {
-    Spin owed = spinOf(kLosing, SpinKind::Paid);
+    Spin owed = drawnSpinOf(kLosing, SpinKind::Paid);
     owed.bigWinOwed = true;
     play(owed);
     EXPECT_FALSE(owed.bigWinOwed) << "the rules take the owed win over";
     EXPECT_EQ(owed.grid, gridOf(kLosing));
     EXPECT_EQ(m_rules.bigWinAt(), 2);
 
-    Spin award = spinOf(kLosing, SpinKind::Paid);
+    Spin award = drawnSpinOf(kLosing, SpinKind::Paid);
     award.freeSpins.awarded = 3;
     play(award);
-    Spin three = spinOf(kLosing, SpinKind::Free, 3);
+    Spin three = drawnSpinOf(kLosing, SpinKind::Free, 3);
     play(three);
     EXPECT_EQ(m_rules.bigWinAt(), 2) << "not yet";
 
     m_rules.setLastWin(31 * 100);
-    Spin rich = spinOf(kLosing, SpinKind::Free, 2);
+    Spin rich = drawnSpinOf(kLosing, SpinKind::Free, 2);
     m_rules.drawn(rich);
     EXPECT_EQ(rich.grid, gridOf(kLosing)) << "the round has won more than 30 bets";
     EXPECT_EQ(m_rules.bigWinAt(), 2);
 
     m_rules.setLastWin(20 * 100);
-    Spin due = spinOf(kLosing, SpinKind::Free, 2);
+    Spin due = drawnSpinOf(kLosing, SpinKind::Free, 2);
     m_rules.drawn(due);
     EXPECT_FALSE(m_rules.bigWinAt().has_value());
     const rulekit::GridPattern& pattern = VuvuzedoruzurRules::kBigWinGrids[1];

@@ -3,7 +3,7 @@
 
 #include "themes/zaraz/ZarazRules.h"
 
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include "engine/core/Random.h"
 
@@ -21,29 +21,15 @@ namespace {
 using pictures::gridOf;
 using pictures::Picture;
 
-constexpr LineTypeTag kRow0{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kRow1{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kRow2{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
 const Picture kLosing{"34567", "45678", "56783"};
 
 bool less(const MatrixPos& a, const MatrixPos& b) {
     return a.x != b.x ? a.x < b.x : a.y < b.y;
 }
 
-class ZarazRulesTest : public testing::Test {
+class ZarazRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
-    Spin spinOf(const Picture& picture, SpinKind kind, int left = 0) {
-        const bool free = kind == SpinKind::Free;
-        return Spin{.grid = gridOf(picture),
-                    .level = m_level,
-                    .levelData = m_levelData,
-                    .random = m_random,
-                    .lines = m_lines,
-                    .mode = {.kind = kind, .inFreeSpins = free},
-                    .bet = {.total = 100},
-                    .freeSpins = {.left = left}};
-    }
+    ZarazRulesTest() : SpinFixture(3) {}
 
     void play(Spin& spin) {
         m_rules.drawn(spin);
@@ -57,17 +43,11 @@ public:
         m_level.vecSymbolChangeToWildProb[static_cast<std::size_t>(count + 1)] = 10;
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{3};
     ZarazRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kRow0, kRow1, kRow2}};
 };
 
 TEST_F(ZarazRulesTest, ASpinWithoutBonusSymbolsCallsNoUfo) {
-    Spin spin = spinOf(kLosing, SpinKind::Paid);
+    Spin spin = drawnSpinOf(kLosing, SpinKind::Paid);
     play(spin);
     EXPECT_EQ(spin.grid, gridOf(kLosing));
     EXPECT_FALSE(spin.effects.contains(ZarazRules::kUfo));
@@ -76,7 +56,7 @@ TEST_F(ZarazRulesTest, ASpinWithoutBonusSymbolsCallsNoUfo) {
 
 TEST_F(ZarazRulesTest, AUfoWithNothingDrawnStillTurnsItsOwnCellWild) {
     setWildsAUfo(0);
-    Spin spin = spinOf({"34567", "45B78", "56783"}, SpinKind::Paid);
+    Spin spin = drawnSpinOf({"34567", "45B78", "56783"}, SpinKind::Paid);
     play(spin);
     EXPECT_THAT(m_rules.presented().bonusCells, ElementsAre(MatrixPos{.x = 1, .y = 2}));
     EXPECT_THAT(m_rules.presented().wildCells, ElementsAre(MatrixPos{.x = 1, .y = 2}));
@@ -88,7 +68,7 @@ TEST_F(ZarazRulesTest, UfosShareTheirCandidatesAndSpareScattersWhenTheSpinAwards
     setWildsAUfo(3);
     // Three cells can turn wild, the two 3s and the 4, and the scatter too unless free spins are awarded.
     const Picture few{"WWB3W", "S4WWW", "WB3WW"};
-    Spin spin = spinOf(few, SpinKind::Paid);
+    Spin spin = drawnSpinOf(few, SpinKind::Paid);
     spin.freeSpins.awarded = 8;
     play(spin);
     const ZarazRules::Flights& flights = m_rules.presented();
@@ -103,7 +83,7 @@ TEST_F(ZarazRulesTest, UfosShareTheirCandidatesAndSpareScattersWhenTheSpinAwards
     EXPECT_THAT(wilds, Not(Contains(MatrixPos{.x = 1, .y = 0}))) << "the scatter stays";
 
     // Without the award the scatter may be taken.
-    Spin plain = spinOf({"WWWWW", "S4WWW", "WBWWW"}, SpinKind::Paid);
+    Spin plain = drawnSpinOf({"WWWWW", "S4WWW", "WBWWW"}, SpinKind::Paid);
     m_rules.drawn(plain);
     m_rules.stopped(plain);
     EXPECT_THAT(m_rules.presented().wildCells, Contains(MatrixPos{.x = 1, .y = 0}));
@@ -113,7 +93,7 @@ TEST_F(ZarazRulesTest, AFreeSpinWithoutBonusSymbolsMayGetSomeOnOneLineOffItsScat
     setWildsAUfo(0);
     m_level.vecAddBonusProb = {10, 0, 0, 10}; // Always two.
     for (int spin = 0; spin < 20; ++spin) {
-        Spin free = spinOf(kLosing, SpinKind::Free, 5);
+        Spin free = drawnSpinOf(kLosing, SpinKind::Free, 5);
         // The bottom line pays a scatter win: it keeps its cells.
         free.wins.push_back({.symbolType = SYMBOL_SCATTER, .lineIndex = 0});
         m_rules.drawn(free);
@@ -126,10 +106,10 @@ TEST_F(ZarazRulesTest, AFreeSpinWithoutBonusSymbolsMayGetSomeOnOneLineOffItsScat
     }
 
     // One that shows a bonus symbol already gets none; every line paying a scatter win gets none either.
-    Spin shown = spinOf({"34567", "45B78", "56783"}, SpinKind::Free, 4);
+    Spin shown = drawnSpinOf({"34567", "45B78", "56783"}, SpinKind::Free, 4);
     m_rules.drawn(shown);
     EXPECT_EQ(shown.grid.holding({SYMBOL_BONUS}).size(), 1U);
-    Spin scattered = spinOf(kLosing, SpinKind::Free, 3);
+    Spin scattered = drawnSpinOf(kLosing, SpinKind::Free, 3);
     for (int line = 0; line < 3; ++line) {
         scattered.wins.push_back({.symbolType = SYMBOL_SCATTER, .lineIndex = line});
     }
@@ -139,7 +119,7 @@ TEST_F(ZarazRulesTest, AFreeSpinWithoutBonusSymbolsMayGetSomeOnOneLineOffItsScat
 
 TEST_F(ZarazRulesTest, TheStopKeepsTheBonusGameAndTheRoundsEndUnlessMoreWereAwarded) {
     setWildsAUfo(0);
-    Spin spin = spinOf({"34567", "BBB78", "56783"}, SpinKind::Free, 1);
+    Spin spin = drawnSpinOf({"34567", "BBB78", "56783"}, SpinKind::Free, 1);
     spin.effects.add(EFFECT_BONUS);
     spin.effects.add(EFFECT_FREE_SPIN_OVER);
     spin.effects.add(EFFECT_FREE_SPIN);
@@ -151,7 +131,7 @@ TEST_F(ZarazRulesTest, TheStopKeepsTheBonusGameAndTheRoundsEndUnlessMoreWereAwar
 
 TEST_F(ZarazRulesTest, AnOwedBigWinIsWrittenAtItsFreeSpinAndItsLineSymbolsStayForTheUfos) {
     setWildsAUfo(15);
-    Spin owed = spinOf(kLosing, SpinKind::Paid);
+    Spin owed = drawnSpinOf(kLosing, SpinKind::Paid);
     owed.bigWinOwed = true;
     play(owed);
     EXPECT_FALSE(owed.bigWinOwed);
@@ -159,7 +139,7 @@ TEST_F(ZarazRulesTest, AnOwedBigWinIsWrittenAtItsFreeSpinAndItsLineSymbolsStayFo
     const int at = m_rules.bigWins().vecBigWinTimes().front();
 
     m_level.vecAddBonusProb = {10, 0, 10}; // One bonus symbol added, which calls a UFO over the pattern.
-    Spin due = spinOf(kLosing, SpinKind::Free, at);
+    Spin due = drawnSpinOf(kLosing, SpinKind::Free, at);
     m_rules.drawn(due);
     EXPECT_THAT(m_rules.bigWins().vecBigWinTimes(), IsEmpty());
     m_rules.stopped(due);
