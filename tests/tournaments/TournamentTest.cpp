@@ -20,6 +20,7 @@
 #include "tests/support/MachineTest.h"
 #include "tournaments/NewTournamentLayer.h"
 #include "tournaments/SlotSimulator.h"
+#include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
 #include "tournaments/TournamentGameNode.h"
 #include "tournaments/TournamentManager.h"
@@ -277,7 +278,8 @@ TEST_F(TournamentTest, APrizeSettledDuringABigWinsWheelWaitsForIt) {
         scriptDraws({30});
         return tapLabel("SPIN") && (wait(12), true);
     };
-    std::int64_t before = coins();
+    const std::int64_t start = coins();
+    std::int64_t before = start;
     ASSERT_TRUE(spinTheWheel());
     EXPECT_EQ(coins() - before, won * 3 / 2);
     ASSERT_TRUE(tapLabel("COLLECT"));
@@ -291,13 +293,20 @@ TEST_F(TournamentTest, APrizeSettledDuringABigWinsWheelWaitsForIt) {
     wait(1);
     before = coins();
     ASSERT_TRUE(spinTheWheel());
-    // The tournament task's toast has paid its reward by now, while the result waited for the hand that
-    // collected the first wheel to lift.
     EXPECT_EQ(coins() - before, std::stoll(prize) * 5 / 2);
     ASSERT_TRUE(tapLabel("COLLECT"));
     wait(2);
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_FALSE(find<BigWinEnhance>()) << describe();
+    // Between the wheels the day's tasks that the big win and the place completed pay their toasts' rewards,
+    // each once, and the wheels multiply neither.
+    const auto rewardOf = [](const char* task) {
+        const int index = TaskDateManager::getTaskIndex(task);
+        EXPECT_TRUE(TaskDateManager::getInstance()->getTaskInfo(index).completed) << task;
+        return kDailyTasks[index].reward;
+    };
+    const std::int64_t tasks = rewardOf("task_big_win") + rewardOf("task_tournament");
+    EXPECT_EQ(coins() - start, won * 3 / 2 + std::stoll(prize) * 5 / 2 + tasks);
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
     EXPECT_EQ(savedCoins(), coins());
 }
