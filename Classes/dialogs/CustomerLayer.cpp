@@ -1,6 +1,8 @@
 #include "dialogs/CustomerLayer.h"
 
 #include "dialogs/DialogManager.h"
+#include "dialogs/TouchWatch.h"
+#include "engine/core/Clock.h"
 #include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
 
@@ -17,6 +19,17 @@ void CustomerLayer::onEnter() {
     for (const auto& control : m_controls) {
         giveNextPriority(control);
     }
+    // Still hands mean that nothing the player did opened it.
+    const TouchWatch* watch = TouchWatch::of(*this);
+    m_arrivedUnasked.reset();
+    if (watch && watch->letsArrivalThrough()) {
+        m_arrivedUnasked = engine::Clock::get().frame();
+    }
+}
+
+bool CustomerLayer::isArriving() const {
+    constexpr auto kArrivalFrames = static_cast<std::int64_t>(kArrivalSeconds * engine::kFramesPerSecond);
+    return m_arrivedUnasked && engine::Clock::get().frame() - *m_arrivedUnasked < kArrivalFrames;
 }
 
 bool CustomerLayer::isContainsTouchPoint(engine::Node* node, const engine::Touch& touch) {

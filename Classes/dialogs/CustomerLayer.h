@@ -3,18 +3,31 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Layer.h"
 
+#include <cstdint>
+#include <optional>
+
 /// The base of every popup. On entering it takes the next touch priority and the matching z-order, so the
 /// newest popup is drawn above and served before everything older; the controls named with `bindControl` then
 /// take the priorities after it. It claims every touch unless a subclass decides otherwise.
 ///
+/// On a screen that greets the player with offers (its `TouchWatch` says so), a popup that comes up by itself
+/// while the player's hands are still lets the touches that begin in its first moment through to what it
+/// covers, buttons of its own included: those were aimed before it was there.
+///
 /// An override of `onEnter` calls this one first. A popup that is read from one layout derives from `Popup`.
 class CustomerLayer : public engine::Layer, public engine::LayoutOwner {
 public:
+    /// How long a popup that came by itself leaves the touches to what lies under it.
+    static constexpr float kArrivalSeconds = 0.5f;
+
     /// Puts a menu, table or edit box ahead of every popup so far. Null is ignored.
     static void giveNextPriority(engine::Node* control);
 
     void onEnter() override;
-    bool onTouchBegan(const engine::Touch&) override { return true; }
+    bool onTouchBegan(const engine::Touch&) override { return !isArriving(); }
+    bool letsTouchThrough(engine::Vec2 /*world*/) const override { return !isArriving(); }
+    /// It came up by itself less than `kArrivalSeconds` ago.
+    bool isArriving() const;
 
     /// Whether the touch lies in the node's bounding box; false for null or a node without a parent.
     virtual bool isContainsTouchPoint(engine::Node* node, const engine::Touch& touch);
@@ -50,6 +63,8 @@ protected:
 private:
     std::vector<engine::WeakPtr<engine::Node>> m_controls;
     engine::WeakPtr<engine::Node> m_opener;
+    /// The frame it came up by itself in; none while a finger was down or had lifted a moment before.
+    std::optional<std::int64_t> m_arrivedUnasked;
 };
 
 /// The class name of a layout's root, and the layout's file.

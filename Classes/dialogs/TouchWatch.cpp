@@ -6,15 +6,37 @@
 #include "engine/ui/Menu.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
-TouchWatch* TouchWatch::on(engine::Node& host, int tag) {
-    if (auto* watch = host.child<TouchWatch>(tag)) {
-        return watch;
+TouchWatch* TouchWatch::on(engine::Node& host, int tag, Arrivals arrivals) {
+    auto* watch = host.child<TouchWatch>(tag);
+    if (!watch) {
+        watch = engine::create<TouchWatch>();
+        host.addChild(watch, 0, tag);
     }
-    auto* watch = engine::create<TouchWatch>();
-    host.addChild(watch, 0, tag);
+    watch->m_arrivals = arrivals;
     return watch;
+}
+
+const TouchWatch* TouchWatch::of(const engine::Node& node) {
+    const engine::Node* root = &node;
+    while (root->parent()) {
+        root = root->parent();
+    }
+    // A screen keeps its watch near the top of its tree: breadth first, it is met long before the leaves.
+    std::deque<const engine::Node*> queue{root};
+    while (!queue.empty()) {
+        const engine::Node* next = queue.front();
+        queue.pop_front();
+        if (const auto* watch = dynamic_cast<const TouchWatch*>(next)) {
+            return watch;
+        }
+        for (const auto& child : next->children()) {
+            queue.push_back(child.get());
+        }
+    }
+    return nullptr;
 }
 
 bool TouchWatch::popupIsUp() {

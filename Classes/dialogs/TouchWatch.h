@@ -14,8 +14,15 @@ public:
     /// How often something that waits for the hands asks again.
     static constexpr float kWaitStep = 0.2f;
 
+    /// What a popup that comes up by itself on the screen does with the touches of its first moment: on a
+    /// screen that greets the player with offers, it lets them through to what they were aimed at
+    /// (`CustomerLayer`).
+    enum class Arrivals { TakeTouches, LetTouchesThrough };
+
     /// The watch of `host`, added to it under `tag` when it has none yet.
-    static TouchWatch* on(engine::Node& host, int tag);
+    static TouchWatch* on(engine::Node& host, int tag, Arrivals arrivals = Arrivals::TakeTouches);
+    /// The watch of the screen that `node` stands on, or null when that screen keeps none.
+    static const TouchWatch* of(const engine::Node& node);
     /// Something over the screen takes touches before its bars: a popup, or a game shown over it, whose
     /// touch priorities put it ahead of the bars' menus, or a layer that blocks every touch while a purchase
     /// runs. A menu alone is none: screens give some of their own such a priority, to stand above a list.
@@ -28,10 +35,14 @@ public:
 
     /// No finger is down, and none was for the last `seconds` of game time.
     bool isIdleFor(float seconds = kQuietSeconds) const;
+    /// A popup that comes up now, while the hands are still, came by itself and lets its first touches
+    /// through.
+    bool letsArrivalThrough() const { return m_arrivals == Arrivals::LetTouchesThrough && isIdleFor(); }
 
 private:
     void lift();
 
+    Arrivals m_arrivals = Arrivals::TakeTouches;
     int m_fingersDown = 0;
     /// The frame of the last touch's end; the watch counts as idle from its start.
     std::int64_t m_lastLift = -1'000'000;

@@ -65,7 +65,7 @@ bool opensSale(engine::Node& parent) {
 } // namespace
 
 void LobbyGreetings::enter() {
-    TouchWatch::on(m_lobby, kTouchWatchTag);
+    TouchWatch::on(m_lobby, kTouchWatchTag, TouchWatch::Arrivals::LetTouchesThrough);
     m_lobby.observe(RewardMessage::kShowFirstPurchaseSale, this, &LobbyGreetings::showFirstBuyTip);
     m_lobby.observe(StoreMessage::kShowRemindBox, this, &LobbyGreetings::showRemindBox);
     m_lobby.observe(StoreMessage::kShowGamePromotion, this, &LobbyGreetings::showGamePromotion);

@@ -53,7 +53,7 @@ void VipRoomFixLayer::onNodeLoaded() {
 
 void VipRoomFixLayer::onEnter() {
     enableTouches(lobby::kTouchPriority, false);
-    TouchWatch::on(*this, kTouchWatchTag);
+    TouchWatch::on(*this, kTouchWatchTag, TouchWatch::Arrivals::LetTouchesThrough);
     scheduleOnce(&VipRoomFixLayer::showFirstSaleTip, kFirstSaleDelay);
     m_balance.enter();
     m_sale.enter();

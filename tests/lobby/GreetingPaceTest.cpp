@@ -1,10 +1,12 @@
 // The greetings of the first start come one at a time and keep out of the player's way: none comes up under a
 // finger, none takes a tap meant for a button of the bars, and none covers a popup that the player opened.
+// An offer that comes up just as the player reaches for a button lets that tap through.
 
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
 #include "store/CoinStoreLayer.h"
 #include "tests/lobby/LobbyTest.h"
+#include "util/SceneManage.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ TEST_F(GreetingPaceTest, EachGreetingOfTheFirstStartWaitsForTheHandsAndTheChainK
     std::vector<std::string> met{"QuestEntrance"};
     for (int greeting = 0; greeting < 6; ++greeting) {
         ASSERT_EQ(popups().size(), 1U) << describePopups();
+        wait(CustomerLayer::kArrivalSeconds); // read, before its close is aimed at
         if (!tapMember("close")) {
             popups().front()->remove();
         }
@@ -92,6 +95,46 @@ TEST_F(GreetingPaceTest, EachGreetingOfTheFirstStartWaitsForTheHandsAndTheChainK
     ASSERT_GE(met.size(), 3U);
     EXPECT_EQ(met.back(), "RewardVideoLayer");
     EXPECT_NE(std::ranges::find(met, "SaleLayer"), met.end());
+}
+
+TEST_F(GreetingPaceTest, AnOfferThatComesAsThePlayerReachesForAButtonLetsTheTapThrough) {
+    ASSERT_TRUE(enterLobby());
+    // The store closes without a purchase and its sale follows once the lobby is quiet; the player's tap on
+    // LOTTO lands some moments after the sale came up.
+    const struct {
+        float afterArrival;
+        bool reachesLotto;
+    } taps[] = {{0.1f, true}, {0.4f, true}, {0.8f, false}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.afterArrival);
+        ASSERT_TRUE(popups().empty()) << describePopups();
+        ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
+        wait(1);
+        ASSERT_TRUE(tapMember("button_close"));
+        ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>() && !popups().empty(); }, 3))
+            << "the store's sale";
+        const std::string offer = describePopups();
+        wait(tap.afterArrival);
+        ASSERT_TRUE(tapLabel("LOTTO"));
+        wait(0.5f);
+        if (tap.reachesLotto) {
+            EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lotto) << offer << "took the tap";
+            SceneManage::switchThroughTransition(eSceneId::Lobby);
+            ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+            greet();
+        } else {
+            EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby) << "a tap through an offer long up";
+            EXPECT_EQ(describePopups(), offer);
+            ASSERT_TRUE(tapMember("close") || tapMember("menu_close"));
+            watchFor(3);
+        }
+    }
+
+    // A popup that the player's own tap opened takes the next tap at once.
+    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
+    wait(0.2f);
+    ASSERT_TRUE(tapMember("button_close"));
+    EXPECT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>(); }, 1));
 }
 
 } // namespace

@@ -19,8 +19,11 @@ protected:
         return true;
     }
 
+    /// Each popup is read a moment before it is tapped: in its first moment, one that came by itself lets
+    /// taps through to the lobby.
     void greet() {
         if (waitFor<DailyBonusLayer>(2)) {
+            wait(CustomerLayer::kArrivalSeconds);
             tapLabel("COLLECT");
             wait(15);
             tapLabel("COLLECT");
@@ -29,7 +32,11 @@ protected:
         }
         for (int popups = 0; popups < 6; ++popups) {
             wait(1.5f);
-            if (!find<CustomerLayer>() || !tapMember("close")) {
+            if (!find<CustomerLayer>()) {
+                break;
+            }
+            wait(CustomerLayer::kArrivalSeconds);
+            if (!tapMember("close")) {
                 break;
             }
         }

@@ -21,6 +21,8 @@ protected:
 
     /// Spins the wheel of the open daily bonus on `draw`, and gives the segment that it stops on.
     std::string spin(std::uint32_t draw) {
+        // Seen before it is tapped: in its first moment the popup lets taps through to the lobby.
+        wait(CustomerLayer::kArrivalSeconds);
         tapLabel("COLLECT");
         scriptDraws({draw});
         tapLabel("SPIN");

@@ -128,6 +128,7 @@ public:
         ASSERT_TRUE(tapLabel("$99.99"));
         platform.finishPurchase();
         ASSERT_TRUE(waitFor<BuyTip>());
+        wait(CustomerLayer::kArrivalSeconds); // read before it is tapped
         ASSERT_TRUE(tapLabel("COLLECT"));
         ASSERT_TRUE(waitFor<VipLevelUpTip>(2));
         wait(1);
