@@ -51,11 +51,17 @@ def feature(symbol, words, tag, color, member=None, marks=(), word_member=None, 
                    reach=reach or (caption_reach(None if word_member else words, drop) if words else None), **keys)
 
 
-def pictured(name, symbol, color):
-    """A disc that code can swap for another, under its own name, with a pressed twin."""
-    disc(symbol, color).named(f"{name}_up.png")
-    art.layered(DISC, DISC, art.button(DISC, DISC, darker(color, 0.3)),
-                (art.emoji(DISC * 0.56, DISC * 0.56, symbol), 0, 1)).named(f"{name}_down.png")
+def pictured(name, symbol, color, title=None):
+    """A disc that code can swap for another, under its own name, with a pressed twin. A `title` names the disc on a
+    band across its foot, where the code writes something else beneath it."""
+    def face(shade, scale, rise):
+        if not title:
+            return art.layered(DISC, DISC, art.button(DISC, DISC, shade), (art.emoji(DISC * scale, DISC * scale, symbol), 0, rise))
+        band = art.layered(DISC, 22, art.ribbon(DISC, 22, darker(color, 0.1)), art.words(DISC - 22, 14, title, WHITE))
+        return art.layered(DISC, DISC, art.button(DISC, DISC, shade),
+                           (art.emoji(DISC * scale * 0.85, DISC * scale * 0.85, symbol), 0, 9), (band, 0, -DISC / 2 + 12))
+    face(color, 0.6, 2).named(f"{name}_up.png")
+    face(darker(color, 0.3), 0.56, 1).named(f"{name}_down.png")
     return f"{name}_up.png", f"{name}_down.png"
 
 
@@ -75,8 +81,9 @@ with pack.folder("Common"):
     pictured("facebook_btn_invite", "💌", BLUE)
     event_up = "Orchard_map_btn_comingsoon.png"
     disc("🗺️", PURPLE).named(event_up)
-    pictured("Orchard_map_btn_Quest", "🏁", PURPLE)
-    pictured("Orchard_map_btn_CollectActvity", "🧺", PURPLE)
+    # The event's button says how long is left beneath it, so its face names the event.
+    pictured("Orchard_map_btn_Quest", "🏁", PURPLE, "QUEST")
+    pictured("Orchard_map_btn_CollectActvity", "🧺", PURPLE, "COLLECT")
     # A sticker on the video button's left edge, small enough to leave the button round.
     art.emoji(32, 32, "📺").named("Orchard_tv.png")
     trail_plist = effects.trail("Orchard_follow_mouse.plist", GOLD, duration=0.12, count=14, life=0.35, size=(26, 4))

@@ -46,7 +46,7 @@ def card_popup():
                 spacing=6) for kind in range(7)]
     table = group(sprite(art.card(340, 380, LUCKY)), label("MATCH 3 TO WIN", 24, CREAM, 300).at(0, 166),
                   column(*rows, spacing=8).at(0, -18))
-    count = row(label("CARDS LEFT", 26, CREAM), label("x0", 34, GOLD, 90, member="lab_scratch"), spacing=10)
+    count = row(label("YOUR CARDS", 26, CREAM), label("x0", 34, GOLD, 90, member="lab_scratch"), spacing=10)
     body = row(card, column(table, group(count, group(member="node_effect").at(60, 0))), spacing=30)
     popup("Orchard_ScratchCard", cls="ScratchCardLayer", title="SCRATCH & WIN", palette=LUCKY, body=[body],
           close=menu(close_button("button"), member="close"))

@@ -71,8 +71,9 @@ layout("Orchard_TournamentGameNode", group(panel.at(TOURNAMENT_BOX[0] + 6 + 162,
        {"idle": 0})
 
 # It covers the machine's tournament box for a moment, edge to edge, so that it hides neither the bar nor the reels.
+# It names the best bracket the player has reached in this round, which the others may yet take back.
 # The code puts its origin on the box's bottom left corner and gives it the box's scale.
-record = group(sprite(art.panel(*TOURNAMENT_BOX, FOREST, 18, 3)), label("YOU\nCLIMBED TO", 22).at(0, 34),
+record = group(sprite(art.panel(*TOURNAMENT_BOX, FOREST, 18, 3)), label("NEW BEST\nPLACE", 22).at(0, 34),
                label("", 48, GOLD, TOURNAMENT_BOX[0] - 16, member="lab_rank").at(0, -40))
 layout("Orchard_TournamentRecordRank",
        group(record.at(TOURNAMENT_BOX[0] / 2, TOURNAMENT_BOX[1] / 2).play("start", motion.pop_in(), motion.pop_out(2.2)), cls="TournamentRecordRank"),

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kVersion = "1.0.0";
 constexpr const char* kDeviceKey = "device";
 constexpr const char* kLoggedInKey = "loggedIn";
-constexpr const char* kSocialTitle = "Sample social account";
+constexpr const char* kSocialTitle = "SAMPLE SOCIAL ACCOUNT";
 constexpr int kInterstitialSeconds = 2;
 constexpr int kVideoSeconds = 4;
 
@@ -68,7 +68,7 @@ std::string DesktopPlatform::info(Info which) {
 
 void DesktopPlatform::buy(const std::string& productId) {
     // The player chose the package on the game's own screen: its store name would mean nothing to them.
-    ask("Sandbox store", "Buy this package?\nThis is a test purchase: no money moves.", "Buy",
+    ask("SANDBOX STORE", "Buy this package?\nThis is a test purchase: no money moves.", "BUY",
         [productId](PlatformListener& game, bool yes) {
             if (yes) {
                 game.onPurchaseReceipt("sandbox:" + productId, "sandbox", randomUuid());
@@ -87,7 +87,7 @@ void DesktopPlatform::logInOrInvite() {
         return;
     }
     ask(kSocialTitle, "Log in as Sam Sample?\nThe account and its friends exist only on this computer.",
-        "Log in", [this](PlatformListener& game, bool yes) {
+        "LOG IN", [this](PlatformListener& game, bool yes) {
             setLoggedIn(yes);
             if (yes) {
                 game.onSocialUser("Sam Sample", "1000", "sample-" + randomUuid());
@@ -106,12 +106,12 @@ void DesktopPlatform::logOut() {
 }
 
 void DesktopPlatform::inviteFriends(const std::string& /*friendIds*/) {
-    ask(kSocialTitle, "Invite the chosen friends?", "Invite",
+    ask(kSocialTitle, "Invite the chosen friends?", "INVITE",
         [](PlatformListener& game, bool yes) { game.onFriendsInvited(yes); });
 }
 
 void DesktopPlatform::sendGift(const std::string& /*itemType*/, const std::string& /*friendIds*/) {
-    ask(kSocialTitle, "Send a gift to the chosen friends?", "Send",
+    ask(kSocialTitle, "Send a gift to the chosen friends?", "SEND",
         [](PlatformListener& game, bool yes) { game.onGiftSent(yes); });
 }
 
@@ -120,11 +120,11 @@ void DesktopPlatform::share(const std::string& /*pictureLink*/, const std::strin
 }
 
 void DesktopPlatform::showMediatedInterstitial() {
-    showAd("Sample ad", kInterstitialSeconds, {});
+    showAd("SAMPLE AD", kInterstitialSeconds, {});
 }
 
 void DesktopPlatform::showMediatedRewardVideo() {
-    showAd("Sample video", kVideoSeconds, [this](bool watched) {
+    showAd("SAMPLE VIDEO", kVideoSeconds, [this](bool watched) {
         if (listener()) {
             listener()->onRewardVideoComplete(watched);
         }
@@ -138,7 +138,7 @@ void DesktopPlatform::exportSaveId(const std::string& saveId) {
 
 void DesktopPlatform::ask(std::string title, std::string question, std::string yes, Answer answer) {
     nextFrame([=, this] {
-        engine::MessageBox::show(title, question, {yes, "Cancel"}, [this, answer](int button) {
+        engine::MessageBox::show(title, question, {yes, "CANCEL"}, [this, answer](int button) {
             if (listener()) {
                 answer(*listener(), button == 0);
             }
@@ -151,7 +151,7 @@ void DesktopPlatform::tell(std::string title, std::string message) {
 }
 
 void DesktopPlatform::tellOfPage(const std::string& page) {
-    tell("Desktop edition", fmt::format("On a phone, this would open {}.", page));
+    tell("DESKTOP EDITION", fmt::format("On a phone, this would open {}.", page));
 }
 
 void DesktopPlatform::setLoggedIn(bool loggedIn) {

@@ -129,7 +129,7 @@ void SampleAd::addSkip(engine::Node& card, engine::Vec2 centre) {
     } else {
         skip->setFace(engine::create<engine::ColorLayer>(kButtonColor, kButtonSize));
     }
-    engine::Label* caption = lettering("Skip", kButtonFont, kButtonTextSize);
+    engine::Label* caption = lettering("SKIP", kButtonFont, kButtonTextSize);
     caption->setMaxWidth(kButtonSize.width - 40);
     skip->addChild(caption);
     caption->setPosition(kButtonSize.center());

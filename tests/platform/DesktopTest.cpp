@@ -114,7 +114,7 @@ TEST_F(Desktop, TheStoreAsksEvenThroughThePurchaseShield) {
     SwallowTouchLayer::raise(scene());
     step();
     EXPECT_TRUE(shows("no money moves"));
-    tapLabel("Buy");
+    tapLabel("BUY");
     host.buy("pack");
     step();
     pressBack();
@@ -133,7 +133,7 @@ TEST_F(Desktop, TheStoresQuestionHasItsTitleOnARibbonClearOfTheQuestion) {
     engine::Label* question = nullptr;
     std::vector<std::string> captions;
     for (engine::Label* label : findAll<engine::Label>({}, box)) {
-        if (label->text() == "Sandbox store") {
+        if (label->text() == "SANDBOX STORE") {
             title = label;
         } else if (label->text().starts_with("Buy this")) {
             question = label;
@@ -143,7 +143,7 @@ TEST_F(Desktop, TheStoresQuestionHasItsTitleOnARibbonClearOfTheQuestion) {
     }
     ASSERT_TRUE(title && question) << describe();
     EXPECT_TRUE(dynamic_cast<engine::BitmapLabel*>(title));
-    EXPECT_THAT(captions, ElementsAre("Buy", "Cancel"));
+    EXPECT_THAT(captions, ElementsAre("BUY", "CANCEL"));
     auto* ribbon = dynamic_cast<engine::Sprite*>(title->parent());
     ASSERT_TRUE(ribbon);
     const engine::Rect ribbonArea = ribbon->worldBounds();
@@ -157,7 +157,7 @@ TEST_F(Desktop, OnlyAVideoWatchedToItsEndCounts) {
     recordOutcomes(JniGameForAndroidNS::kMsgVideoReward);
     host.showRewardVideo(0);
     step();
-    tapLabel("Skip");
+    tapLabel("SKIP");
     host.showMediatedRewardVideo();
     wait(10);
     EXPECT_THAT(outcomes, ElementsAre(false, true));
@@ -167,7 +167,7 @@ TEST_F(Desktop, OnlyAVideoWatchedToItsEndCounts) {
 // end it goes and says that it was watched.
 TEST_F(Desktop, TheAdsClockRunsDownItsSecondsAndItsEndCountsAsWatched) {
     std::vector<bool> watched;
-    scene()->add<SampleAd>("Sample video", 4, [&](bool whole) { watched.push_back(whole); });
+    scene()->add<SampleAd>("SAMPLE VIDEO", 4, [&](bool whole) { watched.push_back(whole); });
     step();
     auto* ring = find<engine::Progress>();
     ASSERT_TRUE(ring) << describe();

@@ -51,7 +51,7 @@ void addStartScreens(ScreenTable& screens) {
     screens.add("app/migration",
                 [](Driver& game) { MigrationSyncLayer::open(game.scene())->updateView("7QK2-94XD-MM31"); });
     screens.add("app/sample-ad",
-                [](Driver& game) { game.scene()->add<SampleAd>("Sample video", 4, SampleAd::Callback()); });
+                [](Driver& game) { game.scene()->add<SampleAd>("SAMPLE VIDEO", 4, SampleAd::Callback()); });
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 void addEngineScreens(ScreenTable& screens) {
     screens.add("engine/message-box", [](Driver&) {
-        engine::MessageBox::show("Sandbox store",
+        engine::MessageBox::show("SANDBOX STORE",
                                  "Buy 1,000,000 coins? This is a sample store: no money moves.",
-                                 {"Buy", "Cancel"});
+                                 {"BUY", "CANCEL"});
     });
 }
