@@ -82,6 +82,21 @@ protected:
     }
 };
 
+TEST_F(VipRoomTest, AtRestTheFirstTwoMachinesStandClearOfTheDrapesAtTheScreensSides) {
+    // The drapes hang 176 points into the room at each side, at their widest.
+    constexpr float kDrapes = 176;
+    ASSERT_TRUE(enterRoom());
+    wait(1);
+    const float width = engine::director().visibleSize().width;
+    for (int tag = 1; tag <= 2; ++tag) {
+        const engine::Rect tile = tileOf(tag)->worldBounds();
+        EXPECT_GT(tile.size.width, 200) << tag;
+        EXPECT_GE(tile.minX(), kDrapes) << tag;
+        EXPECT_LE(tile.maxX(), width - kDrapes)
+            << "the machine of VIP level " << tag << " stands behind a drape";
+    }
+}
+
 TEST_F(VipRoomTest, OpensItsMachinesByVipLevel) {
     standOn(2);
     leaveArchives({1, 2, 3, 4, 5});
