@@ -36,14 +36,7 @@ protected:
     }
 
     bool settle() {
-        return waitUntil(
-            [&] {
-                if (shows("COLLECT")) {
-                    tapLabel("COLLECT");
-                }
-                return screen().spinState().areGatesOpen();
-            },
-            60);
+        return waitCollecting([&] { return screen().spinState().areGatesOpen(); });
     }
 };
 

@@ -18,17 +18,7 @@ protected:
 
     /// Lets the next spin be drawn and stop, collecting the big wins on the way.
     bool playDrawnSpin() {
-        const auto collecting = [&](auto done) {
-            return waitUntil(
-                [&] {
-                    if (shows("COLLECT")) {
-                        tapLabel("COLLECT");
-                    }
-                    return done();
-                },
-                60);
-        };
-        return collecting([] { return reelsTurn(); }) && collecting([] { return !reelsTurn(); });
+        return waitCollecting(reelsTurn) && waitCollecting([] { return !reelsTurn(); });
     }
 };
 
@@ -55,14 +45,7 @@ TEST_F(VezedurTest, FreeSpinsStrikeOrFixAReelAndLeaveNoFixedReelAfterTheRound) {
         }
     }
     EXPECT_TRUE(fixed || struck);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            if (shows("COLLECT")) {
-                tapLabel("COLLECT");
-            }
-            return !isFreeSpinning() && screen().spinState().areGatesOpen();
-        },
-        180))
+    ASSERT_TRUE(waitCollecting([&] { return !isFreeSpinning() && screen().spinState().areGatesOpen(); }, 180))
         << describe();
     EXPECT_EQ(ProbabilityCtrl::SharedProbaInfo()->getFixReelNum(), -1)
         << "the round's last fixed reel is gone";

@@ -31,14 +31,7 @@ protected:
     /// Plays the next free spin, collecting the big wins that its wilds bring on the way. A grid that the
     /// test writes replaces what the rules drew, wild reel and all.
     bool playFreeSpin(const std::optional<Grid>& grid = std::nullopt) {
-        const bool started = waitUntil(
-            [&] {
-                if (shows("COLLECT")) {
-                    tapLabel("COLLECT");
-                }
-                return reelsTurn();
-            },
-            60);
+        const bool started = waitCollecting(reelsTurn);
         if (!started) {
             return false;
         }

@@ -32,14 +32,7 @@ protected:
     /// Plays the next free spin, collecting the big wins that the dolphin's wilds bring on the way.
     bool playFreeSpin(const Grid& grid) {
         constexpr float kLongestWait = 60;
-        const bool started = waitUntil(
-            [&] {
-                if (shows("COLLECT")) {
-                    tapLabel("COLLECT");
-                }
-                return reelsTurn();
-            },
-            kLongestWait);
+        const bool started = waitCollecting([&] { return reelsTurn(); }, kLongestWait);
         if (!started) {
             return false;
         }
@@ -61,15 +54,7 @@ TEST_F(VuvuzedoruzurTest, TheDolphinSwimsAReelOnEachFreeSpinAndLeavesWithTheNext
                 << "spin " << spin << ", row " << row;
         }
     }
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            if (shows("COLLECT")) {
-                tapLabel("COLLECT");
-            }
-            return collect();
-        },
-        60))
-        << describe();
+    ASSERT_TRUE(waitCollecting([&] { return collect(); })) << describe();
     EXPECT_TRUE(dolphinScreen().dolphin()) << "it stays over its reel until the next spin";
     startSpin(kLosing);
     ASSERT_TRUE(waitUntilIdle()) << describe();

@@ -32,14 +32,7 @@ protected:
 
     /// Waits until the machine is idle, collecting the big wins that the wilds bring on the way.
     bool settle() {
-        return waitUntil(
-            [&] {
-                if (shows("COLLECT")) {
-                    tapLabel("COLLECT");
-                }
-                return screen().spinState().areGatesOpen();
-            },
-            60);
+        return waitCollecting([&] { return screen().spinState().areGatesOpen(); });
     }
 };
 
@@ -67,15 +60,7 @@ TEST_F(ZarazTest, ThreeBonusSymbolsNeverStallTheMachineNorTheRound) {
     ASSERT_TRUE(waitFor<FreeSpinLayer>()) << describe();
     const int spins = lineLogic().getFreeSpinCount();
     ASSERT_TRUE(playDrawn({"01234", "BBB40", "23401"})) << describe();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            if (shows("COLLECT")) {
-                tapLabel("COLLECT");
-            }
-            return reelsTurn();
-        },
-        60))
-        << "the next free spin starts" << describe();
+    ASSERT_TRUE(waitCollecting(reelsTurn)) << "the next free spin starts" << describe();
     EXPECT_EQ(lineLogic().getFreeSpinCount(), spins - 2) << "the round keeps its spins";
 }
 

@@ -108,6 +108,17 @@ public:
             },
             seconds);
     }
+    /// Waits for `done`, tapping every "COLLECT" that stands on the way: a big win's, a round's result.
+    bool waitCollecting(const std::function<bool()>& done, float seconds = 60) {
+        return waitUntil(
+            [&] {
+                if (shows("COLLECT")) {
+                    tapLabel("COLLECT");
+                }
+                return done();
+            },
+            seconds);
+    }
     /// The same for the spin's gates.
     bool idlePastBigWins(float seconds = 30) {
         return waitPastBigWins(
