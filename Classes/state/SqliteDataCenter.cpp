@@ -85,12 +85,15 @@ void salvage(SqlConnection& connection, const std::string& damaged) {
     sqlite3_finalize(list);
     for (const auto& [name, creation] : tables) {
         sqlite3_exec(database, "begin", nullptr, nullptr, nullptr);
-        const bool copied =
-            createTableAs(database, creation) && sqlite3_exec(database,
-                                                              ("insert into main." + quotedName(name) +
-                                                               " select * from damaged." + quotedName(name))
-                                                                  .c_str(),
-                                                              nullptr, nullptr, nullptr) == SQLITE_OK;
+        // SQLite copies a plain "select *" between tables of one shape page by page, indexes and all, and a
+        // damaged index would come along; with a condition each row is inserted, and the indexes are built
+        // anew from the rows.
+        const bool copied = createTableAs(database, creation) &&
+                            sqlite3_exec(database,
+                                         ("insert into main." + quotedName(name) + " select * from damaged." +
+                                          quotedName(name) + " where true")
+                                             .c_str(),
+                                         nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_exec(database, copied ? "commit" : "rollback", nullptr, nullptr, nullptr);
         if (!copied) {
             engine::log::warning("The table {} could not be carried over from {}", name, damaged);

@@ -3,6 +3,7 @@
 #include "tests/state/StateTest.h"
 
 #include <filesystem>
+#include <sqlite3.h>
 #include <thread>
 
 using testing::ElementsAre;
@@ -153,6 +154,34 @@ TEST_F(Database, AnEmptyFileOrAFolderInItsPlaceIsKeptAsideAndANewOneBegun) {
         ASSERT_TRUE(database().insertData(note(3)));
         EXPECT_THAT(ids(), ElementsAre("3"));
     }
+}
+
+// A plain copy of a table takes its indexes as they are; a damaged index would come along into the new file.
+TEST_F(Database, ATableWhoseIndexDisagreesWithItsRowsIsCarriedIntoASoundFile) {
+    ASSERT_TRUE(database().insertData({"create table keyed(id integer primary key, key text unique)"}));
+    for (const char* key : {"coinNum", "rewardGold", "viplevel"}) {
+        ASSERT_TRUE(database().insertData({"insert into keyed(key) values (?)", key}));
+    }
+    SqliteDataCenter::destoryInstance();
+    const std::string path = profile() + std::string(SqliteDataCenter::kFileName);
+    std::string bytes = *engine::Files::readFile(path);
+    const std::size_t at = bytes.find("rewardGold");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 10, "rewardGoSd"); // the row or its index entry, not both
+    ASSERT_TRUE(engine::Files::writeFile(path, bytes));
+
+    database();
+    ASSERT_TRUE(logged("is damaged: it is kept aside"));
+    std::string verdict;
+    sqlite3_exec(
+        database().getDataBase(), "pragma integrity_check",
+        [](void* out, int, char** cells, char**) {
+            *static_cast<std::string*>(out) += cells[0] ? cells[0] : "null";
+            return 0;
+        },
+        &verdict, nullptr);
+    EXPECT_EQ(verdict, "ok");
+    EXPECT_EQ(database().searchWhereData("select key from keyed").size(), 3U);
 }
 
 TEST_F(Database, WithoutAProfileFolderNothingIsOpened) {
