@@ -120,7 +120,14 @@ void LottoManager::loadLottoConfigInfo(const std::vector<LottoConfigInfo>& rows)
                                    row.lottoLevelName, index + 1);
                 break;
             }
-            weighted.insert(weighted.end(), std::max(row.vecRatio[index], 0), rewards[index]);
+            int weight = std::max(row.vecRatio[index], 0);
+            if (weight > kMostWeight) {
+                // A damaged table: as many copies would not fit in memory.
+                engine::log::fault("lotto table: tier '{}' weighs prize {} at {}, past {}",
+                                   row.lottoLevelName, index + 1, weight, kMostWeight);
+                weight = kMostWeight;
+            }
+            weighted.insert(weighted.end(), weight, rewards[index]);
         }
         m_weightedRewards.try_emplace(row.lottoLevelName, std::move(weighted));
     }

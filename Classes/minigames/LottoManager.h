@@ -81,6 +81,9 @@ public:
     static constexpr const char* kOpenedCardsKey = "lotto_ticket_use_num";
     static constexpr const char* kWheelSpinsKey = "haveMultipWheelNum";
     static constexpr int kTierCount = 3;
+    /// The copies of one prize that a weight may ask for; a table's weights are hundreds at most, and one
+    /// past this is damage.
+    static constexpr int kMostWeight = 10'000;
 
     static LottoManager* getInstance();
 

@@ -41,6 +41,14 @@ TEST_F(LottoModel, WeightsRepeatPrizesAndLeaveOutThoseOfNoWeight) {
     EXPECT_EQ(lotto.getRewardInfo("copper").rewardKind, Kind::CopperCards);
 }
 
+TEST_F(LottoModel, AWeightPastWhatMemoryHoldsIsDamageThatCountsAsTheMost) {
+    expectFault("weighs prize 2 at 2147483647");
+    LottoManager lotto({copper({1, 2'147'483'647, 3})});
+    const auto& list = lotto.weightedRewards("copper");
+    ASSERT_EQ(list.size(), 1U + LottoManager::kMostWeight + 3U);
+    EXPECT_EQ(std::ranges::count(list, Kind::CopperCards, &LottoRewardInfo::rewardKind), 3);
+}
+
 TEST_F(LottoModel, TheFirstTwoCardsAreScriptedInEitherOrder) {
     // The respin time of a silver card, 25 minutes, is one of the tier's prizes; the wheel spin is not.
     LottoConfigInfo silver{.lottoLevelName = "silver", .vecRespinTime = {1500}, .multiWheelTime = 2};
