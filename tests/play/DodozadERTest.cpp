@@ -6,6 +6,7 @@
 #include "engine/io/Settings.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "state/RecordBounds.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -117,6 +118,41 @@ TEST_F(DodozadERTest, AFullPathOpensTheCastlesPickWhichPaysOnceAndEmptiesThePath
     draw([](CsvLevelsInfo& level) { level.vecRandomInrsSpecialSymbolProb = always(0); });
     pressSpin();
     ASSERT_TRUE(waitUntilIdle()) << "the machine plays on" << describe();
+}
+
+TEST_F(DodozadERTest, ADamagedPathInTheSettingsReadsAsThePlayCouldLeaveIt) {
+    // Figures that no play leaves: steps that the next slippers would wrap past, a debt, more than a record
+    // holds. The castle opens, and pays nothing below 0 and nothing past a record's room.
+    struct Case {
+        int steps;
+        std::int64_t money;
+        std::int64_t base; ///< Before this spin's slippers; -1 for a record's most.
+    };
+    for (const Case& damaged : {Case{2'147'483'647, -5'000'000, 0},
+                                Case{GameModeDodozadER::kPathSteps, 9'223'372'036'854'775'807, -1}}) {
+        SCOPED_TRACE(damaged.money);
+        settings().setInt(GameModeDodozadER::kStepsKey, damaged.steps);
+        settings().setInt64(GameModeDodozadER::kMoneyKey, damaged.money);
+        draw([](CsvLevelsInfo& level) {
+            level.vecRandomInrsSpecialSymbolProb = always(3);
+            level.vecRandomOneSymbolType = always(3);
+            level.vecRandomBounsGameRase = always(2);
+        });
+        const std::int64_t before = coins() - totalBet();
+        pressSpin();
+        auto* game = waitFor<BonusGameDodozadER>(40);
+        ASSERT_TRUE(game) << describe();
+        const std::int64_t lineWin = lastWin();
+        ASSERT_TRUE(pickToTheResult(*game)) << describe();
+        const std::int64_t win = damaged.base < 0 ? RecordBounds::kMaxAmount : (3 * (totalBet() / 100)) * 7;
+        EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+        EXPECT_EQ(coins(), before + lineWin + win);
+        ASSERT_TRUE(tapLabel("COLLECT")) << describe();
+        ASSERT_TRUE(waitUntil([&] { return !find<BonusGameDodozadER>(); }, 5)) << describe();
+        ASSERT_TRUE(idlePastBigWins()) << describe();
+        EXPECT_EQ(GameModeDodozadER::collectedSteps(), 0);
+        setCoins(6'000'000);
+    }
 }
 
 TEST_F(DodozadERTest, AKillBeforeThePicksResultKeepsThePathWhichOpensTheCastleAgain) {

@@ -92,7 +92,8 @@ void BonusGameDodozadER::createRewardSymbol() {
 }
 
 void BonusGameDodozadER::showTotalCoinAndMultiple() {
-    setLabel(m_totalWinLab, shortMoney(GameModeDodozadER::collectedMoney() * m_round.multiplier()));
+    setLabel(m_totalWinLab, shortMoney(GameModeDodozadER::bonusWin(GameModeDodozadER::collectedMoney(),
+                                                                   m_round.multiplier())));
     setLabel(m_multipleLab, fmt::format("x{}", m_round.multiplier()));
 }
 
@@ -126,7 +127,8 @@ void BonusGameDodozadER::playShowAni() {
 void BonusGameDodozadER::playTotalWinAni() {
     sound().playEffectMusic(kTotalChangeSound);
     playTimeline("actionframe1");
-    setLabel(m_totalWinLab, shortMoney(GameModeDodozadER::collectedMoney() * m_round.multiplier()));
+    setLabel(m_totalWinLab, shortMoney(GameModeDodozadER::bonusWin(GameModeDodozadER::collectedMoney(),
+                                                                   m_round.multiplier())));
     if (!m_round.over()) {
         scheduleOnce(&BonusGameDodozadER::setCanClick, kNextPickAfter);
     }
@@ -218,7 +220,7 @@ void BonusGameOverDodozadER::onExit() {
 }
 
 void BonusGameOverDodozadER::setWinCoinBaseAndMultiplier(std::int64_t base, int multiplier) {
-    const std::int64_t total = base * multiplier;
+    const std::int64_t total = GameModeDodozadER::bonusWin(base, multiplier);
     setLabel(m_baseLabel, gameState().changeNumToString(base));
     ResultSteps::scaleLabel(base, m_baseLabel,
                             {{10'000'000'000'000, 0.7f}, {10'000'000'000, 0.8f}, {0, 1.0f}});

@@ -3,7 +3,6 @@
 
 #include "engine/core/Random.h"
 #include "machine/BonusSimulation.h"
-#include "machine/MachineServices.h"
 #include "tables/CsvUtil.h"
 #include "themes/dodozader/DodozadERBonusRules.h"
 #include "themes/dodozader/GameModeDodozadER.h"
@@ -14,5 +13,5 @@ std::int64_t DodozadERMachine::simulateBonus(const BonusSimulation::Stake&) {
     while (!round.over()) {
         round.pick();
     }
-    return machine::settings().getInt64(GameModeDodozadER::kMoneyKey) * round.multiplier();
+    return GameModeDodozadER::bonusWin(GameModeDodozadER::collectedMoney(), round.multiplier());
 }

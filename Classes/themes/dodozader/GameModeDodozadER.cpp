@@ -4,7 +4,10 @@
 #include "machine/freespins/results/ResultSteps.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "themes/common/FeatureCredit.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -49,11 +52,18 @@ bool GameModeDodozadER::getIsUnlockTopCollect() {
 }
 
 int GameModeDodozadER::collectedSteps() {
-    return settings().getInt(kStepsKey);
+    return std::clamp(settings().getInt(kStepsKey), 0, kMostSteps);
 }
 
 std::int64_t GameModeDodozadER::collectedMoney() {
-    return settings().getInt64(kMoneyKey);
+    return std::clamp<std::int64_t>(settings().getInt64(kMoneyKey), 0, RecordBounds::kMaxAmount);
+}
+
+std::int64_t GameModeDodozadER::bonusWin(std::int64_t base, int multiplier) {
+    if (base <= 0 || multiplier <= 0) {
+        return 0;
+    }
+    return base > RecordBounds::kMaxAmount / multiplier ? RecordBounds::kMaxAmount : base * multiplier;
 }
 
 void GameModeDodozadER::resetCollectPath() {
@@ -62,7 +72,7 @@ void GameModeDodozadER::resetCollectPath() {
 }
 
 std::int64_t GameModeDodozadER::payOutCollectPath(std::int64_t base, int multiplier) {
-    const std::int64_t win = base * multiplier;
+    const std::int64_t win = bonusWin(base, multiplier);
     FeatureCredit::payBonusGame(win);
     ResultSteps::feedOddsPool(win);
     resetCollectPath();

@@ -13,6 +13,8 @@ public:
     static constexpr const char* kQuestWinKey = "Dodozader_bonus_win_money";
     /// The steps of a full path, which opens the bonus.
     static constexpr int kPathSteps = 200;
+    /// Far past a full path, where a stored count is damage: a spin's slippers added to it cannot wrap.
+    static constexpr int kMostSteps = 1'000'000;
 
     GameModeDodozadER();
     ~GameModeDodozadER() override;
@@ -22,8 +24,12 @@ public:
 
     /// The collect path takes special bonuses now.
     static bool getIsUnlockTopCollect();
+    /// The path as the settings hold it; a damaged figure reads as the nearest that play could reach: below
+    /// 0 as 0, and no more than `kMostSteps` steps or the most a record holds (`RecordBounds::kMaxAmount`).
     static int collectedSteps();
     static std::int64_t collectedMoney();
+    /// `base` times the bonus's multiplier, no more than a record holds.
+    static std::int64_t bonusWin(std::int64_t base, int multiplier);
     /// Empties the lists of the spin being built, leaves the round of respins and drops the free-spin and
     /// respin effects queued. Has no caller.
     void resetNextProData();
