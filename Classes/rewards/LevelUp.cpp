@@ -1,5 +1,6 @@
 #include "rewards/LevelUp.h"
 
+#include "engine/actions/Actions.h"
 #include "rewards/Privileges.h"
 #include "rewards/RewardServices.h"
 #include "state/Config.h"
@@ -60,5 +61,18 @@ void LevelUp::coinAddEffect() {
 }
 
 void LevelUp::updateGameSceneCoin() {
-    announceInMachine();
+    if (!std::exchange(m_isAnnounced, true)) {
+        announceInMachine();
+    }
+}
+
+void LevelUp::leave() {
+    constexpr float kLeaveSeconds = 0.2f;
+    if (std::exchange(m_isLeaving, true)) {
+        return;
+    }
+    unschedule(&LevelUp::updateGameSceneCoin);
+    updateGameSceneCoin();
+    onTimelineEnd(nullptr);
+    run(act::sequence(act::fadeOut(kLeaveSeconds), act::removeSelf()));
 }

@@ -10,6 +10,9 @@ class LevelUp : public engine::Layer, public engine::LayoutOwner {
 public:
     static LevelUp* create(engine::LayoutOwner* owner = nullptr);
 
+    /// The player spins on while it is up: it fades from over the turning reels at once, its balance shown.
+    void leave();
+
     static std::int64_t getHaveLevelReward();
 
     void bind(engine::LayoutBinder& layout) override;
@@ -22,4 +25,6 @@ private:
 
     rewards::LabelRef m_rewardLabel, m_maxBetLabel, m_levelLabel;
     bool m_isCredited = false;
+    bool m_isAnnounced = false;
+    bool m_isLeaving = false;
 };

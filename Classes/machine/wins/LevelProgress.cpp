@@ -38,6 +38,10 @@ void downloadNextMachine() {
 
 void LevelProgress::updataProgressValue() {
     constexpr double kAlmostFull = 0.999;
+    // The banner of the last level-up makes way for the reels of this spin rather than stand over them.
+    if (auto* banner = rootLayer().child<LevelUp>(RootTag::kLevelUp)) {
+        banner->leave();
+    }
     m_screen.bets().rememberTopBet();
     ProgressBar& bar = *m_screen.part<ScreenMeters>().levelBar();
     if (!DataCenter::getIsDoubleExp()) {

@@ -6,6 +6,7 @@
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/progress/ProgressBar.h"
+#include "rewards/LevelUp.h"
 #include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
@@ -119,6 +120,27 @@ TEST_F(BarsTest, AGemMachineTakesGemsAndLeavesTheCoins) {
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(textOf("font_total_gem_value"), "50");
     EXPECT_EQ(coins(), before);
+}
+
+// A level-up's banner stands over the reels for a while; a spin started under it sends it away at once rather
+// than let the reels turn beneath it.
+TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
+    const auto levelUp = [this] {
+        gameState().setCurrLevelIdx(2, false);
+        playEffects({EFFECT_LEVELUP});
+        return waitFor<LevelUp>(1);
+    };
+    ASSERT_TRUE(levelUp());
+    wait(1.2f);
+    EXPECT_TRUE(find<LevelUp>()) << "left alone, it stays its while";
+    ASSERT_TRUE(waitUntil([this] { return !find<LevelUp>(); }, 3));
+
+    ASSERT_TRUE(levelUp());
+    ASSERT_TRUE(waitUntilIdle(1)) << "the machine is the player's again under the banner";
+    ASSERT_TRUE(find<LevelUp>());
+    startSpin(losingGrid());
+    wait(0.3f);
+    EXPECT_FALSE(find<LevelUp>()) << "the reels turn under it";
 }
 
 TEST_F(BarsTest, ExperienceCanCrossTwoLevelsAtOnce) {
