@@ -32,7 +32,8 @@ def top_bar():
     countdown = label("", 17, CREAM, 100, member="limit_sale_time", visible=False).at(SALE_X, -13)
     clock = sprite(art.button(150, 28, INK), label("", 18, CREAM, 130, member="sale_time_lab").at(0, 1),
                    member="sale_time_bg", visible=False).at(SALE_X, -40)
-    time_left = group(sprite(art.well(206, 56, TRAIL, 28)), icon("⏳", 34).at(-78, 0),
+    # The quest's own time, under the flag of its button in the lobby; the lottery's draw, a day later, has its own.
+    time_left = group(sprite(art.well(206, 56, TRAIL, 28)), icon("🏁", 34).at(-78, 0),
                       label("", 32, GOLD, 60, member="labTime").at(-26, 1),
                       label("Days Left", 20, CREAM, 90, member="labUnit").at(50, 0)).at(1066, 0)
     right = [round_button("🐷", PRESSED, PIGGY, PINK, 58).at(1200, 0),

@@ -60,9 +60,10 @@ vip_bar = group(
     sprite(art.well(BAR[0] + 10, BAR[1] + 10, radius=15)).at(20, -10),
     group(member="progress_node").at(20 - BAR[0] / 2, -10),
     sprite("vip_1.png", extent=(76, 76), member="spr_viplevel").at(-122, 0).play("previewvip2", motion.pulse(1.2, 1.15, 2)),
-    label("VIP POINTS", 18, CREAM).at(-22, 20),
-    label("", 22, lighter(GREEN), width=90, member="add_ponits", align="left").at(42, 20)
+    # "+2000 VIP POINTS": the package's points before their name, as the sales write them.
+    label("", 22, lighter(GREEN), width=80, member="add_ponits", align="right").at(-2, 20)
     .play(["previewvip1", "previewvip2"], motion.pulse(1.2, 1.15, 2)),
+    label("VIP POINTS", 18, CREAM, align="left").at(6, 20),
     menu(round_button("info", "button", 4, size=48, name="vip_info"), member="button_vip").at(162, 0),
 )
 
