@@ -124,9 +124,7 @@ TEST_F(DudorEderavTest, TheRoundsCoinsLockHalfASecondAfterItsStart) {
 }
 
 TEST_F(DudorEderavTest, ARoundOfFifteenOrMoreEndsInTheGrandWhichIsPaidWithTheLitCoins) {
-    landCoins(3);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    planRound(3, 15, 3);
     const std::int64_t before = coins();
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));

@@ -48,6 +48,13 @@ protected:
         CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = weights; });
     }
     static void landCoins(int count) { setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, always(count)); }
+    /// The next spin lands `count` coins and starts a round whose plan ends with `total` coins, landing
+    /// `step` more at each of its steps.
+    static void planRound(int count, int total, int step) {
+        landCoins(count);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(total));
+        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(step));
+    }
     static void landFreeCoins(int count) {
         setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(count));
     }
@@ -175,9 +182,7 @@ protected:
     /// Closes the game while six coins' round respins, and checks that it comes back as a plain machine that
     /// pays nothing of the round, and that its next spin is a plain one.
     void restartInTheMiddleOfARound() {
-        landCoins(6);
-        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
-        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+        planRound(6, 12, 1);
         const std::int64_t before = coins();
         pressSpin();
         ASSERT_TRUE(waitUntil([] { return linkRules().phase() == LinkRules::Phase::Respinning; }, 60));

@@ -84,11 +84,7 @@ protected:
     }
 
     /// Lands six coins that start a round whose plan lands more of them one a respin.
-    void planARound() {
-        landCoins(6);
-        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(GetParam().plan));
-        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
-    }
+    void planARound() { planRound(6, GetParam().plan, 1); }
 
     /// The same on the next free spin, whichever rows the machine's free spins draw from: six small coins, or
     /// the big coin with one small coin beside it.
@@ -157,9 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, LinkScenarioTest,
 class LinkGrandTest : public LinkScenarioTest {};
 
 TEST_P(LinkGrandTest, ARoundThatFillsTheWindowWinsTheGrandOnTopOfItsCoinsOnce) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    planRound(6, 15, 3);
     // Where a full window draws its reward, the draw is the Grand.
     setRow(&CsvLevelsInfo::vecRandomFullLightingRewardProb, always(7));
     JackPotCenter& pools = *JackPotCenter::getInstance();
@@ -373,9 +367,7 @@ public:
             setRow(row, always(0));
         }
         setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {});
-        landCoins(6);
-        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
-        setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+        planRound(6, 9, 1);
     }
     static bool vaultRespinning() {
         return dynamic_cast<VaultGameLayer&>(screen()).vault().phase() == LinkRules::Phase::Respinning;

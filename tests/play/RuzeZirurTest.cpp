@@ -24,9 +24,7 @@ protected:
 };
 
 TEST_F(RuzeZirurTest, SixCoinsStartARoundThatPaysOnceWithItsJackpotCoinsAtEveryBet) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    planRound(6, 9, 3);
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase,
            {2, 1, 0, 0, 0, 0, 0, 0, 0, 1}); // twice the bet, or the Major
     const std::int64_t before = coins();

@@ -131,9 +131,7 @@ TEST_P(VedavoDeduvuTest, TheCountUpFliesAChipFromEachCoinAndMirrorsThoseOfTheRig
 }
 
 TEST_P(VedavoDeduvuTest, ARoundPlannedAboveFourteenFillsTheWindowAndPaysTheGrandOnTop) {
-    landCoins(13);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(13, 15, 1);
     const std::int64_t before = coins();
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
@@ -158,9 +156,7 @@ TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpot
     if (std::string_view(key()) != "VedavoDeduvu") {
         GTEST_SKIP() << "Diamond Strike's own pace";
     }
-    landCoins(13);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(13, 15, 1);
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6)); // every coin a Mini
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));

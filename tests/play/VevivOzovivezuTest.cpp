@@ -59,9 +59,7 @@ protected:
 };
 
 TEST_F(VevivOzovivezuTest, SixCoinsStartARoundThatPaysTheBetTimesItsCoinsOnceAndTheNextSpinIsPlain) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(8));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(6, 8, 1);
     const std::int64_t before = coins();
     pressSpin();
     // Each locked coin stands on a dark tile until the count-up starts.
@@ -110,9 +108,7 @@ std::string hungValue(const SymbolSpriteUnit* coin) {
 }
 
 TEST_F(VevivOzovivezuTest, ACoinThatLandsOnARespinShowsTheValueThatTheRoundThenPaysForIt) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(7));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(6, 7, 1);
     pressSpin();
     const auto& locked = machine().round().lockedSpecials();
     // A coin reads what it pays, in coins.
@@ -147,9 +143,7 @@ TEST_F(VevivOzovivezuTest, ACoinThatLandsOnARespinShowsTheValueThatTheRoundThenP
 TEST_F(VevivOzovivezuTest, TheLightningSoundsUnderTheCountUpButNotUnderAJackpotsPopupNorTheLastCoin) {
     constexpr const char* kLightning = "vevivozovivezu_lightingreel_effect.mp3";
     const auto sounding = [kLightning] { return engine::Audio::shared().isLooping(kLightning); };
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(6, 6, 1);
     pressSpin();
     ASSERT_TRUE(waitUntil(collecting, 120));
     engine::Audio::shared().clearHistory();
@@ -206,9 +200,7 @@ TEST_F(VevivOzovivezuTest,
     const auto pulses = [kPulse] { return engine::Audio::shared().timesPlayed(kPulse); };
     const auto bar = [] { return machine().winMoney()->child<engine::Node>(112); };
     // One coin lands in the round, on one of its respins.
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(7));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(6, 7, 1);
     engine::Audio::shared().clearHistory();
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return machine().counterBar().isOpen(); }, 30));

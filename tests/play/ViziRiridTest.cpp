@@ -105,9 +105,7 @@ TEST_F(ViziRiridTest, ThirteenCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPa
 }
 
 TEST_F(ViziRiridTest, ARoundMarkedForTheGrandPaysItsGrandCoinsFirstAndThenTheGrand) {
-    landCoins(13);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(13, 15, 1);
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(9)); // every coin is a Grand
     std::vector<int> counts;
     ASSERT_TRUE(playToTheEnd(counts));
@@ -119,9 +117,7 @@ TEST_F(ViziRiridTest, ARoundMarkedForTheGrandPaysItsGrandCoinsFirstAndThenTheGra
 }
 
 TEST_F(ViziRiridTest, TheGrandOpenedByHandShowsItsPopupAndClearsTheRoundsMark) {
-    landCoins(13);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(13, 15, 1);
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
     landCoins(0);
@@ -380,9 +376,7 @@ TEST_F(ViziRiridTest, TheBannerClosesWithItsOverTimelineAndEachCoinThatLandsFlas
 }
 
 TEST_F(ViziRiridTest, LandingCoinsAreLiftedAboveTheReelsAndARoundKeepsThemThereUntilTheNextSpin) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(1));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(6, 1, 1);
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return rules().phase() == LinkRules::Phase::Respinning; }, 60));
     landCoins(0);
@@ -472,9 +466,7 @@ TEST_F(ViziRiridTest, TheTallyLiftsACoinEveryTwoAndAFifthSeconds) {
 TEST_F(ViziRiridTest, ARoundThatPlaysOnForMoreThanAMinuteWithNothingToTouchIsNoStall) {
     // Six coins start the round and every respin lands one more until the window is full: nine respins,
     // then fifteen coins counted up one by one, and nothing to touch until the result popup.
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(1));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(6, 1, 1);
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     landCoins(0);

@@ -45,9 +45,7 @@ protected:
 };
 
 TEST_F(VuvedIveruTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOnceAndTheNextSpinIsPlain) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(10));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(2));
+    planRound(6, 10, 2);
     const std::int64_t before = coins();
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
@@ -84,9 +82,7 @@ TEST_F(VuvedIveruTest, ARoundPlannedAboveFourteenEndsInTheGrandWhichOpensBeforeA
         << "a window filled at the start is paid there, with no plan";
     EXPECT_EQ(coins(), before - totalBet() + paid().total);
 
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(15));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    planRound(6, 15, 3);
     // No scatter lands in the round: a coin does not land on one, and the plan's last coins would be cut.
     setRow(&CsvLevelsInfo::vecScatterAccuProb, {240, 0, 0, 0, 0, 0});
     ProbabilityCtrl::SharedProbaInfo()->clearnAllCountBeforNewBigLevel();
@@ -161,9 +157,7 @@ TEST_F(VuvedIveruTest, ACoinsBoltStandsAboveTheBarAndAJackpotCoinsComesDownAsIts
 }
 
 TEST_F(VuvedIveruTest, EachCoinsBoltReachesJustAboveItAndTheCellsNearTheBarHaveTheShortOne) {
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(3));
+    planRound(6, 12, 3);
     pressSpin();
     ASSERT_TRUE(waitUntil(collecting, 120));
     landCoins(0);

@@ -40,9 +40,7 @@ TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {
     EXPECT_EQ(reel.getSymbolTypeZoderMap(SYMBOL_SCATTER), 211) << "the scatter is drawn over everything";
     EXPECT_EQ(reel.getSymbolTypeZoderMap(SYMBOL_SPECIAL_1), 210);
     EXPECT_EQ(reel.getSymbolTypeZoderMap(SYMBOL_WILD), 193);
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(8));
-    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    planRound(6, 8, 1);
     const std::int64_t before = coins();
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
