@@ -101,7 +101,7 @@ void ProbabilityCtrl::prepareSymbolSet() {
     if (drawsBigSymbols() != gainsBigSymbol) {
         config.updataWildType();
     } else if (gainsBigSymbol) {
-        config.setSymbolTypeNumZombie();
+        config.setSymbolTypeNumAddOne();
         config.setBigSymbolType(SYMBOL_SCORE_9);
     } else {
         config.setSymbolTypeNumAddOne();

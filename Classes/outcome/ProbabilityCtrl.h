@@ -440,19 +440,15 @@ public:
     SepcialSymbolList getSepcialSymbolInfo() const { return m_rapidSymbols; }
     void setSepcialSymbolInfo(SepcialSymbolList list) { m_rapidSymbols = std::move(list); }
     void clearSepcialSymbolInfo() { m_rapidSymbols.clear(); }
-    SepcialSymbolList getRazovoZuvedSepcialSymbolInfo() const { return m_sidedRapidSymbols; }
-    void setRazovoZuvedSepcialSymbolInfo(SepcialSymbolList list) { m_sidedRapidSymbols = std::move(list); }
-    void clearRazovoZuvedSepcialSymbolInfoVec() { m_sidedRapidSymbols.clear(); }
-    SepcialSymbolList getZivoRivoveVizidAzizoSepcialSymbolInfo() const { return m_countingRapidSymbols; }
-    void setZivoRivoveVizidAzizoSepcialSymbolInfo(SepcialSymbolList list) {
-        m_countingRapidSymbols = std::move(list);
-    }
-    void clearZivoRivoveVizidAzizoSepcialSymbolInfoVec() { m_countingRapidSymbols.clear(); }
-    SepcialSymbolList getZivoRivoveVizidAzizoMixSepcialSymbolInfo() const { return m_mixedRapidSymbols; }
-    void setZivoRivoveVizidAzizoMixSepcialSymbolInfo(SepcialSymbolList list) {
-        m_mixedRapidSymbols = std::move(list);
-    }
-    void clearZivoRivoveVizidAzizoMixSepcialSymbolInfoVec() { m_mixedRapidSymbols.clear(); }
+    SepcialSymbolList getSidedRapidSymbolInfo() const { return m_sidedRapidSymbols; }
+    void setSidedRapidSymbolInfo(SepcialSymbolList list) { m_sidedRapidSymbols = std::move(list); }
+    void clearSidedRapidSymbolInfo() { m_sidedRapidSymbols.clear(); }
+    SepcialSymbolList getCountingRapidSymbolInfo() const { return m_countingRapidSymbols; }
+    void setCountingRapidSymbolInfo(SepcialSymbolList list) { m_countingRapidSymbols = std::move(list); }
+    void clearCountingRapidSymbolInfo() { m_countingRapidSymbols.clear(); }
+    SepcialSymbolList getMixedRapidSymbolInfo() const { return m_mixedRapidSymbols; }
+    void setMixedRapidSymbolInfo(SepcialSymbolList list) { m_mixedRapidSymbols = std::move(list); }
+    void clearMixedRapidSymbolInfo() { m_mixedRapidSymbols.clear(); }
 
 private:
     static ProbabilityCtrl* makeShared();
@@ -481,6 +477,8 @@ private:
     int m_moveCount = 0;
     TAG_SYMBOL_TYPE m_newLevelChosenSymbol = SYMBOL_WILD;
     BONUS_CHOICE_TYPE m_bonusChoice = 0;
+    // The special symbols that a rapid machine's rules placed for the spin, which its reels dress: the plain
+    // ones, those that the reels register at their rows, and those that carry an icon (counting and mixed).
     SepcialSymbolList m_rapidSymbols;
     SepcialSymbolList m_sidedRapidSymbols;
     SepcialSymbolList m_countingRapidSymbols;

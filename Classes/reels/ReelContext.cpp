@@ -50,11 +50,10 @@ SepcialSymbolList rapidSpecials(const ReelStrip& strip) {
     if (strip.row().rapidPlain) {
         specials = outcome().getSepcialSymbolInfo();
     } else if (strip.row().rapidRegistered) {
-        specials = outcome().getRazovoZuvedSepcialSymbolInfo();
+        specials = outcome().getSidedRapidSymbolInfo();
     } else if (strip.row().rapidIcons) {
-        specials = outcome().getZivoRivoveVizidAzizoSepcialSymbolInfo();
-        std::ranges::copy(outcome().getZivoRivoveVizidAzizoMixSepcialSymbolInfo(),
-                          std::back_inserter(specials));
+        specials = outcome().getCountingRapidSymbolInfo();
+        std::ranges::copy(outcome().getMixedRapidSymbolInfo(), std::back_inserter(specials));
     }
     std::erase_if(specials, [&](const auto& special) {
         return special->pos.y != strip.reelIndex() || special->pos.x < 0 || special->pos.x >= strip.rows();

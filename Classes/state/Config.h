@@ -151,8 +151,8 @@ public:
 
     /// How many kinds of symbol the draw picks from.
     int getSymbolTypeNum() const { return m_symbolTypeCount; }
+    /// The twelve kinds of symbol up to the wild; the big-wild free spins play them too.
     void setSymbolTypeNumAddOne() { m_symbolTypeCount = SYMBOL_WILD + 1; }
-    void setSymbolTypeNumZombie() { setSymbolTypeNumAddOne(); }
     TAG_SYMBOL_TYPE getWildType() const { return SYMBOL_WILD; }
     /// `SYMBOL_NONE` on a machine without big symbols.
     TAG_SYMBOL_TYPE getBigSymbolType() const { return m_bigSymbolType; }

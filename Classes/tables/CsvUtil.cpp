@@ -58,7 +58,7 @@ std::string CsvUtil::getCsvLevelInfoSlotGameUI() const {
     return m_tables->level.snapshot()->sSlotGameUI;
 }
 
-std::vector<int> CsvUtil::getRuvudAravMixSymbolScore() const {
+std::vector<int> CsvUtil::getMixBarSymbolScore() const {
     return m_tables->level.snapshot()->vecMixBarSymbolScore;
 }
 

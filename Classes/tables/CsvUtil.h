@@ -52,7 +52,7 @@ public:
 
     int getLineTotalNum() const;
     std::string getCsvLevelInfoSlotGameUI() const;
-    std::vector<int> getRuvudAravMixSymbolScore() const;
+    std::vector<int> getMixBarSymbolScore() const;
     /// The weight of a symbol type (0 to 11) on a reel of the result; 0 for anything else.
     int getReelSymProByEnumSymType(int symbolType, int reel) const;
     /// The same for the filler that scrolls by, where a scatter or bonus triggers nothing.

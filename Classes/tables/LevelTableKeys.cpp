@@ -190,6 +190,7 @@ constexpr LevelKey kLevelKeys[] = {
     {"random_invalid_wild_prob", &Info::vecRandomInvalidWildProb, kCleared},
     {"show_wild_prob", &Info::vecShowWildProb},
     {"rand_set_wild_column_prob", &Info::vecWildSetColumnProb},
+    // machine-name: the level tables spell this column so, for any machine whose table has it.
     {"random_symbol_change_to_wild_prob_zazaro", &Info::vecSymbolChangeWildProb},
     {"random_change_to_wild_prob", &Info::vecSymbolChangeWildProb},
     {"normal_wild1_pos_prob", &Info::vecNormalWild1PosProb},

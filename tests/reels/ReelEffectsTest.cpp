@@ -201,11 +201,10 @@ TEST_F(ReelEffects, RapidSymbolsRedrawOnlyTheirMachinesCellsOnTheirReel) {
     engine::Files::shared().contentChanged();
 
     load("ZivoRivoveVizidAzizo", "small_wild");
-    outcome().setZivoRivoveVizidAzizoSepcialSymbolInfo(
-        {record(2, 3, "Rapid_A.ccbi", 100), record(0, 1, "Rapid_A.ccbi")});
-    outcome().setZivoRivoveVizidAzizoMixSepcialSymbolInfo({record(2, 3, "Rapid_B.ccbi", 102)});
+    outcome().setCountingRapidSymbolInfo({record(2, 3, "Rapid_A.ccbi", 100), record(0, 1, "Rapid_A.ccbi")});
+    outcome().setMixedRapidSymbolInfo({record(2, 3, "Rapid_B.ccbi", 102)});
     // A list of another machine is not this one's.
-    outcome().setRazovoZuvedSepcialSymbolInfo({record(1, 3, "Rapid_A.ccbi")});
+    outcome().setSidedRapidSymbolInfo({record(1, 3, "Rapid_A.ccbi")});
     spin(3, {1, 2, 3});
     const SymbolSpriteUnit& cell = *reel(3).getSpUnitInRow(2);
     EXPECT_EQ(cell.getCCBName(), "Rapid_B.ccbi");

@@ -56,7 +56,7 @@ TEST_F(LevelTables, ReadsEveryFormOfValue) {
     EXPECT_THAT(info->stcAllSymbol.vecSpecAddSymbol, ElementsAre(testing::FieldsAre("", 0, 3, 2, 1)));
     EXPECT_THAT(info->vecBigWildAccuProb,
                 ElementsAre(testing::FieldsAre(10, 2, 3), testing::FieldsAre(20, 4, 6)));
-    EXPECT_THAT(tables().getRuvudAravMixSymbolScore(), ElementsAre(0, 0, 5));
+    EXPECT_THAT(tables().getMixBarSymbolScore(), ElementsAre(0, 0, 5));
     EXPECT_THAT(info->vecFsBonusProb, ElementsAre(12, 0, -5));
 }
 
@@ -83,7 +83,7 @@ TEST_F(LevelTables, SomeRowsOutliveTheirTableAndSnapshotsNeverChange) {
     EXPECT_TRUE(second->vecScatterAccuProb.empty());
     EXPECT_TRUE(second->stcAllSymbol.vecCommonSymbol.empty());
     EXPECT_EQ(second->stcAllSymbol.vecSpecAddSymbol.size(), 1u);
-    EXPECT_THAT(tables().getRuvudAravMixSymbolScore(), ElementsAre(7, 8));
+    EXPECT_THAT(tables().getMixBarSymbolScore(), ElementsAre(7, 8));
 
     tables().editCsvLevelData([](CsvLevelsInfo& info) { info.iLineTotalNum = 7; });
     EXPECT_EQ(tables().getLineTotalNum(), 7);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 /// How the set pieces play on a machine: which cells they take, which steps and sounds. A part of its row
 /// (machine/MachineRow.h).
 struct SetPieceRow {
@@ -41,7 +44,9 @@ struct SetPieceRow {
     bool stopsMovingAtFreeSpinEnd = false;
     bool wolfReplacesFixedSymbols = false;
     bool framesRisenSymbols = false;
-    bool dressesChosenAnimal = false;
+    /// For each symbol type that the free spins may choose, the frame, the animal and the background that the
+    /// mystery symbol shows as it reveals it; none where the mystery keeps its own look.
+    std::span<const std::array<const char*, 3>> chosenAnimals{};
     const char* revealSound = "lion_change.mp3";
     bool risenSymbolsSound = false;
     bool ordersCopiesByLayout = false; ///< the copy of a stopped symbol takes its layout's z-order

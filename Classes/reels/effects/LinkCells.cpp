@@ -157,7 +157,7 @@ void LinkCells::copyValueCell(int row) {
         copyLightningCell(row);
         break;
     case MODE_SCTTER_CHANGE_WILD:
-        dodozadERCopyFormCurrValidSymbol(row);
+        copyScatterChangeWildCell(row);
         break;
     case MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE:
         if (contains(gameState().respin.mergedCells, cellAt(row))) {
@@ -169,7 +169,7 @@ void LinkCells::copyValueCell(int row) {
     }
 }
 
-void LinkCells::dodozadERCopyFormCurrValidSymbol(int row) {
+void LinkCells::copyScatterChangeWildCell(int row) {
     SymbolSpriteUnit& cell = m_window.cell(row);
     if (cell.symbolType() == SYMBOL_SPECIAL_1) {
         dressCollectedSpecial(cell, cellAt(row));

@@ -53,7 +53,7 @@ public:
 
 private:
     void copyRapidSymbols();
-    void dodozadERCopyFormCurrValidSymbol(int row);
+    void copyScatterChangeWildCell(int row);
     void copyLockItCell(int row);
     void copyLightningCell(int row);
     void copyValueCell(int row);

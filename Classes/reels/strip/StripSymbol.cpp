@@ -164,7 +164,7 @@ void StripSymbol::chooseTallWild() {
     }
     if (m_record.symbolType == SYMBOL_SCORE_9 && isMode(MODE_BONUS_CHANGE_BIG_WILD_ZOMBIE) && inFreeSpin()) {
         showOnTop(themed(art::kBigWild));
-        engine::log::debug("222Zombie");
+        engine::log::debug("222Zombie"); // machine-name: the log's own word for this reload
     }
 }
 
@@ -280,7 +280,7 @@ void StripSymbol::dressEnteringValues() {
     const bool isLightningLock = isMode(MODE_JACKPOT_LIGHTNING_LOCK);
 
     if (isMode(MODE_SCTTER_CHANGE_WILD)) {
-        dodozadERCtrlPushSymbolToFIFO(mark);
+        dressScatterChangeWild(mark);
     } else if (isFreeSpinWild && isMode(MODE_JACKPOT_LOCK_IT_LINK)) {
         m_node->reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kWild2)));
     } else if (isFreeSpinWild && isLightningLock && m_strip.row().superWilds) {
@@ -342,7 +342,7 @@ void StripSymbol::dressSuperWild() {
     LinkCells::dressSuperWild(*m_node, mark ? wildMultiplierAt(mark->cell).value_or(passing) : passing);
 }
 
-void StripSymbol::dodozadERCtrlPushSymbolToFIFO(const specialSymbolInfo* mark) {
+void StripSymbol::dressScatterChangeWild(const specialSymbolInfo* mark) {
     if (m_node->symbolType() == SYMBOL_SPECIAL_2) {
         LinkCells::showBonusCoinValue(*m_node);
     } else if (m_node->symbolType() == SYMBOL_SPECIAL_1 && mark) {

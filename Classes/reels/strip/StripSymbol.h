@@ -43,7 +43,7 @@ private:
     void dressCoin(const specialSymbolInfo& mark);
     void dressLightningCoin(const specialSymbolInfo& mark);
     void dressSuperWild();
-    void dodozadERCtrlPushSymbolToFIFO(const specialSymbolInfo* mark);
+    void dressScatterChangeWild(const specialSymbolInfo* mark);
     void dressRestingValues();
     int enteringZOrder() const;
     int restingZOrder() const;

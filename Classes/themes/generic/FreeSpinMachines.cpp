@@ -4,6 +4,15 @@
 
 namespace {
 
+/// The frame, the animal and the background of the lion's mystery symbol, by the symbol that the free spins
+/// chose.
+constexpr std::array<std::array<const char*, 3>, 4> kLionAnimals{{
+    {"Lion_frame_square.png", "Lion_lionss.png", "Lion_square_bg3.png"},
+    {"Lion_frame_square.png", "Lion_cheetah.png", "Lion_square_bg1.png"},
+    {"Lion_frame_round.png", "Lion_tiger.png", "Lion_round_bg.png"},
+    {"Lion_frame_round.png", "Lion_rorovur.png", "Lion_round_bg.png"},
+}};
+
 constexpr MachineRow kRows[] = {
     {
         .levelKey = "Pharaoh",
@@ -72,7 +81,7 @@ constexpr MachineRow kRows[] = {
     {
         .levelKey = "Lion",
         .screen = {.roundClears = ScreenRow::RoundClearing::ChosenLineSymbols, .raisesHoldingReel = true},
-        .setPieces = {.dressesChosenAnimal = true},
+        .setPieces = {.chosenAnimals = kLionAnimals},
         .wins = {.afterAllLines = WinRow::AfterAllLines::ChosenSymbolsRise},
         .freeSpins = {.freeSpinReelPictures = true},
         .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",

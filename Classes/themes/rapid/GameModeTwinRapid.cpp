@@ -36,10 +36,10 @@ void GameModeTwinRapid::handToReels() const {
         }
     }
     if (m_rules.theme().mixedSymbols) {
-        outcome.setZivoRivoveVizidAzizoSepcialSymbolInfo(shared(m_rules.placed()));
-        outcome.setZivoRivoveVizidAzizoMixSepcialSymbolInfo(shared(m_rules.placedMixed()));
+        outcome.setCountingRapidSymbolInfo(shared(m_rules.placed()));
+        outcome.setMixedRapidSymbolInfo(shared(m_rules.placedMixed()));
     } else {
-        outcome.setRazovoZuvedSepcialSymbolInfo(shared(m_rules.placed()));
+        outcome.setSidedRapidSymbolInfo(shared(m_rules.placed()));
     }
 }
 
@@ -54,7 +54,7 @@ void GameModeTwinRapid::addFreeSpinNum(int spins) {
 void GameModeTwinRapid::changeBet() {
     m_rules.dropPlaced();
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
-    outcome.clearRazovoZuvedSepcialSymbolInfoVec();
-    outcome.clearZivoRivoveVizidAzizoSepcialSymbolInfoVec();
+    outcome.clearSidedRapidSymbolInfo();
+    outcome.clearCountingRapidSymbolInfo();
     operatNextSpinInfo();
 }

@@ -22,21 +22,16 @@ SymbolInfoTag chosenSymbol() {
     return reels::symbolInfo(outcome().getEnumChooseSymbolType());
 }
 
-/// The lion's mystery symbol shows the chosen animal, and prowls off to the right.
+/// The mystery symbol shows the chosen animal of its row, and prowls off to the right.
 void dressAsChosenAnimal(engine::Node& mystery) {
     constexpr int kFirstTag = 314; // The frame, the animal and the background.
-    constexpr std::array<std::array<const char*, 3>, 4> kPictures{{
-        {"Lion_frame_square.png", "Lion_lionss.png", "Lion_square_bg3.png"},
-        {"Lion_frame_square.png", "Lion_cheetah.png", "Lion_square_bg1.png"},
-        {"Lion_frame_round.png", "Lion_tiger.png", "Lion_round_bg.png"},
-        {"Lion_frame_round.png", "Lion_rorovur.png", "Lion_round_bg.png"},
-    }};
     constexpr float kProwlSeconds = 5;
     constexpr engine::Vec2 kProwl{200, 0};
+    const auto& animals = setPieceRow().chosenAnimals;
     if (const auto type = static_cast<std::size_t>(outcome().getEnumChooseSymbolType());
-        type < kPictures.size()) {
+        type < animals.size()) {
         int tag = kFirstTag;
-        for (const char* picture : kPictures[type]) {
+        for (const char* picture : animals[type]) {
             if (auto* sprite = mystery.child<engine::Sprite>(tag++)) {
                 sprite->reset(picture);
             }
@@ -66,7 +61,7 @@ void SymbolUpPiece::playFreeSpinFirstSymbolUp() {
     for (const MatrixPos& cell : fix(grid, cells, wildInfo("Socre_%s_0.ccbi"))) {
         SymbolSpriteUnit* symbol = grid.get(cell.y, cell.x);
         if (engine::Node* layout = symbol->getFirstNode()) {
-            if (setPieceRow().dressesChosenAnimal) {
+            if (!setPieceRow().chosenAnimals.empty()) {
                 dressAsChosenAnimal(*layout);
             }
             playSound(setPieceRow().revealSound);

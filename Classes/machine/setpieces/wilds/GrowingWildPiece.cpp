@@ -71,7 +71,7 @@ GrowingWildPiece::Changes GrowingWildPiece::advanceRecords() {
     return changes;
 }
 
-void GrowingWildPiece::getWildInfoAndPlayAni_MODE_TEST() {
+void GrowingWildPiece::moveRecordsOn() {
     advanceRecords();
 }
 

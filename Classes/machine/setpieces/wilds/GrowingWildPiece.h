@@ -10,7 +10,7 @@ public:
 
     void playWildAniChange();
     /// Moves the reels' records on in the same way, and shows nothing.
-    static void getWildInfoAndPlayAni_MODE_TEST();
+    static void moveRecordsOn();
 
 private:
     struct Block {

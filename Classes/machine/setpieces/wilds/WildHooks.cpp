@@ -40,7 +40,7 @@ void rollBall(GameMainLayer& screen) {
 
 /// The standing wilds grow, or give their reels back, before the next spin draws around them.
 void growStandingWilds(GameMainLayer& /*screen*/) {
-    GrowingWildPiece::getWildInfoAndPlayAni_MODE_TEST();
+    GrowingWildPiece::moveRecordsOn();
 }
 
 // ---- The end of a round of free spins.
