@@ -59,6 +59,7 @@ public:
     /// Lets the fixed big wild go, once its free spins are over.
     static void setFixBigStates(bool candidateBigWild);
     static StripFill stripFill();
+    /// Whether the slot mode lays big symbols on the reels at every spin.
     static bool alwaysHasBigSymbols();
     /// Whether the reel of the free spins' big wild is drawn anew for each round.
     static bool hasDrawnFixedReel(TYPE_SLOT_GAME_MODE mode);

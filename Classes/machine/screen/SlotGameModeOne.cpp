@@ -6,6 +6,7 @@
 #include "machine/screen/reelrun/ReelLanding.h"
 #include "machine/screen/reelrun/ReelRunner.h"
 #include "machine/screen/reelrun/SlotModeSteps.h"
+#include "outcome/SlotModeDraws.h"
 #include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "util/SafeMath.h"
@@ -55,7 +56,7 @@ SlotGameModeOne::SlotGameModeOne(std::vector<engine::Node*> reelParents,
 SlotGameModeOne::~SlotGameModeOne() = default;
 
 void SlotGameModeOne::chooseFixedReel(TYPE_SLOT_GAME_MODE slotMode) {
-    const bool hasFixedReel = SlotModeSteps::hasDrawnFixedReel(slotMode);
+    const bool hasFixedReel = SlotModeDraws::hasDrawnFixedReel(slotMode);
     if (hasFixedReel) {
         outcome().setFixReelNum(outcome().getRandomFixBigWildCol());
     }
@@ -155,7 +156,7 @@ void SlotGameModeOne::RestartProbalitiyCtrl() {
         column->cleanReelSymbolInfo();
         column->setValidSymbolLocation(lineLogic().getReelActionLength(index));
         column->spinAfterGetAllSymbol();
-        if (SlotModeSteps::alwaysHasBigSymbols() || screenRow().laysBigSymbolsEverySpin) {
+        if (SlotModeDraws::alwaysHasBigSymbols() || screenRow().laysBigSymbolsEverySpin) {
             column->coverValidBigSymbol();
             column->randomInvalidBigSymbol(outcome().getCtrlInvalidSymbolNum(index));
         }

@@ -5,7 +5,7 @@
 #include "lines/ReelActionType.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/SlotGameModeOne.h"
-#include "machine/screen/reelrun/SlotModeSteps.h"
+#include "outcome/SlotModeDraws.h"
 #include "reels/ReelContext.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/BaseUtil.h"
@@ -271,7 +271,7 @@ bool ReelLanding::holdsSymbol(int reel) const {
 
 /// A reel under a big wild cannot complete anything.
 bool ReelLanding::takesFrame(int reel) const {
-    const bool isFixed = SlotModeSteps::hasDrawnFixedReel(config().getSlotMode()) && inFreeSpin() &&
+    const bool isFixed = SlotModeDraws::hasDrawnFixedReel(config().getSlotMode()) && inFreeSpin() &&
                          reel == outcome().getFixReelNum();
     return !(reel == lineLogic().getReelNotSetEffectIdx() || holdsSymbol(reel) || isFixed ||
              reel == outcome().getFreeSpinChangeColNum() ||

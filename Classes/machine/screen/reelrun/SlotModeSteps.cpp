@@ -55,14 +55,6 @@ SlotModeDraws SlotModeSteps::draws() {
     return {switches(), rules(), m_screen ? this : nullptr};
 }
 
-bool SlotModeSteps::alwaysHasBigSymbols() {
-    return SlotModeDraws::alwaysHasBigSymbols();
-}
-
-bool SlotModeSteps::hasDrawnFixedReel(TYPE_SLOT_GAME_MODE mode) {
-    return SlotModeDraws::hasDrawnFixedReel(mode);
-}
-
 void SlotModeSteps::drawOutcome() {
     draws().drawOutcome();
     if (m_screen) {

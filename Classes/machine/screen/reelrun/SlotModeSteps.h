@@ -34,10 +34,6 @@ public:
     /// For the machines without rules of their own.
     static bool showsLinesAtOnce();
 
-    static bool alwaysHasBigSymbols();
-    /// Whether the reel of the free spins' big wild is drawn anew for each round.
-    static bool hasDrawnFixedReel(TYPE_SLOT_GAME_MODE mode);
-
 private:
     SlotModeDraws draws();
 
