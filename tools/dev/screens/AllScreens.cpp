@@ -31,9 +31,7 @@ void addMiniGameScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
-void addWildDropScreens(ScreenTable& screens);
 void addWildReelScreens(ScreenTable& screens);
-void addWildTransformScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
@@ -63,9 +61,7 @@ ScreenTable ScreenTable::all() {
     addTournamentScreens(screens);
     addVipScreens(screens);
     TransformFamily::addDevScreens(screens);
-    addWildDropScreens(screens);
     addWildReelScreens(screens);
-    addWildTransformScreens(screens);
     addWinScreens(screens);
     RapidFamily::addTwinDevScreens(screens);
     RetiredFamily::addDevScreens(screens);
