@@ -31,7 +31,6 @@ void addMiniGameScreens(ScreenTable& screens);
 void addStoreScreens(ScreenTable& screens);
 void addTournamentScreens(ScreenTable& screens);
 void addVipScreens(ScreenTable& screens);
-void addWildReelScreens(ScreenTable& screens);
 void addWinScreens(ScreenTable& screens);
 
 ScreenTable ScreenTable::all() {
@@ -61,7 +60,6 @@ ScreenTable ScreenTable::all() {
     addTournamentScreens(screens);
     addVipScreens(screens);
     TransformFamily::addDevScreens(screens);
-    addWildReelScreens(screens);
     addWinScreens(screens);
     RapidFamily::addTwinDevScreens(screens);
     RetiredFamily::addDevScreens(screens);
