@@ -1,6 +1,7 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenRow.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
@@ -10,6 +11,7 @@
 #include "tables/CsvUtil.h"
 #include "util/SceneManage.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace machine;
@@ -40,6 +42,17 @@ void markAsNotDownloaded() {
     const eSceneId list = fromVipRoom ? eSceneId::VipRoom : eSceneId::Lobby;
     gameState().setDownloadStatusForTag(LEVEL_DOWNLOAD_STATUS::NotDownloaded,
                                         gameState().getCurrTouchLevelIdxTag(), static_cast<int>(list));
+}
+
+bool hasEveryReel(GameMainLayer& screen) {
+    const auto& reels = screen.nodes().m_spriteReelUnit;
+    const auto count = std::min(reels.size(), static_cast<std::size_t>(reelConfig().getReelColumnNum()));
+    for (std::size_t reel = 0; reel < count; ++reel) {
+        if (!reels[reel]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -105,6 +118,13 @@ void GameScene::setLoarderLayer(const std::string& layout) {
     engine::NodeFactory loader = row != screens.end() ? row->second : CCbLoaderGameMainLayer();
     m_gameMainLayer = dynamic_cast<GameMainLayer*>(
         BrintleBuilderLoader(layout, "game_screen", GAME_SCENE_SCREEN, std::move(loader)));
+    if (m_gameMainLayer && !hasEveryReel(*m_gameMainLayer)) {
+        // Its spins would never end. It goes as a screen that did not load: left by Home, fetched again.
+        engine::log::error("The screen {} of {} lacks one of its reels", layout, levelKey());
+        removeChild(m_gameMainLayer.get());
+        m_gameMainLayer.reset();
+        markAsNotDownloaded();
+    }
     placeScreen();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/io/Files.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/CCShake.h"
 #include "machine/screen/CircleBy.h"
@@ -121,6 +122,32 @@ TEST_F(MachineSceneTest, AMachineWithoutItsLayoutIsOfferedForDownloadAgain) {
     EXPECT_EQ(settings().getInt(key), 0);
     EXPECT_TRUE(tapMember("raise_bet"));
     // Home still leads out.
+    ASSERT_TRUE(tapMember("home"));
+    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+}
+
+// A damaged screen that still reads, but has lost a reel, would start spins that never end.
+TEST_F(MachineSceneTest, AScreenThatLacksAReelIsLeftLikeOneThatDidNotLoad) {
+    const std::string machine = "Ghost";
+    ASSERT_TRUE(openMachine(machine));
+    const std::string key = "download_status_" + machine;
+    ASSERT_NE(settings().getInt(key), 0);
+    const std::string screen = CsvUtil::sharedCsvUtil()->getCsvLevelInfoSlotGameUI();
+    std::string layout = *engine::Files::shared().read(screen + ".ccbi");
+    const std::size_t at = layout.find("\"reel_unit3\"");
+    ASSERT_NE(at, std::string::npos);
+    layout.replace(at, 12, "\"reel_unitX\"");
+    ASSERT_TRUE(engine::Files::writeFile(profile() + "DamagedScreen.ccbi", layout));
+    ASSERT_TRUE(engine::Files::writeFile(profile() + "DamagedScreenBg.ccbi",
+                                         *engine::Files::shared().read(screen + "Bg.ccbi")));
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.sSlotGameUI = "DamagedScreen"; });
+    expectFault("lacks the member \"reel_unit3\"");
+    engine::director().replaceScene(GameScene::createScene());
+    step();
+    EXPECT_TRUE(logged("lacks one of its reels"));
+    EXPECT_EQ(GameMainLayer::Instance(), nullptr);
+    EXPECT_EQ(settings().getInt(key), 0) << "the lobby offers it for download again";
     ASSERT_TRUE(tapMember("home"));
     EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
 }
