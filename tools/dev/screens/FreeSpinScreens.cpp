@@ -96,6 +96,16 @@ void addBonusScreens(ScreenTable& screens) {
     addFeature(
         screens, "gift-choice", [](GameMainLayer& screen) { screen.playBonusEffect(); }, "Zezi")
         .shotAfter(3.9f);
+    // The bell opened, its prize shown and the gift box dimmed with its own.
+    screens
+        .add("free-spins/gift-opened",
+             [](Driver& game) {
+                 GameMainLayer::Instance()->playBonusEffect();
+                 game.wait(5);
+                 game.tapMember("giftChoice1");
+             })
+        .onMachine("Zezi")
+        .shotAfter(1.4f);
     addFeature(
         screens, "leave-pot",
         [](GameMainLayer& screen) {
