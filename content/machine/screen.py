@@ -125,7 +125,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     width, height = frame_size(machine)
     frame = painters.reel_frame(width, height, machine.palette, RIM, machine.look, cabinet_of(machine).shape)
     header_y = REELS_Y + height / 2 + 20
-    header = group(header or title_plate(machine), z=4)
+    header = group(header or title_plate(machine), z=4, member="machine_header")
     # Where the whole grid moves, the screen lays the frame's picture over all this, stretched upright on a narrow
     # window: the header then stands in front of it.
     header_in_front = machine.slot_mode == MOVE_ALL_SYMBOL_MODE

@@ -229,6 +229,27 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsLeftOfTheMachineUnderTheTournamentsBox
     }
 }
 
+// The first level's machine shows its pools beside its title, over the panel's column: the panel stands under
+// them.
+TEST_P(QuestPanelPlace, TheTaskPanelStandsUnderPoolsBesideTheTitle) {
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(begin());
+    quest().setIsQuestScene(true);
+    gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
+    MachineLauncher::open(quest().currentLevel()->levelName);
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
+    ASSERT_TRUE(waitFor<QuestTaskShow>(3));
+    wait(0.5f);
+    ASSERT_TRUE(tapLabel("LET'S GO!"));
+    wait(0.5f);
+    const engine::Node* face = find<engine::Node>("panel_face");
+    const engine::Node* grand = find<engine::Node>("lab_grand");
+    ASSERT_TRUE(face && grand && grand->parent());
+    EXPECT_FALSE(face->worldBounds().intersects(grand->parent()->worldBounds()))
+        << "the GRAND meter is covered";
+    EXPECT_GE(face->worldBounds().size.width, 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, QuestPanelPlace, testing::Values(1370.f, 1024.f));
 
 TEST_F(QuestPlay, AFinishedQuestUploadsItsTicketsAndItsLotteryPaysOnce) {

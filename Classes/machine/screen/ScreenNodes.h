@@ -55,6 +55,8 @@ struct ScreenNodes : TopBarNodes, BottomBarNodes {
     engine::RefPtr<engine::Node> m_payline;
     engine::RefPtr<engine::Node> m_progressNode;
     engine::RefPtr<engine::Node> m_jackpotLayer; ///< The panel of a machine's own pools, bound by its theme.
+    /// What stands over the frame: the title, and on some machines their pools beside it.
+    engine::RefPtr<engine::Node> m_header;
     /// The machine's reward ladder; while there is one, every spin advances it.
     engine::WeakPtr<engine::Node> m_rewardLayer;
 };

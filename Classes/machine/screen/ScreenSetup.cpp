@@ -50,6 +50,7 @@ void ScreenSetup::bind(engine::LayoutBinder& layout) {
     std::span reels(nodes.m_spriteReelUnit.data(), static_cast<std::size_t>(reelConfig().getReelColumnNum()));
     layout.members("reel_unit{}", reels);
     layout.member("invalid_reel", nodes.m_spriteInvalidReel);
+    layout.optionalMember("machine_header", nodes.m_header);
     layout.optionalMember("downModeProgressNode", nodes.m_downModeProgressNode);
     layout.optionalMember("npclayer", nodes.m_npcLayer);
     if (screenRow().bindsPayline) {

@@ -157,6 +157,14 @@ void EventHooks::placeQuestPanel() {
             right = std::min(right, rootLayer().toLocal(area->origin).x - kGap);
         }
     }
+    // Pools that a machine shows beside its title reach into the column: the panel stands under them.
+    if (const auto header = drawnArea(nodes.m_header.get())) {
+        const engine::Vec2 low = rootLayer().toLocal(header->origin);
+        const engine::Vec2 high = rootLayer().toLocal({header->maxX(), header->maxY()});
+        if (low.x < right && high.x > kPlace.x && low.y < top) {
+            top = low.y - kGap;
+        }
+    }
     m_questPanel->setPosition(kPlace.x, top);
     m_questPanel->fitInto({right - kPlace.x, top - bottom});
 }
