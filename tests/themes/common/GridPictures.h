@@ -14,9 +14,9 @@ namespace pictures {
 inline constexpr std::string_view kSymbolLetters = "012345678SBW";
 using Picture = std::vector<std::string>;
 
-inline SymbolGrid gridOf(const Picture& picture) {
+/// Writes the picture into the grid's cells, as they stand.
+inline SymbolGrid drawn(SymbolGrid grid, const Picture& picture) {
     const int rows = static_cast<int>(picture.size());
-    SymbolGrid grid(rows, static_cast<int>(picture.front().size()));
     for (const MatrixPos& cell : grid.cells()) {
         const char letter =
             picture.at(static_cast<std::size_t>(rows - 1 - cell.x)).at(static_cast<std::size_t>(cell.y));
@@ -24,6 +24,17 @@ inline SymbolGrid gridOf(const Picture& picture) {
     }
     grid.settle();
     return grid;
+}
+
+inline SymbolGrid gridOf(const Picture& picture) {
+    return drawn(SymbolGrid(static_cast<int>(picture.size()), static_cast<int>(picture.front().size())),
+                 picture);
+}
+
+/// The grid of a window whose reels have rows of their own (`rowsOnReel`, from the left): in the picture a
+/// dot stands where a reel has no such row.
+inline SymbolGrid gridOf(const Picture& picture, const std::vector<int>& rowsOnReel) {
+    return drawn(SymbolGrid(rowsOnReel, static_cast<int>(picture.size())), picture);
 }
 
 inline Picture pictureOf(const SymbolGrid& grid) {

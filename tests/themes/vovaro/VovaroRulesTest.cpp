@@ -16,17 +16,11 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr std::string_view kSymbolLetters = "012345678SBW";
-/// The top row first; reels 0, 2 and 4 have no fourth row, shown as a dot.
-using Picture = std::vector<std::string>;
+using pictures::Picture;
 
+/// The top row first; reels 0, 2 and 4 have no fourth row, shown as a dot.
 SymbolGrid gridOf(const Picture& picture) {
-    SymbolGrid grid({3, 4, 3, 4, 3}, 4);
-    for (const MatrixPos& cell : grid.cells()) {
-        grid.put(cell, static_cast<int>(kSymbolLetters.find(picture.at(3 - cell.x).at(cell.y))));
-    }
-    grid.settle();
-    return grid;
+    return pictures::gridOf(picture, {3, 4, 3, 4, 3});
 }
 
 constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};

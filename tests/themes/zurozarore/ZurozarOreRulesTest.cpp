@@ -19,17 +19,11 @@ using testing::UnorderedElementsAreArray;
 
 namespace {
 
-constexpr std::string_view kLetters = "012345678SBW";
-/// The top row first; a dot where a reel has no such row.
-using Picture = std::vector<std::string>;
+using pictures::Picture;
 
+/// The top row first; a dot where a reel has no such row.
 SymbolGrid gridOf(const Picture& picture) {
-    SymbolGrid grid({3, 4, 5, 4, 3}, 5);
-    for (const MatrixPos& cell : grid.cells()) {
-        grid.put(cell, static_cast<int>(kLetters.find(picture.at(4 - cell.x).at(cell.y))));
-    }
-    grid.settle();
-    return grid;
+    return pictures::gridOf(picture, {3, 4, 5, 4, 3});
 }
 
 constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
