@@ -34,12 +34,8 @@ void DuvuziGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(GameModeDuvuzi::kHeldColumn, now<&DuvuziGameLayer::playHeldColumn>);
 }
 
-bool DuvuziGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+DuvuziGameLayer::DuvuziGameLayer() {
     holdLinesFor({GameModeDuvuzi::kBigWilds, GameModeDuvuzi::kHeldColumn});
-    return true;
 }
 
 void DuvuziGameLayer::onEnter() {

@@ -14,7 +14,7 @@ public:
     /// The big wilds and the held column, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    DuvuziGameLayer();
     void onEnter() override;
     /// At each spin's start the held column's reel is raised over the others.
     void showGameAnima() override;

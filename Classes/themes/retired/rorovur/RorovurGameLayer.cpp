@@ -37,12 +37,8 @@ void RorovurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(GameModeRorovur::kMovingWilds, now<&RorovurGameLayer::playMovingWilds>);
 }
 
-bool RorovurGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+RorovurGameLayer::RorovurGameLayer() {
     holdLinesFor({GameModeRorovur::kChangeToWild, GameModeRorovur::kMovingWilds});
-    return true;
 }
 
 void RorovurGameLayer::onExit() {

@@ -13,7 +13,7 @@ public:
     /// The change to wild and the moving wilds, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    RorovurGameLayer();
     void onExit() override;
     /// At the start of each free spin the moving wilds set off for the new cells.
     void showGameAnima() override { actionAfterSpin(); }

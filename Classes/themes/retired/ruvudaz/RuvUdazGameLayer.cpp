@@ -34,12 +34,8 @@ void RuvUdazGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(GameModeRuvUdaz::kHeldColumn, now<&RuvUdazGameLayer::playHeldColumn>);
 }
 
-bool RuvUdazGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+RuvUdazGameLayer::RuvUdazGameLayer() {
     holdLinesFor({GameModeRuvUdaz::kBigSymbol, GameModeRuvUdaz::kHeldColumn});
-    return true;
 }
 
 void RuvUdazGameLayer::onEnter() {

@@ -15,7 +15,7 @@ public:
     /// The period's big symbol and the free spins' held column, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    RuvUdazGameLayer();
     void onEnter() override;
     /// As a spin starts after a round of free spins, the locked symbols and both big symbols go.
     void showGameAnima() override;

@@ -26,12 +26,8 @@ void RuzovIdeGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(GameModeRuzovIde::kChangeToBigWild, now<&RuzovIdeGameLayer::playChangeBigWild>);
 }
 
-bool RuzovIdeGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+RuzovIdeGameLayer::RuzovIdeGameLayer() {
     holdLinesFor({GameModeRuzovIde::kChangeToWild, GameModeRuzovIde::kChangeToBigWild});
-    return true;
 }
 
 std::string RuzovIdeGameLayer::tallWildLayout(int column) {

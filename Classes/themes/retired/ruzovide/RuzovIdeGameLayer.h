@@ -14,7 +14,7 @@ public:
     /// The change to wild and to tall wilds, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    RuzovIdeGameLayer();
 
     /// The tall wild of a column: one picture for the even columns, another for the odd ones.
     static std::string tallWildLayout(int column);

@@ -32,12 +32,8 @@ void TaobaoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     rows.effect(GameModeTaobao::kSweep, now<&TaobaoGameLayer::playSweep>);
 }
 
-bool TaobaoGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+TaobaoGameLayer::TaobaoGameLayer() {
     holdLinesFor({GameModeTaobao::kSweep});
-    return true;
 }
 
 void TaobaoGameLayer::onEnter() {

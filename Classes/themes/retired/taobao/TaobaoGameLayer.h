@@ -19,7 +19,7 @@ public:
     /// The sweep, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    TaobaoGameLayer();
     void onEnter() override;
     /// The wilds' scores are part of the spin's win, credited with its lines: to the balance, or in free
     /// spins to the round, once either way.

@@ -32,12 +32,8 @@ void VarozavoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(GameModeVarozavo::kBigWildPair, now<&VarozavoGameLayer::playBigWildPair>);
 }
 
-bool VarozavoGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+VarozavoGameLayer::VarozavoGameLayer() {
     holdLinesFor({GameModeVarozavo::kTigerRun, GameModeVarozavo::kBigWildPair});
-    return true;
 }
 
 void VarozavoGameLayer::onEnter() {

@@ -13,7 +13,7 @@ public:
     /// The tiger's run and the big-wild pair, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    VarozavoGameLayer();
     void onEnter() override;
 
     /// The half of the big wild over a pair cell: 1 over the top symbol's reel, 0 over the other.

@@ -37,12 +37,8 @@ void VoltaicGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(GameModeVoltaic::kScatterValues, now<&VoltaicGameLayer::playScatterValues>);
 }
 
-bool VoltaicGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+VoltaicGameLayer::VoltaicGameLayer() {
     holdLinesFor({GameModeVoltaic::kChangeToWild, GameModeVoltaic::kScatterValues});
-    return true;
 }
 
 void VoltaicGameLayer::onEnter() {

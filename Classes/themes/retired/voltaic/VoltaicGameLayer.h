@@ -14,7 +14,7 @@ public:
     /// The discharge and the scatter values, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    VoltaicGameLayer();
     void onEnter() override;
     void onExit() override;
     void setFsEffectChange() override;

@@ -44,12 +44,8 @@ std::string VovurGameLayer::getRaseVovurCCBName(VovurType type) {
     return {};
 }
 
-bool VovurGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+VovurGameLayer::VovurGameLayer() {
     holdLinesFor({EFFECT_THEME_87, EFFECT_THEME_88});
-    return true;
 }
 
 void VovurGameLayer::bind(engine::LayoutBinder& layout) {

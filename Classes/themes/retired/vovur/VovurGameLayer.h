@@ -18,7 +18,7 @@ public:
     /// The layout of a fruit; empty for a value that is none.
     static std::string getRaseVovurCCBName(VovurType type);
 
-    bool init() override;
+    VovurGameLayer();
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
 

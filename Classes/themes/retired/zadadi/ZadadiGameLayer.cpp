@@ -36,12 +36,8 @@ void ZadadiGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(GameModeZadadi::kChosenSymbol, now<&ZadadiGameLayer::playChosenSymbol>);
 }
 
-bool ZadadiGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+ZadadiGameLayer::ZadadiGameLayer() {
     holdLinesFor({GameModeZadadi::kBones, GameModeZadadi::kSticky, GameModeZadadi::kChosenSymbol});
-    return true;
 }
 
 std::string ZadadiGameLayer::symbolLayout(TAG_SYMBOL_TYPE type) {

@@ -13,7 +13,7 @@ public:
     /// The bones, the held symbols and the chosen symbol, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    ZadadiGameLayer();
     /// The reels now show the held symbols themselves: their copies over the reels go.
     void actionDoneSetGameBgAnima() override;
     /// A free spin after the one that ended a round starts without frames.

@@ -31,12 +31,8 @@ void ZarerGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(GameModeZarer::kWildReel, now<&ZarerGameLayer::playWildReel>);
 }
 
-bool ZarerGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+ZarerGameLayer::ZarerGameLayer() {
     holdLinesFor({GameModeZarer::kDice, GameModeZarer::kWildReel});
-    return true;
 }
 
 void ZarerGameLayer::onEnter() {

@@ -12,7 +12,7 @@ public:
     /// The dice and the wild reel, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    ZarerGameLayer();
     void onEnter() override;
     /// The dice are part of the spin's win, credited with its lines: to the balance, or in free spins to the
     /// round, once either way.

@@ -56,12 +56,8 @@ std::string ZazariroGameLayer::getReloadPicName(TAG_SYMBOL_TYPE type) {
     return isPaySymbol(type) ? kPictures.at(static_cast<std::size_t>(type)) : "";
 }
 
-bool ZazariroGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+ZazariroGameLayer::ZazariroGameLayer() {
     holdLinesFor({GameModeZazariro::kBonusWilds, GameModeZazariro::kChangeToSame});
-    return true;
 }
 
 void ZazariroGameLayer::onEnter() {

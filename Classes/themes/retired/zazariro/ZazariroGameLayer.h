@@ -14,7 +14,7 @@ public:
     /// The picture of a change type; empty for a type without one.
     static std::string getReloadPicName(TAG_SYMBOL_TYPE type);
 
-    bool init() override;
+    ZazariroGameLayer();
     void onEnter() override;
 
     SymbolSpriteUnit* bigTaiji() const { return m_bigTaiji.get(); }

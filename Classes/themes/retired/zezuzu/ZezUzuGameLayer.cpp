@@ -29,12 +29,8 @@ void ZezUzuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
         .effect(GameModeZezUzu::kFreeze, now<&ZezUzuGameLayer::playFreeze>, movespin::settle);
 }
 
-bool ZezUzuGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+ZezUzuGameLayer::ZezUzuGameLayer() {
     holdLinesFor({GameModeZezUzu::kBigWildReel, GameModeZezUzu::kFreeze});
-    return true;
 }
 
 void ZezUzuGameLayer::onEnter() {

@@ -16,7 +16,7 @@ public:
     /// The big wild and the freeze, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    ZezUzuGameLayer();
     void onEnter() override;
     /// The respin has stopped: the frozen copies go and the ice thaws.
     void actionDoneSetGameBgAnima() override;

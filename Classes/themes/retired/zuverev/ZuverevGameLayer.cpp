@@ -29,12 +29,8 @@ void ZuverevGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     rows.effect(GameModeZuverev::kChangeToWild, now<&ZuverevGameLayer::playChangeToWild>);
 }
 
-bool ZuverevGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+ZuverevGameLayer::ZuverevGameLayer() {
     holdLinesFor({GameModeZuverev::kChangeToWild});
-    return true;
 }
 
 void ZuverevGameLayer::bind(engine::LayoutBinder& layout) {

@@ -14,7 +14,7 @@ public:
     /// The big wild and the marked cells, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    ZuverevGameLayer();
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
     void onExit() override;

@@ -14,12 +14,8 @@ void ZuzaGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     rows.effect(GameModeZuza::kWildMultipliers, now<&ZuzaGameLayer::playWildMultipliers>);
 }
 
-bool ZuzaGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
+ZuzaGameLayer::ZuzaGameLayer() {
     holdLinesFor({EFFECT_THEME_87, GameModeZuza::kWildMultipliers});
-    return true;
 }
 
 std::string ZuzaGameLayer::multiplierWildLayout(int multiplier) {

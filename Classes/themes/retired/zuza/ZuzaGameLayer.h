@@ -12,7 +12,7 @@ public:
     /// The multiplier wilds, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    bool init() override;
+    ZuzaGameLayer();
 
     /// The wild of a multiplier.
     static std::string multiplierWildLayout(int multiplier);
