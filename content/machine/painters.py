@@ -474,7 +474,8 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none"):
     tone = paint.material_color(look.frame, palette.light)
     plate_height = height * 0.76
     reach = CREST_WIDTH[crest] * height
-    box = (height * 0.42 + reach, (height - plate_height) / 2 + 2, width - height * 0.12 - reach,
+    # Without its mascot the banner starts at once, and its title has the whole of it.
+    box = (height * (0.42 if mascot else 0.12) + reach, (height - plate_height) / 2 + 2, width - height * 0.12 - reach,
            height - (height - plate_height) / 2)
     if banner in ("ribbon", "scroll"):  # Their ends stand beyond the face.
         box = (box[0] + height * 0.45, box[1] + height * 0.04, box[2] - height * 0.45, box[3] - height * 0.1)
@@ -489,8 +490,17 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none"):
     paint.inner_shadow(image, face, 3, 1, 0.5)
     paint.gloss(image, face, 0.22)
     color = tone if look.frame in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2)
-    name = paint.title_lettering(title, height * 0.5, look.face, color, darker(palette.dark, 0.6), lighter(tone, 0.55),
-                                 0.22)
+    # A title broken over two lines ("\n") is set a size smaller, each line in its own arch, the one over the other.
+    lines = title.split("\n")
+    letter = height * (0.5 if len(lines) == 1 else 0.38)
+    letterings = [paint.title_lettering(line, letter, look.face, color, darker(palette.dark, 0.6), lighter(tone, 0.55),
+                                        0.22 if len(lines) == 1 else 0.1) for line in lines]
+    name = letterings[0]
+    if len(letterings) > 1:
+        pitch = letter * 0.92
+        name = paint.canvas(max(part.width for part in letterings), pitch * (len(letterings) - 1) + letterings[-1].height)
+        for index, part in enumerate(letterings):
+            paint.place(name, part, (name.width / 2, index * pitch + part.height / 2))
     if banner == "tablet":  # Rivets at its corners.
         rivet = paint.canvas(12, 12)
         paint.fill(rivet, paint.ellipse(rivet.size, 1), paint.radial(rivet.size, lighter(tone, 0.8), darker(tone, 0.4)))
@@ -500,11 +510,12 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none"):
     elif banner == "ticket":  # A line of stitches just inside its edge.
         dots = [(x, y) for x in range(round(box[0] + 16), round(box[2] - 14), 12) for y in (box[1] + 7, box[3] - 7)]
         paint.fill(image, paint.both(face, paint.stroke(size, 2.5, *[[point, point] for point in dots])), tone, 0.55)
-    left, right = box[0] + height * 0.68, box[2] - height * 0.38
+    left, right = box[0] + height * (0.68 if mascot else 0.14), box[2] - height * (0.38 if mascot else 0.14)
     room = right - left
     paint.place(image, paint.fitted(name, room, height) if name.width > room else name, (left + room / 2, height / 2))
-    picture = paint.glyph(mascot, round(height * 1.02)).rotate(8, paint.Image.BICUBIC, expand=True)
-    paint.place(image, picture, (box[0] + height * 0.08, height / 2))
+    if mascot:
+        picture = paint.glyph(mascot, round(height * 1.02)).rotate(8, paint.Image.BICUBIC, expand=True)
+        paint.place(image, picture, (box[0] + height * 0.08, height / 2))
     # Glints on the plate's rim.
     glint = art.sparkle(height * 0.42, height * 0.42).image()
     for x, y in ((box[2] - height * 0.38, box[1] + 2), (box[0] + height * 0.88, box[3] - 2)):

@@ -44,15 +44,22 @@ def frame_size(machine):
     return tuple(side + 2 * RIM for side in reels_size(machine))
 
 
-def title_plate(machine, width=None, height=84):
-    """The machine's logo on its family's banner, as wide as its title needs."""
+def title_plate(machine, width=None, height=84, two_lines=False, crest=True):
+    """The machine's logo on its family's banner, as wide as its title needs; where a panel leaves it little width,
+    its title on `two_lines`, broken at the space nearest its middle, on the banner alone, without its family's
+    crest or its mascot."""
     look, cabinet = machine.look, cabinet_of(machine)
     title = machine.title if look.face in CASED_FACES else machine.title.upper()
-    crest = 2 * CREST_WIDTH[cabinet.crest] * height + (0.9 * height if cabinet.banner in ("ribbon", "scroll") else 0)
-    width = width or min(760 + crest, paint.typeface(height * 0.5, paint.FACES[look.face]).getlength(title) +
+    if two_lines and " " in title:
+        spaces = [index for index, letter in enumerate(title) if letter == " "]
+        middle = min(spaces, key=lambda index: abs(2 * index - len(title)))
+        title = title[:middle] + "\n" + title[middle + 1:]
+    shape = cabinet.crest if crest else "none"
+    crest = 2 * CREST_WIDTH[shape] * height + (0.9 * height if cabinet.banner in ("ribbon", "scroll") else 0)
+    width = width or min(760 + crest, max(map(paint.typeface(height * 0.5, paint.FACES[look.face]).getlength, title.split("\n"))) +
                          2.1 * height + crest)
-    return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot, look, cabinet.banner,
-                                   cabinet.crest))
+    return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot if crest else "", look,
+                                   cabinet.banner, shape))
 
 
 def _reels(machine):
