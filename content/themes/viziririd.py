@@ -15,7 +15,7 @@ BOLT_LENGTH, LONG_BOLT_LENGTH = 230, 430
 
 
 POOL_SIZE = 188, 38
-TITLE_SIZE = 372, 72
+TITLE_SIZE = 440, 88
 
 
 def side_meter(tier, tag):
@@ -48,7 +48,9 @@ def jackpot_panel():
     name = f"Socre_{MACHINE.key}_Pools"
     with MACHINE.folder():
         layout(name, panel)
-    return group(title_plate(MACHINE, *TITLE_SIZE), group(nested(name, tag=PANEL_TAG), member="jackpotLayer"))
+    # Its two words one over the other, in letters that read at a glance between the pools.
+    return group(title_plate(MACHINE, *TITLE_SIZE, two_lines=True),
+                 group(nested(name, tag=PANEL_TAG), member="jackpotLayer"))
 
 
 def jackpot_locks():
