@@ -1,5 +1,7 @@
 """The pictures of the lobby that the stock art lacks: a machine's tile and the lobby's bars."""
 
+from PIL import ImageEnhance
+
 from content.kit import art, paint, scenes
 from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
 
@@ -10,6 +12,7 @@ LARGE_PLATE_TOP, SMALL_PLATE_TOP = 0.8, 0.76
 SASH_REACH, SASH_CLEARANCE = 84, 40
 # How much lighter than its ground a hero must be, to stand out without a light behind it.
 DARK_HERO_MARGIN = 40
+DARK_HERO_LIT = 130  # The lightness to which the light behind it lifts a hero darker than that.
 
 
 @art.painter(colors=256)
@@ -44,9 +47,13 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     paint.place(image, stage, (width / 2, mascot_y + mascot * 0.46))
     hero = paint.glyph(glyphs[0], mascot)
     if _lightness(hero) < _lightness(image.crop(_box_of((width / 2, mascot_y), mascot))) + DARK_HERO_MARGIN:
-        # A hero about as dark as its ground would sink into it: a warm light stands behind it.
-        halo = art.glow(mascot * 1.5, mascot * 1.5, lighter(palette.accent, 0.55), 1.2).image()
-        paint.place(image, halo, (width / 2, mascot_y), 0.85)
+        # A hero about as dark as its ground would sink into it: a warm light stands behind it, and falls on it.
+        halo = art.glow(mascot * 1.5, mascot * 1.5, lighter(palette.accent, 0.7), 1.2).image()
+        paint.place(image, halo, (width / 2, mascot_y), 1.0)
+        # A hero dark of itself is lit to a middle lightness; a light one keeps its colours.
+        own = _lightness(hero)
+        if own < DARK_HERO_LIT:
+            hero = _lit(hero, DARK_HERO_LIT / max(own, 1))
     paint.place(image, hero, (width / 2, mascot_y))
     for glyph, x in zip(glyphs[1:3], (0.2, 0.8)):
         paint.place(image, paint.glyph(glyph, small), (width * x, mascot_y + mascot * 0.36))
@@ -99,6 +106,14 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     paint.fill(image, ring, paint.material(size, material, palette.light))
     paint.fill(image, paint.without(paint.rounded(size, radius - 6, 10), paint.rounded(size, radius - 7, 11)), INK, 0.5)
     paint.gloss(image, paint.rounded(size, radius - 7, (11, 11, 11, height * 0.55)), 0.14)
+
+
+def _lit(image, factor):
+    """The image with its colours brightened by a factor, its transparency as it was."""
+    rgba = image.convert("RGBA")
+    colors = ImageEnhance.Brightness(rgba.convert("RGB")).enhance(factor)
+    colors.putalpha(rgba.getchannel("A"))
+    return colors
 
 
 def _lightness(image):
