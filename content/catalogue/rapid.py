@@ -64,7 +64,7 @@ ROWS = [
             frame="jade", key_art="🐉 🏮 🧧 🎐 🍵", features=_features()),
     Machine("ZivoRivoveVizidAzizo", "Dragon & Tiger", "🐲 🐯 🏯 🥮 🎋", palette(168, GOLD, -20), wild="🀄", scatter="🌕",
             bonus="🧧", rows=3, reels=6, lines=25, slot_mode=76, jackpot=True, lobby_rank=46, pay_scale=0.83, scene="peaks",
-            frame="gold", features=_features(mix_jackpot_icontype_prob=weights(70, 20, 10))),
+            frame="gold", features=_features(mix_jackpot_icontype_prob=weights(70, 20, 10)), key_art="🏯 🐲 🐯 🥮 🎋"),
 ]
 
 RUVUDARAV_COUNT_CHANGE = 5.0

@@ -15,7 +15,7 @@ ROWS = [
     Machine("War", "Sky Aces", "🧑‍✈️ 🎖️ 🪖 📻 🧭", palette(92, SILVER, -20, 0.7), "🛩️", "🪂", "🎯", slot_mode=5,
             bonus_game=True, features=WILD_REELS, pay_scale=0.586),
     Machine("Arab", "Three Wishes", "👸 🕌 🐪 💍 🏺", palette(262, drift=34), "🧞", "🌙", "🪔", slot_mode=8,
-            bonus_game=True, features=WILD_REELS, lobby_rank=56, pay_scale=0.614),
+            bonus_game=True, features=WILD_REELS, lobby_rank=56, pay_scale=0.614, key_art="🕌 👸 🐪 🪔 💍"),
     Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️ 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
             slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone"),
     Machine("CrockGold", "Clover Hollow", "🎩 🍺 🎻 🍄 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
