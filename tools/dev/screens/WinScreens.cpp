@@ -2,14 +2,11 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
-#include "machine/wins/FullLightingRewardLayer.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "machine/wins/PayTableLayer.h"
-#include "machine/wins/ScrollLabel.h"
 #include "machine/wins/StarLight.h"
 #include "machine/wins/WinCelebrations.h"
 #include "rewards/Privileges.h"
-#include "themes/rizozur/RandomTimesAnima.h"
 #include "tools/dev/ScreenTable.h"
 
 using namespace machine;
@@ -47,18 +44,6 @@ void showStars(Driver& game) {
     game.tap(light->worldPosition());
 }
 
-void showCounters(Driver& game) {
-    constexpr int kCount = 8;
-    RandomTimesAnima* roll = RandomTimesAnima::create(nullptr, kCount);
-    roll->setPosition(engine::screenCenter());
-    game.scene()->addChild(roll);
-    roll->playRollTimeAni();
-
-    auto* digit = game.scene()->add<ScrollLabel>();
-    digit->setPosition(engine::screenCenter() + engine::Vec2{150, -33});
-    digit->setNumber(kCount, 1);
-}
-
 } // namespace
 
 void addWinScreens(ScreenTable& screens) {
@@ -79,9 +64,4 @@ void addWinScreens(ScreenTable& screens) {
         add(fmt::format("pay-table-{}", page + 1), [page](Driver& game) { openPayTable(game, page); });
     }
     add("stars", showStars);
-    screens.add("wins/full-lighting", [](Driver& game) {
-        gameState().setCurrLevelCsvName("VevivOzovivezu");
-        game.scene()->addChild(FullLightingRewardLayer::create(nullptr, 0));
-    });
-    screens.add("wins/counters", showCounters).shotAfter(2);
 }

@@ -4,6 +4,7 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/wins/FullLightingRewardLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
@@ -128,4 +129,10 @@ void VevivOzovivezuMachine::addDevScreens(ScreenTable& screens) {
     add("free-spin-banner", freeSpinBanner, 1.0f);
     add("witch", witchFlies, 1.8f);
     add("witch-wilds", witchFlies, 6.0f);
+
+    // The reward that lights the whole screen, over the witch's machine's art.
+    screens.add("wins/full-lighting", [](Driver& game) {
+        gameState().setCurrLevelCsvName("VevivOzovivezu");
+        game.scene()->addChild(FullLightingRewardLayer::create(nullptr, 0));
+    });
 }
