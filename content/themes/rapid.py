@@ -4,17 +4,15 @@ the wild that both sides share; and the jackpot panel, a ladder of five rows a s
 from content.jackpots.parts import amount_plate, celebration
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import REELS_Y, frame_size, machine_backdrop, title_plate
+from content.machine.screen import REELS_Y, frame_size, machine_backdrop
 from content.reels.symbols import Looks
 
 # The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
 VEIL = 200
-# The machine's title and its two ladders, one over the other, stand between the tournament box at the screen's top
-# left corner and the right edge of the narrowest window; each meter is wide enough for its amount in a legible size.
-METER = (124, 32)
-METER_SPACING = 3
-PANEL_LEFT, PANEL_RIGHT = -400, 516
-TITLE_HEIGHT = 74
+# The two ladders stand one over the other, each of its five meters wide enough for its amount in a legible size,
+# between the tournament box at the screen's top left corner and the right edge of the narrowest window.
+METER = (150, 32)
+METER_SPACING = 6
 
 
 def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
@@ -59,24 +57,16 @@ def _ladder(side, color):
     return row(*rows, spacing=METER_SPACING)
 
 
-def ladders_width():
-    return 5 * METER[0] + 4 * METER_SPACING
-
-
-def jackpot_panel(machine, yin, yang, *extras, aside=0):
-    """The panel's two ladders in a layout of its own ("<key>JackPotLayer"), with `extras` over them, which keep
-    `aside` points at the ladders' right; gives the machine's screen header: its title at the left, on two lines, and
-    the node that the code hangs the panel under."""
+def jackpot_panel(machine, yin, yang, *extras):
+    """The panel's two ladders in a layout of its own ("<key>JackPotLayer"), with `extras` over them; gives the
+    node of the machine's screen header that the code hangs the panel under."""
     # One over the other by the meters' height alone: their glows may overlap.
     pitch = METER[1] / 2 + 2
     ladders = group(_ladder("yin", yin).at(0, pitch), _ladder("yang", yang).at(0, -pitch))
     panel = layer(ladders, *extras, cls="RapidJackPotLayer", size=(0, 0))
     with machine.folder():
         layout(f"{machine.key}JackPotLayer", panel, {"actionframe": 1.0})
-    title_width = PANEL_RIGHT - PANEL_LEFT - ladders_width() - aside - 20
-    title = title_plate(machine, title_width, TITLE_HEIGHT, two_lines=True, crest=False)
-    return group(title.at(PANEL_LEFT + title_width / 2, 0),
-                 group(member="jackpotNode").at(PANEL_RIGHT - aside - ladders_width() / 2, 0))
+    return group(member="jackpotNode")
 
 
 def settlement_popups(machine, sides, two_layouts=False):

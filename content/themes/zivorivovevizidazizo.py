@@ -5,7 +5,7 @@ from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import machine_screen
 from content.reels.symbols import Looks
-from content.themes.rapid import jackpot_panel, ladders_width, roulette, settlement_popups, side_choice, side_looks, twin_symbols
+from content.themes.rapid import jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_symbols
 
 MACHINE = BY_KEY["ZivoRivoveVizidAzizo"]
 DRAGON, TIGER = TEAL, ORANGE
@@ -39,8 +39,7 @@ figure("ZivoRivoveVizidAzizo_figure", 130, 1220)
 figure("ZivoRivoveVizidAzizo_panel_figure", 34, 40)
 twin_symbols(MACHINE, DRAGON, TIGER)
 panel = jackpot_panel(MACHINE, DRAGON, TIGER,
-                      nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(80, 40))
-                      .at(ladders_width() / 2 + 40, 0), aside=80)
+                      nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(80, 40)).at(470, 0))
 machine_screen(MACHINE, header=panel, extras=[*side_looks(MACHINE, (DRAGON, TIGER), screen_timelines=False),
                                               nested("ZivoRivoveVizidAzizo_figure", member="qinglongbaihuNode",
                                                      extent=(1350, 130)).at(0, -30)])
