@@ -43,14 +43,18 @@ bool LevelTable::apply(const std::string& fileName, bool clearFirst) {
     if (settings.empty()) {
         return false;
     }
-    edit([&](CsvLevelsInfo& info) {
-        if (clearFirst) {
-            clearLevelSettings(info);
-        }
-        for (const LevelSetting& setting : settings) {
-            setting(info);
-        }
-    });
+    auto next = std::make_shared<CsvLevelsInfo>(*m_csvLevelInfo);
+    if (clearFirst) {
+        clearLevelSettings(*next);
+    }
+    for (const LevelSetting& setting : settings) {
+        setting(*next);
+    }
+    // Every bet and every win is counted in pay lines: a machine without them cannot be played.
+    if (clearFirst && next->iLineTotalNum <= 0) {
+        return false;
+    }
+    m_csvLevelInfo = std::move(next);
     return true;
 }
 

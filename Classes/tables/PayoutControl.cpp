@@ -114,7 +114,7 @@ bool PayoutControl::reload(const std::string& levelKey) {
     const bool changeReel = FeatureCalls::ask(FeatureCalls::shared().changingReelsTall).value_or(false);
     const std::string fileName = levelTableFileName(levelKey, m_tier, changeReel);
     if (!m_table.reload(fileName)) {
-        engine::log::fault("The level table {} is missing or empty", fileName);
+        engine::log::fault("The level table {} is missing, empty or without pay lines", fileName);
         return false;
     }
     return true;

@@ -116,16 +116,25 @@ TEST_F(LobbyListTest, RedrawingTheTilesChangesNotTheMachineThatOpens) {
 TEST_F(LobbyListTest, AMachineWhoseTableCannotBeReadIsRefusedWithANotice) {
     ASSERT_TRUE(enterLobby());
     const std::string key = data().getCsvNameByTag(1, true, kLobby);
-    for (const char* tier : {"", "_0p5", "_0p85", "_1p0", "_1p2", "_1p5", "_2p0"}) {
-        ASSERT_TRUE(engine::Files::writeFile(profile() + "Orchard_Cvs_Config_" + key + tier + ".csv", ""));
+    const std::string table = "Orchard_Cvs_Config_" + key;
+    const std::string shipped = engine::Files::shared().read(table + "_1p2.csv").value_or("");
+    ASSERT_FALSE(shipped.empty());
+    // Emptied, and whole but for its pay lines, which every bet and win is counted in: a later row wins.
+    for (const std::string& text : {std::string(), shipped + "\nline_num,0\n"}) {
+        for (const char* tier : {"", "_0p5", "_0p85", "_1p0", "_1p2", "_1p5", "_2p0"}) {
+            ASSERT_TRUE(engine::Files::writeFile(profile() + table + tier + ".csv", text));
+        }
+        expectFault(table);
+        ASSERT_TRUE(tap(tileOf(1)));
+        wait(2);
+        ASSERT_TRUE(engine::MessageBox::current()) << text.size();
+        EXPECT_EQ(engine::MessageBox::current()->message(), MachineGate::kCannotOpen);
+        EXPECT_TRUE(logged("cannot open the machine " + key));
+        EXPECT_TRUE(isSettledIn(eSceneId::Lobby));
+        ASSERT_TRUE(tapLabel("OK"));
+        wait(1);
+        EXPECT_FALSE(engine::MessageBox::current());
     }
-    expectFault("Orchard_Cvs_Config_" + key);
-    ASSERT_TRUE(tap(tileOf(1)));
-    wait(2);
-    ASSERT_TRUE(engine::MessageBox::current());
-    EXPECT_EQ(engine::MessageBox::current()->message(), MachineGate::kCannotOpen);
-    EXPECT_TRUE(logged("cannot open the machine " + key));
-    EXPECT_TRUE(isSettledIn(eSceneId::Lobby));
 }
 
 TEST_F(LobbyListTest, ALockedTileExplainsItselfAndALockedDownloadWaitsForTheGo) {

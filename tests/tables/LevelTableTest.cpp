@@ -155,6 +155,29 @@ TEST_F(LevelTables, AMissingTierKeepsTheRecordAndRefusesToOpen) {
     EXPECT_EQ(tables().getLineTotalNum(), 30);
 }
 
+TEST_F(LevelTables, ATableWithoutPayLinesIsDamageThatIsNeverPlayed) {
+    // Every bet and every win is counted in lines: a count of none, or none written, refuses the machine.
+    for (const char* rows : {"line_num,0\n", "line_num,-3\n"}) {
+        writeTiers("NoLines", {"_1p2"}, rows);
+        EXPECT_FALSE(tables().getCsvForPayoutCtrlOpenLevel("NoLines")) << rows;
+        EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("NoLines_1p2.csv"))) << rows;
+    }
+    write("Orchard_Cvs_Config_Unlined_1p2.csv", "game_ui_name,unlined\nslot_mode,normal\n");
+    EXPECT_FALSE(tables().getCsvForPayoutCtrlOpenLevel("Unlined"));
+    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("without pay lines")));
+
+    // A tier that the play moves to keeps the record of the one before.
+    writeTiers("Test", {"_1p2", "_1p0"});
+    write("Orchard_Cvs_Config_Test_1p0.csv", *engine::Files::shared().read("Orchard_Cvs_Config_Eskimo.csv") +
+                                                 "line_num,0\ngame_ui_name,tier_1p0");
+    ASSERT_TRUE(tables().getCsvForPayoutCtrlOpenLevel("Test"));
+    data().setCurrLevelIdx(20, false);
+    EXPECT_EQ(tierAfterSpinCheck(), "tier_1p2");
+    EXPECT_EQ(tables().getLineTotalNum(), 30);
+    EXPECT_EQ(Config::SharedConfig()->getGameLineNum(), 30);
+    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("Test_1p0.csv")));
+}
+
 TEST_F(LevelTables, OnlyTheChangeReelMachineFollowsTheTallReelSwitch) {
     for (const auto& [key, tall] :
          {std::pair{"Test", "tier_1p2"}, {"VuvavorovUrura", "tier_1p2_ChangeReel"}}) {

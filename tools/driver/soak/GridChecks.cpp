@@ -82,11 +82,16 @@ std::optional<std::string> PricedGrid::checkLineWin(std::int64_t paid) const {
     if (!m_paysByPlainLines) {
         return std::nullopt;
     }
+    const int lines = reelConfig().getGameLineNum();
+    if (lines <= 0) {
+        return fmt::format("the lines of {} cannot be priced: the level table has {} pay lines", text(),
+                           lines);
+    }
     std::int64_t lineBets = 0;
     for (const LineInfoTag& line : lineLogic().getSpinLineEmptyInfo()) {
         lineBets += priceLine(line.lineIndex, line.winCells);
     }
-    const std::int64_t due = lineBets * (gameState().getTotalBetNum() / reelConfig().getGameLineNum());
+    const std::int64_t due = lineBets * (gameState().getTotalBetNum() / lines);
     if (due == paid) {
         return std::nullopt;
     }
