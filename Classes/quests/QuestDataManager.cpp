@@ -500,6 +500,13 @@ void QuestDataManager::onHttpRequestCompleted(const engine::HttpResponse& respon
         return;
     }
     if (response.tag == kUploadTicketsTag) {
+        // A server that says in so many words that it did not take the tickets has not counted them: they
+        // wait and go along with the next quest's. Any other answer counts them, so that none is sent twice.
+        if (const std::optional<engine::Json> reply = engine::Json::parse(response.body);
+            reply && reply->isObject() && reply->has("code") && (*reply)["code"].asInt64(-1) != 0) {
+            engine::log::warning("The quest's tickets were refused: {}", response.body.substr(0, 40));
+            return;
+        }
         settings().setInt(kUploadTicketsKey, 0);
         settings().flush();
         return;

@@ -180,18 +180,28 @@ TEST_F(QuestModel, UnconfirmedTicketsAreSentAgainButCountedOnce) {
     EXPECT_EQ(settings().getInt(QuestDataManager::kUploadTicketsKey), 5) << "waits for its confirmation";
     EXPECT_EQ(settings().getInt(QuestDataManager::kTotalTicketsKey), 5);
 
+    // A well-formed refusal is no confirmation either.
     server().setFault(Fault::None);
+    server().answer(kFinishPath, Json::object({{"code", 1}}));
+    ASSERT_TRUE(quest().chooseDifficulty());
+    quest().setDifficulty("hard");
+    finishEveryLevel();
+    quest().uploadData(QuestDataManager::kUploadTicketsTag);
+    wait(0.5f);
+    EXPECT_EQ(settings().getInt(QuestDataManager::kUploadTicketsKey), 25) << "a refusal dropped the tickets";
+
+    server().answer(kFinishPath, Json::object({{"code", 0}}));
     ASSERT_TRUE(quest().chooseDifficulty());
     quest().setDifficulty("hard");
     finishEveryLevel();
     quest().uploadData(QuestDataManager::kUploadTicketsTag);
     wait(0.5f);
     const std::vector<standin::Request> sent = server().requests(kFinishPath);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent.back().json()["tickets"].asInt(), 25) << "the unconfirmed ones go along";
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent.back().json()["tickets"].asInt(), 45) << "the unconfirmed ones go along";
     EXPECT_EQ(sent.back().json()["questName"].asString(), "Harvest Trail");
     EXPECT_EQ(settings().getInt(QuestDataManager::kUploadTicketsKey), 0);
-    EXPECT_EQ(settings().getInt(QuestDataManager::kTotalTicketsKey), 25) << "and count only once";
+    EXPECT_EQ(settings().getInt(QuestDataManager::kTotalTicketsKey), 45) << "and count only once";
 }
 
 TEST_F(QuestModel, TheLotteryIsAskedForADayAfterTheEndUntilItIsAnswered) {
