@@ -173,6 +173,11 @@ void SqliteDataCenter::openDBWithName(std::string_view fileName) {
     engine::log::warning("The database {} is damaged: it is kept aside as {}, and a new one is begun", path,
                          aside);
     connection.open(path);
+    if (lost) {
+        // The record is nowhere else on the device: the player starts anew, or restores a cloud save.
+        engine::log::warning("Nothing can be read from {}", aside);
+        return;
+    }
     salvage(connection, aside);
 }
 

@@ -31,8 +31,9 @@ using engine::Files;
 constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6};
 /// For the cases that start the game twice, or wait on the server in real time.
 constexpr std::uint32_t kFewerSeeds[] = {1, 2, 3, 4};
-/// Each of these spoils the database past its own check, and one so that nothing of it can be read.
-constexpr std::uint32_t kProfileSeeds[] = {2, 5, 6, 8};
+/// Each of these spoils the database past its own check, one so that nothing of it can be read, and one
+/// (143082) empties it.
+constexpr std::uint32_t kProfileSeeds[] = {2, 5, 6, 8, 143082};
 constexpr const char* kDownloaded = "Pirates";
 
 std::string scrambled(const std::string& plain, const std::string& key = AppSettings::current().tableKey) {

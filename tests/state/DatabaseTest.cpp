@@ -148,6 +148,7 @@ TEST_F(Database, AnEmptyFileOrAFolderInItsPlaceIsKeptAsideAndANewOneBegun) {
         }
         database();
         EXPECT_TRUE(logged(folder ? "is a folder" : "is an empty file")) << folder;
+        EXPECT_TRUE(logged("Nothing can be read from " + path + ".bad")) << folder;
         EXPECT_EQ(engine::Files::isFolder(path + ".bad/inside"), folder);
         EXPECT_EQ(engine::Files::fileSize(path + ".bad") == 0u, !folder);
         ASSERT_TRUE(database().insertData({"create table notes(id integer primary key)"})) << folder;
