@@ -28,8 +28,10 @@ ROWS = [
                       "rand_change_big_prob": ANY_REEL,
                       "random_change_symbol_prob": weights(30, 30, 25, 15)}),  # The choice symbols a meteorite turns.
     # Slot mode 52, whose bought repeat of the free spins restarts with the count of the chest pick.
-    Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(42, PURPLE, 16), wild="💫", scatter="💎", bonus="🪔",
-            slot_mode=52, lobby_rank=19, pay_scale=0.61, scene="dunes", frame="gold", tile="arch", face="regal",
+    # A genie's night over the desert, in silver, apart from the sunlit sands of Frame Fortune's gold.
+    Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(268, GOLD, 16), wild="💫", scatter="💎", bonus="🪔",
+            slot_mode=52, lobby_rank=19, pay_scale=0.61, scene="dunes", frame="silver", ornament="stars", tile="diamond",
+            face="regal",
             features={**bonuses(6, 1),
                       "free_spin_bonus_change_big_wild_prob": weights(50, 35, 15)}),  # Lamps added in a free spin.
     # Slot mode 76, the plain mode that runs a machine's own rules: the tractors' wilds are the rules' alone, and an

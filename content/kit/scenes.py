@@ -209,32 +209,60 @@ def _dunes(s):
 
 def _canyon(s):
     s.fill_sky()
-    s.disc(s.x(0.9), s.y(0.24), s.height * 0.07, lighter(s.glow, 0.5))
+    sun = s.chance.choice((0.1, 0.9))
+    side = -1 if sun < 0.5 else 1
+    s.disc(s.x(sun), s.y(0.24), s.height * 0.07, lighter(s.glow, 0.5))
+    s.rays(s.x(sun), s.y(0.24), 14, 0.08)
     s.clouds(4, s.y(0.1), s.y(0.35), opacity=0.35)
     rock = mix(s.palette.mid, s.palette.accent, 0.25)
+    # Two rows of mesas, each lit along its top and on the sun's side, and banded by the strata of its rock.
     for index, base in enumerate((0.58, 0.7)):
-        mesas = []
+        mesas, faces, strata = [], [], []
         x = -s.x(0.05)
         while x < s.width:
             width, height = s.x(s.chance.uniform(0.08, 0.2)), s.y(s.chance.uniform(0.08, 0.2) * (1 + index * 0.4))
             top = s.y(base) - height
             mesas.append([(x, s.y(base) + 2), (x + width * 0.12, top), (x + width * 0.88, top), (x + width, s.y(base) + 2)])
+            lit = (x + width * 0.12, x + width * 0.4) if side < 0 else (x + width * 0.6, x + width * 0.88)
+            faces.append([(lit[0], top), (lit[1], top), (lit[1] + side * width * 0.06, s.y(base) + 2),
+                          (lit[0] + side * width * 0.12, s.y(base) + 2)])
+            for band in (0.3, 0.55, 0.8):
+                y = top + height * band
+                strata.append([(x + width * 0.12 * (1 - band), y), (x + width * (1 - 0.12 * (1 - band)), y)])
             x += width + s.x(s.chance.uniform(0.05, 0.3))
         color = mix(lighter(rock, 0.25), rock, index)
-        s.layer(mesas, color, darker(color, 0.4))
+        mask = s.layer(mesas, color, darker(color, 0.4), rim=lighter(mix(color, s.glow, 0.5), 0.3), rim_width=2 + index)
+        paint.fill(s.image, paint.both(mask, paint.polygon(s.size, *faces)), lighter(mix(color, s.glow, 0.4), 0.2), 0.35)
+        paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2 + index, *strata)), darker(color, 0.35), 0.45)
         s.mist(s.y(base), s.y(0.04), 0.3)
-    s.layer([s.ridge(s.y(0.8), s.y(0.02), 2)], darker(rock, 0.3), darker(rock, 0.7))
-    # Cacti at the sides.
+    floor = s.layer([s.ridge(s.y(0.8), s.y(0.02), 2)], darker(rock, 0.3), darker(rock, 0.7), rim=lighter(rock, 0.15))
+    s.shade(floor, side, 0.2)
+    # Boulders in front at the sides, lit on the sun's side, and tall cacti among them.
+    for edge in (0, 1):
+        stones = []
+        for _ in range(3):
+            x = s.x(s.chance.uniform(-0.03, 0.12) if edge == 0 else s.chance.uniform(0.88, 1.03))
+            radius = s.y(s.chance.uniform(0.07, 0.13))
+            stones.append([(x + radius * 1.3 * math.cos(math.radians(a)) * s.chance.uniform(0.85, 1.0),
+                            s.height - radius * 0.9 * math.sin(math.radians(a)) * s.chance.uniform(0.85, 1.0))
+                           for a in range(0, 181, 20)])
+        boulders = s.layer(stones, mix(rock, s.palette.dark, 0.45), darker(s.palette.dark, 0.4),
+                           rim=lighter(mix(rock, s.glow, 0.5), 0.2), rim_width=3)
+        s.shade(boulders, side, 0.3)
     arms = []
-    for x in (s.x(0.06), s.x(0.93), s.x(0.13)):
-        bottom, height, thick = s.y(0.95), s.y(s.chance.uniform(0.16, 0.26)), s.x(0.012)
+    for x in (s.x(0.06), s.x(0.93), s.x(0.14)):
+        bottom, height, thick = s.y(0.95), s.y(s.chance.uniform(0.2, 0.3)), s.x(0.012)
         arms.append([(x - thick, bottom), (x - thick, bottom - height), (x + thick, bottom - height), (x + thick, bottom)])
-        for side in (-1, 1):
+        arms.append([paint.around((x, bottom - height), thick, angle) for angle in range(-90, 91, 30)])
+        for turn in (-1, 1):
             arm_y = bottom - height * s.chance.uniform(0.45, 0.7)
-            arms.append([(x, arm_y), (x + side * thick * 3, arm_y), (x + side * thick * 3, arm_y - height * 0.3),
-                         (x + side * thick * 1.2, arm_y - height * 0.3), (x + side * thick * 1.2, arm_y - thick * 1.6),
+            arms.append([(x, arm_y), (x + turn * thick * 3, arm_y), (x + turn * thick * 3, arm_y - height * 0.3),
+                         (x + turn * thick * 1.2, arm_y - height * 0.3), (x + turn * thick * 1.2, arm_y - thick * 1.6),
                          (x, arm_y - thick * 1.6)])
-    s.layer(arms, darker(s.palette.dark, 0.2))
+    green = darker(mix(s.palette.dark, (60, 120, 60), 0.5), 0.1)
+    s.layer(arms, green, darker(green, 0.5), rim=lighter(mix(green, s.glow, 0.5), 0.3), rim_width=3)
+
+
 
 
 def _savanna(s):
@@ -259,7 +287,9 @@ def _savanna(s):
 def _sea(s):
     s.fill_sky(s.sky[1], s.sky[3], mix(s.palette.mid, s.palette.light, 0.5), lighter(mix(s.palette.light, s.glow, 0.4), 0.2))
     sun_x = s.x(s.chance.choice((0.1, 0.9)))
+    side = -1 if sun_x < s.width / 2 else 1
     s.disc(sun_x, s.horizon - s.y(0.08), s.height * 0.08, lighter(s.glow, 0.5))
+    s.rays(sun_x, s.horizon - s.y(0.08), 14, 0.08)
     s.clouds(5, s.y(0.1), s.y(0.42), opacity=0.4)
     water = (mix(s.palette.mid, s.palette.light, 0.55), mix(s.palette.mid, s.palette.light, 0.2), s.palette.mid,
              s.palette.dark)
@@ -277,11 +307,45 @@ def _sea(s):
                            (middle - length, y + 1 + index / 5)])
     paint.fill(s.image, paint.polygon(s.size, *dashes), lighter(s.glow, 0.5), 0.7)
     paint.fill(s.image, paint.blurred(road, 24), s.palette.light, 0.2)
-    # Islands on the horizon.
-    for x, width in ((s.x(s.chance.uniform(0.02, 0.16)), s.x(0.16)), (s.x(s.chance.uniform(0.82, 0.94)), s.x(0.12))):
-        isle = [(x - width / 2, s.horizon + 2)] + [(x + width / 2 * math.cos(math.radians(a)),
-                                                     s.horizon - s.y(0.05) * math.sin(math.radians(a))) for a in range(180, -1, -15)]
-        s.layer([isle], darker(s.palette.dark, 0.2))
+    # A far island, and a ship under sail on the horizon.
+    far_x = s.x(s.chance.uniform(0.3, 0.42) if side > 0 else s.chance.uniform(0.58, 0.7))
+    isle = [(far_x - s.x(0.08), s.horizon + 2)] + [(far_x + s.x(0.08) * math.cos(math.radians(a)),
+                                                    s.horizon - s.y(0.04) * math.sin(math.radians(a))) for a in range(180, -1, -15)]
+    s.layer([isle], mix(s.palette.mid, s.palette.dark, 0.5))
+    ship_x, unit = s.x(0.5 + 0.32 * side), s.y(0.02)
+    hull = [(ship_x - 3 * unit, s.horizon - unit), (ship_x + 3 * unit, s.horizon - unit), (ship_x + 2.2 * unit, s.horizon + 0.4 * unit),
+            (ship_x - 2.2 * unit, s.horizon + 0.4 * unit)]
+    sails = [[(ship_x + dx * unit, s.horizon - 1.2 * unit), (ship_x + dx * unit, s.horizon - (4 + dx % 2) * unit),
+              (ship_x + (dx + 1.6) * unit, s.horizon - 1.4 * unit)] for dx in (-1.8, 0.2)]
+    s.layer([hull] + sails, darker(s.palette.dark, 0.3))
+    # Cliffs at both sides in front, lit on the sun's side, with a lighthouse on the taller one.
+    rock = mix(s.palette.dark, s.palette.accent, 0.2)
+    for edge in (-1, 1):
+        reach = s.x(0.16 if edge == side else 0.11)
+        height = s.y(0.5 if edge == side else 0.34)
+        inner = s.width / 2 + edge * (s.width / 2 - reach)
+        outer = s.width / 2 + edge * (s.width / 2 + 4)
+        cliff = [(outer, s.height), (outer, s.height - height)] + \
+            [(outer + (inner - outer) * t + s.chance.uniform(-6, 6), s.height - height * (1 - t ** 2.2) - s.y(0.015) * math.sin(t * 9))
+             for t in (step / 10 for step in range(1, 11))] + [(inner, s.height)]
+        mask = s.layer([cliff], lighter(rock, 0.15), darker(rock, 0.5), rim=lighter(mix(rock, s.glow, 0.5), 0.3), rim_width=3)
+        s.shade(mask, -edge, 0.3)
+        if edge == side:
+            x, top = outer + (inner - outer) * 0.35, s.height - height * (1 - 0.35 ** 2.2)
+            tower = [(x - s.x(0.012), top + 4), (x - s.x(0.008), top - s.y(0.14)), (x + s.x(0.008), top - s.y(0.14)), (x + s.x(0.012), top + 4)]
+            bands = [[(x - s.x(0.011), top - s.y(0.14) * t), (x + s.x(0.011), top - s.y(0.14) * t),
+                      (x + s.x(0.011), top - s.y(0.14) * t - s.y(0.02)), (x - s.x(0.011), top - s.y(0.14) * t - s.y(0.02))]
+                     for t in (0.25, 0.65)]
+            s.layer([tower], lighter(s.palette.light, 0.6), mix(s.palette.light, s.palette.mid, 0.4))
+            s.layer(bands, mix(s.palette.accent, (200, 40, 40), 0.6))
+            lamp_y = top - s.y(0.16)
+            s.layer([[paint.around((x, lamp_y), s.x(0.01), a) for a in range(0, 360, 30)]], lighter(s.glow, 0.6))
+            s.light(x, lamp_y, s.y(0.12), lighter(s.glow, 0.5), 0.6)
+    # Foam along the foot of the cliffs.
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, 4, [(0, s.y(0.97)), (s.x(0.2), s.y(0.96))],
+                                                   [(s.x(0.8), s.y(0.96)), (s.width, s.y(0.97))]), 3), WHITE, 0.5)
+
+
 
 
 def _deep(s):
@@ -317,19 +381,46 @@ def _peaks(s):
 
 def _forest(s):
     s.fill_sky()
-    s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
+    light_x = s.x(s.chance.choice((0.08, 0.92)))
+    side = -1 if light_x < s.width / 2 else 1
+    s.disc(light_x, s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
+    s.rays(light_x, s.y(0.25), 14, 0.1)
     s.dots(40, 0, s.y(0.45), lighter(s.glow, 0.6), (0.8, 2), (0.3, 0.8))
-    for index, (base, height, count) in enumerate(((0.62, 0.16, 30), (0.74, 0.22, 20), (0.92, 0.32, 10))):
+
+    def pine(x, bottom, tall):
+        half = tall * 0.3
+        return [[(x - half * (1 - tier * 0.22), bottom - tall * tier * 0.28), (x, bottom - tall * (0.42 + tier * 0.29)),
+                 (x + half * (1 - tier * 0.22), bottom - tall * tier * 0.28)] for tier in range(3)] + \
+            [[(x - tall * 0.03, bottom + tall * 0.05), (x - tall * 0.03, bottom), (x + tall * 0.03, bottom),
+              (x + tall * 0.03, bottom + tall * 0.05)]]
+
+    # Three rows of pines, the far ones pale in the haze, each row's crowns lit from the light's side.
+    for index, (base, height, count) in enumerate(((0.62, 0.16, 30), (0.74, 0.22, 20), (0.9, 0.3, 9))):
         trees = []
         for _ in range(count):
             x, tall = s.chance.uniform(-0.02, 1.02) * s.width, s.y(height * s.chance.uniform(0.7, 1.2))
-            bottom, half = s.y(base) + s.y(0.04), tall * 0.28
-            trees.append([(x - half, bottom), (x, bottom - tall), (x + half, bottom)])
-            trees.append([(x - half * 0.8, bottom - tall * 0.35), (x, bottom - tall * 1.05), (x + half * 0.8, bottom - tall * 0.35)])
+            trees += pine(x, s.y(base) + s.y(0.04), tall)
         trees.append(s.ridge(s.y(base) + s.y(0.03), s.y(0.01), 2))
         color = mix(mix(s.palette.mid, s.palette.light, 0.2), darker(s.palette.dark, 0.3), index / 2)
-        s.layer(trees, color)
+        mask = s.layer(trees, color, darker(color, 0.35), rim=lighter(mix(color, s.glow, 0.5), 0.25), rim_width=1 + index)
+        s.shade(mask, side, 0.15 + 0.07 * index)
         s.mist(s.y(base + 0.02), s.y(0.05), 0.3 - index * 0.08)
+    # Great pines in front at the sides, cut by the edges, and a mossy floor with mushrooms at their feet.
+    near = darker(mix(s.palette.dark, (30, 80, 50), 0.4), 0.2)
+    for x, tall in ((s.x(s.chance.uniform(0.0, 0.04)), s.y(0.95)), (s.x(s.chance.uniform(0.96, 1.0)), s.y(0.9)),
+                    (s.x(s.chance.uniform(0.1, 0.14)), s.y(0.6)), (s.x(s.chance.uniform(0.86, 0.9)), s.y(0.62))):
+        mask = s.layer(pine(x, s.height + s.y(0.02), tall), near, darker(near, 0.5),
+                       rim=lighter(mix(near, s.glow, 0.6), 0.35), rim_width=3)
+        s.shade(mask, side, 0.3)
+    cap = lighter(mix(s.palette.accent, (220, 60, 40), 0.5), 0.05)
+    for x in (s.x(s.chance.uniform(0.05, 0.1)), s.x(s.chance.uniform(0.9, 0.95)), s.x(s.chance.uniform(0.16, 0.2))):
+        size, bottom = s.y(s.chance.uniform(0.025, 0.04)), s.y(0.985)
+        s.layer([[(x - size * 0.25, bottom), (x - size * 0.2, bottom - size), (x + size * 0.2, bottom - size),
+                  (x + size * 0.25, bottom)]], lighter(s.palette.light, 0.5))
+        s.layer([[paint.around((x, bottom - size), size, angle) for angle in range(-90, 91, 15)]], cap, darker(cap, 0.4),
+                rim=lighter(cap, 0.5), rim_width=2)
+
+
 
 
 def _jungle(s):
@@ -387,6 +478,14 @@ def _city(s):
     s.fill_sky(*s.sky[:3], mix(s.palette.light, s.glow, 0.3))
     s.light(s.x(0.5), s.horizon, s.width * 0.45, s.glow, 0.35)
     s.dots(30, 0, s.y(0.35), WHITE, (0.6, 1.4), (0.3, 0.8))
+    moon_x = s.x(s.chance.choice((0.12, 0.88)))
+    side = -1 if moon_x < s.width / 2 else 1
+    s.disc(moon_x, s.y(0.17), s.height * 0.055, lighter(s.palette.light, 0.7), 2.4)
+    # Searchlights sweeping the sky from behind the towers.
+    for x, angle in ((0.3, -14), (0.7, 16)):
+        beam = paint.polygon(s.size, [(s.x(x), s.y(0.7)), paint.around((s.x(x), s.y(0.7)), 2 * s.height, angle - 3),
+                                      paint.around((s.x(x), s.y(0.7)), 2 * s.height, angle + 3)])
+        paint.fill(s.image, paint.both(beam, s._fade_from(s.x(x), s.y(0.7))), lighter(s.glow, 0.5), 0.18)
     for index, (base, low, high) in enumerate(((0.7, 0.12, 0.3), (0.82, 0.08, 0.22))):
         towers, windows = [], []
         x = -s.x(0.02)
@@ -394,17 +493,37 @@ def _city(s):
             width, height = s.x(s.chance.uniform(0.03, 0.07)), s.y(s.chance.uniform(low, high))
             top = s.y(base) - height
             towers.append([(x, s.height), (x, top), (x + width, top), (x + width, s.height)])
-            if s.chance.random() < 0.3:
+            roof = s.chance.random()
+            if roof < 0.25:
                 towers.append([(x + width * 0.4, top), (x + width * 0.5, top - s.y(0.05)), (x + width * 0.6, top)])
+            elif roof < 0.45:
+                towers.append([(x + width * 0.15, top), (x + width * 0.15, top - s.y(0.02)), (x + width * 0.85, top - s.y(0.02)),
+                               (x + width * 0.85, top)])
             for wy in range(round(top + 8), round(s.y(base + 0.2)), 14):
                 for wx in range(round(x + 5), round(x + width - 6), 10):
                     if s.chance.random() < 0.35:
                         windows.append([(wx, wy), (wx + 4, wy), (wx + 4, wy + 6), (wx, wy + 6)])
             x += width + s.x(s.chance.uniform(0, 0.012))
         color = mix(s.palette.mid, darker(s.palette.dark, 0.4), 0.5 + index * 0.4)
-        s.layer(towers, color)
+        mask = s.layer(towers, lighter(color, 0.1), darker(color, 0.3), rim=lighter(mix(color, s.glow, 0.5), 0.3),
+                       rim_width=2)
+        s.shade(mask, side, 0.2)
         paint.fill(s.image, paint.polygon(s.size, *windows), lighter(s.glow, 0.4), 0.85 - index * 0.2)
         s.mist(s.y(base), s.y(0.05), 0.2)
+    # A street in front: lamp posts that light the pavement at each side.
+    street = s.layer([[(0, s.y(0.94)), (s.width, s.y(0.94)), (s.width, s.height), (0, s.height)]],
+                     darker(s.palette.dark, 0.2), darker(s.palette.dark, 0.6), rim=lighter(s.glow, 0.1))
+    lamp = lighter(mix(s.glow, (255, 210, 120), 0.5), 0.3)
+    for x in (s.x(0.04), s.x(0.15), s.x(0.85), s.x(0.96)):
+        top = s.y(0.62)
+        s.light(x, top, s.y(0.12), lamp, 0.6)
+        s.light(x, s.y(0.95), s.y(0.1), lamp, 0.35)
+        s.layer([[(x - 3, s.y(0.95)), (x - 2, top), (x + 2, top), (x + 3, s.y(0.95))],
+                 [(x - 9, s.y(0.95)), (x - 6, s.y(0.92)), (x + 6, s.y(0.92)), (x + 9, s.y(0.95))]],
+                darker(s.palette.dark, 0.5))
+        s.layer([[paint.around((x, top), 8, a) for a in range(0, 360, 30)]], lamp)
+
+
 
 
 def _space(s):
@@ -432,27 +551,51 @@ def _temple(s):
     s.rays(s.x(0.5), s.y(0.45), 16, 0.14)
     s.clouds(4, s.y(0.1), s.y(0.35), opacity=0.35)
     stone = mix(s.palette.light, s.palette.accent, 0.25)
+    # Far hills under the haze, between the colonnades.
+    s.layer([s.ridge(s.y(0.72), s.y(0.05), 2)], mix(s.palette.mid, s.glow, 0.3), s.palette.mid,
+            rim=lighter(mix(s.palette.mid, s.glow, 0.5), 0.2))
+    s.mist(s.y(0.76), s.y(0.06), 0.3)
     steps = [[(0, s.y(0.82 + i * 0.05)), (s.width, s.y(0.82 + i * 0.05)), (s.width, s.height), (0, s.height)] for i in range(3)]
     for index, step in enumerate(steps):
-        s.layer([step], mix(stone, s.palette.dark, 0.35 + index * 0.2))
-    # A colonnade at each side, with a beam across the top.
+        s.layer([step], mix(stone, s.palette.dark, 0.35 + index * 0.2), rim=lighter(stone, 0.3), rim_width=2)
+    # A colonnade at each side under a beam and the corner of a pediment, each column rounded by the light from the
+    # middle, and a brazier burning on the steps before it.
+    fire = lighter(mix(s.palette.accent, (255, 120, 30), 0.6), 0.1)
     for side in (0, 1):
-        columns = []
+        columns, lit, shadows = [], [], []
         for index in range(3):
             x = s.x(0.03 + index * 0.07) if side == 0 else s.x(0.97 - index * 0.07)
             half, top = s.x(0.018), s.y(0.16)
             columns.append([(x - half, s.y(0.82)), (x - half, top), (x + half, top), (x + half, s.y(0.82))])
+            toward = 1 if side == 0 else -1  # The middle, where the light is.
+            lit.append([(x + toward * half * 0.1, s.y(0.8)), (x + toward * half * 0.1, top + 2), (x + toward * half, top + 2),
+                        (x + toward * half, s.y(0.8))])
+            shadows.append([(x - toward * half * 0.5, s.y(0.8)), (x - toward * half * 0.5, top + 2), (x - toward * half, top + 2),
+                            (x - toward * half, s.y(0.8))])
             columns.append([(x - half * 1.5, top), (x - half * 1.5, top - s.y(0.03)), (x + half * 1.5, top - s.y(0.03)),
                             (x + half * 1.5, top)])
             columns.append([(x - half * 1.4, s.y(0.82)), (x - half * 1.4, s.y(0.8)), (x + half * 1.4, s.y(0.8)),
                             (x + half * 1.4, s.y(0.82))])
         x0, x1 = (0, s.x(0.24)) if side == 0 else (s.x(0.76), s.width)
         columns.append([(x0, s.y(0.13)), (x1, s.y(0.13)), (x1, s.y(0.08)), (x0, s.y(0.08))])
-        s.layer(columns, lighter(stone, 0.15), mix(stone, s.palette.dark, 0.45))
+        corner = s.x(-0.02) if side == 0 else s.x(1.02)
+        columns.append([(corner, s.y(0.08)), (x1 if side == 0 else x0, s.y(0.08)), (corner, -s.y(0.1))])
+        mask = s.layer(columns, lighter(stone, 0.15), mix(stone, s.palette.dark, 0.45), rim=lighter(stone, 0.5), rim_width=2)
+        paint.fill(s.image, paint.polygon(s.size, *lit), lighter(stone, 0.5), 0.35)
+        paint.fill(s.image, paint.polygon(s.size, *shadows), INK, 0.3)
         flutes = [[(x, s.y(0.17)), (x, s.y(0.8))] for index in range(3)
                   for x in [(s.x(0.03 + index * 0.07) if side == 0 else s.x(0.97 - index * 0.07)) + dx * s.x(0.006)
                             for dx in (-1, 1)]]
-        paint.fill(s.image, paint.stroke(s.size, 2, *flutes), INK, 0.25)
+        paint.fill(s.image, paint.stroke(s.size, 2, *flutes), INK, 0.2)
+        x = s.x(0.27) if side == 0 else s.x(0.73)
+        bowl = s.y(0.8)
+        s.layer([[(x - s.x(0.004), s.y(0.84)), (x - s.x(0.003), bowl), (x + s.x(0.003), bowl), (x + s.x(0.004), s.y(0.84))],
+                 [(x - s.x(0.022), bowl - s.y(0.02)), (x + s.x(0.022), bowl - s.y(0.02)), (x + s.x(0.012), bowl + 2),
+                  (x - s.x(0.012), bowl + 2)]], mix(stone, s.palette.dark, 0.5), rim=lighter(stone, 0.4), rim_width=2)
+        s.light(x, bowl - s.y(0.06), s.y(0.14), fire, 0.7)
+        flames = [[(x + dx * s.x(0.012), bowl - s.y(0.02)), (x + dx * s.x(0.004), bowl - s.y(0.02) - s.y(height)),
+                   (x + (dx + 1) * s.x(0.01), bowl - s.y(0.02))] for dx, height in ((-1.6, 0.06), (-0.6, 0.09), (0.4, 0.07))]
+        s.layer(flames, lighter(fire, 0.6), fire)
 
 
 def _festival(s):
@@ -531,9 +674,27 @@ def _party(s):
 def _haunted(s):
     s.fill_sky(darker(s.palette.dark, 0.4), s.palette.dark, s.palette.mid, mix(s.palette.mid, s.palette.light, 0.3))
     moon_x = s.x(s.chance.choice((0.1, 0.9)))
+    side = -1 if moon_x < s.width / 2 else 1
     s.disc(moon_x, s.y(0.26), s.height * 0.13, lighter(s.palette.light, 0.75), 2.2)
     s.clouds(5, s.y(0.15), s.y(0.45), darker(s.palette.mid, 0.3), 0.4)
-    s.layer([s.ridge(s.y(0.72), s.y(0.06), 2)], darker(s.palette.mid, 0.45), darker(s.palette.dark, 0.3))
+    hill = darker(s.palette.mid, 0.45)
+    mask = s.layer([s.ridge(s.y(0.72), s.y(0.06), 2)], hill, darker(s.palette.dark, 0.3),
+                   rim=lighter(mix(hill, s.palette.light, 0.5), 0.2), rim_width=2)
+    s.shade(mask, side, 0.25)
+    # A crooked house on the hill across from the moon, its windows lit.
+    house_x, ground, unit = s.x(0.5 - 0.36 * side), s.y(0.7), s.y(0.045)
+    body = [(house_x - 1.6 * unit, ground + unit), (house_x - 1.5 * unit, ground - 2 * unit), (house_x + 1.4 * unit, ground - 2.1 * unit),
+            (house_x + 1.6 * unit, ground + unit)]
+    roof = [(house_x - 2 * unit, ground - 1.9 * unit), (house_x - 0.1 * unit, ground - 3.6 * unit), (house_x + 1.9 * unit, ground - 2.1 * unit)]
+    tower = [(house_x + 0.7 * unit, ground - 2 * unit), (house_x + 0.75 * unit, ground - 4 * unit), (house_x + 1.05 * unit, ground - 5.2 * unit),
+             (house_x + 1.35 * unit, ground - 4 * unit), (house_x + 1.3 * unit, ground - 2 * unit)]
+    s.layer([body, roof, tower], darker(s.palette.dark, 0.5))
+    glow = lighter(mix(s.palette.accent, (255, 200, 90), 0.6), 0.2)
+    windows = [[(house_x + dx * unit, ground + dy * unit), (house_x + (dx + 0.45) * unit, ground + dy * unit),
+                (house_x + (dx + 0.45) * unit, ground + (dy - 0.6) * unit), (house_x + dx * unit, ground + (dy - 0.6) * unit)]
+               for dx, dy in ((-1.0, -0.4), (0.2, -0.4), (-0.4, -1.2), (0.85, -3.2))]
+    s.light(house_x, ground - unit, s.y(0.12), glow, 0.35)
+    paint.fill(s.image, paint.polygon(s.size, *windows), glow, 0.95)
     # Bare trees whose branches reach in from the sides.
     branches = []
 
@@ -547,6 +708,28 @@ def _haunted(s):
     for x, lean in ((s.x(0.07), 8), (s.x(0.93), -8)):
         grow(x, s.height, lean, s.y(0.24), 5)
     paint.fill(s.image, paint.stroke(s.size, 5, *branches), darker(s.palette.dark, 0.5))
+    # Gravestones leaning in the grass at the sides, behind a broken fence, lit on the moon's side.
+    stones, fence = [], []
+    for x in (s.x(0.03), s.x(0.11), s.x(0.19), s.x(0.81), s.x(0.89), s.x(0.97)):
+        x += s.chance.uniform(-s.x(0.015), s.x(0.015))
+        half, tall, lean = s.y(0.035), s.y(s.chance.uniform(0.07, 0.11)), s.chance.uniform(-0.3, 0.3)
+        bottom = s.y(0.93)
+        top = [paint.around((x + lean * tall * 0.6, bottom - tall), half, angle) for angle in range(-90, 91, 20)]
+        stones.append([(x - half, bottom)] + top + [(x + half, bottom)])
+    for index in range(-1, 40):
+        x = s.x(index * 0.026)
+        if s.x(0.24) < x < s.x(0.76) or s.chance.random() < 0.15:
+            continue
+        tall = s.y(0.09) * s.chance.uniform(0.8, 1.05)
+        fence.append([(x - 3, s.y(0.96)), (x - 3, s.y(0.96) - tall), (x, s.y(0.96) - tall - 8), (x + 3, s.y(0.96) - tall),
+                      (x + 3, s.y(0.96))])
+    grave = mix(s.palette.mid, s.palette.light, 0.25)
+    marks = s.layer(stones, grave, darker(grave, 0.6), rim=lighter(grave, 0.5), rim_width=3)
+    s.shade(marks, side, 0.35)
+    s.layer(fence + [[(0, s.y(0.9)), (s.x(0.24), s.y(0.9)), (s.x(0.24), s.y(0.91)), (0, s.y(0.91))],
+                     [(s.x(0.76), s.y(0.9)), (s.width, s.y(0.9)), (s.width, s.y(0.91)), (s.x(0.76), s.y(0.91))]],
+            darker(s.palette.dark, 0.55))
+    s.layer([s.ridge(s.y(0.95), s.y(0.015), 3)], darker(s.palette.dark, 0.3), darker(s.palette.dark, 0.6))
     s.mist(s.y(0.86), s.y(0.08), 0.3, lighter(s.palette.light, 0.2))
 
 
