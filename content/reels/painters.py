@@ -55,9 +55,10 @@ def _caption(image, text, color, band, y, height):
 def letter(image, text, color, style="metal", face="spartan"):
     """A card letter, finished in its machine's style and set in its face."""
     side = min(image.size)
-    # Well short of the cell and a little muted, so that the letters stand back and the pictures lead.
-    size = side * (0.6 if len(text) == 1 else 0.47)
-    color = mix(color, (128, 128, 136), 0.18)
+    # Well short of the cell and muted, so that the letters stand back and the pictures lead: a letter is about half
+    # as tall as the cell, where a picture fills most of it.
+    size = side * (0.52 if len(text) == 1 else 0.42)
+    color = mix(color, (128, 128, 136), 0.3)
     edge = max(3, round(size / 12))
     (body, inner, outer), origin = paint.text_masks(text, size, face, edge, edge + 3)
     picture = paint.canvas(*body.size)
@@ -101,7 +102,7 @@ def letter(image, text, color, style="metal", face="spartan"):
         if style in ("metal", "gem", "candy"):
             upper = paint.rounded(picture.size, 0, (0, 0, 0, max(0, picture.height - round(top + cap * 0.4))))
             paint.fill(picture, paint.both(body, upper), WHITE, 0.3)
-    room = image.width * 0.7, image.height * 0.7
+    room = image.width * 0.6, image.height * 0.56
     picture = paint.fitted(picture, *room) if picture.width > room[0] or picture.height > room[1] else picture
     paint.place(image, picture, (image.width / 2, image.height * 0.5))
 
