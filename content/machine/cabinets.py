@@ -10,7 +10,8 @@ FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown")
 CRESTS = ("none", "fan", "wings")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
-# pinnacles, a bank's stepped front, a stepped ticket, a cloud of bubbles, a marquee's lit board, or scallop shells.
+# pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,
+# or scallop shells.
 SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells")
 
 
@@ -41,7 +42,7 @@ PLAIN = CABINETS["plain"]
 FINIAL_HEIGHT = 30
 CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95}  # Of the banner's height.
 # How far the cabinet's outline stands above the frame's top: within the room that the bars leave over it.
-RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 34, "steps": 40, "cloud": 42, "marquee": 38,
+RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps": 40, "cloud": 42, "marquee": 38,
         "shells": 48}
 
 

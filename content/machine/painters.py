@@ -95,7 +95,12 @@ def cabinet(image, palette, margin, look, shape="plain", rise=0):
         # Rivets along a vault's front, bulbs along a marquee's board.
         piece = _ornament("rivets" if shape == "vault" else "bulbs", 16 if shape == "vault" else 22, palette, tone)
         top, left, right = margin + 9, margin + size[0] * 0.14, size[0] - margin - size[0] * 0.14
-        count = max(2, round((right - left) / (30 if shape == "vault" else 34)))
+        if shape == "vault":  # Down each pillar.
+            for x in (margin + (size[0] - 2 * margin) * t for t in (0.04, 0.12, 0.88, 0.96)):
+                for y in range(round(margin + 9), round(rise + margin), 18):
+                    paint.place(image, piece, (x, y))
+            return
+        count = max(2, round((right - left) / 34))
         for index in range(count + 1):
             paint.place(image, piece, (left + (right - left) * index / count, top))
 
@@ -118,13 +123,15 @@ def _cabinet_top(size, shape, margin, base, rise):
         steps = [index / 48 for index in range(49)]
         return edge([(at(t), base - rise * max(0.0, 1 - abs(2 * t - 1) ** 6) ** 0.5) for t in steps])
     if shape == "crown":
+        # Its points rise towards its ends, where they stand clear of the banner in its middle.
         low, points = base - rise * 0.22, []
         for index in range(17):
             t = 0.04 + 0.92 * index / 16
-            points.append((at(t), top if index % 2 == 0 else low))
+            height = base - (base - top) * (0.55 + 0.45 * abs(2 * t - 1))
+            points.append((at(t), height if index % 2 == 0 else low))
         mask = edge([(left, low + 6), *points, (right, low + 6)])
-        for x, _ in points[::2]:  # A pearl on each point.
-            mask = paint.ImageChops.lighter(mask, paint.ellipse(size, (x - 9, top - 12, size[0] - x - 9, size[1] - top - 6)))
+        for x, y in points[::2]:  # A pearl on each point.
+            mask = paint.ImageChops.lighter(mask, paint.ellipse(size, (x - 9, y - 12, size[0] - x - 9, size[1] - y - 6)))
         return mask
     if shape == "spires":
         low = base - rise * 0.3
@@ -134,9 +141,11 @@ def _cabinet_top(size, shape, margin, base, rise):
             points += [(x - 24, low), (x - 13, low - 10), (x, top), (x + 13, low - 10), (x + 24, low)]
         return edge([*points, (right, low)])
     if shape == "vault":
+        # A bank's front: a pillar at each end raised over a lower middle, in which the banner stands, so that the
+        # pillars show beside any title.
         shoulder = base - rise * 0.5
-        return edge([(left, shoulder), (at(0.1), shoulder), (at(0.12), top), (at(0.88), top), (at(0.9), shoulder),
-                     (right, shoulder)])
+        return edge([(left, top), (at(0.16), top), (at(0.18), shoulder), (at(0.82), shoulder), (at(0.84), top),
+                     (right, top)])
     if shape == "steps":
         return _stepped(size, left, right, base, rise, foot)
     if shape == "cloud":
@@ -360,15 +369,22 @@ def _legible(color):
 
 
 @art.painter
-def reel_cap(image, palette):
-    """Fills the frame above and below a reel that is shorter than the rest."""
+def reel_cap(image, palette, look, glyph):
+    """Fills the frame above and below a reel that is shorter than the rest: a block of the frame's material, as if
+    the frame came down over the reel there, set with a medallion of the machine's `glyph`."""
     size = width, height = image.size
-    plate = paint.rounded(size, 8, 1)
-    paint.fill(image, plate, paint.gradient(size, palette.mid, mix(palette.mid, palette.dark, 0.6)))
-    paint.fill(image, paint.without(paint.rounded(size, 6, 6), paint.rounded(size, 5, 8)), palette.accent, 0.7)
-    paint.gloss(image, plate, 0.16)
-    side = round(min(width, height) * 0.45)
-    paint.place(image, art.star(side, side, palette.accent).image())
+    block = paint.rounded(size, 8, 1)
+    paint.fill(image, block, paint.material(size, look.frame, palette.light))
+    paint.inner_shadow(image, block, 3, 2, 0.5)
+    panel = paint.rounded(size, 6, (8, 7, 8, 7))
+    paint.fill(image, panel, paint.gradient(size, darker(palette.mid, 0.4), darker(palette.dark, 0.3)))
+    paint.inner_shadow(image, panel, 4, 3, 0.7)
+    side = round(min(width * 0.5, height - 16))
+    medallion = paint.canvas(side + 12, side + 12)
+    paint.fill(medallion, paint.falloff(medallion.size, 1.3), lighter(palette.light, 0.2), 0.75)
+    paint.place(image, medallion)
+    paint.place(image, paint.glyph(glyph, round(side * 0.86)))
+    paint.gloss(image, block, 0.14)
 
 
 def _banner_shape(size, kind, box, cut, grow):

@@ -80,7 +80,7 @@ def _reel_caps(machine):
     for index, rows in enumerate(rows_of(machine)):
         room = (machine.rows - rows) * height // 2
         x = (index - (machine.reels - 1) / 2) * (width + REEL_GAP)
-        caps += [sprite(painters.reel_cap(width, room, machine.palette)).at(x, REELS_Y + side * (rows * height + room) / 2)
+        caps += [sprite(painters.reel_cap(width, room, machine.palette, machine.look, machine.scatter)).at(x, REELS_Y + side * (rows * height + room) / 2)
                  for side in (-1, 1) if room]
     return caps
 
