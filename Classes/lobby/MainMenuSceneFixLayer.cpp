@@ -126,6 +126,7 @@ void MainMenuSceneFixLayer::bind(engine::LayoutBinder& layout) {
     layout.member("node_piggyeffect", m.piggyEffect);
     layout.member("lab_comingsoon", m.comingSoonLabel);
     layout.member("item_comingsoon", m.comingSoonButton);
+    layout.optionalMember("lab_event_name", m.eventName);
     layout.member("lab_fb_status", m.fbStatus);
     layout.member("gifticon", m.gift);
     layout.member("node_rewardeffect", m.rewardEffect);
@@ -339,6 +340,7 @@ void MainMenuSceneFixLayer::collectHourReward() {
     }
     addSwallowLayer();
     m_hourBonus->collectHourReward();
+    m_hourBonus->showCollected(kHourlyBonus);
     startFlight(kCoinFlight, m_members.coinMove);
     onTimelineEnd(this, &MainMenuSceneFixLayer::hourRewardAnimaFinish);
     sound().playEffectMusic(kHourlyBonusSound);

@@ -101,7 +101,7 @@ public:
         engine::RefPtr<engine::Node> bottom, upLeft, downRight, downLeft, coinMove, socialCoinMove, option,
             piggyEffect, newReviewHolder, rewardEffect, gift, hourBonusHolder;
         engine::RefPtr<engine::Label> limitSaleTime, saleTimeLabel, queCoin, queDiamond, fbStatus,
-            comingSoonLabel, videoCoinLabel, lottoTime, lottoTitle;
+            comingSoonLabel, eventName, videoCoinLabel, lottoTime, lottoTitle;
         engine::RefPtr<engine::Label> inboxCount, lottoCount;
         engine::RefPtr<engine::Sprite> saleTimeBackground, videoRedDot, hourBonusSprite, exciteRedDot,
             tourReward, tableBackground, vipPlace, inboxTip, lottoTip;

@@ -1,5 +1,6 @@
 #include "store/CoinStoreLayer.h"
 
+#include "dialogs/GainRise.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
@@ -77,6 +78,7 @@ void CoinStoreLayer::bind(engine::LayoutBinder& layout) {
     layout.member("node_coin", m_coinPage);
     layout.member("node_gem", m_gemPage);
     layout.member("gift_rootnode", m_gift);
+    layout.optionalMember("gift_taken", m_giftTaken);
     layout.member("tableview_node", m_vipTableHolder);
     for (int tier = 0; tier < Purchases::kTierCount; ++tier) {
         m_shelves[tier].bind(layout, tier + 1);
@@ -300,6 +302,7 @@ void CoinStoreLayer::takeFreeGift() {
     }
     engine::post(StoreMessage::kFreeGiftTaken);
     m_gift->setVisible(false);
+    showGainRising(m_giftTaken, kFreeGiftCoins);
 }
 
 void CoinStoreLayer::press(Button button) {

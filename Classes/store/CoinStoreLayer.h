@@ -63,6 +63,7 @@ private:
     StoreVipBar m_vipBar{*this};
     NodeRef m_closeMenu, m_vipMenu, m_tabMenu, m_bonusBuyMenu, m_plainBuyMenu, m_gemBuyMenu, m_giftMenu;
     NodeRef m_background, m_coinPage, m_gemPage, m_gift, m_vipTableHolder;
+    LabelRef m_giftTaken;
 
     Currency m_tab = Currency::Coins;
     std::optional<int> m_selectedTier;

@@ -49,7 +49,9 @@ void SaleItem::initUI(const EachGoodsInfo& goods) {
     m_goods = goods;
     setText(m_price, "$" + goods.price);
     setText(m_listPrice, "$" + goods.listPrice);
-    setText(m_vipPoints, fmt::sprintf("+%s VIP POINT", AmountText::changeNumToString(goods.vipPoints)));
+    // The sale's own line names one point; any other count takes the plural.
+    std::string points = fmt::sprintf("+%s VIP POINT", AmountText::changeNumToString(goods.vipPoints));
+    setText(m_vipPoints, goods.vipPoints == 1 ? points : points + "S");
     updateCurrActualNum();
 }
 

@@ -167,7 +167,10 @@ def bottom_right():
     bar_items = menu(feature("🎡", "WHEEL", WHEEL, PURPLE, "bonus_wheel").at(-60, 8), piggy.at(-160, 8),
                      event.at(-262, 8), video.at(-366, 8))
     return group(bar_items, group(member="node_piggyeffect").at(-160, 8),
-                 label("COMING SOON", 17, CAPTION, 96, member="lab_comingsoon").at(-262, 8 - DISC / 2 - CAPTION_GAP),
+                 # The time left over the event's disc, as the video's coins over theirs; its name beneath.
+                 label("COMING SOON", 17, CREAM, 96, outline=INK, member="lab_comingsoon")
+                 .at(-262, 8 + VIDEO_AMOUNT_RISE),
+                 caption("EVENTS", 96, member="lab_event_name").at(-262, 8 - DISC / 2 - CAPTION_GAP),
                  group(member="node_rewardeffect", visible=False).at(-366, 8),
                  label("200,000", 17, GOLD, 90, outline=INK, member="reward_videoCoinLabel")
                  .at(-366, 8 + VIDEO_AMOUNT_RISE),
@@ -211,7 +214,9 @@ ring = sprite(art.frame(120, 88, GOLD, 30, 4, 8), blend="add", visible=False).pl
                                                                                    opacity=motion.blink(0.9)["opacity"])
 ready = label("COLLECT!", 22, GOLD, 130, visible=False).at(0, -32).play("full", visible=[(0, True)])
 waiting = label("59:59", 22, CREAM, 130, member="lab_lefttime").at(0, -32).play("full", visible=[(0, False)])
-hourly = group(ring, chest.at(0, 8), ready, waiting, cls="MainMenuHourBonus")
+# The coins of the hour, said over the chest as they fly to the balance; the code writes the amount.
+collected = label("", 30, GOLD, 220, outline=INK, member="lab_collected", visible=False).at(0, 66)
+hourly = group(ring, chest.at(0, 8), ready, waiting, collected, cls="MainMenuHourBonus")
 layout("Orchard_MainMenuHourBonus", hourly, {"full": Timeline(0.9, loop=True), "nofull": 0})
 
 glow = sprite(art.glow(90, 90, GOLD), blend="add").play("idle", motion.blink(1.2, 60, 200))

@@ -101,7 +101,9 @@ def final_reward(with_tickets):
 
 
 def lottery():
-    body = [prize("🎟️", 120), text("Every finished quest earns tickets for the quest lottery.", 24, width=560),
+    body = [prize("🎟️", 120),
+            text("Every finished quest earns tickets for the quest lottery, drawn the day after the quest ends.", 24,
+                 width=560),
             boxed(label("PRIZE POOL", 22, CREAM), amount("labCoin", size=40, width=440, palette=TRAIL),
                   palette=TRAIL, size=(500, 130)),
             row(boxed(label("YOUR TICKETS", 20, CREAM), label("", 36, GOLD, 200, member="labLottoNum"),

@@ -69,11 +69,14 @@ vip_bar = group(
 
 gift = group(menu(button("FREE GIFT", "buttongiftCallback", color=PINK, size=(220, 58)), member="menu_gift"),
              icon("🎁", 60).at(-108, 4), member="gift_rootnode")
+# The gift's coins, which rise where the gift stood once it is taken; the code writes the amount.
+gift_taken = label("", 34, GOLD, 240, outline=INK, member="gift_taken", visible=False)
 
 store = window("STORE", size=SIZE, close=menu(close_button("button", 3), member="button_close"), extras=[
     menu(spread([tab("COINS", 1), tab("GEMS", 2)], 8), member="menu_buycoin_layer").at(-322, 232),
     vip_bar.at(20, 232),
     gift.at(356, 232),
+    gift_taken.at(356, 232),
     group(shelves([coin_shelf(tier) for tier in range(6)]), buy_menu("menu_buy_coin"), buy_menu("menu_buy_coin_2"),
           member="node_coin").at(0, -70),
     group(shelves([gem_shelf(tier) for tier in range(6)]), buy_menu("menu_buy_gem", 100), member="node_gem").at(0, -70),

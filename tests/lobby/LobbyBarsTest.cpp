@@ -73,6 +73,8 @@ TEST_F(LobbyBarsTest, TheHourlyBonusPaysOnceAnHourAndIsSavedWhenItsCoinsLand) {
     EXPECT_EQ(coins(), before + kHourlyBonus);
     EXPECT_EQ(textOf("lab_lefttime"), "59:59");
     EXPECT_EQ(settings().getInt64(HourlyBonusTime::kLastCollectedKey), now());
+    EXPECT_TRUE(find("lab_collected")->isVisible());
+    EXPECT_EQ(textOf("lab_collected"), "+300,000") << "the chest says what it paid";
     wait(2); // the coins fly to the balance, which counts up
     EXPECT_EQ(shownCoins(), DataCenter::changeNumToString(coins()));
     EXPECT_EQ(savedCoins(), coins());
@@ -317,6 +319,9 @@ TEST_F(LobbyBarsTest, AfterAPurchaseTheVideoButtonGoesAndTheRestOfItsGroupCloses
         engine::post(StoreMessage::kBalanceEffect);
         EXPECT_FALSE(find("reward_video")->isShown());
         EXPECT_FLOAT_EQ(x("item_comingsoon"), video) << "effect " << effect;
+        for (const char* words : {"lab_comingsoon", "lab_event_name"}) {
+            EXPECT_FLOAT_EQ(x(words), video) << words << " stays with its button";
+        }
         EXPECT_FLOAT_EQ(entrance->worldPosition().x, video) << "the entrance goes along";
         EXPECT_FLOAT_EQ(x("menu_piggybank"), (video + wheel) / 2);
         EXPECT_FLOAT_EQ(x("node_piggyeffect"), x("menu_piggybank"));
@@ -350,10 +355,12 @@ TEST_F(LobbyBarsTest, TheEventButtonCountsTheQuestsDaysDownAndThenSaysItIsComing
     const std::string days = QuestDataManager::getInstance()->getLeftTime();
     ASSERT_LE(days.size(), 4U);
     EXPECT_EQ(textOf("lab_comingsoon"), days + (days == "1" ? " Day Left" : " Days Left"));
+    EXPECT_EQ(textOf("lab_event_name"), "QUESTS") << "the time left alone does not say what the button opens";
 
     skipTime(30 * kDay);
     wait(1.1f);
     EXPECT_EQ(textOf("lab_comingsoon"), "COMING SOON");
+    EXPECT_EQ(textOf("lab_event_name"), "EVENTS");
     const auto* face = dynamic_cast<const engine::Sprite*>(find<engine::MenuItem>("item_comingsoon")->face());
     ASSERT_TRUE(face);
     EXPECT_EQ(face->pictureName(), "Orchard_map_btn_comingsoon.png");

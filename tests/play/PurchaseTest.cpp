@@ -148,12 +148,22 @@ TEST_F(StoreTest, APurchaseIsGrantedAfterItsPopupHasGone) {
     EXPECT_FALSE(SalesManager::getInstance()->getOnlyOneSale());
 }
 
+TEST_F(StoreTest, ASaleCountsItsVipPointsInThePlural) {
+    bringUp("store/sale");
+    ASSERT_TRUE(find<SaleLayer>());
+    EXPECT_THAT(textOf("vip_point"), testing::MatchesRegex(R"(\+[1-9][0-9,]* VIP POINTS)"));
+}
+
 TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
     bringUp("store/coins");
     const Holdings before = Holdings::saved();
     ASSERT_TRUE(tapMember("menu_gift"));
     EXPECT_FALSE(tapMember("menu_gift"));
     EXPECT_EQ(Holdings::saved().coins, before.coins + 1'000'000);
+    EXPECT_TRUE(find("gift_taken")->isVisible()) << "the gift says what it gave";
+    EXPECT_EQ(textOf("gift_taken"), "+1,000,000");
+    wait(3);
+    EXPECT_FALSE(find("gift_taken")->isVisible());
 
     EXPECT_EQ(textOf("coin_vip6"), "+200%");
     ASSERT_TRUE(tapLabel("$99.99"));

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kOver = "00:00:00";
 constexpr std::size_t kLongestDayCount = 4;
 constexpr float kEventFaceAnchor = 0.35f;
+constexpr const char* kNoEventName = "EVENTS";
 
 QuestDataManager& quests() {
     return *QuestDataManager::getInstance();
@@ -31,13 +32,13 @@ CollectActivityDataManager& collecting() {
 
 void EventButton::build() {
     if (quests().getHaveQuestActivity()) {
-        setFace("Orchard_map_btn_Quest_up.png", "Orchard_map_btn_Quest_down.png", kEventFaceAnchor);
+        setFace("Orchard_map_btn_Quest_up.png", "Orchard_map_btn_Quest_down.png", kEventFaceAnchor, "QUESTS");
         showQuestTimeLeft();
         m_lobby.schedule(this, &EventButton::showQuestTimeLeft, 1);
     }
     if (collecting().getHaveCollectActivity()) {
         setFace("Orchard_map_btn_CollectActvity_up.png", "Orchard_map_btn_CollectActvity_down.png",
-                kEventFaceAnchor);
+                kEventFaceAnchor, "COLLECT");
         showCollectActivityTimeLeft();
         m_lobby.schedule(this, &EventButton::showCollectActivityTimeLeft, 1);
     }
@@ -51,6 +52,7 @@ void EventButton::enter() {
     if (snakeLadderIsOpen(true)) {
         const auto& m = m_lobby.members();
         showIf(m.comingSoonLabel, false);
+        showIf(m.eventName, false);
         showIf(m.comingSoonButton, false);
         if (m.comingSoonButton) {
             placeEntrance(addSnakeLadderEnterLevelListNode(&m_lobby, {}));
@@ -73,7 +75,9 @@ void EventButton::followButton() {
     }
 }
 
-void EventButton::setFace(const char* up, const char* down, float anchorY) {
+void EventButton::setFace(const char* up, const char* down, float anchorY, const char* name) {
+    // The time left stands over the button; beneath it, as under the bar's other buttons, is its name.
+    setLabel(m_lobby.members().eventName, name);
     if (engine::MenuItem* button = m_lobby.members().comingSoonButton) {
         button->setPicture(up);
         button->setPressedPicture(down);
@@ -90,7 +94,7 @@ bool EventButton::showTimeLeft(const std::string& left) {
     if (left != kOver) {
         return true;
     }
-    setFace("Orchard_map_btn_comingsoon.png", "Orchard_map_btn_comingsoon.png", 0.5f);
+    setFace("Orchard_map_btn_comingsoon.png", "Orchard_map_btn_comingsoon.png", 0.5f, kNoEventName);
     setLabel(m_lobby.members().comingSoonLabel, "COMING SOON");
     return false;
 }
@@ -109,6 +113,7 @@ void EventButton::showCollectActivityTimeLeft() {
 
 void EventButton::showComingSoon() {
     showIf(m_lobby.members().comingSoonLabel, true);
+    showIf(m_lobby.members().eventName, true);
     showIf(m_lobby.members().comingSoonButton, true);
 }
 

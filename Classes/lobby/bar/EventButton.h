@@ -32,7 +32,7 @@ private:
     void showCollectActivityTimeLeft();
     /// A day count or a clock on the button; "00:00:00" turns it into the coming-soon button for good.
     bool showTimeLeft(const std::string& left);
-    void setFace(const char* up, const char* down, float anchorY);
+    void setFace(const char* up, const char* down, float anchorY, const char* name);
     /// Puts the snake-and-ladder entrance on the button's place, at the bar's size.
     void placeEntrance(engine::Node* entrance) const;
 

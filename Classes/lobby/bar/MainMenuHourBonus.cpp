@@ -1,5 +1,6 @@
 #include "lobby/bar/MainMenuHourBonus.h"
 
+#include "dialogs/GainRise.h"
 #include "engine/scene/Label.h"
 #include "lobby/LobbyServices.h"
 #include "util/AppKeys.h"
@@ -21,6 +22,7 @@ MainMenuHourBonus* MainMenuHourBonus::create(engine::Node* owner) {
 
 void MainMenuHourBonus::bind(engine::LayoutBinder& layout) {
     layout.member("lab_lefttime", m_leftTime);
+    layout.optionalMember("lab_collected", m_collected);
 }
 
 int MainMenuHourBonus::elapsed() {
@@ -63,6 +65,10 @@ void MainMenuHourBonus::becomeFull() {
     m_remainingSeconds = kHourSeconds;
     unschedule(&MainMenuHourBonus::updateWaitSpinNumTime);
     playTimeline(kFull);
+}
+
+void MainMenuHourBonus::showCollected(std::int64_t coins) {
+    showGainRising(m_collected, coins);
 }
 
 void MainMenuHourBonus::collectHourReward() {

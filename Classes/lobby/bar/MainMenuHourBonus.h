@@ -3,6 +3,8 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
+
 namespace engine {
 class Label;
 }
@@ -24,6 +26,8 @@ public:
     int remainingSeconds() const { return m_remainingSeconds; }
     /// The hour starts again.
     void collectHourReward();
+    /// Says the coins just collected over the chest.
+    void showCollected(std::int64_t coins);
 
 private:
     void updateWaitSpinNumTime();
@@ -32,7 +36,7 @@ private:
     void becomeFull();
     static int elapsed();
 
-    engine::RefPtr<engine::Label> m_leftTime;
+    engine::RefPtr<engine::Label> m_leftTime, m_collected;
     int m_remainingSeconds = kHourSeconds;
     bool m_isCanCollect = false;
 };

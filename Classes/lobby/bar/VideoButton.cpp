@@ -119,7 +119,7 @@ void VideoButton::closeUpTheBar() {
             }
         }
     };
-    place(m.comingSoonButton, from, {m.comingSoonLabel});
+    place(m.comingSoonButton, from, {m.comingSoonLabel, m.eventName});
     place(m.piggyButton, from + step, {m.piggyEffect});
     m_lobby.events().followButton();
 }
