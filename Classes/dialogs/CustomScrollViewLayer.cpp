@@ -1,5 +1,6 @@
 #include "dialogs/CustomScrollViewLayer.h"
 
+#include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -8,6 +9,8 @@ constexpr int kTouchPriority = 1;
 constexpr float kOverscroll = 100;
 /// What is left of the glide's speed after each frame.
 constexpr float kFriction = 0.9f;
+/// The frames before a finger lifts over which its pace is taken.
+constexpr std::int64_t kFlingFrames = 6;
 
 /// Content that is smaller than the view has a negative range, and rests at 0.
 float limited(float position, float range, float slack) {
@@ -76,6 +79,8 @@ bool CustomScrollViewLayer::onTouchBegan(const engine::Touch& touch) {
     unschedule(&CustomScrollViewLayer::glide);
     m_lastTouch = touch.location;
     m_touching = true;
+    m_steps.clear();
+    m_moved = false;
     return true;
 }
 
@@ -85,14 +90,46 @@ void CustomScrollViewLayer::onTouchMoved(const engine::Touch& touch) {
     }
     const engine::Vec2 delta = touch.location - std::exchange(m_lastTouch, touch.location);
     m_velocity = delta * m_touchScale;
+    m_moved = true;
+    rememberStep(m_velocity);
     const bool mayOverscroll = m_overscroll || m_direction == TAG_Direction::Vertical;
     moveBy({m_velocity.x, delta.y}, mayOverscroll ? kOverscroll : 0);
 }
 
 void CustomScrollViewLayer::onTouchEnded(const engine::Touch&) {
     if (std::exchange(m_touching, false)) {
+        // The glide starts at the last step, as always, but never faster than the finger's pace over its last
+        // frames: a few long moves a second are a slow drag, and a finger held still before it lifts glides
+        // not.
+        if (const engine::Vec2 pace = flingSpeed(); m_moved && pace.length() < m_velocity.length()) {
+            m_velocity = pace;
+        }
         schedule(&CustomScrollViewLayer::glide);
     }
+}
+
+void CustomScrollViewLayer::rememberStep(engine::Vec2 step) {
+    const std::int64_t frame = engine::Clock::get().frame();
+    std::erase_if(m_steps, [frame](const Step& old) { return old.frame <= frame - kFlingFrames; });
+    m_steps.push_back({frame, step});
+}
+
+engine::Vec2 CustomScrollViewLayer::flingSpeed() const {
+    const std::int64_t frame = engine::Clock::get().frame();
+    engine::Vec2 moved;
+    std::int64_t first = frame;
+    std::int64_t last = frame - kFlingFrames;
+    for (const Step& step : m_steps) {
+        if (step.frame > frame - kFlingFrames) {
+            moved = moved + step.distance;
+            first = std::min(first, step.frame);
+            last = std::max(last, step.frame);
+        }
+    }
+    if (last < first) {
+        return {};
+    }
+    return moved * (1.0f / static_cast<float>(last - first + 1));
 }
 
 void CustomScrollViewLayer::glide() {

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Layer.h"
 
+#include <cstdint>
+#include <vector>
+
 enum class TAG_Direction { Horizontal = 0, Vertical = 1 };
 
 /// Moves one container inside a clipped view with drags and a fading glide. It does not swallow touches, and
@@ -48,6 +51,10 @@ protected:
 
 private:
     void glide();
+    void rememberStep(engine::Vec2 step);
+    /// Points a frame that the content moved over the finger's last frames; none when it was held still.
+    /// Events that come in bursts (a slow frame, coarse input) count at their frames' pace.
+    engine::Vec2 flingSpeed() const;
     /// Moves along the direction, at most `slack` points past either end.
     void moveBy(engine::Vec2 step, float slack);
 
@@ -58,6 +65,12 @@ private:
     float m_rightMargin = 0;
     engine::Vec2 m_lastTouch;
     engine::Vec2 m_velocity;
+    struct Step {
+        std::int64_t frame;
+        engine::Vec2 distance;
+    };
+    std::vector<Step> m_steps;
+    bool m_moved = false;
     TAG_Direction m_direction = TAG_Direction::Horizontal;
     float m_touchScale = 2;
     bool m_touching = false;

@@ -87,6 +87,34 @@ TEST_F(Widgets, LobbyListCentresItsTargetOnceAndThenRemembersItsPlace) {
     EXPECT_EQ(enterLobby()->x(), -50);
 }
 
+TEST_F(Widgets, AScrollViewGlidesAtTheFingersPaceAndRestsWhenTheFingerWasHeldStill) {
+    auto* view = scene()->add<CustomScrollViewLayer>(engine::Size{4000, 700});
+    auto* strip = engine::create<Node>();
+    view->setContainer(strip);
+    view->setScrollLayerWidth(4000);
+    view->setScrollViewRect(0, 0, 1370, 600);
+    const auto glideAfter = [&](int framesBetweenMoves, int framesHeld) {
+        strip->setX(-1000);
+        EXPECT_TRUE(view->onTouchBegan({.location = {600, 300}}));
+        for (int move = 1; move <= 4; ++move) {
+            step(framesBetweenMoves);
+            view->onTouchMoved({.location = {600 - 40.0f * move, 300}});
+        }
+        step(framesHeld);
+        const float lifted = strip->x();
+        view->onTouchEnded({});
+        wait(3);
+        return lifted - strip->x();
+    };
+
+    const float everyFrame = glideAfter(1, 0);
+    EXPECT_NEAR(everyFrame, 80 / (1 - 0.9f), 1) << "a move each frame glides on by its last step";
+    EXPECT_EQ(glideAfter(1, 30), 0) << "held still for half a second before it was lifted";
+    const float coarse = glideAfter(4, 0);
+    EXPECT_GT(coarse, 0);
+    EXPECT_LT(coarse, everyFrame / 2) << "a long move now and then is a slow drag, not a fling";
+}
+
 TEST_F(Widgets, CodeFieldFiltersLimitsAndGivesUpTheKeyboard) {
     auto* field = CursorTextField::textFieldWithPlaceHolder("Code", "", 24);
     scene()->addChild(field);
