@@ -342,9 +342,10 @@ TEST_F(OrchardTest, BigAndMegaWinsCountUpAndTheWheelMultipliesThemOnce) {
         EXPECT_EQ(gameState().spin.bigOrMegaKind, win.kind);
         EXPECT_EQ(coins(), before - totalBet() + won);
 
-        // A touch finishes the count at once.
+        // A touch finishes the count at once, and the win box under the popup says the same.
         tap(engine::screenCenter() + engine::Vec2{0, 200});
         EXPECT_THAT(texts(find("lab_node")), testing::ElementsAre(DataCenter::changeNumToString(won)));
+        EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(won));
 
         ASSERT_TRUE(multiplyTheWin());
         const std::int64_t multiplied = won * 5 / 2;

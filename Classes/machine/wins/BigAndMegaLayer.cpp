@@ -91,6 +91,11 @@ void BigAndMegaLayer::finishCount() {
     m_countUp.stop();
     m_bCountDone = true;
     showAmount(m_amount);
+    // The win box under the popup says the win as soon as the popup has counted it; the balance takes it in
+    // when the popup is left.
+    if (m_pMainLayer) {
+        m_pMainLayer->updateFSOverAddCoin();
+    }
     m_menuNode->setVisible(true);
     m_menu->setVisible(true);
 }
