@@ -7,6 +7,9 @@
 #include "lobby/VipRoomFixLayer.h"
 #include "lobby/VipRoomScorllLayer.h"
 #include "lobby/list/ScrollViewCenter.h"
+#include "util/BaseUtil.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +56,11 @@ void VipRoomScene::InitRes() {
         strip->setPosition(0, 0);
         const engine::Size screen = engine::director().visibleSize();
         strip->setScrollViewRect(0, 0, screen.width, screen.height);
+        // The strip is laid out for the design's width, where the first two machines stand clear between the
+        // drapes. A narrower window starts it as much further on, so that they still do at rest; the welcome
+        // then waits behind the left drape, a drag away.
+        engine::Vec2& start = lobby::gameState().lobby.vipRoomListPos;
+        start.x = std::min(start.x, screen.width - kDesignWidth);
         addChild(strip, static_cast<int>(VipRoomSceneTag::List), VipRoomSceneTag::List);
         m_strip = strip;
     }

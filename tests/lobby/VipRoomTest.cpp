@@ -69,6 +69,18 @@ protected:
         return isSettledIn(eSceneId::VipRoom) && VipRoomScene::Instance();
     }
     static NormalLevelLayer* tileOf(int tag) { return VipRoomScene::Instance()->list()->tile(tag - 1); }
+    static void expectTheFirstTwoMachinesClearOfTheDrapes() {
+        // The drapes hang 176 points into the room at each side, at their widest.
+        constexpr float kDrapes = 176;
+        const float width = engine::director().visibleSize().width;
+        for (int tag = 1; tag <= 2; ++tag) {
+            const engine::Rect tile = tileOf(tag)->worldBounds();
+            EXPECT_GT(tile.size.width, 200) << tag;
+            EXPECT_GE(tile.minX(), kDrapes) << tag;
+            EXPECT_LE(tile.maxX(), width - kDrapes)
+                << "the machine of VIP level " << tag << " stands behind a drape";
+        }
+    }
     /// Drags the strip until the tile stands near the middle.
     void bringIntoView(int tag) {
         const float middle = engine::director().visibleSize().width / 2;
@@ -83,18 +95,31 @@ protected:
 };
 
 TEST_F(VipRoomTest, AtRestTheFirstTwoMachinesStandClearOfTheDrapesAtTheScreensSides) {
-    // The drapes hang 176 points into the room at each side, at their widest.
-    constexpr float kDrapes = 176;
     ASSERT_TRUE(enterRoom());
     wait(1);
-    const float width = engine::director().visibleSize().width;
-    for (int tag = 1; tag <= 2; ++tag) {
-        const engine::Rect tile = tileOf(tag)->worldBounds();
-        EXPECT_GT(tile.size.width, 200) << tag;
-        EXPECT_GE(tile.minX(), kDrapes) << tag;
-        EXPECT_LE(tile.maxX(), width - kDrapes)
-            << "the machine of VIP level " << tag << " stands behind a drape";
+    expectTheFirstTwoMachinesClearOfTheDrapes();
+}
+
+class NarrowVipRoomTest : public VipRoomTest {
+protected:
+    void SetUp() override {
+        options.window = {1024, 768};
+        VipRoomTest::SetUp();
     }
+};
+
+TEST_F(NarrowVipRoomTest,
+       OnANarrowWindowTheFirstTwoMachinesStillStandClearOfTheDrapesAndTheWelcomeIsADragAway) {
+    standOn(2); // Above the first level, which the room greets with its sale.
+    ASSERT_TRUE(enterRoom());
+    wait(1);
+    expectTheFirstTwoMachinesClearOfTheDrapes();
+    // Dragged back to its start, the strip shows the welcome again, clear of the left drape.
+    drag({300, 400}, {900, 400}, 0.5f);
+    wait(2);
+    const engine::Node* welcome = VipRoomScene::Instance()->list()->slot(0);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_GE(welcome->worldPosition().x, 176);
 }
 
 TEST_F(VipRoomTest, OpensItsMachinesByVipLevel) {
