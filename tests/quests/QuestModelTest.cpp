@@ -239,6 +239,19 @@ TEST_F(QuestModel, TheLotteryIsAskedForADayAfterTheEndUntilItIsAnswered) {
     EXPECT_EQ(quest().getQuestStatus(), EventStatus::Ended);
     wait(0.5f);
     EXPECT_EQ(server().requests(kLotteryPath).size(), asked) << "answered once, asked no more";
+
+    // The hostile stand-in's prizes, each one that no lottery can pay, are no answer.
+    server().setFault(Fault::Hostile);
+    for (int each = 0; each < 5; ++each) {
+        settings().setBool(QuestDataManager::kAwardFlagKey, false);
+        settings().setInt64(QuestDataManager::kLottoRewardKey, 0);
+        setTime(end + 90'000 + each);
+        EXPECT_EQ(quest().getQuestStatus(), EventStatus::Ended);
+        wait(0.5f);
+        EXPECT_FALSE(settings().getBool(QuestDataManager::kAwardFlagKey)) << each;
+        EXPECT_EQ(settings().getInt64(QuestDataManager::kLottoRewardKey), 0) << each;
+    }
+    EXPECT_EQ(server().requests(kLotteryPath).size(), asked + 5);
 }
 
 } // namespace

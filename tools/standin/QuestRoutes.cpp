@@ -4,6 +4,7 @@
 #include "tools/standin/Routes.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace standin {
 namespace {
@@ -33,11 +34,29 @@ Reply drawLottery(const Request& request, Context& context) {
     return Json::object({{"code", 0}, {"coin", tickets * kCoinsPerTicket}});
 }
 
+/// Takes no ticket, and says so.
+Reply finishHostile(const Request&, Context&) {
+    return Json::object({{"code", 1}});
+}
+
+/// A prize that no lottery can pay: below nothing, past what the record holds, or no whole number.
+Reply drawLotteryHostile(const Request&, Context& context) {
+    const auto prize = [](Json coins) { return Json::object({{"code", 0}, {"coin", std::move(coins)}}); };
+    return nextCase(context, "lottery",
+                    {prize(-kCoinsPerTicket), prize(std::numeric_limits<std::int64_t>::max()), prize(1e30),
+                     prize("250000"), prize(2.5)});
+}
+
 } // namespace
 
 void addQuestRoutes(Routes& routes) {
     routes["/support/v3/quest/finish"] = finish;
     routes["/support/v3/quest/drawLottery"] = drawLottery;
+}
+
+void addHostileQuestRoutes(Routes& routes) {
+    routes["/support/v3/quest/finish"] = finishHostile;
+    routes["/support/v3/quest/drawLottery"] = drawLotteryHostile;
 }
 
 } // namespace standin

@@ -17,6 +17,7 @@ Routes hostileRoutes() {
     Routes routes;
     addHostileAccountRoutes(routes);
     addHostileSocialRoutes(routes);
+    addHostileQuestRoutes(routes);
     return routes;
 }
 

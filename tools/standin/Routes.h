@@ -62,6 +62,7 @@ Routes allRoutes();
 // that the game must refuse, taken in turn from a list of cases so that a run meets them all.
 void addHostileAccountRoutes(Routes& routes);
 void addHostileSocialRoutes(Routes& routes);
+void addHostileQuestRoutes(Routes& routes);
 
 Routes hostileRoutes();
 /// The next of the list's cases, in turn; the turn is kept in the store.

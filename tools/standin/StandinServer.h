@@ -31,8 +31,9 @@ public:
         Stall,   ///< No answer until the fault is lifted or the server stops.
         Rubbish, ///< Status 200 with bytes that are no JSON, table or archive.
         /// Status 200 with well-formed answers that carry one hostile value each (`hostileRoutes`): a
-        /// restored save, a gift code's amounts and mail, out of range, and mail sent again after it was
-        /// collected. Every other call is answered as usual.
+        /// restored save, a gift code's amounts, mail and the quest lottery's prize, out of range; mail sent
+        /// again after it was collected; and a quest's tickets refused. Every other call is answered as
+        /// usual.
         Hostile,
     };
 
