@@ -670,8 +670,12 @@ def flank(image, kind, palette, look, glyphs=()):
             for y in (top + 22, bottom - 14):
                 paint.place(image, bulb, (x, y))
         figure = round(min(right - left - 40, (bottom - top) / 4.2))
+        # Each figure stands in a pool of light, so that a dark one (a black cat, a bat) still reads on the board.
+        pool = paint.canvas(figure * 1.5, figure * 1.5)
+        paint.fill(pool, paint.falloff(pool.size, 0.9), lighter(palette.light, 0.6), 0.9)
         for index, glyph in enumerate(glyphs[:3]):
             y = top + 8 + (bottom - top - 8) * (index + 0.5) / 3
+            paint.place(image, pool, ((left + right) / 2, y))
             paint.place(image, paint.glyph(glyph, figure), ((left + right) / 2, y))
     elif kind == "chests":
         paint.place(image, paint.glyph("🧰", round(width * 0.86)), (width * 0.5, height - width * 0.42))
