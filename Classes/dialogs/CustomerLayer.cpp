@@ -2,9 +2,32 @@
 
 #include "dialogs/DialogManager.h"
 #include "dialogs/TouchWatch.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
+
+namespace {
+
+constexpr int kGivingWayTag = 0x6976;
+
+/// A popup that came up by itself just as the player's tap opened another gives way: it stands hidden under
+/// the player's own, so that one popup shows at a time, and comes back once that one has gone.
+void giveWay(CustomerLayer& arriving, CustomerLayer& asked) {
+    arriving.setVisible(false);
+    arriving.stopAction(kGivingWayTag);
+    constexpr float kLookSeconds = 0.1f;
+    arriving.run(act::forever(act::sequence(act::delay(kLookSeconds),
+                                            act::call([&arriving, asked = engine::WeakPtr(&asked)] {
+                                                if (!asked || !asked->isRunning()) {
+                                                    arriving.setVisible(true);
+                                                    arriving.stopAction(kGivingWayTag);
+                                                }
+                                            }))),
+                 kGivingWayTag);
+}
+
+} // namespace
 
 void CustomerLayer::giveNextPriority(engine::Node* control) {
     if (control) {
@@ -24,6 +47,13 @@ void CustomerLayer::onEnter() {
     m_arrivedUnasked.reset();
     if (watch && watch->letsArrivalThrough()) {
         m_arrivedUnasked = engine::Clock::get().frame();
+    } else if (parent()) {
+        // Opened by a tap that went through one still arriving.
+        for (auto* arriving : parent()->childrenOf<CustomerLayer>()) {
+            if (arriving != this && arriving->isArriving()) {
+                giveWay(*arriving, *this);
+            }
+        }
     }
 }
 

@@ -137,4 +137,25 @@ TEST_F(GreetingPaceTest, AnOfferThatComesAsThePlayerReachesForAButtonLetsTheTapT
     EXPECT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>(); }, 1));
 }
 
+TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderThePopupItOpenedUntilThatCloses) {
+    ASSERT_TRUE(enterLobby());
+    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
+    wait(1);
+    ASSERT_TRUE(tapMember("button_close"));
+    ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>() && !popups().empty(); }, 3))
+        << "the store's sale";
+    const engine::WeakPtr<CustomerLayer> offer = popups().front();
+    const std::string name = describePopups();
+
+    wait(0.1f);
+    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f)) << name << "took the tap";
+    EXPECT_FALSE(offer->isVisible()) << name << "shows with the store";
+    wait(1);
+    EXPECT_FALSE(offer->isVisible());
+    find<CoinStoreLayer>()->remove();
+    wait(0.5f);
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->isVisible()) << name << "comes back once the store has gone";
+}
+
 } // namespace
