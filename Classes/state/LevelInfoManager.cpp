@@ -133,7 +133,8 @@ std::vector<std::string> LevelInfoManager::getLevelNeededFiles(const std::string
 bool LevelInfoManager::isDownloadedLevelWhole(const std::string& name) {
     const std::string profile = engine::Files::shared().writablePath();
     for (const std::string& file : getLevelNeededFiles(name)) {
-        if (!engine::Files::isFile(profile + file)) {
+        // An emptied file is what a full disk or a lost write leaves: no screen can be read from it either.
+        if (!engine::Files::isFile(profile + file) || engine::Files::fileSize(profile + file) == 0u) {
             engine::log::warning("The machine {} lacks {}, and is fetched again", name, file);
             return false;
         }

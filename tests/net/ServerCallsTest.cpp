@@ -353,12 +353,23 @@ TEST_F(ServerCalls, AMachineArchiveWithoutItsScreenIsRefusedAndABrokenMachineIsF
     ASSERT_EQ(needed, std::vector<std::string>{fmt::format("Level_{}/GameScreen{}.ccbi", key, key)});
     ASSERT_TRUE(Files::isFile(profile() + needed.front()));
 
-    Files::remove(profile() + needed.front());
+    // Lost, or emptied as a full disk leaves a file.
+    ASSERT_TRUE(Files::writeFile(profile() + needed.front(), ""));
     quit();
     launch();
     wait(1);
     EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
     EXPECT_TRUE(logged(fmt::format("The machine {} lacks", key)));
+    downloadTile(kTile);
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+    ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
+    EXPECT_GT(Files::fileSize(profile() + needed.front()).value_or(0), 0u) << "fetched again";
+
+    Files::remove(profile() + needed.front());
+    quit();
+    launch();
+    wait(1);
+    EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
 
     Files::remove(profile() + "Level_" + key);
     const std::string zip = profile() + "folder-alone.zip";
