@@ -192,9 +192,10 @@ TEST_F(SoakTest, FindsAnEffectThatKeepsTheQueue) {
 
 TEST_F(SoakTest, FindsALineThatPaysTooMuch) {
     struct Screen : GameMainLayer {
-        void calculateOneLineWinCoin(LineInfoTag line) override {
-            line.lineMultiplier *= 2;
-            GameMainLayer::calculateOneLineWinCoin(line);
+        void calculateOneLineWinCoin(const LineInfoTag& line) override {
+            LineInfoTag doubled = line;
+            doubled.lineMultiplier *= 2;
+            GameMainLayer::calculateOneLineWinCoin(doubled);
         }
     };
     EXPECT_THAT(failuresOf<Screen>(30), Contains(HasSubstr("the lines of")));

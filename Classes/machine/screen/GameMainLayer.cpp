@@ -207,7 +207,7 @@ void GameMainLayer::restartProbalitiyCtrl() { m_layerGameMode->RestartProbalitiy
 void GameMainLayer::setDoneCallBackOver(bool done) { spinFlow().onReelsDone(done); }
 
 void GameMainLayer::calculateLastWinCoin() { settlement().calculateLastWinCoin(); }
-void GameMainLayer::calculateOneLineWinCoin(LineInfoTag line) {
+void GameMainLayer::calculateOneLineWinCoin(const LineInfoTag& line) {
     spinWin().m_lWinCoin += settlement().priceLine(line);
 }
 void GameMainLayer::addLastWinSomeEffect() { settlement().addLastWinSomeEffect(); }

@@ -281,7 +281,7 @@ public:
     /// What the spin's win starts from before its lines are paid: what a feature of the machine put aside.
     virtual std::int64_t winBeforeLines() const { return 0; }
     /// Adds one line's pay to `spinWin().m_lWinCoin`.
-    virtual void calculateOneLineWinCoin(LineInfoTag line);
+    virtual void calculateOneLineWinCoin(const LineInfoTag& line);
     virtual bool getIsBigWin() const { return m_bIsBigWin; }
     virtual void setIsBigWin(bool big) { m_bIsBigWin = big; }
     virtual std::int64_t getBigWinCoinNum() const { return m_lBigWinCoinNum; }

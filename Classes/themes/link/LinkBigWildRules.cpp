@@ -33,9 +33,15 @@ void LinkBigWilds::make(Spin& spin) {
             m_made.push_back(std::move(run));
         }
     }
-    makeNew(spin);
-    spin.evaluateLines();
+    const bool wrote = makeNew(spin);
     spin.reelRuns = m_row.reelRuns;
+    // Most spins neither show a run of wilds nor make one: nothing is to be kept, the grid is as the caller
+    // left it, and its own pricing, which comes next, prices it once. A round that ends on this spin keeps
+    // it priced here, since a second pricing reads the end of free spins otherwise.
+    if (m_made.empty() && !wrote && !spin.effects.contains(EFFECT_FREE_SPIN_OVER)) {
+        return;
+    }
+    spin.evaluateLines();
     keepPaying(spin);
 }
 
@@ -56,11 +62,11 @@ std::vector<LinkBigWild> LinkBigWilds::allowedPlaces(const Spin& spin) const {
     return places;
 }
 
-void LinkBigWilds::makeNew(Spin& spin) {
+bool LinkBigWilds::makeNew(Spin& spin) {
     // Most spins make none, and then the places that one could take need not be found.
     const int wanted = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigSymbolProb);
     if (wanted <= 0) {
-        return;
+        return false;
     }
     std::vector<LinkBigWild> places = allowedPlaces(spin);
     const int count = std::min(wanted, static_cast<int>(places.size()));
@@ -81,6 +87,7 @@ void LinkBigWilds::makeNew(Spin& spin) {
             m_made.push_back({.cells = cells, .length = length, .first = cells.front()});
         }
     }
+    return count > 0;
 }
 
 void LinkBigWilds::keepPaying(const Spin& spin) {

@@ -34,7 +34,8 @@ public:
 
     /// Forgets the last spin's tall wilds.
     void clear() { m_made.clear(); }
-    /// Finds and makes this spin's tall wilds, prices the grid again and keeps those that pay.
+    /// Finds and makes this spin's tall wilds, prices the grid again and keeps those that pay. A spin with
+    /// none, standing or made, is left as it was and not priced: the caller prices it after its own steps.
     void make(Spin& spin);
     /// Keeps this spin's tall wilds for the screen, as its reels stop.
     void present() { m_presented = m_made; }
@@ -47,7 +48,8 @@ private:
     std::vector<LinkBigWild> runsOf(const SymbolGrid& grid, int reel, bool wildsOnly,
                                     bool clearOfScatters) const;
     std::vector<LinkBigWild> allowedPlaces(const Spin& spin) const;
-    void makeNew(Spin& spin);
+    /// Whether it wrote a cell.
+    bool makeNew(Spin& spin);
     void keepPaying(const Spin& spin);
 
     LinkBigWildRow m_row;

@@ -177,10 +177,10 @@ void TwinRapidGameLayer::symbolLinePlayWildAni() {
     m_tipPlayed = false;
 }
 
-void TwinRapidGameLayer::calculateOneLineWinCoin(LineInfoTag line) {
+void TwinRapidGameLayer::calculateOneLineWinCoin(const LineInfoTag& line) {
     const auto& special = m_rules.rules().specialLines();
     if (!rapid::isSpecialLine(line, special)) {
-        return ThemeScreen::calculateOneLineWinCoin(std::move(line));
+        return ThemeScreen::calculateOneLineWinCoin(line);
     }
     spinWin().m_lWinCoin += rapid::linePay(line, special, levelTable(), 0, gameState().getFinalMulty(),
                                            gameState().getLineBetNum());

@@ -35,7 +35,7 @@ public:
 
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
-    void calculateOneLineWinCoin(LineInfoTag line) override;
+    void calculateOneLineWinCoin(const LineInfoTag& line) override;
     void setBetChangeData() override { m_rules.changeBet(); }
     /// After a bet change has drawn the rapid symbols again; nothing more on the twins.
     virtual void changeBetOver() {}

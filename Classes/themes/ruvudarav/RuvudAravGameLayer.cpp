@@ -111,10 +111,10 @@ void RuvudAravGameLayer::playGameSound() {
     sound().playBackgroudMusic(isFreeSpinning() ? kFreeSpinMusic : kBaseMusic);
 }
 
-void RuvudAravGameLayer::calculateOneLineWinCoin(LineInfoTag line) {
+void RuvudAravGameLayer::calculateOneLineWinCoin(const LineInfoTag& line) {
     const auto& special = rules().rules().specialLines();
     if (!rapid::isSpecialLine(line, special)) {
-        return ThemeScreen::calculateOneLineWinCoin(std::move(line));
+        return ThemeScreen::calculateOneLineWinCoin(line);
     }
     spinWin().m_lWinCoin += rapid::linePay(line, special, levelTable(), 0, gameState().getFinalMulty(),
                                            gameState().getLineBetNum());

@@ -20,7 +20,7 @@ public:
     void onExit() override;
 
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
-    void calculateOneLineWinCoin(LineInfoTag line) override;
+    void calculateOneLineWinCoin(const LineInfoTag& line) override;
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
     /// A new bet draws the idle reels again, with the rapid symbols of its own rows.

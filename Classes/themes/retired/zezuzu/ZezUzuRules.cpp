@@ -17,6 +17,17 @@ std::uint64_t bitOf(const MatrixPos& cell) {
     return inWindow ? std::uint64_t{1} << (cell.y * kMaxRows + cell.x) : 0;
 }
 
+/// Visits the cells that the reels show in the order of `SymbolGrid::cells`, without a list of them: a spin
+/// and its respin each walk the window twice.
+template <class Visit>
+void forEachCell(const SymbolGrid& grid, Visit visit) {
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            visit(MatrixPos{row, reel});
+        }
+    }
+}
+
 } // namespace
 
 // ---- While the outcome is drawn.
@@ -47,11 +58,11 @@ void ZezUzuRules::repeatValidSymbolToNextData(Spin& spin) const {
     if (!m_keptGrid) {
         return;
     }
-    for (const MatrixPos& cell : spin.grid.cells()) {
+    forEachCell(spin.grid, [&](const MatrixPos& cell) {
         if ((m_inLineCells & bitOf(cell)) == 0 && m_keptGrid->contains(cell)) {
             spin.grid.put(cell, m_keptGrid->at(cell));
         }
-    }
+    });
 }
 
 // ---- When the reels have stopped.
@@ -86,14 +97,14 @@ void ZezUzuRules::JudgeAllPosIsInLine(const Spin& spin) {
             winningCells |= bitOf(cell);
         }
     }
-    for (const MatrixPos& cell : spin.grid.cells()) {
+    forEachCell(spin.grid, [&](const MatrixPos& cell) {
         if ((winningCells & bitOf(cell)) != 0) {
             m_inLinePos.push_back(cell);
             m_inLineCells |= bitOf(cell);
         } else {
             m_notInLinePos.push_back(cell);
         }
-    }
+    });
     // A wild that wins carries the other wilds of its reel along: a tall wild is one symbol.
     const std::size_t winning = m_inLinePos.size();
     for (std::size_t i = 0; i < winning; ++i) {
@@ -101,7 +112,8 @@ void ZezUzuRules::JudgeAllPosIsInLine(const Spin& spin) {
         if (spin.grid.at(cell) != SYMBOL_WILD) {
             continue;
         }
-        for (const MatrixPos& other : cellsOfReel(spin.grid, cell.y)) {
+        for (int row = 0; row < spin.grid.rowsOn(cell.y); ++row) {
+            const MatrixPos other{row, cell.y};
             if (spin.grid.at(other) == SYMBOL_WILD && (m_inLineCells & bitOf(other)) == 0) {
                 m_inLinePos.push_back(other);
                 m_inLineCells |= bitOf(other);
