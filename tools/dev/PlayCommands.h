@@ -1,6 +1,8 @@
 // What `./dev soak`, `./dev tap`, `./dev kills` and `./dev rtp` do. Each returns its exit status.
 #pragma once
 
+#include "app/SampleMachines.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,7 +60,7 @@ int returnJobs(const RtpArguments& arguments);
 int measureReturn(const RtpArguments& arguments);
 
 struct DamageArguments {
-    std::string key = "OrchardNew";
+    std::string key = SampleMachines::kShipped;
     int frames = 300;
     int rows = 40;          ///< The nodes listed.
     bool eachFrame = false; ///< Lists each frame's changes too.

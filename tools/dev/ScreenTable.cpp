@@ -1,5 +1,6 @@
 #include "tools/dev/ScreenTable.h"
 
+#include "app/SampleMachines.h"
 #include "engine/io/Files.h"
 #include "engine/scene/ColorLayer.h"
 #include "tournaments/TaskDateManager.h"
@@ -61,20 +62,5 @@ std::vector<std::string> catalogueKeys() {
 }
 
 std::vector<std::string> familyMachines() {
-    return {
-        "Eskimo",        // the generic machine, plain lines
-        "Candy",         // cascading reels
-        "Pharaoh",       // free spins
-        "War",           // wilds
-        "ViziRirid",     // link respins
-        "RazovoZuved",   // rapid ladders
-        "Ghost",         // the wild-transform toolkit
-        "Ravo",          // a fixed wild reel
-        "Vuvuzedoruzur", // a point board
-        "Zaraz",         // a choice, then tiles
-        "DodozadER",     // a collect path and its multiplier pick
-        "ZurozarOre",    // leaping big wilds, a pick with lives
-        "ZUZURE",        // rules and a screen of its own
-        "Dedad",         // retired
-    };
+    return {SampleMachines::kOneOfEachFamily.begin(), SampleMachines::kOneOfEachFamily.end()};
 }

@@ -65,8 +65,7 @@ private:
 
 /// The level keys of the pack's catalogue.
 std::vector<std::string> catalogueKeys();
-/// One machine of each family, by the code that plays it: the generic machine on plain lines, cascading
-/// reels, free spins and wilds; each family core's; the machines on rules of their own; and a retired one.
-/// None ships with the game, so each is fetched as a player's game fetches it. What the tools' tests and CI
-/// play where every machine would take too long.
+/// One machine of each family, by the code that plays it (app/SampleMachines.h). None ships with the game,
+/// so each is fetched as a player's game fetches it. What the tools' tests and CI play where every machine
+/// would take too long.
 std::vector<std::string> familyMachines();

@@ -1,5 +1,6 @@
 // The command line of ./dev. CLI11 is slow to compile, so only this file includes it: a command declares its
 // arguments here and does its work in a file of its own.
+#include "app/SampleMachines.h"
 #include "engine/core/Memory.h"
 #include "platform/desktop/Profile.h"
 #include "tools/dev/PlayCommands.h"
@@ -9,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
+#include <fmt/format.h>
 
 namespace {
 
@@ -136,7 +138,9 @@ void addDamageCommand(CLI::App& app, Run& chosen) {
     CLI::App& damage =
         addCommand(app, "damage", "List the nodes that change a spinning machine's frames, and their pixels",
                    chosen, [given] { return listDamage(*given); });
-    damage.add_option("KEY", given->key, "A level key, from ./dev machines; OrchardNew by default");
+    damage.add_option(
+        "KEY", given->key,
+        fmt::format("A level key, from ./dev machines; {} by default", SampleMachines::kShipped));
     damage.add_option("--frames", given->frames, "Spinning frames drawn; 300 by default")
         ->check(CLI::Range(1, kMostFrames));
     damage.add_option("--rows", given->rows, "Nodes listed, most pixels first; 40 by default")
@@ -147,7 +151,7 @@ void addDamageCommand(CLI::App& app, Run& chosen) {
 void addBenchCommand(CLI::App& app, Run& chosen) {
     struct Arguments {
         std::vector<std::string> figures;
-        std::string machine = "OrchardNew";
+        std::string machine = SampleMachines::kShipped;
     };
     const auto given = std::make_shared<Arguments>();
     CLI::App& bench = addCommand(app, "bench", "Measure the figures that have a budget", chosen,
@@ -157,7 +161,8 @@ void addBenchCommand(CLI::App& app, Run& chosen) {
                      "picture_return or launch_headless; all by default");
     bench.add_option(
         "--machine", given->machine,
-        "The machine that the rows which play one play, from ./dev machines; OrchardNew by default");
+        fmt::format("The machine that the rows which play one play, from ./dev machines; {} by default",
+                    SampleMachines::kShipped));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/driver/KillRuns.h"
 
+#include "app/SampleMachines.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
@@ -39,7 +40,7 @@ using std::chrono::milliseconds;
 constexpr const char* kTraceFile = "kill-trace.txt";
 /// What the runs play in turn: machines with plain lines, free spins, and a bonus game, and the whole app by
 /// the random tapper, from the lobby.
-constexpr const char* kMachines[] = {"OrchardNew", "Stoneage", "China", ""};
+constexpr const char* kMachines[] = {SampleMachines::kShipped, "Stoneage", "China", ""};
 // Percent of the kills aimed at each moment; the rest come during play.
 constexpr int kKillsDuringFirstStart = 4;
 constexpr int kKillsDuringStart = 15;

@@ -1,4 +1,5 @@
 #include "app/LoadingLayer.h"
+#include "app/SampleMachines.h"
 #include "dialogs/CoverLayer.h"
 #include "dialogs/CreditsLayer.h"
 #include "dialogs/CursorTextField.h"
@@ -93,6 +94,7 @@ void addAppScreens(ScreenTable& screens) {
         game.type("9424 00000000 61f5");
     });
     screens.add("dialogs/guide-machine", [](Driver& game) { showGuide(game, 0); }).over(Screen::Base::Lobby);
-    screens.add("dialogs/guide-spin", [](Driver& game) { showGuide(game, 1); }).onMachine("OrchardNew");
+    screens.add("dialogs/guide-spin", [](Driver& game) { showGuide(game, 1); })
+        .onMachine(SampleMachines::kShipped);
     screens.add("dialogs/guide-wheel", [](Driver& game) { showGuide(game, 2); }).over(Screen::Base::Lobby);
 }

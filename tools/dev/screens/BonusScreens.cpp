@@ -1,3 +1,4 @@
+#include "app/SampleMachines.h"
 #include "bonus/ClassicBonusGames.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "tools/dev/ScreenTable.h"
@@ -74,7 +75,7 @@ void addBonusScreens(ScreenTable& screens) {
     for (const ClassicBonusGame& game : classicBonusGames()) {
         const auto add = [&](const std::string& suffix, std::function<void(Driver&)> open) {
             screens.add(fmt::format("bonus/{}{}", game.name, suffix), std::move(open))
-                .onMachine(game.isLaunched ? game.name : "OrchardNew");
+                .onMachine(game.isLaunched ? game.name : SampleMachines::kShipped);
         };
         add("", [&](Driver& driver) { push(driver, game); });
         add("/picked", [&](Driver& driver) { pickTwice(driver, game); });

@@ -1,3 +1,4 @@
+#include "app/SampleMachines.h"
 #include "engine/io/Settings.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/events/EventHooks.h"
@@ -47,11 +48,11 @@ void addCollectScreens(ScreenTable& screens) {
             CollectActivityDataManager::getInstance()->updateCollectUserInfoItemNum(12);
             SceneManage::switchThroughTransition(eSceneId::Machine);
         })
-        .onMachine("OrchardNew")
+        .onMachine(SampleMachines::kShipped)
         .shotAfter(3);
     add("found-item", [](Driver&) {
         if (GameMainLayer* screen = GameMainLayer::Instance()) {
             screen->events().showCollectActItemAppear();
         }
-    }).onMachine("OrchardNew");
+    }).onMachine(SampleMachines::kShipped);
 }

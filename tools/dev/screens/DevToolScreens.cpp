@@ -1,3 +1,4 @@
+#include "app/SampleMachines.h"
 #include "devtools/RunInfoOptionLayer.h"
 #include "devtools/ShowLogDataManager.h"
 #include "devtools/ShowProData.h"
@@ -49,7 +50,7 @@ void showSchedules(Driver& game) {
 } // namespace
 
 void addDevToolScreens(ScreenTable& screens) {
-    screens.add("devtools/overlay", showOverlay).onMachine("OrchardNew");
-    screens.add("devtools/reel-motion", showReelMotion).onMachine("OrchardNew");
+    screens.add("devtools/overlay", showOverlay).onMachine(SampleMachines::kShipped);
+    screens.add("devtools/reel-motion", showReelMotion).onMachine(SampleMachines::kShipped);
     screens.add("devtools/schedules", showSchedules);
 }

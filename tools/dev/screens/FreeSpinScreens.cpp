@@ -1,3 +1,4 @@
+#include "app/SampleMachines.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/BonusHandOff.h"
@@ -24,7 +25,8 @@ constexpr std::int64_t kRepeatWin = 3'910'000;
 
 /// Opens over a machine whose features have all just won something.
 template <class Open>
-Screen& addFeature(ScreenTable& screens, const std::string& name, Open open, const char* key = "OrchardNew") {
+Screen& addFeature(ScreenTable& screens, const std::string& name, Open open,
+                   const char* key = SampleMachines::kShipped) {
     return screens
         .add("free-spins/" + name,
              [open](Driver&) {
@@ -79,7 +81,7 @@ void addThemedScreens(ScreenTable& screens) {
         show(CustomRespinWinLayer::create(&screen, "Sample_ReSpinOver"))->setWinNum(kWin);
     });
     addFeature(screens, "count-choice", [](GameMainLayer&) {
-        show(ChooseFsNumLayer::createFrom("OrchardNew_ChooseFsNum", "15,2;10,4;5,8"));
+        show(ChooseFsNumLayer::createFrom(levelKey() + "_ChooseFsNum", "15,2;10,4;5,8"));
     });
     addFeature(
         screens, "dragon-choice", [](GameMainLayer& screen) { screen.freeSpins().showSelectLayer(); },

@@ -1,25 +1,18 @@
+#include "app/SampleMachines.h"
 #include "jackpots/JackpotDisplay.h"
 #include "jackpots/JackpotTable.h"
 #include "jackpots/ladder/JackpotBonusOver.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "jackpots/popups/JackpotGrandWinLayer.h"
-#include "jackpots/popups/JackpotWinTipLayer.h"
-#include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
-#include "themes/rorovadarurozav/JackpotIllustrationBoardLayer.h"
 #include "tools/dev/ScreenTable.h"
 
 using namespace machine;
 
 namespace {
 
-constexpr const char* kMachine = "OrchardNew";
+constexpr const char* kMachine = SampleMachines::kShipped;
 constexpr std::int64_t kWin = 24'680'000;
-
-void addCentred(Driver& game, engine::Node* popup) {
-    popup->setPosition(engine::screenCenter());
-    game.scene()->addChild(popup);
-}
 
 /// The plain display on a machine that does not use it.
 void showDisplay(Driver&) {
@@ -36,13 +29,6 @@ void showDisplay(Driver&) {
     display.initJackpotData();
     display.updateJackpotData();
     display.addJackpotTip(false);
-}
-
-void showWon(Driver& game, const char* levelKey) {
-    gameState().setCurrLevelCsvName(levelKey);
-    JackpotWonLayer* popup = JackpotWonLayer::create(nullptr, JACKPOT_MAJOR);
-    popup->setWinAndType(kWin, JACKPOT_MAJOR);
-    addCentred(game, popup);
 }
 
 /// A ladder plays for the pools of the machine in play. Its own themes have none, and no spin there opens it,
@@ -63,21 +49,7 @@ void addLadder(ScreenTable& screens, const char* levelKey, const ladder::Variant
 
 void addJackpotScreens(ScreenTable& screens) {
     screens.popup<JackpotTable>("jackpots/table").onMachine(kMachine);
-    screens.popup<JackpotIllustrationBoardLayer>("jackpots/board");
     screens.add("jackpots/display", showDisplay).onMachine(kMachine);
-    screens.add("jackpots/won", [](Driver& game) { showWon(game, "ZiDozez"); });
-    screens.add("jackpots/won-fitted", [](Driver& game) { showWon(game, "VevivOzovivezu"); });
-    screens.add("jackpots/win", [](Driver& game) {
-        auto* popup = JackpotWinLayer::create(nullptr, "JackpotWinLayer", "Vuzid_JackpotWin", JACKPOT_MINOR);
-        popup->setCoinNum(kWin);
-        addCentred(game, popup);
-    });
-    screens.add("jackpots/win-tip", [](Driver& game) {
-        auto* popup = JackpotWinTipLayer::create(nullptr, "jackPotGrandLayer", "Socre_ViziRirid_JackPotWin",
-                                                 JACKPOT_MINI);
-        popup->setCoinNum(kWin);
-        game.scene()->addChild(popup);
-    });
     screens
         .add("jackpots/grand",
              [](Driver& game) { JackpotGrandWinLayer::open(game.scene())->setGrandCoinNum(kWin); })

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "app/SampleMachines.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "machine/MachineServices.h"
@@ -124,9 +125,13 @@ void addMachineScreens(ScreenTable& screens) {
         screens.add("machine/" + key).onMachine(key);
         screens.add("machine/" + key + "/win", spinToAWin).onMachine(key).shotAfter(0.6f);
     }
-    screens.add("machine-screen/anticipation", spinToAnticipation).onMachine("OrchardNew").shotAfter(0.6f);
-    screens.add("machine-screen/gem-bets", reopenWithGemBets).onMachine("OrchardNew");
-    screens.add("machine-screen/indicators", showIndicators).onMachine("OrchardNew").shotAfter(0.5f);
+    screens.add("machine-screen/anticipation", spinToAnticipation)
+        .onMachine(SampleMachines::kShipped)
+        .shotAfter(0.6f);
+    screens.add("machine-screen/gem-bets", reopenWithGemBets).onMachine(SampleMachines::kShipped);
+    screens.add("machine-screen/indicators", showIndicators)
+        .onMachine(SampleMachines::kShipped)
+        .shotAfter(0.5f);
     screens.add("machine-screen/meters", showMeters);
-    screens.add("machine-screen/leave-trial", askToLeaveTheTrial).onMachine("OrchardNew");
+    screens.add("machine-screen/leave-trial", askToLeaveTheTrial).onMachine(SampleMachines::kShipped);
 }

@@ -1,3 +1,4 @@
+#include "app/SampleMachines.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
@@ -147,5 +148,5 @@ void addMiniGameScreens(ScreenTable& screens) {
                      LevelBgLayer::Instance()->addChild(button, 0, RootTag::kScratchCardButton);
                  }
              })
-        .onMachine("OrchardNew");
+        .onMachine(SampleMachines::kShipped);
 }

@@ -1,4 +1,5 @@
 // The reels of machines of each layout: a moment into a run, and stopped early by a second press.
+#include "app/SampleMachines.h"
 #include "engine/core/Notifications.h"
 #include "machine/screen/ScreenMessages.h"
 #include "tools/dev/ScreenTable.h"
@@ -7,7 +8,8 @@ namespace {
 
 /// The machine that ships, big wilds, square symbols, uneven columns both ways, four rows of six, and tall
 /// wilds.
-constexpr const char* kLayouts[] = {"OrchardNew", "Pirates", "Wolf", "Zerod", "Vade", "China", "Thor"};
+constexpr const char* kLayouts[] = {
+    SampleMachines::kShipped, "Pirates", "Wolf", "Zerod", "Vade", "China", "Thor"};
 
 void pressSpin(Driver& /*game*/) {
     engine::post(ScreenMessage::kSpinPressed);

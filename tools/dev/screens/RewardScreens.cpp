@@ -1,3 +1,4 @@
+#include "app/SampleMachines.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
@@ -45,7 +46,7 @@
 
 namespace {
 
-constexpr const char* kMachine = "OrchardNew";
+constexpr const char* kMachine = SampleMachines::kShipped;
 
 DataCenter& state() {
     return *DataCenter::SharedDataCenter();

@@ -1,3 +1,4 @@
+#include "app/SampleMachines.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "snakeladder/SnakeLadderData.h"
@@ -29,7 +30,7 @@ void addSnakeLadderScreens(ScreenTable& screens) {
         snakeLadder().clearBoard("meadow");
         addSnakeLadderLevelListLayer(scene);
     });
-    add("dice-bar", addSnakeLadderDiceExperienceNode).onMachine("OrchardNew");
+    add("dice-bar", addSnakeLadderDiceExperienceNode).onMachine(SampleMachines::kShipped);
     add("entrance", [](Node* scene) {
         addSnakeLadderEnterLevelListNode(scene, {BaseUtil::screenW() / 2, BaseUtil::screenH() / 2});
     });

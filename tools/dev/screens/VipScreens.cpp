@@ -1,3 +1,4 @@
+#include "app/SampleMachines.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -27,8 +28,7 @@
 
 namespace {
 
-/// A machine that the pack offers on trial at its lobby place, so that its trial picture ships.
-constexpr const char* kTrialMachine = "Rovivazad2018";
+constexpr const char* kTrialMachine = SampleMachines::kOnTrial;
 
 void standOnVipLevel(int level, int points) {
     UserDataCenter::ShareUserDataCenter()->setVipLevel(level);

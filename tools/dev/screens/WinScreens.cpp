@@ -1,3 +1,4 @@
+#include "app/SampleMachines.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/wins/BigAndMegaLayer.h"
@@ -13,7 +14,7 @@ using namespace machine;
 
 namespace {
 
-constexpr const char* kMachine = "OrchardNew";
+constexpr const char* kMachine = SampleMachines::kShipped;
 constexpr std::int64_t kWin = 12'450'000;
 constexpr int kPayTablePages = 5;
 

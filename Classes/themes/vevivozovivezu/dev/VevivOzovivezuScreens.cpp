@@ -1,5 +1,6 @@
 #include "themes/vevivozovivezu/VevivOzovivezuMachine.h"
 
+#include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
@@ -134,5 +135,14 @@ void VevivOzovivezuMachine::addDevScreens(ScreenTable& screens) {
     screens.add("wins/full-lighting", [](Driver& game) {
         gameState().setCurrLevelCsvName("VevivOzovivezu");
         game.scene()->addChild(FullLightingRewardLayer::create(nullptr, 0));
+    });
+    // The pool's won popup, fitted to the witch's machine's frame.
+    screens.add("jackpots/won-fitted", [](Driver& game) {
+        constexpr std::int64_t kWin = 24'680'000;
+        gameState().setCurrLevelCsvName("VevivOzovivezu");
+        JackpotWonLayer* popup = JackpotWonLayer::create(nullptr, JACKPOT_MAJOR);
+        popup->setWinAndType(kWin, JACKPOT_MAJOR);
+        popup->setPosition(engine::screenCenter());
+        game.scene()->addChild(popup);
     });
 }

@@ -1,5 +1,6 @@
 #include "themes/vuzid/VuzidMachine.h"
 
+#include "jackpots/popups/JackpotWinLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
@@ -109,4 +110,13 @@ void VuzidMachine::addDevScreens(ScreenTable& screens) {
     add("choice", offerChoice, 1.5f);
     add("free-spin-banner", freeSpinBanner, 1.0f);
     add("free-spin", freeSpin, 4.0f);
+
+    // The pool's win popup in the vault's own art.
+    screens.add("jackpots/win", [](Driver& game) {
+        constexpr std::int64_t kWin = 24'680'000;
+        auto* popup = JackpotWinLayer::create(nullptr, "JackpotWinLayer", "Vuzid_JackpotWin", JACKPOT_MINOR);
+        popup->setCoinNum(kWin);
+        popup->setPosition(engine::screenCenter());
+        game.scene()->addChild(popup);
+    });
 }
