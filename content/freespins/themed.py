@@ -1,10 +1,10 @@
 """The banners and results that some themes have in their own look.
 
-Each function declares one layout in a machine's folder, and the tables at the end say who gets which. A theme that
-wants another look takes its row out of the table and declares the layout itself.
+Each function declares one layout in a machine's folder, and a machine's own module calls those that it has (a theme
+that wants another look declares the layout itself). The machine that ships has one of each, for the tools.
 """
 
-from content.catalogue import BY_KEY
+from content.catalogue import MACHINES
 from content.kit import *
 
 # The themes' classes play these under different names, so every layout here has them all.
@@ -82,50 +82,17 @@ def free_spin_choice(machine, options=3):
 NUMBERED = ("{}_CustomFreespinLayer_1", "{}_CustomFreespinLayer_2")
 START_AND_MORE = ("{}_CustomFreespinStart", "{}_CustomFreespinMore")
 
-# Level key: the banners of a new round and of more spins, and which of the two wait for a button.
-BANNERS = {
-    "RavEzeR": (NUMBERED, (True, True)),
-    "DodozadER": (NUMBERED, (True, True)),
-    "ZiDozez": (NUMBERED, (True, True)),
-    "RuzeZirur": (NUMBERED, (True, True)),
-    "VuvavorovUrura": (NUMBERED, (True, False)),
-    "VedavoDeduvu": (NUMBERED, (True, False)),
-    "RiduzUvuda": (NUMBERED, (True, False)),
-    "DudorEderav": ((None, NUMBERED[0]), (False, False)),
-    "VevivOzovivezu": (START_AND_MORE, (True, False)),
-    "RorovadArurozav": (START_AND_MORE, (True, False)),
-    "DodAzezar": (("FreeSpinStart", "FreeSpinMore"), (True, False)),
-    "Rovivazad2018": (("{}_FreespinStart", "{}_FreespinMore"), (True, False)),
-    "DoriVezi": ((None, "{}_FreespinMore"), (False, False)),
-    "ZozoVore": (("{}_FreeSpinStart", "{}_FreeSpinMore"), (True, False)),
-    "ViziRirid": (("Socre_{}_FreeSpinStart", "Socre_{}_FreeSpinMore "), (True, True)),
-    "Vuzid": (("Vault_FreeSpinStart", "Vault_FreeSpinMore"), (True, False)),
-}
-RESPIN_RESULTS = ("VevivOzovivezu", "RorovadArurozav")
-RESPIN_WINS = {
-    "RiduzUvuda": ("RiduzUvuda_ReSpinOver",),
-    "Vuzid": ("Vault_ReSpinOver",),
-    "VedavoDeduvu": ("VedavoDeduvu_ReSpinOver",),
-    "VuvavorovUrura": ("VuvavorovUrura_CustomRespinWinLayer", "YOU WON"),
-}
 
-for key, machine in BY_KEY.items():
-    names, waits = BANNERS.get(key, ((), ()))
+def banners(machine, names, waits):
+    """A new round's banner and that of more spins: layout names, patterns of the level key, None where the machine
+    has none; and whether each waits for a button."""
     for more, (name, has_button) in enumerate(zip(names, waits)):
         if name:
-            custom_banner(machine, name.format(key), more, has_button)
-    if key in RESPIN_RESULTS:
-        respin_result(machine)
-    if key in RESPIN_WINS:
-        respin_win(machine, *RESPIN_WINS[key])
-    if key == "DoriVezi":
-        free_spin_choice(machine)
-    if key == "Rovivazad2018":
-        with machine.folder():
-            effects.burst("Rovivazad2018_Snowflake_1.plist", WHITE)
+            custom_banner(machine, name.format(machine.key), more, has_button)
+
 
 # One of each on the machine that ships, for `./dev open` and the tests.
-SAMPLE = BY_KEY["OrchardNew"]
+SAMPLE = next(machine for machine in MACHINES if machine.shipped)
 custom_banner(SAMPLE, "Sample_FreeSpinStart")
 respin_result(SAMPLE)
 respin_win(SAMPLE, "Sample_ReSpinOver")

@@ -10,7 +10,7 @@ def _content(title, member, last):
             amount_plate(label("0", 84, GOLD, 640, member=member)).at(0, -36), last.at(0, -180)]
 
 
-def _tiered_popup(name, cls, member, callback, opening, closing, resting=None, first=0, centred=True, extras=()):
+def tiered_popup(name, cls, member, callback, opening, closing, resting=None, first=0, centred=True, extras=()):
     """The timelines are patterns for the tier's number, which counts from `first`."""
     def names(*patterns):
         return [pattern.format(first + tier) for pattern in patterns if pattern for tier in range(len(TIERS))]
@@ -25,20 +25,14 @@ def _tiered_popup(name, cls, member, callback, opening, closing, resting=None, f
 
 
 def jackpot_won(key, new_names=False):
+    """A machine's popup of a won pool, `Socre_<key>_JackpotWon`: its tiers' timelines are show_, over_ and normal_,
+    or with `new_names` jackpot<n>_Start and jackpot<n>_over from 1."""
     if new_names:
-        _tiered_popup(f"Socre_{key}_JackpotWon", "JackpotWonLayer", "winnum", "button_star", "jackpot{}_Start", "jackpot{}_over",
-                      first=1, extras=[group(member="coinlablerangesize", size=(640, 100), extent=(1, 1))])
+        tiered_popup(f"Socre_{key}_JackpotWon", "JackpotWonLayer", "winnum", "button_star", "jackpot{}_Start", "jackpot{}_over",
+                     first=1, extras=[group(member="coinlablerangesize", size=(640, 100), extent=(1, 1))])
     else:
-        _tiered_popup(f"Socre_{key}_JackpotWon", "JackpotWonLayer", "winnum", "button_star", "show_{}", "over_{}", "normal_{}")
+        tiered_popup(f"Socre_{key}_JackpotWon", "JackpotWonLayer", "winnum", "button_star", "show_{}", "over_{}", "normal_{}")
 
-
-for _key in ("DudorEderav", "ZiDozez", "VedavoDeduvu", "RiduzUvuda"):
-    jackpot_won(_key)
-for _key in ("RorovadArurozav", "VevivOzovivezu"):
-    jackpot_won(_key, new_names=True)
-_tiered_popup("Vuzid_JackpotWin", "JackpotWinLayer", "labWinCoin", "button_collect", "jackpot{}_start", "jackpot{}_over")
-_tiered_popup("Socre_ViziRirid_JackPotWin", "jackPotGrandLayer", "labWinCoin", "button_star", "jackpot{}_start",
-              "jackpot{}_over", "idleframe{}", first=1, centred=False)
 
 _hint = label("TAP TO COLLECT", 36, visible=False).play("stop", motion.shown(), motion.blink(2.0, beats=2))
 overlay("Orchard_JackpotGrandWinLayer", _content(sprite(tier_title("GRAND", 820, 160)), "GrandCoin", _hint),

@@ -2,7 +2,7 @@
 
 from content.kit import *
 
-from .parts import TIERS, tier_meter
+from .parts import tier_meter
 
 ROW_SIZE = (190, 92)
 PLAY = 5
@@ -29,8 +29,3 @@ for name, words in (("JackpotTipYes", [label("YOU PLAY FOR THE JACKPOTS!", 24, G
                     ("JackpotTipNo", [label("JACKPOTS FROM A BET OF", 22), label("0", 28, GOLD, 280, member="lab_jackpot")])):
     tip = boxed(words, style=art.panel, padding=22, spacing=2).play("start", motion.pop_in(), motion.pop_out(3.0))
     layout(name, layer(tip, cls=name, size=(0, 0)), autoplay="start")
-
-popup("GameScreenRorovadArurozav_tanban", "JackpotIllustrationBoardLayer", "FOUR JACKPOTS", opening="Timeline1",
-      closing="Timeline2", body=[
-          row([sprite(art.medal(150, 150, color), label(tier, 32)) for tier, color in TIERS.items()]),
-          text("Win them in the respins. The higher your bet, the more they pay!", 28, width=640)])

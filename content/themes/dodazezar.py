@@ -2,6 +2,7 @@
 respins, and the window pays once when the series ends."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import banners
 from content.jackpots.link import free_spin_glow, free_spin_timelines
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
@@ -62,3 +63,4 @@ def series_pictures():
 
 lock_symbols()
 series_pictures()
+banners(MACHINE, ("FreeSpinStart", "FreeSpinMore"), (True, False))

@@ -2,6 +2,7 @@
 slippers that walk the princess along the collect path to her castle, and the castle's multiplier pick."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import NUMBERED, banners
 from content.kit import *
 from content.machine.screen import machine_screen
 from content.machine.wins.pay_tables import pay_table
@@ -121,3 +122,4 @@ pay_table(MACHINE, [
     (art.emoji(200, 200, "👠"), "Each slipper outside free spins walks the princess a step to her castle and adds a "
                                "hundredth of the bet to her coins; at the castle, slippers multiply them."),
 ])
+banners(MACHINE, NUMBERED, (True, True))

@@ -3,6 +3,7 @@ burst into wilds, the glow under a cell that turns wild, the free spins' flying 
 warning before a bet change gives the frames up."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import banners, free_spin_choice
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
@@ -92,3 +93,5 @@ pay_table(MACHINE, [
                     "and on the tenth spin every frame turns wild."),
     (looks.scatter(), "Three scatters: choose 8 free spins with 3 frames, 12 with 2, or 5 with 5. The frames land on "
                       "new cells every free spin and turn them wild.")])
+banners(MACHINE, (None, "{}_FreespinMore"), (False, False))
+free_spin_choice(MACHINE)

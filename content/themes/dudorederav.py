@@ -3,7 +3,9 @@ glowing outline and grow, and only they pay. The scatters offer free spins or a 
 down onto whole reels."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import NUMBERED, banners
 from content.jackpots.link import tagged_pools
+from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.reels.symbols import VALUE_TAG, Looks
@@ -135,3 +137,5 @@ lit_group()
 round_pieces()
 free_spins()
 choice()
+jackpot_won(MACHINE.key)
+banners(MACHINE, (None, NUMBERED[0]), (False, False))

@@ -3,6 +3,7 @@ Grand are locked below a bet, and Lotus Storm (RuzeZirur). A lightning pearl ope
 respins and win, and free spins keep a bar of their own."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import NUMBERED, banners
 from content.jackpots.link import free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item, lock_wave
 from content.jackpots.parts import TIERS, tier_meter
 from content.kit import *
@@ -112,3 +113,4 @@ bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(
 # Lotus Storm's bars stand where its pools are, which give way. Its coins are jade, a lotus over the value.
 bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney").at(0, 250), bar_size=(560, 92),
              bolts=(("Shandian", 300), ("Shandian1", 130)), coin=((46, 160, 112), GOLD, "🪷"))
+banners(BY_KEY["RuzeZirur"], NUMBERED, (True, True))

@@ -1,6 +1,7 @@
 """Prospector's Luck (RavEzeR): the money-box wilds, the scatters' copies and the wilds that fall as free spins begin."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import NUMBERED, banners
 from content.kit import *
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import REEL_GAP, Looks
@@ -30,3 +31,4 @@ pay_table(MACHINE, [
     (looks.wild(), "Wilds drop onto drawn reels, one to three a reel; a money-box wild adds half the total bet."),
     (looks.scatter(), "Three scatters in the base game start free spins, which drop wilds onto more reels."),
 ])
+banners(MACHINE, NUMBERED, (True, True))

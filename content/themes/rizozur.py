@@ -52,3 +52,14 @@ with on_machine("Rizozur") as lamp_of_wishes:
     lamp(lamp_of_wishes)
     chest(lamp_of_wishes)
     chest_pick(lamp_of_wishes)
+
+# The rolling count of free spins: each timeline rolls through the counts from its own.
+ROLLED_COUNTS = (3, 5, 8)
+_counts = {count: art.words(110, 110, str(count)) for count in ROLLED_COUNTS}
+art.sheet("Rizozur_free_font.plist", {f"Rizozur_free_{count}.png": picture for count, picture in _counts.items()})
+_count = sprite(art.words(110, 110, "?"), member="times_sp")
+for _roll in range(3):
+    _count.play(f"actionframe{_roll}", motion.pulse(1.5, 1.15, 6),
+                picture=[(0.1 * step, _counts[ROLLED_COUNTS[(step + _roll) % 3]]) for step in range(15)])
+layout("RizozurBonusFree", layer(sprite(art.medal(170, 170, PURPLE), _count), cls="RizozurBonusFreeLayer", size=(0, 0)),
+       {"idleframe": 0})

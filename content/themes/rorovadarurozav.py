@@ -2,8 +2,10 @@
 reels in free spins, and reels full of pearls that win a jackpot under a bolt of lightning."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import START_AND_MORE, banners, respin_result
 from content.jackpots.link import lock_prompt_item, lock_wave
 from content.jackpots.parts import TIERS, tier_meter
+from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import machine_screen
 from content.reels.symbols import Looks
@@ -83,3 +85,12 @@ round_pictures()
 jackpot_locks()
 machine_screen(MACHINE, header=jackpot_panel(), extras=group(member="winMoney").at(0, 250),
                over_reels=group(member="node_bigsymbol"))
+jackpot_won(MACHINE.key, new_names=True)
+
+# The board that shows the four pools and how they are won.
+popup("GameScreenRorovadArurozav_tanban", "JackpotIllustrationBoardLayer", "FOUR JACKPOTS", opening="Timeline1",
+      closing="Timeline2", body=[
+          row([sprite(art.medal(150, 150, color), label(tier, 32)) for tier, color in TIERS.items()]),
+          text("Win them in the respins. The higher your bet, the more they pay!", 28, width=640)])
+banners(MACHINE, START_AND_MORE, (True, False))
+respin_result(MACHINE)

@@ -2,6 +2,7 @@
 the bet lock's question, the free spins' intro and its pick of falling balls."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import banners
 from content.kit import *
 from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
 from content.machine.wins.pay_tables import pay_table
@@ -113,3 +114,6 @@ pay_table(MACHINE, [
                    "blast the square around them wild."),
     (art.emoji(300, 300, "🎅"), "From Santa's first bet step on, his sled may cross the reels and drop more wilds."),
     (art.emoji(300, 300, "🔔"), "Three bells start free spins: catch three falling baubles to see how many.")])
+banners(MACHINE, ("{}_FreespinStart", "{}_FreespinMore"), (True, False))
+with MACHINE.folder():
+    effects.burst("Rovivazad2018_Snowflake_1.plist", WHITE)

@@ -1,7 +1,9 @@
 """Diamond Strike (VedavoDeduvu): coins that lock for a round of respins under four live jackpots."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import NUMBERED, banners, respin_win
 from content.jackpots.link import coin_backing, counter_bar, flying_chips, free_spin_glow, free_spin_timelines, round_banner, tagged_pools
+from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.reels.symbols import Looks
@@ -30,3 +32,6 @@ def coins():
 
 
 coins()
+jackpot_won(MACHINE.key)
+banners(MACHINE, NUMBERED, (True, False))
+respin_win(MACHINE, "VedavoDeduvu_ReSpinOver")

@@ -2,9 +2,12 @@
 grand reward, and the scatters' free spins may be traded for a round at once."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import START_AND_MORE, banners, respin_result
 from content.jackpots.link import counter_bar, free_spin_glow, round_banner, tagged_pools
+from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
+from content.machine.wins.extras import full_lighting_reward
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["VevivOzovivezu"]
@@ -119,3 +122,7 @@ def value_coins():
 
 
 value_coins()
+jackpot_won(MACHINE.key, new_names=True)
+banners(MACHINE, START_AND_MORE, (True, False))
+respin_result(MACHINE)
+full_lighting_reward(MACHINE.key)

@@ -1,10 +1,11 @@
 """Thunder Coins (ViziRirid): coins that lock for a round of respins under four live jackpots."""
 
 from content.catalogue import BY_KEY
-from content.freespins.themed import respin_result
+from content.freespins.themed import banners, respin_result
 from content.jackpots.link import (GRAND_LOCK, GRAND_TAG, MAJOR_LOCK, PANEL_TAG, free_spin_bar, lightning_bolts,
                                    lock_prompt_item, lock_wave)
 from content.jackpots.parts import TIERS
+from content.jackpots.popups import tiered_popup
 from content.kit import *
 from content.machine.screen import machine_screen, title_plate
 from content.reels.symbols import Looks
@@ -109,3 +110,6 @@ round_pictures()
 jackpot_locks()
 respin_result(MACHINE, f"Socre_{MACHINE.key}_BonusOver")
 machine_screen(MACHINE, header=jackpot_panel(), extras=group(member="winMoney").at(0, 250))
+tiered_popup("Socre_ViziRirid_JackPotWin", "jackPotGrandLayer", "labWinCoin", "button_star", "jackpot{}_start",
+             "jackpot{}_over", "idleframe{}", first=1, centred=False)
+banners(MACHINE, ("Socre_{}_FreeSpinStart", "Socre_{}_FreeSpinMore "), (True, True))

@@ -2,6 +2,7 @@
 into from the sixth bet, the choice of mode, and the trade of waiting free spins for coins."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import NUMBERED, banners, respin_win
 from content.kit import *
 from content.machine.screen import REELS_Y, machine_screen
 from content.machine.wins.pay_tables import pay_table
@@ -99,3 +100,5 @@ pay_table(MACHINE, [
     (looks.wild(), "From the sixth bet the middle reel is a tower of six rows and all 60 lines play. Sixteen free "
                    "spins or more may be traded for coins."),
 ])
+banners(MACHINE, NUMBERED, (True, False))
+respin_win(MACHINE, "VuvavorovUrura_CustomRespinWinLayer", "YOU WON")

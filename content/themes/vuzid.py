@@ -2,8 +2,10 @@
 bet or a jackpot, which open one by one when the round ends."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import banners, respin_win
 from content.jackpots.link import round_banner
 from content.jackpots.parts import TIERS, tier_meter
+from content.jackpots.popups import tiered_popup
 from content.kit import *
 from content.machine.screen import machine_screen, title_plate
 from content.reels.symbols import REEL_GAP, VALUE_TAG, Looks
@@ -103,3 +105,6 @@ coins()
 blocks()
 sweep()
 choice()
+tiered_popup("Vuzid_JackpotWin", "JackpotWinLayer", "labWinCoin", "button_collect", "jackpot{}_start", "jackpot{}_over")
+banners(MACHINE, ("Vault_FreeSpinStart", "Vault_FreeSpinMore"), (True, False))
+respin_win(MACHINE, "Vault_ReSpinOver")

@@ -1,8 +1,10 @@
 """Pharaoh's Bolt (ZiDozez): coins that lock for a round of respins under four live jackpots."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import NUMBERED, banners
 from content.jackpots.link import (counter_bar, free_spin_glow, lightning_bolts, lock_prompt_item, lock_wave,
                                    free_spin_timelines, free_spins_badge, tagged_pools)
+from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.reels.symbols import Looks
@@ -57,3 +59,5 @@ def coins():
 
 
 coins()
+jackpot_won(MACHINE.key)
+banners(MACHINE, NUMBERED, (True, True))

@@ -2,6 +2,7 @@
 the tree's jackpot game with its result."""
 
 from content.catalogue import BY_KEY
+from content.freespins.themed import banners
 from content.jackpots.parts import TIERS, amount_plate, celebration, tier_meter
 from content.kit import *
 from content.machine.screen import frame_size, machine_screen
@@ -100,3 +101,4 @@ pay_table(MACHINE, [
     (art.coin(300, 300), "Every wild in the base game is a coin that flies to the tree. From fifty coins on, the tree "
                          "may start its jackpot game: pick coins until three alike win the mini, minor, major or grand."),
     (tree_picture(300), "In free spins the tree drops coins onto the reels, and the cells they land on turn wild.")])
+banners(MACHINE, ("{}_FreeSpinStart", "{}_FreeSpinMore"), (True, False))

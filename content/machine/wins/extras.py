@@ -1,9 +1,8 @@
-"""A machine's stars, the three boxes of a fully lit window, and the rolling count of free spins."""
+"""A machine's stars, and the three boxes of a fully lit window."""
 
 from content.kit import *
 
 STARS = range(1, 6)
-ROLLED_COUNTS = (3, 5, 8)
 
 
 def _star_socket(size, **keys):
@@ -38,15 +37,3 @@ def full_lighting_reward(key):
         boxes.append(group(lid, reward.play("actionframeover", motion.shown())))
     popup(f"{key}_FullLightingRewardLayer", "FullLightingRewardLayer", "PICK A BOX", [row(boxes, spacing=40)],
           closing="actionframeover", timelines={choice: Timeline(2.8, "actionframeover") for choice in choices})
-
-
-full_lighting_reward("VevivOzovivezu")
-
-_counts = {count: art.words(110, 110, str(count)) for count in ROLLED_COUNTS}
-art.sheet("Rizozur_free_font.plist", {f"Rizozur_free_{count}.png": picture for count, picture in _counts.items()})
-_count = sprite(art.words(110, 110, "?"), member="times_sp")
-for _roll in range(3):
-    _count.play(f"actionframe{_roll}", motion.pulse(1.5, 1.15, 6),
-                picture=[(0.1 * step, _counts[ROLLED_COUNTS[(step + _roll) % 3]]) for step in range(15)])
-layout("RizozurBonusFree", layer(sprite(art.medal(170, 170, PURPLE), _count), cls="RizozurBonusFreeLayer", size=(0, 0)),
-       {"idleframe": 0})
