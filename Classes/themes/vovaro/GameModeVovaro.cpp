@@ -12,13 +12,13 @@ constexpr int kReels = 5;
 void GameModeVovaro::operatNextSpinInfo() {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     DataCenter& state = *DataCenter::SharedDataCenter();
-    std::vector<int> starts;
+    m_bigStarts.clear();
     for (int reel = 0; reel < kReels; ++reel) {
-        starts.push_back(outcome.getCtrlBigSymLocalData(reel));
+        m_bigStarts.push_back(outcome.getCtrlBigSymLocalData(reel));
         // The types are the game's between spins: the reels read them, and a choice sets reel 0's.
         rules().setWildType(reel, state.getWildType(reel));
     }
-    rules().setBigSymbolStarts(std::move(starts));
+    rules().setBigSymbolStarts(m_bigStarts);
     GameModeWith::operatNextSpinInfo();
 
     if (rules().bigSymbolsCleared()) {

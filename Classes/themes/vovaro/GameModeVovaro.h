@@ -29,4 +29,8 @@ public:
     void setChangeWildStore(std::vector<MatrixPos> cells) { rules().setChangeWildStore(std::move(cells)); }
     int getNextFreeSpinTime() const { return rules().nextFreeSpinTime(); }
     void setNextFreeSpinTime(int spins) { rules().setNextFreeSpinTime(spins); }
+
+private:
+    /// Where each reel's big symbol starts, read from the game before each draw; kept from spin to spin.
+    std::vector<int> m_bigStarts;
 };

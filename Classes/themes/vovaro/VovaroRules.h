@@ -24,7 +24,7 @@ public:
     static constexpr std::array kOfferedSpins{5, 8, 5};
 
     /// Where each reel's big symbol starts, read before `drawn`: 0 for one that fills the reel.
-    void setBigSymbolStarts(std::vector<int> starts) { m_bigStarts = std::move(starts); }
+    void setBigSymbolStarts(const std::vector<int>& starts) { m_bigStarts = starts; }
 
     void drawn(Spin& spin) override;
     void stopped(Spin& spin) override;

@@ -12,12 +12,11 @@ constexpr int kReels = 5;
 
 void GameModeZurozarOre::operatNextSpinInfo() {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
-    std::vector<int> starts;
-    starts.reserve(kReels);
+    m_bigStarts.clear();
     for (int reel = 0; reel < kReels; ++reel) {
-        starts.push_back(outcome.getCtrlBigSymLocalData(reel));
+        m_bigStarts.push_back(outcome.getCtrlBigSymLocalData(reel));
     }
-    rules().setBigSymbolStarts(std::move(starts));
+    rules().setBigSymbolStarts(m_bigStarts);
     GameModeWith::operatNextSpinInfo();
 
     DataCenter& state = *DataCenter::SharedDataCenter();

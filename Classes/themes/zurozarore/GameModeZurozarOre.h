@@ -18,4 +18,8 @@ public:
     std::vector<MatrixPos> getVecChangeToBigWildPosStore() const { return rules().bigWildStore(); }
     int getEnumTypeStore() const { return rules().enumTypeStore(); }
     std::vector<MatrixPos> getNextBigWildPos() const { return rules().nextBigWildPos(); }
+
+private:
+    /// Where each reel's big symbol starts, read from the game before each draw; kept from spin to spin.
+    std::vector<int> m_bigStarts;
 };

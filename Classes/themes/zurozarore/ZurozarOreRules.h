@@ -25,7 +25,7 @@ public:
     static constexpr int kNoBigSymbol = -1;
 
     /// Where each reel's big symbol starts, read before `drawn`.
-    void setBigSymbolStarts(std::vector<int> starts) { m_bigStarts = std::move(starts); }
+    void setBigSymbolStarts(const std::vector<int>& starts) { m_bigStarts = starts; }
 
     void drawn(Spin& spin) override;
     void stopped(Spin& spin) override;

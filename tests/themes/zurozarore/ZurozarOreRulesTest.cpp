@@ -51,8 +51,8 @@ protected:
         spin.evaluateLines();
         return spin;
     }
-    void play(Spin& spin, std::vector<int> bigStarts = {kNone, kNone, kNone, kNone, kNone}) {
-        m_rules.setBigSymbolStarts(std::move(bigStarts));
+    void play(Spin& spin, const std::vector<int>& bigStarts = {kNone, kNone, kNone, kNone, kNone}) {
+        m_rules.setBigSymbolStarts(bigStarts);
         m_rules.drawn(spin);
         m_rules.stopped(spin);
     }
