@@ -5,18 +5,13 @@ from content.kit import *
 
 FRAME = (180, 480)
 HALO = 14
-OWN_FRAMES = {
-    "%s_Reel_Run": "Vuvuzedoruzur Voziz ZUZURE VuvedIveru RuzeZirur DudorEderav ZiDozez VedavoDeduvu RiduzUvuda DodAzezar "
-                   "RorovadArurozav Vuzid VevivOzovivezu Rovivazad2018 ZozoVore DoriVezi",
-    "Socre_%s_Reel_Run": "ViziRirid",
-    "Socre_%s_FastRoll": "RuvudArav RazovoZuved ZivoRivoveVizidAzizo",
-    "ReelEffect%s": "ZazadozurAviz",
-}
 BURST_COLORS = (GOLD, RED, ORANGE, GREEN, BLUE, PINK)
 
 
 def reel_frame(name):
-    """It has a size, so the controller stretches it over its reel."""
+    """The frame of a reel that may complete a feature, for the machines that play their own (a pattern of the level
+    key, declared in the machine's folder by its module). It has a size, so the controller stretches it over its
+    reel."""
     width, height = FRAME
     glow = sprite(art.frame(width + 2 * HALO + 6, height + 2 * HALO + 6, GOLD, 26, 6, HALO)).at(width / 2, height / 2)
     wash = sprite(art.box(width, height, GOLD, 10, 0.14), blend="add").at(width / 2, height / 2)
@@ -47,9 +42,6 @@ burst("CowgirlGun", GOLD, "actionframe4", 150)
 
 for machine in MACHINES:
     with machine.folder():
-        for pattern, keys in OWN_FRAMES.items():
-            if machine.key in keys.split():
-                reel_frame(pattern % machine.key)
         for variant, color in enumerate(BURST_COLORS if machine.slot_mode in (3, 9) else ()):
             burst(f"symbol_explode_{machine.key}_{variant}", color)
             smoke(f"symbol_smoke_{machine.key}_{variant}")

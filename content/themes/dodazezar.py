@@ -6,6 +6,7 @@ from content.freespins.themed import banners
 from content.jackpots.link import free_spin_glow, free_spin_timelines
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["DodAzezar"]
@@ -64,3 +65,5 @@ def series_pictures():
 lock_symbols()
 series_pictures()
 banners(MACHINE, ("FreeSpinStart", "FreeSpinMore"), (True, False))
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

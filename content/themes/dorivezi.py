@@ -8,6 +8,7 @@ from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.machine.wins.pay_tables import pay_table
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["DoriVezi"]
@@ -95,3 +96,5 @@ pay_table(MACHINE, [
                       "new cells every free spin and turn them wild.")])
 banners(MACHINE, (None, "{}_FreespinMore"), (False, False))
 free_spin_choice(MACHINE)
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

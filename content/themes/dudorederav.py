@@ -8,6 +8,7 @@ from content.jackpots.link import tagged_pools
 from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.reels.effects import reel_frame
 from content.reels.symbols import VALUE_TAG, Looks
 
 MACHINE = BY_KEY["DudorEderav"]
@@ -139,3 +140,5 @@ free_spins()
 choice()
 jackpot_won(MACHINE.key)
 banners(MACHINE, (None, NUMBERED[0]), (False, False))
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

@@ -8,6 +8,7 @@ from content.jackpots.link import free_spin_bar, lightning_bolts, locked_pools, 
 from content.jackpots.parts import TIERS, tier_meter
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen, title_plate
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 GRAND_TAG, PANEL_TAG = 102, 106
@@ -114,3 +115,7 @@ bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(
 bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney").at(0, 250), bar_size=(560, 92),
              bolts=(("Shandian", 300), ("Shandian1", 130)), coin=((46, 160, 112), GOLD, "🪷"))
 banners(BY_KEY["RuzeZirur"], NUMBERED, (True, True))
+with OLYMPUS.folder():
+    reel_frame(f"{OLYMPUS.key}_Reel_Run")
+with BY_KEY["RuzeZirur"].folder():
+    reel_frame("RuzeZirur_Reel_Run")

@@ -7,6 +7,7 @@ from dataclasses import dataclass
 from content.catalogue import BY_KEY
 from content.bonus.frame import LOOP, game, in_rows, markers, on_machine, touch_area
 from content.kit import *
+from content.reels.effects import reel_frame
 
 PRIZE = 132
 KINDS = ("points", "multiplier", "extra picks")
@@ -146,3 +147,5 @@ with on_machine("Vuvuzedoruzur") as reef:
     clouds(reef)
 with on_machine("VovivuzidAri") as outback:
     night_sky(outback)
+with BY_KEY["Vuvuzedoruzur"].folder():
+    reel_frame("Vuvuzedoruzur_Reel_Run")

@@ -3,6 +3,7 @@
 from content.catalogue import BY_KEY
 from content.kit.colors import *
 from content.machine.screen import machine_screen
+from content.reels.effects import reel_frame
 from content.themes.rapid import jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_symbols
 
 MACHINE = BY_KEY["RazovoZuved"]
@@ -16,3 +17,5 @@ settlement_popups(MACHINE, [("RazovoZuved_tips_cold.png", "❄️", YIN), ("Razo
 side_choice(MACHINE, [("YIN", "🌑", BLUE), ("YANG", "🌕", RED)])
 roulette(MACHINE, 1, "THE YIN ROULETTE", BLUE)
 roulette(MACHINE, 2, "THE YANG ROULETTE", RED)
+with MACHINE.folder():
+    reel_frame(f"Socre_{MACHINE.key}_FastRoll")

@@ -7,6 +7,7 @@ from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.reels import painters
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RiduzUvuda"]
@@ -56,3 +57,5 @@ value_coins()
 jackpot_won(MACHINE.key)
 banners(MACHINE, NUMBERED, (True, False))
 respin_win(MACHINE, "RiduzUvuda_ReSpinOver")
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

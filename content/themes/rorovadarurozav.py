@@ -8,6 +8,7 @@ from content.jackpots.parts import TIERS, tier_meter
 from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import machine_screen
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RorovadArurozav"]
@@ -94,3 +95,5 @@ popup("GameScreenRorovadArurozav_tanban", "JackpotIllustrationBoardLayer", "FOUR
           text("Win them in the respins. The higher your bet, the more they pay!", 28, width=640)])
 banners(MACHINE, START_AND_MORE, (True, False))
 respin_result(MACHINE)
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

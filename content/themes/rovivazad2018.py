@@ -6,6 +6,7 @@ from content.freespins.themed import banners
 from content.kit import *
 from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
 from content.machine.wins.pay_tables import pay_table
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Rovivazad2018"]
@@ -117,3 +118,5 @@ pay_table(MACHINE, [
 banners(MACHINE, ("{}_FreespinStart", "{}_FreespinMore"), (True, False))
 with MACHINE.folder():
     effects.burst("Rovivazad2018_Snowflake_1.plist", WHITE)
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

@@ -8,6 +8,7 @@ from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import machine_screen
 from content.machine.wins.pay_tables import pay_table
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RuvudArav"]
@@ -174,3 +175,5 @@ pay_table(MACHINE, [
                                 "Seven to nine need a higher bet."),
     (looks.scatter(), "Three scatters pay a total bet and open the pepper pick: pick peppers for free spins, scatters "
                       "on a line, and an end with more spins or with every win doubled.")])
+with MACHINE.folder():
+    reel_frame(f"Socre_{MACHINE.key}_FastRoll")

@@ -6,6 +6,7 @@ from content.jackpots.link import coin_backing, counter_bar, flying_chips, free_
 from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["VedavoDeduvu"]
@@ -35,3 +36,5 @@ coins()
 jackpot_won(MACHINE.key)
 banners(MACHINE, NUMBERED, (True, False))
 respin_win(MACHINE, "VedavoDeduvu_ReSpinOver")
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

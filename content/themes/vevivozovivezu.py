@@ -8,6 +8,7 @@ from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
 from content.machine.wins.extras import full_lighting_reward
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["VevivOzovivezu"]
@@ -126,3 +127,5 @@ jackpot_won(MACHINE.key, new_names=True)
 banners(MACHINE, START_AND_MORE, (True, False))
 respin_result(MACHINE)
 full_lighting_reward(MACHINE.key)
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

@@ -4,6 +4,7 @@ and the lantern pick: eighteen lanterns, three of each of six kinds, and the tab
 from content.bonus.frame import hint, in_rows, markers, on_machine
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine import painters
 from content.machine.screen import NIGHT, REELS_Y, machine_backdrop, machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
@@ -166,3 +167,9 @@ pay_table(MACHINE, [
     (looks.bonus(), "Three bonus symbols open the lantern pick: find three lanterns of one kind to win its multiplier "
                     "times your bet."),
 ])
+
+# Its middle reel alone is dressed for free spins.
+reel_width, cell_height = MACHINE.cell_size
+with MACHINE.folder():
+    for name, palette in (("vezuriz_bgbantou.png", MACHINE.palette), ("vezuriz_bgbantou0.png", NIGHT)):
+        painters.reel(reel_width, MACHINE.rows * cell_height, palette).named(name)

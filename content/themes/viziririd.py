@@ -8,6 +8,7 @@ from content.jackpots.parts import TIERS
 from content.jackpots.popups import tiered_popup
 from content.kit import *
 from content.machine.screen import machine_screen, title_plate
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ViziRirid"]
@@ -113,3 +114,5 @@ machine_screen(MACHINE, header=jackpot_panel(), extras=group(member="winMoney").
 tiered_popup("Socre_ViziRirid_JackPotWin", "jackPotGrandLayer", "labWinCoin", "button_star", "jackpot{}_start",
              "jackpot{}_over", "idleframe{}", first=1, centred=False)
 banners(MACHINE, ("Socre_{}_FreeSpinStart", "Socre_{}_FreeSpinMore "), (True, True))
+with MACHINE.folder():
+    reel_frame(f"Socre_{MACHINE.key}_Reel_Run")

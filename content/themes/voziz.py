@@ -5,6 +5,7 @@ from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_backdrop, machine_screen
 from content.machine.wins.pay_tables import pay_table
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Voziz"]
@@ -59,3 +60,5 @@ pay_table(MACHINE, [
                     "open no game."),
     (looks.tall_wild(TEAL, glyph="🦈", caption="STORM"), "In free spins the sharks leap over drawn reels instead."),
 ])
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

@@ -8,6 +8,7 @@ from content.jackpots.parts import TIERS, tier_meter
 from content.jackpots.popups import tiered_popup
 from content.kit import *
 from content.machine.screen import machine_screen, title_plate
+from content.reels.effects import reel_frame
 from content.reels.symbols import REEL_GAP, VALUE_TAG, Looks
 
 MACHINE = BY_KEY["Vuzid"]
@@ -108,3 +109,5 @@ choice()
 tiered_popup("Vuzid_JackpotWin", "JackpotWinLayer", "labWinCoin", "button_collect", "jackpot{}_start", "jackpot{}_over")
 banners(MACHINE, ("Vault_FreeSpinStart", "Vault_FreeSpinMore"), (True, False))
 respin_win(MACHINE, "Vault_ReSpinOver")
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

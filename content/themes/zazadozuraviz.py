@@ -4,6 +4,7 @@ turns to totems for two reward spins in which every totem and wild stays fixed, 
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import machine_screen
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ZazadozurAviz"]
@@ -51,3 +52,5 @@ tall_totems()
 storm_overlay()
 machine_screen(MACHINE, extras=[reward_tips()],
                timelines={"xing": 0.5, "10f2jin": 0.5, "20f2jin": 0.5, "20f2chu": 0.3})
+with MACHINE.folder():
+    reel_frame(f"ReelEffect{MACHINE.key}")

@@ -7,6 +7,7 @@ from content.jackpots.link import (counter_bar, free_spin_glow, lightning_bolts,
 from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ZiDozez"]
@@ -61,3 +62,5 @@ def coins():
 coins()
 jackpot_won(MACHINE.key)
 banners(MACHINE, NUMBERED, (True, True))
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

@@ -4,6 +4,7 @@ from content.catalogue import BY_KEY
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import machine_screen
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 from content.themes.rapid import jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_symbols
 
@@ -48,3 +49,5 @@ side_choice(MACHINE, [("DRAGON", "🐲", DRAGON), ("TIGER", "🐯", TIGER)])
 roulette(MACHINE, 1, "THE DRAGON'S ROULETTE", DRAGON, fits_window=False)
 roulette(MACHINE, 2, "THE TIGER'S ROULETTE", TIGER, fits_window=False)
 scatter_copy()
+with MACHINE.folder():
+    reel_frame(f"Socre_{MACHINE.key}_FastRoll")

@@ -7,6 +7,7 @@ from content.jackpots.parts import TIERS, amount_plate, celebration, tier_meter
 from content.kit import *
 from content.machine.screen import frame_size, machine_screen
 from content.machine.wins.pay_tables import pay_table
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ZozoVore"]
@@ -102,3 +103,5 @@ pay_table(MACHINE, [
                          "may start its jackpot game: pick coins until three alike win the mini, minor, major or grand."),
     (tree_picture(300), "In free spins the tree drops coins onto the reels, and the cells they land on turn wild.")])
 banners(MACHINE, ("{}_FreeSpinStart", "{}_FreeSpinMore"), (True, False))
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")

@@ -6,6 +6,7 @@ from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import machine_screen
 from content.machine.wins.pay_tables import pay_table
+from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ZUZURE"]
@@ -52,3 +53,5 @@ pay_table(MACHINE, [
                     "a wild."),
     (art.emoji(200, 200, "🌈"), "In free spins the symbol in the centre calls its like from across the reels into the "
                                 "rainbow, and they all come back as wilds.")])
+with MACHINE.folder():
+    reel_frame(f"{MACHINE.key}_Reel_Run")
