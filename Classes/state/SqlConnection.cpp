@@ -140,7 +140,7 @@ void SqlConnection::noteStorageFailure(int code) {
     }
     m_storageFailed = true;
     if (!m_cannotSave.exchange(true)) {
-        m_mainQueue.post([] { engine::post(SqliteDataCenter::kMsgCannotSave); }, kSavingLane);
+        m_mainQueue.post([code] { engine::post(SqliteDataCenter::kMsgCannotSave, code); }, kSavingLane);
     }
 }
 

@@ -19,7 +19,7 @@ class SqliteDataCenter {
 public:
     static constexpr std::string_view kFileName = "quillmoss_db";
     /// Posted on the main thread, once a run, when a write fails because the profile's storage is full or
-    /// cannot be written; the settings store's owner posts it too.
+    /// cannot be written, with the database's result code; the settings store's owner posts it with none.
     static constexpr const char* kMsgCannotSave = "progress_cannot_be_saved";
 
     /// Every cell, row after row. NULL reads as the empty text.

@@ -46,9 +46,11 @@ protected:
         return verdict == "ok";
     }
 
+    /// A full disk is named as such, and any other failure is not.
     bool showsTheNotice() const {
         const engine::MessageBox* box = engine::MessageBox::current();
-        return box && box->message() == StorageNotice::kMessage;
+        return box && box->message() ==
+                          (m_disk.isFull() ? StorageNotice::kFullMessage : StorageNotice::kUnwritableMessage);
     }
 
     /// Wins a little, and gives the balance after it.

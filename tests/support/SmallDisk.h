@@ -29,7 +29,8 @@ public:
     const std::string& path() const { return m_folder.path(); }
 
     /// Takes every byte that is left.
-    void fill() const {
+    void fill() {
+        m_full = true;
         const int file = ::open((path() + "filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         const std::string block(1 << 16, 'x');
         for (std::size_t size = block.size(); size > 0; size /= 2) {
@@ -38,7 +39,11 @@ public:
         }
         ::close(file);
     }
-    void makeRoom() const { ::unlink((path() + "filler").c_str()); }
+    void makeRoom() {
+        m_full = false;
+        ::unlink((path() + "filler").c_str());
+    }
+    bool isFull() const { return m_full; }
     bool setReadOnly(bool readOnly) const {
         return ::mount(nullptr, path().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) ==
                0;
@@ -47,4 +52,5 @@ public:
 private:
     TempFolder m_folder;
     bool m_mounted = false;
+    bool m_full = false;
 };
