@@ -73,6 +73,9 @@ void QuestMapUI::bind(engine::LayoutBinder& layout) {
 void QuestMapUI::onNodeLoaded() {
     quest().setIsQuestScene(true);
     DataCenter::SharedDataCenter()->setSceneType(SCENE_TYPE::QuestMap);
+    // The scene change draws the map before it enters: the bar shows the player's figures from the start.
+    m_bar.initTopUI();
+    m_bar.initMainMenuLayer();
     if (const float fit = screenFit(); fit < 1) {
         m_top->setScale(fit);
         for (engine::Node* group : {m_lottery.get(), m_finalReward.get()}) {

@@ -44,6 +44,20 @@ public:
     }
 };
 
+// The map is drawn while the scene change fades it in, before it enters: its bar shows the player's own
+// balances from the first frame, never the layout's zeros.
+TEST_F(QuestMap, ItsBarShowsThePlayersBalancesBeforeTheMapEnters) {
+    begin();
+    DataCenter& data = *DataCenter::SharedDataCenter();
+    data.addTotalCoinNum("1234567");
+    data.addTotalDiamondNum(25);
+    const engine::RefPtr<QuestMapUI> fresh = QuestMapUI::createQuestMapUI();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(textOf("coin_num_font", fresh.get()), DataCenter::changeNumToString(data.getTotalCoinNum()));
+    EXPECT_EQ(textOf("diamond_num_font", fresh.get()),
+              DataCenter::changeNumToString(data.getTotalDiamondNum()));
+}
+
 TEST_F(QuestMap, ALevelOnAnUnknownMachineHasNoTileButKeepsItsCoin) {
     begin([](Json& document) {
         for (const char* difficulty : {"easy", "normal", "hard"}) {
