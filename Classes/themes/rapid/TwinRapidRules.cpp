@@ -137,8 +137,15 @@ void TwinRapidRules::queueJackpot(Spin& spin) const {
 }
 
 void TwinRapidRules::countScatters(Spin& spin) {
-    m_scatters = spin.grid.holding({SYMBOL_SCATTER});
-    std::erase_if(m_scatters, [](const MatrixPos& cell) { return cell.y == 0; });
+    // The scatters past the first reel, reel by reel from the bottom up, into the list of the spin before.
+    m_scatters.clear();
+    for (int reel = 1; reel < spin.grid.reels(); ++reel) {
+        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+            if (spin.grid.at({row, reel}) == SYMBOL_SCATTER) {
+                m_scatters.push_back({row, reel});
+            }
+        }
+    }
     const auto scatters = std::ssize(m_scatters);
     if (scatters < 3) {
         return;
