@@ -116,12 +116,13 @@ void EraserSprite::onTouchMoved(const engine::Touch& touch) {
         // Steps along a fast stroke, so that the brush leaves no gaps.
         const engine::Vec2 direction{offset.x / distance, offset.y / distance};
         for (float left = distance; left >= kStepPoints; left -= kStepPoints) {
-            eraseByBlend(toCanvas(m_lastTouchPoint));
-            m_lastTouchPoint =
+            const engine::Vec2 next =
                 m_lastTouchPoint + engine::Vec2{direction.x * kStepPoints, direction.y * kStepPoints};
+            eraseAlong(m_lastTouchPoint, next);
+            m_lastTouchPoint = next;
         }
     }
-    eraseByBlend(toCanvas(point));
+    eraseAlong(m_lastTouchPoint, point);
     m_lastTouchPoint = point;
 }
 
@@ -154,6 +155,17 @@ void EraserSprite::eraseByBlend(engine::Vec2 point) {
             m_canvas->eraseWithMask(m_stencil, point);
         }
         break;
+    }
+}
+
+/// A round brush sweeps the step between the points, where dabs at each would leave the cover's edge between
+/// them scalloped, a dotted line of it between two strokes side by side.
+void EraserSprite::eraseAlong(engine::Vec2 from, engine::Vec2 to) {
+    if (!m_bandBrush && (m_brushKind == Brush::Dot || m_brushKind == Brush::Circle)) {
+        m_canvas->eraseStroke(toCanvas(from), toCanvas(to), m_drawWidth);
+    } else {
+        eraseByBlend(toCanvas(from));
+        eraseByBlend(toCanvas(to));
     }
 }
 

@@ -45,6 +45,8 @@ public:
     void startAutoErase();
     /// Erases the brush at a point of the canvas, from its bottom left.
     void eraseByBlend(engine::Vec2 point);
+    /// Erases the brush along a step of a stroke, between two cover points.
+    void eraseAlong(engine::Vec2 from, engine::Vec2 to);
     void eraseByColorMask();
     void addParticle(engine::Vec2 point);
     void setDrawStencil(const std::string& file);

@@ -3,6 +3,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Canvas::Canvas(Size size, Color fill) {
@@ -45,6 +47,24 @@ void Canvas::edit(const Rect& area, Change change) {
 void Canvas::eraseCircle(Vec2 center, float radius) {
     edit({center.x - radius, center.y - radius, 2 * radius, 2 * radius}, [&](Vec2 point, Color pixel) {
         const Vec2 away = point - center;
+        return away.dot(away) <= radius * radius ? kTransparent : pixel;
+    });
+}
+
+void Canvas::eraseStroke(Vec2 from, Vec2 to, float radius) {
+    const Vec2 along = to - from;
+    const float length2 = along.dot(along);
+    if (length2 == 0) {
+        eraseCircle(from, radius);
+        return;
+    }
+    const float left = std::min(from.x, to.x) - radius;
+    const float bottom = std::min(from.y, to.y) - radius;
+    const Rect area{left, bottom, std::max(from.x, to.x) + radius - left,
+                    std::max(from.y, to.y) + radius - bottom};
+    edit(area, [&](Vec2 point, Color pixel) {
+        const float share = std::clamp((point - from).dot(along) / length2, 0.0f, 1.0f);
+        const Vec2 away = point - (from + Vec2{along.x * share, along.y * share});
         return away.dot(away) <= radius * radius ? kTransparent : pixel;
     });
 }

@@ -15,6 +15,8 @@ public:
 
     /// Erasing makes all four bytes of a pixel 0.
     void eraseCircle(Vec2 center, float radius);
+    /// The circle swept from one point to another: every pixel within `radius` of the segment.
+    void eraseStroke(Vec2 from, Vec2 to, float radius);
     void eraseRect(const Rect& rect);
     /// Lays a picture over a point, and keeps of each pixel under it as much as the picture is opaque there.
     void eraseWithMask(const Image& mask, Vec2 center);

@@ -174,6 +174,28 @@ TEST_F(ScratchCard, ACardIsRubbedOffAndPaidAndTheCardIsSavedWithItsPrize) {
     EXPECT_EQ(settings().getInt(ScratchCards::kFinishedTodayKey), 1);
 }
 
+// Two strokes a brush's width apart leave nothing between them: the brush sweeps the whole way along a
+// stroke, where round dabs a few points apart left a dotted line of the cover between the strokes.
+TEST_F(ScratchCard, StrokesABrushWidthApartLeaveNoLineOfTheCoverBetweenThem) {
+    ASSERT_TRUE(start());
+    ASSERT_NE(openCard(1), nullptr);
+    EraserSprite* cover = find<ScratchCardLayer>()->eraser();
+    ASSERT_NE(cover, nullptr);
+    const engine::Size size = cover->maskSize();
+    constexpr float kApart = 59; // just under the brush's width
+    const float low = -kApart / 2;
+    for (const float y : {low, low + kApart}) {
+        drag(cover->toWorld({-size.width / 2, y}), cover->toWorld({size.width / 2, y}));
+    }
+    const engine::Image& pixels = cover->canvas()->image();
+    const int between = static_cast<int>(size.height / 2); // the row midway, counted from the top
+    int left = 0;
+    for (int column = pixels.width() / 4; column < pixels.width() * 3 / 4; ++column) {
+        left += pixels.pixel(column, between).a != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(left, 0) << "pixels of the cover left between the strokes";
+}
+
 TEST_F(ScratchCard, TheFirstCardEverLeavesAFreshCardAndTheNextClosesThePopup) {
     ASSERT_TRUE(start());
     openCard(2);
