@@ -54,8 +54,10 @@ def bubble(name, content, below=False, shift=0, beside=0, low=0):
         tail = sprite(art.pointer(30, 26, GOLD), rotation=90).at(12, 0)
         panel = sprite(art.panel(beside, 80, OCEAN, 22, 3), content).at(20 + beside / 2, 0)
     elif low:
-        tail = sprite(art.pointer(30, 26, GOLD)).at(0, 12)
-        panel = sprite(art.panel(low, LOW_HEIGHT, OCEAN, 18, 3), content).at(shift, 22 + LOW_HEIGHT / 2)
+        # The tail's tip dips onto the button's rim, so that the panel stays in the gap between the bar and the
+        # tiles, clear of the tiles' frames and titles.
+        tail = sprite(art.pointer(26, 22, GOLD)).at(0, 0)
+        panel = sprite(art.panel(low, LOW_HEIGHT, OCEAN, 16, 3), content).at(shift, LOW_LIFT + LOW_HEIGHT / 2)
     else:
         tail = sprite(art.pointer(30, 26, GOLD), rotation=180 if below else 0).at(0, side * 12)
         panel = sprite(art.panel(230, 80, OCEAN, 22, 3), content).at(shift, side * 60)
@@ -73,7 +75,7 @@ EDGE_SHIFTS = dict(facebook=80)
 BESIDE = dict(scratch_card=140)
 # The bar's own buttons, whose bubbles rise towards the tiles' titles.
 LOW = {"hourly_bonus", "facebook", "tournament", "task", "inbox"}
-LOW_HEIGHT, LOW_TEXT = 44, 22
+LOW_HEIGHT, LOW_TEXT, LOW_LIFT = 36, 20, 6
 
 
 def reminder(name, words):
