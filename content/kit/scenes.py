@@ -212,7 +212,6 @@ def _canyon(s):
     sun = s.chance.choice((0.1, 0.9))
     side = -1 if sun < 0.5 else 1
     s.disc(s.x(sun), s.y(0.24), s.height * 0.07, lighter(s.glow, 0.5))
-    s.rays(s.x(sun), s.y(0.24), 14, 0.08)
     s.clouds(4, s.y(0.1), s.y(0.35), opacity=0.35)
     rock = mix(s.palette.mid, s.palette.accent, 0.25)
     # Two rows of mesas, each lit along its top and on the sun's side, and banded by the strata of its rock.
@@ -238,17 +237,17 @@ def _canyon(s):
     floor = s.layer([s.ridge(s.y(0.8), s.y(0.02), 2)], darker(rock, 0.3), darker(rock, 0.7), rim=lighter(rock, 0.15))
     s.shade(floor, side, 0.2)
     # Boulders in front at the sides, lit on the sun's side, and tall cacti among them.
+    stones = []
     for edge in (0, 1):
-        stones = []
         for _ in range(3):
             x = s.x(s.chance.uniform(-0.03, 0.12) if edge == 0 else s.chance.uniform(0.88, 1.03))
             radius = s.y(s.chance.uniform(0.07, 0.13))
             stones.append([(x + radius * 1.3 * math.cos(math.radians(a)) * s.chance.uniform(0.85, 1.0),
                             s.height - radius * 0.9 * math.sin(math.radians(a)) * s.chance.uniform(0.85, 1.0))
                            for a in range(0, 181, 20)])
-        boulders = s.layer(stones, mix(rock, s.palette.dark, 0.45), darker(s.palette.dark, 0.4),
-                           rim=lighter(mix(rock, s.glow, 0.5), 0.2), rim_width=3)
-        s.shade(boulders, side, 0.3)
+    boulders = s.layer(stones, mix(rock, s.palette.dark, 0.45), darker(s.palette.dark, 0.4),
+                       rim=lighter(mix(rock, s.glow, 0.5), 0.2), rim_width=3)
+    s.shade(boulders, side, 0.3)
     arms = []
     for x in (s.x(0.06), s.x(0.93), s.x(0.14)):
         bottom, height, thick = s.y(0.95), s.y(s.chance.uniform(0.2, 0.3)), s.x(0.012)
@@ -289,7 +288,6 @@ def _sea(s):
     sun_x = s.x(s.chance.choice((0.1, 0.9)))
     side = -1 if sun_x < s.width / 2 else 1
     s.disc(sun_x, s.horizon - s.y(0.08), s.height * 0.08, lighter(s.glow, 0.5))
-    s.rays(sun_x, s.horizon - s.y(0.08), 14, 0.08)
     s.clouds(5, s.y(0.1), s.y(0.42), opacity=0.4)
     water = (mix(s.palette.mid, s.palette.light, 0.55), mix(s.palette.mid, s.palette.light, 0.2), s.palette.mid,
              s.palette.dark)
@@ -384,7 +382,6 @@ def _forest(s):
     light_x = s.x(s.chance.choice((0.08, 0.92)))
     side = -1 if light_x < s.width / 2 else 1
     s.disc(light_x, s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
-    s.rays(light_x, s.y(0.25), 14, 0.1)
     s.dots(40, 0, s.y(0.45), lighter(s.glow, 0.6), (0.8, 2), (0.3, 0.8))
 
     def pine(x, bottom, tall):
@@ -407,18 +404,20 @@ def _forest(s):
         s.mist(s.y(base + 0.02), s.y(0.05), 0.3 - index * 0.08)
     # Great pines in front at the sides, cut by the edges, and a mossy floor with mushrooms at their feet.
     near = darker(mix(s.palette.dark, (30, 80, 50), 0.4), 0.2)
-    for x, tall in ((s.x(s.chance.uniform(0.0, 0.04)), s.y(0.95)), (s.x(s.chance.uniform(0.96, 1.0)), s.y(0.9)),
-                    (s.x(s.chance.uniform(0.1, 0.14)), s.y(0.6)), (s.x(s.chance.uniform(0.86, 0.9)), s.y(0.62))):
-        mask = s.layer(pine(x, s.height + s.y(0.02), tall), near, darker(near, 0.5),
-                       rim=lighter(mix(near, s.glow, 0.6), 0.35), rim_width=3)
-        s.shade(mask, side, 0.3)
+    pines = [shape for x, tall in ((s.x(s.chance.uniform(0.0, 0.04)), s.y(0.95)), (s.x(s.chance.uniform(0.96, 1.0)), s.y(0.9)),
+                                   (s.x(s.chance.uniform(0.1, 0.14)), s.y(0.6)), (s.x(s.chance.uniform(0.86, 0.9)), s.y(0.62)))
+             for shape in pine(x, s.height + s.y(0.02), tall)]
+    mask = s.layer(pines, near, darker(near, 0.5), rim=lighter(mix(near, s.glow, 0.6), 0.35), rim_width=3)
+    s.shade(mask, side, 0.3)
     cap = lighter(mix(s.palette.accent, (220, 60, 40), 0.5), 0.05)
+    stalks, caps = [], []
     for x in (s.x(s.chance.uniform(0.05, 0.1)), s.x(s.chance.uniform(0.9, 0.95)), s.x(s.chance.uniform(0.16, 0.2))):
         size, bottom = s.y(s.chance.uniform(0.025, 0.04)), s.y(0.985)
-        s.layer([[(x - size * 0.25, bottom), (x - size * 0.2, bottom - size), (x + size * 0.2, bottom - size),
-                  (x + size * 0.25, bottom)]], lighter(s.palette.light, 0.5))
-        s.layer([[paint.around((x, bottom - size), size, angle) for angle in range(-90, 91, 15)]], cap, darker(cap, 0.4),
-                rim=lighter(cap, 0.5), rim_width=2)
+        stalks.append([(x - size * 0.25, bottom), (x - size * 0.2, bottom - size), (x + size * 0.2, bottom - size),
+                       (x + size * 0.25, bottom)])
+        caps.append([paint.around((x, bottom - size), size, angle) for angle in range(-90, 91, 15)])
+    s.layer(stalks, lighter(s.palette.light, 0.5))
+    s.layer(caps, cap, darker(cap, 0.4), rim=lighter(cap, 0.5), rim_width=2)
 
 
 
@@ -481,11 +480,12 @@ def _city(s):
     moon_x = s.x(s.chance.choice((0.12, 0.88)))
     side = -1 if moon_x < s.width / 2 else 1
     s.disc(moon_x, s.y(0.17), s.height * 0.055, lighter(s.palette.light, 0.7), 2.4)
-    # Searchlights sweeping the sky from behind the towers.
-    for x, angle in ((0.3, -14), (0.7, 16)):
-        beam = paint.polygon(s.size, [(s.x(x), s.y(0.7)), paint.around((s.x(x), s.y(0.7)), 2 * s.height, angle - 3),
-                                      paint.around((s.x(x), s.y(0.7)), 2 * s.height, angle + 3)])
-        paint.fill(s.image, paint.both(beam, s._fade_from(s.x(x), s.y(0.7))), lighter(s.glow, 0.5), 0.18)
+    # Searchlights sweeping the sky from behind the towers, fading as they rise.
+    beams = paint.polygon(s.size, *[[(s.x(x), s.y(0.7)), paint.around((s.x(x), s.y(0.7)), 2 * s.height, angle - 3),
+                                     paint.around((s.x(x), s.y(0.7)), 2 * s.height, angle + 3)]
+                                    for x, angle in ((0.3, -14), (0.7, 16))])
+    rising = paint.Image.linear_gradient("L").resize(s.size)
+    paint.fill(s.image, paint.both(beams, rising), lighter(s.glow, 0.5), 0.18)
     for index, (base, low, high) in enumerate(((0.7, 0.12, 0.3), (0.82, 0.08, 0.22))):
         towers, windows = [], []
         x = -s.x(0.02)
