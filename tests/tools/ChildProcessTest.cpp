@@ -246,4 +246,36 @@ TEST(ChildProcessTest, RunApartSaysWhatTheWorkThrew) {
     EXPECT_THAT(said, testing::HasSubstr("Cannot make a temporary folder: No space left on device"));
 }
 
+// A parent that keeps several children busy learns which ended first, whatever the order they were started
+// in, and that one is left for it to reap.
+TEST(ChildProcessTest, TellsWhichOfSeveralChildrenEndedFirst) {
+    const TempFolder marks;
+    const std::string release = marks.path() + "release";
+    // The first waits until the test lets it go; the second ends at once.
+    ChildProcess waiting;
+    if (waiting.isChild()) {
+        while (!std::filesystem::exists(release)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::_Exit(EXIT_SUCCESS);
+    }
+    ChildProcess quick;
+    if (quick.isChild()) {
+        std::_Exit(3);
+    }
+    ASSERT_TRUE(waiting.started() && quick.started());
+    const std::vector<const ChildProcess*> both{&waiting, &quick};
+    EXPECT_EQ(ChildProcess::firstToEnd(both), 1U);
+    const std::optional<int> quickStatus = quick.wait();
+    ASSERT_TRUE(quickStatus);
+    EXPECT_EQ(WEXITSTATUS(*quickStatus), 3);
+
+    // A reaped child is no longer waited for.
+    std::fclose(std::fopen(release.c_str(), "w"));
+    EXPECT_EQ(ChildProcess::firstToEnd(both), 0U);
+    EXPECT_TRUE(waiting.wait());
+    EXPECT_EQ(ChildProcess::firstToEnd(both), std::nullopt);
+    EXPECT_EQ(ChildProcess::firstToEnd({}), std::nullopt);
+}
+
 } // namespace

@@ -26,12 +26,12 @@
 
 #include <chrono>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -269,7 +269,8 @@ int measureReturn(const RtpArguments& arguments) {
     if (!download) {
         return EXIT_FAILURE;
     }
-    std::deque<std::pair<int, std::unique_ptr<ChildProcess>>> running;
+    std::vector<std::pair<int, std::unique_ptr<ChildProcess>>> running;
+    std::vector<const ChildProcess*> waitedFor;
     for (int next = 0; next < parts || !running.empty();) {
         if (next < parts && std::ssize(running) < jobs) {
             std::fflush(stdout);
@@ -287,9 +288,15 @@ int measureReturn(const RtpArguments& arguments) {
             running.emplace_back(next++, std::move(child));
             continue;
         }
-        // The parts are as long as each other, so the oldest is about the first to end.
-        const auto [part, child] = std::move(running.front());
-        running.pop_front();
+        // The next part starts as soon as any part ends: parts of one length take unequal times on a
+        // machine that other work shares, and the counts are added in the parts' order whatever it is.
+        waitedFor.clear();
+        for (const auto& [part, child] : running) {
+            waitedFor.push_back(child.get());
+        }
+        const std::size_t ended = ChildProcess::firstToEnd(waitedFor).value_or(0);
+        const auto [part, child] = std::move(running[ended]);
+        running.erase(running.begin() + static_cast<std::ptrdiff_t>(ended));
         const std::optional<int> status = child->wait();
         if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != EXIT_SUCCESS) {
             return fail(fmt::format("Part {} of the run failed", part + 1));

@@ -9,8 +9,11 @@
 #include <cstring>
 #include <exception>
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 ChildProcess::ChildProcess() : m_scratch(std::in_place) {
     // A signal between the fork and the child's registration would leave the child running.
@@ -54,6 +57,45 @@ std::optional<int> ChildProcess::wait() {
     m_reaped = true;
     m_scratch.reset();
     return reaped == m_pid ? std::optional(status) : std::nullopt;
+}
+
+std::optional<std::size_t> ChildProcess::firstToEnd(std::span<const ChildProcess* const> children) {
+    // A process's descriptor becomes readable when it ends, so one poll waits for the first of them.
+    std::vector<pollfd> ends;
+    std::vector<std::size_t> places;
+    bool everyOneWatched = true;
+    for (std::size_t place = 0; place < children.size(); ++place) {
+        const ChildProcess& child = *children[place];
+        if (child.m_pid <= 0 || child.m_reaped) {
+            continue;
+        }
+        const auto descriptor = static_cast<int>(::syscall(SYS_pidfd_open, child.m_pid, 0));
+        everyOneWatched = everyOneWatched && descriptor >= 0;
+        if (descriptor >= 0) {
+            ends.push_back({.fd = descriptor, .events = POLLIN, .revents = 0});
+        }
+        places.push_back(place);
+    }
+    std::optional<std::size_t> ended;
+    if (!places.empty() && everyOneWatched) {
+        int ready = -1;
+        do {
+            ready = ::poll(ends.data(), ends.size(), -1);
+        } while (ready < 0 && errno == EINTR);
+        for (std::size_t at = 0; ready > 0 && at < ends.size() && !ended; ++at) {
+            if (ends[at].revents != 0) {
+                ended = places[at];
+            }
+        }
+    }
+    for (const pollfd& end : ends) {
+        ::close(end.fd);
+    }
+    // Where the kernel gives no descriptors, waiting for the first of them is as good as any.
+    if (!ended && !places.empty()) {
+        ended = places.front();
+    }
+    return ended;
 }
 
 std::optional<std::string> runApart(const std::function<bool()>& work, bool& succeeded) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <sys/types.h>
 
@@ -33,6 +34,11 @@ public:
     /// Waits for the child to end and removes what it left in its TMPDIR. The status as `waitpid` gives it,
     /// or null when it cannot be had.
     std::optional<int> wait();
+
+    /// Waits until one of `children` has ended, without reaping it, and gives its place in the list, so that
+    /// a parent that keeps several busy can start the next as soon as any ends. Null when the list is empty
+    /// or none of them can be waited for.
+    static std::optional<std::size_t> firstToEnd(std::span<const ChildProcess* const> children);
 
 private:
     std::optional<TempFolder> m_scratch;
