@@ -100,7 +100,7 @@ public:
             LineScanWatcher* watcher, std::vector<LineInfoTag> spare,
             std::vector<WatcherCall>* told = nullptr)
         : m_lines(lines), m_rules(rules), m_watcher(watcher), m_told(told),
-          m_reels(std::min(symbols.reels(), kMaxReels)), m_read(symbols, rules), m_grid(m_read.cells) {
+          m_reels(std::min(symbols.reels(), kMaxReels)), m_read(symbols, rules) {
         m_result.wins = std::move(spare);
         m_scatterReels = m_read.scatterReels;
         m_bonusReels = rules.countsBonus ? m_read.bonusReels : 0;
@@ -127,12 +127,12 @@ private:
     void read(const LineTypeTag& line) {
         m_line = &line;
         // Only the reels that show the symbol somewhere are looked at, most often none.
-        m_scatters = reelsShowing(m_scatterRows, m_scatterReels);
-        m_bonuses = reelsShowing(m_bonusRows, m_bonusReels);
+        m_scatters = reelsShowing(m_read.scatterRows, m_scatterReels);
+        m_bonuses = reelsShowing(m_read.bonusRows, m_bonusReels);
     }
 
     /// The line's symbol on a reel. Most lines are told apart by their first two or three.
-    TAG_SYMBOL_TYPE typeOn(int reel) const { return m_grid[reel][m_line->rowOnReel[reel]]; }
+    TAG_SYMBOL_TYPE typeOn(int reel) const { return m_read.cells[reel][m_line->rowOnReel[reel]]; }
 
     /// The reels on which the line takes a row of `rowsOn`, of those in `reelsWith`.
     unsigned reelsShowing(const std::array<unsigned, kMaxReels>& rowsOn, unsigned reelsWith) const {
@@ -193,6 +193,15 @@ private:
 
     bool scanRun() {
         const TAG_SYMBOL_TYPE wild = m_rules.wild;
+        // Most lines end on their second reel, which holds neither the first reel's symbol nor a wild: a run
+        // of one pays nothing, and a scatter or bonus first leads no wilds.
+        if (m_reels >= 2) {
+            const TAG_SYMBOL_TYPE first = typeOn(0);
+            const TAG_SYMBOL_TYPE second = typeOn(1);
+            if (first != wild && second != first && second != wild) {
+                return false;
+            }
+        }
         int length = 0;
         while (length < m_reels && typeOn(length) == wild) {
             ++length;
@@ -258,11 +267,9 @@ private:
     LineScanWatcher* m_watcher;
     std::vector<WatcherCall>* m_told;
     const int m_reels;
-    // The grid as the lines read it, held in the walk itself, for every line reads it cell by cell.
+    // The grid as the lines read it, held in the walk itself and read there, for every line reads it cell
+    // by cell.
     const ReadGrid m_read;
-    const std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels>& m_grid = m_read.cells;
-    const std::array<unsigned, kMaxReels>& m_scatterRows = m_read.scatterRows;
-    const std::array<unsigned, kMaxReels>& m_bonusRows = m_read.bonusRows;
     // A bit for each reel that holds a scatter, or a bonus that counts.
     unsigned m_scatterReels = 0;
     unsigned m_bonusReels = 0;

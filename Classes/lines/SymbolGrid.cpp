@@ -2,28 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-/// The cells that the reels show, reel by reel and each from the bottom up, whose symbols `keep` keeps:
-/// `most` when nearly all of them are wanted, which then takes its room at once.
-template <class Keep>
-std::vector<MatrixPos> shownWhere(const SymbolGrid& grid, Keep keep, bool most) {
-    std::vector<MatrixPos> found;
-    if (most) {
-        found.reserve(static_cast<std::size_t>(grid.rows() * grid.reels()));
-    }
-    for (int reel = 0; reel < grid.reels(); ++reel) {
-        for (int row = 0; row < grid.rowsOn(reel); ++row) {
-            if (keep(grid.at({row, reel}))) {
-                found.push_back({row, reel});
-            }
-        }
-    }
-    return found;
-}
-
-} // namespace
-
 SymbolGrid::SymbolGrid(int rows, int reels)
     : SymbolGrid(std::vector<int>(static_cast<std::size_t>(std::clamp(reels, 0, kMaxReels)), rows)) {}
 
@@ -70,14 +48,31 @@ std::vector<MatrixPos> SymbolGrid::cells() const {
     return cells;
 }
 
+/// Reel by reel, each from the bottom up. The rules ask this of nearly every grid, so the cells are read in
+/// place; where nearly all of them are wanted, the list takes its room at once.
+std::vector<MatrixPos> SymbolGrid::shownWhere(std::initializer_list<TAG_SYMBOL_TYPE> types,
+                                              bool among) const {
+    std::vector<MatrixPos> found;
+    if (!among) {
+        found.reserve(static_cast<std::size_t>(m_rows * m_reels));
+    }
+    for (int reel = 0; reel < m_reels; ++reel) {
+        for (int row = 0; row < m_rowsOn[reel]; ++row) {
+            const TAG_SYMBOL_TYPE type = m_cells[reel][row];
+            if ((std::ranges::find(types, type) != types.end()) == among) {
+                found.push_back({row, reel});
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<MatrixPos> SymbolGrid::holding(std::initializer_list<TAG_SYMBOL_TYPE> types) const {
-    return shownWhere(
-        *this, [&](TAG_SYMBOL_TYPE type) { return std::ranges::find(types, type) != types.end(); }, false);
+    return shownWhere(types, true);
 }
 
 std::vector<MatrixPos> SymbolGrid::notHolding(std::initializer_list<TAG_SYMBOL_TYPE> types) const {
-    return shownWhere(
-        *this, [&](TAG_SYMBOL_TYPE type) { return std::ranges::find(types, type) == types.end(); }, true);
+    return shownWhere(types, false);
 }
 
 bool SymbolGrid::operator==(const SymbolGrid& other) const {

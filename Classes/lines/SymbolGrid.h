@@ -69,6 +69,8 @@ public:
 
 private:
     static int bit(const MatrixPos& cell) { return cell.y * kMaxRows + cell.x; }
+    /// The cells shown whose symbol is one of `types` (`among`), or none of them.
+    std::vector<MatrixPos> shownWhere(std::initializer_list<TAG_SYMBOL_TYPE> types, bool among) const;
 
     int m_reels = 0;
     int m_rows = 0;

@@ -62,8 +62,21 @@ void Notifications::remove(Object& observer, std::string_view name) {
 }
 
 void Notifications::removeAll(Object& observer) {
+    // The observers that the removed handlers' captures own may observe names anew as they go, which can
+    // rehash the table: the handlers are destroyed only once the walk over it has ended.
+    Entries removed;
     for (auto& [name, entries] : m_entries) {
-        removeFrom(entries, observer);
+        const std::size_t before = removed.size();
+        for (const auto& entry : entries) {
+            if (entry->observer == &observer) {
+                entry->observer = nullptr;
+                --observer.m_observerCount;
+                removed.push_back(entry);
+            }
+        }
+        if (removed.size() != before) {
+            std::erase_if(entries, [](const auto& entry) { return !entry->observer; });
+        }
     }
 }
 

@@ -6,8 +6,10 @@
 
 #include "engine/core/Object.h"
 
-#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -32,7 +34,13 @@ private:
 
     static void removeFrom(Entries& entries, Object& observer);
 
-    std::map<std::string, Entries, std::less<>> m_entries;
+    /// Looks a name up without making a string of it: a spin posts several.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    std::unordered_map<std::string, Entries, NameHash, std::equal_to<>> m_entries;
 };
 
 } // namespace engine

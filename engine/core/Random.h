@@ -1,9 +1,12 @@
 // The one source of chance: seeded from the system in play, seedable and scriptable in tests.
 #pragma once
 
+#include "engine/core/Registry.h"
+
 #include <cstdint>
 #include <deque>
 #include <iterator>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -11,8 +14,8 @@ namespace engine {
 
 class Random {
 public:
-    /// The game's stream.
-    static Random& get();
+    /// The game's stream. Inline, as are `next` and `below`: a spin draws some hundred values.
+    static Random& get() { return Registry::get<Random>(); }
     /// A stream of its own for particles, shakes and the like, which so never shift the game's draws.
     static Random& decoration();
 
@@ -29,11 +32,29 @@ public:
     std::size_t scriptedLeft() const { return m_script.size(); }
 
     /// 32 random bits.
-    std::uint32_t next();
+    std::uint32_t next() {
+        if (!m_script.empty()) [[unlikely]] {
+            return nextScripted();
+        }
+        // SplitMix64: any seed is a good one, and neighbouring seeds give unrelated streams.
+        std::uint64_t bits = m_state += 0x9e3779b97f4a7c15;
+        bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+        bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+        return static_cast<std::uint32_t>((bits ^ bits >> 31) >> 32);
+    }
     /// 0 to `bound` - 1; 0, without a draw, when `bound` is not positive.
     template <class Int>
     int below(Int bound) {
-        return bound > 0 ? static_cast<int>(next() % static_cast<std::uint64_t>(bound)) : 0;
+        if (bound <= 0) {
+            return 0;
+        }
+        const std::uint32_t value = next();
+        // The value modulo a bound beyond 32 bits is the value; within them, a 32-bit division gives the
+        // same remainder for less.
+        if (static_cast<std::uint64_t>(bound) > std::numeric_limits<std::uint32_t>::max()) {
+            return static_cast<int>(value);
+        }
+        return static_cast<int>(value % static_cast<std::uint32_t>(bound));
     }
     /// `low` to `high`, both included.
     int between(int low, int high) { return low + below(std::int64_t{high} - low + 1); }
@@ -55,6 +76,8 @@ public:
     }
 
 private:
+    std::uint32_t nextScripted();
+
     std::uint64_t m_state = 0;
     std::deque<std::uint32_t> m_script;
 };

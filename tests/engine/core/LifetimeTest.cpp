@@ -140,5 +140,35 @@ TEST_F(NotificationTest, ALoneObserverOutlivesItsOwnCallAndOneThatItAddsWaits) {
     EXPECT_EQ(heard, "kepta");
 }
 
+// An observer that goes may take with it what its handlers hold, and that may observe many names anew while
+// the observer's own are being removed: none of its handlers is left, and the new ones are heard.
+TEST_F(NotificationTest, AHandlerWhoseEndObservesManyNamesLeavesNothingOfTheObserverThatWent) {
+    Object late;
+    std::string heard;
+    struct ObservesAsItGoes {
+        Object& late;
+        std::string& heard;
+        ~ObservesAsItGoes() {
+            for (int name = 0; name < 200; ++name) {
+                late.observe("late-" + std::to_string(name), [&heard = heard] { heard += 'l'; });
+            }
+        }
+    };
+    auto going = std::make_unique<Object>();
+    for (int name = 0; name < 20; ++name) {
+        going->observe("n-" + std::to_string(name), [&] { heard += 'g'; });
+    }
+    going->observe("n-last", [held = std::make_shared<ObservesAsItGoes>(ObservesAsItGoes{late, heard})] {});
+    going.reset();
+    for (int name = 0; name < 20; ++name) {
+        post("n-" + std::to_string(name));
+    }
+    post("n-last");
+    post("late-0");
+    post("late-199");
+    EXPECT_EQ(heard, "ll");
+    EXPECT_EQ(Notifications::get().observerCount(), 200U);
+}
+
 } // namespace
 } // namespace engine
