@@ -3,7 +3,8 @@
 // A run of N spins is cut into parts of `partSpins` spins. Each part starts from a fresh game on a seed
 // derived from the run's and the part's number, so what a part plays depends on neither the number of
 // processes nor the order in which they end; the parts' counts are added in the order of the parts. One seed
-// and one N therefore give one report at any `--jobs`.
+// and one N therefore give one report at any `--jobs`. The report is written by one more process, whose game
+// opens while the parts play and which reads their records once the last has ended.
 //
 // A machine that does not ship with the game is fetched first, once, as a player's game fetches it before the
 // first visit: from the content server, here the stand-in on the loopback. Each part's fresh profile is given
@@ -24,13 +25,17 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/TempFolder.h"
 
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -221,6 +226,90 @@ bool playPart(const RtpArguments& arguments, const TierRow& tier, int part, int 
     return static_cast<bool>(file);
 }
 
+/// A pipe that carries one number from the run's parent to the process that writes its report. Its ends close
+/// with it, so that the reader hears the end of the pipe when the parent gives up.
+class Word {
+public:
+    Word() {
+        if (::pipe(m_ends.data()) != 0) {
+            m_ends = {-1, -1};
+        }
+    }
+    Word(const Word&) = delete;
+    Word& operator=(const Word&) = delete;
+    ~Word() {
+        close(0);
+        close(1);
+    }
+
+    bool made() const { return m_ends[0] >= 0; }
+    int readEnd() const { return m_ends[0]; }
+    void keepReadEnd() { close(1); }
+    void keepWriteEnd() { close(0); }
+
+    /// Sends the number and closes the pipe.
+    bool send(double number) {
+        const bool sent = ::write(m_ends[1], &number, sizeof number) == sizeof number;
+        close(1);
+        return sent;
+    }
+
+private:
+    void close(int end) {
+        if (m_ends[end] >= 0) {
+            ::close(m_ends[end]);
+            m_ends[end] = -1;
+        }
+    }
+
+    std::array<int, 2> m_ends{};
+};
+
+/// In a child: opens the game that writes the report, on a fresh profile at `profile`, then waits on `word`
+/// for the processor time of the parts, which comes once they have all ended, and prints the report from
+/// their records. When the word does not come, because the parts failed, it writes nothing.
+bool reportParts(const RtpArguments& arguments, const TierRow& tier, int parts, const Download& download,
+                 const std::string& profile, const std::function<std::string(int)>& recordPath, int word,
+                 std::chrono::steady_clock::time_point startTime) {
+    Driver game;
+    engine::RefPtr<TestSlotProg> harness =
+        openMachine(game, arguments, tier, arguments.seed, download, profile);
+    double cpuSeconds = 0;
+    ssize_t heard = -1;
+    do {
+        heard = ::read(word, &cpuSeconds, sizeof cpuSeconds);
+    } while (heard < 0 && errno == EINTR);
+    if (!harness || heard != sizeof cpuSeconds) {
+        return false;
+    }
+    sendTheLog(false);
+    harness->play(0);
+    gameState().clearAllTestData();
+    TestSlotProg::Totals sum;
+    for (int part = 0; part < parts; ++part) {
+        TestSlotProg::Totals totals;
+        std::string tallies;
+        if (!readRecord(recordPath(part), totals, tallies) || !gameState().addTallies(tallies)) {
+            engine::log::setSink({});
+            fail(fmt::format("Part {} of the run left no record", part + 1));
+            return false;
+        }
+        sum.spins += totals.spins;
+        sum.spent += totals.spent;
+        sum.won += totals.won;
+        sum.squaredReturns += totals.squaredReturns;
+    }
+    harness->writeReport(sum,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count());
+    engine::log::setSink({});
+
+    fmt::print("{{\"key\":\"{}\",\"spins\":{},\"bet\":{},\"won\":{},\"cpuSeconds\":{:.2f},\"return\":{:.6f},"
+               "\"standardError\":{:.6f}}}\n",
+               arguments.key, sum.spins, sum.spent, sum.won, cpuSeconds, sum.rate(), sum.standardError());
+    std::fflush(stdout);
+    return true;
+}
+
 double childrenCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
@@ -269,6 +358,27 @@ int measureReturn(const RtpArguments& arguments) {
     if (!download) {
         return EXIT_FAILURE;
     }
+    // The report is written by a game on the machine, whose counters are given the parts' counts in turn. It
+    // opens while the parts play, in a process of its own that waits for word that they have all ended, so
+    // that the run ends soon after its last part rather than a game's opening later.
+    Word word;
+    if (!word.made()) {
+        return fail("No pipe could be made for the report");
+    }
+    std::fflush(stdout);
+    ChildProcess reporter;
+    if (reporter.isChild()) {
+        word.keepReadEnd();
+        const bool reported = reportParts(arguments, *tier, parts, *download, records.path() + "report/",
+                                          recordPath, word.readEnd(), startTime);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(reported ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    word.keepWriteEnd();
+    if (!reporter.started()) {
+        return fail("No process could be started for the report");
+    }
     std::vector<std::pair<int, std::unique_ptr<ChildProcess>>> running;
     std::vector<const ChildProcess*> waitedFor;
     for (int next = 0; next < parts || !running.empty();) {
@@ -303,38 +413,11 @@ int measureReturn(const RtpArguments& arguments) {
         }
     }
     const double cpuSeconds = childrenCpuSeconds() - cpuAtStart;
-
-    // The report is written by a game on the machine, whose counters are given the parts' counts in turn.
-    Driver game;
-    engine::RefPtr<TestSlotProg> harness =
-        openMachine(game, arguments, *tier, arguments.seed, *download, records.path() + "report/");
-    if (!harness) {
-        return EXIT_FAILURE;
+    // The word is the processor time of the parts, which only the parent has seen.
+    const bool told = word.send(cpuSeconds);
+    const std::optional<int> reported = reporter.wait();
+    if (!told || !reported || !WIFEXITED(*reported)) {
+        return fail("The report could not be written");
     }
-    sendTheLog(false);
-    harness->play(0);
-    gameState().clearAllTestData();
-    TestSlotProg::Totals sum;
-    for (int part = 0; part < parts; ++part) {
-        TestSlotProg::Totals totals;
-        std::string tallies;
-        if (!readRecord(recordPath(part), totals, tallies) || !gameState().addTallies(tallies)) {
-            engine::log::setSink({});
-            return fail(fmt::format("Part {} of the run left no record", part + 1));
-        }
-        sum.spins += totals.spins;
-        sum.spent += totals.spent;
-        sum.won += totals.won;
-        sum.squaredReturns += totals.squaredReturns;
-    }
-    harness->writeReport(sum,
-                         std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count());
-    engine::log::setSink({});
-
-    fmt::print("{{\"key\":\"{}\",\"spins\":{},\"bet\":{},\"won\":{},\"cpuSeconds\":{:.2f},\"return\":{:.6f},"
-               "\"standardError\":{:.6f}}}\n",
-               arguments.key, sum.spins, sum.spent, sum.won, cpuSeconds, sum.rate(), sum.standardError());
-    std::fflush(stdout);
-    game.kill();
-    return EXIT_SUCCESS;
+    return WEXITSTATUS(*reported);
 }
