@@ -50,8 +50,9 @@ bool LevelTable::apply(const std::string& fileName, bool clearFirst) {
     for (const LevelSetting& setting : settings) {
         setting(*next);
     }
-    // Every bet and every win is counted in pay lines: a machine without them cannot be played.
-    if (clearFirst && next->iLineTotalNum <= 0) {
+    // Every bet and every win is counted in pay lines, and the slot mode chooses the rules that the machine's
+    // screen is built for: a machine without either cannot be played.
+    if (clearFirst && (next->iLineTotalNum <= 0 || next->sSlotMode.empty())) {
         return false;
     }
     m_csvLevelInfo = std::move(next);

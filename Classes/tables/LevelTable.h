@@ -17,7 +17,7 @@ public:
     /// Lays a file's rows over the record. False, with nothing changed, when it has none.
     bool overlay(const std::string& fileName);
     /// The same on a cleared record; false, with nothing changed, too when the
-    /// record would have no pay lines.
+    /// record would have no pay lines or no slot mode.
     bool reload(const std::string& fileName);
     /// Has the files read again, since a download may have replaced them.
     void forgetFiles() { m_parsedFiles.clear(); }

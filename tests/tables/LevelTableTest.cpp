@@ -165,6 +165,14 @@ TEST_F(LevelTables, ATableWithoutPayLinesIsDamageThatIsNeverPlayed) {
     write("Orchard_Cvs_Config_Unlined_1p2.csv", "game_ui_name,unlined\nslot_mode,normal\n");
     EXPECT_FALSE(tables().getCsvForPayoutCtrlOpenLevel("Unlined"));
     EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("without pay lines")));
+    // So is one whose slot mode lost its cell: the screen would play another mode's rules, and stall.
+    std::string modeless = *engine::Files::shared().read("Orchard_Cvs_Config_Eskimo.csv");
+    const std::size_t mode = modeless.find("slot_mode,");
+    ASSERT_NE(mode, std::string::npos);
+    modeless.erase(mode + 9, modeless.find('\n', mode) - mode - 9);
+    write("Orchard_Cvs_Config_Modeless_1p2.csv", modeless);
+    EXPECT_FALSE(tables().getCsvForPayoutCtrlOpenLevel("Modeless"));
+    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("Modeless_1p2.csv")));
 
     // A tier that the play moves to keeps the record of the one before.
     writeTiers("Test", {"_1p2", "_1p0"});
