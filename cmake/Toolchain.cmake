@@ -53,8 +53,10 @@ function(add_component name)
     target_link_libraries(${name} PUBLIC fmt::fmt)
     if(name STREQUAL "engine")
         precompile(engine ${PRECOMPILED_HEADERS})
-    elseif(name STREQUAL "test_cases")
-        precompile(test_cases ${PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+    elseif(name STREQUAL "test_cases" OR name STREQUAL "rules_cases")
+        # Each test source reads the test framework, some twenty thousand lines; the two suites' options differ
+        # (the servers' library sets macros for the game's tests alone), so each has a header of its own.
+        precompile(${name} ${PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
     else()
         target_precompile_headers(${name} REUSE_FROM engine)
     endif()
