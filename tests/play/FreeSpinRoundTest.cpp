@@ -2,6 +2,7 @@
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "state/BonusGameTable.h"
@@ -184,6 +185,20 @@ TEST_F(FreeSpinRoundTest, AVideoDoublesTheWinOnceAndTakesTheRepeatAway) {
     EXPECT_FALSE(find("remenu")->isShown());
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), expected);
+}
+
+TEST_F(FreeSpinRoundTest, TheWinBoxSaysWhatTheResultSaysFromItsFirstFrameAndAfterAVideo) {
+    ASSERT_TRUE(openMachine());
+    const auto winBox = [] { return screen().nodes().m_labelLastWin->text(); };
+    // The last spin's win is the one that the box has not yet been told of when the result arrives.
+    ASSERT_TRUE(playRound({smallWinGrid(), losingGrid(), smallWinGrid()}));
+    ASSERT_GT(lastWin(), 0);
+    EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(lastWin()));
+    EXPECT_EQ(winBox(), textOf("lab_coin"));
+    gameState().ads.videoForRewardFreeSpin = true;
+    engine::post(JniGameForAndroidNS::kMsgVideoReward, 1);
+    EXPECT_EQ(winBox(), textOf("lab_coin"));
+    EXPECT_EQ(winBox(), DataCenter::changeNumToString(lastWin()));
 }
 
 TEST_F(FreeSpinRoundTest, ACascadingMachinePlaysAndRepeatsItsRound) {
