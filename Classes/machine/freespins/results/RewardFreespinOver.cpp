@@ -62,8 +62,8 @@ void RewardFreespinOver::showWin(std::int64_t win) {
     ResultSteps::showAmount(m_winLabel, win);
 }
 
-// The last spin's win reaches the win box only when the queue has drained, after this popup; until then the box
-// would say less than the popup does.
+// The last spin's win reaches the win box only when the queue has drained, after this popup; until then the
+// box would say less than the popup does.
 void RewardFreespinOver::showWinInWinBox() {
     if (m_owner) {
         m_owner->updateFSOverAddCoin();
