@@ -5,11 +5,20 @@
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/Driver.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sched.h>
 #include <sstream>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +83,75 @@ TEST_P(FetchedMachineReturnTest, PlaysInPartsOnFreshProfiles) {
 
 INSTANTIATE_TEST_SUITE_P(OneOfEachFamily, FetchedMachineReturnTest, testing::ValuesIn(familyMachines()),
                          [](const testing::TestParamInfo<std::string>& machine) { return machine.param; });
+
+/// A process that this one started and has not reaped, with its state as the kernel gives it ('Z' once it has
+/// ended).
+struct Child {
+    pid_t pid;
+    char state;
+};
+
+/// This process's children, oldest first: pids grow with each fork.
+std::vector<Child> childrenOfThisProcess() {
+    std::vector<Child> children;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // The name in brackets may hold spaces; the state and the parent follow its closing bracket.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = '?';
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == getpid()) {
+            children.push_back({.pid = std::stoi(name), .state = state});
+        }
+    }
+    std::ranges::sort(children, {}, &Child::pid);
+    return children;
+}
+
+/// A part that dies ends the run with a failure at once: the process that waits to write the report is
+/// killed and reaped with the parts, and nothing is printed that reads as a report. The run is long, so that
+/// only the failure can end it within the test's time; with one part at a time, the second child is the part.
+TEST(ReturnRunTest, APartThatDiesFailsTheRunAndLeavesNoReport) {
+    ASSERT_TRUE(childrenOfThisProcess().empty());
+    std::atomic<bool> runEnded = false;
+    std::atomic<pid_t> killedPart = 0;
+    std::atomic<char> reporterState = '?';
+    std::thread killer([&] {
+        while (!runEnded && killedPart == 0) {
+            const std::vector<Child> children = childrenOfThisProcess();
+            if (children.size() >= 2) {
+                reporterState = children[0].state;
+                killedPart = children[1].pid;
+                ::kill(children[1].pid, SIGKILL);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = measureReturn(
+        {.key = "OrchardNew", .seed = 3, .spins = 200'000'000, .jobs = 1, .partSpins = 100'000'000});
+    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    runEnded = true;
+    killer.join();
+    const std::vector<Child> left = childrenOfThisProcess();
+
+    ASSERT_NE(killedPart.load(), 0) << "no part was seen to kill";
+    EXPECT_NE(reporterState.load(), 'Z') << "the report's process had ended before the part was killed";
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_THAT(complaints, testing::HasSubstr("Part 1 of the run failed"));
+    EXPECT_EQ(output.find("\"key\":"), std::string::npos) << output;
+    EXPECT_EQ(output.find("本次消耗时长"), std::string::npos) << output;
+    EXPECT_TRUE(left.empty()) << left.size() << " processes of the run are left, the first " << left[0].pid;
+}
 
 /// A run's processes by default are those that it can run side by side: on a process held to two of the
 /// machine's processors, two, however many cores the machine has.
