@@ -115,42 +115,76 @@ std::vector<Child> childrenOfThisProcess() {
     return children;
 }
 
-/// A part that dies ends the run with a failure at once: the process that waits to write the report is
-/// killed and reaped with the parts, and nothing is printed that reads as a report. The run is long, so that
-/// only the failure can end it within the test's time; with one part at a time, the second child is the part.
-TEST(ReturnRunTest, APartThatDiesFailsTheRunAndLeavesNoReport) {
-    ASSERT_TRUE(childrenOfThisProcess().empty());
+/// A run during which one of its processes was killed, and what it left.
+struct KilledRun {
+    int status = EXIT_SUCCESS;
+    std::string output, complaints;
+    pid_t killed = 0;
+    char reporterState = '?'; ///< The state of the process that writes the report, when the other was killed.
+    std::vector<Child> left;
+};
+
+/// Plays `arguments`, killing this process's child at `place` (the first child is the report's, the next the
+/// first part's) as soon as it is there.
+KilledRun runKilling(std::size_t place, const RtpArguments& arguments) {
+    KilledRun run;
     std::atomic<bool> runEnded = false;
-    std::atomic<pid_t> killedPart = 0;
+    std::atomic<pid_t> killed = 0;
     std::atomic<char> reporterState = '?';
     std::thread killer([&] {
-        while (!runEnded && killedPart == 0) {
+        while (!runEnded && killed == 0) {
             const std::vector<Child> children = childrenOfThisProcess();
-            if (children.size() >= 2) {
+            if (children.size() > place) {
                 reporterState = children[0].state;
-                killedPart = children[1].pid;
-                ::kill(children[1].pid, SIGKILL);
+                killed = children[place].pid;
+                ::kill(children[place].pid, SIGKILL);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int status = measureReturn(
-        {.key = "OrchardNew", .seed = 3, .spins = 200'000'000, .jobs = 1, .partSpins = 100'000'000});
-    const std::string output = testing::internal::GetCapturedStdout();
-    const std::string complaints = testing::internal::GetCapturedStderr();
+    run.status = measureReturn(arguments);
+    run.output = testing::internal::GetCapturedStdout();
+    run.complaints = testing::internal::GetCapturedStderr();
     runEnded = true;
     killer.join();
-    const std::vector<Child> left = childrenOfThisProcess();
+    run.killed = killed;
+    run.reporterState = reporterState;
+    run.left = childrenOfThisProcess();
+    return run;
+}
 
-    ASSERT_NE(killedPart.load(), 0) << "no part was seen to kill";
-    EXPECT_NE(reporterState.load(), 'Z') << "the report's process had ended before the part was killed";
-    EXPECT_EQ(status, EXIT_FAILURE);
-    EXPECT_THAT(complaints, testing::HasSubstr("Part 1 of the run failed"));
-    EXPECT_EQ(output.find("\"key\":"), std::string::npos) << output;
-    EXPECT_EQ(output.find("本次消耗时长"), std::string::npos) << output;
-    EXPECT_TRUE(left.empty()) << left.size() << " processes of the run are left, the first " << left[0].pid;
+/// A run that fails prints nothing that reads as a report, and leaves none of its processes behind.
+void expectFailedWithoutReport(const KilledRun& run, const std::string& complaint) {
+    EXPECT_EQ(run.status, EXIT_FAILURE);
+    EXPECT_THAT(run.complaints, testing::HasSubstr(complaint));
+    EXPECT_EQ(run.output.find("\"key\":"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("本次消耗时长"), std::string::npos) << run.output;
+    EXPECT_TRUE(run.left.empty()) << run.left.size() << " processes of the run are left, the first "
+                                  << run.left[0].pid;
+}
+
+/// A part that dies ends the run with a failure at once: the process that waits to write the report is
+/// killed and reaped with the parts. The run is long, so that only the failure can end it within the test's
+/// time; with one part at a time, the second child is the part.
+TEST(ReturnRunTest, APartThatDiesFailsTheRunAndLeavesNoReport) {
+    ASSERT_TRUE(childrenOfThisProcess().empty());
+    const KilledRun run = runKilling(
+        1, {.key = "OrchardNew", .seed = 3, .spins = 200'000'000, .jobs = 1, .partSpins = 100'000'000});
+    ASSERT_NE(run.killed, 0) << "no part was seen to kill";
+    EXPECT_NE(run.reporterState, 'Z') << "the report's process had ended before the part was killed";
+    expectFailedWithoutReport(run, "Part 1 of the run failed");
+}
+
+/// The run learns that the report's process has died only when it sends the word, after the last part: it
+/// then says so and fails, rather than being ended by the word's write to a reader that is gone.
+TEST(ReturnRunTest, AReportProcessThatDiesFailsTheRun) {
+    ASSERT_TRUE(childrenOfThisProcess().empty());
+    const KilledRun run =
+        runKilling(0, {.key = "OrchardNew", .seed = 3, .spins = 600, .jobs = 1, .partSpins = 300});
+    ASSERT_NE(run.killed, 0) << "the report's process was not seen to kill";
+    expectFailedWithoutReport(run, "The report could not be written");
 }
 
 /// A run's processes by default are those that it can run side by side: on a process held to two of the
