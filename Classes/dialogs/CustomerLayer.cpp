@@ -11,22 +11,6 @@ namespace {
 
 constexpr int kGivingWayTag = 0x6976;
 
-/// A popup that came up by itself just as the player's tap opened another gives way: it stands hidden under
-/// the player's own, so that one popup shows at a time, and comes back once that one has gone.
-void giveWay(CustomerLayer& arriving, CustomerLayer& asked) {
-    arriving.setVisible(false);
-    arriving.stopAction(kGivingWayTag);
-    constexpr float kLookSeconds = 0.1f;
-    arriving.run(act::forever(act::sequence(act::delay(kLookSeconds),
-                                            act::call([&arriving, asked = engine::WeakPtr(&asked)] {
-                                                if (!asked || !asked->isRunning()) {
-                                                    arriving.setVisible(true);
-                                                    arriving.stopAction(kGivingWayTag);
-                                                }
-                                            }))),
-                 kGivingWayTag);
-}
-
 } // namespace
 
 void CustomerLayer::giveNextPriority(engine::Node* control) {
@@ -51,10 +35,32 @@ void CustomerLayer::onEnter() {
         // Opened by a tap that went through one still arriving.
         for (auto* arriving : parent()->childrenOf<CustomerLayer>()) {
             if (arriving != this && arriving->isArriving()) {
-                giveWay(*arriving, *this);
+                arriving->giveWayTo(*this);
             }
         }
     }
+}
+
+void CustomerLayer::giveWayTo(CustomerLayer& asked) {
+    setVisible(false);
+    m_givingWay = true;
+    stopAction(kGivingWayTag);
+    // The hand that closed the player's popup may be on its way to a button: the offer waits for it, as it
+    // did when it first came, and lets the taps of its first moment through again.
+    const auto comeBack = [this, asked = engine::WeakPtr(&asked)] {
+        const TouchWatch* watch = TouchWatch::of(*this);
+        if ((asked && asked->isRunning()) || (watch && !watch->letsArrivalThrough())) {
+            return;
+        }
+        setVisible(true);
+        m_givingWay = false;
+        if (watch) {
+            m_arrivedUnasked = engine::Clock::get().frame();
+        }
+        stopAction(kGivingWayTag);
+    };
+    constexpr float kLookSeconds = 0.1f;
+    run(act::forever(act::sequence(act::delay(kLookSeconds), act::call(comeBack))), kGivingWayTag);
 }
 
 bool CustomerLayer::isArriving() const {

@@ -24,8 +24,8 @@ public:
     static void giveNextPriority(engine::Node* control);
 
     void onEnter() override;
-    bool onTouchBegan(const engine::Touch&) override { return !isArriving(); }
-    bool letsTouchThrough(engine::Vec2 /*world*/) const override { return !isArriving(); }
+    bool onTouchBegan(const engine::Touch&) override { return !isArriving() && !m_givingWay; }
+    bool letsTouchThrough(engine::Vec2 /*world*/) const override { return !isArriving() && !m_givingWay; }
     /// It came up by itself less than `kArrivalSeconds` ago.
     bool isArriving() const;
 
@@ -61,10 +61,16 @@ protected:
     void addControl(engine::Node* control);
 
 private:
+    /// It came up by itself just as the player's tap opened `asked`: it stands hidden under that one, so that
+    /// one popup shows at a time, and comes back once it has gone and the hands are still, arriving anew.
+    void giveWayTo(CustomerLayer& asked);
+
     std::vector<engine::WeakPtr<engine::Node>> m_controls;
     engine::WeakPtr<engine::Node> m_opener;
     /// The frame it came up by itself in; none while a finger was down or had lifted a moment before.
     std::optional<std::int64_t> m_arrivedUnasked;
+    /// Hidden under the player's own popup; it takes no touch until it is back.
+    bool m_givingWay = false;
 };
 
 /// The class name of a layout's root, and the layout's file.

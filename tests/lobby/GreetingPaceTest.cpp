@@ -158,4 +158,35 @@ TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderThePopupItOp
     EXPECT_TRUE(offer->isVisible()) << name << "comes back once the store has gone";
 }
 
+TEST_F(GreetingPaceTest, AnOfferThatGaveWayComesBackOutOfThePlayersWay) {
+    ASSERT_TRUE(enterLobby());
+    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
+    wait(1);
+    ASSERT_TRUE(tapMember("button_close"));
+    ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>() && !popups().empty(); }, 3))
+        << "the store's sale";
+    const engine::WeakPtr<CustomerLayer> offer = popups().front();
+    const std::string name = describePopups();
+    wait(0.1f);
+    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f)) << name << "took the tap";
+    wait(1);
+
+    // The player closes the store and at once reaches for it again: the offer stays hidden under that hand.
+    ASSERT_TRUE(tapMember("button_close"));
+    ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>(); }, 1));
+    wait(0.3f);
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->isVisible()) << name << "came back under the hand that closed the store";
+    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f)) << name << "took the tap";
+    wait(1);
+    find<CoinStoreLayer>()->remove();
+
+    // Back once the hands are still, it lets the taps of its first moment through, as when it first came.
+    ASSERT_TRUE(waitUntil([&] { return offer && offer->isVisible(); }, 3)) << name << "never came back";
+    wait(0.1f);
+    ASSERT_TRUE(tapLabel("LOTTO"));
+    wait(0.5f);
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lotto) << name << "took the tap as it came back";
+}
+
 } // namespace
