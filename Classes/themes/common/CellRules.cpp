@@ -39,9 +39,34 @@ std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel) {
 }
 
 std::vector<MatrixPos> ordinaryCells(const SymbolGrid& grid) {
-    return grid.notHolding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD, SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2,
-                            SYMBOL_SPECIAL_3, SYMBOL_SPECIAL_JACKPOT_MINI, SYMBOL_SPECIAL_JACKPOT_MINOR,
-                            SYMBOL_SPECIAL_JACKPOT_MAJOR, SYMBOL_SPECIAL_JACKPOT_GRAND});
+    // Made every spin by many machines: the symbols are told apart by one switch, not by a list of ten.
+    const auto ordinary = [](TAG_SYMBOL_TYPE type) {
+        switch (type) {
+        case SYMBOL_SCATTER:
+        case SYMBOL_BONUS:
+        case SYMBOL_WILD:
+        case SYMBOL_SPECIAL_1:
+        case SYMBOL_SPECIAL_2:
+        case SYMBOL_SPECIAL_3:
+        case SYMBOL_SPECIAL_JACKPOT_MINI:
+        case SYMBOL_SPECIAL_JACKPOT_MINOR:
+        case SYMBOL_SPECIAL_JACKPOT_MAJOR:
+        case SYMBOL_SPECIAL_JACKPOT_GRAND:
+            return false;
+        default:
+            return true;
+        }
+    };
+    std::vector<MatrixPos> cells;
+    cells.reserve(static_cast<std::size_t>(grid.rows() * grid.reels()));
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            if (const MatrixPos cell{.x = row, .y = reel}; ordinary(grid.at(cell))) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    return cells;
 }
 
 std::vector<int> reelsWithout(const SymbolGrid& grid, std::span<const TAG_SYMBOL_TYPE> types) {
@@ -69,15 +94,33 @@ std::vector<MatrixPos> oneCellEachReel(engine::Random& random, const SymbolGrid&
 }
 
 TAG_SYMBOL_TYPE drawPaySymbolOtherThan(engine::Random& random, TAG_SYMBOL_TYPE type) {
-    return drawBelowFitting(random, kPaySymbolCount, [type](int pay) { return pay != type; })
-        .value_or(SYMBOL_SCORE_9);
+    // Drawn as `drawBelowFitting` draws, value by value, without listing the nine for every cell replaced:
+    // the list is made only for the last draw among those that fit.
+    static_assert(kPaySymbolCount > 1, "some pay symbol is always other than the one replaced");
+    const auto fits = [type](int pay) { return pay != type; };
+    for (int tries = 0; tries < Draw::kMaxRedraws; ++tries) {
+        if (const int pay = Draw::below(random, kPaySymbolCount); fits(pay)) {
+            return pay;
+        }
+    }
+    std::vector<int> pays;
+    for (int pay = 0; pay < kPaySymbolCount; ++pay) {
+        pays.push_back(pay);
+    }
+    return drawAmongFitting(random, pays, fits).value_or(SYMBOL_SCORE_9);
 }
 
 int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type) {
+    // In place, in the order of `SymbolGrid::cells`: a cell replaced holds `type` no longer, and the cells
+    // after it are as they were, so these are the cells that held it.
     int replaced = 0;
-    for (const MatrixPos& cell : grid.holding({type})) {
-        grid.put(cell, drawPaySymbolOtherThan(random, type));
-        ++replaced;
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            if (const MatrixPos cell{.x = row, .y = reel}; grid.at(cell) == type) {
+                grid.put(cell, drawPaySymbolOtherThan(random, type));
+                ++replaced;
+            }
+        }
     }
     return replaced;
 }
@@ -169,6 +212,15 @@ void repeatAddEffectKeepingBonus(Spin& spin) {
 
 bool repeatAddEffectIfChanged(Spin& spin, const SymbolGrid& before) {
     if (spin.grid == before) {
+        return false;
+    }
+    repeatAddEffect(spin);
+    return true;
+}
+
+bool repeatAddEffectUnlessPriced(Spin& spin, const std::optional<SymbolGrid>& priced) {
+    if (priced && spin.grid == *priced && spin.freeSpins.awarded == 0 &&
+        !spin.effects.contains(EFFECT_FREE_SPIN)) {
         return false;
     }
     repeatAddEffect(spin);

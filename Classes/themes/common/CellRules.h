@@ -227,6 +227,13 @@ void repeatAddEffectKeepingBonus(Spin& spin);
 /// grid that the reels show. Gives whether it did.
 bool repeatAddEffectIfChanged(Spin& spin, const SymbolGrid& before);
 
+/// Prices the lines again, as `repeatAddEffect`, unless the grid is still `priced`, the one that the spin was
+/// last priced on, and the spin awards no free spins: the same grid then has the same wins and effects, and
+/// the pricing, the costliest step of a spin, is spared. A free-spin award may have been raised since it was
+/// priced, which pricing again puts back, so a spin that awards free spins is always priced. Gives whether it
+/// priced.
+bool repeatAddEffectUnlessPriced(Spin& spin, const std::optional<SymbolGrid>& priced);
+
 // ---- A spin's cells, twice.
 
 /// A spin's feature data twice: the working copy that the rules rebuild while a spin is drawn, and the copy

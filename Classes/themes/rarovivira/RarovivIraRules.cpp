@@ -20,6 +20,7 @@ bool onAWin(const std::vector<LineInfoTag>& wins, const MatrixPos& cell) {
 
 void RarovivIraRules::drawn(Spin& spin) {
     spin.multipliedWilds.clear();
+    m_pricedGrid.reset();
     m_wildPos.clear();
     m_symbol9Pos.clear();
     if (!spin.mode.inFreeSpins) {
@@ -31,6 +32,7 @@ void RarovivIraRules::drawn(Spin& spin) {
     initVecScore9Pos(spin);
     // The free spin pays what it shows.
     spin.evaluateLines();
+    m_pricedGrid = spin.grid;
 }
 
 void RarovivIraRules::initVecWildPos(Spin& spin) {
@@ -52,11 +54,15 @@ void RarovivIraRules::initVecWildPos(Spin& spin) {
     }
     writeAtRandom(spin.random, spin.grid, std::move(candidates), wanted, SYMBOL_WILD);
     spin.evaluateLines();
-    for (const MatrixPos& wild : spin.grid.holding({SYMBOL_WILD})) {
-        const bool reelTaken =
-            std::ranges::any_of(m_wildPos, [&](const MatrixPos& cell) { return cell.y == wild.y; });
-        if (!reelTaken && onAWin(spin.wins, wild)) {
-            m_wildPos.push_back(wild);
+    m_pricedGrid = spin.grid;
+    // The first wild of each reel, from the bottom up, that lies on a win.
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+            if (const MatrixPos wild{.x = row, .y = reel};
+                spin.grid.at(wild) == SYMBOL_WILD && onAWin(spin.wins, wild)) {
+                m_wildPos.push_back(wild);
+                break;
+            }
         }
     }
 }
@@ -90,11 +96,12 @@ void RarovivIraRules::stopped(Spin& spin) {
     for (const MatrixPos& cell : m_wildPos) {
         fillReel(spin.grid, cell.y, SYMBOL_WILD);
     }
-    repeatAddEffect(spin);
+    repeatAddEffectUnlessPriced(spin, m_pricedGrid);
     if (!m_wildPos.empty()) {
         spin.effects.add(kWildReels);
     }
     if (!m_symbol9Pos.empty()) {
         spin.effects.add(kNines);
     }
+    m_pricedGrid.reset();
 }

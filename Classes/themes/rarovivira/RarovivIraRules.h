@@ -3,6 +3,7 @@
 #include "outcome/SpinRules.h"
 #include "themes/common/CellRules.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,4 +44,6 @@ private:
     std::vector<MatrixPos> m_symbol9PosStore;
     int m_fixCol = 0;
     int m_fixColStore = 0;
+    /// The grid as the spin's drawing last priced it.
+    std::optional<SymbolGrid> m_pricedGrid;
 };

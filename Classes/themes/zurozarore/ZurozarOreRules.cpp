@@ -35,6 +35,7 @@ void ZurozarOreRules::drawn(Spin& spin) {
     m_bigSymbolsCleared = false;
     m_placedBigWild.reset();
     m_reelWithoutAnticipation.reset();
+    m_pricedGrid.reset();
     if (!spin.mode.inFreeSpins) {
         normalSpinFunc(spin);
         return;
@@ -48,6 +49,7 @@ void ZurozarOreRules::drawn(Spin& spin) {
     initNextBigWild(spin);
     judgeChangeBigWildCol(spin);
     spin.evaluateLines();
+    m_pricedGrid = spin.grid;
     spin.reelRuns = ReelRuns::FromScattersAndBonus;
 }
 
@@ -64,6 +66,8 @@ void ZurozarOreRules::normalSpinFunc(Spin& spin) {
         }
     }
     if (m_fullBigCol.empty()) {
+        // The grid stands as the game priced it.
+        m_pricedGrid = spin.grid;
         return;
     }
     replaceOneValidToOther(spin, kSecondKind);
@@ -166,7 +170,8 @@ void ZurozarOreRules::stopped(Spin& spin) {
     } else {
         spin.grid.putAll(m_changeWildPos, SYMBOL_WILD);
     }
-    spin.evaluateLines();
+    rulekit::repeatAddEffectUnlessPriced(spin, m_pricedGrid);
+    m_pricedGrid.reset();
     if (spin.mode.inFreeSpins && m_bigWildStore.empty()) {
         spin.effects.add(kFirstBigWild);
     } else if (jumps) {

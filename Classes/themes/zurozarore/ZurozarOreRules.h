@@ -72,6 +72,8 @@ private:
     bool m_bigSymbolsCleared = false;
     std::optional<std::pair<int, int>> m_placedBigWild;
     std::optional<int> m_reelWithoutAnticipation;
+    /// The grid as last priced while the spin was drawn.
+    std::optional<SymbolGrid> m_pricedGrid;
 
     std::vector<MatrixPos> m_symbolStore;
     std::vector<int> m_fullBigColStore;

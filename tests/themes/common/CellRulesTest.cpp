@@ -233,4 +233,39 @@ TEST_F(CellRulesTest, PricingAgainKeepsTheBonusGameOnlyInItsOwnForm) {
     EXPECT_EQ(spin.wins.size(), 1U);
 }
 
+TEST_F(CellRulesTest, AGridStillAsPricedIsNotPricedAgainUnlessItAwardsFreeSpins) {
+    // The middle line pays three 1s; the spin holds no win until it is priced.
+    struct Case {
+        const char* what;
+        bool priced;
+        bool rewritten;
+        int awarded;
+        bool freeSpinQueued;
+        bool pricesAgain;
+    };
+    for (const Case& each : {
+             Case{"never priced", false, false, 0, false, true},
+             Case{"as priced", true, false, 0, false, false},
+             Case{"rewritten since", true, true, 0, false, true},
+             Case{"awarding free spins", true, false, 5, false, true},
+             Case{"with free spins queued", true, false, 0, true, true},
+         }) {
+        SCOPED_TRACE(each.what);
+        Spin spin = spinOf({"34567", "11145", "34567"});
+        std::optional<SymbolGrid> priced;
+        if (each.priced) {
+            priced = spin.grid;
+        }
+        if (each.rewritten) {
+            spin.grid.put({.x = 1, .y = 3}, SYMBOL_SCORE_1);
+        }
+        spin.freeSpins.awarded = each.awarded;
+        if (each.freeSpinQueued) {
+            spin.effects.add(EFFECT_FREE_SPIN);
+        }
+        EXPECT_EQ(repeatAddEffectUnlessPriced(spin, priced), each.pricesAgain);
+        EXPECT_EQ(spin.wins.size(), each.pricesAgain ? 1U : 0U);
+    }
+}
+
 } // namespace
