@@ -29,7 +29,12 @@ private:
 
 /// A machine's `GameMode` over its rules object, which it owns. A step that the rules leave as it is costs a
 /// spin nothing: the hook does not gather the spin for it.
-template <class Rules>
+///
+/// `Present`, where it is given, is the rules' own step (a member taking nothing) that keeps the stopped spin
+/// for the screen: it runs when the screen stores the spin's effects (`preStoreEffectDate`), and only then.
+/// A machine whose mode adds nothing else names it with an alias beside its screen:
+/// `using GameModeDazov = GameModeWith<DazovRules, &DazovRules::present>;`.
+template <class Rules, auto Present = nullptr>
 class GameModeWith : public RulesAdapter {
 public:
     Rules& rules() { return m_rules; }
@@ -48,6 +53,11 @@ public:
     void setNowSpinEffect() override {
         if constexpr (takes(&Rules::stopped)) {
             RulesAdapter::setNowSpinEffect();
+        }
+    }
+    void preStoreEffectDate() override {
+        if constexpr (!std::is_null_pointer_v<decltype(Present)>) {
+            (m_rules.*Present)();
         }
     }
 

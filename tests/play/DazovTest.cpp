@@ -116,8 +116,7 @@ TEST_F(DazovTest, InFreeSpinsTheSledThrowsMultiplierWildsThatPayAndTheRoundKeeps
     ASSERT_EQ(thrown.size(), 2u);
     ASSERT_TRUE(waitUntil([] { return dazov().flyPerson() && dazov().flyPerson()->isVisible(); }, 2));
     const int left = lineLogic().getFreeSpinCount();
-    ASSERT_TRUE(
-        waitUntil([] { return lineLogic().getNowPlayEffectType() != GameModeDazov::kDroppedWilds; }, 10))
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() != DazovRules::kDroppedWilds; }, 10))
         << describe();
     for (const MatrixPos& cell : thrown) {
         EXPECT_EQ(reelConfig().getSelValidSymbolData(cell.x, cell.y).symbolType, SYMBOL_WILD);

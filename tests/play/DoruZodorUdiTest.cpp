@@ -47,7 +47,7 @@ TEST_F(DoruZodorUdiTest, AWinningWildShowsItsMultiplierAndTheLinePaysIt) {
     EXPECT_THAT(rules().getvecWildPosStore(), testing::ElementsAre(MatrixPos{.x = 2, .y = 1}))
         << "the wild off the winning lines gets none";
     EXPECT_THAT(rules().getvecIMultyStore(), testing::ElementsAre(3));
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeDoruZodorUdi::kSmallWilds); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(DoruZodorUdiRules::kSmallWilds); })) << describe();
     ASSERT_TRUE(waitUntil([] { return shows({.x = 2, .y = 1}, "Socre_DoruZodorUdi_Wild3"); }, 2));
     EXPECT_FALSE(shows({.x = 0, .y = 3}, "Socre_DoruZodorUdi_Wild3"));
     const auto& wins = lineLogic().getSpinValidLineInfo();
@@ -66,7 +66,7 @@ TEST_F(DoruZodorUdiTest, AFreeSpinsWildReelShowsTheMultiplierOfTheKindsOnTheGrid
     EXPECT_EQ(wildReels(), std::vector<int>{2});
     EXPECT_EQ(outcome().getFixReelNum(), 2);
     EXPECT_EQ(rules().getMultyStore(), 3);
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeDoruZodorUdi::kBigWild); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(DoruZodorUdiRules::kBigWild); })) << describe();
     const SlotReelLayer* reel = screen().reelLayer(2);
     ASSERT_TRUE(reel);
     ASSERT_TRUE(waitUntil(

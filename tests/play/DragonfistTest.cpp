@@ -25,7 +25,7 @@ protected:
         });
     }
     static GameModeDragonfist& rules() { return *static_cast<GameModeDragonfist*>(screen().getGameMode()); }
-    static bool playing() { return lineLogic().getNowPlayEffectType() == GameModeDragonfist::kBigSymbols; }
+    static bool playing() { return lineLogic().getNowPlayEffectType() == DragonfistRules::kBigSymbols; }
 };
 
 TEST_F(DragonfistTest, AWinningStackStandsAsOneTallSymbolThatRidesAwayWithTheNextSpin) {

@@ -46,10 +46,10 @@ TEST_F(NilequeenNewTest, ABonusSymbolsWildsLandWhereTheRulesPutThem) {
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten({"01234", "5B678", "01234"});
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeNilequeenNew::kBonusWilds); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(NilequeenNewRules::kBonusWilds); })) << describe();
     const std::vector<MatrixPos> cells = rules().getChangeWildPos();
     ASSERT_EQ(cells.size(), 2U);
-    ASSERT_TRUE(waitUntil([] { return !playing(GameModeNilequeenNew::kBonusWilds); }, 10));
+    ASSERT_TRUE(waitUntil([] { return !playing(NilequeenNewRules::kBonusWilds); }, 10));
     for (const MatrixPos& cell : cells) {
         EXPECT_EQ(grid::at(cell), SYMBOL_WILD) << "the grid that pays is the one shown";
         const SymbolSpriteUnit* shown = screen().getReelCopySymbol(cell);
@@ -71,9 +71,9 @@ TEST_F(NilequeenNewTest, FreeSpinsTurnTheSymbolsBesideTheFixedWildReelToStoneWil
         ASSERT_TRUE(waitForNextSpin()) << describe();
         rigRewritten({"85858", "6B676", "58585"});
         EXPECT_FALSE(grid::shows(SYMBOL_BONUS));
-        ASSERT_TRUE(waitUntil([] { return playing(GameModeNilequeenNew::kBigWild); })) << describe();
+        ASSERT_TRUE(waitUntil([] { return playing(NilequeenNewRules::kBigWild); })) << describe();
         const std::vector<MatrixPos> stones = rules().getFsChangePos();
-        ASSERT_TRUE(waitUntil([] { return !playing(GameModeNilequeenNew::kBigWild); }, 10));
+        ASSERT_TRUE(waitUntil([] { return !playing(NilequeenNewRules::kBigWild); }, 10));
         for (const MatrixPos& cell : stones) {
             EXPECT_NE(cell.y, kFixedReel);
             EXPECT_EQ(grid::at(cell), SYMBOL_WILD);

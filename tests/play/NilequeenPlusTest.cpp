@@ -53,13 +53,13 @@ TEST_F(NilequeenPlusTest, EachFreeSpinMultipliesItsWinsByItsNumberAndShowsIt) {
         ASSERT_TRUE(waitForNextSpin()) << describe();
         rigRewritten({"02345", "1WW11", "23456"});
         ASSERT_TRUE(waitUntil([] {
-            return lineLogic().getNowPlayEffectType() == GameModeNilequeenPlus::kMultiplier;
+            return lineLogic().getNowPlayEffectType() == NilequeenPlusRules::kMultiplier;
         })) << describe();
         EXPECT_EQ(rules().getFsDouble(), spin);
         EXPECT_EQ(multiplierThrough({1, 1}), 2 * 2 * spin) << "two wilds, and the spin's number";
         EXPECT_TRUE(screen().child(NilequeenPlusGameLayer::kOverlayTag)) << "the multiplier shows";
         ASSERT_TRUE(waitUntil(
-            [] { return lineLogic().getNowPlayEffectType() != GameModeNilequeenPlus::kMultiplier; }, 10))
+            [] { return lineLogic().getNowPlayEffectType() != NilequeenPlusRules::kMultiplier; }, 10))
             << "and hands the queue back";
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     }

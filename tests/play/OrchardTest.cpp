@@ -91,7 +91,7 @@ TEST_F(OrchardTest, EveryWildFliesToTheTreeAndTheSpinPays) {
     const std::int64_t before = coins();
     startSpin({"01234", "8W834", "01W34"});
     ASSERT_TRUE(
-        waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeOrchard::kWildsFlyToTree; }));
+        waitUntil([] { return lineLogic().getNowPlayEffectType() == OrchardRules::kWildsFlyToTree; }));
     const auto fliers = [this] { return findAll<SymbolSpriteUnit>("", &rootLayer()).size(); };
     ASSERT_TRUE(waitUntil([&] { return fliers() > 0; }, 2));
     EXPECT_EQ(fliers(), 2u);
@@ -196,7 +196,7 @@ TEST_F(OrchardTest, AFreeSpinRoundIsRetriggeredAndBoughtAgain) {
 }
 
 TEST_F(OrchardTest, AnEffectWithNothingToShowHandsTheQueueBack) {
-    playEffects({GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kSpecialWilds});
+    playEffects({OrchardRules::kWildsFlyToTree, OrchardRules::kSpecialWilds});
     EXPECT_TRUE(waitUntilIdle(10));
 }
 

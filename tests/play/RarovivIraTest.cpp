@@ -54,7 +54,7 @@ TEST_F(RarovivIraTest, AWinningWildGrowsItsReelIntoABigWildAndTheGridShownPaysOn
     ASSERT_THAT(rules().getvecWildPosStore(), SizeIs(1));
     const int reel = rules().getvecWildPosStore().front().y;
     EXPECT_EQ(wildReels(), std::vector<int>{reel});
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeRarovivIra::kWildReels); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(RarovivIraRules::kWildReels); })) << describe();
     ASSERT_TRUE(waitUntil([this] { return grownWilds().size() == 1; }, 2));
     EXPECT_EQ(grownWilds().front()->parent(), screen().reelLayer(reel)->getSpUnitInRow(0)->parent())
         << "the big wild stands on its reel";
@@ -70,7 +70,7 @@ TEST_F(RarovivIraTest, AWildOffTheWinningLinesStaysASingleWild) {
     EXPECT_TRUE(rules().getvecWildPosStore().empty());
     EXPECT_THAT(grid::holding(grid::visible(), {SYMBOL_WILD}), SizeIs(1));
     EXPECT_TRUE(wildReels().empty());
-    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(GameModeRarovivIra::kWildReels));
+    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(RarovivIraRules::kWildReels));
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_TRUE(grownWilds().empty());
 }
@@ -85,7 +85,7 @@ TEST_F(RarovivIraTest, AFreeSpinsFixedReelShowsTheMultiplierOfItsFoxes) {
     for (const MatrixPos& fox : rules().getvecSymbol9Pos()) {
         EXPECT_EQ(grid::at(fox), SYMBOL_SCORE_9);
     }
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeRarovivIra::kNines); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(RarovivIraRules::kNines); })) << describe();
     const SlotReelLayer* reel = screen().reelLayer(2);
     ASSERT_TRUE(reel);
     ASSERT_TRUE(waitUntil(
@@ -105,7 +105,7 @@ TEST_F(RarovivIraTest, TheMultiplierWithoutAFixedCopyStillHandsTheQueueBack) {
     rules().setvecSymbol9Pos({{.x = 0, .y = 1}});
     rules().setiFixColStore(2);
     ASSERT_EQ(screen().reelLayer(2)->getFixCopySymbol(), nullptr);
-    playEffects({GameModeRarovivIra::kNines});
+    playEffects({RarovivIraRules::kNines});
     EXPECT_TRUE(waitUntilIdle()) << describe();
 }
 

@@ -113,7 +113,7 @@ TEST_F(RereriNewTest, APairedFreeSpinJoinsTheWildReelAndItsNeighbourIntoOneWild)
 TEST_F(RereriNewTest, TheTwoReelsEffectGoesOnWhenItsWildReelHasNoBigSymbol) {
     // Outside free spins no reel holds a big symbol, and the presentation has no wild reel.
     ASSERT_EQ(screen().reelLayer(0)->getBigSymbolSp(), nullptr);
-    playEffects({GameModeRereriNew::kTwoReels});
+    playEffects({RereriNewRules::kTwoReels});
     EXPECT_TRUE(idlePastBigWins(5)) << "the queue goes on";
 }
 

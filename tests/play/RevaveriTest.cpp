@@ -52,7 +52,7 @@ TEST_F(RevaveriTest, AStampedReelRespinsThreeTimesWhileItDoesNotPayAndThenLetsGo
     rigDrawn(kLosing);
     ASSERT_TRUE(waitUntil(stopped));
     EXPECT_EQ(wildReels(), std::vector<int>{2});
-    EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(GameModeRevaveri::kRespin));
+    EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(RevaveriRules::kRespin));
     EXPECT_EQ(lastWin(), 0);
     stampReel(false);
 
@@ -69,9 +69,9 @@ TEST_F(RevaveriTest, AStampedReelRespinsThreeTimesWhileItDoesNotPayAndThenLetsGo
         ASSERT_TRUE(waitUntil(stopped));
         if (respin < 3) {
             EXPECT_EQ(wildReels(), std::vector<int>{2});
-            EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(GameModeRevaveri::kRespin));
+            EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(RevaveriRules::kRespin));
         } else {
-            EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(GameModeRevaveri::kRespin));
+            EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(RevaveriRules::kRespin));
         }
         EXPECT_EQ(lastWin(), shownGridWin());
         won += lastWin();
@@ -91,7 +91,7 @@ TEST_F(RevaveriTest, AStampThatPaysAtOnceGetsNoRespinAndAnOwedBigWinStaysBehind)
     rigDrawn({"00312", "16423", "27534"});
     ASSERT_TRUE(waitUntil(stopped));
     EXPECT_EQ(wildReels(), std::vector<int>{2});
-    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(GameModeRevaveri::kRespin));
+    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(RevaveriRules::kRespin));
     const std::int64_t won = lastWin();
     EXPECT_GT(won, 0);
     EXPECT_EQ(won, shownGridWin());
@@ -126,8 +126,8 @@ TEST_F(RevaveriTest, FreeSpinsHaveAWildReelAndIceThatBreaksBeforeTheQueueGoesOn)
             EXPECT_EQ(grid::at(cell), grid::at(ice.front())) << "one symbol under the ice";
             EXPECT_NE(cell.y, 3);
         }
-        EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(GameModeRevaveri::kIce));
-        EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(GameModeRevaveri::kRespin));
+        EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(RevaveriRules::kIce));
+        EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(RevaveriRules::kRespin));
     }
 }
 

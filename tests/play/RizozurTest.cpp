@@ -43,7 +43,7 @@ protected:
 TEST_F(RizozurTest, ALampTurnsItsReelIntoABigWildThatLeavesWithTheNextSpin) {
     ASSERT_TRUE(dynamic_cast<RizozurGameLayer*>(&screen()));
     startDrawn({"01234", "12B40", "23401"});
-    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRizozur::kLamps; }, 10));
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == RizozurRules::kLamps; }, 10));
     for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
         EXPECT_EQ(reelConfig().symbolAt(row, 2), SYMBOL_WILD) << "priced as a wild reel";
     }

@@ -204,14 +204,14 @@ TEST_F(Rovivazad2018Test, AFuseBlastsItsSquareWildAndTheSpinPaysIt) {
     const std::int64_t before = coins() - totalBet();
     startSpin(kPlain);
     ASSERT_TRUE(waitUntil([] {
-        return lineLogic().getNowPlayEffectType() == GameModeRovivazad2018::kFuseBlast;
+        return lineLogic().getNowPlayEffectType() == Rovivazad2018Rules::kFuseBlast;
     })) << describe();
     ASSERT_EQ(rovi()->wilds().sprites().size(), 1u);
     const engine::Node* fuse = rovi()->wilds().sprites().front()->getFirstNode();
     ASSERT_TRUE(fuse && fuse->timelines());
     EXPECT_EQ(fuse->timelines()->running(), "actionframeStart") << "the lit fuse's wild flares";
     ASSERT_TRUE(
-        waitUntil([] { return lineLogic().getNowPlayEffectType() != GameModeRovivazad2018::kFuseBlast; }, 8))
+        waitUntil([] { return lineLogic().getNowPlayEffectType() != Rovivazad2018Rules::kFuseBlast; }, 8))
         << "the blast hands the queue back";
     std::set<std::pair<int, int>> blasted;
     for (const SymbolSpriteUnit* wild : rovi()->wilds().blastWilds()) {

@@ -42,7 +42,7 @@ TEST_F(RureruTest, APairIsPaidAsTheWildReelsShownAndStandsAsOneBigWildAfterItsSe
     const std::int64_t won = lastWin();
     EXPECT_GT(won, 0);
     EXPECT_EQ(won, shownGridWin()) << "the pay is that of the grid shown";
-    EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(GameModeRureru::kPair));
+    EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(RureruRules::kPair));
     ASSERT_NE(rureru().choiceFrame(1), nullptr);
 
     ASSERT_TRUE(idlePastBigWins());
@@ -65,7 +65,7 @@ TEST_F(RureruTest, APairThatNoLineCrossesPaysWildAndShowsTheLinesAtOnce) {
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_EQ(wildReels(), (std::vector<int>{3, 4}));
     EXPECT_EQ(lastWin(), shownGridWin());
-    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(GameModeRureru::kPair));
+    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(RureruRules::kPair));
     // The pair's cells show the wilds that they pay as.
     for (const MatrixPos& cell : grid::ofReel(3)) {
         ASSERT_NE(gameState().getSprite(cell.y, cell.x), nullptr);
@@ -88,7 +88,7 @@ TEST_F(RureruTest, TheSpinThatAwardsFreeSpinsHasNoPairAndFreeSpinsDrawTheirOwn) 
         SCOPED_TRACE(spin);
         ASSERT_TRUE(playRewritten({"34567", "45678", "56782"}));
         EXPECT_EQ(wildReels(), (std::vector<int>{0, 1}));
-        EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(GameModeRureru::kPair));
+        EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(RureruRules::kPair));
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(RuzereraVevaTest, AFireBallsRewardSpinDropsStonesWhereItsWildsArePaidOnce
     EXPECT_TRUE(grid::holding(grid::visible(), {SYMBOL_WILD}).empty())
         << "the stones come with the reward spin";
     EXPECT_EQ(gameState().respin.rewardSpinNum, 1);
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeRuzereraVeva::kFireBall); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(RuzereraVevaRules::kFireBall); })) << describe();
     ASSERT_TRUE(waitUntil([] { return layer().bonusFigure() && layer().bonusFigure()->isVisible(); }, 1));
     const std::int64_t firstWin = lastWin();
 

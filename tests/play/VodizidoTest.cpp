@@ -54,7 +54,7 @@ TEST_F(VodizidoTest, AStackOnAWinningLineHatchesAndItsSymbolsShowAgainBeforeTheL
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     const std::vector<MatrixPos> eggs{{1, 0}, {0, 0}, {2, 0}};
     EXPECT_EQ(rules().getDanPos(), eggs);
-    EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(GameModeVodizido::kEggs));
+    EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(VodizidoRules::kEggs));
     const std::int64_t won = lastWin();
     EXPECT_EQ(won, shownGridWin());
     wait(0.2f);
@@ -73,7 +73,7 @@ TEST_F(VodizidoTest, AStackOnAWinningLineHatchesAndItsSymbolsShowAgainBeforeTheL
     startSpin(losingGrid());
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_TRUE(screen().reelLayer(0)->getvecSpriteIceTime().empty());
-    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(GameModeVodizido::kEggs));
+    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(VodizidoRules::kEggs));
 }
 
 TEST_F(VodizidoTest, FreeSpinsHoldTheirDrawnReelWildAndAnOwedBigWinComesOnTheTwoChosen) {

@@ -52,7 +52,7 @@ TEST_F(VoltaicTest, AnAwardsScattersShowTheirValuesAndGiveTheirSum) {
     EXPECT_GE(award, 4);
     EXPECT_EQ(lineLogic().getNextFreeTimes(), award);
     ASSERT_TRUE(
-        waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeVoltaic::kScatterValues; }, 10));
+        waitUntil([] { return lineLogic().getNowPlayEffectType() == VoltaicRules::kScatterValues; }, 10));
     wait(0.5f);
     for (const VoltaicRules::ValuedScatter& scatter : voltaic().rules().getVecSymbolScatterPos()) {
         const SymbolSpriteUnit* shown = screen().getReelCopySymbol(scatter.cell);

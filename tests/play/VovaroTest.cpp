@@ -114,7 +114,7 @@ TEST_F(VovaroTest, AWholeWitchsColumnLeavesWildsOnTheCellsThatTheRulesDrewAndThe
     ProbabilityCtrl::SharedProbaInfo()->setBigSymbolColFull(3);
     screen().getGameMode()->operatNextSpinInfo();
     screen().gameModeOne()->drawReel();
-    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeVovaro::kSmallWilds; }))
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == VovaroRules::kSmallWilds; }))
         << describe();
     const std::vector<MatrixPos> cells = vovaro()->rules().getChangeWildStore();
     ASSERT_FALSE(cells.empty());
@@ -128,8 +128,7 @@ TEST_F(VovaroTest, AWholeWitchsColumnLeavesWildsOnTheCellsThatTheRulesDrewAndThe
         ASSERT_TRUE(wild) << cell.x << "," << cell.y;
         EXPECT_EQ(wild->tag(), ReelTag::kRowOverlay);
     }
-    ASSERT_TRUE(
-        waitUntil([] { return lineLogic().getNowPlayEffectType() != GameModeVovaro::kSmallWilds; }, 5))
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() != VovaroRules::kSmallWilds; }, 5))
         << "the flight hands the queue back";
 }
 

@@ -40,7 +40,7 @@ TEST_F(VozizTest, ABonusSymbolsReelTurnsWildUnderItsSharksBigWildAndPaysOnce) {
     pressSpin();
     ASSERT_TRUE(playRewritten({"1B345", "23456", "345B7"}));
     EXPECT_EQ(wildReels(), (std::vector<int>{1, 3}));
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeVoziz::kBonusReels); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(VozizRules::kBonusReels); })) << describe();
     ASSERT_TRUE(waitUntil([] { return sharkShows(1) && sharkShows(3); }, 3));
     EXPECT_FALSE(sharkShows(0));
     ASSERT_TRUE(waitUntil([this] { return overlays("Score_Voziz_Big_Wild.ccbi") == 2; }, 3));
@@ -70,7 +70,7 @@ TEST_F(VozizTest, AFreeSpinsDrawnReelsTurnWildInTheRain) {
     ASSERT_TRUE(playRewritten({"1B345", "23456", "34567"}));
     EXPECT_EQ(wildReels(), (std::vector<int>{1, 3}));
     EXPECT_TRUE(grid::holding(grid::visible(), {SYMBOL_BONUS}).empty());
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeVoziz::kFreeSpinReels); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(VozizRules::kFreeSpinReels); })) << describe();
     ASSERT_TRUE(waitUntil([this] { return overlays("Score_Voziz_Big_Wild3.ccbi") == 2; }, 4));
     ASSERT_TRUE(idlePastBigWins());
 }

@@ -66,7 +66,7 @@ TEST_F(VuruvTest, APaidSpinHasNoStrikeAndShowsItsLinesAtOnce) {
     pressSpin();
     ASSERT_TRUE(playRewritten(smallWinGrid()));
     EXPECT_TRUE(reaper().rules().getVecFreespinChangeBigWild().empty());
-    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(GameModeDeath::kStrike));
+    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(DeathRules::kStrike));
     const std::int64_t won = lastWin();
     EXPECT_EQ(won, smallWin());
     ASSERT_TRUE(idlePastBigWins());

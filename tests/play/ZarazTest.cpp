@@ -45,7 +45,7 @@ TEST_F(ZarazTest, EachBonusSymbolsUfoLeavesWildsAndTheLinesWaitForTheLast) {
     for (const MatrixPos& cell : paths) {
         EXPECT_EQ(reelConfig().symbolAt(cell.x, cell.y), SYMBOL_WILD) << cell.x << "," << cell.y;
     }
-    EXPECT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZaraz::kUfo; }, 5));
+    EXPECT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == ZarazRules::kUfo; }, 5));
     ASSERT_TRUE(settle()) << describe();
     EXPECT_EQ(ufoScreen().goneUfos(), 2) << "both UFOs flew off";
 }

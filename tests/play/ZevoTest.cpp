@@ -27,7 +27,7 @@ protected:
     }
 
     static ZevoGameLayer& farm() { return static_cast<ZevoGameLayer&>(screen()); }
-    static bool drivingRows() { return lineLogic().getNowPlayEffectType() == GameModeZevo::kMoveRows; }
+    static bool drivingRows() { return lineLogic().getNowPlayEffectType() == ZevoRules::kMoveRows; }
 
     /// Each moving row turns this many of its cells wild.
     static void setWildsARow(int count) {

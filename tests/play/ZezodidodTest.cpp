@@ -72,7 +72,7 @@ TEST_F(ZezodidodTest, TheBonusReelTurnsWildUnderItsWolfAndPaysTheGridShownOnce) 
     for (const MatrixPos& wild : extra) {
         EXPECT_EQ(grid::at(wild), SYMBOL_WILD);
     }
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeZezodidod::kBonusReel); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(ZezodidodRules::kBonusReel); })) << describe();
     ASSERT_TRUE(waitUntil([] { return layer().bonusChange(2)->isVisible(); }, 1));
     EXPECT_TRUE(waitUntil([] { return clawOnReel(2); }, 1)) << "the claw rips down the bonus reel";
     EXPECT_EQ(layer().bonusChange(2)->getFirstNode()->runningTimeline(),
@@ -97,7 +97,7 @@ TEST_F(ZezodidodTest, TheBonusReelTurnsWildUnderItsWolfAndPaysTheGridShownOnce) 
     EXPECT_TRUE(cell(2, 2)->isVisible());
     EXPECT_NE(cell(0, 2)->getCCBName(), "Socre_Zezodidod_10.ccbi");
     EXPECT_NE(screen().reelUnit(2)->zOrder(), ZezodidodGameLayer::kBonusReelZOrder);
-    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(GameModeZezodidod::kBonusReel));
+    EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(ZezodidodRules::kBonusReel));
     ASSERT_TRUE(idlePastBigWins());
 }
 
@@ -108,7 +108,7 @@ TEST_F(ZezodidodTest, AFreeSpinWithoutABonusSymbolStillHasABonusReel) {
     EXPECT_TRUE(rules().getHaveBouns());
     EXPECT_EQ(wildReels(), std::vector<int>{2});
     EXPECT_EQ(rules().getChageWildPos().size(), 1U);
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeZezodidod::kBonusReel); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(ZezodidodRules::kBonusReel); })) << describe();
     ASSERT_TRUE(idlePastBigWins());
 }
 

@@ -56,7 +56,7 @@ TEST_F(ZivevozoTest, ABonusSymbolsCoinsTurnTheCellsTheyLandOnWildAndThoseWildsPa
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten({"01234", "5B678", "01234"});
-    ASSERT_TRUE(waitUntil([] { return playing(GameModeZivevozo::kCoins); })) << describe();
+    ASSERT_TRUE(waitUntil([] { return playing(ZivevozoRules::kCoins); })) << describe();
     const std::vector<MatrixPos> cells = rules().getVecChangeWildPos();
     ASSERT_EQ(cells.size(), 3U);
     wait(0.6f + 3 * 0.3f + ZivevozoGameLayer::kJumpSeconds + 0.6f);
@@ -147,7 +147,7 @@ TEST_F(ZivevozoTest, TheBigWildPlaysInTheLinesOnlyOnASpinThatWinsThroughItsReel)
                                                   std::pair{Grid{"00006", "12378", "45612"}, true}}) {
         ASSERT_TRUE(waitForNextSpin()) << describe();
         rigRewritten(picture);
-        ASSERT_TRUE(waitUntil([] { return playing(GameModeZivevozo::kBigWild); })) << describe();
+        ASSERT_TRUE(waitUntil([] { return playing(ZivevozoRules::kBigWild); })) << describe();
         wait(0.2f);
         EXPECT_EQ(playsTheBigWild(), throughTheReel) << picture.front();
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();

@@ -40,8 +40,7 @@ TEST_F(ZorevTest, AThiefStealsTheGoldBesideHimAndThePayIsThatOfTheGridWithHisWil
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten(plainGrid());
-    ASSERT_TRUE(
-        waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeThief::kThievesSteal; }, 30))
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == ZorevRules::kThievesSteal; }, 30))
         << describe();
     ASSERT_EQ(rules().getStorePairVec().size(), 1U) << "one pair added where there was none";
     const ChangeWildPair pair = rules().getStorePairVec().front();

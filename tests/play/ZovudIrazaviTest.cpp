@@ -73,7 +73,7 @@ TEST_F(ZovudIrazaviTest, EveryFreeSpinPushesItsBigWilds) {
         ASSERT_TRUE(waitPastBigWins(reelsTurn));
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
         EXPECT_EQ(rules().getvecHalfBigSymbolPosStore().size(), 1U);
-        EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(GameModeZovudIrazavi::kFreeSpinBigWilds));
+        EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(ZovudIrazaviRules::kFreeSpinBigWilds));
         expectPushedWildReels();
     }
 }

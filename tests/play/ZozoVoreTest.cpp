@@ -87,7 +87,7 @@ TEST_F(ZozoVoreTest, TheWildsCoinsFlyToTheTreeWhichKeepsThemAcrossVisits) {
     const std::int64_t before = coins();
     startSpin(kTwoWilds);
     ASSERT_TRUE(waitUntil([] {
-        return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kWildsFlyToTree;
+        return lineLogic().getNowPlayEffectType() == ZozoVoreRules::kWildsFlyToTree;
     })) << describe();
     ASSERT_TRUE(waitUntilIdle());
     wait(1.1f);
@@ -109,9 +109,8 @@ TEST_F(ZozoVoreTest, TheTreesJackpotGameIsPickedByTapsAndPaysOnceWhatItShows) {
     const std::int64_t minor = pool(JACKPOT_MINOR);
     const std::int64_t before = coins() - totalBet();
     startSpin(losingGrid());
-    ASSERT_TRUE(waitUntil([] {
-        return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kTreeJackpot;
-    })) << describe();
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == ZozoVoreRules::kTreeJackpot; }))
+        << describe();
     EXPECT_EQ(vore()->rules().coinNum(), 0) << "the jackpot spin's wild starts the count again";
     EXPECT_EQ(engine::Settings::shared().getInt(GameModeZozoVore::kCoinNumKey), 0);
     const std::int64_t lineWin = lastWin();
@@ -143,8 +142,7 @@ TEST_F(ZozoVoreTest, AKillAfterTheJackpotIsShownLosesNothingAndPaysNothingTwice)
     vore()->rules().rules().setCoinNum(ZozoVoreRules::kCoinsForJackpot);
     const std::int64_t before = coins() - totalBet();
     startSpin(losingGrid());
-    ASSERT_TRUE(
-        waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kTreeJackpot; }));
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == ZozoVoreRules::kTreeJackpot; }));
     const std::int64_t lineWin = lastWin();
     const std::int64_t shown = pickUntilResult();
     ASSERT_GT(shown, 0);
@@ -158,7 +156,7 @@ TEST_F(ZozoVoreTest, AKillAfterTheJackpotIsShownLosesNothingAndPaysNothingTwice)
 TEST_F(ZozoVoreTest, ScattersCelebrateBeforeTheMachinesOwnBannersOfANewRoundAndOfMoreSpins) {
     vore()->rules().rules().setCoinNum(0);
     startSpin(scatterGrid());
-    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kScatters; }))
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == ZozoVoreRules::kScatters; }))
         << describe();
     ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() != nullptr; }, 10)) << describe();
     EXPECT_FALSE(find<FreeSpinLayer>()) << "not the common banner";
@@ -171,7 +169,7 @@ TEST_F(ZozoVoreTest, ScattersCelebrateBeforeTheMachinesOwnBannersOfANewRoundAndO
     // Three scatters in the round: the banner of more spins closes by itself and the round goes on.
     ASSERT_TRUE(playNextSpin(scatterGrid()));
     ASSERT_TRUE(waitUntil([this] { return shows("MORE FREE SPINS"); }, 10)) << describe();
-    EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(GameModeZozoVore::kMoreScatters));
+    EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(ZozoVoreRules::kMoreScatters));
     ASSERT_TRUE(waitUntil([this] { return find<CustomFreeSpinLayer>() == nullptr; }, 10)) << describe();
     ASSERT_TRUE(waitPastBigWins(reelsTurn, 15)) << "the round goes on" << describe();
     EXPECT_GT(lineLogic().getFreeSpinCount(), awarded - 1);
@@ -182,12 +180,11 @@ TEST_F(ZozoVoreTest, InFreeSpinsTheTreeDropsCoinsThatTurnCellsWildAndPay) {
     awardFreeSpins(3);
     ASSERT_TRUE(waitUntil([this] { return tapLabel("START"); }, 8)) << describe();
     ASSERT_TRUE(playNextSpin(losingGrid()));
-    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kCoinsFall; }))
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == ZozoVoreRules::kCoinsFall; }))
         << describe();
     const std::vector<ZozoVoreFsWildStc> fallen = vore()->rules().getVecFreespinWildInfo();
     ASSERT_EQ(fallen.size(), 3u);
-    ASSERT_TRUE(
-        waitUntil([] { return lineLogic().getNowPlayEffectType() != GameModeZozoVore::kCoinsFall; }, 5));
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() != ZozoVoreRules::kCoinsFall; }, 5));
     for (const ZozoVoreFsWildStc& coin : fallen) {
         EXPECT_EQ(reelConfig().symbolAt(coin.pos.x, coin.pos.y), SYMBOL_WILD);
         const SymbolSpriteUnit* shown = screen().getReelCopySymbol(coin.pos);

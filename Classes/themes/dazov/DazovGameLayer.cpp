@@ -30,13 +30,13 @@ constexpr int kMultiplierShown = 2;
 } // namespace
 
 DazovGameLayer::DazovGameLayer() {
-    holdLinesFor({GameModeDazov::kNormalWilds, GameModeDazov::kDroppedWilds});
+    holdLinesFor({DazovRules::kNormalWilds, DazovRules::kDroppedWilds});
 }
 
 void DazovGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeDazov::kNormalWilds, now<&DazovGameLayer::showNormalWilds>)
-        .effect(GameModeDazov::kDroppedWilds, now<&DazovGameLayer::showFreeSpinWilds>);
+    rows.effect(DazovRules::kNormalWilds, now<&DazovGameLayer::showNormalWilds>)
+        .effect(DazovRules::kDroppedWilds, now<&DazovGameLayer::showFreeSpinWilds>);
 }
 
 std::string DazovGameLayer::multiplierWild(int multiplier) {
@@ -98,7 +98,7 @@ void DazovGameLayer::showNormalWildRaseAni() {
             symbol->runAnimation(kMultiplierShown);
         }
     }
-    if (!lineLogic().checkCopyCurrSpinEffectType(GameModeDazov::kDroppedWilds)) {
+    if (!lineLogic().checkCopyCurrSpinEffectType(DazovRules::kDroppedWilds)) {
         runLater(&GameMainLayer::displayValidLine, kLinesAfter);
     }
     runLater(&GameMainLayer::showNewAllEffect, kNextAfter);

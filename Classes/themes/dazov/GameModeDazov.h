@@ -5,13 +5,8 @@
 
 /// Dazov's rules in play: `DazovRules` over the game's spin, with the multiplier wilds of the spin that
 /// stopped for the screen.
-class GameModeDazov : public GameModeWith<DazovRules> {
+class GameModeDazov : public GameModeWith<DazovRules, &DazovRules::present> {
 public:
-    static constexpr auto kNormalWilds = DazovRules::kNormalWilds;
-    static constexpr auto kDroppedWilds = DazovRules::kDroppedWilds;
-
-    void preStoreEffectDate() override { rules().present(); }
-
     std::vector<MatrixPos> getNormalRasePos() const { return rules().normalWilds().cells; }
     std::vector<int> getNormalRaseNum() const { return rules().normalWilds().multipliers; }
     std::vector<MatrixPos> getFreeSpinWildPos() const { return rules().droppedWilds().cells; }

@@ -13,13 +13,13 @@
 using namespace machine;
 
 DoruZodorUdiGameLayer::DoruZodorUdiGameLayer() {
-    holdLinesFor({GameModeDoruZodorUdi::kSmallWilds, GameModeDoruZodorUdi::kBigWild});
+    holdLinesFor({DoruZodorUdiRules::kSmallWilds, DoruZodorUdiRules::kBigWild});
 }
 
 void DoruZodorUdiGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeDoruZodorUdi::kSmallWilds, now<&DoruZodorUdiGameLayer::playSmallWilds>);
-    rows.effect(GameModeDoruZodorUdi::kBigWild, now<&DoruZodorUdiGameLayer::playBigWild>);
+    rows.effect(DoruZodorUdiRules::kSmallWilds, now<&DoruZodorUdiGameLayer::playSmallWilds>);
+    rows.effect(DoruZodorUdiRules::kBigWild, now<&DoruZodorUdiGameLayer::playBigWild>);
 }
 
 // ---- 87: the small wilds.
@@ -41,7 +41,7 @@ void DoruZodorUdiGameLayer::playSmallWildMultyAni() {
             sprite->runAnimation(ANIM_ACTION);
         }
     }
-    if (lineLogic().checkCopyCurrSpinEffectType(GameModeDoruZodorUdi::kBigWild)) {
+    if (lineLogic().checkCopyCurrSpinEffectType(DoruZodorUdiRules::kBigWild)) {
         runLater(&GameMainLayer::showNewAllEffect, kBigWildAfterSmallWilds);
     } else {
         showNextEffectTime(kLinesAfterSmallWilds);

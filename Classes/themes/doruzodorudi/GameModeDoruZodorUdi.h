@@ -5,15 +5,11 @@
 
 /// DoruZodorUdi's rules in play: each spin starts with no fixed reel, and a free spin's big wild column is
 /// the outcome control's fixed reel, over which the reels hold their big-wild copy.
-class GameModeDoruZodorUdi : public GameModeWith<DoruZodorUdiRules> {
+class GameModeDoruZodorUdi : public GameModeWith<DoruZodorUdiRules, &DoruZodorUdiRules::preStoreEffectDate> {
 public:
-    static constexpr auto kSmallWilds = DoruZodorUdiRules::kSmallWilds;
-    static constexpr auto kBigWild = DoruZodorUdiRules::kBigWild;
-
     ~GameModeDoruZodorUdi() override;
 
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     virtual int getFixColStore() const { return rules().getFixColStore(); }
     virtual void setFixColStore(int reel) { rules().setFixColStore(reel); }

@@ -27,12 +27,12 @@ void playOnBackground(const char* timeline) {
 } // namespace
 
 DragonfistGameLayer::DragonfistGameLayer() {
-    holdLinesFor({GameModeDragonfist::kBigSymbols});
+    holdLinesFor({DragonfistRules::kBigSymbols});
 }
 
 void DragonfistGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeDragonfist::kBigSymbols, nextFrame<&DragonfistGameLayer::judegePlayAniam>);
+    rows.effect(DragonfistRules::kBigSymbols, nextFrame<&DragonfistGameLayer::judegePlayAniam>);
 }
 
 void DragonfistGameLayer::onEnter() {

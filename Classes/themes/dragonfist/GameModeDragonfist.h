@@ -4,11 +4,8 @@
 #include "themes/dragonfist/DragonfistRules.h"
 
 /// Dragonfist's rules in play.
-class GameModeDragonfist : public GameModeWith<DragonfistRules> {
+class GameModeDragonfist : public GameModeWith<DragonfistRules, &DragonfistRules::present> {
 public:
-    static constexpr auto kBigSymbols = DragonfistRules::kBigSymbols;
-
-    void preStoreEffectDate() override { rules().present(); }
     const std::vector<DragonfistRules::DragonfistChangeInfo>& getChangeBigSymbolInfo() const {
         return rules().presentedStacks();
     }

@@ -17,16 +17,16 @@ void forgetBigWildAfterRound();
 
 /// A fixed-reel machine's rules in play: each step gets the outcome control's fixed reel, and gives it back
 /// when the rules moved it.
-template <class Rules>
-class FixedReelGameMode : public GameModeWith<Rules> {
+template <class Rules, auto Present = nullptr>
+class FixedReelGameMode : public GameModeWith<Rules, Present> {
 public:
     void operatNextSpinInfo() override {
         fixedreel::forgetBigWildAfterRound();
-        run([this] { GameModeWith<Rules>::operatNextSpinInfo(); });
+        run([this] { GameModeWith<Rules, Present>::operatNextSpinInfo(); });
         fixedreel::quietReelInFreeSpins(this->rules().fixedReel());
     }
     void setNowSpinEffect() override {
-        run([this] { GameModeWith<Rules>::setNowSpinEffect(); });
+        run([this] { GameModeWith<Rules, Present>::setNowSpinEffect(); });
     }
 
 private:

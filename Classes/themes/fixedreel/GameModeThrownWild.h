@@ -5,11 +5,8 @@
 
 /// A thrown-wild machine's rules in play (Ravo's, ZivUdo's), with the getter its screen reads.
 template <class Rules>
-class GameModeThrownWild : public FixedReelGameMode<Rules> {
+class GameModeThrownWild : public FixedReelGameMode<Rules, &Rules::present> {
 public:
-    static constexpr auto kThrow = ThrownWildRules::kThrow;
-
-    void preStoreEffectDate() override { this->rules().present(); }
     /// The cells that the stopped spin turned wild, in the order drawn.
     const std::vector<MatrixPos>& getChangeWildPos() const { return this->rules().presentedCells(); }
 };

@@ -5,15 +5,12 @@
 
 /// Ghost's rules in play: `GhostRules` over the game's spin. The free spins' wild reel is the outcome
 /// control's fixed big-wild reel for the spin, and the reel that a bonus holds wild gets no long run.
-class GameModeGhost : public GameModeWith<GhostRules> {
+class GameModeGhost : public GameModeWith<GhostRules, &GhostRules::present> {
 public:
-    static constexpr auto kBonusReel = GhostRules::kBonusReel;
-
     /// No reward spins are left over from another machine, and no reel is fixed.
     GameModeGhost();
 
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().present(); }
 
     int getStepNum() const { return rules().steps(); }
     void setStepNum(int steps) { rules().setSteps(steps); }

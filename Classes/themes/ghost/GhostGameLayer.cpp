@@ -39,7 +39,7 @@ engine::Vec2 reelFoot() {
 
 void GhostGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeGhost::kBonusReel, now<&GhostGameLayer::playBonusReel>, settleBonusReel);
+    rows.effect(GhostRules::kBonusReel, now<&GhostGameLayer::playBonusReel>, settleBonusReel);
 }
 
 void GhostGameLayer::showGameAnima() {

@@ -42,13 +42,13 @@ void playOnBackground(const char* timeline) {
 } // namespace
 
 NilequeenNewGameLayer::NilequeenNewGameLayer() {
-    holdLinesFor({GameModeNilequeenNew::kBigWild, GameModeNilequeenNew::kBonusWilds});
+    holdLinesFor({NilequeenNewRules::kBigWild, NilequeenNewRules::kBonusWilds});
 }
 
 void NilequeenNewGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeNilequeenNew::kBigWild, nextFrame<&NilequeenNewGameLayer::addBigSymbol>)
-        .effect(GameModeNilequeenNew::kBonusWilds, nextFrame<&NilequeenNewGameLayer::playBonusAnima>);
+    rows.effect(NilequeenNewRules::kBigWild, nextFrame<&NilequeenNewGameLayer::addBigSymbol>)
+        .effect(NilequeenNewRules::kBonusWilds, nextFrame<&NilequeenNewGameLayer::playBonusAnima>);
 }
 
 void NilequeenNewGameLayer::onEnter() {

@@ -6,7 +6,5 @@
 /// NilequeenPlus's rules in play.
 class GameModeNilequeenPlus : public GameModeWith<NilequeenPlusRules> {
 public:
-    static constexpr auto kMultiplier = NilequeenPlusRules::kMultiplier;
-
     int getFsDouble() const { return rules().getFsDouble(); }
 };

@@ -21,7 +21,7 @@ constexpr int kFigureTag = 1;
 
 void NilequeenPlusGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeNilequeenPlus::kMultiplier, now<&NilequeenPlusGameLayer::createFreeSpinsDouble>);
+    rows.effect(NilequeenPlusRules::kMultiplier, now<&NilequeenPlusGameLayer::createFreeSpinsDouble>);
 }
 
 void NilequeenPlusGameLayer::onEnter() {

@@ -5,14 +5,9 @@
 
 /// Orchard's rules in play: `OrchardRules` over the game's spin. A big win that the rules take over as the
 /// tree's jackpot game is owed to the jackpot deal as a major.
-class GameModeOrchard : public GameModeWith<OrchardRules> {
+class GameModeOrchard : public GameModeWith<OrchardRules, &OrchardRules::present> {
 public:
-    static constexpr auto kWildsFlyToTree = OrchardRules::kWildsFlyToTree;
-    static constexpr auto kJackpotGame = OrchardRules::kJackpotGame;
-    static constexpr auto kSpecialWilds = OrchardRules::kSpecialWilds;
-
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().present(); }
 
     // The spin that has stopped, for the screen; good until the next one stops.
 

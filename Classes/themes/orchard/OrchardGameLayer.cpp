@@ -38,8 +38,8 @@ constexpr CoinFall kCoinFalls[] = {
 
 OrchardGameLayer::OrchardGameLayer() {
     reelConfig().setReelMotion(reelmotion::kSteady);
-    holdLinesFor({EFFECT_THEME_87, EFFECT_THEME_88, GameModeOrchard::kWildsFlyToTree,
-                  GameModeOrchard::kSpecialWilds, GameModeOrchard::kJackpotGame});
+    holdLinesFor({EFFECT_THEME_87, EFFECT_THEME_88, OrchardRules::kWildsFlyToTree,
+                  OrchardRules::kSpecialWilds, OrchardRules::kJackpotGame});
 }
 
 void OrchardGameLayer::bind(engine::LayoutBinder& layout) {
@@ -62,9 +62,9 @@ void OrchardGameLayer::onCleanup() {
 // The reels show their stopped symbols only after the queue has started, so each effect waits a frame.
 void OrchardGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeOrchard::kWildsFlyToTree, nextFrame<&OrchardGameLayer::copyWildSymbol>)
-        .effect(GameModeOrchard::kJackpotGame, now<&OrchardGameLayer::enterJackpotTree>, settleJackpotGame)
-        .effect(GameModeOrchard::kSpecialWilds, nextFrame<&OrchardGameLayer::playTreeParToWildAni>);
+    rows.effect(OrchardRules::kWildsFlyToTree, nextFrame<&OrchardGameLayer::copyWildSymbol>)
+        .effect(OrchardRules::kJackpotGame, now<&OrchardGameLayer::enterJackpotTree>, settleJackpotGame)
+        .effect(OrchardRules::kSpecialWilds, nextFrame<&OrchardGameLayer::playTreeParToWildAni>);
 }
 
 // ---- Every wild flies into the tree.

@@ -5,16 +5,12 @@
 
 /// RarovivIra's rules in play. The machine starts with no fixed reel and no big wild over it; each free
 /// spin's wild reel is the outcome control's fixed reel, over which the reels hold their big-wild copy.
-class GameModeRarovivIra : public GameModeWith<RarovivIraRules> {
+class GameModeRarovivIra : public GameModeWith<RarovivIraRules, &RarovivIraRules::preStoreEffectDate> {
 public:
-    static constexpr auto kWildReels = RarovivIraRules::kWildReels;
-    static constexpr auto kNines = RarovivIraRules::kNines;
-
     GameModeRarovivIra();
     ~GameModeRarovivIra() override;
 
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     virtual std::vector<MatrixPos> getvecWildPosStore() const { return rules().getvecWildPosStore(); }
     virtual void setvecWildPosStore(std::vector<MatrixPos> cells) {

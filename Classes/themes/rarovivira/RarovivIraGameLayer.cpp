@@ -13,8 +13,8 @@ using namespace machine;
 
 void RarovivIraGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRarovivIra::kWildReels, now<&RarovivIraGameLayer::playWildReels>)
-        .effect(GameModeRarovivIra::kNines, now<&RarovivIraGameLayer::playNines>);
+    rows.effect(RarovivIraRules::kWildReels, now<&RarovivIraGameLayer::playWildReels>)
+        .effect(RarovivIraRules::kNines, now<&RarovivIraGameLayer::playNines>);
 }
 
 // ---- The spin.

@@ -38,12 +38,12 @@ constexpr int kNpcZOrder = 2;
 } // namespace
 
 RavoGameLayer::RavoGameLayer() : m_throw(*this, kThrowLook) {
-    holdLinesFor({GameModeRavo::kThrow});
+    holdLinesFor({RavoRules::kThrow});
 }
 
 void RavoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRavo::kThrow, nextFrame<&RavoGameLayer::playThrow>);
+    rows.effect(RavoRules::kThrow, nextFrame<&RavoGameLayer::playThrow>);
 }
 
 void RavoGameLayer::onEnter() {

@@ -5,12 +5,9 @@
 
 /// RereriNew's rules in play: the free spin's wild reel is the reels' big symbol, and a winning line that the
 /// outcome control wrote into a free spin puts it on reel 0 or 1.
-class GameModeRereriNew : public GameModeWith<RereriNewRules> {
+class GameModeRereriNew : public GameModeWith<RereriNewRules, &RereriNewRules::preStoreEffectDate> {
 public:
-    static constexpr auto kTwoReels = RereriNewRules::kTwoReels;
-
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     int getBigWildIdxStore() const { return rules().getBigWildIdxStore(); }
     std::vector<MatrixPos> getvecSymbol9Store() const { return rules().getvecSymbol9Store(); }

@@ -23,12 +23,12 @@ constexpr int kTwoReelWildZOrder = 10009;
 } // namespace
 
 RereriNewGameLayer::RereriNewGameLayer() {
-    holdLinesFor({GameModeRereriNew::kTwoReels});
+    holdLinesFor({RereriNewRules::kTwoReels});
 }
 
 void RereriNewGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRereriNew::kTwoReels, now<&RereriNewGameLayer::playTwoReels>);
+    rows.effect(RereriNewRules::kTwoReels, now<&RereriNewGameLayer::playTwoReels>);
 }
 
 void RereriNewGameLayer::bind(engine::LayoutBinder& layout) {

@@ -9,9 +9,6 @@
 /// screen reads while the votes fly.
 class GameModeReriredu : public FixedReelGameMode<RerireduRules> {
 public:
-    static constexpr auto kVoteRound = RerireduRules::kVoteRound;
-    static constexpr auto kElection = RerireduRules::kElection;
-    static constexpr auto kCandidateChoice = RerireduRules::kCandidateChoice;
     static constexpr const char* kVoteCellsKey = "choiceSymbolPosVec";
 
     void operatNextSpinInfo() override;

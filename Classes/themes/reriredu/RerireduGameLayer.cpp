@@ -44,9 +44,9 @@ RerireduGameLayer::~RerireduGameLayer() {
 // The measuring tools hand the three effects to `addLevelModeTestCode`.
 void RerireduGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeReriredu::kCandidateChoice, now<&RerireduGameLayer::showChoice>)
-        .effect(GameModeReriredu::kVoteRound, nextFrame<&RerireduGameLayer::showVoteRound>)
-        .effect(GameModeReriredu::kElection, now<&RerireduGameLayer::showElection>);
+    rows.effect(RerireduRules::kCandidateChoice, now<&RerireduGameLayer::showChoice>)
+        .effect(RerireduRules::kVoteRound, nextFrame<&RerireduGameLayer::showVoteRound>)
+        .effect(RerireduRules::kElection, now<&RerireduGameLayer::showElection>);
 }
 
 void RerireduGameLayer::bind(engine::LayoutBinder& layout) {
@@ -267,11 +267,11 @@ void RerireduGameLayer::createVoteNumLayer() {
 
 void RerireduGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     DataCenter& state = gameState();
-    if (effect == GameModeReriredu::kCandidateChoice) {
+    if (effect == RerireduRules::kCandidateChoice) {
         state.setIsChoiceGirl(false);
         state.setIsShowChoiceLayer(true);
         rules().setInfoToMapByLevel();
-    } else if (effect == GameModeReriredu::kElection) {
+    } else if (effect == RerireduRules::kElection) {
         state.setIsShowChoiceLayer(false);
         state.addChorevAveri(1);
         const int quennel = rules().getQuennelVoteCount();

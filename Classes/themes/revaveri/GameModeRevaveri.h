@@ -7,11 +7,8 @@
 /// wrote the free spins' winning line; the big-wild reel is the reels' one big symbol, the reel that the
 /// respins hold is the outcome control's fixed reel, and the free spin's ice cells are the game's cell list
 /// of the spin, which the reels cover with ice as they stop.
-class GameModeRevaveri : public GameModeWith<RevaveriRules> {
+class GameModeRevaveri : public GameModeWith<RevaveriRules, &RevaveriRules::preStoreEffectDate> {
 public:
-    static constexpr auto kIce = RevaveriRules::kIce;
-    static constexpr auto kRespin = RevaveriRules::kRespin;
-
     /// No respin, held reel or reward spin is left over from another machine.
     GameModeRevaveri();
     ~GameModeRevaveri() override;
@@ -19,7 +16,6 @@ public:
     GameModeRevaveri& operator=(const GameModeRevaveri&) = delete;
 
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     int getBigWildIdx() const { return rules().getBigWildIdx(); }
     void setBigWildIdx(int reel) { rules().setBigWildIdx(reel); }

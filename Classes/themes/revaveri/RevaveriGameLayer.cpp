@@ -36,8 +36,8 @@ SymbolInfoTag wildOf(const std::string& layout) {
 
 void RevaveriGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRevaveri::kIce, now<&RevaveriGameLayer::playIce>)
-        .effect(GameModeRevaveri::kRespin, now<&RevaveriGameLayer::playRespin>);
+    rows.effect(RevaveriRules::kIce, now<&RevaveriGameLayer::playIce>)
+        .effect(RevaveriRules::kRespin, now<&RevaveriGameLayer::playRespin>);
 }
 
 std::string RevaveriGameLayer::getCCBNameByMul(int multiplier) {

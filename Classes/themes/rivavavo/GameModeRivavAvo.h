@@ -7,6 +7,4 @@
 /// wilds multiply the lines through them by the slot mode's listed wild multipliers.
 class GameModeRivavAvo : public GameModeWith<RivavAvoRules> {
 public:
-    static constexpr auto kWalkingWilds = RivavAvoRules::kWalkingWilds;
-    static constexpr auto kMultiplierWilds = RivavAvoRules::kMultiplierWilds;
 };

@@ -28,7 +28,7 @@ constexpr float kWildUnderStamp = 1.0f;
 } // namespace
 
 RivavAvoGameLayer::RivavAvoGameLayer() {
-    holdLinesFor({GameModeRivavAvo::kWalkingWilds, GameModeRivavAvo::kMultiplierWilds});
+    holdLinesFor({RivavAvoRules::kWalkingWilds, RivavAvoRules::kMultiplierWilds});
 }
 
 // The reels show their stopped symbols only after the queue has started, so each effect waits a frame. The
@@ -36,9 +36,9 @@ RivavAvoGameLayer::RivavAvoGameLayer() {
 // spin was paid.
 void RivavAvoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRivavAvo::kWalkingWilds, nextFrame<&RivavAvoGameLayer::playWildAnima>,
+    rows.effect(RivavAvoRules::kWalkingWilds, nextFrame<&RivavAvoGameLayer::playWildAnima>,
                 [](GameMainLayer& /*screen*/) {})
-        .effect(GameModeRivavAvo::kMultiplierWilds, nextFrame<&RivavAvoGameLayer::playMulitipAnima>,
+        .effect(RivavAvoRules::kMultiplierWilds, nextFrame<&RivavAvoGameLayer::playMulitipAnima>,
                 [](GameMainLayer& /*screen*/) {});
 }
 

@@ -6,9 +6,6 @@
 /// Rizozur's rules in play: `RizozurRules` over the game's spin.
 class GameModeRizozur : public GameModeWith<RizozurRules> {
 public:
-    static constexpr auto kLamps = RizozurRules::kLamps;
-    static constexpr auto kChestPick = RizozurRules::kChestPick;
-
     /// The bonus cells of the spin on screen, whose reels the lamps turn into big wilds.
     const std::vector<MatrixPos>& getBonusColVecPre() const { return rules().presentedBonusCells(); }
 };

@@ -24,13 +24,13 @@ constexpr int kZLamp = 2;
 } // namespace
 
 RizozurGameLayer::RizozurGameLayer() {
-    holdLinesFor({GameModeRizozur::kLamps});
+    holdLinesFor({RizozurRules::kLamps});
 }
 
 void RizozurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRizozur::kLamps, now<&RizozurGameLayer::playBonusAni>)
-        .effect(GameModeRizozur::kChestPick, now<&RizozurGameLayer::showChestPick>, settleChestPick);
+    rows.effect(RizozurRules::kLamps, now<&RizozurGameLayer::playBonusAni>)
+        .effect(RizozurRules::kChestPick, now<&RizozurGameLayer::showChestPick>, settleChestPick);
 }
 
 void RizozurGameLayer::onEnter() {
@@ -157,7 +157,7 @@ void RizozurGameLayer::settleChestPick(GameMainLayer& /*screen*/) {
 }
 
 void RizozurGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
-    if (effect == GameModeRizozur::kChestPick) {
+    if (effect == RizozurRules::kChestPick) {
         const int spins = RizozurSelectLayer::drawFreeSpins();
         lineLogic().setCurrFreeSpinTimes(spins);
         gameState().addChoiceFreeSpinCountNumInInTest(spins);

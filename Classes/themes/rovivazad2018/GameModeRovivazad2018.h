@@ -9,11 +9,6 @@
 class GameModeRovivazad2018 : public GameModeWith<Rovivazad2018Rules> {
 public:
     static constexpr const char* kWildDataKey = "Rovivazad2018_wilddata";
-    static constexpr auto kWildAction = Rovivazad2018Rules::kWildAction;
-    static constexpr auto kScatters = Rovivazad2018Rules::kScatters;
-    static constexpr auto kBallPick = Rovivazad2018Rules::kBallPick;
-    static constexpr auto kFuseBlast = Rovivazad2018Rules::kFuseBlast;
-    static constexpr auto kLines = Rovivazad2018Rules::kLines;
 
     /// Reads the wilds from the store.
     GameModeRovivazad2018();

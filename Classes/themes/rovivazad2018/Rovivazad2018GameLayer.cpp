@@ -36,41 +36,41 @@ std::string Rovivazad2018GameLayer::symbolLayout(std::string_view name) {
 Rovivazad2018GameLayer::Rovivazad2018GameLayer() {
     reelConfig().setReelMotion(reelmotion::kQuickLongRuns);
     ProbabilityCtrl::SharedProbaInfo()->setSymbolZorder(symbolZOrders());
-    holdLinesFor({GameModeRovivazad2018::kWildAction, GameModeRovivazad2018::kScatters,
-                  GameModeRovivazad2018::kBallPick, GameModeRovivazad2018::kFuseBlast});
+    holdLinesFor({Rovivazad2018Rules::kWildAction, Rovivazad2018Rules::kScatters,
+                  Rovivazad2018Rules::kBallPick, Rovivazad2018Rules::kFuseBlast});
 }
 
 void Rovivazad2018GameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRovivazad2018::kWildAction, now<&Rovivazad2018GameLayer::playWildAction>)
-        .effect(GameModeRovivazad2018::kScatters, now<&Rovivazad2018GameLayer::playScatterAction>)
-        .effect(GameModeRovivazad2018::kBallPick, now<&Rovivazad2018GameLayer::playBallPick>)
-        .effect(GameModeRovivazad2018::kFuseBlast, now<&Rovivazad2018GameLayer::playFuseBlast>)
-        .effect(GameModeRovivazad2018::kLines, now<&Rovivazad2018GameLayer::playLines>);
+    rows.effect(Rovivazad2018Rules::kWildAction, now<&Rovivazad2018GameLayer::playWildAction>)
+        .effect(Rovivazad2018Rules::kScatters, now<&Rovivazad2018GameLayer::playScatterAction>)
+        .effect(Rovivazad2018Rules::kBallPick, now<&Rovivazad2018GameLayer::playBallPick>)
+        .effect(Rovivazad2018Rules::kFuseBlast, now<&Rovivazad2018GameLayer::playFuseBlast>)
+        .effect(Rovivazad2018Rules::kLines, now<&Rovivazad2018GameLayer::playLines>);
 }
 
 void Rovivazad2018GameLayer::playWildAction() {
-    m_setPieces.setCurEffectType(GameModeRovivazad2018::kWildAction);
+    m_setPieces.setCurEffectType(Rovivazad2018Rules::kWildAction);
     m_setPieces.showWildAction();
 }
 
 void Rovivazad2018GameLayer::playScatterAction() {
-    m_setPieces.setCurEffectType(GameModeRovivazad2018::kScatters);
+    m_setPieces.setCurEffectType(Rovivazad2018Rules::kScatters);
     m_setPieces.showScatterAction();
 }
 
 void Rovivazad2018GameLayer::playBallPick() {
-    m_setPieces.setCurEffectType(GameModeRovivazad2018::kBallPick);
+    m_setPieces.setCurEffectType(Rovivazad2018Rules::kBallPick);
     m_setPieces.showStartChooseFSLayer();
 }
 
 void Rovivazad2018GameLayer::playFuseBlast() {
-    m_setPieces.setCurEffectType(GameModeRovivazad2018::kFuseBlast);
+    m_setPieces.setCurEffectType(Rovivazad2018Rules::kFuseBlast);
     m_setPieces.startProduceFuseWild();
 }
 
 void Rovivazad2018GameLayer::playLines() {
-    m_setPieces.setCurEffectType(GameModeRovivazad2018::kLines);
+    m_setPieces.setCurEffectType(Rovivazad2018Rules::kLines);
     m_setPieces.startLine();
 }
 

@@ -129,7 +129,7 @@ void Rovivazad2018SetPieces::showWildAction() {
 }
 
 void Rovivazad2018SetPieces::descentDone() {
-    if (m_curEffectType == GameModeRovivazad2018::kWildAction) {
+    if (m_curEffectType == Rovivazad2018Rules::kWildAction) {
         showWildAction();
     }
 }

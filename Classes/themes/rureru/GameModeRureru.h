@@ -7,7 +7,6 @@
 /// screen reads them.
 class GameModeRureru : public GameModeWith<RureruRules> {
 public:
-    static constexpr auto kPair = RureruRules::kPair;
     static constexpr const char* kPairList = "pairSymbolVec";
 
     void operatNextSpinInfo() override;

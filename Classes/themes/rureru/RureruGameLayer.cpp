@@ -35,7 +35,7 @@ std::string bigWildLayout() {
 
 RureruGameLayer::RureruGameLayer() {
     // Lines wait only for a set piece that will show them; a pair that no line crosses shows them at once.
-    holdLinesFor({GameModeRureru::kPair});
+    holdLinesFor({RureruRules::kPair});
 }
 
 RureruGameLayer::~RureruGameLayer() {
@@ -48,7 +48,7 @@ RureruGameLayer::~RureruGameLayer() {
 
 void RureruGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRureru::kPair, now<&RureruGameLayer::playPairs>);
+    rows.effect(RureruRules::kPair, now<&RureruGameLayer::playPairs>);
 }
 
 void RureruGameLayer::onEnter() {
@@ -63,7 +63,7 @@ void RureruGameLayer::showGameAnima() {
 }
 
 void RureruGameLayer::setDisplayVaildLine() {
-    if (!lineLogic().checkCopyCurrSpinEffectType(GameModeRureru::kPair)) {
+    if (!lineLogic().checkCopyCurrSpinEffectType(RureruRules::kPair)) {
         for (const ChangeWildPair& pair : GameModeRureru::pairsInPlay()) {
             for (const int reel : {pair.first.y, pair.second.y}) {
                 for (int row = 0; row < reelConfig().getReelSymbolNum(reel); ++row) {

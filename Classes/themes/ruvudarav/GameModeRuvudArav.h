@@ -8,10 +8,6 @@
 /// last reel free of anticipation.
 class GameModeRuvudArav : public GameModeWith<RuvudAravRules> {
 public:
-    static constexpr auto kJackpot = RuvudAravRules::kJackpot;
-    static constexpr auto kPepperPick = RuvudAravRules::kPepperPick;
-    static constexpr auto kFreeSpinsAdded = RuvudAravRules::kFreeSpinsAdded;
-
     ~GameModeRuvudArav() override;
 
     void operatNextSpinInfo() override;

@@ -69,17 +69,15 @@ T* openPopup(T* popup) {
 
 RuvudAravGameLayer::RuvudAravGameLayer() {
     reelConfig().setReelMotion(kRapidReelMotion);
-    holdLinesFor(
-        {GameModeRuvudArav::kJackpot, GameModeRuvudArav::kPepperPick, GameModeRuvudArav::kFreeSpinsAdded});
+    holdLinesFor({RuvudAravRules::kJackpot, RuvudAravRules::kPepperPick, RuvudAravRules::kFreeSpinsAdded});
 }
 
 // The reels show their stopped symbols only after the queue has started, so each effect waits a frame.
 void RuvudAravGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRuvudArav::kJackpot, nextFrame<&RuvudAravGameLayer::showJackpot>, settleJackpot)
-        .effect(GameModeRuvudArav::kPepperPick, nextFrame<&RuvudAravGameLayer::showPepperPick>,
-                settlePepperPick)
-        .effect(GameModeRuvudArav::kFreeSpinsAdded, nextFrame<&RuvudAravGameLayer::showAddedSpins>,
+    rows.effect(RuvudAravRules::kJackpot, nextFrame<&RuvudAravGameLayer::showJackpot>, settleJackpot)
+        .effect(RuvudAravRules::kPepperPick, nextFrame<&RuvudAravGameLayer::showPepperPick>, settlePepperPick)
+        .effect(RuvudAravRules::kFreeSpinsAdded, nextFrame<&RuvudAravGameLayer::showAddedSpins>,
                 settleAddedSpins);
 }
 

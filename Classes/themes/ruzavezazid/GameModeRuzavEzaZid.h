@@ -5,14 +5,11 @@
 
 /// RuzavEzaZid's rules in play: the first free spin of a round has the outcome control hold a fixed big wild
 /// over reel 0, and no other spin holds one.
-class GameModeRuzavEzaZid : public GameModeWith<RuzavEzaZidRules> {
+class GameModeRuzavEzaZid : public GameModeWith<RuzavEzaZidRules, &RuzavEzaZidRules::preStoreEffectDate> {
 public:
-    static constexpr auto kChangeWilds = RuzavEzaZidRules::kChangeWilds;
-
     GameModeRuzavEzaZid();
 
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     std::vector<MatrixPos> getVecChangeWildPos() const { return rules().getVecChangeWildPos(); }
 };

@@ -26,7 +26,7 @@ std::string figureLayout(const char* suffix) {
 } // namespace
 
 RuzavEzaZidGameLayer::RuzavEzaZidGameLayer() {
-    holdLinesFor({GameModeRuzavEzaZid::kChangeWilds});
+    holdLinesFor({RuzavEzaZidRules::kChangeWilds});
 }
 
 RuzavEzaZidGameLayer::~RuzavEzaZidGameLayer() {
@@ -37,7 +37,7 @@ RuzavEzaZidGameLayer::~RuzavEzaZidGameLayer() {
 
 void RuzavEzaZidGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRuzavEzaZid::kChangeWilds, now<&RuzavEzaZidGameLayer::playChange>);
+    rows.effect(RuzavEzaZidRules::kChangeWilds, now<&RuzavEzaZidGameLayer::playChange>);
 }
 
 void RuzavEzaZidGameLayer::onEnter() {

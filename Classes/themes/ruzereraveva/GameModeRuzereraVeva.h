@@ -5,16 +5,12 @@
 
 /// RuzereraVeva's rules in play. Entering the machine leaves no reward spins of another; a fire ball's reward
 /// spin runs the reels its own length, and a stop that changes the reward spins to come tells the screen.
-class GameModeRuzereraVeva : public GameModeWith<RuzereraVevaRules> {
+class GameModeRuzereraVeva : public GameModeWith<RuzereraVevaRules, &RuzereraVevaRules::preStoreEffectDate> {
 public:
-    static constexpr auto kFireBall = RuzereraVevaRules::kFireBall;
-    static constexpr auto kVolcano = RuzereraVevaRules::kVolcano;
-
     GameModeRuzereraVeva();
 
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     virtual MatrixPos getBonusPosStore() const { return rules().getBonusPosStore(); }
     virtual void setBonusPosStore(const MatrixPos& cell) { rules().setBonusPosStore(cell); }

@@ -27,8 +27,8 @@ constexpr int kOverReels = 1;
 
 void RuzereraVevaGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRuzereraVeva::kFireBall, now<&RuzereraVevaGameLayer::playFireBall>, settleReward)
-        .effect(GameModeRuzereraVeva::kVolcano, now<&RuzereraVevaGameLayer::playVolcano>, settleReward);
+    rows.effect(RuzereraVevaRules::kFireBall, now<&RuzereraVevaGameLayer::playFireBall>, settleReward)
+        .effect(RuzereraVevaRules::kVolcano, now<&RuzereraVevaGameLayer::playVolcano>, settleReward);
 }
 
 bool RuzereraVevaGameLayer::resoatVecMatral(const MatrixPos& a, const MatrixPos& b) {
@@ -62,7 +62,7 @@ void RuzereraVevaGameLayer::actionDoneSetGameBgAnima() {
 
 void RuzereraVevaGameLayer::setDisplayVaildLine() {
     if (lineLogic().checkCopyCurrSpinEffectType(EFFECT_THEME_87) ||
-        lineLogic().checkCopyCurrSpinEffectType(GameModeRuzereraVeva::kVolcano)) {
+        lineLogic().checkCopyCurrSpinEffectType(RuzereraVevaRules::kVolcano)) {
         return;
     }
     displayValidLine();
@@ -123,7 +123,7 @@ void RuzereraVevaGameLayer::rewardSpinModeVolcano() {
 
 /// The reward spin has started with its wilds drawn: the stones fall onto them.
 void RuzereraVevaGameLayer::spinBtnCallBackForSubclass() {
-    if (!lineLogic().checkCopyCurrSpinEffectType(GameModeRuzereraVeva::kFireBall) ||
+    if (!lineLogic().checkCopyCurrSpinEffectType(RuzereraVevaRules::kFireBall) ||
         rules().getRewardSpinNum() < 1) {
         return;
     }

@@ -28,13 +28,13 @@ std::string layoutOf(std::string_view pattern) {
 } // namespace
 
 SleepingBeautyGameLayer::SleepingBeautyGameLayer() {
-    holdLinesFor({GameModeSleepingBeauty::kPairWilds, GameModeSleepingBeauty::kPairBigWilds});
+    holdLinesFor({SleepingBeautyRules::kPairWilds, SleepingBeautyRules::kPairBigWilds});
 }
 
 void SleepingBeautyGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeSleepingBeauty::kPairWilds, now<&SleepingBeautyGameLayer::playPairWilds>)
-        .effect(GameModeSleepingBeauty::kPairBigWilds, now<&SleepingBeautyGameLayer::playPairBigWilds>);
+    rows.effect(SleepingBeautyRules::kPairWilds, now<&SleepingBeautyGameLayer::playPairWilds>)
+        .effect(SleepingBeautyRules::kPairBigWilds, now<&SleepingBeautyGameLayer::playPairBigWilds>);
 }
 
 void SleepingBeautyGameLayer::onEnter() {
@@ -64,11 +64,11 @@ void SleepingBeautyGameLayer::showGameAnima() {
 // ---- 87 and 88: the pairs change.
 
 void SleepingBeautyGameLayer::playPairWilds() {
-    startChange(GameModeSleepingBeauty::kPairWilds);
+    startChange(SleepingBeautyRules::kPairWilds);
 }
 
 void SleepingBeautyGameLayer::playPairBigWilds() {
-    startChange(GameModeSleepingBeauty::kPairBigWilds);
+    startChange(SleepingBeautyRules::kPairBigWilds);
 }
 
 void SleepingBeautyGameLayer::startChange(SymbolLinkTypeTag effect) {
@@ -78,7 +78,7 @@ void SleepingBeautyGameLayer::startChange(SymbolLinkTypeTag effect) {
 }
 
 void SleepingBeautyGameLayer::playBonusAnima() {
-    sound().playEffectSound(m_effect == GameModeSleepingBeauty::kPairWilds
+    sound().playEffectSound(m_effect == SleepingBeautyRules::kPairWilds
                                 ? "sound_sleepingbeauty_wild.mp3"
                                 : "sound_sleepingbearty_big_wild.mp3");
     for (const ChangeWildPair& pair : m_pairs) {
@@ -105,7 +105,7 @@ void SleepingBeautyGameLayer::playChangeWildAnima() {
         pulse->setSymbolPos(pair.second);
         pulse->setPosition(npc->toLocal(partner->parent()->toWorld(partner->position())));
         npc->addChild(pulse);
-        const bool big = m_effect == GameModeSleepingBeauty::kPairBigWilds;
+        const bool big = m_effect == SleepingBeautyRules::kPairBigWilds;
         pulse->run(act::sequence(act::delay(0), act::scaleTo(kPulseGrow, kPulseScale), act::delay(kPulseHold),
                                  act::scaleTo(kPulseGrow, 0), act::call([this, pulse, big] {
                                      if (big) {

@@ -44,7 +44,7 @@ private:
     void addBonusChangeWildSp();
 
     std::vector<ChangeWildPair> m_pairs;
-    SymbolLinkTypeTag m_effect = GameModeSleepingBeauty::kPairWilds;
+    SymbolLinkTypeTag m_effect = SleepingBeautyRules::kPairWilds;
     bool m_freeSpinLook = false;
     engine::RefPtr<engine::Node> m_background;
     ReelBigWilds m_bigWilds{*this};

@@ -25,7 +25,7 @@ std::string rollingLayout() {
 
 void SunGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeSun::kTravel, now<&SunGameLayer::playTravel>);
+    rows.effect(SunRules::kTravel, now<&SunGameLayer::playTravel>);
 }
 
 void SunGameLayer::onEnter() {
@@ -78,7 +78,7 @@ void SunGameLayer::playTravel() {
 }
 
 void SunGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
-    if (effect == GameModeSun::kTravel) {
+    if (effect == SunRules::kTravel) {
         (void)rules().rules().advance(lineLogic().getSpinValidLineInfo());
     }
 }

@@ -8,8 +8,6 @@
 /// the reels.
 class GameModeVezedur : public GameModeWith<VezedurRules> {
 public:
-    static constexpr auto kMeteorite = VezedurRules::kMeteorite;
-
     GameModeVezedur();
 
     void operatNextSpinInfo() override;

@@ -35,12 +35,12 @@ void playBackground(const char* timeline) {
 } // namespace
 
 VezedurGameLayer::VezedurGameLayer() {
-    holdLinesFor({GameModeVezedur::kMeteorite});
+    holdLinesFor({VezedurRules::kMeteorite});
 }
 
 void VezedurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeVezedur::kMeteorite, now<&VezedurGameLayer::showMeteorite>);
+    rows.effect(VezedurRules::kMeteorite, now<&VezedurGameLayer::showMeteorite>);
 }
 
 void VezedurGameLayer::bind(engine::LayoutBinder& layout) {

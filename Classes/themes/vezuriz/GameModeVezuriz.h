@@ -5,12 +5,8 @@
 
 /// Vezuriz's rules in play: `VezurizRules` over the game's spin, and what the screen reads of the stopped
 /// spin.
-class GameModeVezuriz : public GameModeWith<VezurizRules> {
+class GameModeVezuriz : public GameModeWith<VezurizRules, &VezurizRules::preStoreEffectDate> {
 public:
-    static constexpr auto kChangeWilds = VezurizRules::kChangeWilds;
-
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
-
     virtual std::vector<MatrixPos> getvecChangePosStore() const { return rules().getvecChangePosStore(); }
     virtual void setvecChangePosStore(std::vector<MatrixPos> cells) {
         rules().setvecChangePosStore(std::move(cells));

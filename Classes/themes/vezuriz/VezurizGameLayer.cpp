@@ -26,13 +26,13 @@ std::string multiplierWildLayout() {
 } // namespace
 
 VezurizGameLayer::VezurizGameLayer() {
-    holdLinesFor({GameModeVezuriz::kChangeWilds});
+    holdLinesFor({VezurizRules::kChangeWilds});
 }
 
 void VezurizGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     // The reels rebuild their stopped symbols and clear the last overlays after the first effect starts.
-    rows.effect(GameModeVezuriz::kChangeWilds, nextFrame<&VezurizGameLayer::playChangeWilds>);
+    rows.effect(VezurizRules::kChangeWilds, nextFrame<&VezurizGameLayer::playChangeWilds>);
 }
 
 void VezurizGameLayer::bind(engine::LayoutBinder& layout) {

@@ -6,12 +6,9 @@
 /// Vodizido's rules in play: the free spin's wild reel is drawn by the reel as one big symbol, a forced big
 /// win first clears the big symbols that the draw placed, and the eggs are the game's cell list of the spin,
 /// which the reels hatch as they stop.
-class GameModeVodizido : public GameModeWith<VodizidoRules> {
+class GameModeVodizido : public GameModeWith<VodizidoRules, &VodizidoRules::preStoreEffectDate> {
 public:
-    static constexpr auto kEggs = VodizidoRules::kEggs;
-
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     std::vector<MatrixPos> getDanPos() const { return rules().getDanPos(); }
     void setDanPos(std::vector<MatrixPos> cells) { rules().setDanPos(std::move(cells)); }

@@ -18,12 +18,12 @@ constexpr int kBigSymbolReelZOrder = 10;
 } // namespace
 
 VodizidoGameLayer::VodizidoGameLayer() {
-    holdLinesFor({GameModeVodizido::kEggs, EFFECT_THEME_88});
+    holdLinesFor({VodizidoRules::kEggs, EFFECT_THEME_88});
 }
 
 void VodizidoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeVodizido::kEggs, now<&VodizidoGameLayer::playEggs>);
+    rows.effect(VodizidoRules::kEggs, now<&VodizidoGameLayer::playEggs>);
 }
 
 void VodizidoGameLayer::bind(engine::LayoutBinder& layout) {

@@ -6,15 +6,12 @@
 /// Vovaro's rules in play: `VovaroRules` over the game's spin, with the reels' big symbols and wild types,
 /// which the reels read as they fill, handed to and from the game. While a choice waits, reel 0's wild type
 /// is -1, so that the next spin is not prepared until the player answers.
-class GameModeVovaro : public GameModeWith<VovaroRules> {
+class GameModeVovaro : public GameModeWith<VovaroRules, &VovaroRules::present> {
 public:
-    static constexpr auto kSmallWilds = VovaroRules::kSmallWilds;
-    static constexpr auto kChoice = VovaroRules::kChoice;
     static constexpr int kChoiceWaits = -1;
 
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
-    void preStoreEffectDate() override { rules().present(); }
 
     /// The player answered the choice: the next spin may be prepared.
     void answerChoice();

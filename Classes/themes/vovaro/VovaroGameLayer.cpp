@@ -27,13 +27,13 @@ constexpr float kAfterWilds = 1;
 } // namespace
 
 VovaroGameLayer::VovaroGameLayer() {
-    holdLinesFor({GameModeVovaro::kSmallWilds, GameModeVovaro::kChoice});
+    holdLinesFor({VovaroRules::kSmallWilds, VovaroRules::kChoice});
 }
 
 void VovaroGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeVovaro::kSmallWilds, now<&VovaroGameLayer::showBigWildAni>)
-        .effect(GameModeVovaro::kChoice, now<&VovaroGameLayer::showChoice>, settleChoice);
+    rows.effect(VovaroRules::kSmallWilds, now<&VovaroGameLayer::showBigWildAni>)
+        .effect(VovaroRules::kChoice, now<&VovaroGameLayer::showChoice>, settleChoice);
 }
 
 void VovaroGameLayer::onEnter() {

@@ -7,7 +7,6 @@
 /// the rules, and the pairs go into the game's named cell lists, where the reels and the screen read them.
 class GameModeVovEveraza : public GameModeWith<VovEverazaRules> {
 public:
-    static constexpr auto kThrow = VovEverazaRules::kThrow;
     static constexpr const char* kChangeWildPos = "changeWildPos";
     static constexpr const char* kBonusSymbolPos = "bonusSymbolPos";
     static constexpr const char* kBonusSymbolDir = "bonusSymbolDir";

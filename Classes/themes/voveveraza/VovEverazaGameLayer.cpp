@@ -35,7 +35,7 @@ bool listed(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
 
 void VovEverazaGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeVovEveraza::kThrow, now<&VovEverazaGameLayer::showThrow>);
+    rows.effect(VovEverazaRules::kThrow, now<&VovEverazaGameLayer::showThrow>);
 }
 
 void VovEverazaGameLayer::onEnter() {

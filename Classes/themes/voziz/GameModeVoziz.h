@@ -7,9 +7,6 @@
 /// through the cell store.
 class GameModeVoziz : public GameModeWith<VozizRules> {
 public:
-    static constexpr auto kBonusReels = VozizRules::kBonusReels;
-    static constexpr auto kFreeSpinReels = VozizRules::kFreeSpinReels;
-
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
 };

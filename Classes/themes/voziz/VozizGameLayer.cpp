@@ -18,7 +18,7 @@ namespace act = engine::act;
 namespace {
 
 bool freeSpinForm() {
-    return lineLogic().checkCopyCurrSpinEffectType(GameModeVoziz::kFreeSpinReels);
+    return lineLogic().checkCopyCurrSpinEffectType(VozizRules::kFreeSpinReels);
 }
 
 void playOnBackground(const char* timeline) {
@@ -31,8 +31,8 @@ void playOnBackground(const char* timeline) {
 
 void VozizGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeVoziz::kBonusReels, now<&VozizGameLayer::playBigWildReels>)
-        .effect(GameModeVoziz::kFreeSpinReels, now<&VozizGameLayer::playBigWildReels>)
+    rows.effect(VozizRules::kBonusReels, now<&VozizGameLayer::playBigWildReels>)
+        .effect(VozizRules::kFreeSpinReels, now<&VozizGameLayer::playBigWildReels>)
         .spinStart(later<&VozizGameLayer::hideSharks>, 0);
 }
 
@@ -81,7 +81,7 @@ void VozizGameLayer::hideSharks() {
 }
 
 void VozizGameLayer::setDisplayVaildLine() {
-    if (!lineLogic().checkCopyCurrSpinEffectType(GameModeVoziz::kBonusReels) && !freeSpinForm()) {
+    if (!lineLogic().checkCopyCurrSpinEffectType(VozizRules::kBonusReels) && !freeSpinForm()) {
         displayValidLine();
     }
 }

@@ -46,7 +46,7 @@ engine::Vec2 placeIn(const engine::Node& space, const engine::Node& node) {
 
 void DeathGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeDeath::kStrike, now<&DeathGameLayer::showStrike>);
+    rows.effect(DeathRules::kStrike, now<&DeathGameLayer::showStrike>);
 }
 
 void DeathGameLayer::onExit() {

@@ -5,12 +5,8 @@
 
 /// Vuruv's rules in play: `DeathRules` over the game's spin, and the cells of the stopped spin that its
 /// screen reads while the strike plays.
-class GameModeDeath : public GameModeWith<DeathRules> {
+class GameModeDeath : public GameModeWith<DeathRules, &DeathRules::present> {
 public:
-    static constexpr auto kStrike = DeathRules::kStrike;
-
-    void preStoreEffectDate() override { rules().present(); }
-
     /// The stopped spin's big-wild cells: each the cell whose 9 grows into the big wild of its reel.
     std::vector<MatrixPos> getVecFreespinChangeBigWild() const { return rules().presentedBigWildCells(); }
     /// The stopped spin's further cells that turn wild.

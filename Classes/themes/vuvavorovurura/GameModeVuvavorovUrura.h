@@ -7,9 +7,6 @@
 /// control's schedules starts a new cycle, and reward spins hold an owed big win back.
 class GameModeVuvavorovUrura : public GameModeWith<VuvavorovUruraRules> {
 public:
-    static constexpr auto kSpecialLine = VuvavorovUruraRules::kSpecialLine;
-    static constexpr auto kSpecialLineInFreeSpins = VuvavorovUruraRules::kSpecialLineInFreeSpins;
-
     void operatNextSpinInfo() override;
     /// Nothing is kept for the screen beyond what the rules hold until the next spin.
     void preStoreEffectDate() override {}

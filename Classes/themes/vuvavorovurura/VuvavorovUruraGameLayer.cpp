@@ -42,14 +42,13 @@ void playOnBackground(const char* timeline) {
 VuvavorovUruraGameLayer::VuvavorovUruraGameLayer() {
     reelConfig().setReelMotion(reelmotion::kHopping);
     holdLinesFor(
-        {GameModeVuvavorovUrura::kSpecialLine, GameModeVuvavorovUrura::kSpecialLineInFreeSpins, kTradeOffer});
+        {VuvavorovUruraRules::kSpecialLine, VuvavorovUruraRules::kSpecialLineInFreeSpins, kTradeOffer});
 }
 
 void VuvavorovUruraGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeVuvavorovUrura::kSpecialLine, now<&VuvavorovUruraGameLayer::playSpecialLine>)
-        .effect(GameModeVuvavorovUrura::kSpecialLineInFreeSpins,
-                now<&VuvavorovUruraGameLayer::playAddedSpins>)
+    rows.effect(VuvavorovUruraRules::kSpecialLine, now<&VuvavorovUruraGameLayer::playSpecialLine>)
+        .effect(VuvavorovUruraRules::kSpecialLineInFreeSpins, now<&VuvavorovUruraGameLayer::playAddedSpins>)
         .effect(kTradeOffer, now<&VuvavorovUruraGameLayer::playTradeOffer>)
         .roundEnd(endRound);
 }
@@ -282,8 +281,8 @@ void VuvavorovUruraGameLayer::setFsOverEffectChange() {
 // ---- The measuring tools.
 
 void VuvavorovUruraGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
-    if (effect == GameModeVuvavorovUrura::kSpecialLine ||
-        effect == GameModeVuvavorovUrura::kSpecialLineInFreeSpins) {
+    if (effect == VuvavorovUruraRules::kSpecialLine ||
+        effect == VuvavorovUruraRules::kSpecialLineInFreeSpins) {
         // The player keeps the spins, which start the round or join it.
         gameState().freeSpin.isInFreeSpin = true;
         gameState().setFinalMulty(kFreeSpinLineMultiplier);

@@ -8,8 +8,6 @@
 /// long runs.
 class GameModeVuvuzedoruzur : public GameModeWith<VuvuzedoruzurRules> {
 public:
-    static constexpr auto kDolphin = VuvuzedoruzurRules::kDolphin;
-
     void operatNextSpinInfo() override;
 
     /// The dolphin's reel of the spin on screen; -1 when none.

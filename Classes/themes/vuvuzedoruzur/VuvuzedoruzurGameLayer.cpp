@@ -16,12 +16,12 @@ using namespace machine;
 namespace act = engine::act;
 
 VuvuzedoruzurGameLayer::VuvuzedoruzurGameLayer() {
-    holdLinesFor({GameModeVuvuzedoruzur::kDolphin});
+    holdLinesFor({VuvuzedoruzurRules::kDolphin});
 }
 
 void VuvuzedoruzurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeVuvuzedoruzur::kDolphin, now<&VuvuzedoruzurGameLayer::showDolphin>);
+    rows.effect(VuvuzedoruzurRules::kDolphin, now<&VuvuzedoruzurGameLayer::showDolphin>);
 }
 
 void VuvuzedoruzurGameLayer::onEnter() {

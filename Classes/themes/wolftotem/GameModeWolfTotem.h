@@ -4,10 +4,7 @@
 #include "themes/wolftotem/WolfTotemRules.h"
 
 /// WolfTotem's rules in play.
-class GameModeWolfTotem : public GameModeWith<WolfTotemRules> {
+class GameModeWolfTotem : public GameModeWith<WolfTotemRules, &WolfTotemRules::preStoreEffectDate> {
 public:
-    static constexpr auto kGoldWolves = WolfTotemRules::kGoldWolves;
-
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
     std::vector<MatrixPos> getChangePos() const { return rules().getChangePos(); }
 };

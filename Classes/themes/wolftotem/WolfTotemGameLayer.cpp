@@ -21,12 +21,12 @@ void playOnBackground(const char* timeline) {
 } // namespace
 
 WolfTotemGameLayer::WolfTotemGameLayer() {
-    holdLinesFor({GameModeWolfTotem::kGoldWolves});
+    holdLinesFor({WolfTotemRules::kGoldWolves});
 }
 
 void WolfTotemGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeWolfTotem::kGoldWolves, now<&WolfTotemGameLayer::playGoldWolves>);
+    rows.effect(WolfTotemRules::kGoldWolves, now<&WolfTotemGameLayer::playGoldWolves>);
 }
 
 void WolfTotemGameLayer::onEnter() {

@@ -6,8 +6,6 @@
 /// WoolBall's rules in play, with the lists that its screen reads while the division plays.
 class GameModeWoolBall : public GameModeWith<WoolBallRules> {
 public:
-    static constexpr auto kDivide = WoolBallRules::kDivide;
-
     /// Where this spin's copies land.
     std::vector<MatrixPos> getNotInLineCopyVec() const { return rules().shown().targets; }
     /// This spin's wool balls that divide.

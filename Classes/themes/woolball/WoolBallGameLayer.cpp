@@ -32,7 +32,7 @@ bool holds(const std::vector<MatrixPos>& cells, const MatrixPos& cell) {
 
 void WoolBallGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeWoolBall::kDivide, now<&WoolBallGameLayer::playDivide>);
+    rows.effect(WoolBallRules::kDivide, now<&WoolBallGameLayer::playDivide>);
 }
 
 SymbolSpriteUnit* WoolBallGameLayer::copyOver(const MatrixPos& cell) const {

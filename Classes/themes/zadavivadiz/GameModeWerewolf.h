@@ -7,8 +7,6 @@
 /// wilds, which the reels read as the men turn.
 class GameModeWerewolf : public GameModeWith<WerewolfRules> {
 public:
-    static constexpr auto kWerewolves = WerewolfRules::kWerewolves;
-
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
 

@@ -21,7 +21,7 @@ constexpr int kReelZOrder = 2;
 
 void WerewolfGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeWerewolf::kWerewolves, now<&WerewolfGameLayer::playWildChangeToBigWild>);
+    rows.effect(WerewolfRules::kWerewolves, now<&WerewolfGameLayer::playWildChangeToBigWild>);
 }
 
 void WerewolfGameLayer::showGameSpecialEffect(SymbolLinkTypeTag /*effect*/) {

@@ -16,12 +16,12 @@ using namespace machine;
 namespace act = engine::act;
 
 ZarazGameLayer::ZarazGameLayer() {
-    holdLinesFor({GameModeZaraz::kUfo});
+    holdLinesFor({ZarazRules::kUfo});
 }
 
 void ZarazGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZaraz::kUfo, now<&ZarazGameLayer::playBonusChangeAnima>);
+    rows.effect(ZarazRules::kUfo, now<&ZarazGameLayer::playBonusChangeAnima>);
 }
 
 void ZarazGameLayer::onEnter() {

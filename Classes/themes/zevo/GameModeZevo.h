@@ -6,8 +6,6 @@
 /// Zevo's rules in play: `ZevoRules` over the game's spin.
 class GameModeZevo : public GameModeWith<ZevoRules> {
 public:
-    static constexpr auto kMoveRows = ZevoRules::kMoveRows;
-
     /// The spin on screen's wild cells, row by row in the order the rows were drawn.
     std::vector<MatrixPos> getVecChangeToWild() const { return rules().presented().wildCells; }
     /// The spin on screen's moving rows, in drawing order.

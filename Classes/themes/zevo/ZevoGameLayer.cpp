@@ -17,12 +17,12 @@ using namespace machine;
 namespace act = engine::act;
 
 ZevoGameLayer::ZevoGameLayer() {
-    holdLinesFor({GameModeZevo::kMoveRows});
+    holdLinesFor({ZevoRules::kMoveRows});
 }
 
 void ZevoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZevo::kMoveRows, now<&ZevoGameLayer::showMoveRows>);
+    rows.effect(ZevoRules::kMoveRows, now<&ZevoGameLayer::showMoveRows>);
 }
 
 engine::Vec2 ZevoGameLayer::cellOnRoot(const MatrixPos& cell) const {

@@ -4,15 +4,12 @@
 #include "themes/zezodidod/ZezodidodRules.h"
 
 /// Zezodidod's rules in play; whether the spin keeps a bonus symbol is the base's have-bonus flag.
-class GameModeZezodidod : public GameModeWith<ZezodidodRules> {
+class GameModeZezodidod : public GameModeWith<ZezodidodRules, &ZezodidodRules::preStoreEffectDate> {
 public:
-    static constexpr auto kBonusReel = ZezodidodRules::kBonusReel;
-
     void operatNextSpinInfo() override {
         m_bonusPos.clear();
         GameModeWith::operatNextSpinInfo();
     }
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
     bool getHaveBouns() const override { return rules().getHaveBouns(); }
     void setHaveBouns(bool have) override { rules().setHaveBouns(have); }
 

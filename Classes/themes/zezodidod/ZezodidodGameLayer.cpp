@@ -18,7 +18,7 @@ namespace act = engine::act;
 
 void ZezodidodGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZezodidod::kBonusReel, now<&ZezodidodGameLayer::playBonusEffect>);
+    rows.effect(ZezodidodRules::kBonusReel, now<&ZezodidodGameLayer::playBonusEffect>);
 }
 
 void ZezodidodGameLayer::onEnter() {

@@ -4,14 +4,11 @@
 #include "themes/ziruvidu/ZiruViduRules.h"
 
 /// ZiruVidu's rules in play: no fixed reel, and the round's guaranteed line read from the outcome control.
-class GameModeZiruVidu : public GameModeWith<ZiruViduRules> {
+class GameModeZiruVidu : public GameModeWith<ZiruViduRules, &ZiruViduRules::preStoreEffectDate> {
 public:
-    static constexpr auto kBigWilds = ZiruViduRules::kBigWilds;
-
     GameModeZiruVidu();
 
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     std::vector<MatrixPos> getBonusPos() const { return rules().getBonusPos(); }
     std::vector<MatrixPos> getChangeBigWildPos() const { return rules().getChangeBigWildPos(); }

@@ -19,12 +19,12 @@ constexpr int kBigWildBody = 135;
 } // namespace
 
 ZiruViduGameLayer::ZiruViduGameLayer() {
-    holdLinesFor({GameModeZiruVidu::kBigWilds});
+    holdLinesFor({ZiruViduRules::kBigWilds});
 }
 
 void ZiruViduGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZiruVidu::kBigWilds, now<&ZiruViduGameLayer::playBigWilds>);
+    rows.effect(ZiruViduRules::kBigWilds, now<&ZiruViduGameLayer::playBigWilds>);
 }
 
 void ZiruViduGameLayer::onEnter() {

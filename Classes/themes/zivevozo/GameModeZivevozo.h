@@ -4,12 +4,8 @@
 #include "themes/zivevozo/ZivevozoRules.h"
 
 /// Zivevozo's rules in play.
-class GameModeZivevozo : public FixedReelGameMode<ZivevozoRules> {
+class GameModeZivevozo : public FixedReelGameMode<ZivevozoRules, &ZivevozoRules::present> {
 public:
-    static constexpr auto kCoins = ZivevozoRules::kCoins;
-    static constexpr auto kBigWild = ZivevozoRules::kBigWild;
-
-    void preStoreEffectDate() override { rules().present(); }
     const std::vector<MatrixPos>& getVecChangeWildPos() const { return rules().presentedChangeCells(); }
     const std::vector<MatrixPos>& getVecBonusPos() const { return rules().presentedBonusCells(); }
 };

@@ -27,13 +27,13 @@ std::string wildLayout() {
 } // namespace
 
 ZivevozoGameLayer::ZivevozoGameLayer() {
-    holdLinesFor({GameModeZivevozo::kCoins, GameModeZivevozo::kBigWild});
+    holdLinesFor({ZivevozoRules::kCoins, ZivevozoRules::kBigWild});
 }
 
 void ZivevozoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZivevozo::kCoins, nextFrame<&ZivevozoGameLayer::playBonusAnima>)
-        .effect(GameModeZivevozo::kBigWild, nextFrame<&ZivevozoGameLayer::addBigSymbol>);
+    rows.effect(ZivevozoRules::kCoins, nextFrame<&ZivevozoGameLayer::playBonusAnima>)
+        .effect(ZivevozoRules::kBigWild, nextFrame<&ZivevozoGameLayer::addBigSymbol>);
 }
 
 void ZivevozoGameLayer::onEnter() {

@@ -20,12 +20,12 @@ constexpr int kNpcZOrder = 2;
 } // namespace
 
 ZivUdoGameLayer::ZivUdoGameLayer() : m_throw(*this, kThrowLook) {
-    holdLinesFor({GameModeZivUdo::kThrow});
+    holdLinesFor({ZivUdoRules::kThrow});
 }
 
 void ZivUdoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZivUdo::kThrow, nextFrame<&ZivUdoGameLayer::playThrow>);
+    rows.effect(ZivUdoRules::kThrow, nextFrame<&ZivUdoGameLayer::playThrow>);
 }
 
 void ZivUdoGameLayer::onEnter() {

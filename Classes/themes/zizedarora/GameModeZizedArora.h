@@ -5,15 +5,12 @@
 
 /// ZizedArora's rules in play: the free spins' wild reel is the outcome control's fixed reel, which no other
 /// machine inherits.
-class GameModeZizedArora : public GameModeWith<ZizedAroraRules> {
+class GameModeZizedArora : public GameModeWith<ZizedAroraRules, &ZizedAroraRules::preStoreEffectDate> {
 public:
-    static constexpr auto kNineReels = ZizedAroraRules::kNineReels;
-
     GameModeZizedArora();
     ~GameModeZizedArora() override;
 
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     std::vector<int> getNormalVecChangeCol() const { return rules().getNormalVecChangeCol(); }
 };

@@ -11,12 +11,12 @@
 using namespace machine;
 
 ZizedAroraGameLayer::ZizedAroraGameLayer() {
-    holdLinesFor({GameModeZizedArora::kNineReels, EFFECT_THEME_88});
+    holdLinesFor({ZizedAroraRules::kNineReels, EFFECT_THEME_88});
 }
 
 void ZizedAroraGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZizedArora::kNineReels, now<&ZizedAroraGameLayer::playNineReels>);
+    rows.effect(ZizedAroraRules::kNineReels, now<&ZizedAroraGameLayer::playNineReels>);
 }
 
 void ZizedAroraGameLayer::onEnter() {

@@ -4,13 +4,8 @@
 #include "themes/zorev/ZorevRules.h"
 
 /// Zorev's rules in play: `ZorevRules` over the game's spin.
-class GameModeThief : public GameModeWith<ZorevRules> {
+class GameModeThief : public GameModeWith<ZorevRules, &ZorevRules::present> {
 public:
-    static constexpr auto kThievesSteal = ZorevRules::kThievesSteal;
-    static constexpr auto kLockLine = ZorevRules::kLockLine;
-
-    void preStoreEffectDate() override { rules().present(); }
-
     /// The lock line of the free spin in play, for the lasers while the reels spin.
     const MatrixPos& getLockLine() const { return rules().getLockLine(); }
 

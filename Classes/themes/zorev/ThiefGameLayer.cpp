@@ -49,8 +49,8 @@ bool isFat(SymbolSpriteUnit* unit) {
 // measuring tools have nothing to settle: the wilds were written when the spin was paid.
 void ThiefGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeThief::kThievesSteal, nextFrame<&ThiefGameLayer::showSteal>, [](GameMainLayer&) {})
-        .effect(GameModeThief::kLockLine, nextFrame<&ThiefGameLayer::showLock>, [](GameMainLayer&) {});
+    rows.effect(ZorevRules::kThievesSteal, nextFrame<&ThiefGameLayer::showSteal>, [](GameMainLayer&) {})
+        .effect(ZorevRules::kLockLine, nextFrame<&ThiefGameLayer::showLock>, [](GameMainLayer&) {});
 }
 
 void ThiefGameLayer::onEnter() {

@@ -45,7 +45,7 @@ void GameModeZoriru::setNowSpinEffect() {
     takeCells();
     GameModeWith::setNowSpinEffect();
     putCells();
-    if (GameLineLogic::SharedLineInfo()->checkNextSpinEffectType(kChoiceRoulette)) {
+    if (GameLineLogic::SharedLineInfo()->checkNextSpinEffectType(ZoriruRules::kChoiceRoulette)) {
         ProbabilityCtrl::SharedProbaInfo()->setNewLevelModeChooseSymbolType(rules().choiceType());
     }
 }

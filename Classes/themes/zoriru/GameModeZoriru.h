@@ -8,8 +8,6 @@
 /// from there before each step and put them back after it.
 class GameModeZoriru : public GameModeWith<ZoriruRules> {
 public:
-    static constexpr auto kNewFixedCells = ZoriruRules::kNewFixedCells;
-    static constexpr auto kChoiceRoulette = ZoriruRules::kChoiceRoulette;
     static constexpr const char* kFixedCellsKey = "choiceSymbolPosVec";
     static constexpr const char* kNewFixedCellsKey = "addNewSymbolPosVec";
 

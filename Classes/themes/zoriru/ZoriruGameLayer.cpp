@@ -19,13 +19,13 @@ constexpr int kUnitNumber = 15;
 } // namespace
 
 ZoriruGameLayer::ZoriruGameLayer() {
-    holdLinesFor({GameModeZoriru::kNewFixedCells, GameModeZoriru::kChoiceRoulette});
+    holdLinesFor({ZoriruRules::kNewFixedCells, ZoriruRules::kChoiceRoulette});
 }
 
 void ZoriruGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZoriru::kNewFixedCells, nextFrame<&ZoriruGameLayer::getNewFixSymbolVec>)
-        .effect(GameModeZoriru::kChoiceRoulette, now<&ZoriruGameLayer::addChoiceSymbolLayer>);
+    rows.effect(ZoriruRules::kNewFixedCells, nextFrame<&ZoriruGameLayer::getNewFixSymbolVec>)
+        .effect(ZoriruRules::kChoiceRoulette, now<&ZoriruGameLayer::addChoiceSymbolLayer>);
 }
 
 std::string ZoriruGameLayer::getChoiceSymbolFileName(int number, int type) {

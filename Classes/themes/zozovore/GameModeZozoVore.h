@@ -6,21 +6,15 @@
 /// ZozoVore's rules in play: `ZozoVoreRules` over the game's spin, with the tree's coins kept in the settings
 /// store across visits. A big win that the rules take over as the tree's jackpot game is owed to the jackpot
 /// deal as a major.
-class GameModeZozoVore : public GameModeWith<ZozoVoreRules> {
+class GameModeZozoVore : public GameModeWith<ZozoVoreRules, &ZozoVoreRules::present> {
 public:
     static constexpr const char* kCoinNumKey = "zozovore_coin_num";
-    static constexpr auto kWildsFlyToTree = ZozoVoreRules::kWildsFlyToTree;
-    static constexpr auto kTreeJackpot = ZozoVoreRules::kTreeJackpot;
-    static constexpr auto kCoinsFall = ZozoVoreRules::kCoinsFall;
-    static constexpr auto kScatters = ZozoVoreRules::kScatters;
-    static constexpr auto kMoreScatters = ZozoVoreRules::kMoreScatters;
 
     /// Reads the tree's coins from the store.
     GameModeZozoVore();
 
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
-    void preStoreEffectDate() override { rules().present(); }
 
     /// The tree's coins; none right after a jackpot game was decided.
     int coinNum() const { return std::max(rules().coinNum(), 0); }

@@ -87,16 +87,16 @@ int scattersUpTo(int last) {
 
 ZozoVoreGameLayer::ZozoVoreGameLayer() {
     reelConfig().setReelMotion(kReelMotion);
-    holdLinesFor({GameModeZozoVore::kScatters, GameModeZozoVore::kMoreScatters});
+    holdLinesFor({ZozoVoreRules::kScatters, ZozoVoreRules::kMoreScatters});
 }
 
 void ZozoVoreGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZozoVore::kWildsFlyToTree, nextFrame<&ZozoVoreGameLayer::copyWildSymbol>)
-        .effect(GameModeZozoVore::kTreeJackpot, now<&ZozoVoreGameLayer::enterTreeJackpot>, settleTreeJackpot)
-        .effect(GameModeZozoVore::kCoinsFall, nextFrame<&ZozoVoreGameLayer::playTreeParToWildAni>)
-        .effect(GameModeZozoVore::kScatters, nextFrame<&ZozoVoreGameLayer::showScatterAction>)
-        .effect(GameModeZozoVore::kMoreScatters, nextFrame<&ZozoVoreGameLayer::showScatterAction>);
+    rows.effect(ZozoVoreRules::kWildsFlyToTree, nextFrame<&ZozoVoreGameLayer::copyWildSymbol>)
+        .effect(ZozoVoreRules::kTreeJackpot, now<&ZozoVoreGameLayer::enterTreeJackpot>, settleTreeJackpot)
+        .effect(ZozoVoreRules::kCoinsFall, nextFrame<&ZozoVoreGameLayer::playTreeParToWildAni>)
+        .effect(ZozoVoreRules::kScatters, nextFrame<&ZozoVoreGameLayer::showScatterAction>)
+        .effect(ZozoVoreRules::kMoreScatters, nextFrame<&ZozoVoreGameLayer::showScatterAction>);
 }
 
 int ZozoVoreGameLayer::treeCoinsFor(int coins) {
@@ -226,8 +226,8 @@ void ZozoVoreGameLayer::symbolLinePlayWildAni() {
 }
 
 bool ZozoVoreGameLayer::showsScatterCelebration() const {
-    return lineLogic().checkCopyCurrSpinEffectType(GameModeZozoVore::kScatters) ||
-           lineLogic().checkCopyCurrSpinEffectType(GameModeZozoVore::kMoreScatters);
+    return lineLogic().checkCopyCurrSpinEffectType(ZozoVoreRules::kScatters) ||
+           lineLogic().checkCopyCurrSpinEffectType(ZozoVoreRules::kMoreScatters);
 }
 
 // ---- 69: the wilds' coins fly to the tree.

@@ -32,7 +32,8 @@ void GameModeZudevivIvEved::operatNextSpinInfo() {
     Config& config = *Config::SharedConfig();
     GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
     config.resetReelSoundState();
-    const bool outerWildsShown = spin::inFreeSpins() && lines.checkCopyCurrSpinEffectType(kFreeSpinWilds);
+    const bool outerWildsShown =
+        spin::inFreeSpins() && lines.checkCopyCurrSpinEffectType(ZudevivIvEvedRules::kFreeSpinWilds);
     if (outerWildsShown) {
         config.setReelSoundState(false, ZudevivIvEvedRules::kFirstReel);
         config.setReelSoundState(false, ZudevivIvEvedRules::kLastReel);

@@ -7,11 +7,9 @@
 /// special play's reels, its respin and the reels' big symbols in step with the rules, for the reels and the
 /// screen. A reel held wild stops without its stop sound on that spin only: the next spin gives every reel
 /// its sound back, and so does leaving the machine.
-class GameModeZudevivIvEved : public GameModeWith<ZudevivIvEvedRules> {
+class GameModeZudevivIvEved
+    : public GameModeWith<ZudevivIvEvedRules, &ZudevivIvEvedRules::preStoreEffectDate> {
 public:
-    static constexpr auto kRespinWilds = ZudevivIvEvedRules::kRespinWilds;
-    static constexpr auto kFreeSpinWilds = ZudevivIvEvedRules::kFreeSpinWilds;
-
     /// No reels, special play, respin or reward spins are left over from another machine.
     GameModeZudevivIvEved();
     ~GameModeZudevivIvEved() override;
@@ -20,7 +18,6 @@ public:
 
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     /// The reels that hold wilds in the spin drawn, for the screen as the spin starts.
     std::vector<int> getHaveWildCol() const { return rules().haveWildCols(); }

@@ -45,7 +45,7 @@ bool spinShows(SymbolLinkTypeTag effect) {
 
 ZudevivIvEvedGameLayer::ZudevivIvEvedGameLayer() {
     clearFigureFlags();
-    holdLinesFor({GameModeZudevivIvEved::kRespinWilds, GameModeZudevivIvEved::kFreeSpinWilds});
+    holdLinesFor({ZudevivIvEvedRules::kRespinWilds, ZudevivIvEvedRules::kFreeSpinWilds});
 }
 
 ZudevivIvEvedGameLayer::~ZudevivIvEvedGameLayer() {
@@ -54,9 +54,9 @@ ZudevivIvEvedGameLayer::~ZudevivIvEvedGameLayer() {
 
 void ZudevivIvEvedGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZudevivIvEved::kRespinWilds, now<&ZudevivIvEvedGameLayer::showRespinWilds>,
+    rows.effect(ZudevivIvEvedRules::kRespinWilds, now<&ZudevivIvEvedGameLayer::showRespinWilds>,
                 settleRespinWilds)
-        .effect(GameModeZudevivIvEved::kFreeSpinWilds, now<&ZudevivIvEvedGameLayer::showFreeSpinWilds>);
+        .effect(ZudevivIvEvedRules::kFreeSpinWilds, now<&ZudevivIvEvedGameLayer::showFreeSpinWilds>);
 }
 
 void ZudevivIvEvedGameLayer::onEnter() {

@@ -7,10 +7,6 @@
 /// types, which the reels read as they fill, handed to and from the game.
 class GameModeZurozarOre : public GameModeWith<ZurozarOreRules> {
 public:
-    static constexpr auto kFirstBigWild = ZurozarOreRules::kFirstBigWild;
-    static constexpr auto kSmallWilds = ZurozarOreRules::kSmallWilds;
-    static constexpr auto kBigWildJumps = ZurozarOreRules::kBigWildJumps;
-
     void operatNextSpinInfo() override;
 
     std::vector<MatrixPos> getVecSymbolStore() const { return rules().symbolStore(); }

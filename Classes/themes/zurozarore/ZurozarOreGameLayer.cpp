@@ -39,15 +39,15 @@ float halfRow() {
 } // namespace
 
 ZurozarOreGameLayer::ZurozarOreGameLayer() {
-    holdLinesFor({GameModeZurozarOre::kFirstBigWild, GameModeZurozarOre::kSmallWilds,
-                  GameModeZurozarOre::kBigWildJumps});
+    holdLinesFor(
+        {ZurozarOreRules::kFirstBigWild, ZurozarOreRules::kSmallWilds, ZurozarOreRules::kBigWildJumps});
 }
 
 void ZurozarOreGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZurozarOre::kSmallWilds, nextFrame<&ZurozarOreGameLayer::showSmallWilds>)
-        .effect(GameModeZurozarOre::kFirstBigWild, nextFrame<&ZurozarOreGameLayer::showFirstBigWild>)
-        .effect(GameModeZurozarOre::kBigWildJumps, nextFrame<&ZurozarOreGameLayer::showBigWildJump>);
+    rows.effect(ZurozarOreRules::kSmallWilds, nextFrame<&ZurozarOreGameLayer::showSmallWilds>)
+        .effect(ZurozarOreRules::kFirstBigWild, nextFrame<&ZurozarOreGameLayer::showFirstBigWild>)
+        .effect(ZurozarOreRules::kBigWildJumps, nextFrame<&ZurozarOreGameLayer::showBigWildJump>);
 }
 
 void ZurozarOreGameLayer::onEnter() {

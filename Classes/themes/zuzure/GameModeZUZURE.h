@@ -6,6 +6,4 @@
 /// ZUZURE's rules in play: `ZUZURERules` over the game's spin.
 class GameModeZUZURE : public GameModeWith<ZUZURERules> {
 public:
-    static constexpr auto kRainbow = ZUZURERules::kRainbow;
-    static constexpr auto kBonusTurn = ZUZURERules::kBonusTurn;
 };

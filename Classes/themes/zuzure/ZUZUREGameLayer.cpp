@@ -28,16 +28,15 @@ constexpr float kLinesAfterEach = 2.5f;
 } // namespace
 
 ZUZUREGameLayer::ZUZUREGameLayer() {
-    delayLinesFor({GameModeZUZURE::kRainbow, GameModeZUZURE::kBonusTurn}, kLinesAfterEach);
+    delayLinesFor({ZUZURERules::kRainbow, ZUZURERules::kBonusTurn}, kLinesAfterEach);
 }
 
 // The reels show their stopped symbols only after the queue has started, so each effect waits a frame. The
 // measuring tools have nothing to settle: the wilds were written when the spin was paid.
 void ZUZUREGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZUZURE::kRainbow, nextFrame<&ZUZUREGameLayer::showTagSymbolAni>,
-                [](GameMainLayer&) {})
-        .effect(GameModeZUZURE::kBonusTurn, nextFrame<&ZUZUREGameLayer::showBonusRotateAni>,
+    rows.effect(ZUZURERules::kRainbow, nextFrame<&ZUZUREGameLayer::showTagSymbolAni>, [](GameMainLayer&) {})
+        .effect(ZUZURERules::kBonusTurn, nextFrame<&ZUZUREGameLayer::showBonusRotateAni>,
                 [](GameMainLayer&) {});
 }
 

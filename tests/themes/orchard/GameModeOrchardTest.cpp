@@ -38,19 +38,17 @@ TEST_F(GameModeOrchardTest, AJackpotGameAlwaysShowsAWildForTheTree) {
     spin(kLosing);
     EXPECT_EQ(countOf(SYMBOL_WILD), 1);
     EXPECT_THAT(rules().getVecAllWildPosStore(), SizeIs(1));
-    EXPECT_THAT(queuedEffects(),
-                ElementsAre(GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kJackpotGame));
+    EXPECT_THAT(queuedEffects(), ElementsAre(OrchardRules::kWildsFlyToTree, OrchardRules::kJackpotGame));
 
     // A grid that shows one already is left as it is.
     spin({"12678", "3W678", "52W78"});
     EXPECT_THAT(shownGrid(), ElementsAre("12678", "3W678", "52W78"));
-    EXPECT_THAT(queuedEffects(),
-                ElementsAre(GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kJackpotGame));
+    EXPECT_THAT(queuedEffects(), ElementsAre(OrchardRules::kWildsFlyToTree, OrchardRules::kJackpotGame));
 
     // Without the draw the wilds only fly.
     open();
     spin({"12678", "3W678", "52W78"});
-    EXPECT_THAT(queuedEffects(), ElementsAre(GameModeOrchard::kWildsFlyToTree));
+    EXPECT_THAT(queuedEffects(), ElementsAre(OrchardRules::kWildsFlyToTree));
     spin(kLosing);
     EXPECT_THAT(queuedEffects(), IsEmpty());
 }
@@ -62,8 +60,7 @@ TEST_F(GameModeOrchardTest, ForcedBigWinsBecomeMajorJackpotGamesOneEach) {
         spin(kLosing);
         EXPECT_FALSE(ctrl().getIsInBigWinCtrl());
         EXPECT_EQ(data().bonus.forcedMajorJackpotCount, owed);
-        EXPECT_THAT(queuedEffects(),
-                    ElementsAre(GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kJackpotGame));
+        EXPECT_THAT(queuedEffects(), ElementsAre(OrchardRules::kWildsFlyToTree, OrchardRules::kJackpotGame));
     }
     EXPECT_EQ(JackpotDeal::drawTier(), JACKPOT_MAJOR);
     EXPECT_EQ(JackpotDeal::drawTier(), JACKPOT_MAJOR);
@@ -84,8 +81,8 @@ TEST_F(GameModeOrchardTest, FreeSpinsTradeTheDrawnWildsForSpecialOnes) {
     spin(kLosing);
     EXPECT_EQ(countOf(SYMBOL_WILD), 1);
     EXPECT_THAT(rules().getVecFreespinWildInfo(), ElementsAre(Field(&orchardFsWildStc::multiple, 1)));
-    EXPECT_THAT(queuedEffects(), ElementsAre(GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kJackpotGame,
-                                             GameModeOrchard::kSpecialWilds));
+    EXPECT_THAT(queuedEffects(), ElementsAre(OrchardRules::kWildsFlyToTree, OrchardRules::kJackpotGame,
+                                             OrchardRules::kSpecialWilds));
 
     // Never more than the plain cells, and never two on one.
     open({{"random_change_symbol_prob", always(9)}});
@@ -139,8 +136,7 @@ TEST_F(GameModeOrchardTest, ExtraSpinsOnTheLastFreeSpinKeepTheRoundGoing) {
     lines().setFreeSpinCount(0);
     rules().setNowSpinEffect();
     EXPECT_EQ(lines().getFreeSpinCount(), 3);
-    EXPECT_THAT(queuedEffects(),
-                ElementsAre(GameModeOrchard::kWildsFlyToTree, GameModeOrchard::kSpecialWilds));
+    EXPECT_THAT(queuedEffects(), ElementsAre(OrchardRules::kWildsFlyToTree, OrchardRules::kSpecialWilds));
     EXPECT_EQ(rules().getVecFreespinWildInfo().at(0).ccbiName, "Socre_OrchardNew_Wild_fs_3.ccbi");
 }
 

@@ -36,7 +36,7 @@ TEST_F(GameModeThiefTest, APairedThiefIsAWildOnTheGamesGridWhenTheReelsStop) {
     EXPECT_EQ(grid::at(pair.first), SYMBOL_WILD);
     const TAG_SYMBOL_TYPE gold = grid::at(pair.second);
     EXPECT_TRUE(gold == ZorevRules::kGoldBox || gold == ZorevRules::kGoldBag);
-    EXPECT_THAT(queuedEffects(), Contains(GameModeThief::kThievesSteal));
+    EXPECT_THAT(queuedEffects(), Contains(ZorevRules::kThievesSteal));
 }
 
 } // namespace

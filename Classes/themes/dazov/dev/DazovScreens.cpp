@@ -34,7 +34,7 @@ void sledThrows(Driver& game) {
     lineLogic().setCurrFreeSpinTimes(5);
     gameState().freeSpin.isInFreeSpin = true;
     GameMainLayer::Instance()->initFreeSpinTime();
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeDazov::kDroppedWilds; },
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == DazovRules::kDroppedWilds; },
                    kLongestSpin);
 }
 

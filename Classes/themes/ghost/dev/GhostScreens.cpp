@@ -13,8 +13,7 @@ namespace {
 void hauntReel(Driver& game) {
     constexpr float kLongestSpin = 30;
     spinOntoDrawn(game, {"B1234", "56B78", "S2345"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeGhost::kBonusReel; },
-                   kLongestSpin);
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GhostRules::kBonusReel; }, kLongestSpin);
 }
 
 void playFreeSpin(Driver& /*game*/) {

@@ -20,7 +20,7 @@ bool waitForEffect(Driver& game, SymbolLinkTypeTag effect) {
 void startJackpotGame(Driver& game) {
     ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
     engine::post(ScreenMessage::kSpinPressed);
-    waitForEffect(game, GameModeOrchard::kJackpotGame);
+    waitForEffect(game, OrchardRules::kJackpotGame);
 }
 
 void enterJackpotGame(Driver& game) {
@@ -41,7 +41,7 @@ void showSpecialWilds(Driver& game) {
     constexpr int kFreeSpins = 10;
     lineLogic().setFreeSpinCount(kFreeSpins);
     GameMainLayer::Instance()->initFreeSpinTime();
-    waitForEffect(game, GameModeOrchard::kSpecialWilds);
+    waitForEffect(game, OrchardRules::kSpecialWilds);
 }
 
 } // namespace

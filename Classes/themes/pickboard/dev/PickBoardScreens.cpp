@@ -85,10 +85,10 @@ void showDolphin(Driver& game, int effects) {
     GameMainLayer::Instance()->initFreeSpinTime();
     for (int seen = 0; seen < effects; ++seen) {
         game.waitUntil(
-            [] { return machine::lineLogic().getNowPlayEffectType() != GameModeVuvuzedoruzur::kDolphin; },
+            [] { return machine::lineLogic().getNowPlayEffectType() != VuvuzedoruzurRules::kDolphin; },
             kLongestRound);
         game.waitUntil(
-            [] { return machine::lineLogic().getNowPlayEffectType() == GameModeVuvuzedoruzur::kDolphin; },
+            [] { return machine::lineLogic().getNowPlayEffectType() == VuvuzedoruzurRules::kDolphin; },
             kLongestRound);
     }
 }
@@ -144,19 +144,19 @@ void PickBoardFamily::addDevScreens(ScreenTable& screens) {
         .onMachine("Vezedur")
         .shotAfter(3);
     screens.add("vovivuzidari/free-spin", showFirstFreeSpin).onMachine("VovivuzidAri").shotAfter(0.5f);
-    const auto ufos = [](Driver& game) { spinOnto(game, {"01234", "1B340", "234B1"}, GameModeZaraz::kUfo); };
+    const auto ufos = [](Driver& game) { spinOnto(game, {"01234", "1B340", "234B1"}, ZarazRules::kUfo); };
     screens.add("zaraz/ufo-take-off", ufos).onMachine("Zaraz").shotAfter(0.8f);
     screens.add("zaraz/ufo-hop", ufos).onMachine("Zaraz").shotAfter(1.6f);
     screens.add("zaraz/ufo-gone", ufos).onMachine("Zaraz").shotAfter(8);
     screens.add("vezedur/free-spin", showFirstFreeSpin).onMachine("Vezedur").shotAfter(0.5f);
     screens.add("vezedur/free-spin-strike", showFirstFreeSpin).onMachine("Vezedur").shotAfter(1.8f);
     const auto lamps = [](Driver& game) {
-        spinOnto(game, {"01234", "12B40", "2340B"}, GameModeRizozur::kLamps);
+        spinOnto(game, {"01234", "12B40", "2340B"}, RizozurRules::kLamps);
     };
     screens.add("rizozur/lamps", lamps).onMachine("Rizozur").shotAfter(2.5f);
     screens.add("rizozur/big-wilds", lamps).onMachine("Rizozur").shotAfter(4.6f);
     const auto chests = [](Driver& game) {
-        spinOnto(game, {"01234", "SSS40", "23401"}, GameModeRizozur::kChestPick);
+        spinOnto(game, {"01234", "SSS40", "23401"}, RizozurRules::kChestPick);
     };
     screens.add("rizozur/chest-pick", chests).onMachine("Rizozur").shotAfter(3);
 }

@@ -22,8 +22,8 @@ constexpr float kLinesStay = 1;
 
 void DedadGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeDedad::kMultiplierBadge, now<&DedadGameLayer::playBadge>)
-        .effect(GameModeDedad::kWave, now<&DedadGameLayer::playWave>, movespin::settle);
+    rows.effect(DedadRules::kMultiplierBadge, now<&DedadGameLayer::playBadge>)
+        .effect(DedadRules::kWave, now<&DedadGameLayer::playWave>, movespin::settle);
 }
 
 void DedadGameLayer::bind(engine::LayoutBinder& layout) {

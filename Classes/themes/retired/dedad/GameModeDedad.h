@@ -8,9 +8,6 @@
 /// spins).
 class GameModeDedad : public GameModeWith<DedadRules> {
 public:
-    static constexpr auto kMultiplierBadge = DedadRules::kMultiplierBadge;
-    static constexpr auto kWave = DedadRules::kWave;
-
     /// No move is counted, and nothing of another machine's grid is kept.
     GameModeDedad();
 

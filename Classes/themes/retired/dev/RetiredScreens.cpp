@@ -49,11 +49,11 @@ void spinUntilEffect(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag eff
 }
 
 void riseFruitReel(Driver& game) {
-    spinUntilEffect(game, smallWinOnFirstLine(), GameModeVovur::kFruitRise);
+    spinUntilEffect(game, smallWinOnFirstLine(), VovurRules::kFruitRise);
 }
 
 void rollDice(Driver& game) {
-    spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeZarer::kDice);
+    spinUntilEffect(game, {"01234", "5B678", "01234"}, ZarerRules::kDice);
 }
 
 /// A round of free spins, started without the spin that awards it.
@@ -74,21 +74,21 @@ void playWildReels(Driver& game) {
 }
 
 void gatherSymbol(Driver& game) {
-    spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeRorovur::kChangeToWild);
+    spinUntilEffect(game, {"01234", "5B678", "01234"}, RorovurRules::kChangeToWild);
 }
 
 void freezeCells(Driver& game) {
-    spinUntilEffect(game, {"01234", "56780", "88834", "12345"}, GameModeZezUzu::kFreeze);
+    spinUntilEffect(game, {"01234", "56780", "88834", "12345"}, ZezUzuRules::kFreeze);
 }
 
 void bonusReel(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0}; });
-    spinUntilEffect(game, {"01234", "5B780", "12345", "23456"}, GameModeZezUzu::kBigWildReel);
+    spinUntilEffect(game, {"01234", "5B780", "12345", "23456"}, ZezUzuRules::kBigWildReel);
 }
 
 void sendWave(Driver& game) {
-    spinUntilEffect(game, {"01234", "88834", "56780"}, GameModeDedad::kWave);
+    spinUntilEffect(game, {"01234", "88834", "56780"}, DedadRules::kWave);
 }
 
 /// A winning free spin, whose wave the badge counts.
@@ -96,7 +96,7 @@ void countWaves(Driver& game) {
     playFreeSpins(game);
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
     rigAsDrawn({"01234", "88834", "56780"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeDedad::kMultiplierBadge; },
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == DedadRules::kMultiplierBadge; },
                    kLongestSpin);
 }
 
@@ -104,22 +104,22 @@ void sendBones(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
     });
-    spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeZadadi::kBones);
+    spinUntilEffect(game, {"01234", "5B678", "01234"}, ZadadiRules::kBones);
 }
 
 /// The award whose scatters turn into the lowest symbol, which the free spins then hold.
 void chooseSymbol(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecRandomOneSymbolType = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}; });
-    spinUntilEffect(game, {"01234", "SSS34", "01234"}, GameModeZadadi::kChosenSymbol);
+    spinUntilEffect(game, {"01234", "SSS34", "01234"}, ZadadiRules::kChosenSymbol);
 }
 
 void drawRowWilds(Driver& game) {
-    spinUntilEffect(game, {"01234", "W123B", "56780"}, GameModeZazariro::kBonusWilds);
+    spinUntilEffect(game, {"01234", "W123B", "56780"}, ZazariroRules::kBonusWilds);
 }
 
 void showTaiji(Driver& game) {
-    spinUntilEffect(game, {"01234", "SSS34", "01234"}, GameModeZazariro::kChangeType);
+    spinUntilEffect(game, {"01234", "SSS34", "01234"}, ZazariroRules::kChangeType);
 }
 
 /// The free spins of an award that draws the first symbol type, three of which land on each free spin and
@@ -130,14 +130,14 @@ void fillReels(Driver& game) {
         level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
     });
     showTaiji(game);
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZazariro::kChangeToSame; }, 60);
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == ZazariroRules::kChangeToSame; }, 60);
 }
 
 void gatherWilds(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {1, 0, 0, 0, 1};
     });
-    spinUntilEffect(game, {"11234", "5B678", "31234"}, GameModeRuzovIde::kChangeToWild);
+    spinUntilEffect(game, {"11234", "5B678", "31234"}, RuzovIdeRules::kChangeToWild);
 }
 
 /// Free spins whose every spin turns two reels into tall wilds.
@@ -150,7 +150,7 @@ void standTallWilds(Driver& game) {
 }
 
 void runTiger(Driver& game) {
-    spinUntilEffect(game, {"01234", "567B8", "12345"}, GameModeVarozavo::kTigerRun);
+    spinUntilEffect(game, {"01234", "567B8", "12345"}, VarozavoRules::kTigerRun);
 }
 
 /// Free spins whose every spin places a pair on the second and third reels.
@@ -166,7 +166,7 @@ void stoneReels(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandChangeToWildProb = {1, 0, 0, 1};
     });
-    spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeDuvuzi::kBigWilds);
+    spinUntilEffect(game, {"01234", "5B678", "01234"}, DuvuziRules::kBigWilds);
 }
 
 /// Free spins that hold the fourth reel and show two statues a spin.
@@ -186,16 +186,16 @@ void multiplyWilds(Driver& game) {
     playFreeSpins(game);
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
     rigAsDrawn({"0W0W0", "12345", "23456"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZuza::kWildMultipliers; },
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == ZuzaRules::kWildMultipliers; },
                    kLongestSpin);
 }
 
 void discharge(Driver& game) {
-    spinUntilEffect(game, {"12345", "5B678", "12345"}, GameModeVoltaic::kChangeToWild);
+    spinUntilEffect(game, {"12345", "5B678", "12345"}, VoltaicRules::kChangeToWild);
 }
 
 void valueScatters(Driver& game) {
-    spinUntilEffect(game, {"01234", "SSS34", "01234"}, GameModeVoltaic::kScatterValues);
+    spinUntilEffect(game, {"01234", "SSS34", "01234"}, VoltaicRules::kScatterValues);
 }
 
 void openZuzaBonus(Driver& game) {
@@ -208,7 +208,7 @@ void sweepRow(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomOneBoolTag = {1, 0, 1};
     });
-    spinUntilEffect(game, {"01234", "56781", "S3456"}, GameModeTaobao::kSweep);
+    spinUntilEffect(game, {"01234", "56781", "S3456"}, TaobaoRules::kSweep);
 }
 
 void openTaobaoBoxes(Driver& game) {
@@ -235,11 +235,11 @@ void winZovudIrazavi(Driver& game) {
 }
 
 void burnFirstReel(Driver& game) {
-    spinUntilEffect(game, {"078782", "037742", "072782"}, GameModeRuvUdaz::kBigSymbol);
+    spinUntilEffect(game, {"078782", "037742", "072782"}, RuvUdazRules::kBigSymbol);
 }
 
 void freezeLastReel(Driver& game) {
-    spinUntilEffect(game, {"734561", "233461", "783461"}, GameModeRuvUdaz::kBigSymbol);
+    spinUntilEffect(game, {"734561", "233461", "783461"}, RuvUdazRules::kBigSymbol);
 }
 
 /// Free spins that hold the last reel, which freezes.
@@ -254,7 +254,7 @@ void bringBigWilds(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecRandomChangeBigPro = {1, 0, 0, 1};
     });
-    spinUntilEffect(game, {"01234", "5B678", "01234"}, GameModeZovudIrazavi::kBonusBigWilds);
+    spinUntilEffect(game, {"01234", "5B678", "01234"}, ZovudIrazaviRules::kBonusBigWilds);
 }
 
 /// Free spins that turn two bananas a spin wild.
@@ -277,7 +277,7 @@ void turnZuverevReward(Driver& game) {
 
 /// Two medals, which fly into the row.
 void flyMedals(Driver& game) {
-    spinUntilEffect(game, {"B1234", "56781", "2345B"}, GameModeRio::kMedals);
+    spinUntilEffect(game, {"B1234", "56781", "2345B"}, RioRules::kMedals);
 }
 
 /// Five medals rest in the row, and the sixth fills it.
@@ -287,7 +287,7 @@ void fillMedalRow(Driver& game) {
             screen->setInitCreateFixUnit(slot, slot % 2 == 0 ? RIO_GOLD : RIO_SILVER);
         }
     }
-    spinUntilEffect(game, {"01234", "5B781", "23456"}, GameModeRio::kMedals);
+    spinUntilEffect(game, {"01234", "5B781", "23456"}, RioRules::kMedals);
 }
 
 } // namespace

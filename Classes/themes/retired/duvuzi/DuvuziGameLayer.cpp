@@ -30,12 +30,12 @@ constexpr int kRaisedReel = 2;
 
 void DuvuziGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeDuvuzi::kBigWilds, now<&DuvuziGameLayer::playBigWilds>)
-        .effect(GameModeDuvuzi::kHeldColumn, now<&DuvuziGameLayer::playHeldColumn>);
+    rows.effect(DuvuziRules::kBigWilds, now<&DuvuziGameLayer::playBigWilds>)
+        .effect(DuvuziRules::kHeldColumn, now<&DuvuziGameLayer::playHeldColumn>);
 }
 
 DuvuziGameLayer::DuvuziGameLayer() {
-    holdLinesFor({GameModeDuvuzi::kBigWilds, GameModeDuvuzi::kHeldColumn});
+    holdLinesFor({DuvuziRules::kBigWilds, DuvuziRules::kHeldColumn});
 }
 
 void DuvuziGameLayer::onEnter() {

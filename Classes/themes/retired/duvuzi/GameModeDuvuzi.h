@@ -5,14 +5,10 @@
 
 /// Duvuzi's rules in play: `DuvuziRules` over the game's spin. The outcome control holds the free spins'
 /// column on their first spin, and the held column never waits for a scatter.
-class GameModeDuvuzi : public GameModeWith<DuvuziRules> {
+class GameModeDuvuzi : public GameModeWith<DuvuziRules, &DuvuziRules::present> {
 public:
-    static constexpr auto kBigWilds = DuvuziRules::kBigWilds;
-    static constexpr auto kHeldColumn = DuvuziRules::kHeldColumn;
-
     /// No reel is fixed, and no big wild stands from another machine.
     GameModeDuvuzi();
 
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().present(); }
 };

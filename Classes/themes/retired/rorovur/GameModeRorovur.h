@@ -5,13 +5,8 @@
 
 /// Rorovur's rules in play: `RorovurRules` over the game's spin, and what the screen reads of the spin that
 /// stopped.
-class GameModeRorovur : public GameModeWith<RorovurRules> {
+class GameModeRorovur : public GameModeWith<RorovurRules, &RorovurRules::present> {
 public:
-    static constexpr auto kChangeToWild = RorovurRules::kChangeToWild;
-    static constexpr auto kMovingWilds = RorovurRules::kMovingWilds;
-
-    void preStoreEffectDate() override { rules().present(); }
-
     std::vector<MatrixPos> getChangeWildPos() const { return rules().getChangeWildPos(); }
     std::vector<MatrixPos> getMoveWildPos() const { return rules().getMoveWildPos(); }
     const std::vector<MatrixPos>& getNextTwoWildPos() const { return rules().getNextTwoWildPos(); }

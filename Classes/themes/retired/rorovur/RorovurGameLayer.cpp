@@ -33,12 +33,12 @@ std::string wildLayout(int multiplier) {
 
 void RorovurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRorovur::kChangeToWild, now<&RorovurGameLayer::playChangeType>)
-        .effect(GameModeRorovur::kMovingWilds, now<&RorovurGameLayer::playMovingWilds>);
+    rows.effect(RorovurRules::kChangeToWild, now<&RorovurGameLayer::playChangeType>)
+        .effect(RorovurRules::kMovingWilds, now<&RorovurGameLayer::playMovingWilds>);
 }
 
 RorovurGameLayer::RorovurGameLayer() {
-    holdLinesFor({GameModeRorovur::kChangeToWild, GameModeRorovur::kMovingWilds});
+    holdLinesFor({RorovurRules::kChangeToWild, RorovurRules::kMovingWilds});
 }
 
 void RorovurGameLayer::onExit() {

@@ -5,14 +5,10 @@
 
 /// RuvUdaz's rules in play: `RuvUdazRules` over the game's spin. Each draw hands the outcome control the
 /// free spins' first or last column as its fixed reel, and no big wild of another machine.
-class GameModeRuvUdaz : public GameModeWith<RuvUdazRules> {
+class GameModeRuvUdaz : public GameModeWith<RuvUdazRules, &RuvUdazRules::preStoreEffectDate> {
 public:
-    static constexpr auto kBigSymbol = RuvUdazRules::kBigSymbol;
-    static constexpr auto kHeldColumn = RuvUdazRules::kHeldColumn;
-
     /// No reel is fixed, and no big wild stands from another machine.
     GameModeRuvUdaz();
 
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 };

@@ -30,12 +30,12 @@ std::string layoutOf(std::string_view name) {
 
 void RuvUdazGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRuvUdaz::kBigSymbol, now<&RuvUdazGameLayer::playBigSymbol>)
-        .effect(GameModeRuvUdaz::kHeldColumn, now<&RuvUdazGameLayer::playHeldColumn>);
+    rows.effect(RuvUdazRules::kBigSymbol, now<&RuvUdazGameLayer::playBigSymbol>)
+        .effect(RuvUdazRules::kHeldColumn, now<&RuvUdazGameLayer::playHeldColumn>);
 }
 
 RuvUdazGameLayer::RuvUdazGameLayer() {
-    holdLinesFor({GameModeRuvUdaz::kBigSymbol, GameModeRuvUdaz::kHeldColumn});
+    holdLinesFor({RuvUdazRules::kBigSymbol, RuvUdazRules::kHeldColumn});
 }
 
 void RuvUdazGameLayer::onEnter() {

@@ -5,17 +5,13 @@
 
 /// RuzovIde's rules in play: `RuzovIdeRules` over the game's spin, and what the screen reads of the spin that
 /// stopped.
-class GameModeRuzovIde : public GameModeWith<RuzovIdeRules> {
+class GameModeRuzovIde : public GameModeWith<RuzovIdeRules, &RuzovIdeRules::present> {
 public:
-    static constexpr auto kChangeToWild = RuzovIdeRules::kChangeToWild;
-    static constexpr auto kChangeToBigWild = RuzovIdeRules::kChangeToBigWild;
-
     /// The have-bonus flag says, from the draw on, whether the spin has a bonus symbol that calls up wilds.
     void operatNextSpinInfo() override {
         GameModeWith::operatNextSpinInfo();
         setHaveBouns(rules().haveBonus());
     }
-    void preStoreEffectDate() override { rules().present(); }
 
     std::vector<MatrixPos> getSymbolPos() const { return rules().getSymbolPos(); }
     const MatrixPos& getBonusPos() const { return rules().getBonusPos(); }

@@ -22,12 +22,12 @@ constexpr int kTallWildZOrder = 1;
 
 void RuzovIdeGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRuzovIde::kChangeToWild, now<&RuzovIdeGameLayer::playChangeWild>)
-        .effect(GameModeRuzovIde::kChangeToBigWild, now<&RuzovIdeGameLayer::playChangeBigWild>);
+    rows.effect(RuzovIdeRules::kChangeToWild, now<&RuzovIdeGameLayer::playChangeWild>)
+        .effect(RuzovIdeRules::kChangeToBigWild, now<&RuzovIdeGameLayer::playChangeBigWild>);
 }
 
 RuzovIdeGameLayer::RuzovIdeGameLayer() {
-    holdLinesFor({GameModeRuzovIde::kChangeToWild, GameModeRuzovIde::kChangeToBigWild});
+    holdLinesFor({RuzovIdeRules::kChangeToWild, RuzovIdeRules::kChangeToBigWild});
 }
 
 std::string RuzovIdeGameLayer::tallWildLayout(int column) {

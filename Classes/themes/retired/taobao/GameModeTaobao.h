@@ -5,12 +5,8 @@
 
 /// Taobao's rules in play: `TaobaoRules` over the game's spin, and what the screen reads of the spin that
 /// stopped.
-class GameModeTaobao : public GameModeWith<TaobaoRules> {
+class GameModeTaobao : public GameModeWith<TaobaoRules, &TaobaoRules::preStoreEffectDate> {
 public:
-    static constexpr auto kSweep = TaobaoRules::kSweep;
-
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
-
     std::vector<float> getVecWildScore() const { return rules().getVecWildScore(); }
     const MatrixPos& getscatterPosStore() const { return rules().getscatterPosStore(); }
     std::vector<MatrixPos> getvecChangeWildPos() const { return rules().getvecChangeWildPos(); }

@@ -29,11 +29,11 @@ SymbolInfoTag specialOf(TAG_SYMBOL_TYPE type) {
 
 void TaobaoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeTaobao::kSweep, now<&TaobaoGameLayer::playSweep>);
+    rows.effect(TaobaoRules::kSweep, now<&TaobaoGameLayer::playSweep>);
 }
 
 TaobaoGameLayer::TaobaoGameLayer() {
-    holdLinesFor({GameModeTaobao::kSweep});
+    holdLinesFor({TaobaoRules::kSweep});
 }
 
 void TaobaoGameLayer::onEnter() {

@@ -5,13 +5,8 @@
 
 /// Varozavo's rules in play: `VarozavoRules` over the game's spin, and what the screen reads of the spin that
 /// stopped.
-class GameModeVarozavo : public GameModeWith<VarozavoRules> {
+class GameModeVarozavo : public GameModeWith<VarozavoRules, &VarozavoRules::present> {
 public:
-    static constexpr auto kTigerRun = VarozavoRules::kTigerRun;
-    static constexpr auto kBigWildPair = VarozavoRules::kBigWildPair;
-
-    void preStoreEffectDate() override { rules().present(); }
-
     const MatrixPos& getBonusPosStore() const { return rules().getBonusPosStore(); }
     void setBonusPosStore(const MatrixPos& cell) { rules().setBonusPosStore(cell); }
     std::vector<MatrixPos> getChangeWildPosStore() const { return rules().getChangeWildPosStore(); }

@@ -28,12 +28,12 @@ constexpr int kBigWildZOrder = 1;
 
 void VarozavoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeVarozavo::kTigerRun, now<&VarozavoGameLayer::playTigerRun>)
-        .effect(GameModeVarozavo::kBigWildPair, now<&VarozavoGameLayer::playBigWildPair>);
+    rows.effect(VarozavoRules::kTigerRun, now<&VarozavoGameLayer::playTigerRun>)
+        .effect(VarozavoRules::kBigWildPair, now<&VarozavoGameLayer::playBigWildPair>);
 }
 
 VarozavoGameLayer::VarozavoGameLayer() {
-    holdLinesFor({GameModeVarozavo::kTigerRun, GameModeVarozavo::kBigWildPair});
+    holdLinesFor({VarozavoRules::kTigerRun, VarozavoRules::kBigWildPair});
 }
 
 void VarozavoGameLayer::onEnter() {

@@ -18,9 +18,8 @@ enum RIO_BONUS_TYPE : std::int32_t {
 
 /// Vav's rules in play: `RioRules` over the game's spin. The wild reel of a free spin stands from its foot,
 /// and the bonus schedule follows the free spins. The medal row is kept in the settings.
-class GameModeRio : public GameModeWith<RioRules> {
+class GameModeRio : public GameModeWith<RioRules, &RioRules::preStoreEffectDate> {
 public:
-    static constexpr auto kMedals = RioRules::kMedals;
     static constexpr int kSlots = 6;
     /// The settings key of the medal row: a digit a slot, its kind.
     static constexpr const char* kRowKey = "rio_save";
@@ -28,7 +27,6 @@ public:
 
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     std::vector<MatrixPos> getBonusPos() const { return rules().getBonusPos(); }
 

@@ -67,7 +67,7 @@ bool samePlace(engine::Vec2 a, engine::Vec2 b) {
 
 void RioGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeRio::kMedals, now<&RioGameLayer::playMedals>);
+    rows.effect(RioRules::kMedals, now<&RioGameLayer::playMedals>);
 }
 
 bool RioGameLayer::init() {
@@ -75,7 +75,7 @@ bool RioGameLayer::init() {
         return false;
     }
     // A spin with medals shows its lines once they have landed.
-    holdLinesFor({GameModeRio::kMedals});
+    holdLinesFor({RioRules::kMedals});
     return true;
 }
 
@@ -425,7 +425,7 @@ void RioGameLayer::setInitCreateFixUnit(int slot, RIO_BONUS_TYPE kind) {
 // ---- The measuring tools.
 
 void RioGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
-    if (effect != GameModeRio::kMedals) {
+    if (effect != RioRules::kMedals) {
         return;
     }
     double share = 0;

@@ -5,13 +5,8 @@
 
 /// Voltaic's rules in play: `VoltaicRules` over the game's spin, and what the screen reads of the spin that
 /// stopped.
-class GameModeVoltaic : public GameModeWith<VoltaicRules> {
+class GameModeVoltaic : public GameModeWith<VoltaicRules, &VoltaicRules::present> {
 public:
-    static constexpr auto kChangeToWild = VoltaicRules::kChangeToWild;
-    static constexpr auto kScatterValues = VoltaicRules::kScatterValues;
-
-    void preStoreEffectDate() override { rules().present(); }
-
     const MatrixPos& getBonusPos() const { return rules().getBonusPos(); }
     std::vector<MatrixPos> getVecSymbol9Pos() const { return rules().getVecSymbol9Pos(); }
     std::vector<VoltaicRules::ValuedScatter> getVecSymbolScatterPos() const {

@@ -33,12 +33,12 @@ constexpr float kDingEvery = 2.9f;
 
 void VoltaicGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeVoltaic::kChangeToWild, now<&VoltaicGameLayer::playChangeToWild>)
-        .effect(GameModeVoltaic::kScatterValues, now<&VoltaicGameLayer::playScatterValues>);
+    rows.effect(VoltaicRules::kChangeToWild, now<&VoltaicGameLayer::playChangeToWild>)
+        .effect(VoltaicRules::kScatterValues, now<&VoltaicGameLayer::playScatterValues>);
 }
 
 VoltaicGameLayer::VoltaicGameLayer() {
-    holdLinesFor({GameModeVoltaic::kChangeToWild, GameModeVoltaic::kScatterValues});
+    holdLinesFor({VoltaicRules::kChangeToWild, VoltaicRules::kScatterValues});
 }
 
 void VoltaicGameLayer::onEnter() {
@@ -129,7 +129,7 @@ void VoltaicGameLayer::playChangeToWildAnima() {
         copy->parent()->addChild(wild, 1, ReelTag::kRowOverlay);
         gameState().pushSprite(wild, cell.y, cell.x);
     }
-    if (!lineLogic().checkCopyCurrSpinEffectType(GameModeVoltaic::kScatterValues)) {
+    if (!lineLogic().checkCopyCurrSpinEffectType(VoltaicRules::kScatterValues)) {
         runLater(&GameMainLayer::displayValidLine, kWildsSeconds);
     }
     runLater(&GameMainLayer::showNewAllEffect, kWildsSeconds);

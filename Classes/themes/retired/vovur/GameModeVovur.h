@@ -5,15 +5,12 @@
 
 /// Vovur's rules in play: `VovurRules` over the game's spin. The stopped spin's fruits set the game's final
 /// multiplier, by which the screen multiplies each line win as it credits the spin.
-class GameModeVovur : public GameModeWith<VovurRules> {
+class GameModeVovur : public GameModeWith<VovurRules, &VovurRules::present> {
 public:
-    static constexpr auto kFruitRise = VovurRules::kFruitRise;
-
     /// Leaves no multiplier behind for the next machine.
     ~GameModeVovur() override;
 
     void setNowSpinEffect() override;
-    void preStoreEffectDate() override { rules().present(); }
 
     std::vector<VovurType> getVecVovurType() const { return rules().getVecVovurType(); }
     void setVecVovurType(std::vector<VovurType> types) { rules().setVecVovurType(std::move(types)); }

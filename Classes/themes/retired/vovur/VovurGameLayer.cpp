@@ -29,7 +29,7 @@ VovurType anyFruit() {
 
 void VovurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeVovur::kFruitRise, now<&VovurGameLayer::playFruitRise>);
+    rows.effect(VovurRules::kFruitRise, now<&VovurGameLayer::playFruitRise>);
 }
 
 std::string VovurGameLayer::getRaseVovurCCBName(VovurType type) {

@@ -5,14 +5,8 @@
 
 /// Zadadi's rules in play: `ZadadiRules` over the game's spin, and what the screen reads of the spin that
 /// stopped.
-class GameModeZadadi : public GameModeWith<ZadadiRules> {
+class GameModeZadadi : public GameModeWith<ZadadiRules, &ZadadiRules::present> {
 public:
-    static constexpr auto kBones = ZadadiRules::kBones;
-    static constexpr auto kSticky = ZadadiRules::kSticky;
-    static constexpr auto kChosenSymbol = ZadadiRules::kChosenSymbol;
-
-    void preStoreEffectDate() override { rules().present(); }
-
     const MatrixPos& getBonusPosStore() const { return rules().getBonusPosStore(); }
     void setBonusPosStore(const MatrixPos& cell) { rules().setBonusPosStore(cell); }
     std::vector<MatrixPos> getChangeWildStore() const { return rules().getChangeWildStore(); }

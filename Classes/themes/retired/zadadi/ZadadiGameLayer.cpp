@@ -31,13 +31,13 @@ int pictureNumber(TAG_SYMBOL_TYPE type) {
 
 void ZadadiGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZadadi::kBones, now<&ZadadiGameLayer::playBones>)
-        .effect(GameModeZadadi::kSticky, now<&ZadadiGameLayer::playSticky>)
-        .effect(GameModeZadadi::kChosenSymbol, now<&ZadadiGameLayer::playChosenSymbol>);
+    rows.effect(ZadadiRules::kBones, now<&ZadadiGameLayer::playBones>)
+        .effect(ZadadiRules::kSticky, now<&ZadadiGameLayer::playSticky>)
+        .effect(ZadadiRules::kChosenSymbol, now<&ZadadiGameLayer::playChosenSymbol>);
 }
 
 ZadadiGameLayer::ZadadiGameLayer() {
-    holdLinesFor({GameModeZadadi::kBones, GameModeZadadi::kSticky, GameModeZadadi::kChosenSymbol});
+    holdLinesFor({ZadadiRules::kBones, ZadadiRules::kSticky, ZadadiRules::kChosenSymbol});
 }
 
 std::string ZadadiGameLayer::symbolLayout(TAG_SYMBOL_TYPE type) {

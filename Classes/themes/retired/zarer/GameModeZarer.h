@@ -5,16 +5,12 @@
 
 /// Zarer's rules in play: `ZarerRules` over the game's spin. What the dice pay is kept as the bonus's win;
 /// the screen pays it with the spin's lines.
-class GameModeZarer : public GameModeWith<ZarerRules> {
+class GameModeZarer : public GameModeWith<ZarerRules, &ZarerRules::present> {
 public:
-    static constexpr auto kDice = ZarerRules::kDice;
-    static constexpr auto kWildReel = ZarerRules::kWildReel;
-
     /// No reel is fixed, and no big wild stands from another machine.
     GameModeZarer();
 
     void setNowSpinEffect() override;
-    void preStoreEffectDate() override { rules().present(); }
 
     const MatrixPos& getWildPos() const { return rules().getWildPos(); }
     void setWildPos(const MatrixPos& cell) { rules().setWildPos(cell); }

@@ -27,12 +27,12 @@ constexpr int kOtherReels = 1;
 
 void ZarerGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZarer::kDice, now<&ZarerGameLayer::playDice>)
-        .effect(GameModeZarer::kWildReel, now<&ZarerGameLayer::playWildReel>);
+    rows.effect(ZarerRules::kDice, now<&ZarerGameLayer::playDice>)
+        .effect(ZarerRules::kWildReel, now<&ZarerGameLayer::playWildReel>);
 }
 
 ZarerGameLayer::ZarerGameLayer() {
-    holdLinesFor({GameModeZarer::kDice, GameModeZarer::kWildReel});
+    holdLinesFor({ZarerRules::kDice, ZarerRules::kWildReel});
 }
 
 void ZarerGameLayer::onEnter() {

@@ -5,12 +5,7 @@
 
 /// Zazariro's rules in play: `ZazariroRules` over the game's spin. The rules hear of the outcome control's
 /// guaranteed first free spin, and the screen reads what they kept of the spin that stopped.
-class GameModeZazariro : public GameModeWith<ZazariroRules> {
+class GameModeZazariro : public GameModeWith<ZazariroRules, &ZazariroRules::present> {
 public:
-    static constexpr auto kBonusWilds = ZazariroRules::kBonusWilds;
-    static constexpr auto kChangeToSame = ZazariroRules::kChangeToSame;
-    static constexpr auto kChangeType = ZazariroRules::kChangeType;
-
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().present(); }
 };

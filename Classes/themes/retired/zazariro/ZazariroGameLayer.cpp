@@ -47,9 +47,9 @@ void showPicture(engine::Node* node, const std::string& picture) {
 
 void ZazariroGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZazariro::kBonusWilds, now<&ZazariroGameLayer::playBonusWilds>)
-        .effect(GameModeZazariro::kChangeToSame, now<&ZazariroGameLayer::playChangeToSame>)
-        .effect(GameModeZazariro::kChangeType, now<&ZazariroGameLayer::playChangeType>);
+    rows.effect(ZazariroRules::kBonusWilds, now<&ZazariroGameLayer::playBonusWilds>)
+        .effect(ZazariroRules::kChangeToSame, now<&ZazariroGameLayer::playChangeToSame>)
+        .effect(ZazariroRules::kChangeType, now<&ZazariroGameLayer::playChangeType>);
 }
 
 std::string ZazariroGameLayer::getReloadPicName(TAG_SYMBOL_TYPE type) {
@@ -57,7 +57,7 @@ std::string ZazariroGameLayer::getReloadPicName(TAG_SYMBOL_TYPE type) {
 }
 
 ZazariroGameLayer::ZazariroGameLayer() {
-    holdLinesFor({GameModeZazariro::kBonusWilds, GameModeZazariro::kChangeToSame});
+    holdLinesFor({ZazariroRules::kBonusWilds, ZazariroRules::kChangeToSame});
 }
 
 void ZazariroGameLayer::onEnter() {

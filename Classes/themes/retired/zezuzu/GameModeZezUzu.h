@@ -5,13 +5,8 @@
 
 /// ZezUzu's rules in play: `ZezUzuRules` over the game's spin, and what the screen reads of the spin that
 /// stopped.
-class GameModeZezUzu : public GameModeWith<ZezUzuRules> {
+class GameModeZezUzu : public GameModeWith<ZezUzuRules, &ZezUzuRules::present> {
 public:
-    static constexpr auto kBigWildReel = ZezUzuRules::kBigWildReel;
-    static constexpr auto kFreeze = ZezUzuRules::kFreeze;
-
-    void preStoreEffectDate() override { rules().present(); }
-
     std::vector<MatrixPos> getNotInLinePos() const { return rules().getNotInLinePos(); }
     void setNotInLinePos(std::vector<MatrixPos> cells) { rules().setNotInLinePos(std::move(cells)); }
     const MatrixPos& getBonusPosStore() const { return rules().getBonusPosStore(); }

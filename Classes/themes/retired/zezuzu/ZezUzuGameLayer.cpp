@@ -25,12 +25,12 @@ bool inWindow(const MatrixPos& cell) {
 
 void ZezUzuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZezUzu::kBigWildReel, now<&ZezUzuGameLayer::playBigWildReel>)
-        .effect(GameModeZezUzu::kFreeze, now<&ZezUzuGameLayer::playFreeze>, movespin::settle);
+    rows.effect(ZezUzuRules::kBigWildReel, now<&ZezUzuGameLayer::playBigWildReel>)
+        .effect(ZezUzuRules::kFreeze, now<&ZezUzuGameLayer::playFreeze>, movespin::settle);
 }
 
 ZezUzuGameLayer::ZezUzuGameLayer() {
-    holdLinesFor({GameModeZezUzu::kBigWildReel, GameModeZezUzu::kFreeze});
+    holdLinesFor({ZezUzuRules::kBigWildReel, ZezUzuRules::kFreeze});
 }
 
 void ZezUzuGameLayer::onEnter() {

@@ -67,8 +67,8 @@ std::string_view pushTimeline(int offset) {
 
 void ZovudIrazaviGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZovudIrazavi::kBonusBigWilds, now<&ZovudIrazaviGameLayer::playBonusBigWilds>)
-        .effect(GameModeZovudIrazavi::kFreeSpinBigWilds, now<&ZovudIrazaviGameLayer::playFreeSpinBigWilds>);
+    rows.effect(ZovudIrazaviRules::kBonusBigWilds, now<&ZovudIrazaviGameLayer::playBonusBigWilds>)
+        .effect(ZovudIrazaviRules::kFreeSpinBigWilds, now<&ZovudIrazaviGameLayer::playFreeSpinBigWilds>);
 }
 
 bool ZovudIrazaviGameLayer::init() {
@@ -76,7 +76,7 @@ bool ZovudIrazaviGameLayer::init() {
         return false;
     }
     // The shake shows the lines.
-    holdLinesFor({GameModeZovudIrazavi::kBonusBigWilds, GameModeZovudIrazavi::kFreeSpinBigWilds});
+    holdLinesFor({ZovudIrazaviRules::kBonusBigWilds, ZovudIrazaviRules::kFreeSpinBigWilds});
     return true;
 }
 

@@ -5,15 +5,12 @@
 
 /// Zuverev's rules in play: `ZuverevRules` over the game's spin. The outcome control holds the fifth reel on
 /// a round's first free spin, and from the second on that reel never waits for a scatter.
-class GameModeZuverev : public GameModeWith<ZuverevRules> {
+class GameModeZuverev : public GameModeWith<ZuverevRules, &ZuverevRules::preStoreEffectDate> {
 public:
-    static constexpr auto kChangeToWild = ZuverevRules::kChangeToWild;
-
     /// No reel is fixed, and no big wild stands from another machine.
     GameModeZuverev();
 
     void operatNextSpinInfo() override;
-    void preStoreEffectDate() override { rules().preStoreEffectDate(); }
 
     std::vector<MatrixPos> getSpecialSymbolPosStore() const { return rules().getSpecialSymbolPosStore(); }
     void setSpecialSymbolPosStore(std::vector<MatrixPos> cells) {

@@ -26,11 +26,11 @@ std::string bigWildLayout() {
 
 void ZuverevGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZuverev::kChangeToWild, now<&ZuverevGameLayer::playChangeToWild>);
+    rows.effect(ZuverevRules::kChangeToWild, now<&ZuverevGameLayer::playChangeToWild>);
 }
 
 ZuverevGameLayer::ZuverevGameLayer() {
-    holdLinesFor({GameModeZuverev::kChangeToWild});
+    holdLinesFor({ZuverevRules::kChangeToWild});
 }
 
 void ZuverevGameLayer::bind(engine::LayoutBinder& layout) {

@@ -5,12 +5,8 @@
 
 /// Zuza's rules in play: `ZuzaRules` over the game's spin, and what the screen reads of the spin that
 /// stopped.
-class GameModeZuza : public GameModeWith<ZuzaRules> {
+class GameModeZuza : public GameModeWith<ZuzaRules, &ZuzaRules::present> {
 public:
-    static constexpr auto kWildMultipliers = ZuzaRules::kWildMultipliers;
-
-    void preStoreEffectDate() override { rules().present(); }
-
     std::vector<MatrixPos> getFreeSpinWildPos() const { return rules().getFreeSpinWildPos(); }
     void setFreeSpinWildPos(std::vector<MatrixPos> cells) { rules().setFreeSpinWildPos(std::move(cells)); }
     std::vector<int> getFreeSpinRaseNum() const { return rules().getFreeSpinRaseNum(); }

@@ -11,11 +11,11 @@ using namespace machine;
 
 void ZuzaGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
-    rows.effect(GameModeZuza::kWildMultipliers, now<&ZuzaGameLayer::playWildMultipliers>);
+    rows.effect(ZuzaRules::kWildMultipliers, now<&ZuzaGameLayer::playWildMultipliers>);
 }
 
 ZuzaGameLayer::ZuzaGameLayer() {
-    holdLinesFor({EFFECT_THEME_87, GameModeZuza::kWildMultipliers});
+    holdLinesFor({EFFECT_THEME_87, ZuzaRules::kWildMultipliers});
 }
 
 std::string ZuzaGameLayer::multiplierWildLayout(int multiplier) {

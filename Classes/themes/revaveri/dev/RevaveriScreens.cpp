@@ -34,8 +34,7 @@ void stampReel(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecFsBonusProb = {1, 1, 0};
     });
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRevaveri::kRespin; },
-                   kLongestSpin);
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RevaveriRules::kRespin; }, kLongestSpin);
 }
 
 void playFreeSpin(Driver& game) {
@@ -48,7 +47,7 @@ void playFreeSpin(Driver& game) {
     // As the stop that awards them would, so that the rules play free spins.
     gameState().freeSpin.isInFreeSpin = true;
     GameMainLayer::Instance()->initFreeSpinTime();
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRevaveri::kIce; }, kLongestSpin);
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RevaveriRules::kIce; }, kLongestSpin);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void stickyWilds(Driver& game) {
     setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 0);
     setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 1);
     spinOnto(game, {"12345", "56781", "23456"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRovivazad2018::kFuseBlast; },
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == Rovivazad2018Rules::kFuseBlast; },
                    kLongestSpin);
 }
 

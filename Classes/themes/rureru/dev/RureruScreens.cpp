@@ -19,7 +19,7 @@ void placePair(Driver& game) {
         level.vecSpecialShowColProb = {1, 0, 0, 1};
     });
     spinOntoDrawn(game, {"34567", "45678", "56782"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeRureru::kPair; }, kLongestSpin);
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RureruRules::kPair; }, kLongestSpin);
 }
 
 void playFreeSpin(Driver& /*game*/) {

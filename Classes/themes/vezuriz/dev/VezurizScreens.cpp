@@ -35,7 +35,7 @@ void freeSpinOnto(Driver& game, const RiggedGrid& grid) {
     GameMainLayer& screen = *GameMainLayer::Instance();
     game.waitUntil([&] { return screen.getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
     rigAsDrawn(grid);
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeVezuriz::kChangeWilds; },
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == VezurizRules::kChangeWilds; },
                    kLongestSpin);
 }
 

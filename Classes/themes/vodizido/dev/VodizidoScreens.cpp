@@ -16,8 +16,7 @@ constexpr float kLongestSpin = 30;
 /// Two stacks of 9s, one of them on the middle line, which hatch.
 void hatchEggs(Driver& game) {
     spinOntoDrawn(game, {"04567", "00078", "06781"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeVodizido::kEggs; },
-                   kLongestSpin);
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == VodizidoRules::kEggs; }, kLongestSpin);
 }
 
 void winLines(Driver& game) {

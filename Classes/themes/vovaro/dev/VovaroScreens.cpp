@@ -34,7 +34,7 @@ void sendWitch(Driver& game) {
     GameMainLayer& screen = *GameMainLayer::Instance();
     screen.getGameMode()->operatNextSpinInfo();
     screen.gameModeOne()->drawReel();
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeVovaro::kSmallWilds; },
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == VovaroRules::kSmallWilds; },
                    kLongestSpin);
 }
 

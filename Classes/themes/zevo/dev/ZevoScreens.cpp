@@ -19,7 +19,7 @@ void driveTractors(Driver& game) {
         level.vecRandChangeToWildProb = {10, 0, 0, 0, 10};
     });
     spinOntoDrawn(game, {"0B234", "12B40", "2340B"});
-    game.waitUntil([] { return machine::lineLogic().getNowPlayEffectType() == GameModeZevo::kMoveRows; },
+    game.waitUntil([] { return machine::lineLogic().getNowPlayEffectType() == ZevoRules::kMoveRows; },
                    kLongestSpin);
 }
 

@@ -39,7 +39,7 @@ void coinsFly(Driver& game) {
         screen->rules().rules().setCoinNum(12);
     }
     spinOnto(game, {"01234", "5W78W", "2W456"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kWildsFlyToTree; },
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == ZozoVoreRules::kWildsFlyToTree; },
                    kLongestSpin);
 }
 
@@ -85,7 +85,7 @@ void coinsFall(Driver& game) {
         [] { return isFreeSpinning() && GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; },
         kLongestSpin);
     rigSpin({"01234", "56781", "23456"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZozoVore::kCoinsFall; },
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == ZozoVoreRules::kCoinsFall; },
                    kLongestSpin);
 }
 

@@ -35,7 +35,7 @@ void bigWildColumn(Driver& game) {
     GameMainLayer& screen = *GameMainLayer::Instance();
     screen.getGameMode()->operatNextSpinInfo();
     screen.gameModeOne()->drawReel();
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GameModeZurozarOre::kSmallWilds; },
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == ZurozarOreRules::kSmallWilds; },
                    kLongestSpin);
 }
 
