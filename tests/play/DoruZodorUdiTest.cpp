@@ -44,9 +44,9 @@ TEST_F(DoruZodorUdiTest, AWinningWildShowsItsMultiplierAndTheLinePaysIt) {
     const std::int64_t before = coins() - totalBet();
     pressSpin();
     ASSERT_TRUE(playRewritten({"0W045", "34567", "345W7"}));
-    EXPECT_THAT(rules().getvecWildPosStore(), testing::ElementsAre(MatrixPos{.x = 2, .y = 1}))
+    EXPECT_THAT(rules().rules().getvecWildPosStore(), testing::ElementsAre(MatrixPos{.x = 2, .y = 1}))
         << "the wild off the winning lines gets none";
-    EXPECT_THAT(rules().getvecIMultyStore(), testing::ElementsAre(3));
+    EXPECT_THAT(rules().rules().getvecIMultyStore(), testing::ElementsAre(3));
     ASSERT_TRUE(waitUntil([] { return playing(DoruZodorUdiRules::kSmallWilds); })) << describe();
     ASSERT_TRUE(waitUntil([] { return shows({.x = 2, .y = 1}, "Socre_DoruZodorUdi_Wild3"); }, 2));
     EXPECT_FALSE(shows({.x = 0, .y = 3}, "Socre_DoruZodorUdi_Wild3"));
@@ -65,7 +65,7 @@ TEST_F(DoruZodorUdiTest, AFreeSpinsWildReelShowsTheMultiplierOfTheKindsOnTheGrid
     ASSERT_TRUE(playRewritten({"00345", "11345", "34567"}));
     EXPECT_EQ(wildReels(), std::vector<int>{2});
     EXPECT_EQ(outcome().getFixReelNum(), 2);
-    EXPECT_EQ(rules().getMultyStore(), 3);
+    EXPECT_EQ(rules().rules().getMultyStore(), 3);
     ASSERT_TRUE(waitUntil([] { return playing(DoruZodorUdiRules::kBigWild); })) << describe();
     const SlotReelLayer* reel = screen().reelLayer(2);
     ASSERT_TRUE(reel);

@@ -39,7 +39,7 @@ TEST_F(NilequeenPlusTest, OutsideFreeSpinsOneWildStaysAndDoublesItsLine) {
     EXPECT_EQ(std::ssize(grid::holding(grid::byReel(), {SYMBOL_WILD})), 1);
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_EQ(multiplierThrough({1, 1}), NilequeenPlusRules::kWildMultiplier);
-    EXPECT_EQ(rules().getFsDouble(), 0);
+    EXPECT_EQ(rules().rules().getFsDouble(), 0);
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), before + lastWin()) << "paid once";
 }
@@ -55,7 +55,7 @@ TEST_F(NilequeenPlusTest, EachFreeSpinMultipliesItsWinsByItsNumberAndShowsIt) {
         ASSERT_TRUE(waitUntil([] {
             return lineLogic().getNowPlayEffectType() == NilequeenPlusRules::kMultiplier;
         })) << describe();
-        EXPECT_EQ(rules().getFsDouble(), spin);
+        EXPECT_EQ(rules().rules().getFsDouble(), spin);
         EXPECT_EQ(multiplierThrough({1, 1}), 2 * 2 * spin) << "two wilds, and the spin's number";
         EXPECT_TRUE(screen().child(NilequeenPlusGameLayer::kOverlayTag)) << "the multiplier shows";
         ASSERT_TRUE(waitUntil(

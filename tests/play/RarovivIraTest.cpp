@@ -51,8 +51,8 @@ TEST_F(RarovivIraTest, AWinningWildGrowsItsReelIntoABigWildAndTheGridShownPaysOn
     pressSpin();
     // Every cell is a 9, so the one wild that lands wins wherever it falls.
     ASSERT_TRUE(playRewritten({"00000", "00000", "00000"}));
-    ASSERT_THAT(rules().getvecWildPosStore(), SizeIs(1));
-    const int reel = rules().getvecWildPosStore().front().y;
+    ASSERT_THAT(rules().rules().getvecWildPosStore(), SizeIs(1));
+    const int reel = rules().rules().getvecWildPosStore().front().y;
     EXPECT_EQ(wildReels(), std::vector<int>{reel});
     ASSERT_TRUE(waitUntil([] { return playing(RarovivIraRules::kWildReels); })) << describe();
     ASSERT_TRUE(waitUntil([this] { return grownWilds().size() == 1; }, 2));
@@ -67,7 +67,7 @@ TEST_F(RarovivIraTest, AWildOffTheWinningLinesStaysASingleWild) {
     pressSpin();
     // Each reel shows one kind, so one wild joins no line.
     ASSERT_TRUE(playRewritten({"12345", "12345", "12345"}));
-    EXPECT_TRUE(rules().getvecWildPosStore().empty());
+    EXPECT_TRUE(rules().rules().getvecWildPosStore().empty());
     EXPECT_THAT(grid::holding(grid::visible(), {SYMBOL_WILD}), SizeIs(1));
     EXPECT_TRUE(wildReels().empty());
     EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(RarovivIraRules::kWildReels));
@@ -81,8 +81,8 @@ TEST_F(RarovivIraTest, AFreeSpinsFixedReelShowsTheMultiplierOfItsFoxes) {
     ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
     EXPECT_EQ(outcome().getFixReelNum(), 2);
     EXPECT_EQ(wildReels(), std::vector<int>{2});
-    EXPECT_THAT(rules().getvecSymbol9Pos(), SizeIs(2));
-    for (const MatrixPos& fox : rules().getvecSymbol9Pos()) {
+    EXPECT_THAT(rules().rules().getvecSymbol9Pos(), SizeIs(2));
+    for (const MatrixPos& fox : rules().rules().getvecSymbol9Pos()) {
         EXPECT_EQ(grid::at(fox), SYMBOL_SCORE_9);
     }
     ASSERT_TRUE(waitUntil([] { return playing(RarovivIraRules::kNines); })) << describe();
@@ -102,8 +102,8 @@ TEST_F(RarovivIraTest, AFreeSpinsFixedReelShowsTheMultiplierOfItsFoxes) {
 
 TEST_F(RarovivIraTest, TheMultiplierWithoutAFixedCopyStillHandsTheQueueBack) {
     // Outside free spins the reels hold no copy over the fixed reel: there is nothing to show it on.
-    rules().setvecSymbol9Pos({{.x = 0, .y = 1}});
-    rules().setiFixColStore(2);
+    rules().rules().setvecSymbol9Pos({{.x = 0, .y = 1}});
+    rules().rules().setiFixColStore(2);
     ASSERT_EQ(screen().reelLayer(2)->getFixCopySymbol(), nullptr);
     playEffects({RarovivIraRules::kNines});
     EXPECT_TRUE(waitUntilIdle()) << describe();

@@ -128,8 +128,9 @@ TEST_F(RereriNewTest, AnOwedBigWinIsWrittenOnTheFreeSpinItChose) {
         EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl());
         if (rules().rules().bigWins().vecBigWinTimes().empty()) {
             written = true;
-            EXPECT_THAT(rules().getBigWildIdxStore(), testing::AnyOf(0, 1));
-            EXPECT_EQ(rules().getvecSymbol9Store().size(), 1U) << "it always tries for the second reel";
+            EXPECT_THAT(rules().rules().getBigWildIdxStore(), testing::AnyOf(0, 1));
+            EXPECT_EQ(rules().rules().getvecSymbol9Store().size(), 1U)
+                << "it always tries for the second reel";
             EXPECT_GT(lastWin(), 0);
         }
     }

@@ -28,7 +28,7 @@ TEST_F(RorovurTest, TheGatheredSymbolTurnsWildAndTheSpinPaysTheGridShownOnce) {
     pressSpin();
     rigRewritten({"01234", "5B678", "01234"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    const std::vector<MatrixPos> gathered = rorovur().rules().getChangeWildPos();
+    const std::vector<MatrixPos> gathered = rorovur().rules().rules().getChangeWildPos();
     ASSERT_EQ(gathered.size(), 3U);
     for (const MatrixPos& cell : gathered) {
         EXPECT_EQ(grid::at(cell), SYMBOL_WILD);
@@ -46,7 +46,7 @@ TEST_F(RorovurTest, InFreeSpinsTwoWildSpritesRoamToTheNewCellsAndLeaveWithTheRou
     for (int spin = 0; spin < 2; ++spin) {
         SCOPED_TRACE(spin);
         ASSERT_TRUE(waitUntil(reelsTurn, 30));
-        const std::vector<MatrixPos> cells = rorovur().rules().getNextTwoWildPos();
+        const std::vector<MatrixPos> cells = rorovur().rules().rules().getNextTwoWildPos();
         ASSERT_EQ(cells.size(), 2U);
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
         wait(3);

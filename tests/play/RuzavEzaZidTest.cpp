@@ -37,7 +37,7 @@ TEST_F(RuzavEzaZidTest, TheGiantHoldsReelZeroWildAndTheDroppedCellsPayWild) {
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(grid::at({.x = row, .y = 0}), SYMBOL_WILD);
     }
-    const std::vector<MatrixPos> changed = layer().rules().getVecChangeWildPos();
+    const std::vector<MatrixPos> changed = layer().rules().rules().getVecChangeWildPos();
     ASSERT_EQ(changed.size(), 2U);
     for (const MatrixPos& cell : changed) {
         EXPECT_EQ(grid::at(cell), SYMBOL_WILD) << "wild in the result that is paid";
@@ -67,9 +67,9 @@ TEST_F(RuzavEzaZidTest, AnOwedBigWinChangesThreeCellsOnTheFreeSpinItChose) {
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
         if (layer().rules().rules().bigWins().vecBigWinTimes().empty()) {
             written = true;
-            EXPECT_EQ(layer().rules().getVecChangeWildPos().size(), 3U);
+            EXPECT_EQ(layer().rules().rules().getVecChangeWildPos().size(), 3U);
         } else {
-            EXPECT_TRUE(layer().rules().getVecChangeWildPos().empty()) << "none drawn on the others";
+            EXPECT_TRUE(layer().rules().rules().getVecChangeWildPos().empty()) << "none drawn on the others";
         }
     }
     EXPECT_TRUE(written);

@@ -56,7 +56,7 @@ TEST_F(RuzereraVevaTest, AFireBallsRewardSpinDropsStonesWhereItsWildsArePaidOnce
     const std::int64_t before = coins() - totalBet();
     pressSpin();
     ASSERT_TRUE(playFirst(kPlain));
-    const MatrixPos bonus = rules().getBonusPosStore();
+    const MatrixPos bonus = rules().rules().getBonusPosStore();
     EXPECT_EQ(grid::at(bonus), SYMBOL_BONUS);
     EXPECT_TRUE(grid::holding(grid::visible(), {SYMBOL_WILD}).empty())
         << "the stones come with the reward spin";
@@ -68,7 +68,7 @@ TEST_F(RuzereraVevaTest, AFireBallsRewardSpinDropsStonesWhereItsWildsArePaidOnce
     // The reward spin starts by itself, its wilds drawn.
     ASSERT_TRUE(waitUntil(reelsTurn, 10)) << describe();
     EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
-    const std::vector<MatrixPos> wilds = rules().getChangeWild();
+    const std::vector<MatrixPos> wilds = rules().rules().getChangeWild();
     ASSERT_EQ(wilds.size(), 3U);
     EXPECT_NE(wilds.front().y, bonus.y);
     // A stone for each wild, one every 0.3 s, while the one the figure threw up has gone.
@@ -91,12 +91,14 @@ TEST_F(RuzereraVevaTest, AVolcanoCollectsOverItsRewardSpinsAndPaysOnceWhenItEnds
     ASSERT_TRUE(playFirst(kPlain));
     EXPECT_EQ(gameState().respin.rewardSpinNum, RuzereraVevaRules::kVolcanoSpins);
     // Twelve cut by 3 give 4, 2, 2, 1, 1, 2; cut by 4, 3, 2, 3, 1, 3.
-    EXPECT_THAT(rules().getSymbol9PosStore().size(), testing::AnyOf(3U, 4U)) << "the first chunk lands";
+    EXPECT_THAT(rules().rules().getSymbol9PosStore().size(), testing::AnyOf(3U, 4U))
+        << "the first chunk lands";
     EXPECT_EQ(lastWin(), 0) << "a collection pays when it ends";
     ASSERT_TRUE(waitUntil([] { return layer().bigReels() == std::vector<int>{0}; }, 3)) << describe();
-    ASSERT_TRUE(waitUntil([] { return layer().markCount() == 2 * rules().getSymbol9PosStore().size(); }, 3));
+    ASSERT_TRUE(
+        waitUntil([] { return layer().markCount() == 2 * rules().rules().getSymbol9PosStore().size(); }, 3));
     int spins = 1;
-    while (rules().getRewardSpinNum() > 0 && spins < 30) {
+    while (rules().rules().getRewardSpinNum() > 0 && spins < 30) {
         ASSERT_TRUE(waitUntil(reelsTurn, 10)) << describe();
         ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
         ++spins;
@@ -104,9 +106,9 @@ TEST_F(RuzereraVevaTest, AVolcanoCollectsOverItsRewardSpinsAndPaysOnceWhenItEnds
             EXPECT_EQ(grid::at(cell), SYMBOL_SCORE_9);
         }
     }
-    ASSERT_EQ(rules().getRewardSpinNum(), 0) << describe();
+    ASSERT_EQ(rules().rules().getRewardSpinNum(), 0) << describe();
     EXPECT_GE(spins, 4);
-    for (const MatrixPos& cell : rules().getSymbol9PosStore()) {
+    for (const MatrixPos& cell : rules().rules().getSymbol9PosStore()) {
         EXPECT_EQ(grid::at(cell), SYMBOL_SCORE_9);
     }
     const std::int64_t finalWin = shownGridWin();

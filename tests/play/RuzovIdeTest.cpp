@@ -32,7 +32,7 @@ TEST_F(RuzovIdeTest, TheGatheredCellsTurnWildAndTheSpinPaysTheGridShownOnce) {
     rigRewritten({"11234", "5B678", "31234"});
     EXPECT_TRUE(ruzovIde().rules().getHaveBouns()) << "the draw says so, before the reels stop";
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    const std::vector<MatrixPos> cells = ruzovIde().rules().getSymbolPos();
+    const std::vector<MatrixPos> cells = ruzovIde().rules().rules().getSymbolPos();
     ASSERT_EQ(cells.size(), 3U);
     for (const MatrixPos& cell : cells) {
         EXPECT_EQ(grid::at(cell), SYMBOL_WILD);
@@ -55,7 +55,7 @@ TEST_F(RuzovIdeTest, AFreeSpinsTallWildsStandOverTheirReelsAndLeaveWithTheNextSt
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
     EXPECT_EQ(lastWin() - earlier, shownGridWin()) << "the round's win grows by the grid shown, once";
     ASSERT_TRUE(waitUntil([] { return ruzovIde().tallWilds().size() == 2; }, 10));
-    const std::vector<MatrixPos> cells = ruzovIde().rules().getSymbolPos();
+    const std::vector<MatrixPos> cells = ruzovIde().rules().rules().getSymbolPos();
     ASSERT_EQ(cells.size(), 2U);
     for (const MatrixPos& cell : cells) {
         for (int row = 0; row < 3; ++row) {

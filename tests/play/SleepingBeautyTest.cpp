@@ -37,7 +37,7 @@ TEST_F(SleepingBeautyTest, ARoseAndItsKissTurnWildAtTheStopAndPayOnce) {
     const std::int64_t before = coins();
     pressSpin();
     ASSERT_TRUE(playRewritten({"12345", "2B456", "34567"}));
-    const std::vector<ChangeWildPair> pairs = beauty().rules().getPairPos();
+    const std::vector<ChangeWildPair> pairs = beauty().rules().rules().getPairPos();
     ASSERT_EQ(pairs.size(), 1U);
     EXPECT_EQ(grid::at(pairs.front().first), SYMBOL_WILD);
     EXPECT_EQ(grid::at(pairs.front().second), SYMBOL_WILD);
@@ -61,7 +61,7 @@ TEST_F(SleepingBeautyTest, AFreeSpinsKissTurnsItsReelIntoABigWildThatLeavesWithT
     ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
     EXPECT_TRUE(screen().runningTimeline() == "freespin" || screen().lastTimeline() == "freespin")
         << "the screen wears its free-spin look";
-    const std::vector<ChangeWildPair> pairs = beauty().rules().getPairPos();
+    const std::vector<ChangeWildPair> pairs = beauty().rules().rules().getPairPos();
     ASSERT_EQ(pairs.size(), 1U) << "one rose comes on the free spin";
     const int reel = pairs.front().second.y;
     EXPECT_EQ(wildReels(), std::vector<int>{reel});
@@ -79,7 +79,7 @@ TEST_F(SleepingBeautyTest, RosesThatFindNoKissKeepTheQueueGoing) {
     });
     pressSpin();
     ASSERT_TRUE(playRewritten({"12345", "BBB56", "34567"}));
-    EXPECT_TRUE(beauty().rules().getPairPos().empty());
+    EXPECT_TRUE(beauty().rules().rules().getPairPos().empty());
     ASSERT_TRUE(idlePastBigWins());
     pressSpin();
     EXPECT_TRUE(waitUntil(reelsTurn));

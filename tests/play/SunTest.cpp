@@ -21,7 +21,7 @@ protected:
     /// As a series that scatters start leaves them.
     void startOnLastReel() {
         for (int row = 0; row < SunRules::kTravellers; ++row) {
-            sun().rules().setSpecialSymbolPos({.x = row, .y = 4}, row);
+            sun().rules().rules().setSpecialSymbolPos({.x = row, .y = 4}, row);
         }
     }
 };
@@ -54,7 +54,7 @@ TEST_F(SunTest, ASunThatWinsStaysAndTheOthersRollOneReelLeft) {
     EXPECT_EQ(sun().heldUnits(), std::vector<int>{0});
     EXPECT_EQ(sun().movingUnits(), (std::vector<int>{1, 2}));
     EXPECT_EQ(gameState().getSprite(4, 0), sun().unit(0)) << "the staying sun plays in the lines as its cell";
-    EXPECT_EQ(sun().rules().getSpecialSymbolPos(1).y, 3);
+    EXPECT_EQ(sun().rules().rules().getSpecialSymbolPos(1).y, 3);
     // The next free spin shows the rolled suns where the rules moved them.
     ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
     EXPECT_EQ(grid::at({.x = 1, .y = 3}), SYMBOL_WILD);

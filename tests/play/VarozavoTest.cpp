@@ -28,7 +28,7 @@ TEST_F(VarozavoTest, TheTigerRunsToTheFirstReelAndTheSpinPaysTheGridShownOnce) {
     pressSpin();
     rigRewritten({"01234", "567B8", "12345"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    const std::vector<MatrixPos> cells = varozavo().rules().getChangeWildPosStore();
+    const std::vector<MatrixPos> cells = varozavo().rules().rules().getChangeWildPosStore();
     ASSERT_EQ(cells.size(), 4U);
     for (int reel = 0; reel < 4; ++reel) {
         EXPECT_EQ(grid::at({.x = 1, .y = reel}), SYMBOL_WILD);
@@ -57,7 +57,7 @@ TEST_F(VarozavoTest, AFreeSpinsPairStandsAsTheTwoHalvesOfABigWildOverItsReels) {
     const std::int64_t earlier = lastWin();
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30));
     EXPECT_EQ(lastWin() - earlier, shownGridWin()) << "the round's win grows by the grid shown, once";
-    const std::vector<MatrixPos> pair = varozavo().rules().getSymbol9PosStore();
+    const std::vector<MatrixPos> pair = varozavo().rules().rules().getSymbol9PosStore();
     ASSERT_EQ(pair.size(), 2U);
     EXPECT_EQ(pair[0].y, 1);
     EXPECT_EQ(pair[1].y, 2);
@@ -67,7 +67,7 @@ TEST_F(VarozavoTest, AFreeSpinsPairStandsAsTheTwoHalvesOfABigWildOverItsReels) {
                    gameState().getSprite(1, 0)->getCCBName().find("Big_Wild") != std::string::npos;
         },
         10));
-    const bool topLeft = varozavo().rules().getfreespinType() == TIGER_PAIR_TOP_LEFT;
+    const bool topLeft = varozavo().rules().rules().getfreespinType() == TIGER_PAIR_TOP_LEFT;
     EXPECT_EQ(gameState().getSprite(1, 2)->getCCBName(), VarozavoGameLayer::bigWildLayout(topLeft ? 1 : 0));
     EXPECT_EQ(gameState().getSprite(2, 0)->getCCBName(), VarozavoGameLayer::bigWildLayout(topLeft ? 0 : 1));
     for (int row = 0; row < 3; ++row) {

@@ -84,9 +84,9 @@ TEST_F(VezurizTest, AFreeSpinsLanternSpreadsItsSymbolWhichTurnsWildWhereTheRules
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     EXPECT_TRUE(fixFrame()->isVisible()) << "the lantern cell is lit through free spins";
     ASSERT_TRUE(playRewritten(kLanternOf4));
-    const std::vector<MatrixPos> cells = rules().getvecChangePosStore();
+    const std::vector<MatrixPos> cells = rules().rules().getvecChangePosStore();
     ASSERT_EQ(cells.size(), 4U) << "the lantern and the three drawn cells";
-    EXPECT_EQ(rules().getenumType(), 4);
+    EXPECT_EQ(rules().rules().getenumType(), 4);
     for (const MatrixPos& cell : cells) {
         EXPECT_EQ(grid::at(cell), SYMBOL_WILD) << "the grid that pays shows the wilds";
     }
@@ -103,7 +103,7 @@ TEST_F(VezurizTest, AWildLanternsSpreadWildsDoubleTheirLinesAndNothingIsLeftDoub
     awardFreeSpins(2);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     ASSERT_TRUE(playRewritten({"01W23", "56784", "40567", "12356"}));
-    const std::vector<MatrixPos> cells = rules().getvecChangePosStore();
+    const std::vector<MatrixPos> cells = rules().rules().getvecChangePosStore();
     ASSERT_EQ(cells.size(), 2U);
     EXPECT_EQ(ProbabilityCtrl::SharedProbaInfo()->getVecStructMultipleWild().size(), 2U);
     ASSERT_TRUE(waitUntil([&] { return overlays("Socre_Vezuriz_Wild2.ccbi").size() == 2; }, 4)) << describe();

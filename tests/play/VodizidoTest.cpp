@@ -53,7 +53,7 @@ TEST_F(VodizidoTest, AStackOnAWinningLineHatchesAndItsSymbolsShowAgainBeforeTheL
     rigDrawn({"04567", "00078", "06781"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     const std::vector<MatrixPos> eggs{{1, 0}, {0, 0}, {2, 0}};
-    EXPECT_EQ(rules().getDanPos(), eggs);
+    EXPECT_EQ(rules().rules().getDanPos(), eggs);
     EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(VodizidoRules::kEggs));
     const std::int64_t won = lastWin();
     EXPECT_EQ(won, shownGridWin());

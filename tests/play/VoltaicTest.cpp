@@ -28,7 +28,7 @@ TEST_F(VoltaicTest, TheDischargeTurnsThePlantedSymbolsWildAndTheSpinPaysTheGridS
     pressSpin();
     rigRewritten({"12345", "5B678", "12345"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    const std::vector<MatrixPos> planted = voltaic().rules().getVecSymbol9Pos();
+    const std::vector<MatrixPos> planted = voltaic().rules().rules().getVecSymbol9Pos();
     ASSERT_EQ(planted.size(), 3U);
     for (const MatrixPos& cell : planted) {
         EXPECT_EQ(grid::at(cell), SYMBOL_WILD);
@@ -48,13 +48,13 @@ TEST_F(VoltaicTest, AnAwardsScattersShowTheirValuesAndGiveTheirSum) {
     pressSpin();
     rigRewritten(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    const int award = voltaic().rules().getNextFreeSpinTimeStore();
+    const int award = voltaic().rules().rules().getNextFreeSpinTimeStore();
     EXPECT_GE(award, 4);
     EXPECT_EQ(lineLogic().getNextFreeTimes(), award);
     ASSERT_TRUE(
         waitUntil([] { return lineLogic().getNowPlayEffectType() == VoltaicRules::kScatterValues; }, 10));
     wait(0.5f);
-    for (const VoltaicRules::ValuedScatter& scatter : voltaic().rules().getVecSymbolScatterPos()) {
+    for (const VoltaicRules::ValuedScatter& scatter : voltaic().rules().rules().getVecSymbolScatterPos()) {
         const SymbolSpriteUnit* shown = screen().getReelCopySymbol(scatter.cell);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->getCCBName(),

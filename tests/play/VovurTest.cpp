@@ -41,7 +41,7 @@ TEST_F(VovurTest, AWinRaisesTheFruitsAndIsPaidOnceTimesTheirSumWhileALossKeepsTh
     ASSERT_GE(multiplier, 9);
     EXPECT_EQ(gameState().getFinalMulty(), multiplier);
     std::vector<std::string> drawn;
-    for (const VovurType type : rules().getVecVovurType()) {
+    for (const VovurType type : rules().rules().getVecVovurType()) {
         drawn.push_back(VovurGameLayer::getRaseVovurCCBName(type));
     }
     ASSERT_TRUE(waitUntilIdle());

@@ -115,8 +115,8 @@ TEST_F(VuvavorovUruraTest, TheModePopupSetsTheBetAndTheBetSwitchesTheTallReel) {
 TEST_F(VuvavorovUruraTest, ASpecialLineStartsFreeSpinsWhoseLinesPayTwiceAndWhichAreStoredAsTheyPlay) {
     ASSERT_TRUE(chooseClassic());
     ASSERT_TRUE(spinGearRows({1}));
-    EXPECT_EQ(tower().rules().specLineFreespinNum(), VuvavorovUruraRules::kSpinsForFive);
-    EXPECT_EQ(tower().rules().getInLineSpecSymbolPos().size(), 5U);
+    EXPECT_EQ(tower().rules().rules().specLineFreespinNum(), VuvavorovUruraRules::kSpinsForFive);
+    EXPECT_EQ(tower().rules().rules().getInLineSpecSymbolPos().size(), 5U);
     ASSERT_TRUE(startTheRound()) << describe();
     EXPECT_EQ(lineLogic().getFreeSpinCount(), VuvavorovUruraRules::kSpinsForFive);
     EXPECT_FALSE(find("node_choose_menu")->isVisible()) << "no trade for 15";
@@ -131,9 +131,9 @@ TEST_F(VuvavorovUruraTest, ASpecialLineStartsFreeSpinsWhoseLinesPayTwiceAndWhich
 TEST_F(VuvavorovUruraTest, AnAwardOfSixteenOrMoreIsOfferedAndTakingTheCoinsPaysThemOnce) {
     ASSERT_TRUE(chooseClassic());
     ASSERT_TRUE(spinGearRows({0, 2}));
-    EXPECT_GT(tower().rules().specLineFreespinNum(), VuvavorovUruraGameLayer::kSpinsWithoutOffer);
+    EXPECT_GT(tower().rules().rules().specLineFreespinNum(), VuvavorovUruraGameLayer::kSpinsWithoutOffer);
     ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
-    const std::int64_t offer = tower().rules().covertRewardCoin();
+    const std::int64_t offer = tower().rules().rules().covertRewardCoin();
     EXPECT_GT(offer, 0);
     const std::int64_t before = coins();
     ASSERT_TRUE(tap(find("spr_touch1")));
@@ -164,7 +164,7 @@ TEST_F(VuvavorovUruraTest, KeepingTheOfferedSpinsStartsTheRoundWithTheTradeButto
     ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
     ASSERT_TRUE(tap(find("spr_touch2")));
     ASSERT_TRUE(startTheRound()) << describe();
-    EXPECT_EQ(lineLogic().getFreeSpinCount(), tower().rules().specLineFreespinNum());
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), tower().rules().rules().specLineFreespinNum());
     EXPECT_TRUE(tower().trade().isKeepFreeSpin());
     EXPECT_TRUE(find("node_choose_menu")->isVisible()) << "the trade stays on offer";
     while (lineLogic().getFreeSpinCount() > VuvavorovUruraGameLayer::kSpinsWithoutOffer + 1) {
@@ -338,7 +338,7 @@ TEST_F(VuvavorovUruraResumeTest, ARoundOfSixteenOrMoreResumedAndTradedPaysItsWin
     EXPECT_EQ(gameState().getLastBetValueIdx(), 2);
     EXPECT_EQ(lastWin(), kStoredWin) << "the round's win comes back";
     const std::int64_t offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
-    EXPECT_EQ(offer, tower().rules().covertRewardCoin());
+    EXPECT_EQ(offer, tower().rules().rules().covertRewardCoin());
     const std::int64_t before = coins();
     ASSERT_TRUE(tap(find("spr_touch1")));
     ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();

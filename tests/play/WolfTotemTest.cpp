@@ -43,7 +43,7 @@ TEST_F(WolfTotemTest, AFreeSpinsWolvesTurnGoldWhereTheRulesPutThemAndGoAsTheNext
     EXPECT_TRUE(backdrop->runningTimeline() == "night" || backdrop->lastTimeline() == "night")
         << "night falls as the free spins begin";
     ASSERT_TRUE(playRewritten({"45678", "1S456", "45678", "02345"}));
-    const std::vector<MatrixPos> wolves = rules().getChangePos();
+    const std::vector<MatrixPos> wolves = rules().rules().getChangePos();
     ASSERT_EQ(wolves.size(), 4U) << "the drawn count";
     for (const MatrixPos& cell : wolves) {
         EXPECT_EQ(grid::at(cell), SYMBOL_SCORE_9) << "the grid that pays shows gold wolves";

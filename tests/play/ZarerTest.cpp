@@ -21,7 +21,7 @@ protected:
 
     static ZarerGameLayer& zarer() { return dynamic_cast<ZarerGameLayer&>(screen()); }
     static std::int64_t diceWin() {
-        const ZarerRules::Dice& dice = zarer().rules().getDiceScore();
+        const ZarerRules::Dice& dice = zarer().rules().rules().getDiceScore();
         return std::accumulate(dice.begin(), dice.end(), 0) * totalBet();
     }
 };

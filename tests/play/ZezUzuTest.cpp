@@ -26,7 +26,7 @@ TEST_F(ZezUzuTest, AWinFreezesTheRestUnderIceAndRespinsForFreeUntilARespinWinsNo
     rigRewritten({"01234", "56780", "88834", "12345"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     std::map<std::pair<int, int>, TAG_SYMBOL_TYPE> frozen;
-    for (const MatrixPos& cell : zezuzu().rules().getNotInLinePos()) {
+    for (const MatrixPos& cell : zezuzu().rules().rules().getNotInLinePos()) {
         frozen[{cell.x, cell.y}] = grid::at(cell);
     }
     ASSERT_EQ(frozen.size(), 17U);
@@ -59,7 +59,7 @@ TEST_F(ZezUzuTest, ABonusMovesToTheWeightedReelWhichStandsWildInTheLinesPaidAndT
     pressSpin();
     rigRewritten({"01234", "5B780", "12345", "23456"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    EXPECT_EQ(zezuzu().rules().getBonusPosStore().y, 2) << "the bonus stands on the weighted reel";
+    EXPECT_EQ(zezuzu().rules().rules().getBonusPosStore().y, 2) << "the bonus stands on the weighted reel";
     EXPECT_TRUE(grid::reelShows(2, SYMBOL_WILD)) << "its reel is wild in the lines paid";
     const std::int64_t firstWin = lastWin();
     EXPECT_EQ(firstWin, shownGridWin());

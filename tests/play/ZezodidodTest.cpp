@@ -64,10 +64,10 @@ TEST_F(ZezodidodTest, TheBonusReelTurnsWildUnderItsWolfAndPaysTheGridShownOnce) 
     const std::int64_t before = coins() - totalBet();
     pressSpin();
     ASSERT_TRUE(playRewritten({"1B345", "2345B", "34567"}));
-    const MatrixPos bonus = rules().stcBonusPos();
+    const MatrixPos bonus = rules().rules().stcBonusPos();
     EXPECT_EQ(bonus.y, 2);
     EXPECT_EQ(wildReels(), std::vector<int>{2});
-    const std::vector<MatrixPos> extra = rules().getChageWildPos();
+    const std::vector<MatrixPos> extra = rules().rules().getChageWildPos();
     ASSERT_EQ(extra.size(), 2U);
     for (const MatrixPos& wild : extra) {
         EXPECT_EQ(grid::at(wild), SYMBOL_WILD);
@@ -107,7 +107,7 @@ TEST_F(ZezodidodTest, AFreeSpinWithoutABonusSymbolStillHasABonusReel) {
     ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
     EXPECT_TRUE(rules().getHaveBouns());
     EXPECT_EQ(wildReels(), std::vector<int>{2});
-    EXPECT_EQ(rules().getChageWildPos().size(), 1U);
+    EXPECT_EQ(rules().rules().getChageWildPos().size(), 1U);
     ASSERT_TRUE(waitUntil([] { return playing(ZezodidodRules::kBonusReel); })) << describe();
     ASSERT_TRUE(idlePastBigWins());
 }

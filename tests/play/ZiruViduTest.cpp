@@ -47,7 +47,7 @@ TEST_F(ZiruViduTest, ThreeBonusSymbolsCallAReelAndTheSpinEndsAsAnyOther) {
     });
     pressSpin();
     ASSERT_TRUE(playRewritten({"12345", "BBB56", "34567"}));
-    ASSERT_EQ(drake().rules().getBonusPos().size(), 3U);
+    ASSERT_EQ(drake().rules().rules().getBonusPos().size(), 3U);
     EXPECT_EQ(wildReels().size(), 1U);
     ASSERT_TRUE(idlePastBigWins());
     pressSpin();
@@ -62,7 +62,7 @@ TEST_F(ZiruViduTest, FreeSpinsPlaceTheirOwnBonusSymbol) {
     awardFreeSpins(3);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     ASSERT_TRUE(playRewritten({"B2345", "2B456", "34567"}));
-    EXPECT_EQ(drake().rules().getBonusPos().size(), 1U);
+    EXPECT_EQ(drake().rules().rules().getBonusPos().size(), 1U);
     EXPECT_EQ(wildReels().size(), 1U);
 }
 

@@ -42,8 +42,8 @@ TEST_F(ZorevTest, AThiefStealsTheGoldBesideHimAndThePayIsThatOfTheGridWithHisWil
     rigRewritten(plainGrid());
     ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == ZorevRules::kThievesSteal; }, 30))
         << describe();
-    ASSERT_EQ(rules().getStorePairVec().size(), 1U) << "one pair added where there was none";
-    const ChangeWildPair pair = rules().getStorePairVec().front();
+    ASSERT_EQ(rules().rules().getStorePairVec().size(), 1U) << "one pair added where there was none";
+    const ChangeWildPair pair = rules().rules().getStorePairVec().front();
     ASSERT_TRUE(waitUntil([] { return !machineScreen().thiefSteals().empty(); }, 2)) << "the thief runs out";
     EXPECT_EQ(machineScreen().goldSteals().size(), 1U);
     ASSERT_TRUE(waitUntilIdle()) << describe();
@@ -75,12 +75,12 @@ TEST_F(ZorevTest, InFreeSpinsThievesOffTheLockLineEscapeAsWildsAndEachSpinPaysIt
         }
         ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_IDLE; }, 30)) << describe();
         const MatrixPos lock = rules().rules().getStoreLockLine();
-        for (const MatrixPos& thief : rules().getStoreNotInLineThiefVec()) {
+        for (const MatrixPos& thief : rules().rules().getStoreNotInLineThiefVec()) {
             EXPECT_TRUE(thief.x != lock.x && thief.y != lock.y);
             EXPECT_EQ(shown(thief), SYMBOL_WILD) << "an escaped thief leaves a wild";
             ++escapes;
         }
-        for (const MatrixPos& thief : rules().getStoreInLineThiefVec()) {
+        for (const MatrixPos& thief : rules().rules().getStoreInLineThiefVec()) {
             EXPECT_TRUE(thief.x == lock.x || thief.y == lock.y);
             EXPECT_TRUE(shown(thief) == ZorevRules::kFatThief || shown(thief) == ZorevRules::kThinThief);
         }

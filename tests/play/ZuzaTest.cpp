@@ -49,9 +49,9 @@ TEST_F(ZuzaTest, AFreeSpinPaysItsLinesTimesTheirWildsMultipliersOnceAndTheWildsS
     EXPECT_GT(plain, 0);
     EXPECT_GE(multiplied, plain * 3) << "every winning line crosses a wild of x3";
     EXPECT_EQ(lastWin() - earlier, multiplied);
-    const std::vector<MatrixPos> wilds = zuza().rules().getFreeSpinWildPos();
+    const std::vector<MatrixPos> wilds = zuza().rules().rules().getFreeSpinWildPos();
     ASSERT_EQ(wilds.size(), 2U);
-    EXPECT_EQ(zuza().rules().getFreeSpinRaseNum(), (std::vector<int>{3, 3}));
+    EXPECT_EQ(zuza().rules().rules().getFreeSpinRaseNum(), (std::vector<int>{3, 3}));
     ASSERT_TRUE(waitUntil(
         [&] {
             const SymbolSpriteUnit* wild = gameState().getSprite(wilds[1].y, wilds[1].x);
@@ -67,7 +67,7 @@ TEST_F(ZuzaTest, TheBaseGameMultipliesNothing) {
     pressSpin();
     rigRewritten({"0W0W0", "12345", "23456"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    EXPECT_TRUE(zuza().rules().getFreeSpinWildPos().empty());
+    EXPECT_TRUE(zuza().rules().rules().getFreeSpinWildPos().empty());
     const std::int64_t due = shownGridWin();
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(lastWin(), due);

@@ -25,8 +25,8 @@ void DoruZodorUdiGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 // ---- 87: the small wilds.
 
 void DoruZodorUdiGameLayer::playSmallWilds() {
-    m_wildPos = rules().getvecWildPosStore();
-    m_wildMulty = rules().getvecIMultyStore();
+    m_wildPos = rules().rules().getvecWildPosStore();
+    m_wildMulty = rules().rules().getvecIMultyStore();
     runLater(&DoruZodorUdiGameLayer::playSmallWildMultyAni);
 }
 
@@ -51,9 +51,9 @@ void DoruZodorUdiGameLayer::playSmallWildMultyAni() {
 // ---- 88: the big wild column.
 
 void DoruZodorUdiGameLayer::playBigWild() {
-    m_fixCol = rules().getFixColStore();
-    m_multy = rules().getMultyStore();
-    m_789Pos = rules().getvec789PosStore();
+    m_fixCol = rules().rules().getFixColStore();
+    m_multy = rules().rules().getMultyStore();
+    m_789Pos = rules().rules().getvec789PosStore();
     runLater(&DoruZodorUdiGameLayer::play789Ani);
     runLater(&DoruZodorUdiGameLayer::playBigWildMultyAni);
 }

@@ -10,21 +10,4 @@ public:
     ~GameModeDoruZodorUdi() override;
 
     void operatNextSpinInfo() override;
-
-    virtual int getFixColStore() const { return rules().getFixColStore(); }
-    virtual void setFixColStore(int reel) { rules().setFixColStore(reel); }
-    virtual int getMultyStore() const { return rules().getMultyStore(); }
-    virtual void setMultyStore(int multiplier) { rules().setMultyStore(multiplier); }
-    virtual std::vector<MatrixPos> getvecWildPosStore() const { return rules().getvecWildPosStore(); }
-    virtual void setvecWildPosStore(std::vector<MatrixPos> cells) {
-        rules().setvecWildPosStore(std::move(cells));
-    }
-    virtual std::vector<MatrixPos> getvec789PosStore() const { return rules().getvec789PosStore(); }
-    virtual void setvec789PosStore(std::vector<MatrixPos> cells) {
-        rules().setvec789PosStore(std::move(cells));
-    }
-    virtual std::vector<int> getvecIMultyStore() const { return rules().getvecIMultyStore(); }
-    virtual void setvecIMultyStore(std::vector<int> multipliers) {
-        rules().setvecIMultyStore(std::move(multipliers));
-    }
 };

@@ -6,5 +6,4 @@
 /// NilequeenPlus's rules in play.
 class GameModeNilequeenPlus : public GameModeWith<NilequeenPlusRules> {
 public:
-    int getFsDouble() const { return rules().getFsDouble(); }
 };

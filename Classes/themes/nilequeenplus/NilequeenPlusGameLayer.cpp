@@ -40,7 +40,7 @@ void NilequeenPlusGameLayer::createFreeSpinsDouble() {
     addChild(overlay, kOverlayZOrder, kOverlayTag);
     engine::Node* holder = overlay->child(kFigureTag);
     if (auto* figure = holder ? holder->child<engine::Sprite>(kFigureTag) : nullptr) {
-        figure->setPicture(fmt::sprintf("NilequeenPlus_font%d.png", rules().getFsDouble()));
+        figure->setPicture(fmt::sprintf("NilequeenPlus_font%d.png", rules().rules().getFsDouble()));
     }
     overlay->onTimelineEnd(this, &NilequeenPlusGameLayer::clearFreeSpinsDouble);
     if (!overlay->playTimeline("thunder")) {

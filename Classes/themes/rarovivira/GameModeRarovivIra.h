@@ -11,19 +11,4 @@ public:
     ~GameModeRarovivIra() override;
 
     void operatNextSpinInfo() override;
-
-    virtual std::vector<MatrixPos> getvecWildPosStore() const { return rules().getvecWildPosStore(); }
-    virtual void setvecWildPosStore(std::vector<MatrixPos> cells) {
-        rules().setvecWildPosStore(std::move(cells));
-    }
-    virtual std::vector<MatrixPos> getvecWildPos() const { return rules().getvecWildPos(); }
-    virtual void setvecWildPos(std::vector<MatrixPos> cells) { rules().setvecWildPos(std::move(cells)); }
-    virtual std::vector<MatrixPos> getvecSymbol9Pos() const { return rules().getvecSymbol9Pos(); }
-    virtual void setvecSymbol9Pos(std::vector<MatrixPos> cells) {
-        rules().setvecSymbol9Pos(std::move(cells));
-    }
-    virtual int getiFixCol() const { return rules().getiFixCol(); }
-    virtual void setiFixCol(int reel) { rules().setiFixCol(reel); }
-    virtual int getiFixColStore() const { return rules().getiFixColStore(); }
-    virtual void setiFixColStore(int reel) { rules().setiFixColStore(reel); }
 };

@@ -38,7 +38,7 @@ void RarovivIraGameLayer::actionDoneSetGameBgAnima() {
     for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
         setReelZOrder(reel, kReelZOrder);
     }
-    for (const MatrixPos& cell : rules().getvecWildPos()) {
+    for (const MatrixPos& cell : rules().rules().getvecWildPos()) {
         setReelZOrder(cell.y, kChangedReelZOrder);
     }
 }
@@ -53,8 +53,8 @@ void RarovivIraGameLayer::setDisplayVaildLine() {
 
 void RarovivIraGameLayer::takeEffectCells() {
     m_showsLines = false;
-    m_wildPos = rules().getvecWildPos();
-    m_symbol9Pos = rules().getvecSymbol9Pos();
+    m_wildPos = rules().rules().getvecWildPos();
+    m_symbol9Pos = rules().rules().getvecSymbol9Pos();
 }
 
 void RarovivIraGameLayer::playWildReels() {
@@ -99,7 +99,7 @@ void RarovivIraGameLayer::showBigSymbolAni() {
         sound().playEffectSound("sound_rarovivira_show_num.mp3");
     }
     // The reels hold the copy over the fixed reel through free spins; without it there is nothing to show.
-    const SlotReelLayer* reel = reelLayer(rules().getiFixColStore());
+    const SlotReelLayer* reel = reelLayer(rules().rules().getiFixColStore());
     if (SymbolSpriteUnit* copy = reel ? reel->getFixCopySymbol() : nullptr) {
         const auto multiplier = static_cast<int>(m_symbol9Pos.size()) + 1;
         copy->reLoadeSymbolSprite(

@@ -8,7 +8,4 @@
 class GameModeRereriNew : public GameModeWith<RereriNewRules, &RereriNewRules::preStoreEffectDate> {
 public:
     void operatNextSpinInfo() override;
-
-    int getBigWildIdxStore() const { return rules().getBigWildIdxStore(); }
-    std::vector<MatrixPos> getvecSymbol9Store() const { return rules().getvecSymbol9Store(); }
 };

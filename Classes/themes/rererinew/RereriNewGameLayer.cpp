@@ -58,8 +58,8 @@ void RereriNewGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
 // ---- 88: the two reels.
 
 void RereriNewGameLayer::copyPresentation() {
-    m_bigWildIdx = rules().getBigWildIdxStore();
-    m_symbol9 = rules().getvecSymbol9Store();
+    m_bigWildIdx = rules().rules().getBigWildIdxStore();
+    m_symbol9 = rules().rules().getvecSymbol9Store();
 }
 
 void RereriNewGameLayer::playTwoReels() {

@@ -14,9 +14,6 @@ public:
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
 
-    int getQuennelVoteCount() const { return rules().getQuennelVoteCount(); }
-    int getBorskVoteCount() const { return rules().getBorskVoteCount(); }
-    void resetVoteCount() { rules().resetVoteCount(); }
     /// The big-win and vote steps on the game's spin, for the choice popup's answer and the developer hook.
     void setInfoToMapByLevel();
     /// The published vote cells, as the game keeps them.

@@ -117,8 +117,8 @@ void RerireduGameLayer::showChoiceCandidateLayer() {
 void RerireduGameLayer::showVoteRound() {
     beginEffect();
     m_votePosVec = GameModeReriredu::voteCells();
-    m_shownQuennelVotes = rules().getQuennelVoteCount();
-    m_shownBorskVotes = rules().getBorskVoteCount();
+    m_shownQuennelVotes = rules().rules().getQuennelVoteCount();
+    m_shownBorskVotes = rules().rules().getBorskVoteCount();
     playToFixBigWildInElection();
 }
 
@@ -237,10 +237,10 @@ void RerireduGameLayer::showCandidateWinLayer() {
     }
     gameState().setIsShowChoiceLayer(false);
     gameState().setIsShowCamera(false);
-    const bool borskWon = rules().getQuennelVoteCount() < rules().getBorskVoteCount();
+    const bool borskWon = rules().rules().getQuennelVoteCount() < rules().rules().getBorskVoteCount();
     RerireduWinLayer* result = RerireduWinLayer::create(this, borskWon);
     if (!result) {
-        rules().resetVoteCount();
+        rules().rules().resetVoteCount();
         showNextEffectTime(0);
         return;
     }
@@ -274,8 +274,8 @@ void RerireduGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     } else if (effect == RerireduRules::kElection) {
         state.setIsShowChoiceLayer(false);
         state.addChorevAveri(1);
-        const int quennel = rules().getQuennelVoteCount();
-        const int borsk = rules().getBorskVoteCount();
+        const int quennel = rules().rules().getQuennelVoteCount();
+        const int borsk = rules().rules().getBorskVoteCount();
         const bool leads = state.getIsChoiceGirl() ? borsk >= quennel : quennel > borsk;
         if (leads) {
             const std::string win = state.getLastWin();
@@ -288,7 +288,7 @@ void RerireduGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     } else {
         return;
     }
-    rules().resetVoteCount();
+    rules().rules().resetVoteCount();
 }
 
 MachineScreen RerireduMachine::screen() {

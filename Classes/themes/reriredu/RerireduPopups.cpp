@@ -148,10 +148,10 @@ void RerireduWinLayer::setGameMode(GameModeReriredu* rules) {
         return;
     }
     if (m_quennelLabel) {
-        m_quennelLabel->setText(DataCenter::changeNumToString(rules->getQuennelVoteCount()));
+        m_quennelLabel->setText(DataCenter::changeNumToString(rules->rules().getQuennelVoteCount()));
     }
     if (m_borskLabel) {
-        m_borskLabel->setText(DataCenter::changeNumToString(rules->getBorskVoteCount()));
+        m_borskLabel->setText(DataCenter::changeNumToString(rules->rules().getBorskVoteCount()));
     }
 }
 
@@ -203,7 +203,7 @@ void RerireduWinLayer::remove() {
         screen->showNextEffectTime(0);
     }
     if (m_rules) {
-        m_rules->resetVoteCount();
+        m_rules->rules().resetVoteCount();
     }
     if (m_prompt) {
         m_prompt->removeFromParent();
@@ -233,8 +233,8 @@ void RerireduWinLayerPrompt::onEnter() {
 
 std::string RerireduWinLayerPrompt::getPlayAniamName() {
     if (m_rules) {
-        const int quennel = m_rules->getQuennelVoteCount();
-        const int borsk = m_rules->getBorskVoteCount();
+        const int quennel = m_rules->rules().getQuennelVoteCount();
+        const int borsk = m_rules->rules().getBorskVoteCount();
         const bool borskBacked = gameState().getIsChoiceGirl();
         m_isWin = borskBacked ? borsk > quennel : quennel > borsk;
     }

@@ -16,16 +16,4 @@ public:
     GameModeRevaveri& operator=(const GameModeRevaveri&) = delete;
 
     void operatNextSpinInfo() override;
-
-    int getBigWildIdx() const { return rules().getBigWildIdx(); }
-    void setBigWildIdx(int reel) { rules().setBigWildIdx(reel); }
-    int getBigWildIdxStore() const { return rules().getBigWildIdxStore(); }
-    void setBigWildIdxStore(int reel) { rules().setBigWildIdxStore(reel); }
-    int getMultyNum() const { return rules().getMultyNum(); }
-    void setMultyNum(int multiplier) { rules().setMultyNum(multiplier); }
-    bool getBigWildWinCoin() const { return rules().getBigWildWinCoin(); }
-    void setBigWildWinCoin(bool paid) { rules().setBigWildWinCoin(paid); }
-    bool getBigWildWinCoinStore() const { return rules().getBigWildWinCoinStore(); }
-    void setBigWildWinCoinStore(bool paid) { rules().setBigWildWinCoinStore(paid); }
-    std::vector<MatrixPos> get789Symbol() const { return rules().get789Symbol(); }
 };

@@ -56,9 +56,9 @@ void RevaveriGameLayer::onEnter() {
 void RevaveriGameLayer::showGameAnima() {
     for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
         int zOrder = kReelZOrder;
-        if (reel == rules().getBigWildIdxStore()) {
+        if (reel == rules().rules().getBigWildIdxStore()) {
             zOrder = kKeptReelZOrder;
-        } else if (reel == rules().getBigWildIdx()) {
+        } else if (reel == rules().rules().getBigWildIdx()) {
             zOrder = kBigWildReelZOrder;
         }
         setReelZOrder(reel, zOrder);
@@ -68,7 +68,7 @@ void RevaveriGameLayer::showGameAnima() {
 void RevaveriGameLayer::actionDoneSetGameBgAnima() {
     m_canShowLine = true;
     removeSwallowLayer();
-    if (rules().getBigWildWinCoin()) {
+    if (rules().rules().getBigWildWinCoin()) {
         runLater(&RevaveriGameLayer::removeBigWild);
     }
 }
@@ -85,8 +85,8 @@ void RevaveriGameLayer::playAnimationBeforeRoll() {
 
 void RevaveriGameLayer::takeEffect() {
     m_vecIceSprite.clear();
-    m_vec789Symbol = rules().get789Symbol();
-    m_bigWildMulty = rules().getMultyNum();
+    m_vec789Symbol = rules().rules().get789Symbol();
+    m_bigWildMulty = rules().rules().getMultyNum();
     m_canShowLine = false;
 }
 
@@ -110,7 +110,7 @@ void RevaveriGameLayer::addBigSymbol() {
     if (m_pBigWildSprite) {
         return;
     }
-    m_bigWildCol = rules().getBigWildIdxStore();
+    m_bigWildCol = rules().rules().getBigWildIdxStore();
     const engine::Sprite* unit = reelUnit(m_bigWildCol);
     engine::Node* npc = getNpcLayer();
     if (!unit || !npc) {
@@ -174,7 +174,7 @@ void RevaveriGameLayer::playIce() {
 }
 
 void RevaveriGameLayer::fsOverSymbol() {
-    m_bigWildCol = rules().getBigWildIdxStore();
+    m_bigWildCol = rules().rules().getBigWildIdxStore();
     SlotReelLayer* reel = reelLayer(m_bigWildCol);
     if (SymbolSpriteUnit* big = reel ? reel->getBigSymbolSp() : nullptr) {
         big->runAnimation(ANIM_ACTION_1);

@@ -10,6 +10,4 @@ public:
     GameModeRuzavEzaZid();
 
     void operatNextSpinInfo() override;
-
-    std::vector<MatrixPos> getVecChangeWildPos() const { return rules().getVecChangeWildPos(); }
 };

@@ -131,7 +131,7 @@ void RuzavEzaZidGameLayer::showFixBigSymbolStoneage() {
 // ---- 88: the small figures.
 
 void RuzavEzaZidGameLayer::playChange() {
-    m_changeCells = rules().getVecChangeWildPos();
+    m_changeCells = rules().rules().getVecChangeWildPos();
     m_nextChange = 0;
     runLater(&RuzavEzaZidGameLayer::freespinChange);
 }

@@ -11,15 +11,4 @@ public:
 
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
-
-    virtual MatrixPos getBonusPosStore() const { return rules().getBonusPosStore(); }
-    virtual void setBonusPosStore(const MatrixPos& cell) { rules().setBonusPosStore(cell); }
-    virtual std::vector<MatrixPos> getChangeWild() const { return rules().getChangeWild(); }
-    virtual void setChangeWild(std::vector<MatrixPos> cells) { rules().setChangeWild(std::move(cells)); }
-    virtual std::vector<MatrixPos> getSymbol9PosStore() const { return rules().getSymbol9PosStore(); }
-    virtual void setSymbol9PosStore(std::vector<MatrixPos> cells) {
-        rules().setSymbol9PosStore(std::move(cells));
-    }
-    virtual int getRewardSpinNum() const { return rules().getRewardSpinNum(); }
-    virtual void setRewardSpinNum(int spins) { rules().setRewardSpinNum(spins); }
 };

@@ -76,7 +76,7 @@ void RuzereraVevaGameLayer::settleReward(GameMainLayer& screen) {
 // ---- 130: the fire ball.
 
 void RuzereraVevaGameLayer::playFireBall() {
-    m_bonusPos = rules().getBonusPosStore();
+    m_bonusPos = rules().rules().getBonusPosStore();
     runLater(&RuzereraVevaGameLayer::playBonusAni);
 }
 
@@ -124,13 +124,13 @@ void RuzereraVevaGameLayer::rewardSpinModeVolcano() {
 /// The reward spin has started with its wilds drawn: the stones fall onto them.
 void RuzereraVevaGameLayer::spinBtnCallBackForSubclass() {
     if (!lineLogic().checkCopyCurrSpinEffectType(RuzereraVevaRules::kFireBall) ||
-        rules().getRewardSpinNum() < 1) {
+        rules().rules().getRewardSpinNum() < 1) {
         return;
     }
     if (m_bonusFigure) {
         m_bonusFigure->runAnimation(ANIM_ACTION_3);
     }
-    m_wildPos = rules().getChangeWild();
+    m_wildPos = rules().rules().getChangeWild();
     std::ranges::sort(m_wildPos, resoatVecMatral);
     m_fallStarts.clear();
     m_fallTargets.clear();
@@ -169,7 +169,7 @@ void RuzereraVevaGameLayer::playFireBallSound() {
 // ---- 88: the volcano.
 
 void RuzereraVevaGameLayer::playVolcano() {
-    m_symbol9Pos = rules().getSymbol9PosStore();
+    m_symbol9Pos = rules().rules().getSymbol9PosStore();
     runLater(&RuzereraVevaGameLayer::createBigSymbolVolcano);
 }
 
@@ -214,7 +214,7 @@ void RuzereraVevaGameLayer::createBigSymbolVolcano() {
     if (made) {
         sound().playEffectSound("sound_ruzereraveva_change_big_wild.mp3");
     }
-    if (rules().getRewardSpinNum() > 0) {
+    if (rules().rules().getRewardSpinNum() > 0) {
         runLater(&RuzereraVevaGameLayer::rewardSpinModeVolcano, made ? kAfterBigSymbol : 0);
     }
     const bool allBig = std::ssize(m_bigReels) >= reelConfig().getReelColumnNum();
@@ -222,7 +222,7 @@ void RuzereraVevaGameLayer::createBigSymbolVolcano() {
 }
 
 void RuzereraVevaGameLayer::fixSymbolNine() {
-    const int spinsLeft = rules().getRewardSpinNum();
+    const int spinsLeft = rules().rules().getRewardSpinNum();
     if (m_marks.size() < 2 * m_symbol9Pos.size() && spinsLeft > 0) {
         sound().playEffectSound("sound_ruzereraveva_fix_symbol.mp3");
     }

@@ -8,7 +8,4 @@ class GameModeSleepingBeauty
     : public GameModeWith<SleepingBeautyRules, &SleepingBeautyRules::preStoreEffectDate> {
 public:
     GameModeSleepingBeauty();
-
-    /// The stopped spin's pairs: first the bonus cell, second its partner.
-    std::vector<ChangeWildPair> getPairPos() const { return rules().getPairPos(); }
 };

@@ -72,7 +72,7 @@ void SleepingBeautyGameLayer::playPairBigWilds() {
 }
 
 void SleepingBeautyGameLayer::startChange(SymbolLinkTypeTag effect) {
-    m_pairs = rules().getPairPos();
+    m_pairs = rules().rules().getPairPos();
     m_effect = effect;
     runLater(&SleepingBeautyGameLayer::playBonusAnima);
 }

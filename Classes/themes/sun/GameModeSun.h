@@ -6,8 +6,6 @@
 /// Sun's rules in play, with the travelling wilds that its screen moves.
 class GameModeSun : public GameModeWith<SunRules> {
 public:
-    const MatrixPos& getSpecialSymbolPos(int index) const { return rules().getSpecialSymbolPos(index); }
-    void setSpecialSymbolPos(const MatrixPos& cell, int index) { rules().setSpecialSymbolPos(cell, index); }
     /// The travelling wilds have no effect of their own to set: the screen plays them through effect 41.
     void setSpecialSymbolEffect() {}
     /// A fixed big-wild reel that the machine keeps for its callers; nothing of its own reads it.

@@ -68,7 +68,7 @@ void SunGameLayer::createSpecialUnit() {
 
 void SunGameLayer::playTravel() {
     for (int row = 0; row < SunRules::kTravellers; ++row) {
-        m_positions[static_cast<std::size_t>(row)] = rules().getSpecialSymbolPos(row);
+        m_positions[static_cast<std::size_t>(row)] = rules().rules().getSpecialSymbolPos(row);
     }
     SunRules::Advance advance = rules().rules().advance(lineLogic().getSpinValidLineInfo());
     m_moving = std::move(advance.moving);
@@ -120,7 +120,7 @@ void SunGameLayer::fixSpecialUnit() {
 void SunGameLayer::replaceUnitSpecial() {
     engine::Node* npc = getNpcLayer();
     for (const int row : m_moving) {
-        const MatrixPos to = rules().getSpecialSymbolPos(row);
+        const MatrixPos to = rules().rules().getSpecialSymbolPos(row);
         auto& slot = m_units[static_cast<std::size_t>(row)];
         SymbolSpriteUnit* fresh = npc ? SymbolSpriteUnit::createWithName(unitLayout()) : nullptr;
         if (!fresh) {

@@ -49,8 +49,8 @@ void VezurizGameLayer::onEnter() {
 // ---- 88: the lantern's symbol turns wild.
 
 void VezurizGameLayer::playChangeWilds() {
-    m_vecChangePos = rules().getvecChangePosStore();
-    m_enumType = rules().getenumType();
+    m_vecChangePos = rules().rules().getvecChangePosStore();
+    m_enumType = rules().rules().getenumType();
     judgeChangeType();
 }
 

@@ -9,7 +9,4 @@
 class GameModeVodizido : public GameModeWith<VodizidoRules, &VodizidoRules::preStoreEffectDate> {
 public:
     void operatNextSpinInfo() override;
-
-    std::vector<MatrixPos> getDanPos() const { return rules().getDanPos(); }
-    void setDanPos(std::vector<MatrixPos> cells) { rules().setDanPos(std::move(cells)); }
 };

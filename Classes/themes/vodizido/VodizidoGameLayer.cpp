@@ -45,7 +45,7 @@ void VodizidoGameLayer::resetReelZorderVodizido() {
 // ---- 87: the eggs.
 
 void VodizidoGameLayer::playEggs() {
-    m_vecDanPos = rules().getDanPos();
+    m_vecDanPos = rules().rules().getDanPos();
     runLater(&VodizidoGameLayer::showDanSymbol, kHatchSeconds);
 }
 

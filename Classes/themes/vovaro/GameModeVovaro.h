@@ -19,13 +19,9 @@ public:
     // The spin that has stopped, for the screen.
 
     bool getOneColFullWild() const { return rules().oneColFullWild(); }
-    void setOneColFullWild(bool whole) { rules().setOneColFullWild(whole); }
     bool getThreeColFullWild() const { return rules().threeColFullWild(); }
-    void setThreeColFullWild(bool whole) { rules().setThreeColFullWild(whole); }
     const std::vector<MatrixPos>& getChangeWildStore() const { return rules().changeWildStore(); }
-    void setChangeWildStore(std::vector<MatrixPos> cells) { rules().setChangeWildStore(std::move(cells)); }
     int getNextFreeSpinTime() const { return rules().nextFreeSpinTime(); }
-    void setNextFreeSpinTime(int spins) { rules().setNextFreeSpinTime(spins); }
 
 private:
     /// Where each reel's big symbol starts, read from the game before each draw; kept from spin to spin.

@@ -13,11 +13,4 @@ public:
 
     /// The offer for the free spins left, or for those that the spin on show awards when none is left.
     std::int64_t adjustRewardCoinPro();
-
-    std::vector<MatrixPos> getInLineSpecSymbolPos() const { return rules().getInLineSpecSymbolPos(); }
-    int specLineFreespinNum() const { return rules().specLineFreespinNum(); }
-    void setSpecLineFreespinNum(int spins) { rules().setSpecLineFreespinNum(spins); }
-    int specLineFreespinTotal() const { return rules().specLineFreespinTotal(); }
-    void setSpecLineFreespinTotal(int spins) { rules().setSpecLineFreespinTotal(spins); }
-    std::int64_t covertRewardCoin() const { return rules().covertRewardCoin(); }
 };

@@ -135,7 +135,7 @@ void VuvavorovUruraGameLayer::playSpecialLine() {
 }
 
 void VuvavorovUruraGameLayer::showFreeSpinView() {
-    if (rules().specLineFreespinNum() <= kSpinsWithoutOffer || m_trade.isKeepFreeSpin()) {
+    if (rules().rules().specLineFreespinNum() <= kSpinsWithoutOffer || m_trade.isKeepFreeSpin()) {
         gameState().freeSpin.isInFreeSpin = true;
         playFreeSpinEffect();
     } else {
@@ -145,7 +145,7 @@ void VuvavorovUruraGameLayer::showFreeSpinView() {
 }
 
 void VuvavorovUruraGameLayer::displaySpecLineAction() {
-    m_specLinePos = rules().getInLineSpecSymbolPos();
+    m_specLinePos = rules().rules().getInLineSpecSymbolPos();
     engine::Node* npc = getNpcLayer();
     for (const MatrixPos& cell : m_specLinePos) {
         SymbolSpriteUnit* stopped = getReelCopySymbol(cell);
@@ -203,7 +203,7 @@ void VuvavorovUruraGameLayer::showFreeSpinLayer() {
         lineLogic().addFreeSpinCount();
         gameState().freeSpin.isInFreeSpin = true;
         if (banner) {
-            banner->setFree(rules().specLineFreespinNum());
+            banner->setFree(rules().rules().specLineFreespinNum());
             banner->setIsAddTimes(true);
             banner->setAutoRemove(kAddedBannerStays);
         }

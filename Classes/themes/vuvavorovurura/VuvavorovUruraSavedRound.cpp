@@ -30,7 +30,7 @@ void VuvavorovUruraSavedRound::saveRound() {
     // Counted before this spin is taken off: what is left once it has played.
     store.setInt(kSpinsLeftKey, std::max(lineLogic().getFreeSpinCount() - 1, 0));
     store.setInt(kBetKey, gameState().getLastBetValueIdx());
-    store.setInt(kAwardsKey, m_screen.rules().specLineFreespinTotal());
+    store.setInt(kAwardsKey, m_screen.rules().rules().specLineFreespinTotal());
     store.flush();
 }
 
@@ -49,7 +49,7 @@ void VuvavorovUruraSavedRound::resumeOrChooseMode() {
     m_screen.updateBetLable();
     m_screen.setBetChangeData();
     OddsManager::getInstance()->updateInfoByBet();
-    m_screen.rules().setSpecLineFreespinTotal(awards);
+    m_screen.rules().rules().setSpecLineFreespinTotal(awards);
     if (bet < VuvavorovUruraModeSwitch::kFirstTallBet) {
         m_screen.modeSwitch().updateReelData();
     }
@@ -61,7 +61,7 @@ void VuvavorovUruraSavedRound::resumeOrChooseMode() {
     if (SpinBtnNode* button = m_screen.part<ScreenControls>().spinButton()) {
         button->hideEffect();
     }
-    m_screen.rules().setSpecLineFreespinNum(spinsLeft);
+    m_screen.rules().rules().setSpecLineFreespinNum(spinsLeft);
     lineLogic().setCurrFreeSpinTimes(spinsLeft);
     m_screen.addShieldLayer();
     m_screen.showFreeSpinView();

@@ -39,7 +39,7 @@ void VuvavorovUruraTrade::displayChooseGameRewardView() {
     m_screen.setButtonLock(false);
     m_screen.rules().adjustRewardCoinPro();
     if (VuvavorovUruraChooseGameReward* offer = VuvavorovUruraChooseGameReward::create(&m_screen)) {
-        offer->setCovertReward(m_screen.rules().covertRewardCoin());
+        offer->setCovertReward(m_screen.rules().rules().covertRewardCoin());
         rootLayer().addChild(offer);
     } else {
         // Without the offer the player keeps the spins.
@@ -71,7 +71,7 @@ void VuvavorovUruraTrade::chooseGameRewardCallBack() {
 
 void VuvavorovUruraTrade::takeCoins() {
     sound().playEffectMusic("music_vuvavorovurura_winframe.mp3");
-    m_screen.rules().setSpecLineFreespinTotal(0);
+    m_screen.rules().rules().setSpecLineFreespinTotal(0);
     m_screen.displaySpecLineActionEnd();
     DataCenter& state = gameState();
     if (state.freeSpin.isInFreeSpin) {

@@ -6,5 +6,4 @@
 /// WolfTotem's rules in play.
 class GameModeWolfTotem : public GameModeWith<WolfTotemRules, &WolfTotemRules::preStoreEffectDate> {
 public:
-    std::vector<MatrixPos> getChangePos() const { return rules().getChangePos(); }
 };

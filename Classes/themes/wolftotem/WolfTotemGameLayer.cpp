@@ -57,7 +57,7 @@ void WolfTotemGameLayer::clearGoldWolves() {
 // ---- 56: the gold wolves.
 
 void WolfTotemGameLayer::playGoldWolves() {
-    m_changePos = rules().getChangePos();
+    m_changePos = rules().rules().getChangePos();
     runLater(&WolfTotemGameLayer::playWolfHowl);
 }
 

@@ -12,5 +12,4 @@ public:
     std::vector<MatrixPos> getWildPosCopyVec() const { return rules().shown().balls; }
     /// The fixed wilds that stay.
     std::vector<MatrixPos> getDivideWildCopyVec() const { return rules().shown().fixedWilds; }
-    void clearInLineInfo() { rules().clearInLineInfo(); }
 };

@@ -127,7 +127,7 @@ void WoolBallGameLayer::clearFixUnitFreeSpinOver() {
             }
         }
     }
-    rules().clearInLineInfo();
+    rules().rules().clearInLineInfo();
 }
 
 SymbolSpriteUnit* WoolBallGameLayer::wildIntoCell(const MatrixPos& cell, const std::string& layout) {

@@ -10,10 +10,6 @@ public:
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
 
-    std::vector<MatrixPos> getVecExistBonusChangeBigWildPos() const {
-        return rules().getVecExistBonusChangeBigWildPos();
-    }
-    std::vector<MatrixPos> getVecMatrixBonusSymbolPos() const { return rules().getVecMatrixBonusSymbolPos(); }
     /// The machine changes no single cell to wild.
     std::vector<MatrixPos> getVecMatrixChangeWildPos() const { return {}; }
 };

@@ -38,8 +38,8 @@ void WerewolfGameLayer::setDisplayVaildLine() {
 
 void WerewolfGameLayer::playWildChangeToBigWild() {
     m_changeWild = rules().getVecMatrixChangeWildPos();
-    m_men = rules().getVecExistBonusChangeBigWildPos();
-    m_bonuses = rules().getVecMatrixBonusSymbolPos();
+    m_men = rules().rules().getVecExistBonusChangeBigWildPos();
+    m_bonuses = rules().rules().getVecMatrixBonusSymbolPos();
     runLater(&WerewolfGameLayer::playExistBonusWildChangeToBigWildAnimaOne);
 }
 

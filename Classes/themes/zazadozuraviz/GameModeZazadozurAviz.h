@@ -9,10 +9,4 @@ class GameModeZazadozurAviz : public GameModeWith<ZazadozurAvizRules> {
 public:
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
-
-    /// A copy of the runs of the stop presented, and of its fixed cells.
-    std::vector<ZazadozurAvizChangeInfo> getChangeBigSymbolInfo() const {
-        return rules().getChangeBigSymbolInfo();
-    }
-    std::vector<MatrixPos> getSpecialWildPos() const { return rules().getSpecialWildPos(); }
 };

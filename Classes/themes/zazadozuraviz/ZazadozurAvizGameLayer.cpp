@@ -88,7 +88,7 @@ engine::Vec2 ZazadozurAvizGameLayer::inClip(int reel, int row) {
 // ---- The tall symbols.
 
 void ZazadozurAvizGameLayer::showBigSymbols() {
-    m_changes = rules().getChangeBigSymbolInfo();
+    m_changes = rules().rules().getChangeBigSymbolInfo();
     runLater(&ZazadozurAvizGameLayer::judegePlayAniam);
 }
 
@@ -173,7 +173,7 @@ void ZazadozurAvizGameLayer::setFsOverEffectChange() {
 // ---- The reward round.
 
 void ZazadozurAvizGameLayer::playRewardAutoSpinEffect() {
-    m_fixed = rules().getSpecialWildPos();
+    m_fixed = rules().rules().getSpecialWildPos();
     const int left = gameState().respin.rewardSpinNum;
     if (left == ZazadozurAvizRules::kRewardSpins) {
         sound().playBackgroudMusic("zazadozuraviz_freespin_bg.mp3");

@@ -12,7 +12,4 @@ public:
     }
     bool getHaveBouns() const override { return rules().getHaveBouns(); }
     void setHaveBouns(bool have) override { rules().setHaveBouns(have); }
-
-    MatrixPos stcBonusPos() const { return rules().stcBonusPos(); }
-    std::vector<MatrixPos> getChageWildPos() const { return rules().getChageWildPos(); }
 };

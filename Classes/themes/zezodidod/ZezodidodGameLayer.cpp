@@ -96,13 +96,13 @@ void ZezodidodGameLayer::playBonusEffect() {
 }
 
 void ZezodidodGameLayer::playBonusAnimation() {
-    m_playBonusPos = rules().stcBonusPos();
+    m_playBonusPos = rules().rules().stcBonusPos();
     if (SlotReelLayer* reel = reelLayer(m_playBonusPos.y)) {
         if (SymbolSpriteUnit* bonus = reel->getSpUnitInRow(m_playBonusPos.x)) {
             bonus->runAnimation(ANIM_ACTION);
         }
     }
-    m_changeWildPos = rules().getChageWildPos();
+    m_changeWildPos = rules().rules().getChageWildPos();
     runLater(&ZezodidodGameLayer::playAddBigWildAnimation);
 }
 

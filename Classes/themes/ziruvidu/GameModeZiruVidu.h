@@ -9,7 +9,4 @@ public:
     GameModeZiruVidu();
 
     void operatNextSpinInfo() override;
-
-    std::vector<MatrixPos> getBonusPos() const { return rules().getBonusPos(); }
-    std::vector<MatrixPos> getChangeBigWildPos() const { return rules().getChangeBigWildPos(); }
 };

@@ -35,8 +35,8 @@ void ZiruViduGameLayer::onEnter() {
 // ---- 87: the big wilds.
 
 void ZiruViduGameLayer::playBigWilds() {
-    m_bonusCells = rules().getBonusPos();
-    m_changeCells = rules().getChangeBigWildPos();
+    m_bonusCells = rules().rules().getBonusPos();
+    m_changeCells = rules().rules().getChangeBigWildPos();
     runLater(&ZiruViduGameLayer::playBonusAnima);
 }
 

@@ -11,6 +11,4 @@ public:
     ~GameModeZizedArora() override;
 
     void operatNextSpinInfo() override;
-
-    std::vector<int> getNormalVecChangeCol() const { return rules().getNormalVecChangeCol(); }
 };

@@ -27,7 +27,7 @@ void ZizedAroraGameLayer::onEnter() {
 // ---- 87: the reels of 9s.
 
 void ZizedAroraGameLayer::playNineReels() {
-    m_vecBigWildCol = rules().getNormalVecChangeCol();
+    m_vecBigWildCol = rules().rules().getNormalVecChangeCol();
     runLater(&ZizedAroraGameLayer::playSmallTigerAni);
     runLater(&ZizedAroraGameLayer::symbol9ChangeBigWild, kBigWildAfter);
 }

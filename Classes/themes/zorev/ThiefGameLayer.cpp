@@ -130,7 +130,7 @@ void ThiefGameLayer::setLaserDisableVisable() {
 }
 
 void ThiefGameLayer::playLaserAnimation() {
-    const MatrixPos& line = rules().getLockLine();
+    const MatrixPos& line = rules().rules().getLockLine();
     if (line.x >= 0 && line.x < kRowLasers && m_rowLasers[static_cast<std::size_t>(line.x)]) {
         m_rowLasers[static_cast<std::size_t>(line.x)]->setVisible(true);
         m_rowLasers[static_cast<std::size_t>(line.x)]->runAnimation(ANIM_ACTION);
@@ -154,7 +154,7 @@ void ThiefGameLayer::actionDoneSetGameBgAnima() {
 
 /// The lines come at the stop only when no thief is to be shown; otherwise after the effect.
 void ThiefGameLayer::setDisplayVaildLine() {
-    if (rules().getStorePairVec().empty() && rules().getStoreInLineThiefVec().empty()) {
+    if (rules().rules().getStorePairVec().empty() && rules().rules().getStoreInLineThiefVec().empty()) {
         ThemeScreen::setDisplayVaildLine();
     }
 }
@@ -193,7 +193,7 @@ void ThiefGameLayer::removeBlackBg() {
 // ---- Effect 39: the steal.
 
 void ThiefGameLayer::showSteal() {
-    m_pairs = rules().getStorePairVec();
+    m_pairs = rules().rules().getStorePairVec();
     if (m_pairs.empty()) {
         return showNextEffectTime(0);
     }
@@ -266,8 +266,8 @@ void ThiefGameLayer::playThiefBackAnima() {
 // ---- Effect 40: the lock.
 
 void ThiefGameLayer::showLock() {
-    m_caught = rules().getStoreInLineThiefVec();
-    m_escaped = rules().getStoreNotInLineThiefVec();
+    m_caught = rules().rules().getStoreInLineThiefVec();
+    m_escaped = rules().rules().getStoreNotInLineThiefVec();
     if (m_caught.empty() && m_escaped.empty()) {
         return showNextEffectTime(0);
     }

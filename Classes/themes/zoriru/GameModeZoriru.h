@@ -16,7 +16,6 @@ public:
     void setNowSpinEffect() override;
 
     int getChoiceType() const { return rules().choiceType(); }
-    void setChoiceType(int type) { rules().setChoiceType(type); }
     /// Stores empty lists under both names.
     void clearMapInfoZoriru();
 

@@ -31,8 +31,8 @@ private:
 TEST_F(GameModeThiefTest, APairedThiefIsAWildOnTheGamesGridWhenTheReelsStop) {
     open({{"random_symbol_pair_prob", "1;0;1"}});
     spin({"45678", "45678", "56784"});
-    ASSERT_THAT(rules().getStorePairVec(), SizeIs(1));
-    const ChangeWildPair pair = rules().getStorePairVec().front();
+    ASSERT_THAT(rules().rules().getStorePairVec(), SizeIs(1));
+    const ChangeWildPair pair = rules().rules().getStorePairVec().front();
     EXPECT_EQ(grid::at(pair.first), SYMBOL_WILD);
     const TAG_SYMBOL_TYPE gold = grid::at(pair.second);
     EXPECT_TRUE(gold == ZorevRules::kGoldBox || gold == ZorevRules::kGoldBag);

@@ -130,7 +130,7 @@ void drumColumn(Driver& game) {
 void suns(Driver& game) {
     if (auto* rules = dynamic_cast<GameModeSun*>(GameMainLayer::Instance()->getGameMode())) {
         for (int row = 0; row < SunRules::kTravellers; ++row) {
-            rules->setSpecialSymbolPos({.x = row, .y = reelConfig().getReelColumnNum() - 1}, row);
+            rules->rules().setSpecialSymbolPos({.x = row, .y = reelConfig().getReelColumnNum() - 1}, row);
         }
     }
     enterFreeSpins(game);

@@ -56,11 +56,11 @@ SymbolSpriteUnit* DedadGameLayer::copyAt(int reel, int row) const {
 // ---- The badge.
 
 void DedadGameLayer::playBadge() {
-    if (!rules().getIsInFreeSpin()) {
+    if (!rules().rules().getIsInFreeSpin()) {
         showNewAllEffect();
         return;
     }
-    m_badgeNumber = rules().getMultipleNum();
+    m_badgeNumber = rules().rules().getMultipleNum();
     runLater(&DedadGameLayer::playDoubleAnimate);
     runLater(&GameMainLayer::showNewAllEffect, kBadgeSeconds);
 }

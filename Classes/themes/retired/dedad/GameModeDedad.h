@@ -13,9 +13,4 @@ public:
 
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
-
-    int getMultipleNum() const { return rules().getMultipleNum(); }
-    void setMultipleNum(int multiple) { rules().setMultipleNum(multiple); }
-    bool getIsInFreeSpin() const { return rules().getIsInFreeSpin(); }
-    void setIsInFreeSpin(bool inFreeSpin) { rules().setIsInFreeSpin(inFreeSpin); }
 };

@@ -49,10 +49,10 @@ void RorovurGameLayer::onExit() {
 }
 
 void RorovurGameLayer::copyFromRules() {
-    m_changeWildPos = rules().getChangeWildPos();
-    m_changeType = rules().getChangeWildType();
-    m_moveWildPos = rules().getMoveWildPos();
-    m_bonusPos = rules().getTheOnlyBounsPos();
+    m_changeWildPos = rules().rules().getChangeWildPos();
+    m_changeType = rules().rules().getChangeWildType();
+    m_moveWildPos = rules().rules().getMoveWildPos();
+    m_bonusPos = rules().rules().getTheOnlyBounsPos();
 }
 
 void RorovurGameLayer::playChangeType() {
@@ -121,8 +121,8 @@ void RorovurGameLayer::createTwoFixWild() {
         for (std::size_t index = 0; index < m_moveWildPos.size(); ++index) {
             const MatrixPos& cell = m_moveWildPos[index];
             if (SymbolSpriteUnit* stopped = getReelCopySymbol(cell)) {
-                stopped->reLoadeSymbolSprite(
-                    SymbolInfoTag::named(wildLayout(rules().getArrMultyStore(static_cast<int>(index)))));
+                stopped->reLoadeSymbolSprite(SymbolInfoTag::named(
+                    wildLayout(rules().rules().getArrMultyStore(static_cast<int>(index)))));
             }
         }
     }
@@ -131,7 +131,7 @@ void RorovurGameLayer::createTwoFixWild() {
 }
 
 void RorovurGameLayer::actionAfterSpin() {
-    m_nextTwoWildPos = rules().getNextTwoWildPos();
+    m_nextTwoWildPos = rules().rules().getNextTwoWildPos();
     if (!nextSpinTimeControl()) {
         removeTwoWild();
         return;
@@ -145,7 +145,7 @@ void RorovurGameLayer::actionAfterSpin() {
             continue;
         }
         target->runAnimation(ANIM_ACTION_1);
-        const int multiplier = rules().getArrMultyStore(static_cast<int>(index));
+        const int multiplier = rules().rules().getArrMultyStore(static_cast<int>(index));
         wild->run(act::sequence(
             act::delay(kMoveWait),
             act::eased(engine::Ease::In, act::moveTo(kMoveSeconds, target->positionIn(npc)), 1),

@@ -12,8 +12,4 @@ public:
         GameModeWith::operatNextSpinInfo();
         setHaveBouns(rules().haveBonus());
     }
-
-    std::vector<MatrixPos> getSymbolPos() const { return rules().getSymbolPos(); }
-    const MatrixPos& getBonusPos() const { return rules().getBonusPos(); }
-    void setBonusPos(const MatrixPos& cell) { rules().setBonusPos(cell); }
 };

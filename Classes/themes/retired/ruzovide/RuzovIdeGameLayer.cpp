@@ -35,7 +35,7 @@ std::string RuzovIdeGameLayer::tallWildLayout(int column) {
 }
 
 void RuzovIdeGameLayer::playChangeWild() {
-    m_changePos = rules().getSymbolPos();
+    m_changePos = rules().rules().getSymbolPos();
     runLater(&RuzovIdeGameLayer::playBonusAni);
     for (const MatrixPos& cell : m_changePos) {
         if (SymbolSpriteUnit* gathered = getReelCopySymbol(cell)) {
@@ -46,13 +46,13 @@ void RuzovIdeGameLayer::playChangeWild() {
 }
 
 void RuzovIdeGameLayer::playChangeBigWild() {
-    m_changePos = rules().getSymbolPos();
+    m_changePos = rules().rules().getSymbolPos();
     runLater(&RuzovIdeGameLayer::playBonusAni);
     runLater(&RuzovIdeGameLayer::nextSpecialEffect, kChangeAfter);
 }
 
 void RuzovIdeGameLayer::playBonusAni() {
-    if (SymbolSpriteUnit* bonus = getReelCopySymbol(rules().getBonusPos())) {
+    if (SymbolSpriteUnit* bonus = getReelCopySymbol(rules().rules().getBonusPos())) {
         bonus->runAnimation(ANIM_ACTION);
     }
     sound().playEffectMusic("sound_ruzovide_bonus.mp3");

@@ -7,8 +7,4 @@
 /// stopped.
 class GameModeTaobao : public GameModeWith<TaobaoRules, &TaobaoRules::preStoreEffectDate> {
 public:
-    std::vector<float> getVecWildScore() const { return rules().getVecWildScore(); }
-    const MatrixPos& getscatterPosStore() const { return rules().getscatterPosStore(); }
-    std::vector<MatrixPos> getvecChangeWildPos() const { return rules().getvecChangeWildPos(); }
-    TaobaoChangeWildDir getenumDirStore() const { return rules().getenumDirStore(); }
 };

@@ -65,14 +65,14 @@ SymbolSpriteUnit* TaobaoGameLayer::flyingWild(std::size_t index) {
 }
 
 void TaobaoGameLayer::copyFromRules() {
-    m_scatterPos = rules().getscatterPosStore();
-    m_changeWildPos = rules().getvecChangeWildPos();
-    m_dir = rules().getenumDirStore();
+    m_scatterPos = rules().rules().getscatterPosStore();
+    m_changeWildPos = rules().rules().getvecChangeWildPos();
+    m_dir = rules().rules().getenumDirStore();
 }
 
 void TaobaoGameLayer::playSweep() {
     copyFromRules();
-    m_wildScores = rules().getVecWildScore();
+    m_wildScores = rules().rules().getVecWildScore();
     runLater(&TaobaoGameLayer::playScatterAni);
 }
 

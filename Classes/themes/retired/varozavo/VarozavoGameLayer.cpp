@@ -53,14 +53,14 @@ std::string VarozavoGameLayer::bigWildLayout(int half) {
 }
 
 void VarozavoGameLayer::playTigerRun() {
-    m_changeWildCells = rules().getChangeWildPosStore();
-    m_bonusCell = rules().getBonusPosStore();
+    m_changeWildCells = rules().rules().getChangeWildPosStore();
+    m_bonusCell = rules().rules().getBonusPosStore();
     runLater(&VarozavoGameLayer::showBonusAni);
 }
 
 void VarozavoGameLayer::playBigWildPair() {
-    m_pairCells = rules().getSymbol9PosStore();
-    m_shownFreespinType = rules().getfreespinType();
+    m_pairCells = rules().rules().getSymbol9PosStore();
+    m_shownFreespinType = rules().rules().getfreespinType();
     runLater(&VarozavoGameLayer::showTigerAni);
 }
 

@@ -28,8 +28,6 @@ public:
     void operatNextSpinInfo() override;
     void setNowSpinEffect() override;
 
-    std::vector<MatrixPos> getBonusPos() const { return rules().getBonusPos(); }
-
     /// The medal's layout once it has left its cell, or while it flies and rests in the row; a descriptor of
     /// no kind keeps its layout.
     static SymbolInfoTag getReloadBonusSymbolType(SymbolInfoTag medal);

@@ -115,7 +115,7 @@ void RioGameLayer::playMedals() {
     m_arrived = 0;
     m_flyDelay = kFlyDelay;
     m_queueWithWheel = false;
-    m_bonusPos = rules().getBonusPos();
+    m_bonusPos = rules().rules().getBonusPos();
     if (isSetDelayTime()) {
         isCleanSetArray(true);
     }
@@ -429,7 +429,7 @@ void RioGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
         return;
     }
     double share = 0;
-    for (const MatrixPos& cell : rules().getBonusPos()) {
+    for (const MatrixPos& cell : rules().rules().getBonusPos()) {
         const SymbolSpriteUnit* shown = gameState().getSprite(cell.y, cell.x);
         // Without a cell on the reels the medal's kind is drawn as a landing one's is.
         const int kind =

@@ -7,10 +7,4 @@
 /// stopped.
 class GameModeVoltaic : public GameModeWith<VoltaicRules, &VoltaicRules::present> {
 public:
-    const MatrixPos& getBonusPos() const { return rules().getBonusPos(); }
-    std::vector<MatrixPos> getVecSymbol9Pos() const { return rules().getVecSymbol9Pos(); }
-    std::vector<VoltaicRules::ValuedScatter> getVecSymbolScatterPos() const {
-        return rules().getVecSymbolScatterPos();
-    }
-    int getNextFreeSpinTimeStore() const { return rules().getNextFreeSpinTimeStore(); }
 };

@@ -96,8 +96,8 @@ void VoltaicGameLayer::setFsOverEffectChange() {
 // ---- The discharge.
 
 void VoltaicGameLayer::playChangeToWild() {
-    m_bonusPos = rules().getBonusPos();
-    m_plantedPos = rules().getVecSymbol9Pos();
+    m_bonusPos = rules().rules().getBonusPos();
+    m_plantedPos = rules().rules().getVecSymbol9Pos();
     if (m_bonusPos.x >= 0) {
         runLater(&VoltaicGameLayer::electricCloseAnima);
     } else {
@@ -138,7 +138,7 @@ void VoltaicGameLayer::playChangeToWildAnima() {
 // ---- The scatters' values.
 
 void VoltaicGameLayer::playScatterValues() {
-    m_scatterPos = rules().getVecSymbolScatterPos();
+    m_scatterPos = rules().rules().getVecSymbolScatterPos();
     if (m_scatterPos.empty()) {
         showNextEffectTime(0);
         return;
@@ -171,7 +171,7 @@ void VoltaicGameLayer::playScatterAnima() {
 void VoltaicGameLayer::showMultySymbol() {
     if (!lineLogic().checkCopyCurrSpinEffectType(EFFECT_FREE_SPIN)) {
         if (SpecialSymbolUnit* counter = m_counter.get()) {
-            counter->reloadLable1(rules().getNextFreeSpinTimeStore());
+            counter->reloadLable1(rules().rules().getNextFreeSpinTimeStore());
             counter->playAnim("actionframe");
         }
         sound().playEffectMusic("sound_voltaic_multy.mp3");

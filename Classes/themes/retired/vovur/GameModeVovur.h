@@ -11,7 +11,4 @@ public:
     ~GameModeVovur() override;
 
     void setNowSpinEffect() override;
-
-    std::vector<VovurType> getVecVovurType() const { return rules().getVecVovurType(); }
-    void setVecVovurType(std::vector<VovurType> types) { rules().setVecVovurType(std::move(types)); }
 };

@@ -122,7 +122,7 @@ SymbolSpriteUnit* VovurGameLayer::addStripFruit(VovurType type, engine::Vec2 pos
 // ---- The rise.
 
 void VovurGameLayer::playFruitRise() {
-    m_vovurTypes = rules().getVecVovurType();
+    m_vovurTypes = rules().rules().getVecVovurType();
     runLater(&VovurGameLayer::runRaseReelLayer);
 }
 

@@ -45,19 +45,19 @@ std::string ZadadiGameLayer::symbolLayout(TAG_SYMBOL_TYPE type) {
 }
 
 void ZadadiGameLayer::playBones() {
-    m_bonusPos = rules().getBonusPosStore();
-    m_changeWildPos = rules().getChangeWildStore();
+    m_bonusPos = rules().rules().getBonusPosStore();
+    m_changeWildPos = rules().rules().getChangeWildStore();
     runLater(&ZadadiGameLayer::showBonusAni);
 }
 
 void ZadadiGameLayer::playSticky() {
-    m_stickyPos = rules().getFreeSpinPosStore();
+    m_stickyPos = rules().rules().getFreeSpinPosStore();
     runLater(&ZadadiGameLayer::showFixSymbol);
 }
 
 void ZadadiGameLayer::playChosenSymbol() {
-    m_scatterPos = rules().getScatterPosStore();
-    m_chosen = rules().getEnumType();
+    m_scatterPos = rules().rules().getScatterPosStore();
+    m_chosen = rules().rules().getEnumType();
     runLater(&ZadadiGameLayer::showScatterAni);
 }
 

@@ -11,10 +11,4 @@ public:
     GameModeZarer();
 
     void setNowSpinEffect() override;
-
-    const MatrixPos& getWildPos() const { return rules().getWildPos(); }
-    void setWildPos(const MatrixPos& cell) { rules().setWildPos(cell); }
-    const MatrixPos& getBonuPosStore() const { return rules().getBonuPosStore(); }
-    void setBonuPosStore(const MatrixPos& cell) { rules().setBonuPosStore(cell); }
-    const ZarerRules::Dice& getDiceScore() const { return rules().getDiceScore(); }
 };

@@ -49,21 +49,21 @@ void ZarerGameLayer::onEnter() {
 }
 
 void ZarerGameLayer::playDice() {
-    m_wildPos = rules().getWildPos();
-    m_bonusPos = rules().getBonuPosStore();
+    m_wildPos = rules().rules().getWildPos();
+    m_bonusPos = rules().rules().getBonuPosStore();
     runLater(&ZarerGameLayer::playBonusAni);
 }
 
 void ZarerGameLayer::playWildReel() {
-    m_wildPos = rules().getWildPos();
-    m_bonusPos = rules().getBonuPosStore();
+    m_wildPos = rules().rules().getWildPos();
+    m_bonusPos = rules().rules().getBonuPosStore();
     runLater(&ZarerGameLayer::playWildAni);
 }
 
 // ---- The dice.
 
 void ZarerGameLayer::playBonusAni() {
-    m_dice = rules().getDiceScore();
+    m_dice = rules().rules().getDiceScore();
     if (SpecialSymbolUnit* panel = m_dicePanel.get()) {
         panel->reloadSprite1(fmt::format("Zarer_guzi_{}.png", m_dice[0]));
         panel->reloadSprite2(fmt::format("Zarer_guzi_{}.png", m_dice[1]));

@@ -7,8 +7,4 @@
 /// stopped.
 class GameModeZezUzu : public GameModeWith<ZezUzuRules, &ZezUzuRules::present> {
 public:
-    std::vector<MatrixPos> getNotInLinePos() const { return rules().getNotInLinePos(); }
-    void setNotInLinePos(std::vector<MatrixPos> cells) { rules().setNotInLinePos(std::move(cells)); }
-    const MatrixPos& getBonusPosStore() const { return rules().getBonusPosStore(); }
-    void setBonusPosStore(const MatrixPos& cell) { rules().setBonusPosStore(cell); }
 };

@@ -74,7 +74,7 @@ SymbolSpriteUnit* ZezUzuGameLayer::frozenCopy(const MatrixPos& cell) const {
 // ---- The bonus reel.
 
 void ZezUzuGameLayer::playBigWildReel() {
-    m_effectPos = rules().getBonusPosStore();
+    m_effectPos = rules().rules().getBonusPosStore();
     m_frozenCells.clear();
     runLater(&ZezUzuGameLayer::showBonusAni, kBonusAfter);
 }
@@ -103,7 +103,7 @@ void ZezUzuGameLayer::showChangeToBigWildAni() {
 
 void ZezUzuGameLayer::playFreeze() {
     m_effectPos = {.x = -1, .y = -1};
-    m_frozenCells = rules().getNotInLinePos();
+    m_frozenCells = rules().rules().getNotInLinePos();
     playDrawInVaildBigWild();
     showIceSymbol();
 }

@@ -11,9 +11,4 @@ public:
     GameModeZuverev();
 
     void operatNextSpinInfo() override;
-
-    std::vector<MatrixPos> getSpecialSymbolPosStore() const { return rules().getSpecialSymbolPosStore(); }
-    void setSpecialSymbolPosStore(std::vector<MatrixPos> cells) {
-        rules().setSpecialSymbolPosStore(std::move(cells));
-    }
 };

@@ -54,7 +54,7 @@ void ZuverevGameLayer::onExit() {
 }
 
 void ZuverevGameLayer::playChangeToWild() {
-    m_specialPos = rules().getSpecialSymbolPosStore();
+    m_specialPos = rules().rules().getSpecialSymbolPosStore();
     runLater(&ZuverevGameLayer::addBigSymbol);
     runLater(&ZuverevGameLayer::showChangeBigSymbol, kChangeAfter);
 }

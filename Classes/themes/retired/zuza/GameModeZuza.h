@@ -7,10 +7,4 @@
 /// stopped.
 class GameModeZuza : public GameModeWith<ZuzaRules, &ZuzaRules::present> {
 public:
-    std::vector<MatrixPos> getFreeSpinWildPos() const { return rules().getFreeSpinWildPos(); }
-    void setFreeSpinWildPos(std::vector<MatrixPos> cells) { rules().setFreeSpinWildPos(std::move(cells)); }
-    std::vector<int> getFreeSpinRaseNum() const { return rules().getFreeSpinRaseNum(); }
-    void setFreeSpinRaseNum(std::vector<int> multipliers) {
-        rules().setFreeSpinRaseNum(std::move(multipliers));
-    }
 };

@@ -25,8 +25,8 @@ std::string ZuzaGameLayer::multiplierWildLayout(int multiplier) {
 void ZuzaGameLayer::playWildMultipliers() {
     m_wildPos.clear();
     m_multipliers.clear();
-    m_wildPos = rules().getFreeSpinWildPos();
-    m_multipliers = rules().getFreeSpinRaseNum();
+    m_wildPos = rules().rules().getFreeSpinWildPos();
+    m_multipliers = rules().rules().getFreeSpinRaseNum();
     runLater(&ZuzaGameLayer::showFreeSpinRaseAni);
 }
 
