@@ -1,8 +1,12 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/nilequeenplus/GameModeNilequeenPlus.h"
+#include "themes/nilequeenplus/NilequeenPlusRules.h"
+
+/// NilequeenPlus's rules in play.
+using GameModeNilequeenPlus = GameModeWith<NilequeenPlusRules>;
 
 /// NilequeenPlus's screen: each free spin shows its multiplier over the reels with a clap of thunder.
 class NilequeenPlusGameLayer : public ThemeScreenWith<GameModeNilequeenPlus> {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/CellOverlays.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/rivavavo/GameModeRivavAvo.h"
+#include "themes/rivavavo/RivavAvoRules.h"
+
+/// RivavAvo's rules in play: `RivavAvoRules` over the game's spin, whose walk wilds and multiplying base
+/// wilds multiply the lines through them by the slot mode's listed wild multipliers.
+using GameModeRivavAvo = GameModeWith<RivavAvoRules>;
 
 /// RivavAvo's screen: in free spins each dropped wild sends a flying figure along its walk, and every cell it
 /// reaches is stamped into a wild that shows its multiplier (107). In the base game the wilds of a win show

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/vezuriz/GameModeVezuriz.h"
+#include "themes/vezuriz/VezurizRules.h"
+
+/// Vezuriz's rules in play: `VezurizRules` over the game's spin, and what the screen reads of the stopped
+/// spin.
+using GameModeVezuriz = GameModeWith<VezurizRules, &VezurizRules::preStoreEffectDate>;
 
 /// Vezuriz's screen: in free spins a frame lights the lantern cell, and after each stop every cell of the
 /// lantern's symbol turns wild (88), or, when the lantern held a wild, the spread wilds show their x2. The

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/wolftotem/GameModeWolfTotem.h"
+#include "themes/wolftotem/WolfTotemRules.h"
+
+/// WolfTotem's rules in play.
+using GameModeWolfTotem = GameModeWith<WolfTotemRules, &WolfTotemRules::preStoreEffectDate>;
 
 /// WolfTotem's screen: in free spins the wolves howl and turn gold on the reels (56); the lines wait for
 /// them. The background is night through free spins and day after them.

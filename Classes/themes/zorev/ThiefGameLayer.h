@@ -1,12 +1,16 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/zorev/GameModeThief.h"
+#include "themes/zorev/ZorevRules.h"
 
 #include <array>
 #include <vector>
+
+/// Zorev's rules in play: `ZorevRules` over the game's spin.
+using GameModeThief = GameModeWith<ZorevRules, &ZorevRules::present>;
 
 /// Zorev's screen: three row lasers, a column laser per reel and a police car over the reels. In base play
 /// the paired thieves run out, steal their golds and come back as wilds (39); in every free spin the car

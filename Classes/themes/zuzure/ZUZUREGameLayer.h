@@ -1,9 +1,13 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/zuzure/GameModeZUZURE.h"
+#include "themes/zuzure/ZUZURERules.h"
+
+/// ZUZURE's rules in play: `ZUZURERules` over the game's spin.
+using GameModeZUZURE = GameModeWith<ZUZURERules>;
 
 /// ZUZURE's screen: the reel of the coming bonus lies over its neighbours while the reels spin; the bonus
 /// turns and its path becomes wild (87); in free spins the tag symbols fly into a rainbow at the centre and

@@ -1,6 +1,6 @@
 // Zorev's rules on the game's own spin: the pairs that the rules make are what the reels show and pay.
 
-#include "themes/zorev/GameModeThief.h"
+#include "themes/zorev/ThiefGameLayer.h"
 
 #include "tests/outcome/OutcomeTest.h"
 

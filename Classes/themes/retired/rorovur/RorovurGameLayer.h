@@ -1,10 +1,15 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/retired/rorovur/GameModeRorovur.h"
+#include "themes/retired/rorovur/RorovurRules.h"
 
 #include <array>
+
+/// Rorovur's rules in play: `RorovurRules` over the game's spin, and what the screen reads of the spin that
+/// stopped.
+using GameModeRorovur = GameModeWith<RorovurRules, &RorovurRules::present>;
 
 /// Rorovur's screen: the bonus symbol shows the symbol it gathers, which turns wild; in free spins two wild
 /// sprites over the reels move from the last spin's cells to the new ones and show their multipliers.

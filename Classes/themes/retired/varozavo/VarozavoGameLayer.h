@@ -1,10 +1,15 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/retired/varozavo/GameModeVarozavo.h"
+#include "themes/retired/varozavo/VarozavoRules.h"
 
 #include <vector>
+
+/// Varozavo's rules in play: `VarozavoRules` over the game's spin, and what the screen reads of the spin that
+/// stopped.
+using GameModeVarozavo = GameModeWith<VarozavoRules, &VarozavoRules::present>;
 
 /// Varozavo's screen: the tiger that runs from a bonus symbol to the first reel, turning the cells it passes
 /// wild one by one, and the two halves of the big wild over a free spin's pair of reels.

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/retired/voltaic/GameModeVoltaic.h"
+#include "themes/retired/voltaic/VoltaicRules.h"
+
+/// Voltaic's rules in play: `VoltaicRules` over the game's spin, and what the screen reads of the spin that
+/// stopped.
+using GameModeVoltaic = GameModeWith<VoltaicRules, &VoltaicRules::present>;
 
 class SpecialSymbolUnit;
 class BonusVoltaicReward;

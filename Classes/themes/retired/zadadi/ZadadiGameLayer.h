@@ -1,10 +1,15 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/retired/zadadi/GameModeZadadi.h"
+#include "themes/retired/zadadi/ZadadiRules.h"
 
 #include <vector>
+
+/// Zadadi's rules in play: `ZadadiRules` over the game's spin, and what the screen reads of the spin that
+/// stopped.
+using GameModeZadadi = GameModeWith<ZadadiRules, &ZadadiRules::present>;
 
 /// Zadadi's screen: bones that jump from the first bonus symbol to the cells that turn wild, the scatters of
 /// an award turning into the chosen symbol, and the free spins' held symbols in their frames.

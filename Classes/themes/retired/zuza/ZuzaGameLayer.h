@@ -1,10 +1,15 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/retired/zuza/GameModeZuza.h"
+#include "themes/retired/zuza/ZuzaRules.h"
 
 #include <vector>
+
+/// Zuza's rules in play: `ZuzaRules` over the game's spin, and what the screen reads of the spin that
+/// stopped.
+using GameModeZuza = GameModeWith<ZuzaRules, &ZuzaRules::present>;
 
 /// Zuza's screen: in free spins each wild turns into the wild of its multiplier.
 class ZuzaGameLayer : public ThemeScreenWith<GameModeZuza> {

@@ -8,7 +8,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/vezuriz/BonusVezurizGame.h"
-#include "themes/vezuriz/GameModeVezuriz.h"
+#include "themes/vezuriz/VezurizGameLayer.h"
 #include "themes/vezuriz/VezurizReward.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
