@@ -41,7 +41,10 @@ void BonusGameFrame::bind(engine::LayoutBinder& layout) {
 
 void BonusGameFrame::onEnter() {
     takeTouches();
-    sound().playBackgroudMusic(m_frame.music);
+    // A game without music of its own keeps the machine's playing.
+    if (m_frame.music != nullptr) {
+        sound().playBackgroudMusic(m_frame.music);
+    }
     observe(FeatureMessage::kBonusOver, &BonusGameFrame::onPressOK);
     observeItems();
 }

@@ -19,7 +19,7 @@ struct BonusFrameRow {
     enum class Close { Completion, Notification };
 
     BonusLayout layout;
-    const char* music = nullptr;
+    const char* music = nullptr; ///< Played as the game opens; none keeps what was playing.
     Close close = Close::Completion;
     bool clicksOnClose = false;
     bool stopsMusic = true;

@@ -92,6 +92,28 @@ TEST_F(PointBoardTest, TheOutbackBoardStartsWithThreePicksAndPaysWhatItShows) {
     collectAndReturn(before, win);
 }
 
+/// The outback board under a row that names no music: the game plays what the machine played.
+struct QuietBoard : NamedBonusGame<QuietBoard, PointBoardGame> {
+    static const Row kRow;
+};
+const PointBoardGame::Row QuietBoard::kRow = [] {
+    PointBoardGame::Row row = BonusVovododozGame::kRow;
+    row.frame.music = nullptr;
+    return row;
+}();
+
+TEST_F(PointBoardTest, ABoardWithoutMusicOfItsOwnOpensAndPaysWhatItShows) {
+    ASSERT_TRUE(openMachine("VovivuzidAri"));
+    const std::int64_t before = coins();
+    gameState().cleanLastWin();
+    engine::director().pushScene(QuietBoard::scene());
+    step();
+    ASSERT_TRUE(find<QuietBoard>());
+    const std::int64_t win = pickToTheEnd<QuietBoard>();
+    EXPECT_GT(win, 0);
+    collectAndReturn(before, win);
+}
+
 TEST_F(PointBoardTest, TheStepsThatNothingCallsTakePicksWithoutTheTurtlesAndLayTheOutbackSky) {
     ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
     engine::director().pushScene(BonusGdophinGame::scene());
