@@ -92,7 +92,10 @@ def point_board(machine, file, cls, caption, member):
 
 effects.burst("qipao.plist", color=CREAM, count=60, duration=0.9, life=0.5, speed=60)
 
-for board in GAMES:
+
+def draw(board):
+    """A machine's point-board game: its prizes, its four boards and the frame over them, and the choice that opens
+    it where it has one. A pick-board machine's own module calls it with its board."""
     with on_machine(board.key) as machine:
         prize(machine, board)
         for (file, cls), (caption, member, _) in zip(board.boards, BOARD_CAPTIONS):
@@ -112,6 +115,10 @@ for board in GAMES:
             content += [cover.play("cross", motion.fade_out(0, 0.6)), group(member="Cloud")]
             timelines = {"cross": Timeline(duration=0.6)}
         game(machine, *board.game, board.title, board.advice, *content, timelines=timelines)
+
+
+for board in GAMES:
+    draw(board)
 
 
 def clouds(machine):

@@ -6,7 +6,6 @@
 #include "themes/common/TransformFamily.h"
 #include "themes/fixedreel/FixedReelFamily.h"
 #include "themes/link/LinkFamily.h"
-#include "themes/pickboard/PickBoardFamily.h"
 #include "themes/rapid/RapidFamily.h"
 #include "themes/retired/RetiredFamily.h"
 #include "tools/dev/ScreenTable.h"
@@ -47,7 +46,6 @@ ScreenTable ScreenTable::all() {
     addNetScreens(screens);
     LinkFamily::addDevScreens(screens);
     FixedReelFamily::addDevScreens(screens);
-    PickBoardFamily::addDevScreens(screens);
     addQuestScreens(screens);
     RapidFamily::addDevScreens(screens);
     addReelScreens(screens);

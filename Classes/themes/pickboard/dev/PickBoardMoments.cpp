@@ -1,0 +1,24 @@
+#include "themes/pickboard/dev/PickBoardMoments.h"
+
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+
+namespace pickboard::moments {
+
+void showFirstFreeSpin(Driver& game) {
+    constexpr int kFreeSpins = 8;
+    constexpr float kLongestWait = 30;
+    machine::lineLogic().setFreeSpinCount(kFreeSpins);
+    machine::gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+    game.waitUntil([] { return machine::lineLogic().getFreeSpinCount() < kFreeSpins; }, kLongestWait);
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, kLongestWait);
+}
+
+void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
+    constexpr float kLongestSpin = 30;
+    spinOntoDrawn(game, grid);
+    game.waitUntil([effect] { return machine::lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
+}
+
+} // namespace pickboard::moments
