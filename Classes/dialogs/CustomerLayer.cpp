@@ -68,6 +68,13 @@ bool CustomerLayer::isArriving() const {
     return m_arrivedUnasked && engine::Clock::get().frame() - *m_arrivedUnasked < kArrivalFrames;
 }
 
+bool CustomerLayer::isUnseen() const {
+    // It entered in one frame and was drawn at that frame's end; the touches of the next frame were made
+    // while that frame was being built.
+    constexpr std::int64_t kFramesUnseen = 2;
+    return m_arrivedUnasked && engine::Clock::get().frame() - *m_arrivedUnasked < kFramesUnseen;
+}
+
 bool CustomerLayer::isContainsTouchPoint(engine::Node* node, const engine::Touch& touch) {
     return node && node->parent() && node->bounds().contains(node->parent()->toLocal(touch.location));
 }

@@ -11,23 +11,27 @@
 /// take the priorities after it. It claims every touch unless a subclass decides otherwise.
 ///
 /// On a screen that greets the player with offers (its `TouchWatch` says so), a popup that comes up by itself
-/// while the player's hands are still lets the touches that begin in its first moment through to what it
-/// covers, buttons of its own included: those were aimed before it was there.
+/// while the player's hands are still lets a touch that began before it was drawn through to what it covers,
+/// buttons of its own included: that one was aimed before it was there. A touch that begins once the popup
+/// can be seen is the popup's, as on any other.
 ///
 /// An override of `onEnter` calls this one first. A popup that is read from one layout derives from `Popup`.
 class CustomerLayer : public engine::Layer, public engine::LayoutOwner {
 public:
-    /// How long a popup that came by itself leaves the touches to what lies under it.
+    /// How long a popup that came by itself counts as arriving: a tap that went through it in its first frame
+    /// and opens a popup of the player's own within this time finds it standing aside (`giveWayTo`).
     static constexpr float kArrivalSeconds = 0.5f;
 
     /// Puts a menu, table or edit box ahead of every popup so far. Null is ignored.
     static void giveNextPriority(engine::Node* control);
 
     void onEnter() override;
-    bool onTouchBegan(const engine::Touch&) override { return !isArriving() && !m_givingWay; }
-    bool letsTouchThrough(engine::Vec2 /*world*/) const override { return !isArriving() && !m_givingWay; }
+    bool onTouchBegan(const engine::Touch&) override { return !isUnseen() && !m_givingWay; }
+    bool letsTouchThrough(engine::Vec2 /*world*/) const override { return !isUnseen() && !m_givingWay; }
     /// It came up by itself less than `kArrivalSeconds` ago.
     bool isArriving() const;
+    /// It came up by itself and the touches now delivered were made before its first frame was on screen.
+    bool isUnseen() const;
 
     /// Whether the touch lies in the node's bounding box; false for null or a node without a parent.
     virtual bool isContainsTouchPoint(engine::Node* node, const engine::Touch& touch);

@@ -1,6 +1,6 @@
 // The greetings of the first start come one at a time and keep out of the player's way: none comes up under a
 // finger, none takes a tap meant for a button of the bars, and none covers a popup that the player opened.
-// An offer that comes up just as the player reaches for a button lets that tap through.
+// An offer that comes up just as the player taps a button lets that tap through.
 
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
@@ -97,16 +97,17 @@ TEST_F(GreetingPaceTest, EachGreetingOfTheFirstStartWaitsForTheHandsAndTheChainK
     EXPECT_NE(std::ranges::find(met, "SaleLayer"), met.end());
 }
 
-TEST_F(GreetingPaceTest, AnOfferThatComesAsThePlayerReachesForAButtonLetsTheTapThrough) {
+TEST_F(GreetingPaceTest, AnOfferLetsThroughOnlyTheTapMadeBeforeItWasOnScreen) {
     ASSERT_TRUE(enterLobby());
-    // The store closes without a purchase and its sale follows once the lobby is quiet; the player's tap on
-    // LOTTO lands some moments after the sale came up.
+    // The store closes without a purchase and its sale follows once the lobby is quiet. The player's tap on
+    // LOTTO lands in the sale's first frame (made before it could be seen), or once it has been on screen a
+    // moment: a daily wheel's SPIN tapped then must not open the machine under it.
     const struct {
-        float afterArrival;
+        int framesAfterArrival;
         bool reachesLotto;
-    } taps[] = {{0.1f, true}, {0.4f, true}, {0.8f, false}};
+    } taps[] = {{0, true}, {3, false}, {24, false}, {48, false}};
     for (const auto& tap : taps) {
-        SCOPED_TRACE(tap.afterArrival);
+        SCOPED_TRACE(tap.framesAfterArrival);
         ASSERT_TRUE(popups().empty()) << describePopups();
         ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
         wait(1);
@@ -114,7 +115,7 @@ TEST_F(GreetingPaceTest, AnOfferThatComesAsThePlayerReachesForAButtonLetsTheTapT
         ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>() && !popups().empty(); }, 3))
             << "the store's sale";
         const std::string offer = describePopups();
-        wait(tap.afterArrival);
+        step(tap.framesAfterArrival);
         ASSERT_TRUE(tapLabel("LOTTO"));
         wait(0.5f);
         if (tap.reachesLotto) {
@@ -123,7 +124,7 @@ TEST_F(GreetingPaceTest, AnOfferThatComesAsThePlayerReachesForAButtonLetsTheTapT
             ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
             greet();
         } else {
-            EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby) << "a tap through an offer long up";
+            EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby) << "a tap through an offer on screen";
             EXPECT_EQ(describePopups(), offer);
             ASSERT_TRUE(tapMember("close") || tapMember("menu_close"));
             watchFor(3);
@@ -147,7 +148,6 @@ TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderThePopupItOp
     const engine::WeakPtr<CustomerLayer> offer = popups().front();
     const std::string name = describePopups();
 
-    wait(0.1f);
     ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f)) << name << "took the tap";
     EXPECT_FALSE(offer->isVisible()) << name << "shows with the store";
     wait(1);
@@ -167,7 +167,6 @@ TEST_F(GreetingPaceTest, AnOfferThatGaveWayComesBackOutOfThePlayersWay) {
         << "the store's sale";
     const engine::WeakPtr<CustomerLayer> offer = popups().front();
     const std::string name = describePopups();
-    wait(0.1f);
     ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f)) << name << "took the tap";
     wait(1);
 
@@ -181,9 +180,8 @@ TEST_F(GreetingPaceTest, AnOfferThatGaveWayComesBackOutOfThePlayersWay) {
     wait(1);
     find<CoinStoreLayer>()->remove();
 
-    // Back once the hands are still, it lets the taps of its first moment through, as when it first came.
+    // Back once the hands are still, it lets through the tap made before it was on screen, as when it came.
     ASSERT_TRUE(waitUntil([&] { return offer && offer->isVisible(); }, 3)) << name << "never came back";
-    wait(0.1f);
     ASSERT_TRUE(tapLabel("LOTTO"));
     wait(0.5f);
     EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lotto) << name << "took the tap as it came back";
