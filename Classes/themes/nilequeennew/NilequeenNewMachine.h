@@ -6,4 +6,5 @@
 struct NilequeenNewMachine {
     static const MachineRow kRow;
     static MachineScreen screen();
+    static void addDevScreens(ScreenTable& screens);
 };

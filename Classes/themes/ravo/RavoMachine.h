@@ -9,4 +9,5 @@ struct RavoMachine {
     static const MachineRow kRow;
     static MachineScreen screen();
     static std::int64_t simulateBonus(const BonusSimulation::Stake& stake);
+    static void addDevScreens(ScreenTable& screens);
 };

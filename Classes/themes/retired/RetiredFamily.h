@@ -2,11 +2,10 @@
 
 class ScreenTable;
 
-/// The retired machines as a group: its entry for the developer tool, as a machine's
-/// (themes/common/MachineEntry.h).
+/// The bonus games that no spin opens (app/RetiredMachines.h), as a group: its entry for the developer tool,
+/// as a machine's (themes/common/MachineEntry.h). The retired machines list their own moments.
 struct RetiredFamily {
-    /// The retired machines' moments and each bonus game as it opens (dev/RetiredScreens.cpp), then those of
-    /// the bonus games past their opening.
+    /// Each bonus game as it opens (dev/RetiredScreens.cpp), then past its opening.
     static void addDevScreens(ScreenTable& screens);
 
 private:

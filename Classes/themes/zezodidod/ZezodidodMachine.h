@@ -6,4 +6,5 @@
 struct ZezodidodMachine {
     static const MachineRow kRow;
     static MachineScreen screen();
+    static void addDevScreens(ScreenTable& screens);
 };

@@ -1,12 +1,8 @@
 // The features that have screens: each has a file in this folder and two lines here. A themed machine's stand
-// in its folder (themes/<key>/dev/), and come with its entry (app/MachineTable.h); a family core's stand in
-// its folder too, and come with its entry (themes/<family>/<Family>Family.h), called here at its place in the
-// list.
+// in its folder (themes/<key>/dev/), from its family's helpers (themes/<family>/dev/), and come with its
+// entry (app/MachineTable.h); the bonus games that no spin opens come with theirs
+// (themes/retired/RetiredFamily.h).
 #include "app/MachineTable.h"
-#include "themes/common/TransformFamily.h"
-#include "themes/fixedreel/FixedReelFamily.h"
-#include "themes/link/LinkFamily.h"
-#include "themes/rapid/RapidFamily.h"
 #include "themes/retired/RetiredFamily.h"
 #include "tools/dev/ScreenTable.h"
 
@@ -44,10 +40,7 @@ ScreenTable ScreenTable::all() {
     addLobbyScreens(screens);
     addMachineScreens(screens);
     addNetScreens(screens);
-    LinkFamily::addDevScreens(screens);
-    FixedReelFamily::addDevScreens(screens);
     addQuestScreens(screens);
-    RapidFamily::addDevScreens(screens);
     addReelScreens(screens);
     addSetPieceScreens(screens);
     addSnakeLadderScreens(screens);
@@ -57,9 +50,7 @@ ScreenTable ScreenTable::all() {
     addStoreScreens(screens);
     addTournamentScreens(screens);
     addVipScreens(screens);
-    TransformFamily::addDevScreens(screens);
     addWinScreens(screens);
-    RapidFamily::addTwinDevScreens(screens);
     RetiredFamily::addDevScreens(screens);
     const auto addMachine = [&screens]<class Machine>(std::type_identity<Machine>) {
         if constexpr (requires { Machine::addDevScreens(screens); }) {

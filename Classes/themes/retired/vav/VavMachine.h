@@ -6,4 +6,5 @@
 struct VavMachine {
     static const MachineRow kRow;
     static MachineScreen screen();
+    static void addDevScreens(ScreenTable& screens);
 };

@@ -7,4 +7,5 @@
 struct VoltaicMachine {
     static const MachineRow kRow;
     static MachineScreen screen();
+    static void addDevScreens(ScreenTable& screens);
 };

@@ -7,4 +7,5 @@
 struct ZovudirazaviMachine {
     static const MachineRow kRow;
     static MachineScreen screen();
+    static void addDevScreens(ScreenTable& screens);
 };

@@ -1,11 +1,27 @@
-// Mermaid's Pearls' board of its pools, for ./dev shots. Its moments of play are the link family's
-// (themes/link/dev/).
+// Mermaid's Pearls' moments: scatters and a tall wild, a round of coins to full reels and its result, its
+// free spins' big symbols, and the board of its pools.
 
 #include "themes/rorovadarurozav/RorovadArurozavMachine.h"
 
+#include "themes/link/dev/LinkMoments.h"
 #include "themes/rorovadarurozav/JackpotIllustrationBoardLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 void RorovadArurozavMachine::addDevScreens(ScreenTable& screens) {
+    using namespace linkfamily::moments;
+    moments::addMoment(screens, "RorovadArurozav", "free-spin-banner", freeSpinBanner, 1.0f);
+    moments::addMoment(screens, "RorovadArurozav", "scatters", scatters, 1.0f);
+    moments::addMoment(screens, "RorovadArurozav", "tall-wild", tallWild, 0.8f);
+    moments::addMoment(screens, "RorovadArurozav", "round-start", roundStarts, 0.5f);
+    moments::addMoment(screens, "RorovadArurozav", "round-banner", roundStarts, 2.8f);
+    moments::addMoment(screens, "RorovadArurozav", "respins", respins, 1.5f);
+    moments::addMoment(screens, "RorovadArurozav", "count-up", countUp, 0.4f);
+    moments::addMoment(screens, "RorovadArurozav", "full-reels", fullReels, 1.4f);
+    moments::addMoment(screens, "RorovadArurozav", "result", result, 1.5f);
+    moments::addMoment(screens, "RorovadArurozav", "free-spin-big-symbol", bigSymbol, 4.0f);
+    moments::addMoment(screens, "RorovadArurozav", "free-spin-big-coin", bigCoin, 1.0f);
+    moments::addMoment(screens, "RorovadArurozav", "jackpot-coin", jackpotCoin, 1.7f);
+    moments::addMoment(screens, "RorovadArurozav", "more-free-spins", moreFreeSpins, 1.0f);
     screens.popup<JackpotIllustrationBoardLayer>("jackpots/board");
 }

@@ -1,12 +1,88 @@
-// Thunder Coins' tip of a pool won, for ./dev shots. Its moments of play are the link family's
-// (themes/link/dev/).
+// Thunder Coins' moments: scatters and a tall wild, a round of coins to the Grand and its result, the looks
+// of its pools' locks and bolts, its free spins' number and coins, and the tip of a pool won.
 
 #include "themes/viziririd/ViziRiridMachine.h"
 
 #include "jackpots/popups/JackpotWinTipLayer.h"
+#include "machine/MachineServices.h"
+#include "themes/link/dev/LinkMoments.h"
+#include "themes/viziririd/ViziRiridGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
+
+using namespace machine;
+using namespace linkfamily::moments;
+
+namespace {
+
+ViziRiridGameLayer* viziRirid() {
+    return dynamic_cast<ViziRiridGameLayer*>(GameMainLayer::Instance());
+}
+
+/// Thunder Coins' looks that its play never shows: the Grand's lock mark with the prompt and its wave.
+void jackpotLocks(Driver& /*game*/) {
+    if (ViziRiridGameLayer* screen = viziRirid()) {
+        screen->jackpotLockAni(JACKPOT_GRAND);
+        screen->initJackpotUnlokPrompt();
+        screen->updateJackpotPromptItemShowAni(JACKPOT_GRAND, false, false);
+    }
+}
+
+/// A bolt strikes the Major's pool.
+void poolStrike(Driver& game) {
+    if (ViziRiridGameLayer* screen = viziRirid()) {
+        screen->jackpotLightningAni(JACKPOT_MAJOR);
+        game.wait(0.3f);
+        screen->lightningResultAni();
+    }
+}
+
+/// In free spins, the free spins' bar with their number.
+void freeSpinNumber(Driver& game) {
+    enterFreeSpins();
+    game.wait(1.0f);
+    if (ViziRiridGameLayer* screen = viziRirid()) {
+        screen->setFreeSpinTotalNum(8);
+        screen->showFreeSpinNum();
+    }
+}
+
+/// Free spins that land coins beside a plain big symbol, as they rest after the spin.
+void freeSpinCoins(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_SCORE_7);
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, 4);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, 0);
+    enterFreeSpins();
+    game.waitUntil([] { return lineLogic().getFreeSpinCount() < 8; }, kLongestRound);
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; },
+                   kLongestRound);
+}
+
+/// A big coin's bolt from the middle reels to the bar.
+void bigCoinBolt(Driver& /*game*/) {
+    if (ViziRiridGameLayer* screen = viziRirid()) {
+        screen->setBigCoinValue(5);
+        screen->runAnimationBigSpecialSymbol();
+    }
+}
+
+} // namespace
 
 void ViziRiridMachine::addDevScreens(ScreenTable& screens) {
+    moments::addMoment(screens, "ViziRirid", "free-spin-banner", freeSpinBanner, 1.0f);
+    moments::addMoment(screens, "ViziRirid", "scatters", scatters, 1.0f);
+    moments::addMoment(screens, "ViziRirid", "tall-wild", tallWild, 0.8f);
+    moments::addMoment(screens, "ViziRirid", "round-start", roundStarts, 0.5f);
+    moments::addMoment(screens, "ViziRirid", "round-banner", roundStarts, 2.8f);
+    moments::addMoment(screens, "ViziRirid", "respins", respins, 1.5f);
+    moments::addMoment(screens, "ViziRirid", "count-up", countUp, 0.4f);
+    moments::addMoment(screens, "ViziRirid", "grand", fullReels, 3.0f);
+    moments::addMoment(screens, "ViziRirid", "result", result, 1.5f);
+    moments::addMoment(screens, "ViziRirid", "jackpot-locks", jackpotLocks, 1.0f);
+    moments::addMoment(screens, "ViziRirid", "pool-strike", poolStrike, 0.15f);
+    moments::addMoment(screens, "ViziRirid", "free-spin-number", freeSpinNumber, 0.5f);
+    moments::addMoment(screens, "ViziRirid", "big-coin-bolt", bigCoinBolt, 0.2f);
+    moments::addMoment(screens, "ViziRirid", "free-spin-coins", freeSpinCoins, 0.5f);
     screens.add("jackpots/win-tip", [](Driver& game) {
         constexpr std::int64_t kWin = 24'680'000;
         auto* popup = JackpotWinTipLayer::create(nullptr, "jackPotGrandLayer", "Socre_ViziRirid_JackPotWin",

@@ -1,0 +1,149 @@
+// What the link machines' developer screens share: scatters and a tall wild, a round's start and banner, its
+// respins under the covers, the count-up, a jackpot of full reels, the result, and the free spins' big symbol
+// with its coin.
+
+#include "themes/link/dev/LinkMoments.h"
+
+#include "machine/MachineServices.h"
+#include "machine/freespins/results/CustomRespinOverLayer.h"
+#include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
+#include "themes/link/LinkScreen.h"
+#include "tools/driver/LevelRows.h"
+#include "tools/driver/RiggedSpin.h"
+
+using namespace machine;
+
+namespace linkfamily::moments {
+
+void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, int index) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) { level.*row = always(index); });
+}
+
+LinkScreen* linkScreen() {
+    return dynamic_cast<LinkScreen*>(GameMainLayer::Instance());
+}
+
+namespace {
+
+LinkRules::Phase phase() {
+    LinkScreen* screen = linkScreen();
+    return screen ? screen->linkRules().phase() : LinkRules::Phase::Base;
+}
+
+} // namespace
+
+void startRound(Driver& game, int coins, int total, int value) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, coins);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, total);
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, 1);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, value);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return phase() != LinkRules::Phase::Base; }, kLongestRound);
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+}
+
+void enterFreeSpins() {
+    lineLogic().setFreeSpinCount(8);
+    gameState().freeSpin.isInFreeSpin = true;
+    GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+void spinUntil(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin(grid);
+    game.waitUntil([effect] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestRound);
+}
+
+void roundStarts(Driver& game) {
+    startRound(game, 6, 10);
+}
+
+void respins(Driver& game) {
+    startRound(game, 7, 11);
+    game.waitUntil([] { return gameState().respin.isInRespinMode; }, kLongestRound);
+}
+
+void countUp(Driver& game) {
+    startRound(game, 7, 11);
+    game.waitUntil([] { return linkScreen() && linkScreen()->walk().running(); }, kLongestRound);
+}
+
+void fullReels(Driver& game) {
+    startRound(game, 15, 15);
+}
+
+void result(Driver& game) {
+    startRound(game, 6, 9);
+    game.waitFor<CustomRespinOverLayer>(kLongestRound);
+}
+
+void winResult(Driver& game) {
+    startRound(game, 6, 9);
+    game.waitFor<CustomRespinWinLayer>(kLongestRound);
+}
+
+void bigCoin(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_BONUS);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProbFree, 3);
+    setRow(&CsvLevelsInfo::vecRandomBigOneSymbolRase, 4);
+    enterFreeSpins();
+    game.waitUntil([] { return phase() == LinkRules::Phase::Respinning; }, kLongestRound);
+}
+
+void moreFreeSpins(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_SCATTER);
+    enterFreeSpins();
+    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == LinkBigSymbolRules::kMoreFreeSpins; },
+                   kLongestRound);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_SCORE_7);
+}
+
+void jackpotCoin(Driver& game) {
+    startRound(game, 6, 6, 8);
+    game.waitUntil([] { return linkScreen() && linkScreen()->walk().running(); }, kLongestRound);
+}
+
+void poolBolt(Driver& game) {
+    startRound(game, 6, 6, 6);
+    game.waitUntil([] { return linkScreen() && linkScreen()->walk().running(); }, kLongestRound);
+}
+
+void bigSymbol(Driver& /*game*/) {
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_SCORE_7);
+    enterFreeSpins();
+}
+
+void freeSpinBanner(Driver& /*game*/) {
+    lineLogic().setCurrFreeSpinTimes(8);
+    GameMainLayer::Instance()->playFreeSpinEffect();
+}
+
+void freeSpins(Driver& /*game*/) {
+    enterFreeSpins();
+}
+
+void scatters(Driver& game) {
+    spinUntil(game, {"1S345", "23S56", "3456S"}, LinkRules::kScatterShow);
+}
+
+void tallWild(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 0);
+    spinUntil(game, {"W1145", "W2256", "W3367"}, LinkRules::kBigWild);
+}
+
+void jackpotCoins(Driver& game) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, 6);
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecRandomOneSymbolRase = {4, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}; });
+    engine::post(ScreenMessage::kSpinPressed);
+    game.waitUntil([] { return phase() != LinkRules::Phase::Base; }, kLongestRound);
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+}
+
+} // namespace linkfamily::moments

@@ -1,0 +1,28 @@
+// Voltage Express's moments for ./dev open and ./dev shots.
+
+#include "themes/retired/voltaic/VoltaicMachine.h"
+
+#include "themes/retired/dev/RetiredMoments.h"
+#include "themes/retired/voltaic/VoltaicGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+
+using namespace retired::moments;
+
+namespace {
+
+void discharge(Driver& game) {
+    spinUntilEffect(game, {"12345", "5B678", "12345"}, VoltaicRules::kChangeToWild);
+}
+
+void valueScatters(Driver& game) {
+    spinUntilEffect(game, {"01234", "SSS34", "01234"}, VoltaicRules::kScatterValues);
+}
+
+} // namespace
+
+void VoltaicMachine::addDevScreens(ScreenTable& screens) {
+    screens.add("voltaic/discharge", discharge).onMachine("Voltaic").shotAfter(0.8f);
+    screens.add("voltaic/wilds", discharge).onMachine("Voltaic").shotAfter(2.2f);
+    screens.add("voltaic/scatters", valueScatters).onMachine("Voltaic").shotAfter(0.8f);
+    screens.add("voltaic/free-spin", playFreeSpins).onMachine("Voltaic").shotAfter(7);
+}

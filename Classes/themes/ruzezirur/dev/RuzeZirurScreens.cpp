@@ -1,0 +1,24 @@
+// Lotus Storm's moments: scatters and a tall wild, a round of coins to the Grand, and its free spins' big
+// symbols.
+
+#include "themes/ruzezirur/RuzeZirurMachine.h"
+
+#include "themes/link/dev/LinkMoments.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
+
+void RuzeZirurMachine::addDevScreens(ScreenTable& screens) {
+    using namespace linkfamily::moments;
+    moments::addMoment(screens, "RuzeZirur", "free-spin-banner", freeSpinBanner, 1.0f);
+    moments::addMoment(screens, "RuzeZirur", "scatters", scatters, 1.0f);
+    moments::addMoment(screens, "RuzeZirur", "tall-wild", tallWild, 0.8f);
+    moments::addMoment(screens, "RuzeZirur", "round-start", roundStarts, 0.5f);
+    moments::addMoment(screens, "RuzeZirur", "round-banner", roundStarts, 2.8f);
+    moments::addMoment(screens, "RuzeZirur", "respins", respins, 1.5f);
+    moments::addMoment(screens, "RuzeZirur", "count-up", countUp, 0.4f);
+    moments::addMoment(screens, "RuzeZirur", "grand", fullReels, 3.0f);
+    moments::addMoment(screens, "RuzeZirur", "free-spin-big-symbol", bigSymbol, 4.0f);
+    moments::addMoment(screens, "RuzeZirur", "free-spin-big-coin", bigCoin, 1.0f);
+    moments::addMoment(screens, "RuzeZirur", "jackpot-coin", jackpotCoin, 1.7f);
+    moments::addMoment(screens, "RuzeZirur", "more-free-spins", moreFreeSpins, 1.0f);
+}

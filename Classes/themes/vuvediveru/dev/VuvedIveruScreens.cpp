@@ -1,0 +1,46 @@
+// Olympus Bolts' moments: scatters and a tall wild, a round of coins to the Grand, its free spins' big
+// symbols, and its pools' bolts.
+
+#include "themes/vuvediveru/VuvedIveruMachine.h"
+
+#include "machine/MachineServices.h"
+#include "state/Config.h"
+#include "themes/link/dev/LinkMoments.h"
+#include "themes/vuvediveru/VuvedIveruGameLayer.h"
+#include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
+
+using namespace machine;
+using namespace linkfamily::moments;
+
+namespace {
+
+/// The first coin of a round of Major coins, as its bolt and its pool's fly, at the first bet that opens
+/// the Major.
+void majorPoolBolt(Driver& game) {
+    const int bets = static_cast<int>(Config::SharedConfig()->getBetCoinNum().size());
+    for (int bet = gameState().getLastBetValueIdx();
+         bet < bets && gameState().getTotalBetNum() < VuvedIveruGameLayer::kMajorFrom; ++bet) {
+        gameState().setLastBetValueIdx(bet);
+    }
+    GameMainLayer::Instance()->setBetChangeData();
+    startRound(game, 6, 6, 8);
+    game.waitUntil([] { return linkScreen() && linkScreen()->walk().running(); }, kLongestRound);
+}
+
+} // namespace
+
+void VuvedIveruMachine::addDevScreens(ScreenTable& screens) {
+    moments::addMoment(screens, "VuvedIveru", "scatters", scatters, 1.0f);
+    moments::addMoment(screens, "VuvedIveru", "tall-wild", tallWild, 0.8f);
+    moments::addMoment(screens, "VuvedIveru", "round-start", roundStarts, 0.5f);
+    moments::addMoment(screens, "VuvedIveru", "round-banner", roundStarts, 2.8f);
+    moments::addMoment(screens, "VuvedIveru", "respins", respins, 1.5f);
+    moments::addMoment(screens, "VuvedIveru", "count-up", countUp, 0.4f);
+    moments::addMoment(screens, "VuvedIveru", "grand", fullReels, 3.0f);
+    moments::addMoment(screens, "VuvedIveru", "free-spin-big-symbol", bigSymbol, 4.0f);
+    moments::addMoment(screens, "VuvedIveru", "free-spin-big-coin", bigCoin, 1.0f);
+    moments::addMoment(screens, "VuvedIveru", "jackpot-coin", jackpotCoin, 1.7f);
+    moments::addMoment(screens, "VuvedIveru", "pool-bolt", poolBolt, 0.3f);
+    moments::addMoment(screens, "VuvedIveru", "major-pool-bolt", majorPoolBolt, 0.3f);
+}
