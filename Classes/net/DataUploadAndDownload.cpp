@@ -120,12 +120,8 @@ bool fillRemoteSlots(const Json& reply, const UploadData& local) {
     });
     remote.reliefFundsTimes = read.number("reliefFundsTimes", local.reliefFundsTimes, isNotNegative);
     remote.hasPurchase = reply.has("hasPurchase") ? reply["hasPurchase"].asBool() : local.hasPurchase;
-    // Times in seconds, which the save server keeps in 32 bits.
-    const auto isTime = [](std::int64_t seconds) {
-        return seconds >= 0 && std::in_range<std::int32_t>(seconds);
-    };
-    remote.doubleTimeExp = read.number("doubleTimeExp", local.doubleTimeExp, isTime);
-    remote.respinTime = read.number("respinTime", local.respinTime, isTime);
+    remote.doubleTimeExp = read.number("doubleTimeExp", local.doubleTimeExp, RecordBounds::isSavedTime);
+    remote.respinTime = read.number("respinTime", local.respinTime, RecordBounds::isSavedTime);
     remote.multipWheel = read.number("multipWheel", local.multipWheel, isNotNegative);
     if (!read.faults().empty()) {
         engine::log::error("The restored record is refused: {}", read.faults());
@@ -140,8 +136,8 @@ bool isSound(const RemoteUserRecord& remote) {
     return RecordBounds::isCoins(remote.coins) && bounds.isLevel(remote.level) &&
            bounds.isVipLevel(remote.vipLevel) && RecordBounds::isVipPoints(remote.vipPoint) &&
            RecordBounds::isGems(remote.diamond) && bounds.isExperience(remote.level, remote.experience) &&
-           remote.reliefFundsTimes >= 0 && remote.multipWheel >= 0 && remote.doubleTimeExp >= 0 &&
-           remote.respinTime >= 0;
+           remote.reliefFundsTimes >= 0 && remote.multipWheel >= 0 &&
+           RecordBounds::isSavedTime(remote.doubleTimeExp) && RecordBounds::isSavedTime(remote.respinTime);
 }
 
 void storeLocally(const RemoteUserRecord& remote) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     static constexpr std::int64_t kMaxAmount = 1'000'000'000'000'000'000;
     static constexpr std::size_t kMaxCoinDigits = 24;
     static constexpr int kMaxLevel = 9'999;
+    /// The save server keeps times (a boost's end, in seconds since 1970) in 32 bits.
+    static constexpr std::int64_t kLatestSavedTime = std::numeric_limits<std::int32_t>::max();
 
     /// From the tables as the game reads them now; they need not have been loaded for play yet.
     static RecordBounds current();
@@ -40,6 +43,7 @@ public:
     }
     bool isVipLevel(std::int64_t level) const { return level >= 1 && level <= m_highestVipLevel; }
     static bool isVipPoints(std::int64_t points);
+    static bool isSavedTime(std::int64_t seconds) { return seconds >= 0 && seconds <= kLatestSavedTime; }
 
     /// The table's last level.
     int highestLevel() const { return static_cast<int>(m_experienceToPass.size()); }

@@ -3,6 +3,7 @@
 #include "engine/io/Settings.h"
 #include "state/GameCalendar.h"
 #include "state/PiggySizes.h"
+#include "state/RecordBounds.h"
 #include "util/NumAddAndSub.h"
 
 #include <fmt/format.h>
@@ -36,24 +37,34 @@ std::int64_t now() {
     return GameCalendar::getCurrSystemTime();
 }
 
-/// A boost that runs until a stored time.
+/// A boost that runs until a stored time. A time is one that the save can hold, or it was damaged and reads
+/// as none: a boost whose end lies past that is over, rather than running for ever or wrapping round.
 struct Boost {
     std::string_view endKey;
     std::string_view extendedAtKey;
     std::string_view convertedKey; ///< Until it is set, `endKey` holds the start.
     std::int64_t (*oldLength)();
 
+    static std::int64_t savedTime(std::string_view key) {
+        const std::int64_t seconds = settings().getInt64(key);
+        return RecordBounds::isSavedTime(seconds) ? seconds : 0;
+    }
+
+    std::int64_t end() const { return savedTime(endKey); }
+
     std::int64_t timeLeft() const {
         // Setting the clock back earns nothing.
         if (now() < settings().getInt64(extendedAtKey, now())) {
             return 0;
         }
-        return settings().getInt64(endKey) + (settings().getBool(convertedKey) ? 0 : oldLength()) - now();
+        const std::int64_t length = settings().getBool(convertedKey) ? 0 : oldLength();
+        return end() + (RecordBounds::isSavedTime(length) ? length : 0) - now();
     }
 
     void extend(int seconds) const {
-        const std::int64_t from = timeLeft() > 0 ? settings().getInt64(endKey) : now();
-        settings().setInt64(endKey, from + seconds);
+        const std::int64_t from = timeLeft() > 0 ? end() : now();
+        // Past the latest time a save holds, the record would no longer restore.
+        settings().setInt64(endKey, std::min(from + seconds, RecordBounds::kLatestSavedTime));
         settings().setInt64(extendedAtKey, now());
         settings().flush();
     }
@@ -62,8 +73,8 @@ struct Boost {
         if (settings().getBool(convertedKey)) {
             return;
         }
-        if (const std::int64_t left = timeLeft(); left > 0 && settings().getInt64(endKey) != 0) {
-            settings().setInt64(endKey, now() + left);
+        if (const std::int64_t left = timeLeft(); left > 0 && end() != 0) {
+            settings().setInt64(endKey, std::min(now() + left, RecordBounds::kLatestSavedTime));
         }
         settings().setBool(convertedKey, true);
         settings().flush();
@@ -200,8 +211,7 @@ void TimedOffers::setIsDoubleExp(bool running) {
 
 void TimedOffers::adjustIsDoubleExp() {
     // The second in which it was granted counts, or entering the lobby in that second would forfeit it.
-    if (now() < settings().getInt64(kDoubleExp.extendedAtKey) ||
-        now() >= settings().getInt64(kDoubleExp.endKey)) {
+    if (now() < settings().getInt64(kDoubleExp.extendedAtKey) || now() >= kDoubleExp.end()) {
         setIsDoubleExp(false);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Registry.h"
 #include "state/LevelInfoManager.h"
 #include "state/PiggySizes.h"
+#include "state/RecordBounds.h"
 #include "tables/CsvUtil.h"
 #include "tables/download/DownloadedTables.h"
 #include "tests/state/StateTest.h"
@@ -32,6 +33,43 @@ TEST_F(Offers, ABoostIsExtendedWhileItRunsAndStartedAfreshOnceOver) {
     skipTime(kDay);
     DataCenter::setRepeatTime(60);
     EXPECT_EQ(DataCenter::getRepeatTime(), 60);
+}
+
+TEST_F(Offers, ABoostStaysWithinWhatASaveHoldsAndADamagedOneIsOver) {
+    DataCenter::changeOldRespinToNewRespin();
+    DataCenter::changeOldDoubleToNewDouble();
+    const std::int64_t now = DataCenter::getCurrSystemTime();
+
+    // The longest grant, twice: the end stays a time that the save server keeps, so the record still
+    // restores.
+    for (int grant = 0; grant < 2; ++grant) {
+        DataCenter::setRepeatTime(std::numeric_limits<int>::max());
+        DataCenter::setDoubleExpTime(std::numeric_limits<int>::max());
+    }
+    EXPECT_TRUE(RecordBounds::isSavedTime(settings().getInt64(DataCenter::kRepeatTimeKey)));
+    EXPECT_TRUE(RecordBounds::isSavedTime(settings().getInt64(DataCenter::kDoubleExpTimeKey)));
+    EXPECT_EQ(DataCenter::getRepeatTime(), RecordBounds::kLatestSavedTime - now);
+
+    // Ends that no save can hold were damaged: the boost is over, and double experience goes off.
+    for (const std::int64_t end :
+         {std::numeric_limits<std::int64_t>::max(), RecordBounds::kLatestSavedTime + 1,
+          std::numeric_limits<std::int64_t>::min()}) {
+        settings().setInt64(DataCenter::kRepeatTimeKey, end);
+        settings().setInt64(DataCenter::kDoubleExpTimeKey, end);
+        DataCenter::setIsDoubleExp(true);
+        DataCenter::adjustIsDoubleExp();
+        EXPECT_LT(DataCenter::getRepeatTime(), 0) << end;
+        EXPECT_LT(DataCenter::getDoubleExpTime(), 0) << end;
+        EXPECT_FALSE(DataCenter::getIsDoubleExp()) << end;
+        DataCenter::setRepeatTime(60);
+        EXPECT_EQ(DataCenter::getRepeatTime(), 60) << "a damaged end starts afresh, " << end;
+    }
+
+    // An old install's boost with a damaged length neither wraps nor runs on.
+    settings().setBool("new_double_calculate", false);
+    settings().setInt64(DataCenter::kDoubleExpTimeKey, now - 100);
+    settings().setInt64("added_double_time", std::numeric_limits<std::int64_t>::max());
+    EXPECT_LT(DataCenter::getDoubleExpTime(), 0);
 }
 
 TEST_F(Offers, OldStartTimesAreConvertedOnce) {
