@@ -19,8 +19,19 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
+
+int countOfTickets(int tickets) {
+    return std::max(tickets, 0);
+}
+
+/// Two counts of tickets, which stop at the most a count holds rather than wrap.
+int addTickets(int tickets, int more) {
+    return static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{tickets} + more, std::numeric_limits<int>::max()));
+}
 
 constexpr std::array<const char*, 3> kDifficulties = {"easy", "normal", "hard"};
 /// The tickets of a difficulty whose document names none.
@@ -471,11 +482,13 @@ void QuestDataManager::uploadData(const std::string& tag) {
                                               {"questName", questName}});
     std::string path;
     if (tag == kUploadTicketsTag) {
-        // Tickets that the server has not confirmed go again with the new ones, but count only once.
-        const int earned = getLottoTicketsNum("");
-        const int tickets = earned + settings().getInt(kUploadTicketsKey);
+        // Tickets that the server has not confirmed go again with the new ones, but count only once. A count
+        // below none was damaged and is none: sent, it would be refused, and every later quest's with it.
+        const int earned = countOfTickets(getLottoTicketsNum(""));
+        const int tickets = addTickets(earned, countOfTickets(settings().getInt(kUploadTicketsKey)));
         settings().setInt(kUploadTicketsKey, tickets);
-        settings().setInt(kTotalTicketsKey, settings().getInt(kTotalTicketsKey) + earned);
+        settings().setInt(kTotalTicketsKey,
+                          addTickets(countOfTickets(settings().getInt(kTotalTicketsKey)), earned));
         settings().flush();
         body.set("tickets", tickets);
         path = kFinishPath;

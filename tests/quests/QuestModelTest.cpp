@@ -204,6 +204,30 @@ TEST_F(QuestModel, UnconfirmedTicketsAreSentAgainButCountedOnce) {
     EXPECT_EQ(settings().getInt(QuestDataManager::kTotalTicketsKey), 45) << "and count only once";
 }
 
+TEST_F(QuestModel, DamagedTicketCountsNeitherWrapNorHoldBackTheNextQuests) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Case {
+        int waiting;
+        int total;
+        int sent;
+    };
+    // The normal quest earns 5 tickets. A count below none would be sent below none, and refused for ever.
+    beginRegularQuest();
+    for (const Case c : {Case{-100, -7, 5}, Case{kMost - 1, kMost - 2, kMost}}) {
+        settings().setInt(QuestDataManager::kUploadTicketsKey, c.waiting);
+        settings().setInt(QuestDataManager::kTotalTicketsKey, c.total);
+        quest().chooseDifficulty();
+        quest().setDifficulty("normal");
+        finishEveryLevel();
+        quest().uploadData(QuestDataManager::kUploadTicketsTag);
+        wait(0.5f);
+        ASSERT_FALSE(server().requests(kFinishPath).empty());
+        EXPECT_EQ(server().requests(kFinishPath).back().json()["tickets"].asInt64(), c.sent) << c.waiting;
+        EXPECT_EQ(settings().getInt(QuestDataManager::kUploadTicketsKey), 0) << "taken, " << c.waiting;
+        EXPECT_GE(settings().getInt(QuestDataManager::kTotalTicketsKey), 5) << c.total;
+    }
+}
+
 TEST_F(QuestModel, TheLotteryIsAskedForADayAfterTheEndUntilItIsAnswered) {
     beginRegularQuest();
     const std::int64_t end = TimeUtil::getTimeByFormatedString(settings().getString("Quest_Auto_End"));

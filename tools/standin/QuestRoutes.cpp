@@ -20,17 +20,20 @@ std::string ticketsKey(const Request& request) {
 }
 
 Reply finish(const Request& request, Context& context) {
-    const int tickets = request.json()["tickets"].asInt();
-    if (tickets < 0) {
+    const Json body = request.json();
+    const Json& count = body["tickets"];
+    const std::int64_t tickets = count.asInt64(-1);
+    if (!count.isInteger() || tickets < 0 || tickets > std::numeric_limits<int>::max()) {
         return Json::object({{"code", 1}});
     }
     const std::string key = ticketsKey(request);
-    context.store.set(key, context.store[key].asInt() + tickets);
+    context.store.set(key, context.store[key].asInt64() + tickets);
     return Json::object({{"code", 0}});
 }
 
 Reply drawLottery(const Request& request, Context& context) {
-    const int tickets = std::min(context.store[ticketsKey(request)].asInt(), kMostTicketsPaid);
+    const std::int64_t tickets =
+        std::min(context.store[ticketsKey(request)].asInt64(), std::int64_t{kMostTicketsPaid});
     return Json::object({{"code", 0}, {"coin", tickets * kCoinsPerTicket}});
 }
 
