@@ -28,9 +28,9 @@ engine::Scene* withTransitionReady(engine::Scene* scene) {
     return scene;
 }
 
-/// A machine's screen is built as the transition hands over, half a fade before its first frame: what that
-/// frame draws, the shared bars, buttons and fonts with the machine's own pictures, is decoded meanwhile on
-/// the workers rather than in that frame.
+/// A machine's screen, the quest map and the bonus wheel are built as the transition hands over, half a fade
+/// before their first frame: what that frame draws, the shared bars, buttons and fonts with the screen's own
+/// pictures, is decoded meanwhile on the workers rather than in that frame.
 engine::Scene* withPicturesNamed(engine::Scene* scene) {
     engine::preloadPicturesShown(*scene);
     return scene;
@@ -42,7 +42,7 @@ void FactoryTables::fillScenes(const std::string& startMachine) {
     const std::pair<eSceneId, SceneManage::Factory> rows[] = {
         {eSceneId::Loading, [startMachine] { return LoadingLayer::createScene(startMachine); }},
         {eSceneId::Transition, TransitionLayer::createScene},
-        {eSceneId::MultiplierWheel, MultipRotaryLayer::createScene},
+        {eSceneId::MultiplierWheel, [] { return withPicturesNamed(MultipRotaryLayer::createScene()); }},
         // A tile of the lobbies opens a machine through the transition at once, and a machine's way back to
         // them shows it as soon.
         {eSceneId::Lobby, [] { return withTransitionReady(MainMenuScene::createScene()); }},
@@ -50,7 +50,7 @@ void FactoryTables::fillScenes(const std::string& startMachine) {
         {eSceneId::VipRoom, [] { return withTransitionReady(VipRoomScene::createScene()); }},
         {eSceneId::Activity, ActivityLayer::createScene},
         {eSceneId::Lotto, LottoLayer::createScene},
-        {eSceneId::QuestMap, QuestMapUI::createScene},
+        {eSceneId::QuestMap, [] { return withPicturesNamed(QuestMapUI::createScene()); }},
         {eSceneId::CollectEvent, CollectActivityLayer::createScene},
     };
     for (const auto& [id, factory] : rows) {

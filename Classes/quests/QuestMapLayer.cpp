@@ -54,6 +54,16 @@ void QuestMapLayer::bind(engine::LayoutBinder& layout) {
     layout.callback("clickBtn", [] {});
 }
 
+/// The map is laid out as it is made, a map for each visit: the leftovers of downloads unpacked, its tiles
+/// and coins on it and its current level in the middle, since the scene change fades it in before it enters.
+void QuestMapLayer::onNodeLoaded() {
+    m_gate.checkAndUncompress();
+    buildLevels();
+    if (const float x = targetX(); x < 0) {
+        setX(x);
+    }
+}
+
 void QuestMapLayer::onEnter() {
     engine::Layer::onEnter();
     enableTouches(kTouchPriority);
@@ -63,16 +73,11 @@ void QuestMapLayer::onEnter() {
     m_downloads.onProgress = [this](int tag, int percent) { showProgress(tag, percent); };
     m_downloads.onEnd = [this](int tag, bool succeeded) { downloadEnded(tag, succeeded); };
 
-    m_gate.checkAndUncompress();
     DataCenter::SharedDataCenter()->getUserBehaviorAnalyze()->sendQuestError(
         "end", quest().getQuestInfo().size(), m_levelAnchors.size());
     const engine::Size window = engine::director().visibleSize();
     m_touchArea = {kTouchMargin, 0, window.width - 2 * kTouchMargin, window.height};
-    buildLevels();
     m_downloads.watch();
-    if (const float x = targetX(); x < 0) {
-        setX(x);
-    }
     scheduleOnce(&QuestMapLayer::levelCompleted, kCompletionDelay);
     if (statusOf(quest().getQuestIndex()) == QuestLevelStatus::Current && quest().getIsCompleted()) {
         swallowTouches(true);

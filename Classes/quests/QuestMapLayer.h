@@ -27,6 +27,7 @@ public:
     QuestMapLayer();
 
     void bind(engine::LayoutBinder& layout) override;
+    void onNodeLoaded() override;
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(const engine::Touch& touch) override;

@@ -102,11 +102,12 @@ void QuestMapUI::onNodeLoaded() {
         }
     }
     updateTime();
+    addMap();
 }
 
-void QuestMapUI::onEnter() {
-    engine::Layer::onEnter();
-    sound().playBackgroudMusic(kMusic);
+/// The map, its trail and its tiles are built with the scene, so that they are there as the scene change
+/// fades it in, and their pictures are decoded meanwhile; what they do on entering still waits for the entry.
+void QuestMapUI::addMap() {
     // The map and its tiles come in the quest's archive.
     EventGate::offerFolder(quest().getQuestFolderName());
     if (QuestMapLayer* map = QuestMapLayer::create(this)) {
@@ -124,6 +125,11 @@ void QuestMapUI::onEnter() {
         scroll->setOverscroll(false);
         addChild(scroll, -1);
     }
+}
+
+void QuestMapUI::onEnter() {
+    engine::Layer::onEnter();
+    sound().playBackgroudMusic(kMusic);
     schedule(&QuestMapUI::updateTime, 1);
     m_bar.enter();
     m_sale.enter();

@@ -29,6 +29,7 @@ public:
     void remove();
 
 private:
+    void addMap();
     void onPress(engine::Node* button);
     void updateTime();
     void showTaskCompleted() { m_sale.showTaskCompleted(); }

@@ -114,6 +114,9 @@ void MultipRotaryLayer::onNodeLoaded() {
     schedule(&MultipRotaryLayer::updateTimes, 1);
     gameState().setSceneType(SCENE_TYPE::MultiplierWheel);
     scheduleOnce(&MultipRotaryLayer::giveFirstVisitGift, kGiftDelay);
+    // With the layer rather than as it enters: the scene change fades the screen in before it enters, and the
+    // wheel and the bar are its middle.
+    addWheelAndBar();
 }
 
 void MultipRotaryLayer::onEnter() {
@@ -125,9 +128,6 @@ void MultipRotaryLayer::onEnter() {
     observe(MultipFunctionRolutette::kMsgGemsSpent, &MultipRotaryLayer::showGems);
     observe(RewardMessage::kWheelStopped, &MultipRotaryLayer::presentResult);
     observe(TaskTip::kMsgShowNext, &MultipRotaryLayer::showTaskTip);
-    if (!m_wheel) {
-        addWheelAndBar();
-    }
     scheduleOnce(&MultipRotaryLayer::showTaskTip, kTipDelay);
 }
 

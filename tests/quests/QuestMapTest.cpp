@@ -45,8 +45,8 @@ public:
 };
 
 // The map is drawn while the scene change fades it in, before it enters: its bar shows the player's own
-// balances from the first frame, never the layout's zeros.
-TEST_F(QuestMap, ItsBarShowsThePlayersBalancesBeforeTheMapEnters) {
+// balances from the first frame, never the layout's zeros, and its trail its tiles and coins.
+TEST_F(QuestMap, ItsBarAndTilesShowBeforeTheMapEnters) {
     begin();
     DataCenter& data = *DataCenter::SharedDataCenter();
     data.addTotalCoinNum("1234567");
@@ -56,6 +56,9 @@ TEST_F(QuestMap, ItsBarShowsThePlayersBalancesBeforeTheMapEnters) {
     EXPECT_EQ(textOf("coin_num_font", fresh.get()), DataCenter::changeNumToString(data.getTotalCoinNum()));
     EXPECT_EQ(textOf("diamond_num_font", fresh.get()),
               DataCenter::changeNumToString(data.getTotalDiamondNum()));
+    EXPECT_EQ(findAll<NormalLevelLayer>({}, fresh.get()).size(), 4u);
+    EXPECT_EQ(findAll<QuestRewardCoin>({}, fresh.get()).size(), 4u);
+    EXPECT_EQ(findAll<NormalLevelLayer>().size(), 4u) << "the map on screen built its tiles once";
 }
 
 TEST_F(QuestMap, ALevelOnAnUnknownMachineHasNoTileButKeepsItsCoin) {

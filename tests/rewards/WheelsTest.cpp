@@ -151,6 +151,19 @@ protected:
     std::string shownSegment() { return topmost("lab_num", 12)->name(); }
 };
 
+// The scene change fades the screen in before it enters: the wheel and the VIP bar stand on it from its
+// making.
+TEST_F(BonusWheelTest, TheWheelAndItsBarStandOnTheScreenBeforeItEnters) {
+    settings().setBool(MultipRotaryLayer::kVisitedKey, true);
+    const engine::RefPtr<engine::Scene> scene = MultipRotaryLayer::createScene();
+    EXPECT_EQ(findAll<MultipFunctionRolutette>({}, scene.get()).size(), 1u);
+    EXPECT_EQ(findAll<RouletteVipProgress>({}, scene.get()).size(), 1u);
+    show(scene.get());
+    wait(0.5f);
+    EXPECT_EQ(findAll<MultipFunctionRolutette>().size(), 1u) << "entering adds no second wheel";
+    EXPECT_EQ(findAll<RouletteVipProgress>().size(), 1u);
+}
+
 TEST_F(BonusWheelTest, TheFirstVisitGivesGemsOnceAndTwoPresetPrivileges) {
     const std::int64_t gems = user().getDiamond();
     show(MultipRotaryLayer::createScene());
