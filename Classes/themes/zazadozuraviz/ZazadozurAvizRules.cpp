@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -22,10 +23,21 @@ constexpr int kWildShareRich = 60;
 /// Reel 0's rows that free spins keep from showing the top symbol all together.
 constexpr int kFirstReelRows = 3;
 
-bool onWinningLine(const Spin& spin, const MatrixPos& cell) {
-    return std::ranges::any_of(spin.wins, [&cell](const LineInfoTag& win) {
-        return std::ranges::find(win.winCells, cell) != win.winCells.end();
-    });
+/// A bit for each cell of the largest window.
+std::uint64_t cellBit(const MatrixPos& cell) {
+    return isInsideLargestWindow(cell.y, cell.x) ? std::uint64_t{1} << (cell.y * kMaxRows + cell.x) : 0;
+}
+
+/// The cells of the spin's winning lines, a bit each: a run asks of each of its cells whether a line won
+/// there.
+std::uint64_t winningCells(const Spin& spin) {
+    std::uint64_t cells = 0;
+    for (const LineInfoTag& win : spin.wins) {
+        for (const MatrixPos& cell : win.winCells) {
+            cells |= cellBit(cell);
+        }
+    }
+    return cells;
 }
 
 ZazadozurAvizChangeInfo runOf(std::span<const MatrixPos> cells) {
@@ -70,11 +82,16 @@ void ZazadozurAvizRules::drawn(Spin& spin) {
     m_linesPriced = false;
     m_changes.clear();
     randomRewardAutoSpinCtrl(spin);
+    // The runs on winning lines are read from the game's own pricing of the drawn grid while no step has
+    // written a cell; the lines are then priced once, after the random changes, changed or not.
+    m_drawnWinsStand = !spin.grid.anyWritten();
     gameModeOneChangBigSymbol(spin);
+    m_drawnWinsStand = false;
     getAllowSetChangeInfo(spin);
     randomChangeType(spin);
     if (spin.mode.inFreeSpins) {
         rewardFiveSixColumnWild(spin);
+        m_linesPriced = false;
     }
     m_changes.clear();
     gameModeOneChangBigSymbol(spin);
@@ -132,15 +149,21 @@ void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin) {
         // The round's start and its first reward spin pay nothing: their runs show nothing.
         return;
     }
-    priceLines(spin);
+    if (!m_drawnWinsStand) {
+        priceLines(spin);
+    }
+    const std::uint64_t winning = winningCells(spin);
+    if (winning == 0) {
+        return;
+    }
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
         const auto stacks = [&](const MatrixPos& cell) {
             const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
             return type == kStack || (m_rewardOn && type == SYMBOL_WILD);
         };
         forEachRun(spin.grid, reel, 2, stacks, [&](std::span<const MatrixPos> run) {
-            if (std::ranges::any_of(run,
-                                    [&spin](const MatrixPos& cell) { return onWinningLine(spin, cell); })) {
+            if (std::ranges::any_of(
+                    run, [winning](const MatrixPos& cell) { return (winning & cellBit(cell)) != 0; })) {
                 m_changes.push_back(runOf(run));
             }
         });
@@ -156,8 +179,15 @@ bool ZazadozurAvizRules::isAreadySetChangeInfoInCol(int reel) const {
 void ZazadozurAvizRules::getAllowSetChangeInfo(const Spin& spin) {
     std::size_t used = 0;
     const bool awarded = spin.freeSpins.awarded > 0;
+    // The reels that a run of the spin already has a cell on, a bit each.
+    unsigned taken = 0;
+    for (const ZazadozurAvizChangeInfo& run : m_changes) {
+        for (const MatrixPos& cell : run.cells) {
+            taken |= cell.y >= 0 && cell.y < kMaxReels ? 1U << cell.y : 0U;
+        }
+    }
     for (int reel = awarded ? 0 : 1; reel < spin.grid.reels(); ++reel) {
-        if (isAreadySetChangeInfoInCol(reel)) {
+        if ((taken >> reel & 1U) != 0) {
             continue;
         }
         const auto open = [&](const MatrixPos& cell) {
@@ -214,6 +244,7 @@ void ZazadozurAvizRules::randomChangeType(Spin& spin) {
                         [&spin](const MatrixPos& cell) { return spin.grid.at(cell) == kStack; })) {
             spin.grid.put(first[static_cast<std::size_t>(Draw::below(spin.random, kFirstReelRows))],
                           SYMBOL_WILD);
+            m_linesPriced = false;
         }
     }
     priceLines(spin);
@@ -222,9 +253,9 @@ void ZazadozurAvizRules::randomChangeType(Spin& spin) {
 
 void ZazadozurAvizRules::priceLines(Spin& spin) {
     // Pricing a grid again that no step has touched gives what the last pricing gave, the effects that it
-    // queued included; in free spins the round's end and a new award may both be queued, and a pricing
-    // again keeps only the award, so it is priced again there.
-    if (!m_linesPriced || spin.mode.inFreeSpins) {
+    // queued included: where the round's end and a new award were both queued, the first pricing kept only
+    // the award, and a second keeps it again.
+    if (!m_linesPriced) {
         spin.evaluateLines();
     }
     m_linesPriced = true;

@@ -79,6 +79,8 @@ private:
     std::vector<MatrixPos> m_shownFixed;
     /// The lines were priced in this draw and no cell has been written since.
     bool m_linesPriced = false;
+    /// The spin's wins are the game's pricing of the grid as drawn, and no step has written a cell since.
+    bool m_drawnWinsStand = false;
     bool m_bigWin = false;
     bool m_rewardOn = false;
     bool m_teases = false;
