@@ -28,6 +28,9 @@ std::uint64_t cellBit(const MatrixPos& cell) {
     return isInsideLargestWindow(cell.y, cell.x) ? std::uint64_t{1} << (cell.y * kMaxRows + cell.x) : 0;
 }
 
+/// The bits of a reel's rows, at the bit of its bottom row.
+constexpr std::uint64_t kReelRows = (std::uint64_t{1} << kMaxRows) - 1;
+
 /// The cells of the spin's winning lines, a bit each: a run asks of each of its cells whether a line won
 /// there.
 std::uint64_t winningCells(const Spin& spin) {
@@ -157,6 +160,10 @@ void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin) {
         return;
     }
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        // A run stands tall only through a winning cell of its own reel.
+        if ((winning & cellBit({.x = 0, .y = reel}) * kReelRows) == 0) {
+            continue;
+        }
         const auto stacks = [&](const MatrixPos& cell) {
             const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
             return type == kStack || (m_rewardOn && type == SYMBOL_WILD);
