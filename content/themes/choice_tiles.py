@@ -90,11 +90,49 @@ def rocket(machine):
            {"actionframe1": Timeline(duration=1.0), "actionframe2": Timeline(duration=0.5)})
 
 
+BRONZE = (184, 118, 60)
+
+
+@art.painter
+def vault_door(image, palette, side):
+    """One half of the canyon's vault door, its seam on the side towards the middle (`side` -1 is the left half):
+    hewn stone in a riveted bronze frame, with half of the locking wheel and of the meteorite on it at the seam,
+    so that the two halves make one door when they meet."""
+    size = width, height = image.size
+    seam = width if side < 0 else 0
+
+    def inset(by):
+        """Inset on the three outer edges; the seam's edge stays flush with its other half."""
+        return (by, by, 0, by) if side < 0 else (0, by, by, by)
+
+    paint.fill(image, paint.rounded(size, 18, inset(6)), darker(BRONZE, 0.6))
+    paint.fill(image, paint.rounded(size, 16, inset(9)), paint.metal(size, BRONZE))
+    face = paint.rounded(size, 10, inset(34))
+    paint.fill(image, face, paint.material(size, "stone"))
+    paint.fill(image, face, paint.gradient(size, lighter(palette.mid, 0.2), palette.dark), 0.45)
+    paint.inner_shadow(image, face, 8, 4)
+    bolt = art.medal(18, 18, darker(BRONZE, 0.2), BRONZE).image()
+    outer_x = 21 if side < 0 else width - 21
+    for y in range(70, height - 40, 96):
+        paint.place(image, bolt, (outer_x, y))
+    for x in range(70, width - 200, 96):
+        for y in (21, height - 21):
+            paint.place(image, bolt, (x if side < 0 else width - x, y))
+    # The seam's strip, then the locking wheel and the meteorite across it.
+    paint.fill(image, paint.rounded(size, 0, (width - 12, 0, 0, 0) if side < 0 else (0, 0, width - 12, 0)),
+               paint.metal(size, BRONZE))
+    middle = (seam, height / 2)
+    paint.place(image, art.glow(520, 520, lighter(GOLD, 0.3)).image(), middle, 0.5)
+    paint.place(image, art.medal(400, 400, palette.mid, GOLD).image(), middle)
+    paint.place(image, art.rays(360, 360, lighter(GOLD, 0.2), 12).image(), middle, 0.5)
+    paint.place(image, paint.glyph("☄️", 230), middle)
+
+
 def doors(machine):
     """Two stone halves that slide apart ("dakai") and together ("guanbi")."""
     halves = []
     for side in (-1, 1):
-        half = sprite(art.panel(700, 820, machine.palette, 10, 8)).at(side * 350, 0)
+        half = sprite(vault_door(700, 820, machine.palette, side)).at(side * 350, 0)
         half.play("dakai", move=[(0, (0, 0), "in"), (0.8, (side * 960, 0))])
         half.play("guanbi", move=[(0, (side * 960, 0), "out"), (0.8, (0, 0))])
         half.play("open", move=[(0, (side * 960, 0))])

@@ -33,8 +33,13 @@ def chest(machine):
 
 
 def chest_pick(machine):
+    # Each chest stands in a pool of lamplight in its alcove.
+    plinth = art.layered(300, 320, art.panel(300, 320, machine.palette, 28, 5),
+                         (art.glow(270, 270, lighter(GOLD, 0.35), 1.5), 0, 10),
+                         (art.rays(260, 260, lighter(GOLD, 0.2), 12), 0, 10))
+
     def side(member, label_member, caption, x):
-        plate = sprite(art.panel(300, 320, machine.palette, 28, 5), member=member)
+        plate = sprite(plinth, member=member)
         return group(plate, label(caption, 34, GOLD, 280).at(0, 200),
                      group(member=label_member).at(0, -130)).at(x, 0)
 

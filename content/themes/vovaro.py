@@ -36,8 +36,13 @@ def choice():
 
 def bottles():
     picked, passed = "actionframe1", "actionframe2"
+    # Each bottle glows in a gilded niche of the witch's cabinet until it is opened.
+    niche = art.layered(BOTTLE_SIZE, BOTTLE_SIZE + 30, art.well(BOTTLE_SIZE, BOTTLE_SIZE + 30, MACHINE.palette, 26),
+                        (art.glow(BOTTLE_SIZE + 10, BOTTLE_SIZE + 30, lighter(MACHINE.palette.light, 0.4), 1.1), 0, 4),
+                        art.frame(BOTTLE_SIZE, BOTTLE_SIZE + 30, GOLD, 26, 5),
+                        (art.emoji(112, 112, "🧪"), 0, 4))
     for bottle in range(1, 9):
-        cover = sprite(art.card(BOTTLE_SIZE, BOTTLE_SIZE + 30, MACHINE.palette), icon("🧪", 110))
+        cover = sprite(niche)
         cover.play([picked, passed], motion.flip_away())
         faces = [sprite(art.well(BOTTLE_SIZE, BOTTLE_SIZE + 30, MACHINE.palette),
                         label("0", 54, color, BOTTLE_SIZE - 24, member=member), visible=False).play(timeline, motion.flip_up())
