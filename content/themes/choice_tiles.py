@@ -10,9 +10,16 @@ STARS = [(-640, 300), (-420, 340), (-150, 320), (200, 335), (460, 310), (650, 33
 COLOURS = (("Purple", PURPLE, "👽"), ("Green", GREEN, "🛸"), ("Red", RED, "👾"))
 
 
+def covered_tile(machine, glyph):
+    """A tile's cover: its find lit on a raised tile in a golden rim."""
+    return art.layered(TILE, TILE, art.card(TILE, TILE, machine.palette),
+                       art.glow(TILE - 12, TILE - 12, lighter(machine.palette.light, 0.4), 1.4),
+                       art.frame(TILE, TILE, GOLD, 18, 4), art.emoji(TILE * 0.62, TILE * 0.62, glyph))
+
+
 def alien_tile(machine):
     """A crop tile: a pick lifts its cover in its block's colour and shows the value, the end shows the rest."""
-    cover = sprite(art.layered(TILE, TILE, art.card(TILE, TILE, machine.palette), (art.emoji(TILE * 0.6, TILE * 0.6, "🌽"), 0, 0)))
+    cover = sprite(covered_tile(machine, "🌽"))
     timelines = {"actionframe": Timeline(duration=0.6), "idleframe": 0}
     glows = []
     for block, (_, colour, _) in enumerate(COLOURS):
@@ -69,7 +76,7 @@ def stars():
 
 
 def fossil_tile(machine):
-    cover = sprite(art.layered(TILE, TILE, art.card(TILE, TILE, machine.palette), (art.emoji(TILE * 0.6, TILE * 0.6, "🦴"), 0, 0)))
+    cover = sprite(covered_tile(machine, "🦴"))
     cover.play("actionframe1", motion.flip_away()).play("actionframe2", motion.fade_out(0, 0.3, 120))
     medal = sprite(art.medal(TILE - 12, TILE - 12, GOLD), visible=False).play(["actionframe1", "actionframe2"],
                                                                              motion.shown(), motion.pop_in())
