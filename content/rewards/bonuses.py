@@ -30,7 +30,10 @@ def daily_bonus():
                    sprite(art.words(110, 40, f"×{factor:g}", GOLD, 38), member=f"spr_daily_x{day}").at(0, -16),
                    member=f"spr_day{day}") for day, factor in enumerate((1, 1.5, 2, 2.5, 3, 4, 5), 1)]
     parts = [group(totals, member="node_left", pos=(27, 57), pos_percent=True),
-             group(group(member="bonus_rotary", scale=1.12), member="node", pos=(72, 58), pos_percent=True),
+             # The wheel turns in a burst of light, which stands still: a turning one would redraw half the screen
+             # every frame.
+             group(sprite(art.rays(560, 560, lighter(GOLD, 0.25), 18), scale=1.4, opacity=210),
+                   group(member="bonus_rotary", scale=1.12), member="node", pos=(72, 58), pos_percent=True),
              row(days, spacing=14, member="node_down").pin("bottom", 0, 80)]
     root = layer(shade(225), parts, cls="DailyBonusLayer").play("start", motion.fade_in()).play("disappear", motion.fade_out())
     layout("Orchard_DailyBonusLayer", root, {"start": Timeline(calls={0.3: "Voice"})}, "start")
