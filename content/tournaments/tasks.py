@@ -35,11 +35,14 @@ popup("Orchard_TaskLayer", cls="TaskLayer", title="DAILY CHALLENGES", spacing=12
       body=[boxed(special, palette=SUNSET, size=(ROW[0] - 8, 104)), group(rows, extent=(ROW[0], 378)),
             row(text("New challenges in", 24), text("", 26, GOLD, 120, 1, member="task_time"), spacing=8)])
 
-# Screens put the toast at or above their top edge, and it drops in: on a machine it rests in the strip between
-# the top bar and the reels, low enough to fit that strip on the widest window.
-toast = group(sprite(art.panel(480, 88, FOREST, 24, 4)), task_icon().at(-190, 0),
-              text("", 24, WHITE, member="task_description").at(36, 18),
-              row(sprite(art.coin(34, 34)), label("", 34, GOLD, 170, member="coin_num"), spacing=4).at(36, -16))
+# Screens put the toast at or above their top edge, and it drops in: a strip of one line, low enough to rest in the
+# gap between the lobby's bar and its tiles, and in the strip between a machine's bar and its reels, on the widest
+# window, so that it covers neither a tile nor a button. The task reads from the left, its reward at the right.
+TOAST = (620, 40)
+toast = group(sprite(art.panel(*TOAST, FOREST, TOAST[1] / 2, 3)), group(task_icon(), scale=0.56).at(-TOAST[0] / 2 + 34, 0),
+              text("", 21, WHITE, member="task_description", align="left").at(-TOAST[0] / 2 + 62, 0),
+              sprite(art.coin(28, 28)).at(TOAST[0] / 2 - 172, 0),
+              label("", 26, GOLD, 140, member="coin_num", align="right").at(TOAST[0] / 2 - 16, 0))
 toast.at(0, -101).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260, 2.4))
 layout("Orchard_TaskTip", group(toast, cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})}, "start")
 

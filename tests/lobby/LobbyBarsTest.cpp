@@ -21,7 +21,9 @@
 #include "store/StoreMessages.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/standin/StandinServer.h"
+#include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskLayer.h"
+#include "tournaments/TaskTip.h"
 #include "util/AppKeys.h"
 #include "util/BaseUtil.h"
 #include "util/HourlyBonusTime.h"
@@ -365,5 +367,53 @@ TEST_F(LobbyBarsTest, TheEventButtonCountsTheQuestsDaysDownAndThenSaysItIsComing
     ASSERT_TRUE(face);
     EXPECT_EQ(face->pictureName(), "Orchard_map_btn_comingsoon.png");
 }
+
+} // namespace
+
+namespace {
+
+class LobbyTaskToastTest : public LobbyTest, public testing::WithParamInterface<engine::Size> {};
+
+// A completed task's toast drops in under the top bar and rests in the gap above the tiles, on the widest
+// window and the narrowest: it covers no tile's frame, nor a button of the bar.
+TEST_P(LobbyTaskToastTest, RestsBetweenTheBarAndTheTiles) {
+    options.window = GetParam();
+    ASSERT_TRUE(enterLobby());
+    TaskDateManager::getInstance()->updateTaskData("task_purchase");
+    engine::post(TaskTip::kMsgShowNext);
+    wait(1);
+    auto* toast = find<TaskTip>();
+    ASSERT_TRUE(toast) << "it is still up when it has come to rest";
+    std::vector<std::pair<std::string, engine::Rect>> covered;
+    for (const NormalLevelLayer* tile : findAll<NormalLevelLayer>()) {
+        if (tile->isShown()) {
+            covered.emplace_back("a tile", tile->worldBounds());
+        }
+    }
+    ASSERT_FALSE(covered.empty());
+    for (const engine::MenuItem* button : findAll<engine::MenuItem>()) {
+        if (button->isShown()) {
+            covered.emplace_back("the button " + button->name(), button->worldBounds());
+        }
+    }
+    for (const engine::Node* part : findAll<engine::Node>({}, toast)) {
+        if (!part->isShown() || part->size().isEmpty()) {
+            continue;
+        }
+        const engine::Rect bounds = part->worldBounds();
+        EXPECT_LE(bounds.maxY(), GetParam().height) << "on the window: " << part->name();
+        for (const auto& [what, other] : covered) {
+            EXPECT_FALSE(bounds.intersects(other))
+                << part->name() << " covers " << what << ": " << bounds.minY() << " to " << bounds.maxY()
+                << " over " << other.minY() << " to " << other.maxY();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LobbyTaskToastTest,
+                         testing::Values(engine::kDesignSize, engine::Size{1024, 768}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width));
+                         });
 
 } // namespace

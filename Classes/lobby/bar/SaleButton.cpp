@@ -34,7 +34,8 @@ constexpr int kGlowTag = 112;
 constexpr std::int64_t kSpecialOfferSeconds = 120;
 constexpr int kTaskTipTag = 508;
 constexpr int kTaskTipZ = -1;
-constexpr float kTaskTipDrop = 50;
+// Raises the toast into the gap between the bar and the tiles.
+constexpr float kTaskTipDrop = 66;
 
 SalesManager& sales() {
     return *SalesManager::getInstance();
