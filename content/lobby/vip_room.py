@@ -111,9 +111,15 @@ def vip_tile(key, need):
         "Default Timeline", motion.blink(2.4, 120, 255))
     # A machine that only waits for its download shows neither crown nor level.
     waiting = {"visible": [(0, False)]}
-    lock = group(sprite(painters.veil(*TILE, 22, 0.6)), icon("👑", 96).at(0, 60).play("showLevelNum", **waiting),
-                 label("VIP LEVEL", 28, CREAM).at(0, -10).play("showLevelNum", **waiting),
-                 label("1", 56, GOLD, 160, member="level_num").at(0, -58),
+    # The level needed stands on a dark badge just under the crown, as the lobby's padlocks do, so that the
+    # mascot's face stays clear.
+    width, height = 240, 54
+    y = TILE[1] / 2 - 29 - 8 - height / 2
+    badge = sprite(art.button(width, height, INK)).set(opacity=225).at(0, y).play("showLevelNum", **waiting)
+    lock = group(sprite(painters.veil(*TILE, 22, 0.6)), badge,
+                 icon("👑", height * 0.78).at(-width / 2 + height * 0.55, y + 1).play("showLevelNum", **waiting),
+                 label("VIP LEVEL", 21, CREAM, 104).at(-6, y + 1).play("showLevelNum", **waiting),
+                 label("1", 32, GOLD, 56, member="level_num").at(width / 2 - 40, y + 1),
                  member="levellock", visible=False)
     badge = sprite(art.button(210, 46, BLUE), icon("⬇️", 30).at(-76, 1), label("DOWNLOAD", 22, width=130).at(14, 2))
     # Above the title plate, as on the lobby's tiles, so that the machine's name stays readable.
