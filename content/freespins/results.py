@@ -29,19 +29,28 @@ def bonus_result():
 
 
 def round_result():
+    """The win stands in its own window; the offer to repeat the round is a plate under it, which goes whole when
+    a video has doubled the win or the machine offers no repeat, leaving the window as full as before."""
     collect = button("COLLECT", "button", 2, size=WIDE_BUTTON, member="item_collect")
     video = button(row(icon("🎬", 46), label("DOUBLE IT", 36), spacing=10), "button", 1, ORANGE, WIDE_BUTTON,
                    member="item_claim", visible=False)
-    close = close_button("button", 3).at(354, 456)
-    repeat = column(menu(respin_button("rebutton"), member="remenu"),
-                    text("Play the round again and keep the better win.", 22), spacing=8, member="remenuNode")
-    content = window("FREE SPINS WIN", size=(740, 580), spacing=16, body=[
+    close = close_button("button", 3)
+    content = window("FREE SPINS WIN", spacing=18, body=[
         prize(art.coin_pile(230, 150)), amount("lab_coin", size=72, width=620),
-        group(menu(collect, video, close, member="menu"), member="menuNode", extent=WIDE_BUTTON), repeat])
+        group(menu(collect, video, close, member="menu"), member="menuNode", extent=WIDE_BUTTON)])
+    panel = content.find("panel").extent
     buttons_y = content.find("menuNode").keys["pos"][1] + content.children[1].keys["pos"][1]
-    close.at(354, 274 - buttons_y)
-    overlay("Orchard_RewardFreespinOver", content.at(0, -12), cls="RewardFreespinOver", opening=["start1", "start2"],
-            timelines={"start2": Timeline(next="idle")})
+    close.at(panel[0] / 2 - 16, panel[1] / 2 - 16 - buttons_y)
+    plate = (560, 150)
+    repeat = group(sprite(art.panel(*plate, ROYAL, 26, 4)),
+                   column(menu(respin_button("rebutton"), member="remenu"),
+                          text("Play the round again and keep the better win.", 22), spacing=8),
+                   member="remenuNode", extent=plate)
+    gap = 14
+    below = -panel[1] / 2 - gap - plate[1] / 2
+    overlay("Orchard_RewardFreespinOver", group(content, repeat.at(0, below), extent=(panel[0] + 32, panel[1] + 76 + gap + plate[1]))
+            .at(0, (gap + plate[1]) / 2 - 12),
+            cls="RewardFreespinOver", opening=["start1", "start2"], timelines={"start2": Timeline(next="idle")})
 
 
 def repeat_result():
