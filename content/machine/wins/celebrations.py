@@ -4,15 +4,18 @@ from content.kit import *
 
 SHARE_BOX, COLLECT = 100, 1
 CLOSE_OFFER, BUY = 1, 2
-BOX_SIZE = (170, 48)
+BOX_SIZE = (170, 46)
 
 with pack.folder("Common"):
     for name, ticked in (("share", True), ("share2", False)):
-        # An empty box is a dark well in a gold rim, so that it reads as one to tick.
-        box = art.button(44, 44, BLUE, 10) if ticked else art.layered(44, 44, art.well(44, 44, ROYAL, 10),
-                                                                       art.frame(44, 44, GOLD, 10, 3))
-        parts = [(box, -60, 0), (art.words(110, 30, "SHARE", WHITE, 26), 24, 0)]
-        parts += [(art.mark(28, 28, "check"), -60, 1)] if ticked else []
+        # One pill holds the box and its word, so that it reads as one control to tick; an empty box is a dark
+        # well in a gold rim, a ticked one a blue button with its check.
+        box = art.button(34, 34, BLUE, 8) if ticked else art.layered(34, 34, art.well(34, 34, ROYAL, 8),
+                                                                     art.frame(34, 34, GOLD, 8, 3))
+        pill = art.layered(*BOX_SIZE, art.well(*BOX_SIZE, ROYAL, BOX_SIZE[1] / 2),
+                           art.frame(*BOX_SIZE, GOLD, BOX_SIZE[1] / 2, 2))
+        parts = [pill, (box, -56, 0), (art.words(96, 26, "SHARE", WHITE, 24), 18, 0)]
+        parts += [(art.mark(22, 22, "check"), -56, 1)] if ticked else []
         for state in ("up", "down"):
             art.layered(*BOX_SIZE, *parts).named(f"{name}_{state}.png")
     twinkles = effects.sparkles("Orchard_win_twinkles.plist", area=(820, 240), count=26, size=(56, 10))
