@@ -60,9 +60,13 @@ def result_panel(machine, suffix="", bet="LINE BET", shown="0", **keys):
                label("", 36, GOLD, member="get_coin", visible=False), spacing=12, **keys).at(0, FOOT)
 
 
-def tile_of(machine, glyph, size):
-    """A glyph on a raised tile in the machine's colours."""
-    return art.layered(size, size, art.card(size, size, machine.palette), (art.emoji(size * 0.74, size * 0.74, glyph), 0, 2))
+def tile_of(machine, glyph, size, glyph_share=0.74):
+    """A glyph lit on a raised tile in the machine's colours, in a golden rim."""
+    rim = max(3, round(size / 32))
+    return art.layered(size, size, art.card(size, size, machine.palette),
+                       art.glow(size - 12, size - 12, lighter(machine.palette.light, 0.4), 1.4),
+                       art.frame(size, size, GOLD, 18, rim),
+                       (art.emoji(size * glyph_share, size * glyph_share, glyph), 0, 2))
 
 
 def disc_of(glyph, size, color, rim=GOLD):

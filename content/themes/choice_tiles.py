@@ -1,7 +1,7 @@
 """The choice-then-tiles bonus games of the pick-board machines: Alien Acres' three aliens over fifteen crop tiles
 (Zaraz), and Meteor Canyon's door over three rockets and fifteen fossil tiles (Vezedur)."""
 
-from content.bonus.frame import game, in_rows, markers, on_machine, touch_area
+from content.bonus.frame import game, in_rows, markers, on_machine, tile_of, touch_area
 from content.kit import *
 
 TILE = 128
@@ -10,16 +10,9 @@ STARS = [(-640, 300), (-420, 340), (-150, 320), (200, 335), (460, 310), (650, 33
 COLOURS = (("Purple", PURPLE, "👽"), ("Green", GREEN, "🛸"), ("Red", RED, "👾"))
 
 
-def covered_tile(machine, glyph):
-    """A tile's cover: its find lit on a raised tile in a golden rim."""
-    return art.layered(TILE, TILE, art.card(TILE, TILE, machine.palette),
-                       art.glow(TILE - 12, TILE - 12, lighter(machine.palette.light, 0.4), 1.4),
-                       art.frame(TILE, TILE, GOLD, 18, 4), art.emoji(TILE * 0.62, TILE * 0.62, glyph))
-
-
 def alien_tile(machine):
     """A crop tile: a pick lifts its cover in its block's colour and shows the value, the end shows the rest."""
-    cover = sprite(covered_tile(machine, "🌽"))
+    cover = sprite(tile_of(machine, "🌽", TILE, 0.62))
     timelines = {"actionframe": Timeline(duration=0.6), "idleframe": 0}
     glows = []
     for block, (_, colour, _) in enumerate(COLOURS):
@@ -76,7 +69,7 @@ def stars():
 
 
 def fossil_tile(machine):
-    cover = sprite(covered_tile(machine, "🦴"))
+    cover = sprite(tile_of(machine, "🦴", TILE, 0.62))
     cover.play("actionframe1", motion.flip_away()).play("actionframe2", motion.fade_out(0, 0.3, 120))
     medal = sprite(art.medal(TILE - 12, TILE - 12, GOLD), visible=False).play(["actionframe1", "actionframe2"],
                                                                              motion.shown(), motion.pop_in())
