@@ -11,16 +11,33 @@
 
 namespace {
 
+/// A line that the symbol completes, with a bit for each reel whose cell it must be written on.
 struct Completion {
     TAG_SYMBOL_TYPE symbol = SYMBOL_WILD;
-    Cells missing;
+    const LineTypeTag* line = nullptr;
+    unsigned missingReels = 0;
+
+    /// In reel order; none without a line.
+    Cells missing() const {
+        Cells cells;
+        for (int reel = 0; line != nullptr && reel < kMaxReels; ++reel) {
+            if ((missingReels >> reel & 1U) != 0) {
+                cells.push_back({line->rowOnReel[reel], reel});
+            }
+        }
+        return cells;
+    }
 };
 
+/// Every line that no spoiler lies on, with what it lacks; none when a line is already complete. A line's
+/// cells are listed only for the one chosen, so that a look over the lines takes no memory a line.
 std::vector<Completion> ctrlFiveOfTheKindTrigger(std::initializer_list<TAG_SYMBOL_TYPE> spoilers) {
     const int reels = grid::reels();
     const TAG_SYMBOL_TYPE wild = Config::SharedConfig()->getWildType();
+    const std::vector<LineTypeTag>& lines = GameLineLogic::SharedLineInfo()->getLineType();
     std::vector<Completion> completions;
-    for (const LineTypeTag& line : GameLineLogic::SharedLineInfo()->getLineType()) {
+    completions.reserve(lines.size());
+    for (const LineTypeTag& line : lines) {
         TAG_SYMBOL_TYPE types[kMaxReels]{};
         for (int reel = 0; reel < reels; ++reel) {
             types[reel] = grid::at({line.rowOnReel[reel], reel});
@@ -33,16 +50,16 @@ std::vector<Completion> ctrlFiveOfTheKindTrigger(std::initializer_list<TAG_SYMBO
         const auto firstPlain =
             std::ranges::find_if(shown, [=](TAG_SYMBOL_TYPE type) { return type != wild; });
         const TAG_SYMBOL_TYPE symbol = firstPlain == shown.end() ? SYMBOL_WILD : *firstPlain;
-        Cells missing;
+        unsigned missing = 0;
         for (int reel = 0; reel < reels; ++reel) {
             if (types[reel] != wild && types[reel] != symbol) {
-                missing.push_back({line.rowOnReel[reel], reel});
+                missing |= 1U << reel;
             }
         }
-        if (missing.empty()) {
+        if (missing == 0) {
             return {};
         }
-        completions.push_back({symbol, std::move(missing)});
+        completions.push_back({.symbol = symbol, .line = &line, .missingReels = missing});
     }
     return completions;
 }
@@ -53,5 +70,5 @@ void FiveOfKindSchedule::ctrlOnceFiveOfKindRamdom() {
     const bool sparesBigSymbol = spin::modeIn({MODE_BIG_SYMBOL, MODE_SQUARE_SYMBOL, MODE_CHANGE_TO_WILD});
     const TAG_SYMBOL_TYPE big = sparesBigSymbol ? Config::SharedConfig()->getBigSymbolType() : SYMBOL_NONE;
     const Completion chosen = Draw::pick(ctrlFiveOfTheKindTrigger({SYMBOL_SCATTER, SYMBOL_BONUS, big}));
-    grid::putAll(chosen.missing, chosen.symbol);
+    grid::putAll(chosen.missing(), chosen.symbol);
 }

@@ -6,6 +6,9 @@
 #include "state/Config.h"
 #include "util/Draw.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int kSingleAttempts = 100;
@@ -46,21 +49,21 @@ Cells TriggerSchedule::SpecialSymbolCtrl::candidates() const {
 }
 
 std::vector<TriggerSchedule::SpecialSymbolCtrl> TriggerSchedule::specialSymbolTrigger(int needed) const {
-    enum class Offer { None, Room, Present };
     const int reels = grid::reels();
-    const int rows = grid::rows();
+    const int rows = std::min(grid::rows(), kMaxRows);
     const TAG_SYMBOL_TYPE bigSymbol = Config::SharedConfig()->getBigSymbolType();
-    const auto offerOf = [&](TAG_SYMBOL_TYPE type, int reel) {
-        if (type == m_symbol) {
-            return Offer::Present;
-        }
-        return mayCover(type, reel, bigSymbol) ? Offer::Room : Offer::None;
-    };
-    // The lines share their cells, so each cell of the window is judged once.
-    Offer window[kMaxReels][kMaxRows]{};
-    for (int reel = 0; reel < reels; ++reel) {
+    // The lines share their cells, so each cell of the window is judged once: for each reel, a bit for each
+    // row that shows the symbol, and one for each that it may cover.
+    std::array<unsigned, kMaxReels> presentRows{};
+    std::array<unsigned, kMaxReels> roomRows{};
+    for (int reel = 0; reel < reels && reel < kMaxReels; ++reel) {
         for (int row = 0; row < rows; ++row) {
-            window[reel][row] = offerOf(grid::at({row, reel}), reel);
+            const TAG_SYMBOL_TYPE type = grid::at({row, reel});
+            if (type == m_symbol) {
+                presentRows[reel] |= 1U << row;
+            } else if (mayCover(type, reel, bigSymbol)) {
+                roomRows[reel] |= 1U << row;
+            }
         }
     }
 
@@ -72,12 +75,22 @@ std::vector<TriggerSchedule::SpecialSymbolCtrl> TriggerSchedule::specialSymbolTr
         int candidates = 0;
         for (int reel = 0; reel < reels; ++reel) {
             const int row = line.rowOnReel[reel];
-            const Offer offer =
-                row >= 0 && row < rows ? window[reel][row] : offerOf(grid::at({row, reel}), reel);
-            if (offer == Offer::Present) {
+            if (reel >= kMaxReels || row < 0 || row >= rows) {
+                // Outside the window: judged as the grid reads it there.
+                const TAG_SYMBOL_TYPE type = grid::at({row, reel});
+                if (type == m_symbol) {
+                    ++room.present;
+                } else if (mayCover(type, reel, bigSymbol)) {
+                    room.candidateReels |= 1U << reel;
+                    ++candidates;
+                }
+                continue;
+            }
+            const unsigned bit = 1U << row;
+            if ((presentRows[reel] & bit) != 0) {
                 ++room.present;
-            } else if (offer == Offer::Room) {
-                room.candidateReels |= 1u << reel;
+            } else if ((roomRows[reel] & bit) != 0) {
+                room.candidateReels |= 1U << reel;
                 ++candidates;
             }
         }
