@@ -91,10 +91,9 @@ bool GameLineLogic::scan(bool first) {
         .specialFiveOfKind = !row.specialsAreNoFiveOfKind,
     };
     WildMultiplier multiplier;
-    if (!first) {
-        multiplier = [&drawn = DrawnSpin::current()](int row, int reel) {
-            return drawn.getStructWildMulti(row, reel);
-        };
+    // Without a multiplying wild every line keeps its 1, and no wild of its wins is asked.
+    if (const DrawnSpin& drawn = DrawnSpin::current(); !first && drawn.multipliesWilds()) {
+        multiplier = [&drawn](int row, int reel) { return drawn.getStructWildMulti(row, reel); };
     }
     ReelMarks marks(*this, first, row);
     // The spin's earlier wins are replaced: their list is handed over for the new ones.

@@ -42,6 +42,11 @@ class OutcomeControlDraw final : public DrawnSpin {
 public:
     bool isTallReel() const override { return ctrl().isTallReel(); }
     int getStructWildMulti(int row, int reel) const override { return ctrl().getStructWildMulti(row, reel); }
+    /// A wild's multiplier is read from one of these lists, as the mode chooses, and is 1 off them.
+    bool multipliesWilds() const override {
+        return !ctrl().getVecStructMultipleWild().empty() || !ctrl().getVecStructChangeMultiWild().empty() ||
+               !ctrl().getVecMoveLineInfo().empty();
+    }
     TAG_SYMBOL_TYPE getRandomBigSymbolType() const override { return ctrl().getRandomBigSymbolType(); }
     std::vector<int> getScatterShowCol() const override { return ctrl().getScatterShowCol(); }
     bool hasValidSymbolInfo() const override { return !ctrl().getVecValidSymbolInfo().empty(); }

@@ -9,6 +9,7 @@ class NothingDrawn final : public DrawnSpin {
 public:
     bool isTallReel() const override { return false; }
     int getStructWildMulti(int /*row*/, int /*reel*/) const override { return 1; }
+    bool multipliesWilds() const override { return false; }
     TAG_SYMBOL_TYPE getRandomBigSymbolType() const override { return SYMBOL_NONE; }
     std::vector<int> getScatterShowCol() const override { return {}; }
     bool hasValidSymbolInfo() const override { return false; }

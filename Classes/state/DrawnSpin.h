@@ -17,6 +17,8 @@ public:
     virtual bool isTallReel() const = 0;
     /// The multiplier of a wild on that cell.
     virtual int getStructWildMulti(int row, int reel) const = 0;
+    /// Whether a wild may multiply at all: when not, the multiplier of every cell is 1.
+    virtual bool multipliesWilds() const = 0;
     /// The kind of the big symbol that the draw placed.
     virtual TAG_SYMBOL_TYPE getRandomBigSymbolType() const = 0;
     /// The reels on which a scatter may land.
