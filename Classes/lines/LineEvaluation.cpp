@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -59,15 +60,23 @@ struct WatcherCall {
     unsigned reels;
 };
 
+/// Records that a pricing had no use for, kept with their cells' lists for a later pricing with more wins.
+using SpareRecords = std::vector<LineInfoTag>;
+
 /// The next record of `wins` to be written, as a default one: a record left from an earlier pricing is
 /// reused, its cells' lists kept with their memory, so that pricing grid after grid takes no memory anew for
-/// wins like the earlier ones. `used` counts the records written so far.
-LineInfoTag& nextRecord(std::vector<LineInfoTag>& wins, std::size_t& used) {
-    if (used == wins.size()) {
+/// wins like the earlier ones; past those, a spare one is taken, when there is one. `used` counts the records
+/// written so far.
+LineInfoTag& nextRecord(std::vector<LineInfoTag>& wins, std::size_t& used, SpareRecords* spares) {
+    if (used == wins.size() && (spares == nullptr || spares->empty())) {
         ++used;
         LineInfoTag& win = wins.emplace_back();
         win.winCells.reserve(kMaxReels);
         return win;
+    }
+    if (used == wins.size()) {
+        wins.push_back(std::move(spares->back()));
+        spares->pop_back();
     }
     LineInfoTag& win = wins[used++];
     std::vector<engine::Vec2> points = std::move(win.linePoints);
@@ -80,9 +89,14 @@ LineInfoTag& nextRecord(std::vector<LineInfoTag>& wins, std::size_t& used) {
     return win;
 }
 
-/// Drops the records past those written.
-void keepWritten(std::vector<LineInfoTag>& wins, std::size_t used) {
-    wins.erase(wins.begin() + static_cast<std::ptrdiff_t>(used), wins.end());
+/// Drops the records past those written, into `spares` when given: a spin whose grid wins on many lines,
+/// between spins that win on few, then takes no memory for them again.
+void keepWritten(std::vector<LineInfoTag>& wins, std::size_t used, SpareRecords* spares) {
+    const auto unused = wins.begin() + static_cast<std::ptrdiff_t>(used);
+    if (spares != nullptr) {
+        spares->insert(spares->end(), std::make_move_iterator(unused), std::make_move_iterator(wins.end()));
+    }
+    wins.erase(unused, wins.end());
 }
 
 void tell(LineScanWatcher& watcher, std::span<const LineTypeTag> lines, const WatcherCall& call) {
@@ -98,8 +112,8 @@ class Scanner {
 public:
     Scanner(const SymbolGrid& symbols, std::span<const LineTypeTag> lines, const LineRules& rules,
             LineScanWatcher* watcher, std::vector<LineInfoTag> spare,
-            std::vector<WatcherCall>* told = nullptr)
-        : m_lines(lines), m_rules(rules), m_watcher(watcher), m_told(told),
+            std::vector<WatcherCall>* told = nullptr, SpareRecords* spares = nullptr)
+        : m_lines(lines), m_rules(rules), m_watcher(watcher), m_told(told), m_spares(spares),
           m_reels(std::min(symbols.reels(), kMaxReels)), m_read(symbols, rules) {
         m_result.wins = std::move(spare);
         m_scatterReels = m_read.scatterReels;
@@ -119,7 +133,7 @@ public:
             }
             m_result.anyRun |= scanRun();
         }
-        keepWritten(m_result.wins, m_written);
+        keepWritten(m_result.wins, m_written, m_spares);
         return std::move(m_result);
     }
 
@@ -245,7 +259,7 @@ private:
 
     /// Writes the next record of the wins.
     LineInfoTag& record(TAG_SYMBOL_TYPE symbol, SymbolLinkTypeTag effect, unsigned reelBits) {
-        LineInfoTag& win = nextRecord(m_result.wins, m_written);
+        LineInfoTag& win = nextRecord(m_result.wins, m_written, m_spares);
         win.symbolType = symbol;
         win.effectType = effect;
         win.lineIndex = static_cast<int>(lineIndex());
@@ -266,6 +280,7 @@ private:
     const LineRules& m_rules;
     LineScanWatcher* m_watcher;
     std::vector<WatcherCall>* m_told;
+    SpareRecords* m_spares;
     const int m_reels;
     // The grid as the lines read it, held in the walk itself and read there, for every line reads it cell
     // by cell.
@@ -377,6 +392,7 @@ struct LinePricer::Last {
     int freeSpins = 0;
     bool anyRun = false;
     std::vector<WatcherCall> calls;
+    SpareRecords spares;
 
     bool holds(const SymbolGrid& other, std::span<const LineTypeTag> otherLines, int edition,
                const LineRules& otherRules) const {
@@ -392,6 +408,10 @@ LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> 
                            const LineRules& rules, const WildMultiplier& multiplier, LineScanWatcher* watcher,
                            std::vector<LineInfoTag> spare) {
     Last& last = *m_last;
+    // A list handed in may hold more records than any pricing writes: a spare a line is enough.
+    if (last.spares.size() > lines.size()) {
+        last.spares.resize(lines.size());
+    }
     if (last.holds(grid, lines, linesEdition, rules)) {
         ++m_repeats;
         for (const WatcherCall& call : last.calls) {
@@ -405,9 +425,9 @@ LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> 
                        .anyRun = last.anyRun};
         std::size_t written = 0;
         for (const KeptWin& win : last.wins) {
-            win.writeInto(nextRecord(found.wins, written), lines);
+            win.writeInto(nextRecord(found.wins, written, &last.spares), lines);
         }
-        keepWritten(found.wins, written);
+        keepWritten(found.wins, written, &last.spares);
         if (multiplier && !found.wins.empty()) {
             multiplyRuns(found.wins, ReadGrid(grid, rules), lines, rules, multiplier);
         }
@@ -415,7 +435,7 @@ LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> 
     }
     ++m_pricings;
     last.calls.clear();
-    Scanner scanner(grid, lines, rules, watcher, std::move(spare), &last.calls);
+    Scanner scanner(grid, lines, rules, watcher, std::move(spare), &last.calls, &last.spares);
     LineWins found = scanner.run();
     last.priced = true;
     last.grid = grid;

@@ -252,4 +252,33 @@ TEST(LinePricer, AListHandedBackIsWrittenOverWhateverItsRecordsHeld) {
     }
 }
 
+TEST(LinePricer, RecordsThatOnePricingLeavesOverServeALaterOneWrittenAfresh) {
+    // Many wins, none, then many again over an empty list: the last takes the records that the second left
+    // over, as the game shows them (their points filled, their wilds multiplied), and writes them anew.
+    const SymbolGrid many = gridOf({"1111W", "W1111", "11W11"});
+    const SymbolGrid none = gridOf({"12345", "67812", "34567"});
+    const SymbolGrid manyOther = gridOf({"77777", "W3W7W", "S5SSS"});
+    const auto byRow = [](int row, int reel) { return row == 1 ? reel + 2 : 3; };
+    LinePricer pricer;
+    LineWins shown = pricer.price(many, kLines, 0, {}, byRow, nullptr, {});
+    ASSERT_GE(shown.wins.size(), 4U);
+    for (LineInfoTag& win : shown.wins) {
+        win.linePoints = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+    }
+    EXPECT_THAT(pricer.price(none, kLines, 0, {}, byRow, nullptr, std::move(shown.wins)).wins, IsEmpty());
+    const auto expectFresh = [&](const LineWins& found, const char* why) {
+        EXPECT_EQ(pricedAs(found, {}), pricedAs(evaluateLines(manyOther, kLines, {}, {}), {})) << why;
+        for (const LineInfoTag& win : found.wins) {
+            EXPECT_THAT(win.linePoints, IsEmpty()) << why;
+        }
+    };
+    expectFresh(pricer.price(manyOther, kLines, 0, {}, {}, nullptr, {}), "priced afresh");
+    // Given again over a list longer than its wins, and then again over an empty one.
+    std::vector<LineInfoTag> longer(12);
+    longer[11].lineMultiplier = 99;
+    longer[11].winCells = {{9, 9}};
+    pricer.price(manyOther, kLines, 0, {}, {}, nullptr, std::move(longer));
+    expectFresh(pricer.price(manyOther, kLines, 0, {}, {}, nullptr, {}), "given again");
+}
+
 } // namespace
