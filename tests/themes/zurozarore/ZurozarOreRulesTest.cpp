@@ -127,6 +127,30 @@ TEST_F(ZurozarOreRulesTest, TheFirstFreeSpinStandsTheBigWildOfTheFirstKindOnTheD
     EXPECT_EQ(anchors, (std::set<int>{0, 1})) << "rows 0 to 3 or 1 to 4";
 }
 
+TEST_F(ZurozarOreRulesTest, AScatterUnderTheStandingBigWildCountsForNoFreeSpins) {
+    // Three scatters on the line as drawn, the middle one on the big wild's bottom row: the stop prices the
+    // grid that the player sees, so they award spins only while the big wild stands a row higher.
+    std::set<int> anchors;
+    for (int round = 0; round < 20; ++round) {
+        Spin paid = spinOf(kPlain);
+        play(paid);
+        Spin first = spinOf(kPlain, true);
+        play(first);
+        ASSERT_THAT(m_rules.bigWildStore(), SizeIs(1));
+        const int anchor = m_rules.bigWildStore().front().x;
+        anchors.insert(anchor);
+
+        Spin spin = spinOf({"..2..", ".345.", "26782", "34563", "S5S7S"}, true);
+        ASSERT_EQ(spin.freeSpins.awarded, 5);
+        play(spin);
+        const bool covered = anchor == 0;
+        EXPECT_EQ(spin.grid.at({0, 2}), covered ? SYMBOL_WILD : SYMBOL_SCATTER);
+        EXPECT_EQ(spin.freeSpins.awarded, covered ? 0 : 5) << "big wild from row " << anchor;
+        EXPECT_EQ(spin.effects.contains(EFFECT_FREE_SPIN), !covered) << "big wild from row " << anchor;
+    }
+    EXPECT_EQ(anchors, (std::set<int>{0, 1}));
+}
+
 TEST_F(ZurozarOreRulesTest, TheBigWildJumpsToItsPartnerSwappingItsKindOnceAndStaysWithoutOne) {
     Spin first = spinOf(kPlain, true);
     play(first);
