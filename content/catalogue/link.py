@@ -25,7 +25,7 @@ BIG_SYMBOL_FEATURES = {
 
 ROWS = [
     Machine("ViziRirid", "Thunder Coins", "⚡ 🦅 🐉 🔮 🏺", palette(250, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
-            slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="space", frame="gold",
+            slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="peaks", frame="neon", ornament="bulbs",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_special_symbol_prob_free": weights(60, 20, 10, 5, 3, 2),  # Beside the middle reel's three.
@@ -106,8 +106,10 @@ ROWS = [
                 "random_one_symbol_num": weights(30, 40, 22, 8),
                 "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
             }),
-    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🏺 🍇 🐚", palette(225, GOLD, -15), wild="⚡", scatter="🌩️",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="temple", frame="gold",
+    # A temple's marble under an Aegean sky, apart from Thunder Coins' storm.
+    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🏺 🍇 🐚", palette(200, GOLD, 10), wild="⚡", scatter="🌩️",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="temple", frame="silver",
+            ornament="gems", tile="arch",
             features=dict(BIG_SYMBOL_FEATURES)),
     Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 🎐", palette(160, TEAL, -5), wild="🐉", scatter="⛈️",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.46, scene="jungle", frame="jade",

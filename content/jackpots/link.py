@@ -2,7 +2,7 @@
 banner."""
 
 from content.kit import *
-from content.machine.screen import REEL_GAP, REELS_Y
+from content.machine.screen import REEL_GAP, REELS_Y, title_plate
 from content.machine.screen import frame_size as machine_frame_size
 
 from .parts import TIERS, tier_meter
@@ -15,14 +15,37 @@ GRAND_LOCK, MAJOR_LOCK, PROMPT_ITEM = 107, 108, 109
 FREE_COUNT_TAG, FREE_TOTAL_TAG = 110, 111
 
 
-def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None, label_widths=None):
+# Where a machine's title stands among its pools: the Grand over the Major at its left, the Minor over the Mini at its
+# right, all within the header's room between the tournament box and the narrowest window's edge.
+TITLED_POOL = (188, 38)
+TITLED_WIDTH = 832
+TITLE_HEIGHT = 68
+PILL_WIDTH = 66
+
+
+def side_pool(tier, tag, width, height):
+    """A pool's plate with its tier's name on a pill at its left, and its label (tagged `tag`) for the caller to place
+    `PILL_WIDTH / 2 + 2` right of the plate's middle, beside the pill."""
+    color = TIERS[tier]
+    plate = art.layered(width, height, (art.box(width - 4, height - 4, darker(color, 0.8), 14), 0, 0),
+                        (art.frame(width, height, color, 16, 3), 0, 0),
+                        (art.button(PILL_WIDTH, height - 10, color), -width / 2 + PILL_WIDTH / 2 + 6, 0),
+                        (art.words(PILL_WIDTH - 14, height - 20, tier, WHITE), -width / 2 + PILL_WIDTH / 2 + 6, 1))
+    return sprite(plate), label("0", 22, GOLD, width - PILL_WIDTH - 18, tag=tag)
+
+
+def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None, label_widths=None,
+                 title=None):
     """The four pools on one panel (tag 106), whose labels stand on it tagged 102 (Grand) to 105 (Mini).
 
     Each plate is `width` wide and its label 22 less; given `label_widths` (Grand to Mini), each label is as wide as
     given, and its plate 22 wider. Given a machine as `free_look`, the panel is a layout of its own
     ("Socre_<key>_Pools"), whose "freespin" lights a glowing rim round it in the free spins' colours and whose
-    "normal" puts it out.
+    "normal" puts it out. Given a machine as `title`, its title stands in the panel's middle, between the pools
+    stacked two a side (`TITLED_POOL` large), and gives way with them.
     """
+    if title is not None:
+        return _titled_pools(title, spacing, member, extras, free_look)
     widths = [w + 22 for w in label_widths] if label_widths else [width] * 4
     total = sum(widths) + 3 * spacing
     plates, labels = [], []
@@ -34,8 +57,27 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
         plates.append(tier_meter(tier, group(), plate, height).at(x, 0))
         number_y = -round(height * 0.42) / 4 - height * 0.08
         labels.append(label("0", round(height * 0.46), GOLD, plate - 22, tag=GRAND_TAG + index).at(x, number_y))
+    return _pool_panel(plates, labels, (total, height), member, extras, free_look)
+
+
+def _titled_pools(machine, spacing, member, extras, free_look):
+    width, height = TITLED_POOL
+    title = title_plate(machine, height=TITLE_HEIGHT, crest=False, mascot=True,
+                        widest=TITLED_WIDTH - 2 * (width + spacing))
+    x = title.room[0] / 2 + spacing + width / 2
+    y = height / 2 + 2
+    plates, labels = [], []
+    for index, (tier, (px, py)) in enumerate(zip(reversed(TIERS), ((-x, y), (-x, -y), (x, y), (x, -y)))):
+        plate, number = side_pool(tier, GRAND_TAG + index, width, height)
+        plates.append(plate.at(px, py))
+        labels.append(number.at(px + PILL_WIDTH / 2 + 2, py))
+    return _pool_panel(plates, labels, (2 * x + width, 2 * height + 4), member, [title, *extras], free_look)
+
+
+def _pool_panel(plates, labels, size, member, extras, free_look):
     if free_look is None:
         return group(group(*plates, *labels, extras, tag=PANEL_TAG), member=member)
+    total, height = size
     rim = sprite(art.frame(total + 28, height + 28, free_look.palette.accent, 18, 5, halo=14), visible=False)
     rim.play("freespin", motion.shown(), motion.blink(1.2, 150, 255, 2)).play("normal", motion.shown(False))
     name = f"Socre_{free_look.key}_Pools"

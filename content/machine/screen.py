@@ -44,11 +44,12 @@ def frame_size(machine):
     return tuple(side + 2 * RIM for side in reels_size(machine))
 
 
-def title_plate(machine, width=None, height=84, two_lines=False, crest=True):
-    """The machine's logo on its family's banner, as wide as its title needs; where a panel leaves it little width,
-    its title on `two_lines`, broken at the space nearest its middle, on the banner alone, without its family's
-    crest or its mascot."""
+def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mascot=None, widest=None):
+    """The machine's logo on its family's banner, as wide as its title needs, but never wider than `widest`; where a
+    panel leaves it little width, its title on `two_lines`, broken at the space nearest its middle, on the banner
+    alone, without its family's crest or its mascot. `mascot` keeps or drops the mascot apart from the crest."""
     look, cabinet = machine.look, cabinet_of(machine)
+    mascot = crest if mascot is None else mascot
     title = machine.title if look.face in CASED_FACES else machine.title.upper()
     if two_lines and " " in title:
         spaces = [index for index, letter in enumerate(title) if letter == " "]
@@ -56,9 +57,9 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True):
         title = title[:middle] + "\n" + title[middle + 1:]
     shape = cabinet.crest if crest else "none"
     crest = 2 * CREST_WIDTH[shape] * height + (0.9 * height if cabinet.banner in ("ribbon", "scroll") else 0)
-    width = width or min(760 + crest, max(map(paint.typeface(height * 0.5, paint.FACES[look.face]).getlength, title.split("\n"))) +
-                         2.1 * height + crest)
-    return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot if crest else "", look,
+    width = width or min(widest or 760 + crest, max(map(paint.typeface(height * 0.5, paint.FACES[look.face]).getlength,
+                                                        title.split("\n"))) + 2.1 * height + crest)
+    return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot if mascot else "", look,
                                    cabinet.banner, shape))
 
 

@@ -130,7 +130,7 @@ def choice():
 
 # The counter bar stands where the pools do, which make way for it; the moving wilds' sign below the reels.
 _, FRAME_HEIGHT = frame_size(MACHINE)
-machine_screen(MACHINE, header=tagged_pools(extras=[free_spins_count()]),
+machine_screen(MACHINE, header=tagged_pools(extras=[free_spins_count()], title=MACHINE),
                extras=[group(group(member="node_middlebar"), member="node_middleshow").at(0, REELS_Y + FRAME_HEIGHT / 2 + 20),
                        group(member="node_addwild").at(0, REELS_Y - FRAME_HEIGHT / 2 - 40)])
 lanterns()

@@ -4,14 +4,12 @@ respins and win, and free spins keep a bar of their own."""
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import NUMBERED, banners
-from content.jackpots.link import free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item, lock_wave
-from content.jackpots.parts import TIERS, tier_meter
+from content.jackpots.link import free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item, lock_wave, tagged_pools
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen, title_plate
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
-GRAND_TAG, PANEL_TAG = 102, 106
 COUNT_TAG, WIN_TAG = 100, 101
 FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 
@@ -32,15 +30,16 @@ def jackpot_panel(machine, locks):
         # A padlock over the Grand and the Major while the bet leaves them locked.
         gap = BAR_SIZE[0] + 12
         pools = locked_pools(machine, *POOL_SIZE, ("guang", "locked", "unlocked"), gap=gap)
-        return group(title_plate(machine, width=BAR_SIZE[0], height=BAR_SIZE[1]), pools)
-    meters = [tier_meter(tier, label("0", 26, GOLD, 176, tag=GRAND_TAG + index), 196, 52)
-              for index, tier in enumerate(reversed(TIERS))]
-    return group(group(row(*meters, spacing=6), tag=PANEL_TAG), member="jackpotLayer")
+        return group(title_plate(machine, width=BAR_SIZE[0], height=BAR_SIZE[1], crest=False, mascot=True), pools)
+    return tagged_pools(title=machine)
 
 
 def lock_prompt(machine):
-    """It says what a bet change did to the pools over the title, clear of the reels, as narrow as the title."""
-    return group(lock_prompt_item(machine), member="jackpotLockPrompt", scale=BAR_SIZE[0] / 460).at(0, bar_y(machine))
+    """It says what a bet change did to the pools for a moment, just under the title and the pools, which it leaves
+    clear, over the reels' top; as narrow as the title."""
+    scale = BAR_SIZE[0] / 460
+    below = POOL_SIZE[1] / 2 + 6 + 48 * scale / 2
+    return group(lock_prompt_item(machine), member="jackpotLockPrompt", scale=scale).at(0, bar_y(machine) - below)
 
 
 def round_bar(width, height, color):

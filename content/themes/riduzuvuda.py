@@ -14,7 +14,7 @@ MACHINE = BY_KEY["RiduzUvuda"]
 
 # Free spins light the cabinet and the pools' panel.
 FREE_LOOK = ("change_freespin",), ("change_normal",)
-machine_screen(MACHINE, header=tagged_pools(free_look=MACHINE),
+machine_screen(MACHINE, header=tagged_pools(free_look=MACHINE, title=MACHINE),
                behind=[free_spin_glow(MACHINE, *FREE_LOOK)],
                extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20)],
                timelines=free_spin_timelines(*FREE_LOOK))

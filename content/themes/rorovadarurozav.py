@@ -3,11 +3,11 @@ reels in free spins, and reels full of pearls that win a jackpot under a bolt of
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import START_AND_MORE, banners, respin_result
-from content.jackpots.link import lock_prompt_item, lock_wave
-from content.jackpots.parts import TIERS, tier_meter
+from content.jackpots.link import PILL_WIDTH, TITLED_POOL, lock_prompt_item, lock_wave, side_pool
+from content.jackpots.parts import TIERS
 from content.jackpots.popups import jackpot_won
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import machine_screen, title_plate
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
@@ -18,21 +18,29 @@ KEY = MACHINE.key
 # The tags that the screen reads on its jackpot panel (the child 106 of "jackpotLayer").
 GRAND_TAG, PANEL_TAG = 102, 106
 DESCRIBE_NUMBER, DESCRIBE_NORMAL, DESCRIBE_FREE, DESCRIBE_RESPINS = 86, 87, 88, 89
+DESCRIBE_WIDTH = 420
 
 
 def jackpot_panel():
-    meters = [tier_meter(tier, label("0", 26, GOLD, 176, tag=GRAND_TAG + index), 196, 52)
-              for index, tier in enumerate(reversed(TIERS))]
-    words = [label(caption, 22, CREAM, 360, tag=tag, visible=tag == DESCRIBE_NORMAL)
+    """The title over the line that says what the pearls do, between the pools stacked two a side, as the family's
+    titled pools stand; the mermaid at the left opens the jackpots' board."""
+    width, height = TITLED_POOL
+    words = [label(caption, 20, CREAM, 330, tag=tag, visible=tag == DESCRIBE_NORMAL)
              for tag, caption in ((DESCRIBE_NORMAL, "PEARLS FILL THE REELS FOR THE GRAND"),
                                   (DESCRIBE_FREE, "FREE SPINS LEFT"), (DESCRIBE_RESPINS, "RESPINS LEFT"))]
     # On a dark plate, since the line stands over the frame's top rail.
-    describe = group(sprite(art.box(520, 32, darker(MACHINE.palette.dark, 0.5), 14), opacity=220),
-                     row(label("15", 26, GOLD, 60, tag=DESCRIBE_NUMBER), group(*words), spacing=12))
+    describe = group(sprite(art.box(DESCRIBE_WIDTH, 28, darker(MACHINE.palette.dark, 0.5), 12), opacity=220),
+                     row(label("15", 24, GOLD, 50, tag=DESCRIBE_NUMBER), group(*words), spacing=10))
+    title = title_plate(MACHINE, height=52, crest=False, mascot=False, widest=DESCRIBE_WIDTH)
+    x = DESCRIBE_WIDTH / 2 + 8 + width / 2
+    y = height / 2 + 2
+    pools = []
+    for index, (tier, (px, py)) in enumerate(zip(reversed(TIERS), ((-x, y), (-x, -y), (x, y), (x, -y)))):
+        plate, number = side_pool(tier, GRAND_TAG + index, width, height)
+        pools += [plate.at(px, py), number.at(px + PILL_WIDTH / 2 + 2, py)]
     mermaid = menu(hit_box((84, 84), icon(MACHINE.mascot, 76), callback="addJackpotIllustrationBoard"),
-                   member="mermaid_menu").at(-460, 16)
-    return group(group(column(row(*meters, spacing=6), describe, spacing=2), mermaid, tag=PANEL_TAG),
-                 member="jackpotLayer")
+                   member="mermaid_menu").at(-x - width / 2 - 46, 4)
+    return group(group(*pools, column(title, describe, spacing=0), mermaid, tag=PANEL_TAG), member="jackpotLayer")
 
 
 def round_pictures():

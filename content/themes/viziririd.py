@@ -2,8 +2,8 @@
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import banners, respin_result
-from content.jackpots.link import (GRAND_LOCK, GRAND_TAG, MAJOR_LOCK, PANEL_TAG, free_spin_bar, lightning_bolts,
-                                   lock_prompt_item, lock_wave)
+from content.jackpots.link import (GRAND_LOCK, GRAND_TAG, MAJOR_LOCK, PANEL_TAG, PILL_WIDTH, TITLE_HEIGHT, TITLED_POOL,
+                                   free_spin_bar, lightning_bolts, lock_prompt_item, lock_wave, side_pool)
 from content.jackpots.parts import TIERS
 from content.jackpots.popups import tiered_popup
 from content.kit import *
@@ -16,19 +16,8 @@ COUNT_TAG, WIN_TAG = 100, 101
 BOLT_LENGTH, LONG_BOLT_LENGTH = 230, 430
 
 
-POOL_SIZE = 188, 38
+POOL_SIZE = TITLED_POOL  # As the family's other titled pools stand.
 TITLE_SIZE = 440, 88
-
-
-def side_meter(tier, tag):
-    """A pool's plate with its tier's name on a pill at its left and the value beside it."""
-    width, height = POOL_SIZE
-    color, pill = TIERS[tier], 66
-    plate = art.layered(width, height, (art.box(width - 4, height - 4, darker(color, 0.8), 14), 0, 0),
-                        (art.frame(width, height, color, 16, 3), 0, 0),
-                        (art.button(pill, height - 10, color), -width / 2 + pill / 2 + 6, 0),
-                        (art.words(pill - 14, height - 20, tier, WHITE), -width / 2 + pill / 2 + 6, 1))
-    return sprite(plate), label("0", 22, GOLD, width - pill - 18, tag=tag)
 
 
 def jackpot_panel():
@@ -40,8 +29,8 @@ def jackpot_panel():
     places = [(-x, y), (-x, -y), (x, y), (x, -y)]
     nodes = []
     for index, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
-        plate, number = side_meter(tier, GRAND_TAG + index)
-        nodes += [plate.at(px, py), number.at(px + 35, py)]
+        plate, number = side_pool(tier, GRAND_TAG + index, *POOL_SIZE)
+        nodes += [plate.at(px, py), number.at(px + PILL_WIDTH / 2 + 2, py)]
     marks = [group(icon("🔒", 30), tag=tag, visible=False).at(-x - POOL_SIZE[0] / 2 - 4, py)
              for tag, (_, py) in ((GRAND_LOCK, places[0]), (MAJOR_LOCK, places[1]))]
     panel = group(*nodes, *marks)
@@ -50,8 +39,8 @@ def jackpot_panel():
     name = f"Socre_{MACHINE.key}_Pools"
     with MACHINE.folder():
         layout(name, panel)
-    # Its two words one over the other, in letters that read at a glance between the pools.
-    return group(title_plate(MACHINE, *TITLE_SIZE, two_lines=True),
+    # On one line, in letters that read at a glance between the pools, as the family's other titles stand.
+    return group(title_plate(MACHINE, height=TITLE_HEIGHT, crest=False, mascot=True, widest=TITLE_SIZE[0]),
                  group(nested(name, tag=PANEL_TAG), member="jackpotLayer"))
 
 

@@ -24,7 +24,8 @@ METER_SIZE, TITLE_HEIGHT = (150, 52), 56
 def header():
     """The four pools, Grand first: labels tagged 102 to 105 on the panel tagged 101, the Grand and the Major left of
     the title and the Minor and the Mini right of it, in a row low enough for the room over the frame."""
-    title = title_plate(MACHINE, height=TITLE_HEIGHT)
+    # Without the family's fan behind it, which the pools leave no room for: its letters take the width.
+    title = title_plate(MACHINE, height=TITLE_HEIGHT, crest=False, mascot=True)
     width, height = METER_SIZE
     pair = title.room[0] / 2 + 4 + width / 2
     places = (-pair - width - 6, -pair, pair, pair + width + 6)

@@ -3,9 +3,10 @@ the tree's jackpot game with its result."""
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import banners
-from content.jackpots.parts import TIERS, amount_plate, celebration, tier_meter
+from content.jackpots.link import PILL_WIDTH, TITLE_HEIGHT, TITLED_POOL, TITLED_WIDTH, side_pool
+from content.jackpots.parts import TIERS, amount_plate, celebration
 from content.kit import *
-from content.machine.screen import frame_size, machine_screen
+from content.machine.screen import frame_size, machine_screen, title_plate
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
@@ -26,11 +27,20 @@ def tree_picture(size):
 
 
 def screen_with_tree():
-    meters = {tier: tier_meter(tier, label("0", 26, GOLD, 180, tag=tag), 200, 56) for tier, tag in JACKPOT_TAGS.items()}
-    # The meters stand either side of the tree; the screen finds their labels by tag under "topNode".
-    top = group(*[meters[tier].at(x, 0) for tier, x in (("GRAND", -400), ("MAJOR", -195), ("MINOR", 195), ("MINI", 400))],
-                member="topNode")
-    tree_point = group(member="node_tree").at(0, frame_size(MACHINE)[1] / 2 + 30)
+    """The title between the pools, stacked two a side as the family's titled pools stand, and the tree on the title's
+    left end in place of a mascot; the screen finds the pools' labels by tag under "topNode"."""
+    width, height = TITLED_POOL
+    # The tree reaches half its width beyond the title's end, and the pools leave it as much room on each side.
+    reach = TREE_SIZE / 2
+    title = title_plate(MACHINE, height=TITLE_HEIGHT, crest=False, mascot=False,
+                        widest=TITLED_WIDTH - 2 * (width + 8 + reach))
+    x, y = title.room[0] / 2 + reach + 8 + width / 2, height / 2 + 2
+    pools = []
+    for tier, (px, py) in (("GRAND", (-x, y)), ("MAJOR", (-x, -y)), ("MINOR", (x, y)), ("MINI", (x, -y))):
+        plate, number = side_pool(tier, JACKPOT_TAGS[tier], width, height)
+        pools += [plate.at(px, py), number.at(px + PILL_WIDTH / 2 + 2, py)]
+    top = group(title, *pools, member="topNode")
+    tree_point = group(member="node_tree").at(-title.room[0] / 2 - 8, frame_size(MACHINE)[1] / 2 + 30)
     machine_screen(MACHINE, header=top, over_reels=[tree_point])
 
 
@@ -40,7 +50,7 @@ def tree():
     beams = sprite(art.rays(320, 320, GOLD, 12), blend="add", visible=False, scale=0.8)
     beams.play("actionframe1", motion.shown(), motion.turn(4.0, 160), motion.fade_out(3.6, 0.4))
     slots = [group(member=f"treeCoin{number}").at(x * 0.64, y * 0.64) for number, (x, y) in enumerate(COIN_SPOTS, 1)]
-    # It stands on the frame, in the gap of the header between the jackpots.
+    # It stands on the frame, at the title's left end.
     layout("Socre_ZozoVore_Tree", layer(group(beams, crown, *slots).at(0, 2), cls="zozoVoreTreeLayer", size=(0, 0)),
            {"actionframe1": 4.0, "actionframe2": 0.5, "idleframe": 0})
     glint = sprite(art.coin(COIN_SIZE, COIN_SIZE))
