@@ -56,6 +56,7 @@ class Machine:
     lobby_rank: int | None = 100  # The lobby lists the machines by rank; None stands after the ranked themed ones.
     shipped: bool = False  # Comes with the game; the others are downloaded.
     side_reel: bool = False  # A reel of its own stands beside the reels, which leave it room.
+    reel_height: int | None = None  # Less than the reels may cover, where its header needs the room over them.
     retired: bool = False  # Kept for developers: no lobby lists it (lobby_rank is None), the tools open it.
     # Its look (content/kit/looks.py has the choices). Each left out follows from the glyphs and the palette.
     scene: str | None = None  # The background's scene.
@@ -93,7 +94,7 @@ class Machine:
 
     @property
     def cell_size(self):
-        height = min(160, REEL_AREA[1] // self.rows)
+        height = min(160, (self.reel_height or REEL_AREA[1]) // self.rows)
         width = REEL_AREA[0] * self.reels // (self.reels + 1) if self.side_reel else REEL_AREA[0]
         return min(200, width // self.reels, round(WIDEST_CELL * height)), height
 

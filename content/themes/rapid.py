@@ -4,7 +4,7 @@ the wild that both sides share; and the jackpot panel, a ladder of five rows a s
 from content.jackpots.parts import amount_plate, celebration
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import REELS_Y, frame_size, machine_backdrop
+from content.machine.screen import REELS_Y, frame_size, machine_backdrop, title_plate
 from content.reels.symbols import Looks
 
 # The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
@@ -13,6 +13,8 @@ VEIL = 200
 # between the tournament box at the screen's top left corner and the right edge of the narrowest window.
 METER = (150, 32)
 METER_SPACING = 6
+# The title over the ladders, between the bar over the screen and the ladders' top.
+TITLE_HEIGHT, TITLE_RISE = 58, 60
 
 
 def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
@@ -59,14 +61,15 @@ def _ladder(side, color):
 
 def jackpot_panel(machine, yin, yang, *extras):
     """The panel's two ladders in a layout of its own ("<key>JackPotLayer"), with `extras` over them; gives the
-    node of the machine's screen header that the code hangs the panel under."""
+    machine's screen header: its title, and under it the node that the code hangs the panel under, over the frame's
+    top rail (the twins' shorter reels leave the room)."""
     # One over the other by the meters' height alone: their glows may overlap.
     pitch = METER[1] / 2 + 2
     ladders = group(_ladder("yin", yin).at(0, pitch), _ladder("yang", yang).at(0, -pitch))
     panel = layer(ladders, *extras, cls="RapidJackPotLayer", size=(0, 0))
     with machine.folder():
         layout(f"{machine.key}JackPotLayer", panel, {"actionframe": 1.0})
-    return group(member="jackpotNode")
+    return group(title_plate(machine, height=TITLE_HEIGHT).at(0, TITLE_RISE), group(member="jackpotNode").at(0, -5))
 
 
 def settlement_popups(machine, sides, two_layouts=False):

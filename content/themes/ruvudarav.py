@@ -6,13 +6,14 @@ from content.jackpots.link import free_spin_glow, free_spin_timelines
 from content.jackpots.parts import amount_plate, celebration, tier_meter
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import machine_screen
+from content.machine.screen import machine_screen, title_plate
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RuvudArav"]
 METER = (140, 44)
+TITLE_SIZE = (190, 84)
 ITEM = (178, 200)
 PEPPERS = {"Red": ("🌶️", RED), "Yellow": ("🌶️", GOLD), "Green": ("🫑", GREEN), "Orage": ("🌶️", ORANGE)}
 
@@ -42,8 +43,10 @@ def ladder_panel():
     panel = layer(title, row(rows, spacing=6).at(115, 0), cls="RuvudAravJackPotLayer", size=(0, 0))
     layout("RuvudAravJackPotLayer", panel, {**{f"jackPot{n}": 1.3 for n in range(1, 6)}, "actionframe": 1.0})
 
-    plate = sprite(art.layered(170, 70, art.button(170, 70, RED), (art.words(150, 40, "RAPIDS", GOLD), 0, 2)),
-                   icon("🌶️", 56).at(-74, 14))
+    # The machine's own title, its two words one over the other in the room left of the ladder, a chili at its end.
+    plate = group(title_plate(MACHINE, width=TITLE_SIZE[0], height=TITLE_SIZE[1], two_lines=True, crest=False,
+                              mascot=False),
+                  icon("🌶️", 56).at(-TITLE_SIZE[0] / 2 + 6, 22))
     plate.play("normal", motion.pulse(1.6, 1.06))
     layout("RuvudAravJackPotLayer2", group(plate), {"normal": Timeline(1.6, loop=True)})
 
