@@ -4,13 +4,16 @@ slippers that walk the princess along the collect path to her castle, and the ca
 from content.catalogue import BY_KEY
 from content.freespins.themed import NUMBERED, banners
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import machine_screen, title_plate
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["DodozadER"]
 BAR = (800, 78)
-PATH_START, PATH_END, CASTLE_X = -349, 309, 352  # 200 steps of 3.29 points from the start reach the end.
+# The title stands at the bar's left end, and the path runs from there to the castle: 200 steps of 1.9 points from its
+# start reach its end.
+PATH_START, PATH_END, CASTLE_X = -71, 309, 352
+TITLE_SIZE = (280, 60)
 ITEM = 128
 
 looks = Looks(MACHINE)
@@ -48,11 +51,12 @@ def top_bar():
         plate = sprite(art.panel(*BAR, MACHINE.palette, radius=36))
         path = sprite(art.box(PATH_END - PATH_START, 8, MACHINE.palette.light, 4), opacity=150).at(
             (PATH_START + PATH_END) / 2, -14)
-        lock = group(icon("🔒", 40), label("FREE SPINS", 22, CREAM, 180).at(90, 0), visible=False).at(0, -14)
+        middle = (PATH_START + PATH_END) / 2
+        lock = group(icon("🔒", 40), label("FREE SPINS", 22, CREAM, 180).at(90, 0), visible=False).at(middle - 60, -14)
         lock.play("idleframe_down", motion.shown())
         castle = group(icon("🏰", 82), tag=102).at(CASTLE_X, 4)
         castle.play("actionframe1", motion.pulse(0.6, 1.3, beats=4))
-        money = label("0", 30, GOLD, 180, tag=101).at(0, 20)
+        money = label("0", 30, GOLD, 180, tag=101).at(middle, 20)
         money.play("actionframe", motion.pulse(0.4, 1.3))
         figure = group(tag=100).at(PATH_START, -4)
         glow = sprite(art.glow(*BAR, (255, 200, 240), 1.3), blend="add", visible=False)
@@ -69,7 +73,9 @@ def top_bar():
 
 def machine():
     shoes = group(member="shoesLayer").at(0, 0)
-    machine_screen(MACHINE, header=group(group(member="topLayer"), shoes))
+    title = title_plate(MACHINE, width=TITLE_SIZE[0], height=TITLE_SIZE[1], crest=False, mascot=False)
+    machine_screen(MACHINE, header=group(group(member="topLayer"), shoes,
+                                         title.at(-BAR[0] / 2 + 12 + TITLE_SIZE[0] / 2, 0)))
 
 
 def bonus_game():

@@ -11,7 +11,7 @@ from content.themes.orchard_board import orchard_board
 MACHINE = BY_KEY["OrchardNew"]
 MULTIPLIERS, EXTRA_SPINS = (1, 2, 3, 5, 8, 10), (2, 3)
 TREE_SIZE, APPLE_SIZE = 112, 150
-METER_SIZE, TITLE_HEIGHT = (156, 52), 56
+METER_SIZE, TITLE_HEIGHT = (150, 52), 56
 
 looks = Looks(MACHINE)
 
@@ -22,16 +22,21 @@ def tree_picture(size):
     return art.layered(size, size, art.emoji(size, size, "🌳"), *apples)
 
 
+def title():
+    # The tree stands at its left end in place of a mascot, so the banner leaves its title the whole of its face.
+    return title_plate(MACHINE, height=TITLE_HEIGHT, mascot=False)
+
+
 def header():
     """The title between the jackpots, in a row low enough for the room over the frame."""
     grand, major, minor, mini = live_meters(*METER_SIZE)
-    room = gap(TREE_SIZE * 0.2)  # What of the tree stands beyond the title's end, and as much on the other side.
-    return row(grand, major, room, title_plate(MACHINE, height=TITLE_HEIGHT), room, minor, mini, spacing=6)
+    room = gap(TREE_SIZE / 2 - 6)  # What of the tree stands beyond the title's end, and as much on the other side.
+    return row(grand, major, room, title(), room, minor, mini, spacing=6)
 
 
 def tree_x():
-    """The tree stands before the title's left end, where a banner's mascot stands: its x from the reels' middle."""
-    return TITLE_HEIGHT * 0.5 - title_plate(MACHINE, height=TITLE_HEIGHT).room[0] / 2
+    """The tree stands on the title's left end, clear of its first letter: its x from the reels' middle."""
+    return -title().room[0] / 2
 
 
 def screen_with_tree():

@@ -1,24 +1,29 @@
 """The dragon meter with its dragons and its prompt, and the three wheels."""
 
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import machine_screen, title_plate
 
 from .stage import POINT, figure, for_machines
 
 SECTORS = 6
+# The title and the meter share the room over the frame that a title has beside four pools.
+HEADER_WIDTH, TITLE, METER_GAP = 832, (280, 60), 64
 
 
 @for_machines(39)
 def dragon_meter(stage):
-    """The meter takes the place of the title. The lights fly to its left end."""
-    machine_screen(stage.machine, header=group(member="progressNode"))
-    width = stage.width * 5 - 90
+    """The meter stands right of the title, its dragon in the gap between them. The code hangs it on the screen's
+    "progressNode", over the middle of the frame's top rail: its parts stand off that to the right."""
+    title = title_plate(stage.machine, width=TITLE[0], height=TITLE[1], crest=False, mascot=False)
+    machine_screen(stage.machine, header=title.at(-HEADER_WIDTH / 2 + TITLE[0] / 2, 0))
+    width, gap = HEADER_WIDTH - TITLE[0] - METER_GAP, METER_GAP
     frame = sprite(art.layered(width, 58, art.well(width - 6, 52, stage.machine.palette, 26), art.frame(width, 58, GOLD, 29, 4)),
                    member="progressBG")
-    layout("QDragon", group(
-        frame, sprite(art.bar(width - 20, 38, ORANGE), member="progress"), figure("🐉", 84, RED).at(-width / 2 - 10, 6),
-        label("COLLECT DRAGONS TO WIN COINS", 24, CREAM), label("0/20", 30, GOLD, width=120, member="collectNum"),
-        cls="dragon_progress", **POINT))
+    meter = group(frame, sprite(art.bar(width - 20, 38, ORANGE), member="progress"),
+                  figure("🐉", 84, RED).at(-width / 2 - gap / 2 + 8, 6),
+                  label("COLLECT DRAGONS TO WIN COINS", 22, CREAM, width=width - 150).at(-40, 0),
+                  label("0/20", 30, GOLD, width=100, member="collectNum"))
+    layout("QDragon", group(meter.at(HEADER_WIDTH / 2 - width / 2, 0), cls="dragon_progress", **POINT))
     effects.trail("QDragon_point.plist", ORANGE, size=(90, 16))
 
     dragon = figure("🐲", 240, RED).play("Default Timeline", motion.pop_in(), motion.pop_out(1.2, 0.4))
