@@ -44,7 +44,8 @@ def bottles():
     for bottle in range(1, 9):
         cover = sprite(niche)
         cover.play([picked, passed], motion.flip_away())
-        faces = [sprite(art.well(BOTTLE_SIZE, BOTTLE_SIZE + 30, MACHINE.palette),
+        faces = [sprite(art.layered(BOTTLE_SIZE, BOTTLE_SIZE + 30, art.well(BOTTLE_SIZE, BOTTLE_SIZE + 30, MACHINE.palette, 26),
+                                    art.frame(BOTTLE_SIZE, BOTTLE_SIZE + 30, color, 26, 4)),
                         label("0", 54, color, BOTTLE_SIZE - 24, member=member), visible=False).play(timeline, motion.flip_up())
                  for member, color, timeline in (("label_score", GOLD, picked), ("label_score_hui", SILVER, passed))]
         layout(f"Socre_Vovarobouns_pingzi_{bottle}",
