@@ -158,6 +158,24 @@ TEST_F(FreeSpinRoundTest, ABoughtRepeatPaysTheBetterOfTheTwoRounds) {
     EXPECT_FALSE(waitUntil(reelsTurn, 5));
 }
 
+TEST_F(FreeSpinRoundTest, ARepeatPlaysTheRoundsSpinsOnAMachineThatPricesItsStopAgain) {
+    // Crystal Fox prices the stopped grid again, which gives the three scatters of the repeat's redrawn grid
+    // their own five spins: the repeat still plays the eight that its round began with.
+    constexpr int kRoundSpins = 8;
+    ASSERT_TRUE(openMachine("RarovivIra"));
+    ASSERT_TRUE(playRound({losingGrid()}));
+    gameState().freeSpin.roundCount = kRoundSpins;
+    ASSERT_TRUE(buyRepeatTime()) << describe();
+    ASSERT_TRUE(tapMember("remenu"));
+    for (int spin = 0; spin < kRoundSpins; ++spin) {
+        ASSERT_FALSE(find<FreespinOver>()) << "after " << spin << " spins";
+        ASSERT_TRUE(waitPastBigWins(reelsTurn)) << "spin " << spin << ": " << describe();
+        rig(losingGrid());
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    }
+    EXPECT_TRUE(waitPastBigWins([this] { return find<FreespinOver>() != nullptr; }));
+}
+
 TEST_F(FreeSpinRoundTest, AFailedPurchaseOrCollectingAfterOneStartsNoRepeat) {
     ASSERT_TRUE(openMachine());
     ASSERT_TRUE(playRound({smallWinGrid()}));
