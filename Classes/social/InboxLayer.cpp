@@ -13,10 +13,14 @@
 #include "util/JniGameForAndroidNS.h"
 #include "util/SoundEffectControl.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr engine::Size kListSize{1280, 520};
 constexpr engine::Size kRowSize{1280, 100};
+/// Up to so many rows leave room for the note under them.
+constexpr std::size_t kRowsWithNote = 3;
 constexpr int kCollectAllTag = 1;
 constexpr int kCloseTag = 2;
 constexpr int kShieldZ = 200;
@@ -33,6 +37,7 @@ void InboxLayer::bind(engine::LayoutBinder& layout) {
     layout.member("menu", m_menu);
     layout.member("node_listview", m_listHolder);
     layout.member("node_empty", m_emptyNote);
+    layout.member("node_more", m_moreNote);
     layout.callback("pressBtn", this, &InboxLayer::onPressBtn);
 }
 
@@ -66,12 +71,21 @@ void InboxLayer::onExit() {
 void InboxLayer::setData() {
     m_mails = inbox().getInboxData();
     m_emptyNote->setVisible(m_mails.empty());
+    placeMoreNote();
     // Lit only while it has something to collect.
     if (auto* collect = m_menu ? m_menu->child<engine::MenuItem>(kCollectAllTag) : nullptr) {
         collect->setEnabled(!inbox().getAllCollectData().empty());
     }
     m_table->reload();
     m_table->scrollToTop();
+}
+
+void InboxLayer::placeMoreNote() {
+    const std::size_t rows = m_mails.size();
+    m_moreNote->setVisible(rows > 0 && rows <= kRowsWithNote);
+    // In the middle of the room that the rows leave, which the list fills from its top.
+    const float room = kListSize.height - static_cast<float>(rows) * kRowSize.height;
+    m_moreNote->setPosition({m_listHolder->x() + kListSize.width / 2, m_listHolder->y() + room / 2});
 }
 
 engine::Size InboxLayer::cellSize(engine::TableView&, int) {

@@ -32,7 +32,10 @@ private:
     void collectAll();
     void close();
 
-    engine::RefPtr<engine::Node> m_menu, m_listHolder, m_emptyNote;
+    /// A short list leaves room under its rows: a note there says that more will come.
+    void placeMoreNote();
+
+    engine::RefPtr<engine::Node> m_menu, m_listHolder, m_emptyNote, m_moreNote;
     engine::RefPtr<engine::TableView> m_table;
     std::vector<Mail> m_mails;
     int m_rowPriority = 0;

@@ -14,6 +14,10 @@ inbox = window("INBOX", size=SIZE, extras=[
     column(icon("📭", 140), label("NO NEW MAIL", 36, CREAM),
            text("Gifts from your friends and news of the game arrive here. Come back soon!", 26, width=620),
            spacing=14, member="node_empty"),
+    # Under a short list; the code puts it in the middle of the room that the rows leave.
+    row(icon("📬", 96), column(label("MORE ON THE WAY", 30, CREAM),
+                              text("Gifts from your friends and news of the game arrive here.", 24, width=420),
+                              spacing=6), spacing=28, member="node_more", visible=False),
     menu(button("COLLECT ALL", "pressBtn", 1, size=(300, 64)).at(0, -292),
          close_button("pressBtn", 2).at(SIZE[0] / 2 - 24, SIZE[1] / 2 - 16), member="menu"),
 ])

@@ -2,6 +2,7 @@
 #include "engine/ui/Menu.h"
 #include "social/FBCommunityLayer.h"
 #include "social/FBCommunityMode.h"
+#include "social/InboxItem.h"
 #include "social/InboxLayer.h"
 #include "social/InboxMode.h"
 #include "social/InviteItem.h"
@@ -82,6 +83,44 @@ TEST_F(Social, MailIsFetchedConfirmedClaimedOnceAndMarkedRead) {
     begin();
     EXPECT_THAT(listed(), ElementsAre());
     EXPECT_EQ(coins(), start + 500'000);
+}
+
+// A short list leaves room under its rows, where a note says that more will come; it never lies on a row,
+// and a full list, or an empty one with its own note, shows none.
+TEST_F(Social, AShortListHasItsNoteInTheRoomUnderItsRows) {
+    begin();
+    for (const int gifts : {1, 3, 4, 0}) {
+        Json list = Json::array();
+        for (int id = 40; id < 40 + gifts; ++id) {
+            list.push(mail(id, "Gift"));
+        }
+        inbox().saveData(list.dump());
+        // The video's own row may come first.
+        const std::size_t rows = inbox().getInboxData().size();
+        InboxLayer::open(scene());
+        wait(1);
+        auto* layer = find<InboxLayer>();
+        ASSERT_TRUE(layer);
+        engine::Node* note = find("node_more", layer);
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->isShown(), rows >= 1 && rows <= 3) << rows << " rows";
+        EXPECT_EQ(find("node_empty", layer)->isShown(), rows == 0) << rows << " rows";
+        if (note->isShown()) {
+            const std::vector<InboxItem*> shown = findAll<InboxItem>({}, layer);
+            EXPECT_EQ(shown.size(), rows);
+            for (const engine::Node* part : findAll<engine::Node>({}, note)) {
+                if (part->size().isEmpty()) {
+                    continue;
+                }
+                for (InboxItem* row : shown) {
+                    EXPECT_FALSE(part->worldBounds().intersects(find("item_bg", row)->worldBounds()))
+                        << part->name() << " lies on a row of " << rows;
+                }
+            }
+        }
+        layer->removeFromParent();
+        wait(1);
+    }
 }
 
 TEST_F(Social, OnlySoundAndCurrentMailIsListedButAllOfItIsConfirmed) {
