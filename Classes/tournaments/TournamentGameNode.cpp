@@ -110,6 +110,7 @@ void TournamentGameNode::bind(engine::LayoutBinder& layout) {
     layout.members("lab_list{}", m_prizes);
     layout.members("spr_coin{}", m_prizeCoins);
     layout.members("spr_icon{}", m_roomIcons);
+    layout.member("node_room_note", m_roomNote);
     layout.callback("onPress", this, &TournamentGameNode::onPress);
 }
 
@@ -263,6 +264,8 @@ void TournamentGameNode::initChangeRoomData() {
     for (engine::Sprite* icon : m_roomIcons) {
         icon->setVisible(false);
     }
+    // The grid fills in reading order, two rooms a row: up to half of it leaves its lower rows empty.
+    m_roomNote->setVisible(!m_rooms.empty() && m_rooms.size() <= m_roomIcons.size() / 2);
     for (const Room& room : m_rooms) {
         room.icon->setVisible(true);
         room.icon->setPicture(fmt::format("Orchard_tournament_icon_{}.png", room.levelKey));

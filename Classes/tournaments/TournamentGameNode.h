@@ -78,4 +78,6 @@ private:
     Members<engine::Label, PrizeList::kBrackets> m_prizes;
     Members<engine::Sprite, PrizeList::kBrackets> m_prizeCoins;
     Members<engine::Sprite, kMostRooms> m_roomIcons;
+    /// Stands where the lower half of the rooms' grid would, while no room fills it.
+    engine::RefPtr<engine::Node> m_roomNote;
 };

@@ -53,8 +53,11 @@ def tab(name, title, content):
 
 panel = group(
     tab("prize", "PRIZES", column([prize_row(index) for index in range(len(BRACKETS))], spacing=4)),
-    tab("room", "CHANGE ROOM",
-        grid([sprite(art.blank(*ICON), member=f"spr_icon{index}") for index in range(8)], 2, spacing=5)),
+    tab("room", "CHANGE ROOM", group(
+        grid([sprite(art.blank(*ICON), member=f"spr_icon{index}") for index in range(8)], 2, spacing=5),
+        # Over the grid's lower half, which the code shows only while no room stands there.
+        column(icon("🏆", 56), text("Spins in every room of this tournament climb the same board.", 21, width=250),
+               spacing=6, member="node_room_note", visible=False).at(0, -ICON[1] + 10))),
     sprite(art.panel(324, HEIGHT, ROYAL, 22, 4)),
     label("PRIZE POOL", 22).at(0, 182), amount("lab_prizepool", size=34, width=290).at(0, 124),
     column([rank_row(index) for index in range(3)], spacing=6).at(0, -16),

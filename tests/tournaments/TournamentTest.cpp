@@ -418,6 +418,36 @@ TEST_F(TournamentTest, StandsStillAndSaysSoWithoutANetwork) {
     EXPECT_EQ(tournaments().getPlayerWin(0), 0);
 }
 
+// Few rooms leave the lower half of the rooms' grid empty, where a note says what the rooms share; it lies on
+// no room, and a tournament of one machine keeps the empty tab that it has.
+TEST_F(TournamentTest, TheRoomsTabOfFewRoomsFillsItsEmptyHalfWithANote) {
+    for (const char* machines : {"Ghost;Vuvuzedoruzur", "Ghost"}) {
+        prepare();
+        ASSERT_TRUE(engine::Files::writeFile(
+            profile() + "Orchard_Cvs_Tournament_Info.csv",
+            std::string("Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:") + machines +
+                ",robots:60,joinTicks:6,joining:3,bets:88;12;0;0,tickSeconds:5\n"));
+        m_machine = "Ghost";
+        kill();
+        ASSERT_TRUE(openMachine(m_machine));
+        find<TournamentGameNode>()->btnClickeGameLayerNode();
+        wait(1);
+        ASSERT_TRUE(tapMember("spr_change"));
+        wait(1);
+        const bool oneRoom = find("spr_icon0")->isShown();
+        EXPECT_EQ(oneRoom, std::string(machines) != "Ghost");
+        engine::Node* note = find("node_room_note");
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->isShown(), oneRoom) << machines;
+        for (const engine::Node* part : findAll<engine::Node>({}, note)) {
+            if (note->isShown() && !part->size().isEmpty()) {
+                EXPECT_FALSE(part->worldBounds().intersects(find("spr_icon0")->worldBounds()))
+                    << part->name();
+            }
+        }
+    }
+}
+
 TEST_F(TournamentTest, OnlyAPlayableRoomChangesTheMachinesMarks) {
     // Rooms of the lobby without a jackpot, so that entering one clears the jackpot mark.
     prepare();
