@@ -9,6 +9,8 @@
 #include "util/BaseUtil.h"
 #include "util/NumAddAndSub.h"
 
+#include <cstddef>
+
 namespace {
 
 std::int64_t balance() {
@@ -23,6 +25,7 @@ void TournamentResultScene::bind(engine::LayoutBinder& layout) {
     layout.member("tableview_node", m_tableHolder);
     layout.member("lab_coin", m_balance);
     layout.optionalMember("node_empty", m_emptyNote);
+    layout.optionalMember("node_more", m_moreNote);
     layout.callback("btn_back", this, &TournamentResultScene::clickAndRemove);
 }
 
@@ -43,8 +46,17 @@ void TournamentResultScene::onEnter() {
 }
 
 void TournamentResultScene::showEmptyNote() {
+    const std::size_t rows = TournamentManager::instance()->getTournamentCalculateInfo().size();
     if (m_emptyNote) {
-        m_emptyNote->setVisible(TournamentManager::instance()->getTournamentCalculateInfo().empty());
+        m_emptyNote->setVisible(rows == 0);
+    }
+    if (m_moreNote) {
+        // The list fills from its top; the note stands in the middle of the room below its last row.
+        const auto room = TournamentLabels::kTableSize.height -
+                          static_cast<float>(rows) * TournamentLabels::kRowSize.height;
+        m_moreNote->setVisible(rows > 0 && room >= TournamentLabels::kRowSize.height);
+        m_moreNote->setPosition(
+            {m_tableHolder->x() + TournamentLabels::kTableSize.width / 2, m_tableHolder->y() + room / 2});
     }
 }
 

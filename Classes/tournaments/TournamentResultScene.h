@@ -28,7 +28,8 @@ private:
     void showUpdateEffect();
     void addCoin();
     void showBalance(std::int64_t coins);
-    /// Says that no prize waits, once the last one is collected or when none was won.
+    /// Says that no prize waits, once the last one is collected or when none was won; under a list of one or
+    /// two prizes, in the room that the rows leave, that more are to be won.
     void showEmptyNote();
 
     engine::RefPtr<engine::Node> m_menu;
@@ -36,6 +37,7 @@ private:
     engine::RefPtr<engine::Node> m_tableHolder;
     engine::RefPtr<engine::Label> m_balance;
     engine::RefPtr<engine::Node> m_emptyNote;
+    engine::RefPtr<engine::Node> m_moreNote;
     std::int64_t m_shownCoins = 0;
     CountUp m_countUp{*this};
 };

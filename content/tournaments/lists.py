@@ -57,7 +57,12 @@ table_popup("TournamentResultScene", "YOUR PRIZES", menu(close_button("btn_back"
             amount("lab_coin", size=44, width=480).at(0, -250),
             column(icon("🏆", 120), label("NO PRIZES WAITING", 36, CREAM),
                    text("Finish a tournament among the winners, and your prize waits here to be collected.", 26,
-                        width=640), spacing=14, member="node_empty", visible=False).at(0, 22))
+                        width=640), spacing=14, member="node_empty", visible=False).at(0, 22),
+            # Under a short list; the code puts it in the middle of the room that the rows leave.
+            row(icon("🏅", 72), column(label("MORE PRIZES AHEAD", 28, CREAM),
+                                      text("Every tournament you finish among the winners adds its prize here.", 22,
+                                           width=460), spacing=6),
+                spacing=24, member="node_more", visible=False))
 
 band = group(sprite(art.panel(1800, 620, ROYAL)), group(member="node_particle").at(-420, 0),
              group(member="node_particle2").at(420, 0), heading("TOURNAMENTS").at(0, 306),

@@ -23,6 +23,7 @@
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
 #include "tournaments/TournamentGameNode.h"
+#include "tournaments/TournamentLabels.h"
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentRecordRank.h"
 #include "tournaments/TournamentResultScene.h"
@@ -363,6 +364,19 @@ TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheL
     ASSERT_TRUE(tapLabel("MY PRIZES"));
     ASSERT_TRUE(shows("1st PLACE"));
     EXPECT_FALSE(find("node_empty", find<TournamentResultScene>())->isVisible());
+    // One row leaves most of the list's room, where a note says that more prizes are to be won, under the
+    // row.
+    engine::Node* more = find("node_more", find<TournamentResultScene>());
+    ASSERT_TRUE(more);
+    EXPECT_TRUE(more->isShown());
+    const engine::Node& list = *find("tableview_node", find<TournamentResultScene>());
+    const float rowBottom =
+        list.toWorld({0, TournamentLabels::kTableSize.height - TournamentLabels::kRowSize.height}).y;
+    for (const engine::Node* part : findAll<engine::Node>({}, more)) {
+        if (!part->size().isEmpty()) {
+            EXPECT_LT(part->worldBounds().maxY(), rowBottom) << part->name() << " lies on the row";
+        }
+    }
     const std::int64_t before = coins();
     ASSERT_TRUE(tapLabel("COLLECT"));
     wait(1);
@@ -372,6 +386,7 @@ TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheL
     EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(coins()));
     EXPECT_FALSE(shows("1st PLACE"));
     EXPECT_TRUE(find("node_empty", find<TournamentResultScene>())->isVisible()) << "nothing left says so";
+    EXPECT_FALSE(find("node_more", find<TournamentResultScene>())->isShown()) << "nor that more will come";
     EXPECT_FALSE(find("spr_red")->isVisible());
 }
 
