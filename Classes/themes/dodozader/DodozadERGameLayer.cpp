@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ShownPictures.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
@@ -121,6 +122,9 @@ void DodozadERGameLayer::initTopLayer() {
             m_figureNode->addChild(m_figure);
         }
     }
+    // Built on entry, after the screen named its pictures: the decoders take the bar's during the fade,
+    // before the frame that first draws it.
+    engine::preloadPicturesShown(*m_topBar);
     setLabel(dynamic_cast<engine::Label*>(m_moneyLabel.get()),
              shortMoney(GameModeDodozadER::collectedMoney()));
 }

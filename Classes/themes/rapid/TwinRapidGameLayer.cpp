@@ -1,6 +1,7 @@
 #include "themes/rapid/TwinRapidGameLayer.h"
 
 #include "engine/core/Notifications.h"
+#include "engine/scene/ShownPictures.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/LevelBgLayer.h"
@@ -95,6 +96,9 @@ void TwinRapidGameLayer::createJackpotPanel() {
     if (TwinRapidJackPotLayer* panel = TwinRapidJackPotLayer::create(levelKey())) {
         m_jackpotNode->addChild(panel);
         m_panel = panel;
+        // Hung on entry, after the screen named its pictures: the decoders take the panel's during the fade,
+        // before the frame that first draws it.
+        engine::preloadPicturesShown(*panel);
     }
 }
 
