@@ -6,6 +6,8 @@
 #include "state/RewardMarks.h"
 #include "util/TimeUtil.h"
 
+#include <limits>
+
 using namespace rewards;
 
 namespace {
@@ -116,7 +118,8 @@ void DailyRewardLayer::onPressCollect() {
             {collectedKey(m_day), true},
             {kLastDayKey, std::int64_t{dayOfYear()}},
             {std::string(TimedOffers::kTurnTableSpinsKey),
-             std::int64_t{DataCenter::getTurnTableSpinTimes() + reward.spins}}};
+             std::min<std::int64_t>(std::int64_t{DataCenter::getTurnTableSpinTimes()} + reward.spins,
+                                    std::numeric_limits<int>::max())}};
         if (m_day == kDays - 1) {
             for (int day = 0; day < kDays; ++day) {
                 marks.push_back({collectedKey(day), false});

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace {
 
 constexpr std::int64_t kMinute = 60;
@@ -261,7 +263,8 @@ bool TimedOffers::getLimitTimeStatus() {
 }
 
 int TimedOffers::getTurnTableSpinTimes() {
-    return settings().getInt(kTurnTableSpinsKey);
+    // A count below none was damaged: as none, the next spins granted can be played.
+    return std::max(settings().getInt(kTurnTableSpinsKey), 0);
 }
 
 void TimedOffers::setTurnTableSpinTimes(int spins) {
@@ -270,5 +273,6 @@ void TimedOffers::setTurnTableSpinTimes(int spins) {
 }
 
 void TimedOffers::addTurnTableSpinTimes(int spins) {
-    setTurnTableSpinTimes(getTurnTableSpinTimes() + spins);
+    setTurnTableSpinTimes(static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{getTurnTableSpinTimes()} + spins, 0, std::numeric_limits<int>::max())));
 }

@@ -1,3 +1,4 @@
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
 #include "lobby/MainMenuSceneFixLayer.h"
@@ -48,6 +49,22 @@ TEST_F(BonusTest, TheDailyWheelKeepsItsSegmentAllDayAndPaysItRaisedOnce) {
     EXPECT_EQ(savedCoins(), before + 40'000 * (100 + vipPercent) * 5 / 2);
     EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), 4);
     EXPECT_TRUE(platform.tracked("c2w9sm"));
+}
+
+TEST_F(BonusTest, ADamagedCountOfWheelSpinsNeitherWrapsNorHoldsTheWheelBack) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    // Each day's reward adds spins: a count below none reads as none, and one at the most stays there.
+    for (const int stored : {-1'000'000, kMost}) {
+        engine::Settings::shared().setInt(DataCenter::kTurnTableSpinsKey, stored);
+        open<DailyRewardLayer>();
+        tapLabel("COLLECT");
+        EXPECT_TRUE(closes<DailyRewardLayer>());
+        EXPECT_GT(DataCenter::getTurnTableSpinTimes(), 0) << stored;
+        EXPECT_TRUE(stored < 0 || DataCenter::getTurnTableSpinTimes() == kMost) << stored;
+        DataCenter::addTurnTableSpinTimes(1);
+        EXPECT_GT(DataCenter::getTurnTableSpinTimes(), 0) << "adding wrapped, " << stored;
+        skipTime(86'400);
+    }
 }
 
 TEST_F(BonusTest, TheCalendarRunsThroughNewYearAndRestartsAfterAWeekOrAGap) {
