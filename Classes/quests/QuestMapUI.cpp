@@ -113,7 +113,8 @@ void QuestMapUI::addMap() {
     if (QuestMapLayer* map = QuestMapLayer::create(this)) {
         const engine::Size window = engine::director().visibleSize();
         map->setAnchor({0, 0});
-        map->setPosition({0, 0});
+        // The map comes made with its x on the current level; only its height is placed here.
+        map->setY(0);
         CustomScrollViewLayer* scroll = CustomScrollViewLayer::create(map->size());
         scroll->setContainer(map);
         scroll->setScrollLayerWidth(map->width());

@@ -156,4 +156,34 @@ TEST_F(QuestMap, ScrolledToItsEndTheMapShowsTheGrandPrizeWhole) {
     EXPECT_GE(label.minX(), shown.minX());
 }
 
+// A player further along the trail finds the map opened on the level being played, not at its start.
+TEST_F(QuestMap, ItOpensCentredOnTheCurrentLevel) {
+    begin();
+    for (int level = 0; level < 3; ++level) {
+        DataCenter::SharedDataCenter()->setCurrLevelCsvName(quest().currentLevel()->levelName);
+        for (const char* task : {"Spin", "WinTimes", "WinCoin", "SYMBOL_WILD", "BigWin", "FreeSpinTimes"}) {
+            quest().updateTaskInfo(task, 1'000'000'000);
+        }
+        quest().setCurrQuestID();
+        quest().collectReward();
+        quest().setCurrQuestID();
+    }
+    ASSERT_EQ(quest().getQuestIndex(), 3);
+    SceneManage::switchThroughTransition(eSceneId::QuestMap);
+    wait(0.3f);
+    ASSERT_TRUE(waitUntil([this] { return find<QuestMapLayer>() && !engine::director().isChangingScene(); }));
+    const QuestMapLayer* map = find<QuestMapLayer>();
+    const float window = engine::director().visibleSize().width;
+    ASSERT_GT(map->width(), window) << "a map that fits the window needs no centring";
+    EXPECT_LT(map->x(), 0) << "the map was moved to bring the current level into view";
+    const std::string key = quest().currentLevel()->levelName;
+    for (const NormalLevelLayer* tile : findAll<NormalLevelLayer>()) {
+        if (DataCenter::SharedDataCenter()->getCsvNameByTag(tile->getLevelIdex(), true, 5) == key) {
+            const float x = tile->worldPosition().x;
+            EXPECT_GT(x, 0);
+            EXPECT_LT(x, window) << "the current level's tile is on screen";
+        }
+    }
+}
+
 } // namespace
