@@ -34,8 +34,8 @@ TEST_F(DragonfistTest, AWinningStackStandsAsOneTallSymbolThatRidesAwayWithTheNex
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten({"00034", "05678", "03456", "06781"});
     ASSERT_TRUE(waitUntil(playing)) << describe();
-    ASSERT_EQ(rules().getChangeBigSymbolInfo().size(), 1U);
-    EXPECT_EQ(rules().getChangeBigSymbolInfo().front().count, 4);
+    ASSERT_EQ(rules().rules().presentedStacks().size(), 1U);
+    EXPECT_EQ(rules().rules().presentedStacks().front().count, 4);
     ASSERT_TRUE(waitUntil([] { return !playing(); }, 10));
     SymbolSpriteUnit* tall = gameState().getSprite(0, 0);
     ASSERT_TRUE(tall);
@@ -61,7 +61,7 @@ TEST_F(DragonfistTest, AWinningWildInFreeSpinsShowsItsMultiplier) {
     ASSERT_TRUE(waitForNextSpin()) << describe();
     rigRewritten({"81234", "52345", "6W645", "66867"});
     ASSERT_TRUE(waitUntil(playing)) << describe();
-    const std::vector<DragonfistRules::DragonfistWildInfo> wilds = rules().getChangeWildInfo();
+    const std::vector<DragonfistRules::DragonfistWildInfo> wilds = rules().rules().presentedWilds();
     ASSERT_FALSE(wilds.empty());
     ASSERT_TRUE(waitUntil([] { return !playing(); }, 10));
     for (const DragonfistRules::DragonfistWildInfo& wild : wilds) {

@@ -47,7 +47,7 @@ TEST_F(NilequeenNewTest, ABonusSymbolsWildsLandWhereTheRulesPutThem) {
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten({"01234", "5B678", "01234"});
     ASSERT_TRUE(waitUntil([] { return playing(NilequeenNewRules::kBonusWilds); })) << describe();
-    const std::vector<MatrixPos> cells = rules().getChangeWildPos();
+    const std::vector<MatrixPos> cells = rules().rules().presentedChangeCells();
     ASSERT_EQ(cells.size(), 2U);
     ASSERT_TRUE(waitUntil([] { return !playing(NilequeenNewRules::kBonusWilds); }, 10));
     for (const MatrixPos& cell : cells) {
@@ -72,7 +72,7 @@ TEST_F(NilequeenNewTest, FreeSpinsTurnTheSymbolsBesideTheFixedWildReelToStoneWil
         rigRewritten({"85858", "6B676", "58585"});
         EXPECT_FALSE(grid::shows(SYMBOL_BONUS));
         ASSERT_TRUE(waitUntil([] { return playing(NilequeenNewRules::kBigWild); })) << describe();
-        const std::vector<MatrixPos> stones = rules().getFsChangePos();
+        const std::vector<MatrixPos> stones = rules().rules().presentedFreeSpinCells();
         ASSERT_TRUE(waitUntil([] { return !playing(NilequeenNewRules::kBigWild); }, 10));
         for (const MatrixPos& cell : stones) {
             EXPECT_NE(cell.y, kFixedReel);
@@ -99,8 +99,8 @@ TEST_F(NilequeenNewTest, ABonusSymbolThatTurnsNoCellWildShowsItsLinesAtOnce) {
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten({"0B234", "88834", "01234"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    EXPECT_FALSE(rules().getBonusPos().empty());
-    EXPECT_TRUE(rules().getChangeWildPos().empty());
+    EXPECT_FALSE(rules().rules().presentedBonusCells().empty());
+    EXPECT_TRUE(rules().rules().presentedChangeCells().empty());
     const auto shown = [] {
         return std::ranges::any_of(screen().lines().lineNodes(),
                                    [](const engine::Node* line) { return line->isVisible(); });

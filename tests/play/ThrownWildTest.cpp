@@ -47,9 +47,9 @@ protected:
     }
     static const std::vector<MatrixPos>& thrownCells() {
         if (const auto* ravo = dynamic_cast<GameModeRavo*>(screen().getGameMode())) {
-            return ravo->getChangeWildPos();
+            return ravo->rules().presentedCells();
         }
-        return dynamic_cast<GameModeZivUdo&>(*screen().getGameMode()).getChangeWildPos();
+        return dynamic_cast<GameModeZivUdo&>(*screen().getGameMode()).rules().presentedCells();
     }
     /// Low symbols that alternate, so that the wilds thrown onto them make small wins at most.
     static Grid lowGrid() { return {"85858", "67676", "58585"}; }

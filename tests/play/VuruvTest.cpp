@@ -31,8 +31,8 @@ TEST_F(VuruvTest, TheStrikeTurnsAReelAndTwoCellsWildAndTheRoundPaysTheGridShownO
     awardFreeSpins(1);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
-    const std::vector<MatrixPos> marks = reaper().rules().getVecFreespinChangeBigWild();
-    const std::vector<MatrixPos> shots = reaper().rules().getVecSymbolChangeToWildPos();
+    const std::vector<MatrixPos> marks = reaper().rules().rules().presentedBigWildCells();
+    const std::vector<MatrixPos> shots = reaper().rules().rules().presentedChangeToWildCells();
     ASSERT_EQ(marks.size(), 1U);
     ASSERT_EQ(shots.size(), 2U);
     EXPECT_EQ(wildReels(), std::vector<int>{marks.front().y});
@@ -65,7 +65,7 @@ TEST_F(VuruvTest, APaidSpinHasNoStrikeAndShowsItsLinesAtOnce) {
     const std::int64_t before = coins();
     pressSpin();
     ASSERT_TRUE(playRewritten(smallWinGrid()));
-    EXPECT_TRUE(reaper().rules().getVecFreespinChangeBigWild().empty());
+    EXPECT_TRUE(reaper().rules().rules().presentedBigWildCells().empty());
     EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(DeathRules::kStrike));
     const std::int64_t won = lastWin();
     EXPECT_EQ(won, smallWin());

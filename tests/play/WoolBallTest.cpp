@@ -47,8 +47,8 @@ TEST_F(WoolBallTest, BallsDivideIntoCopiesThatStayWildOverTheReelsUntilTheRoundE
     ASSERT_TRUE(waitUntil(isFreeSpinning));
 
     ASSERT_TRUE(playDrawn(kNoLine));
-    const std::vector<MatrixPos> balls = rules().getWildPosCopyVec();
-    const std::vector<MatrixPos> targets = rules().getNotInLineCopyVec();
+    const std::vector<MatrixPos> balls = rules().rules().shown().balls;
+    const std::vector<MatrixPos> targets = rules().rules().shown().targets;
     for (const MatrixPos& ball : balls) {
         EXPECT_EQ(grid::at(ball), SYMBOL_WILD);
     }
@@ -70,7 +70,7 @@ TEST_F(WoolBallTest, BallsDivideIntoCopiesThatStayWildOverTheReelsUntilTheRoundE
     }
 
     ASSERT_TRUE(playDrawn(kNoLine));
-    EXPECT_TRUE(rules().getWildPosCopyVec().empty()) << "the last free spin shows no division";
+    EXPECT_TRUE(rules().rules().shown().balls.empty()) << "the last free spin shows no division";
     ASSERT_TRUE(waitPastBigWins([this] { return find<RewardFreespinOver>() != nullptr; }) &&
                 waitForPopup<RewardFreespinOver>());
     EXPECT_TRUE(rules().rules().fixedWilds().empty());

@@ -40,7 +40,7 @@ TEST_F(ZarazTest, EachBonusSymbolsUfoLeavesWildsAndTheLinesWaitForTheLast) {
     ASSERT_TRUE(dynamic_cast<ZarazGameLayer*>(&screen()));
     pressSpin();
     ASSERT_TRUE(playDrawn({"01234", "1B340", "234B1"}));
-    const std::vector<MatrixPos> paths = ufoScreen().rules().getChageWildPos();
+    const std::vector<MatrixPos> paths = ufoScreen().rules().rules().presented().wildCells;
     ASSERT_GE(paths.size(), 2U);
     for (const MatrixPos& cell : paths) {
         EXPECT_EQ(reelConfig().symbolAt(cell.x, cell.y), SYMBOL_WILD) << cell.x << "," << cell.y;

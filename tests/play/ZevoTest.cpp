@@ -74,7 +74,7 @@ TEST_F(ZevoTest, TractorsTurnTheirRowsWildBeforeTheLinesShow) {
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten({"01234", "1B340", "234B1"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    const std::vector<MatrixPos> wilds = farm().rules().getVecChangeToWild();
+    const std::vector<MatrixPos> wilds = farm().rules().rules().presented().wildCells;
     ASSERT_EQ(wilds.size(), 4U) << "two rows of two";
     for (const MatrixPos& cell : wilds) {
         EXPECT_EQ(reelConfig().symbolAt(cell.x, cell.y), SYMBOL_WILD) << cell.x << "," << cell.y;

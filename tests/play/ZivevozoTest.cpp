@@ -57,7 +57,7 @@ TEST_F(ZivevozoTest, ABonusSymbolsCoinsTurnTheCellsTheyLandOnWildAndThoseWildsPa
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten({"01234", "5B678", "01234"});
     ASSERT_TRUE(waitUntil([] { return playing(ZivevozoRules::kCoins); })) << describe();
-    const std::vector<MatrixPos> cells = rules().getVecChangeWildPos();
+    const std::vector<MatrixPos> cells = rules().rules().presentedChangeCells();
     ASSERT_EQ(cells.size(), 3U);
     wait(0.6f + 3 * 0.3f + ZivevozoGameLayer::kJumpSeconds + 0.6f);
     for (const MatrixPos& cell : cells) {
@@ -114,8 +114,8 @@ TEST_F(ZivevozoTest, ABonusSymbolThatTurnsNoCellWildShowsItsLinesAtOnce) {
     ASSERT_TRUE(waitUntil(reelsTurn));
     rigRewritten({"0B234", "88834", "01234"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    EXPECT_FALSE(rules().getVecBonusPos().empty());
-    EXPECT_TRUE(rules().getVecChangeWildPos().empty());
+    EXPECT_FALSE(rules().rules().presentedBonusCells().empty());
+    EXPECT_TRUE(rules().rules().presentedChangeCells().empty());
     const auto shown = [] {
         return std::ranges::any_of(screen().lines().lineNodes(),
                                    [](const engine::Node* line) { return line->isVisible(); });

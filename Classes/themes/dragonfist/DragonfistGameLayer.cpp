@@ -65,11 +65,11 @@ void DragonfistGameLayer::playLineEffectSound(SymbolSpriteUnit* node) {
 void DragonfistGameLayer::judegePlayAniam() {
     playChangeBigSymbolAnima();
     addWildMulitpInfo();
-    showNextEffectTime(rules().getChangeBigSymbolInfo().empty() ? 0 : kLinesAfterStacks);
+    showNextEffectTime(rules().rules().presentedStacks().empty() ? 0 : kLinesAfterStacks);
 }
 
 void DragonfistGameLayer::playChangeBigSymbolAnima() {
-    const std::vector<DragonfistRules::DragonfistChangeInfo>& stacks = rules().getChangeBigSymbolInfo();
+    const std::vector<DragonfistRules::DragonfistChangeInfo>& stacks = rules().rules().presentedStacks();
     engine::Node* clip = createClipNpc();
     bool soundDue = true;
     for (auto stack = stacks.rbegin(); stack != stacks.rend(); ++stack) {
@@ -100,7 +100,7 @@ void DragonfistGameLayer::playChangeBigSymbolAnima() {
 }
 
 void DragonfistGameLayer::addWildMulitpInfo() {
-    for (const DragonfistRules::DragonfistWildInfo& wild : rules().getChangeWildInfo()) {
+    for (const DragonfistRules::DragonfistWildInfo& wild : rules().rules().presentedWilds()) {
         if (SymbolSpriteUnit* sprite =
                 layOverCell(wild.cell, fmt::sprintf("Socre_%s_Wild%d", levelKey(), wild.multiplier))) {
             sprite->runAnimationByName("idleframe2");

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ReelBigWilds.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/dragonfist/GameModeDragonfist.h"
+#include "themes/dragonfist/DragonfistRules.h"
+
+/// The rules in play: `DragonfistRules` over the game's spin, which keep the stacks and wilds that the screen
+/// shows.
+using GameModeDragonfist = GameModeWith<DragonfistRules, &DragonfistRules::present>;
 
 /// Dragonfist's screen: the winning stacks of the best symbol stand as one tall symbol each, and in free
 /// spins the multiplied wilds show their multiplier and roar on their lines.

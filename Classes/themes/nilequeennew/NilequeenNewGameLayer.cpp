@@ -75,7 +75,7 @@ void NilequeenNewGameLayer::setFsOverEffectChange() {
 // ---- 105: the bonus symbol's wilds.
 
 void NilequeenNewGameLayer::playBonusAnima() {
-    if (rules().getBonusPos().empty()) {
+    if (rules().rules().presentedBonusCells().empty()) {
         showNextEffectTime(0);
         return;
     }
@@ -86,7 +86,7 @@ void NilequeenNewGameLayer::playBonusAnima() {
 }
 
 SymbolSpriteUnit* NilequeenNewGameLayer::getBonusUnit() {
-    const std::vector<MatrixPos>& bonuses = rules().getBonusPos();
+    const std::vector<MatrixPos>& bonuses = rules().rules().presentedBonusCells();
     if (bonuses.empty()) {
         return nullptr;
     }
@@ -95,8 +95,10 @@ SymbolSpriteUnit* NilequeenNewGameLayer::getBonusUnit() {
 }
 
 void NilequeenNewGameLayer::playChangeWildAnima() {
-    const std::vector<MatrixPos>& cells = rules().getChangeWildPos();
-    const MatrixPos bonusCell = rules().getBonusPos().empty() ? MatrixPos{} : rules().getBonusPos().front();
+    const std::vector<MatrixPos>& cells = rules().rules().presentedChangeCells();
+    const MatrixPos bonusCell = rules().rules().presentedBonusCells().empty()
+                                    ? MatrixPos{}
+                                    : rules().rules().presentedBonusCells().front();
     if (!cells.empty()) {
         sound().playEffectMusic("sound_nilequeennew_sun_fly_bug.mp3");
     }
@@ -145,7 +147,7 @@ void NilequeenNewGameLayer::addBigSymbol() {
     m_changed = 0;
     m_bigWild.stand();
     m_bigWild.showInLines();
-    if (!m_bigWild.wild() || rules().getFsChangePos().empty()) {
+    if (!m_bigWild.wild() || rules().rules().presentedFreeSpinCells().empty()) {
         showNextEffectTime(0);
         return;
     }
@@ -165,7 +167,7 @@ void NilequeenNewGameLayer::playParticalFlyAnima() {
     if (const SymbolSpriteUnit* wild = m_bigWild.wild()) {
         from = wild->positionIn(&root) + engine::Vec2{-kStartLeft, reelConfig().getReelHeigth() * 0.7f};
     }
-    for (const MatrixPos& cell : rules().getFsChangePos()) {
+    for (const MatrixPos& cell : rules().rules().presentedFreeSpinCells()) {
         const SymbolSpriteUnit* stopped = getReelCopySymbol(cell);
         if (!stopped) {
             playFsChangWildAnima(cell);
@@ -199,7 +201,7 @@ void NilequeenNewGameLayer::playFsChangWildAnima(const MatrixPos& cell) {
             stone->runAnimationByName("change");
         }
     }
-    if (++m_changed == std::ssize(rules().getFsChangePos())) {
+    if (++m_changed == std::ssize(rules().rules().presentedFreeSpinCells())) {
         showNextEffectTime(kLinesAfterStone);
     }
 }

@@ -3,7 +3,11 @@
 #include "machine/screen/ScreenHooks.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/fixedreel/FixedBigWild.h"
-#include "themes/nilequeennew/GameModeNilequeenNew.h"
+#include "themes/fixedreel/FixedReelGameMode.h"
+#include "themes/nilequeennew/NilequeenNewRules.h"
+
+/// The rules in play, on the fixed-reel family's mode.
+using GameModeNilequeenNew = FixedReelGameMode<NilequeenNewRules, &NilequeenNewRules::present>;
 
 /// NilequeenNew's screen: a bonus symbol sends wilds flying to their cells; in free spins the queen's big
 /// wild stands over the fixed reel and turns the symbols 1 to 3 beside it to stone wilds.

@@ -124,7 +124,7 @@ void RavoGameLayer::setFsOverEffectChange() {
 void RavoGameLayer::playThrow() {
     SymbolSpriteUnit* bigWild = m_bigWild.stand();
     m_bigWild.showInLines();
-    const std::vector<MatrixPos>& cells = rules().getChangeWildPos();
+    const std::vector<MatrixPos>& cells = rules().rules().presentedCells();
     if (!bigWild || cells.empty()) {
         showNextEffectTime(0);
         return;

@@ -3,13 +3,13 @@
 #include "machine/screen/ScreenHooks.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/fixedreel/FixedBigWild.h"
-#include "themes/fixedreel/GameModeThrownWild.h"
+#include "themes/fixedreel/FixedReelGameMode.h"
 #include "themes/fixedreel/WildThrow.h"
 #include "themes/ravo/RavoFrameLayers.h"
 #include "themes/ravo/RavoRules.h"
 
 /// Ravo's rules in play.
-using GameModeRavo = GameModeThrownWild<RavoRules>;
+using GameModeRavo = FixedReelGameMode<RavoRules, &RavoRules::present>;
 
 /// Ravo's screen: gold falls over the reels in the base game; in free spins a light and a sound of wings
 /// frame the reels, a big wild stands over the fixed reel and throws the spin's wilds from it.

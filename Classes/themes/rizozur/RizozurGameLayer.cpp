@@ -63,7 +63,7 @@ void RizozurGameLayer::createBonusAni() {
 // ---- The lamps, at the stop of a spin with bonus symbols.
 
 void RizozurGameLayer::playBonusAni() {
-    m_bonusCells = rules().getBonusColVecPre();
+    m_bonusCells = rules().rules().presentedBonusCells();
     runLater(&RizozurGameLayer::endAnimation, kLampsSeconds);
     after(kGenieSoundDelay, [] { playRizozurLampGodMusic(); });
     for (std::size_t index = m_bonusCells.size(); index-- > 0;) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ReelBigWilds.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/rizozur/GameModeRizozur.h"
+#include "themes/rizozur/RizozurRules.h"
 
 #include <array>
+
+/// The rules in play: `RizozurRules` over the game's spin, which keep the bonus cells of the spin on screen.
+using GameModeRizozur = GameModeWith<RizozurRules>;
 
 /// Rizozur's screen: a lamp over each reel. When a spin's bonus symbols have turned their reels wild, each
 /// one's lamp lights and the reel becomes a big wild, all at once; the lines show once they have. The big

@@ -55,7 +55,8 @@ void DeathGameLayer::onExit() {
 }
 
 void DeathGameLayer::setDisplayVaildLine() {
-    if (rules().getVecFreespinChangeBigWild().empty() && rules().getVecSymbolChangeToWildPos().empty()) {
+    if (rules().rules().presentedBigWildCells().empty() &&
+        rules().rules().presentedChangeToWildCells().empty()) {
         displayValidLine();
     }
 }
@@ -63,8 +64,8 @@ void DeathGameLayer::setDisplayVaildLine() {
 // ---- 54: the strike.
 
 void DeathGameLayer::showStrike() {
-    m_vecBigWildChangePos = rules().getVecFreespinChangeBigWild();
-    m_changeToWildCells = m_vecCurChangeToWildPos = rules().getVecSymbolChangeToWildPos();
+    m_vecBigWildChangePos = rules().rules().presentedBigWildCells();
+    m_changeToWildCells = m_vecCurChangeToWildPos = rules().rules().presentedChangeToWildCells();
     m_addedBigWilds.clear();
     runLater(&DeathGameLayer::playWildChangeBigWild);
 }

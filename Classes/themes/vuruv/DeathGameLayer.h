@@ -1,8 +1,13 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/vuruv/GameModeDeath.h"
+#include "themes/vuruv/DeathRules.h"
+
+/// The rules in play: `DeathRules` over the game's spin, which keep the cells of the stopped spin that the
+/// strike plays on.
+using GameModeDeath = GameModeWith<DeathRules, &DeathRules::present>;
 
 /// Vuruv's screen: the reaper's strike of a free spin. The 9 of each big-wild reel grows and the reel becomes
 /// a big wild; the screen shakes, and from the first big wild a burst of fire turns the further cells wild,

@@ -45,9 +45,9 @@ SymbolSpriteUnit* WoolBallGameLayer::copyOver(const MatrixPos& cell) const {
 // ---- 128: the division.
 
 void WoolBallGameLayer::playDivide() {
-    m_vecNotInLineCopy = rules().getNotInLineCopyVec();
-    m_vecWildPosCopy = rules().getWildPosCopyVec();
-    m_vecDivideWildCopy = rules().getDivideWildCopyVec();
+    m_vecNotInLineCopy = rules().rules().shown().targets;
+    m_vecWildPosCopy = rules().rules().shown().balls;
+    m_vecDivideWildCopy = rules().rules().shown().fixedWilds;
     if (!m_vecWildPosCopy.empty()) {
         runLater(&WoolBallGameLayer::playWildDivideAni, kOpenAfter);
         return;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/woolball/GameModeWoolBall.h"
+#include "themes/woolball/WoolBallRules.h"
 
 #include <array>
+
+/// The rules in play: `WoolBallRules` over the game's spin, which keep the lists that the division plays.
+using GameModeWoolBall = GameModeWith<WoolBallRules>;
 
 /// WoolBall's screen. In free spins the wool balls open and each sends its copies to their cells, where they
 /// stay on the layer over the reels while the reels spin under them, as the fixed wilds do (128); a copy

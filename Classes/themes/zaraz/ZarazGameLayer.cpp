@@ -72,8 +72,8 @@ SymbolSpriteUnit* ZarazGameLayer::createUfo(const char* kind, const MatrixPos& c
 // ---- The effect.
 
 void ZarazGameLayer::playBonusChangeAnima() {
-    const std::vector<MatrixPos> bonusCells = rules().getBonusPos();
-    const std::vector<MatrixPos> paths = rules().getChageWildPos();
+    const std::vector<MatrixPos> bonusCells = rules().rules().presented().bonusCells;
+    const std::vector<MatrixPos> paths = rules().rules().presented().wildCells;
     m_goneUfos = 0;
     m_ufos = bonusCells.size();
     if (bonusCells.empty()) {

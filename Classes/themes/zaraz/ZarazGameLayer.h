@@ -1,8 +1,12 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/zaraz/GameModeZaraz.h"
+#include "themes/zaraz/ZarazRules.h"
+
+/// The rules in play: `ZarazRules` over the game's spin, which keep the UFOs' paths of the spin on screen.
+using GameModeZaraz = GameModeWith<ZarazRules>;
 
 /// Zaraz's screen: the UFOs. For each bonus symbol of a stopped spin a UFO takes off from its cell, hops from
 /// cell to cell along the cells that the rules turned wild, leaving a wild on each, and flies off the top of

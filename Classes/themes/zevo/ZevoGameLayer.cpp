@@ -34,9 +34,9 @@ engine::Vec2 ZevoGameLayer::cellOnRoot(const MatrixPos& cell) const {
 }
 
 void ZevoGameLayer::showMoveRows() {
-    m_bonusCells = rules().getVecMatrixBonusSymbolPos();
-    m_wildCells = rules().getVecChangeToWild();
-    m_rows = rules().getVecMoveRows();
+    m_bonusCells = rules().rules().presented().bonusCells;
+    m_wildCells = rules().rules().presented().wildCells;
+    m_rows = rules().rules().presented().rows;
     // The stopped cells are redrawn after the first effect starts.
     runLater(&ZevoGameLayer::playBonusAnimation);
 }

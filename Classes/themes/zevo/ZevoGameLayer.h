@@ -1,8 +1,12 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/zevo/GameModeZevo.h"
+#include "themes/zevo/ZevoRules.h"
+
+/// The rules in play: `ZevoRules` over the game's spin, which keep the tractors' rows of the spin on screen.
+using GameModeZevo = GameModeWith<ZevoRules>;
 
 /// Zevo's screen: the moving rows. The bonus symbols of a stopped spin open, and two seconds later a tractor
 /// drives along each drawn row from the first reel past the right edge of the screen while the screen shakes;

@@ -59,9 +59,9 @@ void ZivevozoGameLayer::playLineEffectSound(SymbolSpriteUnit* node) {
 // ---- 55: the coins.
 
 void ZivevozoGameLayer::playBonusAnima() {
-    m_changeCells = rules().getVecChangeWildPos();
+    m_changeCells = rules().rules().presentedChangeCells();
     m_coins.clear();
-    const std::vector<MatrixPos>& bonuses = rules().getVecBonusPos();
+    const std::vector<MatrixPos>& bonuses = rules().rules().presentedBonusCells();
     if (bonuses.empty() || m_changeCells.empty()) {
         showNextEffectTime(0);
         return;
@@ -78,7 +78,7 @@ void ZivevozoGameLayer::playThrowSound() {
 }
 
 void ZivevozoGameLayer::createThrowCoin() {
-    const std::vector<MatrixPos>& bonuses = rules().getVecBonusPos();
+    const std::vector<MatrixPos>& bonuses = rules().rules().presentedBonusCells();
     const SymbolSpriteUnit* bonus = bonuses.empty() ? nullptr : getReelCopySymbol(bonuses.front());
     const engine::Vec2 origin = bonus ? bonus->positionIn(&rootLayer()) : rootLayer().toLocal({0, 0});
     for (std::size_t coin = 0; coin < m_changeCells.size(); ++coin) {

@@ -3,7 +3,11 @@
 #include "machine/screen/ScreenHooks.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/fixedreel/FixedBigWild.h"
-#include "themes/zivevozo/GameModeZivevozo.h"
+#include "themes/fixedreel/FixedReelGameMode.h"
+#include "themes/zivevozo/ZivevozoRules.h"
+
+/// The rules in play, on the fixed-reel family's mode.
+using GameModeZivevozo = FixedReelGameMode<ZivevozoRules, &ZivevozoRules::present>;
 
 /// Zivevozo's screen: a bonus symbol throws gold coins, each turning the cell it lands on wild; in free
 /// spins a big wild stands over the fixed reel.

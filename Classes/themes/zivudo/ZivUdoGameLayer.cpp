@@ -45,7 +45,7 @@ void ZivUdoGameLayer::playThrow() {
         showNextEffectTime(0);
         return;
     }
-    m_throw.start(*bigWild, rules().getChangeWildPos(), {});
+    m_throw.start(*bigWild, rules().rules().presentedCells(), {});
 }
 
 MachineScreen ZivUdoMachine::screen() {

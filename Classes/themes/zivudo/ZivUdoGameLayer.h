@@ -3,12 +3,12 @@
 #include "machine/screen/ScreenHooks.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/fixedreel/FixedBigWild.h"
-#include "themes/fixedreel/GameModeThrownWild.h"
+#include "themes/fixedreel/FixedReelGameMode.h"
 #include "themes/fixedreel/WildThrow.h"
 #include "themes/zivudo/ZivUdoRules.h"
 
 /// ZivUdo's rules in play.
-using GameModeZivUdo = GameModeThrownWild<ZivUdoRules>;
+using GameModeZivUdo = FixedReelGameMode<ZivUdoRules, &ZivUdoRules::present>;
 
 /// ZivUdo's screen: in free spins a big wild stands over the fixed reel and sends a spark to each cell that
 /// turns wild.

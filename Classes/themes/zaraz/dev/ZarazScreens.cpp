@@ -4,7 +4,7 @@
 
 #include "themes/pickboard/dev/PickBoardMoments.h"
 #include "themes/zaraz/BonusZarazGame.h"
-#include "themes/zaraz/GameModeZaraz.h"
+#include "themes/zaraz/ZarazRules.h"
 #include "tools/dev/ScreenTable.h"
 
 void ZarazMachine::addDevScreens(ScreenTable& screens) {

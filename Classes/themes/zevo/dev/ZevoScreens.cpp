@@ -6,7 +6,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "tables/CsvUtil.h"
 #include "themes/zevo/BonusZevoGame.h"
-#include "themes/zevo/GameModeZevo.h"
+#include "themes/zevo/ZevoRules.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
