@@ -97,7 +97,7 @@ TEST_F(DazovTest, ALandedWildShowsItsMultiplierAndMultipliesItsLineOnce) {
     pressSpin();
     ASSERT_TRUE(playDrawn({"01234", "8W834", "01234"}));
     ASSERT_TRUE(waitUntilIdle()) << describe();
-    EXPECT_EQ(dazov().rules().getNormalRaseNum(), std::vector<int>{3});
+    EXPECT_EQ(dazov().rules().rules().normalWilds().multipliers, std::vector<int>{3});
     const SymbolSpriteUnit* wild = screen().getReelCopySymbol({1, 1});
     ASSERT_TRUE(wild);
     EXPECT_EQ(wild->getCCBName().rfind("Socre_Dazov_Wild3", 0), 0u) << wild->getCCBName();
@@ -112,7 +112,7 @@ TEST_F(DazovTest, InFreeSpinsTheSledThrowsMultiplierWildsThatPayAndTheRoundKeeps
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     const std::int64_t coinsBefore = coins();
     ASSERT_TRUE(playDrawn({"01234", "56781", "12345"}));
-    const std::vector<MatrixPos> thrown = dazov().rules().getFreeSpinWildPos();
+    const std::vector<MatrixPos> thrown = dazov().rules().rules().droppedWilds().cells;
     ASSERT_EQ(thrown.size(), 2u);
     ASSERT_TRUE(waitUntil([] { return dazov().flyPerson() && dazov().flyPerson()->isVisible(); }, 2));
     const int left = lineLogic().getFreeSpinCount();

@@ -75,8 +75,8 @@ void DazovGameLayer::onEnter() {
 // ---- 87: the landed wilds.
 
 void DazovGameLayer::showNormalWilds() {
-    m_vecNormalRasePos = rules().getNormalRasePos();
-    m_vecNormalRaseNum = rules().getNormalRaseNum();
+    m_vecNormalRasePos = rules().rules().normalWilds().cells;
+    m_vecNormalRaseNum = rules().rules().normalWilds().multipliers;
     runLater(&DazovGameLayer::showNormalWildAni, kBeforeWilds);
 }
 
@@ -107,9 +107,9 @@ void DazovGameLayer::showNormalWildRaseAni() {
 // ---- 88: the figure's throw.
 
 void DazovGameLayer::showFreeSpinWilds() {
-    m_vecFreeSpinWildPos = rules().getFreeSpinWildPos();
+    m_vecFreeSpinWildPos = rules().rules().droppedWilds().cells;
     m_vecFreeSpinWildPosStore = m_vecFreeSpinWildPos;
-    m_vecFreeSpinRaseNum = rules().getFreeSpinRaseNum();
+    m_vecFreeSpinRaseNum = rules().rules().droppedWilds().multipliers;
     showFlyPerson();
 }
 

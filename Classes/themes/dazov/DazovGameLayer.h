@@ -1,10 +1,15 @@
 #pragma once
 
 #include "machine/screen/ScreenHooks.h"
+#include "outcome/RulesAdapter.h"
 #include "themes/common/ThemeScreen.h"
-#include "themes/dazov/GameModeDazov.h"
+#include "themes/dazov/DazovRules.h"
 
 class SymbolSpriteUnit;
+
+/// The rules in play: `DazovRules` over the game's spin, which keep the multiplier wilds of the spin that
+/// stopped for the screen.
+using GameModeDazov = GameModeWith<DazovRules, &DazovRules::present>;
 
 /// Dazov's screen. The wilds that landed show their multipliers (87); in free spins the flying figure crosses
 /// the reels, throws wilds onto the cells that the rules drew, and they show theirs (88).

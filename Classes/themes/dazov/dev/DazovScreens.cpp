@@ -7,7 +7,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/dazov/DazovBonusGame.h"
 #include "themes/dazov/DazovBonusGameChoose.h"
-#include "themes/dazov/GameModeDazov.h"
+#include "themes/dazov/DazovRules.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/RiggedSpin.h"
 
