@@ -90,8 +90,7 @@ TEST_F(ZivevozoTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
         if (!waitForNextSpin()) {
             break;
         }
-        const bool forced = follows(rulekit::forcedbigwin::kZivevozo.first) ||
-                            follows(rulekit::forcedbigwin::kZivevozo.second);
+        const bool forced = follows(ZivevozoRules::kBigWin.first) || follows(ZivevozoRules::kBigWin.second);
         if (forced) {
             ++written;
             EXPECT_TRUE(rules().rules().bigWins().vecBigWinTimes().empty()) << "its count is used up";

@@ -115,20 +115,4 @@ private:
     std::vector<int> m_chosen;
 };
 
-/// The forced big wins of the machines that write them, by machine.
-namespace forcedbigwin {
-extern const ForcedBigWin kZivevozo;
-extern const ForcedBigWin kVodizido;
-extern const ForcedBigWin kZovudIrazavi;
-extern const ForcedBigWin kRuzavEzaZid;
-extern const ForcedBigWin kRereriNew;
-extern const ForcedBigWin kRuzereraVeva;
-extern const ForcedBigWin kWerewolf;
-extern const ForcedBigWin kWolfTotem;
-extern const ForcedBigWin kDoruZodorUdi;
-extern const ForcedBigWin kVovivuzidAri;
-extern const ForcedBigWin kZaraz;
-extern const ForcedBigWin kDazov;
-} // namespace forcedbigwin
-
 } // namespace rulekit

@@ -5,6 +5,17 @@
 
 #include <algorithm>
 
+const rulekit::ForcedBigWin DazovRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    constexpr int W = SYMBOL_WILD;
+    return rulekit::ForcedBigWin{
+        .first = {.rows = {{{kA, W, kB, kR, W}, {kR, kA, W, kB, kR}, {W, kR, kR, kA, kR}}}},
+        .second = {.rows = {{{kA, kA, W, kR, kR}, {kB, kR, W, kA, kR}, {W, kB, kB, kR, kR}}}},
+        .ranges = {.a = SymbolRange{0, 1}, .b = SymbolRange{2, 4}, .random = SymbolRange{2, 7}},
+    };
+}();
+
 namespace {
 
 /// The multipliers of the wilds on a grid written for a big win.

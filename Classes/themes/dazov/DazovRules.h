@@ -11,6 +11,8 @@
 /// written in a later free spin from the machine's two grids, whose wilds multiply by 1 to 3.
 class DazovRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     static constexpr auto kNormalWilds = EFFECT_THEME_87;
     static constexpr auto kDroppedWilds = EFFECT_THEME_88;
     /// The bottom cell of the first reel takes no dropped wild.
@@ -43,7 +45,7 @@ private:
     void dropWilds(Spin& spin, std::vector<structChangeMultiWild>& records);
     void multiplyLandedWilds(Spin& spin, std::vector<structChangeMultiWild>& records);
 
-    rulekit::BigWinScheduler m_bigWins{rulekit::forcedbigwin::kDazov};
+    rulekit::BigWinScheduler m_bigWins{kBigWin};
     Wilds m_currNormal;
     Wilds m_currDropped;
     Wilds m_normal;

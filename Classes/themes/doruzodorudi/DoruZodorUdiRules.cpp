@@ -9,6 +9,16 @@
 
 using namespace rulekit;
 
+const rulekit::ForcedBigWin DoruZodorUdiRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    return rulekit::ForcedBigWin{
+        .first = {.rows = {{{kB, kB, kA, kR, kR}, {kA, kB, kB, kB, kR}, {kB, kA, kA, kR, kR}}}},
+        .second = {.rows = {{{kA, kA, kB, kR, kR}, {kB, kB, kB, kR, kR}, {kA, kB, kA, kR, kR}}}},
+        .ranges = {.a = SymbolRange{0, 1}, .b = SymbolRange{2, 5}, .random = SymbolRange{1, 8}},
+    };
+}();
+
 namespace {
 
 /// The 7, 8 and 9, in the order that the big wild's multiplier counts them.

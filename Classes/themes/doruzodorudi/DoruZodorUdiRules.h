@@ -13,6 +13,8 @@
 /// the column on reel 1.
 class DoruZodorUdiRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     /// The small wilds on winning lines show their multipliers.
     static constexpr auto kSmallWilds = EFFECT_THEME_87;
     /// The big wild column shows its multiplier while the 7, 8 and 9 that raised it animate.
@@ -67,5 +69,5 @@ private:
     std::vector<int> m_vecIMulty;
     bool m_isBigWinSpin = false;
     bool m_winLineWritten = false;
-    rulekit::BigWinScheduler m_bigWins{rulekit::forcedbigwin::kDoruZodorUdi};
+    rulekit::BigWinScheduler m_bigWins{kBigWin};
 };

@@ -7,6 +7,16 @@
 
 using namespace rulekit;
 
+const rulekit::ForcedBigWin RereriNewRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    return rulekit::ForcedBigWin{
+        .first = {.rows = {{{kL, kH, kH, kL, kH}, {kL, kH, kL, kH, kL}, {kL, kL, kH, kL, kH}}}},
+        .second = {.rows = {{{kL, kH, kH, kL, kL}, {kL, kL, kL, kH, kH}, {kH, kH, kH, kL, kL}}}},
+        .ranges = {.low = SymbolRange{0, 3}, .high = SymbolRange{4, 8}},
+    };
+}();
+
 namespace {
 
 bool bitZero(engine::Random& random) {

@@ -12,6 +12,8 @@
 /// owed big win is written on a free spin chosen when it was owed, and always tries for the second reel.
 class RereriNewRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     /// The figure flies and the two wild reels join.
     static constexpr auto kTwoReels = EFFECT_THEME_88;
     static constexpr TAG_SYMBOL_TYPE kNine = SYMBOL_SCORE_9;
@@ -45,5 +47,5 @@ private:
     bool m_pair = false;
     bool m_forced = false;
     bool m_winLineWritten = false;
-    rulekit::BigWinScheduler m_bigWins{rulekit::forcedbigwin::kRereriNew};
+    rulekit::BigWinScheduler m_bigWins{kBigWin};
 };

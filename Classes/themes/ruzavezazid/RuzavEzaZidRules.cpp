@@ -7,6 +7,24 @@
 
 using namespace rulekit;
 
+const rulekit::ForcedBigWin RuzavEzaZidRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    return rulekit::ForcedBigWin{
+        .first = {.rowCount = 4,
+                  .rows = {{{kL, kL, kL, kL, kL},
+                            {kH, kH, kH, kL, kH},
+                            {kL, kL, kL, kH, kL},
+                            {kL, kL, kL, kL, kH}}}},
+        .second = {.rowCount = 4,
+                   .rows = {{{kL, kL, kL, kH, kL},
+                             {kH, kL, kH, kL, kL},
+                             {kL, kL, kL, kH, kL},
+                             {kL, kL, kL, kL, kL}}}},
+        .ranges = {.low = SymbolRange{0, 2}, .high = SymbolRange{3, 5}},
+    };
+}();
+
 namespace {
 
 /// What a changed cell shows while the reels run.

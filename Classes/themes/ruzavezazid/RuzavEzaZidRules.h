@@ -12,6 +12,8 @@
 /// was owed, and then changes three reels' cells.
 class RuzavEzaZidRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     /// The small figures drop onto their cells, which turn wild.
     static constexpr auto kChangeWilds = EFFECT_THEME_88;
     /// The cells of a forced big win that turn wild.
@@ -39,5 +41,5 @@ private:
     int m_seriesMarker = -1;
     int m_fixedReel = -1;
     bool m_forced = false;
-    rulekit::BigWinScheduler m_bigWins{rulekit::forcedbigwin::kRuzavEzaZid};
+    rulekit::BigWinScheduler m_bigWins{kBigWin};
 };

@@ -8,6 +8,17 @@
 
 using namespace rulekit;
 
+const rulekit::ForcedBigWin RuzereraVevaRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    constexpr int W = SYMBOL_WILD;
+    return rulekit::ForcedBigWin{
+        .first = {.rows = {{{kB, W, kB, kA, kB}, {W, kA, W, kA, kA}, {kA, kB, kB, W, kB}}}},
+        .second = {.rows = {{{kB, kA, kB, W, kB}, {W, kA, kA, kA, kA}, {kA, W, kB, W, kB}}}},
+        .ranges = {.a = SymbolRange{0, 1}, .b = SymbolRange{2, 4}},
+    };
+}();
+
 namespace {
 
 constexpr int kFireBallPlay = 0;
@@ -99,7 +110,7 @@ void RuzereraVevaRules::firstInReSpin(Spin& spin) {
 }
 
 void RuzereraVevaRules::addBigWinOneTimes(Spin& spin) {
-    writeForcedBigWin(spin, forcedbigwin::kRuzereraVeva);
+    writeForcedBigWin(spin, kBigWin);
 }
 
 void RuzereraVevaRules::fireBall(Spin& spin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outcome/SpinRules.h"
+#include "themes/common/ForcedGridRules.h"
 
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@
 /// An owed big win waits for a spin with no reward spins to come and is written on it in place of a feature.
 class RuzereraVevaRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     static constexpr auto kFireBall = EFFECT_THEME_130;
     static constexpr auto kVolcano = EFFECT_THEME_88;
 

@@ -6,6 +6,17 @@
 
 using namespace rulekit;
 
+const rulekit::ForcedBigWin VodizidoRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    return rulekit::ForcedBigWin{
+        .first = {.rows = {{{kA, kB, kA, kA, kR}, {kA, kB, kB, kB, kB}, {kB, kA, kA, kA, kR}}}},
+        .second = {.rows = {{{kB, kA, kB, kA, kR}, {kB, kB, kA, kR, kA}, {kA, kB, kA, kR, kA}}}},
+        .ranges = {.a = SymbolRange{0, 1}, .b = SymbolRange{2, 5}, .random = SymbolRange{1, 8}},
+        .chosenSpins = 2,
+    };
+}();
+
 namespace {
 
 constexpr int kMiddleRow = 1;

@@ -14,6 +14,8 @@
 /// chosen when it was owed, with the wild reel on one of the first three reels.
 class VodizidoRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     /// The eggs hatch and the symbols under them show again.
     static constexpr auto kEggs = EFFECT_THEME_87;
     /// The highest pay symbol type whose stacks make eggs.
@@ -51,5 +53,5 @@ private:
     bool m_bBigWinSpin = false;
     bool m_wroteBigWin = false;
     int m_wildReel = -1;
-    rulekit::BigWinScheduler m_bigWins{rulekit::forcedbigwin::kVodizido};
+    rulekit::BigWinScheduler m_bigWins{kBigWin};
 };

@@ -2,6 +2,17 @@
 
 #include "themes/common/CellRules.h"
 
+// Two of the best symbols on the top row, and the best's zigzag below; the wild reels complete them.
+const rulekit::ForcedBigWin VovivuzidAriRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    return rulekit::ForcedBigWin{
+        .first = {.rows = {{{8, 0, kR, 0, kR}, {0, 7, kR, kR, 0}, {8, 6, kR, kR, kR}}}},
+        .second = {.rows = {{{kR, 0, kR, kR, kR}, {0, kR, kR, kR, kR}, {1, 1, kR, 1, 1}}}},
+        .ranges = {.random = SymbolRange{2, 7}},
+    };
+}();
+
 void VovivuzidAriRules::drawn(Spin& spin) {
     m_fullReels.clear();
     m_clearsBigSymbols = false;

@@ -12,6 +12,8 @@
 /// middle one, and the first or the second.
 class VovivuzidAriRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     /// Which of its two sets of big-symbol rows the outcome control is to draw from after the step in hand.
     enum class BigSymbolRows { Kept, Second, First };
 
@@ -32,7 +34,7 @@ public:
 private:
     void updataBigWildProb(const Spin& spin);
 
-    rulekit::BigWinScheduler m_bigWins{rulekit::forcedbigwin::kVovivuzidAri};
+    rulekit::BigWinScheduler m_bigWins{kBigWin};
     std::vector<int> m_fullReels;
     bool m_clearsBigSymbols = false;
     BigSymbolRows m_rows = BigSymbolRows::Kept;

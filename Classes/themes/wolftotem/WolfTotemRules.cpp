@@ -7,6 +7,24 @@
 
 using namespace rulekit;
 
+const rulekit::ForcedBigWin WolfTotemRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    constexpr int W = SYMBOL_WILD;
+    return rulekit::ForcedBigWin{
+        .first = {.rowCount = 4,
+                  .rows = {{{kL, kL, kH, kH, W},
+                            {kH, kH, kL, kL, kH},
+                            {kL, kL, kH, kH, kL},
+                            {kL, kL, W, kL, kH}}}},
+        .second =
+            {.rowCount = 4,
+             .rows = {{{kL, kL, kL, W, kH}, {kH, W, kH, kL, kL}, {kL, kL, kL, kH, kL}, {kL, kH, W, kL, kL}}}},
+        .ranges = {.low = SymbolRange{0, 3}, .high = SymbolRange{4, 8}},
+        .prices = false,
+    };
+}();
+
 namespace {
 
 constexpr TAG_SYMBOL_TYPE kGoldWolf = SYMBOL_SCORE_9;

@@ -12,6 +12,8 @@
 /// was owed, after the count, and its wolves turn gold too.
 class WolfTotemRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     /// The wolves howl and turn gold.
     static constexpr auto kGoldWolves = EFFECT_THEME_56;
 
@@ -32,5 +34,5 @@ private:
     void changeSymbolType(Spin& spin) const;
 
     rulekit::Presented<std::vector<MatrixPos>> m_changePos;
-    rulekit::BigWinScheduler m_bigWins{rulekit::forcedbigwin::kWolfTotem};
+    rulekit::BigWinScheduler m_bigWins{kBigWin};
 };

@@ -11,13 +11,25 @@ using namespace rulekit;
 
 // ---- While the outcome is drawn.
 
+const rulekit::ForcedBigWin WerewolfRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    constexpr int Bonus = SYMBOL_BONUS;
+    return rulekit::ForcedBigWin{
+        .first = {.rows = {{{1, kR, kR, kR, kR}, {kR, 1, 1, 1, Bonus}, {kR, kR, kR, 1, 1}}}},
+        .second = {.rows = {{{kR, kR, kR, 1, 1}, {kR, 1, 1, 1, kR}, {1, kR, kR, kR, Bonus}}}},
+        .ranges = {.random = SymbolRange{2, 7}},
+        .runsCountBonus = true,
+    };
+}();
+
 bool WerewolfRules::getIsInBigWin(const Spin& spin) {
     m_isInBigWin = m_isInBigWin || spin.bigWinOwed;
     return m_isInBigWin;
 }
 
 void WerewolfRules::addBigWinOneTimes(Spin& spin) {
-    writeForcedBigWin(spin, forcedbigwin::kWerewolf);
+    writeForcedBigWin(spin, kBigWin);
 }
 
 int WerewolfRules::getExistBonusChangeBigWild(Spin& spin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outcome/SpinRules.h"
+#include "themes/common/ForcedGridRules.h"
 
 #include <vector>
 
@@ -10,6 +11,8 @@
 /// owes it, from one of two grids with a moon on the last reel, and gets two men.
 class WerewolfRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     /// The moon rises and each man turns into a werewolf that fills his reel.
     static constexpr auto kWerewolves = EFFECT_WILD_CHANGE_TO_BIGWILD;
     static constexpr TAG_SYMBOL_TYPE kMan = SYMBOL_SCORE_9;

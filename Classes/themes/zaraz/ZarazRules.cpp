@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+const rulekit::ForcedBigWin ZarazRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    constexpr int W = SYMBOL_WILD;
+    return rulekit::ForcedBigWin{
+        .first = {.rows = {{{0, 1, kR, kR, 1}, {kR, 0, W, W, kR}, {0, 0, kR, 0, 0}}}},
+        .second = {.rows = {{{kR, 0, kR, W, kR}, {1, kR, 1, kR, W}, {0, 1, W, 1, 0}}}},
+        .ranges = {.random = SymbolRange{2, 7}},
+    };
+}();
+
 namespace {
 
 /// The cells of a window row by row from the bottom, each row from the left.

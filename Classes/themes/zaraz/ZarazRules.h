@@ -12,6 +12,8 @@
 /// as one of two fixed grids at a free spin with 1 to 5 spins left.
 class ZarazRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     /// The UFOs' flight, at the stop of a spin with bonus symbols.
     static constexpr SymbolLinkTypeTag kUfo = EFFECT_THEME_61;
 
@@ -33,6 +35,6 @@ private:
     void addBonusInFS(Spin& spin) const;
     void setHaveBonusInfo(Spin& spin, bool bigWinPlaced);
 
-    rulekit::BigWinScheduler m_bigWins{rulekit::forcedbigwin::kZaraz};
+    rulekit::BigWinScheduler m_bigWins{kBigWin};
     rulekit::Presented<Flights> m_flights;
 };

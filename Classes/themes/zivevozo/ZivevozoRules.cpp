@@ -6,6 +6,17 @@ using namespace rulekit;
 
 // ---- While the outcome is drawn.
 
+const rulekit::ForcedBigWin ZivevozoRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    constexpr int W = SYMBOL_WILD;
+    return rulekit::ForcedBigWin{
+        .first = {.rows = {{{1, 0, kR, 0, kR}, {0, kR, kR, kR, 0}, {kR, 1, kR, kR, 1}}}},
+        .second = {.rows = {{{kR, kR, kR, kR, kR}, {W, 1, kR, kR, kR}, {1, 1, kR, 1, 1}}}},
+        .ranges = {.random = SymbolRange{2, 7}},
+    };
+}();
+
 void ZivevozoRules::drawn(Spin& spin) {
     m_bonusCells.restart();
     m_changeCells.restart();

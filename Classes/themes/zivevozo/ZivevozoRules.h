@@ -10,6 +10,8 @@
 /// the schedule chose.
 class ZivevozoRules : public FixedReelRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     /// The coins thrown from the bonus symbol.
     static constexpr auto kCoins = EFFECT_THEME_55;
     /// The big wild over the fixed reel; queued on every free spin.
@@ -35,5 +37,5 @@ private:
 
     rulekit::Presented<std::vector<MatrixPos>> m_changeCells;
     rulekit::Presented<std::vector<MatrixPos>> m_bonusCells;
-    rulekit::BigWinScheduler m_bigWins{rulekit::forcedbigwin::kZivevozo};
+    rulekit::BigWinScheduler m_bigWins{kBigWin};
 };

@@ -4,6 +4,10 @@
 
 #include "engine/core/Random.h"
 #include "tests/themes/common/GridPictures.h"
+#include "themes/vodizido/VodizidoRules.h"
+#include "themes/wolftotem/WolfTotemRules.h"
+#include "themes/zadavivadiz/WerewolfRules.h"
+#include "themes/zivevozo/ZivevozoRules.h"
 
 #include <gmock/gmock.h>
 
@@ -83,7 +87,7 @@ TEST_F(ForcedGridRulesTest, AMachinesForcedWinIsPricedAndLeavesSpecialsOnlyWhere
     for (int write = 0; write < 20; ++write) {
         Spin spin = spinOf(kScattered);
         spin.wins = {LineInfoTag{.lineIndex = 7, .matchCount = 5}};
-        writeForcedBigWin(spin, forcedbigwin::kZivevozo);
+        writeForcedBigWin(spin, ZivevozoRules::kBigWin);
         EXPECT_FALSE(spin.grid.shows(SYMBOL_SCATTER));
         EXPECT_FALSE(spin.grid.shows(SYMBOL_BONUS));
         const auto wilds = spin.grid.holding({SYMBOL_WILD});
@@ -97,18 +101,18 @@ TEST_F(ForcedGridRulesTest, AMachinesForcedWinIsPricedAndLeavesSpecialsOnlyWhere
     }
     // Werewolf's anticipation counts its bonus symbol too; WolfTotem's caller prices the grid itself.
     Spin werewolf = spinOf(kScattered);
-    writeForcedBigWin(werewolf, forcedbigwin::kWerewolf);
+    writeForcedBigWin(werewolf, WerewolfRules::kBigWin);
     EXPECT_EQ(werewolf.reelRuns, ReelRuns::FromScattersAndBonus);
     EXPECT_THAT(werewolf.grid.holding({SYMBOL_BONUS}), SizeIs(1));
     Spin wolf = spinOf({"SSSSS", "00000", "00000", "00000"});
-    writeForcedBigWin(wolf, forcedbigwin::kWolfTotem);
+    writeForcedBigWin(wolf, WolfTotemRules::kBigWin);
     EXPECT_THAT(wolf.wins, IsEmpty());
     EXPECT_EQ(wolf.reelRuns, ReelRuns::Kept);
     EXPECT_FALSE(wolf.grid.shows(SYMBOL_SCATTER)) << "all four rows are written";
 }
 
 TEST_F(ForcedGridRulesTest, AnArmingChoosesAFreeSpinThatIsWrittenOnceAndLowersTheFlag) {
-    BigWinScheduler scheduler(forcedbigwin::kZivevozo);
+    BigWinScheduler scheduler(ZivevozoRules::kBigWin);
     Spin idle = spinOf(kScattered);
     scheduler.randomBigWinInfo(idle);
     EXPECT_THAT(scheduler.vecBigWinTimes(), IsEmpty());
@@ -135,7 +139,7 @@ TEST_F(ForcedGridRulesTest, AnArmingChoosesAFreeSpinThatIsWrittenOnceAndLowersTh
 }
 
 TEST_F(ForcedGridRulesTest, ACountThatARoundNeverReachesWaitsUntilTheNextArming) {
-    BigWinScheduler scheduler(forcedbigwin::kVodizido);
+    BigWinScheduler scheduler(VodizidoRules::kBigWin);
     Spin armed = spinOf(kScattered);
     armed.bigWinOwed = true;
     m_random.script({3, 1}); // 4 of 1 to 5, then 2 of those left

@@ -110,8 +110,8 @@ TEST_F(ZivevozoRulesTest, AnOwedBigWinIsWrittenOnTheFreeSpinChosenAndTheWildReel
         Spin spin = spinOf({"B1234", "12B45", "23456"}, SpinKind::Free);
         spin.freeSpins.left = left;
         m_rules.drawn(spin);
-        const bool written = follows(spin.grid, rulekit::forcedbigwin::kZivevozo.first) ||
-                             follows(spin.grid, rulekit::forcedbigwin::kZivevozo.second);
+        const bool written = follows(spin.grid, ZivevozoRules::kBigWin.first) ||
+                             follows(spin.grid, ZivevozoRules::kBigWin.second);
         EXPECT_EQ(written, left == chosen) << left << " " << pictureOf(spin.grid)[0];
         EXPECT_FALSE(spin.grid.shows(SYMBOL_BONUS));
         EXPECT_TRUE(spin.grid.reelShows(kFixedReel, SYMBOL_WILD));

@@ -8,6 +8,17 @@
 
 using namespace rulekit;
 
+const rulekit::ForcedBigWin ZovudIrazaviRules::kBigWin = [] {
+    using namespace rulekit;
+    using namespace rulekit::cell;
+    return rulekit::ForcedBigWin{
+        .first = {.rows = {{{kR, kR, kR, kR, kR}, {kR, kR, 0, kR, kR}, {0, 0, kR, kR, kR}}}},
+        .second = {.rows = {{{kR, 1, kR, kR, kR}, {1, kR, 1, kR, kR}, {1, 1, kR, kR, kR}}}},
+        .ranges = {.random = SymbolRange{2, 7}},
+        .chosenSpins = 2,
+    };
+}();
+
 namespace {
 
 /// A wild taken away never becomes this one.

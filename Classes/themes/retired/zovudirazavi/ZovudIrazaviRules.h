@@ -12,6 +12,8 @@
 /// two big wilds on the first three reels complete it.
 class ZovudIrazaviRules : public SpinRules {
 public:
+    /// The two patterns of its forced big win, by row from the bottom, each row by reel from the left.
+    static const rulekit::ForcedBigWin kBigWin;
     /// The bonus symbol's big wilds are pushed into place.
     static constexpr auto kBonusBigWilds = EFFECT_THEME_111;
     /// A free spin's big wilds are pushed into place.
@@ -75,7 +77,7 @@ private:
     std::vector<MatrixPos> m_halfBigWild;
     std::vector<MatrixPos> m_halfBigWildStore;
     std::vector<MatrixPos> m_halfBigSymbol;
-    rulekit::BigWinScheduler m_bigWins{rulekit::forcedbigwin::kZovudIrazavi};
+    rulekit::BigWinScheduler m_bigWins{kBigWin};
     bool m_bigWin = false;
     bool m_bigSymbolsCleared = false;
     /// Whether the spin in hand is a free one, as it was drawn.
