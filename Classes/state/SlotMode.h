@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-/// A machine's rule family. Each enumerator is the level table's "slot_mode" text in capitals, odd
-/// spellings included, so that either can be searched for by the other.
+/// A machine's rule family. Each enumerator is the level table's "slot_mode" text (tables/SlotModeTexts.h) in
+/// capitals, odd spellings included, so that either can be searched for by the other.
 enum TYPE_SLOT_GAME_MODE : int {
     MODE_BIG_WILD = 0,
     MODE_SMALL_WILD = 1,

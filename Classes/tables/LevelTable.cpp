@@ -1,6 +1,7 @@
 #include "tables/LevelTable.h"
 
 #include "tables/CsvTable.h"
+#include "tables/SlotModeTexts.h"
 #include "tables/SymbolType.h"
 
 #include <array>
@@ -51,8 +52,8 @@ bool LevelTable::apply(const std::string& fileName, bool clearFirst) {
         setting(*next);
     }
     // Every bet and every win is counted in pay lines, and the slot mode chooses the rules that the machine's
-    // screen is built for: a machine without either cannot be played.
-    if (clearFirst && (next->iLineTotalNum <= 0 || next->sSlotMode.empty())) {
+    // screen is built for: a machine without either, or with a mode that names no rules, cannot be played.
+    if (clearFirst && (next->iLineTotalNum <= 0 || !slotModeIndexOfText(next->sSlotMode))) {
         return false;
     }
     m_csvLevelInfo = std::move(next);

@@ -25,7 +25,7 @@ RARITY = [14, 9, 6, 4, 2, 1, 0, 0, 0]  # The weights of the pay symbols at the b
 NEVER = -1
 
 # The game's own list of names, so that the two cannot drift apart.
-SLOT_MODES = re.findall(r'^    "(\w+)",$', (Path(__file__).parents[2] / "Classes/state/SlotMode.cpp").read_text(), re.M)
+SLOT_MODES = re.findall(r'^    "(\w+)",$', (Path(__file__).parents[2] / "Classes/tables/SlotModeTexts.h").read_text(), re.M)
 
 
 def _pay(value):

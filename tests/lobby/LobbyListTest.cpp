@@ -119,8 +119,10 @@ TEST_F(LobbyListTest, AMachineWhoseTableCannotBeReadIsRefusedWithANotice) {
     const std::string table = "Orchard_Cvs_Config_" + key;
     const std::string shipped = engine::Files::shared().read(table + "_1p2.csv").value_or("");
     ASSERT_FALSE(shipped.empty());
-    // Emptied, and whole but for its pay lines, which every bet and win is counted in: a later row wins.
-    for (const std::string& text : {std::string(), shipped + "\nline_num,0\n"}) {
+    // Emptied, and whole but for its pay lines, which every bet and win is counted in, or its slot mode,
+    // which chooses the rules its screen plays: a later row wins.
+    for (const std::string& text :
+         {std::string(), shipped + "\nline_num,0\n", shipped + "\nslot_mode,slot_mode,small_wild\n"}) {
         for (const char* tier : {"", "_0p5", "_0p85", "_1p0", "_1p2", "_1p5", "_2p0"}) {
             ASSERT_TRUE(engine::Files::writeFile(profile() + table + tier + ".csv", text));
         }

@@ -28,8 +28,9 @@ namespace {
 using engine::Files;
 
 // Bounded so that all of these take well under two minutes under the sanitizers. 2528580 drops the plain
-// machine's slot mode, whose screen once stalled on another mode's rules.
-constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 2528580};
+// machine's slot mode and 2114360 doubles its row's name over it, and the screen once stalled on another
+// mode's rules.
+constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5, 6, 2528580, 2114360};
 /// For the cases that start the game twice, or wait on the server in real time.
 constexpr std::uint32_t kFewerSeeds[] = {1, 2, 3, 4};
 /// Each of these spoils the database past its own check, one so that nothing of it can be read, and one

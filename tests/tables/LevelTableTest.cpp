@@ -165,14 +165,21 @@ TEST_F(LevelTables, ATableWithoutPayLinesIsDamageThatIsNeverPlayed) {
     write("Orchard_Cvs_Config_Unlined_1p2.csv", "game_ui_name,unlined\nslot_mode,normal\n");
     EXPECT_FALSE(tables().getCsvForPayoutCtrlOpenLevel("Unlined"));
     EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("without pay lines")));
-    // So is one whose slot mode lost its cell: the screen would play another mode's rules, and stall.
-    std::string modeless = *engine::Files::shared().read("Orchard_Cvs_Config_Eskimo.csv");
-    const std::size_t mode = modeless.find("slot_mode,");
+    // So is one whose slot mode lost its cell, or names no rules (a cell doubled over it): the screen would
+    // play the mode of the machine before, and stall. The machine before here is a sound one.
+    const std::string sound = *engine::Files::shared().read("Orchard_Cvs_Config_Eskimo.csv");
+    const std::size_t mode = sound.find("slot_mode,");
     ASSERT_NE(mode, std::string::npos);
-    modeless.erase(mode + 9, modeless.find('\n', mode) - mode - 9);
-    write("Orchard_Cvs_Config_Modeless_1p2.csv", modeless);
-    EXPECT_FALSE(tables().getCsvForPayoutCtrlOpenLevel("Modeless"));
-    EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("Modeless_1p2.csv")));
+    const std::size_t end = sound.find('\n', mode);
+    writeTiers("Sound", {"_1p2"});
+    int damaged = 0;
+    for (const char* row : {"slot_mode", "slot_mode,slot_mode,small_wild", "slot_mode,Small_Wild"}) {
+        ASSERT_TRUE(tables().getCsvForPayoutCtrlOpenLevel("Sound"));
+        const std::string key = "Modeless" + std::to_string(++damaged);
+        write("Orchard_Cvs_Config_" + key + "_1p2.csv", sound.substr(0, mode) + row + sound.substr(end));
+        EXPECT_FALSE(tables().getCsvForPayoutCtrlOpenLevel(key)) << row;
+        EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr(key + "_1p2.csv"))) << row;
+    }
 
     // A tier that the play moves to keeps the record of the one before.
     writeTiers("Test", {"_1p2", "_1p0"});
