@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
+#include "engine/layout/LayoutDocument.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "tables/CsvTable.h"
@@ -133,9 +134,12 @@ std::vector<std::string> LevelInfoManager::getLevelNeededFiles(const std::string
 bool LevelInfoManager::isDownloadedLevelWhole(const std::string& name) {
     const std::string profile = engine::Files::shared().writablePath();
     for (const std::string& file : getLevelNeededFiles(name)) {
-        // An emptied file is what a full disk or a lost write leaves: no screen can be read from it either.
-        if (!engine::Files::isFile(profile + file) || engine::Files::fileSize(profile + file) == 0u) {
-            engine::log::warning("The machine {} lacks {}, and is fetched again", name, file);
+        // An emptied or cut-short file is what a full disk or a lost write leaves: no screen can be read from
+        // it either, and the machine would be refused at every tap.
+        const std::optional<std::string> bytes = engine::Files::readFile(profile + file);
+        if (!bytes || !engine::LayoutDocument::isLayoutText(*bytes)) {
+            engine::log::warning("The machine {} {} {}, and is fetched again", name,
+                                 bytes ? "cannot read" : "lacks", file);
             return false;
         }
     }

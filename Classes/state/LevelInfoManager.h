@@ -29,8 +29,8 @@ public:
     /// What a downloaded machine cannot be played without, by its path in the profile: its screen's layout,
     /// as its level table names it. An archive that lacks any of them is refused.
     static std::vector<std::string> getLevelNeededFiles(const std::string& name);
-    /// Whether a machine that is downloaded holds what it needs in the profile; one that is not whole is
-    /// fetched again.
+    /// Whether a machine that is downloaded holds what it needs in the profile, each of it readable; one that
+    /// is not whole is fetched again.
     static bool isDownloadedLevelWhole(const std::string& name);
     bool getIsDiamondLevel(const std::string& name) const;
     bool getIsNewJackpotLevel(const std::string& name) const;

@@ -165,9 +165,15 @@ Binding readBinding(const Json& object, std::string_view nameKey, std::string_vi
     return {object[nameKey].asString(), object[targetKey].asString() == "owner"};
 }
 
+bool LayoutDocument::isLayoutText(std::string_view bytes) {
+    const auto json = Json::parse(bytes);
+    return json && json->isObject();
+}
+
 std::shared_ptr<const LayoutDocument> LayoutDocument::load(std::string_view name) {
     const std::string file = fileNameOf(name);
     return documents().get(file, [&file](const SourceFile* source) -> std::shared_ptr<const LayoutDocument> {
+        // As isLayoutText asks, parsed once for the document.
         const auto json = source ? Json::parse(source->bytes) : std::nullopt;
         if (!json || !json->isObject()) {
             log::fault("Layout {} is {}", file, source ? "corrupt" : "missing");

@@ -83,6 +83,8 @@ struct LayoutDocument {
     /// From the cache, or the file. Null, with a content fault, when it is missing or corrupt. A document is
     /// kept while its name finds a file of the same bytes, whatever changes of the files come between.
     static std::shared_ptr<const LayoutDocument> load(std::string_view name);
+    /// Whether a file of these bytes loads at all: a layout is one JSON object, and anything else is corrupt.
+    static bool isLayoutText(std::string_view bytes);
     /// Forgets the documents that no load asked for since the last call, as a scene goes: those that the next
     /// scene reads stay.
     static void removeUnused();

@@ -353,23 +353,28 @@ TEST_F(ServerCalls, AMachineArchiveWithoutItsScreenIsRefusedAndABrokenMachineIsF
     ASSERT_EQ(needed, std::vector<std::string>{fmt::format("Level_{}/GameScreen{}.ccbi", key, key)});
     ASSERT_TRUE(Files::isFile(profile() + needed.front()));
 
-    // Lost, or emptied as a full disk leaves a file.
-    ASSERT_TRUE(Files::writeFile(profile() + needed.front(), ""));
-    quit();
-    launch();
-    wait(1);
-    EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
-    EXPECT_TRUE(logged(fmt::format("The machine {} lacks", key)));
-    downloadTile(kTile);
-    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
-    ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
-    EXPECT_GT(Files::fileSize(profile() + needed.front()).value_or(0), 0u) << "fetched again";
+    // Emptied, or cut short, as a full disk or a lost write leaves a file: no screen can be read from either.
+    const std::string screen = *Files::readFile(profile() + needed.front());
+    for (const std::string& damaged : {std::string(), screen.substr(0, screen.size() / 2)}) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes left", damaged.size(), screen.size()));
+        ASSERT_TRUE(Files::writeFile(profile() + needed.front(), damaged));
+        quit();
+        launch();
+        wait(1);
+        EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+        EXPECT_TRUE(logged(fmt::format("The machine {} cannot read {}", key, needed.front())));
+        downloadTile(kTile);
+        ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+        ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
+        EXPECT_EQ(Files::readFile(profile() + needed.front()), screen) << "fetched again";
+    }
 
     Files::remove(profile() + needed.front());
     quit();
     launch();
     wait(1);
     EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+    EXPECT_TRUE(logged(fmt::format("The machine {} lacks {}", key, needed.front())));
 
     Files::remove(profile() + "Level_" + key);
     const std::string zip = profile() + "folder-alone.zip";
