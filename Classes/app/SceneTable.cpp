@@ -28,11 +28,13 @@ engine::Scene* withTransitionReady(engine::Scene* scene) {
     return scene;
 }
 
-/// A machine's screen, the quest map and the bonus wheel are built as the transition hands over, half a fade
-/// before their first frame: what that frame draws, the shared bars, buttons and fonts with the screen's own
-/// pictures, is decoded meanwhile on the workers rather than in that frame.
+/// A machine's screen, the lobby, the quest map and the bonus wheel are built as the transition hands over,
+/// half a fade before their first frame: what that frame draws, the shared bars, buttons and fonts with the
+/// screen's own pictures, is decoded meanwhile on the workers rather than in that frame.
 engine::Scene* withPicturesNamed(engine::Scene* scene) {
-    engine::preloadPicturesShown(*scene);
+    if (scene) {
+        engine::preloadPicturesShown(*scene);
+    }
     return scene;
 }
 
@@ -45,7 +47,8 @@ void FactoryTables::fillScenes(const std::string& startMachine) {
         {eSceneId::MultiplierWheel, [] { return withPicturesNamed(MultipRotaryLayer::createScene()); }},
         // A tile of the lobbies opens a machine through the transition at once, and a machine's way back to
         // them shows it as soon.
-        {eSceneId::Lobby, [] { return withTransitionReady(MainMenuScene::createScene()); }},
+        {eSceneId::Lobby,
+         [] { return withTransitionReady(withPicturesNamed(MainMenuScene::createScene())); }},
         {eSceneId::Machine, [] { return withTransitionReady(withPicturesNamed(GameScene::createScene())); }},
         {eSceneId::VipRoom, [] { return withTransitionReady(VipRoomScene::createScene()); }},
         {eSceneId::Activity, ActivityLayer::createScene},

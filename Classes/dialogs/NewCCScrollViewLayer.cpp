@@ -14,9 +14,12 @@ constexpr float kNearStart = 100;
 constexpr float kNarrowAspect = 0.845f;
 constexpr engine::Vec2 kPastPromotion{-220, 0};
 
-engine::Vec2& savedPosition() {
-    LobbyFields& lobby = DataCenter::SharedDataCenter()->lobby;
+engine::Vec2& savedPosition(LobbyFields& lobby) {
     return lobby.lobbyListMode == 0 ? lobby.lobbyListPos : lobby.lobbyListPosAlt;
+}
+
+engine::Vec2& savedPosition() {
+    return savedPosition(DataCenter::SharedDataCenter()->lobby);
 }
 
 } // namespace
@@ -40,21 +43,34 @@ void NewCCScrollViewLayer::setContainer(engine::Node* container, int tag, TAG_Di
     CustomScrollViewLayer::setContainer(container);
 }
 
+void NewCCScrollViewLayer::placeAhead() {
+    // On a copy: the machine to bring into view, the world and the launch's shift are taken by the entry.
+    LobbyFields lobby = DataCenter::SharedDataCenter()->lobby;
+    if (ScrolledTileList* list = tileList()) {
+        chooseStartPosition(lobby, *list);
+    }
+    setContainerPos(savedPosition(lobby));
+    showWhereItStands();
+}
+
 void NewCCScrollViewLayer::onEnter() {
     LobbyFields& lobby = DataCenter::SharedDataCenter()->lobby;
     ScrolledTileList* list = tileList();
     if (list) {
-        chooseStartPosition(*list);
+        chooseStartPosition(lobby, *list);
     }
     lobby.lobbyPromShiftPending = false;
     setContainerPos(savedPosition());
     if (list) {
         list->updateNodeStatus(savedPosition().x);
     }
+    showWhereItStands();
+    lobby.lobbyScrollRect = scrollViewRect();
+}
 
+void NewCCScrollViewLayer::showWhereItStands() {
     const engine::Vec2 origin = toWorld(-position());
     setScrollViewRect(origin.x, origin.y, m_viewSize.width, m_viewSize.height);
-    lobby.lobbyScrollRect = scrollViewRect();
 }
 
 void NewCCScrollViewLayer::onExit() {
@@ -63,9 +79,8 @@ void NewCCScrollViewLayer::onExit() {
     }
 }
 
-void NewCCScrollViewLayer::chooseStartPosition(ScrolledTileList& list) {
+void NewCCScrollViewLayer::chooseStartPosition(LobbyFields& lobby, ScrolledTileList& list) {
     DataCenter& data = *DataCenter::SharedDataCenter();
-    LobbyFields& lobby = data.lobby;
     // Another world starts at its beginning.
     if (std::exchange(lobby.lobbyListWorld, data.getMapLayerType()) != data.getMapLayerType()) {
         lobby.lobbyListPos = lobby.lobbyListPosAlt = {};

@@ -2,6 +2,8 @@
 
 #include "dialogs/CustomScrollViewLayer.h"
 
+struct LobbyFields;
+
 /// What the lobby's scroll view asks of its container, the list of machines.
 class ScrolledTileList {
 public:
@@ -26,13 +28,18 @@ public:
     void setContainer(engine::Node* container, int tag, TAG_Direction direction);
     void removeContainer(int tag) { removeChildByTag(tag); }
 
+    /// Puts the list where entering will, and clips it to its view, for the frames that the scene change
+    /// draws before the lobby enters. It takes nothing of what the entry takes.
+    void placeAhead();
     void onEnter() override;
     void onExit() override;
 
 private:
     void onScrolled(float x) override;
     ScrolledTileList* tileList() const;
-    void chooseStartPosition(ScrolledTileList& list);
+    void chooseStartPosition(LobbyFields& lobby, ScrolledTileList& list);
+    /// The view rectangle, from where the layer stands in the world.
+    void showWhereItStands();
 
     engine::Size m_viewSize;
     bool m_madeInLobby;

@@ -36,6 +36,9 @@ public:
     static void preloadPictures();
 
     void bind(engine::LayoutBinder& layout) override;
+    /// The banner stands from the making, since the scene change fades the lobby in before it enters;
+    /// entering builds it again, as ever.
+    void onNodeLoaded() override { initUI(); }
     void onEnter() override;
     void onExit() override;
 

@@ -90,6 +90,7 @@ void MainMenuScene::InitRes() {
     sound().playBackgroudMusic(music);
     if (auto* list = MainMenuLabelLayer::create(this)) {
         addChild(list, kListZ);
+        list->placeAhead();
     }
     LayoutLoaderFix(MainMenuSceneFixLayer::kLayoutFile, MainMenuSceneFixLayer::kClassName,
                     CCbLoaderMainMenuSceneFixLayer());

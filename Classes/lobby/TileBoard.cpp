@@ -61,10 +61,14 @@ NormalLevelLayer* TileBoard::tile(int tag) const {
 }
 
 void TileBoard::updataLevelScrollView() {
+    redrawAll();
+    m_downloads.watch();
+}
+
+void TileBoard::redrawAll() {
     for (const auto& [tag, shown] : m_tiles) {
         redraw(tag);
     }
-    m_downloads.watch();
 }
 
 void TileBoard::redraw(int tag) {

@@ -20,6 +20,8 @@ public:
 
     /// Redraws every tile, and follows the downloads until the list's `unobserveAll`.
     void updataLevelScrollView();
+    /// Redraws every tile, following nothing: for a list that is not on stage yet.
+    void redrawAll();
     /// Starts the download of the tile that was touched last.
     void starDownload();
 

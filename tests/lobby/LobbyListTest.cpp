@@ -10,6 +10,7 @@
 #include "engine/scene/Progress.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MessageBox.h"
+#include "lobby/CarouselNode.h"
 #include "lobby/MachineGate.h"
 #include "lobby/MainMenuScene.h"
 #include "lobby/list/LevelNodeEnter.h"
@@ -332,6 +333,62 @@ TEST_F(LobbyListTest, TheHolidayButtonHasTheListEndBesideItTillTheWeekIsOver) {
     wait(3);
     EXPECT_EQ(find<ActivityButtonNode>(), nullptr) << "the week is over";
     EXPECT_GE(view.scrollViewRect().maxX(), window) << "the list has the edge back";
+}
+
+namespace {
+
+/// What a part of the lobby shows: the visibility of every node from `root` down, in drawing order.
+std::string looksOf(const LobbyListTest& test, engine::Node* root) {
+    std::string looks;
+    for (const engine::Node* node : test.nodes(root)) {
+        looks += node->isShown() ? '+' : '-';
+    }
+    return looks;
+}
+
+} // namespace
+
+// The scene change fades the lobby in before it enters: its list stands in it from its making, the carousel
+// with its page and each machine's tile in its look, where the player left the list and clipped to its view,
+// and entering changes none of it.
+TEST_F(LobbyListTest, TheListStandsWholeInTheLobbyBeforeItEnters) {
+    ASSERT_TRUE(enterLobby());
+    setState(kLaterMachine, 1, Ready);
+    setState(2, 1, NotDownloaded);
+    bringIntoView(kLaterMachine);
+    const NewCCScrollViewLayer& view = *find<MainMenuLabelLayer>()->scrollView();
+    ASSERT_TRUE(waitUntil([&, last = 1.0f]() mutable {
+        return std::exchange(last, view.container()->x()) == view.container()->x();
+    })) << "the list comes to rest";
+    std::map<int, std::string> before;
+    for (NormalLevelLayer* tile : findAll<NormalLevelLayer>()) {
+        before[tile->getLevelIdex()] = looksOf(*this, tile);
+    }
+    const engine::Rect clip = view.scrollViewRect();
+    const float left = view.container()->x();
+    ASSERT_LT(left, 0) << "the list was scrolled";
+
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
+    ASSERT_TRUE(waitUntil([] { return TransitionLayer::Instance() != nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return MainMenuScene::Instance() != nullptr; }));
+    MainMenuScene* lobby = MainMenuScene::Instance();
+    ASSERT_FALSE(lobby->isRunning()) << "the lobby is made before it enters";
+    const auto inLook = [&](engine::Node* root, std::string_view when) {
+        std::map<int, std::string> tiles;
+        for (NormalLevelLayer* tile : findAll<NormalLevelLayer>({}, root)) {
+            tiles[tile->getLevelIdex()] = looksOf(*this, tile);
+        }
+        EXPECT_EQ(tiles, before) << when;
+        const NewCCScrollViewLayer& shown = *findAll<MainMenuLabelLayer>({}, root).at(0)->scrollView();
+        EXPECT_EQ(shown.scrollViewRect(), clip) << when;
+        EXPECT_FLOAT_EQ(shown.container()->x(), left) << when;
+    };
+    inLook(lobby, "made");
+    // Its page turns by itself, but not in the moment that the lobby takes to enter.
+    const std::string carousel = looksOf(*this, findAll<CarouselNode>({}, lobby).at(0));
+    ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+    inLook(nullptr, "entered");
+    EXPECT_EQ(looksOf(*this, find<CarouselNode>()), carousel);
 }
 
 // On the way back the lobby's pictures are named to the decoders by the frame that builds it at the latest:

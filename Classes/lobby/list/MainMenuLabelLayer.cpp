@@ -29,6 +29,12 @@ void MainMenuLabelLayer::onEnter() {
     observe(LobbyMessage::kKeepRightEdgeClear, &MainMenuLabelLayer::keepRightEdgeClear);
 }
 
+void MainMenuLabelLayer::placeAhead() {
+    if (m_scrollView) {
+        m_scrollView->placeAhead();
+    }
+}
+
 void MainMenuLabelLayer::keepRightEdgeClear(const engine::Payload& points) {
     if (m_scrollView) {
         m_scrollView->setRightMargin(static_cast<float>(points.asInt()));

@@ -22,6 +22,9 @@ public:
     bool onTouchBegan(const engine::Touch&) override { return true; }
 
     NewCCScrollViewLayer* scrollView() const { return m_scrollView; }
+    /// Shows the list where entering will put it, once the lobby has added this layer: the scene change fades
+    /// the lobby in before it enters.
+    void placeAhead();
 
 private:
     void initLabelScrollView();

@@ -82,10 +82,14 @@ void MainMenuLabelScrollLayer::bind(engine::LayoutBinder& layout) {
     });
 }
 
+/// The tiles are made with the strip, in their looks of the moment, since the scene change fades the lobby in
+/// before it enters; entering takes its steps as ever, and finds them made.
 void MainMenuLabelScrollLayer::onNodeLoaded() {
     JackPotCenter::getInstance();
     initNodeLevelUi();
     m_promotion.setPlace(m_firstColumnX, m_carouselHolder ? m_carouselHolder->y() : 0);
+    initLayerLevelCCB();
+    m_board.redrawAll();
 }
 
 void MainMenuLabelScrollLayer::onEnter() {
