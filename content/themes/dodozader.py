@@ -9,11 +9,14 @@ from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["DodozadER"]
-BAR = (800, 78)
-# The title stands at the bar's left end, and the path runs from there to the castle: 200 steps of 1.9 points from its
-# start reach its end.
-PATH_START, PATH_END, CASTLE_X = -71, 309, 352
-TITLE_SIZE = (280, 60)
+# The bar in its own points: 200 steps of 3.29 points take the princess from the path's start to its end.
+BAR = (800, 112)
+PATH_START, PATH_END, CASTLE_X = -349, 309, 352
+# The header over the frame holds the title and, right of it, the whole bar drawn smaller, so that no step of the
+# walk crosses the title.
+HEADER_WIDTH, TITLE_SIZE, TITLE_GAP = 800, (236, 56), 8
+BAR_SCALE = (HEADER_WIDTH - TITLE_SIZE[0] - TITLE_GAP) / BAR[0]
+BAR_X = HEADER_WIDTH / 2 - BAR[0] * BAR_SCALE / 2
 ITEM = 128
 
 looks = Looks(MACHINE)
@@ -46,25 +49,26 @@ def specials():
 
 
 def top_bar():
-    """The collect path: the princess (tag 100) walks from its start to the castle (102); 101 is the money."""
+    """The collect path: the princess (tag 100) walks from its start to the castle (102); 101 is the money, above
+    her head at every step."""
     with MACHINE.folder():
-        plate = sprite(art.panel(*BAR, MACHINE.palette, radius=36))
-        path = sprite(art.box(PATH_END - PATH_START, 8, MACHINE.palette.light, 4), opacity=150).at(
-            (PATH_START + PATH_END) / 2, -14)
+        plate = sprite(art.panel(*BAR, MACHINE.palette, radius=50))
+        path = sprite(art.box(PATH_END - PATH_START, 11, MACHINE.palette.light, 5), opacity=150).at(
+            (PATH_START + PATH_END) / 2, -40)
         middle = (PATH_START + PATH_END) / 2
-        lock = group(icon("🔒", 40), label("FREE SPINS", 22, CREAM, 180).at(90, 0), visible=False).at(middle - 60, -14)
+        lock = group(icon("🔒", 56), label("FREE SPINS", 30, CREAM, 250).at(126, 0), visible=False).at(middle - 84, -30)
         lock.play("idleframe_down", motion.shown())
-        castle = group(icon("🏰", 82), tag=102).at(CASTLE_X, 4)
+        castle = group(icon("🏰", 96), tag=102).at(CASTLE_X, 6)
         castle.play("actionframe1", motion.pulse(0.6, 1.3, beats=4))
-        money = label("0", 30, GOLD, 180, tag=101).at(middle, 20)
+        money = label("0", 38, GOLD, 250, tag=101).at(middle, 32)
         money.play("actionframe", motion.pulse(0.4, 1.3))
-        figure = group(tag=100).at(PATH_START, -4)
+        figure = group(tag=100).at(PATH_START, -16)
         glow = sprite(art.glow(*BAR, (255, 200, 240), 1.3), blend="add", visible=False)
         glow.play("actionframe", motion.shown(), motion.fade_out(0.3, 0.4))
         layout("Socre_DodozadER_Top", group(plate, path, lock, money, castle, figure, glow),
                {"idleframe": 0, "idleframe_down": 0, "actionframe": 0.7, "actionframe1": 2.4})
-        princess = icon("👸", 62).at(0, 14)
-        princess.play("actionframe", motion.bob(0.5, 10)).play("actionframe1", motion.bob(0.33, 12, beats=4))
+        princess = icon("👸", 64)
+        princess.play("actionframe", motion.bob(0.5, 8)).play("actionframe1", motion.bob(0.33, 12, beats=4))
         layout("DodozadER_Top_D", group(princess), {"idleframe": 0, "actionframe": 0.5, "actionframe1": 1.36})
         slipper = group(particles(effects.trail("DodozadER_slipper_trail.plist", PINK)), icon("👠", 70))
         layout("Socre_DodozadER_Bonusfly", group(slipper.play("actionframe", motion.pulse(0.5, 1.2))),
@@ -72,10 +76,10 @@ def top_bar():
 
 
 def machine():
-    shoes = group(member="shoesLayer").at(0, 0)
+    shoes = group(member="shoesLayer").at(BAR_X, 0)
     title = title_plate(MACHINE, width=TITLE_SIZE[0], height=TITLE_SIZE[1], crest=False, mascot=False)
-    machine_screen(MACHINE, header=group(group(member="topLayer"), shoes,
-                                         title.at(-BAR[0] / 2 + 12 + TITLE_SIZE[0] / 2, 0)))
+    machine_screen(MACHINE, header=group(group(member="topLayer", scale=BAR_SCALE).at(BAR_X, 0), shoes,
+                                         title.at(-HEADER_WIDTH / 2 + TITLE_SIZE[0] / 2, 0)))
 
 
 def bonus_game():

@@ -67,7 +67,7 @@ TEST_F(DodozadERTest, SlippersWalkThePrincessAStepEachAndAddAHundredthOfTheBet) 
     ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_EQ(GameModeDodozadER::collectedSteps(), 3);
     EXPECT_EQ(GameModeDodozadER::collectedMoney(), 3 * (totalBet() / 100));
-    EXPECT_NEAR(figureX(), start + 3 * DodozadERGameLayer::kStep, 0.01);
+    EXPECT_NEAR(figureX(), start + 9.87f, 0.01) << "three steps of 3.29 points";
     EXPECT_EQ(coins(), before + lastWin()) << "the path pays nothing yet";
 
     // The figure stands where the steps say, however many, and never past the path's end.

@@ -25,9 +25,8 @@ public:
     static constexpr float kFlyAfter = 0.5f;
     static constexpr float kFlight = 0.5f;
     static constexpr float kWalkAfter = 0.8f;
-    /// The figure's step on the bar for each special bonus, and the x at which the path ends; the path starts
-    /// right of the title, at the figure's place in the layout.
-    static constexpr float kStep = 1.9f;
+    /// The figure's step on the bar for each special bonus, and the x at which the path ends.
+    static constexpr float kStep = 3.29f;
     static constexpr float kPathEnd = 309;
     static constexpr float kShortWalk = 0.66f;
     static constexpr float kLongWalk = 1.32f;
