@@ -39,9 +39,7 @@ void grantTheRest() {
             TimedOffers::setDoubleExpTime(static_cast<int>(seconds));
             break;
         case VipSales::GoodsKind::MultiplierWheels:
-            settings.setInt(Privileges::kMultiplierWheelsKey,
-                            settings.getInt(Privileges::kMultiplierWheelsKey) +
-                                static_cast<int>(goods.value));
+            settings.setInt(Privileges::kMultiplierWheelsKey, Privileges::multiplierWheelsWith(goods.value));
             break;
         default:
             break;

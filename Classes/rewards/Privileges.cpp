@@ -3,6 +3,9 @@
 #include "rewards/RewardServices.h"
 #include "state/RewardMarks.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace rewards;
 
 void Privileges::grant(PrizeKind kind, std::int64_t amount) {
@@ -29,8 +32,7 @@ void Privileges::grant(PrizeKind kind, std::int64_t amount) {
         break;
     case PrizeKind::MultiplierWheels:
         // With the coins of the same prize, when they are being stored.
-        RewardMarks::shared().store(
-            {kMultiplierWheelsKey, std::int64_t{std::max(0, multiplierWheels()) + count}});
+        RewardMarks::shared().store({kMultiplierWheelsKey, std::int64_t{multiplierWheelsWith(count)}});
         break;
     case PrizeKind::VipPoints:
         gameState().addTotalVipPointsNum(count);
@@ -41,6 +43,11 @@ void Privileges::grant(PrizeKind kind, std::int64_t amount) {
 
 int Privileges::multiplierWheels() {
     return settings().getInt(kMultiplierWheelsKey);
+}
+
+int Privileges::multiplierWheelsWith(std::int64_t more) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{std::max(0, multiplierWheels())} + more, 0,
+                                                     std::numeric_limits<int>::max()));
 }
 
 void Privileges::useMultiplierWheel() {

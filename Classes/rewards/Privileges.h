@@ -19,6 +19,9 @@ inline constexpr const char* kMsgCoinsGranted = "privileges_coins_granted";
 void grant(PrizeKind kind, std::int64_t amount);
 
 int multiplierWheels();
+/// The wheels held with so many more, at most the most that the stored count holds: a restored save may hold
+/// that many.
+int multiplierWheelsWith(std::int64_t more);
 /// Takes one away, if there is one.
 void useMultiplierWheel();
 

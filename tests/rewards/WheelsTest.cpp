@@ -99,6 +99,16 @@ TEST_F(WinWheelTest, PaysTheFactorThatItShowsForOneOwnedSpin) {
     EXPECT_EQ(Privileges::multiplierWheels(), 0);
 }
 
+TEST_F(WinWheelTest, AStoredCountOfWheelsNeitherWrapsNorGoesBelowNone) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& [stored, after] :
+         {std::pair{-5, 3}, std::pair{kMost - 1, kMost}, std::pair{kMost, kMost}}) {
+        engine::Settings::shared().setInt(Privileges::kMultiplierWheelsKey, stored);
+        Privileges::grant(PrizeKind::MultiplierWheels, 3);
+        EXPECT_EQ(Privileges::multiplierWheels(), after) << stored;
+    }
+}
+
 // A second prize's wheel may open over the first before that one is collected: each answers its own wheel
 // alone, pays once, and closes on its own COLLECT.
 TEST_F(WinWheelTest, TwoWheelsOfOneKindEachAnswerTheirOwn) {

@@ -36,8 +36,7 @@ _INAPP_TYPE purchaseReason(NODE_ROULETTE_TYPE wheel) {
 }
 
 void grantWheelSpin() {
-    settings().setInt(Privileges::kMultiplierWheelsKey,
-                      std::max(0, settings().getInt(Privileges::kMultiplierWheelsKey)) + 1);
+    settings().setInt(Privileges::kMultiplierWheelsKey, Privileges::multiplierWheelsWith(1));
     settings().flush();
 }
 
