@@ -72,6 +72,14 @@ def jackpot_panel(machine, yin, yang, *extras):
     return group(title_plate(machine, height=TITLE_HEIGHT).at(0, TITLE_RISE), group(member="jackpotNode").at(0, -5))
 
 
+def plinth(machine):
+    """The base that the frame stands on, for the screen's `behind`: the twins' reels are shorter than the screen, and
+    it fills what they leave above the bottom bar, which covers its lower end on any window."""
+    width, height = frame_size(machine)
+    depth = 260
+    return sprite(art.panel(width - 60, depth, machine.palette, 24, 6)).at(0, REELS_Y - height / 2 - depth / 2 + 24)
+
+
 def settlement_popups(machine, sides, two_layouts=False):
     """The popup of a ladder win and of the free spins added. `sides` gives each side's (picture file, glyph,
     colour); the ladder popup shows the first side's picture until the code sets the side."""
