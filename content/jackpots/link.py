@@ -23,15 +23,16 @@ TITLE_HEIGHT = 68
 PILL_WIDTH = 66
 
 
-def side_pool(tier, tag, width, height):
-    """A pool's plate with its tier's name on a pill at its left, and its label (tagged `tag`) for the caller to place
-    `PILL_WIDTH / 2 + 2` right of the plate's middle, beside the pill."""
+def side_pool(tier, tag, width, height, label_width=None):
+    """A pool's plate with its tier's name on a pill at its left, and its label (tagged `tag`, `label_width` wide or as
+    wide as the plate leaves beside the pill) for the caller to place `PILL_WIDTH / 2 + 2` right of the plate's middle,
+    beside the pill."""
     color = TIERS[tier]
     plate = art.layered(width, height, (art.box(width - 4, height - 4, darker(color, 0.8), 14), 0, 0),
                         (art.frame(width, height, color, 16, 3), 0, 0),
                         (art.button(PILL_WIDTH, height - 10, color), -width / 2 + PILL_WIDTH / 2 + 6, 0),
                         (art.words(PILL_WIDTH - 14, height - 20, tier, WHITE), -width / 2 + PILL_WIDTH / 2 + 6, 1))
-    return sprite(plate), label("0", 22, GOLD, width - PILL_WIDTH - 18, tag=tag)
+    return sprite(plate), label("0", 22, GOLD, label_width or width - PILL_WIDTH - 18, tag=tag)
 
 
 def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None, label_widths=None,
@@ -42,10 +43,11 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
     given, and its plate 22 wider. Given a machine as `free_look`, the panel is a layout of its own
     ("Socre_<key>_Pools"), whose "freespin" lights a glowing rim round it in the free spins' colours and whose
     "normal" puts it out. Given a machine as `title`, its title stands in the panel's middle, between the pools
-    stacked two a side (`TITLED_POOL` large), and gives way with them.
+    stacked two a side (`TITLED_POOL` large), and gives way with them; given `label_widths` too, each side's plates are
+    as wide as its wider label needs, and the title has what is left of `TITLED_WIDTH`.
     """
     if title is not None:
-        return _titled_pools(title, spacing, member, extras, free_look)
+        return _titled_pools(title, spacing, member, extras, free_look, label_widths)
     widths = [w + 22 for w in label_widths] if label_widths else [width] * 4
     total = sum(widths) + 3 * spacing
     plates, labels = [], []
@@ -60,18 +62,28 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
     return _pool_panel(plates, labels, (total, height), member, extras, free_look)
 
 
-def _titled_pools(machine, spacing, member, extras, free_look):
+def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None):
     width, height = TITLED_POOL
+    labels_of = label_widths or [None] * 4
+    # The Grand and the Major at the left, the Minor and the Mini at the right.
+    sides = [max(width if shown is None else shown + PILL_WIDTH + 18 for shown in pair)
+             for pair in (labels_of[:2], labels_of[2:])]
     title = title_plate(machine, height=TITLE_HEIGHT, crest=False, mascot=True,
-                        widest=TITLED_WIDTH - 2 * (width + spacing))
-    x = title.room[0] / 2 + spacing + width / 2
+                        widest=TITLED_WIDTH - sum(sides) - 2 * spacing)
+    left, right = title.room[0] / 2 + spacing + sides[0] / 2, title.room[0] / 2 + spacing + sides[1] / 2
+    # Unequal sides shift the title so that the whole panel stays in the middle of the header's room.
+    shift = (sides[0] - sides[1]) / 2
     y = height / 2 + 2
+    places = ((-left, y), (-left, -y), (right, y), (right, -y))
     plates, labels = [], []
-    for index, (tier, (px, py)) in enumerate(zip(reversed(TIERS), ((-x, y), (-x, -y), (x, y), (x, -y)))):
-        plate, number = side_pool(tier, GRAND_TAG + index, width, height)
-        plates.append(plate.at(px, py))
-        labels.append(number.at(px + PILL_WIDTH / 2 + 2, py))
-    return _pool_panel(plates, labels, (2 * x + width, 2 * height + 4), member, [title, *extras], free_look)
+    for index, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
+        plate, number = side_pool(tier, GRAND_TAG + index, sides[index // 2], height, labels_of[index])
+        plates.append(plate.at(px + shift, py))
+        labels.append(number.at(px + shift + PILL_WIDTH / 2 + 2, py))
+    if shift:
+        title.at(shift, 0)
+    return _pool_panel(plates, labels, (left + right + sum(sides) / 2, 2 * height + 4), member, [title, *extras],
+                       free_look)
 
 
 def _pool_panel(plates, labels, size, member, extras, free_look):

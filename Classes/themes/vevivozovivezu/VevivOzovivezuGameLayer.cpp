@@ -111,8 +111,8 @@ LinkLook pumpkinLook() {
     look.freeSpinTimelines.backdrop = nullptr;
     look.freeSpinTimelines.backdropBack = nullptr;
     look.symbolDepths = symbolDepths;
-    // The widest each pool's label shows, Grand to Mini: as wide as its plate beside the title.
-    look.jackpotLabels.widest = {104.0f, 104.0f, 104.0f, 104.0f};
+    // The widest each pool's label shows, Grand to Mini; its plate beside the title is as wide as its label.
+    look.jackpotLabels.widest = {203.5f, 203.5f, 151.75f, 136.75f};
     // A jackpot's popup sounds as it opens, and the round's result a moment after it opens.
     look.jackpotCoinSound = "{lower}_wincoinpopstart_effect.mp3";
     look.resultSound = "{lower}_wincoinpopstart_effect.mp3";
