@@ -4,9 +4,11 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusHandOff.h"
 #include "machine/freespins/RewardSpins.h"
+#include "machine/screen/ScreenControls.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/ProgressBar.h"
+#include "machine/wins/PayTableLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/BonusGameTable.h"
 #include "state/SqliteDataCenter.h"
@@ -267,6 +269,27 @@ TEST_F(SpinCycleTest, TapsAtAPlayersPaceAreHeardInEveryPhaseThatHearsThem) {
     ASSERT_TRUE(waitUntilIdle());
     wait(4);
     EXPECT_EQ(spins(), before + 1) << "auto spin ended with the spin that ran";
+}
+
+TEST_F(SpinCycleTest, ABarButtonBetweenTwoAutoSpinsEndsAutoSpinBeforeItsPopupOpens) {
+    const auto spins = [] { return gameState().getTotalSpinNum(); };
+    holdSpin();
+    rig(losingGrid());
+    // The pause after a spin, once the auto-spin tick has booked the next one: no shield, so the bar hears.
+    ASSERT_TRUE(waitUntil([] {
+        return screen().spinState().areGatesClosed() && screen().getSpinStage() == SPIN_STAGE_IDLE &&
+               screen().ButtonIsCanClicked();
+    }));
+    const int before = spins();
+    const std::int64_t balance = coins();
+    screen().part<ScreenControls>().onButtonClicked(BarButton::PayTable);
+    ASSERT_TRUE(waitFor<PayTableLayer>(1));
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    wait(4);
+    EXPECT_EQ(spins(), before) << "a spin started under the popup";
+    EXPECT_EQ(coins(), balance);
+    EXPECT_EQ(screen().getSpinStage(), SPIN_STAGE_IDLE);
+    EXPECT_TRUE(screen().spinState().areGatesOpen()) << "the machine is left ready for the next press";
 }
 
 TEST_F(SpinCycleTest, EffectsThatNobodyHandlesDoNotStopTheQueue) {

@@ -78,6 +78,9 @@ void ScreenControls::onButtonClicked(BarButton button) {
     if (!ButtonIsCanClicked()) {
         return;
     }
+    // Between two auto spins no shield is up: a bar button is the player taking over, so auto spin ends
+    // before its popup or the way home opens, and no spin starts under them.
+    endAutoSpin();
     switch (button) {
     case BarButton::RaiseBet:
     case BarButton::LowerBet:

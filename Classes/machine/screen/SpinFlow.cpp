@@ -78,6 +78,7 @@ void SpinFlow::request() {
         gameState().freeSpin.repeatStarted = false;
     }
     m_screen.cancel(&GameMainLayer::SpinBtnEnProc);
+    m_autoSpinStartPending = false;
     cancelLineTimers();
     m_screen.addShieldLayer();
     m_screen.part<ScreenControls>().inVisibleTurntableBtn();
@@ -220,12 +221,19 @@ void SpinFlow::autoSpinStarGenerator() {
 
 void SpinFlow::overAutoSpinGenerator() {
     m_screen.cancel(&SpinFlow::generatorAutoSpin);
+    // Ended in the pause between two spins, auto spin takes back the spin that its tick had booked, which
+    // would otherwise start with nothing to show for it under whatever the ending tap opened.
+    if (std::exchange(m_autoSpinStartPending, false) && areReelsIdle()) {
+        m_screen.cancel(&GameMainLayer::SpinBtnEnProc);
+        m_screen.spinState().openGates();
+    }
 }
 
 void SpinFlow::generatorAutoSpin() {
     SpinState& state = m_screen.spinState();
     if (gameState().getCurrSpinMode() == SPIN_MODE::Auto && state.areGatesOpen()) {
         state.closeGates();
+        m_autoSpinStartPending = true;
         m_screen.runLater(&GameMainLayer::SpinBtnEnProc, kAutoSpinPause);
         scheduleCleanUps(kAutoSpinPause, false);
     }

@@ -67,4 +67,6 @@ private:
     void bookTestRewardSpin();
 
     bool m_cascadeRuns = false;
+    // The auto-spin tick has closed the gates for a spin that starts after the pause, with no shield up yet.
+    bool m_autoSpinStartPending = false;
 };
