@@ -5,6 +5,7 @@
 #include "engine/io/Settings.h"
 #include "minigames/ScratchCardLayer.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "state/RewardMarks.h"
 
 #include <algorithm>
@@ -76,7 +77,8 @@ std::int64_t finishCard(REWARD_SYMBOL_TYPE prize) {
     // stay in hand.
     std::vector<RewardMarks::Mark> marks{
         {std::string(kCardsKey), std::int64_t{cardsInHand() - 1}},
-        {std::string(kFinishedTodayKey), std::int64_t{settings().getInt(kFinishedTodayKey) + 1}}};
+        {std::string(kFinishedTodayKey),
+         std::int64_t{RecordBounds::countedOnce(settings().getInt(kFinishedTodayKey))}}};
     if (settings().getBool(kFirstFinishedKey)) {
         marks.push_back({std::string(kLastShownKey), DataCenter::getCurrSystemTime()});
     }

@@ -5,6 +5,7 @@
 #include "rewards/NewRewardVideoControl.h"
 #include "rewards/NoRewardVideo.h"
 #include "rewards/RewardServices.h"
+#include "state/RecordBounds.h"
 #include "tables/CsvUtil.h"
 
 using namespace rewards;
@@ -18,7 +19,8 @@ std::string countPicture(int count) {
 void countOffer() {
     constexpr int kSecondsBetweenOffers = 300;
     engine::purgeLoaders();
-    settings().setInt(DoubleWinCoinVideo::kTimesKey, settings().getInt(DoubleWinCoinVideo::kTimesKey) + 1);
+    settings().setInt(DoubleWinCoinVideo::kTimesKey,
+                      RecordBounds::countedOnce(settings().getInt(DoubleWinCoinVideo::kTimesKey)));
     storeInt(DoubleWinCoinVideo::kNextTimeKey, now() + kSecondsBetweenOffers);
 }
 

@@ -2,6 +2,7 @@
 
 #include "rewards/AdNetworks.h"
 #include "rewards/RewardServices.h"
+#include "state/RecordBounds.h"
 #include "tables/CsvUtil.h"
 
 using namespace rewards;
@@ -88,7 +89,9 @@ void NewAdsControl::setAdsOldTime(std::int64_t seconds) {
 
 bool NewAdsControl::passesGate(int interval) {
     const bool passes = now() - gameState().ads.lastAdTime >= interval;
-    storeInt(kRefusalsKey, passes ? 0 : settings().getInt(kRefusalsKey) + 1);
+    // A count below none holds the next requests back, one each, by design; only its top is bounded.
+    const int refusals = settings().getInt(kRefusalsKey);
+    storeInt(kRefusalsKey, passes ? 0 : refusals < 0 ? refusals + 1 : RecordBounds::countedOnce(refusals));
     if (passes) {
         setAdsOldTime(0);
     }

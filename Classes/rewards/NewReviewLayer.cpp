@@ -5,6 +5,7 @@
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/RewardServices.h"
 #include "rewards/SpriteRollNode.h"
+#include "state/RecordBounds.h"
 #include "state/RewardMarks.h"
 #include "tables/CsvUtil.h"
 #include "util/BaseUtil.h"
@@ -255,8 +256,8 @@ void NewReviewLayer::onPress() {
     playClickSound();
     {
         const RewardMarks::Paying paying(
-            {{kCollectCountKey, std::int64_t{settings().getInt(kCollectCountKey) + 1}},
-             {kReadTimesKey, std::int64_t{settings().getInt(kReadTimesKey) + 1}},
+            {{kCollectCountKey, std::int64_t{RecordBounds::countedOnce(settings().getInt(kCollectCountKey))}},
+             {kReadTimesKey, std::int64_t{RecordBounds::countedOnce(settings().getInt(kReadTimesKey))}},
              {kLastCollectKey, now()}});
         Privileges::grant(PrizeKind::Coins, m_reward);
     }

@@ -10,6 +10,7 @@
 #include "rewards/NewRewardVideoControl.h"
 #include "social/MailStore.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "state/RewardMarks.h"
 #include "store/Packages.h"
 #include "tables/CsvUtil.h"
@@ -219,7 +220,7 @@ void InboxMode::deleteRewardVideoData(bool force) {
 }
 
 void InboxMode::noteVideoStarted() {
-    settings().setInt(kVideosStartedKey, settings().getInt(kVideosStartedKey) + 1);
+    settings().setInt(kVideosStartedKey, RecordBounds::countedOnce(settings().getInt(kVideosStartedKey)));
     settings().setInt64(kVideoRestEndKey, TimeUtil::getCurrentTime() + kVideoRestSeconds);
     settings().setBool(kVideoPlayingKey, m_videoPlaying);
     settings().flush();

@@ -44,6 +44,11 @@ public:
     bool isVipLevel(std::int64_t level) const { return level >= 1 && level <= m_highestVipLevel; }
     static bool isVipPoints(std::int64_t points);
     static bool isSavedTime(std::int64_t seconds) { return seconds >= 0 && seconds <= kLatestSavedTime; }
+    /// A saved count raised by one. A count below none was damaged and starts again from none; one at the
+    /// most the record's 32 bits hold stays there rather than wrap round.
+    static int countedOnce(int count) {
+        return count < 0 ? 1 : count < std::numeric_limits<int>::max() ? count + 1 : count;
+    }
 
     /// The table's last level.
     int highestLevel() const { return static_cast<int>(m_experienceToPass.size()); }

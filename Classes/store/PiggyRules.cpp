@@ -2,6 +2,7 @@
 
 #include "engine/io/Settings.h"
 #include "state/PiggySizes.h"
+#include "state/RecordBounds.h"
 #include "state/TimedOffers.h"
 #include "store/Packages.h"
 
@@ -31,12 +32,13 @@ const PiggySize& size() {
     return kPiggySizes[TimedOffers::getPiggyBreakTimes()];
 }
 
-/// The bank grows at every second break.
+/// The bank grows at every second break: at each that follows an odd count of them, which a count held at its
+/// most stays.
 void breakOpen() {
-    const int breaks = settings().getInt(TimedOffers::kPiggyBreakTotalKey) + 1;
+    const int before = std::max(settings().getInt(TimedOffers::kPiggyBreakTotalKey), 0);
     const int rawSize = settings().getInt(TimedOffers::kPiggyBreakNumKey);
-    settings().setInt(TimedOffers::kPiggyBreakTotalKey, breaks);
-    if (breaks % 2 == 0 && rawSize < kLastRawSize) {
+    settings().setInt(TimedOffers::kPiggyBreakTotalKey, RecordBounds::countedOnce(before));
+    if (before % 2 == 1 && rawSize < kLastRawSize) {
         settings().setInt(TimedOffers::kPiggyBreakNumKey, rawSize + 1);
     }
     settings().setBool(Purchases::kFirstBuySaleBonusKey, true);

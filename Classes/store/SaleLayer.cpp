@@ -5,6 +5,7 @@
 #include "engine/ui/Menu.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "state/AmountText.h"
+#include "state/RecordBounds.h"
 #include "store/NoCoinProcessManager.h"
 #include "store/OutOfCoins.h"
 #include "store/SalesManager.h"
@@ -90,7 +91,7 @@ void SaleLayer::onEnter() {
     if (m_sale.saleName == SalesManager::kRandomSale && sales().getTrigger() == SaleTrigger::kLobby) {
         engine::Settings& settings = engine::Settings::shared();
         settings.setInt(SalesManager::kLobbyPopupCountKey,
-                        settings.getInt(SalesManager::kLobbyPopupCountKey) + 1);
+                        RecordBounds::countedOnce(settings.getInt(SalesManager::kLobbyPopupCountKey)));
         settings.flush();
     }
     if (!m_pictures.empty()) {

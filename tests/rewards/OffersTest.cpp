@@ -1,11 +1,17 @@
 #include "engine/core/Notifications.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Menu.h"
+#include "minigames/ScratchCards.h"
+#include "outcome/OutcomeRecords.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "rewards/AdNetworks.h"
 #include "rewards/AppRaterAndAdsControl.h"
 #include "rewards/AppRaterLayer.h"
+#include "rewards/DoubleWinCoinVideo.h"
 #include "rewards/ExciteLayer.h"
 #include "rewards/GamePromotionLayer.h"
 #include "rewards/NewAdsControl.h"
+#include "rewards/NewReviewLayer.h"
 #include "rewards/NewRewardVideoControl.h"
 #include "rewards/NewScrollViewPromLayer.h"
 #include "rewards/NewVideoReward.h"
@@ -15,10 +21,17 @@
 #include "rewards/TimedPromotion.h"
 #include "social/InboxMode.h"
 #include "state/Purchases.h"
+#include "state/TimedOffers.h"
+#include "store/PiggyRules.h"
+#include "store/SaleLayer.h"
+#include "store/SalesManager.h"
 #include "store/StoreMessages.h"
 #include "tables/CsvUtil.h"
 #include "tables/download/DownloadedTables.h"
 #include "tests/rewards/RewardTest.h"
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -260,6 +273,96 @@ TEST_F(OfferTest, TheRatingPromptReturnsAfterFiveLaunchesButNotAfterANo) {
         tapLabel(launch == 0 ? "LATER" : "NO THANKS");
     }
     EXPECT_EQ(asked, "?.....?.......");
+}
+
+} // namespace
+
+namespace {
+
+/// A machine open, so that a spin can be booked, with the popups that count opened over it.
+class SavedCountTest : public RewardTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(openMachine()); }
+};
+
+// A damaged profile may hold any count: raised, one below none starts again from none (or, for the ads, is
+// the run of requests that it holds back, as by design), and one at the most stays there rather than wrap
+// round below none, where the offer, the relief or the bank's growth would follow the wrapped number.
+TEST_F(SavedCountTest, ADamagedCountNeitherWrapsNorHoldsItsFeatureBack) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        std::string key;
+        std::function<void()> raise;
+        int fromBelowNone;
+    } cases[] = {
+        {kReliefFundsTimesKey,
+         [this] {
+             ProbabilityCtrl::SharedProbaInfo()->setIsReliefFunds(true);
+             startSpin(losingGrid());
+             ASSERT_TRUE(waitUntilIdle());
+         },
+         1},
+        {"reward_video_watch_times", [] { InboxMode::SharedInboxMode()->noteVideoStarted(); }, 1},
+        {NewAdsControl::kRefusalsKey,
+         [this] {
+             state().setCurrLevelIdx(9, false);
+             state().ads.lastAdTime = now();
+             NewAdsControl::atBreak(ADS_TYPE::ADS_BACK_AD);
+         },
+         0},
+        {NewReviewLayer::kCollectCountKey,
+         [this] {
+             open<NewReviewLayer>();
+             ASSERT_TRUE(waitUntil([this] { return shows("COLLECT"); }));
+             tapLabel("COLLECT");
+             EXPECT_TRUE(closes<NewReviewLayer>());
+         },
+         1},
+        {DoubleWinCoinVideo::kTimesKey,
+         [this] {
+             open<DoubleWinCoinVideo>();
+             EXPECT_TRUE(closes<DoubleWinCoinVideo>(15));
+         },
+         1},
+        {SalesManager::kLobbyPopupCountKey,
+         [this] {
+             // The random sale that the lobby offers, which a count past the day's limit holds back.
+             EachSaleInfo sale{.saleName = SalesManager::kRandomSale,
+                               .showTime = 3600,
+                               .startTime = "2020-01-01 00:00:00",
+                               .endTime = "2099-01-01 00:00:00",
+                               .triggerList = {"lobby"}};
+             sale.goodsList.push_back({.productId = "0.99", .price = "0.99", .pictures = {}});
+             engine::Files::makeFolders(SalesManager::folderOf(sale.saleName));
+             SalesManager& sales = *SalesManager::getInstance();
+             sales.setAllSaleInfo({{sale.saleName, sale}});
+             sales.updateSalesInfoBy("lobby");
+             if (sales.haveSale()) {
+                 SaleLayer::open(scene());
+                 wait(0.5f);
+             }
+         },
+         1},
+        {std::string(TimedOffers::kPiggyBreakTotalKey), [] { PiggyRules::offer().onGranted(); }, 1},
+        {ScratchCards::kFinishedTodayKey, [] { ScratchCards::finishCard(REWARD_SYMBOL_TYPE::OneFiftyK); }, 1},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [stored, after] : {std::pair{-1, c.fromBelowNone}, std::pair{kMost, kMost}}) {
+            SCOPED_TRACE(c.key + " stored as " + std::to_string(stored));
+            settings().setInt(c.key, stored);
+            c.raise();
+            EXPECT_EQ(settings().getInt(c.key), after);
+        }
+    }
+
+    // The bank grows at every second break, and still does past a count held at its most.
+    settings().setInt(TimedOffers::kPiggyBreakNumKey, 0);
+    for (const int stored : {1, kMost}) {
+        const int size = settings().getInt(TimedOffers::kPiggyBreakNumKey);
+        settings().setInt(std::string(TimedOffers::kPiggyBreakTotalKey), stored);
+        PiggyRules::offer().onGranted();
+        EXPECT_EQ(settings().getInt(TimedOffers::kPiggyBreakNumKey), size + 1) << stored;
+    }
 }
 
 } // namespace

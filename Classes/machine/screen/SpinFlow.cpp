@@ -25,6 +25,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/RecordBounds.h"
 #include "tables/CsvUtil.h"
 
 using namespace machine;
@@ -123,7 +124,8 @@ void SpinFlow::bookSpin() {
 void SpinFlow::settleOutcomeMarks(bool picksTier) {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     if (outcome.getIsReliefFunds()) {
-        settings().setInt(kReliefFundsTimesKey, settings().getInt(kReliefFundsTimesKey) + 1);
+        settings().setInt(kReliefFundsTimesKey,
+                          RecordBounds::countedOnce(settings().getInt(kReliefFundsTimesKey)));
         settings().flush();
     }
     if (picksTier) {
