@@ -38,6 +38,8 @@ public:
     /// Loads the layout's lines and keeps as many as the machine plays.
     void updateLineTypeByCsv();
     const std::vector<LineTypeTag>& getLineType() const { return m_vecLineType; }
+    /// Moves on whenever the lines are loaded or cut, so that what is worked out from them can be kept.
+    int linesEdition() const { return m_linesEdition; }
 
     // Evaluation.
 

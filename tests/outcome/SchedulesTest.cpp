@@ -30,12 +30,14 @@ public:
 };
 
 TEST_F(Schedules, ScattersAndBonusesComeExactlyAsOftenAsTheirRowsSayAndOnOneLine) {
-    // Tall and uneven windows too: their lines reach the fourth and fifth rows and a sixth reel.
-    for (const char* layout : {"3x5", "4x6", "3-4-5-4-3"}) {
+    // Tall and uneven windows too: their lines reach the fourth and fifth rows and a sixth reel, and the
+    // last one has more lines than a word of bits holds.
+    for (const auto& [layout, lineCount] :
+         {std::pair{"3x5", "30"}, {"4x6", "30"}, {"3-4-5-4-3", "30"}, {"3-4-5-6-7-7", "80"}}) {
         for (const auto& [key, symbol] :
              {std::pair{"scatter_prob", SYMBOL_SCATTER}, {"bonus_prob", SYMBOL_BONUS}}) {
             SCOPED_TRACE(fmt::format("{} {}", layout, key));
-            open(MODE_SMALL_WILD, {{key, "20;5;4;3;2;1"}, {"matarix_mode", layout}});
+            open(MODE_SMALL_WILD, {{key, "20;5;4;3;2;1"}, {"matarix_mode", layout}, {"line_num", lineCount}});
             expectEachCycle(20, {{1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}}, [symbol = symbol] {
                 // One alone may land on any cell in view, also on one that no line crosses.
                 const int count = countOf(symbol);
