@@ -7,6 +7,7 @@
 #include "social/FBCommunityMode.h"
 #include "social/InviteMode.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "store/PurchaseRoad.h"
 #include "tables/DownloadRecords.h"
 #include "util/AppSettings.h"
@@ -113,8 +114,8 @@ int PlatformCallbacks::adSwitchFlag() {
 }
 
 int PlatformCallbacks::secondsToFullBonus() {
-    return HourlyBonusTime::secondsToFull(m_clock.now(),
-                                          m_settings.getInt64(HourlyBonusTime::kLastCollectedKey));
+    return HourlyBonusTime::secondsToFull(
+        m_clock.now(), RecordBounds::savedTime(m_settings.getInt64(HourlyBonusTime::kLastCollectedKey)));
 }
 
 void PlatformCallbacks::onMainThread(std::function<void()> effect) {

@@ -6,6 +6,7 @@
 #include "net/UserBehaviorAnalyze.h"
 #include "state/DataCenter.h"
 #include "state/PiggySizes.h"
+#include "state/RecordBounds.h"
 #include "store/PurchaseRoad.h"
 #include "tables/DownloadRecords.h"
 #include "util/AppKeys.h"
@@ -77,7 +78,7 @@ void handleLaterStart(Settings& settings) {
         JniGameForAndroidNS::sendFirebaseEventName("scratchcard_free_times");
     }
     // One day, whatever the key's name says.
-    if (DataCenter::getCurrSystemTime() - settings.getInt64(kFirstInstallTimeKey) >=
+    if (DataCenter::getCurrSystemTime() - RecordBounds::savedTime(settings.getInt64(kFirstInstallTimeKey)) >=
         TimeUtil::kSecondsPerDay) {
         settings.setBool(kNoLongerNewKey, true);
     }

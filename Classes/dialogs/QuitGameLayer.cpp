@@ -5,6 +5,7 @@
 #include "engine/ui/Menu.h"
 #include "net/PlayerReports.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
 #include "util/HourlyBonusTime.h"
 #include "util/JniGameForAndroidNS.h"
@@ -66,7 +67,8 @@ void QuitGameLayer::saveGameDataBeforQuitGame() {
 }
 
 void QuitGameLayer::sendCoinFullMessage() {
-    const int64_t lastCollected = engine::Settings::shared().getInt64(HourlyBonusTime::kLastCollectedKey);
+    const int64_t lastCollected =
+        RecordBounds::savedTime(engine::Settings::shared().getInt64(HourlyBonusTime::kLastCollectedKey));
     JniGameForAndroidNS::sendGameExitFlag(
         HourlyBonusTime::secondsToFull(DataCenter::getCurrSystemTime(), lastCollected));
 }

@@ -5,6 +5,7 @@
 #include "rewards/AppRaterLayer.h"
 #include "rewards/NewAdsControl.h"
 #include "rewards/RewardServices.h"
+#include "state/RecordBounds.h"
 #include "util/TimeUtil.h"
 
 using namespace rewards;
@@ -21,7 +22,8 @@ bool AppRaterAndAdsControl::appRaterLaunched() {
         return false;
     }
     const int launches = settings().getInt(kLaunchesKey);
-    const bool saidLaterToday = now() - settings().getInt64(kLaterTimeKey) <= TimeUtil::kSecondsPerDay;
+    const bool saidLaterToday =
+        now() - RecordBounds::savedTime(settings().getInt64(kLaterTimeKey)) <= TimeUtil::kSecondsPerDay;
     if (saidLaterToday && launches < kQuietLaunches && settings().getBool(kShownKey)) {
         storeInt(kLaunchesKey, launches + 1);
         return false;

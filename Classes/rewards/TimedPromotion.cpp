@@ -3,6 +3,7 @@
 #include "dialogs/SwallowTouchLayer.h"
 #include "rewards/PromotionControl.h"
 #include "rewards/RewardServices.h"
+#include "state/RecordBounds.h"
 #include "store/PurchaseRoad.h"
 #include "store/SaleDataManager.h"
 #include "util/TimeUtil.h"
@@ -39,7 +40,8 @@ void TimedPromotion::bind(engine::LayoutBinder& layout) {
 
 void TimedPromotion::onNodeLoaded() {
     const std::int64_t end =
-        settings().getInt64(TimedOffers::kOpenPromotionTimeKey) + TimeUtil::kSecondsPerHour;
+        RecordBounds::savedTime(settings().getInt64(TimedOffers::kOpenPromotionTimeKey)) +
+        TimeUtil::kSecondsPerHour;
     m_secondsLeft = static_cast<int>(std::max<std::int64_t>(end - now(), 0));
     showTime();
     schedule(&TimedPromotion::tick, 1);

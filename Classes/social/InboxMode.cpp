@@ -159,8 +159,11 @@ void InboxMode::setDiscountStartTime(std::int64_t id) {
 std::int64_t InboxMode::getDisCountLeftTime(const Mail& mail) {
     const std::string key = std::to_string(mail.id);
     const std::int64_t shown =
-        settings().has(key) ? TimeUtil::getCurrentTime() - StringUtil::toInt64(settings().getString(key)) : 0;
-    return mail.extra["expire"].asInt64() - shown;
+        settings().has(key) ? TimeUtil::getCurrentTime() -
+                                  RecordBounds::savedTime(StringUtil::toInt64(settings().getString(key)))
+                            : 0;
+    // A length that no save holds came damaged from the server, and the discount is over.
+    return RecordBounds::savedTime(mail.extra["expire"].asInt64()) - shown;
 }
 
 void InboxMode::setDiscountData() {

@@ -4,6 +4,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "state/LevelInfoManager.h"
+#include "state/RecordBounds.h"
 #include "util/GlobalSchedule.h"
 #include "util/JniGameForAndroidNS.h"
 
@@ -94,7 +95,8 @@ void DataCenter::updateSaleLeftTime() {
         return;
     }
     engine::Settings& settings = engine::Settings::shared();
-    if (getCurrSystemTime() - settings.getInt64(kSaleLeftTimeKey) > kSpecialOfferRestartSeconds) {
+    if (getCurrSystemTime() - RecordBounds::savedTime(settings.getInt64(kSaleLeftTimeKey)) >
+        kSpecialOfferRestartSeconds) {
         settings.setInt64(kSaleLeftTimeKey, getCurrSystemTime());
         settings.flush();
     }

@@ -44,6 +44,10 @@ public:
     bool isVipLevel(std::int64_t level) const { return level >= 1 && level <= m_highestVipLevel; }
     static bool isVipPoints(std::int64_t points);
     static bool isSavedTime(std::int64_t seconds) { return seconds >= 0 && seconds <= kLatestSavedTime; }
+    /// A time read back from the save. One that no save holds was damaged and reads as none, long past: what
+    /// runs until it is over, and what waits for it is due, rather than either lasting for ever or wrapping
+    /// round once a length is added to it.
+    static std::int64_t savedTime(std::int64_t seconds) { return isSavedTime(seconds) ? seconds : 0; }
     /// A saved count raised by one. A count below none was damaged and starts again from none; one at the
     /// most the record's 32 bits hold stays there rather than wrap round.
     static int countedOnce(int count) {

@@ -39,6 +39,10 @@ std::int64_t now() {
     return GameCalendar::getCurrSystemTime();
 }
 
+std::int64_t savedTime(std::string_view key) {
+    return RecordBounds::savedTime(settings().getInt64(key));
+}
+
 /// A boost that runs until a stored time. A time is one that the save can hold, or it was damaged and reads
 /// as none: a boost whose end lies past that is over, rather than running for ever or wrapping round.
 struct Boost {
@@ -46,11 +50,6 @@ struct Boost {
     std::string_view extendedAtKey;
     std::string_view convertedKey; ///< Until it is set, `endKey` holds the start.
     std::int64_t (*oldLength)();
-
-    static std::int64_t savedTime(std::string_view key) {
-        const std::int64_t seconds = settings().getInt64(key);
-        return RecordBounds::isSavedTime(seconds) ? seconds : 0;
-    }
 
     std::int64_t end() const { return savedTime(endKey); }
 
@@ -164,7 +163,7 @@ void TimedOffers::setSaleTime() {
 }
 
 std::int64_t TimedOffers::getSaleTime() {
-    return settings().getInt64(kSaleStartKey) + kSaleMinutes * kMinute - now();
+    return savedTime(kSaleStartKey) + kSaleMinutes * kMinute - now();
 }
 
 std::string TimedOffers::getSaleLeftTime() {
@@ -240,7 +239,7 @@ std::int64_t TimedOffers::getLeftOneTimePassTime(std::string_view levelKey) {
     if (now() < settings().getInt64(passStartKey(levelKey))) {
         return 0;
     }
-    return std::max<std::int64_t>(settings().getInt64(passEndKey(levelKey)) - now(), 0);
+    return std::max<std::int64_t>(savedTime(passEndKey(levelKey)) - now(), 0);
 }
 
 bool TimedOffers::hasOneTimePassStarted(std::string_view levelKey) {
@@ -259,7 +258,7 @@ void TimedOffers::adoptOneTimePass(std::string_view levelKey) {
 }
 
 bool TimedOffers::getLimitTimeStatus() {
-    return now() - settings().getInt64(kOpenPromotionTimeKey) < kHour;
+    return now() - savedTime(kOpenPromotionTimeKey) < kHour;
 }
 
 int TimedOffers::getTurnTableSpinTimes() {

@@ -3,6 +3,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "store/CoinStoreLayer.h"
 #include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
@@ -51,7 +52,8 @@ void SaleSpecialOffer::onNodeLoaded() {
     m_cost->setText(priceText(offer.cents));
     m_vipPoints->setText("+" + DataCenter::changeNumToString(offer.vipPoints));
 
-    const std::int64_t start = engine::Settings::shared().getInt64(TimedOffers::kSaleLeftTimeKey);
+    const std::int64_t start =
+        RecordBounds::savedTime(engine::Settings::shared().getInt64(TimedOffers::kSaleLeftTimeKey));
     m_secondsLeft = std::max<std::int64_t>(0, start + kOfferSeconds - DataCenter::getCurrSystemTime());
     m_leftTime->setText(BaseUtil::getFormatLeftTime(m_secondsLeft));
     schedule(&SaleSpecialOffer::updateLeftTime, 1.0f);

@@ -7,6 +7,7 @@
 #include "net/UserBehaviorAnalyze.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "store/CoinStoreLayer.h"
 #include "store/NoCoinProcessManager.h"
 #include "store/OutOfCoins.h"
@@ -58,9 +59,10 @@ void SaleStoreLayer::onNodeLoaded() {
         m_time->setVisible(false);
         return;
     }
-    m_endTime = m_sale.saleType == DownLoadSaleCsvInfo::kDailyCycleSale
-                    ? engine::Settings::shared().getInt64(SaleDataManager::kSlotEndKey)
-                    : TimeUtil::getTimeByFormatedString(m_sale.endTime);
+    m_endTime =
+        m_sale.saleType == DownLoadSaleCsvInfo::kDailyCycleSale
+            ? RecordBounds::savedTime(engine::Settings::shared().getInt64(SaleDataManager::kSlotEndKey))
+            : TimeUtil::getTimeByFormatedString(m_sale.endTime);
     updateTime();
     schedule(&SaleStoreLayer::updateTime, 1.0f);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "state/RecordBounds.h"
 #include "store/Packages.h"
 #include "util/BaseUtil.h"
 #include "util/Draw.h"
@@ -131,7 +132,7 @@ bool SalesManager::isHaveLimitTimeSale(const EachSaleInfo& sale) {
     const std::int64_t saleEnd = TimeUtil::getTimeByFormatedString(sale.endTime);
     const std::int64_t period = std::int64_t{sale.showTime} + sale.coolingTime;
 
-    std::int64_t windowStart = settings().getInt64(kWindowStartKey);
+    std::int64_t windowStart = RecordBounds::savedTime(settings().getInt64(kWindowStartKey));
     if (saleStart <= now && now < saleEnd && now >= windowStart + period) {
         windowStart = now;
         storeWindowStart(now);
@@ -157,7 +158,8 @@ bool SalesManager::isHaveLimitTimeSale(const EachSaleInfo& sale) {
 }
 
 std::string SalesManager::getLimitTimeLeft() const {
-    const std::int64_t elapsed = TimeUtil::getCurrentTime() - settings().getInt64(kWindowStartKey);
+    const std::int64_t elapsed =
+        TimeUtil::getCurrentTime() - RecordBounds::savedTime(settings().getInt64(kWindowStartKey));
     return BaseUtil::getFormatLeftTime(elapsed < 0 ? 0
                                                    : std::max<std::int64_t>(0, m_current.showTime - elapsed));
 }

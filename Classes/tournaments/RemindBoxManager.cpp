@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
 #include "social/InboxMode.h"
+#include "state/RecordBounds.h"
 #include "store/PiggyRules.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TournamentManager.h"
@@ -28,7 +29,8 @@ bool never() {
 }
 
 bool isHourlyBonusReady() {
-    return settings().getInt64(HourlyBonusTime::kLastCollectedKey) + TimeUtil::kSecondsPerHour <=
+    return RecordBounds::savedTime(settings().getInt64(HourlyBonusTime::kLastCollectedKey)) +
+               TimeUtil::kSecondsPerHour <=
            TimeUtil::getCurrentTime();
 }
 
@@ -56,7 +58,8 @@ bool RemindBoxManager::getShowFlag(RemindBoxType type) {
         return false;
     }
     const Kind& kind = kKinds[static_cast<int>(type)];
-    return TimeUtil::getCurrentTime() >= settings().getInt64(kind.lastShownKey) + kind.restSeconds &&
+    return TimeUtil::getCurrentTime() >=
+               RecordBounds::savedTime(settings().getInt64(kind.lastShownKey)) + kind.restSeconds &&
            kind.isWaiting();
 }
 

@@ -1,5 +1,7 @@
+#include "app/StartupSettings.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/ui/Menu.h"
 #include "minigames/ScratchCards.h"
 #include "outcome/OutcomeRecords.h"
@@ -20,7 +22,9 @@
 #include "rewards/RewardVideoLayer.h"
 #include "rewards/TimedPromotion.h"
 #include "social/InboxMode.h"
+#include "social/Mail.h"
 #include "state/Purchases.h"
+#include "state/RecordBounds.h"
 #include "state/TimedOffers.h"
 #include "store/PiggyRules.h"
 #include "store/SaleLayer.h"
@@ -29,6 +33,8 @@
 #include "tables/CsvUtil.h"
 #include "tables/download/DownloadedTables.h"
 #include "tests/rewards/RewardTest.h"
+#include "tournaments/RemindBoxManager.h"
+#include "util/AppKeys.h"
 
 #include <functional>
 #include <limits>
@@ -362,6 +368,108 @@ TEST_F(SavedCountTest, ADamagedCountNeitherWrapsNorHoldsItsFeatureBack) {
         settings().setInt(std::string(TimedOffers::kPiggyBreakTotalKey), stored);
         PiggyRules::offer().onGranted();
         EXPECT_EQ(settings().getInt(TimedOffers::kPiggyBreakNumKey), size + 1) << stored;
+    }
+}
+
+} // namespace
+
+namespace {
+
+using SavedTimeTest = RewardTest;
+
+// A damaged profile may hold any time where a time was saved: one that no save holds reads as long past, so
+// that what runs until it is over and what waits for it is due, rather than running or waiting for ever, or
+// wrapping round as a length is added to it. A time that the save holds, up to its last second, counts as it
+// stands, also where it lies ahead.
+TEST_F(SavedTimeTest, ADamagedTimeIsLongPastAndASoundOneCountsAsItStands) {
+    constexpr std::int64_t kLatest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    auto* promotions = PromotionControl::create(scene());
+    scene()->addChild(promotions);
+    Mail discount{.id = 9001, .type = std::string(Mail::kDiscount), .extra = engine::Json::object()};
+    discount.extra.set("expire", 3600);
+    EachSaleInfo limitedSale{.saleName = "limit_time_sale",
+                             .showTime = 3600,
+                             .coolingTime = 3600,
+                             .startTime = "2020-01-01 00:00:00",
+                             .endTime = "2099-01-01 00:00:00"};
+
+    const struct {
+        std::string key;
+        /// Drives the game's own path with the time stored; true when what it times is over or due.
+        std::function<bool(std::int64_t stored)> isOverOrDue;
+    } cases[] = {
+        // The special offer that follows a first purchase starts again once its start is past.
+        {std::string(TimedOffers::kSaleLeftTimeKey),
+         [](std::int64_t stored) {
+             settings().setBool(Purchases::kFirstBuySaleBonusKey, true);
+             settings().setInt(Purchases::kNowSaleProductKey, 0);
+             state().updateSaleLeftTime();
+             return settings().getInt64(TimedOffers::kSaleLeftTimeKey) != stored;
+         }},
+        {"haveSaleTime",
+         [](std::int64_t) { return DataCenter::getSaleLeftTime() == TimedOffers::kNoTimeLeft; }},
+        {std::string(TimedOffers::kOpenPromotionTimeKey),
+         [&](std::int64_t) {
+             promotions->showLimitPromotion();
+             wait(0.5f);
+             auto* popup = find<TimedPromotion>();
+             if (popup) {
+                 popup->removeFromParent();
+             }
+             return popup == nullptr;
+         }},
+        {"end_one_times_pass_Zeus",
+         [](std::int64_t) {
+             settings().setInt64("start_one_times_pass_Zeus", now() - 10);
+             return DataCenter::getLeftOneTimePassTime("Zeus") == 0;
+         }},
+        {"time_pass", [this](std::int64_t) { return platform.game().secondsToFullBonus() == 1800; }},
+        {"remind_box_facebook",
+         [](std::int64_t) {
+             settings().setBool("fb_first_login", false);
+             return RemindBoxManager::getShowFlag(RemindBoxType::Facebook);
+         }},
+        {AppRaterAndAdsControl::kLaterTimeKey,
+         [this](std::int64_t) {
+             settings().setBool("rater_layer_first_show", true);
+             settings().setInt("launches_rater_times", 0);
+             const bool asked = AppRaterAndAdsControl::SharedAppRaterAndAdsControl()->appRaterLaunched();
+             if (auto* rater = find<AppRaterLayer>()) {
+                 rater->removeFromParent();
+             }
+             return asked;
+         }},
+        // Installed a day ago or more, the player is no longer new.
+        {kFirstInstallTimeKey,
+         [](std::int64_t) {
+             settings().setBool(kNoLongerNewKey, false);
+             StartupSettings::atLoading();
+             return settings().getBool(kNoLongerNewKey);
+         }},
+        {"limit_time_sale_start_time",
+         [&](std::int64_t) { return SalesManager::getInstance()->isHaveLimitTimeSale(limitedSale); }},
+        // A discount from the inbox, shown first at the time stored, is over.
+        {std::to_string(discount.id),
+         [&](std::int64_t stored) {
+             settings().setString(std::to_string(discount.id), std::to_string(stored));
+             return InboxMode::getDisCountLeftTime(discount) <= 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const std::int64_t stored : {now() + 100, kLatest, kMost, kLeast, std::int64_t{-1}}) {
+            SCOPED_TRACE(c.key + " stored as " + std::to_string(stored));
+            settings().setInt64(c.key, stored);
+            EXPECT_EQ(c.isOverOrDue(stored), !RecordBounds::isSavedTime(stored));
+        }
+    }
+
+    // The discount's length comes from the server: one that no save holds is over, too.
+    settings().setString(std::to_string(discount.id), std::to_string(now() - 10));
+    for (const std::int64_t expire : {kLatest, kMost, kLeast, std::int64_t{-1}}) {
+        discount.extra.set("expire", expire);
+        EXPECT_EQ(InboxMode::getDisCountLeftTime(discount) <= 0, expire != kLatest) << expire;
     }
 }
 

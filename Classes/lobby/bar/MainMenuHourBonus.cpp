@@ -3,6 +3,7 @@
 #include "dialogs/GainRise.h"
 #include "engine/scene/Label.h"
 #include "lobby/LobbyServices.h"
+#include "state/RecordBounds.h"
 #include "util/AppKeys.h"
 #include "util/BaseUtil.h"
 #include "util/HourlyBonusTime.h"
@@ -27,7 +28,8 @@ void MainMenuHourBonus::bind(engine::LayoutBinder& layout) {
 
 int MainMenuHourBonus::elapsed() {
     // The stored time is whole seconds, compared as the 32-bit values they were saved as.
-    return static_cast<int>(lobby::now() - lobby::settings().getInt64(HourlyBonusTime::kLastCollectedKey));
+    return static_cast<int>(lobby::now() - RecordBounds::savedTime(lobby::settings().getInt64(
+                                               HourlyBonusTime::kLastCollectedKey)));
 }
 
 void MainMenuHourBonus::onEnter() {

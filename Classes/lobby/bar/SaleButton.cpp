@@ -7,6 +7,7 @@
 #include "lobby/LobbyServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "state/Purchases.h"
+#include "state/RecordBounds.h"
 #include "store/LimitTimeSaleLayer.h"
 #include "store/SaleDataManager.h"
 #include "store/SaleLayer.h"
@@ -55,7 +56,8 @@ void setLook(engine::MenuItem* item, const Look& look) {
 
 /// Seconds until the special offer that follows the sale window runs out.
 std::int64_t specialOfferLeft() {
-    return lobby::settings().getInt64(DataCenter::kSaleLeftTimeKey) - lobby::now() + kSpecialOfferSeconds;
+    return RecordBounds::savedTime(lobby::settings().getInt64(DataCenter::kSaleLeftTimeKey)) - lobby::now() +
+           kSpecialOfferSeconds;
 }
 
 } // namespace

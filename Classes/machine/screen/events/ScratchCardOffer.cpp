@@ -7,6 +7,7 @@
 #include "minigames/ScratchCards.h"
 #include "quests/QuestDataManager.h"
 #include "rewards/NewRewardVideoControl.h"
+#include "state/RecordBounds.h"
 #include "tables/CsvUtil.h"
 #include "util/JniGameForAndroidNS.h"
 
@@ -45,8 +46,9 @@ void ScratchCardOffer::addScratchCardVideoNode() {
     if (rootLayer().child(RootTag::kScratchCardButton)) {
         return;
     }
-    const std::int64_t wait = settings().getInt64("scratch_card_video_lastshow_time") +
-                              kSecondsBetweenOffers - DataCenter::getCurrSystemTime();
+    const std::int64_t wait =
+        RecordBounds::savedTime(settings().getInt64("scratch_card_video_lastshow_time")) +
+        kSecondsBetweenOffers - DataCenter::getCurrSystemTime();
     const bool hasVideo = isVideoAvailable();
     const bool isPlainVisit = !QuestDataManager::getInstance()->getIsQuestScene() &&
                               reelConfig().getBeforeGoScreen() != TAG_SCREEN_TYPE::BonusGame;

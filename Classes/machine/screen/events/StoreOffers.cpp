@@ -3,6 +3,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "state/RecordBounds.h"
 #include "store/CatalogueSaleLayer.h"
 #include "store/CoinStoreLayer.h"
 #include "store/OutOfCoins.h"
@@ -78,8 +79,9 @@ void StoreOffers::watchSales() {
 }
 
 void StoreOffers::updateSale() {
-    const bool offerOver = settings().getInt64(DataCenter::kSaleLeftTimeKey) + kSpecialOfferSeconds <=
-                           DataCenter::getCurrSystemTime();
+    const bool offerOver =
+        RecordBounds::savedTime(settings().getInt64(DataCenter::kSaleLeftTimeKey)) + kSpecialOfferSeconds <=
+        DataCenter::getCurrSystemTime();
     const bool windowOver = DataCenter::getSaleTime() < 1;
     const bool offersRepeat = DataCenter::getIsFSSale();
     if (offersRepeat && windowOver) {
