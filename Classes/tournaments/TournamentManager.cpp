@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
 #include "tables/CsvUtil.h"
@@ -190,7 +191,8 @@ std::optional<TournamentInfo> TournamentManager::findTourData(int id) {
     }
     SqliteDataCenter::Row& row = rows.front();
     return TournamentInfo{.spins = StringUtil::toInt(row["Spins"]),
-                          .startTime = StringUtil::toInt64(row["StartTime"]),
+                          // A damaged start is long past: the cycle is over and the next one runs.
+                          .startTime = RecordBounds::savedTime(StringUtil::toInt64(row["StartTime"])),
                           .prizePool = StringUtil::toInt64(row["PrizePool"]),
                           .isPlayerJoined = StringUtil::toInt(row["IsPlayerJoined"]) != 0,
                           .playerWins = StringUtil::toInt64(row["PlayerWins"]),

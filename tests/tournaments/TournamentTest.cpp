@@ -15,6 +15,7 @@
 #include "rewards/Privileges.h"
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
+#include "state/RecordBounds.h"
 #include "state/SqliteDataCenter.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
@@ -30,6 +31,7 @@
 #include "tournaments/TournamentTipNoRank.h"
 #include "tournaments/TournamentTipResult.h"
 
+#include <limits>
 #include <random>
 
 namespace {
@@ -388,6 +390,31 @@ TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheL
     EXPECT_TRUE(find("node_empty", find<TournamentResultScene>())->isVisible()) << "nothing left says so";
     EXPECT_FALSE(find("node_more", find<TournamentResultScene>())->isShown()) << "nor that more will come";
     EXPECT_FALSE(find("spr_red")->isVisible());
+}
+
+// A cycle's start that no save holds was damaged, and the cycle is over: the next one runs for the
+// tournament's length from where the old one would have ended, rather than never ending or wrapping round.
+TEST_F(TournamentTest, ADamagedCycleStartIsLongPast) {
+    ASSERT_TRUE(openTournamentMachine());
+    const std::int64_t now = engine::Clock::get().now();
+    const std::int64_t length =
+        TournamentConfig(0, CsvUtil::sharedCsvUtil()->loadTournamentValue().front()).getTourTimer();
+    for (const std::int64_t stored : {now - 100, std::int64_t{std::numeric_limits<std::int32_t>::max()},
+                                      std::numeric_limits<std::int64_t>::max(),
+                                      std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(SqliteDataCenter::getInstance()->updateDatas(
+            {{"update tournamentInfo set StartTime = ? where id = 0", stored}}));
+        kill();
+        ASSERT_TRUE(start());
+        const std::int64_t left = tournaments().getLeftTime(0);
+        if (RecordBounds::isSavedTime(stored)) {
+            EXPECT_EQ(left, length - (engine::Clock::get().now() - stored));
+        } else {
+            EXPECT_GT(left, 0);
+            EXPECT_LE(left, length);
+        }
+    }
 }
 
 TEST_F(TournamentTest, WithoutAPrizeItOffersCoins) {
