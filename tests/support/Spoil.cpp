@@ -92,8 +92,11 @@ std::vector<Spoilt> spoil(const std::string& good, bool isText, int rounds, std:
          ++found) {
         numbers.emplace_back(found->position(), found->length());
     }
-    const std::vector<std::string> wild{"-1",          "0",     "-2147483648", "2147483648",
-                                        "99999999999", "1e309", "nan"};
+    // The edges of 32 and 64 bits, where a count raised or a time given a length wraps round.
+    const std::vector<std::string> wild{
+        "-1",         "0",           "-2147483648",         "2147483647",
+        "2147483648", "99999999999", "9223372036854775807", "-9223372036854775808",
+        "1e309",      "nan"};
     for (std::size_t pick = 0; pick < std::min<std::size_t>(numbers.size(), 40); ++pick) {
         const auto [at, length] = numbers[numbers.size() <= 40 ? pick : chance() % numbers.size()];
         const std::string& value = wild[pick % wild.size()];
