@@ -48,7 +48,7 @@ bool hasPaid() {
 
 bool isWelcomeVideoDue() {
     return settings().getInt(kVideosStartedKey) < kMostVideos &&
-           TimeUtil::getCurrentTime() >= settings().getInt64(kVideoRestEndKey);
+           TimeUtil::getCurrentTime() >= RecordBounds::savedTime(settings().getInt64(kVideoRestEndKey));
 }
 
 InboxInfo requestRecord() {

@@ -4,12 +4,14 @@
 #include "net/SendInfo2Server.h"
 #include "rewards/NewRewardVideoControl.h"
 #include "state/DataCenter.h"
+#include "state/RecordBounds.h"
 #include "store/PiggyRules.h"
 #include "tables/CsvUtil.h"
 #include "util/TimeUtil.h"
 
 bool NoCoinProcessManager::getHasSale() const {
-    return TimeUtil::getCurrentTime() >= engine::Settings::shared().getInt64(kNextSaleTimeKey);
+    return TimeUtil::getCurrentTime() >=
+           RecordBounds::savedTime(engine::Settings::shared().getInt64(kNextSaleTimeKey));
 }
 
 bool NoCoinProcessManager::getHasVideo() const {

@@ -23,9 +23,11 @@
 #include "rewards/TimedPromotion.h"
 #include "social/InboxMode.h"
 #include "social/Mail.h"
+#include "social/MailStore.h"
 #include "state/Purchases.h"
 #include "state/RecordBounds.h"
 #include "state/TimedOffers.h"
+#include "store/NoCoinProcessManager.h"
 #include "store/PiggyRules.h"
 #include "store/SaleLayer.h"
 #include "store/SalesManager.h"
@@ -450,6 +452,16 @@ TEST_F(SavedTimeTest, ADamagedTimeIsLongPastAndASoundOneCountsAsItStands) {
          }},
         {"limit_time_sale_start_time",
          [&](std::int64_t) { return SalesManager::getInstance()->isHaveLimitTimeSale(limitedSale); }},
+        {NoCoinProcessManager::kNextSaleTimeKey,
+         [](std::int64_t) { return state().getNoCoinProcessManager()->getHasSale(); }},
+        // The welcome video stays in the inbox once its rest is over.
+        {"reward_video_show_time",
+         [](std::int64_t) {
+             settings().setInt("reward_video_watch_times", 0);
+             InboxMode::SharedInboxMode()->saveRewardVideo();
+             InboxMode::SharedInboxMode()->deleteRewardVideoData(false);
+             return MailStore::contains(Mail::kWelcomeId);
+         }},
         // A discount from the inbox, shown first at the time stored, is over.
         {std::to_string(discount.id),
          [&](std::int64_t stored) {

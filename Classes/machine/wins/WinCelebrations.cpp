@@ -11,6 +11,7 @@
 #include "rewards/DoubleWinCoinVideo.h"
 #include "rewards/LevelUpBonusLayer.h"
 #include "rewards/QuestionNaireLayer.h"
+#include "state/RecordBounds.h"
 #include "store/NoCoinProcessManager.h"
 #include "util/BaseUtil.h"
 #include "util/Draw.h"
@@ -111,7 +112,8 @@ bool WinCelebrations::isDoubleWinOfferDue() {
         m_iDoubleWinVideoStep = Draw::between(kFewestWinsBetweenOffers, kMostWinsBetweenOffers);
     }
     return ++m_iDoubleWinVideoCount >= m_iDoubleWinVideoStep &&
-           settings().getInt64(DoubleWinCoinVideo::kNextTimeKey) <= DataCenter::getCurrSystemTime() &&
+           RecordBounds::savedTime(settings().getInt64(DoubleWinCoinVideo::kNextTimeKey)) <=
+               DataCenter::getCurrSystemTime() &&
            gameState().getNoCoinProcessManager()->getHasVideo();
 }
 
