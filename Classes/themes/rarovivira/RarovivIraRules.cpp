@@ -39,7 +39,8 @@ void RarovivIraRules::initVecWildPos(Spin& spin) {
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
     const int wanted = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb);
     std::vector<MatrixPos> candidates;
-    if (!spin.effects.contains(EFFECT_FREE_SPIN)) {
+    // By the free spins that the grid as drawn awards.
+    if (spin.freeSpins.awarded <= 0) {
         candidates = ordinaryCells(spin.grid);
     } else {
         // One cell a reel without a scatter, on at most the larger half of those reels.
