@@ -23,20 +23,28 @@ TITLE_HEIGHT = 68
 PILL_WIDTH = 66
 
 
-def side_pool(tier, tag, width, height, label_width=None):
+POOL_SIZE = 22
+
+
+def side_pool(tier, tag, width, height, label_width=None, label_scale=None):
     """A pool's plate with its tier's name on a pill at its left, and its label (tagged `tag`, `label_width` wide or as
     wide as the plate leaves beside the pill) for the caller to place `PILL_WIDTH / 2 + 2` right of the plate's middle,
-    beside the pill."""
+    beside the pill. Given the `label_scale` (across, up) at which the screen shows it, the label's font is drawn so
+    much larger that it stands `POOL_SIZE` tall there, and narrower in proportion."""
     color = TIERS[tier]
     plate = art.layered(width, height, (art.box(width - 4, height - 4, darker(color, 0.8), 14), 0, 0),
                         (art.frame(width, height, color, 16, 3), 0, 0),
                         (art.button(PILL_WIDTH, height - 10, color), -width / 2 + PILL_WIDTH / 2 + 6, 0),
                         (art.words(PILL_WIDTH - 14, height - 20, tier, WHITE), -width / 2 + PILL_WIDTH / 2 + 6, 1))
-    return sprite(plate), label("0", 22, GOLD, label_width or width - PILL_WIDTH - 18, tag=tag)
+    shown = label_width or width - PILL_WIDTH - 18
+    if label_scale is None:
+        return sprite(plate), label("0", POOL_SIZE, GOLD, shown, tag=tag)
+    across, up = label_scale
+    return sprite(plate), label("0", round(POOL_SIZE / up), GOLD, shown / across, tag=tag)
 
 
 def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None, label_widths=None,
-                 title=None):
+                 title=None, label_scale=None):
     """The four pools on one panel (tag 106), whose labels stand on it tagged 102 (Grand) to 105 (Mini).
 
     Each plate is `width` wide and its label 22 less; given `label_widths` (Grand to Mini), each label is as wide as
@@ -44,10 +52,11 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
     ("Socre_<key>_Pools"), whose "freespin" lights a glowing rim round it in the free spins' colours and whose
     "normal" puts it out. Given a machine as `title`, its title stands in the panel's middle, between the pools
     stacked two a side (`TITLED_POOL` large), and gives way with them; given `label_widths` too, each side's plates are
-    as wide as its wider label needs, and the title has what is left of `TITLED_WIDTH`.
+    as wide as its wider label needs, and the title has what is left of `TITLED_WIDTH`; given the `label_scale` at which
+    the screen shows the titled pools' labels too, their font is drawn for it (`side_pool`).
     """
     if title is not None:
-        return _titled_pools(title, spacing, member, extras, free_look, label_widths)
+        return _titled_pools(title, spacing, member, extras, free_look, label_widths, label_scale)
     widths = [w + 22 for w in label_widths] if label_widths else [width] * 4
     total = sum(widths) + 3 * spacing
     plates, labels = [], []
@@ -62,7 +71,7 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
     return _pool_panel(plates, labels, (total, height), member, extras, free_look)
 
 
-def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None):
+def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None, label_scale=None):
     width, height = TITLED_POOL
     labels_of = label_widths or [None] * 4
     # The Grand and the Major at the left, the Minor and the Mini at the right.
@@ -77,7 +86,7 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
     places = ((-left, y), (-left, -y), (right, y), (right, -y))
     plates, labels = [], []
     for index, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
-        plate, number = side_pool(tier, GRAND_TAG + index, sides[index // 2], height, labels_of[index])
+        plate, number = side_pool(tier, GRAND_TAG + index, sides[index // 2], height, labels_of[index], label_scale)
         plates.append(plate.at(px + shift, py))
         labels.append(number.at(px + shift + PILL_WIDTH / 2 + 2, py))
     if shift:

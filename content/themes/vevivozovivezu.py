@@ -68,9 +68,11 @@ def scarecrow():
 # The round's bar stands where the pools' panel does, which makes way for it. The lamps stand either side of the
 # cabinet; the glow round it lights for free spins.
 LAMP_X = frame_size(MACHINE)[0] / 2 + 70
-# The pools' labels show no wider than the screen allows each (Grand to Mini); their plates follow them.
+# The pools' labels show no wider than the screen allows each (Grand to Mini); their plates follow them. The screen
+# shows them squeezed, a quarter across and 0.35 up.
 POOL_LABEL_WIDTHS = (203.5, 203.5, 151.75, 136.75)
-machine_screen(MACHINE, header=tagged_pools(title=MACHINE, label_widths=POOL_LABEL_WIDTHS),
+POOL_LABEL_SCALE = (0.25, 0.35)
+machine_screen(MACHINE, header=tagged_pools(title=MACHINE, label_widths=POOL_LABEL_WIDTHS, label_scale=POOL_LABEL_SCALE),
                behind=[free_spin_glow(MACHINE, ("change_freespin",), ("idleframen_normal", "change_normal"))],
                extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20),
                        lamp("leftLamp", "Left").at(-LAMP_X, REELS_Y + 130),

@@ -229,6 +229,26 @@ TEST_F(VevivOzovivezuTest,
     EXPECT_EQ(engine::Audio::shared().currentMusic(), "vevivozovivezu_normal_bg.mp3");
 }
 
+TEST_F(VevivOzovivezuTest, ThePoolsShowAQuarterAcrossAndAThirdUpAndNoWiderThanTheirPlatesAllow) {
+    // Mini to Grand.
+    constexpr std::array<float, 4> kWidest{136.75f, 151.75f, 203.5f, 203.5f};
+    const auto& pools = machine().jackpotLabels();
+    for (const int bet : {0, gameState().calculateMaxBetValueIdx()}) {
+        gameState().setLastBetValueIdx(bet);
+        wait(0.2f);
+        for (int tier = JACKPOT_MINI; tier <= JACKPOT_GRAND; ++tier) {
+            const engine::Label* label = pools.label(tier);
+            ASSERT_NE(label, nullptr) << "tier " << tier;
+            const float widest = kWidest[static_cast<std::size_t>(tier)];
+            const float across = label->width() * 0.25f > widest ? widest / label->width() : 0.25f;
+            EXPECT_FLOAT_EQ(label->scaleX(), across) << "tier " << tier << " at bet " << bet;
+            EXPECT_FLOAT_EQ(label->scaleY(), 0.35f) << "tier " << tier << " at bet " << bet;
+            EXPECT_LE(label->width() * label->scaleX(), widest + 0.01f) << label->text();
+            EXPECT_GT(label->height() * label->scaleY(), 18) << "large enough to read: " << label->text();
+        }
+    }
+}
+
 TEST_F(VevivOzovivezuTest, TheCountUpLiftsItsFirstCoinAPeriodAfterItStarts) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));

@@ -64,8 +64,10 @@ void LinkJackpotLabels::updateJackpotData() {
             // Never wider than the panel allows.
             const float scale = m_look.scaleOf(static_cast<JACKPOT_TYPE>(tier), pools);
             shown->setScale(widest > 0 && shown->width() * scale > widest ? widest / shown->width() : scale);
-        } else if (m_look.scale > 0) {
-            shown->setScale(m_look.scale);
+        } else if (m_look.scale.x > 0) {
+            const float across = m_look.scale.x;
+            shown->setScale(widest > 0 && shown->width() * across > widest ? widest / shown->width() : across,
+                            m_look.scale.y);
         } else if (widest > 0) {
             shown->setScale(shown->width() > widest ? widest / shown->width() : 1.0f);
         }

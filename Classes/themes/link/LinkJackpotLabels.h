@@ -20,8 +20,10 @@ public:
         int panelTag = 106;
         /// The widest each label may be, Grand to Mini; 0: no limit. A wider one is scaled down to it.
         std::array<float, 4> widest{};
-        /// A fixed scale of every label; 0: none.
-        float scale = 0;
+        /// A fixed scale of every label, across and up; 0 across: none. A label that would show wider than
+        /// `widest` at it narrows to `widest` and keeps its height: a pack whose pool font is drawn large
+        /// shows it squeezed.
+        engine::Vec2 scale{};
         /// The scale of a tier's label by the pools in play (indexed by tier, Mini to Grand), within
         /// `widest`; null: by `scale` or `widest`.
         float (*scaleOf)(JACKPOT_TYPE tier, const std::array<std::int64_t, 4>& pools) = nullptr;

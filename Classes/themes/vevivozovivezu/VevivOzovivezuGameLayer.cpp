@@ -111,8 +111,10 @@ LinkLook pumpkinLook() {
     look.freeSpinTimelines.backdrop = nullptr;
     look.freeSpinTimelines.backdropBack = nullptr;
     look.symbolDepths = symbolDepths;
-    // The widest each pool's label shows, Grand to Mini; its plate beside the title is as wide as its label.
+    // The pools' labels show a quarter across and 0.35 up, and never wider than their plates beside the title
+    // allow, Grand to Mini: a text wider than four times that narrows to it.
     look.jackpotLabels.widest = {203.5f, 203.5f, 151.75f, 136.75f};
+    look.jackpotLabels.scale = {0.25f, 0.35f};
     // A jackpot's popup sounds as it opens, and the round's result a moment after it opens.
     look.jackpotCoinSound = "{lower}_wincoinpopstart_effect.mp3";
     look.resultSound = "{lower}_wincoinpopstart_effect.mp3";
