@@ -35,15 +35,16 @@ popup("Orchard_TaskLayer", cls="TaskLayer", title="DAILY CHALLENGES", spacing=12
       body=[boxed(special, palette=SUNSET, size=(ROW[0] - 8, 104)), group(rows, extent=(ROW[0], 378)),
             row(text("New challenges in", 24), text("", 26, GOLD, 120, 1, member="task_time"), spacing=8)])
 
-# Screens put the toast at or above their top edge, and it drops in: a strip of one line, low enough to rest in the
-# gap between the lobby's bar and its tiles, and in the strip between a machine's bar and its reels, on the widest
-# window, so that it covers neither a tile nor a button. The task reads from the left, its reward at the right.
+# Screens put the toast at or above their top edge, and it drops in: a strip of one line that rests in the gap
+# between the lobby's bar and its tiles, so that it covers neither a tile nor a button, and on a machine in the
+# strip between its bar and its title where the window leaves one (else the screen lowers it under the title). The
+# task reads from the left, its reward at the right.
 TOAST = (620, 40)
 toast = group(sprite(art.panel(*TOAST, FOREST, TOAST[1] / 2, 3)), group(task_icon(), scale=0.56).at(-TOAST[0] / 2 + 34, 0),
               text("", 21, WHITE, member="task_description", align="left").at(-TOAST[0] / 2 + 62, 0),
               sprite(art.coin(28, 28)).at(TOAST[0] / 2 - 172, 0),
               label("", 26, GOLD, 140, member="coin_num", align="right").at(TOAST[0] / 2 - 16, 0))
-toast.at(0, -101).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260, 2.4))
+toast.at(0, -85).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260, 2.4))
 layout("Orchard_TaskTip", group(toast, cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})}, "start")
 
 

@@ -1,9 +1,12 @@
-// The toast of a completed daily task on a machine drops in under the top bar and rests clear of every cell
-// of the reels, on the widest window and the narrowest alike, whatever the machine's grid.
+// The toast of a completed daily task on a machine drops in under the top bar and rests clear of the
+// machine's title and pools, on the widest window and the narrowest alike. Where the window leaves a strip
+// between the bar and the title, it rests there, clear of every cell of the reels too.
 
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/events/EventHooks.h"
 #include "tests/support/MachineTest.h"
 #include "tournaments/TaskDateManager.h"
@@ -16,11 +19,13 @@ namespace {
 struct Window {
     const char* machine;
     engine::Size size;
+    /// The window leaves a strip above the title.
+    bool clearOfReels;
 };
 
 class TaskToastTest : public MachineTest, public testing::WithParamInterface<Window> {};
 
-TEST_P(TaskToastTest, RestsUnderTheTopBarClearOfEveryCell) {
+TEST_P(TaskToastTest, RestsUnderTheTopBarClearOfTheTitleAndPools) {
     options.window = GetParam().size;
     ASSERT_TRUE(openMachine(GetParam().machine));
     TaskDateManager::getInstance()->updateTaskData("task_free_spin");
@@ -29,25 +34,35 @@ TEST_P(TaskToastTest, RestsUnderTheTopBarClearOfEveryCell) {
     ASSERT_TRUE(toast);
     wait(1);
     ASSERT_TRUE(find<TaskTip>()) << "it is still up when it has come to rest";
+    const ScreenNodes& nodes = screen().nodes();
+    // The bar's own picture: the tournament's panel hangs from it.
+    const engine::Rect bar = nodes.m_spriteShotTop->worldBounds();
+    const auto header = engine::drawnArea(nodes.m_header.get());
+    const auto pools = engine::drawnArea(nodes.m_jackpotLayer.get());
+    ASSERT_TRUE(header);
     for (const engine::Node* part : findAll<engine::Node>({}, toast)) {
         if (!part->isShown() || part->size().isEmpty()) {
             continue;
         }
         const engine::Rect bounds = part->worldBounds();
-        EXPECT_LE(bounds.maxY(), GetParam().size.height) << "on the window: " << part->name();
-        for (int reel = 0; reel < machine::reelConfig().getReelColumnNum(); ++reel) {
+        EXPECT_LE(bounds.maxY(), bar.minY()) << "under the bar: " << part->name();
+        EXPECT_FALSE(bounds.intersects(*header)) << part->name() << " lies on the title";
+        if (pools) {
+            EXPECT_FALSE(bounds.intersects(*pools)) << part->name() << " lies on the pools";
+        }
+        for (int reel = 0; GetParam().clearOfReels && reel < machine::reelConfig().getReelColumnNum();
+             ++reel) {
             EXPECT_FALSE(bounds.intersects(screen().reelUnit(reel)->worldBounds()))
                 << part->name() << " lies on reel " << reel;
         }
     }
 }
 
-// Three rows and four, on the design's window and on the narrowest.
+// Three rows and four, and a title between four pools, on the design's window and on the narrowest.
 const Window kWindows[] = {
-    {"Pharaoh", engine::kDesignSize},
-    {"Pharaoh", {1024, 768}},
-    {"WolfTotem", engine::kDesignSize},
-    {"WolfTotem", {1024, 768}},
+    {"Pharaoh", engine::kDesignSize, false},   {"Pharaoh", {1024, 768}, true},
+    {"WolfTotem", engine::kDesignSize, false}, {"WolfTotem", {1024, 768}, true},
+    {"ViziRirid", engine::kDesignSize, false}, {"ViziRirid", {1024, 768}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Machines, TaskToastTest, testing::ValuesIn(kWindows),

@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
@@ -245,15 +246,17 @@ TEST_F(TournamentTest, IsWonSettledAndCollectedOnTheMachine) {
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
     EXPECT_EQ(tournaments().getPlayerWin(0), 0);
 
-    // The task's toast rests where the machine shows its own: under the top bar, above the reels.
+    // The task's toast rests where the machine shows its own: under the top bar, clear of the title.
     auto* toast = find<TaskTip>();
     ASSERT_TRUE(toast);
     wait(0.5f);
-    const float reelsTop = screen().reelUnit(0)->worldBounds().maxY();
+    const float barBottom = screen().nodes().m_spriteShotTop->worldBounds().minY();
+    const auto title = engine::drawnArea(screen().nodes().m_header.get());
+    ASSERT_TRUE(title);
     for (const engine::Node* part : findAll<engine::Node>({}, toast)) {
         if (part->isShown() && !part->size().isEmpty()) {
-            EXPECT_GE(part->worldBounds().minY(), reelsTop) << part->name();
-            EXPECT_LE(part->worldBounds().maxY(), engine::visibleSize().height) << part->name();
+            EXPECT_FALSE(part->worldBounds().intersects(*title)) << part->name();
+            EXPECT_LE(part->worldBounds().maxY(), barBottom) << part->name();
         }
     }
 }

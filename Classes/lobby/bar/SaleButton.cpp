@@ -35,8 +35,8 @@ constexpr int kGlowTag = 112;
 constexpr std::int64_t kSpecialOfferSeconds = 120;
 constexpr int kTaskTipTag = 508;
 constexpr int kTaskTipZ = -1;
-// Raises the toast into the gap between the bar and the tiles.
-constexpr float kTaskTipDrop = 66;
+// The toast hangs from here and comes to rest in the gap between the bar and the tiles.
+constexpr float kTaskTipDrop = 50;
 
 SalesManager& sales() {
     return *SalesManager::getInstance();

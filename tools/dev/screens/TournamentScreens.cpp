@@ -5,6 +5,7 @@
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/events/EventHooks.h"
 #include "rewards/DailyBonusLayer.h"
+#include "rewards/MultipRotaryLayer.h"
 #include "tables/CsvUtil.h"
 #include "tools/dev/ScreenTable.h"
 #include "tournaments/NewTournamentLayer.h"
@@ -123,6 +124,14 @@ void addTournamentScreens(ScreenTable& screens) {
                  engine::post(TaskTip::kMsgShowNext);
              })
         .over(Screen::Base::Lobby);
+    // Where the bonus wheel shows it, over the wheel's own bar.
+    screens
+        .add("tasks/wheel-toast",
+             [](Driver& game) {
+                 TaskDateManager::getInstance()->updateTaskData("task_tournament");
+                 game.show(MultipRotaryLayer::createScene());
+             })
+        .shotAfter(2);
     screens.add("tasks/remind-box", [](Driver& game) {
         RemindBoxNode* bubble = RemindBoxNode::create();
         bubble->setPosition(engine::screenCenter());

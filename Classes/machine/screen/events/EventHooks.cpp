@@ -1,6 +1,7 @@
 #include "machine/screen/events/EventHooks.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/DrawnArea.h"
 #include "lobby/VipDiamondTip.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusHandOff.h"
@@ -58,34 +59,6 @@ CollectActivityDataManager& collectEvent() {
     return *CollectActivityDataManager::getInstance();
 }
 
-/// The box, in world points, around what a node and the visible nodes under it draw; none when all are empty
-/// or hidden.
-std::optional<engine::Rect> drawnArea(const engine::Node* node) {
-    if (!node || !node->isVisible()) {
-        return std::nullopt;
-    }
-    std::optional<engine::Rect> area;
-    const auto add = [&area](const engine::Rect& more) {
-        if (!area) {
-            area = more;
-            return;
-        }
-        const float left = std::min(area->minX(), more.minX());
-        const float bottom = std::min(area->minY(), more.minY());
-        area = engine::Rect{left, bottom, std::max(area->maxX(), more.maxX()) - left,
-                            std::max(area->maxY(), more.maxY()) - bottom};
-    };
-    if (!node->size().isEmpty()) {
-        add(node->worldBounds());
-    }
-    for (const auto& child : node->children()) {
-        if (const auto inner = drawnArea(child.get())) {
-            add(*inner);
-        }
-    }
-    return area;
-}
-
 } // namespace
 
 bool EventHooks::isQuestLevel() {
@@ -140,7 +113,7 @@ void EventHooks::placeQuestPanel() {
                                                          rootLayer().child(RootTag::kCollectCounter),
                                                          m_snakeLadderDiceNode.get()};
     for (const engine::Node* above : inTheCorner) {
-        if (const auto area = drawnArea(above)) {
+        if (const auto area = engine::drawnArea(above)) {
             top = std::min(top, rootLayer().toLocal(area->origin).y - kGap);
         }
     }
@@ -153,12 +126,12 @@ void EventHooks::placeQuestPanel() {
         roomBesideTheFrame ? nodes.m_spriteInvalidReel.get() : nullptr, nodes.m_spriteReelUnit[0].get(),
         nodes.m_jackpotLayer.get()};
     for (const engine::Node* part : machine) {
-        if (const auto area = drawnArea(part)) {
+        if (const auto area = engine::drawnArea(part)) {
             right = std::min(right, rootLayer().toLocal(area->origin).x - kGap);
         }
     }
     // Pools that a machine shows beside its title reach into the column: the panel stands under them.
-    if (const auto header = drawnArea(nodes.m_header.get())) {
+    if (const auto header = engine::drawnArea(nodes.m_header.get())) {
         const engine::Vec2 low = rootLayer().toLocal(header->origin);
         const engine::Vec2 high = rootLayer().toLocal({header->maxX(), header->maxY()});
         if (low.x < right && high.x > kPlace.x && low.y < top) {
@@ -379,13 +352,21 @@ void EventHooks::offerTaskTip() {
 
 void EventHooks::showTaskTip() {
     constexpr int kTipZOrder = 128;
-    // Just under the top bar, whose height and scale follow the window: the toast drops in from there and
-    // rests over the machine's title, above the reels.
+    // Just under the top bar, whose height and scale follow the window: the toast drops in from there.
     constexpr float kLift = 60;
     const engine::Node& bar = *m_screen.nodes().m_spriteShotTop;
     const engine::Size window = engine::visibleSize();
     const float y = window.height + bar.scaleY() * (kLift - bar.bounds().size.height);
-    m_bTaskTipShown = TaskTip::showNext(&rootLayer(), {window.width / 2, y}, kTipZOrder) != nullptr;
+    TaskTip* tip = TaskTip::showNext(&rootLayer(), {window.width / 2, y}, kTipZOrder);
+    m_bTaskTipShown = tip != nullptr;
+    if (tip) {
+        // Where the window leaves a strip between the bar and the machine's title, the toast rests in it. On
+        // a wide window the frame grows to the bar and the title fills that strip: the toast then rests just
+        // under the title and its pools, over the top of the reels, rather than hiding what the player reads
+        // there.
+        const ScreenNodes& nodes = m_screen.nodes();
+        tip->restUnder({nodes.m_header.get(), nodes.m_jackpotLayer.get()});
+    }
 }
 
 void EventHooks::showTaskTipNextFrame() {
