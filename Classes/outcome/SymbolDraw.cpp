@@ -102,27 +102,61 @@ std::array<TypeRange, kMaxReels> proposals() {
     return onReel;
 }
 
+/// The list's replacements as the source's own values make them, read ahead of the source, which then
+/// takes them all at once with the pick's: each is a draw modulo `count`, drawn again while it is `itself`
+/// (at most kMaxRedraws times in all) when `redraws`, and only the replacement picked is needed when none is.
+TAG_SYMBOL_TYPE pickAhead(engine::Random& random, TAG_SYMBOL_TYPE type, int weight, TypeRange replacements,
+                          bool redraws) {
+    const auto count = static_cast<std::uint32_t>(replacements.count);
+    const auto entries = static_cast<std::uint32_t>(kKeepWeight + weight);
+    if (!redraws) {
+        const std::uint32_t entry = random.peek(static_cast<std::uint64_t>(weight)) % entries;
+        const TAG_SYMBOL_TYPE kept =
+            entry < kKeepWeight
+                ? type
+                : replacements.first + static_cast<int>(random.peek(entry - kKeepWeight) % count);
+        random.skip(static_cast<std::uint64_t>(weight) + 1);
+        return kept;
+    }
+    const auto itself = static_cast<std::uint32_t>(type - replacements.first);
+    std::array<std::uint8_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): only the drawn are read
+    std::uint64_t taken = 0;
+    for (int i = 0; i < weight; ++i) {
+        std::uint32_t drawn = random.peek(taken++) % count;
+        for (int tries = 1; drawn == itself && tries < Draw::kMaxRedraws; ++tries) {
+            drawn = random.peek(taken++) % count;
+        }
+        listed[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(drawn);
+    }
+    const std::uint32_t entry = random.peek(taken) % entries;
+    random.skip(taken + 1);
+    return entry < kKeepWeight ? type : replacements.first + listed[entry - kKeepWeight];
+}
+
 /// A positive weight w lists the type 12 times and then w replacements, each drawn again until it differs,
 /// and picks one entry of the list: the same draws give the same cells as that list would.
-TAG_SYMBOL_TYPE keepOrReplace(TAG_SYMBOL_TYPE type, int weight, TypeRange replacements) {
+TAG_SYMBOL_TYPE keepOrReplace(engine::Random& random, TAG_SYMBOL_TYPE type, int weight,
+                              TypeRange replacements) {
     if (weight < 0) {
-        return replacements.draw();
+        return replacements.draw(random);
     }
     if (weight == 0 || !replacements.canDifferFrom(type)) {
         return type;
     }
     if (weight > kMaxListedReplacements) {
         // Only a damaged table weighs a symbol so: the same odds, without thousands of draws for one cell.
-        if (Draw::below(std::int64_t{kKeepWeight} + weight) < kKeepWeight) {
+        if (random.below(std::int64_t{kKeepWeight} + weight) < kKeepWeight) {
             return type;
         }
         return replacements.drawOtherThan(type);
     }
-    // A heavy weight makes hundreds of draws a cell: they are taken straight from the source, each as
-    // `drawOtherThan` takes it (a draw of the type itself is drawn again, at most kMaxRedraws times in all).
-    engine::Random& random = Draw::source();
     const auto count = static_cast<std::uint32_t>(replacements.count);
     const bool redraws = replacements.holds(type) && count >= 2;
+    if (!random.scripted()) {
+        // A heavy weight makes hundreds of draws a cell, of which one is kept.
+        return pickAhead(random, type, weight, replacements, redraws);
+    }
+    // A script is read in order, draw by draw, each as `drawOtherThan` takes it.
     const auto itself = static_cast<std::uint32_t>(type - replacements.first);
     std::array<std::uint8_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): only the drawn are read
     for (int i = 0; i < weight; ++i) {
@@ -140,12 +174,13 @@ TAG_SYMBOL_TYPE keepOrReplace(TAG_SYMBOL_TYPE type, int weight, TypeRange replac
 } // namespace
 
 TAG_SYMBOL_TYPE oneSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
-    return keepOrReplace(type, CsvUtil::sharedCsvUtil()->getReelSymProByEnumSymType(type, reel),
+    return keepOrReplace(Draw::source(), type,
+                         CsvUtil::sharedCsvUtil()->getReelSymProByEnumSymType(type, reel),
                          gridReplacements());
 }
 
 TAG_SYMBOL_TYPE invalidSpecSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
-    return keepOrReplace(type, CsvUtil::sharedCsvUtil()->getInvalidSpecSymbProb(type, reel),
+    return keepOrReplace(Draw::source(), type, CsvUtil::sharedCsvUtil()->getInvalidSpecSymbProb(type, reel),
                          fillerReplacements());
 }
 
@@ -162,7 +197,8 @@ void reelSymbolProbCtrl() {
         for (int row = 0; row < rows; ++row) {
             const TAG_SYMBOL_TYPE type = proposed[reel].draw(random);
             config.saveSelValidSymbolType(
-                row, reel, keepOrReplace(type, tables.getReelSymProByEnumSymType(type, reel), replacements));
+                row, reel,
+                keepOrReplace(random, type, tables.getReelSymProByEnumSymType(type, reel), replacements));
         }
     }
 }

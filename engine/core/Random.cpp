@@ -30,4 +30,11 @@ std::uint32_t Random::nextScripted() {
     return scripted;
 }
 
+std::uint64_t Random::skipScripted(std::uint64_t count) {
+    for (; count > 0 && !m_script.empty(); --count) {
+        m_script.pop_front();
+    }
+    return count;
+}
+
 } // namespace engine

@@ -30,17 +30,25 @@ public:
     }
     void clearScript() { m_script.clear(); }
     std::size_t scriptedLeft() const { return m_script.size(); }
+    bool scripted() const { return !m_script.empty(); }
 
     /// 32 random bits.
     std::uint32_t next() {
         if (!m_script.empty()) [[unlikely]] {
             return nextScripted();
         }
-        // SplitMix64: any seed is a good one, and neighbouring seeds give unrelated streams.
-        std::uint64_t bits = m_state += 0x9e3779b97f4a7c15;
-        bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
-        bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
-        return static_cast<std::uint32_t>((bits ^ bits >> 31) >> 32);
+        return valueAt(m_state += kStep);
+    }
+    /// What `next` gives `ahead` calls from now (0: the next call), without taking it. A stream that holds a
+    /// script gives its scripted values in order only, so this reads only a stream that holds none.
+    std::uint32_t peek(std::uint64_t ahead) const { return valueAt(m_state + (ahead + 1) * kStep); }
+    /// Takes `count` values at once, as that many calls of `next` would, the scripted ones first: a draw
+    /// that lists hundreds of values to keep one makes only the one it keeps.
+    void skip(std::uint64_t count) {
+        if (!m_script.empty()) [[unlikely]] {
+            count = skipScripted(count);
+        }
+        m_state += count * kStep;
     }
     /// 0 to `bound` - 1; 0, without a draw, when `bound` is not positive.
     template <class Int>
@@ -76,7 +84,17 @@ public:
     }
 
 private:
+    // SplitMix64: any seed is a good one, and neighbouring seeds give unrelated streams. Each value is a
+    // mix of the state at its place in the stream alone, so a value ahead can be read without those before.
+    static constexpr std::uint64_t kStep = 0x9e3779b97f4a7c15;
+    static std::uint32_t valueAt(std::uint64_t bits) {
+        bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+        bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+        return static_cast<std::uint32_t>((bits ^ bits >> 31) >> 32);
+    }
     std::uint32_t nextScripted();
+    /// Takes up to `count` scripted values; hands back how many more are left to take.
+    std::uint64_t skipScripted(std::uint64_t count);
 
     std::uint64_t m_state = 0;
     std::deque<std::uint32_t> m_script;

@@ -91,6 +91,32 @@ TEST_F(ServiceTest, ScriptedAndDecorativeDrawsLeaveTheSeededStreamAlone) {
     EXPECT_EQ(rng().next(), twin.next());
 }
 
+TEST_F(ServiceTest, AValueAheadIsReadWithoutTakingItAndASkipTakesAsManyDrawsAsCalls) {
+    Random walked(11);
+    Random skipped(11);
+    std::vector<std::uint32_t> ahead;
+    for (std::uint64_t k = 0; k < 5; ++k) {
+        ahead.push_back(skipped.peek(k));
+    }
+    std::vector<std::uint32_t> drawn;
+    for (int k = 0; k < 5; ++k) {
+        drawn.push_back(walked.next());
+    }
+    EXPECT_EQ(ahead, drawn);
+    skipped.skip(5);
+    EXPECT_EQ(skipped.next(), walked.next());
+
+    // Scripted values are taken first, then the stream's own.
+    skipped.script({7, 8});
+    skipped.skip(3);
+    walked.next();
+    EXPECT_EQ(skipped.scriptedLeft(), 0u);
+    EXPECT_EQ(skipped.next(), walked.next());
+    skipped.script({7, 8, 9});
+    skipped.skip(2);
+    EXPECT_EQ(skipped.next(), 9u);
+    EXPECT_EQ(skipped.next(), walked.next());
+}
 TEST_F(NotificationTest, PayloadsTellNothingFromZeroAndPostsNest) {
     Object observer;
     std::vector<std::string> heard;
