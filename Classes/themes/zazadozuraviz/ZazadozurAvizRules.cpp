@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -49,33 +50,50 @@ ZazadozurAvizChangeInfo runOf(std::span<const MatrixPos> cells) {
             .firstCell = cells.front()};
 }
 
-/// Hands `visit` each run of a reel's cells, from the bottom up, that `inRun` accepts and that holds at least
-/// `shortest` cells, as the reel's runs are listed; read several times a spin, so a run is kept only when
+/// The rows of `reel` that `inRun` accepts, a bit each from the bottom row's.
+template <class InRun>
+unsigned rowsWhere(const SymbolGrid& grid, int reel, InRun inRun) {
+    unsigned rows = 0;
+    const int shown = std::min(grid.rowsOn(reel), kMaxRows);
+    for (int row = 0; row < shown; ++row) {
+        rows |= inRun(grid.at({.x = row, .y = reel})) ? 1U << row : 0U;
+    }
+    return rows;
+}
+
+/// Hands `visit` each run of the rows' bits, from the bottom up, that holds at least `shortest` cells, as
+/// the cells of `reel` that it covers and their bits; read several times a spin, so a run is kept only when
 /// `visit` keeps it.
-template <class InRun, class Visit>
-void forEachRun(const SymbolGrid& grid, int reel, int shortest, InRun inRun, Visit visit) {
+template <class Visit>
+void forEachRun(unsigned rows, int reel, int shortest, Visit visit) {
     std::array<MatrixPos, kMaxRows> run{};
-    std::size_t length = 0;
-    const auto close = [&] {
-        if (std::cmp_greater_equal(length, shortest)) {
-            visit(std::span<const MatrixPos>(run.data(), length));
-        }
-        length = 0;
-    };
-    for (int row = 0; row < grid.rowsOn(reel) && row < kMaxRows; ++row) {
-        const MatrixPos cell{.x = row, .y = reel};
-        if (inRun(cell)) {
-            run[length++] = cell;
-        } else {
-            close();
+    while (rows != 0) {
+        const int first = std::countr_zero(rows);
+        const int length = std::countr_one(rows >> first);
+        const unsigned bits = ((1U << length) - 1) << first;
+        rows &= ~bits;
+        if (length >= shortest) {
+            for (int k = 0; k < length; ++k) {
+                run[static_cast<std::size_t>(k)] = {.x = first + k, .y = reel};
+            }
+            visit(std::span<const MatrixPos>(run.data(), static_cast<std::size_t>(length)), bits);
         }
     }
-    close();
 }
 
 /// A pay symbol other than the top one.
 TAG_SYMBOL_TYPE lowerPaySymbol(engine::Random& random) {
     return SYMBOL_SCORE_9 + 1 + Draw::below(random, kPaySymbolCount - 1);
+}
+
+/// Whether the lines priced again on the grid as the game priced it would give the spin back as it stands.
+/// The wins and the award come again unless wilds are multiplied, which only a pricing after the draw
+/// does. Of the queue, a pricing again keeps what it finds, in the order found, and then the round's end
+/// (unless an award stands beside it) and a level reached: the two that the game queues before the draw.
+/// A queue that holds neither holds only what the game's pricing found, and comes back as it stands.
+bool pricingAgainKeepsSpin(const Spin& spin) {
+    return spin.multipliedWilds.empty() && !spin.effects.contains(EFFECT_FREE_SPIN_OVER) &&
+           !spin.effects.contains(EFFECT_LEVELUP);
 }
 
 } // namespace
@@ -86,9 +104,11 @@ void ZazadozurAvizRules::drawn(Spin& spin) {
     m_changes.clear();
     randomRewardAutoSpinCtrl(spin);
     // The runs on winning lines are read from the game's own pricing of the drawn grid while no step has
-    // written a cell; the lines are then priced once, after the random changes, changed or not.
+    // written a cell; the lines are then priced after the random changes where they wrote a cell, or where a
+    // pricing again of the drawn grid could leave the spin otherwise than the game's own left it.
     m_drawnWinsStand = !spin.grid.anyWritten();
     gameModeOneChangBigSymbol(spin);
+    m_linesPriced = m_drawnWinsStand && pricingAgainKeepsSpin(spin);
     m_drawnWinsStand = false;
     getAllowSetChangeInfo(spin);
     randomChangeType(spin);
@@ -125,11 +145,12 @@ void ZazadozurAvizRules::randomRewardAutoSpinCtrl(Spin& spin) {
         return;
     }
     // Only the round's own chance fills reel 0: a full one that was drawn is broken up.
-    const std::vector<MatrixPos> first = rulekit::cellsOfReel(spin.grid, 0);
-    if (!first.empty() &&
-        std::ranges::all_of(first, [&spin](const MatrixPos& cell) { return spin.grid.at(cell) == kStack; })) {
-        spin.grid.put(first[static_cast<std::size_t>(Draw::below(spin.random, std::ssize(first)))],
-                      lowerPaySymbol(spin.random));
+    const int firstRows = spin.grid.rowsOn(0);
+    if (firstRows > 0 &&
+        std::cmp_equal(
+            std::popcount(rowsWhere(spin.grid, 0, [](TAG_SYMBOL_TYPE type) { return type == kStack; })),
+            firstRows)) {
+        spin.grid.put({.x = Draw::below(spin.random, firstRows), .y = 0}, lowerPaySymbol(spin.random));
     }
     const bool freeSpinsAhead = spin.mode.isFree() || spin.mode.inFreeSpins || spin.freeSpins.left > 0 ||
                                 spin.freeSpins.awarded > 0 || spin.effects.contains(EFFECT_FREE_SPIN) ||
@@ -159,21 +180,21 @@ void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin) {
     if (winning == 0) {
         return;
     }
-    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+    const auto stacks = [this](TAG_SYMBOL_TYPE type) {
+        return type == kStack || (m_rewardOn && type == SYMBOL_WILD);
+    };
+    for (int reel = 0; reel < spin.grid.reels() && reel < kMaxReels; ++reel) {
         // A run stands tall only through a winning cell of its own reel.
-        if ((winning & cellBit({.x = 0, .y = reel}) * kReelRows) == 0) {
+        const auto winningRows = static_cast<unsigned>(winning >> (reel * kMaxRows) & kReelRows);
+        if (winningRows == 0) {
             continue;
         }
-        const auto stacks = [&](const MatrixPos& cell) {
-            const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
-            return type == kStack || (m_rewardOn && type == SYMBOL_WILD);
-        };
-        forEachRun(spin.grid, reel, 2, stacks, [&](std::span<const MatrixPos> run) {
-            if (std::ranges::any_of(
-                    run, [winning](const MatrixPos& cell) { return (winning & cellBit(cell)) != 0; })) {
-                m_changes.push_back(runOf(run));
-            }
-        });
+        forEachRun(rowsWhere(spin.grid, reel, stacks), reel, 2,
+                   [&](std::span<const MatrixPos> run, unsigned rows) {
+                       if ((rows & winningRows) != 0) {
+                           m_changes.push_back(runOf(run));
+                       }
+                   });
     }
 }
 
@@ -197,14 +218,14 @@ void ZazadozurAvizRules::getAllowSetChangeInfo(const Spin& spin) {
         if ((taken >> reel & 1U) != 0) {
             continue;
         }
-        const auto open = [&](const MatrixPos& cell) {
-            const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
-            if (m_rewardOn) {
-                return type != kStack && type != SYMBOL_WILD;
-            }
-            return !awarded || (type != SYMBOL_SCATTER && type != SYMBOL_WILD);
-        };
-        forEachRun(spin.grid, reel, 2, open, [this, &used](std::span<const MatrixPos> run) {
+        // Outside the reward round and an award every cell is open: the reel is one run.
+        const unsigned open = !m_rewardOn && !awarded
+                                  ? (1U << std::min(spin.grid.rowsOn(reel), kMaxRows)) - 1
+                                  : rowsWhere(spin.grid, reel, [this](TAG_SYMBOL_TYPE type) {
+                                        return m_rewardOn ? type != kStack && type != SYMBOL_WILD
+                                                          : type != SYMBOL_SCATTER && type != SYMBOL_WILD;
+                                    });
+        forEachRun(open, reel, 2, [this, &used](std::span<const MatrixPos> run, unsigned /*rows*/) {
             // The records of the spin before are written over, and keep their memory.
             if (used == m_candidates.size()) {
                 m_candidates.push_back(runOf(run));

@@ -77,7 +77,8 @@ private:
     std::vector<ZazadozurAvizChangeInfo> m_candidates;
     std::vector<MatrixPos> m_fixed;
     std::vector<MatrixPos> m_shownFixed;
-    /// The lines were priced in this draw and no cell has been written since.
+    /// The lines stand priced in this draw, as the game or the rules priced them, and no cell has been
+    /// written since.
     bool m_linesPriced = false;
     /// The spin's wins are the game's pricing of the grid as drawn, and no step has written a cell since.
     bool m_drawnWinsStand = false;
