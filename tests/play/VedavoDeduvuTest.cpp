@@ -153,9 +153,6 @@ TEST_P(VedavoDeduvuTest, ARoundPlannedAboveFourteenFillsTheWindowAndPaysTheGrand
 }
 
 TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpotsPopupCloses) {
-    if (std::string_view(key()) != "VedavoDeduvu") {
-        GTEST_SKIP() << "Diamond Strike's own pace";
-    }
     planRound(13, 15, 1);
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(6)); // every coin a Mini
     std::vector<int> counts;
@@ -174,7 +171,8 @@ TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpot
     EXPECT_FALSE(walk.running()) << "the first coin lifts a period after the Grand's popup closes";
     ASSERT_TRUE(waitUntil([&] { return walk.running(); }, 0.6f));
     const std::size_t left = walk.left();
-    // The Mini's popup opens 2.5 s after its coin lifts, a while after its chip has landed at 1.8 s.
+    // The Mini's popup opens 2.5 s after its coin lifts, a while after its chip has landed (at 1.8 s on
+    // Diamond Strike, 2 s on Red Dragon Coins).
     wait(2.2f);
     EXPECT_EQ(find<JackpotWonLayer>(), nullptr) << "the popup waits a while after the chip lands";
     ASSERT_TRUE(waitFor<JackpotWonLayer>(0.6f));

@@ -44,6 +44,8 @@ inline constexpr LinkLook kChipLinkLook{
                    .threeSound = "music_{lower}_lightning_count_3.mp3"},
     .walk = {.walk = LinkWalk::RowFirst,
              .period = 3.0f,
+             // A jackpot's popup closes onto the next coin.
+             .resumesAtOnce = true,
              .flight = LinkCollectWalk::Flight::Chip,
              .flightLayout = "Socre_%s_Chip_Fly%d.ccbi",
              .flightSeconds = 2.0f,
@@ -51,7 +53,12 @@ inline constexpr LinkLook kChipLinkLook{
              .lift = "begin_zhuan",
              .liftSound = "music_{lower}_linghtning_1.mp3"},
     .collectPause = 0.7f,
+    // The Grand's popup closes onto a period before the first coin.
+    .afterGrandPause = 3.0f,
     .jackpotCoinSound = "music_{lower}_jackpotwinframe.mp3",
+    // A jackpot coin's popup opens two and a half seconds after the coin lifts, half a second after its chip
+    // lands.
+    .jackpotCoinAfter = 0.5f,
     .result = LinkLook::Result::WinPopup,
     .barAfterWalk = "remove",
     .resultAfterBar = true,

@@ -44,11 +44,9 @@ LinkLook diamondLook() {
     look.collectBar = "jiesuan";
     look.walk.flightSeconds = 1.8f;
     look.walk.lift = "begin";
-    // A jackpot's popup closes onto the next coin; the Grand's, a period before the first.
-    look.walk.resumesAtOnce = true;
-    // A jackpot coin's popup opens 2.5 s after the coin lifts, a while after its chip lands.
+    // A jackpot coin's popup opens 2.5 s after the coin lifts, as the other chip machines' do, a while after
+    // its chip lands.
     look.jackpotCoinAfter = kJackpotPopupAfterLift - look.walk.flightSeconds;
-    look.afterGrandPause = look.walk.period;
     look.freeSpinTimelines.screen = "freespin";
     look.freeSpinTimelines.screenBack = "normal";
     // Its free spins' music goes by the key in lower case, where its row's goes by the key as written.
