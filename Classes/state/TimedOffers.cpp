@@ -52,10 +52,14 @@ struct Boost {
     std::int64_t (*oldLength)();
 
     std::int64_t end() const { return savedTime(endKey); }
+    /// When it was last extended; now, when it never was.
+    std::int64_t extendedAt() const {
+        return RecordBounds::savedTime(settings().getInt64(extendedAtKey, now()));
+    }
 
     std::int64_t timeLeft() const {
         // Setting the clock back earns nothing.
-        if (now() < settings().getInt64(extendedAtKey, now())) {
+        if (now() < extendedAt()) {
             return 0;
         }
         const std::int64_t length = settings().getBool(convertedKey) ? 0 : oldLength();
@@ -212,7 +216,7 @@ void TimedOffers::setIsDoubleExp(bool running) {
 
 void TimedOffers::adjustIsDoubleExp() {
     // The second in which it was granted counts, or entering the lobby in that second would forfeit it.
-    if (now() < settings().getInt64(kDoubleExp.extendedAtKey) || now() >= kDoubleExp.end()) {
+    if (now() < kDoubleExp.extendedAt() || now() >= kDoubleExp.end()) {
         setIsDoubleExp(false);
     }
 }

@@ -65,6 +65,19 @@ TEST_F(Offers, ABoostStaysWithinWhatASaveHoldsAndADamagedOneIsOver) {
         EXPECT_EQ(DataCenter::getRepeatTime(), 60) << "a damaged end starts afresh, " << end;
     }
 
+    // A damaged time of the last extension is no clock set back: the boost runs to its end.
+    settings().setInt64(DataCenter::kRepeatTimeKey, now + 60);
+    settings().setInt64(DataCenter::kDoubleExpTimeKey, now + 60);
+    DataCenter::setIsDoubleExp(true);
+    for (const std::int64_t extendedAt :
+         {std::numeric_limits<std::int64_t>::max(), RecordBounds::kLatestSavedTime + 1, std::int64_t{-1}}) {
+        settings().setInt64("start_respin_time", extendedAt);
+        settings().setInt64("start_double_time", extendedAt);
+        EXPECT_EQ(DataCenter::getRepeatTime(), 60) << extendedAt;
+        DataCenter::adjustIsDoubleExp();
+        EXPECT_TRUE(DataCenter::getIsDoubleExp()) << extendedAt;
+    }
+
     // An old install's boost with a damaged length neither wraps nor runs on.
     settings().setBool("new_double_calculate", false);
     settings().setInt64(DataCenter::kDoubleExpTimeKey, now - 100);
