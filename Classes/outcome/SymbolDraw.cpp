@@ -105,8 +105,9 @@ std::array<TypeRange, kMaxReels> proposals() {
 /// The list's replacements as the source's own values make them, read ahead of the source, which then
 /// takes them all at once with the pick's: each is a draw modulo `count`, drawn again while it is `itself`
 /// (at most kMaxRedraws times in all) when `redraws`, and only the replacement picked is needed when none is.
-TAG_SYMBOL_TYPE pickAhead(engine::Random& random, TAG_SYMBOL_TYPE type, int weight, TypeRange replacements,
-                          bool redraws) {
+/// Made in place, as `keepOrReplace` is.
+[[gnu::always_inline]] inline TAG_SYMBOL_TYPE pickAhead(engine::Random& random, TAG_SYMBOL_TYPE type,
+                                                        int weight, TypeRange replacements, bool redraws) {
     const auto count = static_cast<std::uint32_t>(replacements.count);
     const auto entries = static_cast<std::uint32_t>(kKeepWeight + weight);
     if (!redraws) {
@@ -134,9 +135,11 @@ TAG_SYMBOL_TYPE pickAhead(engine::Random& random, TAG_SYMBOL_TYPE type, int weig
 }
 
 /// A positive weight w lists the type 12 times and then w replacements, each drawn again until it differs,
-/// and picks one entry of the list: the same draws give the same cells as that list would.
-TAG_SYMBOL_TYPE keepOrReplace(engine::Random& random, TAG_SYMBOL_TYPE type, int weight,
-                              TypeRange replacements) {
+/// and picks one entry of the list: the same draws give the same cells as that list would. Made in the loop
+/// of the window's draw, some forty cells a spin of a few draws each, where a call's own work was a third
+/// of a cell's; its list's room would otherwise keep it a call.
+[[gnu::always_inline]] inline TAG_SYMBOL_TYPE keepOrReplace(engine::Random& random, TAG_SYMBOL_TYPE type,
+                                                            int weight, TypeRange replacements) {
     if (weight < 0) {
         return replacements.draw(random);
     }
