@@ -8,7 +8,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <span>
 #include <utility>
 
 namespace {
@@ -44,12 +43,6 @@ std::uint64_t winningCells(const Spin& spin) {
     return cells;
 }
 
-ZazadozurAvizChangeInfo runOf(std::span<const MatrixPos> cells) {
-    return {.cells = std::vector<MatrixPos>(cells.begin(), cells.end()),
-            .cellCount = static_cast<int>(cells.size()),
-            .firstCell = cells.front()};
-}
-
 /// The rows of `reel` that `inRun` accepts, a bit each from the bottom row's.
 template <class InRun>
 unsigned rowsWhere(const SymbolGrid& grid, int reel, InRun inRun) {
@@ -61,24 +54,28 @@ unsigned rowsWhere(const SymbolGrid& grid, int reel, InRun inRun) {
     return rows;
 }
 
-/// Hands `visit` each run of the rows' bits, from the bottom up, that holds at least `shortest` cells, as
-/// the cells of `reel` that it covers and their bits; read several times a spin, so a run is kept only when
-/// `visit` keeps it.
+/// Hands `visit` each run of the rows' bits, from the bottom up, that holds at least `shortest` cells, as its
+/// lowest row, its length and its bits.
 template <class Visit>
-void forEachRun(unsigned rows, int reel, int shortest, Visit visit) {
-    std::array<MatrixPos, kMaxRows> run{};
+void forEachRun(unsigned rows, int shortest, Visit visit) {
     while (rows != 0) {
         const int first = std::countr_zero(rows);
         const int length = std::countr_one(rows >> first);
         const unsigned bits = ((1U << length) - 1) << first;
         rows &= ~bits;
         if (length >= shortest) {
-            for (int k = 0; k < length; ++k) {
-                run[static_cast<std::size_t>(k)] = {.x = first + k, .y = reel};
-            }
-            visit(std::span<const MatrixPos>(run.data(), static_cast<std::size_t>(length)), bits);
+            visit(first, length, bits);
         }
     }
+}
+
+ZazadozurAvizChangeInfo runOf(int reel, int first, int length) {
+    ZazadozurAvizChangeInfo run{.cells = {}, .cellCount = length, .firstCell = {.x = first, .y = reel}};
+    run.cells.reserve(static_cast<std::size_t>(length));
+    for (int row = first; row < first + length; ++row) {
+        run.cells.push_back({.x = row, .y = reel});
+    }
+    return run;
 }
 
 /// A pay symbol other than the top one.
@@ -189,13 +186,21 @@ void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin) {
         if (winningRows == 0) {
             continue;
         }
-        forEachRun(rowsWhere(spin.grid, reel, stacks), reel, 2,
-                   [&](std::span<const MatrixPos> run, unsigned rows) {
-                       if ((rows & winningRows) != 0) {
-                           m_changes.push_back(runOf(run));
-                       }
-                   });
+        forEachRun(rowsWhere(spin.grid, reel, stacks), 2, [&](int first, int length, unsigned rows) {
+            if ((rows & winningRows) != 0) {
+                m_changes.push_back(runOf(reel, first, length));
+            }
+        });
     }
+}
+
+std::vector<ZazadozurAvizChangeInfo> ZazadozurAvizRules::candidates() const {
+    std::vector<ZazadozurAvizChangeInfo> runs;
+    runs.reserve(m_openings.size());
+    for (const Opening& opening : m_openings) {
+        runs.push_back(runOf(opening.reel, opening.firstRow, opening.length));
+    }
+    return runs;
 }
 
 bool ZazadozurAvizRules::isAreadySetChangeInfoInCol(int reel) const {
@@ -205,7 +210,7 @@ bool ZazadozurAvizRules::isAreadySetChangeInfoInCol(int reel) const {
 }
 
 void ZazadozurAvizRules::getAllowSetChangeInfo(const Spin& spin) {
-    std::size_t used = 0;
+    m_openings.clear();
     const bool awarded = spin.freeSpins.awarded > 0;
     // The reels that a run of the spin already has a cell on, a bit each.
     unsigned taken = 0;
@@ -225,20 +230,10 @@ void ZazadozurAvizRules::getAllowSetChangeInfo(const Spin& spin) {
                                         return m_rewardOn ? type != kStack && type != SYMBOL_WILD
                                                           : type != SYMBOL_SCATTER && type != SYMBOL_WILD;
                                     });
-        forEachRun(open, reel, 2, [this, &used](std::span<const MatrixPos> run, unsigned /*rows*/) {
-            // The records of the spin before are written over, and keep their memory.
-            if (used == m_candidates.size()) {
-                m_candidates.push_back(runOf(run));
-            } else {
-                ZazadozurAvizChangeInfo& candidate = m_candidates[used];
-                candidate.cells.assign(run.begin(), run.end());
-                candidate.cellCount = static_cast<int>(run.size());
-                candidate.firstCell = run.front();
-            }
-            ++used;
+        forEachRun(open, 2, [this, reel](int first, int length, unsigned /*rows*/) {
+            m_openings.push_back({.reel = reel, .firstRow = first, .length = length});
         });
     }
-    m_candidates.resize(used);
 }
 
 void ZazadozurAvizRules::randomChangeType(Spin& spin) {
@@ -248,20 +243,20 @@ void ZazadozurAvizRules::randomChangeType(Spin& spin) {
     if (m_bigWin) {
         changes = kBigWinChanges;
     }
-    changes = std::min(changes, static_cast<int>(m_candidates.size()));
+    changes = std::min(changes, static_cast<int>(m_openings.size()));
     for (int k = 0; k < changes; ++k) {
-        const ZazadozurAvizChangeInfo run = Draw::take(spin.random, m_candidates);
+        const Opening run = Draw::take(spin.random, m_openings);
         int length = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomBigSymbolLengthProb);
         if (m_bigWin) {
             length = kBigWinLength;
         }
-        length = std::min(length, run.cellCount);
-        const int begin = Draw::below(spin.random, run.cellCount - length + 1);
+        length = std::min(length, run.length);
+        const int begin = Draw::below(spin.random, run.length - length + 1);
         const TAG_SYMBOL_TYPE type =
             Draw::below(spin.random, 100) < (free || m_bigWin ? kWildShareRich : kWildShare) ? SYMBOL_WILD
                                                                                              : kStack;
         for (int j = begin; j < begin + length; ++j) {
-            spin.grid.put(run.cells[static_cast<std::size_t>(j)], type);
+            spin.grid.put({.x = run.firstRow + j, .y = run.reel}, type);
             m_linesPriced = false;
         }
     }

@@ -65,7 +65,8 @@ public:
     /// The spin gives the big win that the outcome control owes, as a reward round with more changes.
     bool bigWinFlag() const { return m_bigWin; }
     const std::vector<MatrixPos>& fixedCells() const { return m_fixed; }
-    const std::vector<ZazadozurAvizChangeInfo>& candidates() const { return m_candidates; }
+    /// The runs that a random change of the spin being drawn may still rewrite.
+    std::vector<ZazadozurAvizChangeInfo> candidates() const;
 
 private:
     void preStoreEffectDate();
@@ -74,7 +75,13 @@ private:
 
     std::vector<ZazadozurAvizChangeInfo> m_changes;
     std::vector<ZazadozurAvizChangeInfo> m_shownChanges;
-    std::vector<ZazadozurAvizChangeInfo> m_candidates;
+    /// A run of one reel open to a random change: `length` rows from `firstRow` up.
+    struct Opening {
+        int reel = 0;
+        int firstRow = 0;
+        int length = 0;
+    };
+    std::vector<Opening> m_openings;
     std::vector<MatrixPos> m_fixed;
     std::vector<MatrixPos> m_shownFixed;
     /// The lines stand priced in this draw, as the game or the rules priced them, and no cell has been
