@@ -98,6 +98,7 @@ bool pricingAgainKeepsSpin(const Spin& spin) {
 void ZazadozurAvizRules::drawn(Spin& spin) {
     getIsInBigWin(spin);
     m_linesPriced = false;
+    m_pricedInDraw = false;
     m_changes.clear();
     randomRewardAutoSpinCtrl(spin);
     // The runs on winning lines are read from the game's own pricing of the drawn grid while no step has
@@ -113,8 +114,11 @@ void ZazadozurAvizRules::drawn(Spin& spin) {
         rewardFiveSixColumnWild(spin);
         m_linesPriced = false;
     }
-    m_changes.clear();
-    gameModeOneChangBigSymbol(spin);
+    // The runs read before the changes stand where no cell has been written and no pricing made since.
+    if (m_rewardOn || spin.mode.inFreeSpins || m_pricedInDraw || spin.grid.anyWritten()) {
+        m_changes.clear();
+        gameModeOneChangBigSymbol(spin);
+    }
     getSpecialSymboilPos(spin);
 }
 
@@ -270,8 +274,13 @@ void ZazadozurAvizRules::randomChangeType(Spin& spin) {
             m_linesPriced = false;
         }
     }
-    priceLines(spin);
-    respinAddVaildLine(spin);
+    // In free spins the wild reels are written next and the lines priced after them. That pricing keeps of
+    // the queue only the round's end, by the award beside it, and a level reached, and makes the rest anew:
+    // a pricing before it changes what it keeps only where the round's end is queued.
+    if (!free || m_rewardOn || spin.effects.contains(EFFECT_FREE_SPIN_OVER)) {
+        priceLines(spin);
+        respinAddVaildLine(spin);
+    }
 }
 
 void ZazadozurAvizRules::priceLines(Spin& spin) {
@@ -280,6 +289,7 @@ void ZazadozurAvizRules::priceLines(Spin& spin) {
     // the award, and a second keeps it again.
     if (!m_linesPriced) {
         spin.evaluateLines();
+        m_pricedInDraw = true;
     }
     m_linesPriced = true;
 }

@@ -87,6 +87,8 @@ private:
     /// The lines stand priced in this draw, as the game or the rules priced them, and no cell has been
     /// written since.
     bool m_linesPriced = false;
+    /// The rules priced the lines in this draw.
+    bool m_pricedInDraw = false;
     /// The spin's wins are the game's pricing of the grid as drawn, and no step has written a cell since.
     bool m_drawnWinsStand = false;
     bool m_bigWin = false;
