@@ -11,12 +11,13 @@ def entry(glyph, caption, tag, color=BLUE, size=ENTRY):
     return button("", "button", tag, color, size, children=[icon(glyph, 40).at(38 - size[0] / 2, 2), words])
 
 
-# Its origin is the screen's menu button, from which it hangs down to the left.
+# Its origin is the screen's menu button, from which it hangs down to the left, under the bar and the captions of the
+# buttons beside it.
 DROP_DOWN = (290, 270)
 ENTRIES = [entry(*item, size=(240, 64)) for item in (("⚙️", "SETTINGS", SETTINGS), ("⭐", "RATE US", RATE), ("✉️", "SUPPORT", SUPPORT))]
 layout("Orchard_OptionsLayer", layer(
     group(group(sprite(art.panel(*DROP_DOWN), member="setting_bg"), menu(spread(ENTRIES, 12, vertical=True), member="menu"))
-          .at(36 - DROP_DOWN[0] / 2, -34 - DROP_DOWN[1] / 2))
+          .at(36 - DROP_DOWN[0] / 2, -48 - DROP_DOWN[1] / 2))
     .play("start", motion.pop_in(time=0.2)).play("disappear", motion.pop_out(time=0.15)),
     cls="options_layer", size=(0, 0)), autoplay="start")
 

@@ -2,9 +2,12 @@
 // day's greeting.
 
 #include "dialogs/CoverLayer.h"
+#include "dialogs/OptionsLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/DrawnArea.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "lobby/LobbyMessages.h"
@@ -407,6 +410,29 @@ TEST_P(LobbyTaskToastTest, RestsBetweenTheBarAndTheTiles) {
                 << part->name() << " covers " << what << ": " << bounds.minY() << " to " << bounds.maxY()
                 << " over " << other.minY() << " to " << other.maxY();
         }
+    }
+}
+
+// The options menu hangs from its button, under the bar and clear of the captions of the buttons beside it.
+TEST_P(LobbyTaskToastTest, TheOptionsMenuHangsClearOfTheBarsCaptions) {
+    options.window = GetParam();
+    ASSERT_TRUE(enterLobby());
+    if (auto* bonus = find<DailyBonusLayer>()) {
+        bonus->removeFromParent();
+    }
+    const engine::Node* origin = find<engine::Node>("node_option");
+    ASSERT_TRUE(origin);
+    tap(origin->worldPosition());
+    auto* menu = waitFor<OptionsLayer>(1);
+    ASSERT_TRUE(menu);
+    wait(1);
+    const auto area = engine::drawnArea(menu);
+    ASSERT_TRUE(area);
+    for (const char* caption : {"VIP", "VIP ROOM"}) {
+        const engine::Label* label = findLabel(caption);
+        ASSERT_TRUE(label) << caption;
+        EXPECT_FALSE(area->intersects(label->worldBounds()))
+            << "it covers " << caption << ": " << area->maxY() << " over " << label->worldBounds().minY();
     }
 }
 

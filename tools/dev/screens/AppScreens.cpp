@@ -75,6 +75,16 @@ void addAppScreens(ScreenTable& screens) {
         OptionsLayer::open(game.scene())
             ->setPosition(game.scene()->width() - 60, game.scene()->height() - 40);
     });
+    // Where the lobby shows it, hanging from its menu button.
+    screens
+        .add("lobby/options",
+             [](Driver& game) {
+                 if (auto* bonus = game.find<DailyBonusLayer>()) {
+                     bonus->removeFromParent();
+                 }
+                 OptionsLayer::open(game.find<engine::Node>("node_option"));
+             })
+        .over(Screen::Base::Lobby);
     screens.add("dialogs/unlock", [](Driver& game) {
         DataCenter::SharedDataCenter()->setCurrTouchLevelIdxTag(9);
         UnlockLayer::open(game.scene());
