@@ -37,7 +37,9 @@ ANY_REEL = weights(10, 20, 25, 25, 20)  # A draw of one reel in five, kinder to 
 class Machine:
     key: str
     title: str
-    glyphs: str  # Emoji, separated by spaces: the pay symbols, the best first. Card letters make up the nine.
+    # Emoji, separated by spaces: the pay symbols, the best first. Card letters make up the nine. Any emoji here or
+    # below may be a picture composed of the set's ("🐉~0", "🌳+🪙": docs/content.md).
+    glyphs: str
     palette: Palette
     wild: str = "🃏"
     scatter: str = "⭐"

@@ -268,8 +268,67 @@ def _treasure_chest():
 _PAINTED = {"🧰": _treasure_chest}
 
 
+_TURN, _OVER = "~", "+"  # A glyph turned to another hue, and a glyph laid over another (see `_emoji`).
+# Where the glyphs laid over a picture stand, as fractions of its box, and how large: one is a badge at its lower
+# right; several hang about its upper part, as coins in a tree.
+_BADGE = ((0.74, 0.74, 0.5),)
+_HUNG = ((0.3, 0.32, 0.34), (0.72, 0.26, 0.34), (0.52, 0.56, 0.36), (0.2, 0.62, 0.3), (0.82, 0.6, 0.3))
+
+
+def _turned(picture, hue):
+    """The picture with its main hue turned to `hue` degrees and the others turned with it; a grey one (a rock, a
+    bell of tin) is coloured in that hue, its light and shade kept, so a stone turns into a nugget of gold."""
+    red, green, blue, alpha = picture.split()
+    h, s, v = Image.merge("RGB", (red, green, blue)).convert("HSV").split()
+    coloured = ImageChops.multiply(s.point(lambda level: 255 if level > 60 else 0),
+                                   alpha.point(lambda level: 255 if level > 128 else 0))
+    target = round(hue % 360 * 256 / 360) % 256
+    if coloured.histogram()[255] < 0.15 * alpha.point(lambda level: 255 if level > 128 else 0).histogram()[255]:
+        h = h.point(lambda level: target)
+        s = v.point(lambda level: round(235 - 80 * level / 255))  # Highlights keep a little white in them.
+    else:
+        counts = h.histogram(coloured)
+        main = max(range(256), key=lambda at: sum(counts[(at + step) % 256] for step in range(-8, 9)))
+        h = h.point(lambda level: (level + target - main) % 256)
+        s = s.point(lambda level: min(255, round(level * 1.2)))  # Turned shades come out a little dull.
+    turned = Image.merge("HSV", (h, s, v)).convert("RGBA")
+    turned.putalpha(alpha)
+    return turned
+
+
+def _composed(glyph):
+    """A picture made of others: "🐉~0" is the dragon turned red, "🪙+⚡" a coin with a bolt at its lower right, and
+    "🌳~48+🪙+🪙+🪙" a golden tree hung with coins. Each part may be turned; the first is the ground."""
+    base, *overs = glyph.split(_OVER)
+    name, _, hue = base.partition(_TURN)
+    picture = _emoji(name)
+    if hue:
+        picture = _turned(picture, float(hue))
+    if overs:
+        # On a wider canvas, so that a part may stand out over the ground's edge.
+        width, height = picture.size
+        margin = max(width, height) // 4
+        ground = canvas(width + 2 * margin, height + 2 * margin)
+        ground.alpha_composite(picture, (margin, margin))
+        spots = _BADGE if len(overs) == 1 else _HUNG
+        if len(overs) > len(spots):
+            raise ValueError(f"{glyph!r} lays {len(overs)} pictures over its ground, more than its {len(spots)} spots")
+        for part, (x, y, scale) in zip(overs, spots):
+            side = max(width, height) * scale
+            over = fitted(_emoji(part), side, side)
+            shade = canvas(*over.size)
+            shade.putalpha(blurred(over.getchannel("A"), 3).point(lambda level: level // 2))
+            left, top = round(margin + width * x - over.width / 2), round(margin + height * y - over.height / 2)
+            ground.alpha_composite(shade, (left + 2, top + 4))
+            ground.alpha_composite(over, (left, top))
+        picture = ground.crop(ground.getbbox())
+    return picture
+
+
 @functools.cache
 def _emoji(glyph):
+    if _OVER in glyph or _TURN in glyph:
+        return _composed(glyph)
     picture = _PAINTED[glyph]() if glyph in _PAINTED else _picture(glyph)
     if picture is None:
         picture = canvas(160, 160)

@@ -56,9 +56,11 @@ class Looks:
 
     # Pictures.
 
-    def pay(self, rank, size=None):
-        """The pay symbol of a type, 0 being the best."""
-        glyph, size, look, palette = self.machine.pay_glyphs[rank], size or self.cell, self.look, self.machine.palette
+    def pay(self, rank, size=None, glyph=None):
+        """The pay symbol of a type, 0 being the best; with `glyph`, that picture on the type's tile (a form of it
+        that the rules turn it into)."""
+        glyph, size = glyph or self.machine.pay_glyphs[rank], size or self.cell
+        look, palette = self.look, self.machine.palette
         if glyph in LETTERS:
             # A letter must be told apart at a glance: handwriting keeps to titles, and Bookman's Q, whose tail
             # curls inside, reads as a 9.
