@@ -42,7 +42,7 @@ ROWS = [
     Machine("Thor", "Storm Hammer", "🧔 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
             slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️ 🌩️ 🧔"),
     Machine("Dragon", "Ember Hoard", "👑 🛡️ 🗡️ 💎 🥚", EMBER, "🐉", "🔥", slot_mode=12, features=WILD_BLOCKS,
-            pay_scale=0.119, scene="volcano"),
+            pay_scale=0.119, scene="volcano", key_art="🐉~25 👑 🥚 🛡️ 💎"),  # The hoard's dragon, in its fire.
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
             features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.755),
     Machine("Vedudadora", "Cupid's Garden", "🕊️ 🌹 💍 🍫 💌", palette(340, saturation=0.85), "💘", "💖", slot_mode=19,
@@ -65,10 +65,11 @@ ROWS = [
     # Wilds that fly in or roam.
     Machine("Eagle", "Canyon Wings", "🐻 🐏 🦊 🐍 🌵", palette(14, TEAL, 22), "🦅", "🏜️", slot_mode=29,
             features={"free_spin_special_symbol_prob": weights(45, 45, 10),
-                      "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20)}, pay_scale=0.701),
+                      "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20)}, pay_scale=0.701,
+            key_art="🦅 🐻 🐏 🦊 🐍"),  # Its wilds' eagle, where Howling Ridge's hero is its bear.
     Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,
             features=bonuses(10, 3, 1), lobby_rank=82, pay_scale=0.668),
-    Machine("Zuvezur", "Gold Rush Express", "👷 ⛏️ 💰 🏮 🪨", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
+    Machine("Zuvezur", "Gold Rush Express", "👷 🪨~46 ⛏️ 💰 🐴", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
             features={**bonuses(12, 3, 1), "bonus_round_change_to_wild_prob": weights(20, 55, 25)}, pay_scale=0.416),
 
     # Games of their own.

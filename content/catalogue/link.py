@@ -24,7 +24,7 @@ BIG_SYMBOL_FEATURES = {
 }
 
 ROWS = [
-    Machine("ViziRirid", "Thunder Coins", "⚡ 🦅 🐉 🔮 🏺", palette(250, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
+    Machine("ViziRirid", "Thunder Coins", "⛈️ 🦅 🌪️ 🌬️ 🔮", palette(272, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
             slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="peaks", frame="neon", ornament="bulbs",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
@@ -95,7 +95,7 @@ ROWS = [
                 "random_big_one_symbol_rase": weights(0, 0, 0, 30, 25, 20, 12, 8, 3, 2),
             }),
     # Slot mode 68, as Diamond Strike, whose rules it shares.
-    Machine("RiduzUvuda", "Red Dragon Coins", "🐉 🏮 🧧 🐼 🎋", palette(2, GOLD, 16), wild="🐲", scatter="🎆",
+    Machine("RiduzUvuda", "Red Dragon Coins", "🐉~0 🏮 🧧 🪭 🎋", palette(2, GOLD, 16), wild="🐲~0", scatter="🎆",
             bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=37, pay_scale=0.6, scene="festival", frame="jade",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
@@ -107,7 +107,7 @@ ROWS = [
                 "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
             }),
     # A temple's marble under an Aegean sky, apart from Thunder Coins' storm.
-    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🏺 🍇 🐚", palette(200, GOLD, 10), wild="⚡", scatter="🌩️",
+    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🏺 🍇 🐚", palette(200, GOLD, 10), wild="⚡", scatter="🏆",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="temple", frame="silver",
             ornament="gems", tile="arch",
             features=dict(BIG_SYMBOL_FEATURES)),

@@ -61,10 +61,11 @@ ROWS = [
     # A bonus symbol haunts its reel, which stays a big wild through two reward spins; in free spins a reel is wild.
     Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮",
             slot_mode=76, features={**bonuses(8), "symbol_show_col": ANY_REEL}, lobby_rank=1, pay_scale=0.45,
-            scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman"),
+            scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman",
+            key_art="👻 🧛 🕷️ 🎃 ⚰️"),  # The manor's ghost, where Crimson Night's hero is its vampire.
     # In free spins the lantern on the middle reel's top cell spreads its symbol, and every cell of it turns wild; a
     # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick.
-    Machine("Vezuriz", "Koi Lanterns", "🐉 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
+    Machine("Vezuriz", "Koi Lanterns", "🐟~18 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
             slot_mode=63, bonus_game=True, **grid("4x5"), lobby_rank=None, pay_scale=0.56,
             features={"random_change_symbol_prob": weights(10, 25, 30, 20, 10, 5)},
             scene="festival", frame="jade", ornament="stars", tile="circle", letters="gem", face="script"),
@@ -77,7 +78,7 @@ ROWS = [
             letters="gem", face="script"),
     # Stacks of the four best symbols on the middle row may hatch from eggs; in free spins a drawn reel is wild, and
     # an owed big win comes on two free spins chosen for it.
-    Machine("Vodizido", "Dragon Hatchery", "🐉 🦖 🐲 🦎 💎", palette(150, GOLD, 16), wild="🔥", scatter="🌋", slot_mode=65,
+    Machine("Vodizido", "Dragon Hatchery", "🐉~275 🦖 🐲~275 🦎 💎", palette(150, GOLD, 16), wild="🔥", scatter="🌋", slot_mode=65,
             features={"fs_big_wild_full_col": ANY_REEL, "random_one_bool_tag": weights(60, 40)},
             lobby_rank=None, pay_scale=0.75, scene="volcano", frame="jade", ornament="gems", tile="hexagon",
             letters="gem", face="regal"),
@@ -186,7 +187,7 @@ ROWS = [
             slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic",
             key_art="🐊 ⚡ 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
-    Machine("Dragonfist", "Dragon Fist", "🐉 🥋 🏮 🐅 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
+    Machine("Dragonfist", "Dragon Fist", "🐉~45 🥋 🏮 🐅 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
             ornament="bulbs", face="spartan"),
     # Each rose calls a kiss onto another reel: both turn wild, and in free spins the kiss's whole reel does.
@@ -208,12 +209,12 @@ ROWS = [
             scene="temple", frame="gold", ornament="stars", tile="octagon", letters="metal", face="classic"),
     # In free spins the number of wolves on the reels is drawn, and every wolf turns into the gold wolf.
     # A carved totem at sunset in the canyon, where Werewolf Moon is a wood at night.
-    Machine("WolfTotem", "Wolf Totem", "🐺 🦊 🐻 🦌 🌲", palette(22, GOLD, 16, 0.85), wild="🪶", scatter="🌕",
+    Machine("WolfTotem", "Wolf Totem", "🐺 🦬 🏹 🌵 🛖", palette(22, GOLD, 16, 0.85), wild="🪶", scatter="🌕",
             slot_mode=76, **grid("4x5"), features={"random_change_symbol_prob": weights(5, 10, 20, 25, 20, 12, 8)},
             lobby_rank=44, pay_scale=0.91, scene="canyon", frame="bronze", ornament="gems", tile="hexagon",
             letters="stone", face="tall"),
     # A bonus symbol calls one to three reels, chosen by fixed patterns, that turn into big wilds at the stop.
-    Machine("ZiruVidu", "Thunder Drake", "🐲 🗡️ 🛡️ 💍 🏰", palette(150, SILVER, 12), wild="⚡", scatter="🌋", bonus="🥚",
+    Machine("ZiruVidu", "Thunder Drake", "🐲~205 🗡️ 🛡️ 💍 🏰", palette(150, SILVER, 12), wild="⚡", scatter="🌋", bonus="🥚",
             slot_mode=76, lobby_rank=45, pay_scale=0.43,
             features={**bonuses(14, 3), "symbol_change_to_wild_prob": weights(20, 40, 30, 10),
                       "show_wild_prob": weights(20, 40, 30, 10), "random_one_bool_tag": weights(60, 40)},
@@ -246,7 +247,8 @@ ROWS = [
             features={**bonuses(14, 3), "freespin_special_change_bigwild_prob": ANY_REEL,
                       "symbol_change_to_wild_prob": weights(40, 35, 20, 5),
                       "symbol_freespin_change_to_wild_prob": weights(10, 40, 35, 15)},
-            scene="peaks", frame="stone", ornament="gems", tile="shield", letters="stone", face="bookman"),
+            scene="peaks", frame="stone", ornament="gems", tile="shield", letters="stone", face="bookman",
+            key_art="🐻 🐺 🦌 🦅 🌲"),  # The bear's claw, where Wolf Totem's hero is its wolf.
     # Wilds land, and a reel whose wild wins turns wild; in free spins a drawn reel is a big wild, and every fox on
     # the reels raises its multiplier by one.
     Machine("RarovivIra", "Crystal Fox", "🦊 🦌 🦉 ❄️ 🌲", palette(196, SILVER, -14), wild="💎", scatter="🌠",

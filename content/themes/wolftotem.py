@@ -9,11 +9,12 @@ from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["WolfTotem"]
 looks = Looks(MACHINE)
+GOLD_WOLF = MACHINE.mascot + "~45"  # The wolf turned to gold (content/kit/paint.py composes it).
 
 
 def gold_wolf():
     # The best symbol in gold; it flares as it takes a wolf's place ("change").
-    face = sprite(looks.pay(0)).play("change", motion.pop_in(0, 0.3), motion.pulse(0.8, 1.1, 1))
+    face = sprite(looks.pay(0, glyph=GOLD_WOLF)).play("change", motion.pop_in(0, 0.3), motion.pulse(0.8, 1.1, 1))
     looks.symbol("Socre_%s_10", face, timelines={"change": 1.1})
 
 
@@ -35,6 +36,6 @@ with MACHINE.folder():
     gold_wolf()
 night()
 pay_table(MACHINE, [
-    (looks.pay(0), "In free spins the number of wolves on the reels is drawn, and every wolf turns into the gold wolf "
-                   "before the lines pay."),
+    (looks.pay(0, glyph=GOLD_WOLF), "In free spins the number of wolves on the reels is drawn, and every wolf "
+                                    "turns into the gold wolf before the lines pay."),
 ])
