@@ -357,6 +357,33 @@ TEST_P(VedavoDeduvuTest, FreeSpinsLightThePoolsPanelAndTheReelsAndTheirEndPutsBo
     EXPECT_EQ(screen().lastTimeline(), out);
 }
 
+// The pools stand two a side of the title: each one's figure stays on its plate, grown as it is while the
+// Grand is under a billion, and so clear of the title.
+TEST_P(VedavoDeduvuTest, EachPoolsFigureStaysOnItsPlate) {
+    const engine::Node* pools = screen().nodes().m_jackpotLayer->child<engine::Node>(106);
+    ASSERT_TRUE(pools) << "the pools' panel";
+    wait(1);
+    int figures = 0;
+    for (const auto& child : pools->children()) {
+        if (child->tag() < 102 || child->tag() > 105) {
+            continue;
+        }
+        ++figures;
+        const engine::Rect figure = child->worldBounds();
+        const engine::Node* plate = nullptr;
+        for (const auto& other : pools->children()) {
+            if (other->tag() == engine::kNoTag && !other->size().isEmpty() &&
+                other->worldBounds().contains(figure.center())) {
+                plate = other.get();
+            }
+        }
+        ASSERT_TRUE(plate) << "the plate of pool " << child->tag();
+        EXPECT_GE(figure.minX(), plate->worldBounds().minX()) << child->tag();
+        EXPECT_LE(figure.maxX(), plate->worldBounds().maxX()) << child->tag() << " runs off its plate";
+    }
+    EXPECT_EQ(figures, 4);
+}
+
 TEST_P(VedavoDeduvuTest, ALandedCoinRingsOverItsCellUntilTheNextSpin) {
     if (std::string_view(key()) != "RiduzUvuda") {
         GTEST_SKIP() << "Red Dragon Coins' own look";

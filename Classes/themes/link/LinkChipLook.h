@@ -15,6 +15,10 @@ inline float linkChipPoolScale(JACKPOT_TYPE tier, const std::array<std::int64_t,
     return pools[JACKPOT_MINOR] <= kBillion ? 0.96f : 0.88f;
 }
 
+/// The pools stand two a side of the title, each label beside its tier's pill: a wider one would run into the
+/// title.
+inline constexpr std::array<float, 4> kChipPoolLabelWidths{104, 104, 104, 104};
+
 /// The look of the link machines whose count-up flies a chip from each coin to the round's panel, which
 /// stands in the pools' place, and whose round closes on its win popup once the queue has played the panel's
 /// removal (Diamond Strike, Red Dragon Coins):
@@ -75,8 +79,7 @@ inline constexpr LinkLook kChipLinkLook{
                           .poolsBack = "normal"},
     .endPause = 0,
     .entrySound = "music_{lower}_goin.mp3",
-    // The panel's plates hold this much of a label.
-    .jackpotLabels = {.widest = {180, 180, 180, 180}, .scaleOf = linkChipPoolScale},
+    .jackpotLabels = {.widest = kChipPoolLabelWidths, .scaleOf = linkChipPoolScale},
     .music = "music_{lower}_bg.mp3",
     .musicAfterEntry = 3.0f,
     .countsWinningSpin = true,

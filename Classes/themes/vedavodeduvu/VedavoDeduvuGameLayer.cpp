@@ -53,8 +53,6 @@ LinkLook diamondLook() {
     look.freeSpinMusic = "sound_{lower}_freespin_bg.mp3";
     look.jackpotLabels.scaleOf = VedavoDeduvuGameLayer::poolScale;
     look.symbolDepths = symbolDepths;
-    // The panel's plates hold this much of a label.
-    look.jackpotLabels.widest = {180, 180, 180, 180};
     look.report = LinkReport::ByKind;
     return look;
 }
