@@ -228,20 +228,38 @@ def _zip_bytes(entries):
     return buffer.getvalue()
 
 
-_uncooked = []
+def jobs():
+    """How many workers to run: JOBS, else as many as the cores that this process may run on."""
+    return int(os.environ.get("JOBS") or len(os.sched_getaffinity(0)))
 
 
-def _cook(index):
-    _uncooked[index].cook()
+_work = []  # The function and the items of the running `forked_map`.
+
+
+def _work_on(index):
+    function, items = _work
+    return function(items[index])
+
+
+def forked_map(function, items, chunksize=1):
+    """The results of a function for each item, in their order, worked out by forked workers. They inherit the
+    function and the items, which need not be picklable; the results must be."""
+    items = list(items)
+    if not items:
+        return []
+    _work[:] = function, items
+    try:
+        with multiprocessing.get_context("fork").Pool(min(jobs(), len(items))) as pool:
+            return pool.map(_work_on, range(len(items)), chunksize)
+    finally:
+        _work.clear()
 
 
 def _cook_all(items):
     recipes = {data.key: data for data in items if isinstance(data, Recipe)}
-    _uncooked[:] = [recipe for recipe in recipes.values() if not recipe.file.exists()]
-    if _uncooked:
-        # Forked workers inherit the recipes, which need not be picklable.
-        with multiprocessing.get_context("fork").Pool(int(os.environ.get("JOBS") or os.cpu_count())) as pool:
-            pool.map(_cook, range(len(_uncooked)), chunksize=4)
+    uncooked = [recipe for recipe in recipes.values() if not recipe.file.exists()]
+    if uncooked:
+        forked_map(Recipe.cook, uncooked, chunksize=4)
 
 
 def _place_art():

@@ -94,8 +94,17 @@ def gradient(size, *colors):
 
 def falloff(size, power=1.0):
     """A mask that is full in the middle and empty at the edges."""
-    distance = Image.radial_gradient("L").resize(size, Image.BILINEAR)
+    return _falloff(tuple(size), power).copy()
+
+
+@functools.lru_cache(maxsize=64)
+def _falloff(size, power):
+    # Scenes ask for the same lights, dots and vignettes many times over, some of them several times the screen's size.
+    distance = _RADIAL.resize(size, Image.BILINEAR)
     return distance.point(lambda value: round(255 * max(0.0, 1 - value / 180) ** power))
+
+
+_RADIAL = Image.radial_gradient("L")
 
 
 def radial(size, inner, outer):
@@ -109,9 +118,16 @@ def metal(size, color):
 
 def fill(image, mask, paint, opacity=1.0):
     """Lays a colour, or an image of the same size, over the image through a mask."""
-    layer = paint.convert("RGBA") if isinstance(paint, Image.Image) else Image.new("RGBA", image.size, paint)
+    # Only the mask's bounds are laid: a clear pixel of a layer leaves the one under it exactly as it was.
+    box = mask.getbbox()
+    if not box:
+        return
+    if box != (0, 0, *image.size):
+        mask = mask.crop(box)
+        paint = paint.crop(box) if isinstance(paint, Image.Image) else paint
+    layer = paint.convert("RGBA") if isinstance(paint, Image.Image) else Image.new("RGBA", mask.size, paint)
     layer.putalpha(mask if opacity == 1 else mask.point(lambda value: round(value * opacity)))
-    image.alpha_composite(layer)
+    image.alpha_composite(layer, box[:2])
 
 
 def blurred(mask, radius):
@@ -157,9 +173,13 @@ def place(image, other, centre=None, opacity=1.0):
     if opacity != 1:
         other = other.copy()
         other.putalpha(other.getchannel("A").point(lambda value: round(value * opacity)))
-    layer = canvas(*image.size)
-    layer.paste(other, (round(x - other.width / 2), round(y - other.height / 2)))
-    image.alpha_composite(layer)
+    # Only where it lands is laid, as `fill` does.
+    left, top = round(x - other.width / 2), round(y - other.height / 2)
+    box = (max(0, left), max(0, top), min(image.width, left + other.width), min(image.height, top + other.height))
+    if box[0] >= box[2] or box[1] >= box[3]:
+        return
+    other = other if other.mode == "RGBA" else other.convert("RGBA")
+    image.alpha_composite(other.crop((box[0] - left, box[1] - top, box[2] - left, box[3] - top)), box[:2])
 
 
 def fitted(image, width, height):

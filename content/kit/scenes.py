@@ -5,12 +5,19 @@ shapes are drawn from a seed, so that two machines of one scene do not share the
 what matters stands at the sides and along the top.
 """
 
+import functools
 import math
 import random
 
 from . import paint
 from .art import painter
 from .colors import INK, WHITE, darker, lighter, mix
+
+
+@functools.lru_cache(maxsize=8)
+def _across(side, size):
+    """A mask that fades from one side to the other: every layer of a scene is shaded by the same one."""
+    return paint.Image.linear_gradient("L").rotate(90 if side > 0 else -90).resize(size)
 
 
 class _Scene:
@@ -94,8 +101,7 @@ class _Scene:
 
     def shade(self, mask, side, opacity=0.35):
         """Darkens a layer away from the light at the left (`side` -1) or the right (1), so that it shows its slopes."""
-        across = paint.Image.linear_gradient("L").rotate(90 if side > 0 else -90).resize(self.size)
-        paint.fill(self.image, paint.both(mask, across), INK, opacity)
+        paint.fill(self.image, paint.both(mask, _across(side, self.size)), INK, opacity)
 
     def tree(self, x, ground, tall, color, lit, side):
         """A broad tree in front: a trunk under a crown of round leaves, lit on the sun's `side` and along its top.

@@ -8,6 +8,7 @@ import re
 from pathlib import Path
 
 from content.catalogue import MACHINES
+from content.kit.pack import forked_map
 
 from .cells import nice, ship_table
 from .line_model import BIG_TOP_MODES, BIG_WILD_MODES, line_return
@@ -127,8 +128,9 @@ def tier_tables(machine):
 
 BASE_ROWS = {}  # By level key.
 
-for _machine in MACHINES:
-    for _suffix, _rows in tier_tables(_machine).items():
+# Solving takes a few seconds of the pack's making, so the machines are solved side by side.
+for _machine, _tables in zip(MACHINES, forked_map(tier_tables, MACHINES)):
+    for _suffix, _rows in _tables.items():
         BASE_ROWS.setdefault(_machine.key, _rows)
         _name = f"Orchard_Cvs_Config_{_machine.key}{_suffix}"
         ship_table(_name, _rows.items())
