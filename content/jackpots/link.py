@@ -179,12 +179,13 @@ def free_spins_badge(width=200, height=56, tag=115):
 
 
 def counter_bar(machine, name, caption="RESPINS", timelines=("jiesuan", "link_tip", "remove", "winshow")):
-    """A round's bar: the respins left (child 100) and the round's win (child 101); at three it plays "3show"."""
-    size = (560, 96)
-    plate = sprite(art.panel(*size, machine.palette, 24, 4))
-    count = label("3", 52, GOLD, 80, tag=COUNT_TAG).at(-200, -6)
-    win = label("0", 46, GOLD, 300, tag=WIN_TAG).at(70, -6)
-    captions = [label(caption, 20, CREAM).at(-200, 30), label("WIN", 20, CREAM).at(70, 30)]
+    """A round's bar: the respins left (child 100) and the round's win (child 101); at three it plays "3show". It
+    stands in the header's place, low enough to leave the top bar and the reels clear."""
+    size = (560, 76)
+    plate = sprite(art.panel(*size, machine.palette, 22, 4))
+    count = label("3", 42, GOLD, 80, tag=COUNT_TAG).at(-200, -9)
+    win = label("0", 38, GOLD, 300, tag=WIN_TAG).at(70, -9)
+    captions = [label(caption, 17, CREAM).at(-200, 22), label("WIN", 17, CREAM).at(70, 22)]
     root = group(plate, captions, count, win)
     root.play("3show", motion.pulse(0.6, 1.08)).play(list(timelines), motion.pulse(0.4, 1.04))
     with machine.folder():

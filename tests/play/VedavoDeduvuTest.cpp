@@ -2,6 +2,8 @@
 // for a round of respins that pays once, and free spins land wilds that multiply their lines.
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/DrawnArea.h"
+#include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
@@ -230,6 +232,29 @@ TEST_P(VedavoDeduvuTest, TheRoundsPanelOpensOnTheRespinsLeftWithItsMusicAndPlays
         return false;
     }));
     EXPECT_TRUE(removing) << "the panel plays its removal before the round's win shows";
+}
+
+// The round's panel takes the title's and the pools' place: it leaves the top bar and the reels clear, as it
+// pulses too.
+TEST_P(VedavoDeduvuTest, TheRoundsPanelStandsBetweenTheTopBarAndTheReels) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30));
+    const engine::Label* caption = findLabel("RESPINS");
+    ASSERT_TRUE(caption && caption->parent());
+    const engine::Rect bar = screen().nodes().m_spriteShotTop->worldBounds();
+    for (int frame = 0; frame < 120; ++frame) {
+        const auto panel = engine::drawnArea(caption->parent());
+        ASSERT_TRUE(panel);
+        ASSERT_LE(panel->maxY(), bar.minY()) << "on the top bar, " << frame << " frames after it opened";
+        for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+            ASSERT_FALSE(panel->intersects(screen().reelUnit(reel)->worldBounds()))
+                << "on reel " << reel << ": " << panel->minY() << " over "
+                << screen().reelUnit(reel)->worldBounds().maxY() << " frame " << frame;
+        }
+        wait(1.0f / 60);
+    }
 }
 
 TEST_P(VedavoDeduvuTest, OneMajorARoundPaysItsPoolAndEveryLaterJackpotCoinIsAMinor) {
