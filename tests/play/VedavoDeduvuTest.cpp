@@ -11,6 +11,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/effects/LinkCells.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
@@ -447,6 +448,34 @@ TEST_P(VedavoDeduvuTest, ALandedCoinRingsOverItsCellUntilTheNextSpin) {
     startSpin(losingGrid());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_THAT(dragon.landedCoins(), testing::IsEmpty()) << "the next spin takes them away";
+}
+
+TEST_P(VedavoDeduvuTest, ACoinThatLandsInTheBaseGameReadsItsAmountInCoins) {
+    landCoins(3);
+    // Every coin is worth twice the bet.
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
+    pressSpin();
+    ASSERT_TRUE(waitUntilIdle());
+    const std::string amount = gameState().getStarLevelCoin(2 * totalBet(), 1);
+    ASSERT_FALSE(amount.empty());
+    int coinsSeen = 0;
+    for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+        for (int row = 0; row < reelConfig().getReelSymbolNum(reel); ++row) {
+            const SymbolSpriteUnit* cell = screen().reelLayer(reel)->getSpUnitInRow(row);
+            if (cell && cell->symbolType() == SYMBOL_SPECIAL_1) {
+                ++coinsSeen;
+                EXPECT_EQ(LinkCells::shownValue(*cell), amount)
+                    << "the coin of reel " << reel << ", row " << row;
+            }
+        }
+    }
+    EXPECT_EQ(coinsSeen, 3);
+    if (auto* dragon = dynamic_cast<RiduzUvudaGameLayer*>(&screen())) {
+        ASSERT_THAT(dragon->landedCoins(), testing::SizeIs(3));
+        for (const auto& ringing : dragon->landedCoins()) {
+            EXPECT_EQ(ringing->valueText(), amount) << "the coin that rings over the reel as it lands";
+        }
+    }
 }
 
 TEST_P(VedavoDeduvuTest, TheUncalledMembersEndTheCoinsShowAndNameTheJackpotLayouts) {

@@ -68,6 +68,19 @@ void LinkCells::hangOnLabel(const SymbolSpriteUnit& coin, SymbolSpriteUnit* valu
     }
 }
 
+std::string LinkCells::shownValue(const SymbolSpriteUnit& coin) {
+    const auto* label = dynamic_cast<const engine::Label*>(coin.layoutChild(ReelTag::kValueLabel));
+    if (!label || !label->text().empty()) {
+        return label ? label->text() : std::string();
+    }
+    for (const auto& child : label->children()) {
+        if (const auto* value = dynamic_cast<const SymbolSpriteUnit*>(child.get())) {
+            return value->valueText();
+        }
+    }
+    return {};
+}
+
 void LinkCells::showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell, const ReelRow& row) {
     const auto values = valuesAt(cell);
     if (values.empty()) {

@@ -42,6 +42,8 @@ public:
     /// landing coins carry their value until they lock.
     static bool showsLandedValue(const ReelRow& row);
     static void hangOnLabel(const SymbolSpriteUnit& coin, SymbolSpriteUnit* value);
+    /// The amount that a coin shows: its label's own text, or that of the value hung on the label.
+    static std::string shownValue(const SymbolSpriteUnit& coin);
     /// A coin reads what it pays, in coins ("1.2M").
     static void showCoinValue(SymbolSpriteUnit& value, const MatrixPos& cell, const ReelRow& row);
     static void showLightningValue(SymbolSpriteUnit& coin, const specialSymbolRaseInfo& value,

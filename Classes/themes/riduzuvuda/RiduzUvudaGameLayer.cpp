@@ -1,9 +1,9 @@
 #include "themes/riduzuvuda/RiduzUvudaGameLayer.h"
 
-#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "reels/effects/LinkCells.h"
 #include "tables/SymbolType.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/link/LinkChipLook.h"
@@ -29,8 +29,6 @@ constexpr ReelMotion kReelMotion{
 
 /// The scatter show plays this long before the queue goes on.
 constexpr float kScatterShow = 5.1f;
-/// A coin's value label in its layout.
-constexpr int kValueLabel = 1234;
 
 } // namespace
 
@@ -84,12 +82,9 @@ void RiduzUvudaGameLayer::buildSpecialAni(SymbolSpriteUnit* symbol) {
     ringing->setPosition(symbol->positionIn(npc));
     npc->addChild(ringing);
     ringing->runAnimationByName("buling");
-    // A coin shows the value that its cell shows.
-    const engine::Node* landed = symbol->getFirstNode();
-    engine::Node* shown = ringing->getFirstNode();
-    const auto* value = landed ? landed->child<engine::Label>(kValueLabel) : nullptr;
-    if (auto* label = shown && value && !jackpot ? shown->child<engine::Label>(kValueLabel) : nullptr) {
-        label->setText(value->text());
+    // A coin shows the value that its cell shows, which hangs on the cell's label.
+    if (!jackpot) {
+        ringing->setValueText(LinkCells::shownValue(*symbol));
     }
     m_landedCoins.emplace_back(ringing);
 }
