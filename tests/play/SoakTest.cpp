@@ -9,6 +9,7 @@
 #include "state/TimedOffers.h"
 #include "store/PurchaseRoad.h"
 #include "tests/support/GameTest.h"
+#include "tools/dev/PlayCommands.h"
 #include "tools/driver/RiggedSpin.h"
 #include "tools/driver/soak/SoakAudit.h"
 #include "util/StringUtil.h"
@@ -316,6 +317,28 @@ TEST_F(SoakTest, FindsNodesAndTimersThatPileUp) {
     const std::vector<std::string> failures = failuresOf<Screen>(40);
     EXPECT_THAT(failures, Contains(HasSubstr("nodes pile up")));
     EXPECT_THAT(failures, Contains(HasSubstr("timers pile up")));
+}
+
+// What one machine leaves behind in a run (nodes, observers, timers, cached pictures) meets the next that the
+// player opens from the lobby.
+TEST(SoakInOneRun, PlaysTheMachinesOneAfterAnotherFromTheLobby) {
+    const std::vector<std::string> keys = {kMachine, "OrchardNew", "Candy"};
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = soakMachines({.keys = keys, .spins = 3, .seed = 7, .oneRun = true, .shuffled = true});
+    const std::string lines = testing::internal::GetCapturedStdout();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, EXIT_SUCCESS) << lines << said;
+    for (const std::string& key : keys) {
+        EXPECT_THAT(lines, HasSubstr(fmt::format("{{\"key\":\"{}\"", key)));
+    }
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 3) << lines;
+    EXPECT_THAT(lines, testing::Not(HasSubstr("does not open"))) << lines;
+    EXPECT_THAT(said, HasSubstr("in the order"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_NE(soakMachines({.keys = keys, .spins = 1, .shuffled = true}), EXIT_SUCCESS);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("--one-run"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/dev/PlayCommands.h"
 
+#include "app/MachineLauncher.h"
 #include "engine/io/Files.h"
 #include "machine/MachineServices.h"
 #include "platform/desktop/Profile.h"
@@ -9,8 +10,10 @@
 #include "tools/driver/KillRuns.h"
 #include "tools/driver/RandomTapper.h"
 #include "tools/driver/Soak.h"
+#include "util/SceneManage.h"
 
 #include <map>
+#include <random>
 
 namespace {
 
@@ -71,6 +74,55 @@ bool soakApart(const std::string& key, const SoakArguments& arguments) {
     return succeeded;
 }
 
+/// Waits for the lobby, as a player does after the home button; a popup that leads elsewhere is the soak's.
+bool isInTheLobby() {
+    const eSceneId scene = SceneManage::GetSceneIdCurr();
+    return (scene == eSceneId::Lobby || scene == eSceneId::VipRoom) && !engine::director().isChangingScene();
+}
+
+/// Every machine in one run of the game: from the lobby into a machine, its spins, and home again, so that
+/// what one machine leaves behind (nodes, observers, timers, cached pictures) meets the next.
+bool soakInOneRun(std::vector<std::string> keys, const SoakArguments& arguments) {
+    if (arguments.shuffled) {
+        std::mt19937_64 order(arguments.seed);
+        std::ranges::shuffle(keys, order);
+    }
+    fmt::print(stderr, "in one run at seed {}, in the order {}\n", arguments.seed, fmt::join(keys, " "));
+    Driver game;
+    game.options.seed = arguments.seed;
+    game.options.profile = arguments.profile;
+    game.options.keepsRequests = false;
+    if (!game.start()) {
+        fail("the game did not reach the lobby");
+        return false;
+    }
+    bool allWell = true;
+    for (const std::string& key : keys) {
+        SoakReport report;
+        if (!game.waitUntil(isInTheLobby)) {
+            report.key = key;
+            report.failures = {"the previous machine never led back to the lobby"};
+            print(report);
+            return false;
+        }
+        bool failedToOpen = false;
+        MachineLauncher::open(key, [&failedToOpen] { failedToOpen = true; });
+        const bool opened = game.waitUntil([&failedToOpen] {
+            return failedToOpen || (SceneManage::GetSceneIdCurr() == eSceneId::Machine &&
+                                    !engine::director().isChangingScene() && GameMainLayer::Instance());
+        });
+        if (!opened || failedToOpen || machine::levelKey() != key) {
+            report.key = key;
+            report.failures = {"the machine does not open from the lobby"};
+            allWell &= print(report);
+            continue;
+        }
+        allWell &= print(soak(game, key, arguments.spins));
+    }
+    game.quit();
+    return allWell;
+}
+
 bool tapHere(std::uint64_t seed, const TapArguments& arguments, engine::PixelSize window) {
     Driver game;
     game.options.window = {static_cast<float>(window.width), static_cast<float>(window.height)};
@@ -99,6 +151,12 @@ int soakMachines(const SoakArguments& arguments) {
         return fail(held.error);
     }
     const std::vector<std::string> keys = arguments.all ? catalogueKeys() : arguments.keys;
+    if (arguments.oneRun) {
+        return soakInOneRun(keys, arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    if (arguments.shuffled) {
+        return fail("--shuffle orders the machines of --one-run");
+    }
     bool allWell = true;
     for (const std::string& key : keys) {
         allWell &= keys.size() == 1 ? soakHere(key, arguments) : soakApart(key, arguments);

@@ -13,6 +13,10 @@ struct SoakArguments {
     int spins = 300;
     std::uint64_t seed = 1;
     std::string profile; ///< Shared by all the machines; a throwaway one each when empty.
+    /// Plays the machines one after another in one run of the game, each opened from the lobby and left
+    /// back to it, as a player goes from machine to machine; otherwise each machine has a run of its own.
+    bool oneRun = false;
+    bool shuffled = false; ///< In one run, plays the machines in an order drawn from the seed.
 };
 
 int soakMachines(const SoakArguments& arguments);

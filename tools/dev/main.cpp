@@ -64,6 +64,10 @@ void addSoakCommand(CLI::App& app, Run& chosen) {
     soak.add_option("--seed", given->seed, "Decides the draws and the taps; 1 by default");
     soak.add_option("--profile", given->profile, "Play on this profile, not on a throwaway one")
         ->type_name("DIR");
+    soak.add_flag("--one-run", given->oneRun,
+                  "Play the machines one after another in one run of the game, each opened from the lobby "
+                  "and left back to it");
+    soak.add_flag("--shuffle", given->shuffled, "With --one-run, in an order drawn from the seed");
 }
 
 void addTapCommand(CLI::App& app, Run& chosen) {
