@@ -39,7 +39,7 @@ Touch touchStateOf(bool isVipRoom, bool isUnlocked, LEVEL_DOWNLOAD_STATUS downlo
 }
 
 DownloadResourceClass* runningDownload(int tag, bool forVipRoom) {
-    for (const auto& download : lobby::gameState().getDownVec()) {
+    for (const auto& download : DownloadResourceClass::running()) {
         if (download->getLevelIdex() == tag && download->isForVipRoom() == forVipRoom) {
             return download.get();
         }
@@ -188,7 +188,7 @@ void DownloadWatch::watch() {
 
 void DownloadWatch::updataDownloadingProg() {
     bool anyRunning = false;
-    for (const auto& download : lobby::gameState().getDownVec()) {
+    for (const auto& download : DownloadResourceClass::running()) {
         if (download->isForVipRoom() != m_gate.isVipRoom()) {
             continue;
         }

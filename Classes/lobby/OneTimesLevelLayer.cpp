@@ -136,7 +136,7 @@ void OneTimesLevelLayer::starDownload() {
 }
 
 void OneTimesLevelLayer::updataDownloadingProg() {
-    for (const auto& download : lobby::gameState().getDownVec()) {
+    for (const auto& download : DownloadResourceClass::running()) {
         if (download->getLevelIdex() == tileTag() && !download->isForVipRoom()) {
             setCaption(downloadingCaption(download->getProgress()));
         }

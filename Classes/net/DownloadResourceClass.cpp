@@ -52,6 +52,15 @@ DownloadResourceClass* DownloadResourceClass::create() {
     return engine::create<DownloadResourceClass>();
 }
 
+std::vector<engine::RefPtr<DownloadResourceClass>> DownloadResourceClass::running() {
+    std::vector<engine::RefPtr<DownloadResourceClass>> downloads;
+    // Only downloaders list themselves.
+    for (const auto& download : DataCenter::SharedDataCenter()->getDownVec()) {
+        downloads.emplace_back(static_cast<DownloadResourceClass*>(download.get()));
+    }
+    return downloads;
+}
+
 std::string DownloadResourceClass::machineZipPath(int levelTag, eSceneId scene) {
     return fmt::sprintf(scene == eSceneId::VipRoom ? "%svr_level%d.zip" : "%slevel%d.zip", writablePath(),
                         levelTag);

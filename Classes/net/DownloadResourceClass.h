@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class FileDownload;
 
@@ -25,6 +26,8 @@ public:
     static constexpr float kStallSeconds = 50;
 
     static DownloadResourceClass* create();
+    /// The running downloads, in start order, as the game state keeps them.
+    static std::vector<engine::RefPtr<DownloadResourceClass>> running();
     /// Where a tile's zip lies between its transfer and its unpacking.
     static std::string machineZipPath(int levelTag, eSceneId scene);
 

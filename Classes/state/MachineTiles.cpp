@@ -2,7 +2,6 @@
 #include "state/StateRow.h"
 
 #include "engine/io/Settings.h"
-#include "net/DownloadResourceClass.h"
 #include "state/GameCalendar.h"
 #include "state/LevelInfoManager.h"
 #include "util/SceneManage.h"
@@ -130,11 +129,11 @@ MachineTiles::Downloads MachineTiles::getDownVec() const {
     return m_downloads;
 }
 
-void MachineTiles::pushDownVec(DownloadResourceClass* download) {
+void MachineTiles::pushDownVec(engine::Object* download) {
     m_downloads.emplace_back(download);
 }
 
-MachineTiles::Downloads MachineTiles::popDownVec(DownloadResourceClass* download) {
+MachineTiles::Downloads MachineTiles::popDownVec(const engine::Object* download) {
     const auto found = std::ranges::find(m_downloads, download, &Downloads::value_type::get);
     if (found != m_downloads.end()) {
         m_downloads.erase(found);

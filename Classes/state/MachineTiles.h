@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/RefPtr.h"
 #include "state/LevelMap.h"
 
@@ -7,8 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class DownloadResourceClass;
 
 /// The tiles of the lobby and the VIP room: which machine each is, what a tap on it does, how far its
 /// download has come, and which machine is in play. A base of `DataCenter`.
@@ -52,12 +51,13 @@ public:
     bool getDownloadingFlag() const { return m_downloading; }
     void setDownloadingFlag(bool downloading) { m_downloading = downloading; }
 
-    /// The running downloads in start order. The queue keeps them alive.
-    using Downloads = std::vector<engine::RefPtr<DownloadResourceClass>>;
+    /// The running downloads in start order. The state keeps them alive and calls none of them: the
+    /// downloader lists itself, and `DownloadResourceClass::running()` gives them as downloads.
+    using Downloads = std::vector<engine::RefPtr<engine::Object>>;
     Downloads getDownVec() const;
-    void pushDownVec(DownloadResourceClass* download);
+    void pushDownVec(engine::Object* download);
     /// Gives what is left.
-    Downloads popDownVec(DownloadResourceClass* download);
+    Downloads popDownVec(const engine::Object* download);
     /// Whether a download-failed box may show now; true at most once in three seconds.
     bool delayDownloadFaildMessageBox();
 
