@@ -1,13 +1,11 @@
-"""The point-board bonus games of the pick-board machines: hidden prizes over four boards of bet, points,
-multiplier and win. Dolphin Reef (Vuvuzedoruzur) opens with three turtles that hide the picks; Outback Bounty
-(VovivuzidAri) starts with three picks."""
+"""The point-board bonus game of the pick-board machines: hidden prizes over four boards of bet, points, multiplier
+and win, where a machine's own module gives its `Board` to `draw`. A game may open with a choice of three (the
+board's `turtle`) that hides the picks."""
 
 from dataclasses import dataclass
 
-from content.catalogue import BY_KEY
 from content.bonus.frame import LOOP, game, in_rows, markers, on_machine, touch_area
 from content.kit import *
-from content.reels.effects import reel_frame
 
 PRIZE = 132
 KINDS = ("points", "multiplier", "extra picks")
@@ -31,24 +29,6 @@ class Board:
     shows_extra_value: bool = False
     turtle: tuple = None  # File and class of a choice, where the game opens with one.
 
-
-GAMES = [
-    Board("Vuvuzedoruzur", ("BonusGameVuvuzedoruzur", "VuvuzedoruzurBonus"),
-          ("VuvuzedoruzurBonusChoice", "VuvuzedoruzurChoice"),
-          (("VuvuzedoruzurPointBoardBet", "VuvuzedoruzurWinBet"), ("VuvuzedoruzurPointBoardPick", "VuvuzedoruzurPick"),
-           ("VuvuzedoruzurPointBoardMulitip", "VuvuzedoruzurWinMultip"),
-           ("VuvuzedoruzurPointBoardTotle", "VuvuzedoruzurTotle")),
-          "BUBBLE BOARD", "Pick a turtle for your picks, then pop the bubbles: points × bet × multiplier.", "🫧",
-          ("click0", "click1", "click2"), ("over0", "over1", "over2"), ("actionframe",), "selectComplex", "scoreNode1",
-          turtle=("VuvuzedoruzurTurtleChoice", "VuvuzedoruzurTurtleChoice")),
-    Board("VovivuzidAri", ("BonusGameVovivuzidAri", "vovivuzidAriBonus"), ("VovivuzidAriBonusChoice", "vovododozChoice"),
-          (("VovivuzidAriPointBoardBet", "vovivuzidAriWinBet"), ("VovivuzidAriPointBoardPick", "vovivuzidAriPick"),
-           ("VovivuzidAriPointBoardMulitip", "vovivuzidAriWinMultip"),
-           ("VovivuzidAriPointBoardTotle", "vovivuzidAriTotle")),
-          "OUTBACK EGGS", "Three picks: find points, multipliers and more picks. Points × bet × multiplier.", "🥚",
-          ("click2", "click1", "click"), ("over2", "over1", "over0"), ("actionframe0", "actionframe1", "actionframe2"),
-          "complexSp", "scoreNode", gray_label=False, shows_extra_value=True),
-]
 
 BOARD_CAPTIONS = (("BET", "betwin", "winBet"), ("POINTS", "totalwin", "winPick"),
                   ("MULTIPLIER", "multipwin", "winMulitip"), ("WIN", "basewin", "winTotle"))
@@ -115,44 +95,3 @@ def draw(board):
             content += [cover.play("cross", motion.fade_out(0, 0.6)), group(member="Cloud")]
             timelines = {"cross": Timeline(duration=0.6)}
         game(machine, *board.game, board.title, board.advice, *content, timelines=timelines)
-
-
-for board in GAMES:
-    draw(board)
-
-
-def clouds(machine):
-    """Clouds that drift over the bubble board, laid from the screen's bottom-left corner."""
-    puffs = [icon("☁️", size).at(x, y).play("star", motion.bob(time, 10))
-             for x, y, size, time in ((1270, 690, 120, 5), (1130, 738, 70, 6), (1290, 80, 110, 7), (600, 50, 80, 5.5))]
-    layout("Vuvuzedoruzur_Cloud", group(*puffs), {"star": Timeline(duration=7, loop=True)}, autoplay=None)
-
-
-def dolphin(machine):
-    """The big dolphin of Dolphin Reef's free spins: it stands on the foot of the reel it turns wild, as tall as the
-    reel, and swims from each reel to the next."""
-    width, height = machine.cell_size
-    tall = machine.rows * height
-    glow = sprite(art.box(width - 8, tall - 8, machine.palette.light, 24, 0.35)).at(0, tall / 2)
-    body = icon("🐬", min(width * 1.5, tall * 0.6)).at(0, tall / 2)
-    body.play("actionframe", motion.pop_in()).play([f"swim{reel}" for reel in range(machine.reels - 1)],
-                                                   motion.bob(1.1, 16))
-    wave = icon("🌊", width * 0.8).at(0, width * 0.4).play("actionframe", motion.pulse(0.8, 1.1))
-    layout(f"Score_{machine.key}_Big_Wild", group(glow, wave, body))
-
-
-def night_sky(machine):
-    """Stars near the screen's corners (also at its narrowest), laid from its bottom-left, for a game that lays them over itself."""
-    stars = [icon("✨", 40).at(x, y).play("glow", motion.pulse(1.6, 1.3, 2))
-             for x, y in ((60, 700), (960, 690), (50, 60), (970, 50))]
-    layout("GameScreenAlienbouns1", group(*stars, name="night_sky"), {"glow": Timeline(duration=1.6, loop=True)},
-           autoplay="glow")
-
-
-dolphin(BY_KEY["Vuvuzedoruzur"])
-with on_machine("Vuvuzedoruzur") as reef:
-    clouds(reef)
-with on_machine("VovivuzidAri") as outback:
-    night_sky(outback)
-with BY_KEY["Vuvuzedoruzur"].folder():
-    reel_frame("Vuvuzedoruzur_Reel_Run")

@@ -1,0 +1,29 @@
+"""Outback Bounty (VovivuzidAri): its egg board, which starts with three picks, under a night sky."""
+
+from content.bonus.frame import on_machine
+from content.kit import *
+from content.themes.pickboard import Board, draw
+
+BOARD = Board("VovivuzidAri", ("BonusGameVovivuzidAri", "vovivuzidAriBonus"),
+              ("VovivuzidAriBonusChoice", "vovododozChoice"),
+              (("VovivuzidAriPointBoardBet", "vovivuzidAriWinBet"), ("VovivuzidAriPointBoardPick", "vovivuzidAriPick"),
+               ("VovivuzidAriPointBoardMulitip", "vovivuzidAriWinMultip"),
+               ("VovivuzidAriPointBoardTotle", "vovivuzidAriTotle")),
+              "OUTBACK EGGS", "Three picks: find points, multipliers and more picks. Points × bet × multiplier.", "🥚",
+              ("click2", "click1", "click"), ("over2", "over1", "over0"),
+              ("actionframe0", "actionframe1", "actionframe2"), "complexSp", "scoreNode", gray_label=False,
+              shows_extra_value=True)
+
+
+def night_sky(machine):
+    """Stars near the screen's corners (also at its narrowest), laid from its bottom-left, for a game that lays them
+    over itself."""
+    stars = [icon("✨", 40).at(x, y).play("glow", motion.pulse(1.6, 1.3, 2))
+             for x, y in ((60, 700), (960, 690), (50, 60), (970, 50))]
+    layout("GameScreenAlienbouns1", group(*stars, name="night_sky"), {"glow": Timeline(duration=1.6, loop=True)},
+           autoplay="glow")
+
+
+draw(BOARD)
+with on_machine("VovivuzidAri") as outback:
+    night_sky(outback)
