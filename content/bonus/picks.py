@@ -54,6 +54,7 @@ GAMES = [
     Pick("CrockGold", ("CrockGoldGameLayer", "CrockGoldGame"), [("CrockGold", "CrockGold", "🍯")], 12, "CROCKS OF GOLD",
          "crocks", ("👞", "old shoe")),
     Pick("Halloween", ("HalloweenGameLayer", "HalloweenGame"), [("Halloween", "Halloween", "🎃")], 12, "TRICK OR TREAT",
+         # machine-name: the word of the game's fail, not the machine.
          "pumpkins", ("👻", "ghost")),
     Pick("HolyRing", ("BonusGameHolyRing", "HolyRingGame"), [("HolyRingVase", "HolyVase", "🏺")], 8, "ENCHANTED VASES",
          "vases", ("🕷️", "spider"), two_digits),

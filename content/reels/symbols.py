@@ -30,6 +30,7 @@ FIXED_WILD_MODES = {41, 51, 60, 62}
 LINK_MODES = {67, 68, 69, 72, 73}
 
 _declared = set()
+_own_coins = set()  # The keys of the link machines that name their coins themselves.
 
 
 def _animated(face, growth):
@@ -121,6 +122,19 @@ class Looks:
 
     # Layouts. The first one declared under a name stands.
 
+    def super_wild(self):
+        """The wild that carries a multiplier: the code gives its child `VALUE_TAG` the picture "<key>_wild_x<n>.png"."""
+        self.name_badges("%s_wild_x%d.png", range(1, 11))
+        self.symbol("Socre_%s_SuperWild", self.wild(PINK), group(self.badge(tag=VALUE_TAG), tag=100))
+
+    def own(self, *names):
+        """Layouts that the theme lays out itself, outside `symbol`, which the template then leaves alone."""
+        _declared.update((self.machine.key, name.replace("%s", self.machine.key)) for name in names)
+
+    def own_coins(self):
+        """The link machine names its value and jackpot coins itself: the template makes none for it."""
+        _own_coins.add(self.machine.key)
+
     def symbol(self, name, face, *children, at=(0, 0), timelines=None):
         """A layout that shows a picture, or a sprite, centred on `at`. The children lie directly under its root."""
         name = name.replace("%s", self.machine.key)
@@ -143,6 +157,8 @@ class Looks:
     def valued_coin(self, name, color=ORANGE, rim=GOLD, glyph=""):
         """Shows a value, or turns into a jackpot by timeline; a machine's own coin has its colour, rim and
         glyph."""
+        if (self.machine.key, name.replace("%s", self.machine.key)) in _declared:
+            return
         face, value = sprite(self.coin(color=color, rim=rim, glyph=glyph)), self.value_label()
         for number, jackpot in enumerate(JACKPOTS, 1):
             names = [f"jackpot{gap}{number}{end}" for gap in ("", "_") for end in ("", "_actionframe", "_buling")]
@@ -185,7 +201,7 @@ def _plain_symbols(looks):
     if machine.slot_mode in BIG_SYMBOL_MODES:
         looks.standing("Socre_%s_9", looks.tall_wild(tile_colors(machine.palette)[0], glyph=machine.mascot, caption=""))
     if machine.slot_mode in BIG_WILD_MODES:
-        looks.standing("Socre_%s_Wild", looks.tall_wild(rows=4 if machine.key == "ZurozarOre" else None))
+        looks.standing("Socre_%s_Wild", looks.tall_wild())
     # A square machine's second symbol is its best one in a single cell, and pays as it.
     squares = machine.slot_mode == 4
     for rank in range(9):
@@ -216,24 +232,15 @@ def _small_wilds(looks):
         looks.standing("Socre_%s_Wild2", looks.tall_wild(rows=2))
     if mode in FIXED_WILD_MODES:
         looks.standing("Socre_%s_Wild_2", looks.tall_wild())
-    if machine.key in ("VedavoDeduvu", "RiduzUvuda"):
-        looks.name_badges("%s_wild_x%d.png", range(1, 11))
-        looks.symbol("Socre_%s_SuperWild", looks.wild(PINK), group(looks.badge(tag=VALUE_TAG), tag=100))
-    if machine.key == "DudorEderav":
-        looks.symbol("Socre_%s_Wild2_Move", looks.wild(PINK))
     if machine.key == "Zuvezur":
         looks.symbol("Socre_%s_Wild_3", looks.wild(PINK))
-    if machine.key in ("Revaveri", "Vodizido"):
-        looks.symbol("Socre_%s_icebreak", painters.tile(*looks.cell, "🧊", lighter(BLUE)))
-    if machine.key == "VovEveraza":
-        looks.symbol("Socre_%s_Bonus3", looks.bonus(GREEN))
     looks.symbol("Socre_%s_Wild2", looks.wild(PINK))
     looks.symbol("Socre_%s_Wild_2", looks.wild(PINK))
 
 
 def _big_wilds(looks):
     machine, mode, key = looks.machine, looks.machine.slot_mode, looks.machine.key
-    if key in ("Vuver", "Vuruv", "VovEveraza", "DivuriVivovo_r2"):
+    if key in ("Vuver", "DivuriVivovo_r2"):
         looks.rising("Score_%s_Big_Wild", looks.tall_wild())
     if key == "Zudorur":
         looks.name_badges("wild_x%d_Phoenix.png", range(2, 11))
@@ -242,11 +249,9 @@ def _big_wilds(looks):
         # The code stands the multiplier on its lower edge: beside the caption's "I", clear of the letters.
         badge = looks.badge(tag=999).at(looks.width * 0.3, looks.height * 1.03)
         looks.standing("Score_%s_Big_Wild", looks.tall_wild(), group(badge, tag=998))
-    if key == "ZurozarOre":
-        looks.standing("Socre_%s_Wild1", looks.tall_wild(PINK, 4))
     if key in ("RidUzur", "RovozaRedizeVuva"):
         looks.standing("Socre_%s_Big_Wild", looks.tall_wild())
-    if key in ("Arab", "Terracotta", "CrockGold", "Vir777", "Rereri", "Rizozur"):
+    if key in ("Arab", "Terracotta", "CrockGold", "Vir777", "Rereri"):
         looks.rising("Socre_%s_10", looks.tall_wild())
     if mode == 12:
         # The free spins' three-tall blocks of the two best symbols, which pay as those symbols.
@@ -255,7 +260,7 @@ def _big_wilds(looks):
     if mode == 15:
         looks.wide("Socre_%s_10")
     # A grown big wild's second form, and the big wilds of the first and the last reel.
-    if key in ("Reriredu", "RuvUdaz", "ZadavivaDiz", "Zovo") or mode in (16, 19):
+    if key == "Zovo" or mode in (16, 19):
         for name in ("Score_%s_Big_Wild_1", "Score_%s_Big_Wild_2"):
             looks.standing(name, looks.tall_wild(PINK))
     # The other big wild, which a caught booter grows into.
@@ -264,25 +269,14 @@ def _big_wilds(looks):
     looks.standing("Score_%s_Big_Wild", looks.tall_wild(PINK if mode in BIG_WILD_MODES else None))
 
 
-# The link machines whose "Special_2" is the lightning pearl that opens a round (content/themes/linkbolts.py).
-PEARL_INTROS = ("VuvedIveru", "RuzeZirur")
-# And those whose "Special_2" is a layout of their own (content/themes/dudorederav.py and zidozez.py: the round's
-# tip).
-OWN_SPECIAL_2 = (*PEARL_INTROS, "DudorEderav", "ZiDozez")
-
-
 def _link_symbols(looks):
-    lit = looks.machine.key == "ViziRirid"
-    # ViziRirid's "BonusStart" is the banner that opens its round (content/themes/viziririd.py).
-    coins = ("Bonus_Light_a", "Bonus_Light_b", "Bonus_fsLight_a", "Bonus_fsLight_b") if lit else (
-        "Special_1", "Special_3") if looks.machine.key in OWN_SPECIAL_2 else ("Special_1", "Special_2", "Special_3")
-    for name in (*coins, "Special_Rase"):
-        looks.valued_coin(f"Socre_%s_{name}")
-    for number, jackpot in enumerate(JACKPOTS, 1):
-        names = (f"Bonus_Light_b{number}", f"Bonus_fsLight_b{number}") if lit else (
-            f"Special_Jackpot{number}", f"Special_Jackpot_{jackpot}")
-        for name in names:
-            looks.symbol(f"Socre_%s_{name}", looks.coin(jackpot))
+    # A theme whose "Special_2" is a layout of its own (the pearl or the tip that opens a round) says so with `own`.
+    if looks.machine.key not in _own_coins:
+        for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
+            looks.valued_coin(f"Socre_%s_{name}")
+        for number, jackpot in enumerate(JACKPOTS, 1):
+            for name in (f"Special_Jackpot{number}", f"Special_Jackpot_{jackpot}"):
+                looks.symbol(f"Socre_%s_{name}", looks.coin(jackpot))
     if looks.machine.slot_mode == 69:
         looks.wide("Socre_%s_BigSymbol")
 

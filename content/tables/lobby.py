@@ -12,10 +12,9 @@ SMALL, LARGE = 0, 1
 BOTTOM, MIDDLE, TOP = 0, 1, 2
 UNRANKED = 50  # Where a machine without a rank stands: after the ranked themed machines, before the others.
 
-# The VIP room's list is fixed in the game. It shows the first five; the sixth stands under its coming-soon tile,
-# so that machine is one of the lobby's.
-VIP_ROOM = ("Zezi", "Zuvezur", "Nilequeen", "Vade", "RiVedidir", "ZivoRivoveVizidAzizo")
-VIP_ROOM_SHOWN = VIP_ROOM[:5]
+# The VIP room's list is fixed in the game. It shows five machines; the sixth of its list stands under its
+# coming-soon tile, so that machine is one of the lobby's.
+VIP_ROOM_SHOWN = ("Zezi", "Zuvezur", "Nilequeen", "Vade", "RiVedidir")
 
 
 class Tile(NamedTuple):

@@ -23,6 +23,7 @@ def lanterns():
     value's own layout, laid on the lantern's anchor, tag 1234); and the wild that slides down a reel, three
     cells tall from the cell it enters at."""
     looks = Looks(MACHINE)
+    looks.own("Socre_%s_Special_2")  # The round's tip.
     side = min(WIDTH, HEIGHT)
     face = art.layered(WIDTH, HEIGHT, art.glow(side, side, GLOW, 1.4), (art.coin(side * 0.8, side * 0.8, GREEN), 0, 0),
                        (art.emoji(side * 0.46, side * 0.46, "🪔"), 0, side * 0.12))

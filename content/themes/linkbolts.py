@@ -64,6 +64,7 @@ def round_pictures(machine, looks, color, bar_size, bolts):
         pearl.play("shouhui", motion.pop_out(0, 0.4))
         layout(f"Socre_{key}_Special_2", group(pearl, tag=135),
                {"tanchu": 1.8, "shandian": 0.8, "shouhui": 0.4, "idleframe": 0})
+        looks.own("Socre_%s_Special_2")
         # The round's bar: respins left and the running win.
         bar = round_bar(*bar_size, color)
         for name in ("freespin", "freespinnum", "3show", "jiesuan", "jiesuan2", "winshow"):

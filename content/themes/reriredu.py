@@ -128,3 +128,4 @@ pay_table(MACHINE, [
     (looks.pay(BORSK), "Votes fly into the ballot box; when your candidate wins the election, the round's win is "
                        "paid once more."),
 ])
+looks.standing("Score_%s_Big_Wild_2", looks.tall_wild(PINK))

@@ -38,3 +38,4 @@ banners(MACHINE, NUMBERED, (True, False))
 respin_win(MACHINE, "VedavoDeduvu_ReSpinOver")
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")
+Looks(MACHINE).super_wild()

@@ -9,7 +9,7 @@ from content.jackpots.popups import tiered_popup
 from content.kit import *
 from content.machine.screen import machine_screen, title_plate
 from content.reels.effects import reel_frame
-from content.reels.symbols import Looks
+from content.reels.symbols import JACKPOTS, Looks
 
 MACHINE = BY_KEY["ViziRirid"]
 COUNT_TAG, WIN_TAG = 100, 101
@@ -90,8 +90,13 @@ def round_pictures():
 def coins():
     """Thunder Coins' value coins: gold, in a bronze ring, a bolt over the value."""
     looks = Looks(MACHINE)
+    looks.own_coins()
     for name in ("Bonus_Light_a", "Bonus_Light_b", "Bonus_fsLight_a", "Bonus_fsLight_b", "Special_Rase"):
         looks.valued_coin(f"Socre_%s_{name}", color=GOLD, rim=COPPER, glyph="⚡")
+    # The jackpots' coins, of the normal game and of free spins.
+    for number, jackpot in enumerate(JACKPOTS, 1):
+        for name in (f"Bonus_Light_b{number}", f"Bonus_fsLight_b{number}"):
+            looks.symbol(f"Socre_%s_{name}", looks.coin(jackpot))
 
 
 coins()

@@ -51,3 +51,5 @@ pay_table(MACHINE, [
     (looks.bonus(), "A viking beside a wild throws his axe onto another reel, which turns wild from top to bottom. "
                     "Up to four vikings throw in one spin; in free spins they come by themselves."),
 ])
+looks.symbol("Socre_%s_Bonus3", looks.bonus(GREEN))
+looks.rising("Score_%s_Big_Wild", looks.tall_wild())

@@ -29,3 +29,6 @@ pay_table(MACHINE, [
     (looks.bonus(), "A moon brings men onto the reels without one. When the reels stop, each man turns into a "
                     "werewolf and his whole reel is wild."),
 ])
+# A grown big wild's second form, and the big wilds of the first and the last reel.
+for name in ("Score_%s_Big_Wild_1", "Score_%s_Big_Wild_2"):
+    looks.standing(name, looks.tall_wild(PINK))

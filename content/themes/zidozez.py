@@ -53,6 +53,7 @@ def coins():
     """Pharaoh's Bolt's value coins: lapis medals in a gold ring, an eye over the value; its "Special_2" is the
     round's tip."""
     looks = Looks(MACHINE)
+    looks.own("Socre_%s_Special_2")
     for name in ("Special_1", "Special_3", "Special_Rase"):
         looks.valued_coin(f"Socre_%s_{name}", color=LAPIS, glyph="👁️")
     # The big special of free spins, over the three middle reels, is one of them.

@@ -86,3 +86,6 @@ pay_table(MACHINE, [
                                "where the other's symbol lands."),
     (art.emoji(200, 200, "⚰️"), "Three bonus symbols on a line open the coffins: up to 20 times the total bet."),
 ])
+# Its wilds stand four rows tall, as its reels are.
+looks.standing("Socre_%s_Wild1", looks.tall_wild(PINK, 4))
+looks.standing("Socre_%s_Wild", looks.tall_wild(rows=4))

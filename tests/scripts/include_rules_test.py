@@ -1,5 +1,6 @@
-"""scripts/include-rules reports a themed machine's key put back into a shared folder, as an identifier, a string or
-a file name, in any case and within a longer name, and lets it stand where the machine's own code and tests live."""
+"""scripts/include-rules reports a themed machine's key put back into a shared folder, or a shared module of the pack's
+generator, as an identifier, a string or a file name, in any case and within a longer name, and lets it stand where
+the machine's own code, content and tests live."""
 
 import importlib.machinery
 import importlib.util
@@ -35,6 +36,23 @@ CASES = [
     ("tools/dev/screens/AppScreens.cpp", '// machine-name: a column a table spells so\nauto c = "zivudo";\n', False),
 ]
 
+# The pack generator's modules, as CASES.
+CONTENT_CASES = [
+    ("content/reels/symbols.py", 'if machine.key == "ZivUdo":\n    pass\n', True),
+    ("content/reels/symbols.py", "def f():\n    return 'zivudo_wild'\n", True),
+    ("content/machine/screen.py", "ZIVUDO_FRAME = 1\n", True),
+    ("content/bonus/zivudo_board.py", "x = 1\n", True),
+    ("content/app/loading.py", 'draw(\n    "ZivUdo")\n', True),
+    # The machine's own module and its catalogue row.
+    ("content/themes/zivudo.py", 'MACHINE = BY_KEY["ZivUdo"]\n', False),
+    ("content/catalogue/themed.py", 'Machine("ZivUdo", "Ziv Udo")\n', False),
+    # A docstring, a comment, a generic machine, and a name that says why it stays.
+    ("content/machine/screen.py", '"""As ZivUdo shows it."""\n\ndef f():\n    """Or zivudo."""\n', False),
+    ("content/kit/art.py", "# as ZivUdo paints it\nx = 1\n", False),
+    ("content/bonus/picks.py", 'key = "Eskimo"\n', False),
+    ("content/kit/art.py", '# machine-name: a picture the code spells so\nname = "zivudo.png"\n', False),
+]
+
 
 def load_rules():
     loader = importlib.machinery.SourceFileLoader("include_rules", str(SCRIPT))
@@ -49,6 +67,12 @@ def main():
     failures = []
     for path, source, reported in CASES:
         broken = [line for line in rules.machine_names({**ROWS, path: source}) if line.startswith(path)]
+        if bool(broken) != reported:
+            failures.append(f"{path}: {source.strip()!r} is {'not ' if reported else ''}reported: {broken}")
+        elif reported and not all("ZivUdo" in line for line in broken):
+            failures.append(f"{path}: the report does not name the machine: {broken}")
+    for path, source, reported in CONTENT_CASES:
+        broken = [line for line in rules.content_machine_names(ROWS, {path: source}) if line.startswith(path)]
         if bool(broken) != reported:
             failures.append(f"{path}: {source.strip()!r} is {'not ' if reported else ''}reported: {broken}")
         elif reported and not all("ZivUdo" in line for line in broken):

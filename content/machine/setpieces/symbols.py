@@ -33,6 +33,7 @@ def mystery(stage):
     cover.play("actionframe", motion.shake(0.8, 10), motion.flip_away(0.9, 0.2))
     parts = []
     if stage.key == "Lion":
+        # machine-name: the pictures that the code swaps in are spelt so.
         for name, glyph in zip(("lionss", "cheetah", "tiger", "rorovur"), stage.machine.pay_glyphs):
             art.emoji(side * 0.72, side * 0.72, glyph).named(f"Lion_{name}.png")
         for name, radius in (("square", 16), ("round", side / 2)):
