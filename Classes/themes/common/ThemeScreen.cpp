@@ -6,6 +6,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "reels/ReelTags.h"
+#include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
 using namespace machine;
@@ -35,6 +36,12 @@ void ThemeScreen::setReelZOrder(int reel, int zOrder) {
     }
     if (engine::Sprite* unit = nodes().m_spriteReelUnit[static_cast<std::size_t>(reel)]) {
         unit->setZOrder(zOrder);
+    }
+}
+
+void ThemeScreen::setSymbolDepths(const std::map<TAG_SYMBOL_TYPE, int>& depths) {
+    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
+        layer->setSymbolTypeZoderMap(depths);
     }
 }
 

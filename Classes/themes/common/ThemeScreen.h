@@ -2,6 +2,9 @@
 
 #include "dialogs/MusicFade.h"
 #include "machine/screen/GameMainLayer.h"
+#include "tables/SymbolType.h"
+
+#include <map>
 
 namespace engine {
 class Scene;
@@ -39,6 +42,8 @@ protected:
 
     /// Sets the z-order of a reel's unit, so that one reel's art lies over its neighbours'.
     void setReelZOrder(int reel, int zOrder);
+    /// Gives every reel the depth at which each kind of symbol stands in it.
+    void setSymbolDepths(const std::map<TAG_SYMBOL_TYPE, int>& depths);
     /// Starts the spins that the feature granted by `respin.rewardSpinNum`: they run as soon as both spin
     /// gates are open, checked every `interval` seconds, behind the touch shield.
     void startRewardSpins(float interval = 0.5f);

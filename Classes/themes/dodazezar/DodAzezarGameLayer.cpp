@@ -101,10 +101,7 @@ void DodAzezarGameLayer::onEnter() {
     sound().stopBackgroudMusic();
     sound().playEffectMusic("music_dodazezar_goin.mp3");
     runLater(&DodAzezarGameLayer::playBgMusic, kMusicAfterEntry);
-    const std::map<TAG_SYMBOL_TYPE, int> depths = symbolDepths();
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        layer->setSymbolTypeZoderMap(depths);
-    }
+    setSymbolDepths(symbolDepths());
     listen(ScreenMessage::kShowRewardSpins, &DodAzezarGameLayer::showRewardSpinNum);
 }
 

@@ -141,9 +141,7 @@ void DodozadERGameLayer::initSlotSymboLTypeMap() {
           SYMBOL_SPECIAL_JACKPOT_MINOR, SYMBOL_SPECIAL_JACKPOT_MAJOR, SYMBOL_SPECIAL_JACKPOT_GRAND}) {
         m_symbolZOrders[type] = kSpecialSymbolZ;
     }
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        layer->setSymbolTypeZoderMap(m_symbolZOrders);
-    }
+    setSymbolDepths(m_symbolZOrders);
 }
 
 void DodozadERGameLayer::placeFigure() {

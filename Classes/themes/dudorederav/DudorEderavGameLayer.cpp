@@ -175,12 +175,6 @@ void DudorEderavGameLayer::initSlotSymboLTypeMap() {
     }
 }
 
-void DudorEderavGameLayer::giveReelsSymbolDepths() {
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        layer->setSymbolTypeZoderMap(m_symbolZOrders);
-    }
-}
-
 void DudorEderavGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     addRoundHooks(rows);
@@ -215,7 +209,7 @@ void DudorEderavGameLayer::onEnter() {
         m_middleShow->setVisible(false);
     }
     runEvery(&DudorEderavGameLayer::updateJackpotData, kJackpotRefresh);
-    giveReelsSymbolDepths();
+    setSymbolDepths(m_symbolZOrders);
 }
 
 void DudorEderavGameLayer::updateJackpotData() {
@@ -546,7 +540,7 @@ void DudorEderavGameLayer::animationCallBack() {
 // ---- The round's entry, counter and end.
 
 void DudorEderavGameLayer::introduceRound() {
-    giveReelsSymbolDepths();
+    setSymbolDepths(m_symbolZOrders);
     runLater(&DudorEderavGameLayer::playEnterRewardSpinMusic, kEnterMusicDelay);
 }
 

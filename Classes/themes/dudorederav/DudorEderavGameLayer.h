@@ -70,7 +70,6 @@ private:
     std::int64_t coinAmount(const MatrixPos& cell);
     /// The symbols' depth on the reels: the specials over the others.
     void initSlotSymboLTypeMap();
-    void giveReelsSymbolDepths();
     /// The pools' labels shrink as the pools grow.
     void updateJackpotData();
     // The round's entry and counter.

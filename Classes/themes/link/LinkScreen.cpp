@@ -146,10 +146,7 @@ void LinkScreen::giveSymbolDepths() {
     if (!m_look.symbolDepths) {
         return;
     }
-    const std::map<TAG_SYMBOL_TYPE, int> depths = m_look.symbolDepths();
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        layer->setSymbolTypeZoderMap(depths);
-    }
+    setSymbolDepths(m_look.symbolDepths());
 }
 
 void LinkScreen::actionDoneSetGameBgAnima() {

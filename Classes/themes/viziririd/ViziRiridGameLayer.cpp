@@ -172,10 +172,7 @@ void ViziRiridGameLayer::bind(engine::LayoutBinder& layout) {
 void ViziRiridGameLayer::onEnter() {
     LinkScreen::onEnter();
     m_locks.attach(m_jackpotLabels.panel(), nodes().m_jackpotLayer, nullptr);
-    const std::map<TAG_SYMBOL_TYPE, int> orders = symbolTypeZOrders();
-    for (int reel = 0; SlotReelLayer* layer = reelLayer(reel); ++reel) {
-        layer->setSymbolTypeZoderMap(orders);
-    }
+    setSymbolDepths(symbolTypeZOrders());
 }
 
 void ViziRiridGameLayer::showGameAnima() {
