@@ -1,6 +1,8 @@
 """The quests' pictures: a medal for each machine on the trail, the panel's tubes and the map's scenery."""
 
+import functools
 import math
+import random
 
 from content.catalogue import BY_KEY
 from content.kit import *
@@ -50,7 +52,7 @@ tube_fill(*TUBE).named("Quest_pic_2.png")
 
 
 def _hills(image, palette):
-    """A sky over far and near hills, each a row of soft bumps."""
+    """A sky over far and near hills, each a row of soft bumps lit along its crest, the far ones paler in the haze."""
     width, height = size = image.size
     paint.fill(image, paint.rounded(size, 0), paint.gradient(size, lighter(palette.light, 0.5), lighter(BLUE, 0.55)))
     for layer_index, (base, color) in enumerate([(0.42, darker(GREEN, 0.15)), (0.25, GREEN), (0.1, lighter(GREEN, 0.15))]):
@@ -58,7 +60,68 @@ def _hills(image, palette):
         for step in range(0, width + 80, 40):
             bump = math.sin(step / (190 - 40 * layer_index) + layer_index) * 38 + math.sin(step / 77) * 12
             bumps.append((step, height - (height * base + 60 + bump)))
-        paint.fill(image, paint.polygon(size, [(0, height), *bumps, (width, height)]), color)
+        hill = paint.polygon(size, [(0, height), *bumps, (width, height)])
+        far = mix(color, lighter(BLUE, 0.55), 0.3 - 0.15 * layer_index)
+        paint.fill(image, hill, paint.gradient(size, lighter(far, 0.3), far, darker(far, 0.18)))
+        paint.fill(image, paint.both(hill, paint.stroke(size, 6, bumps)), lighter(far, 0.55), 0.5)
+
+
+# What stands on the hills, by kind: mostly trees, with bushes, flowers, mushrooms, rocks and a farm or two between.
+_GROVE = "🌳🌲🌳🌲🌳🌲"
+_UNDERGROWTH = "🌼🌷🍄🌿🪨🌻🌸🍀"
+_FARM = "🏡🐑🐄"
+
+
+@functools.cache
+def _figure(glyph, size, flip, haze):
+    """One of the pictures that stand on the hills, at a size rounded to 4 points, so that the many of a map share a few."""
+    picture = art.emoji(size, size, glyph).image()
+    if flip:
+        picture = picture.transpose(paint.Image.FLIP_LEFT_RIGHT)
+    if haze:
+        alpha = picture.getchannel("A")
+        picture = paint.Image.blend(picture.convert("RGB"), paint.Image.new("RGB", picture.size, lighter(BLUE, 0.6)),
+                                    haze).convert("RGBA")
+        picture.putalpha(alpha)
+    ground = paint.canvas(round(size * 0.9), round(size * 0.26))
+    paint.fill(ground, paint.blurred(paint.ellipse(ground.size, (size * 0.08, size * 0.05, size * 0.08, size * 0.05)),
+                                     size * 0.04), INK, 0.35)
+    return picture, ground
+
+
+def _standing(image, glyph, x, foot, size, flip, haze):
+    """A picture standing on the ground at `foot`, with its shadow under it, the farther ones paler in the haze."""
+    size = max(8, round(size / 4) * 4)
+    picture, ground = _figure(glyph, size, flip, haze)
+    paint.place(image, ground, (x + size * 0.06, foot))
+    paint.place(image, picture, (x, foot - size * 0.44))
+
+
+def _scatter(image, rows, clear=lambda x, y: True, seed=7):
+    """Groves and their undergrowth in rows from the farthest to the nearest (each a foot's height, a size and its
+    haze), spaced at random so that no two stretches read alike, and kept off what `clear` forbids."""
+    chance = random.Random(seed)
+    width = image.size[0]
+    for foot, size, haze in rows:
+        x = chance.uniform(0, size)
+        while x < width + size:
+            if chance.random() < 0.35:
+                x += size * chance.uniform(1.2, 2.6)  # A clearing.
+                continue
+            farm = chance.random() < 0.06
+            for _ in range(1 if farm else chance.randint(1, 4)):
+                glyph = chance.choice(_FARM if farm else _GROVE)
+                grown = size * chance.uniform(0.8, 1.2) * (0.75 if farm else 1)
+                y = foot + chance.uniform(-size * 0.12, size * 0.12)
+                if clear(x, y):
+                    _standing(image, glyph, x, y, round(grown), chance.random() < 0.5, haze)
+                    if chance.random() < 0.5:
+                        low = round(size * chance.uniform(0.3, 0.45))
+                        tuft_x = x + chance.choice((-1, 1)) * grown * 0.45
+                        if clear(tuft_x, y + size * 0.08):
+                            _standing(image, chance.choice(_UNDERGROWTH), tuft_x, y + size * 0.08, low, False, haze)
+                x += grown * chance.uniform(0.45, 0.75)
+            x += size * chance.uniform(0.2, 0.8)
 
 
 @painter
@@ -71,9 +134,7 @@ def map_ground(image, palette, map_height):
     hills = paint.canvas(width, map_height)
     _hills(hills, palette)
     image.alpha_composite(hills, (0, height - map_height))
-    for index in range(width // 70):
-        x, y = 20 + index * 70 + (index * 29) % 30, height - 24 - (index * 41) % 30
-        paint.place(image, art.emoji(48, 48, "🌲" if index % 3 else "🌳").image(), (x, y))
+    _scatter(image, [(height - 14, 42, 0)], seed=3)
 
 
 @painter
@@ -93,12 +154,15 @@ def trail_map(image, stops, palette):
     paint.fill(image, paint.stroke(size, 34, path), lighter(COPPER, 0.35))
     dashes = [path[index:index + 2] for index in range(0, len(path) - 1, 2)]
     paint.fill(image, paint.stroke(size, 5, *dashes), CREAM, 0.8)
-    # Trees scattered along the hills, away from the road.
-    for index in range(width // 90):
-        x = 45 + index * 90 + (index * 37) % 40
-        y = height - 70 - (index * 53) % 90
-        if all(abs(x - px) > 90 or abs(y - py) > 110 for px, py in points):
-            paint.place(image, art.emoji(54, 54, "🌲" if index % 3 else "🌳").image(), (x, y))
+    # Groves along the hills, smaller and paler towards the far ones, away from the road and its stops.
+    near_road = [point for point in path[::2]]
+
+    def clear(x, y):
+        return all(abs(x - px) > 70 or abs(y - py) > 90 for px, py in near_road) and \
+            all(abs(x - px) > 150 or abs(y - py) > 170 for px, py in points)
+
+    _scatter(image, [(height * 0.44, 40, 0.35), (height * 0.6, 50, 0.2), (height * 0.71, 58, 0.1), (height * 0.81, 66, 0)],
+             clear, seed=width)
 
 
 @painter
@@ -107,9 +171,10 @@ def map_edge(image, side):
     edge some 50 points in from the window's they hide: the map reads as a clearing seen between them."""
     width, height = image.size
     # From the foot of the window to just under the top bar; each row a little further in than the last one up.
-    for index, y in enumerate(range(height - 36, 120, -54)):
-        size = 98 - (index % 3) * 10
-        inward = 22 + (index * 13) % 14
+    chance = random.Random(side)
+    for y in range(136, height - 20, 50):
+        size = round(chance.uniform(82, 104))
+        inward = chance.uniform(18, 40)
         x = inward if side == "left" else width - inward
-        paint.place(image, art.emoji(size, size, "🌲" if index % 2 else "🌳").image(), (x, y))
+        _standing(image, chance.choice(_GROVE), x, y + size * 0.44, size, chance.random() < 0.5, 0)
 
