@@ -13,6 +13,39 @@ def place(member, size, *children):
     return group([child.at(size[0] / 2, size[1] / 2) for child in children], member=member, size=size, anchor=(0.5, 0.5))
 
 
+@art.painter
+def pedestal(image, velvet):
+    """A round golden pedestal, lit from the left, under a velvet cushion with a golden cord along its edge, and its
+    shadow on the floor. The cushion's middle is a third of the way down, where a present stands."""
+    size = width, height = image.size
+    paint.fill(image, paint.blurred(paint.ellipse(size, (16, height - 34, 16, 4)), 6), INK, 0.55)
+    # The column: a drum whose side is lit from the left, with a rim at its foot.
+    across = paint.gradient((height, width), darker(GOLD, 0.3), lighter(GOLD, 0.65), GOLD, darker(GOLD, 0.4),
+                            darker(GOLD, 0.65))
+    side = across.transpose(paint.Image.ROTATE_90).transpose(paint.Image.FLIP_TOP_BOTTOM)
+    drum = paint.Image.new("L", size)
+    drum.paste(paint.rounded(size, 0, (44, 62, 44, 30)), (0, 0))
+    drum = paint.ImageChops.lighter(drum, paint.ellipse(size, (44, height - 48, 44, 16)))
+    paint.fill(image, drum, side)
+    foot = paint.without(paint.ellipse(size, (34, height - 52, 34, 12)), paint.ellipse(size, (34, height - 60, 34, 20)))
+    paint.fill(image, paint.ellipse(size, (34, height - 52, 34, 12)), side)
+    paint.fill(image, foot, darker(GOLD, 0.5), 0.7)
+    for x in (0.36, 0.5, 0.64):  # Fluting down the drum.
+        paint.fill(image, paint.both(drum, paint.stroke(size, 3, [(width * x, 70), (width * x, height - 40)])),
+                   darker(GOLD, 0.4), 0.45)
+    # The cushion: a puffed oval of velvet, darker at its edge, with a sheen on its top and a cord round it.
+    cushion = paint.ellipse(size, (10, 22, 10, height - 104))
+    paint.shadow(image, cushion, 5, 6, 0.5)
+    pile = paint.Image.new("RGB", size, darker(velvet, 0.5))
+    pile.paste(paint.gradient((width, height - 126), lighter(velvet, 0.5), velvet, darker(velvet, 0.6)), (0, 22))
+    paint.fill(image, cushion, pile)
+    paint.fill(image, paint.both(cushion, paint.blurred(paint.ellipse(size, (40, 28, 90, height - 62)), 9)), WHITE, 0.4)
+    paint.fill(image, paint.blurred(paint.ellipse(size, (66, 58, 66, height - 84)), 7), INK, 0.45)  # Under a present.
+    cord = paint.without(cushion, paint.ellipse(size, (18, 28, 18, height - 98)))
+    paint.fill(image, cord, paint.metal(size, GOLD))
+    paint.fill(image, paint.without(cord, paint.shifted(cord, 0, 2)), WHITE, 0.4)
+
+
 def gift_choice(machine):
     """Three presents dropped onto lit velvet plinths; what each holds shows only as it is opened."""
     size = (270, 300)
@@ -34,11 +67,10 @@ def gift_choice(machine):
     effects.trail("shengdantuowei.plist", WHITE)
 
     def plinth():
-        """A pool of light over a velvet cushion in a golden ring."""
+        """A pool of light over a velvet cushion on a golden pedestal."""
         light = sprite(art.glow(size[0] + 40, size[1], lighter(GOLD, 0.3)), blend="add", opacity=170)
         beams = sprite(art.rays(300, 300, lighter(GOLD, 0.2), 12), blend="add", opacity=110)
-        cushion = sprite(art.layered(220, 86, art.frame(220, 86, GOLD, 43, 6), (art.well(208, 74, machine.palette, 37), 0, 0)))
-        return group(light.at(0, 10), beams.at(0, 30), cushion.at(0, -40))
+        return group(light.at(0, 10), beams.at(0, 30), sprite(pedestal(240, 190, machine.palette.mid)).at(0, -80))
 
     places = [place(f"giftChoice{index + 1}", size, plinth()) for index in range(3)]
     overlay("XmasBonusChoiceGiftLayer", column(heading("PICK A PRESENT", 52), row(places, spacing=30), spacing=30),
