@@ -269,6 +269,10 @@ def _place_art():
         _add_at(place if len(users) == 1 and place.searched else Place(), name, recipe)
 
 
+def _write_file(output, path):
+    (output / path).write_bytes(_zip_bytes(_archives[path]) if path in _archives else _read(_files[path]))
+
+
 def write(output):
     """Brings the folder up to date, removing what is no longer declared."""
     _place_art()
@@ -287,8 +291,10 @@ def write(output):
 
     for path in written.keys() - keys.keys():
         (output / path).unlink(missing_ok=True)
-    for path in stale:
-        (output / path).parent.mkdir(parents=True, exist_ok=True)
-        (output / path).write_bytes(_zip_bytes(_archives[path]) if path in _archives else _read(_files[path]))
+    for folder in {(output / path).parent for path in stale}:
+        folder.mkdir(parents=True, exist_ok=True)
+    # The archives take a while to pack, each on its own.
+    forked_map(functools.partial(_write_file, output), sorted(stale, key=lambda path: path not in _archives),
+               chunksize=16)
     (output / "server").mkdir(parents=True, exist_ok=True)
     index.write_text(json.dumps(keys))
