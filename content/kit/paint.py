@@ -84,11 +84,13 @@ def star_points(centre, outer, inner, points=5):
 
 def gradient(size, *colors):
     """Evenly spaced colours from top to bottom."""
-    column = Image.new("RGB", (1, size[1]))
-    for y in range(size[1]):
+    def at(y):
         place = y / max(1, size[1] - 1) * (len(colors) - 1)
         first = min(int(place), len(colors) - 2)
-        column.putpixel((0, y), mix(colors[first], colors[first + 1], place - first))
+        return mix(colors[first], colors[first + 1], place - first)
+
+    column = Image.new("RGB", (1, size[1]))
+    column.putdata([at(y) for y in range(size[1])])
     return column.resize(size, Image.NEAREST)
 
 
