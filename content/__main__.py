@@ -36,7 +36,7 @@ def module_name(source):
 
 def copy_of_sibling(output, current):
     """A new build folder copies the pack of another build beside it that was written from the same sources,
-    whole: the same sources write the same pack, and a copy takes a second where writing takes twenty."""
+    whole: the same sources write the same pack, and a copy takes a second where writing takes several."""
     for sibling in sorted(output.parent.parent.glob(f"*/{output.name}")):
         stamp = sibling / ".sources"
         if sibling == output or not stamp.exists() or stamp.read_text() != current:
