@@ -1,5 +1,7 @@
 """The lists of tournaments and of waiting prizes."""
 
+import random
+
 from content.kit import *
 from content.tables.contests import ROOM_TITLES, TOURNAMENTS
 
@@ -64,7 +66,47 @@ table_popup("TournamentResultScene", "YOUR PRIZES", menu(close_button("btn_back"
                                            width=460), spacing=6),
                 spacing=24, member="node_more", visible=False))
 
-band = group(sprite(art.panel(1800, 620, ROYAL)), group(member="node_particle").at(-420, 0),
+ARENA = (1780, 600)
+
+
+@art.painter
+def arena(image):
+    """Where the cards stand: spotlights from above crossing over a round stage with a golden edge, a trophy at each
+    side in its own light, and confetti in the air."""
+    size = width, height = image.size
+    chance = random.Random(5)
+    paint.fill(image, paint.falloff(size, 1.4), lighter(ROYAL.light, 0.25), 0.45)
+    for x, lean in ((0.22, 0.2), (0.78, -0.2), (0.5, 0)):
+        top, foot = width * x, width * (x + lean)
+        beam = paint.polygon(size, [(top - 30, 0), (top + 30, 0), (foot + 260, height * 0.86), (foot - 260, height * 0.86)])
+        paint.fill(image, paint.blurred(beam, 24), WHITE, 0.14)
+    # The stage, its top lit in the middle and its front face in shadow, under the cards' feet.
+    centre, top, across = width / 2, height * 0.76, width * 0.36
+    front = paint.ellipse(size, (centre - across, top + 14, width - centre - across, height - top - 86))
+    face = paint.ImageChops.lighter(front, paint.rounded(size, 0, (centre - across, top + 14, width - centre - across,
+                                                                   height - top - 50)))
+    paint.shadow(image, face, 14, 10, 0.6)
+    paint.fill(image, face, paint.gradient(size, ROYAL.light, ROYAL.mid, darker(ROYAL.mid, 0.6)))
+    deck = paint.ellipse(size, (centre - across, top - 30, width - centre - across, height - top - 58))
+    paint.fill(image, deck, paint.radial(size, lighter(ROYAL.light, 0.2), darker(ROYAL.mid, 0.2)))
+    rim = paint.without(deck, paint.ellipse(size, (centre - across + 10, top - 24, width - centre - across + 10,
+                                                   height - top - 50)))
+    paint.fill(image, rim, paint.metal(size, GOLD))
+    for side in (-1, 1):
+        x = centre + side * width * 0.33
+        paint.fill(image, paint.blurred(paint.ellipse(size, (x - 150, height * 0.2, width - x - 150, height * 0.3)), 30),
+                   GOLD, 0.35)
+        paint.place(image, paint.glyph("🏆", 190), (x, height * 0.48))
+    for _ in range(70):
+        x, y = chance.uniform(0, width), chance.uniform(0, height * 0.7)
+        if abs(x - centre) < width * 0.28:
+            continue  # Clear of the cards.
+        bit = paint.canvas(18, 18)
+        paint.fill(bit, paint.rounded(bit.size, 2, (4, 6, 4, 6)), chance.choice(RAINBOW + (GOLD,)))
+        paint.place(image, bit.rotate(chance.uniform(0, 180)), (x, y), chance.uniform(0.5, 0.9))
+
+
+band = group(sprite(art.panel(1800, 620, ROYAL)), sprite(arena(*ARENA)), group(member="node_particle").at(-420, 0),
              group(member="node_particle2").at(420, 0), heading("TOURNAMENTS").at(0, 306),
              list_buttons(620, 300, -304), member="top_node")
 strip = Node("scroll", size=(100, 100), size_percent=True, direction="horizontal", member="scrollview")
