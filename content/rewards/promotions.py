@@ -39,7 +39,27 @@ ROW_BUTTON = (210, 76)
 picture_button("btn_download_{}.png", "DOWNLOAD", BLUE, ROW_BUTTON)
 picture_button("btn_collect_{}.png", "COLLECT", GREEN, ROW_BUTTON)
 button_face("COLLECTED", (140, 136, 156), ROW_BUTTON).named("btn_collect_invalid.png")
-art.box(740, 116, CREAM, 18).named("Excite_bg2.png")
+
+
+@art.painter
+def app_row(image):
+    """A row of the list: a cream card in a golden rim, lit from above, with a recess for the app's picture at its
+    left and a warm band under the name and the coins, light enough for the red of the name."""
+    size = width, height = image.size
+    outer = paint.rounded(size, 18, (2, 1, 2, 4))
+    paint.shadow(image, outer, 3, 3, 0.55)
+    paint.fill(image, outer, paint.metal(size, GOLD))
+    face = paint.rounded(size, 15, (6, 5, 6, 8))
+    paint.fill(image, face, paint.gradient(size, lighter(CREAM, 0.6), CREAM, mix(CREAM, GOLD, 0.35)))
+    paint.inner_shadow(image, face, 5, 3, 0.3)
+    paint.fill(image, paint.rounded(size, 12, (124, 16, width - 460, 14)), mix(CREAM, GOLD, 0.3), 0.55)
+    recess = paint.rounded(size, 16, (9, 8, width - 117, 10))
+    paint.fill(image, recess, mix(CREAM, COPPER, 0.35))
+    paint.inner_shadow(image, recess, 4, 3, 0.45)
+    paint.gloss(image, face, 0.35, 0.45)
+
+
+app_row(740, 116).named("Excite_bg2.png")
 art.coin(140, 140).named("coin_1.png")
 
 
