@@ -8,6 +8,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/ProgressBar.h"
+#include "machine/setpieces/symbols/RotaryPiece.h"
 #include "machine/wins/PayTableLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/BonusGameTable.h"
@@ -282,9 +283,15 @@ TEST_F(SpinCycleTest, ABarButtonBetweenTwoAutoSpinsEndsAutoSpinBeforeItsPopupOpe
     }));
     const int before = spins();
     const std::int64_t balance = coins();
+    // The tick booked the start-of-spin clean-ups with the spin; they clear what the last spin left.
+    const auto cleanUpIsBooked = [] {
+        return screen().isScheduled(&screen().part<RotaryPiece>(), &RotaryPiece::removeAllRotary);
+    };
+    ASSERT_TRUE(cleanUpIsBooked());
     screen().part<ScreenControls>().onButtonClicked(BarButton::PayTable);
     ASSERT_TRUE(waitFor<PayTableLayer>(1));
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    EXPECT_FALSE(cleanUpIsBooked()) << "the clean-ups of a spin taken back";
     wait(4);
     EXPECT_EQ(spins(), before) << "a spin started under the popup";
     EXPECT_EQ(coins(), balance);

@@ -93,7 +93,15 @@ void ScreenHooks::chooseRowsInPlay(const std::string& levelKey) const {
 void ScreenHooks::scheduleSpinStart(GameMainLayer& screen, float spinDelay, Spins spins) const {
     forEachInPlay(m_spinStarts, [&](const CleanUpRow& row) {
         if (row.spins == Spins::All || spins == Spins::Asked) {
-            row.cleanUp(screen, spinDelay + row.delay);
+            row.cleanUp.schedule(screen, spinDelay + row.delay);
+        }
+    });
+}
+
+void ScreenHooks::cancelSpinStart(GameMainLayer& screen, Spins spins) const {
+    forEachInPlay(m_spinStarts, [&](const CleanUpRow& row) {
+        if ((row.spins == Spins::All || spins == Spins::Asked) && row.cleanUp.cancel) {
+            row.cleanUp.cancel(screen);
         }
     });
 }

@@ -20,10 +20,16 @@
 /// later one plays it.
 class ScreenHooks {
 public:
-    /// Schedules a step on the screen's timers `delay` seconds from now, as `runLater` does, so that a step
-    /// that is pending already keeps its first time and runs once.
-    using Later = void (*)(GameMainLayer& screen, float delay);
     using Step = void (*)(GameMainLayer& screen);
+    /// A step on the screen's timers: `schedule` runs it `delay` seconds from now, as `runLater` does, so
+    /// that a step that is pending already keeps its first time and runs once; `cancel`, when given, calls it
+    /// off.
+    struct Later {
+        using Schedule = void (*)(GameMainLayer& screen, float delay);
+        constexpr Later(Schedule schedule, Step cancel = nullptr) : schedule(schedule), cancel(cancel) {}
+        Schedule schedule;
+        Step cancel;
+    };
 
     /// The spins that a spin-start clean-up is for.
     enum class Spins {
@@ -74,6 +80,8 @@ public:
     const EffectRow* findEffect(SymbolLinkTypeTag effect) const;
     /// Schedules the clean-ups of a spin that is due `spinDelay` seconds from now.
     void scheduleSpinStart(GameMainLayer& screen, float spinDelay, Spins spins) const;
+    /// Calls off the clean-ups that `scheduleSpinStart` booked for a spin that will not start after all.
+    void cancelSpinStart(GameMainLayer& screen, Spins spins) const;
     void endRound(GameMainLayer& screen) const;
     void enterFirst(GameMainLayer& screen) const;
 
@@ -157,12 +165,22 @@ void nextFrame(GameMainLayer& screen) {
     }
 }
 
-/// A `ScreenHooks::Later` of the step.
 template <auto Step>
-void later(GameMainLayer& screen, float delay) {
+void scheduleLater(GameMainLayer& screen, float delay) {
     if (ownerOf<Step>(screen)) {
         screen.runLater(Step, delay);
     }
 }
+
+template <auto Step>
+void cancelLater(GameMainLayer& screen) {
+    if (ownerOf<Step>(screen)) {
+        screen.cancel(Step);
+    }
+}
+
+/// A `ScreenHooks::Later` of the step.
+template <auto Step>
+constexpr ScreenHooks::Later later{&scheduleLater<Step>, &cancelLater<Step>};
 
 } // namespace screenstep

@@ -224,9 +224,11 @@ void SpinFlow::autoSpinStarGenerator() {
 void SpinFlow::overAutoSpinGenerator() {
     m_screen.cancel(&SpinFlow::generatorAutoSpin);
     // Ended in the pause between two spins, auto spin takes back the spin that its tick had booked, which
-    // would otherwise start with nothing to show for it under whatever the ending tap opened.
+    // would otherwise start with nothing to show for it under whatever the ending tap opened. The clean-ups
+    // booked with it go too: what the last spin left on the reels stays until a spin does start.
     if (std::exchange(m_autoSpinStartPending, false) && areReelsIdle()) {
         m_screen.cancel(&GameMainLayer::SpinBtnEnProc);
+        ScreenHooks::shared().cancelSpinStart(m_screen, ScreenHooks::Spins::All);
         m_screen.spinState().openGates();
     }
 }
