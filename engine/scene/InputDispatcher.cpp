@@ -43,12 +43,16 @@ void InputDispatcher::cancelTouches() {
 }
 
 void InputDispatcher::backKey() {
-    m_events.emplace_back([this] { pressBack(); });
+    m_events.emplace_back([this] {
+        if (!m_inTransition) {
+            pressBack();
+        }
+    });
 }
 
 void InputDispatcher::typeText(std::string utf8) {
     m_events.emplace_back([this, text = std::move(utf8)] {
-        if (m_focus) {
+        if (m_focus && !m_inTransition) {
             m_focus->onText(text);
         }
     });
@@ -56,7 +60,7 @@ void InputDispatcher::typeText(std::string utf8) {
 
 void InputDispatcher::backspace() {
     m_events.emplace_back([this] {
-        if (m_focus) {
+        if (m_focus && !m_inTransition) {
             m_focus->onBackspace();
         }
     });
@@ -64,7 +68,7 @@ void InputDispatcher::backspace() {
 
 void InputDispatcher::returnKey() {
     m_events.emplace_back([this] {
-        if (m_focus) {
+        if (m_focus && !m_inTransition) {
             m_focus->onReturn();
         }
     });
@@ -86,14 +90,23 @@ std::vector<Node*> InputDispatcher::touchHandlers() const {
 
 void InputDispatcher::deliver(bool inTransition) {
     const auto events = std::exchange(m_events, {});
+    m_inTransition = inTransition;
     if (!inTransition) {
-        for (const auto& event : events) {
-            event();
+        // The player saw the scene coming in and reached for it: a finger still down touches it now.
+        for (const auto& [id, at] : std::exchange(m_downInTransition, {})) {
+            begin(id, at);
         }
+    }
+    for (const auto& event : events) {
+        event();
     }
 }
 
 void InputDispatcher::begin(int id, Vec2 at) {
+    if (m_inTransition) {
+        m_downInTransition[id] = at;
+        return;
+    }
     if (const auto unfinished = m_touches.extract(id)) {
         tell(unfinished.mapped(), &Node::onTouchCancelled);
     }
@@ -114,6 +127,12 @@ void InputDispatcher::begin(int id, Vec2 at) {
 }
 
 void InputDispatcher::move(int id, Vec2 to) {
+    if (m_inTransition) {
+        if (const auto held = m_downInTransition.find(id); held != m_downInTransition.end()) {
+            held->second = to;
+        }
+        return;
+    }
     if (const auto found = m_touches.find(id); found != m_touches.end()) {
         Touch& touch = found->second.touch;
         touch.previous = std::exchange(touch.location, to);
@@ -122,6 +141,10 @@ void InputDispatcher::move(int id, Vec2 to) {
 }
 
 void InputDispatcher::finish(int id, Vec2 at) {
+    if (m_inTransition) {
+        m_downInTransition.erase(id);
+        return;
+    }
     if (const auto entry = m_touches.extract(id)) {
         Touch& touch = entry.mapped().touch;
         touch.previous = std::exchange(touch.location, at);
@@ -130,6 +153,7 @@ void InputDispatcher::finish(int id, Vec2 at) {
 }
 
 void InputDispatcher::cancelAll() {
+    m_downInTransition.clear();
     for (const auto& [id, active] : std::exchange(m_touches, {})) {
         tell(active, &Node::onTouchCancelled);
     }

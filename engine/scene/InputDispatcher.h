@@ -1,5 +1,6 @@
 // Hands touches, the back key and typed text to nodes. The host queues events (in world points) and the
-// director delivers them at the start of the next frame; during a transition they are dropped.
+// director delivers them at the start of the next frame. During a transition they are dropped, but for a
+// finger that goes down on the scene coming in and is still down when it has come: that touch begins then.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -70,6 +71,9 @@ private:
     std::vector<Node*> m_touchNodes;
     std::vector<Node*> m_backKeyNodes;
     std::map<int, ActiveTouch> m_touches;
+    /// The fingers that went down during the transition under way and are still down, where they are now.
+    std::map<int, Vec2> m_downInTransition;
+    bool m_inTransition = false;
     TextReceiver* m_focus = nullptr;
     bool m_touchesEnabled = true;
 };

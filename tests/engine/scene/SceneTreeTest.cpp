@@ -1,3 +1,4 @@
+#include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
@@ -140,6 +141,24 @@ TEST_F(DirectorTest, ATransitionTakesNoInputAndARequestDuringItWaits) {
     EXPECT_EQ(journalAfter(1), "b.exit b.cleanup c.enter ");
     pressBack();
     EXPECT_EQ(journalAfter(0), "c.back ");
+}
+
+TEST_F(DirectorTest, AFingerThatWentDownOnTheSceneComingInAndStaysDownTouchesItOnceItHasCome) {
+    Probe* next = probe('b');
+    next->whenEntered = [next] { next->enableTouches(0); };
+    director().replaceScene(next, {Transition::Kind::Fade, 0.5f});
+    step();
+    // One finger taps and lifts during the fade; another goes down, moves and is still down at its end.
+    InputDispatcher::get().touchBegan(screenCenter(), 1);
+    InputDispatcher::get().touchEnded(screenCenter(), 1);
+    InputDispatcher::get().touchBegan(screenCenter(), 2);
+    step(20);
+    InputDispatcher::get().touchMoved(screenCenter() + Vec2{5, 0}, 2);
+    EXPECT_EQ(journalAfter(10), "a.exit a.cleanup b.enter ");
+    EXPECT_EQ(journalAfter(1), "b.touch ") << "once, for the finger still down";
+    EXPECT_EQ(journalAfter(30), "");
+    InputDispatcher::get().touchEnded(screenCenter(), 2);
+    EXPECT_EQ(journalAfter(1), "");
 }
 
 TEST_F(DirectorTest, ARequestFromOnEnterWaitsForTheNextFrame) {
