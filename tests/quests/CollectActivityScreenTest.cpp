@@ -1,6 +1,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/scene/Label.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/SpinState.h"
 #include "quests/CollectActivityCollectLayer.h"
 #include "quests/CollectActivityEntrance.h"
 #include "quests/CollectActivityGameFixItem.h"
@@ -151,6 +152,28 @@ TEST_F(CollectScreens, TheCounterShowsMaxAndTellsOfBetChangesOnce) {
     step(2);
     EXPECT_FALSE(engine::director().isChangingScene()) << "no way out while the reels run";
     ASSERT_TRUE(waitUntilIdle());
+}
+
+TEST_F(CollectScreens, TheCounterTappedBetweenTwoAutoSpinsEndsAutoSpinAndLeavesWithoutASpin) {
+    begin(kPlainMachine);
+    SceneManage::switchThroughTransition(eSceneId::Machine);
+    ASSERT_TRUE(waitUntil([this] { return find<CollectActivityGameFixItem>() && waitUntilIdle(); }));
+    DataCenter& data = *DataCenter::SharedDataCenter();
+    holdSpin();
+    rig(losingGrid());
+    // The pause after a spin, once the auto-spin tick has booked the next one.
+    ASSERT_TRUE(waitUntil([] {
+        GameMainLayer& screen = *GameMainLayer::Instance();
+        return screen.spinState().areGatesClosed() && screen.getSpinStage() == SPIN_STAGE_IDLE &&
+               screen.ButtonIsCanClicked();
+    }));
+    const int spins = data.getTotalSpinNum();
+    const std::int64_t balance = coins();
+    ASSERT_TRUE(tap(find<engine::Node>("menu", find<CollectActivityGameFixItem>())));
+    EXPECT_EQ(data.getCurrSpinMode(), SPIN_MODE::Normal);
+    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::CollectEvent; }, 3));
+    EXPECT_EQ(data.getTotalSpinNum(), spins) << "a spin started on the way out";
+    EXPECT_EQ(coins(), balance);
 }
 
 TEST_F(CollectScreens, TheEntranceLetsTheLobbyGoOnOnlyWhenItOpenedByItself) {
