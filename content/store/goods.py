@@ -23,9 +23,34 @@ def gem_goods(tier, size):
     return art.layered(size * 1.1, size * 1.1, *[(gem, x * size, y * size) for x, y in sorted(places, key=lambda at: -at[1])])
 
 
+@art.painter
+def vip_seal(image, color, lit=False):
+    """A tier's seal: a domed enamel disc of its colour, lit from the upper left, in a bevelled gold ring on a
+    scalloped golden star; the lit one shines brighter all round."""
+    size = width, height = image.size
+    rim_color = CREAM if lit else GOLD
+    scallops = paint.polygon(size, paint.star_points((width / 2, height / 2), width / 2 - 1, width * 0.43, 14))
+    paint.shadow(image, scallops, width / 40, width / 30, 0.5)
+    paint.fill(image, scallops, paint.metal(size, rim_color))
+    inset = width * 0.08
+    ring = paint.ellipse(size, inset)
+    paint.fill(image, ring, darker(rim_color, 0.6))
+    paint.fill(image, paint.ellipse(size, inset + 1), paint.gradient(size, lighter(rim_color, 0.75), rim_color,
+                                                                      darker(rim_color, 0.45)))
+    face = paint.ellipse(size, inset + width * 0.06)
+    paint.fill(image, face, paint.gradient(size, darker(rim_color, 0.35), lighter(rim_color, 0.4)))
+    enamel = paint.ellipse(size, inset + width * 0.075)
+    paint.fill(image, enamel, paint.gradient(size, lighter(color, 0.4), color, darker(color, 0.5)))
+    shine = paint.ellipse(size, (width * 0.24, height * 0.18, width * 0.46, height * 0.56))
+    paint.fill(image, paint.both(enamel, paint.blurred(shine, width / 14)), WHITE, 0.45)
+    paint.inner_shadow(image, enamel, width / 30, width / 40, 0.55)
+    paint.gloss(image, enamel, 0.3, 0.42)
+    if lit:
+        paint.fill(image, paint.without(paint.blurred(scallops, width / 20), scallops), lighter(GOLD, 0.5), 0.8)
+
+
 def vip_badge(level, size, lit=False):
-    return art.layered(size, size, art.star(size, size, CREAM if lit else GOLD, 14, 0.86),
-                       art.medal(size * 0.84, size * 0.84, VIP_COLORS[level - 1]),
+    return art.layered(size, size, vip_seal(size, size, VIP_COLORS[level - 1], lit),
                        (art.words(size * 0.5, size * 0.22, "VIP", WHITE), 0, size * 0.17),
                        (art.words(size * 0.56, size * 0.46, str(level), WHITE), 0, -size * 0.09))
 
