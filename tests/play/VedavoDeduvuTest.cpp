@@ -190,6 +190,51 @@ TEST_P(VedavoDeduvuTest, TheCountUpStartsAPeriodAfterTheGrandAndGoesOnAsAJackpot
     EXPECT_TRUE(waitUntil([&] { return walk.left() < left; }, 0.2f)) << "the next coin lifts at once";
 }
 
+// The round's panel plays its collect as the round is collected, and pulses for each chip: on Red Dragon
+// Coins 1.3 s after the coin lifts, 0.7 s before its value lands at 2 s; on Diamond Strike as the value lands
+// at 1.8 s.
+TEST_P(VedavoDeduvuTest, TheRoundsPanelPlaysItsCollectAndPulsesForEachChip) {
+    planRound(6, 6, 0);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0)); // no jackpot coin
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    engine::WeakPtr<engine::Node> bar;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (engine::Node* node : findAll<engine::Node>()) {
+                if (node->lastTimeline() == "jiesuan") {
+                    bar = node;
+                }
+            }
+            return bar.get() != nullptr;
+        },
+        1))
+        << "the panel plays its collect";
+    const LinkCollectWalk& walk = linkScreen().walk();
+    ASSERT_TRUE(waitUntil([&] { return walk.running(); }, 10));
+    // When the panel first pulses after the lift, and the win that it then shows.
+    float pulsedAt = -1;
+    std::int64_t shownThen = -1;
+    constexpr float kStep = 0.05f;
+    for (float t = kStep; t < 2.3f && pulsedAt < 0; t += kStep) {
+        wait(kStep);
+        ASSERT_TRUE(bar.get());
+        if (bar->runningTimeline() == "link_tip") {
+            pulsedAt = t;
+            shownThen = linkScreen().counterBar().shownWin();
+        }
+    }
+    const bool early = std::string_view(key()) == "RiduzUvuda";
+    EXPECT_NEAR(pulsedAt, early ? 1.3f : 1.8f, 0.1f);
+    if (early) {
+        EXPECT_EQ(shownThen, 0) << "the value lands after the pulse";
+    } else {
+        EXPECT_GT(shownThen, 0) << "the pulse comes with the value";
+    }
+    ASSERT_TRUE(finishTheRound());
+}
+
 TEST_P(VedavoDeduvuTest, TheRoundsBannerStandsForFourSecondsAndATenthBeforeThePanelOpens) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));

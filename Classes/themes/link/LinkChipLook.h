@@ -45,7 +45,10 @@ inline constexpr LinkLook kChipLinkLook{
               .startSound = "music_{lower}_linghtning_frame.mp3"},
     .counterBar = {.layout = "Socre_%s_Chip_Light.ccbi",
                    .threeTimeline = "3show",
-                   .threeSound = "music_{lower}_lightning_count_3.mp3"},
+                   .threeSound = "music_{lower}_lightning_count_3.mp3",
+                   // The panel pulses 1.3 s after a coin lifts, and its value lands on it 0.7 s later.
+                   .landTimeline = "link_tip",
+                   .landTimelineAhead = 0.7f},
     .walk = {.walk = LinkWalk::RowFirst,
              .period = 3.0f,
              // A jackpot's popup closes onto the next coin.
@@ -59,6 +62,8 @@ inline constexpr LinkLook kChipLinkLook{
     .collectPause = 0.7f,
     // The Grand's popup closes onto a period before the first coin.
     .afterGrandPause = 3.0f,
+    // The panel plays its collect as the round is collected.
+    .collectBar = "jiesuan",
     .jackpotCoinSound = "music_{lower}_jackpotwinframe.mp3",
     // A jackpot coin's popup opens two and a half seconds after the coin lifts, half a second after its chip
     // lands.

@@ -97,7 +97,13 @@ void LinkCounterBar::land(std::int64_t win) {
     if (m_look.landSound) {
         sound().playEffectMusic(linkName(m_look.landSound));
     }
-    if (m_look.landTimeline && m_bar->hasTimeline(m_look.landTimeline)) {
+    if (m_look.landTimelineAhead <= 0) {
+        playLanding();
+    }
+}
+
+void LinkCounterBar::playLanding() {
+    if (m_bar && m_look.landTimeline && m_bar->hasTimeline(m_look.landTimeline)) {
         play(m_look.landTimeline);
     }
 }

@@ -42,6 +42,8 @@ public:
         /// in lower case); null: none.
         const char* landTimeline = nullptr;
         const char* landSound = nullptr;
+        /// How long before a coin's value lands the landing's timeline plays; 0: as it lands.
+        float landTimelineAhead = 0;
     };
 
     LinkCounterBar(engine::Node& owner, Look look) : m_owner(owner), m_look(look) {}
@@ -57,6 +59,8 @@ public:
     void showWin(std::int64_t win);
     /// A coin's value has landed: the win counted so far, with the landing's timeline and sound.
     void land(std::int64_t win);
+    /// Plays the landing's timeline, when the bar has it.
+    void playLanding();
     /// Plays one of the bar's timelines, when it has it.
     void play(std::string_view timeline);
     /// Plays one of the bar's timelines and calls `done` as it ends; false, and no call, when the bar or the

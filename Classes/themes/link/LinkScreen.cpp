@@ -45,6 +45,7 @@ constexpr float kFinishPause = 0.5f;
 constexpr float kFadeOutStep = 0.04f;
 constexpr const char* kFrameKey = "link_jackpot_frame";
 constexpr const char* kJackpotCoinKey = "link_jackpot_coin";
+constexpr const char* kBarLandingKey = "link_bar_landing";
 /// The centre of the big coin's cells over the middle reels.
 constexpr MatrixPos kBigCoinCentre{.x = 1, .y = 2};
 constexpr int kFlightZ = 300;
@@ -204,6 +205,7 @@ void LinkScreen::showGameAnima() {
 
 void LinkScreen::clearRound() {
     unschedule(kJackpotCoinKey);
+    unschedule(kBarLandingKey);
     m_walk.stop();
     m_round.clear();
     if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
@@ -517,6 +519,11 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
             m_shadows.clear();
         }
         fly(step.coin);
+        if (const float ahead = m_look.counterBar.landTimelineAhead; ahead > 0) {
+            // The bar pulses a while before the coin's value lands on it.
+            scheduleOnce(kBarLandingKey, std::max(0.0f, m_look.walk.flightSeconds - ahead),
+                         [this] { m_counterBar.playLanding(); });
+        }
         if (step.coin.special.isJackpot && m_look.jackpotCoin != LinkLook::JackpotCoin::NoPause) {
             m_walk.pause();
         }

@@ -37,11 +37,9 @@ LinkLook diamondLook() {
     look.intro.startSound = "music_{lower}_goin_lightning.mp3";
     look.intro.bannerSound = "music_{lower}_linghtning_frame.mp3";
     look.intro.musicAfterBanner = true;
-    // The round's panel opens on the respins left, and flashes as the round is collected and as each chip
-    // lands.
+    // The round's panel opens on the respins left, and flashes as each chip lands rather than before.
     look.counterBar.countsIn = false;
-    look.counterBar.landTimeline = "link_tip";
-    look.collectBar = "jiesuan";
+    look.counterBar.landTimelineAhead = 0;
     look.walk.flightSeconds = 1.8f;
     look.walk.lift = "begin";
     // A jackpot coin's popup opens 2.5 s after the coin lifts, as the other chip machines' do, a while after
