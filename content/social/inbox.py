@@ -8,14 +8,25 @@ SIZE = (1330, 680)
 ACTION_X = 520
 BUTTON = (190, 64)
 
+
+
+def mailbox(glyph, size):
+    """A mailbox in a pool of light, with letters flying to it."""
+    return group(sprite(art.glow(size * 2.2, size * 2.2, GOLD), blend="add", opacity=120),
+                 icon(glyph, size), icon("💌", size * 0.42, rotation=-16).at(-size * 0.66, size * 0.42),
+                 icon("✉️", size * 0.36, rotation=14).at(size * 0.7, size * 0.5), extent=(size * 1.7, size * 1.3))
+
+
 inbox = window("INBOX", size=SIZE, extras=[
     sprite(art.well(LIST[0] + 16, LIST[1] + 12)).at(0, 16),
+    # The well is lit in its middle, where a short list leaves room.
+    sprite(art.glow(LIST[0], LIST[1], lighter(ROYAL.light, 0.2)), blend="add", opacity=70).at(0, 16),
     group(member="node_listview").at(-LIST[0] / 2, 16 - LIST[1] / 2),
-    column(icon("📭", 140), label("NO NEW MAIL", 36, CREAM),
+    column(mailbox("📭", 140), label("NO NEW MAIL", 36, CREAM),
            text("Gifts from your friends and news of the game arrive here. Come back soon!", 26, width=620),
            spacing=14, member="node_empty"),
     # Under a short list; the code puts it in the middle of the room that the rows leave.
-    row(icon("📬", 96), column(label("MORE ON THE WAY", 30, CREAM),
+    row(mailbox("📬", 110), column(label("MORE ON THE WAY", 30, CREAM),
                               text("Gifts from your friends and news of the game arrive here.", 24, width=420),
                               spacing=6), spacing=28, member="node_more", visible=False),
     menu(button("COLLECT ALL", "pressBtn", 1, size=(300, 64)).at(0, -292),
