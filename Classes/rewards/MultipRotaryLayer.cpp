@@ -363,13 +363,7 @@ void MultipRotaryLayer::showTaskTip() {
     constexpr int kTag = 508;
     constexpr float kLift = 50;
     const engine::Vec2 place{BaseUtil::screenW() / 2, BaseUtil::screenH() + kLift};
-    if (child(kTag)) {
-        return;
-    }
-    if (TaskTip* tip = TaskTip::showNext(this, place, kZOrder, kTag)) {
-        // The balance counts its reward up: the toast rests under it rather than over it.
-        tip->restUnder(
-            {m_coinLabel ? m_coinLabel->parent() : nullptr, m_gemLabel ? m_gemLabel->parent() : nullptr});
+    if (!child(kTag) && TaskTip::showNext(this, place, kZOrder, kTag)) {
         countCoinsUp();
     }
 }

@@ -1,7 +1,6 @@
 #include "tournaments/TaskTip.h"
 
 #include "engine/core/Notifications.h"
-#include "engine/scene/DrawnArea.h"
 #include "lobby/VipLevelUpTip.h"
 #include "machine/screen/ScreenMessages.h"
 #include "rewards/Privileges.h"
@@ -45,35 +44,7 @@ void TaskTip::bind(engine::LayoutBinder& layout) {
     layout.callback("callback", this, &TaskTip::finish);
 }
 
-engine::Rect TaskTip::restingArea() const {
-    return {m_rest.origin + position(), m_rest.size};
-}
-
-void TaskTip::restUnder(std::initializer_list<const engine::Node*> pieces) {
-    constexpr float kGap = 4;
-    const engine::Node* space = parent();
-    if (!space) {
-        return;
-    }
-    engine::Rect resting = restingArea();
-    const float start = resting.origin.y;
-    for (const engine::Node* piece : pieces) {
-        const auto area = engine::drawnArea(piece);
-        if (!area) {
-            continue;
-        }
-        const engine::Vec2 low = space->toLocal(area->origin);
-        const engine::Vec2 high = space->toLocal({area->maxX(), area->maxY()});
-        if (resting.intersects({low, {high.x - low.x, high.y - low.y}})) {
-            resting.origin.y = low.y - kGap - resting.size.height;
-        }
-    }
-    setPosition(position().x, position().y + resting.origin.y - start);
-}
-
 void TaskTip::onNodeLoaded() {
-    // Its drop has not started yet: the content stands where it comes to rest.
-    m_rest = engine::drawnArea(this).value_or(engine::Rect{});
     engine::post("reload_data_in_main_menu_scene");
 }
 

@@ -2,9 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
-#include "machine/screen/events/EventHooks.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "state/RewardMarks.h"
 #include "tournaments/TaskDateManager.h"
@@ -121,15 +119,14 @@ void TournamentTipResult::openWheel() {
 }
 
 bool TournamentTipResult::showTaskCompleted(float liftOverList) {
+    constexpr int kZOrderOnMachine = 128;
     constexpr int kZOrderOnList = 5;
-    if (GameMainLayer* screen = GameMainLayer::Instance();
-        screen && SceneManage::GetSceneIdCurr() == eSceneId::Machine) {
-        // Where the machine shows its own, under its top bar and clear of its reels.
-        EventHooks& events = screen->events();
-        events.offerTaskTip();
-        return events.isTaskTipShown();
-    }
     const engine::Size window = engine::visibleSize();
+    if (SceneManage::GetSceneIdCurr() == eSceneId::Machine && LevelBgLayer::Instance()) {
+        // From the window's top edge, over the machine's popups and banners.
+        return TaskTip::showNext(&rootLayer(), {window.width / 2, window.height}, kZOrderOnMachine) !=
+               nullptr;
+    }
     return TaskTip::showNext(parent(), {window.width / 2, window.height + liftOverList}, kZOrderOnList) !=
            nullptr;
 }

@@ -9,6 +9,9 @@
 #include "store/StoreMessages.h"
 #include "tests/rewards/RewardTest.h"
 #include "tools/standin/StandinServer.h"
+#include "tournaments/TaskDateManager.h"
+#include "tournaments/TaskTip.h"
+#include "util/BaseUtil.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
@@ -172,6 +175,24 @@ TEST_F(BonusWheelTest, TheWheelAndItsBarStandOnTheScreenBeforeItEnters) {
     wait(0.5f);
     EXPECT_EQ(findAll<MultipFunctionRolutette>().size(), 1u) << "entering adds no second wheel";
     EXPECT_EQ(findAll<RouletteVipProgress>().size(), 1u);
+}
+
+// A daily task completed before the wheel opens is announced on it, from 50 points over the screen's top
+// edge, and its coins are counted up on the wheel's balance.
+TEST_F(BonusWheelTest, AnnouncesACompletedTaskFromOverTheTopEdge) {
+    settings().setBool(MultipRotaryLayer::kVisitedKey, true);
+    TaskDateManager::getInstance()->updateTaskData("task_tournament");
+    show(MultipRotaryLayer::createScene());
+    ASSERT_TRUE(waitFor<TaskTip>(2));
+    auto* toast = find<TaskTip>();
+    EXPECT_EQ(toast->parent(), find<MultipRotaryLayer>());
+    EXPECT_EQ(toast->zOrder(), 5);
+    EXPECT_EQ(toast->tag(), 508);
+    const engine::Vec2 place{BaseUtil::screenW() * 0.5f, BaseUtil::screenH() + 50};
+    wait(1);
+    ASSERT_TRUE(find<TaskTip>()) << "it is still up when it has come to rest";
+    EXPECT_FLOAT_EQ(toast->position().x, place.x);
+    EXPECT_FLOAT_EQ(toast->position().y, place.y);
 }
 
 TEST_F(BonusWheelTest, TheFirstVisitGivesGemsOnceAndTwoPresetPrivileges) {

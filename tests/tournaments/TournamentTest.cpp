@@ -1,7 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
-#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
@@ -246,19 +245,15 @@ TEST_F(TournamentTest, IsWonSettledAndCollectedOnTheMachine) {
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
     EXPECT_EQ(tournaments().getPlayerWin(0), 0);
 
-    // The task's toast rests where the machine shows its own: under the top bar, clear of the title.
+    // The task's toast drops in from the window's top edge, over the machine's popups and banners.
     auto* toast = find<TaskTip>();
     ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->parent(), &machine::rootLayer());
+    EXPECT_EQ(toast->zOrder(), 128);
     wait(0.5f);
-    const float barBottom = screen().nodes().m_spriteShotTop->worldBounds().minY();
-    const auto title = engine::drawnArea(screen().nodes().m_header.get());
-    ASSERT_TRUE(title);
-    for (const engine::Node* part : findAll<engine::Node>({}, toast)) {
-        if (part->isShown() && !part->size().isEmpty()) {
-            EXPECT_FALSE(part->worldBounds().intersects(*title)) << part->name();
-            EXPECT_LE(part->worldBounds().maxY(), barBottom) << part->name();
-        }
-    }
+    const engine::Size window = engine::visibleSize();
+    EXPECT_FLOAT_EQ(toast->position().x, window.width * 0.5f);
+    EXPECT_FLOAT_EQ(toast->position().y, window.height);
 }
 
 // A prize that is settled while a big win is celebrated waits for the celebration and its wheel: stacked

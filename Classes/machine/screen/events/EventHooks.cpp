@@ -357,16 +357,7 @@ void EventHooks::showTaskTip() {
     const engine::Node& bar = *m_screen.nodes().m_spriteShotTop;
     const engine::Size window = engine::visibleSize();
     const float y = window.height + bar.scaleY() * (kLift - bar.bounds().size.height);
-    TaskTip* tip = TaskTip::showNext(&rootLayer(), {window.width / 2, y}, kTipZOrder);
-    m_bTaskTipShown = tip != nullptr;
-    if (tip) {
-        // Where the window leaves a strip between the bar and the machine's title, the toast rests in it. On
-        // a wide window the frame grows to the bar and the title fills that strip: the toast then rests just
-        // under the title and its pools, over the top of the reels, rather than hiding what the player reads
-        // there.
-        const ScreenNodes& nodes = m_screen.nodes();
-        tip->restUnder({nodes.m_header.get(), nodes.m_jackpotLayer.get()});
-    }
+    m_bTaskTipShown = TaskTip::showNext(&rootLayer(), {window.width / 2, y}, kTipZOrder) != nullptr;
 }
 
 void EventHooks::showTaskTipNextFrame() {
