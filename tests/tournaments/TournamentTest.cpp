@@ -445,25 +445,26 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheHandsOfThePlayer) {
     ASSERT_TRUE(waitFor<TournamentTipNoRank>(1)) << "the news comes once the hands are still";
 }
 
-// The end of a cycle without a place, during a big win's celebration: the news waits until it is over.
-TEST_F(TournamentTest, TheNewsOfTheEndWaitsForABigWin) {
+// The end of a cycle without a place, during a big win's celebration: the news comes half a second later,
+// over the celebration.
+TEST_F(TournamentTest, TheNewsOfTheEndComesOverABigWin) {
     ASSERT_TRUE(openTournamentMachine());
     win(0);
     startSpin({"00000", "00000", "00000"});
     ASSERT_TRUE(waitFor<BigAndMegaLayer>(30));
     endTheCycle();
     tournaments().onEnterForeground();
-    wait(3);
-    EXPECT_FALSE(find<TournamentTipNoRank>()) << "over the celebration";
-    tap(engine::screenCenter() + engine::Vec2{0, 200});
-    wait(1);
-    ASSERT_TRUE(tapLabel("COLLECT"));
-    for (int step = 0; step < 120 && screen().isPlayingEffect(); ++step) {
-        EXPECT_FALSE(find<TournamentTipNoRank>()) << "over the end of the celebration";
-        wait(0.25f);
-    }
-    EXPECT_FALSE(find<BigAndMegaLayer>());
-    EXPECT_TRUE(waitFor<TournamentTipNoRank>(10)) << describe();
+    wait(0.3f);
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "before half a second";
+    wait(0.4f);
+    auto* news = find<TournamentTipNoRank>();
+    ASSERT_TRUE(news) << describe();
+    const auto* celebration = find<BigAndMegaLayer>();
+    ASSERT_TRUE(celebration) << "the celebration is still on";
+    EXPECT_EQ(news->parent(), &machine::rootLayer());
+    EXPECT_EQ(news->tag(), 1003);
+    ASSERT_EQ(celebration->parent(), news->parent());
+    EXPECT_GT(news->zOrder(), celebration->zOrder()) << "drawn over the celebration";
 }
 
 TEST_F(TournamentTest, StandsStillAndSaysSoWithoutANetwork) {

@@ -217,12 +217,6 @@ void TournamentPanel::showTournamentNoRankTip() {
 }
 
 void TournamentPanel::delayShowTournamentNoRankTip() {
-    // The news and its offer would stand over a win's celebration, or under it as the celebration goes on:
-    // one at a time, it waits for the effects to end, as the prize does.
-    if (m_screen.isPlayingEffect()) {
-        m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, kPopupDelay);
-        return;
-    }
     if (handsAreBusy()) {
         m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, TouchWatch::kWaitStep);
         return;
