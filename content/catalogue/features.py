@@ -33,7 +33,7 @@ ROWS = [
                 "symbol_change_to_wild_prob": weights(55, 40, 5),  # Wilds dropped in a free spin.
                 "freespin_wild_continue_move": weights(35, 50, 15),  # The most steps of a walk.
                 "random_symbol_mulitip": weights(0, 0, 85, 13, 2),  # A walk cell's multiplier, 2 to 4.
-            }),
+            }, key_art="🦧 🦍 🦜 🍌 🥥"),
     # Sticky wilds come down a row a spin, fuses blast squares of wilds, Santa's sled drops more from his first bet
     # step on, and three scatters open a pick of falling balls that shows the free spins won.
     Machine("Rovivazad2018", "Santa's Sleigh Ride", "🎅 🦌 🎄 ⛄ 🧦", palette(352, GREEN, 14), "🌟", "🔔", "🎁",

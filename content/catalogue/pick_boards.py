@@ -55,5 +55,5 @@ ROWS = [
                 "symbol_show_col": weights(50, 50),  # Four or more slippers stack on one of the first reels.
                 "random_one_symbol_type": weights(0, 0, 20, 40, 25, 10, 5),  # Picks of the castle's bonus.
                 "random_bouns_game_rase": weights(5, 25, 30, 25, 10, 5),  # What each pick adds to the multiplier.
-            }),
+            }, key_art="👠 👸 🎃 🐭 🕰️"),
 ]

@@ -11,7 +11,7 @@ ROWS = [
     Machine("Eskimo", "Polar Lights", "🐧 🦭 🐺 🦌 🐟", LAGOON, "⛄", "❄️", "🧊", slot_mode=1, bonus_game=True,
             lobby_rank=53, pay_scale=1.07),
     Machine("China", "Lantern Night", "🐉 🧧 🥮 🍊 🪭", palette(2, drift=22), "🏮", "🎆", "🪙", slot_mode=1,
-            bonus_game=True, **grid("4x6"), lobby_rank=67, pay_scale=1.073),
+            bonus_game=True, **grid("4x6"), lobby_rank=67, pay_scale=1.073, key_art="🏮 🐉 🧧 🥮 🪭"),
     Machine("Submarine", "Twenty Fathoms", "🐙 🦑 🐡 🦀 🐚", palette(204, COPPER, -24), "🤿", "⚓", "🐠", slot_mode=1,
             bonus_game=True, **grid("4x5"), lobby_rank=58, pay_scale=1.063),
     Machine("India", "Spice Palace", "🐘 🦚 🪔 🌶️ 🥭", palette(334, drift=36), "🐅", "🪷", "🫖", slot_mode=1,
@@ -27,7 +27,7 @@ ROWS = [
     Machine("Pirates", "Skull Cove", "🦜 ⚓ 🧭 💣 🗡️", OCEAN, "🏴‍☠️", "🗺️", "💰", slot_mode=0, bonus_game=True,
             lobby_rank=52, pay_scale=1.07),
     Machine("Zeus", "Thunder Peak", "🦅 🏛️ 🏺 🍇 🌿", palette(224, drift=-22), "⚡", "🌩️", "🔱", slot_mode=0,
-            bonus_game=True, pay_scale=1.056),
+            bonus_game=True, pay_scale=1.056, key_art="🌩️ 🦅 🏛️ 🏺 🔱"),
     Machine("Vovododoz", "Outback Hop", "🐨 🐊 🦎 🪃 🌵", palette(24, TEAL), "🦘", "🌅", "🎒", slot_mode=0,
             bonus_game=True, features={"new_big_symbol_prob": [(100, 0, 0)] + [(100, 30, 20)] * 4}, pay_scale=1.086),
 

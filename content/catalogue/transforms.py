@@ -89,7 +89,7 @@ ROWS = [
                                     "rand_change_big_prob": ANY_REEL,
                                     "symbol_freespin_change_to_wild_prob": weights(5, 10, 20, 25, 20, 12, 8)},
             lobby_rank=None, pay_scale=0.6, scene="snow", frame="ice", ornament="gems", tile="shield", letters="gem",
-            face="tall"),
+            face="tall", key_art="🐘~200 🐻‍❄️ 🦌 🐺 🏔️"),
     # Three gears on a line from the first reel set the clock going: 8, 10 or 15 free spins, whose lines pay twice;
     # from the sixth bet the middle reel is a tower of six rows on 60 lines. The waiting spins may be traded for coins.
     Machine("VuvavorovUrura", "Clockwork Tower", "🕰️ 🎩 🔭 🗝️ 🎻", palette(32, COPPER, 14, 0.85), wild="🔧",
@@ -145,9 +145,10 @@ ROWS = [
             bonus="🧩", slot_mode=56, lobby_rank=None, pay_scale=0.5,
             features={**bonuses(14, 3), "random_symbol_change_to_wild_prob_zazaro": weights(10, 25, 35, 20, 10),
                       "symbol_change_to_wild_prob": weights(0, 15, 35, 30, 20), "fs_bonus_prob": weights(50, 50)},
-            scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="bookman"),
+            scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="bookman",
+            key_art="🔍 🕵️ 🎩 🗝️"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
-    Machine("ZizedArora", "Tiger Dawn", "🐯 🦚 🏮 🪷 🐉", palette(28, GOLD, 16), wild="🐅", scatter="☀️", bonus="🧧",
+    Machine("ZizedArora", "Tiger Dawn", "🐅 🦚 🏮 🪷 🐉", palette(28, GOLD, 16), wild="🐯", scatter="☀️", bonus="🧧",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,
             pay_scale=0.53,
             scene="temple", frame="jade", tile="octagon", letters="gem", face="classic"),
@@ -156,17 +157,18 @@ ROWS = [
             slot_mode=76, bonus_game=True, lobby_rank=27, pay_scale=0.58,
             features={"symbol_show_col": weights(30, 30, 20, 10, 10), "symbol_show_col_free_spin": ANY_REEL,
                       "random_one_bool_tag": weights(70, 30)},
-            scene="jungle", frame="wood", tile="arch", letters="wood", face="script"),
+            scene="jungle", frame="wood", tile="arch", letters="wood", face="script", key_art="🧚~100 🍄 🐸 🦋 🌼"),
     # Free spins: a giant holds the first reel wild, and small ones drop onto drawn cells, which turn wild.
     Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪨 🔥 🦴", palette(34, COPPER, 14, 0.85), wild="🗿", scatter="🌋",
             bonus="🥚", slot_mode=76, lobby_rank=32, pay_scale=0.53, **grid("4x5"),
             features={"rand_change_to_wild_prob": weights(25, 40, 25, 10),
                       "symbol_show_col_free_spin": weights(0, 25, 25, 25, 25)},
-            scene="canyon", frame="stone", ornament="rivets", tile="hexagon", letters="stone", face="spartan"),
+            scene="canyon", frame="stone", ornament="rivets", tile="hexagon", letters="stone", face="spartan",
+            key_art="🦕 🦣 🪨 🔥 🦴"),
     # In free spins the fixed reel stands wild and its big wild throws more wilds; Ravo's land on a wild as a wild of 2.
     Machine("Ravo", "Raven Crown", "🦅 👑 🗝️ 🕯️ 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,
-            scene="forest", frame="bronze", ornament="rivets", face="regal"),
+            scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑 🗝️ 🕯️ 📜"),
     Machine("ZivUdo", "Ember Forge", "🔥 ⚒️ 🛡️ 🪓 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.51,
             scene="volcano", frame="stone", ornament="gems", face="tall"),
@@ -212,7 +214,7 @@ ROWS = [
     Machine("WolfTotem", "Wolf Totem", "🐺 🦬 🏹 🌵 🛖", palette(22, GOLD, 16, 0.85), wild="🪶", scatter="🌕",
             slot_mode=76, **grid("4x5"), features={"random_change_symbol_prob": weights(5, 10, 20, 25, 20, 12, 8)},
             lobby_rank=44, pay_scale=0.91, scene="canyon", frame="bronze", ornament="gems", tile="hexagon",
-            letters="stone", face="tall"),
+            letters="stone", face="tall", key_art="🐺~45 🦬 🏹 🌵 🛖"),  # Its tile stands the wolf of its free spins.
     # A bonus symbol calls one to three reels, chosen by fixed patterns, that turn into big wilds at the stop.
     Machine("ZiruVidu", "Thunder Drake", "🐲~205 🗡️ 🛡️ 💍 🏰", palette(150, SILVER, 12), wild="⚡", scatter="🌋", bonus="🥚",
             slot_mode=76, lobby_rank=45, pay_scale=0.43,

@@ -1,5 +1,5 @@
-"""Machines of one family share a cabinet, so their tiles and logos are told apart by their hero: no two of a family
-that the lobby lists stand the same one. And the pictures that a row composes from the set's are what their names
+"""A player scanning the lobby tells its machines apart by the hero of their tiles, and machines of one family share
+a cabinet besides: no two machines that the lobby lists stand the same hero. And the pictures that a row composes from the set's are what their names
 say: a turned picture takes the hue it names, a grey one is coloured in it, and parts laid over a ground show on it."""
 
 import colorsys
@@ -38,9 +38,8 @@ def main():
     heroes = defaultdict(list)
     for machine in MACHINES:
         if not machine.retired:
-            heroes[(machine.family, machine.tile_glyphs[0])].append(machine.title)
-    failures += [f"{family}: {', '.join(titles)} stand the same hero {glyph}"
-                 for (family, glyph), titles in heroes.items() if len(titles) > 1]
+            heroes[machine.tile_glyphs[0]].append(f"{machine.title} ({machine.family})")
+    failures += [f"{', '.join(titles)} stand the same hero {glyph}" for glyph, titles in heroes.items() if len(titles) > 1]
 
     # (picture, hue it should take): a green dragon turned red, a grey rock coloured gold.
     for glyph, wanted in (("🐉~0", 0), ("🐉~275", 275), ("🪨~46", 46)):
@@ -60,7 +59,7 @@ def main():
 
     if failures:
         sys.exit("\n".join(failures))
-    print(f"{len(heroes)} heroes apart in their families; composed pictures as named")
+    print(f"{len(heroes)} heroes apart in the lobby; composed pictures as named")
 
 
 if __name__ == "__main__":
