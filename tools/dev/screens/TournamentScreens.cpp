@@ -124,6 +124,21 @@ void addTournamentScreens(ScreenTable& screens) {
                  engine::post(TaskTip::kMsgShowNext);
              })
         .over(Screen::Base::Lobby);
+    // Where a tournament prize's wheel shows it in the lobby, at the window's top edge over the wheel.
+    screens
+        .add("tasks/prize-wheel-toast",
+             [](Driver& game) {
+                 if (auto* bonus = game.find<DailyBonusLayer>()) {
+                     bonus->removeFromParent();
+                 }
+                 winAPrize(game);
+                 const int row = TournamentManager::instance()->getTournamentCalculateInfo().front().rowId;
+                 game.scene()->addChild(TournamentTipResult::create(game.scene(), row));
+                 game.wait(0.5f);
+                 game.tapLabel("MULTIPLY");
+             })
+        .over(Screen::Base::Lobby)
+        .shotAfter(2);
     // Where the bonus wheel shows it, over the wheel's own bar.
     screens
         .add("tasks/wheel-toast",
