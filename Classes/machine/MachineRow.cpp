@@ -12,13 +12,10 @@ namespace {
 
 constexpr MachineRow kGeneric{};
 
-/// The rows in the order that app/ hands them over and by level key, gathered once a run, and the one in
-/// play.
+/// The rows in the order that app/ hands them over and by level key, gathered once a run.
 struct RowIndex {
     std::vector<const MachineRow*> all;
     std::unordered_map<std::string_view, const MachineRow*> byKey;
-    std::string keyInPlay;
-    const MachineRow* inPlay = &kGeneric;
 
     RowIndex() {
         struct Gather final : MachineRows::Collector {
@@ -54,13 +51,14 @@ const MachineRow& MachineRows::generic() {
 }
 
 const MachineRow& machine() {
-    RowIndex& index = rowIndex();
-    const std::string& key = DataCenter::SharedDataCenter()->getcurrLevelCvsName();
-    if (key != index.keyInPlay) {
-        index.keyInPlay = key;
-        index.inPlay = &MachineRows::of(key);
+    const DataCenter& state = *DataCenter::SharedDataCenter();
+    if (const MachineRow* row = state.rowInPlay()) {
+        return *row;
     }
-    return *index.inPlay;
+    // The rows live as long as the program, so the one kept stays good.
+    const MachineRow& row = MachineRows::of(state.getcurrLevelCvsName());
+    state.keepRowInPlay(row);
+    return row;
 }
 
 const ReelRow& reelRow() {

@@ -55,7 +55,7 @@ MachineTiles::~MachineTiles() = default;
 std::string MachineTiles::getCsvNameByTag(int position, bool keep, int scene) {
     std::string levelKey = machineAt(position, scene);
     if (!keep) {
-        m_strCurrLevelCsvName = levelKey;
+        setCurrLevelCsvName(levelKey);
     }
     return levelKey;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+struct MachineRow;
+
 /// The tiles of the lobby and the VIP room: which machine each is, what a tap on it does, how far its
 /// download has come, and which machine is in play. A base of `DataCenter`.
 ///
@@ -23,7 +25,14 @@ public:
     /// The level key of the machine in play.
     const std::string& getcurrLevelCvsName() const { return m_strCurrLevelCsvName; }
     const std::string& getCurrLevelStrName() const { return m_strCurrLevelCsvName; }
-    void setCurrLevelCsvName(std::string levelKey) { m_strCurrLevelCsvName = std::move(levelKey); }
+    void setCurrLevelCsvName(std::string levelKey) {
+        m_strCurrLevelCsvName = std::move(levelKey);
+        m_rowInPlay = nullptr;
+    }
+    /// The row of the machine in play as `machine()` last found it, kept until the level key changes: a spin
+    /// asks for it some dozen times.
+    const MachineRow* rowInPlay() const { return m_rowInPlay; }
+    void keepRowInPlay(const MachineRow& row) const { m_rowInPlay = &row; }
 
     /// The level key at a position of a list; empty outside it. Unless `keep`, it becomes the machine in
     /// play. On a machine screen, scene 0 means the scene that the machine was entered from.
@@ -66,6 +75,7 @@ private:
     using TouchStates = std::array<TagTouchLevelBtnStatus, kLastTag + 1>;
 
     std::string m_strCurrLevelCsvName;
+    mutable const MachineRow* m_rowInPlay = nullptr;
     TouchStates m_lobbyTouchStates{};
     TouchStates m_vipRoomTouchStates{};
     int m_touchedTag = 0;

@@ -55,6 +55,15 @@ TEST_F(MachineRowTest, TheRowInPlayFollowsTheLevelKeyAndAnUnknownKeyGetsTheGener
     data.setCurrLevelCsvName("NoSuchMachine");
     EXPECT_EQ(&machine(), &MachineRows::generic());
     EXPECT_EQ(&MachineRows::of(""), &MachineRows::generic());
+
+    // A tile tapped in a list makes its machine the one in play, and the row follows it too.
+    const std::string listed = data.getCsvNameByTag(1, false, static_cast<int>(eSceneId::Lobby));
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(&machine(), &MachineRows::of(listed));
+    EXPECT_NE(&machine(), &MachineRows::generic());
+    EXPECT_EQ(data.getCsvNameByTag(1, true, static_cast<int>(eSceneId::Lobby)), listed);
+    data.setCurrLevelCsvName("Eskimo");
+    EXPECT_EQ(machine().levelKey, "Eskimo");
 }
 
 /// A field of the row that a slot mode decides: set on the machines of these modes, and on no other. Where
