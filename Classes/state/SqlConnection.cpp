@@ -12,6 +12,16 @@ namespace {
 /// The save thread's news reaches the main thread after HTTP's answers of the same frame.
 constexpr int kSavingLane = 2;
 
+constexpr const char* kBegin = "begin transaction";
+constexpr const char* kCommit = "commit transaction";
+constexpr const char* kRollBack = "rollback transaction";
+
+/// The steps of a transaction, which every batch takes, are prepared once like the statements with values.
+bool isKeptPrepared(const SqlStatement& statement) {
+    return !statement.values.empty() || statement.text == kBegin || statement.text == kCommit ||
+           statement.text == kRollBack;
+}
+
 void report(std::string_view failure, int code, std::string_view reason, std::string_view subject) {
     engine::log::fault("{}，错误码:{}，错误原因:{} ({})", failure, code, reason, subject);
 }
@@ -118,7 +128,7 @@ int SqlConnection::run(const SqlStatement& statement, std::string_view failure, 
         report(failure, SQLITE_MISUSE, "the database is closed", statement.text);
         return SQLITE_MISUSE;
     }
-    const int code = statement.values.empty() ? runText(statement.text, onRow) : runBound(statement, onRow);
+    const int code = isKeptPrepared(statement) ? runBound(statement, onRow) : runText(statement.text, onRow);
     if (code != SQLITE_OK) {
         report(failure, code, code == SQLITE_RANGE ? sqlite3_errstr(code) : sqlite3_errmsg(m_database),
                statement.text);
@@ -183,7 +193,7 @@ int SqlConnection::runBound(const SqlStatement& statement, const RowReader& onRo
 }
 
 int SqlConnection::begin() {
-    return run("begin transaction", "开始事务记录失败");
+    return run(kBegin, "开始事务记录失败");
 }
 
 int SqlConnection::finish(bool rollBack) {
@@ -191,9 +201,9 @@ int SqlConnection::finish(bool rollBack) {
     if (rollBack) {
         // A full disk may already have rolled the transaction back.
         const bool isOpen = m_database != nullptr && sqlite3_get_autocommit(m_database) == 0;
-        return isOpen ? run("rollback transaction", "回滚事务记录失败") : SQLITE_OK;
+        return isOpen ? run(kRollBack, "回滚事务记录失败") : SQLITE_OK;
     }
-    const int code = run("commit transaction", "提交事务记录失败");
+    const int code = run(kCommit, "提交事务记录失败");
     // A refused commit leaves its transaction open, and every later write would vanish into it.
     if (code != SQLITE_OK && m_database != nullptr && sqlite3_get_autocommit(m_database) == 0) {
         finish(true);
