@@ -21,6 +21,19 @@ constexpr WildKind kSpecialWildKinds[] = {
     {1, false}, {2, false}, {3, false}, {5, false}, {8, false}, {10, false}, {2, true}, {3, true},
 };
 
+/// The wilds that the reels show, reel by reel from the bottom up as `SymbolGrid::holding` lists them,
+/// written over `cells` in its own memory: every spin asks.
+void listWilds(const SymbolGrid& grid, std::vector<MatrixPos>& cells) {
+    cells.clear();
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            if (grid.at({row, reel}) == SYMBOL_WILD) {
+                cells.push_back({row, reel});
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool orchardFsWildStc::addsSpins() const {
@@ -104,7 +117,7 @@ void OrchardRules::stopped(Spin& spin) {
             spin.effects.add(kSpecialWilds);
         }
     }
-    m_wilds = spin.grid.holding({SYMBOL_WILD});
+    listWilds(spin.grid, m_wilds);
     if (!m_wilds.empty()) {
         spin.effects.add(kWildsFlyToTree);
     }
