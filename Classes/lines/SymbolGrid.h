@@ -42,8 +42,12 @@ public:
     /// for a copy of another grid.
     template <class Read>
     void fill(Read read) {
-        for (int reel = 0; reel < m_reels; ++reel) {
-            for (int row = 0; row < m_rows; ++row) {
+        // The bounds are read once: a cell written could otherwise, for all the compiler knows, be one of
+        // them.
+        const int reels = m_reels;
+        const int rows = m_rows;
+        for (int reel = 0; reel < reels; ++reel) {
+            for (int row = 0; row < rows; ++row) {
                 m_cells[reel][row] = read(row, reel);
             }
         }

@@ -242,7 +242,7 @@ public:
     /// 1 for a cell without a multiplier.
     int getStructWildMulti(int row, int reel) const;
     std::vector<structChangeMultiWild> getVecStructChangeMultiWild() const;
-    std::vector<structChangeMultiWild> getVecStructMultipleWild() const;
+    const std::vector<structChangeMultiWild>& getVecStructMultipleWild() const;
     void setVecStructMultipleWild(std::vector<structChangeMultiWild> wilds);
     void clearSturctMultipInfo();
     void randomMoveChangeTowildCtrl();

@@ -310,7 +310,7 @@ std::vector<structChangeMultiWild> ProbabilityCtrl::getVecStructChangeMultiWild(
     return m_features->shared.placedMultiWilds;
 }
 
-std::vector<structChangeMultiWild> ProbabilityCtrl::getVecStructMultipleWild() const {
+const std::vector<structChangeMultiWild>& ProbabilityCtrl::getVecStructMultipleWild() const {
     return m_features->shared.m_vecSymbolWild;
 }
 
