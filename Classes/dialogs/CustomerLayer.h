@@ -12,24 +12,21 @@
 ///
 /// On a screen that greets the player with offers (its `TouchWatch` says so), a popup that comes up by itself
 /// while the player's hands are still lets a touch that began before it was drawn through to what it covers,
-/// buttons of its own included: that one was aimed before it was there. Its buttons are its own once it can
-/// be seen; for the rest of its arrival, while it grows in and the player takes it in, a touch beside them
-/// still goes on to the button it was aimed at, as no hand reaches for a popup that it has not yet seen.
+/// buttons of its own included: that one was aimed before it was there. A touch that begins once the popup
+/// can be seen is the popup's, as on any other.
 ///
 /// An override of `onEnter` calls this one first. A popup that is read from one layout derives from `Popup`.
 class CustomerLayer : public engine::Layer, public engine::LayoutOwner {
 public:
-    /// How long a popup that came by itself counts as arriving: a tap beside its buttons goes through it, and
-    /// a tap that went through it and opens a popup of the player's own finds it standing aside
-    /// (`giveWayTo`).
+    /// How long a popup that came by itself counts as arriving: a tap that went through it in its first frame
+    /// and opens a popup of the player's own within this time finds it standing aside (`giveWayTo`).
     static constexpr float kArrivalSeconds = 0.5f;
 
     /// Puts a menu, table or edit box ahead of every popup so far. Null is ignored.
     static void giveNextPriority(engine::Node* control);
 
     void onEnter() override;
-    // Its controls are served before it: a touch that reaches it here is one that none of them took.
-    bool onTouchBegan(const engine::Touch&) override { return !isArriving() && !m_givingWay; }
+    bool onTouchBegan(const engine::Touch&) override { return !isUnseen() && !m_givingWay; }
     bool letsTouchThrough(engine::Vec2 /*world*/) const override { return !isUnseen() && !m_givingWay; }
     /// It came up by itself less than `kArrivalSeconds` ago.
     bool isArriving() const;

@@ -97,22 +97,17 @@ TEST_F(GreetingPaceTest, EachGreetingOfTheFirstStartWaitsForTheHandsAndTheChainK
     EXPECT_NE(std::ranges::find(met, "SaleLayer"), met.end());
 }
 
-TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsAimedBeforeItCouldBeSeen) {
+TEST_F(GreetingPaceTest, AnOfferLetsThroughOnlyTheTapMadeBeforeItWasOnScreen) {
     ASSERT_TRUE(enterLobby());
-    // The store closes without a purchase and its sale follows once the lobby is quiet. The player's tap
-    // lands some frames after the sale came up: on LOTTO, which lies beside the sale's buttons, or on the
-    // sale's own close button. In its first frame nothing of it could be seen; while it grows in, a hand on
-    // its way to LOTTO still lands there, yet a tap on its own button is its own, so that a daily wheel's
-    // SPIN tapped at once spins the wheel rather than open the machine whose tile lies under it.
-    enum class Aim { Lotto, OwnClose };
+    // The store closes without a purchase and its sale follows once the lobby is quiet. The player's tap on
+    // LOTTO lands in the sale's first frame (made before it could be seen), or once it has been on screen a
+    // moment: a daily wheel's SPIN tapped then must not open the machine under it.
     const struct {
-        Aim aim;
         int framesAfterArrival;
         bool reachesLotto;
-    } taps[] = {{Aim::Lotto, 0, true},   {Aim::Lotto, 5, true},     {Aim::Lotto, 24, true},
-                {Aim::Lotto, 48, false}, {Aim::OwnClose, 3, false}, {Aim::OwnClose, 24, false}};
+    } taps[] = {{0, true}, {3, false}, {24, false}, {48, false}};
     for (const auto& tap : taps) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(tap.aim) << " after " << tap.framesAfterArrival);
+        SCOPED_TRACE(tap.framesAfterArrival);
         ASSERT_TRUE(popups().empty()) << describePopups();
         ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
         wait(1);
@@ -121,14 +116,6 @@ TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsAimedBeforeItCouldBeSeen) {
             << "the store's sale";
         const std::string offer = describePopups();
         step(tap.framesAfterArrival);
-        if (tap.aim == Aim::OwnClose) {
-            ASSERT_TRUE(tapMember("close") || tapMember("menu_close"));
-            wait(0.5f);
-            EXPECT_TRUE(popups().empty()) << offer << "let the tap on its own button through";
-            EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby);
-            watchFor(3);
-            continue;
-        }
         ASSERT_TRUE(tapLabel("LOTTO"));
         wait(0.5f);
         if (tap.reachesLotto) {

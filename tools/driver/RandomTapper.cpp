@@ -256,8 +256,7 @@ private:
     /// played: random play touches elsewhere, lest the machines that the lists show first, or that the VIP
     /// room opens first, be played far more often than the rest. A touch meant for the tile's list or for the
     /// tile itself would; one meant for nothing, or for a layer that swallows nothing, would unless a popup
-    /// stands in front; one meant for anything else, as the buttons of a popup over the list, would not,
-    /// unless that popup is arriving and lets it through.
+    /// stands in front; one meant for anything else, as the buttons of a popup over the list, would not.
     bool landsOnAPlayedTile(const Aim& aim) const {
         const eSceneId scene = SceneManage::GetSceneIdCurr();
         if (scene != eSceneId::Lobby && scene != eSceneId::VipRoom) {
@@ -289,16 +288,6 @@ private:
         };
         if (aim.target && (holds(aim.target, *tile) || holds(*tile, aim.target))) {
             return true;
-        }
-        // A popup that came by itself passes on what was aimed before it could be seen, and, while it
-        // arrives, a touch beside its buttons.
-        for (const engine::Node* node = aim.target; node; node = node->parent()) {
-            if (const auto* popup = dynamic_cast<const CustomerLayer*>(node)) {
-                if (popup->isUnseen() || (popup == aim.target && popup->isArriving())) {
-                    return true;
-                }
-                break;
-            }
         }
         // A layer that swallows nothing passes on what it does not claim, as the lobby's own layers pass a
         // touch on to the list.
