@@ -63,10 +63,6 @@ void BuyTip::showFor(engine::Node* seller, BuyTip_ShowTypeTag type) {
     SwallowTouchLayer::lift(seller);
     if (BuyTip* receipt = open(seller->parent())) {
         receipt->setShowType(type);
-        // One popup at a time: the seller, which stays open for another purchase, steps aside until the
-        // receipt is collected, rather than showing its title and buttons round the receipt's.
-        receipt->m_seller = seller;
-        seller->setVisible(false);
     }
 }
 
@@ -138,9 +134,6 @@ void BuyTip::onClose() {
     TaskDateManager::getInstance()->updateTaskData("task_purchase");
     engine::post("task_completed_tip");
     refreshScreenBeneath();
-    if (engine::Node* seller = m_seller.get()) {
-        seller->setVisible(true);
-    }
     if (data->vipLevelUpFlag) {
         VipLevelUpTip::open(parent());
     }

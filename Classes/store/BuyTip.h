@@ -14,8 +14,7 @@ class BuyTip : public Popup<BuyTip> {
 public:
     static constexpr PopupLayout kLayout{"BuyTip", "Orchard_BuyTip"};
 
-    /// Lifts the seller's shield and opens the receipt on the seller's parent; the seller is hidden until the
-    /// receipt closes.
+    /// Lifts the seller's shield and opens the receipt on the seller's parent.
     static void showFor(engine::Node* seller, BuyTip_ShowTypeTag type = BuyTip_ShowTypeTag::Normal);
 
     void setShowType(BuyTip_ShowTypeTag type);
@@ -40,6 +39,4 @@ private:
     LabelRef m_vipRoomTotal, m_vipPoints, m_buyType, m_totalType, m_scratchCount;
     engine::RefPtr<engine::Sprite> m_scratchPicture;
     Amounts m_coins, m_gems;
-    /// The popup that sold what it lists, hidden while it is up.
-    engine::WeakPtr<engine::Node> m_seller;
 };

@@ -137,22 +137,6 @@ public:
     }
 };
 
-// A sale stays open for another purchase: its receipt stands alone until it is collected, and the sale then
-// comes back.
-TEST_F(StoreTest, ASalesReceiptStandsAloneUntilItIsCollected) {
-    bringUp("store/sale");
-    ASSERT_TRUE(tapLabel("$19.99"));
-    platform.finishPurchase();
-    ASSERT_TRUE(waitFor<BuyTip>(3));
-    wait(CustomerLayer::kArrivalSeconds);
-    EXPECT_FALSE(shows("COIN SALE")) << "the sale shows round its receipt";
-    EXPECT_FALSE(shows("$19.99"));
-    ASSERT_TRUE(tapLabel("COLLECT"));
-    wait(1);
-    EXPECT_FALSE(find<BuyTip>());
-    EXPECT_TRUE(shows("COIN SALE") && shows("$19.99")) << describe();
-}
-
 TEST_F(StoreTest, APurchaseIsGrantedAfterItsPopupHasGone) {
     bringUp("store/one-time-sale");
     const Holdings before = Holdings::saved();

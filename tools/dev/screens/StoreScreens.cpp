@@ -52,16 +52,6 @@ void addStoreScreens(ScreenTable& screens) {
     screens.add("store/receipt", receipt(BuyTip_ShowTypeTag::Normal));
     screens.add("store/vip-room-receipt", receipt(BuyTip_ShowTypeTag::VipRoom));
     screens.add("store/sale", pendingSale(SaleTrigger::kNoCoin));
-    // The receipt of a sale's purchase, over the sale, which stays open for another.
-    screens
-        .add("store/sale-receipt",
-             [](Driver& game) {
-                 pendingSale(SaleTrigger::kNoCoin)(game);
-                 game.wait(1);
-                 game.tapLabel("$19.99");
-                 game.platform.finishPurchase();
-             })
-        .shotAfter(2.5f);
     screens.add("store/theme-sale", pendingSale(SaleTrigger::kLogin));
     screens.add("store/limited-time-sale", pendingSale(SaleTrigger::kSaleButton));
     screens.add("store/one-time-sale", pendingSale(SaleTrigger::kStore));
