@@ -54,9 +54,11 @@ DownloadResourceClass* DownloadResourceClass::create() {
 
 std::vector<engine::RefPtr<DownloadResourceClass>> DownloadResourceClass::running() {
     std::vector<engine::RefPtr<DownloadResourceClass>> downloads;
-    // Only downloaders list themselves.
-    for (const auto& download : DataCenter::SharedDataCenter()->getDownVec()) {
-        downloads.emplace_back(static_cast<DownloadResourceClass*>(download.get()));
+    // Whoever starts a download lists it; anything else listed is not one and is passed over.
+    for (const auto& listed : DataCenter::SharedDataCenter()->getDownVec()) {
+        if (auto* download = dynamic_cast<DownloadResourceClass*>(listed.get())) {
+            downloads.emplace_back(download);
+        }
     }
     return downloads;
 }

@@ -60,8 +60,8 @@ public:
     bool getDownloadingFlag() const { return m_downloading; }
     void setDownloadingFlag(bool downloading) { m_downloading = downloading; }
 
-    /// The running downloads in start order. The state keeps them alive and calls none of them: the
-    /// downloader lists itself, and `DownloadResourceClass::running()` gives them as downloads.
+    /// The running downloads in start order. The state keeps them alive and calls none of them: whoever
+    /// starts a download lists it, and `DownloadResourceClass::running()` gives them as downloads.
     using Downloads = std::vector<engine::RefPtr<engine::Object>>;
     Downloads getDownVec() const;
     void pushDownVec(engine::Object* download);
