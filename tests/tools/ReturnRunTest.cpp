@@ -89,29 +89,36 @@ INSTANTIATE_TEST_SUITE_P(OneOfEachFamily, FetchedMachineReturnTest, testing::Val
 struct Child {
     pid_t pid;
     char state;
+    std::string name;
 };
 
-/// This process's children, oldest first: pids grow with each fork.
+/// This process's children. Their pids say nothing of their order, as pids wrap around; the run names each.
 std::vector<Child> childrenOfThisProcess() {
     std::vector<Child> children;
     std::error_code failed;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
-        const std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos) {
+        const std::string number = entry.path().filename();
+        if (number.find_first_not_of("0123456789") != std::string::npos) {
             continue;
         }
         std::ifstream stat(entry.path() / "stat");
         std::string line;
         std::getline(stat, line);
         // The name in brackets may hold spaces; the state and the parent follow its closing bracket.
-        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        const std::size_t opened = line.find('(');
+        const std::size_t closed = line.rfind(')');
+        if (opened == std::string::npos || closed == std::string::npos || closed < opened) {
+            continue;
+        }
+        std::istringstream rest(line.substr(closed + 1));
         char state = '?';
         pid_t parent = 0;
         if (rest >> state >> parent && parent == getpid()) {
-            children.push_back({.pid = std::stoi(name), .state = state});
+            children.push_back({.pid = std::stoi(number),
+                                .state = state,
+                                .name = line.substr(opened + 1, closed - opened - 1)});
         }
     }
-    std::ranges::sort(children, {}, &Child::pid);
     return children;
 }
 
@@ -124,20 +131,35 @@ struct KilledRun {
     std::vector<Child> left;
 };
 
-/// Plays `arguments`, killing this process's child at `place` (the first child is the report's, the next the
-/// first part's) as soon as it is there.
-KilledRun runKilling(std::size_t place, const RtpArguments& arguments) {
+/// Plays `arguments`, killing this process's child named `victim` ("rtp report", or "rtp part N") as soon as
+/// it is there.
+KilledRun runKilling(const std::string& victim, const RtpArguments& arguments) {
     KilledRun run;
     std::atomic<bool> runEnded = false;
     std::atomic<pid_t> killed = 0;
     std::atomic<char> reporterState = '?';
     std::thread killer([&] {
+        // Should the victim never be seen, the run's processes are all ended, so that a long run fails the
+        // test rather than playing on to its end.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (!runEnded && killed == 0) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                for (const Child& child : childrenOfThisProcess()) {
+                    ::kill(child.pid, SIGKILL);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                continue;
+            }
             const std::vector<Child> children = childrenOfThisProcess();
-            if (children.size() > place) {
-                reporterState = children[0].state;
-                killed = children[place].pid;
-                ::kill(children[place].pid, SIGKILL);
+            const auto named = [&](const std::string& name) {
+                return std::ranges::find(children, name, &Child::name);
+            };
+            if (const auto found = named(victim); found != children.end()) {
+                if (const auto reporter = named("rtp report"); reporter != children.end()) {
+                    reporterState = reporter->state;
+                }
+                killed = found->pid;
+                ::kill(found->pid, SIGKILL);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -167,11 +189,12 @@ void expectFailedWithoutReport(const KilledRun& run, const std::string& complain
 
 /// A part that dies ends the run with a failure at once: the process that waits to write the report is
 /// killed and reaped with the parts. The run is long, so that only the failure can end it within the test's
-/// time; with one part at a time, the second child is the part.
+/// time; with one part at a time, part 1 plays it.
 TEST(ReturnRunTest, APartThatDiesFailsTheRunAndLeavesNoReport) {
     ASSERT_TRUE(childrenOfThisProcess().empty());
     const KilledRun run = runKilling(
-        1, {.key = "OrchardNew", .seed = 3, .spins = 200'000'000, .jobs = 1, .partSpins = 100'000'000});
+        "rtp part 1",
+        {.key = "OrchardNew", .seed = 3, .spins = 200'000'000, .jobs = 1, .partSpins = 100'000'000});
     ASSERT_NE(run.killed, 0) << "no part was seen to kill";
     EXPECT_NE(run.reporterState, 'Z') << "the report's process had ended before the part was killed";
     expectFailedWithoutReport(run, "Part 1 of the run failed");
@@ -182,7 +205,7 @@ TEST(ReturnRunTest, APartThatDiesFailsTheRunAndLeavesNoReport) {
 TEST(ReturnRunTest, AReportProcessThatDiesFailsTheRun) {
     ASSERT_TRUE(childrenOfThisProcess().empty());
     const KilledRun run =
-        runKilling(0, {.key = "OrchardNew", .seed = 3, .spins = 600, .jobs = 1, .partSpins = 300});
+        runKilling("rtp report", {.key = "OrchardNew", .seed = 3, .spins = 600, .jobs = 1, .partSpins = 300});
     ASSERT_NE(run.killed, 0) << "the report's process was not seen to kill";
     expectFailedWithoutReport(run, "The report could not be written");
 }

@@ -33,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -310,6 +311,12 @@ bool reportParts(const RtpArguments& arguments, const TierRow& tier, int parts, 
     return true;
 }
 
+/// Names the calling process as `ps` and /proc show it (at most 15 characters are kept), so that a run's
+/// report and parts can be told apart by what they do rather than by the order of their pids, which wrap.
+void nameThisProcess(const std::string& name) {
+    prctl(PR_SET_NAME, name.c_str(), 0, 0, 0);
+}
+
 double childrenCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
@@ -368,6 +375,7 @@ int measureReturn(const RtpArguments& arguments) {
     std::fflush(stdout);
     ChildProcess reporter;
     if (reporter.isChild()) {
+        nameThisProcess("rtp report");
         word.keepReadEnd();
         const bool reported = reportParts(arguments, *tier, parts, *download, records.path() + "report/",
                                           recordPath, word.readEnd(), startTime);
@@ -386,6 +394,7 @@ int measureReturn(const RtpArguments& arguments) {
             std::fflush(stdout);
             auto child = std::make_unique<ChildProcess>();
             if (child->isChild()) {
+                nameThisProcess(fmt::format("rtp part {}", next + 1));
                 const bool played = playPart(arguments, *tier, next, spinsOfPart(next), *download,
                                              profileOf(next), recordPath(next));
                 std::fflush(stdout);
