@@ -64,6 +64,34 @@ std::string drawnAmount(const LottoRewardInfo& reward) {
     }
 }
 
+/// What the amount counts, under it on the reward panel: the amount alone ("x1", "15min") does not say.
+std::string drawnName(const LottoRewardInfo& reward) {
+    const bool one = reward.rewardValue == 1;
+    switch (reward.rewardKind) {
+    case Kind::Coins:
+        return one ? "COIN" : "COINS";
+    case Kind::Jackpot:
+        return "JACKPOT COINS";
+    case Kind::Gems:
+        return one ? "GEM" : "GEMS";
+    case Kind::RespinSeconds:
+        return "OF REPEAT RESPINS";
+    case Kind::DoubleExpSeconds:
+        return "OF DOUBLE XP";
+    case Kind::WheelSpins:
+        return one ? "MULTIPLIER WHEEL SPIN" : "MULTIPLIER WHEEL SPINS";
+    case Kind::GoldenCards:
+        return one ? "GOLDEN CARD" : "GOLDEN CARDS";
+    case Kind::SilverCards:
+        return one ? "SILVER CARD" : "SILVER CARDS";
+    case Kind::CopperCards:
+        return one ? "COPPER CARD" : "COPPER CARDS";
+    case Kind::None:
+        break;
+    }
+    return "";
+}
+
 } // namespace
 
 engine::Scene* LottoLayer::createScene() {
@@ -94,6 +122,7 @@ void LottoLayer::bind(engine::LayoutBinder& layout) {
     layout.member("lab_multiwheel", m_wheelLabel);
     layout.member("reward_num", m_rewardAmount);
     layout.member("reward_icon", m_rewardIcon);
+    layout.optionalMember("reward_name", m_rewardName);
     layout.member("silver_card", m_silverCard);
     layout.member("node_bg", m_background);
     layout.member("node_ui", m_interface);
@@ -320,6 +349,7 @@ void LottoLayer::showDrawn() {
         setPicture(m_rewardIcon, m_drawn.picture);
     }
     setLabel(m_rewardAmount, drawnAmount(m_drawn));
+    setLabel(m_rewardName, drawnName(m_drawn));
 }
 
 void LottoLayer::reportDraw() const {

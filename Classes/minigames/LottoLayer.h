@@ -73,7 +73,8 @@ private:
     rewards::MenuRef m_infoMenu, m_backMenu;
     std::array<Tier, LottoManager::kTierCount> m_tiers;
     rewards::NodeRef m_progressHolder, m_background, m_interface, m_rewardPanel, m_ball;
-    rewards::LabelRef m_coinLabel, m_gemLabel, m_respinLabel, m_doubleLabel, m_wheelLabel, m_rewardAmount;
+    rewards::LabelRef m_coinLabel, m_gemLabel, m_respinLabel, m_doubleLabel, m_wheelLabel, m_rewardAmount,
+        m_rewardName;
     rewards::SpriteRef m_rewardIcon, m_silverCard;
     engine::RefPtr<engine::Progress> m_bar;
 

@@ -116,13 +116,16 @@ def reward_panel():
     prize = sprite("Orchard_lotto_cion.png", member="reward_icon").at(0, 40)
     prize.play(list(reveal), scale=[(0, (0, 1), "out"), (REVEALED, 1, "out"), (REVEALED + 0.15, 1.25, "inOut"),
                                     (REVEALED + 0.35, 1)])
-    amount = label("", 56, GOLD, 460, member="reward_num").at(0, -96)
+    amount = label("", 56, GOLD, 460, member="reward_num").at(0, -84)
     amount.play(list(reveal), motion.pop_in(REVEALED + 0.3, 0.3))
-    collect = menu(button("COLLECT", "button", 2, GREEN, (240, 72))).at(0, -178)
+    # What the amount counts: "x1" alone does not say.
+    name = label("", 26, CREAM, 460, member="reward_name").at(0, -136)
+    name.play(list(reveal), motion.pop_in(REVEALED + 0.45, 0.3))
+    collect = menu(button("COLLECT", "button", 2, GREEN, (240, 72))).at(0, -200)
     collect.play(list(reveal), motion.pop_in(REVEALED + 0.7, 0.25))
     # Its ribbon stands clear below the screen's title.
-    panel = group(sprite(art.panel(560, 420, NIGHT)).at(0, -20), heading("YOU WON!", 44).at(0, 190), *beams, prize, amount,
-                  collect)
+    panel = group(sprite(art.panel(560, 450, NIGHT)).at(0, -30), heading("YOU WON!", 44).at(0, 190), *beams, prize, amount,
+                  name, collect)
     body = group(shade(170), panel).play(list(reveal), motion.fade_in(0, 0.2), motion.shown()).play("defaultRun2", motion.pop_out(0, 0.25))
     body.play("defaultRun2", visible=[(0, True), (0.25, False)])
     return body.set(visible=False, member="node_reward")

@@ -12,6 +12,7 @@ SYMBOLS = ["💎", "👑", "🍀", "🔔", "🍒", "⭐", "🍋"]
 PRIZES = ["1,000,000", "600,000", "500,000", "400,000", "200,000", "150,000", "100,000"]
 LUCKY = palette(168, accent=GOLD, drift=-14)
 CELL = 118
+PAY_SYMBOL = 50
 CARD_SIDE = 3 * CELL + 18
 
 
@@ -42,10 +43,13 @@ def card_popup():
                        label("NO CARDS LEFT", 34, RED, 320).at(0, -36),
                        member="no_cards", visible=False, rotation=-8).set(z=1).at(0, -62),
                  extent=(CARD_SIDE + 20, CARD_SIDE + 20))
-    rows = [row(*[icon(SYMBOLS[kind], 34) for _ in range(3)], label(PRIZES[kind], 28, GOLD, 150, member=f"lab_coin{kind}", align="right"),
-                spacing=6) for kind in range(7)]
-    table = group(sprite(art.card(340, 380, LUCKY)), label("MATCH 3 TO WIN", 24, CREAM, 300).at(0, 166),
-                  column(*rows, spacing=8).at(0, -18))
+    # The pay table shows the cells' own pictures, three of a kind a row, large enough to tell apart at a glance.
+    rows = [row(*[sprite(f"Orchard_scratch_symbol_{kind}.png", extent=(CELL - 8, CELL - 8),
+                         scale=PAY_SYMBOL / (CELL - 8)) for _ in range(3)],
+                label(PRIZES[kind], 30, GOLD, 160, member=f"lab_coin{kind}", align="right"), spacing=4)
+            for kind in range(7)]
+    table = group(sprite(art.card(370, 440, LUCKY)), label("MATCH 3 TO WIN", 24, CREAM, 300).at(0, 196),
+                  column(*rows, spacing=6).at(0, -18))
     count = row(label("YOUR CARDS", 26, CREAM), label("x0", 34, GOLD, 90, member="lab_scratch"), spacing=10)
     body = row(card, column(table, group(count, group(member="node_effect").at(60, 0))), spacing=30)
     popup("Orchard_ScratchCard", cls="ScratchCardLayer", title="SCRATCH & WIN", palette=LUCKY, body=[body],

@@ -61,7 +61,7 @@ def collect_coin():
     collect.play("ShowBtn", motion.shown(), motion.pop_in())
     pile = sprite(art.coin_pile(180, 150)).play("qianbigundong", motion.pulse(0.4, 1.08))
     body = [group(group(member="collectcoins_light"), pile, extent=(300, 220)),
-            amount("coin_num", size=52, width=480, palette=TRAIL), gap(0, 72), collect.at(0, 0)]
+            amount("coin_num", size=52, width=480, palette=TRAIL), collect]
     popup("Orchard_QuestCollectCoin", cls="QuestCollectCoin", title="LEVEL REWARD", palette=TRAIL, ribbon=GREEN,
           body=body, timelines={"ShowBtn": 0.3, "qianbigundong": 0.4})
 

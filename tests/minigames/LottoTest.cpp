@@ -40,11 +40,13 @@ TEST_F(Lotto, ACardIsPaidOnceAndAQuitBeforeCollectingBringsItsRewardBack) {
 
     scriptDraws({0});
     EXPECT_EQ(openCard(0), "x1") << "the first card ever is a wheel spin";
+    EXPECT_EQ(textOf("reward_name"), "MULTIPLIER WHEEL SPIN");
     EXPECT_EQ(textOf("lab_copper_num"), "x2");
     collect();
     EXPECT_EQ(settings().getInt(LottoManager::kWheelSpinsKey), 1);
 
     EXPECT_EQ(openCard(0), "15min") << "the second is copper's respin time";
+    EXPECT_EQ(textOf("reward_name"), "OF REPEAT RESPINS");
     collect();
     EXPECT_EQ(settings().getInt(LottoManager::kOpenedCardsKey), 2);
     EXPECT_EQ(settings().getInt("lotto_copper_ticket_num"), 1);
