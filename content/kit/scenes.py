@@ -20,8 +20,9 @@ def _across(side, size):
     return paint.Image.linear_gradient("L").rotate(90 if side > 0 else -90).resize(size)
 
 
-class _Scene:
-    """The canvas, the palette's roles in a scene, and the drawing steps that the scenes share."""
+class Scenery:
+    """The canvas, the palette's roles in a scene, and the drawing steps that the scenes share: those behind the reels
+    and the quest trail's country."""
 
     def __init__(self, image, palette, seed):
         self.image, self.size = image, image.size
@@ -107,7 +108,7 @@ class _Scene:
         """A broad tree in front: a trunk under a crown of round leaves, lit on the sun's `side` and along its top.
         It is painted on a canvas of its own size, which costs far less than one of the whole scene."""
         width, height = round(tall * 1.0), round(tall * 1.22)
-        own = _Scene(paint.canvas(width, height), self.palette, 0)
+        own = Scenery(paint.canvas(width, height), self.palette, 0)
         x, ground, left, top = width / 2, height - 1, x - width / 2, ground - height + 1
         trunk = [(x - tall * 0.06, ground), (x - tall * 0.035, ground - tall * 0.6), (x + tall * 0.035, ground - tall * 0.6),
                  (x + tall * 0.06, ground)]
@@ -814,6 +815,6 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
 @painter(colors=256)
 def scene(image, palette, kind, seed=""):
     """A background of one of the kit's scenes (content/kit/looks.py lists them)."""
-    drawing = _Scene(image, palette, f"{kind}/{seed}")
+    drawing = Scenery(image, palette, f"{kind}/{seed}")
     _PAINTERS[kind](drawing)
     drawing.finish()

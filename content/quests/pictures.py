@@ -51,10 +51,44 @@ def tube_fill(image, color=GREEN):
 tube_fill(*TUBE).named("Quest_pic_2.png")
 
 
-def _hills(image, palette):
-    """A sky over far and near hills, each a row of soft bumps lit along its crest, the far ones paler in the haze."""
+# The trail's weather and fields, from the back: a sky with a sun and drifting clouds, a range of snowy mountains, a
+# nearer green one in the haze, then rolling hills with patches of field along their crests.
+_SKY = (lighter(BLUE, 0.42), lighter(BLUE, 0.62))
+_FIELDS = [(232, 204, 112), (156, 212, 92), (122, 166, 66), (186, 224, 120), (222, 176, 86)]
+
+
+def _cloud(width, chance):
+    """A fair-weather cloud: round puffs on a flat foot, white on top and shaded grey-blue underneath."""
+    cloud = paint.canvas(width, width * 0.5)
+    w, h = cloud.size
+    puffs = [(w * chance.uniform(0.22, 0.78), h * chance.uniform(0.45, 0.62), h * chance.uniform(0.2, 0.34))
+             for _ in range(6)] + [(w * 0.5, h * 0.42, h * 0.3)]
+    shape = paint.polygon(cloud.size, *[[paint.around((x, y), r, angle) for angle in range(0, 360, 15)]
+                                        for x, y, r in puffs])
+    shape = paint.both(shape, paint.rounded(cloud.size, 0, (0, 0, 0, h * 0.24)))
+    paint.fill(cloud, paint.blurred(shape, h * 0.03), paint.gradient(cloud.size, WHITE, WHITE, (206, 220, 240)))
+    return cloud
+
+
+def _hills(image, palette, seed=0):
+    """The country that the trail crosses, painted from the farthest to the nearest."""
+    s = scenes.Scenery(image, palette, f"trail/{seed}")
     width, height = size = image.size
-    paint.fill(image, paint.rounded(size, 0), paint.gradient(size, lighter(palette.light, 0.5), lighter(BLUE, 0.55)))
+    s.fill_sky(*_SKY, lighter(palette.light, 0.62), lighter(palette.light, 0.72))
+    s.disc(min(width * 0.3, 900), height * 0.2, 30, (255, 214, 96), 3.2)
+    for index in range(max(2, width // 380)):
+        cloud = _cloud(s.chance.uniform(130, 240), s.chance)
+        paint.place(image, cloud, (380 * (index + s.chance.uniform(0.1, 0.9)), height * s.chance.uniform(0.12, 0.3)),
+                    s.chance.uniform(0.75, 0.95))
+    # The far mountains, each peak lit on its sunny face and shaded on the other, capped with snow.
+    waves = max(2, width // 560)
+    _mountains(image, height * 0.44, height * 0.26, s.chance)
+    s.mist(height * 0.44, height * 0.07, 0.35, WHITE)
+    near = mix(GREEN, (90, 150, 190), 0.5)
+    foothills = s.layer([s.ridge(height * 0.46, height * 0.08, waves + 1, jagged=True, step=150)], near,
+                        darker(near, 0.15), rim=lighter(near, 0.5), rim_width=2)
+    s.shade(foothills, -1, 0.15)
+    s.mist(height * 0.5, height * 0.05, 0.25, WHITE)
     for layer_index, (base, color) in enumerate([(0.42, darker(GREEN, 0.15)), (0.25, GREEN), (0.1, lighter(GREEN, 0.15))]):
         bumps = []
         for step in range(0, width + 80, 40):
@@ -63,13 +97,62 @@ def _hills(image, palette):
         hill = paint.polygon(size, [(0, height), *bumps, (width, height)])
         far = mix(color, lighter(BLUE, 0.55), 0.3 - 0.15 * layer_index)
         paint.fill(image, hill, paint.gradient(size, lighter(far, 0.3), far, darker(far, 0.18)))
+        if layer_index < 2:
+            _fields(image, hill, bumps, s.chance, 0.35 - 0.15 * layer_index)
         paint.fill(image, paint.both(hill, paint.stroke(size, 6, bumps)), lighter(far, 0.55), 0.5)
 
 
+def _mountains(image, foot, rise, chance):
+    """A range of peaks along the whole width, standing on `foot`, the tallest `rise` high, in the blue of distance."""
+    size = width, _ = image.size
+    lit, shaded, snow, snow_shade = (150, 172, 222), (110, 128, 186), (248, 250, 255), (200, 212, 240)
+    x = -chance.uniform(0, 120)
+    while x < width + 120:
+        half = chance.uniform(110, 200)
+        tall = rise * chance.uniform(0.5, 1.0)
+        apex = (x + chance.uniform(-0.15, 0.15) * half, foot - tall)
+        left, right = (x - half, foot + 4), (x + half, foot + 4)
+        paint.fill(image, paint.polygon(size, [left, apex, (apex[0], foot + 4)]), paint.gradient(size, lit, (170, 196, 214)))
+        paint.fill(image, paint.polygon(size, [(apex[0], foot + 4), apex, right]),
+                   paint.gradient(size, shaded, (140, 166, 196)))
+        # The snow comes down a third of the way, to a ragged edge; each face keeps its light.
+        cap = tall * chance.uniform(0.28, 0.38)
+        reach = half * cap / tall
+        ragged = [(apex[0] + reach * t, apex[1] + cap * chance.uniform(0.75, 1.1)) for t in (0.6, 0.2, -0.2, -0.6)]
+        snowcap = paint.polygon(size, [apex, (apex[0] + reach, apex[1] + cap), *ragged, (apex[0] - reach, apex[1] + cap)])
+        sunny = paint.polygon(size, [left, apex, (apex[0], foot + 4)])
+        paint.fill(image, paint.both(snowcap, sunny), snow)
+        paint.fill(image, paint.without(snowcap, sunny), snow_shade)
+        x += half * chance.uniform(0.8, 1.3)
+
+
+def _fields(image, hill, crest, chance, haze):
+    """Patches of crops and meadow laid over a hill just under its crest, furrowed and hedged, paler far away."""
+    size = image.size
+    fields = paint.canvas(*size)
+    for x, y in crest[1::3]:
+        if chance.random() < 0.45:
+            continue
+        wide, deep = chance.uniform(90, 200), chance.uniform(26, 52)
+        top = y + chance.uniform(10, 30)
+        lean = chance.uniform(-30, 30)
+        corners = [(x, top), (x + wide, top + lean * 0.3), (x + wide + lean, top + deep), (x + lean, top + deep)]
+        crop = mix(chance.choice(_FIELDS), lighter(BLUE, 0.6), haze)
+        patch = paint.both(hill, paint.polygon(size, corners))
+        paint.fill(fields, patch, paint.gradient(size, lighter(crop, 0.2), crop, darker(crop, 0.12)))
+        furrows = [[(x + lean * t, top + deep * t), (x + wide + lean * t, top + lean * 0.3 + deep * t)]
+                   for t in (0.2, 0.4, 0.6, 0.8)]
+        paint.fill(fields, paint.both(patch, paint.stroke(size, 2, *furrows)), darker(crop, 0.25), 0.5)
+        paint.fill(fields, paint.both(hill, paint.stroke(size, 4, [*corners, corners[0]])),
+                   mix(darker(GREEN, 0.35), lighter(BLUE, 0.6), haze), 0.8)
+    image.alpha_composite(fields)
+
+
 # What stands on the hills, by kind: mostly trees, with bushes, flowers, mushrooms, rocks and a farm or two between.
-_GROVE = "🌳🌲🌳🌲🌳🌲"
-_UNDERGROWTH = "🌼🌷🍄🌿🪨🌻🌸🍀"
-_FARM = "🏡🐑🐄"
+_GROVE = ["🌳", "🌲", "🌳", "🌲", "🌳~34", "🌳~18", "🌲", "🌳~56", "🌳~140"]
+_EVERGREEN = ["🌳", "🌲"]  # The edges of the view, which frame it and should not draw the eye.
+_UNDERGROWTH = ["🌼", "🌷", "🍄", "🌿", "🪨", "🌻", "🌸", "🍀", "🌾", "🪻", "🪵"]
+_FARM = ["🏡", "🐑", "🐄", "🐎", "🛖", "🐑", "⛺", "🦌", "🐇"]
 
 
 @functools.cache
@@ -130,7 +213,7 @@ def map_ground(image, palette, map_height):
     they have on the map (`map_height` high, standing on the window's foot), with trees in front. It is lit as the
     map is, with no vignette, so that the map's view shows no edge."""
     width, height = image.size
-    paint.fill(image, paint.rounded(image.size, 0), lighter(palette.light, 0.5))
+    paint.fill(image, paint.rounded(image.size, 0), _SKY[0])
     hills = paint.canvas(width, map_height)
     _hills(hills, palette)
     image.alpha_composite(hills, (0, height - map_height))
@@ -157,12 +240,36 @@ def trail_map(image, stops, palette):
     # Groves along the hills, smaller and paler towards the far ones, away from the road and its stops.
     near_road = [point for point in path[::2]]
 
-    def clear(x, y):
-        return all(abs(x - px) > 70 or abs(y - py) > 90 for px, py in near_road) and \
-            all(abs(x - px) > 150 or abs(y - py) > 170 for px, py in points)
+    def clear(x, y, margin=0):
+        return all(abs(x - px) > 70 + margin or abs(y - py) > 90 + margin / 2 for px, py in near_road) and \
+            all(abs(x - px) > 150 + margin or abs(y - py) > 170 + margin / 2 for px, py in points)
 
-    _scatter(image, [(height * 0.44, 40, 0.35), (height * 0.6, 50, 0.2), (height * 0.71, 58, 0.1), (height * 0.81, 66, 0)],
-             clear, seed=width)
+    # Ponds in the clearings between the stops, with reeds at their ends.
+    chance = random.Random(f"ponds/{width}")
+    for x in range(500, width - 300, 620):
+        x, y = x + chance.uniform(-120, 120), height * chance.uniform(0.7, 0.9)
+        if clear(x, y, 60):
+            wide = chance.uniform(120, 180)
+            _pond(image, x, y, wide)
+            for end in (-1, 1):
+                _standing(image, chance.choice(["🌿", "🌾", "🪨"]), x + end * wide * 0.48, y + 6, 30, end > 0, 0)
+
+    _scatter(image, [(height * 0.44, 40, 0.35), (height * 0.58, 48, 0.2), (height * 0.68, 56, 0.1), (height * 0.78, 64, 0),
+                     (height * 0.88, 72, 0)], clear, seed=width)
+
+
+def _pond(image, x, y, wide):
+    """Still water in a grassy bank, the sky mirrored in it and a glint across it."""
+    deep = wide * 0.3
+    pond = paint.canvas(wide + 16, deep + 16)
+    size = pond.size
+    paint.fill(pond, paint.ellipse(size), darker(GREEN, 0.25), 0.55)
+    water = paint.ellipse(size, (8, 6, 8, 10))
+    paint.fill(pond, water, paint.gradient(size, lighter(BLUE, 0.25), lighter(BLUE, 0.55), lighter(BLUE, 0.2)))
+    paint.inner_shadow(pond, water, 3, 3, 0.35)
+    glints = [[(wide * 0.3, deep * 0.45), (wide * 0.5, deep * 0.45)], [(wide * 0.58, deep * 0.7), (wide * 0.72, deep * 0.7)]]
+    paint.fill(pond, paint.both(water, paint.stroke(size, 3, *glints)), WHITE, 0.7)
+    paint.place(image, pond, (x, y))
 
 
 @painter
@@ -176,5 +283,5 @@ def map_edge(image, side):
         size = round(chance.uniform(82, 104))
         inward = chance.uniform(18, 40)
         x = inward if side == "left" else width - inward
-        _standing(image, chance.choice(_GROVE), x, y + size * 0.44, size, chance.random() < 0.5, 0)
+        _standing(image, chance.choice(_EVERGREEN), x, y + size * 0.44, size, chance.random() < 0.5, 0)
 
