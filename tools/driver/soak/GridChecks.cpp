@@ -68,7 +68,11 @@ PricedGrid::PricedGrid(GameMainLayer& screen, bool isRewardSpin)
         !(isRespin && (m_hasOwnRules || screen.slotMode() == MODE_BONUS_CHOICE_PLAY_MODE)) &&
         !screenRow().winStartsFromCollected && !screenRow().ownLinePricing;
 
-    const bool isFeatureOn = isSetPieceQueued() || isRespin || isFreeSpinning();
+    // A present of extra wilds prices the stopped grid again while the bonus that offered it plays. What is
+    // queued then is the new grid's own; the effect that takes the bonus's place lays the wilds, and the
+    // reels are held to them once it has.
+    m_awaitsGiftedWilds = screenRow().bonusIsAGift && lineLogic().getNowPlayEffectType() == EFFECT_BONUS;
+    const bool isFeatureOn = (isSetPieceQueued() && !m_awaitsGiftedWilds) || isRespin || isFreeSpinning();
     m_featureBringsWilds = isFeatureOn;
     m_featureSwapsSymbols =
         isFeatureOn && (m_hasOwnRules || std::ranges::count(kSwappingModes, screen.slotMode()) > 0);

@@ -19,8 +19,11 @@ public:
 
     /// Prices the grid from the pay table alone. Call it at once.
     std::optional<std::string> checkLineWin(std::int64_t paid) const;
-    /// Call it when the reels have drawn their stopped cells.
+    /// Call it when the reels have drawn their stopped cells, and for a grid that awaits gifted wilds, once
+    /// the effect that lays them has played.
     std::optional<std::string> checkReels(const GameMainLayer& screen) const;
+    /// Whether the grid holds the wilds of a present that an effect still has to lay over the reels.
+    bool awaitsGiftedWilds() const { return m_awaitsGiftedWilds; }
 
 private:
     std::int64_t priceLine(int lineIndex, const std::vector<MatrixPos>& cells) const;
@@ -33,4 +36,5 @@ private:
     bool m_paysByPlainLines = true;
     bool m_featureBringsWilds = false; ///< They are shown by a set piece, over what the reels stopped on.
     bool m_featureSwapsSymbols = false;
+    bool m_awaitsGiftedWilds = false;
 };

@@ -93,6 +93,7 @@ void SoakAudit::update(float) {
 void SoakAudit::onGridPriced(const engine::Payload& lineWin) {
     followVisit();
     m_uncheckedGrid.emplace(*m_screen, m_isRewardSpinDue);
+    m_hasStartedGiftedWilds = false;
     if (const auto fault = m_uncheckedGrid->checkLineWin(lineWin.asInt64())) {
         m_report.fail(*fault);
     }
@@ -116,6 +117,8 @@ void SoakAudit::onSpinSettled() {
 void SoakAudit::onEffectStarted(const engine::Payload& effect) {
     ++m_report.effects[effect.asInt()];
     m_isRespinDue |= std::ranges::count(kRespinEffects, effect.asInt()) > 0;
+    m_hasStartedGiftedWilds |=
+        effect.asInt() == EFFECT_ADD_WILD && m_uncheckedGrid && m_uncheckedGrid->awaitsGiftedWilds();
     m_lastProgressFrame = m_report.frames;
 }
 
@@ -238,6 +241,10 @@ void SoakAudit::followRepeat() {
 }
 
 void SoakAudit::checkStoppedReels() {
+    if (m_uncheckedGrid && m_uncheckedGrid->awaitsGiftedWilds() && !haveGiftedWildsBeenLaid()) {
+        return;
+    }
+    m_hasStartedGiftedWilds = false;
     const auto grid = std::exchange(m_uncheckedGrid, std::nullopt);
     if (!grid || m_screen->getSpinStage() != SPIN_STAGE_IDLE) {
         return;
@@ -245,6 +252,13 @@ void SoakAudit::checkStoppedReels() {
     if (const auto fault = grid->checkReels(*m_screen)) {
         m_report.fail(*fault);
     }
+}
+
+/// Their effect lays them one step after it starts, and they stay until the next spin. Should it never come,
+/// the grid is checked when the spin's effects are over, and the reels then show the cells without them.
+bool SoakAudit::haveGiftedWildsBeenLaid() const {
+    return (m_hasStartedGiftedWilds && lineLogic().getNowPlayEffectType() != EFFECT_ADD_WILD) ||
+           m_screen->spinState().m_bEffectCallBackOver;
 }
 
 bool SoakAudit::hasStalled() const {

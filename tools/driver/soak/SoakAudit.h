@@ -43,6 +43,7 @@ private:
     void followSigns();
     void followRepeat();
     void checkStoppedReels();
+    bool haveGiftedWildsBeenLaid() const;
     void closeLedger();
     /// The coins of a package bought: a gift of a known amount, which the report also counts apart.
     void noteBought(std::int64_t coins);
@@ -69,6 +70,8 @@ private:
     std::vector<engine::WeakPtr<engine::Node>> m_popups;
     int m_spinsSettled = 0; ///< Paid ones.
     bool m_isRespinDue = false;
+    /// The effect that lays the wilds of a present, which the unchecked grid holds, has started.
+    bool m_hasStartedGiftedWilds = false;
     /// The last spin settled with reward spins to come, so the next one is one of them.
     bool m_isRewardSpinDue = false;
     bool m_hasSpunSinceRest = false;
