@@ -9,7 +9,7 @@ from xml.etree.ElementTree import Element, SubElement, tostring
 from content.kit import *
 
 from . import archive
-from .pictures import ladder_piece, serpent
+from .pictures import board_tile, ladder_piece, serpent
 
 COLUMNS, TILE = 7, 104
 DICE_PER_BAR = 2
@@ -71,8 +71,8 @@ def cell_properties(board):
 
 def tiled_map(board):
     colors = board.palette
-    faces = [art.layered(TILE, TILE, art.box(TILE, TILE, colors.dark), art.box(TILE - 4, TILE - 4, color, 10))
-             for color in (colors.mid, mix(colors.mid, colors.light, 0.45), darker(GOLD, 0.25))]
+    faces = [board_tile(TILE, TILE, color, colors.dark, f"{board.name}/{index}")
+             for index, color in enumerate((colors.mid, mix(colors.mid, colors.light, 0.45), darker(GOLD, 0.25)))]
     art.layered(3 * TILE, TILE, *[(face, (index - 1) * TILE, 0) for index, face in enumerate(faces)]).named(f"tiledmap/{board.name}.png")
 
     size = dict(width=str(COLUMNS), height=str(board.rows))

@@ -1,6 +1,7 @@
-"""The painters of the board's snakes, ladders and dice."""
+"""The painters of the board's tiles, snakes, ladders and dice."""
 
 import math
+import random
 
 from content.kit import *
 
@@ -15,6 +16,31 @@ def die(image, points):
     pip = art.box(side * 0.19, side * 0.19, RED if points == 1 else INK, side).image()
     for place in PIPS[points]:
         paint.place(image, pip, (side * (0.26 + 0.24 * (place % 3)), side * (0.24 + 0.24 * (place // 3))))
+
+
+@painter
+def board_tile(image, color, ground, seed):
+    """A raised square of the board: lit from its upper left, with a rim of its ground's colour, a few tufts and
+    pebbles on its face so that the board reads as a path of stones laid in the ground."""
+    size = width, height = image.size
+    paint.fill(image, paint.rounded(size, 0), ground)
+    slab = paint.rounded(size, 12, 3)
+    paint.shadow(image, slab, 2, 3, 0.45)
+    paint.fill(image, slab, darker(color, 0.4))
+    face = paint.rounded(size, 10, (4, 4, 5, 7))
+    paint.fill(image, face, paint.gradient(size, lighter(color, 0.28), color, darker(color, 0.12)))
+    chance = random.Random(seed)
+    for _ in range(7):
+        x, y = chance.uniform(14, width - 14), chance.uniform(14, height - 16)
+        if chance.random() < 0.6:
+            blades = [[(x + dx, y), (x + dx * 1.6, y - chance.uniform(5, 9))] for dx in (-3, 0, 3)]
+            paint.fill(image, paint.both(face, paint.stroke(size, 2, *blades)), darker(color, 0.22), 0.7)
+        else:
+            r = chance.uniform(2, 3.5)
+            paint.fill(image, paint.both(face, paint.ellipse(size, (x - r, y - r, width - x - r, height - y - r))),
+                       lighter(color, 0.45), 0.6)
+    paint.inner_shadow(image, face, 3, -2, 0.25)
+    paint.gloss(image, face, 0.22, 0.4)
 
 
 @painter
