@@ -91,8 +91,15 @@ const Mail* InboxMode::getDataById(std::int64_t id) const {
 }
 
 void InboxMode::deleteDataById(std::int64_t id) {
-    std::erase_if(m_mails, [id](const Mail& mail) { return mail.id == id; });
+    unlist(id);
     MailStore::erase(id);
+}
+
+void InboxMode::unlist(std::int64_t id) {
+    // The lobby's badge counts the list: it hears of every mail that leaves it, not only of rebuilds.
+    if (std::erase_if(m_mails, [id](const Mail& mail) { return mail.id == id; }) > 0) {
+        engine::post(kMsgCountChanged);
+    }
 }
 
 void InboxMode::deleteWhere(const std::function<bool(const Mail&)>& isOver) {
@@ -228,7 +235,7 @@ void InboxMode::noteVideoStarted() {
     settings().setBool(kVideoPlayingKey, m_videoPlaying);
     settings().flush();
     if (m_videoPlaying) {
-        std::erase_if(m_mails, [](const Mail& mail) { return mail.id == Mail::kWelcomeId; });
+        unlist(Mail::kWelcomeId);
     } else {
         deleteRewardVideoData(false);
     }

@@ -71,6 +71,8 @@ public:
     void saveData(std::string_view reply);
 
 private:
+    /// Takes a mail off the list, leaving the store as it is.
+    void unlist(std::int64_t id);
     /// The listable mails of the store, by ascending id; it deletes those that have expired.
     static std::vector<Mail> getDataFromDB();
     /// Installs the list, drops the discounts and update notices that are over, and tells the lobby.

@@ -19,6 +19,7 @@
 #include "rewards/VideoReward.h"
 #include "snakeladder/SnakeLadderEntrance.h"
 #include "social/InboxLayer.h"
+#include "social/InboxMode.h"
 #include "state/Purchases.h"
 #include "store/SaleStoreLayer.h"
 #include "store/StoreMessages.h"
@@ -309,6 +310,25 @@ TEST_F(LobbyBarsTest, ThePiggyBankShowsItIsFullFromItsCapacityOn) {
         engine::post(StoreMessage::kBalanceEffect);
         EXPECT_EQ(holder->child(BarMarks::kPiggyFullTag) != nullptr, saved == DataCenter::getPiggyCapacity());
     }
+}
+
+TEST_F(LobbyBarsTest, TheInboxBadgeCountsTheMailsThatTheInboxShows) {
+    platform.videoReady = true;
+    ASSERT_TRUE(enterLobby());
+    // Dismissed, the day's video offer left its mail in the inbox beside the welcome gift.
+    ASSERT_TRUE(InboxMode::SharedInboxMode()->getDataById(Mail::kWelcomeId));
+    EXPECT_EQ(textOf("label_inbox_num"), "2");
+
+    // With no video to show, the video mail leaves the list as the inbox opens, and the badge with it.
+    platform.videoReady = false;
+    ASSERT_TRUE(tapLabel("INBOX"));
+    ASSERT_TRUE(waitFor<InboxLayer>(1));
+    EXPECT_FALSE(InboxMode::SharedInboxMode()->getDataById(Mail::kWelcomeId));
+    EXPECT_EQ(textOf("label_inbox_num"), "1");
+    wait(1);
+    ASSERT_TRUE(tapLabel("COLLECT ALL"));
+    wait(1);
+    EXPECT_FALSE(find("label_inbox_num")->isShown()) << "an empty inbox has no badge";
 }
 
 TEST_F(LobbyBarsTest, AfterAPurchaseTheVideoButtonGoesAndTheRestOfItsGroupClosesUp) {

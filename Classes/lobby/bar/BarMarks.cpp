@@ -42,6 +42,9 @@ void BarMarks::enter() {
     m_lobby.observe(StoreMessage::kShowDailyRate, this, &BarMarks::addDailyRate);
     m_lobby.observe(StoreMessage::kFreeGiftTaken, this, &BarMarks::updateGiftIcon);
     m_lobby.schedule(this, &BarMarks::updateTournamentSymbol, kTournamentCheckSeconds);
+    // The list may have changed while the lobby was off stage, or built but not yet entered: the scene reads
+    // the mail store after its bars, and the server's reply can land before they listen.
+    updateInboxNum();
 }
 
 void BarMarks::updateInboxNum() {
