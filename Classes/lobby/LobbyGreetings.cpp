@@ -161,7 +161,7 @@ bool LobbyGreetings::mayGreet() const {
 
 bool LobbyGreetings::playerIsBusy() const {
     const auto* watch = m_lobby.child<TouchWatch>(kTouchWatchTag);
-    return (watch && !watch->isIdleFor()) || TouchWatch::popupIsUp();
+    return (watch && !watch->handsAreStill()) || TouchWatch::popupIsUp();
 }
 
 void LobbyGreetings::showFirstSaleTip() {

@@ -7,8 +7,8 @@ class MainMenuSceneFixLayer;
 /// next one is asked for when the last one closes. The reminder bubbles come at the chain's end.
 ///
 /// A greeting that comes by itself waits for the player's hands: while a finger is down, for a second after
-/// one lifts, and while a popup that the player opened is up, it is asked for again a moment later. So a
-/// popup never comes up under a tap meant for a button, nor over one that the tap opened.
+/// one lifts or the mouse last moved, and while a popup that the player opened is up, it is asked for again a
+/// moment later. So a popup never comes up under a tap meant for a button, nor over one that the tap opened.
 class LobbyGreetings {
 public:
     /// Tags of the chain's popups; while one is open the chain waits.
@@ -36,7 +36,8 @@ public:
     void showVideoRewardLayer();
     /// The next reminder bubble of this visit.
     void showRemidBox();
-    /// A finger is down or lifted less than a second ago, or a popup is up: what comes by itself waits.
+    /// A finger is down or lifted less than a second ago, the mouse moved as recently, or a popup is up:
+    /// what comes by itself waits.
     bool playerIsBusy() const;
 
 private:

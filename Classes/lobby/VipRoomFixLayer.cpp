@@ -100,7 +100,7 @@ void VipRoomFixLayer::showFirstSaleTip() {
 
 bool VipRoomFixLayer::handsAreBusy() const {
     const auto* watch = child<TouchWatch>(kTouchWatchTag);
-    return watch && !watch->isIdleFor();
+    return watch && !watch->handsAreStill();
 }
 
 void VipRoomFixLayer::addVipSales() {

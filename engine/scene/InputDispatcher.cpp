@@ -1,5 +1,6 @@
 #include "engine/scene/InputDispatcher.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/Director.h"
 
@@ -40,6 +41,10 @@ void InputDispatcher::touchEnded(Vec2 at, int id) {
 
 void InputDispatcher::cancelTouches() {
     m_events.emplace_back([this] { cancelAll(); });
+}
+
+void InputDispatcher::pointerMoved() {
+    m_events.emplace_back([this] { m_lastPointerMove = Clock::get().frame(); });
 }
 
 void InputDispatcher::backKey() {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <map>
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
     void touchMoved(Vec2 to, int id = 0);
     void touchEnded(Vec2 at, int id = 0);
     void cancelTouches();
+    /// A pointer with no button down moved, as a mouse does on its way to what it will press. It touches
+    /// nothing; the game may only ask when it last moved.
+    void pointerMoved();
     void backKey();
     void typeText(std::string utf8);
     void backspace();
@@ -45,6 +49,8 @@ public:
     TextReceiver* focus() const { return m_focus; }
     /// While off, no touch begins.
     void setTouchesEnabled(bool enabled) { m_touchesEnabled = enabled; }
+    /// The frame in which a pointer last moved with no button down; far in the past when none has.
+    std::int64_t lastPointerMove() const { return m_lastPointerMove; }
     /// The nodes that would be offered a touch now, in order.
     std::vector<Node*> touchHandlers() const;
 
@@ -76,6 +82,7 @@ private:
     bool m_inTransition = false;
     TextReceiver* m_focus = nullptr;
     bool m_touchesEnabled = true;
+    std::int64_t m_lastPointerMove = -1'000'000;
 };
 
 } // namespace engine

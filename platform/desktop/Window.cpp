@@ -256,6 +256,8 @@ void Window::handlePointer(const SDL_Event& event) {
         input.touchEnded(mouseAt(event.button.x, event.button.y), kMouseTouch);
     } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
         input.touchMoved(mouseAt(event.motion.x, event.motion.y), kMouseTouch);
+    } else if (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID) {
+        input.pointerMoved();
     } else if (event.type == SDL_FINGERDOWN) {
         input.touchBegan(fingerAt(), fingerId());
     } else if (event.type == SDL_FINGERUP) {

@@ -2,8 +2,11 @@
 // finger, none takes a tap meant for a button of the bars, and none covers a popup that the player opened.
 // An offer that comes up just as the player taps a button lets that tap through.
 
+#include "engine/core/Clock.h"
+#include "engine/scene/InputDispatcher.h"
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
+#include "social/InboxLayer.h"
 #include "store/CoinStoreLayer.h"
 #include "tests/lobby/LobbyTest.h"
 #include "util/SceneManage.h"
@@ -95,6 +98,33 @@ TEST_F(GreetingPaceTest, EachGreetingOfTheFirstStartWaitsForTheHandsAndTheChainK
     ASSERT_GE(met.size(), 3U);
     EXPECT_EQ(met.back(), "RewardVideoLayer");
     EXPECT_NE(std::ranges::find(met, "SaleLayer"), met.end());
+}
+
+TEST_F(GreetingPaceTest, AGreetingWaitsWhileTheMouseIsOnItsWayToAButton) {
+    ASSERT_TRUE(start());
+    collectDailyBonus();
+    ASSERT_TRUE(waitFor<QuestEntrance>(3)) << describePopups();
+    wait(CustomerLayer::kArrivalSeconds);
+    ASSERT_TRUE(tapMember("close"));
+
+    // The player closes the quest and moves the mouse across the lobby to INBOX, taking longer than the
+    // second after which the chain's next offer would come: it waits, and the tap opens the inbox alone.
+    const auto moveMouse = [this](float seconds) {
+        for (float moved = 0; moved < seconds; moved += 1.0f / engine::kFramesPerSecond) {
+            engine::InputDispatcher::get().pointerMoved();
+            step();
+            ASSERT_TRUE(popups().empty()) << describePopups() << "came up under the moving mouse";
+        }
+    };
+    moveMouse(2.5f);
+    ASSERT_TRUE(tapLabel("INBOX"));
+    ASSERT_TRUE(waitFor<InboxLayer>(0.5f)) << describePopups() << "took the tap";
+    watchFor(2);
+    find<InboxLayer>()->remove();
+    moveMouse(1.5f);
+
+    // Once the mouse rests, the chain goes on.
+    EXPECT_TRUE(waitUntil([this] { return !popups().empty(); }, 3)) << "the chain never went on";
 }
 
 TEST_F(GreetingPaceTest, AnOfferLetsThroughOnlyTheTapMadeBeforeItWasOnScreen) {

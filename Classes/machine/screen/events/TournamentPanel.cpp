@@ -39,11 +39,11 @@ float scaleOfWin(std::int64_t win) {
     return 0.6f;
 }
 
-/// A finger is down on the machine, or lifted less than a second ago: the tournament's news, which comes by
-/// itself at the top of the screen, would take a tap meant for a button of the bars.
+/// A finger is down on the machine, or lifted or the mouse moved less than a second ago: the tournament's
+/// news, which comes by itself at the top of the screen, would take a tap meant for a button of the bars.
 bool handsAreBusy() {
     const auto* watch = rootLayer().child<TouchWatch>(kTouchWatchTag);
-    return watch && !watch->isIdleFor();
+    return watch && !watch->handsAreStill();
 }
 
 /// Only one of the tournament's popups shows at a time.
