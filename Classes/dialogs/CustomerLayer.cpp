@@ -49,7 +49,8 @@ void CustomerLayer::giveWayTo(CustomerLayer& asked) {
     // did when it first came, and lets the taps of its first moment through again.
     const auto comeBack = [this, asked = engine::WeakPtr(&asked)] {
         const TouchWatch* watch = TouchWatch::of(*this);
-        if ((asked && asked->isRunning()) || (watch && !watch->letsArrivalThrough())) {
+        if ((asked && asked->isRunning()) ||
+            (watch && (!watch->letsArrivalThrough() || !watch->handsAreStill()))) {
             return;
         }
         setVisible(true);

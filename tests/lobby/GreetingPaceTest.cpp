@@ -209,6 +209,12 @@ TEST_F(GreetingPaceTest, AnOfferThatGaveWayComesBackOutOfThePlayersWay) {
     ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f)) << name << "took the tap";
     wait(1);
     find<CoinStoreLayer>()->remove();
+    // Nor does it come back while the mouse moves.
+    for (int frame = 0; frame < 90; ++frame) {
+        engine::InputDispatcher::get().pointerMoved();
+        step();
+        ASSERT_FALSE(offer->isVisible()) << name << "came back under the moving mouse";
+    }
 
     // Back once the hands are still, it lets through the tap made before it was on screen, as when it came.
     ASSERT_TRUE(waitUntil([&] { return offer && offer->isVisible(); }, 3)) << name << "never came back";
