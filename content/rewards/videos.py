@@ -44,7 +44,9 @@ for name, tint in (("Orchard_RewardVideoLayer", ROYAL), ("Orchard_RewardVideoLay
     reward.find("menu_btn2").play("collect", motion.fade_in(1.8))
     overlay(name, [except_in(offer, "collect"), only_in(reward, "collect")], "reward_video_layer", opening=["start", "collect"])
 
-chest = hit_box((120, 130), icon("🎁", 96).at(0, 14), label("FREE", 28, GOLD).at(0, -46), callback="button")
+# A chest that glows, on a ribbon that says it is free: it opens for a video, and the players who tap it are paid.
+chest = hit_box((120, 130), sprite(art.glow(150, 150, GOLD), blend="add", opacity=170).at(0, 14), icon("🧰", 100).at(0, 16),
+                sprite(art.ribbon(118, 36, RED)).at(0, -42), label("FREE", 24, WHITE, 80).at(0, -40), callback="button")
 layout("TreasureChest", group(menu(chest.play("idle", motion.bob()), tag=10), cls="TreasureChest"),
        {"idle": Timeline(loop=True)}, "idle")
 
