@@ -120,8 +120,11 @@ def popups():
                 buttons("menu", "button", {0: "LEAVE", 1: "KEEP SPINNING"})])
     pays = [("💰", "15,000,000 coins"), ("💎", "8 gems"), ("🎁", "4 gems, 200 VIP points, 20-40 min respins"),
             ("🥚", "8,000,000 coins, 200 VIP points, 1 wheel"), ("🧦", "8,000,000 coins, 4 gems, 20-60 min double XP")]
-    table = column(*[row(icon(glyph, 56), text(words, 24, width=480, lines=1, align="left"), spacing=18) for glyph, words in pays],
-                   spacing=12)
+    # Each prize beside the reel's own picture of its symbol, on a strip of its own.
+    table = column(*[group(sprite(art.card(600, 72, FESTIVE, 18)),
+                           sprite(f"holiday_symbol{SYMBOLS.index(glyph)}.png", extent=(SYMBOL, SYMBOL), scale=64 / SYMBOL).at(-256, 0),
+                           text(words, 24, width=490, lines=1, align="left").at(-212, 0), extent=(600, 72))
+                     for glyph, words in pays], spacing=8)
     popup("HolidayPayTable", cls="HolidayPayTable", title="PAY TABLE", palette=FESTIVE,
           body=[text("Every symbol on the middle row pays.", 24, GOLD, width=560), table],
           close=menu(close_button("button"), member="menu"))

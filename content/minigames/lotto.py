@@ -162,7 +162,12 @@ def screen_layout():
 def shop():
     packs = []
     for index, cards in enumerate(PACKS):
-        faces = [only_in(group(sprite(f"Orchard_lotto_Lottery_big_{CARD_NUMBERS[tier]}.png", extent=CARD, scale=0.7),
+        # A larger pack shows a wider fan of cards, in rays.
+        fan = [(0, 0, 0)] if index == 0 else [(-30, 0, -12), (30, 0, 12)] if index == 1 else \
+            [(-42, -6, -16), (42, -6, 16), (0, 6, 0)]
+        faces = [only_in(group(sprite(art.rays(240, 240, lighter(GOLD, 0.2), 12), blend="add", opacity=110).at(0, 20),
+                               *[sprite(f"Orchard_lotto_Lottery_big_{CARD_NUMBERS[tier]}.png", extent=CARD, scale=0.62,
+                                        rotation=turn).at(dx, 20 + dy) for dx, dy, turn in fan],
                                label(f"{cards} CARDS", 30, GOLD, 190).at(0, -110)), timeline)
                  for tier, timeline in zip(TIERS, ("Bronze1", "Silver1", "gold1"))]
         prices = [only_in(label(f"${PRICES[tier][index]}", 30, WHITE, 150), timeline)
