@@ -10,6 +10,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/events/TournamentPanel.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "rewards/Privileges.h"
@@ -658,3 +659,28 @@ TEST_F(TournamentTest, ARoomWithoutATableIsRefusedAndThePlayerLeavesForTheLobby)
 }
 
 } // namespace
+
+// The end of a cycle without a place during a round of free spins: the news stands over the round, and its X
+// closes it at once, while the round plays on.
+TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXDuringFreeSpins) {
+    prepare();
+    m_machine = "Vuvuzedoruzur";
+    kill();
+    ASSERT_TRUE(openMachine(m_machine));
+    ASSERT_TRUE(screen().part<TournamentPanel>().hasTournament());
+    win(0);
+    startSpin({"01234", "SSS34", "01234"});
+    ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30))
+        << describe();
+    wait(3);
+    endTheCycle();
+    tournaments().onEnterForeground();
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(10)) << describe();
+    wait(1);
+    ASSERT_TRUE(machine::gameState().freeSpin.isInFreeSpin) << "the round is still on";
+    ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
+    for (int second = 0; second < 30; ++second) {
+        wait(1);
+        ASSERT_FALSE(find<TournamentTipNoRank>()) << "came back after " << second << " s " << describe();
+    }
+}
