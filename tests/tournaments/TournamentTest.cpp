@@ -684,3 +684,19 @@ TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXDuringFreeSpins) {
         ASSERT_FALSE(find<TournamentTipNoRank>()) << "came back after " << second << " s " << describe();
     }
 }
+
+TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXDuringAutoSpin) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(0);
+    holdSpin();
+    ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Auto; }, 5));
+    wait(2);
+    endTheCycle();
+    tournaments().onEnterForeground();
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(10)) << describe();
+    wait(1);
+    ASSERT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
+    wait(1);
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << describe();
+}
