@@ -6,9 +6,13 @@ class DialogManager {
 public:
     static DialogManager* getInstance();
 
+    /// The number just before the first popup's: a shield of a screen at this priority stands over the
+    /// screen's own controls and under every popup.
+    static constexpr int kBehindEveryPopup = -130;
+
     /// -131, -132, -133 ...
     int getTouchPriority() { return --m_priority; }
 
 private:
-    int m_priority = -130;
+    int m_priority = kBehindEveryPopup;
 };

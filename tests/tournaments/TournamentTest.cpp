@@ -1,3 +1,4 @@
+#include "dialogs/SwallowTouchLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
@@ -7,6 +8,7 @@
 #include "lobby/MachineGate.h"
 #include "lobby/MainMenuScene.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/RewardSpins.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
@@ -698,5 +700,42 @@ TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXDuringAutoSpin) {
     ASSERT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Auto);
     ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
     wait(1);
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << describe();
+}
+
+// Reward spins on a machine that shields itself while they play: the news of the end comes up over the
+// shield, and its X answers at once.
+TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXOverTheShieldOfRewardSpins) {
+    prepare();
+    ASSERT_TRUE(engine::Files::writeFile(
+        profile() + "Orchard_Cvs_Tournament_Info.csv",
+        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:Ghost,robots:60,joinTicks:6,joining:3,"
+        "bets:88;12;0;0,tickSeconds:5\n"));
+    m_machine = "Ghost";
+    kill();
+    ASSERT_TRUE(openMachine(m_machine));
+    win(0);
+    machine::gameState().respin.rewardSpinNum = 8;
+    screen().rewardSpins().setRewardSpinInfo();
+    screen().rewardSpins().keepTimerRunning();
+    ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() != SPIN_STAGE_IDLE; }, 5));
+    endTheCycle();
+    tournaments().onEnterForeground();
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(10)) << describe();
+    wait(1);
+    ASSERT_GT(machine::gameState().respin.rewardSpinNum, 0) << "the spins still play";
+    ASSERT_TRUE(find<SwallowTouchLayer>());
+    // The popup's buttons are served, and nothing of the machine beneath.
+    const auto* news = find<TournamentTipNoRank>();
+    const std::vector<Tappable> served = tappables();
+    EXPECT_FALSE(served.empty());
+    for (const Tappable& each : served) {
+        const engine::Node* above = each.node;
+        while (above && above != news) {
+            above = above->parent();
+        }
+        EXPECT_TRUE(above) << "served beside the news: " << each.node->name();
+    }
+    ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
     EXPECT_FALSE(find<TournamentTipNoRank>()) << describe();
 }

@@ -1,6 +1,7 @@
 #include "machine/screen/ScreenControls.h"
 
 #include "dialogs/CoverLayer.h"
+#include "dialogs/DialogManager.h"
 #include "dialogs/OptionSettingLayer.h"
 #include "dialogs/SwallowTouchLayer.h"
 #include "machine/MachineServices.h"
@@ -157,7 +158,10 @@ void ScreenControls::addSwallowLayer() {
     }
     m_screen.cancel(&GameMainLayer::addSwallowLayer);
     if (!m_swallowLayer) {
+        // It holds the machine still while its feature plays the spins, not what comes up over it: the news
+        // of a tournament's end, a win's celebration and the like still answer their own buttons.
         m_swallowLayer = m_screen.nodes().m_nodeFreeSpin->add<SwallowTouchLayer>();
+        m_swallowLayer->setTouchPriority(DialogManager::kBehindEveryPopup);
     }
 }
 
