@@ -48,5 +48,4 @@ layout("ShowTestData", layer(shade(200), column(
     row(trigger("bonus"), trigger("scatter"), spacing=10), five_of_a_kind, big_symbols, spacing=10).pin(),
     cls="ShowTestData"))
 
-with pack.folder("Common"):
-    art.well(120, 50, ROYAL, 14).named("Orchard_invite_sousuo.png")
+# The overlay's number fields stand on the friends search box's picture, which the social content makes.
