@@ -134,7 +134,7 @@ def lobby_button():
     face = art.layered(130, 130, art.button(130, 130, RED, 36), (art.emoji(78, 78, "🎄"), 0, 14),
                        (art.words(110, 22, "HOLIDAY", WHITE, 20), 0, -38))
     art.layered(104, 104, art.glow(104, 104, GOLD)).named("Orchard_download_jindu.png")
-    art.glyph_strip(22, 36, "0123456789:", WHITE).named("Orchard_download_num.png")
+    # Its percentage is drawn with the lobby tiles' digits, whose ':' is the percent sign.
     # The code lifts the button by the overlay's depth, so the overlay lies low and its ring high: deep enough that
     # the button and its clock stand above the lobby's bottom bar, clear of the wheel button in that corner.
     ring = group(sprite(art.medal(110, 110, INK, GOLD), opacity=200).at(0, 145), member="mark_node",
