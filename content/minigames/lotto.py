@@ -36,8 +36,9 @@ def pictures():
         card_picture(tier, *CARD).named(f"Orchard_lotto_Lottery_big_{number}.png")
     card_picture("silver", 96, 130).named("Orchard_lotto_introduce_Lottery_2.png")
     for name, glyph in PRIZES.items():
-        emblem = art.timed_emoji(120, 120, glyph) if name in TIMED else art.emoji(110, 110, glyph)
-        art.layered(150, 150, (art.rays(150, 150, GOLD, 12)), (emblem, 0, 0)).named(f"Orchard_lotto_{name}.png")
+        # The prize is the reward panel's hero: large, over the panel's beams.
+        emblem = art.timed_emoji(150, 150, glyph) if name in TIMED else art.emoji(140, 140, glyph)
+        art.layered(180, 180, (art.rays(180, 180, GOLD, 12)), (emblem, 0, 0)).named(f"Orchard_lotto_{name}.png")
     art.bar(492, 24, GOLD).named("Orchard_lotto_jindutiao_2.png")
     for frame in range(1, 7):
         art.glow(560, 70, lighter(GOLD, 0.1 * frame)).named(f"Orchard_lotto_progress_light_{frame}.png")
@@ -113,7 +114,7 @@ def reward_panel():
     reveal = {"show_green": GREEN, "show_blue": BLUE, "show_orange": ORANGE}
     beams = [only_in(sprite(art.rays(460, 460, colour, 14), blend="add"), name).play(name, motion.turn(3.0, 90))
              for name, colour in reveal.items()]
-    prize = sprite("Orchard_lotto_cion.png", member="reward_icon").at(0, 40)
+    prize = sprite("Orchard_lotto_cion.png", member="reward_icon").at(0, 44)
     prize.play(list(reveal), scale=[(0, (0, 1), "out"), (REVEALED, 1, "out"), (REVEALED + 0.15, 1.25, "inOut"),
                                     (REVEALED + 0.35, 1)])
     amount = label("", 56, GOLD, 460, member="reward_num").at(0, -84)
