@@ -14,7 +14,10 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
@@ -31,6 +34,26 @@ bool leaveAFolderAnd(const std::function<bool()>& end) {
     std::fputs("coins", file);
     std::fclose(file);
     return end();
+}
+
+/// When the process `pid` started, in clock ticks since boot, while it runs or waits to be reaped; none once
+/// it is gone. A pid is given again to another process once its own is reaped, so the pid alone names no
+/// process: the pid and its start do.
+std::optional<unsigned long long> startOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t closed = line.rfind(')');
+    if (closed == std::string::npos) {
+        return std::nullopt;
+    }
+    // After the name in brackets, which may hold spaces: the state is the third field, the start the 22nd.
+    std::istringstream rest(line.substr(closed + 1));
+    std::string skipped;
+    for (int field = 3; field < 22 && rest >> skipped; ++field) {
+    }
+    unsigned long long start = 0;
+    return rest >> start ? std::optional(start) : std::nullopt;
 }
 
 TEST(ChildProcessTest, RunApartTellsHowTheWorkEndedAndLeavesNothing) {
@@ -160,15 +183,23 @@ TEST(ChildProcessTest, AnInterruptedParentEndsItsChildrenAndLeavesNoFolder) {
         pid_t childPid = 0;
         std::ifstream(childPidFile) >> childPid;
         ASSERT_GT(childPid, 0);
+        // The child waits for its end while the parent waits for it, so its pid is its own until the parent
+        // reaps it; once it is reaped, the pid may be another process's, which the test must neither take for
+        // the child nor kill.
+        const std::optional<unsigned long long> childStart = startOf(childPid);
+        ASSERT_TRUE(childStart) << "signal " << signal;
+        const int child = static_cast<int>(::syscall(SYS_pidfd_open, childPid, 0));
+        ASSERT_GE(child, 0) << "signal " << signal;
 
         ::kill(parent.pid(), signal);
         const std::optional<int> status = parent.wait();
         ASSERT_TRUE(status);
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << "signal " << signal;
-        EXPECT_EQ(::kill(childPid, 0), -1) << "signal " << signal;
-        EXPECT_EQ(errno, ESRCH) << "signal " << signal;
+        EXPECT_NE(startOf(childPid), childStart)
+            << "signal " << signal << ": the child is left, or not reaped";
         EXPECT_THAT(namesIn(scratch.path()), IsEmpty()) << "signal " << signal;
-        ::kill(childPid, SIGKILL);
+        ::syscall(SYS_pidfd_send_signal, child, SIGKILL, nullptr, 0);
+        ::close(child);
     }
 }
 
