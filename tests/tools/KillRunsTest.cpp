@@ -39,8 +39,9 @@ TEST(KillRunsTest, LeavesNothingInTmpdir) {
 
 // Each kill lands within as long as its moment last took: a new player's first start, which an unfinished
 // one may leave without a balance, the grant of coins after a tap on a price, and the save on going to the
-// background. Or at a step that the game logs. A stay in the background lasts a millisecond or two, so on a
-// loaded machine a kill aimed at one may come after it: some of each kind must land, not every one.
+// background, where the game stays until its kill comes, however late a loaded machine wakes the timer. Or at
+// a step that the game logs. A kill that waits for a line may meet it after the act: some of each kind must
+// land, not every one.
 TEST(KillRunsTest, AimsAtItsMoments) {
     KillReport report = killAtRandom({.kills = 5, .seed = 2, .moment = KillMoment::FirstStart});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();

@@ -25,9 +25,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fmt/ranges.h>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -46,8 +48,10 @@ constexpr int kKillsDuringFirstStart = 4;
 constexpr int kKillsDuringStart = 15;
 constexpr int kKillsDuringPurchase = 10;
 constexpr int kKillsInBackground = 5;
-/// How long a kill waits for that line before it comes all the same.
+/// How long a kill waits for that line before it comes all the same: so long by the clock and so long of the
+/// child's own running, as a loaded machine may give the child little of a second; never past the limit.
 constexpr milliseconds kLogLineWait{1000};
+constexpr milliseconds kLogLineLimit{30'000};
 /// A kill while it starts comes within as long as the last start of its kind took.
 constexpr milliseconds kStartGuess{1000};
 constexpr milliseconds kFirstStartGuess{3000};
@@ -77,6 +81,9 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 void killAtNextLine(int /*signal*/) {
     g_killAtNextLine = true;
 }
+
+/// Set in the child once an aimed kill that waits for a log line has asked for it.
+std::atomic<bool> g_aimedKillAsked = false;
 
 milliseconds elapsedSince(Clock::time_point began) {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - began);
@@ -115,10 +122,20 @@ struct AimedKill {
             std::this_thread::sleep_for(delay);
             if (atLogLine) {
                 g_killAtNextLine = true;
+                g_aimedKillAsked = true;
             } else {
                 std::raise(SIGKILL);
             }
         }).detach();
+    }
+
+    /// Holds the act that the kill is aimed at until its moment has come: a loaded machine may wake the timer
+    /// long after so short an act as a stay in the background would have ended. A kill at a log line comes
+    /// at the next one that the act logs.
+    void awaitIt() const {
+        while (!g_aimedKillAsked) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
     }
 };
 
@@ -168,6 +185,7 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
     const auto left = Clock::now();
     game.enterBackground();
     game.settle();
+    aimed.awaitIt();
     game.enterForeground();
     trace.write("back", std::to_string(elapsedSince(left).count()));
 }
@@ -352,10 +370,7 @@ private:
         std::this_thread::sleep_for(delay);
         if (atLogLine) {
             ::kill(child.pid(), SIGUSR1);
-            for (const auto asked = Clock::now();
-                 Clock::now() < asked + kLogLineWait && isAlive(child.pid());) {
-                std::this_thread::sleep_for(milliseconds(1));
-            }
+            waitForTheLogLine(child.pid());
         }
         ::kill(child.pid(), SIGKILL);
         const int status = child.wait().value_or(0);
@@ -498,6 +513,38 @@ private:
             }
             std::this_thread::sleep_for(kPoll);
         }
+    }
+
+    /// Waits until the child, told to die at its next log line, has ended, or has gone on without one.
+    static void waitForTheLogLine(pid_t child) {
+        const auto asked = Clock::now();
+        const milliseconds ranBefore = runningTimeOf(child);
+        const auto waitedEnough = [&] {
+            return Clock::now() >= asked + kLogLineWait && runningTimeOf(child) - ranBefore >= kLogLineWait;
+        };
+        while (isAlive(child) && !waitedEnough() && Clock::now() < asked + kLogLineLimit) {
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+    }
+
+    /// The processor time that the child has used, all its threads together; none once it is reaped.
+    static milliseconds runningTimeOf(pid_t child) {
+        std::ifstream stat(fmt::format("/proc/{}/stat", child));
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t closed = line.rfind(')');
+        if (closed == std::string::npos) {
+            return {};
+        }
+        // After the name in brackets, which may hold spaces: the user and system times are the 14th and 15th.
+        std::istringstream rest(line.substr(closed + 1));
+        std::string skipped;
+        for (int field = 3; field < 14 && rest >> skipped; ++field) {
+        }
+        long long user = 0;
+        long long system = 0;
+        rest >> user >> system;
+        return milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
     }
 
     /// Leaves a child that has ended to be reaped later.
