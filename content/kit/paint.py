@@ -1,6 +1,7 @@
 """Painting with Pillow: smooth masks, gradients, lettering and glyphs. Pixels run from the top left."""
 
 import functools
+import itertools
 import math
 import os
 from pathlib import Path
@@ -235,6 +236,12 @@ _PICTURE_FOLDER = (Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cach
 _SELECTOR = "fe0f"  # Asks for the coloured form; the set's file names keep it in some sequences and not in others.
 
 
+# The skin tones, lightest first. The set draws a figure without one in a flat toy yellow that reads as a smiley
+# beside its lit fruit and animals, so a figure is drawn in `SKIN` unless its glyph names a tone of its own.
+TONES = ("1f3fb", "1f3fc", "1f3fd", "1f3fe", "1f3ff")
+SKIN = TONES[1]
+
+
 @functools.cache
 def _pictures():
     """The set's files by their code points without selectors."""
@@ -245,8 +252,30 @@ def _pictures():
             for file in _PICTURE_FOLDER.glob("*.webp")}
 
 
+@functools.cache
+def _toned_codes():
+    """The code points that the set draws in skin tones: people, and hands."""
+    return {codes[at] for codes in (key.split("-") for key in _pictures())
+            for at in range(len(codes) - 1) if codes[at + 1] in TONES}
+
+
+def picture_file(glyph):
+    """The set's file for a glyph, or None. A figure without a tone is looked up in `SKIN`, on as many of its code
+    points as the set tones together: both people of a couple holding hands, but not their hands."""
+    pictures = _pictures()
+    codes = [f"{ord(character):x}" for character in glyph if ord(character) != 0xFE0F]
+    if not any(code in TONES for code in codes):
+        toned = [at for at, code in enumerate(codes) if code in _toned_codes()]
+        for count in range(len(toned), 0, -1):
+            for chosen in itertools.combinations(toned, count):
+                key = "-".join(code + (f"-{SKIN}" if at in chosen else "") for at, code in enumerate(codes))
+                if key in pictures:
+                    return pictures[key]
+    return pictures.get("-".join(codes))
+
+
 def _picture(glyph):
-    file = _pictures().get("-".join(f"{ord(character):x}" for character in glyph if ord(character) != 0xFE0F))
+    file = picture_file(glyph)
     if not file:
         return None
     with Image.open(file) as picture:

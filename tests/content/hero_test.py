@@ -1,6 +1,8 @@
 """A player scanning the lobby tells its machines apart by the hero of their tiles, and machines of one family share
 a cabinet besides: no two machines that the lobby lists stand the same hero. And the pictures that a row composes from the set's are what their names
-say: a turned picture takes the hue it names, a grey one is coloured in it, and parts laid over a ground show on it."""
+say: a turned picture takes the hue it names, a grey one is coloured in it, and parts laid over a ground show on it.
+Every picture of a machine is one of the set's lit ones, its figures in a skin tone rather than the set's flat
+yellow."""
 
 import colorsys
 import sys
@@ -33,6 +35,36 @@ def hue_gap(a, b):
     return 180 if a is None or b is None else min((a - b) % 360, (b - a) % 360)
 
 
+def parts(glyph):
+    """The set's pictures that a composed glyph is made of."""
+    return [part.partition(paint._TURN)[0] for part in glyph.split(paint._OVER)]
+
+
+def figures():
+    failures = []
+    # (glyph, the set's file it is drawn from): a figure in the usual tone, a tone of its own kept, both people of
+    # a couple toned but not their joined hands, a figure that the set has in one colour only, and no figure at all.
+    for glyph, wanted in (("🤴", "1f934-1f3fc"), ("👸🏽", "1f478-1f3fd"), ("🧙‍♀️", "1f9d9-1f3fc-200d-2640-fe0f"),
+                          ("🧑‍🤝‍🧑", "1f9d1-1f3fc-200d-1f91d-200d-1f9d1-1f3fc"), ("💑", "1f491-1f3fc"),
+                          ("🧟", "1f9df"), ("🍎", "1f34e")):
+        file = paint.picture_file(glyph)
+        if not file or file.stem != wanted:
+            failures.append(f"{glyph} is drawn from {file and file.name}, not {wanted}")
+
+    toned = paint._toned_codes()
+    for machine in MACHINES:
+        for glyph in {*machine.glyphs.split(), machine.wild, machine.scatter, machine.bonus, *machine.tile_glyphs}:
+            for part in parts(glyph):
+                if part in paint._PAINTED or len(part) <= 2 and part.isascii():
+                    continue
+                file = paint.picture_file(part)
+                if not file:
+                    failures.append(f"{machine.title}: {part} is not in the set and would be drawn flat")
+                elif any(f"{ord(c):x}" in toned for c in part) and not set(file.stem.split("-")) & set(paint.TONES):
+                    failures.append(f"{machine.title}: the figure {part} is drawn in the set's flat yellow")
+    return failures
+
+
 def main():
     failures = []
     heroes = defaultdict(list)
@@ -57,6 +89,7 @@ def main():
     if hue_gap(main_hue(tree)[0], main_hue(hung)[0]) < 40:
         failures.append("the coins do not show over the tree")
 
+    failures += figures()
     if failures:
         sys.exit("\n".join(failures))
     print(f"{len(heroes)} heroes apart in the lobby; composed pictures as named")
