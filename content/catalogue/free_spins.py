@@ -71,8 +71,11 @@ ROWS = [
             key_art="🦅 🐻 🐏 🦊 🐍"),  # Its wilds' eagle, where Howling Ridge's hero is its bear.
     Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,
             features=bonuses(10, 3, 1), lobby_rank=82, pay_scale=0.668),
-    Machine("Zuvezur", "Gold Rush Express", "👷 🪨~46 ⛏️ 💰 🐴", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
-            features={**bonuses(12, 3, 1), "bonus_round_change_to_wild_prob": weights(20, 55, 25)}, pay_scale=0.416),
+    # The assayer's scales and a railway in the sun, where Royal Gambit has its knight on a board at night: the two
+    # stand side by side in the VIP room.
+    Machine("Zuvezur", "Gold Rush Express", "👷 🪨~46 ⛏️ 💰 ⚖️", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
+            features={**bonuses(12, 3, 1), "bonus_round_change_to_wild_prob": weights(20, 55, 25)}, pay_scale=0.416,
+            scene="rails"),
 
     # Games of their own.
     Machine("Vavevo", "Fortune Wheels", "🏎️ 💎 🛥️ 💰 ⌚", ROYAL, "🤑", "🎡", slot_mode=22,

@@ -24,10 +24,11 @@ BIG_SYMBOL_FEATURES = {
 }
 
 ROWS = [
-    # A storm over the peaks: its thunderbird, tornado, wind and rain, and a storm cloud for its wild; Olympus Bolts
-    # keeps the bolt and the temple.
-    Machine("ViziRirid", "Thunder Coins", "🦅+⚡ 🌪️ 🌬️ ☔ 🔮", palette(272, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
-            slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="peaks", frame="neon", ornament="bulbs",
+    # A thunderstorm over the peaks: its thunderbird, tornado, gust, rain and the rainbow after it, and a storm cloud
+    # for its wild; Olympus Bolts keeps the bolt and the temple. Indigo and gold under bolts, where Witch's Brew is a
+    # purple night under a moon.
+    Machine("ViziRirid", "Thunder Coins", "🦅+⚡ 🌪️ 💨 ☔ 🌈", palette(236, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
+            slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="storm", frame="neon", ornament="bulbs",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_special_symbol_prob_free": weights(60, 20, 10, 5, 3, 2),  # Beside the middle reel's three.

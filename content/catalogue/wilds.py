@@ -63,7 +63,7 @@ ROWS = [
                       "symbol_freespin_change_to_wild_prob": weights(60, 32, 8)}, pay_scale=0.347),
     Machine("Zezi", "Royal Gambit", "🤴 👸 🏰 🐴 ♟️", palette(250, saturation=0.85), "👑", "⚜️", "🎲", slot_mode=45,
             features={**bonuses(20, 8, 2), "symbol_change_to_wild_prob": weights(0, 0, 0, 35, 35, 20, 10),
-                      "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.637, scene="castle",
+                      "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.637, scene="board",
             key_art="♟️ 🤴 👸 🏰 🐴"),
     Machine("Rhino", "Savanna Charge", "🐘 🦒 🦓 🐆 🦩", palette(36, COPPER, 14), "🌳", "🌅", "🦏", slot_mode=46,
             features={**bonuses(12, 3), "random_change_to_wild_prob": weights(10, 30, 35, 20, 5),

@@ -384,6 +384,38 @@ def _peaks(s):
         s.mist(s.y(base + 0.08), s.y(0.08), 0.3)
 
 
+def _storm(s):
+    """Peaks under a thunderstorm: no moon, a low roof of cloud, bolts striking the ridge, and rain."""
+    s.fill_sky(darker(s.palette.dark, 0.55), darker(s.palette.dark, 0.2), s.palette.dark, mix(s.palette.mid, s.palette.dark, 0.4))
+    bolt_color = lighter(s.palette.accent, 0.55)
+    strikes = [s.x(share + s.chance.uniform(-0.04, 0.04)) for share in (0.1, 0.9)]
+    for x in strikes:
+        s.light(x, s.y(0.3), s.height * 0.4, lighter(s.palette.accent, 0.3), 0.5, 1.8)
+    for index, (base, height) in enumerate(((0.58, 0.2), (0.7, 0.16), (0.82, 0.1))):
+        top = mix(s.palette.mid, darker(s.palette.dark, 0.3), index / 2)
+        mask = s.layer([s.ridge(s.y(base), s.y(height), 2 + index, jagged=True)], top, darker(top, 0.55),
+                       rim=lighter(s.palette.accent, 0.2) if index == 0 else lighter(top, 0.35), rim_width=2 + index)
+        s.shade(mask, 1, 0.25)
+    # Each bolt forks on its way down from the cloud to the far ridge.
+    bolts = []
+    for x in strikes:
+        path, y = [(x, s.y(0.12))], s.y(0.12)
+        while y < s.y(0.5):
+            y += s.y(s.chance.uniform(0.04, 0.08))
+            path.append((path[-1][0] + s.x(s.chance.uniform(-0.025, 0.025)), y))
+        bolts.append(path)
+        fork = path[len(path) // 2]
+        bolts.append([fork, (fork[0] + s.x(s.chance.choice((-1, 1)) * 0.03), fork[1] + s.y(0.1))])
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, s.y(0.04), *bolts), s.y(0.02)), bolt_color, 0.9)
+    paint.fill(s.image, paint.stroke(s.size, max(3, s.y(0.012)), *bolts), lighter(bolt_color, 0.75))
+    s.clouds(18, -s.y(0.06), s.y(0.16), darker(s.palette.mid, 0.3), 0.95)
+    rain = []
+    for _ in range(140):
+        x, y = s.chance.uniform(0, s.width), s.chance.uniform(s.y(0.1), s.height)
+        rain.append([(x, y), (x - s.x(0.006), y + s.y(0.035))])
+    paint.fill(s.image, paint.stroke(s.size, 1, *rain), lighter(s.palette.light, 0.4), 0.35)
+    s.mist(s.y(0.9), s.y(0.08), 0.25)
+
 def _forest(s):
     s.fill_sky()
     light_x = s.x(s.chance.choice((0.08, 0.92)))
@@ -781,6 +813,96 @@ def _castle(s):
         s.tree(x, s.y(1.0), tall, leaf, lighter(mix(leaf, s.glow, 0.3), 0.12), 1 if other < 0.5 else -1)
 
 
+def _board(s):
+    """A chessboard that runs to the horizon under the night, with a king and a queen standing tall at its sides."""
+    s.fill_sky()
+    s.dots(60, 0, s.y(0.5), WHITE, (0.6, 1.6), (0.3, 0.9))
+    horizon, vanish = s.y(0.56), (s.x(0.5), s.y(0.3))
+    s.light(s.x(0.5), horizon, s.height * 0.5, lighter(s.glow, 0.2), 0.5, 1.6)
+    # The squares: lines from the vanishing point cut rows that shrink towards the horizon.
+    light, dark = mix(s.palette.light, WHITE, 0.35), darker(s.palette.dark, 0.35)
+    rows, columns = 9, 16
+    edges = [horizon + (s.height - horizon) * (index / rows) ** 1.7 for index in range(rows + 1)]
+
+    def at(column, y):
+        foot = s.x(-0.6) + s.x(2.2) * column / columns
+        t = (y - vanish[1]) / (s.height - vanish[1])
+        return vanish[0] + (foot - vanish[0]) * t, y
+
+    squares = [[], []]
+    for row in range(rows):
+        for column in range(columns):
+            top, bottom = edges[row], edges[row + 1]
+            squares[(row + column) % 2].append([at(column, top), at(column + 1, top), at(column + 1, bottom), at(column, bottom)])
+    floor = s.layer(squares[0], mix(light, s.palette.mid, 0.3), light)
+    s.layer(squares[1], mix(dark, s.palette.mid, 0.3), dark)
+    s.mist(horizon, s.y(0.05), 0.45)
+    paint.fill(s.image, paint.both(floor, paint.rounded(s.size, 0, (0, 0, 0, round(s.height - horizon - s.y(0.12))))),
+               s.palette.dark, 0.25)
+
+    # A king (a cross on its crown) and a queen (a ball on hers), turned from the same profile.
+    def piece(x, foot, tall, crowned):
+        w = tall * 0.22
+        outline = [(-1.0, 0), (-1.0, 0.08), (-0.75, 0.12), (-0.45, 0.2), (-0.3, 0.62), (-0.55, 0.68), (-0.55, 0.74),
+                   (-0.35, 0.76), (-0.5, 0.9), (0.5, 0.9), (0.35, 0.76), (0.55, 0.74), (0.55, 0.68), (0.3, 0.62),
+                   (0.45, 0.2), (0.75, 0.12), (1.0, 0.08), (1.0, 0)]
+        shapes = [[(x + dx * w, foot - dy * tall) for dx, dy in outline]]
+        if crowned:
+            shapes += [[(x - w * 0.08, foot - tall * 0.9), (x - w * 0.08, foot - tall * 1.06), (x + w * 0.08, foot - tall * 1.06),
+                        (x + w * 0.08, foot - tall * 0.9)],
+                       [(x - w * 0.24, foot - tall * 0.96), (x - w * 0.24, foot - tall * 1.0), (x + w * 0.24, foot - tall * 1.0),
+                        (x + w * 0.24, foot - tall * 0.96)]]
+        else:
+            shapes.append([paint.around((x, foot - tall * 0.95), w * 0.18, angle) for angle in range(0, 360, 20)])
+        return shapes
+
+    body = darker(s.palette.dark, 0.2)
+    for x, crowned in ((s.x(0.08), True), (s.x(0.92), False)):
+        mask = s.layer(piece(x, s.y(0.98), s.y(0.62), crowned), lighter(body, 0.15), body,
+                       rim=lighter(mix(body, s.glow, 0.6), 0.3), rim_width=3)
+        s.shade(mask, 1 if x < s.width / 2 else -1, 0.3)
+
+
+def _rails(s):
+    """A railway across a canyon in the sun: the track on a timber trestle over the gorge."""
+    # A day sky, blue overhead and warmed by the dust of the gorge low down, over red rock.
+    day = (64, 128, 206)
+    s.fill_sky(darker(day, 0.2), day, mix(day, s.palette.light, 0.45), lighter(s.palette.light, 0.3))
+    sun = s.chance.choice((0.12, 0.88))
+    s.light(s.x(sun), s.y(0.18), s.height * 0.5, (255, 244, 200), 0.6, 1.6)
+    s.disc(s.x(sun), s.y(0.18), s.height * 0.07, (255, 246, 210), 2.0)
+    s.clouds(5, s.y(0.06), s.y(0.3), opacity=0.5)
+    rock = mix(s.palette.mid, (196, 92, 48), 0.6)
+    for index, (base, height) in enumerate(((0.52, 0.14), (0.66, 0.1))):
+        color = mix(lighter(rock, 0.3), rock, index)
+        mesas = [s.ridge(s.y(base), s.y(height), 3 + index, jagged=True, step=s.width / 9)]
+        mask = s.layer(mesas, color, darker(color, 0.45), rim=lighter(mix(color, s.glow, 0.5), 0.3), rim_width=2 + index)
+        strata = [[(0, s.y(base + band)), (s.width, s.y(base + band))] for band in (0.03, 0.07, 0.11)]
+        paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *strata)), darker(color, 0.3), 0.4)
+        s.shade(mask, 1 if sun < 0.5 else -1, 0.25)
+        s.mist(s.y(base + 0.04), s.y(0.03), 0.12)
+    # The gorge's near walls, then the trestle spanning it: a deck, its rails, and crossed timbers down to the floor.
+    wall = darker(rock, 0.35)
+    deck = s.y(0.74)
+    s.layer([[(-2, deck + s.y(0.01)), (s.x(0.22), deck + s.y(0.01)), (s.x(0.3), s.height + 2), (-2, s.height + 2)],
+             [(s.width + 2, deck + s.y(0.01)), (s.x(0.78), deck + s.y(0.01)), (s.x(0.7), s.height + 2), (s.width + 2, s.height + 2)]],
+            wall, darker(wall, 0.5), rim=lighter(mix(wall, s.glow, 0.5), 0.25))
+    timber = mix((120, 76, 44), s.palette.dark, 0.35)
+    beams = [[(s.x(0.22), deck), (s.x(0.78), deck)]]
+    for column in range(7):
+        x = s.x(0.25 + column * 0.5 / 6)
+        beams.append([(x, deck), (x, s.height)])
+        if column < 6:
+            beams += [[(x, deck), (x + s.x(0.5 / 6), s.height)], [(x + s.x(0.5 / 6), deck), (x, s.height)]]
+    beams += [[(s.x(0.22), deck + s.y(0.1 * level)), (s.x(0.78), deck + s.y(0.1 * level))] for level in (1, 2)]
+    paint.fill(s.image, paint.stroke(s.size, max(4, s.y(0.012)), *beams), darker(timber, 0.4))
+    paint.fill(s.image, paint.stroke(s.size, max(3, s.y(0.008)), *beams), timber)
+    rails = [[(-2, deck - s.y(0.012)), (s.width + 2, deck - s.y(0.012))], [(-2, deck - s.y(0.002)), (s.width + 2, deck - s.y(0.002))]]
+    paint.fill(s.image, paint.stroke(s.size, max(2, s.y(0.004)), *rails), lighter(s.palette.light, 0.2))
+    ties = [[(x, deck - s.y(0.016)), (x, deck + s.y(0.004))] for x in range(0, s.width, max(6, round(s.x(0.012))))]
+    paint.fill(s.image, paint.stroke(s.size, max(2, s.x(0.004)), *ties), darker(timber, 0.3))
+
+
 def _volcano(s):
     lava = (255, 110, 30)
     s.fill_sky(darker(s.palette.dark, 0.45), s.palette.dark, mix(s.palette.mid, lava, 0.25), mix(s.palette.mid, lava, 0.45))
@@ -809,7 +931,8 @@ def _volcano(s):
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
-             "castle": _castle, "volcano": _volcano}
+             "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
+             "rails": _rails}
 
 
 @painter(colors=256)
