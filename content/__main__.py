@@ -64,11 +64,12 @@ def main():
     if not output.exists() and copy_of_sibling(output, current):
         return
 
+    from content.kit import pack
+
     for source in sources:
         if source.suffix == ".py" and source.name != "__main__.py":
             importlib.import_module(module_name(source))
-
-    from content.kit import pack
+            pack.cook_ahead()
 
     stamp.unlink(missing_ok=True)
     pack.write(output)

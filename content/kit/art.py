@@ -1,5 +1,6 @@
 """Stock pictures. A painter takes its width and height first, and gives a `Picture` that is painted when needed."""
 
+import collections
 import functools
 import io
 import random
@@ -15,9 +16,25 @@ SCREEN = (1370, 768)
 class Picture:
     """A PNG that layouts can show. `pack.add(name, picture)` or `named` also gives it a name that code can ask for."""
 
-    def __init__(self, size, hint, recipe, image):
-        self.size, self.recipe, self.image = size, recipe, image
+    def __init__(self, size, hint, recipe, render):
+        self.size, self.recipe, self._render = size, recipe, render
         self.name = f"Art/{hint}_{recipe.key[:12]}.png"
+
+    def image(self):
+        """The picture, painted. Painters lay the same rays, sparkles and medals in many pictures, so a process keeps
+        those that it painted last."""
+        key = self.recipe.key
+        if key in _PAINTED:
+            _PAINTED.move_to_end(key)
+            return _PAINTED[key].copy()
+        image = self._render()
+        if image.width * image.height <= _PAINTED_LARGEST:
+            _PAINTED[key] = image.copy()
+            _painted_held[0] += image.width * image.height
+            while _painted_held[0] > _PAINTED_KEPT:
+                _, gone = _PAINTED.popitem(last=False)
+                _painted_held[0] -= gone.width * gone.height
+        return image
 
     def __repr__(self):
         return self.name
@@ -30,6 +47,11 @@ class Picture:
         pack.add(name, self)
         return self
 
+
+_PAINTED = collections.OrderedDict()
+_PAINTED_KEPT = 12 << 20  # pixels
+_PAINTED_LARGEST = 1 << 20
+_painted_held = [0]
 
 # Pictures with clear edges whose partly clear pixels are fewer than this share, such as tiles and panels, keep
 # most of their palette for their opaque body.
@@ -98,8 +120,9 @@ def painter(function=None, *, colors=None):
             return image
 
         identity = (function.__qualname__, size, args, sorted(options.items()))
-        recipe = pack.Recipe(lambda: png_bytes(render(), colors), *identity, code=function)
-        return Picture(size, function.__name__.strip("_"), recipe, render)
+        recipe = pack.Recipe(lambda: png_bytes(picture.image(), colors), *identity, code=function)
+        picture = Picture(size, function.__name__.strip("_"), recipe, render)
+        return picture
 
     return describe
 

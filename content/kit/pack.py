@@ -148,6 +148,8 @@ def _put(files, path, data):
     if path in files and _key(files[path]) != _key(data):
         raise ValueError(f"'{path}' is declared twice, differently")
     files[path] = data
+    if isinstance(data, Recipe):
+        _ahead.declared.append(data)
 
 
 def _add_at(place, name, data):
@@ -195,6 +197,7 @@ def last(step):
 def use_art(name, recipe):
     """Notes that the current folder shows a picture that has no name of its own."""
     _art.setdefault(name, (recipe, set()))[1].add(_places[-1])
+    _ahead.declared.append(recipe)
 
 
 def csv_text(rows):
@@ -255,11 +258,80 @@ def forked_map(function, items, chunksize=1):
         _work.clear()
 
 
+class _Ahead:
+    """Recipes cooked while the modules are still declaring the rest of the pack. A forked worker knows only what was
+    declared before it was forked, so each one takes a batch of what is declared and uncooked so far, and the last
+    of them are cooked with the rest once everything is declared. Writing the pack from scratch, most of the painting
+    is then done by the time the declaring ends."""
+
+    BATCH = 150  # Recipes a worker; each fork copies the tables of the declaring process, a few milliseconds.
+
+    def __init__(self):
+        self.on = False
+        self.declared = []  # every recipe as it is declared, repeats included
+        self.seen = 0  # how many of them have been looked at
+        self.taken = set()  # keys of the recipes looked at
+        self.waiting = []  # uncooked, not yet handed to a worker
+        self.workers = {}  # pid -> the recipes it cooks
+
+    def hand_out(self, free):
+        """Forks workers, as many as `free` allows less those still running, for the full batches waiting."""
+        for recipe in self.declared[self.seen:]:
+            if recipe.key not in self.taken:
+                self.taken.add(recipe.key)
+                if not recipe.file.exists():
+                    self.waiting.append(recipe)
+        self.seen = len(self.declared)
+        self.reap()
+        while len(self.workers) < free and len(self.waiting) >= self.BATCH:
+            batch, self.waiting = self.waiting[:self.BATCH], self.waiting[self.BATCH:]
+            pid = os.fork()
+            if pid == 0:
+                _cook_and_exit(batch)
+            self.workers[pid] = batch
+
+    def reap(self, wait=False):
+        for pid in list(self.workers):
+            if os.waitpid(pid, 0 if wait else os.WNOHANG)[0]:
+                del self.workers[pid]
+
+    def running(self):
+        """The keys of the recipes that running workers have in hand."""
+        self.reap()
+        return {recipe.key for batch in self.workers.values() for recipe in batch}
+
+
+def _cook_and_exit(batch):
+    """A forked worker's whole life. One that fails leaves the rest of its batch uncooked: the pack's last round
+    cooks them, and reports the failure as its own."""
+    code = 1
+    try:
+        for recipe in batch:
+            if not recipe.file.exists():
+                recipe.cook()
+        code = 0
+    finally:
+        os._exit(code)
+
+
+_ahead = _Ahead()
+
+
+def cook_ahead():
+    """Starts cooking what has been declared so far, while the caller goes on declaring. Called between modules."""
+    _ahead.on = True
+    _ahead.hand_out(max(1, jobs() - 1))  # One core goes on declaring.
+
+
 def _cook_all(items):
     recipes = {data.key: data for data in items if isinstance(data, Recipe)}
-    uncooked = [recipe for recipe in recipes.values() if not recipe.file.exists()]
+    busy = _ahead.running()
+    uncooked = [recipe for recipe in recipes.values() if recipe.key not in busy and not recipe.file.exists()]
     if uncooked:
         forked_map(Recipe.cook, uncooked, chunksize=4)
+    if busy:
+        _ahead.reap(wait=True)
+        _cook_all(recipe for recipe in recipes.values() if recipe.key in busy)
 
 
 def _place_art():
@@ -277,6 +349,8 @@ def write(output):
     """Brings the folder up to date, removing what is no longer declared."""
     _place_art()
     for step in _last_steps:
+        if _ahead.on:
+            cook_ahead()
         step()
         _place_art()
 

@@ -1,5 +1,6 @@
 """Painting with Pillow: smooth masks, gradients, lettering and glyphs. Pixels run from the top left."""
 
+import collections
 import functools
 import itertools
 import math
@@ -22,10 +23,32 @@ def canvas(width, height):
     return Image.new("RGBA", (round(width), round(height)))
 
 
-def _mask(size, draw):
+# A scene's night shows the shapes of its day in other colours, and many panels share a size: the masks drawn last
+# are kept, by what was drawn, and handed out as copies.
+_MASKS = collections.OrderedDict()
+_MASKS_KEPT = 48 << 20  # bytes
+_masks_held = [0]
+
+
+def _mask(size, draw, shape=None):
+    key = (tuple(size), shape) if shape is not None else None
+    if key in _MASKS:
+        _MASKS.move_to_end(key)
+        return _MASKS[key].copy()
     large = Image.new("L", (size[0] * _SMOOTH, size[1] * _SMOOTH))
     draw(ImageDraw.Draw(large))
-    return large.reduce(_SMOOTH)
+    mask = large.reduce(_SMOOTH)
+    if key is not None:
+        _MASKS[key] = mask.copy()
+        _masks_held[0] += mask.width * mask.height
+        while _masks_held[0] > _MASKS_KEPT and len(_MASKS) > 1:
+            _, gone = _MASKS.popitem(last=False)
+            _masks_held[0] -= gone.width * gone.height
+    return mask
+
+
+def _points(*paths):
+    return tuple(tuple((x, y) for x, y in path) for path in paths)
 
 
 def _box(size, inset):
@@ -37,16 +60,17 @@ def rounded(size, radius, inset=0):
     """The mask of a rounded rectangle. `inset` is one number or (left, top, right, bottom)."""
     box = [round(edge) for edge in _box(size, inset)]
     radius = max(0, min(round(radius * _SMOOTH), (box[2] - box[0]) // 2 - 1, (box[3] - box[1]) // 2 - 1))
-    return _mask(size, lambda draw: draw.rounded_rectangle(box, radius, fill=255))
+    return _mask(size, lambda draw: draw.rounded_rectangle(box, radius, fill=255), ("rounded", tuple(box), radius))
 
 
 def ellipse(size, inset=0):
-    return _mask(size, lambda draw: draw.ellipse(_box(size, inset), fill=255))
+    return _mask(size, lambda draw: draw.ellipse(_box(size, inset), fill=255), ("ellipse", tuple(_box(size, inset))))
 
 
 def slice_of(size, start, end, inset=0):
     """The mask of a pie slice; degrees run clockwise from the top."""
-    return _mask(size, lambda draw: draw.pieslice(_box(size, inset), start - 90, end - 90, fill=255))
+    return _mask(size, lambda draw: draw.pieslice(_box(size, inset), start - 90, end - 90, fill=255),
+                 ("slice", tuple(_box(size, inset)), start, end))
 
 
 def polygon(size, *shapes):
@@ -56,7 +80,7 @@ def polygon(size, *shapes):
         for points in shapes:
             draw.polygon([(x * _SMOOTH, y * _SMOOTH) for x, y in points], fill=255)
 
-    return _mask(size, draw_all)
+    return _mask(size, draw_all, ("polygon", _points(*shapes)))
 
 
 def stroke(size, width, *paths):
@@ -70,7 +94,7 @@ def stroke(size, width, *paths):
             for x, y in points:
                 draw.ellipse([x - half, y - half, x + half, y + half], fill=255)
 
-    return _mask(size, draw_all)
+    return _mask(size, draw_all, ("stroke", width, _points(*paths)))
 
 
 def around(centre, radius, degrees):

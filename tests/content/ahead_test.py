@@ -1,0 +1,73 @@
+"""Pictures cooked ahead, by workers forked while the modules are still declaring, end up in the pack as if they had
+been cooked at the end: every one declared is written with its bytes, those declared after the last worker was
+forked too, and one that fails in a worker ahead fails the pack with its own error rather than going missing.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+
+SCENARIO = r"""
+import multiprocessing, os, sys, time
+from pathlib import Path
+sys.path.insert(0, sys.argv[1])
+from content.kit import pack
+
+folder, failing = Path(sys.argv[2]), sys.argv[3] == "failing"
+pack._Ahead.BATCH = 3
+pack.jobs = lambda: 3
+
+
+def maker(number):
+    def make():
+        (folder / "cooked").mkdir(exist_ok=True)
+        # The last round's workers are a pool's; those forked ahead are not.
+        last = multiprocessing.current_process().name.startswith("ForkPoolWorker")
+        (folder / "cooked" / str(number)).write_text("last" if last else "ahead")
+        if failing and number == 4:
+            raise RuntimeError("the fifth picture cannot be painted")
+        time.sleep(0.05)
+        return b"picture %d" % number
+    return make
+
+
+for number in range(20):
+    pack.add(f"p{number}.bin", pack.Recipe(maker(number), "ahead test", number, code=pack.csv_text))
+    pack.cook_ahead()
+pack.write(folder / "pack")
+"""
+
+
+def run(folder, failing):
+    environment = dict(os.environ, XDG_CACHE_HOME=str(Path(folder) / "cache"))
+    return subprocess.run([sys.executable, "-B", "-c", SCENARIO, str(ROOT), folder, "failing" if failing else "sound"],
+                          env=environment, capture_output=True, text=True, timeout=120)
+
+
+failures = []
+with tempfile.TemporaryDirectory() as folder:
+    result = run(folder, failing=False)
+    if result.returncode:
+        failures.append(f"the pack was not written: {result.stderr.strip()}")
+    else:
+        written = {number: (Path(folder) / "pack" / "resources" / f"p{number}.bin").read_bytes() for number in range(20)}
+        wrong = [number for number, data in written.items() if data != b"picture %d" % number]
+        if wrong:
+            failures.append(f"pictures {wrong} were written with other bytes")
+        cooked = {path.name: path.read_text() for path in (Path(folder) / "cooked").iterdir()}
+        if "ahead" not in cooked.values():
+            failures.append("no picture was cooked ahead")
+        if cooked.get("19") != "last":
+            failures.append("the last picture declared was not cooked in the last round")
+
+with tempfile.TemporaryDirectory() as folder:
+    result = run(folder, failing=True)
+    if result.returncode == 0 or "the fifth picture cannot be painted" not in result.stderr:
+        failures.append(f"a picture that failed ahead did not fail the pack with its error: {result.stderr[-400:]}")
+
+if failures:
+    sys.exit("\n".join(failures))
