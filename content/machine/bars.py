@@ -133,8 +133,9 @@ layout("Orchard_PiggyCollectEffcet", group(coin), autoplay="start")
 full = sprite(art.button(60, 24, RED), label("FULL", 15).at(0, 1)).at(0, -24).play("game", motion.pulse(1.0, 1.15))
 layout("Orchard_PiggyFullEffcet", group(full), {"game": Timeline(loop=True)})
 
-tip = group(sprite(art.pointer(30, 26)).at(0, -34), boxed(label("NEW MAX BET!", 24, GOLD), style=art.panel, padding=18))
-layout("Orchard_NewMaxBetTip", group(tip.at(0, 84).play("start", motion.pop_in(), motion.pop_out(3.0))), autoplay="start")
+# It rises from the MAX BET button only to the bar's edge: above that the reels' bottom row still shows the wins.
+tip = group(sprite(art.pointer(22, 18)).at(0, -25), boxed(label("NEW MAX BET!", 20, GOLD), style=art.panel, padding=9))
+layout("Orchard_NewMaxBetTip", group(tip.at(0, 52).play("start", motion.pop_in(), motion.pop_out(3.0))), autoplay="start")
 
 notice = sprite(art.panel(104, 88, ROYAL, 14, 3), icon("📡", 34).at(0, 16), label("OFFLINE", 18).at(0, -20)).at(52, -52)
 layout("Orchard_ReconnectTip", group(notice.play("start", motion.pop_in(), motion.pop_out(4.0))), autoplay="start")

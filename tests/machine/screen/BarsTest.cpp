@@ -1,7 +1,10 @@
 #include "dialogs/OptionsLayer.h"
+#include "engine/scene/DrawnArea.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
+#include "machine/screen/BetSelector.h"
 #include "machine/screen/GameScene.h"
+#include "machine/screen/ReelGeometry.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
@@ -141,6 +144,37 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
     startSpin(losingGrid());
     wait(0.3f);
     EXPECT_FALSE(find<LevelUp>()) << "the reels turn under it";
+}
+
+// The tip of a higher top bet points at the MAX BET button from the bar's edge, clear of the reels' bottom
+// row whose wins are still on show.
+using MaxBetTipTest = MachineTest;
+
+TEST_F(MaxBetTipTest, StaysOffTheReels) {
+    for (const char* key : {"OrchardNew", "Zuvezur", "Vuvuzedoruzur"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(openMachine(key));
+        screen().bets().rememberTopBet();
+        gameState().setCurrLevelIdx(60, false);
+        screen().bets().addNewMaxBetTip();
+        wait(1);
+        const engine::Node* tip = rootLayer().child(10015);
+        ASSERT_TRUE(tip);
+        const auto area = engine::drawnArea(tip);
+        ASSERT_TRUE(area);
+        float reelsBottom = engine::visibleSize().height;
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+                reelsBottom =
+                    std::min(reelsBottom, screen().geometry().cellCenterIn(&rootLayer(), row, reel).y);
+            }
+        }
+        reelsBottom = rootLayer().toWorld({0, reelsBottom - reelConfig().getOneUnitHeigh() / 2}).y;
+        EXPECT_LE(area->maxY(), reelsBottom);
+        const engine::Rect button = find<engine::Node>("max_bet")->worldBounds();
+        EXPECT_NEAR(area->center().x, button.center().x, 1);
+        EXPECT_GE(area->maxY(), button.maxY());
+    }
 }
 
 TEST_F(BarsTest, ExperienceCanCrossTwoLevelsAtOnce) {
