@@ -102,50 +102,70 @@ def _hills(image, palette, seed=0):
         paint.fill(image, paint.both(hill, paint.stroke(size, 6, bumps)), lighter(far, 0.55), 0.5)
 
 
+def _local(points, margin=3):
+    """The box around points, on whole pixels, and the points moved into it: a shape is painted on a canvas of its own
+    size, which costs far less than one of the whole map."""
+    left, top = math.floor(min(x for x, _ in points)) - margin, math.floor(min(y for _, y in points)) - margin
+    right, bottom = math.ceil(max(x for x, _ in points)) + margin, math.ceil(max(y for _, y in points)) + margin
+    return (left, top, right, bottom), [(x - left, y - top) for x, y in points]
+
+
 def _mountains(image, foot, rise, chance):
     """A range of peaks along the whole width, standing on `foot`, the tallest `rise` high, in the blue of distance."""
-    size = width, _ = image.size
+    width, height = image.size
     lit, shaded, snow, snow_shade = (150, 172, 222), (110, 128, 186), (248, 250, 255), (200, 212, 240)
+    lit_foot, shaded_foot = (170, 196, 214), (140, 166, 196)
     x = -chance.uniform(0, 120)
     while x < width + 120:
         half = chance.uniform(110, 200)
         tall = rise * chance.uniform(0.5, 1.0)
         apex = (x + chance.uniform(-0.15, 0.15) * half, foot - tall)
-        left, right = (x - half, foot + 4), (x + half, foot + 4)
-        paint.fill(image, paint.polygon(size, [left, apex, (apex[0], foot + 4)]), paint.gradient(size, lit, (170, 196, 214)))
-        paint.fill(image, paint.polygon(size, [(apex[0], foot + 4), apex, right]),
-                   paint.gradient(size, shaded, (140, 166, 196)))
         # The snow comes down a third of the way, to a ragged edge; each face keeps its light.
         cap = tall * chance.uniform(0.28, 0.38)
         reach = half * cap / tall
         ragged = [(apex[0] + reach * t, apex[1] + cap * chance.uniform(0.75, 1.1)) for t in (0.6, 0.2, -0.2, -0.6)]
-        snowcap = paint.polygon(size, [apex, (apex[0] + reach, apex[1] + cap), *ragged, (apex[0] - reach, apex[1] + cap)])
-        sunny = paint.polygon(size, [left, apex, (apex[0], foot + 4)])
-        paint.fill(image, paint.both(snowcap, sunny), snow)
-        paint.fill(image, paint.without(snowcap, sunny), snow_shade)
+        (left, top, right, bottom), shapes = _local([(x - half, foot + 4), apex, (apex[0], foot + 4), (x + half, foot + 4),
+                                                     (apex[0] + reach, apex[1] + cap), *ragged,
+                                                     (apex[0] - reach, apex[1] + cap)])
+        peak = paint.canvas(right - left, bottom - top)
+        size = peak.size
+        sunny_side, local_apex, middle, shady_side = shapes[:4]
+        # Each face darkens towards the foot as it would on a canvas of the whole map.
+        reach_down = (top / height, bottom / height)
+        sunny = paint.polygon(size, [sunny_side, local_apex, middle])
+        paint.fill(peak, sunny, paint.gradient(size, *[mix(lit, lit_foot, at) for at in reach_down]))
+        paint.fill(peak, paint.polygon(size, [middle, local_apex, shady_side]),
+                   paint.gradient(size, *[mix(shaded, shaded_foot, at) for at in reach_down]))
+        snowcap = paint.polygon(size, [local_apex, *shapes[4:]])
+        paint.fill(peak, paint.both(snowcap, sunny), snow)
+        paint.fill(peak, paint.without(snowcap, sunny), snow_shade)
+        paint.place(image, peak, (left + size[0] / 2, top + size[1] / 2))
         x += half * chance.uniform(0.8, 1.3)
 
 
 def _fields(image, hill, crest, chance, haze):
     """Patches of crops and meadow laid over a hill just under its crest, furrowed and hedged, paler far away."""
-    size = image.size
-    fields = paint.canvas(*size)
+    hedge = mix(darker(GREEN, 0.35), lighter(BLUE, 0.6), haze)
     for x, y in crest[1::3]:
         if chance.random() < 0.45:
             continue
         wide, deep = chance.uniform(90, 200), chance.uniform(26, 52)
         top = y + chance.uniform(10, 30)
         lean = chance.uniform(-30, 30)
-        corners = [(x, top), (x + wide, top + lean * 0.3), (x + wide + lean, top + deep), (x + lean, top + deep)]
         crop = mix(chance.choice(_FIELDS), lighter(BLUE, 0.6), haze)
-        patch = paint.both(hill, paint.polygon(size, corners))
-        paint.fill(fields, patch, paint.gradient(size, lighter(crop, 0.2), crop, darker(crop, 0.12)))
+        corners = [(x, top), (x + wide, top + lean * 0.3), (x + wide + lean, top + deep), (x + lean, top + deep)]
         furrows = [[(x + lean * t, top + deep * t), (x + wide + lean * t, top + lean * 0.3 + deep * t)]
                    for t in (0.2, 0.4, 0.6, 0.8)]
-        paint.fill(fields, paint.both(patch, paint.stroke(size, 2, *furrows)), darker(crop, 0.25), 0.5)
-        paint.fill(fields, paint.both(hill, paint.stroke(size, 4, [*corners, corners[0]])),
-                   mix(darker(GREEN, 0.35), lighter(BLUE, 0.6), haze), 0.8)
-    image.alpha_composite(fields)
+        box, shapes = _local(corners + [point for furrow in furrows for point in furrow])
+        corners, furrows = shapes[:4], [shapes[4 + 2 * index:6 + 2 * index] for index in range(4)]
+        field = paint.canvas(box[2] - box[0], box[3] - box[1])
+        size = field.size
+        ground = hill.crop(box)  # Clear where the box reaches past the map.
+        patch = paint.both(ground, paint.polygon(size, corners))
+        paint.fill(field, patch, paint.gradient(size, lighter(crop, 0.2), crop, darker(crop, 0.12)))
+        paint.fill(field, paint.both(patch, paint.stroke(size, 2, *furrows)), darker(crop, 0.25), 0.5)
+        paint.fill(field, paint.both(ground, paint.stroke(size, 4, [*corners, corners[0]])), hedge, 0.8)
+        paint.place(image, field, (box[0] + size[0] / 2, box[1] + size[1] / 2))
 
 
 # What stands on the hills, by kind: mostly trees, with bushes, flowers, mushrooms, rocks and a farm or two between.
