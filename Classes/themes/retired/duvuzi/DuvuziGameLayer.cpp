@@ -28,14 +28,10 @@ constexpr int kRaisedReel = 2;
 
 } // namespace
 
-void DuvuziGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> DuvuziGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(DuvuziRules::kBigWilds, now<&DuvuziGameLayer::playBigWilds>)
-        .effect(DuvuziRules::kHeldColumn, now<&DuvuziGameLayer::playHeldColumn>);
-}
-
-DuvuziGameLayer::DuvuziGameLayer() {
-    holdLinesFor({DuvuziRules::kBigWilds, DuvuziRules::kHeldColumn});
+    return {{DuvuziRules::kBigWilds, now<&DuvuziGameLayer::playBigWilds>},
+            {DuvuziRules::kHeldColumn, now<&DuvuziGameLayer::playHeldColumn>}};
 }
 
 void DuvuziGameLayer::onEnter() {

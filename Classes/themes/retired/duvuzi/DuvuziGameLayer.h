@@ -1,20 +1,18 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "themes/common/HeldColumnWild.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/duvuzi/GameModeDuvuzi.h"
 
 #include <vector>
 
 /// Duvuzi's screen: the bonus symbol turns its reels into big wilds; in free spins a big wild stands over
 /// the held column, the sevens turn wild, and a flash sounds every few seconds.
-class DuvuziGameLayer : public ThemeScreenWith<GameModeDuvuzi> {
+class DuvuziGameLayer : public RetiredScreenWith<DuvuziGameLayer, GameModeDuvuzi> {
 public:
-    /// The big wilds and the held column, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The big wilds and the held column: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    DuvuziGameLayer();
     void onEnter() override;
     /// At each spin's start the held column's reel is raised over the others.
     void showGameAnima() override;

@@ -31,14 +31,10 @@ std::string wildLayout(int multiplier) {
 
 } // namespace
 
-void RorovurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> RorovurGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(RorovurRules::kChangeToWild, now<&RorovurGameLayer::playChangeType>)
-        .effect(RorovurRules::kMovingWilds, now<&RorovurGameLayer::playMovingWilds>);
-}
-
-RorovurGameLayer::RorovurGameLayer() {
-    holdLinesFor({RorovurRules::kChangeToWild, RorovurRules::kMovingWilds});
+    return {{RorovurRules::kChangeToWild, now<&RorovurGameLayer::playChangeType>},
+            {RorovurRules::kMovingWilds, now<&RorovurGameLayer::playMovingWilds>}};
 }
 
 void RorovurGameLayer::onExit() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/rorovur/RorovurRules.h"
 
 #include <array>
@@ -13,12 +12,11 @@ using GameModeRorovur = GameModeWith<RorovurRules, &RorovurRules::present>;
 
 /// Rorovur's screen: the bonus symbol shows the symbol it gathers, which turns wild; in free spins two wild
 /// sprites over the reels move from the last spin's cells to the new ones and show their multipliers.
-class RorovurGameLayer : public ThemeScreenWith<GameModeRorovur> {
+class RorovurGameLayer : public RetiredScreenWith<RorovurGameLayer, GameModeRorovur> {
 public:
-    /// The change to wild and the moving wilds, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The change to wild and the moving wilds: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    RorovurGameLayer();
     void onExit() override;
     /// At the start of each free spin the moving wilds set off for the new cells.
     void showGameAnima() override { actionAfterSpin(); }

@@ -28,14 +28,10 @@ std::string layoutOf(std::string_view name) {
 
 } // namespace
 
-void RuvUdazGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> RuvUdazGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(RuvUdazRules::kBigSymbol, now<&RuvUdazGameLayer::playBigSymbol>)
-        .effect(RuvUdazRules::kHeldColumn, now<&RuvUdazGameLayer::playHeldColumn>);
-}
-
-RuvUdazGameLayer::RuvUdazGameLayer() {
-    holdLinesFor({RuvUdazRules::kBigSymbol, RuvUdazRules::kHeldColumn});
+    return {{RuvUdazRules::kBigSymbol, now<&RuvUdazGameLayer::playBigSymbol>},
+            {RuvUdazRules::kHeldColumn, now<&RuvUdazGameLayer::playHeldColumn>}};
 }
 
 void RuvUdazGameLayer::onEnter() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "themes/common/HeldColumnWild.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/ruvudaz/GameModeRuvUdaz.h"
 
 #include <vector>
@@ -10,12 +9,11 @@
 /// RuvUdaz's screen: the big fire symbol over the first reel and the big ice symbol over the last, which
 /// stand through their periods; the burnt symbols, and the frozen ones locked under their rims until the
 /// period ends; and the free spins' held column.
-class RuvUdazGameLayer : public ThemeScreenWith<GameModeRuvUdaz> {
+class RuvUdazGameLayer : public RetiredScreenWith<RuvUdazGameLayer, GameModeRuvUdaz> {
 public:
-    /// The period's big symbol and the free spins' held column, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The period's big symbol and the free spins' held column: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    RuvUdazGameLayer();
     void onEnter() override;
     /// As a spin starts after a round of free spins, the locked symbols and both big symbols go.
     void showGameAnima() override;

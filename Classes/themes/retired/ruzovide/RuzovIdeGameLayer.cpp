@@ -20,14 +20,10 @@ constexpr int kTallWildZOrder = 1;
 
 } // namespace
 
-void RuzovIdeGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> RuzovIdeGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(RuzovIdeRules::kChangeToWild, now<&RuzovIdeGameLayer::playChangeWild>)
-        .effect(RuzovIdeRules::kChangeToBigWild, now<&RuzovIdeGameLayer::playChangeBigWild>);
-}
-
-RuzovIdeGameLayer::RuzovIdeGameLayer() {
-    holdLinesFor({RuzovIdeRules::kChangeToWild, RuzovIdeRules::kChangeToBigWild});
+    return {{RuzovIdeRules::kChangeToWild, now<&RuzovIdeGameLayer::playChangeWild>},
+            {RuzovIdeRules::kChangeToBigWild, now<&RuzovIdeGameLayer::playChangeBigWild>}};
 }
 
 std::string RuzovIdeGameLayer::tallWildLayout(int column) {

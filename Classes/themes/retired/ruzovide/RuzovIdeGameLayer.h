@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/ruzovide/GameModeRuzovIde.h"
 
 #include <vector>
@@ -9,12 +8,10 @@
 /// RuzovIde's screen: the bonus symbol calls up wilds on the cells it gathered, and in free spins tall wilds
 /// over the reels of its cells. The tall wilds are row overlays of their reels, which clear them as they stop
 /// again.
-class RuzovIdeGameLayer : public ThemeScreenWith<GameModeRuzovIde> {
+class RuzovIdeGameLayer : public RetiredScreenWith<RuzovIdeGameLayer, GameModeRuzovIde> {
 public:
-    /// The change to wild and to tall wilds, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
-
-    RuzovIdeGameLayer();
+    /// The change to wild and to tall wilds: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
     /// The tall wild of a column: one picture for the even columns, another for the odd ones.
     static std::string tallWildLayout(int column);

@@ -27,13 +27,9 @@ SymbolInfoTag specialOf(TAG_SYMBOL_TYPE type) {
 
 } // namespace
 
-void TaobaoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> TaobaoGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(TaobaoRules::kSweep, now<&TaobaoGameLayer::playSweep>);
-}
-
-TaobaoGameLayer::TaobaoGameLayer() {
-    holdLinesFor({TaobaoRules::kSweep});
+    return {{TaobaoRules::kSweep, now<&TaobaoGameLayer::playSweep>}};
 }
 
 void TaobaoGameLayer::onEnter() {

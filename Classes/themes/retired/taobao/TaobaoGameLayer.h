@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/taobao/TaobaoRules.h"
 
 #include <vector>
@@ -13,7 +12,7 @@ using GameModeTaobao = GameModeWith<TaobaoRules, &TaobaoRules::preStoreEffectDat
 
 /// Taobao's screen: a landed scatter sends flying wilds to every cell of its reel or its row, which turn
 /// into wilds showing their scores; the lines wait for them.
-class TaobaoGameLayer : public ThemeScreenWith<GameModeTaobao> {
+class TaobaoGameLayer : public RetiredScreenWith<TaobaoGameLayer, GameModeTaobao> {
 public:
     /// The wilds that a sweep flies at least; a longer line makes more.
     static constexpr int kFlyingWilds = 5;
@@ -21,10 +20,9 @@ public:
     static constexpr const char* kSpecialLayout = "Socre_Taobao_Special.ccbi";
     static constexpr int kScoreLabelTag = 2;
 
-    /// The sweep, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The sweep: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    TaobaoGameLayer();
     void onEnter() override;
     /// The wilds' scores are part of the spin's win, credited with its lines: to the balance, or in free
     /// spins to the round, once either way.

@@ -26,14 +26,10 @@ constexpr int kBigWildZOrder = 1;
 
 } // namespace
 
-void VarozavoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> VarozavoGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(VarozavoRules::kTigerRun, now<&VarozavoGameLayer::playTigerRun>)
-        .effect(VarozavoRules::kBigWildPair, now<&VarozavoGameLayer::playBigWildPair>);
-}
-
-VarozavoGameLayer::VarozavoGameLayer() {
-    holdLinesFor({VarozavoRules::kTigerRun, VarozavoRules::kBigWildPair});
+    return {{VarozavoRules::kTigerRun, now<&VarozavoGameLayer::playTigerRun>},
+            {VarozavoRules::kBigWildPair, now<&VarozavoGameLayer::playBigWildPair>}};
 }
 
 void VarozavoGameLayer::onEnter() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/varozavo/VarozavoRules.h"
 
 #include <vector>
@@ -13,12 +12,11 @@ using GameModeVarozavo = GameModeWith<VarozavoRules, &VarozavoRules::present>;
 
 /// Varozavo's screen: the tiger that runs from a bonus symbol to the first reel, turning the cells it passes
 /// wild one by one, and the two halves of the big wild over a free spin's pair of reels.
-class VarozavoGameLayer : public ThemeScreenWith<GameModeVarozavo> {
+class VarozavoGameLayer : public RetiredScreenWith<VarozavoGameLayer, GameModeVarozavo> {
 public:
-    /// The tiger's run and the big-wild pair, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The tiger's run and the big-wild pair: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    VarozavoGameLayer();
     void onEnter() override;
 
     /// The half of the big wild over a pair cell: 1 over the top symbol's reel, 0 over the other.

@@ -65,18 +65,9 @@ bool samePlace(engine::Vec2 a, engine::Vec2 b) {
 
 } // namespace
 
-void RioGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> RioGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(RioRules::kMedals, now<&RioGameLayer::playMedals>);
-}
-
-bool RioGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
-    // A spin with medals shows its lines once they have landed.
-    holdLinesFor({RioRules::kMedals});
-    return true;
+    return {{RioRules::kMedals, now<&RioGameLayer::playMedals>}};
 }
 
 void RioGameLayer::bind(engine::LayoutBinder& layout) {

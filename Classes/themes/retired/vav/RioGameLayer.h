@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "machine/wins/BigWinEnhance.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/vav/GameModeRio.h"
 
 #include <array>
@@ -21,14 +20,13 @@ struct BonusCollectInfo {
 
 /// Vav's screen: every medal that lands flies from its cell into the row of six; the sixth opens the reward,
 /// which the player collects or takes to the multiplier wheel, and the row empties.
-class RioGameLayer : public ThemeScreenWith<GameModeRio>, public WinWheelListener {
+class RioGameLayer : public RetiredScreenWith<RioGameLayer, GameModeRio>, public WinWheelListener {
 public:
     static constexpr int kSlots = GameModeRio::kSlots;
 
-    /// The medals' flight, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The medals' flight: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    bool init() override;
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
     void onExit() override;

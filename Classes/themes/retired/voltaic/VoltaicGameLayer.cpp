@@ -31,14 +31,10 @@ constexpr float kDingEvery = 2.9f;
 
 } // namespace
 
-void VoltaicGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> VoltaicGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(VoltaicRules::kChangeToWild, now<&VoltaicGameLayer::playChangeToWild>)
-        .effect(VoltaicRules::kScatterValues, now<&VoltaicGameLayer::playScatterValues>);
-}
-
-VoltaicGameLayer::VoltaicGameLayer() {
-    holdLinesFor({VoltaicRules::kChangeToWild, VoltaicRules::kScatterValues});
+    return {{VoltaicRules::kChangeToWild, now<&VoltaicGameLayer::playChangeToWild>},
+            {VoltaicRules::kScatterValues, now<&VoltaicGameLayer::playScatterValues>}};
 }
 
 void VoltaicGameLayer::onEnter() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/voltaic/VoltaicRules.h"
 
 /// Voltaic's rules in play: `VoltaicRules` over the game's spin, and what the screen reads of the spin that
@@ -14,12 +13,11 @@ class BonusVoltaicReward;
 
 /// Voltaic's screen: the bonus symbol's discharge that turns the planted symbols wild, the scatters' values,
 /// the counter of the free spins they add, and the train and bell sounds of free spins and the base game.
-class VoltaicGameLayer : public ThemeScreenWith<GameModeVoltaic> {
+class VoltaicGameLayer : public RetiredScreenWith<VoltaicGameLayer, GameModeVoltaic> {
 public:
-    /// The discharge and the scatter values, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The discharge and the scatter values: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    VoltaicGameLayer();
     void onEnter() override;
     void onExit() override;
     void setFsEffectChange() override;

@@ -29,15 +29,11 @@ int pictureNumber(TAG_SYMBOL_TYPE type) {
 
 } // namespace
 
-void ZadadiGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> ZadadiGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZadadiRules::kBones, now<&ZadadiGameLayer::playBones>)
-        .effect(ZadadiRules::kSticky, now<&ZadadiGameLayer::playSticky>)
-        .effect(ZadadiRules::kChosenSymbol, now<&ZadadiGameLayer::playChosenSymbol>);
-}
-
-ZadadiGameLayer::ZadadiGameLayer() {
-    holdLinesFor({ZadadiRules::kBones, ZadadiRules::kSticky, ZadadiRules::kChosenSymbol});
+    return {{ZadadiRules::kBones, now<&ZadadiGameLayer::playBones>},
+            {ZadadiRules::kSticky, now<&ZadadiGameLayer::playSticky>},
+            {ZadadiRules::kChosenSymbol, now<&ZadadiGameLayer::playChosenSymbol>}};
 }
 
 std::string ZadadiGameLayer::symbolLayout(TAG_SYMBOL_TYPE type) {

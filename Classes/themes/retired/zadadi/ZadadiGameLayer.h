@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/zadadi/ZadadiRules.h"
 
 #include <vector>
@@ -13,12 +12,11 @@ using GameModeZadadi = GameModeWith<ZadadiRules, &ZadadiRules::present>;
 
 /// Zadadi's screen: bones that jump from the first bonus symbol to the cells that turn wild, the scatters of
 /// an award turning into the chosen symbol, and the free spins' held symbols in their frames.
-class ZadadiGameLayer : public ThemeScreenWith<GameModeZadadi> {
+class ZadadiGameLayer : public RetiredScreenWith<ZadadiGameLayer, GameModeZadadi> {
 public:
-    /// The bones, the held symbols and the chosen symbol, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The bones, the held symbols and the chosen symbol: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    ZadadiGameLayer();
     /// The reels now show the held symbols themselves: their copies over the reels go.
     void actionDoneSetGameBgAnima() override;
     /// A free spin after the one that ended a round starts without frames.

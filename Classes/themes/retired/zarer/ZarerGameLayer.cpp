@@ -25,14 +25,10 @@ constexpr int kOtherReels = 1;
 
 } // namespace
 
-void ZarerGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> ZarerGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZarerRules::kDice, now<&ZarerGameLayer::playDice>)
-        .effect(ZarerRules::kWildReel, now<&ZarerGameLayer::playWildReel>);
-}
-
-ZarerGameLayer::ZarerGameLayer() {
-    holdLinesFor({ZarerRules::kDice, ZarerRules::kWildReel});
+    return {{ZarerRules::kDice, now<&ZarerGameLayer::playDice>},
+            {ZarerRules::kWildReel, now<&ZarerGameLayer::playWildReel>}};
 }
 
 void ZarerGameLayer::onEnter() {

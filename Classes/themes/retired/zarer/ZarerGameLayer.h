@@ -1,18 +1,16 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/zarer/GameModeZarer.h"
 
 class SpecialSymbolUnit;
 
 /// Zarer's screen: the dice panel that a bonus symbol rolls, and the big wild over a free spin's wild reel.
-class ZarerGameLayer : public ThemeScreenWith<GameModeZarer> {
+class ZarerGameLayer : public RetiredScreenWith<ZarerGameLayer, GameModeZarer> {
 public:
-    /// The dice and the wild reel, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The dice and the wild reel: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    ZarerGameLayer();
     void onEnter() override;
     /// The dice are part of the spin's win, credited with its lines: to the balance, or in free spins to the
     /// round, once either way.

@@ -23,14 +23,10 @@ bool inWindow(const MatrixPos& cell) {
 
 } // namespace
 
-void ZezUzuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> ZezUzuGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZezUzuRules::kBigWildReel, now<&ZezUzuGameLayer::playBigWildReel>)
-        .effect(ZezUzuRules::kFreeze, now<&ZezUzuGameLayer::playFreeze>, movespin::settle);
-}
-
-ZezUzuGameLayer::ZezUzuGameLayer() {
-    holdLinesFor({ZezUzuRules::kBigWildReel, ZezUzuRules::kFreeze});
+    return {{ZezUzuRules::kBigWildReel, now<&ZezUzuGameLayer::playBigWildReel>},
+            {ZezUzuRules::kFreeze, now<&ZezUzuGameLayer::playFreeze>, movespin::settle}};
 }
 
 void ZezUzuGameLayer::onEnter() {

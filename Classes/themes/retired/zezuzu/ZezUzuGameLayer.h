@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/zezuzu/ZezUzuRules.h"
 
 #include <array>
@@ -13,15 +12,14 @@ using GameModeZezUzu = GameModeWith<ZezUzuRules, &ZezUzuRules::present>;
 
 /// ZezUzu's screen: the bonus reel's big wild, and the frozen respin: the cells that won nothing freeze under
 /// ice, with copies of their symbols over the reels, while the respin draws the winning cells anew.
-class ZezUzuGameLayer : public ThemeScreenWith<GameModeZezUzu> {
+class ZezUzuGameLayer : public RetiredScreenWith<ZezUzuGameLayer, GameModeZezUzu> {
 public:
     static constexpr int kRows = 4;
     static constexpr int kReels = 5;
 
-    /// The big wild and the freeze, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The big wild and the freeze: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    ZezUzuGameLayer();
     void onEnter() override;
     /// The respin has stopped: the frozen copies go and the ice thaws.
     void actionDoneSetGameBgAnima() override;

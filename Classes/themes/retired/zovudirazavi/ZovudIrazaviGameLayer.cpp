@@ -65,19 +65,10 @@ std::string_view pushTimeline(int offset) {
 
 } // namespace
 
-void ZovudIrazaviGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> ZovudIrazaviGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZovudIrazaviRules::kBonusBigWilds, now<&ZovudIrazaviGameLayer::playBonusBigWilds>)
-        .effect(ZovudIrazaviRules::kFreeSpinBigWilds, now<&ZovudIrazaviGameLayer::playFreeSpinBigWilds>);
-}
-
-bool ZovudIrazaviGameLayer::init() {
-    if (!ThemeScreenWith::init()) {
-        return false;
-    }
-    // The shake shows the lines.
-    holdLinesFor({ZovudIrazaviRules::kBonusBigWilds, ZovudIrazaviRules::kFreeSpinBigWilds});
-    return true;
+    return {{ZovudIrazaviRules::kBonusBigWilds, now<&ZovudIrazaviGameLayer::playBonusBigWilds>},
+            {ZovudIrazaviRules::kFreeSpinBigWilds, now<&ZovudIrazaviGameLayer::playFreeSpinBigWilds>}};
 }
 
 void ZovudIrazaviGameLayer::bind(engine::LayoutBinder& layout) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/zovudirazavi/GameModeZovudIrazavi.h"
 
 #include <array>
@@ -18,12 +17,11 @@ enum CHILI_FIRE_DIR {
 /// ZovudIrazavi's screen: the bonus symbol shows how many big wilds it brings, every half-shown big wild is
 /// pushed into place and the board shakes, in free spins on every spin. A fire burst from a special cell,
 /// which sets other cells alight, stands ready for a rule that names the cells.
-class ZovudIrazaviGameLayer : public ThemeScreenWith<GameModeZovudIrazavi> {
+class ZovudIrazaviGameLayer : public RetiredScreenWith<ZovudIrazaviGameLayer, GameModeZovudIrazavi> {
 public:
-    /// The bonus's and the free spins' big wilds, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The bonus's and the free spins' big wilds: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    bool init() override;
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
     /// At each free spin's start the reels that show a wild lie over the others.

@@ -24,13 +24,9 @@ std::string bigWildLayout() {
 
 } // namespace
 
-void ZuverevGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<RetiredEffect> ZuverevGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZuverevRules::kChangeToWild, now<&ZuverevGameLayer::playChangeToWild>);
-}
-
-ZuverevGameLayer::ZuverevGameLayer() {
-    holdLinesFor({ZuverevRules::kChangeToWild});
+    return {{ZuverevRules::kChangeToWild, now<&ZuverevGameLayer::playChangeToWild>}};
 }
 
 void ZuverevGameLayer::bind(engine::LayoutBinder& layout) {

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "themes/common/HeldColumnWild.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/retired/RetiredScreen.h"
 #include "themes/retired/zuverev/GameModeZuverev.h"
 
 #include <vector>
 
 /// Zuverev's screen: in free spins one big wild stands over the fifth reel and the marked cells turn wild,
 /// under a rain that falls for as long as the screen is on.
-class ZuverevGameLayer : public ThemeScreenWith<GameModeZuverev> {
+class ZuverevGameLayer : public RetiredScreenWith<ZuverevGameLayer, GameModeZuverev> {
 public:
-    /// The big wild and the marked cells, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// The big wild and the marked cells: its own effects, which hold its lines back.
+    static std::vector<RetiredEffect> ownEffects();
 
-    ZuverevGameLayer();
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
     void onExit() override;
