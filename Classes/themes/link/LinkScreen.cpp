@@ -937,6 +937,20 @@ void LinkScreen::liftScatters(std::size_t atLeast) {
     }
 }
 
+void LinkScreen::playLandedScatters(float restAfter) {
+    liftScatters(3);
+    for (const auto& copy : m_landedScatters.all()) {
+        copy->runAnimationByName("actionframe");
+    }
+    runLater(&LinkScreen::restLandedScatters, restAfter);
+}
+
+void LinkScreen::restLandedScatters() {
+    for (const auto& copy : m_landedScatters.all()) {
+        copy->runAnimationByName("idleframe");
+    }
+}
+
 void LinkScreen::showScatters(float seconds) {
     if (m_look.scatterShowSound) {
         sound().playEffectMusic(linkName(m_look.scatterShowSound));

@@ -414,6 +414,9 @@ protected:
     /// Lays a copy over every scatter of the grid, each at the depth of the symbol that it covers, unless at
     /// least so many copies stand already.
     void liftScatters(std::size_t atLeast);
+    /// The landed scatters' show: the copies over them (laid unless three stand already) play "actionframe",
+    /// and rest on "idleframe" `restAfter` seconds later.
+    void playLandedScatters(float restAfter);
     /// Lays `look().popupLight` behind a banner or popup of the round (into its child 135 when it has one).
     void dressPopup(engine::Node& popup);
     /// The machine's numbered free-spin banner: "%s_CustomFreespinLayer_1.ccbi" for a new round (free spins
@@ -436,6 +439,7 @@ protected:
     LinkJackpotLabels m_jackpotLabels;
 
 private:
+    void restLandedScatters();
     /// The start's coins lock, and the round is introduced.
     void lockStartCoins();
     void layBigCoin();

@@ -101,7 +101,6 @@ constexpr float kReelStep = 202;
 constexpr float kLightningSeconds = 2.0f;
 constexpr float kScatterShowSeconds = 4.5f;
 constexpr float kScatterIdleSeconds = 5.0f;
-constexpr const char* kScatterIdleKey = "rorovad_scatter_idle";
 constexpr float kTallWildSeconds = 2.0f;
 constexpr int kMoreFreeSpins = 3;
 constexpr int kBannerZ = 10005;
@@ -252,19 +251,11 @@ void RorovadArurozavGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {
 }
 
 void RorovadArurozavGameLayer::showScatterAction() {
-    // The copies over the scatters play, those that dropped as their reels landed among them.
-    liftScatters(3);
-    for (const auto& copy : landedScatters().all()) {
-        copy->runAnimationByName("actionframe");
-    }
-    // The scatters' show sounds alone, and the copies rest once it has played.
+    // The scatters' show sounds alone; the copies over the scatters play, those that dropped as their reels
+    // landed among them, and rest once it has played.
     sound().stopBackgroudMusic();
     sound().playEffectMusic(linkName("{lower}_scatter_effect.mp3"));
-    scheduleOnce(kScatterIdleKey, kScatterIdleSeconds, [this] {
-        for (const auto& copy : landedScatters().all()) {
-            copy->runAnimationByName("idleframe");
-        }
-    });
+    playLandedScatters(kScatterIdleSeconds);
 }
 
 void RorovadArurozavGameLayer::showFreeSpinLayer() {

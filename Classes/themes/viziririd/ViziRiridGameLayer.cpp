@@ -308,17 +308,7 @@ void ViziRiridGameLayer::showScatterAction() {
         sound().stopBackgroudMusic();
     }
     sound().playEffectMusic("viziririd_scatter_effect.mp3");
-    liftScatters(3);
-    for (const auto& copy : landedScatters().all()) {
-        copy->runAnimationByName("actionframe");
-    }
-    runLater(&ViziRiridGameLayer::scatterActionIdle, kScatterShowSeconds);
-}
-
-void ViziRiridGameLayer::scatterActionIdle() {
-    for (const auto& copy : landedScatters().all()) {
-        copy->runAnimationByName("idleframe");
-    }
+    playLandedScatters(kScatterShowSeconds);
 }
 
 // ---- The effects that are no part of a round.

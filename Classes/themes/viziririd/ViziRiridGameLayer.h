@@ -134,7 +134,6 @@ private:
     void copyScatterToTop();
     /// Effect 88, outside free spins: the scatters' celebration.
     void showScatterAction();
-    void scatterActionIdle();
     /// Effect 112: in free spins the counter bar makes way; the queue goes on in every case.
     void initFreeSpinMiddleBar();
     int scattersOnGrid() const;
