@@ -10,7 +10,7 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/BonusWildsTest.h"
 #include "themes/nilequeennew/NilequeenNewGameLayer.h"
 
 using namespace machine;
@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFixedReel = 4;
 
-class NilequeenNewTest : public FeatureTest {
+class NilequeenNewTest : public BonusWildsTest<GameModeNilequeenNew> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("NilequeenNew"));
@@ -36,10 +36,6 @@ protected:
         startSpin(scatterGrid());
         lineLogic().setFreeSpinBeginFlag(true);
     }
-    static GameModeNilequeenNew& rules() {
-        return *static_cast<GameModeNilequeenNew*>(screen().getGameMode());
-    }
-    static bool playing(SymbolLinkTypeTag effect) { return lineLogic().getNowPlayEffectType() == effect; }
 };
 
 TEST_F(NilequeenNewTest, ABonusSymbolsWildsLandWhereTheRulesPutThem) {
@@ -92,21 +88,7 @@ TEST_F(NilequeenNewTest, FreeSpinsTurnTheSymbolsBesideTheFixedWildReelToStoneWil
 }
 
 TEST_F(NilequeenNewTest, ABonusSymbolThatTurnsNoCellWildShowsItsLinesAtOnce) {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
-        level.vecRandChangeToWildProb = {1, 1};
-    });
-    pressSpin();
-    ASSERT_TRUE(waitUntil(reelsTurn));
-    rigRewritten({"0B234", "88834", "01234"});
-    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    EXPECT_FALSE(rules().rules().presentedBonusCells().empty());
-    EXPECT_TRUE(rules().rules().presentedChangeCells().empty());
-    const auto shown = [] {
-        return std::ranges::any_of(screen().lines().lineNodes(),
-                                   [](const engine::Node* line) { return line->isVisible(); });
-    };
-    EXPECT_TRUE(waitUntil(shown, 5)) << "no effect holds them back";
-    ASSERT_TRUE(waitUntilIdle());
+    expectABonusThatTurnsNoCellWildToShowItsLinesAtOnce();
 }
 
 } // namespace

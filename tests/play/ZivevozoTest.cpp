@@ -10,7 +10,7 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
-#include "tests/machine/freespins/FeatureTest.h"
+#include "tests/play/BonusWildsTest.h"
 #include "themes/zivevozo/ZivevozoGameLayer.h"
 
 using namespace machine;
@@ -23,7 +23,7 @@ ProbabilityCtrl& outcome() {
     return *ProbabilityCtrl::SharedProbaInfo();
 }
 
-class ZivevozoTest : public FeatureTest {
+class ZivevozoTest : public BonusWildsTest<GameModeZivevozo> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("Zivevozo"));
@@ -34,7 +34,6 @@ protected:
         });
     }
 
-    static GameModeZivevozo& rules() { return *static_cast<GameModeZivevozo*>(screen().getGameMode()); }
     /// Whether the grid off the fixed reel is the pattern, its cells of their own within their range.
     static bool follows(const rulekit::GridPattern& pattern) {
         for (int reel = 0; reel < grid::reels(); ++reel) {
@@ -48,7 +47,6 @@ protected:
         }
         return true;
     }
-    static bool playing(SymbolLinkTypeTag effect) { return lineLogic().getNowPlayEffectType() == effect; }
 };
 
 TEST_F(ZivevozoTest, ABonusSymbolsCoinsTurnTheCellsTheyLandOnWildAndThoseWildsPay) {
@@ -106,21 +104,7 @@ TEST_F(ZivevozoTest, AnOwedBigWinIsWrittenOnTheFreeSpinItsScheduleChose) {
 }
 
 TEST_F(ZivevozoTest, ABonusSymbolThatTurnsNoCellWildShowsItsLinesAtOnce) {
-    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
-        level.vecRandChangeToWildProb = {1, 1};
-    });
-    pressSpin();
-    ASSERT_TRUE(waitUntil(reelsTurn));
-    rigRewritten({"0B234", "88834", "01234"});
-    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    EXPECT_FALSE(rules().rules().presentedBonusCells().empty());
-    EXPECT_TRUE(rules().rules().presentedChangeCells().empty());
-    const auto shown = [] {
-        return std::ranges::any_of(screen().lines().lineNodes(),
-                                   [](const engine::Node* line) { return line->isVisible(); });
-    };
-    EXPECT_TRUE(waitUntil(shown, 5)) << "no effect holds them back";
-    ASSERT_TRUE(waitUntilIdle());
+    expectABonusThatTurnsNoCellWildToShowItsLinesAtOnce();
 }
 
 TEST_F(ZivevozoTest, TheBigWildPlaysInTheLinesOnlyOnASpinThatWinsThroughItsReel) {

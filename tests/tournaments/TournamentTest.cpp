@@ -228,6 +228,23 @@ protected:
 
     void endTheCycle() { skipTime(tournaments().getLeftTime(0) + 1); }
 
+    /// Makes one cup of these rooms (keys with ";" between them) the only tournament from the next start.
+    bool writeCup(const std::string& machines) {
+        return engine::Files::writeFile(
+            profile() + "Orchard_Cvs_Tournament_Info.csv",
+            "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:" + machines +
+                ",robots:60,joinTicks:6,joining:3,bets:88;12;0;0,tickSeconds:5\n");
+    }
+
+    /// Pulls out the panel of the machine in play and turns to its rooms tab.
+    bool openRoomsTab() {
+        find<TournamentGameNode>()->btnClickeGameLayerNode();
+        wait(1);
+        const bool turned = tapMember("spr_change");
+        wait(1);
+        return turned;
+    }
+
     std::string m_machine;
 };
 
@@ -488,17 +505,11 @@ TEST_F(TournamentTest, StandsStillAndSaysSoWithoutANetwork) {
 TEST_F(TournamentTest, TheRoomsTabOfFewRoomsFillsItsEmptyHalfWithANote) {
     for (const char* machines : {"Ghost;Vuvuzedoruzur", "Ghost"}) {
         prepare();
-        ASSERT_TRUE(engine::Files::writeFile(
-            profile() + "Orchard_Cvs_Tournament_Info.csv",
-            std::string("Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:") + machines +
-                ",robots:60,joinTicks:6,joining:3,bets:88;12;0;0,tickSeconds:5\n"));
+        ASSERT_TRUE(writeCup(machines));
         m_machine = "Ghost";
         kill();
         ASSERT_TRUE(openMachine(m_machine));
-        find<TournamentGameNode>()->btnClickeGameLayerNode();
-        wait(1);
-        ASSERT_TRUE(tapMember("spr_change"));
-        wait(1);
+        ASSERT_TRUE(openRoomsTab());
         const bool oneRoom = find("spr_icon0")->isShown();
         EXPECT_EQ(oneRoom, std::string(machines) != "Ghost");
         engine::Node* note = find("node_room_note");
@@ -516,17 +527,11 @@ TEST_F(TournamentTest, TheRoomsTabOfFewRoomsFillsItsEmptyHalfWithANote) {
 TEST_F(TournamentTest, OnlyAPlayableRoomChangesTheMachinesMarks) {
     // Rooms of the lobby without a jackpot, so that entering one clears the jackpot mark.
     prepare();
-    ASSERT_TRUE(engine::Files::writeFile(
-        profile() + "Orchard_Cvs_Tournament_Info.csv",
-        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:Ghost;Vuvuzedoruzur,robots:60,joinTicks:6,"
-        "joining:3,bets:88;12;0;0,tickSeconds:5\n"));
+    ASSERT_TRUE(writeCup("Ghost;Vuvuzedoruzur"));
     m_machine = "Ghost";
     kill();
     ASSERT_TRUE(openMachine(m_machine));
-    find<TournamentGameNode>()->btnClickeGameLayerNode();
-    wait(1);
-    ASSERT_TRUE(tapMember("spr_change"));
-    wait(1);
+    ASSERT_TRUE(openRoomsTab());
     const auto tapFirstRoom = [this] {
         ASSERT_TRUE(tapMember("spr_icon0"));
         wait(1);
@@ -602,18 +607,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, TournamentNoticeTest, testing::Values(1370.0f,
 
 TEST_F(TournamentTest, AJackpotRoomIsEnteredWithItsTileMarked) {
     prepare();
-    ASSERT_TRUE(engine::Files::writeFile(
-        profile() + "Orchard_Cvs_Tournament_Info.csv",
-        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:Candy;OrchardNew,robots:60,joinTicks:6,"
-        "joining:3,bets:88;12;0;0,tickSeconds:5\n"));
+    ASSERT_TRUE(writeCup("Candy;OrchardNew"));
     m_machine = "Candy";
     expectFault("Orchard_tournament_icon_OrchardNew"); // The pack draws icons for its own rooms only.
     kill();
     ASSERT_TRUE(openMachine(m_machine));
-    find<TournamentGameNode>()->btnClickeGameLayerNode();
-    wait(1);
-    ASSERT_TRUE(tapMember("spr_change"));
-    wait(1);
+    ASSERT_TRUE(openRoomsTab());
     const int tile = find("spr_icon0")->tag();
     ASSERT_TRUE(tapMember("spr_icon0"));
     ASSERT_TRUE(waitUntil(
@@ -625,10 +624,7 @@ TEST_F(TournamentTest, AJackpotRoomIsEnteredWithItsTileMarked) {
 
 TEST_F(TournamentTest, ARoomWithoutATableIsRefusedAndThePlayerLeavesForTheLobby) {
     prepare();
-    ASSERT_TRUE(engine::Files::writeFile(
-        profile() + "Orchard_Cvs_Tournament_Info.csv",
-        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:Ghost;OrchardNew,robots:60,joinTicks:6,"
-        "joining:3,bets:88;12;0;0,tickSeconds:5\n"));
+    ASSERT_TRUE(writeCup("Ghost;OrchardNew"));
     // Every tier of the room's table, as a spoilt download would leave them.
     for (const char* tier : {"", "_0p5", "_0p85", "_1p0", "_1p2", "_1p5", "_2p0"}) {
         ASSERT_TRUE(
@@ -640,10 +636,7 @@ TEST_F(TournamentTest, ARoomWithoutATableIsRefusedAndThePlayerLeavesForTheLobby)
     kill();
     ASSERT_TRUE(openMachine(m_machine));
     const std::int64_t before = coins();
-    find<TournamentGameNode>()->btnClickeGameLayerNode();
-    wait(1);
-    ASSERT_TRUE(tapMember("spr_change"));
-    wait(1);
+    ASSERT_TRUE(openRoomsTab());
     ASSERT_TRUE(tapMember("spr_icon0"));
     ASSERT_TRUE(waitFor<MainMenuScene>()) << describe();
     ASSERT_TRUE(engine::MessageBox::current());
@@ -707,10 +700,7 @@ TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXDuringAutoSpin) {
 // shield, and its X answers at once.
 TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXOverTheShieldOfRewardSpins) {
     prepare();
-    ASSERT_TRUE(engine::Files::writeFile(
-        profile() + "Orchard_Cvs_Tournament_Info.csv",
-        "Rookie Cup,time:900,pool:10000000,poolStep:20000,machines:Ghost,robots:60,joinTicks:6,joining:3,"
-        "bets:88;12;0;0,tickSeconds:5\n"));
+    ASSERT_TRUE(writeCup("Ghost"));
     m_machine = "Ghost";
     kill();
     ASSERT_TRUE(openMachine(m_machine));
