@@ -2,7 +2,7 @@
 banner."""
 
 from content.kit import *
-from content.machine.screen import REEL_GAP, REELS_Y, title_plate
+from content.machine.screen import REEL_GAP, REELS_Y, machine_screen, title_plate
 from content.machine.screen import frame_size as machine_frame_size
 
 from .parts import TIERS, tier_meter
@@ -250,3 +250,19 @@ def coin_backing(machine, name="Socre_{}_Special_Bg"):
     plate = sprite(art.box(width - 8, height - 8, darker(machine.palette.dark, 0.45), 18), opacity=220)
     with machine.folder():
         return layout(name.format(machine.key), group(plate), {"idleframe": 0})
+
+
+def chip_round_screen(machine, free_look):
+    """The screen of a link machine whose round's chips fly to a counter bar: its pools' panel under its title, lit
+    with the cabinet in free spins (`free_look`: the timelines that show the glow, and those that hide it), and
+    "winMoney" below the reels; the round's bar, which stands where the pools' panel does and makes it give way; the
+    round's banner, which stands until the screen takes it away, four seconds after it opens; the flying chips and the
+    coins' backing."""
+    machine_screen(machine, header=tagged_pools(free_look=machine, title=machine),
+                   behind=[free_spin_glow(machine, *free_look)],
+                   extras=[group(member="winMoney").at(0, REELS_Y + machine_frame_size(machine)[1] / 2 + 20)],
+                   timelines=free_spin_timelines(*free_look))
+    counter_bar(machine, f"Socre_{machine.key}_Chip_Light")
+    round_banner(machine, f"{machine.key}_ReSpinStart", hold=3.5)
+    flying_chips(machine, f"Socre_{machine.key}_Chip_Fly")
+    coin_backing(machine)

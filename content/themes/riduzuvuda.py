@@ -2,10 +2,9 @@
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import NUMBERED, banners, respin_win
-from content.jackpots.link import coin_backing, counter_bar, flying_chips, free_spin_glow, free_spin_timelines, round_banner, tagged_pools
+from content.jackpots.link import chip_round_screen
 from content.jackpots.popups import jackpot_won
 from content.kit import *
-from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.reels import painters
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
@@ -13,17 +12,7 @@ from content.reels.symbols import Looks
 MACHINE = BY_KEY["RiduzUvuda"]
 
 # Free spins light the cabinet and the pools' panel.
-FREE_LOOK = ("change_freespin",), ("change_normal",)
-machine_screen(MACHINE, header=tagged_pools(free_look=MACHINE, title=MACHINE),
-               behind=[free_spin_glow(MACHINE, *FREE_LOOK)],
-               extras=[group(member="winMoney").at(0, REELS_Y + frame_size(MACHINE)[1] / 2 + 20)],
-               timelines=free_spin_timelines(*FREE_LOOK))
-# The round's panel stands where the pools' panel does, which makes way for it.
-counter_bar(MACHINE, "Socre_RiduzUvuda_Chip_Light")
-# It stands until the screen takes it away, four seconds after it opens.
-round_banner(MACHINE, "RiduzUvuda_ReSpinStart", hold=3.5)
-flying_chips(MACHINE, "Socre_RiduzUvuda_Chip_Fly")
-coin_backing(MACHINE)
+chip_round_screen(MACHINE, free_look=(("change_freespin",), ("change_normal",)))
 
 
 # Its jackpot coins, named by their tiers: lacquer medals in a gold rim, each tier its own colour, the dragon over
