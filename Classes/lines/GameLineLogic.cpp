@@ -213,10 +213,15 @@ void GameLineLogic::addSpinValidLine(LineInfoTag win) {
 
 void GameLineLogic::setSpinValidLineInfo(std::vector<LineInfoTag> wins) {
     const Config& config = *Config::SharedConfig();
-    const int reels = grid::reels();
+    // Every hook of the rules hands the wins back, most often with their points, or with none: the window
+    // is asked for its reels only when a win lacks them.
+    int reels = -1;
     for (LineInfoTag& win : wins) {
         if (!win.linePoints.empty() || win.lineIndex < 0 || win.lineIndex >= lists::count(m_vecLineType)) {
             continue;
+        }
+        if (reels < 0) {
+            reels = grid::reels();
         }
         const LineTypeTag& line = m_vecLineType[win.lineIndex];
         win.linePoints.reserve(reels);

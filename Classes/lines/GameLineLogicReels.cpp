@@ -112,8 +112,11 @@ void GameLineLogic::markAllLines(TAG_SYMBOL_TYPE symbol) {
         return;
     }
     const int reels = grid::reels();
+    // Most lines cross none of the symbol's cells, and a line without one marks nothing.
     for (const LineTypeTag& line : m_vecLineType) {
-        markLine(shown.hitsOn(line, reels), reels, true);
+        if (const unsigned hits = shown.hitsOn(line, reels); hits != 0) {
+            markLine(hits, reels, true);
+        }
     }
 }
 

@@ -40,15 +40,21 @@ struct ReadGrid {
 
     ReadGrid(const SymbolGrid& grid, const LineRules& rules)
         : reels(std::min(grid.reels(), kMaxReels)), rows(std::min(grid.rows(), kMaxRows)) {
+        // Every pricing afresh reads the window so: the bits are gathered in registers, a reel at a time.
+        const TAG_SYMBOL_TYPE secondTop = rules.secondIsTop ? SYMBOL_SCORE_8 : SYMBOL_SCORE_9;
         for (int reel = 0; reel < reels; ++reel) {
+            unsigned scatters = 0;
+            unsigned bonuses = 0;
             for (int row = 0; row < rows; ++row) {
                 const TAG_SYMBOL_TYPE type = grid.at({row, reel});
-                cells[reel][row] = rules.secondIsTop && type == SYMBOL_SCORE_8 ? SYMBOL_SCORE_9 : type;
-                scatterRows[reel] |= unsigned{type == SYMBOL_SCATTER} << row;
-                bonusRows[reel] |= unsigned{type == SYMBOL_BONUS} << row;
+                cells[reel][row] = type == secondTop ? SYMBOL_SCORE_9 : type;
+                scatters |= unsigned{type == SYMBOL_SCATTER} << row;
+                bonuses |= unsigned{type == SYMBOL_BONUS} << row;
             }
-            scatterReels |= unsigned{scatterRows[reel] != 0} << reel;
-            bonusReels |= unsigned{bonusRows[reel] != 0} << reel;
+            scatterRows[reel] = scatters;
+            bonusRows[reel] = bonuses;
+            scatterReels |= unsigned{scatters != 0} << reel;
+            bonusReels |= unsigned{bonuses != 0} << reel;
         }
     }
 };

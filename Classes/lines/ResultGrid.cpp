@@ -98,19 +98,29 @@ void fillReelsOf(const Cells& cells, TAG_SYMBOL_TYPE type) {
 }
 
 Cells byReel() {
-    const int height = rows();
-    Cells cells(height * reels());
-    for (int i = 0; i < lists::count(cells); ++i) {
-        cells[i] = {i % height, i / height};
+    const Config& config = *Config::SharedConfig();
+    const int height = rowsOf(config);
+    const int width = reelsOf(config);
+    Cells cells;
+    cells.reserve(static_cast<std::size_t>(height * width));
+    for (int reel = 0; reel < width; ++reel) {
+        for (int row = 0; row < height; ++row) {
+            cells.push_back({row, reel});
+        }
     }
     return cells;
 }
 
 Cells byRow() {
-    const int width = reels();
-    Cells cells(width * rows());
-    for (int i = 0; i < lists::count(cells); ++i) {
-        cells[i] = {i / width, i % width};
+    const Config& config = *Config::SharedConfig();
+    const int height = rowsOf(config);
+    const int width = reelsOf(config);
+    Cells cells;
+    cells.reserve(static_cast<std::size_t>(height * width));
+    for (int row = 0; row < height; ++row) {
+        for (int reel = 0; reel < width; ++reel) {
+            cells.push_back({row, reel});
+        }
     }
     return cells;
 }
@@ -129,7 +139,17 @@ Cells visible() {
 }
 
 Cells ofReel(int reel) {
-    return lists::keepIf(byReel(), [=](const MatrixPos& cell) { return cell.y == reel; });
+    const Config& config = *Config::SharedConfig();
+    Cells cells;
+    if (reel < 0 || reel >= reelsOf(config)) {
+        return cells;
+    }
+    const int height = rowsOf(config);
+    cells.reserve(static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        cells.push_back({row, reel});
+    }
+    return cells;
 }
 
 std::vector<int> reelList() {

@@ -3,6 +3,7 @@
 #include "state/MatrixPos.h"
 #include "tables/SymbolType.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -43,9 +44,10 @@ public:
     template <class Read>
     void fill(Read read) {
         // The bounds are read once: a cell written could otherwise, for all the compiler knows, be one of
-        // them.
-        const int reels = m_reels;
-        const int rows = m_rows;
+        // them. They never pass the largest window, and saying so lets a `read` that checks its cell against
+        // that window drop the check.
+        const int reels = std::min(m_reels, kMaxReels);
+        const int rows = std::min(m_rows, kMaxRows);
         for (int reel = 0; reel < reels; ++reel) {
             for (int row = 0; row < rows; ++row) {
                 m_cells[reel][row] = read(row, reel);
