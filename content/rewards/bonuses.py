@@ -14,6 +14,22 @@ layout("Orchard_DailyEffect", group(sprite(art.frame(172, 126, CREAM, 24, 4, 10)
        {"idle": Timeline(loop=True)}, "idle")
 
 
+def waiting_for_the_wheel(body, spacing):
+    """What the panel shows until the wheel has stopped: the mask dims COLLECT, and on it the plates that the wheel
+    and the multipliers fill say so, the amount's plate the wheel's call and each factor's plate a question mark.
+    It stands where the window's column puts the button, the column standing 17 below the window's middle."""
+    spread(body, spacing, vertical=True)
+    today, factors, collect = body[0], body[1:3], body[-1]
+    x0, y0 = collect.keys["pos"]
+
+    def over(node, dx=0):
+        return node.keys["pos"][0] - x0 + dx, node.keys["pos"][1] - y0
+
+    hints = [label("SPIN THE WHEEL!", 28, CREAM).at(*over(today, 22))]
+    hints += [label("?", 36, GOLD).at(*over(line, line.children[-1].keys["pos"][0])) for line in factors]
+    return sprite(art.box(300, 76, INK, 38, 0.35), *hints, member="btn_mask").at(x0, y0 - 17)
+
+
 def daily_bonus():
     def line(caption, member, times="×"):
         return row(label(caption, 26, CREAM, 190), label(times, 30, GOLD, 20), amount(member, "", 32, 130, None), spacing=6)
@@ -21,11 +37,10 @@ def daily_bonus():
     def with_gem(plate, number):
         return plate.add(sprite(art.gem(66), member=f"spr_collect_diamond_{number}", visible=False).at(-152, 0))
 
-    collect = group(menu(button("COLLECT", "collect", 1, size=(300, 76)), member="menu"),
-                    sprite(art.box(300, 76, INK, 38, 0.35), member="btn_mask"))
-    totals = window("DAILY BONUS", [with_gem(amount("lab_todaywin", "", 36, 360), 1), line("VIP BONUS", "lab_vipbonus"),
-                                    line("DAYS IN A ROW", "lab_multip"), label("TOTAL", 28),
-                                    with_gem(amount("lab_totalwin", "", 44, 360), 2), collect], size=(450, 520), spacing=12)
+    collect = menu(button("COLLECT", "collect", 1, size=(300, 76)), member="menu")
+    body = [with_gem(amount("lab_todaywin", "", 36, 360), 1), line("VIP BONUS", "lab_vipbonus"),
+            line("DAYS IN A ROW", "lab_multip"), label("TOTAL", 28), with_gem(amount("lab_totalwin", "", 44, 360), 2), collect]
+    totals = window("DAILY BONUS", body, size=(450, 520), spacing=12, extras=[waiting_for_the_wheel(body, 12)])
     days = [sprite(art.card(*DAY_BOX), label(f"DAY {day}", 24).at(0, 26),
                    sprite(art.words(110, 40, f"×{factor:g}", GOLD, 38), member=f"spr_daily_x{day}").at(0, -16),
                    member=f"spr_day{day}") for day, factor in enumerate((1, 1.5, 2, 2.5, 3, 4, 5), 1)]
