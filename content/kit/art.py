@@ -269,6 +269,15 @@ def emoji(image, character):
     paint.place(image, paint.glyph(character, min(image.size)))
 
 
+@painter
+def friends(image):
+    """Two friends' faces, one at the other's shoulder: the couple holding hands is too thin to read on a button."""
+    width, height = image.size
+    side = min(width, height)
+    paint.place(image, paint.glyph("👱", round(side * 0.76)), (width / 2 + side * 0.2, height / 2 - side * 0.07))
+    paint.place(image, paint.glyph("👩", round(side * 0.82)), (width / 2 - side * 0.18, height / 2 + side * 0.05))
+
+
 def timed_emoji(width, height, character):
     """The emblem of a prize of minutes, with a stopwatch at its foot, so that the number beside it ("10m") reads as
     a time and not as an amount."""

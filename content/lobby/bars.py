@@ -54,13 +54,17 @@ def feature(symbol, words, tag, color, member=None, marks=(), word_member=None, 
 
 def pictured(name, symbol, color, title=None):
     """A disc that code can swap for another, under its own name, with a pressed twin. A `title` names the disc on a
-    band across its foot, where the code writes something else beneath it."""
+    band across its foot, where the code writes something else beneath it. `symbol` is a glyph, or a painter that takes
+    a width and a height, given a little more room than a glyph."""
+    def picture(side):
+        return symbol(side * 1.3, side * 1.1) if callable(symbol) else art.emoji(side, side, symbol)
+
     def face(shade, scale, rise):
         if not title:
-            return art.layered(DISC, DISC, art.button(DISC, DISC, shade), (art.emoji(DISC * scale, DISC * scale, symbol), 0, rise))
+            return art.layered(DISC, DISC, art.button(DISC, DISC, shade), (picture(DISC * scale), 0, rise))
         band = art.layered(DISC, 22, art.ribbon(DISC, 22, darker(color, 0.1)), art.words(DISC - 22, 14, title, WHITE))
         return art.layered(DISC, DISC, art.button(DISC, DISC, shade),
-                           (art.emoji(DISC * scale * 0.85, DISC * scale * 0.85, symbol), 0, 9), (band, 0, -DISC / 2 + 12))
+                           (picture(DISC * scale * 0.85), 0, 9), (band, 0, -DISC / 2 + 12))
     face(color, 0.6, 2).named(f"{name}_up.png")
     face(darker(color, 0.3), 0.56, 1).named(f"{name}_down.png")
     return f"{name}_up.png", f"{name}_down.png"
@@ -78,7 +82,7 @@ with pack.folder("Common"):
         painters.sale_face(160, 60, color, "SALE", sub).named(f"Orchard_main_sale{suffix}_up.png")
         painters.sale_face(160, 60, darker(color, 0.3), "SALE", sub).named(f"Orchard_main_sale{suffix}_down.png")
     painters.sale_face(160, 60, (110, 104, 130), "SALE", "").named("Orchard_main_sale_invalid.png")
-    fb_up, fb_down = pictured("facebook_btn", "🧑‍🤝‍🧑", BLUE)
+    fb_up, fb_down = pictured("facebook_btn", art.friends, BLUE)
     pictured("facebook_btn_invite", "💌", BLUE)
     event_up = "Orchard_map_btn_comingsoon.png"
     disc("🗺️", PURPLE).named(event_up)
