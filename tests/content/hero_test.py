@@ -2,7 +2,7 @@
 a cabinet besides: no two machines that the lobby lists stand the same hero. And the pictures that a row composes from the set's are what their names
 say: a turned picture takes the hue it names, a grey one is coloured in it, and parts laid over a ground show on it.
 Every picture of a machine is one of the set's lit ones, its figures in a skin tone rather than the set's flat
-yellow."""
+yellow, and a hero that the set draws only as a smiley is painted a person."""
 
 import colorsys
 import sys
@@ -50,6 +50,12 @@ def figures():
         file = paint.picture_file(glyph)
         if not file or file.stem != wanted:
             failures.append(f"{glyph} is drawn from {file and file.name}, not {wanted}")
+
+    # The set draws the cowboy as a yellow smiley; the game paints him a man in a skin tone under the smiley's hat.
+    def face(picture):
+        return main_hue(picture.crop((0, picture.height // 2, picture.width, picture.height)))[0]
+    if hue_gap(face(paint._emoji("🤠")), face(paint._picture("🤠"))) < 15:
+        failures.append("🤠 is drawn with the set's yellow smiley's face")
 
     toned = paint._toned_codes()
     for machine in MACHINES:
