@@ -227,4 +227,9 @@ bool repeatAddEffectUnlessPriced(Spin& spin, const std::optional<SymbolGrid>& pr
     return true;
 }
 
+bool pricingAgainKeepsSpin(const Spin& spin) {
+    return spin.multipliedWilds.empty() && !spin.effects.contains(EFFECT_FREE_SPIN_OVER) &&
+           !spin.effects.contains(EFFECT_LEVELUP);
+}
+
 } // namespace rulekit

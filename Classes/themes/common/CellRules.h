@@ -234,6 +234,13 @@ bool repeatAddEffectIfChanged(Spin& spin, const SymbolGrid& before);
 /// priced.
 bool repeatAddEffectUnlessPriced(Spin& spin, const std::optional<SymbolGrid>& priced);
 
+/// Whether the lines priced again on the grid as the game priced it would give the spin back as it stands.
+/// The wins and the award come again unless wilds are multiplied, which only a pricing after the draw
+/// does. Of the queue, a pricing again keeps what it finds, in the order found, and then the round's end
+/// (unless an award stands beside it) and a level reached: the two that the game queues before the draw.
+/// A queue that holds neither holds only what the game's pricing found, and comes back as it stands.
+bool pricingAgainKeepsSpin(const Spin& spin);
+
 // ---- A spin's cells, twice.
 
 /// A spin's feature data twice: the working copy that the rules rebuild while a spin is drawn, and the copy

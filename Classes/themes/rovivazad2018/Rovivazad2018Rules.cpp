@@ -57,8 +57,12 @@ void Rovivazad2018Rules::drawn(Spin& spin) {
     addSantaClausWild(spin);
     allWildDescendARow();
     fusePos(spin);
-    // The lines, the scatters' anticipation and the reels' runs follow the rewritten grid.
-    spin.evaluateLines();
+    // The lines, the scatters' anticipation and the reels' runs follow the rewritten grid. A grid that no
+    // step wrote is the one that the game has just priced, and most often a pricing again would give it
+    // back as it stands.
+    if (spin.grid.anyWritten() || !rulekit::pricingAgainKeepsSpin(spin)) {
+        spin.evaluateLines();
+    }
     spin.reelRuns = ReelRuns::FromScatters;
 }
 

@@ -83,16 +83,6 @@ TAG_SYMBOL_TYPE lowerPaySymbol(engine::Random& random) {
     return SYMBOL_SCORE_9 + 1 + Draw::below(random, kPaySymbolCount - 1);
 }
 
-/// Whether the lines priced again on the grid as the game priced it would give the spin back as it stands.
-/// The wins and the award come again unless wilds are multiplied, which only a pricing after the draw
-/// does. Of the queue, a pricing again keeps what it finds, in the order found, and then the round's end
-/// (unless an award stands beside it) and a level reached: the two that the game queues before the draw.
-/// A queue that holds neither holds only what the game's pricing found, and comes back as it stands.
-bool pricingAgainKeepsSpin(const Spin& spin) {
-    return spin.multipliedWilds.empty() && !spin.effects.contains(EFFECT_FREE_SPIN_OVER) &&
-           !spin.effects.contains(EFFECT_LEVELUP);
-}
-
 } // namespace
 
 void ZazadozurAvizRules::drawn(Spin& spin) {
@@ -106,7 +96,7 @@ void ZazadozurAvizRules::drawn(Spin& spin) {
     // pricing again of the drawn grid could leave the spin otherwise than the game's own left it.
     m_drawnWinsStand = !spin.grid.anyWritten();
     gameModeOneChangBigSymbol(spin);
-    m_linesPriced = m_drawnWinsStand && pricingAgainKeepsSpin(spin);
+    m_linesPriced = m_drawnWinsStand && rulekit::pricingAgainKeepsSpin(spin);
     m_drawnWinsStand = false;
     getAllowSetChangeInfo(spin);
     randomChangeType(spin);
