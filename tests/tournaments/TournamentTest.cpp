@@ -487,6 +487,30 @@ TEST_F(TournamentTest, TheNewsOfTheEndComesOverABigWin) {
     EXPECT_GT(news->zOrder(), celebration->zOrder()) << "drawn over the celebration";
 }
 
+// A prize not yet collected when the next cycle ends without a place: the news comes over it and leaves it
+// there, and the prize is paid once, on the machine.
+TEST_F(TournamentTest, TheNewsOfTheNextCycleLeavesAPrizeToCollect) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(kUnbeatable);
+    endTheCycle();
+    ASSERT_TRUE(waitFor<TournamentTipResult>(3));
+    const std::int64_t prize = tournaments().getTournamentCalculateInfo().front().reward;
+    win(0);
+    skipTime(tournaments().getLeftTime(0) - 5);
+    tournaments().onEnterForeground();
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(10));
+    ASSERT_TRUE(find<TournamentTipResult>()) << "the news took the prize away";
+    EXPECT_EQ(tournaments().getTournamentRewardListSize(), 1);
+
+    wait(1);
+    ASSERT_TRUE(tapMember("menu_btn", 1));
+    ASSERT_TRUE(waitUntil([this] { return !find<TournamentTipNoRank>(); }, 1));
+    const std::int64_t before = coins();
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    EXPECT_GE(savedCoins(), before + prize);
+    EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
+}
+
 TEST_F(TournamentTest, StandsStillAndSaysSoWithoutANetwork) {
     options.online = false;
     ASSERT_TRUE(start());

@@ -46,12 +46,13 @@ bool handsAreBusy() {
     return watch && !watch->handsAreStill();
 }
 
-/// Only one of the tournament's popups shows at a time.
-void showPopup(engine::Node* popup, int tag, int zOrder = 0) {
+/// A prize or the leave prompt takes the place of the tournament's earlier popups: an earlier prize stays in
+/// the list of prizes to collect.
+void showPopup(engine::Node* popup, int tag) {
     for (int earlier : {RootTag::kTournamentLeave, RootTag::kTournamentNoRank, RootTag::kTournamentResult}) {
         rootLayer().removeChildByTag(earlier);
     }
-    rootLayer().addChild(popup, zOrder, tag);
+    rootLayer().addChild(popup, 0, tag);
 }
 
 } // namespace
@@ -221,8 +222,11 @@ void TournamentPanel::delayShowTournamentNoRankTip() {
         m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, TouchWatch::kWaitStep);
         return;
     }
-    showPopup(TournamentTipNoRank::create(&m_screen, m_iTournamentId), RootTag::kTournamentNoRank,
-              std::numeric_limits<int>::max());
+    // The news stands over everything and takes only an older news's place: a prize that the player was shown
+    // stays on screen under it, to be collected once the news is closed.
+    rootLayer().removeChildByTag(RootTag::kTournamentNoRank);
+    rootLayer().addChild(TournamentTipNoRank::create(&m_screen, m_iTournamentId),
+                         std::numeric_limits<int>::max(), RootTag::kTournamentNoRank);
 }
 
 void TournamentPanel::addTournamentRecordRankTip() {
