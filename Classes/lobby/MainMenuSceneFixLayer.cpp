@@ -8,6 +8,7 @@
 #include "dialogs/OptionsLayer.h"
 #include "dialogs/QuitGameLayer.h"
 #include "dialogs/SwallowTouchLayer.h"
+#include "dialogs/TouchWatch.h"
 #include "dialogs/UnlockLayer.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
@@ -417,6 +418,11 @@ void MainMenuSceneFixLayer::showFBonCommunityReward() {
 }
 
 void MainMenuSceneFixLayer::delayShowFBonCommunityReward() {
+    // Whether on entering or as a link comes in, it waits as the greetings do for the player's hands.
+    if (m_greetings.playerIsBusy()) {
+        scheduleOnce(&MainMenuSceneFixLayer::delayShowFBonCommunityReward, TouchWatch::kWaitStep);
+        return;
+    }
     m_communityRewardLayer = FBCommunityLayer::open(this);
 }
 

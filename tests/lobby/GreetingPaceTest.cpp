@@ -2,13 +2,19 @@
 // finger, none takes a tap meant for a button of the bars, and none covers a popup that the player opened.
 // An offer that comes up just as the player taps a button lets that tap through.
 
+#include "dialogs/NewVersionLayer.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/InputDispatcher.h"
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
+#include "social/FBCommunityLayer.h"
 #include "social/InboxLayer.h"
+#include "state/DataCenter.h"
 #include "store/CoinStoreLayer.h"
+#include "tables/DownloadRecords.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
 
 namespace {
@@ -221,6 +227,53 @@ TEST_F(GreetingPaceTest, AnOfferThatGaveWayComesBackOutOfThePlayersWay) {
     ASSERT_TRUE(tapLabel("LOTTO"));
     wait(0.5f);
     EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lotto) << name << "took the tap as it came back";
+}
+
+// The new version's notice, a second after the lobby comes, and a community link's present, as the link comes
+// in, wait for the hands as the greetings do.
+TEST_F(GreetingPaceTest, TheNewVersionAndACommunityPresentWaitForTheHands) {
+    ASSERT_TRUE(enterLobby());
+    DataCenter& game = *DataCenter::SharedDataCenter();
+    game.control.controlTableReady = true;
+    game.popups.newVersionPrompt = true;
+    engine::Settings::shared().setInt(kVersionMd5Key, -1);
+    const auto finger = [this](bool down) {
+        down ? engine::InputDispatcher::get().touchBegan({200, 150})
+             : engine::InputDispatcher::get().touchEnded({200, 150});
+    };
+    const auto comesOnceStill = [&]<class Shown>(Shown*, const char* what) {
+        for (int frame = 0; frame < 150; ++frame) {
+            step();
+            ASSERT_FALSE(find<Shown>()) << what << " came under a finger";
+        }
+        finger(false);
+        wait(0.7f);
+        ASSERT_FALSE(find<Shown>()) << what << " came as the finger lifted";
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                // A greeting of the return may come first: the player closes it.
+                for (CustomerLayer* popup : popups()) {
+                    if (!dynamic_cast<Shown*>(popup)) {
+                        popup->remove();
+                    }
+                }
+                return find<Shown>() != nullptr;
+            },
+            5))
+            << what << " never came";
+        find<Shown>()->remove();
+        wait(0.5f);
+    };
+
+    finger(true);
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
+    comesOnceStill(static_cast<NewVersionLayer*>(nullptr), "the new version");
+
+    ASSERT_TRUE(waitUntil([this] { return popups().empty(); }, 5)) << describePopups();
+    wait(2);
+    finger(true);
+    platform.game().onCommunityLink(server().origin() + "/community/welcome");
+    comesOnceStill(static_cast<FBCommunityLayer*>(nullptr), "the community present");
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "lobby/bar/BarMarks.h"
 
 #include "dialogs/NewVersionLayer.h"
+#include "dialogs/TouchWatch.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "lobby/LobbyGreetings.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "rewards/ExciteLayer.h"
@@ -164,9 +166,15 @@ bool BarMarks::isNewVersionDue() const {
 }
 
 void BarMarks::displayNewVersion() {
-    if (lobby::gameState().control.controlTableReady) {
-        enableNewVersion();
+    if (!lobby::gameState().control.controlTableReady) {
+        return;
     }
+    // It comes by itself a moment after the lobby, and waits as the greetings do for the player's hands.
+    if (isNewVersionDue() && m_lobby.greetings().playerIsBusy()) {
+        m_lobby.scheduleOnce(this, &BarMarks::displayNewVersion, TouchWatch::kWaitStep);
+        return;
+    }
+    enableNewVersion();
 }
 
 void BarMarks::enableNewVersion() {
