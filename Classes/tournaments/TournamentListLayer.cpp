@@ -32,8 +32,18 @@ void TournamentListLayer::hideResults() {
 }
 
 void TournamentListLayer::onPressResult() {
-    TournamentResultScene::open(this);
+    constexpr float kCheckInterval = 0.1f;
+    m_results = TournamentResultScene::open(this);
     playClickSound();
+    stepBehindResults();
+    schedule(&TournamentListLayer::stepBehindResults, kCheckInterval);
+}
+
+void TournamentListLayer::stepBehindResults() {
+    m_frame->setVisible(!m_results);
+    if (!m_results) {
+        unschedule(&TournamentListLayer::stepBehindResults);
+    }
 }
 
 void TournamentListLayer::updateTournamentSymbol() {

@@ -7,7 +7,8 @@ class Menu;
 }
 
 /// What the two lists of tournaments share: a home button, and a results button that is marked while prizes
-/// wait to be collected.
+/// wait to be collected. The results open over the list, which steps back behind them until they close, so
+/// that the player sees one close button, theirs.
 class TournamentListLayer : public CustomerLayer {
 public:
     /// For a list that is opened from a machine.
@@ -22,6 +23,10 @@ protected:
 private:
     void onPressResult();
     void updateTournamentSymbol();
+    /// The frame with its buttons hides while the results are open over it.
+    void stepBehindResults();
+
+    engine::WeakPtr<engine::Node> m_results;
 
     bool m_offersResults = true;
     engine::RefPtr<engine::Menu> m_menu;

@@ -410,6 +410,40 @@ TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheL
     EXPECT_FALSE(find("spr_red")->isVisible());
 }
 
+// The prizes open over the list, and the player sees one close button: the prizes', which hands back the list
+// with its own.
+TEST_F(TournamentTest, ThePrizesOverTheListShowOneCloseButton) {
+    ASSERT_TRUE(start());
+    const auto shownCloses = [this] {
+        std::vector<engine::Node*> shown;
+        for (engine::Node* node : findAll<engine::Node>("close")) {
+            if (node->isShown()) {
+                shown.push_back(node);
+            }
+        }
+        return shown;
+    };
+    NewTournamentLayer::open(show());
+    wait(1);
+    ASSERT_EQ(shownCloses().size(), 1u);
+    ASSERT_TRUE(tapLabel("MY PRIZES") && waitFor<TournamentResultScene>(1));
+    wait(1);
+    const std::vector<engine::Node*> closes = shownCloses();
+    ASSERT_EQ(closes.size(), 1u) << "the list's close shows beside the prizes'";
+    EXPECT_EQ(closes, findAll<engine::Node>("close", find<TournamentResultScene>()));
+    EXPECT_FALSE(shows("TOURNAMENTS"));
+
+    ASSERT_TRUE(tapMember("close"));
+    wait(0.5f);
+    EXPECT_FALSE(find<TournamentResultScene>());
+    ASSERT_TRUE(find<NewTournamentLayer>()) << "the prizes' close took the list too";
+    EXPECT_EQ(shownCloses().size(), 1u);
+    EXPECT_TRUE(shows("TOURNAMENTS"));
+    ASSERT_TRUE(tapMember("close"));
+    wait(0.5f);
+    EXPECT_FALSE(find<NewTournamentLayer>());
+}
+
 // A cycle's start that no save holds was damaged, and the cycle is over: the next one runs for the
 // tournament's length from where the old one would have ended, rather than never ending or wrapping round.
 TEST_F(TournamentTest, ADamagedCycleStartIsLongPast) {
