@@ -1,5 +1,6 @@
 #include "themes/dorivezi/DoriVeziRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <fmt/format.h>
@@ -192,7 +193,11 @@ void DoriVeziRules::drawn(Spin& spin) {
             Draw::sample(spin.random, candidates(spin.grid, {SYMBOL_SCATTER, SYMBOL_SCORE_9}), count),
             SYMBOL_BONUS);
     }
-    spin.evaluateLines();
+    // A grid that no step wrote is the one that the game has just priced, and most often a pricing again
+    // would give it back as it stands.
+    if (spin.grid.anyWritten() || !rulekit::pricingAgainKeepsSpin(spin)) {
+        spin.evaluateLines();
+    }
     spin.reelRuns = ReelRuns::FromScatters;
 }
 
