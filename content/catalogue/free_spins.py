@@ -78,7 +78,7 @@ ROWS = [
             scene="rails"),
 
     # Games of their own.
-    Machine("Vavevo", "Fortune Wheels", "🏎️ 💎 🛥️ 💰 ⌚", ROYAL, "🤑", "🎡", slot_mode=22,
+    Machine("Vavevo", "Fortune Wheels", "🏎️ 💎 🛥️ 💰 ⌚", ROYAL, "🤵", "🎡", slot_mode=22,
             features={"scatter_prob": [240, 48, 20, 4, 0, 0]}, pay_scale=0.886),
     Machine("QDragon", "Hatchling Isle", "🐲 🏰 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
             features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=65, pay_scale=0.49,
