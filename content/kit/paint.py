@@ -372,8 +372,19 @@ def _cowboy():
     return image.crop(image.getbbox())
 
 
-# Pictures that the set lacks for a game, or draws as a smiley where the game wants a person, painted here.
-_PAINTED = {"🧰": _treasure_chest, "🤠": _cowboy}
+def _clown():
+    """The clown's face on the juggler's body, in his braces and bow tie with his balls in the air: the set draws the
+    clown only as a face."""
+    body, face = _picture("🤹"), _picture("🤡")
+    width = round(body.width * 0.54)
+    face = face.resize((width, round(face.height * width / face.width)), Image.LANCZOS)
+    # Over the juggler's own head and hat, which it hides.
+    body.alpha_composite(face, (round((body.width - width) / 2), round(body.height * 0.36 - face.height / 2)))
+    return body
+
+
+# Pictures that the set lacks for a game, or draws as a face where the game wants a person, painted here.
+_PAINTED = {"🧰": _treasure_chest, "🤠": _cowboy, "🤡": _clown}
 
 
 _TURN, _OVER = "~", "+"  # A glyph turned to another hue, and a glyph laid over another (see `_emoji`).
