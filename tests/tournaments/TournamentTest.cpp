@@ -33,6 +33,7 @@
 #include "tournaments/TournamentResultScene.h"
 #include "tournaments/TournamentTipNoRank.h"
 #include "tournaments/TournamentTipResult.h"
+#include "util/BaseUtil.h"
 
 #include <limits>
 #include <random>
@@ -442,6 +443,23 @@ TEST_F(TournamentTest, ThePrizesOverTheListShowOneCloseButton) {
     ASSERT_TRUE(tapMember("close"));
     wait(0.5f);
     EXPECT_FALSE(find<NewTournamentLayer>());
+}
+
+// The game held up past a cycle's end, so that no reading of its time was 0: the first reading of the next
+// cycle's time stands beside the next cycle's place, not the place of the cycle that ended.
+TEST_F(TournamentTest, TheBoxReadsTheNewCyclesPlaceBesideItsTime) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(1000);
+    wait(6);
+    const ScreenNodes& nodes = screen().nodes();
+    const std::string before = nodes.m_labelRank->text();
+    engine::Clock::get().advance(tournaments().getLeftTime(0) + 700);
+    wait(1);
+    ASSERT_GT(tournaments().getLeftTime(0), 800) << "a new cycle runs";
+    const std::string place = BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true);
+    ASSERT_NE(place, before);
+    EXPECT_EQ(nodes.m_labelRank->text(), place);
+    EXPECT_EQ(nodes.m_labelTournamentTime->text(), BaseUtil::getFormatLeftTime(tournaments().getLeftTime(0)));
 }
 
 // A cycle's start that no save holds was damaged, and the cycle is over: the next one runs for the

@@ -167,6 +167,12 @@ void TournamentPanel::updateTournamentLeftTime() {
         if (left == 0) {
             m_screen.runLater(&TournamentPanel::delayUpdateGlobalSchedule, 1);
         }
+        // A cycle that began since the last reading, also one whose end this reading never saw at 0: the
+        // place and win beside its time are the new cycle's, not the one that ended.
+        if (left > std::exchange(m_lastLeftTime, left)) {
+            updateTournamentData();
+            updateTourPlayerWin();
+        }
         label.setText(BaseUtil::getFormatLeftTime(left));
     }
 }

@@ -5,6 +5,7 @@
 #include "machine/screen/ScreenPart.h"
 
 #include <cstdint>
+#include <limits>
 
 class TournamentGameNode;
 
@@ -48,5 +49,7 @@ private:
     engine::WeakPtr<TournamentGameNode> m_tournamentGameNode;
     int m_iTournamentId = 0;
     int m_iTournamentResultId = 0;
+    /// The time left at the last reading; a longer one means a new cycle.
+    std::int64_t m_lastLeftTime = std::numeric_limits<std::int64_t>::max();
     bool m_bHaveTournament = false;
 };
