@@ -29,14 +29,10 @@ constexpr int kMultiplierShown = 2;
 
 } // namespace
 
-DazovGameLayer::DazovGameLayer() {
-    holdLinesFor({DazovRules::kNormalWilds, DazovRules::kDroppedWilds});
-}
-
-void DazovGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> DazovGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(DazovRules::kNormalWilds, now<&DazovGameLayer::showNormalWilds>)
-        .effect(DazovRules::kDroppedWilds, now<&DazovGameLayer::showFreeSpinWilds>);
+    return {{DazovRules::kNormalWilds, now<&DazovGameLayer::showNormalWilds>},
+            {DazovRules::kDroppedWilds, now<&DazovGameLayer::showFreeSpinWilds>}};
 }
 
 std::string DazovGameLayer::multiplierWild(int multiplier) {

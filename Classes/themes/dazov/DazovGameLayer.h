@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/dazov/DazovRules.h"
 
 class SymbolSpriteUnit;
@@ -13,13 +12,13 @@ using GameModeDazov = GameModeWith<DazovRules, &DazovRules::present>;
 
 /// Dazov's screen. The wilds that landed show their multipliers (87); in free spins the flying figure crosses
 /// the reels, throws wilds onto the cells that the rules drew, and they show theirs (88).
-class DazovGameLayer : public ThemeScreenWith<GameModeDazov> {
+class DazovGameLayer : public OwnEffectsScreenWith<DazovGameLayer, GameModeDazov> {
 public:
     static constexpr float kFlight = 2.0f;
     static constexpr float kThrow = 0.8f;
 
-    DazovGameLayer();
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played.
+    static std::vector<OwnEffect> ownEffects();
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;

@@ -144,24 +144,22 @@ engine::Vec2 DoriVeziGameLayer::freeSpinFrameStart(int i, engine::Size window) {
 DoriVeziGameLayer::DoriVeziGameLayer() {
     reelConfig().setReelMotion(reelmotion::kQuickLongRuns);
     ProbabilityCtrl::SharedProbaInfo()->setSymbolZorder(symbolZOrders());
-    holdLinesFor({DoriVeziRules::kFramesAppear, DoriVeziRules::kFreeSpinFrames, DoriVeziRules::kFramesSettle,
-                  DoriVeziRules::kScatterCelebration, DoriVeziRules::kReelsSlideAway});
 }
 
 // Each effect starts on the next frame, when the reels show their stopped symbols. The measuring tools have
 // nothing to settle: the rules wrote every wild before the spin was paid, and a free-spin choice they make
 // themselves.
-void DoriVeziGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> DoriVeziGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(DoriVeziRules::kFramesAppear, nextFrame<&DoriVeziGameLayer::startAddNormalWildFrameSchedule>,
-                [](GameMainLayer&) {})
-        .effect(DoriVeziRules::kFreeSpinFrames, nextFrame<&DoriVeziGameLayer::startFreespinChageWild>,
-                [](GameMainLayer&) {})
-        .effect(DoriVeziRules::kFramesSettle, nextFrame<&DoriVeziGameLayer::startNormalChageWild>,
-                [](GameMainLayer&) {})
-        .effect(DoriVeziRules::kScatterCelebration, nextFrame<&DoriVeziGameLayer::showScatterAction>,
-                [](GameMainLayer&) {})
-        .effect(DoriVeziRules::kReelsSlideAway, nextFrame<&DoriVeziGameLayer::hideSlot>);
+    return {{DoriVeziRules::kFramesAppear, nextFrame<&DoriVeziGameLayer::startAddNormalWildFrameSchedule>,
+             [](GameMainLayer&) {}},
+            {DoriVeziRules::kFreeSpinFrames, nextFrame<&DoriVeziGameLayer::startFreespinChageWild>,
+             [](GameMainLayer&) {}},
+            {DoriVeziRules::kFramesSettle, nextFrame<&DoriVeziGameLayer::startNormalChageWild>,
+             [](GameMainLayer&) {}},
+            {DoriVeziRules::kScatterCelebration, nextFrame<&DoriVeziGameLayer::showScatterAction>,
+             [](GameMainLayer&) {}},
+            {DoriVeziRules::kReelsSlideAway, nextFrame<&DoriVeziGameLayer::hideSlot>}};
 }
 
 void DoriVeziGameLayer::bind(engine::LayoutBinder& layout) {

@@ -4,9 +4,8 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Label.h"
-#include "machine/screen/ScreenHooks.h"
 #include "reels/SymbolSpriteUnit.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/dorivezi/GameModeDoriVezi.h"
 
 #include <map>
@@ -17,7 +16,7 @@
 /// DoriVezi's screen: the wild frames of `GameModeDoriVezi` over the reels, the cycle's count beside them,
 /// and a warning before a bet change gives the frames up. In free spins the chosen option's frames fly in
 /// from outside the window, land on the cells drawn for each spin and turn them wild with a shake.
-class DoriVeziGameLayer : public ThemeScreenWith<GameModeDoriVezi> {
+class DoriVeziGameLayer : public OwnEffectsScreenWith<DoriVeziGameLayer, GameModeDoriVezi> {
 public:
     /// The symbols' z-orders, from the plain symbols up to the wild.
     static std::map<std::string, int> symbolZOrders();
@@ -40,8 +39,8 @@ public:
     /// left of, below and right of it, fanning out from the middle.
     static engine::Vec2 freeSpinFrameStart(int i, engine::Size window);
 
-    /// The effects of its rules, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played.
+    static std::vector<OwnEffect> ownEffects();
 
     DoriVeziGameLayer();
 

@@ -26,13 +26,9 @@ void playOnBackground(const char* timeline) {
 
 } // namespace
 
-DragonfistGameLayer::DragonfistGameLayer() {
-    holdLinesFor({DragonfistRules::kBigSymbols});
-}
-
-void DragonfistGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> DragonfistGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(DragonfistRules::kBigSymbols, nextFrame<&DragonfistGameLayer::judegePlayAniam>);
+    return {{DragonfistRules::kBigSymbols, nextFrame<&DragonfistGameLayer::judegePlayAniam>}};
 }
 
 void DragonfistGameLayer::onEnter() {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/common/ReelBigWilds.h"
-#include "themes/common/ThemeScreen.h"
 #include "themes/dragonfist/DragonfistRules.h"
 
 /// The rules in play: `DragonfistRules` over the game's spin, which keep the stacks and wilds that the screen
@@ -12,12 +11,11 @@ using GameModeDragonfist = GameModeWith<DragonfistRules, &DragonfistRules::prese
 
 /// Dragonfist's screen: the winning stacks of the best symbol stand as one tall symbol each, and in free
 /// spins the multiplied wilds show their multiplier and roar on their lines.
-class DragonfistGameLayer : public ThemeScreenWith<GameModeDragonfist> {
+class DragonfistGameLayer : public OwnEffectsScreenWith<DragonfistGameLayer, GameModeDragonfist> {
 public:
-    DragonfistGameLayer();
-
-    /// The tall symbols and the multiplied wilds, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the tall symbols and the
+    /// multiplied wilds.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override;

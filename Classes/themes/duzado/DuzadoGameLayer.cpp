@@ -33,14 +33,10 @@ constexpr float kStartLeftOfMiddle = 0.5f - 4.0f / 9;
 
 } // namespace
 
-DuzadoGameLayer::DuzadoGameLayer() {
-    holdLinesFor({DuzadoRules::kPairs, DuzadoRules::kButterflies});
-}
-
-void DuzadoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> DuzadoGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(DuzadoRules::kPairs, nextFrame<&DuzadoGameLayer::showDoubles>)
-        .effect(DuzadoRules::kButterflies, now<&DuzadoGameLayer::showButterflies>);
+    return {{DuzadoRules::kPairs, nextFrame<&DuzadoGameLayer::showDoubles>},
+            {DuzadoRules::kButterflies, now<&DuzadoGameLayer::showButterflies>}};
 }
 
 void DuzadoGameLayer::onEnter() {

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "themes/common/CellOverlays.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/duzado/GameModeDuzado.h"
 #include "themes/fixedreel/FixedBigWild.h"
 
 /// Duzado's screen. A pair is framed and both its cells turn wild (42); in free spins the big wild stands
 /// over the fixed reel and sends a butterfly to every other 1, which turns wild where it lands (44). The
 /// lines wait for both.
-class DuzadoGameLayer : public ThemeScreenWith<GameModeDuzado> {
+class DuzadoGameLayer : public OwnEffectsScreenWith<DuzadoGameLayer, GameModeDuzado> {
 public:
     static constexpr float kPairSeconds = 2;
     static constexpr float kLinesAfterPairs = 2.3f;
     static constexpr float kBigWildAfter = 0.5f;
     static constexpr float kNextAfterButterflies = 1.5f;
 
-    DuzadoGameLayer();
-    /// The pairs and the butterflies, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the pairs and the
+    /// butterflies.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override;

@@ -41,14 +41,10 @@ void playOnBackground(const char* timeline) {
 
 } // namespace
 
-NilequeenNewGameLayer::NilequeenNewGameLayer() {
-    holdLinesFor({NilequeenNewRules::kBigWild, NilequeenNewRules::kBonusWilds});
-}
-
-void NilequeenNewGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> NilequeenNewGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(NilequeenNewRules::kBigWild, nextFrame<&NilequeenNewGameLayer::addBigSymbol>)
-        .effect(NilequeenNewRules::kBonusWilds, nextFrame<&NilequeenNewGameLayer::playBonusAnima>);
+    return {{NilequeenNewRules::kBigWild, nextFrame<&NilequeenNewGameLayer::addBigSymbol>},
+            {NilequeenNewRules::kBonusWilds, nextFrame<&NilequeenNewGameLayer::playBonusAnima>}};
 }
 
 void NilequeenNewGameLayer::onEnter() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/fixedreel/FixedBigWild.h"
 #include "themes/fixedreel/FixedReelGameMode.h"
 #include "themes/nilequeennew/NilequeenNewRules.h"
@@ -11,12 +10,11 @@ using GameModeNilequeenNew = FixedReelGameMode<NilequeenNewRules, &NilequeenNewR
 
 /// NilequeenNew's screen: a bonus symbol sends wilds flying to their cells; in free spins the queen's big
 /// wild stands over the fixed reel and turns the symbols 1 to 3 beside it to stone wilds.
-class NilequeenNewGameLayer : public ThemeScreenWith<GameModeNilequeenNew> {
+class NilequeenNewGameLayer : public OwnEffectsScreenWith<NilequeenNewGameLayer, GameModeNilequeenNew> {
 public:
-    NilequeenNewGameLayer();
-
-    /// The bonus wilds and the big wild, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the bonus wilds and the big
+    /// wild.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override;

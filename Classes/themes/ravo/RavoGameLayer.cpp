@@ -37,13 +37,11 @@ constexpr int kNpcZOrder = 2;
 
 } // namespace
 
-RavoGameLayer::RavoGameLayer() : m_throw(*this, kThrowLook) {
-    holdLinesFor({RavoRules::kThrow});
-}
+RavoGameLayer::RavoGameLayer() : m_throw(*this, kThrowLook) {}
 
-void RavoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> RavoGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(RavoRules::kThrow, nextFrame<&RavoGameLayer::playThrow>);
+    return {{RavoRules::kThrow, nextFrame<&RavoGameLayer::playThrow>}};
 }
 
 void RavoGameLayer::onEnter() {

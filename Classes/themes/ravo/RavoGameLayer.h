@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/fixedreel/FixedBigWild.h"
 #include "themes/fixedreel/FixedReelGameMode.h"
 #include "themes/fixedreel/WildThrow.h"
@@ -13,12 +12,12 @@ using GameModeRavo = FixedReelGameMode<RavoRules, &RavoRules::present>;
 
 /// Ravo's screen: gold falls over the reels in the base game; in free spins a light and a sound of wings
 /// frame the reels, a big wild stands over the fixed reel and throws the spin's wilds from it.
-class RavoGameLayer : public ThemeScreenWith<GameModeRavo> {
+class RavoGameLayer : public OwnEffectsScreenWith<RavoGameLayer, GameModeRavo> {
 public:
     RavoGameLayer();
 
-    /// The throw, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the throw.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override { m_bigWild.spinStarts(); }

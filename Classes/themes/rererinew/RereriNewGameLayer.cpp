@@ -22,13 +22,9 @@ constexpr int kTwoReelWildZOrder = 10009;
 
 } // namespace
 
-RereriNewGameLayer::RereriNewGameLayer() {
-    holdLinesFor({RereriNewRules::kTwoReels});
-}
-
-void RereriNewGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> RereriNewGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(RereriNewRules::kTwoReels, now<&RereriNewGameLayer::playTwoReels>);
+    return {{RereriNewRules::kTwoReels, now<&RereriNewGameLayer::playTwoReels>}};
 }
 
 void RereriNewGameLayer::bind(engine::LayoutBinder& layout) {

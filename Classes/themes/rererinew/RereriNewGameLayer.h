@@ -1,20 +1,18 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/rererinew/GameModeRereriNew.h"
 
 /// RereriNew's screen. In free spins the wild reel stands as a big symbol; when a 9 lands beside it, the
 /// figure flies over, the 9 rouses, and the two reels show as one wild two reels wide (88). Its bonus
 /// symbols open the pick bonus (`BonusGameRereriNew`).
-class RereriNewGameLayer : public ThemeScreenWith<GameModeRereriNew> {
+class RereriNewGameLayer : public OwnEffectsScreenWith<RereriNewGameLayer, GameModeRereriNew> {
 public:
     static constexpr float kJoinAfter = 1.5f;
     static constexpr float kLinesAfter = 1;
 
-    RereriNewGameLayer();
-    /// The two reels, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the two reels.
+    static std::vector<OwnEffect> ownEffects();
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;

@@ -27,19 +27,15 @@ constexpr float kWildUnderStamp = 1.0f;
 
 } // namespace
 
-RivavAvoGameLayer::RivavAvoGameLayer() {
-    holdLinesFor({RivavAvoRules::kWalkingWilds, RivavAvoRules::kMultiplierWilds});
-}
-
 // The reels show their stopped symbols only after the queue has started, so each effect waits a frame. The
 // measuring tools have nothing to settle: the walk cells were wild, and the multipliers counted, when the
 // spin was paid.
-void RivavAvoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> RivavAvoGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(RivavAvoRules::kWalkingWilds, nextFrame<&RivavAvoGameLayer::playWildAnima>,
-                [](GameMainLayer& /*screen*/) {})
-        .effect(RivavAvoRules::kMultiplierWilds, nextFrame<&RivavAvoGameLayer::playMulitipAnima>,
-                [](GameMainLayer& /*screen*/) {});
+    return {{RivavAvoRules::kWalkingWilds, nextFrame<&RivavAvoGameLayer::playWildAnima>,
+             [](GameMainLayer& /*screen*/) {}},
+            {RivavAvoRules::kMultiplierWilds, nextFrame<&RivavAvoGameLayer::playMulitipAnima>,
+             [](GameMainLayer& /*screen*/) {}}};
 }
 
 /// Each wild of the base game's win shows the multiplier it paid.

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
 #include "themes/common/CellOverlays.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/rivavavo/RivavAvoRules.h"
 
 /// RivavAvo's rules in play: `RivavAvoRules` over the game's spin, whose walk wilds and multiplying base
@@ -13,11 +12,10 @@ using GameModeRivavAvo = GameModeWith<RivavAvoRules>;
 /// RivavAvo's screen: in free spins each dropped wild sends a flying figure along its walk, and every cell it
 /// reaches is stamped into a wild that shows its multiplier (107). In the base game the wilds of a win show
 /// the multipliers they pay (108). The win lines wait for both.
-class RivavAvoGameLayer : public ThemeScreenWith<GameModeRivavAvo> {
+class RivavAvoGameLayer : public OwnEffectsScreenWith<RivavAvoGameLayer, GameModeRivavAvo> {
 public:
-    RivavAvoGameLayer();
-    /// The effect of its rules, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played.
+    static std::vector<OwnEffect> ownEffects();
 
     /// The stamps of the last walk go as the next spin starts.
     void showGameAnima() override { m_stamps.clear(); }

@@ -33,11 +33,6 @@ std::string bigWildLayout() {
 
 } // namespace
 
-RureruGameLayer::RureruGameLayer() {
-    // Lines wait only for a set piece that will show them; a pair that no line crosses shows them at once.
-    holdLinesFor({RureruRules::kPair});
-}
-
 RureruGameLayer::~RureruGameLayer() {
     for (const engine::WeakPtr<SymbolSpriteUnit>& frame : m_choiceFrames) {
         if (frame) {
@@ -46,9 +41,9 @@ RureruGameLayer::~RureruGameLayer() {
     }
 }
 
-void RureruGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> RureruGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(RureruRules::kPair, now<&RureruGameLayer::playPairs>);
+    return {{RureruRules::kPair, now<&RureruGameLayer::playPairs>}};
 }
 
 void RureruGameLayer::onEnter() {

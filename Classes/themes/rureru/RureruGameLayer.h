@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/rureru/GameModeRureru.h"
 
 #include <array>
@@ -10,14 +9,14 @@
 /// Rureru's screen: each pair of reels, Rureru beside Romeo, becomes one big wild two reels wide. The frames
 /// over the pair's reels light up, the two symbols reach for each other, a big wild rises over them and then
 /// stands on the reels, with thunder, and the two kiss.
-class RureruGameLayer : public ThemeScreenWith<GameModeRureru> {
+class RureruGameLayer : public OwnEffectsScreenWith<RureruGameLayer, GameModeRureru> {
 public:
     static constexpr int kReels = 5;
 
-    RureruGameLayer();
     ~RureruGameLayer() override;
-    /// The pair's set piece, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the pair's set piece. Lines
+    /// wait only for a set piece that will show them; a pair that no line crosses shows them at once.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     /// The reels lie side by side again as a spin starts.

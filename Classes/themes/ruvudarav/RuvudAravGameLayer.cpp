@@ -69,16 +69,15 @@ T* openPopup(T* popup) {
 
 RuvudAravGameLayer::RuvudAravGameLayer() {
     reelConfig().setReelMotion(kRapidReelMotion);
-    holdLinesFor({RuvudAravRules::kJackpot, RuvudAravRules::kPepperPick, RuvudAravRules::kFreeSpinsAdded});
 }
 
 // The reels show their stopped symbols only after the queue has started, so each effect waits a frame.
-void RuvudAravGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> RuvudAravGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(RuvudAravRules::kJackpot, nextFrame<&RuvudAravGameLayer::showJackpot>, settleJackpot)
-        .effect(RuvudAravRules::kPepperPick, nextFrame<&RuvudAravGameLayer::showPepperPick>, settlePepperPick)
-        .effect(RuvudAravRules::kFreeSpinsAdded, nextFrame<&RuvudAravGameLayer::showAddedSpins>,
-                settleAddedSpins);
+    return {
+        {RuvudAravRules::kJackpot, nextFrame<&RuvudAravGameLayer::showJackpot>, settleJackpot},
+        {RuvudAravRules::kPepperPick, nextFrame<&RuvudAravGameLayer::showPepperPick>, settlePepperPick},
+        {RuvudAravRules::kFreeSpinsAdded, nextFrame<&RuvudAravGameLayer::showAddedSpins>, settleAddedSpins}};
 }
 
 void RuvudAravGameLayer::bind(engine::LayoutBinder& layout) {

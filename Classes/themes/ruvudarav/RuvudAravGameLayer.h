@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/ruvudarav/GameModeRuvudArav.h"
 
 class RuvudAravJackPotLayer;
@@ -9,11 +8,11 @@ class RuvudAravJackPotLayer;
 /// RuvudArav's screen: the jackpot ladder over the reels, and the three effects of `GameModeRuvudArav`.
 /// Five to nine rapid symbols light up and win their ladder row (72); three scatters open the pepper pick,
 /// whose reward popup starts the free spins (73); scatters in free spins add the pick's spins again (74).
-class RuvudAravGameLayer : public ThemeScreenWith<GameModeRuvudArav> {
+class RuvudAravGameLayer : public OwnEffectsScreenWith<RuvudAravGameLayer, GameModeRuvudArav> {
 public:
     RuvudAravGameLayer();
-    /// The three effects of its rules, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played.
+    static std::vector<OwnEffect> ownEffects();
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;

@@ -25,19 +25,15 @@ std::string figureLayout(const char* suffix) {
 
 } // namespace
 
-RuzavEzaZidGameLayer::RuzavEzaZidGameLayer() {
-    holdLinesFor({RuzavEzaZidRules::kChangeWilds});
-}
-
 RuzavEzaZidGameLayer::~RuzavEzaZidGameLayer() {
     if (m_bigFigure) {
         m_bigFigure->removeFromParent();
     }
 }
 
-void RuzavEzaZidGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> RuzavEzaZidGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(RuzavEzaZidRules::kChangeWilds, now<&RuzavEzaZidGameLayer::playChange>);
+    return {{RuzavEzaZidRules::kChangeWilds, now<&RuzavEzaZidGameLayer::playChange>}};
 }
 
 void RuzavEzaZidGameLayer::onEnter() {

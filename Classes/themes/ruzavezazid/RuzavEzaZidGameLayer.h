@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/ruzavezazid/GameModeRuzavEzaZid.h"
 
 #include <array>
@@ -10,17 +9,16 @@
 /// changed cells it calls the small figures, which drop onto their cells, the reels shake, and the cells turn
 /// wild (88). The lines wait for them. The last free spin leaves the column's big wild in place of the
 /// figure.
-class RuzavEzaZidGameLayer : public ThemeScreenWith<GameModeRuzavEzaZid> {
+class RuzavEzaZidGameLayer : public OwnEffectsScreenWith<RuzavEzaZidGameLayer, GameModeRuzavEzaZid> {
 public:
     static constexpr int kSmallFigures = 4;
     static constexpr float kDropSeconds = 1.8f;
     static constexpr float kShakeSeconds = 0.5f;
     static constexpr float kLinesAfter = 1;
 
-    RuzavEzaZidGameLayer();
     ~RuzavEzaZidGameLayer() override;
-    /// The change, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the change.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override;

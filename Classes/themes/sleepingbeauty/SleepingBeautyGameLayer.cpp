@@ -27,14 +27,10 @@ std::string layoutOf(std::string_view pattern) {
 
 } // namespace
 
-SleepingBeautyGameLayer::SleepingBeautyGameLayer() {
-    holdLinesFor({SleepingBeautyRules::kPairWilds, SleepingBeautyRules::kPairBigWilds});
-}
-
-void SleepingBeautyGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> SleepingBeautyGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(SleepingBeautyRules::kPairWilds, now<&SleepingBeautyGameLayer::playPairWilds>)
-        .effect(SleepingBeautyRules::kPairBigWilds, now<&SleepingBeautyGameLayer::playPairBigWilds>);
+    return {{SleepingBeautyRules::kPairWilds, now<&SleepingBeautyGameLayer::playPairWilds>},
+            {SleepingBeautyRules::kPairBigWilds, now<&SleepingBeautyGameLayer::playPairBigWilds>}};
 }
 
 void SleepingBeautyGameLayer::onEnter() {

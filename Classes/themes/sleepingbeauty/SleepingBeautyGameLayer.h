@@ -1,15 +1,14 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/common/ReelBigWilds.h"
-#include "themes/common/ThemeScreen.h"
 #include "themes/sleepingbeauty/GameModeSleepingBeauty.h"
 
 /// SleepingBeauty's screen. The bonus symbols of a spin light up, a copy of the bonus pulses over each one's
 /// partner, and the partner becomes a wild (87), or in free spins its reel becomes a big wild (88) that
 /// slides away with the next spin; the bonus cell gets a wild of its own. The lines wait for the change. The
 /// screen wears its free-spin look through the free spins.
-class SleepingBeautyGameLayer : public ThemeScreenWith<GameModeSleepingBeauty> {
+class SleepingBeautyGameLayer : public OwnEffectsScreenWith<SleepingBeautyGameLayer, GameModeSleepingBeauty> {
 public:
     static constexpr float kPulseAfter = 1;
     static constexpr float kBonusWildAfter = 2.2f;
@@ -20,9 +19,8 @@ public:
     static constexpr float kNextAfterWild = 1;
     static constexpr float kNextAfterBigWild = 1.5f;
 
-    SleepingBeautyGameLayer();
-    /// The pairs' change, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the pairs' change.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override;

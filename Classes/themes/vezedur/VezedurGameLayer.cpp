@@ -34,13 +34,9 @@ void playBackground(const char* timeline) {
 
 } // namespace
 
-VezedurGameLayer::VezedurGameLayer() {
-    holdLinesFor({VezedurRules::kMeteorite});
-}
-
-void VezedurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> VezedurGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(VezedurRules::kMeteorite, now<&VezedurGameLayer::showMeteorite>);
+    return {{VezedurRules::kMeteorite, now<&VezedurGameLayer::showMeteorite>}};
 }
 
 void VezedurGameLayer::bind(engine::LayoutBinder& layout) {

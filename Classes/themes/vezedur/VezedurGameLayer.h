@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/vezedur/GameModeVezedur.h"
 
 #include <array>
@@ -10,7 +9,7 @@
 /// fixed wild reel raised over its neighbours (the last one's stays second from the top through the next
 /// spin), and the meteorite strike, which turns the spin's choice symbols wild. The win lines of a meteorite
 /// spin wait for the strike.
-class VezedurGameLayer : public ThemeScreenWith<GameModeVezedur> {
+class VezedurGameLayer : public OwnEffectsScreenWith<VezedurGameLayer, GameModeVezedur> {
 public:
     static constexpr int kStars = 7;
     static constexpr int kImpacts = 5;
@@ -18,9 +17,8 @@ public:
     static constexpr float kImpactDelay = 0.5f;
     static constexpr float kAfterStrike = 1;
 
-    VezedurGameLayer();
-    /// The meteorite strike, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the meteorite strike.
+    static std::vector<OwnEffect> ownEffects();
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;

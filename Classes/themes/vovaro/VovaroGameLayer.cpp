@@ -26,14 +26,10 @@ constexpr float kAfterWilds = 1;
 
 } // namespace
 
-VovaroGameLayer::VovaroGameLayer() {
-    holdLinesFor({VovaroRules::kSmallWilds, VovaroRules::kChoice});
-}
-
-void VovaroGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> VovaroGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(VovaroRules::kSmallWilds, now<&VovaroGameLayer::showBigWildAni>)
-        .effect(VovaroRules::kChoice, now<&VovaroGameLayer::showChoice>, settleChoice);
+    return {{VovaroRules::kSmallWilds, now<&VovaroGameLayer::showBigWildAni>},
+            {VovaroRules::kChoice, now<&VovaroGameLayer::showChoice>, settleChoice}};
 }
 
 void VovaroGameLayer::onEnter() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/vovaro/GameModeVovaro.h"
 
 class VovaroChooseLayer;
@@ -9,7 +8,7 @@ class VovaroChooseLayer;
 /// Vovaro's screen. A whole special column sends a witch across the dimmed screen, and the loose cells that
 /// the rules drew turn wild where she passes (87). A grid that earns the bonus game opens the choice between
 /// free spins and the bonus game (88), and starts what the player chose.
-class VovaroGameLayer : public ThemeScreenWith<GameModeVovaro> {
+class VovaroGameLayer : public OwnEffectsScreenWith<VovaroGameLayer, GameModeVovaro> {
 public:
     static constexpr float kChoiceDelay = 2;
     static constexpr float kAnswerDelay = 1.5f;
@@ -18,9 +17,8 @@ public:
     /// The player's answer.
     enum class Choice { None = -1, FreeSpins = 1, BonusGame = 2 };
 
-    VovaroGameLayer();
-    /// The two effects of its rules, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override {}

@@ -15,13 +15,9 @@
 using namespace machine;
 namespace act = engine::act;
 
-VuvuzedoruzurGameLayer::VuvuzedoruzurGameLayer() {
-    holdLinesFor({VuvuzedoruzurRules::kDolphin});
-}
-
-void VuvuzedoruzurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> VuvuzedoruzurGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(VuvuzedoruzurRules::kDolphin, now<&VuvuzedoruzurGameLayer::showDolphin>);
+    return {{VuvuzedoruzurRules::kDolphin, now<&VuvuzedoruzurGameLayer::showDolphin>}};
 }
 
 void VuvuzedoruzurGameLayer::onEnter() {

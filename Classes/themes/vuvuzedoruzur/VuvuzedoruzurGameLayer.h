@@ -1,22 +1,20 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/common/ReelBigWilds.h"
-#include "themes/common/ThemeScreen.h"
 #include "themes/vuvuzedoruzur/GameModeVuvuzedoruzur.h"
 
 /// Vuvuzedoruzur's screen: the big dolphin of the free spins. It comes onto the reel that the rules turned
 /// wild in the first free spin, swims a reel to the right as each free spin starts, and slides out with its
 /// reel in the first spin after the round. The win lines of a free spin wait for the dolphin.
-class VuvuzedoruzurGameLayer : public ThemeScreenWith<GameModeVuvuzedoruzur> {
+class VuvuzedoruzurGameLayer : public OwnEffectsScreenWith<VuvuzedoruzurGameLayer, GameModeVuvuzedoruzur> {
 public:
     static constexpr float kEntrancePause = 2.5f;
     static constexpr float kStayPause = 1;
     static constexpr float kSwimSeconds = 1.1f;
 
-    VuvuzedoruzurGameLayer();
-    /// The dolphin's effect, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the dolphin's effect.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override;

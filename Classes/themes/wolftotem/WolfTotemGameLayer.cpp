@@ -20,13 +20,9 @@ void playOnBackground(const char* timeline) {
 
 } // namespace
 
-WolfTotemGameLayer::WolfTotemGameLayer() {
-    holdLinesFor({WolfTotemRules::kGoldWolves});
-}
-
-void WolfTotemGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> WolfTotemGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(WolfTotemRules::kGoldWolves, now<&WolfTotemGameLayer::playGoldWolves>);
+    return {{WolfTotemRules::kGoldWolves, now<&WolfTotemGameLayer::playGoldWolves>}};
 }
 
 void WolfTotemGameLayer::onEnter() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/wolftotem/WolfTotemRules.h"
 
 /// WolfTotem's rules in play.
@@ -10,15 +9,14 @@ using GameModeWolfTotem = GameModeWith<WolfTotemRules, &WolfTotemRules::preStore
 
 /// WolfTotem's screen: in free spins the wolves howl and turn gold on the reels (56); the lines wait for
 /// them. The background is night through free spins and day after them.
-class WolfTotemGameLayer : public ThemeScreenWith<GameModeWolfTotem> {
+class WolfTotemGameLayer : public OwnEffectsScreenWith<WolfTotemGameLayer, GameModeWolfTotem> {
 public:
     static constexpr float kGoldAfterHowl = 2;
     static constexpr float kHideUnderGold = 0.2f;
     static constexpr float kLinesAfterGold = 2;
 
-    WolfTotemGameLayer();
-    /// The gold wolves, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the gold wolves.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override;

@@ -15,13 +15,9 @@
 using namespace machine;
 namespace act = engine::act;
 
-ZarazGameLayer::ZarazGameLayer() {
-    holdLinesFor({ZarazRules::kUfo});
-}
-
-void ZarazGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> ZarazGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZarazRules::kUfo, now<&ZarazGameLayer::playBonusChangeAnima>);
+    return {{ZarazRules::kUfo, now<&ZarazGameLayer::playBonusChangeAnima>}};
 }
 
 void ZarazGameLayer::onEnter() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/zaraz/ZarazRules.h"
 
 /// The rules in play: `ZarazRules` over the game's spin, which keep the UFOs' paths of the spin on screen.
@@ -12,7 +11,7 @@ using GameModeZaraz = GameModeWith<ZarazRules>;
 /// cell to cell along the cells that the rules turned wild, leaving a wild on each, and flies off the top of
 /// the screen; the bonus cell becomes a wild too. All of a spin's UFOs fly at once, and the effects go on
 /// when the last has left. The win lines of such a spin wait for the flights.
-class ZarazGameLayer : public ThemeScreenWith<GameModeZaraz> {
+class ZarazGameLayer : public OwnEffectsScreenWith<ZarazGameLayer, GameModeZaraz> {
 public:
     /// From take-off to the first hop: a pause, the change-wild sound, another pause.
     static constexpr float kTakeOffPause = 0.6f;
@@ -22,9 +21,8 @@ public:
     static constexpr float kExitSeconds = 0.6f;
     static constexpr int kZUfo = 127;
 
-    ZarazGameLayer();
-    /// The UFOs' effect, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the UFOs' effect.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void setFsEffectChange() override;

@@ -41,10 +41,6 @@ void playBackdrop(std::string_view timeline) {
 
 } // namespace
 
-ZazadozurAvizGameLayer::ZazadozurAvizGameLayer() {
-    holdLinesFor({ZazadozurAvizRules::kBigSymbols, ZazadozurAvizRules::kRewardStep});
-}
-
 bool ZazadozurAvizGameLayer::init() {
     if (!ThemeScreenWith::init()) {
         return false;
@@ -57,12 +53,12 @@ bool ZazadozurAvizGameLayer::init() {
     return true;
 }
 
-void ZazadozurAvizGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> ZazadozurAvizGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZazadozurAvizRules::kBigSymbols, now<&ZazadozurAvizGameLayer::showBigSymbols>,
-                [](GameMainLayer&) {})
-        .effect(ZazadozurAvizRules::kRewardStep, now<&ZazadozurAvizGameLayer::playRewardAutoSpinEffect>,
-                settleRewardStep);
+    return {{ZazadozurAvizRules::kBigSymbols, now<&ZazadozurAvizGameLayer::showBigSymbols>,
+             [](GameMainLayer&) {}},
+            {ZazadozurAvizRules::kRewardStep, now<&ZazadozurAvizGameLayer::playRewardAutoSpinEffect>,
+             settleRewardStep}};
 }
 
 void ZazadozurAvizGameLayer::settleRewardStep(GameMainLayer& screen) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "reels/SymbolSpriteUnit.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/zazadozuraviz/GameModeZazadozurAviz.h"
 
 #include <array>
@@ -11,12 +10,11 @@
 /// ZazadozurAviz's screen: runs of the top symbol on a winning line stand as one tall symbol until the next
 /// spin's reels stop; the reward round lays a tall symbol over reel 0 and an electrified sprite on every
 /// fixed cell, with its tips, backdrop and music; free spins change the backdrop and the music.
-class ZazadozurAvizGameLayer : public ThemeScreenWith<GameModeZazadozurAviz> {
+class ZazadozurAvizGameLayer : public OwnEffectsScreenWith<ZazadozurAvizGameLayer, GameModeZazadozurAviz> {
 public:
-    ZazadozurAvizGameLayer();
     bool init() override;
-    /// The effects of its rules, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     /// The free spins' backdrop, and the tall symbols moved into the reels so that they leave with them.

@@ -16,13 +16,9 @@
 using namespace machine;
 namespace act = engine::act;
 
-ZevoGameLayer::ZevoGameLayer() {
-    holdLinesFor({ZevoRules::kMoveRows});
-}
-
-void ZevoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> ZevoGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZevoRules::kMoveRows, now<&ZevoGameLayer::showMoveRows>);
+    return {{ZevoRules::kMoveRows, now<&ZevoGameLayer::showMoveRows>}};
 }
 
 engine::Vec2 ZevoGameLayer::cellOnRoot(const MatrixPos& cell) const {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/zevo/ZevoRules.h"
 
 /// The rules in play: `ZevoRules` over the game's spin, which keep the tractors' rows of the spin on screen.
@@ -12,7 +11,7 @@ using GameModeZevo = GameModeWith<ZevoRules>;
 /// drives along each drawn row from the first reel past the right edge of the screen while the screen shakes;
 /// when they have passed, the row's drawn cells show as wilds. The win lines of such a spin wait for the
 /// tractors. The animal bonus opens through the common bonus hand-off, after them.
-class ZevoGameLayer : public ThemeScreenWith<GameModeZevo> {
+class ZevoGameLayer : public OwnEffectsScreenWith<ZevoGameLayer, GameModeZevo> {
 public:
     static constexpr float kOpenSeconds = 2;
     static constexpr float kDriveSeconds = 4.5f;
@@ -20,9 +19,8 @@ public:
     static constexpr float kAfterWilds = 1.8f;
     static constexpr int kZTractor = 100;
 
-    ZevoGameLayer();
-    /// The moving rows' effect, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the moving rows' effect.
+    static std::vector<OwnEffect> ownEffects();
 
     /// The shake's strength for that many moving rows: 4 for one, 5 for two, 8 for three.
     static float shakeStrength(int rows) { return static_cast<float>((rows - 1) * (rows - 1) + 4); }

@@ -18,13 +18,9 @@ constexpr int kBigWildBody = 135;
 
 } // namespace
 
-ZiruViduGameLayer::ZiruViduGameLayer() {
-    holdLinesFor({ZiruViduRules::kBigWilds});
-}
-
-void ZiruViduGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> ZiruViduGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZiruViduRules::kBigWilds, now<&ZiruViduGameLayer::playBigWilds>);
+    return {{ZiruViduRules::kBigWilds, now<&ZiruViduGameLayer::playBigWilds>}};
 }
 
 void ZiruViduGameLayer::onEnter() {

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/common/ReelBigWilds.h"
-#include "themes/common/ThemeScreen.h"
 #include "themes/ziruvidu/GameModeZiruVidu.h"
 
 /// ZiruVidu's screen: the bonus symbols of a spin play, and a big wild stands over each reel that turned wild
 /// (87); the lines wait for them. The big wilds leave with their reels as the next spin starts.
-class ZiruViduGameLayer : public ThemeScreenWith<GameModeZiruVidu> {
+class ZiruViduGameLayer : public OwnEffectsScreenWith<ZiruViduGameLayer, GameModeZiruVidu> {
 public:
     static constexpr float kBigWildAfter = 0.5f;
     static constexpr float kLinesAfter = 2;
 
-    ZiruViduGameLayer();
-    /// The big wilds, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the big wilds.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override { m_bigWilds.slideOff(); }

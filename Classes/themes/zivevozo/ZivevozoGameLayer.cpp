@@ -26,14 +26,10 @@ std::string wildLayout() {
 
 } // namespace
 
-ZivevozoGameLayer::ZivevozoGameLayer() {
-    holdLinesFor({ZivevozoRules::kCoins, ZivevozoRules::kBigWild});
-}
-
-void ZivevozoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> ZivevozoGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZivevozoRules::kCoins, nextFrame<&ZivevozoGameLayer::playBonusAnima>)
-        .effect(ZivevozoRules::kBigWild, nextFrame<&ZivevozoGameLayer::addBigSymbol>);
+    return {{ZivevozoRules::kCoins, nextFrame<&ZivevozoGameLayer::playBonusAnima>},
+            {ZivevozoRules::kBigWild, nextFrame<&ZivevozoGameLayer::addBigSymbol>}};
 }
 
 void ZivevozoGameLayer::onEnter() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/fixedreel/FixedBigWild.h"
 #include "themes/fixedreel/FixedReelGameMode.h"
 #include "themes/zivevozo/ZivevozoRules.h"
@@ -11,15 +10,13 @@ using GameModeZivevozo = FixedReelGameMode<ZivevozoRules, &ZivevozoRules::presen
 
 /// Zivevozo's screen: a bonus symbol throws gold coins, each turning the cell it lands on wild; in free
 /// spins a big wild stands over the fixed reel.
-class ZivevozoGameLayer : public ThemeScreenWith<GameModeZivevozo> {
+class ZivevozoGameLayer : public OwnEffectsScreenWith<ZivevozoGameLayer, GameModeZivevozo> {
 public:
     /// A coin's jump to its cell.
     static constexpr float kJumpSeconds = 1.7f;
 
-    ZivevozoGameLayer();
-
-    /// The coins and the big wild, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the coins and the big wild.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override;

@@ -19,13 +19,11 @@ constexpr int kNpcZOrder = 2;
 
 } // namespace
 
-ZivUdoGameLayer::ZivUdoGameLayer() : m_throw(*this, kThrowLook) {
-    holdLinesFor({ZivUdoRules::kThrow});
-}
+ZivUdoGameLayer::ZivUdoGameLayer() : m_throw(*this, kThrowLook) {}
 
-void ZivUdoGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> ZivUdoGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZivUdoRules::kThrow, nextFrame<&ZivUdoGameLayer::playThrow>);
+    return {{ZivUdoRules::kThrow, nextFrame<&ZivUdoGameLayer::playThrow>}};
 }
 
 void ZivUdoGameLayer::onEnter() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/fixedreel/FixedBigWild.h"
 #include "themes/fixedreel/FixedReelGameMode.h"
 #include "themes/fixedreel/WildThrow.h"
@@ -12,12 +11,12 @@ using GameModeZivUdo = FixedReelGameMode<ZivUdoRules, &ZivUdoRules::present>;
 
 /// ZivUdo's screen: in free spins a big wild stands over the fixed reel and sends a spark to each cell that
 /// turns wild.
-class ZivUdoGameLayer : public ThemeScreenWith<GameModeZivUdo> {
+class ZivUdoGameLayer : public OwnEffectsScreenWith<ZivUdoGameLayer, GameModeZivUdo> {
 public:
     ZivUdoGameLayer();
 
-    /// The throw, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the throw.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override { m_bigWild.spinStarts(); }

@@ -39,14 +39,10 @@ constexpr const char* kCrowWildLayout = "Socre_Zevi_Wild2.ccbi";
 
 } // namespace
 
-ZeviGameLayer::ZeviGameLayer() {
-    holdLinesFor({ZizoRules::kSpread, ZizoRules::kBigWild});
-}
-
-void ZeviGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> ZeviGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZizoRules::kSpread, now<&ZeviGameLayer::showSpread>)
-        .effect(ZizoRules::kBigWild, now<&ZeviGameLayer::showBigWild>);
+    return {{ZizoRules::kSpread, now<&ZeviGameLayer::showSpread>},
+            {ZizoRules::kBigWild, now<&ZeviGameLayer::showBigWild>}};
 }
 
 void ZeviGameLayer::bind(engine::LayoutBinder& layout) {

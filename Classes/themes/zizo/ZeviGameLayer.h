@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/zizo/GameModeZevi.h"
 
 #include <vector>
@@ -14,7 +13,7 @@ class Particles;
 /// centre flares and the cells it spreads to turn wild a second later (87); a bonus centre is taken by the
 /// crow, which drops a big wild onto reel 1 or 3 (88). While either plays, the backdrop and the screen show
 /// their "freespin" look, until the next spin starts. The lines wait for both.
-class ZeviGameLayer : public ThemeScreenWith<GameModeZevi> {
+class ZeviGameLayer : public OwnEffectsScreenWith<ZeviGameLayer, GameModeZevi> {
 public:
     static constexpr float kSpreadAfter = 1;
     static constexpr float kSpreadWildsPlayAfter = 1;
@@ -24,9 +23,9 @@ public:
     static constexpr float kLinesAfterBigWild = 0.2f;
     static constexpr float kNextAfterBigWild = 0.5f;
 
-    ZeviGameLayer();
-    /// The spreading wild and the crow's big wild, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the spreading wild and the
+    /// crow's big wild.
+    static std::vector<OwnEffect> ownEffects();
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;

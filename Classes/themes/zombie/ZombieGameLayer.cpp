@@ -34,9 +34,9 @@ SymbolInfoTag wildInfo(std::string layout) {
 
 ZombieGameLayer::ZombieGameLayer() = default;
 
-void ZombieGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> ZombieGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZombieRules::kBite, now<&ZombieGameLayer::playBites>);
+    return {{ZombieRules::kBite, now<&ZombieGameLayer::playBites>}};
 }
 
 void ZombieGameLayer::onEnter() {
@@ -47,7 +47,6 @@ void ZombieGameLayer::onEnter() {
         m_rainParticle->setPosition(toLocal({window.width / 2 + kRainShift, window.height}));
         addChild(m_rainParticle.get(), kRainZOrder);
     }
-    holdLinesFor({ZombieRules::kBite});
     ThemeScreenWith::onEnter();
 }
 

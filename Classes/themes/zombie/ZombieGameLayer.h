@@ -1,8 +1,7 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
 #include "outcome/RulesAdapter.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/zombie/ZombieRules.h"
 
 namespace engine {
@@ -14,15 +13,15 @@ using GameModeZombie = GameModeWith<ZombieRules>;
 /// Zombie's screen: rain falls over the machine, and the zombies bite one after another, two seconds apart
 /// (50): each shakes its bottle, the cell it bit becomes a zombie of the bitten kind, and it settles into its
 /// idle wild. The lines wait for the last of them.
-class ZombieGameLayer : public ThemeScreenWith<GameModeZombie> {
+class ZombieGameLayer : public OwnEffectsScreenWith<ZombieGameLayer, GameModeZombie> {
 public:
     static constexpr float kBiteSeconds = 2;
     static constexpr float kSettleAfter = 1.9f;
     static constexpr float kThunderSeconds = 5;
 
     ZombieGameLayer();
-    /// The bites, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the bites.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void onExit() override;

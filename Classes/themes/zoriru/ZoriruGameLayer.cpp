@@ -18,14 +18,10 @@ constexpr int kUnitNumber = 15;
 
 } // namespace
 
-ZoriruGameLayer::ZoriruGameLayer() {
-    holdLinesFor({ZoriruRules::kNewFixedCells, ZoriruRules::kChoiceRoulette});
-}
-
-void ZoriruGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> ZoriruGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZoriruRules::kNewFixedCells, nextFrame<&ZoriruGameLayer::getNewFixSymbolVec>)
-        .effect(ZoriruRules::kChoiceRoulette, now<&ZoriruGameLayer::addChoiceSymbolLayer>);
+    return {{ZoriruRules::kNewFixedCells, nextFrame<&ZoriruGameLayer::getNewFixSymbolVec>},
+            {ZoriruRules::kChoiceRoulette, now<&ZoriruGameLayer::addChoiceSymbolLayer>}};
 }
 
 std::string ZoriruGameLayer::getChoiceSymbolFileName(int number, int type) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/zoriru/GameModeZoriru.h"
 
 #include <array>
@@ -11,13 +10,13 @@ class SymbolSpriteUnit;
 /// Zoriru's screen. A spin that wins free spins opens the roulette of the chosen symbol (102), whose unit
 /// lands on the middle reel's top cell; through the free spins a fixed unit of that symbol stands over every
 /// cell that fixed (38), until the round ends.
-class ZoriruGameLayer : public ThemeScreenWith<GameModeZoriru> {
+class ZoriruGameLayer : public OwnEffectsScreenWith<ZoriruGameLayer, GameModeZoriru> {
 public:
     static constexpr int kUnitReels = 6;
     static constexpr int kUnitRows = 7;
 
-    ZoriruGameLayer();
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played.
+    static std::vector<OwnEffect> ownEffects();
 
     void showGameAnima() override {}
     void clearFixUnitFreeSpinOver() override;

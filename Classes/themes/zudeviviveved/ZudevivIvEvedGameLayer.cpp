@@ -45,18 +45,17 @@ bool spinShows(SymbolLinkTypeTag effect) {
 
 ZudevivIvEvedGameLayer::ZudevivIvEvedGameLayer() {
     clearFigureFlags();
-    holdLinesFor({ZudevivIvEvedRules::kRespinWilds, ZudevivIvEvedRules::kFreeSpinWilds});
 }
 
 ZudevivIvEvedGameLayer::~ZudevivIvEvedGameLayer() {
     clearFigureFlags();
 }
 
-void ZudevivIvEvedGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
+std::vector<OwnEffect> ZudevivIvEvedGameLayer::ownEffects() {
     using namespace screenstep;
-    rows.effect(ZudevivIvEvedRules::kRespinWilds, now<&ZudevivIvEvedGameLayer::showRespinWilds>,
-                settleRespinWilds)
-        .effect(ZudevivIvEvedRules::kFreeSpinWilds, now<&ZudevivIvEvedGameLayer::showFreeSpinWilds>);
+    return {
+        {ZudevivIvEvedRules::kRespinWilds, now<&ZudevivIvEvedGameLayer::showRespinWilds>, settleRespinWilds},
+        {ZudevivIvEvedRules::kFreeSpinWilds, now<&ZudevivIvEvedGameLayer::showFreeSpinWilds>}};
 }
 
 void ZudevivIvEvedGameLayer::onEnter() {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "machine/screen/ScreenHooks.h"
-#include "themes/common/ThemeScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/zudeviviveved/GameModeZudevivIvEved.h"
 
 /// ZudevivIvEved's screen, on six reels. Two figures cover whole wild reels: the special play's two reels
 /// through its respin (45), and the outer reels through the free spins (47). While the screen holds them they
 /// stand in the clip over the reels and the reels' own symbols hide; once the feature is over they are handed
 /// to their reels, which clear them at their next stop. The lines wait for both effects.
-class ZudevivIvEvedGameLayer : public ThemeScreenWith<GameModeZudevivIvEved> {
+class ZudevivIvEvedGameLayer : public OwnEffectsScreenWith<ZudevivIvEvedGameLayer, GameModeZudevivIvEved> {
 public:
     static constexpr float kNextEffectAfter = 0.3f;
     static constexpr float kNextEffectAfterFirstFreeSpin = 2;
@@ -21,8 +20,9 @@ public:
     ZudevivIvEvedGameLayer(const ZudevivIvEvedGameLayer&) = delete;
     ZudevivIvEvedGameLayer& operator=(const ZudevivIvEvedGameLayer&) = delete;
 
-    /// The respin's and the free spins' figures, for `ScreenHooks`.
-    static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Its own effects, each holding the spin's lines back until it has played: the respin's and the free
+    /// spins' figures.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void showGameAnima() override;

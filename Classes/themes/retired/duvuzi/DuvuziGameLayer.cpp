@@ -28,7 +28,7 @@ constexpr int kRaisedReel = 2;
 
 } // namespace
 
-std::vector<RetiredEffect> DuvuziGameLayer::ownEffects() {
+std::vector<OwnEffect> DuvuziGameLayer::ownEffects() {
     using namespace screenstep;
     return {{DuvuziRules::kBigWilds, now<&DuvuziGameLayer::playBigWilds>},
             {DuvuziRules::kHeldColumn, now<&DuvuziGameLayer::playHeldColumn>}};

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "themes/common/HeldColumnWild.h"
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/duvuzi/GameModeDuvuzi.h"
 
 #include <vector>
 
 /// Duvuzi's screen: the bonus symbol turns its reels into big wilds; in free spins a big wild stands over
 /// the held column, the sevens turn wild, and a flash sounds every few seconds.
-class DuvuziGameLayer : public RetiredScreenWith<DuvuziGameLayer, GameModeDuvuzi> {
+class DuvuziGameLayer : public OwnEffectsScreenWith<DuvuziGameLayer, GameModeDuvuzi> {
 public:
-    /// The big wilds and the held column: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the big wilds and the held
+    /// column.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     /// At each spin's start the held column's reel is raised over the others.

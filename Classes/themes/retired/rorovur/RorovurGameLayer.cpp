@@ -31,7 +31,7 @@ std::string wildLayout(int multiplier) {
 
 } // namespace
 
-std::vector<RetiredEffect> RorovurGameLayer::ownEffects() {
+std::vector<OwnEffect> RorovurGameLayer::ownEffects() {
     using namespace screenstep;
     return {{RorovurRules::kChangeToWild, now<&RorovurGameLayer::playChangeType>},
             {RorovurRules::kMovingWilds, now<&RorovurGameLayer::playMovingWilds>}};

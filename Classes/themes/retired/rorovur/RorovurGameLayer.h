@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outcome/RulesAdapter.h"
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/rorovur/RorovurRules.h"
 
 #include <array>
@@ -12,10 +12,11 @@ using GameModeRorovur = GameModeWith<RorovurRules, &RorovurRules::present>;
 
 /// Rorovur's screen: the bonus symbol shows the symbol it gathers, which turns wild; in free spins two wild
 /// sprites over the reels move from the last spin's cells to the new ones and show their multipliers.
-class RorovurGameLayer : public RetiredScreenWith<RorovurGameLayer, GameModeRorovur> {
+class RorovurGameLayer : public OwnEffectsScreenWith<RorovurGameLayer, GameModeRorovur> {
 public:
-    /// The change to wild and the moving wilds: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the change to wild and the
+    /// moving wilds.
+    static std::vector<OwnEffect> ownEffects();
 
     void onExit() override;
     /// At the start of each free spin the moving wilds set off for the new cells.

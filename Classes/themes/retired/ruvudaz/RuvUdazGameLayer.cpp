@@ -28,7 +28,7 @@ std::string layoutOf(std::string_view name) {
 
 } // namespace
 
-std::vector<RetiredEffect> RuvUdazGameLayer::ownEffects() {
+std::vector<OwnEffect> RuvUdazGameLayer::ownEffects() {
     using namespace screenstep;
     return {{RuvUdazRules::kBigSymbol, now<&RuvUdazGameLayer::playBigSymbol>},
             {RuvUdazRules::kHeldColumn, now<&RuvUdazGameLayer::playHeldColumn>}};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "themes/common/HeldColumnWild.h"
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/ruvudaz/GameModeRuvUdaz.h"
 
 #include <vector>
@@ -9,10 +9,11 @@
 /// RuvUdaz's screen: the big fire symbol over the first reel and the big ice symbol over the last, which
 /// stand through their periods; the burnt symbols, and the frozen ones locked under their rims until the
 /// period ends; and the free spins' held column.
-class RuvUdazGameLayer : public RetiredScreenWith<RuvUdazGameLayer, GameModeRuvUdaz> {
+class RuvUdazGameLayer : public OwnEffectsScreenWith<RuvUdazGameLayer, GameModeRuvUdaz> {
 public:
-    /// The period's big symbol and the free spins' held column: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the period's big symbol and
+    /// the free spins' held column.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     /// As a spin starts after a round of free spins, the locked symbols and both big symbols go.

@@ -20,7 +20,7 @@ constexpr int kTallWildZOrder = 1;
 
 } // namespace
 
-std::vector<RetiredEffect> RuzovIdeGameLayer::ownEffects() {
+std::vector<OwnEffect> RuzovIdeGameLayer::ownEffects() {
     using namespace screenstep;
     return {{RuzovIdeRules::kChangeToWild, now<&RuzovIdeGameLayer::playChangeWild>},
             {RuzovIdeRules::kChangeToBigWild, now<&RuzovIdeGameLayer::playChangeBigWild>}};

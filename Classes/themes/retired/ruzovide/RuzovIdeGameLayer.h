@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/ruzovide/GameModeRuzovIde.h"
 
 #include <vector>
@@ -8,10 +8,11 @@
 /// RuzovIde's screen: the bonus symbol calls up wilds on the cells it gathered, and in free spins tall wilds
 /// over the reels of its cells. The tall wilds are row overlays of their reels, which clear them as they stop
 /// again.
-class RuzovIdeGameLayer : public RetiredScreenWith<RuzovIdeGameLayer, GameModeRuzovIde> {
+class RuzovIdeGameLayer : public OwnEffectsScreenWith<RuzovIdeGameLayer, GameModeRuzovIde> {
 public:
-    /// The change to wild and to tall wilds: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the change to wild and to
+    /// tall wilds.
+    static std::vector<OwnEffect> ownEffects();
 
     /// The tall wild of a column: one picture for the even columns, another for the odd ones.
     static std::string tallWildLayout(int column);

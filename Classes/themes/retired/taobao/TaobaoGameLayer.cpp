@@ -27,7 +27,7 @@ SymbolInfoTag specialOf(TAG_SYMBOL_TYPE type) {
 
 } // namespace
 
-std::vector<RetiredEffect> TaobaoGameLayer::ownEffects() {
+std::vector<OwnEffect> TaobaoGameLayer::ownEffects() {
     using namespace screenstep;
     return {{TaobaoRules::kSweep, now<&TaobaoGameLayer::playSweep>}};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outcome/RulesAdapter.h"
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/taobao/TaobaoRules.h"
 
 #include <vector>
@@ -12,7 +12,7 @@ using GameModeTaobao = GameModeWith<TaobaoRules, &TaobaoRules::preStoreEffectDat
 
 /// Taobao's screen: a landed scatter sends flying wilds to every cell of its reel or its row, which turn
 /// into wilds showing their scores; the lines wait for them.
-class TaobaoGameLayer : public RetiredScreenWith<TaobaoGameLayer, GameModeTaobao> {
+class TaobaoGameLayer : public OwnEffectsScreenWith<TaobaoGameLayer, GameModeTaobao> {
 public:
     /// The wilds that a sweep flies at least; a longer line makes more.
     static constexpr int kFlyingWilds = 5;
@@ -20,8 +20,8 @@ public:
     static constexpr const char* kSpecialLayout = "Socre_Taobao_Special.ccbi";
     static constexpr int kScoreLabelTag = 2;
 
-    /// The sweep: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the sweep.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     /// The wilds' scores are part of the spin's win, credited with its lines: to the balance, or in free

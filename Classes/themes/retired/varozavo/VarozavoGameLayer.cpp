@@ -26,7 +26,7 @@ constexpr int kBigWildZOrder = 1;
 
 } // namespace
 
-std::vector<RetiredEffect> VarozavoGameLayer::ownEffects() {
+std::vector<OwnEffect> VarozavoGameLayer::ownEffects() {
     using namespace screenstep;
     return {{VarozavoRules::kTigerRun, now<&VarozavoGameLayer::playTigerRun>},
             {VarozavoRules::kBigWildPair, now<&VarozavoGameLayer::playBigWildPair>}};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outcome/RulesAdapter.h"
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/varozavo/VarozavoRules.h"
 
 #include <vector>
@@ -12,10 +12,11 @@ using GameModeVarozavo = GameModeWith<VarozavoRules, &VarozavoRules::present>;
 
 /// Varozavo's screen: the tiger that runs from a bonus symbol to the first reel, turning the cells it passes
 /// wild one by one, and the two halves of the big wild over a free spin's pair of reels.
-class VarozavoGameLayer : public RetiredScreenWith<VarozavoGameLayer, GameModeVarozavo> {
+class VarozavoGameLayer : public OwnEffectsScreenWith<VarozavoGameLayer, GameModeVarozavo> {
 public:
-    /// The tiger's run and the big-wild pair: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the tiger's run and the
+    /// big-wild pair.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
 

@@ -65,7 +65,7 @@ bool samePlace(engine::Vec2 a, engine::Vec2 b) {
 
 } // namespace
 
-std::vector<RetiredEffect> RioGameLayer::ownEffects() {
+std::vector<OwnEffect> RioGameLayer::ownEffects() {
     using namespace screenstep;
     return {{RioRules::kMedals, now<&RioGameLayer::playMedals>}};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "machine/wins/BigWinEnhance.h"
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/vav/GameModeRio.h"
 
 #include <array>
@@ -20,12 +20,12 @@ struct BonusCollectInfo {
 
 /// Vav's screen: every medal that lands flies from its cell into the row of six; the sixth opens the reward,
 /// which the player collects or takes to the multiplier wheel, and the row empties.
-class RioGameLayer : public RetiredScreenWith<RioGameLayer, GameModeRio>, public WinWheelListener {
+class RioGameLayer : public OwnEffectsScreenWith<RioGameLayer, GameModeRio>, public WinWheelListener {
 public:
     static constexpr int kSlots = GameModeRio::kSlots;
 
-    /// The medals' flight: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the medals' flight.
+    static std::vector<OwnEffect> ownEffects();
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;

@@ -31,7 +31,7 @@ constexpr float kDingEvery = 2.9f;
 
 } // namespace
 
-std::vector<RetiredEffect> VoltaicGameLayer::ownEffects() {
+std::vector<OwnEffect> VoltaicGameLayer::ownEffects() {
     using namespace screenstep;
     return {{VoltaicRules::kChangeToWild, now<&VoltaicGameLayer::playChangeToWild>},
             {VoltaicRules::kScatterValues, now<&VoltaicGameLayer::playScatterValues>}};

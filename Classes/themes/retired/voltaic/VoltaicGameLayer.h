@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outcome/RulesAdapter.h"
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/voltaic/VoltaicRules.h"
 
 /// Voltaic's rules in play: `VoltaicRules` over the game's spin, and what the screen reads of the spin that
@@ -13,10 +13,11 @@ class BonusVoltaicReward;
 
 /// Voltaic's screen: the bonus symbol's discharge that turns the planted symbols wild, the scatters' values,
 /// the counter of the free spins they add, and the train and bell sounds of free spins and the base game.
-class VoltaicGameLayer : public RetiredScreenWith<VoltaicGameLayer, GameModeVoltaic> {
+class VoltaicGameLayer : public OwnEffectsScreenWith<VoltaicGameLayer, GameModeVoltaic> {
 public:
-    /// The discharge and the scatter values: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the discharge and the scatter
+    /// values.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     void onExit() override;

@@ -29,7 +29,7 @@ int pictureNumber(TAG_SYMBOL_TYPE type) {
 
 } // namespace
 
-std::vector<RetiredEffect> ZadadiGameLayer::ownEffects() {
+std::vector<OwnEffect> ZadadiGameLayer::ownEffects() {
     using namespace screenstep;
     return {{ZadadiRules::kBones, now<&ZadadiGameLayer::playBones>},
             {ZadadiRules::kSticky, now<&ZadadiGameLayer::playSticky>},

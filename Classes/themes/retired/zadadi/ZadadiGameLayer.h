@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outcome/RulesAdapter.h"
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/zadadi/ZadadiRules.h"
 
 #include <vector>
@@ -12,10 +12,11 @@ using GameModeZadadi = GameModeWith<ZadadiRules, &ZadadiRules::present>;
 
 /// Zadadi's screen: bones that jump from the first bonus symbol to the cells that turn wild, the scatters of
 /// an award turning into the chosen symbol, and the free spins' held symbols in their frames.
-class ZadadiGameLayer : public RetiredScreenWith<ZadadiGameLayer, GameModeZadadi> {
+class ZadadiGameLayer : public OwnEffectsScreenWith<ZadadiGameLayer, GameModeZadadi> {
 public:
-    /// The bones, the held symbols and the chosen symbol: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the bones, the held symbols
+    /// and the chosen symbol.
+    static std::vector<OwnEffect> ownEffects();
 
     /// The reels now show the held symbols themselves: their copies over the reels go.
     void actionDoneSetGameBgAnima() override;

@@ -25,7 +25,7 @@ constexpr int kOtherReels = 1;
 
 } // namespace
 
-std::vector<RetiredEffect> ZarerGameLayer::ownEffects() {
+std::vector<OwnEffect> ZarerGameLayer::ownEffects() {
     using namespace screenstep;
     return {{ZarerRules::kDice, now<&ZarerGameLayer::playDice>},
             {ZarerRules::kWildReel, now<&ZarerGameLayer::playWildReel>}};

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/zarer/GameModeZarer.h"
 
 class SpecialSymbolUnit;
 
 /// Zarer's screen: the dice panel that a bonus symbol rolls, and the big wild over a free spin's wild reel.
-class ZarerGameLayer : public RetiredScreenWith<ZarerGameLayer, GameModeZarer> {
+class ZarerGameLayer : public OwnEffectsScreenWith<ZarerGameLayer, GameModeZarer> {
 public:
-    /// The dice and the wild reel: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the dice and the wild reel.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     /// The dice are part of the spin's win, credited with its lines: to the balance, or in free spins to the

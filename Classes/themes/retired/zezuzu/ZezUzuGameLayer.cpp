@@ -23,7 +23,7 @@ bool inWindow(const MatrixPos& cell) {
 
 } // namespace
 
-std::vector<RetiredEffect> ZezUzuGameLayer::ownEffects() {
+std::vector<OwnEffect> ZezUzuGameLayer::ownEffects() {
     using namespace screenstep;
     return {{ZezUzuRules::kBigWildReel, now<&ZezUzuGameLayer::playBigWildReel>},
             {ZezUzuRules::kFreeze, now<&ZezUzuGameLayer::playFreeze>, movespin::settle}};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outcome/RulesAdapter.h"
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/zezuzu/ZezUzuRules.h"
 
 #include <array>
@@ -12,13 +12,13 @@ using GameModeZezUzu = GameModeWith<ZezUzuRules, &ZezUzuRules::present>;
 
 /// ZezUzu's screen: the bonus reel's big wild, and the frozen respin: the cells that won nothing freeze under
 /// ice, with copies of their symbols over the reels, while the respin draws the winning cells anew.
-class ZezUzuGameLayer : public RetiredScreenWith<ZezUzuGameLayer, GameModeZezUzu> {
+class ZezUzuGameLayer : public OwnEffectsScreenWith<ZezUzuGameLayer, GameModeZezUzu> {
 public:
     static constexpr int kRows = 4;
     static constexpr int kReels = 5;
 
-    /// The big wild and the freeze: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the big wild and the freeze.
+    static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
     /// The respin has stopped: the frozen copies go and the ice thaws.

@@ -65,7 +65,7 @@ std::string_view pushTimeline(int offset) {
 
 } // namespace
 
-std::vector<RetiredEffect> ZovudIrazaviGameLayer::ownEffects() {
+std::vector<OwnEffect> ZovudIrazaviGameLayer::ownEffects() {
     using namespace screenstep;
     return {{ZovudIrazaviRules::kBonusBigWilds, now<&ZovudIrazaviGameLayer::playBonusBigWilds>},
             {ZovudIrazaviRules::kFreeSpinBigWilds, now<&ZovudIrazaviGameLayer::playFreeSpinBigWilds>}};

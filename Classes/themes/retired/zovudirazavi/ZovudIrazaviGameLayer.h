@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/zovudirazavi/GameModeZovudIrazavi.h"
 
 #include <array>
@@ -17,10 +17,11 @@ enum CHILI_FIRE_DIR {
 /// ZovudIrazavi's screen: the bonus symbol shows how many big wilds it brings, every half-shown big wild is
 /// pushed into place and the board shakes, in free spins on every spin. A fire burst from a special cell,
 /// which sets other cells alight, stands ready for a rule that names the cells.
-class ZovudIrazaviGameLayer : public RetiredScreenWith<ZovudIrazaviGameLayer, GameModeZovudIrazavi> {
+class ZovudIrazaviGameLayer : public OwnEffectsScreenWith<ZovudIrazaviGameLayer, GameModeZovudIrazavi> {
 public:
-    /// The bonus's and the free spins' big wilds: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the bonus's and the free
+    /// spins' big wilds.
+    static std::vector<OwnEffect> ownEffects();
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;

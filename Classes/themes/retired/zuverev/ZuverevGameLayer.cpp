@@ -24,7 +24,7 @@ std::string bigWildLayout() {
 
 } // namespace
 
-std::vector<RetiredEffect> ZuverevGameLayer::ownEffects() {
+std::vector<OwnEffect> ZuverevGameLayer::ownEffects() {
     using namespace screenstep;
     return {{ZuverevRules::kChangeToWild, now<&ZuverevGameLayer::playChangeToWild>}};
 }

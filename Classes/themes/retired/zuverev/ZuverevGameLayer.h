@@ -1,17 +1,18 @@
 #pragma once
 
 #include "themes/common/HeldColumnWild.h"
-#include "themes/retired/RetiredScreen.h"
+#include "themes/common/OwnEffectsScreen.h"
 #include "themes/retired/zuverev/GameModeZuverev.h"
 
 #include <vector>
 
 /// Zuverev's screen: in free spins one big wild stands over the fifth reel and the marked cells turn wild,
 /// under a rain that falls for as long as the screen is on.
-class ZuverevGameLayer : public RetiredScreenWith<ZuverevGameLayer, GameModeZuverev> {
+class ZuverevGameLayer : public OwnEffectsScreenWith<ZuverevGameLayer, GameModeZuverev> {
 public:
-    /// The big wild and the marked cells: its own effects, which hold its lines back.
-    static std::vector<RetiredEffect> ownEffects();
+    /// Its own effects, each holding the spin's lines back until it has played: the big wild and the marked
+    /// cells.
+    static std::vector<OwnEffect> ownEffects();
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
