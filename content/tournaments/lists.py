@@ -12,7 +12,9 @@ CARD = (320, 370)
 art.coin(44, 44).named("Orchard_coin_dollar.png")
 art.coin(44, 44).named("Orchard_coin_dollar2.png")
 art.box(TABLE[0], 2, ROYAL.light, 0, 0.5).named("Orchard_tournament_line_1.png")
-for name, glyph in dict(people="👥", clock="⏰", result_cup="🏆").items():
+# The players are two friends' faces: the set's busts in silhouette are dark grey, lost on the dark rows.
+art.friends(54, 54).named("Orchard_tournament_people.png")
+for name, glyph in dict(clock="⏰", result_cup="🏆").items():
     art.emoji(54, 54, glyph).named(f"Orchard_tournament_{name}.png")
 for state, color in dict(up=darker(GREEN, 0.25), down=darker(GREEN, 0.5), invaild=darker(SILVER)).items():
     art.button(290, 100, color, 26).named(f"Orchard_tournament_collect_{state}.png")
@@ -26,7 +28,7 @@ def card(name, glyph, colors):
     title.named(f"Orchard_{name}_2.png")
     figures = column(label(name.upper(), 34, GOLD, 260), icon(glyph, 104), label("PRIZE POOL", 20),
                      amount("prize_pool", size=32, width=270, palette=colors),
-                     row(icon("👥", 30), label("", 26, width=56, member="people"), gap(8), icon("⏰", 30),
+                     row(sprite(art.friends(36, 30)), label("", 26, width=56, member="people"), gap(8), icon("⏰", 30),
                          label("", 32, width=190, member="time_left", extent=(120, 36)), spacing=4),
                      # A card takes no touch, so it says where the player joins: by spinning on those machines.
                      text("Spin on " + ", ".join(ROOM_TITLES[name]), 18, CREAM, width=270, lines=2), spacing=10)
