@@ -213,7 +213,12 @@ void DodAzezarRules::stack(Spin& spin, TAG_SYMBOL_TYPE symbol, int count) {
         }
     }
     removeFirstColSymbol(spin);
-    priceAgain(spin);
+    // A grid that no step wrote is the one that the game has just priced, and most often a pricing again
+    // would give it back as it stands.
+    if (spin.grid.anyWritten() || !rulekit::pricingAgainKeepsSpin(spin)) {
+        spin.evaluateLines();
+    }
+    spin.reelRuns = ReelRuns::FromScatters;
 }
 
 std::vector<int> DodAzezarRules::randomColumu(const Spin& spin, int count) {

@@ -19,12 +19,14 @@ bool onAWin(const std::vector<LineInfoTag>& wins, const MatrixPos& cell) {
 // ---- While the outcome is drawn.
 
 void RarovivIraRules::drawn(Spin& spin) {
+    // The game priced the grid with the wilds multiplied as the spin before left them.
+    const bool pricedUnmultiplied = spin.multipliedWilds.empty();
     spin.multipliedWilds.clear();
     m_pricedGrid.reset();
     m_wildPos.clear();
     m_symbol9Pos.clear();
     if (!spin.mode.inFreeSpins) {
-        initVecWildPos(spin);
+        initVecWildPos(spin, pricedUnmultiplied);
         return;
     }
     m_fixCol = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigPro);
@@ -35,7 +37,7 @@ void RarovivIraRules::drawn(Spin& spin) {
     m_pricedGrid = spin.grid;
 }
 
-void RarovivIraRules::initVecWildPos(Spin& spin) {
+void RarovivIraRules::initVecWildPos(Spin& spin, bool pricedUnmultiplied) {
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
     const int wanted = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb);
     std::vector<MatrixPos> candidates;
@@ -54,7 +56,11 @@ void RarovivIraRules::initVecWildPos(Spin& spin) {
         }
     }
     writeAtRandom(spin.random, spin.grid, std::move(candidates), wanted, SYMBOL_WILD);
-    spin.evaluateLines();
+    // A grid that neither step wrote, priced by the game with no wild multiplied, is the one that the game
+    // has just priced, and most often a pricing again would give it back as it stands.
+    if (spin.grid.anyWritten() || !pricedUnmultiplied || !pricingAgainKeepsSpin(spin)) {
+        spin.evaluateLines();
+    }
     m_pricedGrid = spin.grid;
     // The first wild of each reel, from the bottom up, that lies on a win.
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {

@@ -35,7 +35,7 @@ public:
     const std::vector<MatrixPos>& nines() const { return m_symbol9Pos; }
 
 private:
-    void initVecWildPos(Spin& spin);
+    void initVecWildPos(Spin& spin, bool pricedUnmultiplied);
     void initVecScore9Pos(Spin& spin);
 
     std::vector<MatrixPos> m_wildPos;

@@ -123,7 +123,12 @@ void ZorevRules::setNormalRandomInfo(Spin& spin) {
     for (int added = 0; added < pairs && !free.empty(); ++added) {
         addPairSymbol(spin.random, spin.grid, thieves, golds, free);
     }
-    spin.evaluateLines();
+    // A grid that no step wrote is the one that the game has just priced, and most often a pricing again
+    // would give it back as it stands. The wilds that this pricing multiplies are still those that the spin
+    // before listed, as the game's own pricing was handed them; this spin's thieves list theirs after it.
+    if (spin.grid.anyWritten() || !rulekit::pricingAgainKeepsSpin(spin)) {
+        spin.evaluateLines();
+    }
     spin.reelRuns = ReelRuns::FromScattersAndBonus;
 
     spin.multipliedWilds.clear();
