@@ -40,8 +40,8 @@ def dolphin(machine):
 
 
 draw(BOARD)
-dolphin(BY_KEY["Vuvuzedoruzur"])
 with on_machine("Vuvuzedoruzur") as reef:
     clouds(reef)
 with BY_KEY["Vuvuzedoruzur"].folder():
+    dolphin(BY_KEY["Vuvuzedoruzur"])
     reel_frame("Vuvuzedoruzur_Reel_Run")
