@@ -43,7 +43,10 @@ void RarovivIraRules::initVecWildPos(Spin& spin, bool pricedUnmultiplied) {
     std::vector<MatrixPos> candidates;
     // By the free spins that the grid as drawn awards.
     if (spin.freeSpins.awarded <= 0) {
-        candidates = ordinaryCells(spin.grid);
+        // Listed only where a wild is to be written, as on some spins none is.
+        if (wanted > 0) {
+            candidates = ordinaryCells(spin.grid);
+        }
     } else {
         // One cell a reel without a scatter, on at most the larger half of those reels.
         std::vector<int> reels = reelsWithout(spin.grid, {SYMBOL_SCATTER});
