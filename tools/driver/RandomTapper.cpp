@@ -415,18 +415,33 @@ private:
     }
 
     /// Quits, and starts again on the profile: mostly straight into the round's next machine, where a machine
-    /// that cannot be fetched now gives way to the lobby; otherwise in the lobby.
+    /// that cannot be fetched now gives way to the lobby; otherwise in the lobby. A machine that gave way
+    /// once is fetched the next time from a stand-in that works, whatever its mood, which comes back once the
+    /// game is up: with half the moods failing, a round would otherwise outlast the longest run.
     bool startInAMachineOrTheLobby() {
         m_game.quit();
-        m_game.options.machine = m_whim.percent(kStartsInAMachine) ? m_round->next() : std::string();
+        const std::string machine = m_whim.percent(kStartsInAMachine) ? m_round->next() : std::string();
+        const bool refusedBefore = m_refused.erase(machine) > 0;
+        if (refusedBefore) {
+            m_game.server().setFault(Fault::None);
+        }
+        m_game.options.machine = machine;
         m_game.launch();
-        return m_game.waitUntil(
+        const bool started = m_game.waitUntil(
             [] {
                 const eSceneId scene = SceneManage::GetSceneIdCurr();
                 return (scene == eSceneId::Machine || scene == eSceneId::Lobby) &&
                        !engine::director().isChangingScene();
             },
             kStartLimitSeconds);
+        if (refusedBefore) {
+            m_game.settle();
+            m_game.server().setFault(m_mood);
+        }
+        if (started && !machine.empty() && SceneManage::GetSceneIdCurr() != eSceneId::Machine) {
+            m_refused.insert(machine);
+        }
+        return started;
     }
 
     void check() {
@@ -542,6 +557,7 @@ private:
     std::vector<Stage::Tappable> m_offers;
     engine::WeakPtr<GameScene> m_lastMachine;
     std::optional<MachineRound> m_round; ///< Made once the game runs, from its catalogue.
+    std::set<std::string> m_refused;     ///< The round's machines whose last start gave way to the lobby.
     Fault m_mood = Fault::None;
     bool m_hostile = false;
     std::optional<RecordBounds> m_bounds; ///< Read from the tables once the game runs.
