@@ -238,10 +238,6 @@ def _small_wilds(looks):
     looks.symbol("Socre_%s_Wild_2", looks.wild(PINK))
 
 
-# Machines whose theme draws the big wild itself, in the machine's folder: Dolphin Reef's swimming dolphin.
-_OWN_BIG_WILD = {"Vuvuzedoruzur"}
-
-
 def _big_wilds(looks):
     machine, mode, key = looks.machine, looks.machine.slot_mode, looks.machine.key
     if key in ("Vuver", "DivuriVivovo_r2"):
@@ -270,8 +266,7 @@ def _big_wilds(looks):
     # The other big wild, which a caught booter grows into.
     if key == "Roviz" or mode == 35:
         looks.standing("Score_%s_Big_Wild2", looks.tall_wild(PINK))
-    if key not in _OWN_BIG_WILD:
-        looks.standing("Score_%s_Big_Wild", looks.tall_wild(PINK if mode in BIG_WILD_MODES else None))
+    looks.standing("Score_%s_Big_Wild", looks.tall_wild(PINK if mode in BIG_WILD_MODES else None))
 
 
 def _link_symbols(looks):

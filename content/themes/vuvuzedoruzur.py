@@ -5,6 +5,7 @@ from content.bonus.frame import on_machine
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.reels.effects import reel_frame
+from content.reels.symbols import Looks
 
 from content.themes.pickboard import Board, draw
 
@@ -37,6 +38,8 @@ def dolphin(machine):
                                                    motion.bob(1.1, 16))
     wave = icon("🌊", width * 0.8).at(0, width * 0.4).play("actionframe", motion.pulse(0.8, 1.1))
     layout(f"Score_{machine.key}_Big_Wild", group(glow, wave, body))
+    # The reels' template leaves the big wild to the dolphin.
+    Looks(machine).own("Score_%s_Big_Wild")
 
 
 draw(BOARD)
