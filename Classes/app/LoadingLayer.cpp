@@ -6,8 +6,10 @@
 #include "app/MachineLauncher.h"
 #include "app/StartupSettings.h"
 #include "dialogs/UpdateLayer.h"
+#include "engine/core/MainQueue.h"
 #include "engine/io/Json.h"
 #include "engine/render/FrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ShownPictures.h"
 #include "engine/scene/Sprite.h"
@@ -77,6 +79,16 @@ void LoadingLayer::onEnter() {
     observe(ConnectivityTest::kMsgError, &LoadingLayer::loadNextSceneForConnectError);
     observe(ConnectivityTest::kMsgOk, &LoadingLayer::loadNextSceneForConnectOk);
     observe(UpdateLayer::kMsgCancelled, &LoadingLayer::cancelUpdate);
+}
+
+void LoadingLayer::onExit() {
+    unobserveAll();
+    // No later screen shows the backdrop and the rest of this one's own pictures, and a normal start comes
+    // to the lobby without the transition's purge: they are let go of as soon as this scene has gone,
+    // rather than when the renderer finds them long undrawn. What the lobby holds or keeps ready stays.
+    // The scene goes with the frame that takes it off the stage.
+    engine::MainQueue::get().post(
+        [pictures = engine::picturesShown(*this)] { engine::TextureCache::get().removeUnused(pictures); });
 }
 
 void LoadingLayer::updateTime(float elapsed) {

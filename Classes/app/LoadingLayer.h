@@ -16,7 +16,7 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void onExit() override { unobserveAll(); }
+    void onExit() override;
 
     /// The way on: through the migration check at the start of a run, else straight to the lobby.
     void goMapLayer();

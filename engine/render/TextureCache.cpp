@@ -125,4 +125,14 @@ void TextureCache::removeUnused() {
     m_preloads.clear();
 }
 
+void TextureCache::removeUnused(std::span<const WeakPtr<Texture>> among) {
+    const auto erased = std::erase_if(m_byPath, [&](const auto& entry) {
+        return entry.second->referenceCount() == 1 &&
+               std::ranges::any_of(among, [&](const auto& texture) { return texture.get() == entry.second; });
+    });
+    if (erased > 0) {
+        m_byName.clear();
+    }
+}
+
 } // namespace engine

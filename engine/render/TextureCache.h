@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -45,6 +46,9 @@ public:
     /// new. Those kept ready are let go of, to be dropped by the next removal, and the preloads asked for
     /// and not yet handed to the renderer are forgotten: they were for the scene that went.
     void removeUnused();
+    /// Drops those of these that no node or frame holds any more, as the pictures of a scene that has gone
+    /// and that nothing after it shows. The others, and all that is kept ready or preloaded, stay.
+    void removeUnused(std::span<const WeakPtr<Texture>> among);
     std::size_t count() const { return m_byPath.size(); }
 
     struct Preload {

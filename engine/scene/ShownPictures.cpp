@@ -10,32 +10,34 @@
 #include "engine/ui/Menu.h"
 
 #include <cmath>
+#include <functional>
 
 namespace engine {
 namespace {
 
-void preload(Texture* texture, float scale) {
-    if (texture) {
-        TextureCache::get().preload(*texture, scale < Renderer::kSmallestSmoothScale);
-    }
-}
+using Visit = std::function<void(Texture&, float scale)>;
 
 /// `scale` is the largest stretch of the node's parent in the world.
-void preloadFrom(const Node& node, float scale) {
+void visitFrom(const Node& node, float scale, const Visit& visit) {
+    const auto take = [&](Texture* texture, float at) {
+        if (texture) {
+            visit(*texture, at);
+        }
+    };
     if (!node.isVisible()) {
         return;
     }
     scale *= std::max(std::abs(node.scaleX()), std::abs(node.scaleY()));
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-        preload(sprite->picture().texture.get(), scale);
+        take(sprite->picture().texture.get(), scale);
     } else if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) {
-        preload(slice->picture().texture.get(), scale);
+        take(slice->picture().texture.get(), scale);
     } else if (const auto* bar = dynamic_cast<const Progress*>(&node)) {
-        preload(bar->picture().texture.get(), scale);
+        take(bar->picture().texture.get(), scale);
     } else if (const auto* label = dynamic_cast<const BitmapLabel*>(&node)) {
         if (const BitmapFont* font = BitmapFont::load(label->fontName())) {
             for (const auto& [number, page] : font->pages()) {
-                preload(page.get(), scale);
+                take(page.get(), scale);
             }
         }
     }
@@ -43,18 +45,26 @@ void preloadFrom(const Node& node, float scale) {
         // Its face is drawn by it, not as a child.
         const Node* face = !item->isEnabled() && item->disabledFace() ? item->disabledFace() : item->face();
         if (face) {
-            preloadFrom(*face, scale);
+            visitFrom(*face, scale, visit);
         }
     }
     for (const auto& child : node.children()) {
-        preloadFrom(*child, scale);
+        visitFrom(*child, scale, visit);
     }
 }
 
 } // namespace
 
 void preloadPicturesShown(const Node& root) {
-    preloadFrom(root, 1);
+    visitFrom(root, 1, [](Texture& texture, float scale) {
+        TextureCache::get().preload(texture, scale < Renderer::kSmallestSmoothScale);
+    });
+}
+
+std::vector<WeakPtr<Texture>> picturesShown(const Node& root) {
+    std::vector<WeakPtr<Texture>> pictures;
+    visitFrom(root, 1, [&](Texture& texture, float) { pictures.emplace_back(&texture); });
+    return pictures;
 }
 
 } // namespace engine

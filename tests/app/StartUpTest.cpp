@@ -7,6 +7,9 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ShownPictures.h"
+#include "engine/scene/Sprite.h"
 #include "state/DataCenter.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
@@ -89,6 +92,34 @@ TEST_F(StartUp, ReachesTheLobbyOfflineAndKeepsProgressAcrossRuns) {
     const auto before = progress();
     beginAgain();
     EXPECT_EQ(progress(), before);
+}
+
+TEST_F(StartUp, TheLoadingScreensOwnPicturesGoOnceTheLobbyIsOnStage) {
+    options.online = false;
+    begin();
+    auto own = engine::picturesShown(*LoadingLayer::Instance());
+    // The spinner turns on meanwhile; its pictures are the transition's too.
+    std::erase_if(own, [](const auto& picture) { return picture->name().starts_with("Orchard_loading_"); });
+    ASSERT_GE(own.size(), 4u);
+    // The lobby shows one of them, and keeps the transition's splash ready for a tapped machine.
+    const engine::WeakPtr<engine::Texture> shared = own.front();
+    SceneManage::registerScene(eSceneId::Lobby, [name = shared->name()] {
+        auto* lobby = engine::create<engine::Scene>();
+        lobby->add<engine::Sprite>(name);
+        engine::TextureCache::get().keepReady("Orchard_kaichang.png");
+        return lobby;
+    });
+    ASSERT_TRUE(reaches(eSceneId::Lobby, 8.5f));
+    step();
+    EXPECT_TRUE(shared);
+    // What stays is held by more than the cache, as the lobby's sprite and the fonts' pages are.
+    for (const auto& picture : own) {
+        EXPECT_TRUE(!picture || picture->referenceCount() > 1) << picture->name();
+    }
+    EXPECT_GE(std::ranges::count(own, nullptr, &engine::WeakPtr<engine::Texture>::get), 3);
+    const size_t cached = engine::TextureCache::get().count();
+    engine::TextureCache::get().loadOptional("Orchard_kaichang.png");
+    EXPECT_EQ(engine::TextureCache::get().count(), cached) << "the splash was let go of";
 }
 
 TEST_F(StartUp, AFirstStartGivesTicketsOnceAndPromotionsWaitADay) {
