@@ -1,13 +1,14 @@
 """The store's invitations, and the promotion of other apps with its downloads."""
 
 from content.kit import *
+from content.minigames.painters import BALL_HUES, BALL_NUMBERS, lotto_ball
 from content.store.goods import coin_goods
 from content.tables.downloads import COMMON, OTHER_APPS
 
 from .parts import button_face, dialog, except_in, pane, picture_button
 
 LOBBY_TILE = (292, 512)
-APP_LOOKS = {"Bingo": ("🎱", OCEAN), "Cards": ("🃏", FOREST), "Gems": ("💎", BERRY)}
+APP_LOOKS = {"Bingo": (None, OCEAN), "Cards": ("🃏", FOREST), "Gems": ("💎", BERRY)}
 
 
 def cards_over_buttons(name, title, above, cards, items, close):
@@ -43,8 +44,9 @@ button_face("COLLECTED", (140, 136, 156), ROW_BUTTON).named("btn_collect_invalid
 
 @art.painter
 def app_row(image):
-    """A row of the list: a cream card in a golden rim, lit from above, with a recess for the app's picture at its
-    left and a warm band under the name and the coins, light enough for the red of the name."""
+    """A row of the list: a cream card in a golden rim, lit from above. The app's picture sits in a recess at its left;
+    the name, printed in red along the top, stands on a light plate, and the reward's coin and amount in a sunk amber
+    tray under it, so that both read as filled and neither as an empty field."""
     size = width, height = image.size
     outer = paint.rounded(size, 18, (2, 1, 2, 4))
     paint.shadow(image, outer, 3, 3, 0.55)
@@ -52,7 +54,12 @@ def app_row(image):
     face = paint.rounded(size, 15, (6, 5, 6, 8))
     paint.fill(image, face, paint.gradient(size, lighter(CREAM, 0.6), CREAM, mix(CREAM, GOLD, 0.35)))
     paint.inner_shadow(image, face, 5, 3, 0.3)
-    paint.fill(image, paint.rounded(size, 12, (124, 16, width - 460, 14)), mix(CREAM, GOLD, 0.3), 0.55)
+    plate = paint.rounded(size, 10, (112, 7, width - 520, height - 42))
+    paint.fill(image, plate, paint.metal(size, GOLD))
+    paint.fill(image, paint.rounded(size, 8, (114, 9, width - 518, height - 40)), lighter(CREAM, 0.75))
+    tray = paint.rounded(size, 14, (104, 52, width - 390, 12))
+    paint.fill(image, tray, paint.gradient(size, darker(COPPER, 0.35), mix(COPPER, GOLD, 0.3), darker(COPPER, 0.2)))
+    paint.inner_shadow(image, tray, 5, 3, 0.55)
     recess = paint.rounded(size, 16, (9, 8, width - 117, 10))
     paint.fill(image, recess, mix(CREAM, COPPER, 0.35))
     paint.inner_shadow(image, recess, 4, 3, 0.45)
@@ -63,14 +70,23 @@ app_row(740, 116).named("Excite_bg2.png")
 art.coin(140, 140).named("coin_1.png")
 
 
+def bingo_emblem(size):
+    """A row of called bingo balls at the foot of an anchor: the game of numbers by the sea."""
+    ball = size * 0.36
+    balls = [(lotto_ball(ball, ball, number, hue), dx * size, -0.3 * size)
+             for number, hue, dx in zip(BALL_NUMBERS, BALL_HUES, (-0.32, 0, 0.32))]
+    return art.layered(size, size, (art.emoji(size * 0.74, size * 0.74, "⚓"), 0, size * 0.12), *balls)
+
+
 def app_icon(app, size):
     glyph, tint = APP_LOOKS[app]
-    return art.layered(size, size, art.card(size, size, tint), art.emoji(size * 0.7, size * 0.7, glyph))
+    emblem = bingo_emblem(size * 0.8) if glyph is None else art.emoji(size * 0.7, size * 0.7, glyph)
+    return art.layered(size, size, art.card(size, size, tint), emblem)
 
 
 def excite_list():
-    introduction = column(prize("📲", 130), text("Install one of our other games from this list, then come back here to "
-                                                "collect your coins.", 30, width=620)).at(0, 40)
+    introduction = column(prize("📲", 130), text("Install one of our other games, then come back here to collect "
+                                                "your coins.", 30, width=620)).at(0, 40)
     ok = button("OK", "excite_install").at(0, -160)
     frame = window("MORE GAMES", [group(except_in(introduction, "timeline2"), group(member="tableview_node").at(-390, -180),
                                         extent=(760, 370))])
