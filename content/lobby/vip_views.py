@@ -14,9 +14,22 @@ def tinted(color):
     return Palette(darker(color, 0.6), color, lighter(color, 0.3), GOLD)
 
 
+@art.painter
+def vip_plate(image, color):
+    """A level's card: a face of the level's colour, lit from its middle, in a rim of polished gold."""
+    size = image.size
+    outline = paint.rounded(size, 16, (2, 1, 2, 4))
+    paint.shadow(image, outline, 2, 3, 0.55)
+    paint.fill(image, outline, paint.metal(size, GOLD))
+    face = paint.rounded(size, 13, (6, 5, 6, 8))
+    paint.fill(image, face, paint.radial(size, lighter(color, 0.35), darker(color, 0.45)))
+    paint.inner_shadow(image, face, 4, 2, 0.4)
+    paint.gloss(image, face, 0.35, 0.5)
+
+
 def vip_card(level):
     width, height = CARD
-    return art.layered(width, height, art.card(width, height, tinted(VIP_COLORS[level - 1]), 16),
+    return art.layered(width, height, vip_plate(width, height, VIP_COLORS[level - 1]),
                        (vip_badge(level, 84), -width * 0.27, 0),
                        # The badge already says "VIP n"; the card names the level.
                        (art.words(width * 0.5, 28, NAMES[level - 1], WHITE), width * 0.2, 0))
