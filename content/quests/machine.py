@@ -62,10 +62,21 @@ def task_effect():
     layout("Orchard_Quest_effect", group(sparkle.at(0, TUBE[1] / 2)), {"show": 0.5})
 
 
+BOARD = (620, 170)
+
+
+def task_board(tasks):
+    """The level's tasks in a dark recess under a gold heading, between the trail's map and the trophy at its end,
+    so that the board reads as a list however few tasks the level has."""
+    ends = [icon(glyph, 84).at(side * (BOARD[0] / 2 - 62), -6) for side, glyph in ((-1, "🗺️"), (1, "🏆"))]
+    return group(sprite(art.well(*BOARD, TRAIL, 20)), *ends,
+                 column(label("YOUR TASKS", 24, GOLD), tasks, spacing=10), extent=BOARD)
+
+
 def introduction():
-    tasks = column([label("", 26, CREAM, 560, member=f"describe{index}") for index in range(3)], spacing=10)
+    tasks = column([label("", 26, CREAM, 420, member=f"describe{index}") for index in range(3)], spacing=10)
     body = [sprite(art.blank(150, 150), member="levelIcon"), label("", 30, GOLD, 740, member="levelDesc"),
-            boxed(label("YOUR TASKS", 24, GOLD), tasks, palette=TRAIL, size=(620, 170)),
+            task_board(tasks),
             menu(button("LET'S GO!", PRESSED, 1), member="menu_play")]
     popup("Orchard_QuestTaskShow", cls="QuestTaskShow", title="QUEST LEVEL", palette=TRAIL, ribbon=ORANGE, body=body,
           close=menu(close_button(PRESSED, 0), member="menu_close"), timelines={"IN2": 0.3})
