@@ -58,9 +58,10 @@ def _symbols_page(looks, rows):
 
 
 def _notes(machine, notes):
-    """Each is a picture or an emoji, a sentence and perhaps a node."""
-    height = min(150, 440 // len(notes) - 10)
-    return [boxed(row(_fitted(art.emoji(80, 80, picture) if isinstance(picture, str) else picture, 140, height - 22),
+    """Each is a picture or an emoji, a sentence and perhaps a node. Few notes stand taller, so that they fill the
+    page."""
+    height = min(190, 440 // len(notes) - 10)
+    return [boxed(row(_fitted(art.emoji(120, 120, picture) if isinstance(picture, str) else picture, 140, height - 22),
                       text(words, 24, width=500 if more else 650, align="left"), more, spacing=20),
                   style=art.well, palette=machine.palette, size=(860, height)) for picture, words, *more in notes]
 
