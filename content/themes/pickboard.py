@@ -28,9 +28,11 @@ class Board:
     gray_label: bool = True
     shows_extra_value: bool = False
     turtle: tuple = None  # File and class of a choice, where the game opens with one.
+    seabed: tuple = ()  # Glyphs laid along the foot of the choice's plate, with their places and sizes.
 
 
-BOARD_CAPTIONS = (("BET", "betwin", "winBet"), ("POINTS", "totalwin", "winPick"),
+# The bet board shows the bet of one line, which the points multiply: "LINE BET" tells it from the total bet.
+BOARD_CAPTIONS = (("LINE BET", "betwin", "winBet"), ("POINTS", "totalwin", "winPick"),
                   ("MULTIPLIER", "multipwin", "winMulitip"), ("WIN", "basewin", "winTotle"))
 
 
@@ -64,9 +66,23 @@ def turtle(machine, board):
     layout(file, group(touch_area("touchSp", (170, 150)), shell, number, gray, caption, cls=cls))
 
 
-def point_board(machine, file, cls, caption, member):
+@art.painter
+def sandbank(image, sand=(226, 188, 124)):
+    """A low mound of lit sand that a choice stands on, with its shadow on the plate."""
+    size = width, height = image.size
+    paint.fill(image, paint.blurred(paint.ellipse(size, (6, height * 0.45, 6, 0)), 6), INK, 0.45)
+    mound = paint.ellipse(size, (14, height * 0.2, 14, height * 0.18))
+    paint.fill(image, mound, paint.gradient(size, lighter(sand, 0.4), sand, darker(sand, 0.35)))
+    paint.fill(image, paint.both(mound, paint.blurred(paint.ellipse(size, (width * 0.25, height * 0.24, width * 0.25,
+                                                                             height * 0.55)), 5)), WHITE, 0.35)
+
+
+def point_board(machine, file, cls, caption, member, glyph):
+    """A board: a lit plate with the picture of what it counts beside its caption and its number."""
     plate = sprite(art.panel(250, 104, machine.palette, 24, 5))
-    body = group(plate, label(caption, 24, CREAM).at(0, 26), label("0", 40, GOLD, 220, member=member).at(0, -14))
+    badge = sprite(art.layered(70, 70, art.glow(70, 70, machine.palette.light, 1.6), (art.emoji(50, 50, glyph), 0, 0)))
+    body = group(plate, badge.at(-84, 0), label(caption, 24, CREAM, 160).at(28, 26),
+                 label("0", 40, GOLD, 160, member=member).at(28, -14))
     layout(file, group(body.play("getpoint", motion.pulse(0.4, 1.15)), cls=cls))
 
 
@@ -78,8 +94,9 @@ def draw(board):
     it where it has one. A pick-board machine's own module calls it with its board."""
     with on_machine(board.key) as machine:
         prize(machine, board)
-        for (file, cls), (caption, member, _) in zip(board.boards, BOARD_CAPTIONS):
-            point_board(machine, file, cls, caption, member)
+        glyphs = ("🪙", board.cover, "⚡", "🏆")
+        for (file, cls), (caption, member, _), glyph in zip(board.boards, BOARD_CAPTIONS, glyphs):
+            point_board(machine, file, cls, caption, member, glyph)
         holders = column(*[group(member=holder, extent=(250, 104)) for _, _, holder in BOARD_CAPTIONS], spacing=16)
         picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"),
                     sprite(art.words(60, 40, "LEFT", CREAM), member=board.many_picks), spacing=10)
@@ -90,8 +107,13 @@ def draw(board):
         timelines = None
         if board.turtle:
             turtle(machine, board)
-            cover = group(shade(150), markers([(-260, 0), (0, 0), (260, 0)], "SelectBtnArr"),
-                          label("CHOOSE A TURTLE", 40, GOLD).at(0, 140)).at(150, -20)
+            # The choice stands on a painted plate over the covered prizes, which it hides until it fades; its
+            # caption still reads true once a turtle has shown its picks.
+            plate = sprite(art.panel(900, 520, machine.palette, 40, 8))
+            banks = [sprite(sandbank(230, 90)).at(x, -48) for x in (-260, 0, 260)]
+            seabed = [icon(glyph, size).at(x, y) for glyph, (x, y), size in board.seabed]
+            cover = group(plate, *seabed, *banks, markers([(-260, 0), (0, 0), (260, 0)], "SelectBtnArr"),
+                          label("WHICH TURTLE HIDES THE MOST PICKS?", 36, GOLD, 820).at(0, 170)).at(150, -20)
             content += [cover.play("cross", motion.fade_out(0, 0.6)), group(member="Cloud")]
             timelines = {"cross": Timeline(duration=0.6)}
         game(machine, *board.game, board.title, board.advice, *content, timelines=timelines)

@@ -17,7 +17,9 @@ BOARD = Board("Vuvuzedoruzur", ("BonusGameVuvuzedoruzur", "VuvuzedoruzurBonus"),
                ("VuvuzedoruzurPointBoardTotle", "VuvuzedoruzurTotle")),
               "BUBBLE BOARD", "Pick a turtle for your picks, then pop the bubbles: points × bet × multiplier.", "🫧",
               ("click0", "click1", "click2"), ("over0", "over1", "over2"), ("actionframe",), "selectComplex",
-              "scoreNode1", turtle=("VuvuzedoruzurTurtleChoice", "VuvuzedoruzurTurtleChoice"))
+              "scoreNode1", turtle=("VuvuzedoruzurTurtleChoice", "VuvuzedoruzurTurtleChoice"),
+              seabed=(("🪸", (-350, -170), 130), ("🐚", (-190, -205), 70), ("🐠", (200, -180), 80),
+                      ("🪸", (360, -175), 120)))
 
 
 def clouds(machine):
