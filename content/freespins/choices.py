@@ -47,10 +47,11 @@ def pedestal(image, velvet):
 
 
 def gift_choice(machine):
-    """Three presents dropped onto lit velvet plinths; what each holds shows only as it is opened."""
+    """Three presents dropped onto lit velvet plinths by a rider who gallops across; what each holds shows only as
+    it is opened. The presents are the machine's own three lowest pictures, so that the choice keeps its theme."""
     size = (270, 300)
-    presents = (("BonusBellXmas", "🔔", "3 RESPINS"), ("BonusGiftXmas", "🎁", "EXTRA WILDS"),
-                ("BonusSockXmas", "🧦", "BONUS GAME"))
+    presents = tuple(zip(("BonusBellXmas", "BonusGiftXmas", "BonusSockXmas"), machine.glyphs.split()[-3:],
+                         ("3 RESPINS", "EXTRA WILDS", "BONUS GAME")))
     opened = ["actionframe1", "actionframe2"]
     for name, glyph, caption in presents:
         tag = sprite(art.medal(64, 64, PURPLE), label("?", 40, WHITE, 50).at(0, 2)).at(0, -100)
@@ -63,7 +64,7 @@ def gift_choice(machine):
         layout(name, group(present))
     beams = sprite(art.rays(360, 360, GOLD, 12), scale=1.2, blend="add", opacity=130)
     layout("BonusEffectXmas", group(beams.play("actionframe", motion.turn(2.5, 90))))
-    layout("XmasCar", group(icon("🚗", 220, tag=CAR_BODY_TAG).play("actionframe", motion.bob(5, 8, 12))))
+    layout("XmasCar", group(icon("🏇", 220, tag=CAR_BODY_TAG).play("actionframe", motion.bob(5, 8, 12))))
     effects.trail("shengdantuowei.plist", WHITE)
 
     def plinth():
