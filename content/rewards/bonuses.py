@@ -87,9 +87,14 @@ banner("Orchard_LevelUp", "LEVEL UP!", "level_up", timeline="act_0", hold=1.8, d
 TILE = (128, 122)
 for name, tint in dict(red=EMBER, blue=OCEAN, orange=SUNSET, green=FOREST).items():
     art.card(*TILE, tint).named(f"Orchard_levelupbonus_bg_{name}_2.png")
-for name, picture in dict(cion=art.coin_pile(80, 66, 3), diamond=art.gem(70), vip=art.emoji(68, 68, "👑"),
+# The VIP points' crown and the wheel spin say what they give: the VIP tile's number stands under its word, and the
+# wheel spin's tile has no number, so its words stand where a number would.
+VIP_PRIZE = art.layered(96, 96, (art.emoji(64, 64, "👑"), 0, 14), (art.words(84, 28, "VIP", GOLD), 0, -28))
+WHEEL_PRIZE = art.layered(120, 136, (art.emoji(70, 70, GLYPHS["wheel"]), 0, 14),
+                          (art.words(116, 26, "WHEEL SPIN", WHITE), 0, -54))
+for name, picture in dict(cion=art.coin_pile(80, 66, 3), diamond=art.gem(70), vip=VIP_PRIZE,
                           respin=art.timed_emoji(76, 76, GLYPHS["respin"]), exp=art.timed_emoji(76, 76, GLYPHS["double"]),
-                          mul=art.emoji(76, 76, GLYPHS["wheel"])).items():
+                          mul=WHEEL_PRIZE).items():
     picture.named(f"Orchard_levelupbonus_prize_{name}.png")
 layout("Orchard_LevelUpNode", group(
     sprite("Orchard_levelupbonus_bg_red_2.png", member="selected"),
