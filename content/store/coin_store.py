@@ -104,11 +104,12 @@ ordinary = group(
     label("BONUS", 28, CREAM, align="left").at(-250, 32),
     label("TOTAL", 22, CREAM, align="right").at(-5, -16), label("", 22, CREAM, width=100, member="lab_totalFont", align="left").at(5, -16),
     amounts("coin", "coin"), amounts("diamond", "gem"), member="node_normal", extent=(520, 220))
-vip_room = column(sprite(coin_goods(4, 130)), amount("lab_vip_total", width=520), member="node_viproom")
+vip_room = column(amount("lab_vip_total", width=520), member="node_viproom")
 cards = row(label("+", 30, member="scratch_add"), label("", 30, GOLD, width=26, member="scratch_card"),
             sprite("receipt_card_silver.png", extent=(44, 56), member="scratch_spr"), spacing=6)
 
 popup("Orchard_BuyTip", cls="BuyTip", title="THANK YOU!", ribbon=GREEN, body=[
+    prize("🎉", 110),
     group(ordinary, vip_room, extent=(520, 220)),
     group(vip_line("lab_vippoint"), cards.at(205, 0), extent=(520, 56)),
     buttons("menu_btn", "button", {1: "COLLECT"}),
