@@ -5,10 +5,11 @@ from content.kit.colors import *
 from .machine import ANY_REEL, Machine, grid, weights
 
 ROWS = [
-    # Whole special columns send the witch over the reels, and a bonus grid offers free spins or the bottles.
-    Machine("Vovaro", "Witch's Brew", "🧙‍♀️ 🐈‍⬛ 🔮 🍄 🕯️", palette(282, drift=26), "🧹", "🌙", "🧪", slot_mode=2,
-            bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.66, scene="haunted",
-            frame="silver", ornament="stars", tile="arch", letters="neon",
+    # Whole special columns send the witch over the reels, and a bonus grid offers free spins or the bottles. Her bog
+    # glows green under a crescent, in a cabinet of jade, where Moonlit Manor's manor is purple under a full moon.
+    Machine("Vovaro", "Witch's Brew", "🧙‍♀️ 🐈‍⬛ 🔮 🍄 🕯️", palette(150, COPPER, 22), "🧹", "🌙", "🧪", slot_mode=2,
+            bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.66, scene="bog",
+            frame="jade", ornament="bulbs", tile="circle", letters="gem", face="script",
             features={
                 "random_change_symbol_prob": weights(12, 18, 70),  # Plain, special, or the type stays.
                 "fs_bonus_prob": weights(55, 45),  # A free spin with a whole wild column, or without.

@@ -25,8 +25,7 @@ BIG_SYMBOL_FEATURES = {
 
 ROWS = [
     # A thunderstorm over the peaks: its thunderbird, tornado, gust, rain and the rainbow after it, and a storm cloud
-    # for its wild; Olympus Bolts keeps the bolt and the temple. Indigo and gold under bolts, where Witch's Brew is a
-    # purple night under a moon.
+    # for its wild; Olympus Bolts keeps the bolt and the temple. Indigo and gold under bolts and no moon.
     Machine("ViziRirid", "Thunder Coins", "🦅+⚡ 🌪️ 💨 ☔ 🌈", palette(236, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
             slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="storm", frame="neon", ornament="bulbs",
             features={

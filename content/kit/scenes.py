@@ -772,6 +772,111 @@ def _haunted(s):
     s.mist(s.y(0.86), s.y(0.08), 0.3, lighter(s.palette.light, 0.2))
 
 
+def _bog(s):
+    """A witch's bog at dusk: willows over still water, her cottage with its chimney smoking, and the brew bubbling
+    green in a cauldron over its fire at the front, where the reels leave the scene to show."""
+    s.fill_sky(darker(s.palette.dark, 0.5), s.palette.dark, mix(s.palette.dark, s.palette.mid, 0.5), s.palette.mid)
+    s.dots(45, 0, s.y(0.4), lighter(s.palette.light, 0.6), (0.6, 1.4), (0.3, 0.8))
+    # A thin crescent, not a full moon: a lit disc with the sky laid over most of it.
+    moon_x = s.x(s.chance.choice((0.1, 0.9)))
+    side = -1 if moon_x < s.width / 2 else 1
+    radius = s.height * 0.07
+    s.light(moon_x, s.y(0.18), radius * 3, lighter(s.palette.light, 0.4), 0.35, 2.2)
+    moon = paint.polygon(s.size, [paint.around((moon_x, s.y(0.18)), radius, a) for a in range(0, 360, 8)])
+    shadow = paint.polygon(s.size, [paint.around((moon_x - side * radius * 0.45, s.y(0.17)), radius * 0.92, a)
+                                    for a in range(0, 360, 8)])
+    paint.fill(s.image, paint.without(moon, shadow), lighter(s.palette.light, 0.8))
+    far = mix(s.palette.mid, s.palette.dark, 0.45)
+    s.layer([s.ridge(s.y(0.64), s.y(0.04), 3)], far, darker(far, 0.4), rim=lighter(mix(far, s.glow, 0.5), 0.2))
+    s.mist(s.y(0.66), s.y(0.07), 0.35)
+    # Willows: a leaning trunk whose curtain of fronds hangs down to the water.
+    wood = darker(s.palette.dark, 0.45)
+    trunks, fronds = [], []
+    for x, tall in ((0.03, 0.6), (0.16, 0.48), (0.84, 0.5), (0.97, 0.6)):
+        x, top, ground = s.x(x + s.chance.uniform(-0.015, 0.015)), s.y(0.86 - tall), s.y(0.86)
+        lean = s.x(0.015) * (1 if x < s.width / 2 else -1)
+        trunks.append([(x - s.x(0.012), ground), (x + lean - s.x(0.006), top), (x + lean + s.x(0.006), top),
+                       (x + s.x(0.012), ground)])
+        for index in range(18):
+            start = (x + lean + s.x(s.chance.uniform(-0.07, 0.07)), top + s.y(s.chance.uniform(-0.02, 0.05)))
+            fronds.append([start, (start[0] + s.x(s.chance.uniform(-0.01, 0.01)), start[1] + s.y(tall * 0.35)),
+                           (start[0] + s.x(s.chance.uniform(-0.02, 0.02)), start[1] + s.y(tall * s.chance.uniform(0.5, 0.75)))])
+    s.layer(trunks, wood)
+    leaf = mix(s.palette.mid, s.palette.dark, 0.55)
+    crowns = []
+    for trunk in trunks:
+        top_x, top_y = (trunk[1][0] + trunk[2][0]) / 2, trunk[1][1]
+        for dx, dy, size in ((0, 0, 0.05), (-0.045, 0.025, 0.035), (0.045, 0.02, 0.035), (-0.02, -0.03, 0.03), (0.025, -0.025, 0.03)):
+            crowns.append([paint.around((top_x + s.x(dx), top_y + s.y(dy)), s.y(size * 1.6), a) for a in range(0, 360, 20)])
+    s.layer(crowns, mix(leaf, s.palette.mid, 0.3), leaf, rim=lighter(mix(leaf, s.glow, 0.5), 0.3), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, max(3, s.y(0.008)), *fronds), leaf, 0.95)
+    paint.fill(s.image, paint.stroke(s.size, 1, *fronds[::3]), lighter(leaf, 0.35), 0.6)
+    # The cottage across from the moon: a crooked hut under a tall hat of a roof, a lit window, chimney smoke.
+    hut_x, ground, unit = s.x(0.5 + 0.44 * side), s.y(0.8), s.y(0.04)
+    body = [(hut_x - 1.4 * unit, ground), (hut_x - 1.3 * unit, ground - 1.8 * unit), (hut_x + 1.3 * unit, ground - 1.9 * unit),
+            (hut_x + 1.4 * unit, ground)]
+    roof = [(hut_x - 1.9 * unit, ground - 1.7 * unit), (hut_x + 0.4 * side * unit, ground - 4.6 * unit),
+            (hut_x + 1.1 * side * unit, ground - 4.2 * unit), (hut_x + 1.9 * unit, ground - 1.9 * unit)]
+    chimney = [(hut_x - 0.9 * side * unit, ground - 2.4 * unit), (hut_x - 0.9 * side * unit, ground - 3.6 * unit),
+               (hut_x - 0.5 * side * unit, ground - 3.6 * unit), (hut_x - 0.5 * side * unit, ground - 2.7 * unit)]
+    s.layer([body, roof, chimney], darker(s.palette.dark, 0.35))
+    lamp = lighter(mix(s.palette.accent, (255, 190, 80), 0.6), 0.2)
+    s.light(hut_x, ground - unit, s.y(0.1), lamp, 0.35)
+    paint.fill(s.image, paint.polygon(s.size, [(hut_x - 0.4 * unit, ground - 0.7 * unit), (hut_x + 0.3 * unit, ground - 0.7 * unit),
+                                               (hut_x + 0.3 * unit, ground - 1.3 * unit), (hut_x - 0.4 * unit, ground - 1.3 * unit)]),
+               lamp, 0.95)
+    smoke = []
+    for step in range(7):
+        x, y = hut_x - 0.7 * side * unit + math.sin(step * 1.3) * unit * 0.5, ground - (4 + step * 0.9) * unit
+        smoke.append([paint.around((x, y), unit * (0.35 + step * 0.08), a) for a in range(0, 360, 30)])
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, *smoke), unit * 0.3), lighter(s.palette.light, 0.3), 0.25)
+    # Still water over the whole floor, with the sky's light on it and lily pads.
+    water = mix(s.palette.mid, s.palette.dark, 0.3)
+    s.layer([[(0, s.y(0.84)), (s.width, s.y(0.84)), (s.width, s.height), (0, s.height)]], water, darker(s.palette.dark, 0.3),
+            rim=lighter(water, 0.4), rim_width=2)
+    glints = []
+    for _ in range(24):
+        x, y = s.chance.uniform(0, s.width), s.y(s.chance.uniform(0.86, 0.99))
+        glints.append([(x, y), (x + s.x(s.chance.uniform(0.02, 0.06)), y)])
+    paint.fill(s.image, paint.stroke(s.size, 2, *glints), lighter(s.palette.light, 0.4), 0.35)
+    pads = []
+    for _ in range(10):
+        x = s.x(s.chance.choice((s.chance.uniform(0.0, 0.22), s.chance.uniform(0.78, 1.0))))
+        y, size = s.y(s.chance.uniform(0.88, 0.98)), s.y(s.chance.uniform(0.015, 0.025))
+        pads.append([(x, y)] + [(x + size * math.cos(math.radians(a)), y + size * 0.45 * math.sin(math.radians(a)))
+                                for a in range(30, 331, 20)])
+    pad = mix(s.palette.mid, (60, 150, 70), 0.5)
+    s.layer(pads, lighter(pad, 0.1), darker(pad, 0.3), rim=lighter(pad, 0.4), rim_width=1)
+    # The cauldron on the bank, on the moon's side: a fire under it, the brew glowing in its mouth, bubbles and steam.
+    pot = s.y(0.07)
+    pot_x, pot_y = s.x(0.5 + 0.455 * -side), s.y(0.845) - 1.05 * pot
+    fire = lighter(mix(s.palette.accent, (255, 120, 30), 0.7), 0.1)
+    s.light(pot_x, pot_y + pot * 0.8, pot * 2.2, fire, 0.5)
+    flames = [[(pot_x + dx * pot - pot * 0.12, pot_y + pot * 1.05), (pot_x + dx * pot, pot_y + pot * (0.45 + abs(dx) * 0.2)),
+               (pot_x + dx * pot + pot * 0.12, pot_y + pot * 1.05)] for dx in (-0.45, -0.15, 0.15, 0.45)]
+    paint.fill(s.image, paint.polygon(s.size, *flames), fire)
+    iron = darker(s.palette.dark, 0.6)
+    bowl = s.layer([[paint.around((pot_x, pot_y - pot * 0.3), pot, a) for a in range(80, 281, 10)]], mix(iron, s.palette.mid, 0.25),
+                   iron, rim=lighter(mix(iron, fire, 0.5), 0.2), rim_width=3)
+    s.shade(bowl, side, 0.3)
+    brew = lighter(mix(s.glow, (110, 255, 120), 0.6), 0.1)
+    s.light(pot_x, pot_y - pot * 0.35, pot * 2.4, brew, 0.45)
+    mouth = [(pot_x + pot * 1.05 * math.cos(math.radians(a)), pot_y - pot * 0.3 + pot * 0.22 * math.sin(math.radians(a)))
+             for a in range(0, 360, 10)]
+    paint.fill(s.image, paint.polygon(s.size, mouth), brew)
+    paint.fill(s.image, paint.stroke(s.size, 5, mouth + mouth[:1]), mix(iron, s.palette.mid, 0.3))
+    bubbles = []
+    for _ in range(9):
+        centre = (pot_x + s.chance.uniform(-0.7, 0.7) * pot, pot_y - pot * (0.5 + s.chance.uniform(0, 1.8)))
+        size = pot * s.chance.uniform(0.07, 0.16)
+        bubbles.append([paint.around(centre, size, a) for a in range(0, 361, 30)])
+    paint.fill(s.image, paint.polygon(s.size, *bubbles), brew, 0.35)
+    paint.fill(s.image, paint.stroke(s.size, 2, *bubbles), lighter(brew, 0.5), 0.85)
+    steam = [[paint.around((pot_x + math.sin(step * 1.7) * pot * 0.4, pot_y - pot * (1.6 + step * 0.6)), pot * (0.35 + step * 0.1), a)
+              for a in range(0, 360, 30)] for step in range(6)]
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, *steam), pot * 0.25), brew, 0.2)
+    s.dots(50, s.y(0.35), s.y(0.95), lighter(brew, 0.4), (0.8, 2.2), (0.5, 1.0))
+
 def _castle(s):
     s.fill_sky()
     s.dots(50, 0, s.y(0.45), WHITE, (0.6, 1.6), (0.3, 0.9))
@@ -932,7 +1037,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
-             "rails": _rails}
+             "rails": _rails, "bog": _bog}
 
 
 @painter(colors=256)
