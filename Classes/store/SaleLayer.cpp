@@ -105,9 +105,11 @@ void SaleLayer::makePages() {
     }
     if (BaseUtil::screenW() < kNarrowWindow) {
         m_pageHolder->setScale(kNarrowScale);
-        // The close button stays on the page's corner.
-        if (m_closeMenu) {
-            m_closeMenu->setPosition(m_closeMenu->position() * kNarrowScale);
+        // The close button stays on the page's corner, and the arrows on its edges.
+        for (engine::Menu* menu : {m_closeMenu.get(), m_previousMenu.get(), m_nextMenu.get()}) {
+            if (menu) {
+                menu->setPosition(menu->position() * kNarrowScale);
+            }
         }
     }
     for (int index = 0; index < std::ssize(m_pictures); ++index) {

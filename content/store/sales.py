@@ -9,8 +9,9 @@ PAGE = (720, 600)
 
 overlay("Orchard_SaleLayer", group(
     group(member="node", extent=PAGE),
-    menu(round_button("left", "clickBtn", 1, size=76, name="previous"), member="menu_prev").at(-440, 0),
-    menu(round_button("right", "clickBtn", 2, size=76, name="next"), member="menu_next").at(440, 0),
+    # The arrows stand inside the page's edges, above its amount, so that none lies over the lobby behind it.
+    menu(round_button("left", "clickBtn", 1, size=76, name="previous"), member="menu_prev").at(-PAGE[0] / 2 + 42, 40),
+    menu(round_button("right", "clickBtn", 2, size=76, name="next"), member="menu_next").at(PAGE[0] / 2 - 42, 40),
     # On the page's corner, like every popup's; its menu is served before the page's own hit box.
     menu(close_button("clickBtn", 0), member="menu_close").at(PAGE[0] / 2 - 12, PAGE[1] / 2 - 12),
 ), "SaleLayer")

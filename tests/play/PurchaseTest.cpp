@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/ui/Menu.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/VipLevelUpTip.h"
@@ -152,6 +153,33 @@ TEST_F(StoreTest, ASaleCountsItsVipPointsInThePlural) {
     bringUp("store/sale");
     ASSERT_TRUE(find<SaleLayer>());
     EXPECT_THAT(textOf("vip_point"), testing::MatchesRegex(R"(\+[1-9][0-9,]* VIP POINTS)"));
+}
+
+// The paged sale's arrows stand on its page, not over the lobby around it, and turn its pages.
+TEST_F(StoreTest, TheSalesArrowsStayOnItsPage) {
+    bringUp("store/sale");
+    wait(1);
+    const auto page = engine::drawnArea(find("node", find<SaleLayer>()));
+    ASSERT_TRUE(page);
+    for (const char* arrow : {"menu_prev", "menu_next"}) {
+        SCOPED_TRACE(arrow);
+        const auto area = engine::drawnArea(find(arrow, find<SaleLayer>()));
+        ASSERT_TRUE(area);
+        EXPECT_GE(area->minX(), page->minX());
+        EXPECT_LE(area->maxX(), page->maxX());
+        EXPECT_GE(area->minY(), page->minY());
+        EXPECT_LE(area->maxY(), page->maxY());
+    }
+    const auto shownPage = [this] {
+        const auto pages = findAll<SaleItem>();
+        return std::ranges::find_if(pages, &SaleItem::isVisible) - pages.begin();
+    };
+    ASSERT_GT(findAll<SaleItem>().size(), 1U);
+    const auto first = shownPage();
+    ASSERT_TRUE(tap(find("menu_next", find<SaleLayer>())));
+    wait(1);
+    EXPECT_NE(shownPage(), first) << "the arrow is served before the page that buys";
+    EXPECT_EQ(platform.count("buy"), 0);
 }
 
 TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
