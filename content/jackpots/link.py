@@ -51,9 +51,10 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
     given, and its plate 22 wider. Given a machine as `free_look`, the panel is a layout of its own
     ("Socre_<key>_Pools"), whose "freespin" lights a glowing rim round it in the free spins' colours and whose
     "normal" puts it out. Given a machine as `title`, its title stands in the panel's middle, between the pools
-    stacked two a side (`TITLED_POOL` large), and gives way with them; given `label_widths` too, each side's plates are
-    as wide as its wider label needs, and the title has what is left of `TITLED_WIDTH`; given the `label_scale` at which
-    the screen shows the titled pools' labels too, their font is drawn for it (`side_pool`).
+    stacked two a side (`TITLED_POOL` large), but not on the panel: it stays when they give way. Given `label_widths`
+    too, each side's plates are as wide as its wider label needs, and the title has what is left of `TITLED_WIDTH`;
+    given the `label_scale` at which the screen shows the titled pools' labels too, their font is drawn for it
+    (`side_pool`).
     """
     if title is not None:
         return _titled_pools(title, spacing, member, extras, free_look, label_widths, label_scale)
@@ -91,20 +92,21 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
         labels.append(number.at(px + shift + PILL_WIDTH / 2 + 2, py))
     if shift:
         title.at(shift, 0)
-    return _pool_panel(plates, labels, (left + right + sum(sides) / 2, 2 * height + 4), member, [title, *extras],
-                       free_look)
+    # The title stands beside the panel, not on it, so that it stays in view while the pools make way for a round.
+    return _pool_panel(plates, labels, (left + right + sum(sides) / 2, 2 * height + 4), member, extras, free_look,
+                       beside=title)
 
 
-def _pool_panel(plates, labels, size, member, extras, free_look):
+def _pool_panel(plates, labels, size, member, extras, free_look, beside=()):
     if free_look is None:
-        return group(group(*plates, *labels, extras, tag=PANEL_TAG), member=member)
+        return group(group(*plates, *labels, extras, tag=PANEL_TAG), beside, member=member)
     total, height = size
     rim = sprite(art.frame(total + 28, height + 28, free_look.palette.accent, 18, 5, halo=14), visible=False)
     rim.play("freespin", motion.shown(), motion.blink(1.2, 150, 255, 2)).play("normal", motion.shown(False))
     name = f"Socre_{free_look.key}_Pools"
     with free_look.folder():
         layout(name, group(rim, *plates, *labels, extras), {"freespin": 1.2, "normal": 0.1})
-    return group(nested(name, tag=PANEL_TAG), member=member)
+    return group(nested(name, tag=PANEL_TAG), beside, member=member)
 
 
 def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLayer", gap=None):
@@ -178,18 +180,33 @@ def free_spins_badge(width=200, height=56, tag=115):
     return [plate, label("0", 34, GOLD, 60, tag=tag, name="freeSpinsLeft", visible=False).at(62, y - 2)]
 
 
+# A round's bar stands in the pools' place, which makes way for it: the respins left where the Grand and the Major
+# stand, the round's win where the Minor and the Mini do, so that the machine's title between them stays in view.
+# A little smaller than the pools, so that at the height of a pulse it still leaves the title and the reels clear.
+COUNTER_PLATE = (TITLED_POOL[0] - 12, 2 * TITLED_POOL[1])
+COUNTER_X = TITLED_WIDTH / 2 - TITLED_POOL[0] / 2
+
+
+def counter_sides(plate, caption="RESPINS"):
+    """The parts of a round's bar either side of the title, each on a plate drawn by `plate(width, height)` with a
+    caption over its figure: the respins left (tagged 100) at the left, the round's win (101) at the right. Give each
+    part its timelines: it pulses in its own place, so that neither half swells over the title or the window's edge."""
+    width, height = COUNTER_PLATE
+    nodes = []
+    for x, words, tag in ((-COUNTER_X, caption, COUNT_TAG), (COUNTER_X, "WIN", WIN_TAG)):
+        nodes += [sprite(plate(width, height)).at(x, 0), label(words, 17, CREAM, width - 24).at(x, height * 0.25),
+                  label("0", 36, GOLD, width - 24, tag=tag).at(x, -height * 0.14)]
+    return nodes
+
+
 def counter_bar(machine, name, caption="RESPINS", timelines=("jiesuan", "link_tip", "remove", "winshow")):
-    """A round's bar: the respins left (child 100) and the round's win (child 101); at three it plays "3show". It
-    stands in the header's place, low enough to leave the top bar and the reels clear."""
-    size = (560, 76)
-    plate = sprite(art.panel(*size, machine.palette, 22, 4))
-    count = label("3", 42, GOLD, 80, tag=COUNT_TAG).at(-200, -9)
-    win = label("0", 38, GOLD, 300, tag=WIN_TAG).at(70, -9)
-    captions = [label(caption, 17, CREAM).at(-200, 22), label("WIN", 17, CREAM).at(70, 22)]
-    root = group(plate, captions, count, win)
-    root.play("3show", motion.pulse(0.6, 1.08)).play(list(timelines), motion.pulse(0.4, 1.04))
+    """A round's bar: the respins left (child 100) and the round's win (child 101), either side of the title in the
+    place of the pools (`counter_sides`); at three it plays "3show"."""
+    parts = counter_sides(lambda width, height: art.panel(width, height, machine.palette, 22, 4), caption)
+    for part in parts:
+        part.play("3show", motion.pulse(0.6, 1.08)).play(list(timelines), motion.pulse(0.4, 1.04))
     with machine.folder():
-        return layout(name, root)
+        return layout(name, group(*parts))
 
 
 def free_spin_bar(machine, color, size=(560, 92)):

@@ -4,7 +4,7 @@ down onto whole reels."""
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import NUMBERED, banners
-from content.jackpots.link import tagged_pools
+from content.jackpots.link import COUNTER_PLATE, COUNTER_X, tagged_pools
 from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
@@ -75,13 +75,17 @@ def round_pieces():
     with MACHINE.folder():
         banner(f"Socre_{KEY}_Special_2", "FIREFLY RESPINS!", glyph="✨", color=GOLD, timeline="show", hold=3.4,
                centred=True)
-        plate = sprite(art.panel(420, 84, MACHINE.palette, 24, 4))
-        caption = label("RESPINS LEFT", 22, CREAM).at(-70, 0)
-        holder = group(tag=109).at(120, 0)
-        bar = group(plate, caption, holder).play("hide", motion.pop_out(0, 0.3))
-        layout(f"Socre_{KEY}_Middlebar", bar, {"hide": 0.3})
+        # The bar stands in the place of the Grand and the Major, left of the title; each part shrinks away in its
+        # own place.
+        width, height = COUNTER_PLATE
+        parts = [sprite(art.panel(width, height, MACHINE.palette, 22, 4)).at(-COUNTER_X, 0),
+                 label("RESPINS LEFT", 18, CREAM, width - 24).at(-COUNTER_X, height * 0.25),
+                 group(tag=109).at(-COUNTER_X, -height * 0.14)]
+        for part in parts:
+            part.play("hide", motion.pop_out(0, 0.3))
+        layout(f"Socre_{KEY}_Middlebar", group(*parts), {"hide": 0.3})
         # The counter: one timeline a change, from the count before to the count after.
-        digits = [label(str(count), 54, GOLD, 70, visible=count == 0) for count in range(RESPINS + 1)]
+        digits = [label(str(count), 40, GOLD, 70, visible=count == 0) for count in range(RESPINS + 1)]
         changes = {}
         for before in range(RESPINS + 1):
             for after in range(RESPINS + 1):
@@ -129,7 +133,8 @@ def choice():
             cls="game_screen_choose", timelines={"freespin": 1.0, "lock": 1.0})
 
 
-# The counter bar stands where the pools do, which make way for it; the moving wilds' sign below the reels.
+# The counter bar stands where the Grand and the Major do, which make way for it; the moving wilds' sign below the
+# reels.
 _, FRAME_HEIGHT = frame_size(MACHINE)
 machine_screen(MACHINE, header=tagged_pools(extras=[free_spins_count()], title=MACHINE),
                extras=[group(group(member="node_middlebar"), member="node_middleshow").at(0, REELS_Y + FRAME_HEIGHT / 2 + 20),

@@ -4,7 +4,8 @@ respins and win, and free spins keep a bar of their own."""
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import NUMBERED, banners
-from content.jackpots.link import free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item, lock_wave, tagged_pools
+from content.jackpots.link import (counter_sides, free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item,
+                                   lock_wave, tagged_pools)
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen, title_plate
 from content.reels.effects import reel_frame
@@ -15,9 +16,13 @@ FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 
 
 # Olympus Bolts' pools stay on show through a round, so that a jackpot coin's second bolt points at its own: they
-# part for its title at rest, and its round's bar stands over the title, on the frame's top rail, clear of the reels.
+# part for its title, and its round's bar stands under the title, on the frame's top rail, clear of the reels.
 POOL_SIZE = 184, 52
 BAR_SIZE = 372, 64
+# The lock prompt's plate, and its height as the header shows it, as narrow as the title.
+LOCK_PROMPT_SIZE = 460, 48
+LOCK_PROMPT_HEIGHT = LOCK_PROMPT_SIZE[1] * BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]
+RAIL_BAR_HEIGHT = 30
 
 
 def bar_y(machine):
@@ -37,23 +42,36 @@ def jackpot_panel(machine, locks):
 def lock_prompt(machine):
     """It says what a bet change did to the pools for a moment, just under the title and the pools, which it leaves
     clear, over the reels' top; as narrow as the title."""
-    scale = BAR_SIZE[0] / 460
-    below = POOL_SIZE[1] / 2 + 6 + 48 * scale / 2
-    return group(lock_prompt_item(machine), member="jackpotLockPrompt", scale=scale).at(0, bar_y(machine) - below)
+    return group(lock_prompt_item(machine), member="jackpotLockPrompt", scale=BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]).at(
+        0, bar_y(machine) - lock_prompt_drop())
 
 
-def round_bar(width, height, color):
-    """Respins left on its left (tag 100), the running win on its right (tag 101), each under its caption."""
-    plate = sprite(art.box(width, height, darker(color, 0.5), min(24, height / 3)))
-    left, right = -width * 0.3, width * 0.17
-    small, large = round(height * 0.24), round(height * 0.44)
-    return group(plate, label("RESPINS", small, CREAM).at(left, height * 0.24),
-                 label("0", large, GOLD, width * 0.34, tag=COUNT_TAG).at(left, -height * 0.13),
-                 label("WIN", small, CREAM).at(right, height * 0.24),
-                 label("0", large, GOLD, width * 0.56, tag=WIN_TAG).at(right, -height * 0.13))
+def lock_prompt_drop():
+    """How far below the header's middle the lock prompt's middle stands: just under the pools."""
+    return POOL_SIZE[1] / 2 + 6 + LOCK_PROMPT_HEIGHT / 2
 
 
-def round_pictures(machine, looks, color, bar_size, bolts):
+def side_bar(color):
+    """Lotus Storm's round's bar, in its pools' place either side of the title, which the pools leave: the respins
+    left (tag 100) at the left, the running win (tag 101) at the right."""
+    return group(*counter_sides(lambda width, height: art.box(width, height, darker(color, 0.5), 20)))
+
+
+def rail_bar(machine, color):
+    """Olympus Bolts' round's bar, on one line under its title, where its lock prompt stands at rest, so that the title
+    and the pools that stay on show either side of it are left clear: the respins left (tag 100), then the running
+    win (tag 101)."""
+    width, height = BAR_SIZE[0], RAIL_BAR_HEIGHT
+    # Just clear of the title's plate, whose art reaches a little below it.
+    y = -(BAR_SIZE[1] / 2 + 10 + height / 2)
+    return group(sprite(art.box(width, height, darker(color, 0.5), height / 2)).at(0, y),
+                 label("RESPINS", 15, CREAM).at(-width * 0.38, y),
+                 label("0", 24, GOLD, 40, tag=COUNT_TAG).at(-width * 0.22, y),
+                 label("WIN", 15, CREAM).at(-width * 0.06, y),
+                 label("0", 24, GOLD, width * 0.5, tag=WIN_TAG).at(width * 0.22, y))
+
+
+def round_pictures(machine, looks, color, bar_size, bolts, locks):
     key = machine.key
     with machine.folder():
         # The lightning pearl that opens a round: it pops up ("tanchu"), strikes ("shandian") and is taken back
@@ -66,9 +84,10 @@ def round_pictures(machine, looks, color, bar_size, bolts):
                {"tanchu": 1.8, "shandian": 0.8, "shouhui": 0.4, "idleframe": 0})
         looks.own("Socre_%s_Special_2")
         # The round's bar: respins left and the running win.
-        bar = round_bar(*bar_size, color)
-        for name in ("freespin", "freespinnum", "3show", "jiesuan", "jiesuan2", "winshow"):
-            bar.play(name, motion.pulse(0.4, 1.06))
+        bar = rail_bar(machine, color) if locks else side_bar(color)
+        # Each part pulses in its own place, so that neither swells over the title.
+        for part in bar.children:
+            part.play(["freespin", "freespinnum", "3show", "jiesuan", "jiesuan2", "winshow"], motion.pulse(0.4, 1.06))
         layout(f"Socre_{key}_Middlebar", bar)
         # The bolts that carry a coin's value, stretched by the screen from the bar: long and short.
         lightning_bolts(machine, bolts)
@@ -89,7 +108,7 @@ def bolt_machine(key, locks, bar, bar_size, bolts, coin=None):
         for name in ("Special_1", "Special_3", "Special_Rase"):
             looks.valued_coin(f"Socre_%s_{name}", color=color, rim=rim, glyph=glyph)
         looks.wide("Socre_%s_BigSymbol", coin=coin)
-    round_pictures(machine, looks, machine.palette.mid, bar_size, bolts)
+    round_pictures(machine, looks, machine.palette.mid, bar_size, bolts, locks)
     if locks:
         lock_wave(machine)
     with machine.folder():

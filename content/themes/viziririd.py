@@ -3,7 +3,8 @@
 from content.catalogue import BY_KEY
 from content.freespins.themed import banners, respin_result
 from content.jackpots.link import (GRAND_LOCK, GRAND_TAG, MAJOR_LOCK, PANEL_TAG, PILL_WIDTH, TITLE_HEIGHT, TITLED_POOL,
-                                   free_spin_bar, lightning_bolts, lock_prompt_item, lock_wave, side_pool)
+                                   counter_sides, free_spin_bar, lightning_bolts, lock_prompt_item, lock_wave,
+                                   side_pool)
 from content.jackpots.parts import TIERS
 from content.jackpots.popups import tiered_popup
 from content.kit import *
@@ -12,7 +13,6 @@ from content.reels.effects import reel_frame
 from content.reels.symbols import JACKPOTS, Looks
 
 MACHINE = BY_KEY["ViziRirid"]
-COUNT_TAG, WIN_TAG = 100, 101
 BOLT_LENGTH, LONG_BOLT_LENGTH = 230, 430
 
 
@@ -52,14 +52,13 @@ def jackpot_locks():
 
 
 def respin_bar():
-    """The round's bar in "winMoney": the respins left and the running win."""
-    plate = sprite(art.box(560, 92, darker(MACHINE.palette.dark, 0.5), 24))
-    bar = group(plate, label("RESPINS", 20, CREAM).at(-200, 22), label("0", 40, GOLD, 200, tag=COUNT_TAG).at(-200, -12),
-                label("WIN", 20, CREAM).at(110, 22), label("0", 40, GOLD, 300, tag=WIN_TAG).at(110, -12))
-    for name in ("actionframe", "actionframeover", "winshow"):
-        bar.play(name, motion.pulse(0.4, 1.06))
+    """The round's bar in "winMoney": the respins left and the running win, either side of the title in the pools'
+    place."""
+    parts = counter_sides(lambda width, height: art.box(width, height, darker(MACHINE.palette.dark, 0.5), 20))
+    for part in parts:
+        part.play(["actionframe", "actionframeover", "winshow"], motion.pulse(0.4, 1.06))
     with MACHINE.folder():
-        layout(f"Socre_{MACHINE.key}_ReSpinBar", bar)
+        layout(f"Socre_{MACHINE.key}_ReSpinBar", group(*parts))
 
 
 def round_pictures():

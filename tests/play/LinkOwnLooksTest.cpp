@@ -299,6 +299,9 @@ TEST_P(LinkBoltTest, EachBoltIsStretchedByItsLengthTurnedToItsCoinAndStandsItsTi
     std::vector<Seen> seen;
     const engine::Node* bar = find<engine::Node>("winMoney");
     ASSERT_TRUE(bar);
+    // Bolts stand on the round's win, wherever the bar lays it.
+    const engine::Node* landing = linkScreen().counterBar().landing();
+    ASSERT_TRUE(landing);
     const engine::Clock& clock = engine::Clock::get();
     const auto coinsAt = lockedCoins();
     ASSERT_TRUE(tapPopupsUntil([&] {
@@ -313,11 +316,11 @@ TEST_P(LinkBoltTest, EachBoltIsStretchedByItsLengthTurnedToItsCoinAndStandsItsTi
             const engine::Node* holder = bolt.inTheBar ? bar : static_cast<const engine::Node*>(&screen());
             EXPECT_EQ(flight->parent(), holder);
             EXPECT_EQ(flight->zOrder(), bolt.z);
-            // It stands on the bar and reaches its coin: stretched along its height by the way's length over
-            // its art's, short or long, and turned clockwise from the upright by atan2 of the way.
+            // It stands on the bar's win and reaches its coin: stretched along its height by the way's length
+            // over its art's, short or long, and turned clockwise from the upright by atan2 of the way.
             // (A bolt raised above the bar is reckoned from the bar all the same.) In the space of what holds
             // it.
-            const engine::Vec2 atBar = holder->toLocal(bar->worldPosition());
+            const engine::Vec2 atBar = holder->toLocal(landing->worldPosition());
             EXPECT_NEAR(flight->x(), atBar.x, 0.5f);
             const float art = flight->children().front()->bounds().maxY();
             const bool isShort = std::abs(art - bolt.shortLength) < 1;

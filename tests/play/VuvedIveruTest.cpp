@@ -132,9 +132,15 @@ TEST_F(VuvedIveruTest, ACoinsBoltStandsAboveTheBarAndAJackpotCoinsComesDownAsIts
     // It stands in the bar, over what the bar shows.
     ASSERT_EQ(machine().lastFlight()->parent(), bar);
     EXPECT_EQ(machine().lastFlight()->zOrder(), 9999999);
+    // On the bar's win, which stands on the bar's line under the title, clear of it.
+    const engine::Node* win = machine().counterBar().landing();
+    ASSERT_NE(win, nullptr);
+    const engine::Vec2 onWin = bar->toLocal(win->worldPosition());
+    EXPECT_GT(onWin.x, 0);
+    EXPECT_LT(onWin.y, 0);
     const engine::Vec2 above = machine().lastFlight()->position();
-    EXPECT_NEAR(above.x, 0, 0.01);
-    EXPECT_NEAR(above.y, 20, 0.01);
+    EXPECT_NEAR(above.x, onWin.x, 0.01);
+    EXPECT_NEAR(above.y, onWin.y + 20, 0.01);
     ASSERT_TRUE(finishTheRound());
 
     // At this bet every jackpot coin is a Mini.
@@ -144,7 +150,7 @@ TEST_F(VuvedIveruTest, ACoinsBoltStandsAboveTheBarAndAJackpotCoinsComesDownAsIts
     landCoins(0);
     ASSERT_TRUE(waitUntil([] { return machine().poolBoltShown(); }, 60));
     const engine::Vec2 onBar = machine().lastFlight()->position();
-    EXPECT_NEAR(onBar.y, 0, 0.01) << "the coin's bolt comes down onto the bar";
+    EXPECT_NEAR(onBar.y, onWin.y, 0.01) << "the coin's bolt comes down onto the bar's win";
     const engine::Node* bolt = machine().poolBolt();
     const engine::Node* mini = machine().jackpotLabels().label(JACKPOT_MINI);
     ASSERT_NE(mini, nullptr);

@@ -127,6 +127,16 @@ bool LinkCounterBar::playThen(std::string_view timeline, std::function<void()> d
     return true;
 }
 
+const engine::Node* LinkCounterBar::landing() const {
+    if (!m_bar || !m_bar->isVisible()) {
+        return nullptr;
+    }
+    if (const engine::Label* win = m_winLabel.get()) {
+        return win;
+    }
+    return m_bar.get();
+}
+
 void LinkCounterBar::setVisible(bool visible) {
     if (m_bar) {
         m_bar->setVisible(visible);

@@ -11,9 +11,9 @@ class Label;
 }
 
 /// The counter bar of a link round: a layout read into the screen's "winMoney" while a round runs, with the
-/// respins left (child 100) and the round's running win (child 101). It opens counting 1, 2, 3, and at 3 it
-/// plays its count timeline and sound. Keep it as a member of the screen: `LinkCounterBar m_bar{*this,
-/// look};`.
+/// respins left (child 100) and the round's running win (child 101), wherever its layout lays them. It opens
+/// counting 1, 2, 3, and at 3 it plays its count timeline and sound. Keep it as a member of the screen:
+/// `LinkCounterBar m_bar{*this, look};`.
 class LinkCounterBar {
 public:
     struct Look {
@@ -71,6 +71,9 @@ public:
     void close();
 
     bool isOpen() const { return m_bar; }
+    /// Where a coin's value lands: the round's win on the open bar, or the bar itself; null while it is shut
+    /// or hidden.
+    const engine::Node* landing() const;
     /// What the labels show, for tests.
     int shownCount() const { return m_count; }
     std::int64_t shownWin() const { return m_win; }

@@ -581,7 +581,11 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
     const engine::Vec2 start = holder.toLocal(
         coin.big ? npc->toWorld(getSymbolMatrixPosChangeNpcLayerPos(coin.special.pos.x, coin.special.pos.y))
                  : from->worldPosition());
-    const engine::Node* bar = m_winMoneyNode ? m_winMoneyNode.get() : nodes().m_labelLastWin.get();
+    // The value lands on the round's win, which the bar may lay away from its own middle.
+    const engine::Node* bar = m_counterBar.landing();
+    if (!bar) {
+        bar = m_winMoneyNode ? m_winMoneyNode.get() : nodes().m_labelLastWin.get();
+    }
     const engine::Vec2 end =
         holder.toLocal(bar ? bar->worldPosition() : root.toWorld(engine::screenCenter()));
     const bool bolt = look.flight == LinkCollectWalk::Flight::Bolt;
