@@ -9,6 +9,7 @@ from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw, ImageEnhance, ImageFilter, ImageFont, ImageOps
 
+from . import people
 from .colors import INK, WHITE, darker, lighter, mix
 
 DISPLAY_FONT = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf"
@@ -339,52 +340,8 @@ def _treasure_chest():
     return image
 
 
-def _hat_of(glyph):
-    """The hat of one of the set's hatted smileys: each column of the picture from the top down to the first pixel of
-    the face beneath the brim, a bright yellow, the white of an eye or the dark of a pupil, in its upper part."""
-    picture = _picture(glyph)
-    hue, saturation, value = picture.convert("RGB").convert("HSV").split()
-    h, s, v, a = hue.load(), saturation.load(), value.load(), picture.getchannel("A").load()
-    kept = Image.new("L", picture.size, 0)
-    k = kept.load()
-    for x in range(picture.width):
-        for y in range(round(picture.height * 0.42)):
-            if a[x, y] < 20:
-                continue
-            if (18 <= h[x, y] <= 55 and v[x, y] > 170 and s[x, y] > 110) or (s[x, y] < 60 and v[x, y] > 190) or v[x, y] < 70:
-                break
-            k[x, y] = a[x, y]
-    picture.putalpha(kept)
-    return picture.crop(kept.getbbox())
-
-
-def _cowboy():
-    """A bearded man in the skin tone of the set's people under the cowboy smiley's hat: the set draws the cowboy only
-    as a yellow smiley."""
-    face, hat = _picture("🧔"), _hat_of("🤠")
-    width = round(face.width * 1.1)
-    hat = hat.resize((width, round(hat.height * width / hat.width)), Image.LANCZOS)
-    brim = round(face.height * 0.32)  # How far down the face the hat's brim comes: over the hair, to the brow.
-    top = max(0, hat.height - brim)
-    image = canvas(max(width, face.width) + 8, top + face.height)
-    image.alpha_composite(face, ((image.width - face.width) // 2, top))
-    image.alpha_composite(hat, ((image.width - width) // 2, top + brim - hat.height))
-    return image.crop(image.getbbox())
-
-
-def _clown():
-    """The clown's face on the juggler's body, in his braces and bow tie with his balls in the air: the set draws the
-    clown only as a face."""
-    body, face = _picture("🤹"), _picture("🤡")
-    width = round(body.width * 0.54)
-    face = face.resize((width, round(face.height * width / face.width)), Image.LANCZOS)
-    # Over the juggler's own head and hat, which it hides.
-    body.alpha_composite(face, (round((body.width - width) / 2), round(body.height * 0.36 - face.height / 2)))
-    return body
-
-
 # Pictures that the set lacks for a game, or draws as a face where the game wants a person, painted here.
-_PAINTED = {"🧰": _treasure_chest, "🤠": _cowboy, "🤡": _clown}
+_PAINTED = {"🧰": _treasure_chest, **people.painted()}
 
 
 _TURN, _OVER = "~", "+"  # A glyph turned to another hue, and a glyph laid over another (see `_emoji`).

@@ -2,7 +2,8 @@
 a cabinet besides: no two machines that the lobby lists stand the same hero. And the pictures that a row composes from the set's are what their names
 say: a turned picture takes the hue it names, a grey one is coloured in it, and parts laid over a ground show on it.
 Every picture of a machine is one of the set's lit ones, its figures in a skin tone rather than the set's flat
-yellow, and a hero that the set draws only as a smiley is painted a person."""
+yellow, and a hero that the set draws only as a smiley is painted a person; one painted in a costume sheds the colours
+of the set's picture under it, and stands as large in a cell as the set's people."""
 
 import colorsys
 import sys
@@ -56,6 +57,22 @@ def figures():
         return main_hue(picture.crop((0, picture.height // 2, picture.width, picture.height)))[0]
     if hue_gap(face(paint._emoji("🤠")), face(paint._picture("🤠"))) < 15:
         failures.append("🤠 is drawn with the set's yellow smiley's face")
+
+    # A person painted in a costume sheds the colours of the set's picture under it: the king the prince's blue tunic.
+    def share(picture, hue):
+        pixels = [colorsys.rgb_to_hsv(r / 255, g / 255, b / 255) for r, g, b, a in picture.resize((64, 64)).getdata()
+                  if a >= 128]
+        return sum(s > 0.35 and v > 0.2 and hue_gap(round(h * 360), hue) < 20 for h, s, v in pixels) / len(pixels)
+    for glyph, under, hue in (("🫅", "🤴", 200),):
+        before, after = share(paint._picture(under), hue), share(paint._emoji(glyph), hue)
+        if before < 0.1 or after > 0.03:
+            failures.append(f"{glyph} keeps {after:.0%} of the hue {hue} that covers {before:.0%} of {under}")
+    # And stands about as wide as tall, as the set's people do, so that its props and robes do not shrink it in a
+    # symbol's cell beside them.
+    for glyph in paint._PAINTED:
+        width, height = paint._emoji(glyph).size
+        if not 0.8 < width / height < 1.15:
+            failures.append(f"{glyph} is painted {width}x{height}, too far from square to fill a cell")
 
     toned = paint._toned_codes()
     for machine in MACHINES:

@@ -1,0 +1,157 @@
+"""People of the themes painted from the picture set's own parts, where the set draws one only as a face, or as a
+person of today where a theme wants one of its own time. Each is judged at the size of a symbol, 60 to 140 points,
+where what reads is the silhouette and the colours of its dress, and each stands about as wide as tall, as the set's
+people do, so that it fills a cell as large as they."""
+
+import colorsys
+import functools
+
+from PIL import Image, ImageChops
+
+from . import paint
+from .colors import GOLD, INK, WHITE, darker, lighter
+
+SIDE = 256  # The set's pictures are this many points square; the figures below are placed on that grid.
+
+
+def _channels(picture):
+    """Hue, saturation and value (each 0 to 255, hue once round the circle) and alpha of a picture."""
+    hue, saturation, value = picture.convert("RGB").convert("HSV").split()
+    return hue, saturation, value, picture.getchannel("A")
+
+
+def _band(channel, low, high):
+    """The mask of the pixels whose channel lies between two levels; a hue band may wrap past red."""
+    if low <= high:
+        return channel.point(lambda level: 255 if low <= level <= high else 0)
+    return channel.point(lambda level: 255 if level >= low or level <= high else 0)
+
+
+def _degrees(hue):
+    return round(hue % 360 * 256 / 360) % 256
+
+
+def _hues(picture, low, high, saturation=70, value=0):
+    """The mask of the picture's clearly coloured pixels between two hues, in degrees."""
+    h, s, v, _ = _channels(picture)
+    return paint.both(_band(h, _degrees(low), _degrees(high)),
+                      paint.both(_band(s, saturation, 255), _band(v, value, 255)))
+
+
+def _box(size, left, top, right, bottom):
+    """The mask of a rectangle, on the set's grid."""
+    mask = Image.new("L", size)
+    mask.paste(255, (round(left), round(top), round(right), round(bottom)))
+    return mask
+
+
+def _dyed(picture, mask, hue, saturation, value):
+    """The picture with its pixels under a mask dyed one hue: their saturation set, and their value scaled, so that the
+    set's light and shade stay on the new cloth."""
+    h, s, v, alpha = _channels(picture)
+    dyed = Image.merge("HSV", (h.point(lambda level: _degrees(hue)),
+                               s.point(lambda level: round(saturation * 255)),
+                               v.point(lambda level: min(255, round(level * value))))).convert("RGBA")
+    dyed.putalpha(alpha)
+    out = picture.copy()
+    out.paste(dyed, (0, 0), mask)
+    return out
+
+
+def _shade(image, mask, opacity=0.45):
+    paint.fill(image, paint.blurred(paint.shifted(mask, 3, 5), 4), INK, opacity)
+
+
+def _ermine(size, mask, spots):
+    """White fur through a mask, with the black tips of ermine tails dotted on it."""
+    image = paint.canvas(*size)
+    paint.fill(image, mask, paint.gradient(size, WHITE, (236, 232, 244), (204, 198, 222)))
+    for x, y in spots:
+        paint.fill(image, paint.both(mask, paint.ellipse(size, (x - 3, y - 5, size[0] - x - 3, size[1] - y - 5))),
+                   INK, 0.9)
+    return image
+
+
+def _monarch(glyph, robe, clothes):
+    """One of the set's crowned people in a robe of velvet of `robe` that falls wide behind the shoulders, its collar
+    and edges trimmed with ermine, so that the figure reads as a monarch and not as a face with a crown on top."""
+    person = paint._picture(glyph)
+    # The clothes under the robe, in the set's hues `clothes`, take the robe's velvet below the chin.
+    hue = colorsys.rgb_to_hsv(*(channel / 255 for channel in robe))[0] * 360
+    person = _dyed(person, paint.both(_hues(person, *clothes, 60), _box(person.size, 0, 150, SIDE, SIDE)), hue, 0.78,
+                   0.82)
+    margin = 30
+    image = paint.canvas(person.width + 2 * margin, person.height + 2 * margin)
+    size = image.size
+    m = margin
+    # The robe falls from behind the neck past both shoulders, within the width of the set's picture.
+    robe_mask = paint.polygon(size, [(m + 70, m + 150), (m + 186, m + 150), (m + 250, m + 240), (m + 6, m + 240)])
+    _shade(image, robe_mask, 0.5)
+    paint.fill(image, robe_mask, paint.gradient(size, lighter(robe, 0.25), robe, darker(robe, 0.5)))
+    paint.gloss(image, robe_mask, 0.2, 0.5)
+    image.alpha_composite(person, (m, m))
+    # The ermine lies over the shoulders and runs down both edges of the robe in front.
+    collar = ImageChops.lighter(
+        paint.stroke(size, 22, [(m + 16, m + 214), (m + 70, m + 176), (m + 128, m + 184), (m + 186, m + 176),
+                                (m + 240, m + 214)]),
+        paint.stroke(size, 16, [(m + 108, m + 190), (m + 104, m + 250)], [(m + 148, m + 190), (m + 152, m + 250)]))
+    collar = paint.both(collar, _box(size, 0, 0, size[0], m + 240))
+    spots = [(m + 34, m + 202), (m + 72, m + 178), (m + 184, m + 178), (m + 222, m + 202), (m + 106, m + 222),
+             (m + 150, m + 222)]
+    _shade(image, collar, 0.35)
+    image.alpha_composite(_ermine(size, collar, spots))
+    # A gold clasp where the robe closes under the chin.
+    clasp = paint.ellipse(size, (m + 117, m + 176, size[0] - m - 139, size[1] - m - 198))
+    paint.fill(image, clasp, paint.metal(size, GOLD))
+    return image.crop(image.getbbox())
+
+
+def _hat_of(glyph):
+    """The hat of one of the set's hatted smileys: each column of the picture from the top down to the first pixel of
+    the face beneath the brim, a bright yellow, the white of an eye or the dark of a pupil, in its upper part."""
+    picture = paint._picture(glyph)
+    hue, saturation, value = picture.convert("RGB").convert("HSV").split()
+    h, s, v, a = hue.load(), saturation.load(), value.load(), picture.getchannel("A").load()
+    kept = Image.new("L", picture.size, 0)
+    k = kept.load()
+    for x in range(picture.width):
+        for y in range(round(picture.height * 0.42)):
+            if a[x, y] < 20:
+                continue
+            if (18 <= h[x, y] <= 55 and v[x, y] > 170 and s[x, y] > 110) or (s[x, y] < 60 and v[x, y] > 190) or v[x, y] < 70:
+                break
+            k[x, y] = a[x, y]
+    picture.putalpha(kept)
+    return picture.crop(kept.getbbox())
+
+
+def cowboy():
+    """A bearded man in the skin tone of the set's people under the cowboy smiley's hat: the set draws the cowboy only
+    as a yellow smiley."""
+    face, hat = paint._picture("🧔"), _hat_of("🤠")
+    width = round(face.width * 1.1)
+    hat = hat.resize((width, round(hat.height * width / hat.width)), Image.LANCZOS)
+    brim = round(face.height * 0.32)  # How far down the face the hat's brim comes: over the hair, to the brow.
+    top = max(0, hat.height - brim)
+    image = paint.canvas(max(width, face.width) + 8, top + face.height)
+    image.alpha_composite(face, ((image.width - face.width) // 2, top))
+    image.alpha_composite(hat, ((image.width - width) // 2, top + brim - hat.height))
+    return image.crop(image.getbbox())
+
+
+def clown():
+    """The clown's face on the juggler's body, in his braces and bow tie with his balls in the air: the set draws the
+    clown only as a face."""
+    body, face = paint._picture("🤹"), paint._picture("🤡")
+    width = round(body.width * 0.54)
+    face = face.resize((width, round(face.height * width / face.width)), Image.LANCZOS)
+    # Over the juggler's own head and hat, which it hides.
+    body.alpha_composite(face, (round((body.width - width) / 2), round(body.height * 0.36 - face.height / 2)))
+    return body
+
+
+def painted():
+    """The figures above, by the glyph that a machine names for each."""
+    return {"🤠": cowboy, "🤡": clown,
+            "🫅": functools.partial(_monarch, "🤴", (196, 24, 48), (180, 250)),
+            "🫅‍♀️": functools.partial(_monarch, "👸", (124, 36, 170), (250, 300))}
