@@ -58,8 +58,68 @@ def _dyed(picture, mask, hue, saturation, value):
     return out
 
 
+def _erased(picture, mask):
+    out = picture.copy()
+    out.putalpha(paint.without(picture.getchannel("A"), mask))
+    return out
+
+
+def _turned(picture, degrees):
+    return picture.rotate(degrees, Image.BICUBIC, expand=True)
+
+
+def _laid(ground, part, centre, margin):
+    """Lays a part over a ground that stands `margin` in from the canvas's edge, centred on a point of the set's grid."""
+    paint.place(ground, part, (centre[0] + margin, centre[1] + margin))
+
+
+def _framed(picture, margin):
+    """The picture on a canvas `margin` wider on every side, so that props may stand out over its edges."""
+    ground = paint.canvas(picture.width + 2 * margin, picture.height + 2 * margin)
+    ground.alpha_composite(picture, (margin, margin))
+    return ground
+
+
 def _shade(image, mask, opacity=0.45):
     paint.fill(image, paint.blurred(paint.shifted(mask, 3, 5), 4), INK, opacity)
+
+
+def _prop(glyph, height):
+    """One of the set's pictures, upright, `height` points tall."""
+    picture = paint._emoji(glyph)
+    return picture.resize((max(1, round(picture.width * height / picture.height)), round(height)), Image.LANCZOS)
+
+
+def witch():
+    """The set's mage in a black pointed hat and a robe of plum, a broom in her hand where the mage holds a staff."""
+    mage = paint._picture("🧙‍♀️")
+    size = mage.size
+    blue = _hues(mage, 180, 250, 60)
+    # The hat down to its brim in black with a purple sheen, and a purple band; the robe below it in plum.
+    mage = _dyed(mage, paint.both(blue, _box(size, 0, 0, SIDE, 148)), 278, 0.4, 0.32)
+    mage = _dyed(mage, paint.both(blue, _box(size, 0, 148, SIDE, SIDE)), 292, 0.62, 0.62)
+    band = paint.both(mage.getchannel("A"), paint.polygon(size, [(90, 60), (174, 60), (176, 76), (88, 78)]))
+    paint.fill(mage, band, (168, 70, 214), 0.9)
+    # The staff and its orb go: the orb stands right of the brim above it, and the staff's wood and its pale edges
+    # beside her face are all that is not the dark brim there; below the brim, the wood down to her hand.
+    value = _channels(mage)[2]
+    staff = ImageChops.lighter(_box(size, 186, 0, SIDE, 68),
+                               paint.both(_band(value, 100, 255), _box(size, 188, 68, 232, 150)))
+    staff = ImageChops.lighter(staff, paint.both(_hues(mage, 15, 45, 80, 110), _box(size, 196, 150, 224, 192)))
+    mage = _erased(mage, staff)
+    margin = 48
+    image = _framed(mage, margin)
+    # She holds her broom across her, its handle through her hand and its bristles at her other side.
+    broom = _turned(_prop("🧹", 250), -16)
+    held = paint.canvas(*image.size)
+    _laid(held, broom, (132, 214), margin)
+    _shade(image, held.getchannel("A"), 0.3)
+    behind = image.copy()
+    image.alpha_composite(held)
+    fist = paint.both(_hues(behind, 5, 40, 40, 110), _box(image.size, 190 + margin, 192 + margin, SIDE + margin,
+                                                          SIDE + margin))
+    paint.fill(image, fist, behind)
+    return image.crop(image.getbbox())
 
 
 def _ermine(size, mask, spots):
@@ -152,6 +212,6 @@ def clown():
 
 def painted():
     """The figures above, by the glyph that a machine names for each."""
-    return {"🤠": cowboy, "🤡": clown,
+    return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch,
             "🫅": functools.partial(_monarch, "🤴", (196, 24, 48), (180, 250)),
             "🫅‍♀️": functools.partial(_monarch, "👸", (124, 36, 170), (250, 300))}
