@@ -109,16 +109,58 @@ void ZorevRules::getIsInBigWin(Spin& spin) {
     }
 }
 
+void ZorevRules::gatherPairs(engine::Random& random, const SymbolGrid& grid) {
+    for (std::vector<MatrixPos>& cells : m_kinds) {
+        cells.clear();
+    }
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            const TAG_SYMBOL_TYPE type = grid.at({.x = row, .y = reel});
+            if (type >= kFatThief && type <= kGoldBag) {
+                m_kinds[static_cast<std::size_t>(type)].push_back({.x = row, .y = reel});
+            }
+        }
+    }
+    // Shuffled kind by kind, as `thiefSymbols` and then `goldSymbols` shuffle them.
+    for (std::vector<MatrixPos>& cells : m_kinds) {
+        Draw::shuffle(random, cells);
+    }
+    const auto join = [](std::vector<MatrixPos>& into, const std::vector<MatrixPos>& first,
+                         const std::vector<MatrixPos>& second) {
+        into.assign(first.begin(), first.end());
+        into.insert(into.end(), second.begin(), second.end());
+    };
+    const auto kind = [this](TAG_SYMBOL_TYPE type) -> const std::vector<MatrixPos>& {
+        return m_kinds[static_cast<std::size_t>(type)];
+    };
+    join(m_thieves, kind(kFatThief), kind(kThinThief));
+    join(m_golds, kind(kGoldBox), kind(kGoldBag));
+}
+
+void ZorevRules::gatherFree(const SymbolGrid& grid) {
+    m_free.clear();
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            const TAG_SYMBOL_TYPE type = grid.at({.x = row, .y = reel});
+            if ((type < kFatThief || type > kGoldBag) && type != SYMBOL_SCATTER && type != SYMBOL_BONUS) {
+                m_free.push_back({.x = row, .y = reel});
+            }
+        }
+    }
+}
+
 void ZorevRules::setNormalRandomInfo(Spin& spin) {
     m_caught.restart();
     m_pairs.restart();
-    std::vector<MatrixPos> thieves = thiefSymbols(spin.random, spin.grid);
-    std::vector<MatrixPos> golds = goldSymbols(spin.random, spin.grid);
+    // The lists of the spin before are written over: a base spin reads its window in two walks.
+    gatherPairs(spin.random, spin.grid);
+    std::vector<MatrixPos>& thieves = m_thieves;
+    std::vector<MatrixPos>& golds = m_golds;
     if (!thieves.empty() && !golds.empty()) {
         replaceWithPlain(spin.random, spin.grid, coinEven(spin.random) ? thieves : golds);
     }
-    std::vector<MatrixPos> free =
-        spin.grid.notHolding({kFatThief, kThinThief, kGoldBox, kGoldBag, SYMBOL_SCATTER, SYMBOL_BONUS});
+    gatherFree(spin.grid);
+    std::vector<MatrixPos>& free = m_free;
     const int pairs = rulekit::drawAgainstFirst(spin.random, spin.level.vecPairSymbolProb);
     for (int added = 0; added < pairs && !free.empty(); ++added) {
         addPairSymbol(spin.random, spin.grid, thieves, golds, free);

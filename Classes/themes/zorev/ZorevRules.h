@@ -4,6 +4,7 @@
 #include "themes/common/CellRules.h"
 #include "themes/common/ForcedGridRules.h"
 
+#include <array>
 #include <vector>
 
 /// Zorev's rules: thieves and golds. Symbol types 0 and 1 are the fat and the thin thief, 2 and 3 the gold
@@ -57,6 +58,11 @@ public:
 private:
     void getIsInBigWin(Spin& spin);
     void setNormalRandomInfo(Spin& spin);
+    /// Lists the thieves and the golds as `thiefSymbols` and `goldSymbols` do, with the same draws, in one
+    /// walk of the window and into the lists of the spin before.
+    void gatherPairs(engine::Random& random, const SymbolGrid& grid);
+    /// The cells that hold neither a thief, a gold, a scatter nor a bonus, reel by reel from the bottom up.
+    void gatherFree(const SymbolGrid& grid);
     void setFsRandomInfo(Spin& spin);
     void randomLockLine(Spin& spin, bool bigWinDue);
     void addBigWinOneTimes(Spin& spin);
@@ -66,6 +72,12 @@ private:
     rulekit::Presented<std::vector<ChangeWildPair>> m_pairs;
     rulekit::Presented<std::vector<MatrixPos>> m_caught;
     rulekit::Presented<std::vector<MatrixPos>> m_escaped;
+    // A base spin's working lists: the cells of each of the four kinds, by type, then the thieves, the
+    // golds and the free cells.
+    std::array<std::vector<MatrixPos>, 4> m_kinds;
+    std::vector<MatrixPos> m_thieves;
+    std::vector<MatrixPos> m_golds;
+    std::vector<MatrixPos> m_free;
     bool m_bigWinArmed = false;
     int m_bigWinTarget = 1;
 };
