@@ -1,6 +1,8 @@
 #include "themes/common/CellRules.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace rulekit {
 
@@ -108,6 +110,25 @@ TAG_SYMBOL_TYPE drawPaySymbolOtherThan(engine::Random& random, TAG_SYMBOL_TYPE t
         pays.push_back(pay);
     }
     return drawAmongFitting(random, pays, fits).value_or(SYMBOL_SCORE_9);
+}
+
+std::string cellsText(const std::vector<MatrixPos>& cells) {
+    // Written a spin by the machines that keep their wilds: the digits are made in place, with no format
+    // parsed and no text made for each cell.
+    std::string text;
+    std::array<char, 16> digits{};
+    const auto append = [&](int number) {
+        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+    };
+    for (const MatrixPos& cell : cells) {
+        if (!text.empty()) {
+            text += ';';
+        }
+        append(cell.x);
+        text += ',';
+        append(cell.y);
+    }
+    return text;
 }
 
 int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -135,6 +136,9 @@ std::optional<int> drawAgainstFirstFitting(engine::Random& random, std::span<con
 
 /// The cells of a reel that it shows, from the bottom up.
 std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel);
+
+/// The cells as a machine stores them between visits: "row,reel" each, joined by ";"; none, empty.
+std::string cellsText(const std::vector<MatrixPos>& cells);
 
 /// The cells that hold an ordinary symbol: none that holds a scatter, bonus, wild, special or jackpot symbol.
 std::vector<MatrixPos> ordinaryCells(const SymbolGrid& grid);

@@ -3,8 +3,6 @@
 #include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -12,12 +10,25 @@
 namespace {
 
 /// The cells of the window that hold none of the types, row by row from the bottom and reel by reel within
-/// a row: the order the draws pick from.
+/// a row: the order the draws pick from. The window is walked in that order, each reel to the rows it shows.
 std::vector<MatrixPos> candidates(const SymbolGrid& grid, std::initializer_list<TAG_SYMBOL_TYPE> excluded) {
-    std::vector<MatrixPos> cells = grid.notHolding(excluded);
-    std::ranges::stable_sort(
-        cells, [](const MatrixPos& a, const MatrixPos& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    std::vector<MatrixPos> cells;
+    cells.reserve(static_cast<std::size_t>(grid.rows() * grid.reels()));
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int reel = 0; reel < grid.reels(); ++reel) {
+            const MatrixPos cell{.x = row, .y = reel};
+            if (row < grid.rowsOn(reel) && std::ranges::find(excluded, grid.at(cell)) == excluded.end()) {
+                cells.push_back(cell);
+            }
+        }
+    }
     return cells;
+}
+
+/// Up to `count` of the window's cells that hold none of the types, in the order drawn. No count, no draw.
+std::vector<MatrixPos> sampleCells(engine::Random& random, const SymbolGrid& grid,
+                                   std::initializer_list<TAG_SYMBOL_TYPE> excluded, int count) {
+    return count > 0 ? Draw::sample(random, candidates(grid, excluded), count) : std::vector<MatrixPos>{};
 }
 
 /// Every part between the separators, empty ones too.
@@ -150,11 +161,7 @@ void DoriVeziRules::readWildData(std::string_view frames, int count, int thresho
 }
 
 std::string DoriVeziRules::wildDataText() const {
-    std::string text;
-    for (const MatrixPos& cell : m_normalAll) {
-        text += fmt::format("{}{},{}", text.empty() ? "" : ";", cell.x, cell.y);
-    }
-    return text;
+    return rulekit::cellsText(m_normalAll);
 }
 
 void DoriVeziRules::removeNormalAllWildFrame() {
@@ -179,8 +186,7 @@ bool DoriVeziRules::framed(const MatrixPos& cell) const {
 
 void DoriVeziRules::drawn(Spin& spin) {
     if (spin.mode.inFreeSpins) {
-        m_freeSpinFrames =
-            Draw::sample(spin.random, candidates(spin.grid, {SYMBOL_SCATTER}), m_fsWildFrameNum);
+        m_freeSpinFrames = sampleCells(spin.random, spin.grid, {SYMBOL_SCATTER}, m_fsWildFrameNum);
     } else {
         // A cycle that settled (or passed a lowered threshold) ends as the next base spin is drawn, also
         // where no screen clears it, so frames never pile up and pay on every spin.
@@ -189,9 +195,8 @@ void DoriVeziRules::drawn(Spin& spin) {
         }
         // The draw does not look at the frames: a bonus symbol may land on a framed cell.
         const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomSpecialSymbolProb);
-        spin.grid.putAll(
-            Draw::sample(spin.random, candidates(spin.grid, {SYMBOL_SCATTER, SYMBOL_SCORE_9}), count),
-            SYMBOL_BONUS);
+        spin.grid.putAll(sampleCells(spin.random, spin.grid, {SYMBOL_SCATTER, SYMBOL_SCORE_9}, count),
+                         SYMBOL_BONUS);
     }
     // A grid that no step wrote is the one that the game has just priced, and most often a pricing again
     // would give it back as it stands.
