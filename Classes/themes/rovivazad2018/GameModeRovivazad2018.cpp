@@ -38,7 +38,8 @@ void GameModeRovivazad2018::removeAllWild() {
 
 void GameModeRovivazad2018::writeWildData() const {
     engine::Settings& store = engine::Settings::shared();
-    if (const std::string text = rules().wildDataText(); store.getString(kWildDataKey) != text) {
+    // The store leaves a value that it already holds as it stands; no wilds make no entry.
+    if (const std::string text = rules().wildDataText(); !text.empty() || store.has(kWildDataKey)) {
         store.setString(kWildDataKey, text);
     }
 }

@@ -3,12 +3,11 @@
 #include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -73,7 +72,7 @@ void Rovivazad2018Rules::addWild(Spin& spin) {
     std::vector<int> reels(static_cast<std::size_t>(spin.grid.reels()));
     std::iota(reels.begin(), reels.end(), 0);
     // A new wild sits on a reel of its own.
-    m_addWildCol = rulekit::chooseReels(spin.random, reels, count);
+    m_addWildCol = rulekit::chooseReels(spin.random, std::move(reels), count);
     if (m_isBigWinFreeSpin && spin.freeSpins.left == m_bigWinSpinNum &&
         std::ranges::find(m_addWildCol, kBigWinReel) == m_addWildCol.end()) {
         m_addWildCol.push_back(kBigWinReel);
@@ -154,16 +153,25 @@ void Rovivazad2018Rules::fusePos(Spin& spin) {
 void Rovivazad2018Rules::stopped(Spin& spin) {
     m_fuses = m_drawnFuses;
     // Scatters under wilds still count: they are taken before the wilds are written.
-    m_scatters = spin.grid.holding({SYMBOL_SCATTER});
+    m_scatters.clear();
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+            if (spin.grid.at({.x = row, .y = reel}) == SYMBOL_SCATTER) {
+                m_scatters.push_back({.x = row, .y = reel});
+            }
+        }
+    }
     const std::vector<MatrixPos>& scatters = m_scatters;
     for (const MatrixPos& wild : m_allWilds) {
         if (spin.grid.contains(wild)) {
             spin.grid.put(wild, SYMBOL_WILD);
         }
     }
-    const int side = levelInt(spin, "fuse_latticenumber");
-    for (const MatrixPos& fuse : m_drawnFuses) {
-        spin.grid.putAll(blastSquare(fuse, side, spin.grid.rows(), spin.grid.reels()), SYMBOL_WILD);
+    if (!m_drawnFuses.empty()) {
+        const int side = levelInt(spin, "fuse_latticenumber");
+        for (const MatrixPos& fuse : m_drawnFuses) {
+            spin.grid.putAll(blastSquare(fuse, side, spin.grid.rows(), spin.grid.reels()), SYMBOL_WILD);
+        }
     }
     rulekit::repeatAddEffect(spin);
 
@@ -267,11 +275,7 @@ void Rovivazad2018Rules::removeAllWild() {
 }
 
 std::string Rovivazad2018Rules::wildDataText() const {
-    std::string text;
-    for (const MatrixPos& wild : m_allWilds) {
-        text += fmt::format("{}{},{}", text.empty() ? "" : ";", wild.x, wild.y);
-    }
-    return text;
+    return rulekit::cellsText(m_allWilds);
 }
 
 void Rovivazad2018Rules::readWildData(std::string_view text) {
