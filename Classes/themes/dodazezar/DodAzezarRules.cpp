@@ -12,16 +12,24 @@ TAG_SYMBOL_TYPE otherPaySymbol(engine::Random& random) {
     return SYMBOL_SCORE_8 + Draw::below(random, SYMBOL_SCORE_1 - SYMBOL_SCORE_8 + 1);
 }
 
-/// Every cell of a kind becomes one of the nine pay symbols other than that kind.
+/// Every cell of a kind becomes one of the nine pay symbols other than that kind, reel by reel from the
+/// bottom up. The window is walked in place: a cell written never holds the kind again.
 void replaceAll(Spin& spin, TAG_SYMBOL_TYPE kind) {
     const bool paySymbol = kind >= SYMBOL_SCORE_9 && kind <= SYMBOL_SCORE_1;
     const int choices = kPaySymbolCount - (paySymbol ? 1 : 0);
-    for (const MatrixPos& cell : spin.grid.holding({kind})) {
-        TAG_SYMBOL_TYPE symbol = SYMBOL_SCORE_9 + Draw::below(spin.random, choices);
-        if (paySymbol && symbol >= kind) {
-            ++symbol;
+    SymbolGrid& grid = spin.grid;
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            const MatrixPos cell{.x = row, .y = reel};
+            if (grid.at(cell) != kind) {
+                continue;
+            }
+            TAG_SYMBOL_TYPE symbol = SYMBOL_SCORE_9 + Draw::below(spin.random, choices);
+            if (paySymbol && symbol >= kind) {
+                ++symbol;
+            }
+            grid.put(cell, symbol);
         }
-        spin.grid.put(cell, symbol);
     }
 }
 
