@@ -129,7 +129,20 @@ public:
     const ReadGrid& read() const { return m_read; }
 
     LineWins run() {
+        // On a grid that shows no scatter or bonus that counts, a line whose second reel holds neither the
+        // first reel's symbol nor a wild, as most do, pays nothing and tells the watcher nothing: it is
+        // passed over in a loop that writes nothing, so that what it reads stays in registers.
+        const bool passesPlainLines = m_reels >= 2 && m_scatterReels == 0 && m_bonusReels == 0;
+        const TAG_SYMBOL_TYPE wild = m_rules.wild;
+        const auto& cells = m_read.cells;
         for (const LineTypeTag& line : m_lines) {
+            if (passesPlainLines) {
+                const TAG_SYMBOL_TYPE first = cells[0][line.rowOnReel[0]];
+                const TAG_SYMBOL_TYPE second = cells[1][line.rowOnReel[1]];
+                if (first != wild && second != first && second != wild) {
+                    continue;
+                }
+            }
             read(line);
             if (m_scatters != 0) {
                 scanScatters();
