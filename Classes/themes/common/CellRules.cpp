@@ -112,6 +112,17 @@ TAG_SYMBOL_TYPE drawPaySymbolOtherThan(engine::Random& random, TAG_SYMBOL_TYPE t
     return drawAmongFitting(random, pays, fits).value_or(SYMBOL_SCORE_9);
 }
 
+void holdingInto(const SymbolGrid& grid, TAG_SYMBOL_TYPE type, std::vector<MatrixPos>& into) {
+    into.clear();
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            if (const MatrixPos cell{.x = row, .y = reel}; grid.at(cell) == type) {
+                into.push_back(cell);
+            }
+        }
+    }
+}
+
 std::string cellsText(const std::vector<MatrixPos>& cells) {
     // Written a spin by the machines that keep their wilds: the digits are made in place, with no format
     // parsed and no text made for each cell.

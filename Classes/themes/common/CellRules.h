@@ -137,6 +137,10 @@ std::optional<int> drawAgainstFirstFitting(engine::Random& random, std::span<con
 /// The cells of a reel that it shows, from the bottom up.
 std::vector<MatrixPos> cellsOfReel(const SymbolGrid& grid, int reel);
 
+/// The cells that hold `type`, in the order of `SymbolGrid::holding`, written over `into`: a list kept from
+/// spin to spin takes no memory anew.
+void holdingInto(const SymbolGrid& grid, TAG_SYMBOL_TYPE type, std::vector<MatrixPos>& into);
+
 /// The cells as a machine stores them between visits: "row,reel" each, joined by ";"; none, empty.
 std::string cellsText(const std::vector<MatrixPos>& cells);
 

@@ -159,7 +159,7 @@ void DodAzezarRules::respinPlay(Spin& spin) {
 }
 
 void DodAzezarRules::stopped(Spin& spin) {
-    m_scatters = spin.grid.holding({SYMBOL_SCATTER});
+    rulekit::holdingInto(spin.grid, SYMBOL_SCATTER, m_scatters);
     m_presented = m_records;
     if (m_scatters.size() >= 3) {
         spin.effects.add(kScatterShow);

@@ -211,7 +211,7 @@ void DoriVeziRules::drawn(Spin& spin) {
 void DoriVeziRules::stopped(Spin& spin) {
     m_normalAdd.clear();
     m_endedFreeSpins = false;
-    m_scatters = spin.grid.holding({SYMBOL_SCATTER});
+    rulekit::holdingInto(spin.grid, SYMBOL_SCATTER, m_scatters);
     m_lastStopWasFree = spin.mode.isFree();
     if (m_lastStopWasFree) {
         stoppedInFreeSpins(spin);

@@ -153,14 +153,7 @@ void Rovivazad2018Rules::fusePos(Spin& spin) {
 void Rovivazad2018Rules::stopped(Spin& spin) {
     m_fuses = m_drawnFuses;
     // Scatters under wilds still count: they are taken before the wilds are written.
-    m_scatters.clear();
-    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
-        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
-            if (spin.grid.at({.x = row, .y = reel}) == SYMBOL_SCATTER) {
-                m_scatters.push_back({.x = row, .y = reel});
-            }
-        }
-    }
+    rulekit::holdingInto(spin.grid, SYMBOL_SCATTER, m_scatters);
     const std::vector<MatrixPos>& scatters = m_scatters;
     for (const MatrixPos& wild : m_allWilds) {
         if (spin.grid.contains(wild)) {
