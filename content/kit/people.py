@@ -122,6 +122,38 @@ def witch():
     return image.crop(image.getbbox())
 
 
+def _cape(size, top, spread, bottom, points=3, depth=34):
+    """The mask of a cape hung from two shoulders at `top`, flaring `spread` beyond them at its hem, which is scalloped
+    as a bat's wing is between its fingers."""
+    (left, right), y = top
+    width = right - left + 2 * spread
+    hem = []
+    for at in range(points + 1):
+        x = left - spread + width * at / points
+        hem.append((x, bottom))
+        if at < points:
+            hem.append((x + width / points / 2, bottom - depth))
+    return paint.polygon(size, [(left, y), (left - spread * 0.3, y + (bottom - y) * 0.3), *hem,
+                                (right + spread * 0.3, y + (bottom - y) * 0.3), (right, y)])
+
+
+def vampire(glyph):
+    """The set's vampire with a black cape spread behind him, lined in red, from his high collar down past his
+    shoulders: the set draws him as a bust in a collar."""
+    figure = paint._picture(glyph)
+    margin = 60
+    image = paint.canvas(figure.width + 2 * margin, figure.height + 2 * margin)
+    size = image.size
+    outer = _cape(size, ((margin + 48, margin + 208), margin + 56), 50, margin + SIDE + 4, depth=26)
+    inner = _cape(size, ((margin + 62, margin + 194), margin + 70), 36, margin + SIDE - 4, depth=26)
+    _shade(image, outer, 0.5)
+    paint.fill(image, outer, paint.gradient(size, (58, 36, 84), (26, 14, 40), (10, 4, 18)))
+    paint.fill(image, paint.both(outer, inner), paint.gradient(size, (236, 40, 60), (150, 14, 34), (70, 6, 20)))
+    paint.gloss(image, outer, 0.18, 0.4)
+    image.alpha_composite(figure, (margin, margin))
+    return image.crop(image.getbbox())
+
+
 def _ermine(size, mask, spots):
     """White fur through a mask, with the black tips of ermine tails dotted on it."""
     image = paint.canvas(*size)
@@ -213,5 +245,6 @@ def clown():
 def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch,
+            **{glyph: functools.partial(vampire, glyph) for glyph in ("🧛", "🧛‍♂️", "🧛‍♀️")},
             "🫅": functools.partial(_monarch, "🤴", (196, 24, 48), (180, 250)),
             "🫅‍♀️": functools.partial(_monarch, "👸", (124, 36, 170), (250, 300))}
