@@ -102,14 +102,16 @@ def _cabinet(machine, width, height):
     """The cabinet behind the frame, whose family's outline stands over the frame's top, beside the banner."""
     shape = cabinet_of(machine).shape
     picture = painters.cabinet(width + 56, height + 56 + RISE[shape], machine.palette, 30, machine.look, shape, RISE[shape])
-    return sprite(picture).at(0, REELS_Y + RISE[shape] / 2)
+    # Named for the panels that keep clear of the frame as drawn.
+    return sprite(picture, name="machine_cabinet").at(0, REELS_Y + RISE[shape] / 2)
 
 
 def _posts(machine, width, height):
     """The posts at the frame's sides, just outside it."""
     finial = cabinet_of(machine).finial
     picture = painters.post(POST_WIDTH, height + 40 + FINIAL_HEIGHT, machine.palette, machine.look, finial, FINIAL_HEIGHT)
-    return [sprite(picture).at(side * (width / 2 + POST_WIDTH / 2 - 6), REELS_Y + FINIAL_HEIGHT / 2) for side in (-1, 1)]
+    return [sprite(picture, name="machine_post").at(side * (width / 2 + POST_WIDTH / 2 - 6), REELS_Y + FINIAL_HEIGHT / 2)
+            for side in (-1, 1)]
 
 
 def _bet_lock_tip():

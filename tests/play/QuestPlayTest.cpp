@@ -23,6 +23,10 @@
 #include "util/SceneManage.h"
 #include "util/TimeUtil.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <iterator>
+
 using namespace machine;
 
 namespace {
@@ -183,10 +187,40 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     EXPECT_EQ(quest().getQuestFolderName(), "Quest") << "the regular quest follows";
 }
 
-class QuestPanelPlace : public QuestPlay, public testing::WithParamInterface<float> {};
+class QuestPanelPlace : public QuestPlay, public testing::WithParamInterface<engine::Size> {
+public:
+    /// Whether the window leaves a column beside the machine's frame wide enough to read the panel in.
+    static bool roomBesideTheFrame() {
+        const engine::Size window = GetParam();
+        return window.width * engine::kDesignSize.height / window.height > 1136;
+    }
+    /// The frame as drawn: the posts at its sides and the cabinet behind it reach past its rim.
+    std::vector<const engine::Node*> drawnFrame() {
+        std::vector<const engine::Node*> parts{screen().nodes().m_spriteInvalidReel.get()};
+        for (const char* name : {"machine_cabinet", "machine_post"}) {
+            for (const engine::Node* part : findAll<engine::Node>(name)) {
+                parts.push_back(part);
+            }
+        }
+        return parts;
+    }
+    /// A panel to read, or, where the window leaves a slimmer column beside the frame as drawn, one that
+    /// fills that column from its margin at the window's edge to its gap before the frame.
+    float leastWidth() {
+        constexpr float kReadable = 100, kMargin = 9, kGap = 6;
+        if (!roomBesideTheFrame()) {
+            return kReadable;
+        }
+        float frame = engine::visibleSize().width;
+        for (const engine::Node* part : drawnFrame()) {
+            frame = std::min(frame, part->worldBounds().minX());
+        }
+        return std::min(kReadable, frame - kMargin - kGap - 1);
+    }
+};
 
 TEST_P(QuestPanelPlace, TheTaskPanelStandsLeftOfTheMachineUnderTheTournamentsBoxAndAboveTheBar) {
-    options.window = {GetParam(), 768};
+    options.window = GetParam();
     ASSERT_TRUE(begin());
     // The second level, whose machine holds a tournament: its box stands in the same corner.
     for (const Quest_Task_Info& task : quest().currentLevel()->tasks) {
@@ -209,13 +243,13 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsLeftOfTheMachineUnderTheTournamentsBox
     const engine::Rect panel = face->worldBounds();
     // Shrunk where it must be, but still a panel to read: on a narrow window it stands over the frame's edge
     // rather than shrink into the slim column beside it.
-    EXPECT_GE(panel.size.width, 100);
+    EXPECT_GE(panel.size.width, leastWidth());
 
     const ScreenNodes& nodes = screen().nodes();
     std::vector<const engine::Node*> clear{nodes.m_spriteReelUnit[0].get(), nodes.m_spriteShotTop.get(),
                                            nodes.m_spriteMiddleBg.get()};
-    if (GetParam() > 1136) {
-        clear.push_back(nodes.m_spriteInvalidReel.get());
+    if (roomBesideTheFrame()) {
+        std::ranges::copy(drawnFrame(), std::back_inserter(clear));
     }
     ASSERT_TRUE(nodes.m_nodeTournament && nodes.m_nodeTournament->isVisible())
         << "the level has a tournament";
@@ -232,7 +266,7 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsLeftOfTheMachineUnderTheTournamentsBox
 // The first level's machine shows its pools beside its title, over the panel's column: the panel stands under
 // them.
 TEST_P(QuestPanelPlace, TheTaskPanelStandsUnderPoolsBesideTheTitle) {
-    options.window = {GetParam(), 768};
+    options.window = GetParam();
     ASSERT_TRUE(begin());
     quest().setIsQuestScene(true);
     gameState().setCurrLevelCsvName(quest().currentLevel()->levelName);
@@ -247,10 +281,21 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsUnderPoolsBesideTheTitle) {
     ASSERT_TRUE(face && grand && grand->parent());
     EXPECT_FALSE(face->worldBounds().intersects(grand->parent()->worldBounds()))
         << "the GRAND meter is covered";
-    EXPECT_GE(face->worldBounds().size.width, 100);
+    EXPECT_GE(face->worldBounds().size.width, leastWidth());
+    if (roomBesideTheFrame()) {
+        for (const engine::Node* part : drawnFrame()) {
+            EXPECT_FALSE(face->worldBounds().intersects(part->worldBounds()))
+                << part->name() << " is covered";
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, QuestPanelPlace, testing::Values(1370.f, 1024.f));
+INSTANTIATE_TEST_SUITE_P(Windows, QuestPanelPlace,
+                         testing::Values(engine::Size{1370, 768}, engine::Size{1024, 768},
+                                         engine::Size{1280, 800}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(QuestPlay, AFinishedQuestUploadsItsTicketsAndItsLotteryPaysOnce) {
     launch();

@@ -36,6 +36,8 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 using namespace machine;
 
@@ -99,9 +101,11 @@ void EventHooks::addQuestPanel() {
 }
 
 /// The panel keeps to the column left of the machine: under what else stands in its corner, above the bottom
-/// bar, and clear of the reels' frame and the jackpots. A narrow window leaves the column too slim for its
-/// usual scale, and it shrinks to fit.
+/// bar, and clear of the reels' frame as drawn and the jackpots. A narrow window leaves the column too slim
+/// for its usual scale, and it shrinks to fit.
 void EventHooks::placeQuestPanel() {
+    static constexpr std::string_view kCabinetName = "machine_cabinet";
+    static constexpr std::string_view kPostName = "machine_post";
     if (!m_questPanel) {
         return;
     }
@@ -122,9 +126,18 @@ void EventHooks::placeQuestPanel() {
     // frame's edge there, as the tournament's panel above it does, so long as it leaves the reels clear.
     const bool roomBesideTheFrame = !isNarrowWindow();
     float right = engine::visibleSize().width;
-    const std::array<const engine::Node*, 3> machine{
-        roomBesideTheFrame ? nodes.m_spriteInvalidReel.get() : nullptr, nodes.m_spriteReelUnit[0].get(),
-        nodes.m_jackpotLayer.get()};
+    std::vector<const engine::Node*> machine{nodes.m_spriteReelUnit[0].get(), nodes.m_jackpotLayer.get()};
+    if (const engine::Node* frame = nodes.m_spriteInvalidReel.get(); roomBesideTheFrame && frame) {
+        machine.push_back(frame);
+        // The frame as drawn reaches past its rim: the posts at its sides and the cabinet behind it.
+        if (const engine::Node* body = frame->parent()) {
+            for (const auto& part : body->children()) {
+                if (part->name() == kCabinetName || part->name() == kPostName) {
+                    machine.push_back(part.get());
+                }
+            }
+        }
+    }
     for (const engine::Node* part : machine) {
         if (const auto area = engine::drawnArea(part)) {
             right = std::min(right, rootLayer().toLocal(area->origin).x - kGap);
