@@ -6,7 +6,7 @@ people do, so that it fills a cell as large as they."""
 import colorsys
 import functools
 
-from PIL import Image, ImageChops
+from PIL import Image, ImageChops, ImageOps
 
 from . import paint
 from .colors import GOLD, INK, WHITE, darker, lighter
@@ -198,6 +198,41 @@ def _monarch(glyph, robe, clothes):
     return image.crop(image.getbbox())
 
 
+def prospector():
+    """A bearded prospector of the gold rush in a felt slouch hat, a red flannel shirt under canvas overalls and a pick
+    over his shoulder: the set's farmer, whose hat is of the time, with the bearded man's beard; the set's miner is a
+    builder of today in a hard hat and a vest."""
+    farmer = paint._picture("🧑‍🌾")
+    size = farmer.size
+    # The shirt from green to red flannel, the overalls from denim to brown canvas.
+    farmer = _dyed(farmer, _hues(farmer, 90, 160, 60), 2, 0.72, 0.95)
+    farmer = _dyed(farmer, _hues(farmer, 185, 250, 60), 30, 0.55, 0.72)
+    # The pitchfork's tines and shaft, pale grey beside the face, go.
+    _, saturation, value, _ = _channels(farmer)
+    fork = paint.both(paint.both(_band(saturation, 0, 70), _band(value, 120, 255)), _box(size, 186, 60, SIDE, 224))
+    farmer = _erased(farmer, fork)
+    margin = 40
+    image = _framed(farmer, margin)
+    # The pick over his shoulder, its handle across his chest.
+    pick = _turned(ImageOps.mirror(_prop("⛏️", 170)), 8)
+    held = paint.canvas(*image.size)
+    _laid(held, pick, (188, 132), margin)
+    _shade(image, held.getchannel("A"), 0.3)
+    image.alpha_composite(held)
+    # A beard: the bearded man's lower face, dark hair and mouth, laid over the farmer's chin.
+    man = paint._picture("🧔")
+    _, _, man_value, man_alpha = _channels(man)
+    beard = paint.both(_band(man_value, 0, 120), paint.both(_box(man.size, 0, 150, SIDE, SIDE),
+                                                            _band(man_alpha, 200, 255)))
+    beard = paint.blurred(beard, 1)
+    beard_picture = man.copy()
+    beard_picture.putalpha(beard)
+    beard_picture = beard_picture.crop(beard.getbbox())
+    beard_picture = beard_picture.resize((74, round(beard_picture.height * 74 / beard_picture.width)), Image.LANCZOS)
+    paint.place(image, beard_picture, (margin + 130, margin + 136))
+    return image.crop(image.getbbox())
+
+
 def _hat_of(glyph):
     """The hat of one of the set's hatted smileys: each column of the picture from the top down to the first pixel of
     the face beneath the brim, a bright yellow, the white of an eye or the dark of a pupil, in its upper part."""
@@ -244,7 +279,7 @@ def clown():
 
 def painted():
     """The figures above, by the glyph that a machine names for each."""
-    return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch,
+    return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
             **{glyph: functools.partial(vampire, glyph) for glyph in ("🧛", "🧛‍♂️", "🧛‍♀️")},
             "🫅": functools.partial(_monarch, "🤴", (196, 24, 48), (180, 250)),
             "🫅‍♀️": functools.partial(_monarch, "👸", (124, 36, 170), (250, 300))}

@@ -59,12 +59,12 @@ def figures():
         failures.append("🤠 is drawn with the set's yellow smiley's face")
 
     # A person painted in a costume sheds the colours of the set's picture under it: the witch the mage's blue, the
-    # king the prince's blue tunic.
+    # king the prince's blue tunic, the prospector the farmer's green shirt and denim.
     def share(picture, hue):
         pixels = [colorsys.rgb_to_hsv(r / 255, g / 255, b / 255) for r, g, b, a in picture.resize((64, 64)).getdata()
                   if a >= 128]
         return sum(s > 0.35 and v > 0.2 and hue_gap(round(h * 360), hue) < 20 for h, s, v in pixels) / len(pixels)
-    for glyph, under, hue in (("🧙‍♀️", "🧙‍♀️", 205), ("🫅", "🤴", 200)):
+    for glyph, under, hue in (("🧙‍♀️", "🧙‍♀️", 205), ("🫅", "🤴", 200), ("👷", "🧑‍🌾", 210), ("👷", "🧑‍🌾", 130)):
         before, after = share(paint._picture(under), hue), share(paint._emoji(glyph), hue)
         if before < 0.1 or after > 0.03:
             failures.append(f"{glyph} keeps {after:.0%} of the hue {hue} that covers {before:.0%} of {under}")
