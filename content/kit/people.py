@@ -252,17 +252,47 @@ def _hat_of(glyph):
     return picture.crop(kept.getbbox())
 
 
+def _cowboy_hat(width):
+    """The cowboy smiley's hat, `width` wide: its crown and band, on a broad brim that runs level and lifts a little at
+    its ends. The smiley's own brim curls up at the sides until they read as wings at the size of a symbol."""
+    hat = _hat_of("🤠")
+    crown_box = (round(hat.width * 0.3), 0, round(hat.width * 0.72), round(hat.height * 0.62))
+    crown = hat.crop(crown_box)
+    felt = tuple(sorted(crown.convert("RGB").getdata(), key=sum)[len(crown.getdata()) // 2])
+    scale = width / hat.width
+    crown = crown.resize((round(crown.width * scale * 1.15), round(crown.height * scale * 1.05)), Image.LANCZOS)
+    brim_height = round(width * 0.2)
+    image = paint.canvas(width, crown.height + brim_height)
+    size = image.size
+    middle, level = width / 2, crown.height - brim_height * 0.15
+    # The brim as a band that thins towards its ends, which rise by most of its thickness: points along its edges.
+    top, bottom = [], []
+    for step in range(21):
+        x = width * step / 20
+        lift = brim_height * 0.7 * ((x - middle) / middle) ** 4
+        thickness = brim_height * (0.55 - 0.3 * abs(x - middle) / middle)
+        top.append((x, level - lift))
+        bottom.append((x, level - lift + thickness))
+    brim = paint.polygon(size, top + bottom[::-1])
+    paint.fill(image, brim, paint.gradient(size, lighter(felt, 0.3), felt, darker(felt, 0.45)))
+    underside = paint.both(brim, paint.shifted(brim, 0, brim_height * 0.22))
+    paint.fill(image, paint.without(brim, underside), darker(felt, 0.35), 0.6)
+    paint.gloss(image, brim, 0.25, 0.5)
+    image.alpha_composite(crown, (round(middle - crown.width / 2), 0))
+    return image.crop(image.getbbox())
+
+
 def cowboy():
-    """A bearded man in the skin tone of the set's people under the cowboy smiley's hat: the set draws the cowboy only
-    as a yellow smiley."""
-    face, hat = paint._picture("🧔"), _hat_of("🤠")
-    width = round(face.width * 1.1)
-    hat = hat.resize((width, round(hat.height * width / hat.width)), Image.LANCZOS)
-    brim = round(face.height * 0.32)  # How far down the face the hat's brim comes: over the hair, to the brow.
+    """A bearded man in the skin tone of the set's people under a cowboy's hat: the set draws the cowboy only as a
+    yellow smiley."""
+    face = paint._picture("🧔")
+    width = round(face.width * 1.12)
+    hat = _cowboy_hat(width)
+    brim = round(face.height * 0.3)  # How far down the face the hat's brim comes: over the hair, to the brow.
     top = max(0, hat.height - brim)
-    image = paint.canvas(max(width, face.width) + 8, top + face.height)
+    image = paint.canvas(width + 8, top + face.height)
     image.alpha_composite(face, ((image.width - face.width) // 2, top))
-    image.alpha_composite(hat, ((image.width - width) // 2, top + brim - hat.height))
+    image.alpha_composite(hat, ((image.width - hat.width) // 2, top + brim - hat.height))
     return image.crop(image.getbbox())
 
 
