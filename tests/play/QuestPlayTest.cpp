@@ -187,6 +187,28 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     EXPECT_EQ(quest().getQuestFolderName(), "Quest") << "the regular quest follows";
 }
 
+TEST_F(QuestPlay, ALevelsIntroductionWaitsForAPlayerWhoSpinsAsItsMachineComesIn) {
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(enterQuest());
+    NormalLevelLayer* tile = tileOf(*quest().currentLevel());
+    ASSERT_TRUE(tile);
+    tap(tile);
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
+
+    // SPIN, tapped again and again from the moment the machine is in: every tap is the machine's.
+    for (int press = 0; press < 8; ++press) {
+        pressSpin();
+        for (int frame = 0; frame < 24; ++frame) {
+            step();
+            ASSERT_FALSE(find<QuestTaskShow>()) << "the introduction came up under the player's taps";
+        }
+    }
+    EXPECT_GE(gameState().quest.questSpinCount, 2) << "spins started";
+
+    // Once the hands rest, the level is introduced.
+    EXPECT_TRUE(waitFor<QuestTaskShow>(3)) << "the introduction never came";
+}
+
 class QuestPanelPlace : public QuestPlay, public testing::WithParamInterface<engine::Size> {
 public:
     /// Whether the window leaves a column beside the machine's frame wide enough to read the panel in.

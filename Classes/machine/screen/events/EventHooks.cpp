@@ -9,6 +9,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/BoostIndicators.h"
+#include "machine/screen/events/PlayerHands.h"
 #include "machine/screen/events/ScratchCardOffer.h"
 #include "machine/screen/events/StoreOffers.h"
 #include "machine/screen/events/TournamentPanel.h"
@@ -178,6 +179,7 @@ void EventHooks::onEnter() {
     m_screen.listen(JniGameForAndroidNS::kMsgFbLoginStatus, &EventHooks::fbLogInStatusCallBack);
     m_screen.runLater(&EventHooks::addEnterVipDiamondTip, kTipDelay);
 
+    hands::watch();
     m_screen.part<TournamentPanel>().onEnter();
     m_screen.part<StoreOffers>().onEnter();
     m_screen.part<BoostIndicators>().onEnter();
@@ -195,6 +197,12 @@ void EventHooks::onArrivalFromLobby() {
 }
 
 void EventHooks::addQuestTaskLayer() {
+    // A player who taps SPIN as the machine comes in is spinning: the introduction waits for the hands to
+    // rest, rather than coming up under them and taking the taps meant for the reels.
+    if (hands::busy()) {
+        m_screen.runLater(&EventHooks::addQuestTaskLayer, hands::waitStep());
+        return;
+    }
     QuestTaskShow::open(&rootLayer());
 }
 

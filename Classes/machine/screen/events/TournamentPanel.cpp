@@ -1,9 +1,9 @@
 #include "machine/screen/events/TournamentPanel.h"
 
-#include "dialogs/TouchWatch.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/events/PlayerHands.h"
 #include "tournaments/TournamentGameNode.h"
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentRecordRank.h"
@@ -20,7 +20,6 @@ namespace {
 constexpr int kPanelZOrder = 127;
 constexpr int kSidePanelTag = 9999;
 constexpr float kPopupDelay = 0.5f;
-constexpr int kTouchWatchTag = 9998;
 
 TournamentManager& tournaments() {
     return *TournamentManager::instance();
@@ -37,13 +36,6 @@ float scaleOfWin(std::int64_t win) {
         }
     }
     return 0.6f;
-}
-
-/// A finger is down on the machine, or lifted or the mouse moved less than a second ago: the tournament's
-/// news, which comes by itself at the top of the screen, would take a tap meant for a button of the bars.
-bool handsAreBusy() {
-    const auto* watch = rootLayer().child<TouchWatch>(kTouchWatchTag);
-    return watch && !watch->handsAreStill();
 }
 
 /// A prize or the leave prompt takes the place of the tournament's earlier popups: an earlier prize stays in
@@ -98,9 +90,6 @@ void TournamentPanel::onEnter() {
     m_screen.listen(Tournament::kMsgNoRank, &TournamentPanel::showTournamentNoRankTip);
     m_screen.listen(Tournament::kMsgRecordRank, &TournamentPanel::addTournamentRecordRankTip);
     m_screen.listen("update_wait_time", &TournamentPanel::backgroudBackUpdateTour);
-    if (m_bHaveTournament) {
-        TouchWatch::on(rootLayer(), kTouchWatchTag);
-    }
     if (!showsFigures()) {
         return;
     }
@@ -209,8 +198,8 @@ void TournamentPanel::delayShowTournamentRewardTip() {
         m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, kPopupDelay);
         return;
     }
-    if (handsAreBusy()) {
-        m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, TouchWatch::kWaitStep);
+    if (hands::busy()) {
+        m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, hands::waitStep());
         return;
     }
     if (auto* popup = TournamentTipResult::create(&m_screen, m_iTournamentResultId)) {
@@ -224,8 +213,8 @@ void TournamentPanel::showTournamentNoRankTip() {
 }
 
 void TournamentPanel::delayShowTournamentNoRankTip() {
-    if (handsAreBusy()) {
-        m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, TouchWatch::kWaitStep);
+    if (hands::busy()) {
+        m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, hands::waitStep());
         return;
     }
     // The news stands over everything and takes only an older news's place: a prize that the player was shown
