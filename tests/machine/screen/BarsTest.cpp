@@ -9,9 +9,11 @@
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/progress/ProgressBar.h"
+#include "machine/wins/PayTableLayer.h"
 #include "rewards/LevelUp.h"
 #include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
+#include "store/CoinStoreLayer.h"
 #include "tests/support/MachineTest.h"
 
 using namespace machine;
@@ -85,6 +87,31 @@ TEST_F(BarsTest, ButtonsWaitForTheSpinAndPopupsForTheCoolDown) {
     screen().onButtonClicked(find("options"));
     screen().onButtonClicked(find("options"));
     EXPECT_EQ(findAll<OptionsLayer>().size(), 1u);
+}
+
+TEST_F(BarsTest, TheSaleThatFollowsTheStoreWaitsForTheHandThatClosedIt) {
+    const auto popupsUp = [this] {
+        return std::ranges::count_if(findAll<CustomerLayer>(),
+                                     [](CustomerLayer* popup) { return popup->isRunning(); });
+    };
+    ASSERT_TRUE(CoinStoreLayer::openOn(Currency::Coins, &rootLayer()));
+    wait(1);
+    ASSERT_TRUE(tapMember("button_close"));
+    step(6);
+    // The same hand goes on to the pay table at once: the tap is the pay table's, with no sale over it.
+    ASSERT_TRUE(tapMember("pay_table"));
+    ASSERT_TRUE(waitFor<PayTableLayer>(0.5f)) << "the tap was taken";
+    EXPECT_EQ(popupsUp(), 1) << "a sale came up over the pay table";
+    find<PayTableLayer>()->remove();
+
+    // Once the hands rest and nothing covers the machine, the store's sale comes.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return popupsUp() == 1 &&
+                   !std::ranges::any_of(findAll<PayTableLayer>(), &engine::Node::isRunning);
+        },
+        3))
+        << "the sale never came";
 }
 
 TEST_F(BarsTest, ACountUpAlwaysEndsOnTheBalance) {

@@ -1,8 +1,10 @@
 #include "machine/screen/events/StoreOffers.h"
 
+#include "dialogs/TouchWatch.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/events/PlayerHands.h"
 #include "state/RecordBounds.h"
 #include "store/CatalogueSaleLayer.h"
 #include "store/CoinStoreLayer.h"
@@ -126,6 +128,12 @@ void StoreOffers::openSale() {
 }
 
 void StoreOffers::popupSaleLayer() {
+    // The popup that closed and asks for this one took the player's last tap, and the next one may be on its
+    // way to a button: the sale waits for the hands to rest, as the lobby's does.
+    if (hands::busy() || TouchWatch::popupIsUp()) {
+        m_screen.runLater(&StoreOffers::popupSaleLayer, hands::waitStep());
+        return;
+    }
     CatalogueSaleLayer::openPendingSale(&rootLayer());
 }
 
