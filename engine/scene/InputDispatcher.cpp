@@ -110,6 +110,7 @@ void InputDispatcher::deliver(bool inTransition) {
 void InputDispatcher::begin(int id, Vec2 at) {
     if (m_inTransition) {
         m_downInTransition[id] = at;
+        m_lastPointerMove = Clock::get().frame();
         return;
     }
     if (const auto unfinished = m_touches.extract(id)) {
@@ -148,6 +149,7 @@ void InputDispatcher::move(int id, Vec2 to) {
 void InputDispatcher::finish(int id, Vec2 at) {
     if (m_inTransition) {
         m_downInTransition.erase(id);
+        m_lastPointerMove = Clock::get().frame();
         return;
     }
     if (const auto entry = m_touches.extract(id)) {

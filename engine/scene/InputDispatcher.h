@@ -49,7 +49,8 @@ public:
     TextReceiver* focus() const { return m_focus; }
     /// While off, no touch begins.
     void setTouchesEnabled(bool enabled) { m_touchesEnabled = enabled; }
-    /// The frame in which a pointer last moved with no button down; far in the past when none has.
+    /// The frame in which a pointer last moved with no button down, or a touch that a transition held back
+    /// began or ended: a hand at work that touched nothing. Far in the past when there was none.
     std::int64_t lastPointerMove() const { return m_lastPointerMove; }
     /// The nodes that would be offered a touch now, in order.
     std::vector<Node*> touchHandlers() const;

@@ -20,6 +20,7 @@
 #include "quests/QuestTaskShow.h"
 #include "tests/support/MachineTest.h"
 #include "tools/standin/StandinServer.h"
+#include "util/BaseUtil.h"
 #include "util/SceneManage.h"
 #include "util/TimeUtil.h"
 
@@ -193,15 +194,23 @@ TEST_F(QuestPlay, ALevelsIntroductionWaitsForAPlayerWhoSpinsAsItsMachineComesIn)
     NormalLevelLayer* tile = tileOf(*quest().currentLevel());
     ASSERT_TRUE(tile);
     tap(tile);
-    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
 
-    // SPIN, tapped again and again from the moment the machine is in: every tap is the machine's.
-    for (int press = 0; press < 8; ++press) {
-        pressSpin();
-        for (int frame = 0; frame < 24; ++frame) {
+    // The player taps the machine as soon as it shows, while it still fades in and takes no touch, and goes
+    // on tapping SPIN, as one who saw nothing happen. Every tap once it is in is the machine's.
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && engine::director().isInTransition(); }));
+    const auto tapSpin = [this] {
+        if (!tapMember("spin_button")) {
+            tap(engine::Vec2{BaseUtil::screenW(), BaseUtil::screenH()} / 2);
+        }
+    };
+    tapSpin();
+    ASSERT_TRUE(engine::director().isInTransition());
+    for (int press = 0; press < 6; ++press) {
+        for (int frame = 0; frame < 48; ++frame) {
             step();
             ASSERT_FALSE(find<QuestTaskShow>()) << "the introduction came up under the player's taps";
         }
+        tapSpin();
     }
     EXPECT_GE(gameState().quest.questSpinCount, 2) << "spins started";
 
