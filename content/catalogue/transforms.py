@@ -104,7 +104,7 @@ ROWS = [
             slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=8,
             pay_scale=0.37, scene="party", frame="candy", tile="circle", letters="candy", face="deco"),
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie.
-    Machine("Zombie", "Zombie Night", "👧 👨 🐕 🧠 🔦", palette(96, SILVER, -14, 0.7), wild="🧟", scatter="🧪",
+    Machine("Zombie", "Zombie Night", "👧 👨 🐕 🧠 🔦", palette(180, SILVER, -14, 0.7), wild="🧟", scatter="🧪",
             bonus="🪦", slot_mode=58, lobby_rank=15, pay_scale=0.28, scene="haunted", frame="stone", ornament="rivets",
             tile="shield", letters="stone", face="tall", key_art="🧟 🧠 🔦 👨 🪦"),
     # The moon brings men onto reels without it, and each man's reel turns into a werewolf, a big wild.
