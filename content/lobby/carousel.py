@@ -22,7 +22,9 @@ page("Orchard_CarouselTryGame", SUNSET,
      row(icon("⏰", 26), label("00:00:00", 26, CREAM, width=130, tag=123), spacing=6).at(0, -78))
 page("Orchard_CarouselRateUs", LAGOON, icon("⭐", 84).at(0, 34).play("Default Timeline", motion.pulse()),
      label("ENJOYING THE GAME?", 24, GOLD, width=250).at(0, -32), label("TAP TO RATE US", 22, CREAM, width=250).at(0, -66))
-page("Orchard_CarouselLogin", OCEAN, sprite(art.friends(100, 84)).at(0, 34),
+# The friends large, in a burst of light, where the page's title would leave them small on a plain plate.
+page("Orchard_CarouselLogin", OCEAN, sprite(art.rays(240, 240, lighter(GOLD, 0.3), 12), blend="add", opacity=120).at(0, 44),
+     sprite(art.friends(170, 124)).at(0, 44),
      label("CONNECT WITH FRIENDS", 22, GOLD, width=256).at(0, -32), label("TAP TO LOG IN", 22, CREAM, width=250).at(0, -66))
 page("Orchard_CarouselInvite", OCEAN, icon("💌", 84).at(0, 34),
      label("INVITE FRIENDS", 24, GOLD, width=250).at(0, -32), label("PLAY TOGETHER", 22, CREAM, width=250).at(0, -66))
