@@ -3,6 +3,8 @@
 #include "engine/io/Settings.h"
 #include "state/Config.h"
 
+#include <utility>
+
 namespace {
 
 // The reels keep turning while the sled crosses them.
@@ -13,8 +15,9 @@ constexpr int kMaxEffectRunTimes = 25;
 
 } // namespace
 
-GameModeRovivazad2018::GameModeRovivazad2018() {
-    rules().readWildData(engine::Settings::shared().getString(kWildDataKey));
+GameModeRovivazad2018::GameModeRovivazad2018()
+    : m_storedText(engine::Settings::shared().getString(kWildDataKey)) {
+    rules().readWildData(m_storedText);
 }
 
 void GameModeRovivazad2018::operatNextSpinInfo() {
@@ -37,9 +40,10 @@ void GameModeRovivazad2018::removeAllWild() {
 }
 
 void GameModeRovivazad2018::writeWildData() const {
-    engine::Settings& store = engine::Settings::shared();
-    // The store leaves a value that it already holds as it stands; no wilds make no entry.
-    if (const std::string text = rules().wildDataText(); !text.empty() || store.has(kWildDataKey)) {
-        store.setString(kWildDataKey, text);
+    // Only this machine writes its wilds to the store, so the text last read or written there is what the
+    // store holds: a spin whose wilds stay as they were, most often none, writes nothing.
+    if (std::string text = rules().wildDataText(); text != m_storedText) {
+        engine::Settings::shared().setString(kWildDataKey, text);
+        m_storedText = std::move(text);
     }
 }

@@ -77,6 +77,9 @@ void Rovivazad2018Rules::addWild(Spin& spin) {
         std::ranges::find(m_addWildCol, kBigWinReel) == m_addWildCol.end()) {
         m_addWildCol.push_back(kBigWinReel);
     }
+    if (m_addWildCol.empty()) {
+        return;
+    }
     const int bornRow = spin.grid.rows() + levelInt(spin, "wild_bornrow");
     for (const int reel : m_addWildCol) {
         m_allWilds.push_back({.x = bornRow, .y = reel});
