@@ -288,21 +288,18 @@ void ZazadozurAvizRules::respinAddVaildLine(Spin& spin) const {
     if (!m_rewardOn || !spin.wins.empty() || spin.respins.left != 1) {
         return;
     }
-    std::vector<std::vector<MatrixPos>> losing;
-    for (const LineTypeTag& line : spin.lines.payLines()) {
-        std::vector<MatrixPos> cells;
-        for (std::size_t reel = 0; reel < kLineLength && std::cmp_less(reel, spin.grid.reels()); ++reel) {
-            cells.push_back({.x = line.rowOnReel[reel], .y = static_cast<int>(reel)});
-        }
-        if (cells.size() == kLineLength) {
-            losing.push_back(std::move(cells));
-        }
-    }
-    if (losing.empty()) {
+    // No line wins, and each crosses the first three reels where the window has them: any line may be made
+    // to win, drawn as one of them all.
+    const auto& lines = spin.lines.payLines();
+    if (lines.empty() || std::cmp_less(spin.grid.reels(), kLineLength)) {
         return;
     }
+    const LineTypeTag& line = lines[static_cast<std::size_t>(Draw::below(spin.random, std::ssize(lines)))];
+    std::array<MatrixPos, kLineLength> cells{};
+    for (std::size_t reel = 0; reel < kLineLength; ++reel) {
+        cells[reel] = {.x = line.rowOnReel[reel], .y = static_cast<int>(reel)};
+    }
     // Reel 0 holds the top symbol: two more of it make the line.
-    const std::vector<MatrixPos> cells = Draw::pick(spin.random, losing);
     if (spin.grid.at(cells[1]) != kStack) {
         spin.grid.put(cells[1], kStack);
     }
