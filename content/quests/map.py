@@ -5,7 +5,7 @@ from content.kit import *
 
 from . import archive
 from .documents import QUESTS
-from .pictures import TRAIL, level_icon, trail_map
+from .pictures import TRAIL, level_icon, signboard, trail_map
 
 HEIGHT = 700
 SPACING = 330
@@ -36,7 +36,7 @@ with pack.folder("Common"):
 def tile(key, number):
     """Locked until "LockToSpin"; "spin" while it is the level to play; "complete" once it is done."""
     width, height = TILE
-    card = sprite(art.card(width, height, TRAIL, 26))
+    card = sprite(signboard(width, height))
     glow = sprite(art.frame(width + 18, height + 18, GOLD, 30, 6, 12), blend="add", opacity=0)
     glow.play("spin", motion.blink(1.2, 80, 255))
     medal = sprite(level_icon(key, 150)).at(0, 26)

@@ -18,6 +18,41 @@ def level_icon(key, size=150):
                        (art.words(size * 0.74, size * 0.14, machine.title.upper(), WHITE), 0, -size * 0.25))
 
 
+@art.painter
+def signboard(image, wood=(168, 104, 52)):
+    """A stop's board on the trail: planks of lit wood in a darker frame, fixed with brass nails at its corners."""
+    size = width, height = image.size
+    radius, rim = width * 0.1, width * 0.05
+    board = paint.rounded(size, radius, (2, 1, 2, 5))
+    paint.shadow(image, board, 3, 4, 0.55)
+    paint.fill(image, board, paint.gradient(size, darker(wood, 0.2), darker(wood, 0.45), darker(wood, 0.62)))
+    face = paint.rounded(size, radius - rim / 2, (2 + rim, 1 + rim, 2 + rim, 5 + rim))
+    paint.fill(image, face, paint.gradient(size, lighter(wood, 0.28), wood, darker(wood, 0.22)))
+    # The planks run across, each a shade apart, with a dark seam and a faint grain between them.
+    planks = 4
+    chance = random.Random(width * 31 + height)
+    pitch = (height - 6 - 2 * rim) / planks
+    for plank in range(planks):
+        top = 1 + rim + plank * pitch
+        strip = paint.both(face, paint.rounded(size, 0, (0, top, 0, height - top - pitch)))
+        paint.fill(image, strip, lighter(wood, 0.3) if plank % 2 else darker(wood, 0.12), 0.35)
+        for _ in range(3):
+            y = top + chance.uniform(0.2, 0.8) * pitch
+            x = chance.uniform(0.1, 0.5) * width
+            grain = paint.stroke(size, 1.5, [(x, y), (x + width * chance.uniform(0.25, 0.45), y + chance.uniform(-2, 2))])
+            paint.fill(image, paint.both(face, grain), darker(wood, 0.4), 0.35)
+        if plank:
+            paint.fill(image, paint.both(face, paint.rounded(size, 0, (0, top - 1.5, 0, height - top - 1.5))),
+                       darker(wood, 0.55), 0.8)
+    paint.inner_shadow(image, face, 4, 3, 0.45)
+    paint.gloss(image, face, 0.22, 0.4)
+    for x, y in ((rim * 2.2, rim * 2.2), (width - rim * 2.2, rim * 2.2), (rim * 2.2, height - rim * 2.2 - 4),
+                 (width - rim * 2.2, height - rim * 2.2 - 4)):
+        nail = paint.ellipse(size, (x - 5, y - 5, width - x - 5, height - y - 5))
+        paint.shadow(image, nail, 1, 1, 0.5)
+        paint.fill(image, nail, paint.metal(size, GOLD))
+
+
 # A task's gauge on the machine's panel: a glass tube in a golden rim, which code fills from the bottom.
 TUBE, TUBE_RIM = (22, 48), 5
 
