@@ -81,8 +81,8 @@ bool TouchWatch::isIdleFor(float seconds) const {
     return m_fingersDown == 0 && engine::Clock::get().frame() - m_lastLift >= quietFrames;
 }
 
-bool TouchWatch::handsAreStill() const {
-    constexpr auto kQuietFrames = static_cast<std::int64_t>(kQuietSeconds * engine::kFramesPerSecond);
-    return isIdleFor() &&
-           engine::Clock::get().frame() - engine::InputDispatcher::get().lastPointerMove() >= kQuietFrames;
+bool TouchWatch::handsAreStill(float seconds) const {
+    const auto quietFrames = static_cast<std::int64_t>(seconds * engine::kFramesPerSecond);
+    return isIdleFor(seconds) &&
+           engine::Clock::get().frame() - engine::InputDispatcher::get().lastPointerMove() >= quietFrames;
 }

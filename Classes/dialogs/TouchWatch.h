@@ -35,9 +35,9 @@ public:
 
     /// No finger is down, and none was for the last `seconds` of game time.
     bool isIdleFor(float seconds = kQuietSeconds) const;
-    /// No finger is down or lifted a moment ago, and a mouse, if there is one, has not moved for as long: a
-    /// hand on its way to a button is not still. What comes up by itself waits for this.
-    bool handsAreStill() const;
+    /// No finger is down or lifted in the last `seconds`, and a mouse, if there is one, has not moved for as
+    /// long: a hand on its way to a button is not still. What comes up by itself waits for this.
+    bool handsAreStill(float seconds = kQuietSeconds) const;
     /// A popup that comes up now, while the hands are still, came by itself and lets its first touches
     /// through.
     bool letsArrivalThrough() const { return m_arrivals == Arrivals::LetTouchesThrough && isIdleFor(); }

@@ -196,7 +196,8 @@ TEST_F(QuestPlay, ALevelsIntroductionWaitsForAPlayerWhoSpinsAsItsMachineComesIn)
     tap(tile);
 
     // The player taps the machine as soon as it shows, while it still fades in and takes no touch, and goes
-    // on tapping SPIN, as one who saw nothing happen. Every tap once it is in is the machine's.
+    // on tapping SPIN a little more than a second apart, as one who saw nothing happen. Every tap once it is
+    // in is the machine's.
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && engine::director().isInTransition(); }));
     const auto tapSpin = [this] {
         if (!tapMember("spin_button")) {
@@ -205,8 +206,8 @@ TEST_F(QuestPlay, ALevelsIntroductionWaitsForAPlayerWhoSpinsAsItsMachineComesIn)
     };
     tapSpin();
     ASSERT_TRUE(engine::director().isInTransition());
-    for (int press = 0; press < 6; ++press) {
-        for (int frame = 0; frame < 48; ++frame) {
+    for (int press = 0; press < 5; ++press) {
+        for (int frame = 0; frame < 72; ++frame) {
             step();
             ASSERT_FALSE(find<QuestTaskShow>()) << "the introduction came up under the player's taps";
         }

@@ -198,8 +198,10 @@ void EventHooks::onArrivalFromLobby() {
 
 void EventHooks::addQuestTaskLayer() {
     // A player who taps SPIN as the machine comes in is spinning: the introduction waits for the hands to
-    // rest, rather than coming up under them and taking the taps meant for the reels.
-    if (hands::busy()) {
+    // rest, rather than coming up under them and taking the taps meant for the reels. A tap lost to the
+    // machine's fade is tapped again a second or so later, so the rest it waits for is longer than that.
+    constexpr float kRestSeconds = 2;
+    if (hands::busy(kRestSeconds)) {
         m_screen.runLater(&EventHooks::addQuestTaskLayer, hands::waitStep());
         return;
     }

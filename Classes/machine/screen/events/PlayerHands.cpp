@@ -13,9 +13,9 @@ void machine::hands::watch() {
     TouchWatch::on(rootLayer(), kTouchWatchTag);
 }
 
-bool machine::hands::busy() {
+bool machine::hands::busy(float quietSeconds) {
     const auto* watch = rootLayer().child<TouchWatch>(kTouchWatchTag);
-    return watch && !watch->handsAreStill();
+    return watch && !watch->handsAreStill(quietSeconds);
 }
 
 float machine::hands::waitStep() {

@@ -7,9 +7,9 @@ namespace machine::hands {
 
 /// Starts watching the touches on the machine's root layer; watching twice changes nothing.
 void watch();
-/// A finger is down on the machine, or one lifted or the mouse moved less than a second ago. False while
-/// nothing watches.
-bool busy();
+/// A finger is down on the machine, or one lifted or the mouse moved less than `quietSeconds` ago. False
+/// while nothing watches.
+bool busy(float quietSeconds = 1);
 /// How often something that waits for the hands asks again.
 float waitStep();
 
