@@ -41,8 +41,21 @@ def coin_shelf(tier):
                  note and sprite(art.button(140, 28, ORANGE), label(note, 17)).at(62, 106), extent=CARD)
 
 
+# The gem cards deepen tier by tier from the sea to jewels and gold, and the three dearest stand in a gold frame, lit
+# behind their goods.
+GEM_CARDS = (LAGOON, OCEAN, palette(236, drift=-14), ROYAL, BERRY, palette(36, drift=10))
+
+
+def gem_card(tier):
+    card = art.card(*CARD, GEM_CARDS[tier])
+    if tier < 3:
+        return card
+    return art.layered(*CARD, card, (art.frame(CARD[0], CARD[1] - 2, GOLD, 19, 5), 0, 1))
+
+
 def gem_shelf(tier):
-    return group(sprite(art.card(*CARD, OCEAN)), sprite(gem_goods(tier, 110)).at(-72, 38),
+    lit = sprite(art.rays(170, 170, lighter(GOLD, 0.3), 12), blend="add", opacity=110).at(-72, 38) if tier >= 3 else None
+    return group(sprite(gem_card(tier)), lit, sprite(gem_goods(tier, 110 if tier < 3 else 122)).at(-72, 38),
                  label("", 52, WHITE, width=130, member=f"gem_total{tier + 1}").at(66, 54), label("GEMS", 26, CREAM).at(66, 8),
                  extent=CARD)
 

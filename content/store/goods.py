@@ -18,9 +18,16 @@ def coin_goods(tier, size):
 
 
 def gem_goods(tier, size):
-    places = [(0, 0), (-0.24, -0.14), (0.24, -0.14), (-0.2, 0.2), (0.2, 0.2), (0, -0.24)][:tier + 1]
-    gem = art.gem(size * (0.7 if tier == 0 else 0.54))
-    return art.layered(size * 1.1, size * 1.1, *[(gem, x * size, y * size) for x, y in sorted(places, key=lambda at: -at[1])])
+    """More gems for each tier: a heap that grows, then a chest and a crown behind a heap."""
+    if tier < 4:
+        places = [(0, 0), (-0.24, -0.14), (0.24, -0.14), (-0.2, 0.2), (0.2, 0.2), (0, -0.24)][:tier + 1]
+        gem = art.gem(size * (0.7 if tier == 0 else 0.54))
+        return art.layered(size * 1.1, size * 1.1,
+                           *[(gem, x * size, y * size) for x, y in sorted(places, key=lambda at: -at[1])])
+    behind = art.emoji(size * 0.86, size * 0.86, ["🧰", "👑"][tier - 4])
+    gem = art.gem(size * 0.42)
+    return art.layered(size * 1.1, size * 1.1, (behind, 0, size * 0.12), (gem, -size * 0.28, -size * 0.3),
+                       (gem, size * 0.28, -size * 0.3), (gem, 0, -size * 0.36))
 
 
 @art.painter
