@@ -1,5 +1,6 @@
 #include "dialogs/OptionsLayer.h"
 #include "engine/scene/DrawnArea.h"
+#include "lobby/VipDiamondTip.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/BetSelector.h"
@@ -150,6 +151,24 @@ TEST_F(BarsTest, AGemMachineTakesGemsAndLeavesTheCoins) {
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(textOf("font_total_gem_value"), "50");
     EXPECT_EQ(coins(), before);
+}
+
+TEST_F(BarsTest, AGemMachinesFirstVisitNoticeWaitsForAPlayerWhoSpinsAsItComesIn) {
+    gameState().machine.gemBetMode = true;
+    gameState().setCurrLevelIdx(100, false);
+    gameState().addTotalDiamondNum(100 - gameState().getTotalDiamondNum());
+    engine::director().replaceScene(GameScene::createScene());
+    step();
+    const std::int64_t gems = gameState().getTotalDiamondNum();
+    for (int press = 0; press < 4; ++press) {
+        pressSpin();
+        for (int frame = 0; frame < 72; ++frame) {
+            step();
+            ASSERT_FALSE(find<VipDiamondTip>()) << "the notice came up under the player's taps";
+        }
+    }
+    EXPECT_LT(gameState().getTotalDiamondNum(), gems) << "the taps spun";
+    EXPECT_TRUE(waitFor<VipDiamondTip>(4)) << "the notice never came";
 }
 
 // A level-up's banner stands over the reels for a while; a spin started under it sends it away at once rather

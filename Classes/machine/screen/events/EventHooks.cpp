@@ -53,6 +53,10 @@ constexpr int kCollectItemTag = 4321;
 /// Over the reels and the counter that it flies to.
 constexpr int kFlyingItemZOrder = kPanelZOrder + 1;
 constexpr float kTipDelay = 1;
+/// What comes up by itself as the machine comes in waits for this much rest of the player's hands: a player
+/// who taps SPIN then is spinning, and one whose tap was lost to the machine's fade taps again a second or so
+/// later.
+constexpr float kArrivalRestSeconds = 2;
 
 QuestDataManager& quests() {
     return *QuestDataManager::getInstance();
@@ -197,11 +201,8 @@ void EventHooks::onArrivalFromLobby() {
 }
 
 void EventHooks::addQuestTaskLayer() {
-    // A player who taps SPIN as the machine comes in is spinning: the introduction waits for the hands to
-    // rest, rather than coming up under them and taking the taps meant for the reels. A tap lost to the
-    // machine's fade is tapped again a second or so later, so the rest it waits for is longer than that.
-    constexpr float kRestSeconds = 2;
-    if (hands::busy(kRestSeconds)) {
+    // It would come up under the hands of a player who is spinning and take the taps meant for the reels.
+    if (hands::busy(kArrivalRestSeconds)) {
         m_screen.runLater(&EventHooks::addQuestTaskLayer, hands::waitStep());
         return;
     }
@@ -413,6 +414,10 @@ void EventHooks::delayAddVideoReward() {
 void EventHooks::addEnterVipDiamondTip() {
     const std::string key = "first_enter_diamondlevel_" + levelKey();
     if (betsInGems() && !settings().getBool(key)) {
+        if (hands::busy(kArrivalRestSeconds)) {
+            m_screen.runLater(&EventHooks::addEnterVipDiamondTip, hands::waitStep());
+            return;
+        }
         VipDiamondTip::open(&rootLayer());
         settings().setBool(key, true);
         settings().flush();
