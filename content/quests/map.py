@@ -15,10 +15,18 @@ TILE = (210, 250)
 HEIGHTS = [300, 420, 250, 400, 290, 430, 260, 390]
 COIN_OFFSET = (128, 102)
 SPIN_UP, SPIN_DOWN, SPIN_OFF = "Quest_btn_spin_up.png", "Quest_btn_spin_down.png", "Quest_btn_spin_disabled.png"
+# The map opens on the start of the road, and its first view shows whole stops only: each stop reaches from its
+# tile's left edge, some 115 points left of it, to its coin's right edge, some 210 right, and the edge trees stand 120
+# points in from the window's sides. Two stops stand clear of them on a window 1024 points across (4:3), and the
+# third lies beyond the view up to 1370 (16:10 and 16:9); the fourth lies beyond it on the widest, 1835 (21:9).
+# Past the first view the stops follow one another evenly.
+FIRST_STOPS = (MARGIN, 630, 1500, 1950)
 
 
 def stops(count):
-    return [(MARGIN + index * SPACING, HEIGHTS[index % len(HEIGHTS)]) for index in range(count)]
+    places = [*FIRST_STOPS[:count], *(FIRST_STOPS[-1] + SPACING * (index + 1)
+                                      for index in range(count - len(FIRST_STOPS)))]
+    return [(x, HEIGHTS[index % len(HEIGHTS)]) for index, x in enumerate(places)]
 
 
 def spin_face(color, caption="PLAY"):
@@ -77,11 +85,16 @@ def quest_map(levels):
         anchors.append(group(name=f"coin_{index}", member=f"coin_{index}").at(x + COIN_OFFSET[0], y + COIN_OFFSET[1]))
     start = group(icon("🚩", 90), label("START", 24, GOLD, 120).at(0, -60)).at(MARGIN - 170, 230)
     finish = group(icon("🏰", 150), label("GRAND PRIZE", 24, GOLD, 200).at(0, -88)).at(width - 110, 380)
+    # A farm on the hill above the long stretch of road that the first view ends on.
+    farm = [] if len(places) < 3 else [
+        group(icon("🏡", 120), icon("🌻", 48).at(-78, -34), icon("🐄", 64).at(84, -40))
+        .at((places[1][0] + places[2][0]) / 2 + 40, 440)]
     # Clouds drift between the stops, clear of the marker over the level to play.
     clouds = [icon("☁️", 64 + 20 * (index % 3), opacity=220).play("drift", motion.bob(4.0, 6))
-              .at(MARGIN + SPACING * (index + 0.5) + 34, 596 - 10 * (index % 2)) for index in range(0, len(levels) - 1, 2)]
+              .at((places[index][0] + places[index + 1][0]) / 2 + 34, 596 - 10 * (index % 2))
+              for index in range(0, len(levels) - 1, 2)]
     birds = [icon("🕊️", 34).play("drift", motion.bob(3.0 + index, 14)).at(420 + index * 900, 560) for index in range(width // 900)]
-    root = layer(backdrop.at(width / 2, HEIGHT / 2), clouds, birds, start, finish, anchors, cls="QuestMapLayer",
+    root = layer(backdrop.at(width / 2, HEIGHT / 2), farm, clouds, birds, start, finish, anchors, cls="QuestMapLayer",
                  size=(width, HEIGHT))
     layout("Orchard_Quest_Map", root, {"drift": Timeline(4.0, loop=True)}, "drift")
 

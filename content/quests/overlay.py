@@ -62,7 +62,7 @@ top = sprite(painters.lobby_bar(bars.WIDTH, HEIGHT, bars.BAR, True)).pin("top", 
 scenery = sprite(map_ground(*art.SCREEN, TRAIL, MAP_HEIGHT)).pin().set(z=-2)
 # In front of the map's view, whose sides stop short of the window's.
 EDGE = 120
-edges = [sprite(map_edge(EDGE, art.SCREEN[1], side)).pin(side, EDGE / 2 if side == "left" else -EDGE / 2, 0)
-         for side in ("left", "right")]
+edges = [sprite(map_edge(EDGE, art.SCREEN[1], side), name=f"map_edge_{side}")
+         .pin(side, EDGE / 2 if side == "left" else -EDGE / 2, 0) for side in ("left", "right")]
 root = layer(scenery, *edges, top, top_bar(), lottery_board(), cls="QuestMapUI")
 layout("Orchard_Quest_Map_UI", root, {"saleGlow": Timeline(1.4, loop=True)}, "saleGlow")

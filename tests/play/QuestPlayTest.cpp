@@ -4,6 +4,7 @@
 #include "app/MachineLauncher.h"
 #include "dialogs/CoverLayer.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
 #include "lobby/NormalLevelLayer.h"
 #include "machine/MachineServices.h"
@@ -325,6 +326,49 @@ TEST_P(QuestPanelPlace, TheTaskPanelStandsUnderPoolsBesideTheTitle) {
 INSTANTIATE_TEST_SUITE_P(Windows, QuestPanelPlace,
                          testing::Values(engine::Size{1370, 768}, engine::Size{1024, 768},
                                          engine::Size{1280, 800}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+class QuestMapView : public QuestPlay, public testing::WithParamInterface<engine::Size> {};
+
+// The map opens on the start of its road with whole stops only: each one's tile and reward coin stand clear
+// of the trees at the view's sides, or lie wholly beyond the view.
+TEST_P(QuestMapView, TheFirstViewShowsWholeStopsClearOfTheEdgeTrees) {
+    options.window = GetParam();
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(enterQuest());
+    wait(1);
+    const engine::Node* left = find("map_edge_left");
+    const engine::Node* right = find("map_edge_right");
+    ASSERT_TRUE(left && right);
+    const float clearFrom = left->worldBounds().maxX(), clearTo = right->worldBounds().minX();
+    const float window = engine::visibleSize().width;
+    int whole = 0;
+    for (std::size_t index = 0; index < quest().getQuestInfo().size(); ++index) {
+        SCOPED_TRACE(index);
+        const engine::Node* tile = find(fmt::format("Level_{}", index));
+        const engine::Node* coin = find(fmt::format("coin_{}", index));
+        ASSERT_TRUE(tile && coin);
+        const auto tileArea = engine::drawnArea(tile), coinArea = engine::drawnArea(coin);
+        ASSERT_TRUE(tileArea && coinArea);
+        const float from = std::min(tileArea->minX(), coinArea->minX());
+        const float to = std::max(tileArea->maxX(), coinArea->maxX());
+        if (from >= window || to <= 0) {
+            continue;
+        }
+        EXPECT_GE(from, clearFrom) << "behind the left trees";
+        EXPECT_LE(to, clearTo) << "cut by the window or behind the right trees, from " << from << " to "
+                               << to;
+        ++whole;
+    }
+    EXPECT_GE(whole, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuestMapView,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1280, 800},
+                                         engine::Size{1370, 768}, engine::Size{1920, 1080},
+                                         engine::Size{2560, 1080}, engine::Size{3440, 1440}),
                          [](const testing::TestParamInfo<engine::Size>& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);
                          });
