@@ -2,11 +2,14 @@
 // Bounty's opened as the tools open it.
 
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawnArea.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "tests/support/MachineTest.h"
 #include "themes/vovivuzidari/BonusVovododozGame.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
+
+#include <fmt/format.h>
 
 using namespace machine;
 
@@ -76,6 +79,39 @@ TEST_F(PointBoardTest, ThreeBonusSymbolsOpenTheBubbleBoardWhichIsPlayedToItsEndA
     collectAndReturn(before, win);
     EXPECT_FALSE(find<BonusGdophinGame>());
 }
+
+class PointBoardFit : public PointBoardTest, public testing::WithParamInterface<engine::Size> {};
+
+// Opened from the machine, the boards and their PICKS row stand whole inside the window, whatever its shape.
+TEST_P(PointBoardFit, TheBoardsAndThePicksRowStandInsideTheWindow) {
+    options.window = GetParam();
+    ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
+    startSpin({"01234", "BBB34", "01234", "01234"});
+    ASSERT_TRUE(waitFor<BonusGdophinGame>(30)) << describe();
+    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3));
+    tap(tappables().front().point);
+    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 6)) << describe();
+    const engine::Size window = engine::visibleSize();
+    const engine::Node* picks = find("stepNum");
+    ASSERT_TRUE(picks && picks->parent());
+    for (const engine::Node* part : {find("scoreNode1"), picks->parent()}) {
+        ASSERT_TRUE(part);
+        const auto area = engine::drawnArea(part);
+        ASSERT_TRUE(area) << part->name();
+        EXPECT_GE(area->minX(), 0) << part->name() << " is cut at the left";
+        EXPECT_LE(area->maxX(), window.width) << part->name();
+        EXPECT_GE(area->minY(), 0) << part->name();
+        EXPECT_LE(area->maxY(), window.height) << part->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PointBoardFit,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1280, 800},
+                                         engine::Size{1370, 768}, engine::Size{1920, 1080},
+                                         engine::Size{2560, 1080}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(PointBoardTest, TheOutbackBoardStartsWithThreePicksAndPaysWhatItShows) {
     ASSERT_TRUE(openMachine("VovivuzidAri"));

@@ -19,6 +19,7 @@
 #include "store/SaleNotices.h"
 #include "store/SaleStoreLayer.h"
 #include "store/SalesManager.h"
+#include "tables/VipInfoManager.h"
 #include "tests/support/MachineTest.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
@@ -180,6 +181,33 @@ TEST_F(StoreTest, TheSalesArrowsStayOnItsPage) {
     wait(1);
     EXPECT_NE(shownPage(), first) << "the arrow is served before the page that buys";
     EXPECT_EQ(platform.count("buy"), 0);
+}
+
+// A VIP level that a sale's purchase reaches is announced over all of the sale, its close button too.
+TEST_F(StoreTest, TheVipLevelUpAfterASaleCoversAllOfTheSale) {
+    bringUp("store/sale");
+    SaleLayer* sale = find<SaleLayer>();
+    ASSERT_TRUE(sale);
+    UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
+    user->setVipPoints(VipInfoManager::getInstance()->getVipLevelPoints(user->getVipLevel()) - 1);
+    const auto pages = findAll<SaleItem>();
+    const auto shown = std::ranges::find_if(pages, &SaleItem::isVisible);
+    ASSERT_NE(shown, pages.end());
+    ASSERT_TRUE(tap(*shown));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    wait(CustomerLayer::kArrivalSeconds);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitFor<VipLevelUpTip>(2));
+    wait(1);
+    const std::vector<engine::Node*> drawn = nodes();
+    const auto at = [&](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    const engine::Node* close = find("menu_close", sale);
+    ASSERT_TRUE(close && close->isVisible() && find<SaleLayer>() == sale) << "the sale stays open";
+    const auto veil = at(find("shade", find<VipLevelUpTip>()));
+    for (engine::Node* part : nodes(sale)) {
+        EXPECT_LT(at(part), veil) << part->name() << " is drawn over the VIP level's veil";
+    }
 }
 
 TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
