@@ -154,12 +154,11 @@ void GameLineLogic::repeatScatterActionByColLimt() {
         return;
     }
     for (const LineTypeTag& line : m_vecLineType) {
+        // Only the reels where the line shows a scatter, left to right: most lines show none.
         const unsigned hits = shown.hitsOn(line, limit + 1);
         int seen = 0;
-        for (int reel = 0; reel <= limit; ++reel) {
-            if (!(hits >> reel & 1)) {
-                continue;
-            }
+        for (unsigned left = hits; left != 0; left &= left - 1) {
+            const int reel = std::countr_zero(left);
             if (reel < limit) {
                 markHit(m_arrReelActionType[reel], seen, reel == kTooLateReel);
             }

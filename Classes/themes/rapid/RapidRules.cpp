@@ -114,6 +114,10 @@ std::vector<LineInfoTag> specialLines(const SymbolGrid& grid, std::span<const Li
             const TAG_SYMBOL_TYPE type = grid.at({.x = row, .y = reel});
             opens[reel] |= unsigned{type == SYMBOL_WILD || isBar(type, bars)} << row;
         }
+        // A reel of the three that opens no line leaves no line to read.
+        if (opens[reel] == 0) {
+            return {};
+        }
     }
     const auto missesOpening = [&](const LineTypeTag& line) {
         for (int reel = 0; reel < kOpening; ++reel) {

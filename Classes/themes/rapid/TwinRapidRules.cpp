@@ -1,5 +1,6 @@
 #include "themes/rapid/TwinRapidRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -46,12 +47,19 @@ RapidSymbol TwinRapidRules::record(const MatrixPos& cell, int side, int iconDraw
 void TwinRapidRules::drawn(Spin& spin) {
     m_counting.clear();
     m_mixed.clear();
+    // The stop prices the grid again only when it is not the one priced here, or by the game as drawn (whose
+    // pricing multiplies no wild).
+    m_pricedGrid.reset();
     const rapid::RapidCount count = drawCount(spin);
     if (count.count < 1) {
+        if (spin.multipliedWilds.empty()) {
+            m_pricedGrid = spin.grid;
+        }
         return;
     }
     place(spin, count.count, count.fromFreeSpinTable);
     spin.evaluateLines();
+    m_pricedGrid = spin.grid;
 }
 
 void TwinRapidRules::place(Spin& spin, int count, bool fromFreeSpinTable) {
@@ -111,7 +119,8 @@ void TwinRapidRules::stopped(Spin& spin) {
     m_presented = m_counting;
     m_presentedMixed = m_mixed;
     m_addedFreeSpins = 0;
-    spin.evaluateLines();
+    rulekit::repeatAddEffectUnlessPriced(spin, m_pricedGrid);
+    m_pricedGrid.reset();
     queueJackpot(spin);
     if (m_theme.lastReelLanding != EFFECT_IDLE && m_lastReelLanding) {
         spin.effects.add(m_theme.lastReelLanding);

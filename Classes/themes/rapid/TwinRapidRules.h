@@ -5,6 +5,7 @@
 #include "themes/rapid/RapidRules.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -151,4 +152,6 @@ private:
     std::vector<MatrixPos> m_scatters;
     int m_addedFreeSpins = 0;
     std::vector<LineInfoTag> m_special;
+    /// The grid as last priced while drawn, which the stop need not price again.
+    std::optional<SymbolGrid> m_pricedGrid;
 };

@@ -87,6 +87,27 @@ TEST_F(TwinRapidRulesTest, NoRapidSymbolsLeaveTheGridAndQueueNoJackpot) {
     }
 }
 
+TEST_F(TwinRapidRulesTest, TheStopPricesAgainOnlyAGridThatChangedSinceItWasDrawn) {
+    drawing(0, 0, 0);
+    Spin kept = spinOf(kLosing);
+    kept.evaluateLines();
+    m_razovo.drawn(kept);
+    m_razovo.stopped(kept);
+    EXPECT_THAT(kept.wins, IsEmpty());
+
+    // A step between the draw and the stop that writes a row of fives pays it at the stop.
+    Spin changed = spinOf(kLosing);
+    changed.evaluateLines();
+    m_razovo.drawn(changed);
+    for (int reel = 0; reel < 6; ++reel) {
+        changed.grid.put({.x = 0, .y = reel}, SYMBOL_SCORE_5);
+    }
+    m_razovo.stopped(changed);
+    ASSERT_THAT(changed.wins, SizeIs(1));
+    EXPECT_EQ(changed.wins[0].lineIndex, 0);
+    EXPECT_EQ(changed.wins[0].symbolType, SYMBOL_SCORE_5);
+}
+
 TEST_F(TwinRapidRulesTest, RapidSymbolsTakeTheWildsFirstInScanOrderAndABonusIconMakesABonusCell) {
     drawing(3, 1, 0);
     Spin spin = spinOf(kFourWilds);
