@@ -250,9 +250,12 @@ bool repeatAddEffectIfChanged(Spin& spin, const SymbolGrid& before) {
     return true;
 }
 
+bool awardsFreeSpins(const Spin& spin) {
+    return spin.freeSpins.awarded != 0 || spin.effects.contains(EFFECT_FREE_SPIN);
+}
+
 bool repeatAddEffectUnlessPriced(Spin& spin, const std::optional<SymbolGrid>& priced) {
-    if (priced && spin.grid == *priced && spin.freeSpins.awarded == 0 &&
-        !spin.effects.contains(EFFECT_FREE_SPIN)) {
+    if (priced && spin.grid == *priced && !awardsFreeSpins(spin)) {
         return false;
     }
     repeatAddEffect(spin);

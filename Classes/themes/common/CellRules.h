@@ -242,6 +242,10 @@ bool repeatAddEffectIfChanged(Spin& spin, const SymbolGrid& before);
 /// priced.
 bool repeatAddEffectUnlessPriced(Spin& spin, const std::optional<SymbolGrid>& priced);
 
+/// Whether the spin awards free spins: the game may have raised its award since it was priced, which a
+/// pricing again puts back, so such a spin is always priced again.
+bool awardsFreeSpins(const Spin& spin);
+
 /// Whether the lines priced again on the grid as the game priced it would give the spin back as it stands.
 /// The wins and the award come again unless wilds are multiplied, which only a pricing after the draw
 /// does. Of the queue, a pricing again keeps what it finds, in the order found, and then the round's end

@@ -41,7 +41,10 @@ void LinkBigWilds::make(Spin& spin) {
     if (m_made.empty() && !wrote && !spin.effects.contains(EFFECT_FREE_SPIN_OVER)) {
         return;
     }
-    spin.evaluateLines();
+    // The runs that the draw showed, on a grid that nothing wrote since it was priced, pay as priced.
+    if (spin.grid.anyWritten() || !rulekit::pricingAgainKeepsSpin(spin) || rulekit::awardsFreeSpins(spin)) {
+        spin.evaluateLines();
+    }
     keepPaying(spin);
 }
 

@@ -83,7 +83,10 @@ void LinkRules::drawn(Spin& spin) {
     afterSpecials(spin, count);
     consolation(spin, counter);
     m_roundForced = false;
-    spin.evaluateLines();
+    // Most spins outside a round place nothing, and stand as the game, or the tall wilds, last priced them.
+    if (spin.grid.anyWritten() || !rulekit::pricingAgainKeepsSpin(spin) || rulekit::awardsFreeSpins(spin)) {
+        spin.evaluateLines();
+    }
     // The reels wait only for the scatters that are still there: a respin turned them into pay symbols.
     if (spin.reelRuns == ReelRuns::Kept) {
         spin.reelRuns = ReelRuns::FromScatters;
@@ -307,8 +310,13 @@ int LinkRules::placeSpecials(Spin& spin, int counter, int count) {
         replaceWithPaySymbols(spin, SYMBOL_SCATTER);
     }
     // The cells left free stay for the spin's later steps, in a list that keeps its memory from spin to spin.
+    // Outside free spins, where nothing else takes a free cell, a spin that places nothing (most of them)
+    // needs none.
     std::vector<MatrixPos>& freeCells = m_freeCells;
     freeCells.clear();
+    if (count <= 0 && !free) {
+        return static_cast<int>(m_newSpecials.size());
+    }
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
         for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
             const MatrixPos cell{.x = row, .y = reel};

@@ -78,6 +78,8 @@ public:
                   .freeSpins = {.left = m_freeSpinsLeft},
                   .respins = m_round,
                   .bigWinOwed = m_bigWinOwed};
+        // The game prices the drawn grid before the rules' last word on it.
+        spin.evaluateLines();
         m_rules.drawn(spin);
         spin.effects.clear();
         if (spin.respins.left > 0 && m_rules.phase() == LinkRules::Phase::Respinning) {

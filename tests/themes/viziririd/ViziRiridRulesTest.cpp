@@ -50,6 +50,8 @@ public:
                   .lines = m_lines,
                   .mode = {.kind = free ? SpinKind::Free : SpinKind::Paid, .inFreeSpins = free},
                   .freeSpins = {.left = free ? 5 : 0}};
+        // The game prices the drawn grid before the rules' last word on it.
+        spin.evaluateLines();
         m_rules.drawn(spin);
         m_grid = spin.grid;
         m_wins = spin.wins;
