@@ -218,9 +218,16 @@ void writeBack(const SymbolGrid& changed) {
 }
 
 std::vector<ValidSymbolTag> snapshot() {
+    // In the order of `byReel`, read in place: a machine that shifts its grid takes one each spin.
+    const Config& config = *Config::SharedConfig();
+    const int height = rowsOf(config);
+    const int width = reelsOf(config);
     std::vector<ValidSymbolTag> saved;
-    for (const MatrixPos& cell : byReel()) {
-        saved.push_back(Config::SharedConfig()->getSelValidSymbolData(cell.x, cell.y));
+    saved.reserve(static_cast<std::size_t>(std::max(height * width, 0)));
+    for (int reel = 0; reel < width; ++reel) {
+        for (int row = 0; row < height; ++row) {
+            saved.push_back(config.getSelValidSymbolData(row, reel));
+        }
     }
     return saved;
 }

@@ -56,8 +56,12 @@ void setDisturbSymbol(const MatrixPos& cell) {
 }
 
 void setSymbolProbCtrlByOriginal(int reel) {
-    for (const MatrixPos& cell : grid::ofReel(reel)) {
-        setDisturbSymbol(cell);
+    // The cells of `grid::ofReel`, bottom up, without a list of them: most reels of most spins come here.
+    if (reel < 0 || reel >= grid::reels()) {
+        return;
+    }
+    for (int row = 0, rows = grid::rows(); row < rows; ++row) {
+        setDisturbSymbol({row, reel});
     }
 }
 

@@ -8,15 +8,24 @@ using namespace rulekit;
 
 // ---- While the outcome is drawn.
 
-void DedadRules::drawn(Spin& spin) {
+void DedadRules::beforeLines(Spin& spin) {
+    // The wave's follow-up is the kept grid pushed on, which the game then prices as it is.
     if (m_wavePending) {
         replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
         shiftKeptGrid(spin);
-    } else if (spin.freeSpins.awarded > 0) {
+    }
+}
+
+void DedadRules::drawn(Spin& spin) {
+    if (!m_wavePending && spin.freeSpins.awarded > 0) {
         replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
         breakFirstTwoReels(spin);
     }
-    spin.evaluateLines();
+    // A spin that neither follows a wave nor awards free spins most often stands as the game priced it.
+    if (spin.grid.anyWritten() || !pricingAgainKeepsSpin(spin) || awardsFreeSpins(spin)) {
+        spin.evaluateLines();
+    }
+    m_pricedGrid = spin.grid;
     spin.reelRuns = ReelRuns::FromScatters;
 }
 
@@ -59,7 +68,9 @@ void DedadRules::breakFirstTwoReels(Spin& spin) {
 void DedadRules::stopped(Spin& spin) {
     const bool awarded = spin.effects.contains(EFFECT_FREE_SPIN);
     const bool ends = spin.effects.contains(EFFECT_FREE_SPIN_OVER);
-    spin.evaluateLines();
+    // The reels stop on the grid priced while it was drawn.
+    repeatAddEffectUnlessPriced(spin, m_pricedGrid);
+    m_pricedGrid.reset();
     if (ends && !awarded) {
         m_freeSpinEndDeferred = true;
         spin.effects.remove(EFFECT_FREE_SPIN_OVER);

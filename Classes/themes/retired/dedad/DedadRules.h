@@ -15,6 +15,7 @@ public:
     /// The wave pushes the grid one reel on.
     static constexpr auto kWave = EFFECT_THEME_130;
 
+    void beforeLines(Spin& spin) override;
     void drawn(Spin& spin) override;
     void stopped(Spin& spin) override;
 
@@ -40,4 +41,6 @@ private:
     bool m_wavePending = false;
     bool m_freeSpinEndDeferred = false;
     std::optional<SymbolGrid> m_keptGrid;
+    /// The grid as last priced while drawn, which the stop need not price again.
+    std::optional<SymbolGrid> m_pricedGrid;
 };

@@ -19,9 +19,15 @@ bool isBurning(TAG_SYMBOL_TYPE type) {
 } // namespace
 
 void RuvUdazRules::replaceOneValidToOther(Spin& spin, TAG_SYMBOL_TYPE type) {
-    for (const MatrixPos& cell : spin.grid.holding({type})) {
-        spin.grid.put(cell, kLowestReplacement +
-                                Draw::below(spin.random, kHighestReplacement - kLowestReplacement + 1));
+    // Walked in place, reel by reel from the bottom up: no replacement is of `type`, so none is met again.
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+            if (const MatrixPos cell{.x = row, .y = reel}; spin.grid.at(cell) == type) {
+                spin.grid.put(cell,
+                              kLowestReplacement +
+                                  Draw::below(spin.random, kHighestReplacement - kLowestReplacement + 1));
+            }
+        }
     }
 }
 
@@ -54,8 +60,12 @@ void RuvUdazRules::drawn(Spin& spin) {
             ctrlHaveOneBigSymbol(spin);
         }
     }
-    // The reels stop on the rewritten grid: its lines and anticipation follow it.
-    spin.evaluateLines();
+    // The reels stop on the rewritten grid: its lines and anticipation follow it. A grid that no step wrote
+    // stands as the game priced it.
+    if (spin.grid.anyWritten() || !pricingAgainKeepsSpin(spin) || awardsFreeSpins(spin)) {
+        spin.evaluateLines();
+    }
+    m_pricedGrid = spin.grid;
     spin.reelRuns = ReelRuns::FromScatters;
 }
 
@@ -115,9 +125,13 @@ void RuvUdazRules::ctrlHaveOneBigSymbol(Spin& spin) {
 }
 
 bool RuvUdazRules::reelFullOf(const Spin& spin, int reel, TAG_SYMBOL_TYPE type) {
-    const std::vector<MatrixPos> cells = cellsOfReel(spin.grid, reel);
-    return !cells.empty() &&
-           std::ranges::all_of(cells, [&](const MatrixPos& cell) { return spin.grid.at(cell) == type; });
+    const int rows = spin.grid.rowsOn(reel);
+    for (int row = 0; row < rows; ++row) {
+        if (spin.grid.at({.x = row, .y = reel}) != type) {
+            return false;
+        }
+    }
+    return rows > 0;
 }
 
 void RuvUdazRules::randomFirstCol(Spin& spin) {
@@ -182,7 +196,8 @@ void RuvUdazRules::stopped(Spin& spin) {
     }
     spin.grid.putAll(m_curFirstCol.cells, kBurnt);
     preStoreEffectDate();
-    repeatAddEffect(spin);
+    repeatAddEffectUnlessPriced(spin, m_pricedGrid);
+    m_pricedGrid.reset();
     if (spin.effects.contains(EFFECT_FREE_SPIN_OVER) && !spin.effects.contains(EFFECT_FREE_SPIN)) {
         // The round's columns end with it, and so do its frozen cells: none is forced into the next period
         // or round.

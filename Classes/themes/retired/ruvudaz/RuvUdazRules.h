@@ -3,6 +3,7 @@
 #include "outcome/SpinRules.h"
 #include "themes/common/HeldColumnRules.h"
 
+#include <optional>
 #include <vector>
 
 /// The state of one outer column that holds its big symbol.
@@ -90,6 +91,8 @@ private:
     std::vector<MatrixPos> m_lockedSixCells;
     rulekit::HeldColumn m_fsFixCol;
     int m_outcomeFixedReel = -1;
+    /// The grid as last priced while drawn, which the stop need not price again.
+    std::optional<SymbolGrid> m_pricedGrid;
     /// Whether the spin in hand is a free one, as it was drawn.
     bool m_freeSpin = false;
 };

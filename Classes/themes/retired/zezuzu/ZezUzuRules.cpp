@@ -50,7 +50,13 @@ void ZezUzuRules::drawn(Spin& spin) {
             spin.grid.put(m_bonusPos, SYMBOL_BONUS);
         }
     }
-    repeatAddEffectIfChanged(spin, before);
+    // The stop prices again only a grid that is not the one priced now, by the game or here (the game's own
+    // multiplies no wild).
+    if (repeatAddEffectIfChanged(spin, before) || spin.multipliedWilds.empty()) {
+        m_pricedGrid = spin.grid;
+    } else {
+        m_pricedGrid.reset();
+    }
 }
 
 void ZezUzuRules::repeatValidSymbolToNextData(Spin& spin) const {
@@ -72,7 +78,8 @@ void ZezUzuRules::stopped(Spin& spin) {
     if (m_bonusPos.x >= 0) {
         fillReel(spin.grid, m_bonusPos.y, SYMBOL_WILD);
     }
-    repeatAddEffect(spin);
+    repeatAddEffectUnlessPriced(spin, m_pricedGrid);
+    m_pricedGrid.reset();
     JudgeAllPosIsInLine(spin);
     m_repeatNext = !m_inLinePos.empty();
     if (m_repeatNext) {

@@ -50,4 +50,6 @@ private:
     std::uint64_t m_inLineCells = 0;
     bool m_repeatNext = false;
     std::optional<SymbolGrid> m_keptGrid;
+    /// The grid as last priced while drawn, which the stop need not price again.
+    std::optional<SymbolGrid> m_pricedGrid;
 };

@@ -13,9 +13,16 @@ class DedadRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
     DedadRulesTest() : SpinFixture(3) {}
 
+    /// The hooks in the game's order: before the lines, the game's pricing, then the last word on the grid.
+    void draw(Spin& spin) {
+        m_rules.beforeLines(spin);
+        spin.evaluateLines();
+        m_rules.drawn(spin);
+    }
+
     Spin play(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid, bool freeSpinsEnd = false) {
         Spin spin = spinOf(picture, kind, 5);
-        m_rules.drawn(spin);
+        draw(spin);
         if (freeSpinsEnd) {
             spin.effects.add(EFFECT_FREE_SPIN_OVER);
         }
@@ -26,7 +33,7 @@ public:
     /// A spin whose grid, after the rules drew it, is the picture: a follow-up's shifted grid written over.
     Spin playShown(const pictures::Picture& picture, SpinKind kind = SpinKind::Paid) {
         Spin spin = spinOf(picture, kind, 5);
-        m_rules.drawn(spin);
+        draw(spin);
         spin.grid = pictures::gridOf(picture);
         spin.evaluateLines();
         m_rules.stopped(spin);
@@ -44,7 +51,7 @@ TEST_F(DedadRulesTest, AWinSendsAWaveWhoseFollowUpShowsTheGridOneReelOnWithAFres
     EXPECT_EQ(m_rules.getMultipleNum(), 2) << "the first winning wave after the rules are built";
 
     Spin follow = spinOf({"S6666", "S6666", "S6666"});
-    m_rules.drawn(follow);
+    draw(follow);
     for (int reel = 1; reel < 5; ++reel) {
         for (int row = 0; row < 3; ++row) {
             EXPECT_EQ(follow.grid.at({row, reel}), won.grid.at({row, reel - 1})) << row << "," << reel;
@@ -65,7 +72,7 @@ TEST_F(DedadRulesTest, ALossEndsTheChainAndTheMultiplierCountsWinningWavesUpFrom
     EXPECT_FALSE(lost.effects.contains(DedadRules::kWave));
     EXPECT_FALSE(m_rules.keptGrid());
     Spin fresh = spinOf({"S6666", "S6666", "S6666"});
-    m_rules.drawn(fresh);
+    draw(fresh);
     EXPECT_TRUE(fresh.grid.reelShows(0, SYMBOL_SCATTER)) << "no wave: the grid stays as drawn";
 
     play({"01234", "88834", "56780"}, SpinKind::Free);
@@ -90,6 +97,7 @@ TEST_F(DedadRulesTest, TheSpinThatAwardsFreeSpinsStartsNoWaveAndItsFirstTwoReels
         DedadRules rules;
         Spin spin = spinOf({"S1W34", "0S234", "01S34"});
         spin.freeSpins.awarded = 10;
+        rules.beforeLines(spin);
         rules.drawn(spin);
         EXPECT_FALSE(spin.grid.shows(SYMBOL_WILD));
         for (int row = 0; row < 3; ++row) {
