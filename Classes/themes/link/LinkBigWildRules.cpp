@@ -5,19 +5,13 @@
 
 #include <algorithm>
 
-std::vector<LinkBigWild> LinkBigWilds::runsOf(const SymbolGrid& grid, int reel, bool wildsOnly,
-                                              bool clearOfScatters) const {
+std::vector<LinkBigWild> LinkBigWilds::wildRunsOf(const SymbolGrid& grid, int reel) const {
     std::vector<LinkBigWild> runs;
     // Most reels show no wild, so hold no run of them.
-    if (wildsOnly && !grid.reelShows(reel, SYMBOL_WILD)) {
+    if (!grid.reelShows(reel, SYMBOL_WILD)) {
         return runs;
     }
-    // A new tall wild never covers a coin: the coin stays on its reel and in the round's count.
-    const auto inRun = [&](const MatrixPos& cell) {
-        const TAG_SYMBOL_TYPE symbol = grid.at(cell);
-        return wildsOnly ? symbol == SYMBOL_WILD
-                         : symbol < SYMBOL_SPECIAL_1 && (!clearOfScatters || symbol != SYMBOL_SCATTER);
-    };
+    const auto inRun = [&](const MatrixPos& cell) { return grid.at(cell) == SYMBOL_WILD; };
     for (std::vector<MatrixPos>& cells : rulekit::runsOfReel(grid, reel, m_row.shortest, inRun)) {
         const MatrixPos first = cells.front();
         const int length = static_cast<int>(cells.size());
@@ -29,7 +23,7 @@ std::vector<LinkBigWild> LinkBigWilds::runsOf(const SymbolGrid& grid, int reel, 
 void LinkBigWilds::make(Spin& spin) {
     m_made.clear();
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
-        for (LinkBigWild& run : runsOf(spin.grid, reel, true, false)) {
+        for (LinkBigWild& run : wildRunsOf(spin.grid, reel)) {
             m_made.push_back(std::move(run));
         }
     }
@@ -48,8 +42,10 @@ void LinkBigWilds::make(Spin& spin) {
     keepPaying(spin);
 }
 
-std::vector<LinkBigWild> LinkBigWilds::allowedPlaces(const Spin& spin) const {
-    std::vector<LinkBigWild> places;
+std::vector<LinkBigWilds::Place> LinkBigWilds::allowedPlaces(const Spin& spin) const {
+    // The runs are read as places, a reel, a row and a length, and only the one that a new tall wild takes
+    // lists its cells.
+    std::vector<Place> places;
     // With free spins to come, a tall wild leaves their scatters alone.
     const bool freeSpinsPending = spin.freeSpins.awarded >= 1;
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
@@ -58,8 +54,19 @@ std::vector<LinkBigWild> LinkBigWilds::allowedPlaces(const Spin& spin) const {
         if (taken) {
             continue;
         }
-        for (LinkBigWild& run : runsOf(spin.grid, reel, false, freeSpinsPending)) {
-            places.push_back(std::move(run));
+        // A new tall wild never covers a coin: the coin stays on its reel and in the round's count.
+        const int rows = spin.grid.rowsOn(reel);
+        int first = 0;
+        for (int row = 0; row <= rows; ++row) {
+            const TAG_SYMBOL_TYPE symbol =
+                row < rows ? spin.grid.at({.x = row, .y = reel}) : SYMBOL_SPECIAL_1;
+            if (symbol < SYMBOL_SPECIAL_1 && (!freeSpinsPending || symbol != SYMBOL_SCATTER)) {
+                continue;
+            }
+            if (row - first >= m_row.shortest) {
+                places.push_back({.reel = reel, .first = first, .length = row - first});
+            }
+            first = row + 1;
         }
     }
     return places;
@@ -71,20 +78,24 @@ bool LinkBigWilds::makeNew(Spin& spin) {
     if (wanted <= 0) {
         return false;
     }
-    std::vector<LinkBigWild> places = allowedPlaces(spin);
+    std::vector<Place> places = allowedPlaces(spin);
     const int count = std::min(wanted, static_cast<int>(places.size()));
     for (int made = 0; made < count; ++made) {
-        LinkBigWild place = Draw::take(spin.random, places);
+        const Place place = Draw::take(spin.random, places);
         const int length = std::min(
             Draw::weightedAfterFirst(spin.random, spin.level.vecRandomBigSymbolLengthProb), place.length);
         const int start = Draw::below(spin.random, place.length - length + 1);
-        for (const MatrixPos& cell : place.cells) {
-            if (spin.grid.at(cell) == SYMBOL_WILD) {
+        for (int row = place.first; row < place.first + place.length; ++row) {
+            if (const MatrixPos cell{.x = row, .y = place.reel}; spin.grid.at(cell) == SYMBOL_WILD) {
                 spin.grid.put(cell,
                               SYMBOL_SCORE_8 + Draw::below(spin.random, SYMBOL_SCORE_1 - SYMBOL_SCORE_8 + 1));
             }
         }
-        std::vector<MatrixPos> cells(place.cells.begin() + start, place.cells.begin() + start + length);
+        std::vector<MatrixPos> cells;
+        cells.reserve(static_cast<std::size_t>(std::max(length, 0)));
+        for (int row = place.first + start; row < place.first + start + length; ++row) {
+            cells.push_back({.x = row, .y = place.reel});
+        }
         spin.grid.putAll(cells, SYMBOL_WILD);
         if (length >= m_row.shortest || (m_row.listsShorter && length > 0)) {
             m_made.push_back({.cells = cells, .length = length, .first = cells.front()});

@@ -45,9 +45,16 @@ public:
     const std::vector<LinkBigWild>& presented() const { return m_presented; }
 
 private:
-    std::vector<LinkBigWild> runsOf(const SymbolGrid& grid, int reel, bool wildsOnly,
-                                    bool clearOfScatters) const;
-    std::vector<LinkBigWild> allowedPlaces(const Spin& spin) const;
+    /// A place for a new tall wild: a run of one reel's cells, from its lowest row up.
+    struct Place {
+        int reel = 0;
+        int first = 0;
+        int length = 0;
+    };
+
+    /// The reel's runs of wilds of the shortest length or more, each from its lowest row up.
+    std::vector<LinkBigWild> wildRunsOf(const SymbolGrid& grid, int reel) const;
+    std::vector<Place> allowedPlaces(const Spin& spin) const;
     /// Whether it wrote a cell.
     bool makeNew(Spin& spin);
     void keepPaying(const Spin& spin);
