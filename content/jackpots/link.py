@@ -187,13 +187,14 @@ COUNTER_PLATE = (TITLED_POOL[0] - 12, 2 * TITLED_POOL[1])
 COUNTER_X = TITLED_WIDTH / 2 - TITLED_POOL[0] / 2
 
 
-def counter_sides(plate, caption="RESPINS"):
+def counter_sides(plate, caption="RESPINS", second="WIN", tags=(COUNT_TAG, WIN_TAG)):
     """The parts of a round's bar either side of the title, each on a plate drawn by `plate(width, height)` with a
-    caption over its figure: the respins left (tagged 100) at the left, the round's win (101) at the right. Give each
-    part its timelines: it pulses in its own place, so that neither half swells over the title or the window's edge."""
+    caption over its figure: the respins left (tagged 100) at the left, the round's win (101) at the right, or other
+    `tags` under other captions. Give each part its timelines: it pulses in its own place, so that neither half
+    swells over the title or the window's edge."""
     width, height = COUNTER_PLATE
     nodes = []
-    for x, words, tag in ((-COUNTER_X, caption, COUNT_TAG), (COUNTER_X, "WIN", WIN_TAG)):
+    for x, words, tag in ((-COUNTER_X, caption, tags[0]), (COUNTER_X, second, tags[1])):
         nodes += [sprite(plate(width, height)).at(x, 0), label(words, 17, CREAM, width - 24).at(x, height * 0.25),
                   label("0", 36, GOLD, width - 24, tag=tag).at(x, -height * 0.14)]
     return nodes
@@ -223,6 +224,18 @@ def free_spin_bar(machine, color, size=(560, 92)):
     free.play("freespin", motion.pulse(0.4, 1.08))
     with machine.folder():
         return layout(f"Socre_{machine.key}_MiddlebarFreesspin", free)
+
+
+def free_spin_sides(machine, color):
+    """The free spins' bar, "Socre_<key>_MiddlebarFreesspin", of a machine whose pools make way for it as they do
+    for a round's: the free spins left (child 110) and their total (child 111) either side of the title
+    (`counter_sides`); "freespin" plays as more come."""
+    parts = counter_sides(lambda width, height: art.box(width, height, darker(color, 0.4), 20), "FREE SPINS LEFT",
+                          "TOTAL", (FREE_COUNT_TAG, FREE_TOTAL_TAG))
+    for part in parts:
+        part.play("freespin", motion.pulse(0.4, 1.08))
+    with machine.folder():
+        return layout(f"Socre_{machine.key}_MiddlebarFreesspin", group(*parts))
 
 
 def round_banner(machine, name, caption="RESPINS!", timeline="auto", hold=1.6):

@@ -3,7 +3,7 @@
 from content.catalogue import BY_KEY
 from content.freespins.themed import banners, respin_result
 from content.jackpots.link import (GRAND_LOCK, GRAND_TAG, MAJOR_LOCK, PANEL_TAG, PILL_WIDTH, TITLE_HEIGHT, TITLED_POOL,
-                                   counter_sides, free_spin_bar, lightning_bolts, lock_prompt_item, lock_wave,
+                                   counter_sides, free_spin_sides, lightning_bolts, lock_prompt_item, lock_wave,
                                    side_pool)
 from content.jackpots.parts import TIERS
 from content.jackpots.popups import tiered_popup
@@ -82,7 +82,7 @@ def round_pictures():
         effects.trail("winMoneyParticle.plist", GOLD, count=90, life=0.5)
         # The bolt from the bar to a pool's label, and the long one from the middle reels to the bar.
         lightning_bolts(MACHINE, (("Shandian1", BOLT_LENGTH), ("Shandian", LONG_BOLT_LENGTH)))
-    free_spin_bar(MACHINE, MACHINE.palette.dark)
+    free_spin_sides(MACHINE, MACHINE.palette.dark)
     looks.rising("Socre_%s_Wild3", looks.tall_wild(rows=3))
 
 
