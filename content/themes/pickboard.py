@@ -113,7 +113,8 @@ def draw(board):
             banks = [sprite(sandbank(230, 90)).at(x, -48) for x in (-260, 0, 260)]
             seabed = [icon(glyph, size).at(x, y) for glyph, (x, y), size in board.seabed]
             cover = group(plate, *seabed, *banks, markers([(-260, 0), (0, 0), (260, 0)], "SelectBtnArr"),
-                          label("WHICH TURTLE HIDES THE MOST PICKS?", 36, GOLD, 820).at(0, 170)).at(150, -20)
+                          label("WHICH TURTLE HIDES THE MOST PICKS?", 36, GOLD, 820).at(0, 170),
+                          member="choiceArea").at(150, -20)
             content += [cover.play("cross", motion.fade_out(0, 0.6)), group(member="Cloud")]
             timelines = {"cross": Timeline(duration=0.6)}
         game(machine, *board.game, board.title, board.advice, *content, timelines=timelines)

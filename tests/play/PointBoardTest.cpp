@@ -82,16 +82,23 @@ TEST_F(PointBoardTest, ThreeBonusSymbolsOpenTheBubbleBoardWhichIsPlayedToItsEndA
 
 class PointBoardFit : public PointBoardTest, public testing::WithParamInterface<engine::Size> {};
 
-// Opened from the machine, the boards and their PICKS row stand whole inside the window, whatever its shape.
-TEST_P(PointBoardFit, TheBoardsAndThePicksRowStandInsideTheWindow) {
+// Opened from the machine, the boards, their PICKS row and the turtles to choose from stand whole inside the
+// window, whatever its shape.
+TEST_P(PointBoardFit, TheBoardsThePicksRowAndTheTurtlesStandInsideTheWindow) {
     options.window = GetParam();
     ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
     startSpin({"01234", "BBB34", "01234", "01234"});
     ASSERT_TRUE(waitFor<BonusGdophinGame>(30)) << describe();
     ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3));
+    const engine::Size window = engine::visibleSize();
+    // The turtles' plate stands whole beside the boards.
+    const auto plate = engine::drawnArea(find("choiceArea"));
+    const auto boards = engine::drawnArea(find("scoreNode1"));
+    ASSERT_TRUE(plate && boards);
+    EXPECT_LE(plate->maxX(), window.width) << "the turtles' plate is cut at the right";
+    EXPECT_GE(plate->minX(), boards->maxX()) << "the turtles' plate covers the boards";
     tap(tappables().front().point);
     ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 6)) << describe();
-    const engine::Size window = engine::visibleSize();
     const engine::Node* picks = find("stepNum");
     ASSERT_TRUE(picks && picks->parent());
     for (const engine::Node* part : {find("scoreNode1"), picks->parent()}) {

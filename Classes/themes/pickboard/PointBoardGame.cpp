@@ -195,6 +195,7 @@ void PointBoardGame::bind(engine::LayoutBinder& layout) {
     layout.member("choiceSymbolNode", m_prizeHolders);
     if (m_row.rules->choosesPicks()) {
         layout.member("SelectBtnArr", m_choiceHolders);
+        layout.optionalMember("choiceArea", m_choiceArea);
     }
     for (int board = 0; board < kBoards; ++board) {
         layout.member(m_row.boards[board].holder, m_boardHolders[board]);
@@ -249,6 +250,8 @@ bool PointBoardGame::setUp() {
     }
     fitNarrowScreen(m_boardsArea);
     fitNarrowScreen(m_prizeHolders);
+    // The choice's plate stands over the prizes, as wide as they are: it shrinks with them.
+    fitNarrowScreen(m_choiceArea);
     if (!m_row.rules->choosesPicks()) {
         dealBoard();
     }

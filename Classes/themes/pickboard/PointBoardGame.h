@@ -120,6 +120,8 @@ private:
     std::array<engine::RefPtr<engine::Node>, kBoards> m_boardHolders;
     engine::RefPtr<engine::Node> m_prizeHolders;
     engine::RefPtr<engine::Node> m_choiceHolders;
+    /// The plate that the choices stand on, where the layout has one.
+    engine::RefPtr<engine::Node> m_choiceArea;
     engine::RefPtr<engine::Node> m_boardsArea;
     engine::RefPtr<engine::Node> m_backdropHolder;
     engine::RefPtr<engine::Label> m_picksLabel;
