@@ -4,6 +4,7 @@
 #include "state/Config.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 namespace grid {
@@ -183,25 +184,28 @@ Cells except(Cells cells, const Cells& leftOut) {
 
 SymbolGrid value() {
     const Config& config = *Config::SharedConfig();
-    const int rows = rowsOf(config);
-    const int reels = reelsOf(config);
-    // Every hook of the rules and every pricing takes the grid as a value: the window's shape is made again
-    // only when it changes. The config is the main thread's, and so is this.
-    static SymbolGrid shape;
-    bool same = shape.reels() == reels && shape.rows() == rows;
-    for (int reel = 0; same && reel < reels; ++reel) {
-        same = shape.rowsOn(reel) == std::min(config.getReelSymbolNum(reel), rows);
-    }
-    if (!same) {
+    // Every hook of the rules and every pricing takes the grid as a value, most of them of a grid that no
+    // step has written since the last: the window's shape is made again only when it may have changed, and
+    // its cells read again only when one may have been written. The config is the main thread's, and so is
+    // this.
+    static SymbolGrid last;
+    static std::uint64_t shapeEdition = 0;
+    static std::uint64_t cellsEdition = 0;
+    const bool reshaped = shapeEdition != config.windowEdition();
+    if (reshaped) {
+        shapeEdition = config.windowEdition();
+        const int rows = rowsOf(config);
         std::vector<int> rowsOnReel;
-        for (int reel = 0; reel < reels; ++reel) {
+        for (int reel = 0; reel < reelsOf(config); ++reel) {
             rowsOnReel.push_back(std::min(config.getReelSymbolNum(reel), rows));
         }
-        shape = SymbolGrid(rowsOnReel, rows);
+        last = SymbolGrid(rowsOnReel, rows);
     }
-    SymbolGrid value = shape;
-    value.fill([&config](int row, int reel) { return config.symbolAt(row, reel); });
-    return value;
+    if (reshaped || cellsEdition != config.cellsEdition()) {
+        cellsEdition = config.cellsEdition();
+        last.fill([&config](int row, int reel) { return config.symbolAt(row, reel); });
+    }
+    return last;
 }
 
 void writeBack(const SymbolGrid& changed) {

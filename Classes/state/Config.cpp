@@ -36,6 +36,9 @@ const Row& rowOf(const std::vector<Row>& table, int number) {
     return table.empty() ? kEmpty : table[std::clamp<std::ptrdiff_t>(number, 1, std::ssize(table)) - 1];
 }
 
+/// Editions of the window's shape, counted over every set-up of the run, so that no two share one.
+std::uint64_t lastWindowEdition = 0;
+
 int playerLevel() {
     return DataCenter::SharedDataCenter()->getCurrLevelIdx();
 }
@@ -55,6 +58,7 @@ Config::Config() {
     tables.loadLevelUpInfo();
     tables.loadLocationRateInfo();
     resetReelSoundState();
+    changeWindow();
 }
 
 Config::~Config() = default;
@@ -100,12 +104,18 @@ void Config::loadLayout(const CsvLevelsInfo& level) {
     m_margin = cell.margin;
     m_sliderSymbolCount = m_rowCount * kStripBlocks;
     updataReelSymbolInterval();
+    changeWindow();
 }
 
 void Config::setReelSymbolNum(int reel, int rows) {
     if (reel >= 0 && reel < m_reelCount) {
         m_reelRows[reel] = std::clamp(rows, 0, kMaxRows);
+        changeWindow();
     }
+}
+
+void Config::changeWindow() {
+    m_windowEdition = ++lastWindowEdition;
 }
 
 void Config::clearReelSizeVec() {
@@ -167,8 +177,14 @@ const std::vector<std::int64_t>& Config::getBetCoinNum() const {
 }
 
 const std::vector<std::int64_t>& Config::getBetCoinNum(int level) const {
-    const EachLevelInfo& row = levelRow(level);
-    return DataCenter::SharedDataCenter()->machine.gemBetMode ? row.vecDiamondBet : row.vecBetCoin;
+    const bool gems = DataCenter::SharedDataCenter()->machine.gemBetMode;
+    if (m_ladder == nullptr || level != m_ladderLevel || gems != m_ladderInGems) {
+        const EachLevelInfo& row = levelRow(level);
+        m_ladder = gems ? &row.vecDiamondBet : &row.vecBetCoin;
+        m_ladderLevel = level;
+        m_ladderInGems = gems;
+    }
+    return *m_ladder;
 }
 
 std::int64_t Config::getPassLevelNeedExperienceVal() const {

@@ -45,6 +45,9 @@ public:
 
     Config();
     ~Config();
+    // It keeps pointers into its own tables.
+    Config(const Config&) = delete;
+    Config& operator=(const Config&) = delete;
 
     /// Rebuilds all that depends on the machine from the level table now loaded, or from the one given.
     void updataSymbolTypeInfo();
@@ -68,6 +71,9 @@ public:
     /// The rows of one reel; 0 for a reel that the machine lacks.
     int getReelSymbolNum(int reel) const { return reel >= 0 && reel < m_reelCount ? m_reelRows[reel] : 0; }
     void setReelSymbolNum(int reel, int rows);
+    /// Changes whenever the window's reels or rows may have, and differs between two set-ups: a copy of the
+    /// window's shape made at one edition holds until the next.
+    std::uint64_t windowEdition() const { return m_windowEdition; }
 
     // Geometry in points, which the machine screen sets when its layout has loaded.
 
@@ -173,8 +179,12 @@ public:
         if (isInsideLargestWindow(reel, row)) {
             m_grid[row][reel].symbolType = type;
             m_grid[row][reel].iconType = icon == ICON_SAME_AS_SYMBOL ? type : icon;
+            ++m_cellsEdition;
         }
     }
+    /// Changes whenever a cell's symbol may have: with `windowEdition`, a copy of the grid made at one pair
+    /// of editions holds until either changes.
+    std::uint64_t cellsEdition() const { return m_cellsEdition; }
     void saveValidSymbolPos(int row, int reel, engine::Vec2 position);
 
     // Player levels, from 1. A level beyond a table uses its last row.
@@ -203,6 +213,7 @@ private:
     void loadLayout(const CsvLevelsInfo& level);
     bool showsSecondWild() const;
     const EachLevelInfo& levelRow(int level) const;
+    void changeWindow();
 
     TYPE_SLOT_GAME_MODE m_slotMode = MODE_NONE;
     TYPE_SLOT_GAME_MODE m_newLevelSlotMode = MODE_NONE;
@@ -212,6 +223,7 @@ private:
     int m_reelCount = 0;
     int m_rowCount = 0;
     std::array<int, kMaxReels> m_reelRows{};
+    std::uint64_t m_windowEdition = 0;
 
     float m_reelWidth = 0;
     float m_reelHeight = 0;
@@ -228,8 +240,14 @@ private:
     int m_symbolTypeCount = SYMBOL_WILD + 1;
     TAG_SYMBOL_TYPE m_bigSymbolType = SYMBOL_NONE;
     std::array<std::array<ValidSymbolTag, kMaxReels>, kMaxRows> m_grid{};
+    std::uint64_t m_cellsEdition = 0;
 
     std::vector<EachLevelInfo> m_levels;
+    /// The bet ladder last asked for, by the level and the currency asked: a spin asks some ten times, and
+    /// the levels' table never changes.
+    mutable const std::vector<std::int64_t>* m_ladder = nullptr;
+    mutable int m_ladderLevel = 0;
+    mutable bool m_ladderInGems = false;
     std::vector<RewardInfo> m_rewards;
     TAG_SCREEN_TYPE m_currentScreen = TAG_SCREEN_TYPE::Lobby;
     TAG_SCREEN_TYPE m_beforeScreen = TAG_SCREEN_TYPE::Lobby;

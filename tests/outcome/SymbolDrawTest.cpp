@@ -191,3 +191,29 @@ TEST_F(RulesBase, MovesWhatFitsAndGoesOn) {
     rules.replaceOneValidToOther(SYMBOL_SCORE_9);
     EXPECT_FALSE(rules.isValidSymbol(SYMBOL_SCORE_9));
 }
+
+TEST_F(SymbolDraw, TheGridAsAValueFollowsEveryWriteAndEveryChangeOfTheWindow) {
+    open(MODE_SMALL_WILD);
+    setGrid(kLosing);
+    const SymbolGrid drawn = grid::value();
+    EXPECT_EQ(drawn.at({0, 0}), grid::at({0, 0}));
+    EXPECT_FALSE(drawn.anyWritten());
+
+    // Taken again with no cell written between, and after each write.
+    EXPECT_EQ(grid::value(), drawn);
+    grid::put({0, 0}, SYMBOL_WILD);
+    grid::put({2, 4}, SYMBOL_SCATTER);
+    const SymbolGrid written = grid::value();
+    EXPECT_EQ(written.at({0, 0}), SYMBOL_WILD);
+    EXPECT_EQ(written.at({2, 4}), SYMBOL_SCATTER);
+    EXPECT_EQ(written.at({1, 2}), drawn.at({1, 2}));
+    EXPECT_EQ(drawn.at({0, 0}), TAG_SYMBOL_TYPE{5}); // The losing grid's bottom left, as drawn.
+
+    // A reel that shows fewer rows, and then all again.
+    config().setReelSymbolNum(4, 2);
+    EXPECT_EQ(grid::value().rowsOn(4), 2);
+    EXPECT_EQ(grid::value().rowsOn(3), 3);
+    config().setReelSymbolNum(4, 3);
+    EXPECT_EQ(grid::value().rowsOn(4), 3);
+    EXPECT_EQ(grid::value().at({2, 4}), SYMBOL_SCATTER);
+}

@@ -160,3 +160,31 @@ TEST_F(SampleSales, NoneIsWorseThanTheStoreAtTheSameMoment) {
     }
     EXPECT_GE(goodsSeen, 5);
 }
+
+TEST_F(SampleTables, TheBetLadderFollowsTheLevelAndTheCurrencyAskedFor) {
+    const std::vector<EachLevelInfo> levels =
+        tables().getVecLevelExperienceValue(LevelMap::getTotalLevelNum());
+    ASSERT_GE(levels.size(), 60U);
+    const Config& config = *Config::SharedConfig();
+    data().setLastBetValueIdx(2);
+    // Asked again and again between changes, as a spin asks; a level past the table plays its last row.
+    const std::tuple<int, bool, std::size_t> cases[] = {
+        {1, false, 0},
+        {1, false, 0},
+        {50, false, 49},
+        {50, true, 49},
+        {1, true, 0},
+        {1, false, 0},
+        {LevelMap::getTotalLevelNum() + 5, false, levels.size() - 1}};
+    for (const auto& [level, gems, row] : cases) {
+        SCOPED_TRACE(testing::Message() << level << (gems ? " in gems" : " in coins"));
+        data().setCurrLevelIdx(level, false);
+        data().machine.gemBetMode = gems;
+        const std::vector<std::int64_t>& expected = gems ? levels[row].vecDiamondBet : levels[row].vecBetCoin;
+        ASSERT_GT(expected.size(), 2U);
+        EXPECT_EQ(config.getBetCoinNum(), expected);
+        EXPECT_EQ(config.getBetCoinNum(level), expected);
+        EXPECT_EQ(data().getLineBetNum(), expected[2]);
+    }
+    data().machine.gemBetMode = false;
+}
