@@ -1,6 +1,7 @@
 #include "state/CoinCount.h"
 
 #include "util/NumAddAndSub.h"
+#include "util/StringUtil.h"
 
 #include <array>
 #include <charconv>
@@ -35,6 +36,11 @@ const std::string& CoinCount::text() const {
         m_textDue = false;
     }
     return m_text;
+}
+
+std::int64_t CoinCount::number() const {
+    // A count that fits is its whole text read, and reads as it.
+    return m_fits ? m_value : StringUtil::toInt64(m_text);
 }
 
 void CoinCount::add(std::int64_t amount) {

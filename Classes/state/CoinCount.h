@@ -14,6 +14,9 @@ public:
     /// An amount's text: digits without a leading zero. The empty text is zero.
     void assign(std::string_view amount);
     const std::string& text() const;
+    /// The count as its text reads (`StringUtil::toInt64`), without making the text: beyond the number's
+    /// range, the nearest number.
+    std::int64_t number() const;
 
     void add(std::int64_t amount);
     void add(std::string_view amount);

@@ -16,6 +16,8 @@ public:
     void initGameData();
 
     const std::string& getTotalCoinNum() const { return m_coins.text(); }
+    /// The balance as a count, for a copy that makes its text only when it is shown.
+    const CoinCount& totalCoins() const { return m_coins; }
     /// Whether the balance holds the amount.
     bool hasTotalCoinNum(std::int64_t amount) const { return !m_coins.isLess(amount); }
     void addTotalCoinNum(std::string_view amount);
@@ -49,6 +51,8 @@ public:
 
     /// The win of this spin, or of this round of free spins.
     const std::string& getLastWin() const { return m_lastWin.text(); }
+    /// The same as a number, as its text reads.
+    std::int64_t lastWinCoins() const { return m_lastWin.number(); }
     void addLastWin(std::string_view amount);
     void addLastWin(std::int64_t amount);
     void cleanLastWin() { m_lastWin.assign("0"); }

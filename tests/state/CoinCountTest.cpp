@@ -1,5 +1,6 @@
 #include "state/CoinCount.h"
 #include "util/NumAddAndSub.h"
+#include "util/StringUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,8 @@ TEST(CoinCount, CountsAcrossTheNumbersRangeAsTheDecimalArithmeticDoes) {
             break;
         }
         EXPECT_EQ(done, c.done);
+        // The number, read without the text, is what the text reads as: beyond the range, the top.
+        EXPECT_EQ(count.number(), StringUtil::toInt64(c.after));
         EXPECT_EQ(count.text(), c.after);
         EXPECT_EQ(count.isLess(c.amount), NumAddAndSub::isLess(c.after, c.amount));
     }
@@ -73,6 +76,7 @@ TEST(CoinCount, ItsTextFollowsEveryChange) {
             count.add(amount);
             expected = NumAddAndSub::addNumber(expected, std::to_string(amount));
         }
+        ASSERT_EQ(count.number(), NumAddAndSub::toInt64(expected));
         ASSERT_EQ(count.text(), expected);
     }
 }

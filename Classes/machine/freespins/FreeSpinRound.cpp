@@ -15,7 +15,6 @@
 #include "machine/setpieces/bigwilds/WalkingBigWildPiece.h"
 #include "machine/setpieces/symbols/ChangedSymbolPiece.h"
 #include "machine/setpieces/symbols/RotaryPiece.h"
-#include "util/StringUtil.h"
 
 using namespace machine;
 
@@ -28,7 +27,7 @@ constexpr float kCleanUpDelay = 0.1f;
 constexpr int kMiddleReel = 2;
 
 std::int64_t lastWin() {
-    return StringUtil::toInt64(gameState().getLastWin());
+    return gameState().lastWinCoins();
 }
 
 void reload(engine::Sprite& reel, const std::string& picture) {

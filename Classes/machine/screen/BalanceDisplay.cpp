@@ -41,7 +41,7 @@ void shrinkToWidth(engine::Node& label, float width) {
 } // namespace
 
 void BalanceDisplay::takeSnapshot() {
-    m_strTotalCoin = gameState().getTotalCoinNum();
+    m_shownCoins = gameState().totalCoins();
     m_lTotalDiamond = gameState().getTotalDiamondNum();
 }
 
@@ -70,7 +70,7 @@ void BalanceDisplay::updateCoin(const engine::Payload& gain) {
 }
 
 void BalanceDisplay::addCoin() {
-    m_lAddCoinStep = coinsAbove(m_strTotalCoin) / kCoinFrames;
+    m_lAddCoinStep = coinsAbove(m_shownCoins.text()) / kCoinFrames;
     const std::int64_t gems = std::max<std::int64_t>(gameState().getTotalDiamondNum() - m_lTotalDiamond, 0);
     m_lAddDiamondStep = gems / kGemFrames;
     m_lTotalDiamond += gems % kGemFrames;
@@ -80,17 +80,19 @@ void BalanceDisplay::addCoin() {
 void BalanceDisplay::addCoinAnima() {
     const DataCenter& state = gameState();
     // A gain too small to have a step arrives at once.
-    m_strTotalCoin =
-        coinsAbove(m_strTotalCoin) > m_lAddCoinStep && m_lAddCoinStep > 0
-            ? NumAddAndSub::SharedNumAddAndSub()->addNumber(m_strTotalCoin, std::to_string(m_lAddCoinStep))
-            : state.getTotalCoinNum();
+    if (coinsAbove(m_shownCoins.text()) > m_lAddCoinStep && m_lAddCoinStep > 0) {
+        m_shownCoins.assign(NumAddAndSub::SharedNumAddAndSub()->addNumber(m_shownCoins.text(),
+                                                                          std::to_string(m_lAddCoinStep)));
+    } else {
+        m_shownCoins = state.totalCoins();
+    }
     m_lTotalDiamond = m_lAddDiamondStep > 0
                           ? std::min(m_lTotalDiamond + m_lAddDiamondStep, state.getTotalDiamondNum())
                           : state.getTotalDiamondNum();
-    writeCoins(m_strTotalCoin);
+    writeCoins(m_shownCoins.text());
     writeGems(m_lTotalDiamond);
 
-    if (m_strTotalCoin == state.getTotalCoinNum() && m_lTotalDiamond == state.getTotalDiamondNum()) {
+    if (m_shownCoins.text() == state.getTotalCoinNum() && m_lTotalDiamond == state.getTotalDiamondNum()) {
         m_screen.cancel(&BalanceDisplay::addCoinAnima);
         if (state.purchase.lastBuyOk) {
             engine::post("coin_store_send_notifi");
@@ -126,7 +128,7 @@ void BalanceDisplay::updateShowLastWinCoin() {
 }
 
 void BalanceDisplay::addLastWinDashboardEffect() {
-    if (coinsAbove(m_strTotalCoin) > 0) {
+    if (coinsAbove(m_shownCoins.text()) > 0) {
         engine::Node& label = *m_screen.nodes().m_labelTotalCoin;
         burstBeside(label, label.width() / 2);
         addCoin();

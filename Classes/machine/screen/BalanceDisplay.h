@@ -2,6 +2,7 @@
 
 #include "engine/core/Payload.h"
 #include "machine/screen/ScreenPart.h"
+#include "state/CoinCount.h"
 
 #include <cstdint>
 #include <string>
@@ -41,7 +42,8 @@ private:
     void autoAdaptationSize();
     void autoAdaptationLastwinSize();
 
-    std::string m_strTotalCoin = "0";
+    /// The balance shown, whose text is made when it is written: most snapshots are taken again unread.
+    CoinCount m_shownCoins;
     std::int64_t m_lTotalDiamond = 0;
     std::int64_t m_lAddCoinStep = 0;
     std::int64_t m_lAddDiamondStep = 0;

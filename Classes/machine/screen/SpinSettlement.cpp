@@ -39,7 +39,7 @@ constexpr std::size_t kBonusSymbolsThatPayThePot = 3;
 constexpr int kSpinsOfAFullAverage = 30;
 
 std::int64_t lastWin() {
-    return StringUtil::toInt64(gameState().getLastWin());
+    return gameState().lastWinCoins();
 }
 
 /// Whether a respin follows whose win belongs with this spin's.

@@ -20,7 +20,6 @@
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
 #include "outcome/ProbabilityCtrl.h"
-#include "util/StringUtil.h"
 
 using namespace machine;
 
@@ -32,7 +31,7 @@ constexpr int kMostEffects = 200;
 constexpr int kMostCascadeSteps = 100;
 
 std::int64_t lastWin() {
-    return StringUtil::toInt64(gameState().getLastWin());
+    return gameState().lastWinCoins();
 }
 
 } // namespace
