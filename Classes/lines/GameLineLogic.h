@@ -7,6 +7,7 @@
 
 class LinePricer;
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -87,7 +88,10 @@ public:
 
     void addAnimationOrEffectType(SymbolLinkTypeTag effect);
     void removeAnimationOrEffectTypeToSymbolEffectType(SymbolLinkTypeTag effect);
-    bool checkNextSpinEffectType(SymbolLinkTypeTag effect) const;
+    /// Inline, for a spin asks some twenty times.
+    bool checkNextSpinEffectType(SymbolLinkTypeTag effect) const {
+        return std::ranges::find(m_vecSymbolEffectType, effect) != m_vecSymbolEffectType.end();
+    }
     const std::vector<SymbolLinkTypeTag>& getQueuedEffects() const { return m_vecSymbolEffectType; }
     /// Queues these in place of what was queued.
     void setQueuedEffects(const std::vector<SymbolLinkTypeTag>& effects);

@@ -34,10 +34,6 @@ void GameLineLogic::removeAnimationOrEffectTypeToSymbolEffectType(SymbolLinkType
     lists::removeFirst(m_vecSymbolEffectType, effect);
 }
 
-bool GameLineLogic::checkNextSpinEffectType(SymbolLinkTypeTag effect) const {
-    return lists::contains(m_vecSymbolEffectType, effect);
-}
-
 void GameLineLogic::saveCurrSpinAllEffectData() {
     m_vecCurrSpinEffectType = m_vecSymbolEffectType;
     m_vecCopyCurrSpinEffectType = m_vecSymbolEffectType;

@@ -1,11 +1,18 @@
 #include "outcome/SpinRules.h"
 
 #include <algorithm>
+#include <utility>
 
-EffectQueue::EffectQueue(std::vector<SymbolLinkTypeTag> effects) {
-    for (const SymbolLinkTypeTag effect : effects) {
-        add(effect);
+EffectQueue::EffectQueue(std::vector<SymbolLinkTypeTag> effects) : m_effects(std::move(effects)) {
+    // Each once, where first queued: the list is taken as it comes, in its own memory, as every hook of the
+    // rules takes the game's queue, which holds each once already.
+    auto kept = m_effects.begin();
+    for (auto next = m_effects.begin(); next != m_effects.end(); ++next) {
+        if (std::find(m_effects.begin(), kept, *next) == kept) {
+            *kept++ = *next;
+        }
     }
+    m_effects.erase(kept, m_effects.end());
 }
 
 void EffectQueue::add(SymbolLinkTypeTag effect) {
