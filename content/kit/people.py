@@ -207,9 +207,10 @@ def prospector():
     # The shirt from green to red flannel, the overalls from denim to brown canvas.
     farmer = _dyed(farmer, _hues(farmer, 90, 160, 60), 2, 0.72, 0.95)
     farmer = _dyed(farmer, _hues(farmer, 185, 250, 60), 30, 0.55, 0.72)
-    # The pitchfork's tines and shaft, pale grey beside the face, go.
+    # The pitchfork goes: its tines, pale grey beside the face and the brim, and all of its shaft above his fist.
     _, saturation, value, _ = _channels(farmer)
     fork = paint.both(paint.both(_band(saturation, 0, 70), _band(value, 120, 255)), _box(size, 186, 60, SIDE, 224))
+    fork = ImageChops.lighter(fork, _box(size, 198, 104, SIDE, 184))
     farmer = _erased(farmer, fork)
     margin = 40
     image = _framed(farmer, margin)
