@@ -5,11 +5,13 @@ import functools
 import itertools
 import math
 import os
+import struct
+import zlib
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw, ImageEnhance, ImageFilter, ImageFont, ImageOps
 
-from . import people
+from . import pack, people
 from .colors import INK, WHITE, darker, lighter, mix
 
 DISPLAY_FONT = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf"
@@ -31,14 +33,27 @@ _MASKS_KEPT = 48 << 20  # bytes
 _masks_held = [0]
 
 
-def _mask(size, draw, shape=None):
+def _mask(size, draw, shape=None, extent=None):
+    """A mask drawn `_SMOOTH` times larger and reduced. `draw(draw, dy)` draws on the large canvas, less `dy` from
+    every height; `extent` is the span (top, bottom) of heights that the shape covers there. Only the band of the
+    canvas across it is drawn and reduced: a scene's hills, trees and rails cover a part of its height, and drawing
+    the rest cost as much. The band starts a whole number of points down, and the drawing's sideways arithmetic is
+    untouched, so every pixel comes out as it does on the whole canvas."""
     key = (tuple(size), shape) if shape is not None else None
     if key in _MASKS:
         _MASKS.move_to_end(key)
         return _MASKS[key].copy()
-    large = Image.new("L", (size[0] * _SMOOTH, size[1] * _SMOOTH))
-    draw(ImageDraw.Draw(large))
-    mask = large.reduce(_SMOOTH)
+    top, bottom = _band(size, extent)
+    if top >= bottom:
+        mask = Image.new("L", size)
+    else:
+        large = Image.new("L", (size[0] * _SMOOTH, (bottom - top) * _SMOOTH))
+        draw(ImageDraw.Draw(large), top * _SMOOTH)
+        mask = large.reduce(_SMOOTH)
+        if mask.size != tuple(size):
+            whole = Image.new("L", size)
+            whole.paste(mask, (0, top))
+            mask = whole
     if key is not None:
         _MASKS[key] = mask.copy()
         _masks_held[0] += mask.width * mask.height
@@ -46,6 +61,19 @@ def _mask(size, draw, shape=None):
             _, gone = _MASKS.popitem(last=False)
             _masks_held[0] -= gone.width * gone.height
     return mask
+
+
+_BAND_MARGIN = 2  # points above and below a shape's extent, for what rounding may add to it
+
+
+def _band(size, extent):
+    """The rows of a mask under a span of heights on its large canvas, clipped to the mask. A span that runs off
+    the top keeps the top edge, so that what is drawn there lies as it did."""
+    if extent is None:
+        return 0, size[1]
+    top, bottom = extent
+    return (max(0, math.floor(top / _SMOOTH) - _BAND_MARGIN),
+            min(size[1], math.ceil(bottom / _SMOOTH) + _BAND_MARGIN))
 
 
 def _points(*paths):
@@ -57,37 +85,57 @@ def _box(size, inset):
     return [left * _SMOOTH, top * _SMOOTH, (size[0] - right) * _SMOOTH - 1, (size[1] - bottom) * _SMOOTH - 1]
 
 
+def _lowered(box, dy):
+    return [box[0], box[1] - dy, box[2], box[3] - dy]
+
+
+def _span_of_box(box):
+    # A box whose corners are the wrong way round still draws something: all of it, then.
+    return (box[1], box[3] + 1) if box[0] <= box[2] and box[1] <= box[3] else None
+
+
+def _span_of_points(points):
+    heights = [y for _, y in points]
+    return (min(heights), max(heights) + 1) if heights else None
+
+
 def rounded(size, radius, inset=0):
     """The mask of a rounded rectangle. `inset` is one number or (left, top, right, bottom)."""
     box = [round(edge) for edge in _box(size, inset)]
     radius = max(0, min(round(radius * _SMOOTH), (box[2] - box[0]) // 2 - 1, (box[3] - box[1]) // 2 - 1))
-    return _mask(size, lambda draw: draw.rounded_rectangle(box, radius, fill=255), ("rounded", tuple(box), radius))
+    return _mask(size, lambda draw, dy: draw.rounded_rectangle(_lowered(box, dy), radius, fill=255),
+                 ("rounded", tuple(box), radius), _span_of_box(box))
 
 
 def ellipse(size, inset=0):
-    return _mask(size, lambda draw: draw.ellipse(_box(size, inset), fill=255), ("ellipse", tuple(_box(size, inset))))
+    box = _box(size, inset)
+    return _mask(size, lambda draw, dy: draw.ellipse(_lowered(box, dy), fill=255), ("ellipse", tuple(box)),
+                 _span_of_box(box))
 
 
 def slice_of(size, start, end, inset=0):
     """The mask of a pie slice; degrees run clockwise from the top."""
-    return _mask(size, lambda draw: draw.pieslice(_box(size, inset), start - 90, end - 90, fill=255),
-                 ("slice", tuple(_box(size, inset)), start, end))
+    box = _box(size, inset)
+    return _mask(size, lambda draw, dy: draw.pieslice(_lowered(box, dy), start - 90, end - 90, fill=255),
+                 ("slice", tuple(box), start, end), _span_of_box(box))
 
 
 def polygon(size, *shapes):
     """The mask of one or more polygons, each a list of (x, y)."""
+    large = [[(x * _SMOOTH, y * _SMOOTH) for x, y in points] for points in shapes]
 
-    def draw_all(draw):
-        for points in shapes:
-            draw.polygon([(x * _SMOOTH, y * _SMOOTH) for x, y in points], fill=255)
+    def draw_all(draw, dy):
+        for points in large:
+            draw.polygon([(x, y - dy) for x, y in points], fill=255)
 
-    return _mask(size, draw_all, ("polygon", _points(*shapes)))
+    return _mask(size, draw_all, ("polygon", _points(*shapes)), _span_of_points([p for ps in large for p in ps]))
 
 
 def stroke(size, width, *paths):
-    """The mask of one or more lines with round ends, each a list of (x, y)."""
+    """The mask of one or more lines with round ends, each a list of (x, y). A wide line's corners are worked out
+    from its heights as they stand, so it is drawn on the whole canvas."""
 
-    def draw_all(draw):
+    def draw_all(draw, dy):
         half = width * _SMOOTH / 2
         for path in paths:
             points = [(x * _SMOOTH, y * _SMOOTH) for x, y in path]
@@ -110,26 +158,43 @@ def star_points(centre, outer, inner, points=5):
 
 def gradient(size, *colors):
     """Evenly spaced colours from top to bottom."""
-    def at(y):
-        place = y / max(1, size[1] - 1) * (len(colors) - 1)
-        first = min(int(place), len(colors) - 2)
-        return mix(colors[first], colors[first + 1], place - first)
+    return _column(size[1], tuple(tuple(color) for color in colors)).resize(size, Image.NEAREST)
 
-    column = Image.new("RGB", (1, size[1]))
-    column.putdata([at(y) for y in range(size[1])])
-    return column.resize(size, Image.NEAREST)
+
+@functools.lru_cache(maxsize=1024)
+def _column(height, colors):
+    # A row is `mix` of the two colours around it, worked out inline: panels, frames and the layers of a scene ask
+    # for millions of rows, many of them again.
+    span, steps, last = max(1, height - 1), len(colors) - 1, len(colors) - 2
+    ramps = [(a[0], a[1], a[2], b[0] - a[0], b[1] - a[1], b[2] - a[2]) for a, b in zip(colors, colors[1:])]
+    rows = bytearray()
+    for y in range(height):
+        place = y / span * steps
+        first = min(int(place), last)
+        amount = place - first
+        red, green, blue, to_red, to_green, to_blue = ramps[first]
+        rows += bytes((round(red + to_red * amount), round(green + to_green * amount), round(blue + to_blue * amount)))
+    return Image.frombytes("RGB", (1, height), bytes(rows))
 
 
 def falloff(size, power=1.0):
-    """A mask that is full in the middle and empty at the edges."""
-    return _falloff(tuple(size), power).copy()
+    """A mask that is full in the middle and empty at the edges. Scenes ask for the same lights, dots and vignettes
+    many times over, some of them several times the screen's size, so each is made once and handed out as it is:
+    read it, and never draw on it."""
+    size = tuple(size)
+    return (_falloff if size[0] * size[1] <= _SMALL_FALLOFF else _large_falloff)(size, power)
 
 
-@functools.lru_cache(maxsize=64)
+_SMALL_FALLOFF = 1 << 20  # pixels; the many small ones are kept apart from the few large, which would push them out
+
+
+@functools.lru_cache(maxsize=512)
 def _falloff(size, power):
-    # Scenes ask for the same lights, dots and vignettes many times over, some of them several times the screen's size.
     distance = _RADIAL.resize(size, Image.BILINEAR)
     return distance.point(lambda value: round(255 * max(0.0, 1 - value / 180) ** power))
+
+
+_large_falloff = functools.lru_cache(maxsize=6)(_falloff.__wrapped__)
 
 
 _RADIAL = Image.radial_gradient("L")
@@ -154,8 +219,15 @@ def fill(image, mask, paint, opacity=1.0):
         mask = mask.crop(box)
         paint = paint.crop(box) if isinstance(paint, Image.Image) else paint
     layer = paint.convert("RGBA") if isinstance(paint, Image.Image) else Image.new("RGBA", mask.size, paint)
-    layer.putalpha(mask if opacity == 1 else mask.point(lambda value: round(value * opacity)))
+    layer.putalpha(mask if opacity == 1 else mask.point(_faded(opacity)))
     image.alpha_composite(layer, box[:2])
+
+
+@functools.lru_cache(maxsize=1024)
+def _faded(opacity):
+    """The table that turns a mask's levels into those of the mask at an opacity: made once for each opacity, where
+    a function given to `point` is called for all 256 levels at every fill."""
+    return [round(value * opacity) for value in range(256)]
 
 
 def blurred(mask, radius):
@@ -200,7 +272,7 @@ def place(image, other, centre=None, opacity=1.0):
     x, y = centre or (image.width / 2, image.height / 2)
     if opacity != 1:
         other = other.copy()
-        other.putalpha(other.getchannel("A").point(lambda value: round(value * opacity)))
+        other.putalpha(other.getchannel("A").point(_faded(opacity)))
     # Only where it lands is laid, as `fill` does.
     left, top = round(x - other.width / 2), round(y - other.height / 2)
     box = (max(0, left), max(0, top), min(image.width, left + other.width), min(image.height, top + other.height))
@@ -403,6 +475,24 @@ def _composed(glyph):
 
 @functools.cache
 def _emoji(glyph):
+    """The picture of a glyph, cropped to what it shows. Every worker that paints the pack needs most of them, so each
+    is decoded and lit once, by the first worker that asks, and kept in the content cache as plain pixels."""
+    kept = pack.Recipe(lambda: _pixels(_drawn(glyph)), "emoji", glyph, code=_drawn)
+    if not kept.file.exists():
+        kept.cook()
+    return _from_pixels(kept.file.read_bytes())
+
+
+def _pixels(image):
+    return zlib.compress(struct.pack("<II", *image.size) + image.convert("RGBA").tobytes(), 1)
+
+
+def _from_pixels(data):
+    data = zlib.decompress(data)
+    return Image.frombytes("RGBA", struct.unpack_from("<II", data), data[8:])
+
+
+def _drawn(glyph):
     if _OVER in glyph or _TURN in glyph:
         return _composed(glyph)
     picture = _PAINTED[glyph]() if glyph in _PAINTED else _picture(glyph)
