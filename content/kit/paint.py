@@ -158,7 +158,28 @@ def star_points(centre, outer, inner, points=5):
 
 def gradient(size, *colors):
     """Evenly spaced colours from top to bottom."""
-    return _column(size[1], tuple(tuple(color) for color in colors)).resize(size, Image.NEAREST)
+    return _Gradient(size, _column(size[1], tuple(tuple(color) for color in colors)))
+
+
+class _Gradient(Image.Image):
+    """A gradient as a picture whose pixels are made when they are first read. Most gradients are laid through a
+    mask that covers a part of them, and `fill` makes only the rows and columns under it (`part`)."""
+
+    def __init__(self, size, column):
+        super().__init__()
+        self.mode, self._size, self._column = "RGB", (size[0], size[1]), column
+
+    def load(self):
+        if self.im is None:
+            self.im = self._column.resize(self.size, Image.NEAREST).im
+        return super().load()
+
+    def part(self, box):
+        """What `crop(box).convert("RGBA")` gives, made from the column alone while the whole is not yet made."""
+        left, top, right, bottom = box
+        if self.im is not None or left < 0 or top < 0 or right > self.width or bottom > self.height:
+            return self.crop(box).convert("RGBA")
+        return self._column.crop((0, top, 1, bottom)).convert("RGBA").resize((right - left, bottom - top), Image.NEAREST)
 
 
 @functools.lru_cache(maxsize=1024)
@@ -212,13 +233,17 @@ def metal(size, color):
 def fill(image, mask, paint, opacity=1.0):
     """Lays a colour, or an image of the same size, over the image through a mask."""
     # Only the mask's bounds are laid: a clear pixel of a layer leaves the one under it exactly as it was.
-    box = mask.getbbox()
+    box = bounds(mask)
     if not box:
         return
-    if box != (0, 0, *image.size):
-        mask = mask.crop(box)
-        paint = paint.crop(box) if isinstance(paint, Image.Image) else paint
-    layer = paint.convert("RGBA") if isinstance(paint, Image.Image) else Image.new("RGBA", mask.size, paint)
+    whole = box == (0, 0, *image.size)
+    mask = mask if whole else mask.crop(box)
+    if isinstance(paint, _Gradient):
+        layer = paint.part(box)
+    elif isinstance(paint, Image.Image):
+        layer = (paint if whole else paint.crop(box)).convert("RGBA")
+    else:
+        layer = Image.new("RGBA", mask.size, paint)
     layer.putalpha(mask if opacity == 1 else mask.point(_faded(opacity)))
     image.alpha_composite(layer, box[:2])
 
@@ -228,6 +253,17 @@ def _faded(opacity):
     """The table that turns a mask's levels into those of the mask at an opacity: made once for each opacity, where
     a function given to `point` is called for all 256 levels at every fill."""
     return [round(value * opacity) for value in range(256)]
+
+
+def bounds(mask):
+    """The box of a mask's pixels that are not clear, as `getbbox` gives it, found from which columns and rows hold
+    any: one pass over the mask that takes about as long wherever its shape lies, where a search from its edges takes
+    up to twice as long over a large shape."""
+    if mask.mode != "L":
+        return mask.getbbox()
+    columns, rows = mask.im.getprojection()
+    left = columns.find(1)
+    return None if left < 0 else (left, rows.find(1), columns.rfind(1) + 1, rows.rfind(1) + 1)
 
 
 def blurred(mask, radius):
@@ -258,7 +294,7 @@ def inner_shadow(image, mask, blur=4, drop=3, opacity=0.6):
 
 def gloss(image, mask, opacity=0.4, reach=0.55):
     """A highlight over the upper part of a shape."""
-    box = mask.getbbox()
+    box = bounds(mask)
     if not box:
         return
     sheen = Image.new("L", mask.size)
@@ -293,6 +329,7 @@ def typeface(size, file=DISPLAY_FONT):
     return ImageFont.truetype(file, round(size))
 
 
+@functools.cache
 def cap_height(size):
     return -typeface(size).getbbox("H", anchor="ls")[1]
 
@@ -506,6 +543,12 @@ def _drawn(glyph):
 
 def glyph(character, size, drop_shadow=True):
     """A square image of a colour emoji."""
+    return _glyph(character, size, drop_shadow).copy()
+
+
+@functools.lru_cache(maxsize=128)
+def _glyph(character, size, drop_shadow):
+    # A machine's symbols, tile and wins show its glyphs at the same sizes in several pictures.
     image, art = canvas(size, size), canvas(size, size)
     room = size * (0.9 if drop_shadow else 1)
     place(art, fitted(_emoji(character), room, room))
@@ -529,6 +572,7 @@ FACES = {
 }
 
 
+@functools.cache
 def face_cap_height(size, face):
     return -typeface(size, FACES[face]).getbbox("H", anchor="ls")[1]
 

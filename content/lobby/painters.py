@@ -1,5 +1,7 @@
 """The pictures of the lobby that the stock art lacks: a machine's tile and the lobby's bars."""
 
+import operator
+
 from PIL import ImageEnhance
 
 from content.kit import art, paint, scenes
@@ -124,7 +126,7 @@ def _lightness(image):
     if not shown:
         return 0
     grey = rgba.convert("L")
-    return sum(value * weight for value, weight in zip(grey.getdata(), alpha.getdata())) / shown
+    return sum(map(operator.mul, grey.getdata(), alpha.getdata())) / shown
 
 
 def _box_of(centre, side):
