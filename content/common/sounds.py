@@ -1,6 +1,7 @@
 """Synthesised cues, and the map from the game's sound names to them."""
 
 import array
+import functools
 import io
 import math
 import random
@@ -17,8 +18,10 @@ def pitch(note):
 
 
 def struck(partials):
-    """An instrument that is hit and dies away, from (frequency ratio, level, relative decay) partials."""
+    """An instrument that is hit and dies away, from (frequency ratio, level, relative decay) partials. A tune plays
+    the same notes again and again, and each is worked out once."""
 
+    @functools.cache
     def play(note, length):
         step, count = 2 * math.pi * pitch(note) / RATE, int(length * RATE)
         audible = [partial for partial in partials if partial[0] * step < math.pi]

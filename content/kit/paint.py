@@ -184,18 +184,26 @@ class _Gradient(Image.Image):
 
 @functools.lru_cache(maxsize=1024)
 def _column(height, colors):
-    # A row is `mix` of the two colours around it, worked out inline: panels, frames and the layers of a scene ask
-    # for millions of rows, many of them again.
-    span, steps, last = max(1, height - 1), len(colors) - 1, len(colors) - 2
-    ramps = [(a[0], a[1], a[2], b[0] - a[0], b[1] - a[1], b[2] - a[2]) for a, b in zip(colors, colors[1:])]
-    rows = bytearray()
+    # A row is `mix` of the two colours around it, worked out a channel at a time: panels, frames and the layers of
+    # a scene ask for millions of rows, many of them again.
+    places = _places(height, len(colors) - 1)
+    rows = bytearray(3 * height)
+    for channel in range(3):
+        starts = [color[channel] for color in colors[:-1]]
+        rises = [after[channel] - before[channel] for before, after in zip(colors, colors[1:])]
+        rows[channel::3] = bytes([round(starts[first] + rises[first] * amount) for first, amount in places])
+    return Image.frombytes("RGB", (1, height), bytes(rows))
+
+
+@functools.lru_cache(maxsize=256)
+def _places(height, steps):
+    """For each row of a gradient of `steps` steps, the colour that it starts from and how far it is to the next."""
+    span, last, places = max(1, height - 1), steps - 1, []
     for y in range(height):
         place = y / span * steps
         first = min(int(place), last)
-        amount = place - first
-        red, green, blue, to_red, to_green, to_blue = ramps[first]
-        rows += bytes((round(red + to_red * amount), round(green + to_green * amount), round(blue + to_blue * amount)))
-    return Image.frombytes("RGB", (1, height), bytes(rows))
+        places.append((first, place - first))
+    return places
 
 
 def falloff(size, power=1.0):
