@@ -1,6 +1,10 @@
 #include "net/DownloadLayer.h"
 
+#include <fmt/format.h>
+
+#include "dialogs/NodeSetters.h"
 #include "engine/core/Notifications.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "net/DownloadResourceClass.h"
 #include "state/DataCenter.h"
@@ -10,19 +14,39 @@ namespace {
 constexpr std::size_t kMaxRunningDownloads = 10;
 constexpr const char* kClosingTimeline = "disappear";
 
+/// The level at which the touched lobby machine opens, or 0 when it is open already. The VIP room's machines
+/// open by VIP level, which its own tiles show.
+int lockedUntil() {
+    const DataCenter& data = *DataCenter::SharedDataCenter();
+    if (data.getSceneType() == SCENE_TYPE::VipRoom) {
+        return 0;
+    }
+    const int opensAt = data.getCurrTouchBigLevelIdxForTag(data.getCurrTouchLevelIdxTag());
+    return data.getCurrLevelIdx() < opensAt ? opensAt : 0;
+}
+
 } // namespace
 
 void DownloadLayer::bind(engine::LayoutBinder& layout) {
     bindControl(layout, "menu", m_menu);
     layout.member("download", m_download);
     layout.member("cantdown", m_cantdown);
+    layout.optionalMember("locked", m_locked);
     layout.callback("pressOk", this, &DownloadLayer::pressOk);
     layout.callback("pressClose", this, &DownloadLayer::pressClose);
 }
 
 void DownloadLayer::onNodeLoaded() {
     m_canDownload = DataCenter::SharedDataCenter()->getDownVec().size() < kMaxRunningDownloads;
-    (m_canDownload ? m_cantdown : m_download)->setVisible(false);
+    const int opensAt = m_canDownload ? lockedUntil() : 0;
+    m_cantdown->setVisible(!m_canDownload);
+    m_download->setVisible(m_canDownload && (opensAt == 0 || !m_locked));
+    showIf(m_locked, opensAt != 0);
+    if (opensAt != 0) {
+        setLabel(
+            m_locked,
+            fmt::format("This machine opens at level {}. Download it now, so that it is ready?", opensAt));
+    }
 }
 
 void DownloadLayer::pressOk() {

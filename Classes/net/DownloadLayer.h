@@ -3,10 +3,12 @@
 #include "dialogs/CustomerLayer.h"
 
 namespace engine {
+class Label;
 class Menu;
-}
+} // namespace engine
 
 /// Asks whether to download the machine that was touched last. The list that opened it does the downloading.
+/// A lobby machine above the player's level says at which level it opens: the download only makes it ready.
 class DownloadLayer : public Popup<DownloadLayer> {
 public:
     static constexpr PopupLayout kLayout{"DownloadLayer", "Orchard_DownloadLayer"};
@@ -26,5 +28,6 @@ private:
     engine::RefPtr<engine::Menu> m_menu;
     engine::RefPtr<engine::Node> m_download;
     engine::RefPtr<engine::Node> m_cantdown;
+    engine::RefPtr<engine::Label> m_locked;
     bool m_canDownload = true;
 };

@@ -3,6 +3,7 @@ from content.kit import *
 popup("Orchard_DownloadLayer", cls="DownloadLayer", title="NEW MACHINE", closing="disappear", body=[
     icon("🎰", 130),
     group(text("This machine is ready for you. Download it now?", width=460, member="download"),
+          text("", width=460, lines=2, member="locked"),
           text("Ten downloads are running. Please wait for one to finish.", width=460, member="cantdown")),
     menu(spread([button("LATER", "pressClose", color=BLUE), button("OK", "pressOk")], 28), member="menu"),
 ])

@@ -28,6 +28,8 @@
 #include "tools/standin/StandinServer.h"
 #include "util/TimeUtil.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace {
@@ -150,7 +152,11 @@ TEST_F(LobbyListTest, ALockedTileExplainsItselfAndALockedDownloadWaitsForTheGo) 
 
     setState(kLaterMachine, 1, NotDownloaded);
     ASSERT_TRUE(tap(tileOf(kLaterMachine)));
-    EXPECT_TRUE(waitFor<DownloadLayer>(1));
+    ASSERT_TRUE(waitFor<DownloadLayer>(1));
+    // It says that the download only readies the machine, and for which level.
+    const int opensAt = data().getCurrTouchBigLevelIdxForTag(kLaterMachine);
+    EXPECT_TRUE(findLabel(fmt::format("opens at level {}.", opensAt))) << describe(find<DownloadLayer>());
+    EXPECT_FALSE(findLabel("ready for you."));
     EXPECT_EQ(downloadOf(kLaterMachine), NotDownloaded);
     EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby);
 }
