@@ -67,6 +67,10 @@ class Machine:
     tile: str | None = None  # The shape of the high symbols.
     letters: str | None = None  # The finish of the card letters.
     face: str | None = None  # The typeface of the title and the letters.
+    # What stands beside its frame, where it differs from its family's (content/machine/cabinets.py FLANKS), and
+    # the emoji that a flank of "props" raises on its plinths: a figure of the theme's own world.
+    flank: str | None = None
+    prop: str = ""
     # Emoji of its tile's key art, the hero first, where its pay symbols would not make a scene of it.
     key_art: str = ""
     family: str = ""  # The catalogue's module that lists it; set as the catalogue is read.

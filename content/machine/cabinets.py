@@ -6,7 +6,7 @@ two machines apart at a glance; the machines of one family share the cabinet and
 from typing import NamedTuple
 
 BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "pennant")
-FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests")
+FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "props")
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown")
 CRESTS = ("none", "fan", "wings")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
@@ -25,7 +25,7 @@ class Cabinet(NamedTuple):
 
 CABINETS = {
     "plain": Cabinet("plate", "cap", "none", "none"),
-    "free_spins": Cabinet("arch", "orb", "fan", "curtains", "dome"),
+    "free_spins": Cabinet("arch", "orb", "fan", "props", "dome"),
     "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown"),
     "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires"),
     "link": Cabinet("tablet", "gem", "fan", "towers", "vault"),
@@ -47,4 +47,9 @@ RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps":
 
 
 def cabinet_of(machine):
-    return CABINETS.get(machine.family, PLAIN)
+    cabinet = CABINETS.get(machine.family, PLAIN)
+    if machine.flank:
+        if machine.flank not in FLANKS:
+            raise ValueError(f"{machine.key}: its flank {machine.flank!r} is none of {', '.join(FLANKS)}")
+        cabinet = cabinet._replace(flank=machine.flank)
+    return cabinet

@@ -558,7 +558,8 @@ def column_fill(image, color):
 @art.painter
 def flank(image, kind, palette, look, glyphs=()):
     """What stands beside the frame on its left (the right one is its mirror): stage curtains, a wing, a torch, a
-    tower with a lit orb, a string of pennants, rising bubbles, a board of bulbs round `glyphs` or a chest of coins.
+    tower with a lit orb, a string of pennants, rising bubbles, a board of bulbs round `glyphs`, a chest of coins or
+    the theme's own figure in `glyphs` on a plinth.
     It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
@@ -677,6 +678,25 @@ def flank(image, kind, palette, look, glyphs=()):
             y = top + 8 + (bottom - top - 8) * (index + 0.5) / 3
             paint.place(image, pool, ((left + right) / 2, y))
             paint.place(image, paint.glyph(glyph, figure), ((left + right) / 2, y))
+    elif kind == "props":
+        # The theme's own figure on a plinth of the frame's material, lit from behind by the theme's light: a rock
+        # under a storm's bolt, a heap of gold, an acacia, a tomb's jar. `glyphs` holds the figure.
+        x, plinth_top = width * 0.52, height - 96
+        plinth = paint.polygon(size, [(x - 44, plinth_top + 10), (x + 44, plinth_top + 10), (x + 56, height - 14),
+                                      (x - 56, height - 14)])
+        cap = paint.rounded(size, 6, (x - 56, plinth_top, width - x - 56, height - plinth_top - 22))
+        base = paint.rounded(size, 6, (x - 64, height - 24, width - x - 64, 2))
+        paint.shadow(image, paint.Image.composite(paint.Image.new("L", size, 255), plinth, cap), 4, 4, 0.55)
+        paint.fill(image, plinth, paint.material(size, look.frame, palette.light))
+        paint.fill(image, paint.both(plinth, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.35)
+        for piece in (cap, base):
+            paint.shadow(image, piece, 2, 2, 0.45)
+            paint.fill(image, piece, paint.metal(size, tone))
+        figure = round(width * 0.92)
+        halo = paint.canvas(figure * 1.6, figure * 1.6)
+        paint.fill(halo, paint.falloff(halo.size, 1.6), lighter(palette.light, 0.5), 0.7)
+        paint.place(image, halo, (x, plinth_top - figure * 0.42))
+        paint.place(image, paint.glyph(glyphs[0], figure), (x, plinth_top - figure * 0.44))
     elif kind == "chests":
         paint.place(image, paint.glyph("🧰", round(width * 0.86)), (width * 0.5, height - width * 0.42))
         coin = paint.glyph("🪙", 40)

@@ -91,8 +91,12 @@ def _flanks(machine, width, height):
     kind = cabinet_of(machine).flank
     if kind == "none":
         return []
-    # A board shows the machine's own figures, no card letters, which its mirror would turn.
+    # A board shows the machine's own figures, no card letters, which its mirror would turn; props, its own figure.
     figures = tuple(machine.glyphs.split()[:3]) if kind == "bulbs" else ()
+    if kind == "props":
+        if not machine.prop:
+            raise ValueError(f"{machine.key}: its family's flank raises its own figure, and its row names no prop")
+        figures = (machine.prop,)
     picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures)
     x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
     return [sprite(picture).at(-x, REELS_Y), sprite(picture, flip_x=True).at(x, REELS_Y)]

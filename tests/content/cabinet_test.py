@@ -1,6 +1,7 @@
 """Every family's cabinet is painted, and what its outline raises over the frame stays within the room that the
 top bar leaves over the frame of each of its machines, pearls and pinnacles included, so that none stands under the
-bar or is cut by it."""
+bar or is cut by it. A machine whose flank raises a figure of its theme's world names one that no other machine of its
+family raises, so that no two stand between the same pieces."""
 
 import sys
 from pathlib import Path
@@ -9,7 +10,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
 from content.catalogue import MACHINES
 from content.machine import painters
-from content.machine.cabinets import CABINETS, RISE, SHAPES
+from content.machine.cabinets import CABINETS, RISE, SHAPES, cabinet_of
 from content.machine.screen import REELS_Y, SCREEN_HEIGHT, frame_size
 
 MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
@@ -45,10 +46,21 @@ def main():
         frame_top = REELS_Y + height / 2
         if RISE[shape] and top < frame_top + RISE[shape] / 2:
             failures.append(f"{shape} ({machine.key}): its outline barely shows over the frame ({top:.0f})")
+    raised = {}
+    for machine in MACHINES:
+        if cabinet_of(machine).flank != "props":
+            continue
+        if not machine.prop:
+            failures.append(f"{machine.key}: its flank raises its own figure, and its row names none")
+            continue
+        other = raised.setdefault((machine.family, machine.prop), machine)
+        if other is not machine:
+            failures.append(f"{machine.key} and {other.key} of {machine.family} both raise {machine.prop}")
     if failures:
         print("\n".join(failures))
         sys.exit(1)
-    print(f"{len(tallest)} cabinet shapes stand within the room over their frames")
+    print(f"{len(tallest)} cabinet shapes stand within the room over their frames, beside {len(raised)} figures of their "
+          "machines' own")
 
 
 main()
