@@ -13,7 +13,8 @@ from .colors import BLUE, COPPER, CREAM, GREEN, ORANGE, PINK, SILVER, TEAL, WHIT
 
 # The background: a scene with a horizon, shapes and a light, not a wallpaper of symbols.
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
-          "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog")
+          "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
+          "vault")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -69,6 +70,7 @@ _SCENE_FRAMES = {
     "party": ("neon", "candy", "gold"), "haunted": ("stone", "neon", "silver"), "castle": ("stone", "gold", "silver"),
     "volcano": ("stone", "bronze"), "storm": ("neon", "silver", "stone"),
     "board": ("gold", "silver", "stone"), "rails": ("wood", "bronze", "gold"), "bog": ("jade", "bronze", "wood"),
+    "vault": ("silver", "gold"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -86,7 +88,7 @@ _SCENE_FACES = {
     "snow": ("regal", "script"), "city": ("deco", "tall"), "space": ("deco", "tall"), "temple": ("classic", "regal"),
     "festival": ("classic", "spartan"), "stage": ("script", "regal"), "party": ("spartan", "deco"),
     "haunted": ("bookman", "classic"), "castle": ("regal", "classic"), "volcano": ("tall", "classic"), "storm": ("tall", "deco"),
-    "board": ("regal", "classic"), "rails": ("bookman", "tall"), "bog": ("script", "bookman"),
+    "board": ("regal", "classic"), "rails": ("bookman", "tall"), "bog": ("script", "bookman"), "vault": ("deco", "classic"),
 }
 
 

@@ -1033,11 +1033,57 @@ def _volcano(s):
     s.dots(60, s.y(0.05), s.y(0.8), lighter(lava, 0.3), (0.8, 2.2), (0.4, 1.0))
 
 
+def _vault(s):
+    """A bank's strongroom: walls of riveted steel plates under a lamp, and at each side the great round door, its
+    bolts round the rim and its wheel in the middle, over a floor of polished stone."""
+    steel = mix(s.palette.mid, (150, 160, 176), 0.55)
+    s.fill_sky(darker(steel, 0.62), darker(steel, 0.4), darker(steel, 0.5), darker(steel, 0.66))
+    rows, columns, floor = 6, 9, s.y(0.84)
+    seams = [[(0, s.y(row / rows)), (s.width, s.y(row / rows))] for row in range(1, rows)]
+    seams += [[(s.x(column / columns), 0), (s.x(column / columns), floor)] for column in range(1, columns)]
+    paint.fill(s.image, paint.stroke(s.size, 3, *seams), INK, 0.45)
+    paint.fill(s.image, paint.stroke(s.size, 1, *[[(x + 2, y + 2) for x, y in seam] for seam in seams]), WHITE, 0.12)
+    rivet = paint.canvas(10, 10)
+    paint.fill(rivet, paint.ellipse(rivet.size, 1), paint.radial(rivet.size, lighter(steel, 0.5), darker(steel, 0.3)))
+    for row in range(rows):
+        for column in range(columns):
+            for dx, dy in ((0.12, 0.18), (0.88, 0.18), (0.12, 0.82), (0.88, 0.82)):
+                y = s.y((row + dy) / rows)
+                if y < floor:
+                    paint.place(s.image, rivet, (s.x((column + dx) / columns), y))
+    s.light(s.x(0.5), 0, s.width * 0.45, s.glow, 0.35)
+    s.layer([[(0, floor), (s.width, floor), (s.width, s.height), (0, s.height)]], darker(steel, 0.45), darker(steel, 0.75),
+            rim=lighter(steel, 0.4))
+    for side in (0.09, 0.91):
+        centre, radius = (s.x(side), s.y(0.48)), s.y(0.3)
+        box = (centre[0] - radius, centre[1] - radius, s.width - centre[0] - radius, s.height - centre[1] - radius)
+        door = paint.ellipse(s.size, box)
+        paint.shadow(s.image, door, 8, 6, 0.6)
+        paint.fill(s.image, door, paint.metal(s.size, lighter(steel, 0.2)))
+        face = paint.ellipse(s.size, tuple(inset + radius * 0.14 for inset in box))
+        paint.fill(s.image, face, s.gradient(lighter(steel, 0.15), darker(steel, 0.35)))
+        paint.fill(s.image, paint.without(paint.ellipse(s.size, tuple(inset + radius * 0.12 for inset in box)), face),
+                   INK, 0.5)
+        bolt = paint.canvas(radius * 0.16, radius * 0.16)
+        paint.fill(bolt, paint.ellipse(bolt.size, 1), paint.radial(bolt.size, lighter(s.palette.accent, 0.5),
+                                                                   darker(s.palette.accent, 0.35)))
+        for angle in range(0, 360, 30):
+            paint.place(s.image, bolt, paint.around(centre, radius * 0.93, angle))
+        spokes = [[paint.around(centre, radius * 0.5, angle), paint.around(centre, radius * 0.5, angle + 180)]
+                  for angle in (0, 60, 120)]
+        paint.fill(s.image, paint.stroke(s.size, max(4, round(radius * 0.06)), *spokes), darker(steel, 0.5))
+        paint.fill(s.image, paint.stroke(s.size, max(2, round(radius * 0.025)), *spokes), lighter(steel, 0.45), 0.8)
+        hub = paint.canvas(radius * 0.3, radius * 0.3)
+        paint.fill(hub, paint.ellipse(hub.size, 1), paint.metal(hub.size, s.palette.accent))
+        paint.place(s.image, hub, centre)
+        s.light(centre[0], centre[1] - radius * 0.4, radius * 0.9, WHITE, 0.12)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
-             "rails": _rails, "bog": _bog}
+             "rails": _rails, "bog": _bog, "vault": _vault}
 
 
 @painter(colors=256)
