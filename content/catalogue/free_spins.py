@@ -33,7 +33,8 @@ ROWS = [
 
     # A chosen symbol that rises in rank.
     Machine("Lion", "Golden Mane", "🦁 🐘 🦒 🦓 🐗", SUNSET, "👑", "🌅", "🐾",
-            slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=79, pay_scale=0.587, prop="🌳"),
+            slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=79, pay_scale=0.587, frame="wood",
+            prop="🌳"),  # Acacias at dusk.
     Machine("Oz", "Emerald Road", "👧 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,
             bonus_game=True, features=RISING_SYMBOL, pay_scale=0.637, frame="jade", tile="diamond",
             key_art="🏰~130 👧 🦁 🤖 👠", prop="🌽"),
