@@ -87,7 +87,7 @@ ROWS = [
             bonus_game=True, features=GIANT_SYMBOL, pay_scale=0.725, scene="deep", frame="jade"),
 
     # Respins.
-    Machine("Panda", "Bamboo Shuffle", "🐼 🦊 🥟 🍵 🪷", palette(118, CREAM, -24), "🎋", "☯️", "🥠", slot_mode=18,
+    Machine("Panda", "Bamboo Shuffle", "🐼 🦊 🥟 🍵 🪷", palette(118, CREAM, -24), "🎋", "🎍", "🥠", slot_mode=18,
             bonus_game=True, lobby_rank=55, pay_scale=0.605),
     Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️ ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
             **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403),
