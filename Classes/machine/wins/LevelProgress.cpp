@@ -71,7 +71,14 @@ void LevelProgress::playLevelUpEffect() {
         }
     } else {
         m_screen.showNewAllEffect();
-        rootLayer().addChild(LevelUp::create(&m_screen), kBannerZOrder, RootTag::kLevelUp);
+        // In a round of free spins the banner waits for the round's end, rather than stand over its reels; a
+        // later level of the same round takes the place of one that still waits, whose coins are paid.
+        if (auto* waiting = rootLayer().child<LevelUp>(RootTag::kLevelUp); waiting && waiting->isWaiting()) {
+            waiting->removeFromParent();
+        }
+        LevelUp* banner = LevelUp::create(&m_screen);
+        banner->waitUntil([this] { return !isFreeSpinning() && m_screen.ButtonIsCanClicked(); });
+        rootLayer().addChild(banner, kBannerZOrder, RootTag::kLevelUp);
         UserBehaviorAnalyze::beginSession();
         gameState().getUserBehaviorAnalyze()->sendBehaviorInfo(UserBehaviorAnalyze::kLevelUpType, "", "");
     }
