@@ -121,6 +121,7 @@ def painter(function=None, *, colors=None):
 
         identity = (function.__qualname__, size, args, sorted(options.items()))
         recipe = pack.Recipe(lambda: png_bytes(picture.image(), colors), *identity, code=function)
+        recipe.pixels = size[0] * size[1]
         picture = Picture(size, function.__name__.strip("_"), recipe, render)
         return picture
 

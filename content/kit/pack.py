@@ -87,6 +87,8 @@ def _code_digest(file):
 class Recipe:
     """Bytes that are slow to make. They are made only when their arguments or their code have changed."""
 
+    pixels = 0  # How large a picture it paints, where it paints one: the large take longest.
+
     def __init__(self, make, *identity, code=None):
         self.make = make
         self.key = digest(repr((_code_digest(inspect.getfile(code or make)), identity)))
@@ -323,10 +325,15 @@ def cook_ahead():
     _ahead.hand_out(max(1, jobs() - 1))  # One core goes on declaring.
 
 
+_LARGE = 1 << 19  # pixels: a screen's scene or backdrop, a large panel
+
+
 def _cook_all(items):
     recipes = {data.key: data for data in items if isinstance(data, Recipe)}
     busy = _ahead.running()
     uncooked = [recipe for recipe in recipes.values() if recipe.key not in busy and not recipe.file.exists()]
+    # The large first, each kind in the order declared, so that the last workers to finish end on small ones.
+    uncooked.sort(key=lambda recipe: recipe.pixels < _LARGE)
     if uncooked:
         forked_map(Recipe.cook, uncooked, chunksize=4)
     if busy:
