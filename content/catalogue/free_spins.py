@@ -86,5 +86,5 @@ ROWS = [
             features={"scatter_prob": [240, 48, 20, 4, 0, 0]}, pay_scale=0.886, prop="🛞"),
     Machine("QDragon", "Hatchling Isle", "🐲 🏰 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
             features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=65, pay_scale=0.49,
-            key_art="🐣 🐲 🥚 🦖 🦕", prop="🌴"),
+            key_art="🐣 🐲 🥚 🦖 🦕", scene="jungle", prop="🌴"),
 ]
