@@ -54,7 +54,7 @@ ROWS = [
             features={"freespin_change_to_bigwild_prob": weights(30, 50, 18, 2)}, pay_scale=0.587, prop="🌷"),
     Machine("Unicorn", "Starlit Meadow", "🧚 🦋 🌷 🍄 💎", palette(280, PINK, 40, 0.8), "🦄", "🌈", slot_mode=27,
             features={**bonuses(0), "freespin_special_change_bigwild_prob": weights(25, 50, 22, 3)}, lobby_rank=80,
-            pay_scale=0.667, key_art="🦋 🧚 🌷 🍄 💎", prop="🍄"),
+            pay_scale=0.667, key_art="🦋 🧚 🌷 🍄 💎", scene="castle", prop="🍄"),
     Machine("Vuver", "Dawn Duel", "🕵️ 🐎 🥃 🃏 🌵", palette(18, SILVER), "🔫", "🌄", slot_mode=30, features=WILD_SPOUTS,
             pay_scale=0.471, prop="🛢️"),
     Machine("Zaviriv", "Tidal Throne", "🧜‍♂️ 🐋 🦈 🦞 🐚", palette(206, TEAL, -26), "🔱", "🌊", slot_mode=30,
