@@ -74,7 +74,7 @@ ROWS = [
                       "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20)}, pay_scale=0.701,
             key_art="🦅 🐻 🐏 🦊 🐍", prop="🌵"),  # Its wilds' eagle, where Howling Ridge's hero is its bear.
     Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,
-            features=bonuses(10, 3, 1), lobby_rank=82, pay_scale=0.668, prop="🥅"),
+            features=bonuses(10, 3, 1), lobby_rank=82, pay_scale=0.668, scene="city", prop="🥅"),
     # The assayer's scales and a railway in the sun, where Royal Gambit has its knight on a board at night: the two
     # stand side by side in the VIP room.
     Machine("Zuvezur", "Gold Rush Express", "👷 🪨~46 ⛏️ 💰 ⚖️", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
