@@ -47,12 +47,13 @@ RapidSymbol TwinRapidRules::record(const MatrixPos& cell, int side, int iconDraw
 void TwinRapidRules::drawn(Spin& spin) {
     m_counting.clear();
     m_mixed.clear();
-    // The stop prices the grid again only when it is not the one priced here, or by the game as drawn (whose
-    // pricing multiplies no wild).
+    // The stop prices the grid again only when it is not the one priced here, or by the game as drawn where
+    // a pricing again would give the spin back as it stands (no wild multiplied, and no round's end or
+    // level-up queued, which a pricing again moves behind what it finds).
     m_pricedGrid.reset();
     const rapid::RapidCount count = drawCount(spin);
     if (count.count < 1) {
-        if (spin.multipliedWilds.empty()) {
+        if (rulekit::pricingAgainKeepsSpin(spin)) {
             m_pricedGrid = spin.grid;
         }
         return;

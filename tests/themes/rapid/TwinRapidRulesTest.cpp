@@ -106,6 +106,15 @@ TEST_F(TwinRapidRulesTest, TheStopPricesAgainOnlyAGridThatChangedSinceItWasDrawn
     ASSERT_THAT(changed.wins, SizeIs(1));
     EXPECT_EQ(changed.wins[0].lineIndex, 0);
     EXPECT_EQ(changed.wins[0].symbolType, SYMBOL_SCORE_5);
+
+    // The game queues a level reached and a round's end before the draw; the stop's pricing puts them after
+    // what it finds, the round's end first, even on a grid that nothing changed.
+    Spin levelled = spinOf(kLosing);
+    levelled.evaluateLines();
+    levelled.effects = EffectQueue({EFFECT_LEVELUP, EFFECT_FREE_SPIN_OVER});
+    m_razovo.drawn(levelled);
+    m_razovo.stopped(levelled);
+    EXPECT_THAT(levelled.effects.list(), ElementsAre(EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP));
 }
 
 TEST_F(TwinRapidRulesTest, RapidSymbolsTakeTheWildsFirstInScanOrderAndABonusIconMakesABonusCell) {

@@ -50,9 +50,9 @@ void ZezUzuRules::drawn(Spin& spin) {
             spin.grid.put(m_bonusPos, SYMBOL_BONUS);
         }
     }
-    // The stop prices again only a grid that is not the one priced now, by the game or here (the game's own
-    // multiplies no wild).
-    if (repeatAddEffectIfChanged(spin, before) || spin.multipliedWilds.empty()) {
+    // The stop prices again only a grid that is not the one priced now, here, or by the game where a pricing
+    // again would give the spin back as it stands.
+    if (repeatAddEffectIfChanged(spin, before) || pricingAgainKeepsSpin(spin)) {
         m_pricedGrid = spin.grid;
     } else {
         m_pricedGrid.reset();
