@@ -73,6 +73,9 @@ class Machine:
     prop: str = ""
     # Emoji of its tile's key art, the hero first, where its pay symbols would not make a scene of it.
     key_art: str = ""
+    hero: str = ""  # The figure on its title and in its popups, where its best pay symbol is not its hero.
+    # Other pieces of its cabinet in place of its family's (content/machine/cabinets.py), as {"finial": "spike"}.
+    cabinet: dict = field(default_factory=dict)
     family: str = ""  # The catalogue's module that lists it; set as the catalogue is read.
 
     def __post_init__(self):
@@ -96,7 +99,7 @@ class Machine:
 
     @property
     def mascot(self):
-        return self.pay_glyphs[0]
+        return self.hero or self.pay_glyphs[0]
 
     @property
     def cell_size(self):

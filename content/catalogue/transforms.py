@@ -105,8 +105,10 @@ ROWS = [
             pay_scale=0.37, scene="party", frame="candy", tile="circle", letters="candy", face="deco"),
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie.
     Machine("Zombie", "Zombie Night", "👧 👨 🐕 🧠 🔦", palette(180, SILVER, -14, 0.7), wild="🧟", scatter="🧪",
-            bonus="🪦", slot_mode=58, lobby_rank=15, pay_scale=0.28, scene="haunted", frame="stone", ornament="rivets",
-            tile="shield", letters="stone", face="tall", key_art="🧟 🧠 🔦 👨 🪦"),
+            bonus="🪦", slot_mode=58, lobby_rank=15, pay_scale=0.28, scene="graveyard", frame="iron", ornament="rivets",
+            tile="shield", letters="stone", face="tall", key_art="🧟 🧠 🔦 👨 🪦", hero="🧟",
+            # Rusted iron and a cemetery's fence, where Moonlit Manor stands in stone under spires and torches.
+            flank="fence", cabinet={"banner": "plate", "finial": "spike", "shape": "plain"}),
     # The moon brings men onto reels without it, and each man's reel turns into a werewolf, a big wild.
     Machine("ZadavivaDiz", "Werewolf Moon", "🧔 🪓 🏚️ 🕯️ 🦉", palette(222, SILVER, -18, 0.8), wild="🐺", scatter="🌲",
             bonus="🌕", slot_mode=25, features={**bonuses(14, 2), "rand_change_to_wild_prob": weights(30, 50, 20)},

@@ -14,7 +14,7 @@ from .colors import BLUE, COPPER, CREAM, GREEN, ORANGE, PINK, SILVER, TEAL, WHIT
 # The background: a scene with a horizon, shapes and a light, not a wallpaper of symbols.
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
           "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
-          "vault")
+          "vault", "graveyard")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -71,6 +71,7 @@ _SCENE_FRAMES = {
     "volcano": ("stone", "bronze"), "storm": ("neon", "silver", "stone"),
     "board": ("gold", "silver", "stone"), "rails": ("wood", "bronze", "gold"), "bog": ("jade", "bronze", "wood"),
     "vault": ("silver", "gold"),
+    "graveyard": ("iron", "wood", "stone"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -78,9 +79,11 @@ _ACCENT_FRAMES = {SILVER: "silver", WHITE: "silver", COPPER: "bronze", ORANGE: "
                   GREEN: "jade", CREAM: "wood", PINK: "candy", BLUE: "ice"}
 _FRAME_ORNAMENTS = {"gold": ("bulbs", "gems", "stars"), "silver": ("gems", "rivets", "bulbs"), "bronze": ("rivets", "bulbs"),
                     "wood": ("rivets", "plain", "bulbs"), "stone": ("gems", "plain"), "jade": ("gems", "stars", "bulbs"),
-                    "ice": ("stars", "gems"), "neon": ("bulbs", "stars"), "candy": ("bulbs", "stars")}
+                    "ice": ("stars", "gems"), "neon": ("bulbs", "stars"), "candy": ("bulbs", "stars"),
+                    "iron": ("rivets", "plain")}
 _FRAME_LETTERS = {"gold": ("metal", "gem"), "silver": ("gem", "metal"), "bronze": ("metal", "wood"), "wood": ("wood", "metal"),
-                  "stone": ("stone",), "jade": ("gem", "stone"), "ice": ("gem",), "neon": ("neon",), "candy": ("candy",)}
+                  "stone": ("stone",), "jade": ("gem", "stone"), "ice": ("gem",), "neon": ("neon",), "candy": ("candy",),
+                  "iron": ("metal", "stone")}
 _SCENE_FACES = {
     "hills": ("bookman", "spartan"), "dunes": ("classic", "regal"), "canyon": ("bookman", "tall"),
     "savanna": ("bookman", "spartan"), "sea": ("regal", "bookman"), "deep": ("regal", "spartan"),
@@ -89,6 +92,7 @@ _SCENE_FACES = {
     "festival": ("classic", "spartan"), "stage": ("script", "regal"), "party": ("spartan", "deco"),
     "haunted": ("bookman", "classic"), "castle": ("regal", "classic"), "volcano": ("tall", "classic"), "storm": ("tall", "deco"),
     "board": ("regal", "classic"), "rails": ("bookman", "tall"), "bog": ("script", "bookman"), "vault": ("deco", "classic"),
+    "graveyard": ("tall", "classic"),
 }
 
 

@@ -669,10 +669,11 @@ def arched(image, rise):
         bent.paste(image.crop((x, 0, x + 2, image.height)), (x, round(rise - lift)))
     return bent
 
-MATERIALS = ("gold", "silver", "bronze", "wood", "stone", "jade", "ice", "neon", "candy")
+MATERIALS = ("gold", "silver", "bronze", "wood", "stone", "jade", "ice", "neon", "candy", "iron")
 _MATERIAL_COLORS = {"gold": (255, 196, 46), "silver": (190, 202, 222), "bronze": (214, 126, 70),
                     "wood": (156, 96, 52), "stone": (160, 150, 136), "jade": (62, 176, 120), "ice": (176, 226, 252),
-                    "candy": (240, 76, 170)}
+                    "candy": (240, 76, 170), "iron": (112, 106, 102)}
+_RUST = (150, 72, 34)
 
 
 def material_color(kind, glow=(255, 255, 255)):
@@ -693,6 +694,19 @@ def material(size, kind, glow=(255, 255, 255)):
         streaks = polygon(size, *[[(x, 0), (x + height * 0.3, 0), (x - height * 0.2, height), (x - height * 0.5, height)]
                                   for x in range(0, width + height, max(24, height // 2))])
         return _laid(image, streaks, WHITE, 0.22)
+    if kind == "iron":
+        # Dull wrought iron, eaten by rust in blotches and in streaks that run down from them.
+        image = gradient(size, lighter(color, 0.35), color, darker(color, 0.45), lighter(color, 0.05))
+        chance = _Chance(width * 17 + height * 5)
+        rust = Image.new("L", size)
+        draw = ImageDraw.Draw(rust)
+        for _ in range(max(6, width * height // 900)):
+            x, y, radius = chance.next() * width, chance.next() * height, 2 + chance.next() * max(4, min(size) * 0.18)
+            draw.ellipse([x - radius, y - radius * 0.7, x + radius, y + radius * 0.7], 150 + round(100 * chance.next()))
+            draw.line([(x, y), (x + chance.next() * 2 - 1, y + radius * (2 + 4 * chance.next()))], 110, max(1, round(radius / 3)))
+        rust = rust.filter(ImageFilter.GaussianBlur(max(1.0, min(size) * 0.02)))
+        return Image.composite(Image.blend(gradient(size, lighter(_RUST, 0.2), _RUST, darker(_RUST, 0.4)), image, 0.25),
+                               image, rust)
     if kind == "candy":
         image = gradient(size, lighter(color, 0.3), color, darker(color, 0.2))
         stripes = polygon(size, *[[(x, 0), (x + 14, 0), (x + 14 - height, height), (x - height, height)]

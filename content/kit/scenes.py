@@ -877,6 +877,135 @@ def _bog(s):
     paint.fill(s.image, paint.blurred(paint.polygon(s.size, *steam), pot * 0.25), brew, 0.2)
     s.dots(50, s.y(0.35), s.y(0.95), lighter(brew, 0.4), (0.8, 2.2), (0.5, 1.0))
 
+def _graveyard(s):
+    """A cemetery in the fog on the edge of a boarded-up town: no moon, only a sick glow through the clouds, the
+    town's roofs dark on the skyline, an iron fence with spear-tipped bars and a gate hanging open, headstones and
+    crosses leaning every way in the dug-up ground, and hands reaching out of the graves at the front."""
+    s.fill_sky(darker(s.palette.dark, 0.55), darker(s.palette.dark, 0.2), s.palette.dark, mix(s.palette.dark, s.palette.mid, 0.6))
+    sick = lighter(mix(s.palette.light, (170, 230, 120), 0.5), 0.1)
+    glow_x = s.x(s.chance.choice((0.2, 0.8)))
+    side = -1 if glow_x < s.width / 2 else 1
+    s.light(glow_x, s.y(0.2), s.height * 0.45, sick, 0.35, 1.4)
+    s.clouds(8, s.y(0.02), s.y(0.4), darker(s.palette.mid, 0.35), 0.55)
+    # The town's skyline: houses of every height with gables and chimneys, a few windows lit and the rest boarded.
+    town, windows, boards = [], [], []
+    x, ground = -s.x(0.02), s.y(0.66)
+    while x < s.width:
+        wide, tall = s.x(s.chance.uniform(0.05, 0.09)), s.y(s.chance.uniform(0.08, 0.16))
+        roof = tall + s.y(s.chance.uniform(0.03, 0.06))
+        town.append([(x, ground), (x, ground - tall), (x + wide / 2, ground - roof), (x + wide, ground - tall), (x + wide, ground)])
+        if s.chance.random() < 0.5:
+            chimney = x + wide * s.chance.uniform(0.15, 0.3)
+            town.append([(chimney, ground - tall), (chimney, ground - roof + s.y(0.005)), (chimney + s.x(0.008), ground - roof + s.y(0.005)),
+                         (chimney + s.x(0.008), ground - tall)])
+        for wx in (x + wide * 0.22, x + wide * 0.62):
+            wy = ground - tall * s.chance.uniform(0.45, 0.75)
+            pane = [(wx, wy), (wx + wide * 0.16, wy), (wx + wide * 0.16, wy + s.y(0.025)), (wx, wy + s.y(0.025))]
+            if s.chance.random() < 0.25:
+                windows.append(pane)
+            else:
+                boards.append([(wx - 2, wy + 2), (wx + wide * 0.16 + 2, wy + s.y(0.025) - 2)])
+                boards.append([(wx - 2, wy + s.y(0.025) - 2), (wx + wide * 0.16 + 2, wy + 2)])
+        x += wide + s.x(s.chance.uniform(0.0, 0.02))
+    far = darker(mix(s.palette.dark, s.palette.mid, 0.4), 0.25)
+    s.layer(town, far, darker(far, 0.3), rim=lighter(mix(far, sick, 0.4), 0.1), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, 2, *boards), lighter(far, 0.25), 0.8)
+    lamp = lighter(mix(s.palette.accent, (255, 190, 90), 0.7), 0.15)
+    paint.fill(s.image, paint.polygon(s.size, *windows), lamp, 0.9)
+    s.mist(ground - s.y(0.02), s.y(0.07), 0.45, lighter(mix(s.palette.light, sick, 0.4), 0.1))
+    # The cemetery's ground, a low mound, under a first band of fog.
+    earth = mix(darker(s.palette.mid, 0.5), (70, 62, 44), 0.45)
+    mound = s.layer([s.ridge(s.y(0.74), s.y(0.025), 2)], earth, darker(earth, 0.6), rim=lighter(mix(earth, sick, 0.5), 0.15), rim_width=2)
+    s.shade(mound, side, 0.3)
+    # The fence along the ground, spear-tipped bars between square posts, broken where the gate hangs open at one
+    # side, its two leaves swung askew.
+    iron = darker(s.palette.dark, 0.6)
+    fence_top, fence_foot = s.y(0.7), s.y(0.8)
+    gate = s.x(0.5 + 0.4 * side)
+    bars, tips, rails = [], [], []
+    pitch = s.x(0.014)
+    x = -pitch
+    while x < s.width + pitch:
+        if abs(x - gate) > s.x(0.05):
+            top = fence_top + s.chance.uniform(-1, 1) * s.y(0.004)
+            bars.append([(x, fence_foot), (x, top)])
+            tips.append([(x - pitch * 0.28, top + 2), (x, top - pitch * 0.7), (x + pitch * 0.28, top + 2)])
+        x += pitch
+    for y in (fence_top + s.y(0.012), fence_foot - s.y(0.02)):
+        rails += [[(-2, y), (gate - s.x(0.05), y)], [(gate + s.x(0.05), y), (s.width + 2, y)]]
+    for post in (gate - s.x(0.052), gate + s.x(0.052)):
+        bars.append([(post, fence_foot), (post, fence_top - s.y(0.04))])
+    for hinge, swing in ((gate - s.x(0.05), 1), (gate + s.x(0.05), -1)):
+        far_end = hinge + swing * s.x(0.035)
+        droop = s.y(0.02) * swing * side
+        rails += [[(hinge, fence_top + s.y(0.01)), (far_end, fence_top + s.y(0.02) + droop)],
+                  [(hinge, fence_foot - s.y(0.02)), (far_end, fence_foot - s.y(0.01) + droop)]]
+        rails += [[(hinge + swing * s.x(0.035) * t, fence_top + s.y(0.01) + (s.y(0.01) + droop) * t),
+                   (hinge + swing * s.x(0.035) * t, fence_foot - s.y(0.02) + (s.y(0.01) + droop) * t)] for t in (0.33, 0.66, 1.0)]
+    arch = [(gate - s.x(0.052) + s.x(0.104) * t, fence_top - s.y(0.04) - s.y(0.035) * math.sin(math.pi * t))
+            for t in (step / 16 for step in range(17))]
+    paint.fill(s.image, paint.stroke(s.size, max(2, s.x(0.003)), *bars, *rails, arch), iron)
+    paint.fill(s.image, paint.polygon(s.size, *tips), iron)
+    paint.fill(s.image, paint.stroke(s.size, max(4, s.x(0.006)), [(gate - s.x(0.052), fence_foot), (gate - s.x(0.052), fence_top - s.y(0.04))],
+                                     [(gate + s.x(0.052), fence_foot), (gate + s.x(0.052), fence_top - s.y(0.04))]), iron)
+    s.mist(s.y(0.8), s.y(0.06), 0.35, lighter(mix(s.palette.light, sick, 0.3), 0.1))
+    # Headstones in two rows at the sides: round-topped slabs, crosses and square stones, each leaning its own way.
+    stone = mix(s.palette.mid, (150, 150, 140), 0.5)
+
+    def headstone(x, foot, tall, kind, lean):
+        half = tall * 0.32
+        if kind == "cross":
+            arm, post = tall * 0.34, tall * 0.08
+            points = [[(x - post, foot), (x - post, foot - tall), (x + post, foot - tall), (x + post, foot)],
+                      [(x - arm, foot - tall * 0.72), (x + arm, foot - tall * 0.72), (x + arm, foot - tall * 0.58), (x - arm, foot - tall * 0.58)]]
+        elif kind == "slab":
+            points = [[(x - half, foot), (x - half, foot - tall * 0.8), (x - half * 0.7, foot - tall), (x + half * 0.7, foot - tall),
+                       (x + half, foot - tall * 0.8), (x + half, foot)]]
+        else:
+            points = [[(x - half, foot)] + [paint.around((x, foot - tall + half), half, angle) for angle in range(-90, 91, 15)] +
+                      [(x + half, foot)]]
+        # Lean about the foot.
+        turned = []
+        for shape in points:
+            turned.append([(x + (px - x) * math.cos(lean) - (py - foot) * math.sin(lean),
+                            foot + (px - x) * math.sin(lean) + (py - foot) * math.cos(lean)) for px, py in shape])
+        return turned
+
+    for row, (foot, scale) in enumerate(((s.y(0.86), 0.75), (s.y(0.97), 1.0))):
+        shapes = []
+        for x in ((0.03, 0.1, 0.17, 0.83, 0.9, 0.97) if row else (0.06, 0.14, 0.86, 0.94)):
+            x = s.x(x) + s.chance.uniform(-s.x(0.012), s.x(0.012))
+            tall = s.y(s.chance.uniform(0.09, 0.14)) * scale
+            shapes += headstone(x, foot, tall, s.chance.choice(("round", "cross", "slab")), s.chance.uniform(-0.35, 0.35))
+        face = lighter(stone, 0.1) if row else darker(stone, 0.15)
+        marks = s.layer(shapes, face, darker(face, 0.55), rim=lighter(mix(face, sick, 0.4), 0.3), rim_width=3)
+        s.shade(marks, side, 0.4)
+        moss = paint.both(marks, paint.blurred(paint.polygon(s.size, *[[(0, foot - s.y(0.03)), (s.width, foot - s.y(0.03)),
+                                                                         (s.width, foot), (0, foot)]]), s.y(0.01)))
+        paint.fill(s.image, moss, mix(s.palette.mid, (90, 130, 60), 0.6), 0.45)
+    # The dug-up ground at the front, and grey-green hands clawing out of it.
+    s.layer([s.ridge(s.y(0.96), s.y(0.015), 4)], darker(earth, 0.3), darker(earth, 0.7))
+    flesh = (128, 160, 120)
+    hands = []
+    for x in (s.x(0.225), s.x(0.775)):
+        x += s.chance.uniform(-s.x(0.01), s.x(0.01))
+        foot, unit = s.height + 2, s.y(0.02)
+        hands.append([(x - unit * 0.5, foot), (x - unit * 0.55, foot - unit * 3), (x + unit * 0.55, foot - unit * 3), (x + unit * 0.5, foot)])
+        hands.append([paint.around((x, foot - unit * 3.4), unit * 0.8, angle) for angle in range(0, 360, 30)])
+        for finger in range(4):
+            angle = -40 + finger * 25
+            base = paint.around((x, foot - unit * 3.4), unit * 0.6, angle)
+            tip = paint.around(base, unit * (1.2 if finger in (1, 2) else 1.0), angle + 10)
+            hands.append([paint.around(base, unit * 0.18, angle - 90), paint.around(tip, unit * 0.14, angle - 90),
+                          paint.around(tip, unit * 0.14, angle + 90), paint.around(base, unit * 0.18, angle + 90)])
+        thumb = paint.around((x, foot - unit * 3.2), unit * 0.6, -80)
+        hands.append([thumb, paint.around(thumb, unit * 0.9, -60), paint.around(paint.around(thumb, unit * 0.9, -60), unit * 0.3, 30),
+                      paint.around(thumb, unit * 0.3, 30)])
+    grasp = s.layer(hands, lighter(flesh, 0.1), darker(flesh, 0.4), rim=lighter(flesh, 0.4), rim_width=2)
+    s.shade(grasp, side, 0.3)
+    s.mist(s.y(0.93), s.y(0.06), 0.35, lighter(mix(s.palette.light, sick, 0.3), 0.15))
+
+
 def _castle(s):
     s.fill_sky()
     s.dots(50, 0, s.y(0.45), WHITE, (0.6, 1.6), (0.3, 0.9))
@@ -1083,7 +1212,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
-             "rails": _rails, "bog": _bog, "vault": _vault}
+             "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard}
 
 
 @painter(colors=256)

@@ -6,8 +6,9 @@ two machines apart at a glance; the machines of one family share the cabinet and
 from typing import NamedTuple
 
 BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "pennant")
-FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "props")
-FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown")
+FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "props",
+          "fence")
+FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike")
 CRESTS = ("none", "fan", "wings")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
 # pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,
@@ -47,9 +48,12 @@ RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps":
 
 
 def cabinet_of(machine):
-    cabinet = CABINETS.get(machine.family, PLAIN)
+    """Its family's cabinet, with the pieces that its row names in their place: a flank where its theme asks for
+    one, and others where two machines of a family would be taken for each other in one cabinet."""
+    cabinet = CABINETS.get(machine.family, PLAIN)._replace(**machine.cabinet)
     if machine.flank:
-        if machine.flank not in FLANKS:
-            raise ValueError(f"{machine.key}: its flank {machine.flank!r} is none of {', '.join(FLANKS)}")
         cabinet = cabinet._replace(flank=machine.flank)
+    for value, allowed in zip(cabinet, (BANNERS, FINIALS, CRESTS, FLANKS, SHAPES)):
+        if value not in allowed:
+            raise ValueError(f"{machine.key}: {value!r} is none of {', '.join(allowed)}")
     return cabinet

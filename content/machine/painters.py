@@ -294,6 +294,15 @@ def _finial(image, kind, height, palette, look):
                        paint.material(side, look.frame, palette.light))
         paint.place(image, lantern, middle)
         return
+    if kind == "spike":
+        # A fence's spear point: a collar, then a blade that narrows to its tip.
+        blade = paint.polygon(image.size, [(width * 0.5, 0), (width * 0.78, height * 0.5), (width * 0.6, height * 0.62),
+                                           (width * 0.6, height), (width * 0.4, height), (width * 0.4, height * 0.62),
+                                           (width * 0.22, height * 0.5)])
+        paint.shadow(image, blade, 2, 2, 0.5)
+        paint.fill(image, blade, paint.material(image.size, look.frame, palette.light))
+        paint.fill(image, paint.rounded(image.size, 2, (width * 0.3, height * 0.66, width * 0.3, height * 0.2)), darker(tone, 0.4))
+        return
     glyph = {"flame": "🔥", "gem": "💎", "star": "⭐", "crown": "👑"}[kind]
     paint.place(image, paint.glyph(glyph, round(min(width * 1.1, height * 1.2))), (width / 2, height * 0.55))
 
@@ -697,6 +706,30 @@ def flank(image, kind, palette, look, glyphs=()):
         paint.fill(halo, paint.falloff(halo.size, 1.6), lighter(palette.light, 0.5), 0.7)
         paint.place(image, halo, (x, plinth_top - figure * 0.42))
         paint.place(image, paint.glyph(glyphs[0], figure), (x, plinth_top - figure * 0.44))
+    elif kind == "fence":
+        # A length of cemetery fence beside the frame: spear-tipped bars on two rails between square posts, and two
+        # planks nailed across it askew, as over a window in a town that the dead have taken.
+        top, foot = height * 0.34, height - 6
+        bars = [[(x, foot), (x, top + (x % 3) * 2)] for x in (width * t for t in (0.16, 0.34, 0.52, 0.7, 0.88))]
+        tips = [[(x - 7, y + 3), (x, y - 16), (x + 7, y + 3)] for (x, _), (_, y) in bars]
+        rails = [[(0, y), (width, y)] for y in (top + 20, foot - 30)]
+        fence = paint.Image.composite(paint.Image.new("L", size, 255), paint.stroke(size, 6, *bars, *rails),
+                                      paint.polygon(size, *tips))
+        for x in (6, width - 6):
+            fence = paint.Image.composite(paint.Image.new("L", size, 255), fence,
+                                          paint.rounded(size, 2, (x - 7, top - 24, width - x - 7, 0)))
+        paint.shadow(image, fence, 4, 4, 0.6)
+        paint.fill(image, fence, paint.material(size, look.frame, palette.light))
+        paint.fill(image, paint.both(fence, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.35)
+        plank = (132, 96, 62)
+        for y0, y1 in ((height * 0.5, height * 0.62), (height * 0.74, height * 0.68)):
+            board = paint.polygon(size, [(-4, y0 - 14), (width + 4, y1 - 14), (width + 4, y1 + 14), (-4, y0 + 14)])
+            paint.shadow(image, board, 4, 4, 0.6)
+            paint.fill(image, board, paint.material(size, "wood"))
+            paint.fill(image, board, plank, 0.3)
+            for nail in (16, width - 16):
+                y = y0 + (y1 - y0) * nail / width
+                paint.fill(image, paint.ellipse(size, (nail - 3, y - 3, width - nail - 3, height - y - 3)), darker(tone, 0.5))
     elif kind == "chests":
         paint.place(image, paint.glyph("🧰", round(width * 0.86)), (width * 0.5, height - width * 0.42))
         coin = paint.glyph("🪙", 40)

@@ -8,7 +8,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
-from content.catalogue import MACHINES
+from content.catalogue import BY_KEY, MACHINES
 from content.machine import painters
 from content.machine.cabinets import CABINETS, RISE, SHAPES, cabinet_of
 from content.machine.screen import REELS_Y, SCREEN_HEIGHT, frame_size
@@ -32,7 +32,7 @@ def main():
     assert {cabinet.shape for cabinet in CABINETS.values()} <= set(SHAPES)
     tallest = {}
     for machine in MACHINES:
-        shape = CABINETS.get(machine.family, CABINETS["plain"]).shape
+        shape = cabinet_of(machine).shape  # Refuses a piece that its row names and no cabinet has.
         width, height = frame_size(machine)
         tallest[shape] = max(tallest.get(shape, (0, None)), (height, machine), key=lambda pair: pair[0])
     for shape, (height, machine) in sorted(tallest.items()):
@@ -56,6 +56,10 @@ def main():
         other = raised.setdefault((machine.family, machine.prop), machine)
         if other is not machine:
             failures.append(f"{machine.key} and {other.key} of {machine.family} both raise {machine.prop}")
+    # The haunted house and the zombies' graveyard, which a player took for each other in one cabinet on one scene.
+    manor, night = BY_KEY["Ghost"], BY_KEY["Zombie"]
+    if manor.family == night.family and (cabinet_of(manor) == cabinet_of(night) or manor.look.scene == night.look.scene):
+        failures.append("Moonlit Manor and Zombie Night stand in one cabinet or on one scene")
     if failures:
         print("\n".join(failures))
         sys.exit(1)
