@@ -82,7 +82,8 @@ void StoreVipBar::preview(int points) {
                                  : fmt::sprintf("vip_%d.png", reached.level));
     showBars(levelsUp ? 0 : percentOf(m_standing.points, m_standing.level),
              percentOf(reached.points, reached.level));
-    m_addedLabel->setText(fmt::sprintf("+%lld", points));
+    // Grouped as the sales write their points: "+2,000".
+    m_addedLabel->setText("+" + DataCenter::changeNumToString(points));
 
     m_store.playTimeline(levelsUp ? "previewvip2" : "previewvip1");
     m_store.onTimelineEnd([this] {

@@ -261,9 +261,9 @@ TEST_F(FavouriteTest, ClosingSavesNothing) {
 
 } // namespace
 
-TEST_F(VipViewsTest, TheStorePreviewsAPackagesVipPointsAsPlainDigits) {
+TEST_F(VipViewsTest, TheStorePreviewsAPackagesVipPointsGroupedAsTheSalesWriteThem) {
     CoinStoreLayer::openOn(Currency::Coins, scene());
     wait(1);
     const std::string shown = textOf("add_ponits");
-    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\+\d{4,})"))) << shown;
+    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\+\d{1,3}(,\d{3})+)"))) << shown;
 }
