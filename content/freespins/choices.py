@@ -51,7 +51,7 @@ def gift_choice(machine):
     it is opened. The presents are the machine's own three lowest pictures, so that the choice keeps its theme."""
     size = (270, 300)
     presents = tuple(zip(("BonusBellXmas", "BonusGiftXmas", "BonusSockXmas"), machine.glyphs.split()[-3:],
-                         ("3 RESPINS", "EXTRA WILDS", "BONUS GAME")))
+                         ("3 BONUS SPINS", "EXTRA WILDS", "BONUS GAME")))
     opened = ["actionframe1", "actionframe2"]
     for name, glyph, caption in presents:
         tag = sprite(art.medal(64, 64, PURPLE), label("?", 40, WHITE, 50).at(0, 2)).at(0, -100)
