@@ -40,13 +40,14 @@ def level():
 
 def tournament():
     """Hangs from the bar, with its origin at its bottom left. The code scales the labels to about a half, so they
-    are drawn large: the win's widest figure, shrunk to its width and then by the code, still fills the box."""
+    are drawn large: the win's widest figure, shrunk to its width and then by the code, fills the box with a margin
+    either side."""
     size = width, height = TOURNAMENT_BOX
     figures = column(
         row(icon("🏆", 38), label("1st", 56, GOLD, 150, member="lab_rank", scale=0.6), spacing=2),
         label("00:00:00", 48, member="lab_tournament_time", scale=0.5, width=320, extent=(300, 50)), gap(4),
         caption("PRIZE POOL", 19), label("0", 30, GOLD, 148, member="lab_prizepool"),
-        caption("YOUR WIN", 19), label("0", 52, width=264, member="lab_win", scale=0.6, extent=(264, 48)), spacing=0)
+        caption("YOUR WIN", 19), label("0", 52, width=232, member="lab_win", scale=0.6, extent=(232, 48)), spacing=0)
     panel = hit_box(size, sprite(art.panel(*size, ROYAL, 18, 3)), figures, callback="button", tag=TOURNAMENT)
     return group(menu(panel.at(width / 2, height / 2)), member="tournament_node").at(
         6 - WIDTH / 2, -TOP_HEIGHT / 2 - height - 10)
