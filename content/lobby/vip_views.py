@@ -1,6 +1,10 @@
 """The VIP views: the benefits of every level with its questions and answers, the level-up popup, the points that
 rise to a VIP bar, and the cards that picture each level."""
 
+import colorsys
+
+from PIL import ImageEnhance
+
 from content.kit import *
 from content.kit.colors import Palette
 from content.store.goods import VIP_COLORS, vip_badge
@@ -15,24 +19,29 @@ def tinted(color):
 
 
 @art.painter
-def vip_plate(image, color):
-    """A level's card: a face of the level's colour, lit from its middle, in a rim of polished gold."""
-    size = image.size
-    outline = paint.rounded(size, 16, (2, 1, 2, 4))
-    paint.shadow(image, outline, 2, 3, 0.55)
-    paint.fill(image, outline, paint.metal(size, GOLD))
-    face = paint.rounded(size, 13, (6, 5, 6, 8))
-    paint.fill(image, face, paint.radial(size, lighter(color, 0.35), darker(color, 0.45)))
-    paint.inner_shadow(image, face, 4, 2, 0.4)
-    paint.gloss(image, face, 0.35, 0.5)
+def vip_gem(image, color):
+    """A level's jewel: the lit, cut gem turned to the level's colour, a grey level's gem drained to steel as light or dark as the level, in a
+    halo of its light."""
+    size = width, height = image.size
+    red, green, blue = color
+    hue, saturation, value = colorsys.rgb_to_hsv(red / 255, green / 255, blue / 255)
+    paint.fill(image, paint.blurred(paint.ellipse(size, width * 0.16), width / 8), lighter(color, 0.5), 0.75)
+    jewel = paint.glyph(f"💎~{round(hue * 360)}", round(min(size) * 0.86))
+    if saturation < 0.25:
+        jewel = ImageEnhance.Brightness(ImageEnhance.Color(jewel).enhance(0.15)).enhance(0.5 + 1.1 * value)
+    paint.place(image, jewel, (width / 2, height / 2))
 
 
 def vip_card(level):
+    """A level's emblem: its jewel over a ribbon that names the level, with the seal that numbers it pinned at the
+    jewel's side, in a glow of the level's light."""
     width, height = CARD
-    return art.layered(width, height, vip_plate(width, height, VIP_COLORS[level - 1]),
-                       (vip_badge(level, 84), -width * 0.27, 0),
-                       # The badge already says "VIP n"; the card names the level.
-                       (art.words(width * 0.5, 28, NAMES[level - 1], WHITE), width * 0.2, 0))
+    color = VIP_COLORS[level - 1]
+    return art.layered(width, height, (art.glow(width, height, lighter(color, 0.4)), 0, 6),
+                       (vip_gem(height * 0.8, height * 0.8, color), 0, 12),
+                       (art.ribbon(width, 42, darker(color, 0.25)), 0, -height * 0.33),
+                       (art.words(width * 0.62, 26, NAMES[level - 1], WHITE), 0, -height * 0.33 + 2),
+                       (vip_badge(level, 50), width * 0.3, height * 0.2))
 
 
 for level in range(1, len(NAMES) + 1):
