@@ -99,6 +99,9 @@ def arena(image):
         paint.fill(image, paint.blurred(paint.ellipse(size, (x - 150, height * 0.2, width - x - 150, height * 0.3)), 30),
                    GOLD, 0.35)
         paint.place(image, paint.glyph("🏆", 190), (x, height * 0.48))
+        # Three stars struck into the cup's plaque, which the picture leaves blank.
+        for step in (-1, 0, 1):
+            paint.place(image, art.star(13, 13, darker(GOLD, 0.5), 5, 0.45).image(), (x + 2 + step * 12, height * 0.48 + 55))
     for _ in range(70):
         x, y = chance.uniform(0, width), chance.uniform(0, height * 0.7)
         if abs(x - centre) < width * 0.28:
