@@ -44,26 +44,30 @@ button_face("COLLECTED", (140, 136, 156), ROW_BUTTON).named("btn_collect_invalid
 
 @art.painter
 def app_row(image):
-    """A row of the list: a cream card in a golden rim, lit from above. The app's picture sits in a recess at its left;
-    the name, printed in red along the top, stands on a light plate, and the reward's coin and amount in a sunk amber
-    tray under it, so that both read as filled and neither as an empty field."""
+    """A row of the list, a card of the game's own: a face of royal purple lit from above in a golden rim. The app's
+    picture sits in a lit recess at its left; the name, which the code prints in red, is engraved on a pale brass
+    plate along the top, and the reward's coin and amount lie in a dark tray under it, where gold figures read."""
     size = width, height = image.size
     outer = paint.rounded(size, 18, (2, 1, 2, 4))
     paint.shadow(image, outer, 3, 3, 0.55)
     paint.fill(image, outer, paint.metal(size, GOLD))
     face = paint.rounded(size, 15, (6, 5, 6, 8))
-    paint.fill(image, face, paint.gradient(size, lighter(CREAM, 0.6), CREAM, mix(CREAM, GOLD, 0.35)))
-    paint.inner_shadow(image, face, 5, 3, 0.3)
-    plate = paint.rounded(size, 10, (112, 7, width - 520, height - 42))
+    paint.fill(image, face, paint.gradient(size, ROYAL.light, ROYAL.mid, darker(ROYAL.mid, 0.45)))
+    paint.inner_shadow(image, face, 5, 3, 0.35)
+    plate = paint.rounded(size, 10, (108, 6, width - 430, height - 46))
+    paint.shadow(image, plate, 2, 2, 0.45)
     paint.fill(image, plate, paint.metal(size, GOLD))
-    paint.fill(image, paint.rounded(size, 8, (114, 9, width - 518, height - 40)), lighter(CREAM, 0.75))
-    tray = paint.rounded(size, 14, (104, 52, width - 390, 12))
-    paint.fill(image, tray, paint.gradient(size, darker(COPPER, 0.35), mix(COPPER, GOLD, 0.3), darker(COPPER, 0.2)))
-    paint.inner_shadow(image, tray, 5, 3, 0.55)
-    recess = paint.rounded(size, 16, (9, 8, width - 117, 10))
-    paint.fill(image, recess, mix(CREAM, COPPER, 0.35))
-    paint.inner_shadow(image, recess, 4, 3, 0.45)
-    paint.gloss(image, face, 0.35, 0.45)
+    inlay = paint.rounded(size, 8, (111, 9, width - 427, height - 43))
+    paint.fill(image, inlay, paint.gradient(size, lighter(CREAM, 0.8), lighter(GOLD, 0.6), lighter(GOLD, 0.35)))
+    paint.gloss(image, inlay, 0.4, 0.5)
+    tray = paint.rounded(size, 14, (106, 56, width - 400, 8))
+    paint.fill(image, paint.without(paint.rounded(size, 16, (103, 53, width - 403, 5)), tray), paint.metal(size, GOLD))
+    paint.fill(image, tray, paint.gradient(size, darker(ROYAL.dark, 0.5), ROYAL.dark))
+    paint.inner_shadow(image, tray, 5, 3, 0.6)
+    recess = paint.rounded(size, 16, (8, 8, width - 116, 10))
+    paint.fill(image, recess, paint.radial(size, lighter(ROYAL.light, 0.3), darker(ROYAL.dark, 0.4)))
+    paint.inner_shadow(image, recess, 4, 3, 0.5)
+    paint.gloss(image, face, 0.3, 0.4)
 
 
 app_row(740, 116).named("Excite_bg2.png")
@@ -79,14 +83,18 @@ def bingo_emblem(size):
 
 
 def app_icon(app, size):
+    """The app's own icon: its emblem in a burst of light on a card of its colours."""
     glyph, tint = APP_LOOKS[app]
-    emblem = bingo_emblem(size * 0.8) if glyph is None else art.emoji(size * 0.7, size * 0.7, glyph)
-    return art.layered(size, size, art.card(size, size, tint), emblem)
+    emblem = bingo_emblem(size * 0.8) if glyph is None else art.emoji(size * 0.74, size * 0.74, glyph)
+    return art.layered(size, size, art.card(size, size, tint), art.glow(size * 0.9, size * 0.9, lighter(tint.light, 0.4)),
+                       art.rays(size * 0.92, size * 0.92, lighter(tint.light, 0.5), 12), emblem)
 
 
 def excite_list():
-    introduction = column(prize("📲", 130), text("Install one of our other games, then come back here to collect "
-                                                "your coins.", 30, width=620)).at(0, 40)
+    games = row([column(prize(app_icon(app, 132)), label(title, 24, GOLD, 200))
+                 for app, title in OTHER_APPS.items()], spacing=36)
+    introduction = column(games, text("Install one of our other games, then come back here to collect "
+                                      "your coins.", 28, width=620), spacing=14).at(0, 46)
     ok = button("OK", "excite_install").at(0, -160)
     frame = window("MORE GAMES", [group(except_in(introduction, "timeline2"), group(member="tableview_node").at(-390, -180),
                                         extent=(760, 370))])

@@ -214,6 +214,7 @@ void addPromotions(ScreenTable& screens) {
                  game.scene()->add<ShownPromotionPager>();
              })
         .shotAfter(3);
+    screens.add("rewards/more-games-intro", openDownloaded<ExciteLayer>);
     screens.add("rewards/more-games", [](Driver& game) {
         openDownloaded<ExciteLayer>(game);
         game.wait(1);
