@@ -58,11 +58,14 @@ def _symbols_page(looks, rows):
 
 
 def _notes(machine, notes):
-    """Each is a picture or an emoji, a sentence and perhaps a node. Few notes stand taller, so that they fill the
-    page."""
-    height = min(190, 440 // len(notes) - 10)
-    return [boxed(row(_fitted(art.emoji(120, 120, picture) if isinstance(picture, str) else picture, 140, height - 22),
-                      text(words, 24, width=500 if more else 650, align="left"), more, spacing=20),
+    """Each is a picture or an emoji, a sentence and perhaps a node. Few notes stand taller, with larger pictures
+    and words, so that they fill the page."""
+    few = len(notes) <= 2
+    height = min(210 if few else 190, 440 // len(notes) - 10)
+    side, size = (190, 30) if few else (140, 24)
+    return [boxed(row(_fitted(art.emoji(side, side, picture) if isinstance(picture, str) else picture, side, height - 22),
+                      text(words, size, width=(460 if more else 600) if few else (500 if more else 650), align="left"),
+                      more, spacing=20),
                   style=art.well, palette=machine.palette, size=(860, height)) for picture, words, *more in notes]
 
 
