@@ -14,6 +14,8 @@ TIER_COLOURS = {"copper": COPPER, "silver": SILVER, "golden": GOLD}
 TIER_PALETTES = {"copper": palette(22, accent=COPPER), "silver": palette(220, accent=SILVER, saturation=0.3),
                  "golden": palette(44, accent=GOLD)}
 TIER_EMBLEMS = {"copper": "🥉", "silver": "🥈", "golden": "🥇"}
+# The numbers printed on each tier's cards, which its draw calls one by one.
+TIER_NUMBERS = {"copper": (7, 14, 21), "silver": (3, 18, 27), "golden": (9, 24, 36)}
 # The card pictures go by the number in their names: 1 golden, 2 silver, 3 copper.
 CARD_NUMBERS = {"golden": 1, "silver": 2, "copper": 3}
 CARD = (170, 230)
@@ -28,7 +30,8 @@ OPEN_X = (-300, 0, 300)
 
 
 def card_picture(tier, width, height):
-    return painters.lotto_card(width, height, tier, TIER_COLOURS[tier], TIER_PALETTES[tier], TIER_EMBLEMS[tier])
+    return painters.lotto_card(width, height, tier, TIER_COLOURS[tier], TIER_PALETTES[tier], TIER_EMBLEMS[tier],
+                               TIER_NUMBERS[tier])
 
 
 def pictures():
@@ -57,12 +60,12 @@ def tier_column(index, tier):
     return group(holder, count, choices).at(OPEN_X[index], 70)
 
 
-# The card's flight: it reaches the middle, its three printed numbers are drawn one by one and land on it, it
-# trembles and turns away for its prize.
+# The card's flight: the screen dims, the card reaches the middle, its three printed numbers are drawn one by one
+# and land on it, it trembles and turns away for its prize.
 ARRIVED, FIRST_BALL, BALL_PITCH, BALL_DROP = 0.5, 0.6, 0.45, 0.3
 DRAWN = FIRST_BALL + 3 * BALL_PITCH + 0.25
 TURNED = DRAWN + 0.55
-CARD_SCALE = 1.5
+CARD_SCALE = 1.8
 CARD_MIDDLE = (0, 40)
 
 
@@ -101,9 +104,12 @@ def flying_card(tier, index):
     glow = sprite(art.glow(420, 420, TIER_COLOURS[tier]), blend="add").at(*CARD_MIDDLE)
     glow.play(name, opacity=[(ARRIVED - 0.05, 0), (DRAWN, 200), (TURNED - 0.1, 255), (TURNED, 0)],
               scale=[(ARRIVED - 0.05, 0.6), (TURNED, 1.3)])
-    balls = [node for ball, (number, hue) in enumerate(zip(painters.BALL_NUMBERS, painters.BALL_HUES))
+    balls = [node for ball, (number, hue) in enumerate(zip(TIER_NUMBERS[tier], painters.BALL_HUES))
              for node in drawn_ball(tier, number, hue, ball)]
-    return group(only_in(glow, name), only_in(picture.set(pos=(0, 0)), name).play(name, **keys), *balls)
+    # The rest of the screen steps back while the numbers are called; the prize's own shade takes over from it.
+    dim = shade(0).play(name, opacity=[(0, 0), (ARRIVED, 160), (TURNED, 160), (TURNED + 0.2, 0)])
+    return group(only_in(dim, name), only_in(glow, name), only_in(picture.set(pos=(0, 0)), name).play(name, **keys),
+                 *balls)
 
 
 REVEALED = 0.3

@@ -24,9 +24,9 @@ def lotto_ball(image, number, hue):
 
 
 @art.painter
-def lotto_card(image, tier, colour, palette, emblem):
+def lotto_card(image, tier, colour, palette, emblem, numbers=BALL_NUMBERS):
     """A lottery card of a tier: a face in rays inside a border of the tier's metal, its emblem in the middle, a row
-    of number balls across it and the tier's name on a ribbon at its foot."""
+    of number balls across it (the tier's own `numbers`) and the tier's name on a ribbon at its foot."""
     size = width, height = image.size
     radius = width / 9
     outline = paint.rounded(size, radius, 3)
@@ -48,7 +48,7 @@ def lotto_card(image, tier, colour, palette, emblem):
                        lighter(colour, 0.7), 0.9)
     paint.place(image, paint.glyph(emblem, round(width * 0.6)), (width / 2, height * 0.32))
     ball = round(width * 0.2)
-    for index, (number, hue) in enumerate(zip(BALL_NUMBERS, BALL_HUES)):
+    for index, (number, hue) in enumerate(zip(numbers, BALL_HUES)):
         disc = paint.canvas(ball, ball)
         paint_ball(disc, number, hue)
         paint.place(image, disc, (width / 2 + (index - 1) * ball * 1.15, height * 0.6))
