@@ -6,6 +6,7 @@ Every machine of the catalogue gets the plain one, unless its theme calls `machi
 """
 
 from content.catalogue import MACHINES
+from content.catalogue.machine import REEL_AREA
 from content.kit import *
 from content.kit import colors
 
@@ -44,6 +45,13 @@ def frame_size(machine):
     return tuple(side + 2 * RIM for side in reels_size(machine))
 
 
+def reels_y(machine):
+    """The middle of the machine's reels. Reels that a row keeps shorter, for a header of its own over them, stand on
+    the bottom line of the others, so that the room that they leave lies between the frame and the title, not in a
+    gap over the bottom bar."""
+    return REELS_Y - (REEL_AREA[1] - reels_size(machine)[1]) / 2 if machine.reel_height else REELS_Y
+
+
 def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mascot=None, widest=None):
     """The machine's logo on its family's banner, as wide as its title needs, but never wider than `widest`; where a
     panel leaves it little width, its title on `two_lines`, broken at the space nearest its middle, on the banner
@@ -71,7 +79,7 @@ def _reels(machine):
     return [sprite(painters.reel(width, rows * height, machine.palette, machine.look.frame), member=f"reel_unit{index}",
                    anchor=(0, 0),
                    z=int(index == raised))
-            .at(left + index * (width + REEL_GAP), REELS_Y - rows * height / 2)
+            .at(left + index * (width + REEL_GAP), reels_y(machine) - rows * height / 2)
             for index, rows in enumerate(rows_of(machine))]
 
 
@@ -81,7 +89,7 @@ def _reel_caps(machine):
     for index, rows in enumerate(rows_of(machine)):
         room = (machine.rows - rows) * height // 2
         x = (index - (machine.reels - 1) / 2) * (width + REEL_GAP)
-        caps += [sprite(painters.reel_cap(width, room, machine.palette, machine.look, machine.scatter)).at(x, REELS_Y + side * (rows * height + room) / 2)
+        caps += [sprite(painters.reel_cap(width, room, machine.palette, machine.look, machine.scatter)).at(x, reels_y(machine) + side * (rows * height + room) / 2)
                  for side in (-1, 1) if room]
     return caps
 
@@ -99,7 +107,7 @@ def _flanks(machine, width, height):
         figures = (machine.prop,)
     picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures)
     x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
-    return [sprite(picture).at(-x, REELS_Y), sprite(picture, flip_x=True).at(x, REELS_Y)]
+    return [sprite(picture).at(-x, reels_y(machine)), sprite(picture, flip_x=True).at(x, reels_y(machine))]
 
 
 def _cabinet(machine, width, height):
@@ -107,14 +115,14 @@ def _cabinet(machine, width, height):
     shape = cabinet_of(machine).shape
     picture = painters.cabinet(width + 56, height + 56 + RISE[shape], machine.palette, 30, machine.look, shape, RISE[shape])
     # Named for the panels that keep clear of the frame as drawn.
-    return sprite(picture, name="machine_cabinet").at(0, REELS_Y + RISE[shape] / 2)
+    return sprite(picture, name="machine_cabinet").at(0, reels_y(machine) + RISE[shape] / 2)
 
 
 def _posts(machine, width, height):
     """The posts at the frame's sides, just outside it."""
     finial = cabinet_of(machine).finial
     picture = painters.post(POST_WIDTH, height + 40 + FINIAL_HEIGHT, machine.palette, machine.look, finial, FINIAL_HEIGHT)
-    return [sprite(picture, name="machine_post").at(side * (width / 2 + POST_WIDTH / 2 - 6), REELS_Y + FINIAL_HEIGHT / 2)
+    return [sprite(picture, name="machine_post").at(side * (width / 2 + POST_WIDTH / 2 - 6), reels_y(machine) + FINIAL_HEIGHT / 2)
             for side in (-1, 1)]
 
 
@@ -138,7 +146,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     _screens.add(machine.key)
     width, height = frame_size(machine)
     frame = painters.reel_frame(width, height, machine.palette, RIM, machine.look, cabinet_of(machine).shape)
-    header_y = REELS_Y + height / 2 + 20
+    header_y = reels_y(machine) + height / 2 + 20
     header = group(header or title_plate(machine), z=4, member="machine_header")
     # Where the whole grid moves, the screen lays the frame's picture over all this, stretched upright on a narrow
     # window: the header then stands in front of it.
@@ -148,19 +156,19 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         _flanks(machine, width, height),
         _cabinet(machine, width, height),
         # On a narrow window the stretched frame stands off the reels: what shows there continues their drums.
-        sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, REELS_Y) if header_in_front else (),
+        sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, reels_y(machine)) if header_in_front else (),
         _posts(machine, width, height),
         _reel_caps(machine),
         _reels(machine),
         # Only its rim is drawn: the middle is clear, and the reels show through it.
         nine_slice(frame, (width, height), member="invalid_reel", z=3, insets=[FRAME_INSET] * 4,
-                   hollow=True).at(0, REELS_Y),
+                   hollow=True).at(0, reels_y(machine)),
         () if header_in_front else header.at(0, header_y),
-        group(member="downModeProgressNode", z=4).at(width / 2 + 56, REELS_Y),
-        group(member="progressNode", z=4).at(0, REELS_Y + height / 2 + 20),
-        group(member="payline", z=4).at(0, REELS_Y),
+        group(member="downModeProgressNode", z=4).at(width / 2 + 56, reels_y(machine)),
+        group(member="progressNode", z=4).at(0, reels_y(machine) + height / 2 + 20),
+        group(member="payline", z=4).at(0, reels_y(machine)),
         group(extras, z=4),
-        group(over_reels, member="npclayer", z=5).at(0, REELS_Y),
+        group(over_reels, member="npclayer", z=5).at(0, reels_y(machine)),
     ).pin().play("thunder", _thunder())
     root = layer(body, header.set(z=2).pin(dy=header_y) if header_in_front else (), group(_bet_lock_tip(), z=200).pin(),
                  cls="game_screen", properties={"reel_height": SCREEN_HEIGHT})

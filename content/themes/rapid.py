@@ -4,7 +4,7 @@ the wild that both sides share; and the jackpot panel, a ladder of five rows a s
 from content.jackpots.parts import amount_plate, celebration
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import REELS_Y, frame_size, machine_backdrop, title_plate
+from content.machine.screen import frame_size, machine_backdrop, reels_y, title_plate
 from content.reels.symbols import Looks
 
 # The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
@@ -13,8 +13,9 @@ VEIL = 200
 # between the tournament box at the screen's top left corner and the right edge of the narrowest window.
 METER = (150, 32)
 METER_SPACING = 6
-# The title over the ladders, between the bar over the screen and the ladders' top.
-TITLE_HEIGHT, TITLE_RISE = 58, 60
+# The title over the ladders, between the bar over the screen and the ladders' top; the ladders over the frame's
+# top rail, which the header's origin lies 20 points above.
+TITLE_HEIGHT, TITLE_RISE, LADDERS_RISE = 58, 86, 20
 
 
 def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
@@ -62,22 +63,14 @@ def _ladder(side, color):
 def jackpot_panel(machine, yin, yang, *extras):
     """The panel's two ladders in a layout of its own ("<key>JackPotLayer"), with `extras` over them; gives the
     machine's screen header: its title, and under it the node that the code hangs the panel under, over the frame's
-    top rail (the twins' shorter reels leave the room)."""
+    top rail (the twins' shorter reels, which stand on the others' bottom line, leave the room)."""
     # One over the other by the meters' height alone: their glows may overlap.
     pitch = METER[1] / 2 + 2
     ladders = group(_ladder("yin", yin).at(0, pitch), _ladder("yang", yang).at(0, -pitch))
     panel = layer(ladders, *extras, cls="RapidJackPotLayer", size=(0, 0))
     with machine.folder():
         layout(f"{machine.key}JackPotLayer", panel, {"actionframe": 1.0})
-    return group(title_plate(machine, height=TITLE_HEIGHT).at(0, TITLE_RISE), group(member="jackpotNode").at(0, -5))
-
-
-def plinth(machine):
-    """The base that the frame stands on, for the screen's `behind`: the twins' reels are shorter than the screen, and
-    it fills what they leave above the bottom bar, which covers its lower end on any window."""
-    width, height = frame_size(machine)
-    depth = 260
-    return sprite(art.panel(width - 60, depth, machine.palette, 24, 6)).at(0, REELS_Y - height / 2 - depth / 2 + 24)
+    return group(title_plate(machine, height=TITLE_HEIGHT).at(0, TITLE_RISE), group(member="jackpotNode").at(0, LADDERS_RISE))
 
 
 def settlement_popups(machine, sides, two_layouts=False):
@@ -194,5 +187,5 @@ def side_looks(machine, colors, screen_timelines=True):
         other = "changeRed" if timeline == "changeBlue" else "changeBlue"
         ring = sprite(art.frame(width + 40, height + 40, color, 34, 8, 18), blend="add", visible=False, opacity=200)
         glows.append(ring.play(timeline, motion.shown(), motion.fade_in(time=0.8)).play([other, "idleBlueRed"], motion.shown(False))
-                     .at(0, REELS_Y))
+                     .at(0, reels_y(machine)))
     return glows

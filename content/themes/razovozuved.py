@@ -4,14 +4,14 @@ from content.catalogue import BY_KEY
 from content.kit.colors import *
 from content.machine.screen import machine_screen
 from content.reels.effects import reel_frame
-from content.themes.rapid import jackpot_panel, plinth, roulette, settlement_popups, side_choice, side_looks, twin_symbols
+from content.themes.rapid import jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_symbols
 
 MACHINE = BY_KEY["RazovoZuved"]
 YIN, YANG = PURPLE, SILVER
 
 twin_symbols(MACHINE, YIN, YANG)
 # The reels glow in the side's colour through its free spins.
-machine_screen(MACHINE, header=jackpot_panel(MACHINE, YIN, YANG), behind=plinth(MACHINE), extras=side_looks(MACHINE, (BLUE, RED)),
+machine_screen(MACHINE, header=jackpot_panel(MACHINE, YIN, YANG), extras=side_looks(MACHINE, (BLUE, RED)),
                timelines={"idleBlueRed": 0.1, "changeBlue": 0.8, "changeRed": 0.8})
 settlement_popups(MACHINE, [("RazovoZuved_tips_cold.png", "❄️", YIN), ("RazovoZuved_tips_flame.png", "🔥", YANG)])
 side_choice(MACHINE, [("YIN", "🌑", BLUE), ("YANG", "🌕", RED)])

@@ -3,10 +3,10 @@
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import machine_screen
+from content.machine.screen import machine_screen, reels_y
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
-from content.themes.rapid import jackpot_panel, plinth, roulette, settlement_popups, side_choice, side_looks, twin_symbols
+from content.themes.rapid import jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_symbols
 
 MACHINE = BY_KEY["ZivoRivoveVizidAzizo"]
 DRAGON, TIGER = TEAL, ORANGE
@@ -41,9 +41,9 @@ figure("ZivoRivoveVizidAzizo_panel_figure", 34, 40)
 twin_symbols(MACHINE, DRAGON, TIGER)
 panel = jackpot_panel(MACHINE, DRAGON, TIGER,
                       nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(80, 40)).at(470, 0))
-machine_screen(MACHINE, header=panel, behind=plinth(MACHINE), extras=[*side_looks(MACHINE, (DRAGON, TIGER), screen_timelines=False),
+machine_screen(MACHINE, header=panel, extras=[*side_looks(MACHINE, (DRAGON, TIGER), screen_timelines=False),
                                               nested("ZivoRivoveVizidAzizo_figure", member="qinglongbaihuNode",
-                                                     extent=(1350, 130)).at(0, -30)])
+                                                     extent=(1350, 130)).at(0, reels_y(MACHINE))])
 settlement_popups(MACHINE, [("DragonTiger_wild_DragonEye_0.png", "🐉", DRAGON), ("DragonTiger_wild_TigerEye_0.png", "🐯", TIGER)], two_layouts=True)
 side_choice(MACHINE, [("DRAGON", "🐲", DRAGON), ("TIGER", "🐯", TIGER)])
 roulette(MACHINE, 1, "THE DRAGON'S ROULETTE", DRAGON, fits_window=False)
