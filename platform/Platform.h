@@ -3,6 +3,14 @@
 #include <cstdint>
 #include <string>
 
+/// What the purchase that the player chose gives and costs, in the game's own words, with a picture of it,
+/// for a host that asks the player itself.
+struct PurchaseSummary {
+    std::string goods;   ///< "15,000,000 COINS"
+    std::string price;   ///< "$4.99"
+    std::string picture; ///< Of coins or of gems; empty for neither.
+};
+
 /// What a host tells the game, and asks of it. Any thread may call: an event takes effect on the main thread,
 /// and a question is answered on the caller's.
 class PlatformListener {
@@ -32,6 +40,9 @@ public:
     virtual std::string adRewardId() = 0;
     virtual int adSwitchFlag() = 0;
     virtual int secondsToFullBonus() = 0;
+    /// The purchase that the game has just handed to the host's store; a listener that cannot say gives
+    /// nothing.
+    virtual PurchaseSummary purchaseInProgress() { return {}; }
 };
 
 /// Everything that the game asks of its host, on the main thread. The defaults are a host that can do

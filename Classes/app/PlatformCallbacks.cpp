@@ -16,7 +16,13 @@
 #include "util/HourlyBonusTime.h"
 #include "util/JniGameForAndroidNS.h"
 
+#include <fmt/format.h>
+
 namespace {
+
+// What a host that asks the player itself may show of the goods.
+constexpr const char* kCoinsPicture = "MessageBox_coins.png";
+constexpr const char* kGemsPicture = "MessageBox_gems.png";
 
 void postOutcome(const char* notification, bool ok) {
     engine::post(notification, ok ? engine::Payload(1) : engine::Payload());
@@ -116,6 +122,21 @@ int PlatformCallbacks::adSwitchFlag() {
 int PlatformCallbacks::secondsToFullBonus() {
     return HourlyBonusTime::secondsToFull(
         m_clock.now(), RecordBounds::savedTime(m_settings.getInt64(HourlyBonusTime::kLastCollectedKey)));
+}
+
+PurchaseSummary PlatformCallbacks::purchaseInProgress() {
+    constexpr int kCentsPerDollar = 100;
+    const PurchaseFields& purchase = DataCenter::SharedDataCenter()->purchase;
+    PurchaseSummary summary{.price = fmt::format("${}.{:02}", purchase.buyPriceCents / kCentsPerDollar,
+                                                 purchase.buyPriceCents % kCentsPerDollar)};
+    if (purchase.grantCoinNum > 0) {
+        summary.goods = DataCenter::changeNumToString(purchase.grantCoinNum) + " COINS";
+        summary.picture = kCoinsPicture;
+    } else if (purchase.grantDiamondNum > 0) {
+        summary.goods = DataCenter::changeNumToString(purchase.grantDiamondNum) + " GEMS";
+        summary.picture = kGemsPicture;
+    }
+    return summary;
 }
 
 void PlatformCallbacks::onMainThread(std::function<void()> effect) {

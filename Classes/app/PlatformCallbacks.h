@@ -38,6 +38,7 @@ public:
     std::string adRewardId() override;
     int adSwitchFlag() override;
     int secondsToFullBonus() override;
+    PurchaseSummary purchaseInProgress() override;
 
 private:
     void onMainThread(std::function<void()> effect);

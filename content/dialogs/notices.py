@@ -1,6 +1,7 @@
 """Notices, version prompts, and the dialogs about quitting, unlocking and more coins."""
 
 from content.kit import *
+from content.store.goods import coin_goods, gem_goods
 
 
 def notice(name, cls, title, glyph, message, caption="OK"):
@@ -92,3 +93,6 @@ with pack.folder("Common"):
     art.button(190, 64, BLUE).named("MessageBox_other_button.png")
     fonts.named_font("MessageBox_title.fnt", 40)
     fonts.named_font("MessageBox_button.fnt", 30)
+    # What the sandbox store's question shows of the goods that the player chose, in a glow.
+    for name, goods in (("coins", coin_goods(4, 130)), ("gems", gem_goods(3, 120))):
+        art.layered(240, 150, art.glow(240, 150, lighter(GOLD, 0.3)), goods).named(f"MessageBox_{name}.png")

@@ -73,9 +73,9 @@ MenuItem* makeButton(const std::string& caption, bool first) {
 } // namespace
 
 MessageBox* MessageBox::show(std::string title, std::string message, const std::vector<std::string>& buttons,
-                             Callback onChoice) {
+                             Callback onChoice, const std::string& picture) {
     return Director::get().overlay().add<MessageBox>(std::move(title), std::move(message), buttons,
-                                                     std::move(onChoice));
+                                                     std::move(onChoice), picture);
 }
 
 MessageBox* MessageBox::current() {
@@ -84,7 +84,7 @@ MessageBox* MessageBox::current() {
 }
 
 MessageBox::MessageBox(std::string title, std::string message, const std::vector<std::string>& buttons,
-                       Callback onChoice)
+                       Callback onChoice, const std::string& picture)
     : m_title(std::move(title)), m_message(std::move(message)), m_onChoice(std::move(onChoice)),
       m_buttonCount(static_cast<int>(buttons.size())) {
     enableTouches(kPriority);
@@ -104,13 +104,16 @@ MessageBox::MessageBox(std::string title, std::string message, const std::vector
     menu->alignInRow(kMargin);
 
     float top = kButtonSize.height + 2 * kMargin;
-    const auto stack = [&](Label* label) {
-        panel->addChild(label);
-        label->setPosition(kWidth / 2, top + label->height() / 2);
-        top += label->height() + kMargin;
+    const auto stack = [&](Node* node) {
+        panel->addChild(node);
+        node->setPosition(kWidth / 2, top + node->height() / 2);
+        top += node->height() + kMargin;
     };
     auto* body = create<TextLabel>(m_message, "", kTextSize, Size{kWidth - 2 * kMargin, 0});
     stack(body);
+    if (!picture.empty() && Files::shared().exists(picture)) {
+        stack(create<Sprite>(picture));
+    }
     Label* heading = lettering(m_title, kTitleFont, kTitleSize, kWidth - 2 * kMargin);
     if (!Files::shared().exists(kTitleFont)) {
         heading->setColor(kTitleColor);

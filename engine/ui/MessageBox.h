@@ -12,14 +12,16 @@ public:
     /// Given the index of the chosen button, after the box has closed.
     using Callback = std::function<void(int)>;
 
-    /// The back key chooses the last button.
+    /// The back key chooses the last button. A `picture` that the content has stands between the title and
+    /// the message.
     static MessageBox* show(std::string title, std::string message,
-                            const std::vector<std::string>& buttons = {"OK"}, Callback onChoice = {});
+                            const std::vector<std::string>& buttons = {"OK"}, Callback onChoice = {},
+                            const std::string& picture = {});
     /// The box in front, or null.
     static MessageBox* current();
 
     MessageBox(std::string title, std::string message, const std::vector<std::string>& buttons,
-               Callback onChoice);
+               Callback onChoice, const std::string& picture = {});
 
     const std::string& title() const { return m_title; }
     const std::string& message() const { return m_message; }

@@ -67,14 +67,20 @@ std::string DesktopPlatform::info(Info which) {
 }
 
 void DesktopPlatform::buy(const std::string& productId) {
-    // The player chose the package on the game's own screen: its store name would mean nothing to them.
-    ask("SANDBOX STORE", "Buy this package?\nThis is a test purchase: no money moves.", "BUY",
+    // The player chose the package on the game's own screen: its store name would mean nothing to them, what
+    // it gives and costs does.
+    const PurchaseSummary what = listener() ? listener()->purchaseInProgress() : PurchaseSummary{};
+    const std::string question =
+        what.goods.empty() ? "Buy this package?" : fmt::format("Buy {} for {}?", what.goods, what.price);
+    ask(
+        "SANDBOX STORE", question + "\nThis is a test purchase: no money moves.", "BUY",
         [productId](PlatformListener& game, bool yes) {
             if (yes) {
                 game.onPurchaseReceipt("sandbox:" + productId, "sandbox", randomUuid());
             }
             game.onPurchaseResult(yes);
-        });
+        },
+        what.picture);
 }
 
 bool DesktopPlatform::isLoggedIn() {
@@ -136,13 +142,17 @@ void DesktopPlatform::exportSaveId(const std::string& saveId) {
     tell(saveId, copied ? "Your ID is on the clipboard." : "Please write your ID down.");
 }
 
-void DesktopPlatform::ask(std::string title, std::string question, std::string yes, Answer answer) {
+void DesktopPlatform::ask(std::string title, std::string question, std::string yes, Answer answer,
+                          std::string picture) {
     nextFrame([=, this] {
-        engine::MessageBox::show(title, question, {yes, "CANCEL"}, [this, answer](int button) {
-            if (listener()) {
-                answer(*listener(), button == 0);
-            }
-        });
+        engine::MessageBox::show(
+            title, question, {yes, "CANCEL"},
+            [this, answer](int button) {
+                if (listener()) {
+                    answer(*listener(), button == 0);
+                }
+            },
+            picture);
     });
 }
 

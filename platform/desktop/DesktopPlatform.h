@@ -46,7 +46,8 @@ public:
 private:
     using Answer = std::function<void(PlatformListener&, bool yes)>;
 
-    void ask(std::string title, std::string question, std::string yes, Answer answer);
+    void ask(std::string title, std::string question, std::string yes, Answer answer,
+             std::string picture = {});
     static void tell(std::string title, std::string message);
     static void tellOfPage(const std::string& page);
     void setLoggedIn(bool loggedIn);

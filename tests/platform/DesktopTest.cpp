@@ -153,6 +153,41 @@ TEST_F(Desktop, TheStoresQuestionHasItsTitleOnARibbonClearOfTheQuestion) {
         << "the title stays within the ribbon's face";
 }
 
+// The question names what the player chose on the game's screen and its price, over a picture of the goods.
+TEST_F(Desktop, TheStoresQuestionShowsTheGoodsAndThePriceOfThePackage) {
+    struct Case {
+        std::int64_t coins, gems;
+        int cents;
+        const char* question;
+        const char* picture;
+    };
+    const Case cases[] = {{15'000'000, 0, 499, "Buy 15,000,000 COINS for $4.99?", "MessageBox_coins.png"},
+                          {0, 120, 1999, "Buy 120 GEMS for $19.99?", "MessageBox_gems.png"},
+                          {0, 0, 99, "Buy this package?", nullptr}};
+    for (const Case& each : cases) {
+        PurchaseFields& purchase = DataCenter::SharedDataCenter()->purchase;
+        purchase.grantCoinNum = each.coins;
+        purchase.grantDiamondNum = each.gems;
+        purchase.buyPriceCents = each.cents;
+        host.buy("pack");
+        step();
+        engine::MessageBox* box = engine::MessageBox::current();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->message().starts_with(each.question)) << box->message();
+        std::vector<std::string> pictures;
+        for (engine::Sprite* sprite : findAll<engine::Sprite>({}, box)) {
+            if (sprite->pictureName().starts_with("MessageBox_coins") ||
+                sprite->pictureName().starts_with("MessageBox_gems")) {
+                pictures.push_back(sprite->pictureName());
+            }
+        }
+        const std::vector<std::string> expected =
+            each.picture ? std::vector<std::string>{each.picture} : std::vector<std::string>{};
+        EXPECT_EQ(pictures, expected) << each.question;
+        pressBack();
+    }
+}
+
 TEST_F(Desktop, OnlyAVideoWatchedToItsEndCounts) {
     recordOutcomes(JniGameForAndroidNS::kMsgVideoReward);
     host.showRewardVideo(0);
