@@ -121,13 +121,18 @@ std::array<TypeRange, kMaxReels> proposals() {
     }
     const auto itself = static_cast<std::uint32_t>(type - replacements.first);
     std::array<std::uint8_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): only the drawn are read
+    // One value a turn, so that the place read ahead only steps on: each replacement takes the value unless
+    // it is `itself` and draws are left to it.
     std::uint64_t taken = 0;
-    for (int i = 0; i < weight; ++i) {
-        std::uint32_t drawn = random.peek(taken++) % count;
-        for (int tries = 1; drawn == itself && tries < Draw::kMaxRedraws; ++tries) {
-            drawn = random.peek(taken++) % count;
+    int tries = 1;
+    for (int i = 0; i < weight;) {
+        const std::uint32_t drawn = random.peek(taken++) % count;
+        if (drawn == itself && tries < Draw::kMaxRedraws) {
+            ++tries;
+            continue;
         }
-        listed[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(drawn);
+        listed[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(drawn);
+        tries = 1;
     }
     const std::uint32_t entry = random.peek(taken) % entries;
     random.skip(taken + 1);
