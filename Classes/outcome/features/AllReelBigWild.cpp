@@ -87,6 +87,10 @@ void AllReelBigWild::carry(Strip parts, int reel) {
 
 void AllReelBigWild::reset() {
     m_hasStrips = false;
-    m_carried = {};
+    for (Strip& carried : m_carried) {
+        if (!carried.empty()) {
+            carried = {};
+        }
+    }
     m_VecCrossCtrlNum.clear();
 }

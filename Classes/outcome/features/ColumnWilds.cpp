@@ -86,7 +86,13 @@ void ColumnWilds::setAnimaInfo() {
 }
 
 void ColumnWilds::reset() {
-    m_arrColumnWildInfo = {};
+    // Most resets find every reel's record at rest, and a record made anew costs its sprite's handle twice.
+    for (ColumnWildInfo& record : m_arrColumnWildInfo) {
+        if (record.bHaveWild || record.iRow != -1 || record.iShowState != ColumnWildInfo::kPlaced ||
+            record.iSize != 0 || record.pWildSprite != nullptr) {
+            record = {};
+        }
+    }
     m_vecNewWildPos.clear();
     m_lastWins.clear();
 }
