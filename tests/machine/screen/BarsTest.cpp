@@ -1,3 +1,4 @@
+#include "dialogs/CustomerLayer.h"
 #include "dialogs/OptionsLayer.h"
 #include "engine/scene/DrawnArea.h"
 #include "lobby/VipDiamondTip.h"
@@ -214,7 +215,14 @@ TEST_F(BarsTest, ALevelUpInFreeSpinsPaysAtOnceAndIsSeenWhenTheRoundEnds) {
     wait(0.5f);
     ASSERT_TRUE(find<LevelUp>()) << "the round's next spin sent it away unseen";
 
+    // The round's result comes up as it ends: the banner would pass unseen beneath it.
+    auto* result = engine::create<CustomerLayer>();
+    rootLayer().addChild(result, 1000);
     gameState().setCurrSpinMode(SPIN_MODE::Normal);
+    wait(1);
+    ASSERT_TRUE(find<LevelUp>());
+    EXPECT_FALSE(find<LevelUp>()->isShown()) << "it shows beneath the round's result";
+    result->removeFromParent();
     ASSERT_TRUE(waitUntil([this] { return find<LevelUp>() && find<LevelUp>()->isShown(); }, 2));
     EXPECT_EQ(coins(), before + reward) << "it pays once";
     EXPECT_TRUE(waitUntil([this] { return !find<LevelUp>(); }, 4)) << "it stays its while and goes";
