@@ -90,6 +90,21 @@ TEST_F(BenchTest, SoaksOfOneGameAreReadInTheMachineOpenedAgainFromTheLobby) {
     EXPECT_EQ(readings, 2);
 }
 
+/// `memory_after_machines` is read at the lobby after each machine of one player's game: each opened from the
+/// lobby, played, and left for the lobby again, which is in play at the reading, the machine's screen gone.
+TEST_F(BenchTest, MachinesVisitedInTurnAreEachReadAtTheLobbyAfterThem) {
+    ASSERT_TRUE(start());
+    const std::vector<std::string> machines{kMachine, "ViziRirid"};
+    std::vector<std::string> read;
+    EXPECT_TRUE(visitMachinesFromTheLobby(*this, machines, 12, [&](const SoakReport& report) {
+        read.push_back(report.key);
+        EXPECT_GE(report.spins, 12);
+        EXPECT_TRUE(isInPlay(eSceneId::Lobby));
+        EXPECT_EQ(GameMainLayer::Instance(), nullptr);
+    }));
+    EXPECT_EQ(read, machines);
+}
+
 /// `memory_growth` is the growth of what the game holds: a block held is counted whole, and freeing blocks
 /// takes off what they held, however many of their pages the heap keeps resident between the blocks still
 /// held.

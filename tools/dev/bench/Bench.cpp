@@ -32,6 +32,7 @@ constexpr Figure kFigures[] = {
     {"start", benchStartProgram, nullptr, 1},
     {"open_machine", nullptr, benchOpenMachine, 1},
     {"memory", nullptr, benchWindowMemory, 1},
+    {"memory_after_machines", nullptr, benchMemoryAfterMachines, 1},
     {"picture_return", nullptr, benchPictureReturn, 1},
     {"launch_headless", nullptr, benchLaunchHeadless, 1},
 };

@@ -101,6 +101,14 @@ std::optional<MachineOpening> openFromTheLobby(Driver& game, const std::string& 
 void benchOpenMachine(benchmark::State& state, const std::string& machine);
 /// The memory of a game that draws its frames, at the lobby and after 1,000 and 5,000 spins.
 void benchWindowMemory(benchmark::State& state, const std::string& machine);
+/// One player's visits to `machines` in turn, in the game that runs: each is opened from the lobby as a tap
+/// opens it, soaked for `spins` and left for the lobby by its home button, and `atTheLobby` is called once
+/// the lobby is in play again. False when a machine does not open or a soak fails.
+bool visitMachinesFromTheLobby(Driver& game, const std::vector<std::string>& machines, int spins,
+                               const std::function<void(const SoakReport&)>& atTheLobby);
+/// The memory of a game that draws its frames, at the lobby after each of several machines of different
+/// families was played: what the machines leave behind.
+void benchMemoryAfterMachines(benchmark::State& state, const std::string& machine);
 /// A big-win celebration on a machine, shown once and again after more than half a minute of play without
 /// it: the longest frame of each showing.
 void benchPictureReturn(benchmark::State& state, const std::string& machine);

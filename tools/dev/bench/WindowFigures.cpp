@@ -12,6 +12,7 @@
 #include "machine/wins/WinCelebrations.h"
 #include "platform/desktop/Window.h"
 #include "rewards/Privileges.h"
+#include "tools/dev/ScreenTable.h"
 #include "tools/dev/bench/Bench.h"
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
@@ -350,6 +351,90 @@ void benchWindowMemory(benchmark::State& state, const std::string& machine) {
         set(state, "video_memory_after_1000_spins MB", readings->front().video);
         set(state, "video_memory MB", readings->back().video);
         set(state, "memory_growth MB", readings->back().held - readings->front().held);
+        game.present = {};
+    }
+}
+
+bool visitMachinesFromTheLobby(Driver& game, const std::vector<std::string>& machines, int spins,
+                               const std::function<void(const SoakReport&)>& atTheLobby) {
+    constexpr float kFetchSeconds = 120;
+    for (const std::string& machine : machines) {
+        if (!game.waitUntil([] { return isInPlay(eSceneId::Lobby); })) {
+            return false;
+        }
+        MachineLauncher::open(machine);
+        const auto isOpen = [&machine] {
+            return isInPlay(eSceneId::Machine) && GameMainLayer::Instance() && machine::levelKey() == machine;
+        };
+        if (!game.waitUntil(isOpen, kFetchSeconds)) {
+            return false;
+        }
+        const SoakReport report = soak(game, machine, spins);
+        if (!report.failures.empty() || !game.waitUntil([] { return isInPlay(eSceneId::Lobby); })) {
+            return false;
+        }
+        atTheLobby(report);
+    }
+    return true;
+}
+
+void benchMemoryAfterMachines(benchmark::State& state, const std::string& machine) {
+    constexpr int kSpins = 100;
+    constexpr float kSettleSeconds = 3;
+    constexpr int kFramesBetweenDrawings = 60;
+    constexpr std::size_t kOtherFamilies = 4;
+    // The one asked for, then one of each of several other families: their rules, screens and pictures
+    // differ, and each is fetched as a player's game fetches it.
+    std::vector<std::string> machines{machine};
+    for (const std::string& other : familyMachines()) {
+        if (machines.size() <= kOtherFamilies && other != machine) {
+            machines.push_back(other);
+        }
+    }
+    for (auto _ : state) {
+        const std::unique_ptr<engine::Offscreen> surface = engine::Offscreen::open(kWindow);
+        if (!surface) {
+            return state.SkipWithError("no OpenGL ES here");
+        }
+        Driver game;
+        game.options.keepsRequests = false;
+        game.options.sendsReports = false;
+        game.present = drawing(*surface);
+        if (!game.start()) {
+            return state.SkipWithError("the lobby did not open");
+        }
+        game.wait(kSettleSeconds);
+        const double fresh = residentMegabytes();
+        // The machines are drawn every frame as they open and close, and now and then while they spin; the
+        // lobby after each is drawn every frame for as long as the fresh lobby was before its reading.
+        const auto drawingTheSpinsNowAndThen = [&surface, frame = 0]() mutable {
+            if (!isInPlay(eSceneId::Machine) || ++frame % kFramesBetweenDrawings == 0) {
+                surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+            }
+        };
+        game.present = drawingTheSpinsNowAndThen;
+        double most = 0;
+        double videoAtMost = 0;
+        const bool visited = visitMachinesFromTheLobby(game, machines, kSpins, [&](const SoakReport& report) {
+            game.present = drawing(*surface);
+            game.wait(kSettleSeconds);
+            const double resident = residentMegabytes();
+            const double video =
+                static_cast<double>(surface->renderer().statistics().textureBytes) / (1024.0 * 1024.0);
+            fmt::print(stderr, "the lobby after {}: {:.1f} MB, {:.1f} MB of it video memory\n", report.key,
+                       resident, video);
+            if (resident > most) {
+                most = resident;
+                videoAtMost = video;
+            }
+            game.present = drawingTheSpinsNowAndThen;
+        });
+        if (!visited) {
+            return state.SkipWithError("a machine did not open or its soak failed");
+        }
+        set(state, "memory_lobby_before_machines MB", fresh);
+        set(state, "memory_after_machines MB", most);
+        set(state, "video_memory_after_machines MB", videoAtMost);
         game.present = {};
     }
 }
