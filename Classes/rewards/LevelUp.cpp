@@ -50,30 +50,9 @@ void LevelUp::onEnter() {
         return;
     }
     coinAddEffect();
-    scheduleOnce(&LevelUp::updateGameSceneCoin, kBalanceDelay);
-    if (m_isQuiet && !m_isQuiet()) {
-        constexpr float kLookSeconds = 0.2f;
-        m_isWaiting = true;
-        stopAllActions();
-        setVisible(false);
-        schedule(&LevelUp::lookForQuiet, kLookSeconds);
-        return;
-    }
-    appear();
-}
-
-void LevelUp::lookForQuiet() {
-    if (m_isQuiet()) {
-        unschedule(&LevelUp::lookForQuiet);
-        m_isWaiting = false;
-        appear();
-    }
-}
-
-void LevelUp::appear() {
-    setVisible(true);
     playTimeline("act_0");
     onTimelineEnd([this] { removeFromParent(); });
+    scheduleOnce(&LevelUp::updateGameSceneCoin, kBalanceDelay);
     playEffect(kLevelUpSound);
 }
 
@@ -89,7 +68,7 @@ void LevelUp::updateGameSceneCoin() {
 
 void LevelUp::leave() {
     constexpr float kLeaveSeconds = 0.2f;
-    if (m_isWaiting || std::exchange(m_isLeaving, true)) {
+    if (std::exchange(m_isLeaving, true)) {
         return;
     }
     unschedule(&LevelUp::updateGameSceneCoin);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/layout/Layout.h"
 #include "engine/scene/Layer.h"
 #include "rewards/RewardNodes.h"
@@ -13,12 +11,7 @@ public:
     static LevelUp* create(engine::LayoutOwner* owner = nullptr);
 
     /// The player spins on while it is up: it fades from over the turning reels at once, its balance shown.
-    /// One that waits for a quiet moment stays waiting.
     void leave();
-    /// Call before it enters. It still credits as it enters, but shows itself only once `isQuiet` holds, so
-    /// that it does not stand over the reels of a round of free spins; it looks every fifth of a second.
-    void waitUntil(std::function<bool()> isQuiet) { m_isQuiet = std::move(isQuiet); }
-    bool isWaiting() const { return m_isWaiting; }
 
     static std::int64_t getHaveLevelReward();
 
@@ -29,13 +22,9 @@ public:
 private:
     void coinAddEffect();
     void updateGameSceneCoin();
-    void appear();
-    void lookForQuiet();
 
     rewards::LabelRef m_rewardLabel, m_maxBetLabel, m_levelLabel;
     bool m_isCredited = false;
     bool m_isAnnounced = false;
     bool m_isLeaving = false;
-    bool m_isWaiting = false;
-    std::function<bool()> m_isQuiet;
 };

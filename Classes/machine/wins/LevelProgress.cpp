@@ -1,8 +1,5 @@
 #include "machine/wins/LevelProgress.h"
 
-#include <array>
-
-#include "dialogs/CustomerLayer.h"
 #include "lobby/NewWorldUnlockedLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BetSelector.h"
@@ -23,19 +20,6 @@ namespace {
 
 bool bringsBonusGame(int level) {
     return level % 10 == 9;
-}
-
-/// A popup stands over the machine, such as the result of a round that has just ended.
-bool popupIsUp(const engine::Node& root) {
-    for (const engine::Node* holder : std::array<const engine::Node*, 2>{&root, root.parent()}) {
-        for (const CustomerLayer* popup :
-             holder ? holder->childrenOf<CustomerLayer>() : std::vector<CustomerLayer*>{}) {
-            if (popup->isShown()) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 /// So that it is ready by the time its level is reached.
@@ -87,16 +71,7 @@ void LevelProgress::playLevelUpEffect() {
         }
     } else {
         m_screen.showNewAllEffect();
-        // In a round of free spins the banner waits for the round's end and its result, rather than stand
-        // over its reels or pass unseen beneath the result; a later level of the same round takes the place
-        // of one that still waits, whose coins are paid.
-        if (auto* waiting = rootLayer().child<LevelUp>(RootTag::kLevelUp); waiting && waiting->isWaiting()) {
-            waiting->removeFromParent();
-        }
-        LevelUp* banner = LevelUp::create(&m_screen);
-        banner->waitUntil(
-            [this] { return !isFreeSpinning() && m_screen.ButtonIsCanClicked() && !popupIsUp(rootLayer()); });
-        rootLayer().addChild(banner, kBannerZOrder, RootTag::kLevelUp);
+        rootLayer().addChild(LevelUp::create(&m_screen), kBannerZOrder, RootTag::kLevelUp);
         UserBehaviorAnalyze::beginSession();
         gameState().getUserBehaviorAnalyze()->sendBehaviorInfo(UserBehaviorAnalyze::kLevelUpType, "", "");
     }

@@ -1,4 +1,3 @@
-#include "dialogs/CustomerLayer.h"
 #include "dialogs/OptionsLayer.h"
 #include "engine/scene/DrawnArea.h"
 #include "lobby/VipDiamondTip.h"
@@ -11,7 +10,6 @@
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/progress/ProgressBar.h"
-#include "machine/wins/LevelProgress.h"
 #include "machine/wins/PayTableLayer.h"
 #include "rewards/LevelUp.h"
 #include "state/RecordBounds.h"
@@ -192,40 +190,6 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
     startSpin(losingGrid());
     wait(0.3f);
     EXPECT_FALSE(find<LevelUp>()) << "the reels turn under it";
-}
-
-// In a round of free spins the banner of a new level pays at once but waits for the round's end to be seen,
-// and the round's next spins do not send it away unseen.
-TEST_F(BarsTest, ALevelUpInFreeSpinsPaysAtOnceAndIsSeenWhenTheRoundEnds) {
-    gameState().setCurrSpinMode(SPIN_MODE::Free);
-    gameState().setLastLevel(1);
-    gameState().setCurrLevelIdx(2, false);
-    const std::int64_t before = coins();
-    const std::int64_t reward = LevelUp::getHaveLevelReward();
-    ASSERT_GT(reward, 0);
-    playEffects({EFFECT_LEVELUP});
-    ASSERT_TRUE(waitFor<LevelUp>(1));
-    EXPECT_EQ(coins(), before + reward) << "it pays as it comes";
-    for (int look = 0; look < 3; ++look) {
-        wait(1);
-        ASSERT_TRUE(find<LevelUp>()) << look;
-        EXPECT_FALSE(find<LevelUp>()->isShown()) << "it stands over the round's reels";
-    }
-    screen().part<LevelProgress>().updataProgressValue();
-    wait(0.5f);
-    ASSERT_TRUE(find<LevelUp>()) << "the round's next spin sent it away unseen";
-
-    // The round's result comes up as it ends: the banner would pass unseen beneath it.
-    auto* result = engine::create<CustomerLayer>();
-    rootLayer().addChild(result, 1000);
-    gameState().setCurrSpinMode(SPIN_MODE::Normal);
-    wait(1);
-    ASSERT_TRUE(find<LevelUp>());
-    EXPECT_FALSE(find<LevelUp>()->isShown()) << "it shows beneath the round's result";
-    result->removeFromParent();
-    ASSERT_TRUE(waitUntil([this] { return find<LevelUp>() && find<LevelUp>()->isShown(); }, 2));
-    EXPECT_EQ(coins(), before + reward) << "it pays once";
-    EXPECT_TRUE(waitUntil([this] { return !find<LevelUp>(); }, 4)) << "it stays its while and goes";
 }
 
 // The tip of a higher top bet points at the MAX BET button from the bar's edge, clear of the reels' bottom
