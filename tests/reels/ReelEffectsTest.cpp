@@ -115,6 +115,45 @@ TEST_F(ReelEffects, TallWildsAreDrawnOnceAndHandOnWhatSticksOut) {
     EXPECT_EQ(reel(0).parts().feed.nodes().size(), 3u);
 }
 
+/// The last free spin may be given a winning line written over the cells that the strips drew, so that a
+/// block no longer holds one symbol in every row. The reel then shows each of those cells as it pays.
+TEST_F(ReelEffects, ABlockWithACellWrittenOverShowsTheCellsAsTheyPay) {
+    load("Test", "free_spin_change_bigwild");
+    beginFreeSpins();
+    struct Case {
+        std::vector<TAG_SYMBOL_TYPE> grid;
+        std::array<FreeSpinBigWildIndex, 3> drawn;
+        std::vector<bool> visible;
+        int blockRow; ///< Where the one whole block left is registered, or -1.
+        std::vector<FreeSpinBigWildIndex> sticksOut;
+    };
+    const Case cases[] = {
+        // A single wild below a block, written over with the best symbol.
+        {{0, 1, 1}, {{{0, 0}, {0, 1}, {1, 1}}}, {true, false, false}, 2, {{2, 1}}},
+        // The middle of a block.
+        {{1, 0, 1}, {{{0, 1}, {1, 0}, {2, 1}}}, {true, true, true}, -1, {}},
+        // The foot of a block that comes in from below.
+        {{0, 1, 0}, {{{1, 0}, {2, 1}, {0, 0}}}, {true, true, false}, 2, {{1, 0}, {2, 0}}},
+    };
+    for (const Case& each : cases) {
+        ReelStrip& strip = reel(0).parts().strip;
+        fill(0, each.grid);
+        strip.isFreeSpinStrip = true;
+        std::copy(each.drawn.begin(), each.drawn.end(), strip.rowBigWildIndex.begin());
+        handOver(reel(0));
+        EXPECT_EQ(visibleRows(0), each.visible) << each.grid[0] << each.grid[1] << each.grid[2];
+        for (int row = 0; row < windowRows(); ++row) {
+            const SymbolSpriteUnit* shown = gameState().getSprite(0, row);
+            ASSERT_TRUE(shown);
+            if (row == each.blockRow || each.visible[static_cast<std::size_t>(row)]) {
+                EXPECT_EQ(shown->symbolType(), each.grid[static_cast<std::size_t>(row)]) << row;
+            }
+            EXPECT_EQ(shown->getCCBName().starts_with("Socre_Test_10_"), row == each.blockRow) << row;
+        }
+        EXPECT_EQ(reel(0).getVecStrBurrerBigWild(0), each.sticksOut);
+    }
+}
+
 TEST_F(ReelEffects, AMachineOpenedInFreeSpinsHasItsCells) {
     beginFreeSpins();
     load("Zombie", "bonus_change_big_wild_zombie");

@@ -23,6 +23,20 @@ std::string fixedWildLayout() {
     return themed(isBigWild ? art::kBigWild : art::kSecondWild);
 }
 
+/// Whether every row of the window that the block at `row` covers still holds its symbol. The last free spin
+/// may have a winning line written over the cells that the strips drew, and a block broken so shows its cells
+/// one by one, as they pay.
+bool isWholeBlock(const std::array<FreeSpinBigWildIndex, kMaxRows>& parts, int rows, int row) {
+    const FreeSpinBigWildIndex& part = parts[static_cast<std::size_t>(row)];
+    const int foot = row - std::clamp(part.ibody, 0, kTallWildRows - 1);
+    for (int covered = std::max(foot, 0); covered < std::min(foot + kTallWildRows, rows); ++covered) {
+        if (parts[static_cast<std::size_t>(covered)].type != part.type) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- Grown wilds.
@@ -269,7 +283,7 @@ void BigWilds::copyBigWildOrSmallWild() {
     m_window.hideAllSymbol();
     for (int row = 0; row < rows; ++row) {
         const TAG_SYMBOL_TYPE type = m_strip.rowBigWildIndex[row].type;
-        if (!isTallWild(type)) {
+        if (!isTallWild(type) || !isWholeBlock(m_strip.rowBigWildIndex, rows, row)) {
             m_window.cell(row).setVisible(true);
             continue;
         }
@@ -284,7 +298,8 @@ void BigWilds::copyBigWildOrSmallWild() {
         m_window.registerRow(block, row);
     }
 
-    if (const FreeSpinBigWildIndex& top = m_strip.rowBigWildIndex[rows - 1]; isTallWild(top.type)) {
+    if (const FreeSpinBigWildIndex& top = m_strip.rowBigWildIndex[rows - 1];
+        isTallWild(top.type) && isWholeBlock(m_strip.rowBigWildIndex, rows, rows - 1)) {
         for (int body = top.ibody + 1; body < kTallWildRows; ++body) {
             m_vecStrBurrerBigWild.push_back({body, top.type});
         }
