@@ -8,7 +8,9 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/ProgressBar.h"
+#include "machine/setpieces/SetPieceState.h"
 #include "machine/setpieces/symbols/RotaryPiece.h"
+#include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "machine/wins/PayTableLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/BonusGameTable.h"
@@ -333,6 +335,18 @@ TEST_F(SpinCycleTest, TheMachineKeepsItsPicturesWhileItFadesOutOnTheWayHome) {
     startSpin(smallWinGrid());
     ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
     screen().clickBackHomeButton();
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+}
+
+TEST_F(SpinCycleTest, AStepTheMachineHadWaitingDoesNotRunOnceItIsLeft) {
+    // The held wilds are laid a frame after they light up: left in between, the step would look for its
+    // pictures under no machine's name while the screen fades out.
+    kill();
+    ASSERT_TRUE(openMachine("RidUzur"));
+    screen().part<SetPieceState>().m_vecSpecialWildPos = {{0, 0}, {1, 2}};
+    screen().part<HeldWildPiece>().playSpecialWildSymbolAnima();
+    screen().clickBackHomeButton();
+    // A layout looked up under an empty name is a content fault, which fails the test.
     ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
 }
 

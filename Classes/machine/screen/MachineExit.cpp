@@ -84,6 +84,9 @@ void MachineExit::clickBackHomeButton() {
     }
     const bool returnsToQuestMap = EventHooks::onLeaving();
     clearMachineState(TAG_SCREEN_TYPE::Lobby);
+    // The screen stays on for the fade, but its machine is gone: a step it had waiting would run without
+    // the machine's tables, and look its pictures up under no name.
+    m_screen.unscheduleAll();
     gameState().setIsBackToMap(true);
     reportVisit();
     SceneManage::switchThroughTransition(returnsToQuestMap ? eSceneId::QuestMap : eSceneId::Lobby);
