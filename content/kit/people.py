@@ -3,13 +3,12 @@ person of today where a theme wants one of its own time. Each is judged at the s
 where what reads is the silhouette and the colours of its dress, and each stands about as wide as tall, as the set's
 people do, so that it fills a cell as large as they."""
 
-import colorsys
 import functools
 
 from PIL import Image, ImageChops, ImageOps
 
 from . import paint
-from .colors import GOLD, INK, WHITE, darker, lighter
+from .colors import GOLD, INK, SILVER, WHITE, darker, lighter
 
 SIDE = 256  # The set's pictures are this many points square; the figures below are placed on that grid.
 
@@ -164,40 +163,6 @@ def _ermine(size, mask, spots):
     return image
 
 
-def _monarch(glyph, robe, clothes):
-    """One of the set's crowned people in a robe of velvet of `robe` that falls wide behind the shoulders, its collar
-    and edges trimmed with ermine, so that the figure reads as a monarch and not as a face with a crown on top."""
-    person = paint._picture(glyph)
-    # The clothes under the robe, in the set's hues `clothes`, take the robe's velvet below the chin.
-    hue = colorsys.rgb_to_hsv(*(channel / 255 for channel in robe))[0] * 360
-    person = _dyed(person, paint.both(_hues(person, *clothes, 60), _box(person.size, 0, 150, SIDE, SIDE)), hue, 0.78,
-                   0.82)
-    margin = 30
-    image = paint.canvas(person.width + 2 * margin, person.height + 2 * margin)
-    size = image.size
-    m = margin
-    # The robe falls from behind the neck past both shoulders, within the width of the set's picture.
-    robe_mask = paint.polygon(size, [(m + 70, m + 150), (m + 186, m + 150), (m + 250, m + 240), (m + 6, m + 240)])
-    _shade(image, robe_mask, 0.5)
-    paint.fill(image, robe_mask, paint.gradient(size, lighter(robe, 0.25), robe, darker(robe, 0.5)))
-    paint.gloss(image, robe_mask, 0.2, 0.5)
-    image.alpha_composite(person, (m, m))
-    # The ermine lies over the shoulders and runs down both edges of the robe in front.
-    collar = ImageChops.lighter(
-        paint.stroke(size, 22, [(m + 16, m + 214), (m + 70, m + 176), (m + 128, m + 184), (m + 186, m + 176),
-                                (m + 240, m + 214)]),
-        paint.stroke(size, 16, [(m + 108, m + 190), (m + 104, m + 250)], [(m + 148, m + 190), (m + 152, m + 250)]))
-    collar = paint.both(collar, _box(size, 0, 0, size[0], m + 240))
-    spots = [(m + 34, m + 202), (m + 72, m + 178), (m + 184, m + 178), (m + 222, m + 202), (m + 106, m + 222),
-             (m + 150, m + 222)]
-    _shade(image, collar, 0.35)
-    image.alpha_composite(_ermine(size, collar, spots))
-    # A gold clasp where the robe closes under the chin.
-    clasp = paint.ellipse(size, (m + 117, m + 176, size[0] - m - 139, size[1] - m - 198))
-    paint.fill(image, clasp, paint.metal(size, GOLD))
-    return image.crop(image.getbbox())
-
-
 def prospector():
     """A bearded prospector of the gold rush in a felt slouch hat, a red flannel shirt under canvas overalls and a pick
     over his shoulder: the set's farmer, whose hat is of the time, with the bearded man's beard; the set's miner is a
@@ -312,5 +277,120 @@ def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
             **{glyph: functools.partial(vampire, glyph) for glyph in ("🧛", "🧛‍♂️", "🧛‍♀️")},
-            "🫅": functools.partial(_monarch, "🤴", (196, 24, 48), (180, 250)),
-            "🫅‍♀️": functools.partial(_monarch, "👸", (124, 36, 170), (250, 300))}
+            "🫅": chess_king, "🫅‍♀️": chess_queen}
+
+
+def _lathe(size, left, right, color):
+    """Metal turned on a lathe between two columns, lit from the upper left: a dark edge, a bright streak a third of
+    the way across, the colour through the middle and a rim of reflected light at the far edge."""
+    width = max(2, round(right - left))
+    stops = [darker(color, 0.5), lighter(color, 0.2), lighter(color, 0.75), color, darker(color, 0.3),
+             darker(color, 0.55), lighter(darker(color, 0.4), 0.25)]
+    across = paint.gradient((1, width), *stops).convert("RGB").rotate(90, expand=True).transpose(Image.FLIP_LEFT_RIGHT)
+    image = Image.new("RGB", size, darker(color, 0.5))
+    image.paste(across.resize((width, size[1])), (round(left), 0))
+    return image
+
+
+def _turned_piece(size, centre, profile):
+    """The mask of a piece turned from a profile: (half width, height) pairs from its foot up."""
+    x = centre
+    return paint.polygon(size, [(x - half, y) for half, y in profile] + [(x + half, y) for half, y in profile[::-1]])
+
+
+def _chess_royal(crown, metal, mantle, jewel):
+    """A chess piece of the board's royal pair turned in `metal`, as tall as a symbol's cell, with a mantle of velvet
+    in `mantle` hung from its collar under a cape of ermine, and `crown` on its head in gold: the king's cross or the
+    queen's coronet of pearls. Royal Gambit is a game of chess, and its king and queen are the pieces: the king in
+    gold, the queen in silver, so that the two are told apart at a glance, on the gold plate too."""
+    size = (SIDE, SIDE)
+    middle = SIDE / 2
+    gold = metal
+    image = paint.canvas(*size)
+    # The mantle falls from the collar behind the piece and spreads over its foot, its hem in folds.
+    folds = [(middle - 112, 244), (middle - 80, 250), (middle - 44, 244), (middle - 12, 250), (middle + 12, 250),
+             (middle + 44, 244), (middle + 80, 250), (middle + 112, 244)]
+    mantle_mask = paint.polygon(size, [(middle - 34, 108), (middle + 34, 108), (middle + 82, 170), *folds[::-1],
+                                       (middle - 82, 170)])
+    paint.shadow(image, mantle_mask, 5, 5, 0.5)
+    paint.fill(image, mantle_mask, paint.gradient(size, lighter(mantle, 0.3), mantle, darker(mantle, 0.55)))
+    # Its folds: shadows down the velvet between lit ridges.
+    for x0, x1 in ((-40, -78), (-14, -30), (14, 30), (40, 78)):
+        crease = paint.stroke(size, 7, [(middle + x0 * 0.8, 126), (middle + x1, 244)])
+        paint.fill(image, paint.both(mantle_mask, paint.blurred(crease, 4)), darker(mantle, 0.6), 0.55)
+    paint.gloss(image, mantle_mask, 0.16, 0.45)
+    # The piece: a broad foot of mouldings, a column that narrows to the collar, and a flared head.
+    profile = [(62, 244), (62, 232), (54, 226), (50, 218), (42, 212), (34, 206), (26, 150), (22, 124), (36, 118),
+               (36, 108), (26, 104), (32, 98), (32, 92), (22, 88), (30, 70), (42, 52), (42, 46)]
+    body = _turned_piece(size, middle, profile)
+    paint.shadow(image, body, 4, 4, 0.55)
+    paint.fill(image, body, _lathe(size, middle - 62, middle + 62, gold))
+    # Shadows under each moulding, light on each lip.
+    for y, half in ((232, 62), (218, 50), (206, 34), (118, 36), (104, 26), (92, 32), (52, 42)):
+        line = paint.both(body, _box(size, 0, y, SIDE, y + 3))
+        paint.fill(image, line, darker(gold, 0.6), 0.7)
+        paint.fill(image, paint.both(body, _box(size, 0, y - 3, SIDE, y - 1)), WHITE, 0.35)
+    # The foot darkens down to the board.
+    paint.fill(image, paint.both(body, _box(size, 0, 226, SIDE, SIDE)), INK, 0.2)
+    crown(image, middle, GOLD, jewel)
+    # The ermine cape over the collar, dotted with the tails' black tips.
+    cape = paint.polygon(size, [(middle - 30, 110), (middle + 30, 110), (middle + 58, 140), (middle + 40, 150),
+                                (middle, 144), (middle - 40, 150), (middle - 58, 140)])
+    paint.shadow(image, cape, 3, 3, 0.45)
+    image.alpha_composite(_ermine(size, cape, [(middle - 36, 136), (middle - 12, 132), (middle + 12, 132),
+                                               (middle + 36, 136), (middle, 124)]))
+    _jewel(image, (middle, 120), 8, jewel)
+    return image.crop(image.getbbox())
+
+
+def _jewel(image, centre, radius, color):
+    """A cut stone set in gold: a rim, the stone lit from above, and a glint at its upper left."""
+    size, (x, y) = image.size, centre
+    paint.fill(image, paint.ellipse(size, (x - radius - 2, y - radius - 2, SIDE - x - radius - 2, SIDE - y - radius - 2)),
+               paint.metal(size, GOLD))
+    paint.fill(image, paint.ellipse(size, (x - radius, y - radius, SIDE - x - radius, SIDE - y - radius)),
+               paint.gradient(size, lighter(color, 0.45), color, darker(color, 0.5)))
+    glint = radius * 0.35
+    paint.fill(image, paint.ellipse(size, (x - radius * 0.5 - glint, y - radius * 0.5 - glint, SIDE - x + radius * 0.5 - glint,
+                                           SIDE - y + radius * 0.5 - glint)), WHITE, 0.85)
+
+
+def _cross_crown(image, middle, gold, jewel):
+    """The king's head: a band of gold set with a jewel, under a cross."""
+    size = image.size
+    band = paint.rounded(size, 4, (middle - 44, 36, SIDE - middle - 44, SIDE - 56))
+    cross = ImageChops.lighter(paint.rounded(size, 3, (middle - 8, 2, SIDE - middle - 8, SIDE - 40)),
+                               paint.rounded(size, 3, (middle - 24, 12, SIDE - middle - 24, SIDE - 26)))
+    for mask in (cross, band):
+        paint.shadow(image, mask, 3, 3, 0.45)
+        paint.fill(image, mask, _lathe(size, *paint.bounds(mask)[0::2], gold))
+    _jewel(image, (middle, 46), 8, jewel)
+
+
+def _pearl_crown(image, middle, gold, jewel):
+    """The queen's head: a coronet whose points are tipped with pearls, a larger one above them all."""
+    size = image.size
+    points = [(middle - 46, 46)]
+    for at in range(5):
+        x = middle - 46 + 92 * (at + 0.5) / 5
+        points += [(x, 18 if at % 2 == 0 else 24), (middle - 46 + 92 * (at + 1) / 5, 40)]
+    points[-1] = (middle + 46, 46)
+    coronet = paint.polygon(size, points + [(middle + 42, 56), (middle - 42, 56)])
+    paint.shadow(image, coronet, 3, 3, 0.45)
+    paint.fill(image, coronet, _lathe(size, middle - 46, middle + 46, gold))
+    pearls = [(middle - 46 + 92 * (at + 0.5) / 5, 18 if at % 2 == 0 else 24) for at in range(5)]
+    for x, y in pearls:
+        pearl = paint.ellipse(size, (x - 7, y - 7, SIDE - x - 7, SIDE - y - 7))
+        paint.fill(image, pearl, paint.gradient(size, WHITE, (238, 230, 244), (176, 164, 196)))
+    top = paint.ellipse(size, (middle - 12, 0, SIDE - middle - 12, SIDE - 24))
+    paint.shadow(image, top, 2, 2, 0.4)
+    paint.fill(image, top, paint.gradient(size, WHITE, (232, 224, 240), (160, 148, 186)))
+    _jewel(image, (middle, 48), 7, jewel)
+
+
+def chess_king():
+    return _chess_royal(_cross_crown, GOLD, (196, 24, 48), (226, 30, 60))
+
+
+def chess_queen():
+    return _chess_royal(_pearl_crown, SILVER, (124, 36, 170), (60, 120, 240))
