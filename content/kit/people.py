@@ -4,6 +4,7 @@ where what reads is the silhouette and the colours of its dress, and each stands
 people do, so that it fills a cell as large as they."""
 
 import functools
+import math
 
 from PIL import Image, ImageChops, ImageOps
 
@@ -273,9 +274,227 @@ def clown():
     return body
 
 
+# Portraits painted whole, where a person drawn from the set's parts would keep its round head and read as a face in
+# a costume: a bust lit from the upper left as the set's pictures are, its head of a person's proportions over a neck
+# and shoulders, its features small in it, each of its shapes shaded towards its far edge and lit along its near one.
+
+def _oval(size, left, top, right, bottom):
+    """The mask of an ellipse in a box, on the grid of the picture."""
+    return paint.ellipse(size, (left, top, size[0] - right, size[1] - bottom))
+
+
+def _lit(image, mask, color, shade=0.55, light=0.4, soft=7, shine=0.22):
+    """Fills a shape in a colour lit from the upper left: lighter at its top, shaded along its lower right edge, lit
+    along its upper left one, with a soft shine there."""
+    box = paint.bounds(mask)
+    if not box:
+        return
+    left, top, right, bottom = box
+    ramp = Image.new("RGB", image.size, darker(color, 0.3))
+    ramp.paste(paint.gradient((right - left, bottom - top), lighter(color, 0.2), color, darker(color, 0.28))
+               .convert("RGB"), (left, top))
+    paint.fill(image, mask, ramp)
+    far = paint.both(mask, ImageChops.invert(paint.blurred(paint.shifted(mask, -soft, -soft), soft)))
+    paint.fill(image, far, darker(color, 0.6), shade)
+    near = paint.both(mask, ImageChops.invert(paint.blurred(paint.shifted(mask, soft * 0.6, soft * 0.6), soft)))
+    paint.fill(image, near, lighter(color, 0.55), light)
+    if shine:
+        width, height = right - left, bottom - top
+        spot = _oval(image.size, left + width * 0.12, top + height * 0.08, right - width * 0.5,
+                     bottom - height * 0.55)
+        paint.fill(image, paint.both(mask, paint.blurred(spot, max(2, width / 10))), WHITE, shine)
+
+
+def _head(size, middle, top, width, height, jaw=0.7):
+    """The mask of a head: an oval that narrows below the cheekbones to a jaw `jaw` as wide and a rounded chin."""
+    points = []
+    for step in range(60):
+        turn = 2 * math.pi * step / 60
+        across, down = math.sin(turn), -math.cos(turn)
+        if down > 0:
+            across *= 1 - (1 - jaw) * down ** 1.6
+        points.append((middle + across * width / 2, top + height / 2 + down * height / 2))
+    return paint.polygon(size, points)
+
+
+def _skin(image, mask, tone):
+    _lit(image, mask, tone, shade=0.45, light=0.3, soft=8, shine=0.16)
+
+
+def _curve(points, steps=8):
+    """The points of a smooth closed curve through points (a Catmull-Rom spline), for a polygon's mask."""
+    out = []
+    count = len(points)
+    for at in range(count):
+        (x0, y0), (x1, y1), (x2, y2), (x3, y3) = (points[(at + k) % count] for k in (-1, 0, 1, 2))
+        for step in range(steps):
+            t = step / steps
+            out.append(tuple(0.5 * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t * t
+                                    + (3 * b - a - 3 * c + d) * t * t * t)
+                             for a, b, c, d in ((x0, x1, x2, x3), (y0, y1, y2, y3))))
+    return out
+
+
+def _eyes(image, middle, level, apart, width, iris, brow=None, frown=0.0, liner=None, open_=1.0):
+    """Two eyes `apart` either side of the middle at a level: almond whites, an iris with its pupil and a catch light
+    under the upper lid, the lid's dark line (drawn out at the outer corner as a liner where one is given), and a brow
+    above each, its inner end lowered by `frown`."""
+    size = image.size
+    high = width * 0.32 * open_
+    for side in (-1, 1):
+        x = middle + side * apart
+        inner, outer = x - side * width / 2, x + side * width / 2
+        upper = [(inner, level), (x - side * width * 0.1, level - high), (outer, level - high * 0.2)]
+        white = paint.polygon(size, _curve([*upper, (x + side * width * 0.05, level + high * 0.6)], 6))
+        paint.fill(image, white, (244, 238, 234))
+        radius = width * 0.27
+        ball = _oval(size, x - radius, level - radius * 0.9, x + radius, level + radius * 1.1)
+        paint.fill(image, paint.both(white, ball), iris)
+        paint.fill(image, paint.both(white, _oval(size, x - radius * 0.5, level - radius * 0.35, x + radius * 0.5,
+                                                  level + radius * 0.65)), INK)
+        paint.fill(image, paint.both(white, _oval(size, x - radius * 0.75, level - radius * 0.7, x - radius * 0.15,
+                                                  level - radius * 0.1)), WHITE, 0.9)
+        lid = ImageChops.invert(paint.blurred(paint.shifted(white, 0, high * 0.6), 1.5))
+        paint.fill(image, paint.both(white, lid), INK, 0.3)  # The upper lid's shade over the eye.
+        lash = [(inner, level + high * 0.05), (x - side * width * 0.1, level - high * 1.05),
+                (outer, level - high * 0.25)]
+        if liner:
+            lash.append((outer + side * width * 0.35, level - high * 0.8))
+        paint.fill(image, paint.stroke(size, max(1.5, width * (0.16 if liner else 0.1)), lash), liner or INK, 0.85)
+        if brow:
+            arch = [(inner - side * width * 0.05, level - high - width * 0.32 + frown),
+                    (x - side * width * 0.05, level - high - width * 0.5),
+                    (outer + side * width * 0.1, level - high - width * 0.3 - frown * 0.2)]
+            paint.fill(image, paint.stroke(size, width * 0.2, arch), brow)
+
+
+def _nose(image, middle, top, bottom, tone):
+    """A nose's shade down its far side, the shade under its tip and a light on it."""
+    size = image.size
+    length = bottom - top
+    side = paint.blurred(paint.stroke(size, length * 0.12, [(middle + length * 0.12, top),
+                                                           (middle + length * 0.2, bottom - length * 0.1)]), 2)
+    paint.fill(image, side, darker(tone, 0.45), 0.45)
+    under = paint.blurred(_oval(size, middle - length * 0.28, bottom - length * 0.1, middle + length * 0.3,
+                                bottom + length * 0.14), 1.5)
+    paint.fill(image, under, darker(tone, 0.5), 0.55)
+    paint.fill(image, paint.blurred(_oval(size, middle - length * 0.12, bottom - length * 0.34,
+                                          middle + length * 0.06, bottom - length * 0.12), 2), WHITE, 0.35)
+
+
+def _mouth(image, middle, level, width, lips, smile=0.25):
+    size = image.size
+    lower = _oval(size, middle - width * 0.4, level - width * 0.05, middle + width * 0.4, level + width * 0.28)
+    paint.fill(image, lower, lips)
+    paint.fill(image, paint.blurred(_oval(size, middle - width * 0.2, level + width * 0.02, middle + width * 0.05,
+                                          level + width * 0.14), 1), WHITE, 0.3)
+    line = [(middle - width / 2, level - width * smile * 0.5), (middle, level + width * 0.02),
+            (middle + width / 2, level - width * smile * 0.5)]
+    paint.fill(image, paint.stroke(size, max(1.5, width * 0.09), line), darker(lips, 0.55))
+
+
+def _cheeks(image, middle, level, apart, radius, color, opacity=0.35):
+    size = image.size
+    for side in (-1, 1):
+        x = middle + side * apart
+        paint.fill(image, paint.blurred(_oval(size, x - radius, level - radius * 0.7, x + radius, level + radius * 0.7),
+                                        radius * 0.6), color, opacity)
+
+
+def _ears(image, middle, level, apart, height, tone):
+    size = image.size
+    for side in (-1, 1):
+        x = middle + side * apart
+        ear = _oval(size, x - height * 0.3, level - height / 2, x + height * 0.3, level + height / 2)
+        _lit(image, ear, darker(tone, 0.08), shade=0.5, light=0.2, soft=3, shine=0)
+
+
+def _neck(image, middle, top, bottom, width, tone):
+    size = image.size
+    neck = paint.rounded(size, width * 0.3, (middle - width / 2, top, size[0] - middle - width / 2, size[1] - bottom))
+    _skin(image, neck, darker(tone, 0.1))
+    paint.fill(image, paint.both(neck, paint.blurred(_box(size, 0, top - 10, size[0], top + 14), 6)), INK, 0.35)
+
+
+def _face(image, middle, top, width, height, tone, iris, brow, lips, jaw=0.7, frown=0.0, liner=None, blush=None):
+    """A face over its neck: the head, its ears, eyes, brows, nose, cheeks and mouth. Hair, beards and hats are laid
+    over it by each portrait. Returns the mask of the head."""
+    size = image.size
+    head = _head(size, middle, top, width, height, jaw)
+    _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, tone)
+    paint.shadow(image, head, 4, 3, 0.3)
+    _skin(image, head, tone)
+    level = top + height * 0.5
+    _cheeks(image, middle, top + height * 0.66, width * 0.26, width * 0.13, blush or (236, 96, 96), 0.3)
+    _eyes(image, middle, level, width * 0.2, width * 0.19, iris, brow, frown, liner)
+    _nose(image, middle, level + height * 0.04, top + height * 0.7, tone)
+    _mouth(image, middle, top + height * 0.82, width * 0.3, lips)
+    return head
+
+
+def _fur(image, mask):
+    """White fur, cool in its shade."""
+    _lit(image, mask, (244, 242, 250), shade=0.5, light=0.5, soft=6, shine=0.1)
+
+
+def santa():
+    """Santa Claus in his red hat trimmed with fur and tipped with a bobble, his white beard spread over his red coat
+    and his sack of gifts over his shoulder."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    red, tone, brown = (212, 28, 40), (240, 186, 152), (150, 98, 56)
+    middle, top, width, height = 116, 74, 92, 100
+    # The sack over his shoulder behind him, tied at its neck, with a gift in its mouth.
+    sack = paint.polygon(size, _curve([(150, 124), (196, 100), (238, 124), (250, 196), (226, 236), (160, 240)]))
+    paint.shadow(image, sack, 5, 4, 0.4)
+    _lit(image, sack, brown, soft=10)
+    gift = paint.rounded(size, 5, (170, 70, SIDE - 226, SIDE - 124))
+    _lit(image, gift, (40, 150, 70), soft=5)
+    paint.fill(image, paint.both(gift, _box(size, 192, 0, 204, SIDE)), GOLD)
+    paint.fill(image, paint.stroke(size, 9, [(180, 96), (232, 110)]), darker(brown, 0.3))
+    # The coat's shoulders, wide below the head.
+    coat = paint.rounded(size, 56, (6, 170, 40, -60))
+    paint.shadow(image, coat, 5, 4, 0.4)
+    _lit(image, coat, red, soft=10)
+    _neck(image, middle, top + height * 0.8, 200, width * 0.42, tone)
+    _face(image, middle, top, width, height, tone, (70, 130, 200), (236, 236, 244), (200, 70, 80), jaw=0.8,
+          blush=(240, 80, 90))
+    # His beard, a cloud from his temples round his mouth and down over his chest; his moustache over his lip.
+    beard = ImageChops.lighter(_oval(size, middle - 58, top + 40, middle + 58, top + 164),
+                               _oval(size, middle - 40, top + 110, middle + 40, SIDE - 6))
+    for x, y in ((-52, 118), (-34, 146), (36, 146), (52, 118)):
+        beard = ImageChops.lighter(beard, _oval(size, middle + x - 20, top + y - 20, middle + x + 20, top + y + 20))
+    beard = paint.without(beard, _oval(size, middle - 36, top + 4, middle + 36, top + height * 0.87))
+    paint.shadow(image, beard, 4, 3, 0.35)
+    _fur(image, beard)
+    locks = paint.stroke(size, 3, *([(middle + x, top + 112), (middle + x * 1.2, top + 140), (middle + x, top + 160)]
+                                    for x in (-30, -10, 12, 32)))
+    paint.fill(image, paint.both(beard, paint.blurred(locks, 2)), (150, 150, 186), 0.35)
+    moustache = ImageChops.lighter(_oval(size, middle - 34, top + 70, middle + 2, top + 90),
+                                   _oval(size, middle - 2, top + 70, middle + 34, top + 90))
+    paint.shadow(image, moustache, 2, 2, 0.35)
+    _fur(image, moustache)
+    nose = _oval(size, middle - 8, top + 58, middle + 8, top + 74)
+    _lit(image, nose, (236, 120, 110), shade=0.3, light=0.4, soft=3, shine=0.4)
+    # The hat: a cone of red from the fur band over his brow, its tip falling to his side, and its bobble.
+    hat = paint.polygon(size, _curve([(middle - 54, top + 28), (middle - 44, top - 18), (middle - 4, top - 46),
+                                      (middle + 48, top - 40), (middle + 84, top - 8), (middle + 98, top + 22),
+                                      (middle + 82, top + 20), (middle + 56, top + 8), (middle + 54, top + 28)]))
+    paint.shadow(image, hat, 4, 3, 0.35)
+    _lit(image, hat, red, soft=9)
+    band = paint.stroke(size, 26, [(middle - 54, top + 26), (middle, top + 18), (middle + 54, top + 26)])
+    paint.shadow(image, band, 3, 3, 0.4)
+    _fur(image, band)
+    bobble = _oval(size, middle + 78, top + 8, middle + 112, top + 42)
+    paint.shadow(image, bobble, 3, 3, 0.4)
+    _fur(image, bobble)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
+            "🎅": santa,
             **{glyph: functools.partial(vampire, glyph) for glyph in ("🧛", "🧛‍♂️", "🧛‍♀️")},
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
