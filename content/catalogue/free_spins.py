@@ -42,8 +42,8 @@ ROWS = [
             features=RISING_SYMBOL, pay_scale=0.605, flank="curtains"),  # A ballet's stage.
 
     # Reels that turn wild.
-    Machine("Thor", "Storm Hammer", "🧔 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
-            slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️ 🌩️ 🧔",
+    Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
+            slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️ 🌩️ 🧔‍⚡",
             scene="storm", frame="stone", prop="⚡"),  # A mountain hall of stone under the storm.
     Machine("Dragon", "Ember Hoard", "👑 🛡️ 🗡️ 💎 🥚", EMBER, "🐉", "🔥", slot_mode=12, features=WILD_BLOCKS,
             pay_scale=0.119, scene="volcano", key_art="🐉~25 👑 🥚 🛡️ 💎",  # The hoard's dragon, in its fire,

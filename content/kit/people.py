@@ -491,10 +491,96 @@ def santa():
     return image.crop(image.getbbox())
 
 
+def _bolt(size, points, width):
+    """The mask of a jagged bolt of lightning through points, thinning to its tip."""
+    return ImageChops.lighter(paint.stroke(size, width, points[:2]),
+                              paint.stroke(size, width * 0.6, points[1:]))
+
+
+def storm_god():
+    """The bearded god of thunder: a winged steel helmet over a stern face, a braided red beard, a red cape from
+    plates of steel at his shoulders, and his hammer raised beside him, crackling."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    tone, beard_color, red, steel = (232, 176, 140), (196, 92, 40), (180, 26, 34), (176, 188, 204)
+    middle, top, width, height = 112, 62, 86, 104
+    # The hammer, raised at his side: its shaft bound in leather, its head a block of steel with faces lit.
+    shaft = paint.stroke(size, 12, [(214, 236), (214, 96)])
+    paint.shadow(image, shaft, 3, 3, 0.4)
+    _lit(image, shaft, (120, 72, 40), soft=4, shine=0)
+    binding = paint.stroke(size, 2, *([(206, y), (222, y - 8)] for y in range(150, 236, 12)))
+    paint.fill(image, paint.both(shaft, binding), (70, 40, 20), 0.8)
+    block = paint.rounded(size, 6, (174, 40, SIDE - 254, SIDE - 100))
+    paint.shadow(image, block, 5, 4, 0.5)
+    _lit(image, block, steel, shade=0.7, light=0.6, soft=8, shine=0.35)
+    paint.fill(image, paint.both(block, paint.stroke(size, 3, [(178, 70), (250, 70)])), darker(steel, 0.5), 0.6)
+    for bolt in ([(190, 40), (172, 24), (184, 16), (160, 0)], [(248, 96), (238, 112), (250, 118), (240, 140)],
+                 [(236, 40), (246, 24), (236, 18), (250, 2)]):
+        glow = _bolt(size, bolt, 10)
+        paint.fill(image, paint.blurred(glow, 5), (140, 200, 255), 0.9)
+        paint.fill(image, _bolt(size, bolt, 3.5), WHITE)
+    # The cape behind his shoulders and the plates of steel over them, a chest of mail between.
+    cape = paint.polygon(size, _curve([(30, 186), (112, 168), (194, 186), (204, 256), (20, 256)], 6))
+    _lit(image, cape, red, soft=10)
+    chest = paint.rounded(size, 40, (40, 176, 256 - 184, -40))
+    _lit(image, chest, (120, 128, 144), soft=8, shine=0.1)
+    rings = paint.stroke(size, 2, *([(44, y), (180, y)] for y in range(196, 256, 8)))
+    paint.fill(image, paint.both(chest, rings), darker(steel, 0.6), 0.5)
+    _neck(image, middle, top + height * 0.8, 196, width * 0.44, tone)
+    for x in (44, 180):
+        plate = _oval(size, x - 34, 170, x + 34, 220)
+        paint.shadow(image, plate, 4, 3, 0.45)
+        _lit(image, plate, steel, shade=0.6, light=0.5, soft=6, shine=0.35)
+        paint.fill(image, _oval(size, x - 5, 181, x + 5, 191), GOLD)
+    hair = paint.polygon(size, _curve([(middle - 46, top + 30), (middle + 46, top + 30), (middle + 54, top + 100),
+                                       (middle + 44, top + 128), (middle - 44, top + 128), (middle - 54, top + 100)],
+                                      4))
+    _lit(image, hair, darker(beard_color, 0.15), soft=6)
+    _face(image, middle, top, width, height, tone, (60, 120, 190), darker(beard_color, 0.2), (170, 80, 70),
+          jaw=0.78, frown=5)
+    # His beard from his temples, two braids down his chest, each bound in gold; his moustache over his lip.
+    beard = ImageChops.lighter(_oval(size, middle - 44, top + 44, middle + 44, top + 142),
+                               _oval(size, middle - 30, top + 90, middle + 30, top + 158))
+    beard = paint.without(beard, _oval(size, middle - 30, top + 8, middle + 30, top + height * 0.86))
+    braids = paint.stroke(size, 16, [(middle - 14, top + 140), (middle - 18, top + 186)],
+                          [(middle + 14, top + 140), (middle + 18, top + 186)])
+    beard = ImageChops.lighter(beard, braids)
+    paint.shadow(image, beard, 4, 3, 0.4)
+    _lit(image, beard, beard_color, soft=6)
+    strands = paint.stroke(size, 2, *([(middle + x, top + 100), (middle + x * 1.3, top + 140)]
+                                      for x in (-26, -12, 0, 12, 26)))
+    paint.fill(image, paint.both(beard, paint.blurred(strands, 1)), darker(beard_color, 0.5), 0.5)
+    for x in (-16, 16):
+        ring = paint.rounded(size, 3, (middle + x - 10, top + 166, SIDE - middle - x - 10, SIDE - top - 176))
+        _lit(image, ring, GOLD, soft=3, shine=0.4)
+    moustache = paint.polygon(size, _curve([(middle, top + 76), (middle + 18, top + 76), (middle + 32, top + 96),
+                                            (middle + 26, top + 100), (middle + 10, top + 88), (middle, top + 86),
+                                            (middle - 10, top + 88), (middle - 26, top + 100), (middle - 32, top + 96),
+                                            (middle - 18, top + 76)], 4))
+    _lit(image, moustache, lighter(beard_color, 0.1), soft=3)
+    # The helmet over his brow, banded, its wings swept up from its sides.
+    for side in (-1, 1):
+        wing = paint.polygon(size, _curve([(middle + side * 42, top + 40), (middle + side * 56, top + 6),
+                                           (middle + side * 74, top - 26), (middle + side * 98, top - 44),
+                                           (middle + side * 96, top - 22), (middle + side * 90, top - 4),
+                                           (middle + side * 80, top + 16), (middle + side * 62, top + 38)], 6))
+        paint.shadow(image, wing, 3, 3, 0.4)
+        _lit(image, wing, (238, 240, 248), shade=0.5, light=0.4, soft=5)
+        feathers = paint.stroke(size, 2, *([(middle + side * 50, top + 36),
+                                            (middle + side * (80 + k * 6), top - 20 + k * 14)] for k in range(3)))
+        paint.fill(image, paint.both(wing, feathers), (150, 160, 190), 0.6)
+    helmet = paint.both(_oval(size, middle - 48, top - 18, middle + 48, top + 90), _box(size, 0, 0, SIDE, top + 38))
+    paint.shadow(image, helmet, 4, 4, 0.45)
+    _lit(image, helmet, steel, shade=0.6, light=0.6, soft=8, shine=0.4)
+    rim = paint.stroke(size, 9, [(middle - 47, top + 36), (middle, top + 32), (middle + 47, top + 36)])
+    _lit(image, rim, GOLD, soft=3, shine=0.3)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
-            "🎅": santa,
+            "🎅": santa, "🧔‍⚡": storm_god,
             **{glyph: functools.partial(vampire, glyph) for glyph in ("🧛", "🧛‍♂️", "🧛‍♀️")},
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
