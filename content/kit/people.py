@@ -1,7 +1,8 @@
-"""People of the themes painted from the picture set's own parts, where the set draws one only as a face, or as a
-person of today where a theme wants one of its own time. Each is judged at the size of a symbol, 60 to 140 points,
-where what reads is the silhouette and the colours of its dress, and each stands about as wide as tall, as the set's
-people do, so that it fills a cell as large as they."""
+"""People of the themes, where the set draws one only as a face, or as a person of today where a theme wants one of
+its own time: some composed from the set's own parts, and those whose round face would read as a face in a costume
+painted here whole, in the set's lit manner (a chess piece, a portrait with a face of its own). Each is judged at the
+size of a symbol, 60 to 140 points, where what reads is the silhouette and the colours of its dress, and each stands
+about as wide as tall, as the set's people do, so that it fills a cell as large as they."""
 
 import functools
 import math
@@ -119,38 +120,6 @@ def witch():
     fist = paint.both(_hues(behind, 5, 40, 40, 110), _box(image.size, 190 + margin, 192 + margin, SIDE + margin,
                                                           SIDE + margin))
     paint.fill(image, fist, behind)
-    return image.crop(image.getbbox())
-
-
-def _cape(size, top, spread, bottom, points=3, depth=34):
-    """The mask of a cape hung from two shoulders at `top`, flaring `spread` beyond them at its hem, which is scalloped
-    as a bat's wing is between its fingers."""
-    (left, right), y = top
-    width = right - left + 2 * spread
-    hem = []
-    for at in range(points + 1):
-        x = left - spread + width * at / points
-        hem.append((x, bottom))
-        if at < points:
-            hem.append((x + width / points / 2, bottom - depth))
-    return paint.polygon(size, [(left, y), (left - spread * 0.3, y + (bottom - y) * 0.3), *hem,
-                                (right + spread * 0.3, y + (bottom - y) * 0.3), (right, y)])
-
-
-def vampire(glyph):
-    """The set's vampire with a black cape spread behind him, lined in red, from his high collar down past his
-    shoulders: the set draws him as a bust in a collar."""
-    figure = paint._picture(glyph)
-    margin = 60
-    image = paint.canvas(figure.width + 2 * margin, figure.height + 2 * margin)
-    size = image.size
-    outer = _cape(size, ((margin + 48, margin + 208), margin + 56), 50, margin + SIDE + 4, depth=26)
-    inner = _cape(size, ((margin + 62, margin + 194), margin + 70), 36, margin + SIDE - 4, depth=26)
-    _shade(image, outer, 0.5)
-    paint.fill(image, outer, paint.gradient(size, (58, 36, 84), (26, 14, 40), (10, 4, 18)))
-    paint.fill(image, paint.both(outer, inner), paint.gradient(size, (236, 40, 60), (150, 14, 34), (70, 6, 20)))
-    paint.gloss(image, outer, 0.18, 0.4)
-    image.alpha_composite(figure, (margin, margin))
     return image.crop(image.getbbox())
 
 
@@ -581,7 +550,7 @@ def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
             "🎅": santa, "🧔‍⚡": storm_god,
-            **{glyph: functools.partial(vampire, glyph) for glyph in ("🧛", "🧛‍♂️", "🧛‍♀️")},
+            "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
@@ -699,3 +668,157 @@ def chess_king():
 
 def chess_queen():
     return _chess_royal(_pearl_crown, SILVER, (124, 36, 170), (60, 120, 240))
+
+
+def _across(size, left, right, *colors):
+    """Colours evenly spaced from one column to another, as `paint.gradient` lays them from top to bottom."""
+    width = max(2, round(right - left))
+    band = paint.gradient((1, width), *colors).convert("RGB").rotate(90, expand=True).transpose(Image.FLIP_LEFT_RIGHT)
+    image = Image.new("RGB", size, colors[-1])
+    image.paste(colors[0], (0, 0, max(0, round(left)), size[1]))
+    image.paste(band.resize((width, size[1])), (round(left), 0))
+    return image
+
+
+def _mirrored(points, middle=SIDE / 2):
+    """A path down one side and back up the other: the points given for the left, mirrored for the right."""
+    return points + [(2 * middle - x, y) for x, y in points[::-1]]
+
+
+def _volume(image, mask, color, depth=0.45, reach=10, shine=0.5):
+    """A shape painted as a rounded volume lit from the upper left, in the manner of the set's pictures: its edges
+    fall into shade, its body holds the colour, and a soft highlight lies towards the light."""
+    paint.fill(image, mask, darker(color, depth))
+    core = paint.blurred(mask, reach).point(lambda level: 255 if level > 200 else 0)
+    paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(core, -reach * 0.3, -reach * 0.3), reach * 0.8)),
+               color)
+    light = paint.blurred(core, reach * 1.5).point(lambda level: 255 if level > 235 else 0)
+    paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(light, -reach * 0.8, -reach * 0.8), reach)),
+               lighter(color, 0.45), shine)
+
+
+def _moon_plate(image, centre, radius, color):
+    """A full moon behind a head, with its seas faintly darker and its rim glowing into the night."""
+    size, (x, y) = image.size, centre
+    glow = paint.blurred(paint.ellipse(size, (x - radius - 10, y - radius - 10, SIDE - x - radius - 10,
+                                              SIDE - y - radius - 10)), 8)
+    paint.fill(image, glow, lighter(color, 0.2), 0.45)
+    disc = paint.ellipse(size, (x - radius, y - radius, SIDE - x - radius, SIDE - y - radius))
+    paint.fill(image, disc, paint.gradient(size, lighter(color, 0.6), lighter(color, 0.2), color, darker(color, 0.3)))
+    for dx, dy, r in ((-30, -24, 18), (26, -36, 12), (34, 10, 16), (-40, 22, 10)):
+        sea = paint.both(disc, paint.ellipse(size, (x + dx - r, y + dy - r, SIDE - x - dx - r, SIDE - y - dy - r)))
+        paint.fill(image, paint.blurred(sea, 3), darker(color, 0.25), 0.35)
+    return disc
+
+
+def _vampire_portrait(moon, hair, lining, eyes, woman=False):
+    """A vampire painted as a portrait against a full moon: a long pale face of its own with hollow cheeks, brows
+    drawn down over glowing eyes and a pair of fangs, its hair slicked back to a widow's peak (or, for a woman, long
+    and parted), a cape's high collar rising behind the head, lined in `lining`, and a jewel at the throat. The set
+    draws a vampire as a round smiling face in a collar, which reads as a face in a costume."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _moon_plate(image, (middle, 92), 86, moon)
+    cloak = (22, 16, 30)
+    skin, shade = (238, 234, 244), (150, 140, 172)
+    # A woman's long hair falls behind her shoulders.
+    if woman:
+        locks = paint.polygon(size, _curve(_mirrored([(70, 222), (60, 170), (70, 110), (84, 64), (108, 42)]), 4))
+        _volume(image, locks, hair, 0.45, 12, 0.35)
+    # The cape over both shoulders, and its collar standing in two points behind the head, their lining inside.
+    shoulders = paint.polygon(size, _curve(_mirrored([(6, SIDE), (14, 222), (48, 196), (100, 184)]), 3))
+    collar = paint.polygon(size, _mirrored([(96, 196), (52, 200), (26, 120), (64, 150), (92, 168)]))
+    inside = paint.polygon(size, _mirrored([(100, 190), (62, 188), (42, 140), (70, 158), (96, 172)]))
+    paint.shadow(image, ImageChops.lighter(shoulders, collar), 5, 4, 0.6)
+    paint.fill(image, collar, paint.gradient(size, lighter(cloak, 0.2), cloak))
+    _volume(image, inside, lining, 0.5, 6)
+    _volume(image, shoulders, lighter(cloak, 0.1), 0.4, 12, 0.25)
+    # The neck, and a white stock at the throat in the cape's opening.
+    neck = paint.polygon(size, _mirrored([(112, 150), (110, 196)]))
+    paint.fill(image, neck, _across(size, 108, 148, skin, shade))
+    chest = paint.polygon(size, [(104, 190), (152, 190), (128, 244)])
+    paint.fill(image, chest, paint.gradient(size, WHITE, (214, 208, 226), (170, 162, 190)))
+    if not woman:  # A cravat of the lining's colour, knotted under the jewel.
+        cravat = paint.polygon(size, [(120, 196), (136, 196), (132, 226), (128, 232), (124, 226)])
+        paint.fill(image, cravat, paint.gradient(size, lighter(lining, 0.2), darker(lining, 0.35)))
+    # The face: broad at the temples, hollow under the cheekbones, narrowing to a pointed chin.
+    outline = _curve([(128, 50), (156, 60), (168, 92), (166, 122), (158, 146), (144, 166), (128, 176), (112, 166),
+                       (98, 146), (90, 122), (88, 92), (100, 60)], 5)
+    face = paint.polygon(size, outline)
+    # Pointed ears, behind the face's edges.
+    ears = paint.polygon(size, [(92, 104), (74, 88), (80, 116), (92, 132)], [(164, 104), (182, 88), (176, 116),
+                                                                          (164, 132)])
+    _volume(image, ears, skin, 0.35, 4)
+    _volume(image, face, skin, 0.3, 16, 0.7)
+    paint.fill(image, paint.both(face, paint.blurred(paint.ellipse(size, (140, 124, 96, 102)), 6)), shade, 0.55)
+    paint.fill(image, paint.both(face, paint.blurred(paint.ellipse(size, (98, 124, 138, 102)), 6)), shade, 0.35)
+    paint.fill(image, paint.both(face, paint.blurred(_box(size, 0, 164, SIDE, SIDE), 6)), shade, 0.6)
+    # The moon's light along the far cheek.
+    paint.fill(image, paint.both(face, paint.without(face, paint.shifted(face, -3, 0))), lighter(moon, 0.5), 0.7)
+    # The hair: slicked back from a widow's peak, or parted and falling to her shoulders.
+    if woman:
+        crown = paint.polygon(size, _curve([(128, 30), (170, 44), (178, 100), (170, 150), (162, 110), (154, 74),
+                                             (128, 62), (102, 74), (94, 110), (86, 150), (78, 100), (86, 44)], 4))
+    else:  # The skull's dome above a hairline that comes down to a point on the brow.
+        above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, 114), (174, 114), (164, 94), (150, 72), (128, 92),
+                                     (106, 72), (92, 94), (82, 114), (0, 114)])
+        crown = paint.both(paint.ellipse(size, (82, 30, 82, 128)), above)
+    paint.shadow(image, crown, 3, 3, 0.45)
+    _volume(image, crown, hair, 0.5, 10, 0.55)
+    sheen = paint.stroke(size, 4, [(100, 66), (110, 48), (128, 40), (146, 42)])
+    paint.fill(image, paint.both(crown, paint.blurred(sheen, 2.5)), lighter(hair, 0.7), 0.55)
+    # Brows drawn down to the nose; eyes that glow under them.
+    if woman:
+        brows = paint.stroke(size, 2.5, [(102, 108), (110, 101), (123, 104)], [(154, 108), (146, 101), (133, 104)])
+    else:
+        brows = paint.stroke(size, 5, [(102, 102), (122, 110)], [(154, 102), (134, 110)])
+    paint.fill(image, brows, darker(hair, 0.2))
+    sockets = paint.both(face, paint.blurred(paint.ellipse(size, (100, 106, 100, 136)), 3))
+    paint.fill(image, sockets, shade, 0.7)
+    for x in (114, 142):
+        almond = paint.polygon(size, [(x - 11, 118), (x - 4, 113), (x + 5, 113), (x + 11, 117), (x + 4, 122),
+                                      (x - 5, 122)])
+        paint.fill(image, almond, (250, 236, 214))
+        iris = paint.ellipse(size, (x - 5, 112, SIDE - x - 5, SIDE - 123))
+        paint.fill(image, paint.both(almond, iris), paint.gradient(size, lighter(eyes, 0.4), eyes, darker(eyes, 0.4)))
+        paint.fill(image, paint.both(almond, paint.ellipse(size, (x - 2, 115, SIDE - x - 2, SIDE - 120))), INK)
+        paint.fill(image, paint.stroke(size, 2.5, [(x - 12, 118), (x - 4, 112), (x + 5, 112), (x + 12, 116)]), INK, 0.9)
+        paint.fill(image, paint.ellipse(size, (x - 3, 114, SIDE - x, SIDE - 117)), WHITE, 0.9)
+        if woman:
+            paint.fill(image, paint.stroke(size, 2, [(x + 11, 116) if x > middle else (x - 11, 116),
+                                                     (x + 16, 111) if x > middle else (x - 16, 111)]), INK)
+    paint.fill(image, paint.blurred(paint.ellipse(size, (106, 110, 106, 134)), 8), eyes, 0.2)
+    # A long nose, shaded down its far side.
+    paint.fill(image, paint.both(face, paint.blurred(paint.stroke(size, 3, [(131, 120), (134, 146), (128, 150)]), 1.5)),
+               shade, 0.8)
+    paint.fill(image, paint.blurred(paint.ellipse(size, (122, 146, 126, 106)), 1), darker(shade, 0.3), 0.5)
+    # A thin mouth with its fangs showing, her lips red.
+    mouth = [(114, 158), (122, 161), (134, 161), (142, 157)]
+    if woman:
+        lips = paint.polygon(size, _curve([(112, 158), (122, 154), (128, 156), (134, 154), (144, 158), (134, 166),
+                                            (122, 166)], 3))
+        paint.fill(image, lips, paint.gradient(size, (220, 40, 70), (150, 10, 40)))
+    paint.fill(image, paint.stroke(size, 2.5, mouth), darker(shade, 0.6))
+    fangs = paint.polygon(size, [(118, 160), (124, 161), (121, 170)], [(132, 161), (138, 160), (135, 170)])
+    paint.fill(image, fangs, WHITE)
+    paint.fill(image, paint.without(fangs, paint.shifted(fangs, 0, -1)), shade, 0.6)
+    # A jewel at the throat, on a choker for her and on the stock for him.
+    if woman:
+        paint.fill(image, paint.both(neck, _box(size, 0, 180, SIDE, 187)), (30, 10, 24))
+    _jewel(image, (middle, 192), 8, lining)
+    return image.crop(image.getbbox())
+
+
+def vampire_count():
+    """Moonlit Manor's vampire: an old count, his hair gone grey, against a pale violet moon."""
+    return _vampire_portrait((182, 150, 236), (112, 110, 130), (150, 30, 200), (226, 30, 40))
+
+
+def vampire_lord():
+    """Crimson Night's vampire: a young lord, his hair black, against a blood-red moon."""
+    return _vampire_portrait((236, 90, 96), (34, 26, 44), (206, 20, 44), (250, 60, 40))
+
+
+def vampire_lady():
+    """Crimson Night's vampiress, her black hair long, against its blood-red moon."""
+    return _vampire_portrait((236, 90, 96), (40, 24, 40), (206, 20, 44), (250, 60, 40), woman=True)
