@@ -4,13 +4,12 @@ painted here whole, in the set's lit manner (a chess piece, a portrait with a fa
 size of a symbol, 60 to 140 points, where what reads is the silhouette and the colours of its dress, and each stands
 about as wide as tall, as the set's people do, so that it fills a cell as large as they."""
 
-import functools
 import math
 
 from PIL import Image, ImageChops, ImageOps
 
 from . import paint
-from .colors import GOLD, INK, SILVER, WHITE, darker, lighter
+from .colors import GOLD, INK, SILVER, WHITE, darker, lighter, mix
 
 SIDE = 256  # The set's pictures are this many points square; the figures below are placed on that grid.
 
@@ -551,6 +550,7 @@ def painted():
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
             "🎅": santa, "🧔‍⚡": storm_god,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
+            "🧒": survivor_girl, "👨": survivor_man, "🧟": zombie, "🧟‍♀️": zombie_girl, "🧟‍♂️": zombie_man,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
@@ -620,13 +620,12 @@ def _chess_royal(crown, metal, mantle, jewel):
 def _jewel(image, centre, radius, color):
     """A cut stone set in gold: a rim, the stone lit from above, and a glint at its upper left."""
     size, (x, y) = image.size, centre
-    paint.fill(image, paint.ellipse(size, (x - radius - 2, y - radius - 2, SIDE - x - radius - 2, SIDE - y - radius - 2)),
-               paint.metal(size, GOLD))
-    paint.fill(image, paint.ellipse(size, (x - radius, y - radius, SIDE - x - radius, SIDE - y - radius)),
+    rim, glint = radius + 2, radius * 0.35
+    paint.fill(image, _oval(size, x - rim, y - rim, x + rim, y + rim), paint.metal(size, GOLD))
+    paint.fill(image, _oval(size, x - radius, y - radius, x + radius, y + radius),
                paint.gradient(size, lighter(color, 0.45), color, darker(color, 0.5)))
-    glint = radius * 0.35
-    paint.fill(image, paint.ellipse(size, (x - radius * 0.5 - glint, y - radius * 0.5 - glint, SIDE - x + radius * 0.5 - glint,
-                                           SIDE - y + radius * 0.5 - glint)), WHITE, 0.85)
+    x, y = x - radius * 0.5, y - radius * 0.5
+    paint.fill(image, _oval(size, x - glint, y - glint, x + glint, y + glint), WHITE, 0.85)
 
 
 def _cross_crown(image, middle, gold, jewel):
@@ -822,3 +821,227 @@ def vampire_lord():
 def vampire_lady():
     """Crimson Night's vampiress, her black hair long, against its blood-red moon."""
     return _vampire_portrait((236, 90, 96), (40, 24, 40), (206, 20, 44), (250, 60, 40), woman=True)
+
+
+# Zombie Night's people, busts on the portraits' parts: the town's survivors in a torch's beam, and the dead risen
+# before their headstones, their hands reaching out of the picture.
+
+LIVING, DEAD = (240, 190, 156), (150, 184, 136)  # The skins of the living and of the dead.
+
+
+def _torch_plate(image, color):
+    """The circle of a torch's beam behind a survivor, palest at its heart."""
+    size = image.size
+    paint.fill(image, paint.blurred(paint.ellipse(size, 18), 10), color, 0.5)
+    paint.fill(image, paint.ellipse(size, 28), paint.radial(size, lighter(color, 0.7), color))
+
+
+def _headstone_plate(image, stone):
+    """A cracked headstone with a rounded top behind a zombie, stained with moss."""
+    size = image.size
+    slab = ImageChops.lighter(_oval(size, 44, 14, SIDE - 44, SIDE - 90), _box(size, 44, 98, SIDE - 44, SIDE))
+    paint.shadow(image, slab, 5, 4, 0.5)
+    _lit(image, slab, stone, soft=12, shine=0.12)
+    crack = paint.stroke(size, 2.5, [(178, 40), (170, 58), (180, 72), (172, 92)], [(56, 150), (68, 166), (62, 184)])
+    paint.fill(image, paint.both(slab, crack), darker(stone, 0.6), 0.8)
+    for x, y, r in ((60, 96, 10), (194, 118, 8), (70, 140, 6)):
+        paint.fill(image, paint.both(slab, paint.blurred(_oval(size, x - r, y - r, x + r, y + r), 2)),
+                   darker(mix(stone, (70, 110, 60), 0.5), 0.3), 0.5)
+
+
+def _bust(image, cloth, low=190):
+    """A bust's shoulders in `cloth`, their tops `low` down the picture, running out past its lower corners, with a
+    shirt's white in the opening at the throat; the shoulders' mask."""
+    size = image.size
+    shoulders = paint.polygon(size, _curve(_mirrored([(0, SIDE), (8, 226), (44, low + 6), (104, low - 8)]), 3))
+    paint.shadow(image, shoulders, 5, 4, 0.5)
+    _lit(image, shoulders, cloth, soft=10)
+    paint.fill(image, paint.polygon(size, [(106, low), (150, low), (128, low + 40)]), (206, 204, 196))
+    return shoulders
+
+
+def _checked(image, mask, cloth):
+    """The checks of a flannel shirt across a mask."""
+    lines = paint.stroke(image.size, 4, *[[(x, 170), (x, SIDE)] for x in range(12, SIDE, 26)],
+                         *[[(0, y), (SIDE, y)] for y in range(200, SIDE, 22)])
+    paint.fill(image, paint.both(mask, lines), darker(cloth, 0.55), 0.55)
+
+
+def _raincoat(image, coat, torn=False):
+    """A raincoat with its hood up, as far round the face as its cheeks; torn at the hood where the dead wear it."""
+    size = image.size
+    _bust(image, coat, 196)
+    hood = paint.polygon(size, _curve([(128, 34), (172, 48), (194, 96), (196, 150), (186, 196), (70, 196), (60, 150),
+                                       (62, 96), (84, 48)], 5))
+    paint.shadow(image, hood, 4, 4, 0.5)
+    _lit(image, hood, coat, soft=12)
+    if torn:
+        paint.fill(image, paint.polygon(size, [(170, 60), (188, 90), (178, 94), (184, 116), (166, 90)]),
+                   darker(coat, 0.7))
+    inside = paint.polygon(size, _curve([(128, 50), (162, 62), (178, 100), (176, 150), (164, 190), (92, 190),
+                                         (80, 150), (78, 100), (94, 62)], 5))
+    paint.fill(image, inside, paint.gradient(size, darker(coat, 0.6), darker(coat, 0.4)))
+    paint.fill(image, paint.rounded(size, 3, (122, 204, 122, 40)), (120, 80, 40))  # The toggle at the throat.
+
+
+def _braids(image, hair, face):
+    """A girl's brown bangs over her brow, and two braids out of her hood over her shoulders, tied in red."""
+    size = image.size
+    bangs = paint.both(paint.polygon(size, [(84, 60), (172, 60), (172, 96), (160, 88), (146, 100), (132, 86),
+                                            (118, 100), (104, 88), (86, 100)]), face)
+    _lit(image, bangs, hair, soft=5)
+    for side in (-1, 1):
+        braid = paint.polygon(size, [(128 + side * 42, 150), (128 + side * 60, 156), (128 + side * 62, 222),
+                                     (128 + side * 50, 226), (128 + side * 44, 168)])
+        _lit(image, braid, hair, soft=4, shine=0.1)
+        for y in (172, 190, 208):
+            paint.fill(image, paint.both(braid, _box(size, 0, y, SIDE, y + 3)), darker(hair, 0.5), 0.7)
+        x = 128 + side * 56
+        paint.fill(image, _oval(size, x - 6, 222, x + 6, 234), (220, 50, 60))
+
+
+def _spiked(image, hair):
+    """A man's short hair, standing on end after the night he has had."""
+    crown = paint.polygon(image.size, [(84, 104), (82, 66), (94, 44), (104, 40), (110, 28), (122, 36), (134, 24),
+                                       (142, 36), (156, 30), (160, 44), (172, 60), (174, 104), (166, 84), (150, 72),
+                                       (128, 78), (106, 72), (92, 84)])
+    paint.shadow(image, crown, 3, 3, 0.45)
+    _lit(image, crown, hair, soft=6)
+
+
+GIRL, MAN = (128, 60, 90, 116, 0.82), (128, 52, 86, 128, 0.72)  # A head's middle, top, width, height and jaw.
+
+
+def survivor_girl():
+    """A girl in a yellow raincoat, its hood up against the rain and her braids out of it, her brows raised and her
+    mouth open in fright, in a torch's beam."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    _torch_plate(image, (150, 200, 214))
+    _raincoat(image, (250, 200, 40))
+    middle, top, width, height, jaw = GIRL
+    _neck(image, middle, top + height * 0.8, 200, width * 0.4, LIVING)
+    face = _face(image, middle, top, width, height, LIVING, (110, 150, 70), (110, 62, 36), (196, 80, 90), jaw=jaw,
+                 frown=-5)
+    # Her mouth open in an O over the face's smile.
+    mouth = _oval(size, middle - 6, top + height * 0.78, middle + 6, top + height * 0.9)
+    paint.fill(image, mouth, (90, 30, 40))
+    paint.fill(image, paint.both(mouth, _box(size, 0, 0, SIDE, top + height * 0.81)), WHITE, 0.8)
+    for x, y in ((104, 140), (110, 144), (146, 144), (152, 140)):  # Freckles.
+        paint.fill(image, _oval(size, x - 1.5, y - 1.5, x + 1.5, y + 1.5), darker(LIVING, 0.35), 0.6)
+    _braids(image, (120, 70, 40), face)
+    return image.crop(image.getbbox())
+
+
+def survivor_man():
+    """A man of the town in a red flannel shirt, his hair on end, a plaster on his brow and a night's stubble on his
+    jaw, his brows drawn down and his jaw set, in a torch's beam."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    _torch_plate(image, (170, 196, 150))
+    flannel = (188, 40, 40)
+    _checked(image, _bust(image, flannel), flannel)
+    middle, top, width, height, jaw = MAN
+    _neck(image, middle, top + height * 0.8, 200, width * 0.44, LIVING)
+    face = _face(image, middle, top, width, height, LIVING, (90, 110, 150), (80, 52, 34), (170, 100, 90), jaw=jaw,
+                 frown=6)
+    stubble = paint.both(face, _box(size, 0, top + height * 0.66, SIDE, SIDE))
+    paint.fill(image, paint.blurred(stubble, 3), (100, 70, 60), 0.3)
+    _spiked(image, (90, 60, 40))
+    plaster = paint.polygon(size, [(136, 84), (160, 76), (163, 86), (139, 94)])
+    paint.fill(image, plaster, (236, 210, 176))
+    paint.fill(image, paint.polygon(size, [(146, 82), (153, 80), (155, 88), (148, 90)]), (210, 176, 140))
+    return image.crop(image.getbbox())
+
+
+def _hand(image, x, y, skin, sleeve, side):
+    """A hand raised on its arm from the foot of the picture, its fingers clawed towards the player."""
+    size = image.size
+    palm = _oval(size, x - 16, y - 14, x + 16, y + 22)
+    tips = [(x - 13 + 10 * k, y - 38 + abs(k - 1.5) * 6) for k in range(4)]
+    fingers = paint.stroke(size, 8, *[[(x - 12 + 8 * k, y - 8), (tip[0] - 2, tip[1] + 6), tip]
+                                      for k, tip in enumerate(tips)], [(x + side * 14, y + 4), (x + side * 26, y - 8)])
+    hand = ImageChops.lighter(palm, fingers)
+    arm = paint.stroke(size, 26, [(x, y + 10), (x + side * 6, SIDE + 10)])
+    paint.shadow(image, ImageChops.lighter(hand, arm), 4, 4, 0.5)
+    _lit(image, arm, sleeve, soft=5, shine=0)
+    _lit(image, hand, skin, soft=4, shine=0.12)
+    for tx, ty in tips:  # Broken, blackened nails.
+        paint.fill(image, _oval(size, tx - 3, ty - 2, tx + 3, ty + 4), darker(skin, 0.6))
+
+
+def _zombie(dress, hair, head, sleeve):
+    """One of the dead before a headstone: `dress` paints its clothes and `hair(image, face)` its hair, on a head of
+    the dead's green skin with sunken sockets, one eye rolled up under its lid and one glaring, a stitched gash down
+    its cheek and its jaw hanging open on broken teeth, and its hands reaching out in front of it."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    _headstone_plate(image, (132, 128, 142))
+    dress(image)
+    middle, top, width, height, jaw = head
+    _neck(image, middle, top + height * 0.8, 200, width * 0.4, DEAD)
+    face = _head(size, middle, top, width, height, jaw)
+    _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, DEAD)
+    paint.shadow(image, face, 4, 3, 0.3)
+    _skin(image, face, DEAD)
+    level = top + height * 0.5
+    sockets = paint.both(face, paint.blurred(ImageChops.lighter(
+        *[_oval(size, middle + side * width * 0.2 - 15, level - 12, middle + side * width * 0.2 + 15, level + 9)
+          for side in (-1, 1)]), 4))
+    paint.fill(image, sockets, darker(DEAD, 0.6), 0.85)
+    _eyes(image, middle, level, width * 0.2, width * 0.2, (236, 216, 60), darker(DEAD, 0.7), frown=6, open_=1.2)
+    # The left eye rolled up under a drooping lid.
+    lid = paint.both(face, _box(size, 0, level - 10, middle, level - 1))
+    paint.fill(image, paint.both(lid, paint.blurred(sockets, 1)), darker(DEAD, 0.3))
+    paint.fill(image, paint.blurred(_oval(size, middle, level - 18, middle + 40, level + 12), 6), (240, 230, 80), 0.25)
+    _nose(image, middle, level + height * 0.04, top + height * 0.68, DEAD)
+    x, y = middle + width * 0.24, level + height * 0.12
+    paint.fill(image, paint.stroke(size, 3, [(x, y), (x + 10, y + 22)]), (120, 40, 50))
+    stitches = [[(x + 2 + 3 * k, y + 5 + 4 * k), (x + 8 + 3 * k, y + 3 + 4 * k)] for k in range(4)]
+    paint.fill(image, paint.stroke(size, 1.5, *stitches), INK, 0.8)
+    mouth = top + height * 0.8
+    gape = paint.polygon(size, _curve([(middle - 18, mouth), (middle, mouth - 4), (middle + 18, mouth),
+                                       (middle + 14, mouth + 16), (middle, mouth + 22), (middle - 14, mouth + 16)], 3))
+    paint.fill(image, gape, (60, 20, 30))
+    teeth = paint.polygon(size, *[[(middle - 14 + 8 * k, mouth - 3), (middle - 8 + 8 * k, mouth - 3),
+                                   (middle - 8 + 8 * k, mouth + 5 - (k % 2) * 3), (middle - 14 + 8 * k,
+                                                                                    mouth + 5 - (k % 2) * 3)]
+                                  for k in range(4)])
+    paint.fill(image, paint.both(gape, teeth), (230, 220, 180))
+    hair(image, face)
+    _hand(image, 46, 214, DEAD, sleeve, -1)
+    _hand(image, 210, 214, DEAD, sleeve, 1)
+    return image.crop(image.getbbox())
+
+
+def _tufts(color):
+    def hair(image, face):
+        tufts = paint.polygon(image.size, [(86, 96), (90, 62), (108, 46), (116, 34), (124, 48), (140, 40), (146, 54),
+                                           (160, 52), (168, 70), (170, 92), (160, 72), (136, 64), (110, 70)])
+        _lit(image, tufts, color, soft=4)
+    return hair
+
+
+def zombie():
+    """The dead man of the graves, in the rags of his burial suit and a few tufts of hair."""
+    suit = (96, 84, 110)
+
+    def rags(image):
+        body = _bust(image, suit, 192)
+        tears = paint.polygon(image.size, [(60, 230), (70, 214), (78, 232)], [(176, 222), (188, 210), (194, 230)])
+        paint.fill(image, paint.both(body, tears), darker(suit, 0.65), 0.8)
+    return _zombie(rags, _tufts((60, 56, 50)), MAN, suit)
+
+
+def zombie_girl():
+    """The girl, bitten: the dead's face in her torn raincoat, her braids out of its hood."""
+    coat = (200, 170, 50)
+    return _zombie(lambda image: _raincoat(image, coat, torn=True),
+                   lambda image, face: _braids(image, (100, 66, 44), face), GIRL, coat)
+
+
+def zombie_man():
+    """The man, bitten: the dead's face over his flannel shirt, his hair on end."""
+    flannel = (150, 44, 44)
+    return _zombie(lambda image: _checked(image, _bust(image, flannel), flannel),
+                   lambda image, face: _spiked(image, (90, 60, 40)), MAN, flannel)
