@@ -545,10 +545,65 @@ def storm_god():
     return image.crop(image.getbbox())
 
 
+def sun_queen():
+    """A queen of the Nile: a face lined in kohl under a headdress striped in gold and lapis, a gold diadem with the
+    rearing cobra at her brow and the sun's red disc between two horns above it, and a broad collar of gold, turquoise
+    and carnelian over bare shoulders."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    tone, hair, lapis, red, turquoise = (204, 140, 100), (26, 20, 36), (34, 62, 170), (210, 50, 30), (40, 180, 170)
+    middle, top, width, height = 128, 70, 80, 100
+    # The headdress falls behind her head to her shoulders on both sides, striped.
+    cloth = paint.polygon(size, _curve([(middle - 56, top + 34), (middle, top - 6), (middle + 56, top + 34),
+                                        (middle + 68, top + 150), (middle + 40, top + 150), (middle - 40, top + 150),
+                                        (middle - 68, top + 150)], 5))
+    paint.shadow(image, cloth, 4, 4, 0.45)
+    _lit(image, cloth, GOLD, soft=8, shine=0.25)
+    stripes = paint.stroke(size, 6, *([(middle - 80, y), (middle + 80, y)] for y in range(top + 16, top + 160, 16)))
+    paint.fill(image, paint.both(cloth, stripes), lapis, 0.95)
+    # Bare shoulders and the broad collar over them, in bands from the throat out.
+    shoulders = paint.rounded(size, 60, (14, 178, 14, -60))
+    _skin(image, shoulders, tone)
+    _neck(image, middle, top + height * 0.8, 200, width * 0.42, tone)
+    rings = [paint.both(shoulders, _oval(size, middle - 40 - 15 * at, 168 - 28 - 9 * at, middle + 40 + 15 * at,
+                                         168 + 28 + 9 * at)) for at in range(7)]
+    paint.shadow(image, rings[-1], 4, 4, 0.4)
+    for at, color in reversed(list(enumerate((GOLD, turquoise, GOLD, red, GOLD, lapis), 1))):
+        _lit(image, paint.without(rings[at], rings[at - 1]), color, soft=3, shine=0.2)
+    beads = paint.stroke(size, 2, *([paint.around((middle, 168), 60, angle), paint.around((middle, 168), 100, angle)]
+                                    for angle in range(100, 262, 8)))
+    paint.fill(image, paint.both(paint.without(rings[6], rings[5]), beads), darker(lapis, 0.5), 0.5)
+    _face(image, middle, top, width, height, tone, (70, 44, 24), hair, (180, 40, 60), jaw=0.66, liner=hair,
+          blush=(220, 90, 80))
+    # Her black hair cut straight across her brow and at her jaw, under the headdress's front.
+    bangs = paint.both(_oval(size, middle - 46, top - 4, middle + 46, top + 80), _box(size, 0, 0, SIDE, top + 34))
+    for left in (middle - 50, middle + 30):
+        bangs = ImageChops.lighter(bangs, paint.rounded(size, 6, (left, top + 20, SIDE - left - 20, SIDE - top - 106)))
+    paint.shadow(image, bangs, 3, 3, 0.4)
+    _lit(image, bangs, hair, shade=0.4, light=0.5, soft=5, shine=0.3)
+    # The diadem, the cobra at its front, and the horns and sun over it.
+    for side in (-1, 1):
+        horn = paint.stroke(size, 8, [(middle + side * 6, top + 6), (middle + side * 28, top - 12),
+                                      (middle + side * 33, top - 36), (middle + side * 22, top - 58),
+                                      (middle + side * 10, top - 64)])
+        _lit(image, horn, GOLD, soft=3, shine=0.3)
+    sun = _oval(size, middle - 24, top - 58, middle + 24, top - 10)
+    paint.fill(image, paint.blurred(sun, 8), (255, 160, 60), 0.8)
+    _lit(image, sun, red, shade=0.5, light=0.6, soft=6, shine=0.45)
+    diadem = paint.stroke(size, 8, [(middle - 46, top + 28), (middle, top + 14), (middle + 46, top + 28)])
+    paint.shadow(image, diadem, 2, 2, 0.4)
+    _lit(image, diadem, GOLD, soft=3, shine=0.3)
+    cobra = paint.polygon(size, _curve([(middle, top - 8), (middle + 8, top + 2), (middle + 5, top + 24),
+                                        (middle - 5, top + 24), (middle - 8, top + 2)], 5))
+    _lit(image, cobra, GOLD, soft=3, shine=0.4)
+    paint.fill(image, _oval(size, middle - 3, top + 4, middle + 3, top + 10), lapis)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
-            "🎅": santa, "🧔‍⚡": storm_god,
+            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": sun_queen,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": zombie, "🧟‍♀️": zombie_girl, "🧟‍♂️": zombie_man,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
