@@ -606,6 +606,7 @@ def painted():
             "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": sun_queen,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": zombie, "🧟‍♀️": zombie_girl, "🧟‍♂️": zombie_man,
+            "🧜‍♀️": mermaid,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
@@ -1100,3 +1101,75 @@ def zombie_man():
     flannel = (150, 44, 44)
     return _zombie(lambda image: _checked(image, _bust(image, flannel), flannel),
                    lambda image, face: _spiked(image, (90, 60, 40)), MAN, flannel)
+
+
+# Coral Serenade's mermaid, on the portraits' parts.
+
+def _sea_plate(image, color):
+    """A disc of the sea behind a mermaid: lighter towards the surface, with rays of light down through it and
+    bubbles rising."""
+    size = image.size
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(color, 0.3), 0.5)
+    disc = paint.ellipse(size, 24)
+    paint.fill(image, disc, paint.gradient(size, lighter(color, 0.55), color, darker(color, 0.35)))
+    rays = paint.polygon(size, [(90, 24), (110, 24), (80, 220), (50, 200)], [(140, 24), (160, 24), (170, 230),
+                                                                           (136, 234)])
+    paint.fill(image, paint.both(disc, paint.blurred(rays, 6)), WHITE, 0.18)
+    for x, y, r in ((54, 120, 6), (64, 90, 4), (200, 100, 5), (190, 70, 3)):
+        ring = paint.without(_oval(size, x - r, y - r, x + r, y + r),
+                             _oval(size, x - r + 1.5, y - r + 1.5, x + r - 1.5, y + r - 1.5))
+        paint.fill(image, ring, WHITE, 0.7)
+
+
+def mermaid():
+    """A mermaid of the reef: long coral-red hair about her face, a top of two scallop shells, a pearl on a band of
+    gold across her brow, and her tail of sea-green scales curling across in front of her and up to its fin, in the
+    light of the water."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    _sea_plate(image, (40, 170, 180))
+    hair, tail = (214, 70, 60), (30, 180, 150)
+    middle, top, width, height, jaw = GIRL
+    # Her hair behind her, falling past her shoulders.
+    locks = paint.polygon(size, _curve([(128, 40), (172, 52), (190, 96), (196, 150), (206, 196), (180, 214),
+                                        (160, 200), (96, 200), (72, 214), (50, 196), (62, 150), (66, 96), (84, 52)], 5))
+    _lit(image, locks, hair, soft=10)
+    # Her bare shoulders, and her top of two shells.
+    torso = paint.polygon(size, _curve(_mirrored([(84, 250), (80, 214), (92, 196), (110, 186)]), 3))
+    paint.shadow(image, torso, 4, 4, 0.4)
+    _skin(image, torso, LIVING)
+    _neck(image, middle, top + height * 0.8, 200, width * 0.4, LIVING)
+    for x in (110, 146):
+        shell = ImageChops.lighter(paint.polygon(size, [(x - 16, 232), (x, 206), (x + 16, 232)]),
+                                   _oval(size, x - 18, 206, x + 18, 236))
+        _lit(image, shell, (250, 150, 180), soft=4, shine=0.3)
+        ribs = paint.stroke(size, 1.5, *[[(x, 234), (x + dx, 208)] for dx in (-12, -6, 0, 6, 12)])
+        paint.fill(image, paint.both(shell, ribs), (200, 90, 120), 0.6)
+    _face(image, middle, top, width, height, LIVING, (30, 150, 140), darker(hair, 0.15), (220, 80, 100), jaw=jaw,
+          liner=darker(hair, 0.6))
+    # Her hair over the crown, parted above her brow, a lock falling in front of each shoulder.
+    above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, 124), (176, 124), (170, 96), (154, 76), (132, 70),
+                                 (128, 76), (124, 70), (102, 76), (86, 96), (80, 124), (0, 124)])
+    crown = paint.both(_oval(size, 80, 38, 176, 132), above)
+    front = ImageChops.lighter(
+        paint.polygon(size, _curve([(84, 96), (96, 130), (90, 170), (100, 214), (86, 222), (74, 180), (72, 130)], 3)),
+        paint.polygon(size, _curve([(172, 96), (160, 130), (166, 170), (156, 214), (170, 222), (182, 180),
+                                    (184, 130)], 3)))
+    paint.shadow(image, ImageChops.lighter(crown, front), 3, 3, 0.4)
+    _lit(image, ImageChops.lighter(crown, front), hair, soft=7)
+    paint.fill(image, paint.stroke(size, 3, [(88, 84), (104, 72), (128, 68), (152, 72), (168, 84)]),
+               paint.metal(size, GOLD))
+    _jewel(image, (128, 70), 6, (236, 230, 246))
+    # Her tail curls across in front of her, to the right and up, and ends in a fin.
+    spine = [(40, 272), (130, 266), (200, 244), (224, 200), (226, 158)]
+    body = ImageChops.lighter(paint.stroke(size, 44, spine[:2], spine[1:3]), paint.stroke(size, 34, spine[2:4]))
+    body = ImageChops.lighter(body, paint.stroke(size, 22, spine[3:]))
+    fin = paint.polygon(size, _curve([(224, 160), (196, 122), (204, 108), (226, 134), (246, 102), (254, 116),
+                                      (238, 160)], 3))
+    paint.shadow(image, ImageChops.lighter(body, fin), 4, 4, 0.5)
+    _lit(image, fin, lighter(tail, 0.25), soft=5)
+    _lit(image, body, tail, soft=9)
+    scales = paint.stroke(size, 2, *[[(x - 8, y), (x, y + 6), (x + 8, y)] for x in range(40, 240, 16)
+                                     for y in range(150, 256, 12)])
+    paint.fill(image, paint.both(body, scales), darker(tail, 0.4), 0.5)
+    return image.crop(image.getbbox())
