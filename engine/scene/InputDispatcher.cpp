@@ -159,6 +159,26 @@ void InputDispatcher::finish(int id, Vec2 at) {
     }
 }
 
+void InputDispatcher::handOver(int id, const Node& from, Node& to) {
+    const auto found = m_touches.find(id);
+    if (found == m_touches.end()) {
+        return;
+    }
+    std::vector<WeakPtr<Node>>& claimers = found->second.claimers;
+    const auto holds = [&claimers](const Node& node) {
+        return std::ranges::find(claimers, &node, &WeakPtr<Node>::get);
+    };
+    const auto held = holds(from);
+    if (held == claimers.end()) {
+        return;
+    }
+    if (holds(to) == claimers.end()) {
+        *held = &to;
+    } else {
+        claimers.erase(held);
+    }
+}
+
 void InputDispatcher::cancelAll() {
     m_downInTransition.clear();
     for (const auto& [id, active] : std::exchange(m_touches, {})) {

@@ -54,6 +54,9 @@ public:
     std::int64_t lastPointerMove() const { return m_lastPointerMove; }
     /// The nodes that would be offered a touch now, in order.
     std::vector<Node*> touchHandlers() const;
+    /// Gives the touch `id` that `from` claimed to `to`, which hears its moves and its end from now on: a
+    /// node that was passing a touch on can leave without taking it away. Nothing when `from` holds none.
+    void handOver(int id, const Node& from, Node& to);
 
 private:
     friend class Director;

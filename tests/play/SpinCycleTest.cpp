@@ -1,5 +1,6 @@
 // The main road: a spin is paid for, runs, stops, pays and is saved.
 
+#include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusHandOff.h"
@@ -272,6 +273,27 @@ TEST_F(SpinCycleTest, TapsAtAPlayersPaceAreHeardInEveryPhaseThatHearsThem) {
     ASSERT_TRUE(waitUntilIdle());
     wait(4);
     EXPECT_EQ(spins(), before + 1) << "auto spin ended with the spin that ran";
+}
+
+// A player who taps at the pace of the machine goes down on the button just before the reels come to rest,
+// and lifts the finger when the machine could spin again: that is a tap, and it spins.
+TEST_F(SpinCycleTest, ATapThatBeginsAsTheReelsComeToRestSpinsWhenItsFingerLifts) {
+    int framesOfSpin = 0;
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntil([&] { return ++framesOfSpin > 0 && screen().ButtonIsCanClicked(); }));
+
+    startSpin(losingGrid());
+    step(framesOfSpin - 3);
+    ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
+    const engine::Vec2 button = find("spin_button")->worldPosition();
+    engine::InputDispatcher::get().touchBegan(button);
+    ASSERT_TRUE(waitUntil([] { return screen().ButtonIsCanClicked(); }, 0.2f));
+    engine::InputDispatcher::get().touchEnded(button);
+    step();
+    EXPECT_EQ(gameState().getTotalSpinNum(), 3);
+    EXPECT_NE(screen().getSpinStage(), SPIN_STAGE_IDLE);
+    rig(losingGrid());
+    ASSERT_TRUE(waitUntilIdle());
 }
 
 TEST_F(SpinCycleTest, ABarButtonBetweenTwoAutoSpinsEndsAutoSpinBeforeItsPopupOpens) {

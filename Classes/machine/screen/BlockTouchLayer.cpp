@@ -54,6 +54,16 @@ void BlockTouchLayer::onTouchEnded(const engine::Touch& touch) {
     }
 }
 
+/// The reels have come to rest under a finger that was stopping them. Lifted now, it is a tap of the button,
+/// which spins again: the player who taps as the reels land means the next spin, and the shield is no longer
+/// there to hear the end of the touch for the button.
+void BlockTouchLayer::handOverForwardedTouch() {
+    if (const auto touch = std::exchange(m_forwarded, std::nullopt)) {
+        gameState().spin.quickStopPressed = false;
+        m_screen.part<ScreenControls>().spinButton()->keepTouch(*touch, *this);
+    }
+}
+
 /// Without this the button would never hear that the finger has lifted, and would take it for a hold.
 void BlockTouchLayer::dropForwardedTouch() {
     if (const auto touch = std::exchange(m_forwarded, std::nullopt)) {

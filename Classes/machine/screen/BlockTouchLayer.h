@@ -16,6 +16,8 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& /*touch*/) override { dropForwardedTouch(); }
     void onExit() override { dropForwardedTouch(); }
+    /// Before the screen takes the shield down: a finger on the button stays the button's.
+    void handOverForwardedTouch();
 
 private:
     bool isQuickStop(const engine::Touch& touch) const;

@@ -140,12 +140,17 @@ void ScreenControls::addCoverLayer() {
 // ---- Shields.
 
 void ScreenControls::addShieldLayer() {
-    removeShieldLayer();
+    // A fresh shield takes over from the old one; a touch that the old one passed on is dropped with it.
+    m_screen.nodes().m_nodeFreeSpin->removeChildByTag(kShieldTag);
     m_screen.nodes().m_nodeFreeSpin->addChild(engine::create<BlockTouchLayer>(m_screen), 0, kShieldTag);
 }
 
 void ScreenControls::removeShieldLayer() {
-    m_screen.nodes().m_nodeFreeSpin->removeChildByTag(kShieldTag);
+    engine::Node& holder = *m_screen.nodes().m_nodeFreeSpin;
+    if (auto* shield = holder.child<BlockTouchLayer>(kShieldTag)) {
+        shield->handOverForwardedTouch();
+    }
+    holder.removeChildByTag(kShieldTag);
 }
 
 bool ScreenControls::hasShield() const {

@@ -2,6 +2,7 @@
 #include "machine/screen/ScreenRow.h"
 
 #include "engine/scene/GlyphLabel.h"
+#include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
@@ -79,6 +80,10 @@ void SpinBtnNode::touchEnd(const engine::Touch& touch) {
 
 void SpinBtnNode::touchCancel(const engine::Touch& touch) {
     m_menu->onTouchCancelled(touch);
+}
+
+void SpinBtnNode::keepTouch(const engine::Touch& touch, const engine::Node& shield) {
+    engine::InputDispatcher::get().handOver(touch.id, shield, *m_menu);
 }
 
 // ---- The glow.

@@ -31,6 +31,8 @@ public:
     void touchBegin(const engine::Touch& touch);
     void touchEnd(const engine::Touch& touch);
     void touchCancel(const engine::Touch& touch);
+    /// Takes a touch that the shield passed on and is now leaving with: its end reaches the button itself.
+    void keepTouch(const engine::Touch& touch, const engine::Node& shield);
 
 private:
     void pressSpin();

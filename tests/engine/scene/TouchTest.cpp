@@ -80,6 +80,37 @@ TEST_F(TouchTest, MovesAndEndsGoOnlyToTheClaimersStillOnStage) {
     EXPECT_EQ(staying->ends, 1);
 }
 
+TEST_F(TouchTest, ANodeThatLeavesCanHandItsTouchOver) {
+    struct Claimer : Node {
+        bool onTouchBegan(const Touch&) override { return claims; }
+        void onTouchEnded(const Touch&) override { ++ends; }
+        bool claims = true;
+        int ends = 0;
+    };
+    const RefPtr<Claimer> leaving = add<Claimer>();
+    leaving->enableTouches(0, true);
+    const RefPtr<Claimer> heir = add<Claimer>();
+    heir->enableTouches(1);
+    heir->claims = false;
+    const auto handOverAndLift = [&](Node& to) {
+        InputDispatcher::get().touchBegan(screenCenter());
+        step();
+        InputDispatcher::get().handOver(0, *leaving, to);
+        leaving->removeFromParent(Cleanup::No);
+        InputDispatcher::get().touchEnded(screenCenter());
+        step();
+        scene()->addChild(leaving);
+    };
+    handOverAndLift(*heir);
+    EXPECT_EQ(heir->ends, 1);
+    // Handed to a claimer of its own, the touch still ends once there.
+    leaving->enableTouches(0, false);
+    heir->claims = true;
+    handOverAndLift(*heir);
+    EXPECT_EQ(heir->ends, 2);
+    EXPECT_EQ(leaving->ends, 0);
+}
+
 TEST_F(TouchTest, ChangesDuringADispatchAreSafe) {
     Handler* first = handler('a', 0);
     Handler* second = handler('b', 1);
