@@ -725,31 +725,9 @@ def chess_queen():
     return _chess_royal(_pearl_crown, SILVER, (124, 36, 170), (60, 120, 240))
 
 
-def _across(size, left, right, *colors):
-    """Colours evenly spaced from one column to another, as `paint.gradient` lays them from top to bottom."""
-    width = max(2, round(right - left))
-    band = paint.gradient((1, width), *colors).convert("RGB").rotate(90, expand=True).transpose(Image.FLIP_LEFT_RIGHT)
-    image = Image.new("RGB", size, colors[-1])
-    image.paste(colors[0], (0, 0, max(0, round(left)), size[1]))
-    image.paste(band.resize((width, size[1])), (round(left), 0))
-    return image
-
-
 def _mirrored(points, middle=SIDE / 2):
     """A path down one side and back up the other: the points given for the left, mirrored for the right."""
     return points + [(2 * middle - x, y) for x, y in points[::-1]]
-
-
-def _volume(image, mask, color, depth=0.45, reach=10, shine=0.5):
-    """A shape painted as a rounded volume lit from the upper left, in the manner of the set's pictures: its edges
-    fall into shade, its body holds the colour, and a soft highlight lies towards the light."""
-    paint.fill(image, mask, darker(color, depth))
-    core = paint.blurred(mask, reach).point(lambda level: 255 if level > 200 else 0)
-    paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(core, -reach * 0.3, -reach * 0.3), reach * 0.8)),
-               color)
-    light = paint.blurred(core, reach * 1.5).point(lambda level: 255 if level > 235 else 0)
-    paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(light, -reach * 0.8, -reach * 0.8), reach)),
-               lighter(color, 0.45), shine)
 
 
 def _moon_plate(image, centre, radius, color):
@@ -779,18 +757,18 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False):
     # A woman's long hair falls behind her shoulders.
     if woman:
         locks = paint.polygon(size, _curve(_mirrored([(70, 222), (60, 170), (70, 110), (84, 64), (108, 42)]), 4))
-        _volume(image, locks, hair, 0.45, 12, 0.35)
+        _lit(image, locks, hair, soft=10, shine=0.12)
     # The cape over both shoulders, and its collar standing in two points behind the head, their lining inside.
     shoulders = paint.polygon(size, _curve(_mirrored([(6, SIDE), (14, 222), (48, 196), (100, 184)]), 3))
     collar = paint.polygon(size, _mirrored([(96, 196), (52, 200), (26, 120), (64, 150), (92, 168)]))
     inside = paint.polygon(size, _mirrored([(100, 190), (62, 188), (42, 140), (70, 158), (96, 172)]))
     paint.shadow(image, ImageChops.lighter(shoulders, collar), 5, 4, 0.6)
     paint.fill(image, collar, paint.gradient(size, lighter(cloak, 0.2), cloak))
-    _volume(image, inside, lining, 0.5, 6)
-    _volume(image, shoulders, lighter(cloak, 0.1), 0.4, 12, 0.25)
+    _lit(image, inside, lining, soft=6)
+    _lit(image, shoulders, lighter(cloak, 0.12), soft=10, shine=0.1)
     # The neck, and a white stock at the throat in the cape's opening.
     neck = paint.polygon(size, _mirrored([(112, 150), (110, 196)]))
-    paint.fill(image, neck, _across(size, 108, 148, skin, shade))
+    _lit(image, neck, darker(skin, 0.1), shade=0.6, light=0.1, soft=8, shine=0)
     chest = paint.polygon(size, [(104, 190), (152, 190), (128, 244)])
     paint.fill(image, chest, paint.gradient(size, WHITE, (214, 208, 226), (170, 162, 190)))
     if not woman:  # A cravat of the lining's colour, knotted under the jewel.
@@ -803,8 +781,8 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False):
     # Pointed ears, behind the face's edges.
     ears = paint.polygon(size, [(92, 104), (74, 88), (80, 116), (92, 132)], [(164, 104), (182, 88), (176, 116),
                                                                           (164, 132)])
-    _volume(image, ears, skin, 0.35, 4)
-    _volume(image, face, skin, 0.3, 16, 0.7)
+    _lit(image, ears, darker(skin, 0.08), shade=0.5, light=0.2, soft=3, shine=0)
+    _skin(image, face, skin)
     paint.fill(image, paint.both(face, paint.blurred(paint.ellipse(size, (140, 124, 96, 102)), 6)), shade, 0.55)
     paint.fill(image, paint.both(face, paint.blurred(paint.ellipse(size, (98, 124, 138, 102)), 6)), shade, 0.35)
     paint.fill(image, paint.both(face, paint.blurred(_box(size, 0, 164, SIDE, SIDE), 6)), shade, 0.6)
@@ -819,7 +797,7 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False):
                                      (106, 72), (92, 94), (82, 114), (0, 114)])
         crown = paint.both(paint.ellipse(size, (82, 30, 82, 128)), above)
     paint.shadow(image, crown, 3, 3, 0.45)
-    _volume(image, crown, hair, 0.5, 10, 0.55)
+    _lit(image, crown, hair, soft=8, shine=0.3)
     sheen = paint.stroke(size, 4, [(100, 66), (110, 48), (128, 40), (146, 42)])
     paint.fill(image, paint.both(crown, paint.blurred(sheen, 2.5)), lighter(hair, 0.7), 0.55)
     # Brows drawn down to the nose; eyes that glow under them.
