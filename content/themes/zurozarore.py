@@ -40,7 +40,7 @@ def bonus_pieces():
     heart = icon("❤️", 56)
     heart.play("actionframe2", motion.shake(0.4, 20), motion.fade_out(0.3, 0.4))
     layout("ZurozarOreBonusHeart", group(heart), {"actionframe2": 0.8})
-    count = icon("🧛", 150)
+    count = icon("🧛‍♂️", 150)  # The machine's own vampire, under its red moon.
     count.play("actionframe2", motion.bob(1.6, 8, beats=2)).play("actionframe3", motion.shake(0.6, 14))
     layout("ZurozarOreBonusRen", group(count), {"actionframe2": Timeline(3.2, loop=True), "actionframe3": 0.6})
     card = sprite(art.panel(720, 300, MACHINE.palette),
