@@ -19,7 +19,7 @@ ROWS = [
             face="classic", key_art="🏺 🐈‍⬛ 👑 🦅 🐍", prop="🪔"),
     Machine("Halloween", "Pumpkin Moon", "🧙‍♀️ 👻 🦇 🕷️ 🍬", palette(276, ORANGE), "🎃", "🌕", "🏚️", slot_mode=11,
             bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", prop="🪦"),
-    Machine("Diamond", "Gem Vault", "👑 💍 🔶 🔷 🔮", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
+    Machine("Diamond", "Gem Vault", "👑 💍 💎‍🟥 💎‍🟩 🔮", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
             pay_scale=0.402, scene="vault", frame="silver", prop="💎"),  # Its best stone on show in the strongroom.
     Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, lobby_rank=78,
