@@ -45,8 +45,8 @@ ROWS = [
     Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
             slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️ 🌩️ 🧔‍⚡",
             scene="storm", frame="stone", prop="⚡"),  # A mountain hall of stone under the storm.
-    Machine("Dragon", "Ember Hoard", "👑 🛡️ 🗡️ 💎 🥚", EMBER, "🐉", "🔥", slot_mode=12, features=WILD_BLOCKS,
-            pay_scale=0.119, scene="volcano", key_art="🐉~25 👑 🥚 🛡️ 💎",  # The hoard's dragon, in its fire,
+    Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑 🛡️ 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
+            pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑 🥚‍🔥 🛡️ 🗡️",  # The hoard's dragon, in its fire,
             prop="💰"),  # and its gold.
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
             features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.755, key_art="🎺 💃 🥁 🦜 🍹", prop="🥁"),
