@@ -1,5 +1,7 @@
 """The choices that some slot modes offer, and the meter that collects bonus symbols."""
 
+import colorsys
+
 from content.catalogue import MACHINES
 from content.kit import *
 from content.machine.screen import frame_size
@@ -46,22 +48,69 @@ def pedestal(image, velvet):
     paint.fill(image, paint.without(cord, paint.shifted(cord, 0, 2)), WHITE, 0.4)
 
 
+@art.painter(colors=256)
+def present_board(image, palette):
+    """The board that the presents are set out on: a table of inlaid squares, the palette's light and dark, in a frame
+    of gold, with a pool of light down its middle."""
+    size = width, height = image.size
+    paint.shadow(image, paint.rounded(size, 34, 6), 10, 10, 0.6)
+    paint.fill(image, paint.rounded(size, 34, 6), paint.metal(size, GOLD))
+    face = paint.rounded(size, 26, 20)
+    paint.fill(image, face,
+               paint.gradient(size, darker(palette.mid, 0.2), darker(palette.dark, 0.3), darker(palette.dark, 0.6)))
+    step = 64
+    squares = [[(x, y), (x + step, y), (x + step, y + step), (x, y + step)]
+               for row, y in enumerate(range(20, height - 20, step))
+               for x in range(20 + step * (row % 2), width - 20, 2 * step)]
+    paint.fill(image, paint.both(face, paint.polygon(size, *squares)), lighter(palette.mid, 0.15), 0.35)
+    pool = paint.blurred(paint.ellipse(size, (width * 0.12, -height * 0.2, width * 0.12, height * 0.3)), 40)
+    paint.fill(image, paint.both(face, pool), lighter(palette.light, 0.3), 0.35)
+    inlay = paint.without(paint.rounded(size, 22, 30), paint.rounded(size, 20, 33))
+    paint.fill(image, inlay, GOLD, 0.7)
+    paint.inner_shadow(image, face, 8, 4, 0.7)
+
+
+@art.painter
+def present(image, hue):
+    """A present wrapped in paper of one hue, its ribbon and bow of gold, lit as the set's pictures are."""
+    picture = paint.glyph("🎁", min(image.size))
+    h, s, v = picture.convert("RGB").convert("HSV").split()
+    alpha = picture.getchannel("A")
+    ribbon = h.point(lambda level: 255 if level >= 200 or level <= 8 else 0)  # The set's ribbon is rose and red.
+    paper = paint.Image.merge("HSV", (h.point(lambda level: round(hue % 360 * 256 / 360) % 256),
+                                      s.point(lambda level: min(255, round(level * 1.05))),
+                                      v.point(lambda level: round(level * 0.86)))).convert("RGBA")
+    gold = paint.Image.merge("HSV", (h.point(lambda level: 30), s.point(lambda level: 190),
+                                     v.point(lambda level: min(255, round(level * 1.12))))).convert("RGBA")
+    paper.paste(gold, (0, 0), ribbon)
+    paper.putalpha(alpha)
+    image.alpha_composite(paper)
+
+
 def gift_choice(machine):
-    """Three presents dropped onto lit velvet plinths by a rider who gallops across; what each holds shows only as
-    it is opened. The presents are the machine's own three lowest pictures, so that the choice keeps its theme."""
+    """Three presents wrapped in the machine's colours, dropped onto velvet plinths on a board of their own by a rider
+    who gallops across; what each holds shows only as it is opened. The board covers the machine, so that the reels
+    do not show through it."""
     size = (270, 300)
-    presents = tuple(zip(("BonusBellXmas", "BonusGiftXmas", "BonusSockXmas"), machine.glyphs.split()[-3:],
+    hue = round(colorsys.rgb_to_hsv(*(part / 255 for part in machine.palette.mid))[0] * 360)
+    # The paper of each, and the picture of what it holds, which shows as it is opened: the bell's bonus spins are
+    # the machine's scatter, the gift box's wilds its wild and the sock's bonus game its bonus symbol.
+    presents = tuple(zip(("BonusBellXmas", "BonusGiftXmas", "BonusSockXmas"), (hue + 20, hue + 100, hue - 40),
+                         (machine.scatter, machine.wild, machine.bonus),
                          ("3 BONUS SPINS", "EXTRA WILDS", "BONUS GAME")))
     opened = ["actionframe1", "actionframe2"]
-    for name, glyph, caption in presents:
-        tag = sprite(art.medal(64, 64, PURPLE), label("?", 40, WHITE, 50).at(0, 2)).at(0, -100)
+    for name, paper, inside, caption in presents:
+        tag = sprite(art.medal(64, 64, machine.palette.dark), label("?", 40, WHITE, 50).at(0, 2)).at(0, -100)
         tag.play("actionframe", motion.pulse(1.2, 1.08, 3)).play(opened, motion.shown(False))
         prize = sprite(art.ribbon(250, 64, RED), label(caption, 28, WHITE, 190).at(0, 4), visible=False).at(0, -100)
         prize.play(opened, motion.shown(), motion.pop_in(0, 0.3))
-        present = group(icon(glyph, 170).at(0, 28), tag, prize)
-        present.play("actionframe", motion.pop_in(), motion.slide_in(0, 90))
-        present.play("actionframe1", opacity=[(0, 255), (0.4, 90)]).play("actionframe2", motion.pulse(0.9, 1.25, 2))
-        layout(name, group(present))
+        wrapped = sprite(present(180, 180, paper)).at(0, 28)
+        wrapped.play("actionframe2", motion.pulse(0.3, 1.2), motion.fade_out(0.25, 0.25))
+        held = icon(inside, 150, visible=False).at(0, 34)
+        held.play("actionframe2", motion.shown(), motion.pop_in(0.3, 0.35), motion.pulse(0.9, 1.12, 2))
+        box = group(wrapped, held, tag, prize)
+        box.play("actionframe", motion.pop_in(), motion.slide_in(0, 90)).play("actionframe1", opacity=[(0, 255), (0.4, 90)])
+        layout(name, group(box))
     beams = sprite(art.rays(360, 360, GOLD, 12), scale=1.2, blend="add", opacity=130)
     layout("BonusEffectXmas", group(beams.play("actionframe", motion.turn(2.5, 90))))
     layout("XmasCar", group(icon("🏇", 220, tag=CAR_BODY_TAG).play("actionframe", motion.bob(5, 8, 12))))
@@ -74,8 +123,12 @@ def gift_choice(machine):
         return group(light.at(0, 10), beams.at(0, 30), sprite(pedestal(240, 190, machine.palette.mid)).at(0, -80))
 
     places = [place(f"giftChoice{index + 1}", size, plinth()) for index in range(3)]
-    overlay("XmasBonusChoiceGiftLayer", column(heading("PICK A PRESENT", 52), row(places, spacing=30), spacing=30),
-            cls="BonusChoiceGift", timelines=dict.fromkeys(["xuanze", "action0", "action1", "action2"], 0))
+    board = group(sprite(present_board(960, 400, machine.palette)).at(0, -14), row(places, spacing=30))
+    hint = text("Each present holds a prize. Tap one to open it!", 28, width=900, lines=1, outline=2, outline_color=INK)
+    scenery = sprite(machine_scenery(machine)).play("start", motion.fade_in(0, 0.3))
+    overlay("XmasBonusChoiceGiftLayer", column(heading("PICK A PRESENT", 52), hint, board, spacing=18),
+            cls="BonusChoiceGift", dim=90, behind=[scenery],
+            timelines=dict.fromkeys(["xuanze", "action0", "action1", "action2"], 0))
 
 
 def dragon_choice(machine):
