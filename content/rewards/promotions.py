@@ -44,27 +44,43 @@ button_face("COLLECTED", (140, 136, 156), ROW_BUTTON).named("btn_collect_invalid
 
 @art.painter
 def app_row(image):
-    """A row of the list, a card of the game's own: a face of royal purple lit from above in a golden rim. The app's
-    picture sits in a lit recess at its left; the name, which the code prints in red, is engraved on a pale brass
-    plate along the top, and the reward's coin and amount lie in a dark tray under it, where gold figures read."""
+    """A row of the list, a card of the game's own: a face of royal purple lit from above in a golden rim, with a
+    faint fan of light behind its button. The app's picture sits in a lit, gold-ringed recess at its left. The name,
+    which the code prints in red, stands on a banner of ivory satin along the top, tailed at its end and edged in
+    gold, as a marquee's name is; the reward's coin and amount lie in a dark tray under it, where gold figures read."""
     size = width, height = image.size
     outer = paint.rounded(size, 18, (2, 1, 2, 4))
     paint.shadow(image, outer, 3, 3, 0.55)
     paint.fill(image, outer, paint.metal(size, GOLD))
     face = paint.rounded(size, 15, (6, 5, 6, 8))
     paint.fill(image, face, paint.gradient(size, ROYAL.light, ROYAL.mid, darker(ROYAL.mid, 0.45)))
+    fan = paint.both(face, paint.blurred(paint.ellipse(size, (width - 250, -40, 20, -30)), 24))
+    paint.fill(image, fan, lighter(ROYAL.light, 0.4), 0.45)
     paint.inner_shadow(image, face, 5, 3, 0.35)
-    plate = paint.rounded(size, 10, (108, 6, width - 430, height - 46))
-    paint.shadow(image, plate, 2, 2, 0.45)
-    paint.fill(image, plate, paint.metal(size, GOLD))
-    inlay = paint.rounded(size, 8, (111, 9, width - 427, height - 43))
-    paint.fill(image, inlay, paint.gradient(size, lighter(CREAM, 0.8), lighter(GOLD, 0.6), lighter(GOLD, 0.35)))
-    paint.gloss(image, inlay, 0.4, 0.5)
-    tray = paint.rounded(size, 14, (106, 56, width - 400, 8))
-    paint.fill(image, paint.without(paint.rounded(size, 16, (103, 53, width - 403, 5)), tray), paint.metal(size, GOLD))
+
+    # The banner: a gold band whose ivory face runs from the recess to a swallow tail, shaded as satin is, with a
+    # fine red line inside its edge that the red name belongs to.
+    left, top, right, bottom = 104, 2, 452, 42  # Round the name, which the code sets at a height of its own.
+    notch = (bottom - top) * 0.42
+    band = [(left, top), (right, top), (right - notch, (top + bottom) / 2), (right, bottom), (left, bottom)]
+    paint.shadow(image, paint.polygon(size, band), 3, 3, 0.5)
+    paint.fill(image, paint.polygon(size, band), paint.metal(size, GOLD))
+    inner = [(left + 3, top + 3), (right - 7, top + 3), (right - notch - 4, (top + bottom) / 2),
+             (right - 7, bottom - 3), (left + 3, bottom - 3)]
+    satin = paint.polygon(size, inner)
+    paint.fill(image, satin, paint.gradient(size, WHITE, lighter(CREAM, 0.6), CREAM, darker(CREAM, 0.12)))
+    paint.fill(image, paint.both(satin, paint.rounded(size, 0, (0, top + 3, 0, height - top - 12))), WHITE, 0.5)
+    pinstripe = [(left + 7, top + 7), (right - 15, top + 7), (right - notch - 10, (top + bottom) / 2),
+                 (right - 15, bottom - 7), (left + 7, bottom - 7), (left + 7, top + 7)]
+    paint.fill(image, paint.stroke(size, 1.5, pinstripe), (196, 40, 40), 0.75)
+
+    tray = paint.rounded(size, 14, (106, 52, width - 400, 8))
+    paint.fill(image, paint.without(paint.rounded(size, 16, (103, 49, width - 403, 5)), tray), paint.metal(size, GOLD))
     paint.fill(image, tray, paint.gradient(size, darker(ROYAL.dark, 0.5), ROYAL.dark))
     paint.inner_shadow(image, tray, 5, 3, 0.6)
-    recess = paint.rounded(size, 16, (8, 8, width - 116, 10))
+    ring = paint.rounded(size, 18, (6, 6, width - 118, 8))
+    paint.fill(image, ring, paint.metal(size, GOLD))
+    recess = paint.rounded(size, 16, (9, 9, width - 115, 11))
     paint.fill(image, recess, paint.radial(size, lighter(ROYAL.light, 0.3), darker(ROYAL.dark, 0.4)))
     paint.inner_shadow(image, recess, 4, 3, 0.5)
     paint.gloss(image, face, 0.3, 0.4)
