@@ -69,6 +69,50 @@ table_popup("TournamentResultScene", "YOUR PRIZES", menu(close_button("btn_back"
                 spacing=24, member="node_more", visible=False))
 
 ARENA = (1780, 600)
+WALNUT = (112, 58, 34)
+
+
+@art.painter
+def trophy_stand(image):
+    """The champion's cup on a plinth of walnut trimmed in gold, "CHAMPION" engraved on a brass plate across its
+    front over a row of stars: the set's cup stands on a bare block with a blank plate."""
+    size = width, height = image.size
+    cup = paint._emoji("🏆")
+    cup = cup.crop((0, 0, cup.width, round(cup.height * 0.64)))  # Down to its foot, above the set's block.
+    cup = paint.fitted(cup, width * 0.84, height * 0.58)
+    middle = width / 2
+
+    def block(left, top, right, bottom, radius):
+        return paint.rounded(size, radius, (left, top, width - right, height - bottom))
+
+    # The two tiers, the narrow one under the cup's foot; each a lit face of wood in a rim of gold.
+    for left, top, right, bottom in ((width * 0.27, height * 0.56, width * 0.73, height * 0.64),
+                                     (width * 0.08, height * 0.62, width * 0.92, height * 0.98)):
+        outer = block(left, top, right, bottom, 8)
+        paint.shadow(image, outer, 4, 4, 0.55)
+        paint.fill(image, outer, paint.metal(size, GOLD))
+        face = block(left + 3, top + 3, right - 3, bottom - 3, 6)
+        paint.fill(image, face, paint.gradient(size, lighter(WALNUT, 0.25), WALNUT, darker(WALNUT, 0.5)))
+        grain = paint.stroke(size, 1, *[[(left + 6, y), (right - 6, y + 2)]
+                                        for y in range(round(top + 8), round(bottom - 4), 7)])
+        paint.fill(image, paint.both(face, grain), darker(WALNUT, 0.45), 0.35)
+    plate = block(width * 0.16, height * 0.68, width * 0.84, height * 0.93, 6)
+    paint.shadow(image, plate, 2, 2, 0.5)
+    paint.fill(image, plate, paint.metal(size, GOLD))
+    paint.fill(image, paint.without(plate, block(width * 0.16 + 3, height * 0.68 + 3, width * 0.84 - 3,
+                                                 height * 0.93 - 3, 5)), darker(GOLD, 0.35), 0.7)
+    paint.gloss(image, plate, 0.35, 0.5)
+    # Engraved: the letters cut dark, with the light caught on their lower edge.
+    words = paint.lettering("CHAMPION", height * 0.085, darker(GOLD, 0.7), None)
+    light = paint.lettering("CHAMPION", height * 0.085, lighter(GOLD, 0.6), None)
+    paint.place(image, light, (middle, height * 0.775 + 1.5))
+    paint.place(image, words, (middle, height * 0.775))
+    for step in (-1, 0, 1):
+        star = art.star(height * 0.07, height * 0.07, darker(GOLD, 0.45), 5, 0.45).image()
+        paint.place(image, star, (middle + step * height * 0.085, height * 0.87))
+    paint.place(image, cup, (middle, height * 0.3))
+
+
 
 
 @art.painter
@@ -95,17 +139,14 @@ def arena(image):
                                                    height - top - 50)))
     paint.fill(image, rim, paint.metal(size, GOLD))
     for side in (-1, 1):
-        x = centre + side * width * 0.33
+        x = centre + side * width * 0.322  # Between the cards and the edge of a wide window.
         paint.fill(image, paint.blurred(paint.ellipse(size, (x - 150, height * 0.2, width - x - 150, height * 0.3)), 30),
                    GOLD, 0.35)
-        paint.place(image, paint.glyph("🏆", 190), (x, height * 0.48))
-        # Three stars struck into the cup's plaque, which the picture leaves blank.
-        for step in (-1, 0, 1):
-            paint.place(image, art.star(13, 13, darker(GOLD, 0.5), 5, 0.45).image(), (x + 2 + step * 12, height * 0.48 + 55))
+        paint.place(image, trophy_stand(190, 236).image(), (x, height * 0.5))
     for _ in range(70):
         x, y = chance.uniform(0, width), chance.uniform(0, height * 0.7)
-        if abs(x - centre) < width * 0.28:
-            continue  # Clear of the cards.
+        if abs(x - centre) < width * 0.28 or abs(abs(x - centre) - width * 0.322) < 100 and y > height * 0.3:
+            continue  # Clear of the cards and of the plates on the trophies' plinths.
         bit = paint.canvas(18, 18)
         paint.fill(bit, paint.rounded(bit.size, 2, (4, 6, 4, 6)), chance.choice(RAINBOW + (GOLD,)))
         paint.place(image, bit.rotate(chance.uniform(0, 180)), (x, y), chance.uniform(0.5, 0.9))
