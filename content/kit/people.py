@@ -1123,8 +1123,17 @@ def mermaid():
         _lit(image, shell, (250, 150, 180), soft=4, shine=0.3)
         ribs = paint.stroke(size, 1.5, *[[(x, 234), (x + dx, 208)] for dx in (-12, -6, 0, 6, 12)])
         paint.fill(image, paint.both(shell, ribs), (200, 90, 120), 0.6)
-    _face(image, middle, top, width, height, LIVING, (30, 150, 140), darker(hair, 0.15), (220, 80, 100), jaw=jaw,
-          liner=darker(hair, 0.6))
+    # Her face, drawn from the portraits' parts for larger eyes, a shorter nose and fuller lips than `_face` gives.
+    head = _head(size, middle, top, width, height, jaw)
+    _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, LIVING)
+    paint.shadow(image, head, 4, 3, 0.3)
+    _skin(image, head, LIVING)
+    level = top + height * 0.52
+    _cheeks(image, middle, top + height * 0.68, width * 0.26, width * 0.13, (240, 110, 120), 0.35)
+    _eyes(image, middle, level, width * 0.21, width * 0.24, (30, 150, 140), lighter(darker(hair, 0.3), 0.1),
+          liner=darker(hair, 0.7))
+    _nose(image, middle, level + height * 0.06, top + height * 0.68, LIVING)
+    _mouth(image, middle, top + height * 0.8, width * 0.26, (224, 76, 100), smile=0.35)
     # Her hair over the crown, parted above her brow, a lock falling in front of each shoulder.
     above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, 124), (176, 124), (170, 96), (154, 76), (132, 70),
                                  (128, 76), (124, 70), (102, 76), (86, 96), (80, 124), (0, 124)])
