@@ -600,10 +600,65 @@ def sun_queen():
     return image.crop(image.getbbox())
 
 
+def _yin_yang(size, middle, level, radius):
+    """The masks of the two halves of the sign of yin and yang, each with the other's dot in its head."""
+    disc = _oval(size, middle - radius, level - radius, middle + radius, level + radius)
+    half = radius / 2
+    upper = _oval(size, middle - half, level - radius, middle + half, level)
+    lower = _oval(size, middle - half, level, middle + half, level + radius)
+    dark = ImageChops.lighter(paint.both(disc, _box(size, 0, 0, middle, SIDE)), lower)
+    dark = paint.without(dark, upper)
+    dot = radius * 0.15
+    dark = ImageChops.lighter(dark, _oval(size, middle - dot, level - half - dot, middle + dot, level - half + dot))
+    dark = paint.without(dark, _oval(size, middle - dot, level + half - dot, middle + dot, level + half + dot))
+    return disc, dark, paint.without(disc, dark)
+
+
+def _lotus(image, middle, base, length, angles, color):
+    """A row of a lotus's petals fanned from one point, each pointed, lit at its tip and deep at its foot."""
+    size = image.size
+    for angle in sorted(angles, key=abs, reverse=True):
+        tip = paint.around((middle, base), length, angle)
+        left = paint.around((middle, base), length * 0.5, angle - 14)
+        right = paint.around((middle, base), length * 0.5, angle + 14)
+        petal = paint.polygon(size, _curve([(middle, base), left, tip, right], 6))
+        paint.shadow(image, petal, 3, 3, 0.35)
+        _lit(image, petal, color, shade=0.45, light=0.5, soft=6, shine=0.25)
+        vein = paint.stroke(size, 2, [paint.around((middle, base), length * 0.2, angle),
+                                      paint.around((middle, base), length * 0.8, angle)])
+        paint.fill(image, paint.both(petal, paint.blurred(vein, 1)), darker(color, 0.3), 0.35)
+
+
+def lotus_emblem():
+    """The sign of yin and yang as a lit medallion of jade and ivory rimmed in gold, risen from a lotus in bloom."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle, level, radius = 128, 104, 74
+    glow = _oval(size, middle - radius - 30, level - radius - 30, middle + radius + 30, level + radius + 30)
+    paint.fill(image, paint.blurred(glow, 18), (255, 236, 170), 0.8)
+    _lotus(image, middle, 238, 118, range(-75, 76, 25), (226, 72, 146))
+    rim = _oval(size, middle - radius - 9, level - radius - 9, middle + radius + 9, level + radius + 9)
+    paint.shadow(image, rim, 6, 6, 0.5)
+    _lit(image, rim, GOLD, shade=0.6, light=0.6, soft=6, shine=0.3)
+    disc, dark, light = _yin_yang(size, middle, level, radius)
+    paint.fill(image, dark, paint.gradient(size, (40, 120, 100), (16, 70, 64), (6, 34, 36)))
+    paint.fill(image, light, paint.gradient(size, (255, 252, 240), (240, 230, 206), (200, 186, 160)))
+    # Lit as a ball of polished stone: shaded at its lower right, lit and shining at its upper left.
+    far = paint.both(disc, ImageChops.invert(paint.blurred(paint.shifted(disc, -16, -16), 16)))
+    paint.fill(image, far, INK, 0.45)
+    spot = _oval(size, middle - radius * 0.7, level - radius * 0.8, middle + radius * 0.05, level - radius * 0.15)
+    paint.fill(image, paint.both(disc, paint.blurred(spot, 10)), WHITE, 0.45)
+    paint.fill(image, paint.both(disc, paint.stroke(size, 3, [(middle - radius * 0.7, level - radius * 0.35),
+                                                              (middle - radius * 0.35, level - radius * 0.72)])),
+               WHITE, 0.6)
+    _lotus(image, middle, 250, 96, range(-60, 61, 30), (250, 134, 184))
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
-            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": sun_queen,
+            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": sun_queen, "☯️‍🪷": lotus_emblem,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": zombie, "🧟‍♀️": zombie_girl, "🧟‍♂️": zombie_man,
             "🧜‍♀️": mermaid,
