@@ -20,7 +20,8 @@ ROWS = [
     Machine("Halloween", "Pumpkin Moon", "🧙‍♀️ 👻 🦇 🕷️ 🍬", palette(276, ORANGE), "🎃", "🌕", "🏚️", slot_mode=11,
             bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", prop="🪦"),
     Machine("Diamond", "Gem Vault", "👑 💍 💎‍🟥 💎‍🟩 🔮", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
-            pay_scale=0.402, scene="vault", frame="silver", prop="💎"),  # Its best stone on show in the strongroom.
+            pay_scale=0.402, scene="vault", frame="silver", prop="💎", flank="showcase",  # Its best stone on show,
+            cabinet={"shape": "facets", "banner": "gem", "crest": "none", "finial": "gem"}),  # a jeweller's case.
     Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, lobby_rank=78,
             pay_scale=0.32, prop="⛄"),
@@ -34,7 +35,8 @@ ROWS = [
     # A chosen symbol that rises in rank.
     Machine("Lion", "Golden Mane", "🦁 🐘 🦒 🦓 🐗", SUNSET, "👑", "🌅", "🐾",
             slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=79, pay_scale=0.587, frame="wood",
-            prop="🌳"),  # Acacias at dusk.
+            prop="🌳", flank="outcrop",  # Acacias on the rocks at dusk,
+            cabinet={"shape": "sunrise", "crest": "fronds", "finial": "crown"}),  # the sun rising over the grass.
     Machine("Oz", "Emerald Road", "👧 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,
             bonus_game=True, features=RISING_SYMBOL, pay_scale=0.637, frame="jade", tile="diamond",
             key_art="🏰~130 👧 🦁 🤖 👠", prop="🌽"),
@@ -44,10 +46,12 @@ ROWS = [
     # Reels that turn wild.
     Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
             slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️ 🌩️ 🧔‍⚡",
-            scene="storm", frame="stone", prop="⚡"),  # A mountain hall of stone under the storm.
+            scene="storm", frame="stone", prop="⚡", flank="runestone",  # A mountain hall of stone under the storm,
+            cabinet={"shape": "gable", "banner": "notched", "crest": "horns", "finial": "cap"}),  # roofed and horned.
     Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑 🛡️ 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
             pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑 🥚‍🔥 🛡️ 🗡️",  # The hoard's dragon, in its fire,
-            prop="💰"),  # and its gold.
+            prop="💰", flank="hoard",  # and its gold,
+            cabinet={"shape": "spines", "banner": "notched", "crest": "flames", "finial": "flame"}),  # on its back.
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
             features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.755, key_art="🎺 💃 🥁 🦜 🍹", prop="🥁"),
     Machine("Vedudadora", "Cupid's Garden", "🕊️ 🌹 💍 🍫 💌", palette(340, saturation=0.85), "💘", "💖", slot_mode=19,
@@ -61,7 +65,8 @@ ROWS = [
     Machine("Zaviriv", "Tidal Throne", "🧜‍♂️ 🐋 🦈 🦞 🐚", palette(206, TEAL, -26), "🔱", "🌊", slot_mode=30,
             features=WILD_SPOUTS, pay_scale=0.519, prop="🐚"),
     Machine("Mermaid", "Coral Serenade", "🐬 🪸 🐠 🦀 🐚", palette(178, PINK, 22), "🧜‍♀️", "🦪", slot_mode=32,
-            lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🐬 🪸 🐠 🐚", prop="🪸"),
+            lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🐬 🪸 🐠 🐚", prop="🪸", flank="clam",
+            cabinet={"shape": "waves", "banner": "wave", "crest": "none", "finial": "star"}),
     Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶 🏔️", palette(226, COPPER, 28), "🐺", "🌕", slot_mode=33,
             features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks",
             key_art="🐺~205 🐻 🦌 🦉 🏔️", prop="🪵"),

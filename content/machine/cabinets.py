@@ -5,15 +5,20 @@ two machines apart at a glance; the machines of one family share the cabinet and
 
 from typing import NamedTuple
 
-BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "pennant")
-FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "props",
-          "fence")
+BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "pennant", "notched", "gem", "wave")
+# Those that raise the row's `prop`: on a plinth, a carved standing stone, a heap of gold, under a glass dome on a stand,
+# on a rock outcrop, or in an open clam.
+FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam")
+FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence",
+          *FIGURE_FLANKS)
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike")
-CRESTS = ("none", "fan", "wings")
+CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
 # pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,
-# or scallop shells.
-SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells")
+# scallop shells, a hall's gabled roof with its crossed beam ends, a dragon's ridge of hooked spines, a row of cut
+# stones, the rays of a rising sun, or the curling crests of waves.
+SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells", "gable", "spines",
+          "facets", "sunrise", "waves")
 
 
 class Cabinet(NamedTuple):
@@ -41,10 +46,10 @@ PLAIN = CABINETS["plain"]
 
 # The points that a finial stands above its post, and that a crest adds at each end of the banner.
 FINIAL_HEIGHT = 30
-CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95}  # Of the banner's height.
+CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95, "horns": 0.8, "flames": 0.7, "fronds": 0.8}  # Of the banner's height.
 # How far the cabinet's outline stands above the frame's top: within the room that the bars leave over it.
 RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps": 40, "cloud": 42, "marquee": 38,
-        "shells": 48}
+        "shells": 48, "gable": 56, "spines": 54, "facets": 46, "sunrise": 52, "waves": 44}
 
 
 def cabinet_of(machine):

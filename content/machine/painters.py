@@ -5,7 +5,7 @@ import math
 from content.kit import art, paint
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
-from .cabinets import CREST_WIDTH
+from .cabinets import CREST_WIDTH, FIGURE_FLANKS
 
 
 @art.painter
@@ -86,6 +86,9 @@ def cabinet(image, palette, margin, look, shape="plain", rise=0):
     light.paste(paint.falloff((size[0], rise * 2), 1.2), (0, margin - rise // 2))
     paint.fill(image, paint.both(inner, light), palette.light, 0.18)
     paint.inner_shadow(image, inner, 3, 2, 0.5)
+    if shape == "waves":  # Sea in the waves, and foam on their crests.
+        paint.fill(image, inner, paint.gradient(size, lighter(palette.light, 0.4), palette.mid, darker(palette.mid, 0.3)), 0.75)
+        paint.fill(image, paint.without(crown, paint.shifted(crown, 0, 6)), WHITE, 0.7)
     if shape == "shells":  # The ribs of each shell, fanning from its foot.
         for x, radius in _shells(size, margin, rise):
             ribs = [[(x, rise + margin), paint.around((x, rise + margin), radius * 0.92, angle)]
@@ -166,6 +169,63 @@ def _cabinet_top(size, shape, margin, base, rise):
             mask = paint.ImageChops.lighter(mask, paint.slice_of(size, -90, 90, (x - radius, base - radius - 4,
                                                                                  size[0] - x - radius, size[1] - base - radius + 4)))
         return mask
+    if shape == "gable":
+        # A hall's roof, its ridge over the banner, and at each end two beams crossed over the eaves.
+        eave = base - rise * 0.3
+        mask = edge([(left, eave), (at(0.5), top + rise * 0.2), (right, eave)])
+        beams = []
+        for t, sign in ((0.05, 1), (0.95, -1)):
+            x = at(t)
+            beams += [[(x - sign * 30, base + 4), (x + sign * 14, top)], [(x + sign * 30, base + 4), (x - sign * 14, top)]]
+        return paint.ImageChops.lighter(mask, paint.stroke(size, 13, *beams))
+    if shape == "spines":
+        # A dragon's back: hooked spines that grow towards the ends and lean away from the middle.
+        low, points = base - rise * 0.18, [(left, base - rise * 0.18)]
+        for index in range(11):
+            t = 0.03 + 0.94 * index / 10
+            sign = -1 if t < 0.5 else 1
+            reach = (base - top) * (0.45 + 0.55 * abs(2 * t - 1))
+            x = at(t)
+            tip = (x + sign * 14, base - reach)
+            # The side towards the middle bows out, the side away from it in, so that each spine hooks outwards.
+            bow = [(x - sign * 2, low - reach * 0.5)]
+            points += [(x - 19, low), *(bow if sign > 0 else []), tip, *([] if sign > 0 else bow), (x + 19, low)]
+        return edge([*points, (right, low)])
+    if shape == "facets":
+        # Cut stones stood on end in a row, the taller and the smaller by turns.
+        low, points = base - rise * 0.2, [(left, base - rise * 0.2)]
+        for index in range(11):
+            t = 0.04 + 0.92 * index / 10
+            high = (base - top) * (1.0 if index % 2 == 0 else 0.72)
+            x, half = at(t), 24 if index % 2 == 0 else 18
+            points += [(x - half, low), (x - half * 0.62, base - high * 0.66), (x, base - high),
+                       (x + half * 0.62, base - high * 0.66), (x + half, low)]
+        return edge([*points, (right, low)])
+    if shape == "sunrise":
+        # The long and short rays of a sun rising behind the banner, reaching to the ends.
+        centre, rays = (at(0.5), base + rise * 0.6), []
+        for index, angle in enumerate(range(-84, 85, 7)):
+            reach = min((base - top + rise * 0.6) / max(math.cos(math.radians(angle)), 0.05),
+                        width / 2 / max(abs(math.sin(math.radians(angle))), 0.05)) * (1 if index % 2 == 0 else 0.8)
+            rays.append([centre, paint.around(centre, reach, angle - 2.2), paint.around(centre, reach, angle + 2.2)])
+        mask = paint.ImageChops.lighter(edge([(left, base - 8), (right, base - 8)]), paint.polygon(size, *rays))
+        return paint.both(mask, paint.rounded(size, 0, (left, top, size[0] - right, 0)))
+    if shape == "waves":
+        # Waves that break towards the middle from both ends, each crest curled over towards it.
+        points, count = [], 14
+        curls = paint.Image.new("L", size)
+        for index in range(count * 16 + 1):
+            t = index / (count * 16)
+            phase = (t * count) % 1 if t < 0.5 else 1 - (t * count) % 1
+            points.append((at(t), base - rise * (0.12 + 0.7 * phase ** 1.6)))
+        for index in range(count):
+            t = (index + 1) / count if index < count / 2 else index / count
+            radius = rise * 0.16
+            x = at(min(max(t, 0.03), 0.97)) + (-radius if t < 0.5 else radius)
+            y = base - rise * 0.82 + radius * 0.4
+            curls = paint.ImageChops.lighter(curls, paint.ellipse(size, (x - radius, y - radius, size[0] - x - radius,
+                                                                          size[1] - y - radius)))
+        return paint.ImageChops.lighter(edge(points), curls)
     raise ValueError(f"no cabinet of the shape {shape!r}")
 
 
@@ -220,7 +280,7 @@ def _ornament(kind, side, palette, tone):
     return piece
 
 
-_SQUARE_CORNERS, _DIAMOND_CORNERS = ("vault", "steps", "marquee"), ("crown", "spires")
+_SQUARE_CORNERS, _DIAMOND_CORNERS = ("vault", "steps", "marquee", "gable"), ("crown", "spires", "spines", "facets")
 
 
 def _corner(kind, side, palette, look, tone, shape="plain"):
@@ -422,6 +482,22 @@ def _banner_shape(size, kind, box, cut, grow):
                                            (left + high * 0.25, bottom), (left, bottom - high * 0.25)])
     if kind in ("tablet", "ribbon", "scroll"):
         return paint.rounded(size, 4 + grow * 0.5, (left, top, size[0] - right, size[1] - bottom))
+    if kind == "notched":  # A carved lintel whose ends are cut in, as a banner's swallow tails.
+        notch = high * 0.32
+        return paint.polygon(size, [(left, top), (right, top), (right - notch, middle), (right, bottom), (left, bottom),
+                                    (left + notch, middle)])
+    if kind == "gem":  # A stone of the step cut, long and narrow, its corners taken off.
+        tip = high * 0.3
+        return paint.polygon(size, [(left + tip, top), (right - tip, top), (right, top + tip), (right, bottom - tip),
+                                    (right - tip, bottom), (left + tip, bottom), (left, bottom - tip), (left, top + tip)])
+    if kind == "wave":  # A swell along its top and its foot, rounded at its ends.
+        steps, swell = [index / 40 for index in range(41)], high * 0.07
+        upper = [(left + high * 0.3 + (right - left - high * 0.6) * t, top + swell * (1 + math.sin(t * 6 * math.pi)))
+                 for t in steps]
+        lower = [(x, bottom - swell * (1 + math.sin(t * 6 * math.pi + math.pi))) for (x, _), t in zip(upper, steps)][::-1]
+        ends = [[(x + sign * high * 0.3 * math.sin(math.radians(a)), middle - high * 0.5 * math.cos(math.radians(a)))
+                 for a in range(0, 181, 15)] for x, sign in ((right - high * 0.3, 1), (left + high * 0.3, -1))]
+        return paint.polygon(size, upper + ends[0] + lower + ends[1][::-1])
     if kind == "pennant":
         dip = high * 0.28
         return paint.polygon(size, [(left, top), (right, top), (right, bottom - dip), ((left + right) / 2, bottom),
@@ -488,6 +564,48 @@ def _crest(image, kind, box, palette, look):
             paint.shadow(image, wing, 2, 2, 0.5)
             paint.fill(image, wing, paint.material(size, look.frame, palette.light))
             paint.fill(image, paint.without(wing, paint.shifted(wing, 0, -2)), darker(tone, 0.5), 0.6)
+    elif kind == "horns":
+        # A horn at each end, curving out and up, banded where it leaves the banner.
+        horn = mix(CREAM, (214, 190, 150), 0.5)
+        for x, sign in ((left + high * 0.3, -1), (right - high * 0.3, 1)):
+            spine = [(x + sign * high * 0.95 * math.sin(t * math.pi / 2),
+                      middle + high * 0.1 - high * 0.85 * (1 - math.cos(t * math.pi / 2)) ** 1.3)
+                     for t in (index / 16 for index in range(17))]
+            thick = [high * 0.22 * (1 - index / 16) + 1.5 for index in range(17)]
+            outline = [(px, py - w) for (px, py), w in zip(spine, thick)] + [(px, py + w) for (px, py), w in
+                                                                             zip(spine[::-1], thick[::-1])]
+            shape = paint.polygon(size, outline)
+            paint.shadow(image, shape, 2, 3, 0.5)
+            paint.fill(image, shape, paint.gradient(size, lighter(horn, 0.4), horn, darker(horn, 0.45)))
+            paint.fill(image, paint.both(shape, paint.stroke(size, 5, [(x + sign * high * 0.16, middle - high * 0.25),
+                                                                      (x + sign * high * 0.16, middle + high * 0.4)])),
+                       paint.material(size, look.frame, palette.light))
+    elif kind == "flames":
+        # Tongues of fire licking out from behind each end.
+        for x, sign in ((left + high * 0.3, -1), (right - high * 0.3, 1)):
+            tongues = []
+            for index, (reach, lift) in enumerate(((1.0, 0.55), (0.75, 0.85), (0.5, 1.05))):
+                foot = (x, middle + high * 0.2)
+                tip = (x + sign * high * reach, middle - high * lift)
+                side = (x + sign * high * reach * 0.55, middle - high * lift * 0.2)
+                tongues.append([(x, middle - high * 0.3), (tip[0] - sign * high * 0.12, (tip[1] + middle) / 2), tip, side,
+                                (x + sign * high * 0.2, foot[1]), foot])
+            fire = paint.polygon(size, *tongues)
+            paint.fill(image, paint.blurred(fire, 6), (255, 120, 20), 0.6)
+            paint.fill(image, fire, paint.gradient(size, (255, 236, 140), (255, 150, 30), (210, 50, 20)))
+    elif kind == "fronds":
+        # Long blades of dry grass fanning out behind each end.
+        grass = mix((226, 184, 84), palette.light, 0.2)
+        for x, sign in ((left + high * 0.35, -1), (right - high * 0.35, 1)):
+            root, blades = (x, middle + high * 0.3), []
+            for angle in range(20, 121, 16):
+                reach = high * (1.0 - abs(angle - 60) / 160)
+                tip = paint.around(root, reach, sign * angle)
+                mid = paint.around(root, reach * 0.55, sign * (angle - 4))
+                blades.append([root, (mid[0] - 4, mid[1] - 3), tip, (mid[0] + 4, mid[1] + 3)])
+            frond = paint.polygon(size, *blades)
+            paint.shadow(image, frond, 2, 2, 0.45)
+            paint.fill(image, frond, paint.gradient(size, lighter(grass, 0.35), grass, darker(grass, 0.45)))
 
 
 @art.painter
@@ -532,6 +650,19 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none"):
         for x in (box[0] + 9, box[2] - 9):
             for y in (box[1] + 9, box[3] - 9):
                 paint.place(image, rivet, (x, y))
+    elif banner == "gem":  # The facets of its step cut, from each corner to the table.
+        inset, tip = height * 0.16, (box[3] - box[1]) * 0.3
+        corners = [((box[0] + tip, box[1]), (box[0] + tip + inset, box[1] + inset)),
+                   ((box[2] - tip, box[1]), (box[2] - tip - inset, box[1] + inset)),
+                   ((box[0] + tip, box[3]), (box[0] + tip + inset, box[3] - inset)),
+                   ((box[2] - tip, box[3]), (box[2] - tip - inset, box[3] - inset)),
+                   ((box[0], (box[1] + box[3]) / 2), (box[0] + inset, (box[1] + box[3]) / 2)),
+                   ((box[2], (box[1] + box[3]) / 2), (box[2] - inset, (box[1] + box[3]) / 2))]
+        table = [(box[0] + tip + inset, box[1] + inset), (box[2] - tip - inset, box[1] + inset),
+                 (box[2] - tip - inset, box[3] - inset), (box[0] + tip + inset, box[3] - inset), (box[0] + tip + inset, box[1] + inset)]
+        paint.fill(image, paint.both(face, paint.stroke(size, 2, table, *[list(pair) for pair in corners])), WHITE, 0.35)
+    elif banner == "wave":  # Foam along its swell.
+        paint.fill(image, paint.without(face, paint.shifted(face, 0, 5)), WHITE, 0.5)
     elif banner == "ticket":  # A line of stitches just inside its edge.
         dots = [(x, y) for x in range(round(box[0] + 16), round(box[2] - 14), 12) for y in (box[1] + 7, box[3] - 7)]
         paint.fill(image, paint.both(face, paint.stroke(size, 2.5, *[[point, point] for point in dots])), tone, 0.55)
@@ -687,25 +818,25 @@ def flank(image, kind, palette, look, glyphs=()):
             y = top + 8 + (bottom - top - 8) * (index + 0.5) / 3
             paint.place(image, pool, ((left + right) / 2, y))
             paint.place(image, paint.glyph(glyph, figure), ((left + right) / 2, y))
-    elif kind == "props":
-        # The theme's own figure on a plinth of the frame's material, lit from behind by the theme's light: a rock
-        # under a storm's bolt, a heap of gold, an acacia, a tomb's jar. `glyphs` holds the figure.
-        x, plinth_top = width * 0.52, height - 96
-        plinth = paint.polygon(size, [(x - 44, plinth_top + 10), (x + 44, plinth_top + 10), (x + 56, height - 14),
-                                      (x - 56, height - 14)])
-        cap = paint.rounded(size, 6, (x - 56, plinth_top, width - x - 56, height - plinth_top - 22))
-        base = paint.rounded(size, 6, (x - 64, height - 24, width - x - 64, 2))
-        paint.shadow(image, paint.Image.composite(paint.Image.new("L", size, 255), plinth, cap), 4, 4, 0.55)
-        paint.fill(image, plinth, paint.material(size, look.frame, palette.light))
-        paint.fill(image, paint.both(plinth, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.35)
-        for piece in (cap, base):
-            paint.shadow(image, piece, 2, 2, 0.45)
-            paint.fill(image, piece, paint.metal(size, tone))
-        figure = round(width * 0.92)
+    elif kind in FIGURE_FLANKS:
+        # The theme's own figure on what its world would stand it on, lit from behind by the theme's light: a bolt
+        # over a carved standing stone, a bag of gold on a heap of coins, a cut stone under glass, a tree on a rock,
+        # coral in an open clam; or on a plinth of the frame's material. `glyphs` holds the figure.
+        x, figure = width * 0.52, round(width * 0.92)
+        stand_top = _figure_stand(image, kind, x, palette, look, tone)
         halo = paint.canvas(figure * 1.6, figure * 1.6)
         paint.fill(halo, paint.falloff(halo.size, 1.6), lighter(palette.light, 0.5), 0.7)
-        paint.place(image, halo, (x, plinth_top - figure * 0.42))
-        paint.place(image, paint.glyph(glyphs[0], figure), (x, plinth_top - figure * 0.44))
+        rest = {"showcase": 0.5, "clam": 0.3, "hoard": 0.36}.get(kind, 0.44)  # Where the figure sits on its stand.
+        figure = round(figure * (0.72 if kind == "clam" else 1))  # Within its lid.
+        paint.place(image, halo, (x, stand_top - figure * (rest - 0.02)))
+        paint.place(image, paint.glyph(glyphs[0], figure), (x, stand_top - figure * rest))
+        if kind == "showcase":  # The glass over it, with its rim and its shine.
+            middle, reach, rise = (x, stand_top + 4), 60, 150
+            arc = [(x + reach * math.sin(math.radians(angle)), middle[1] - rise * math.cos(math.radians(angle)))
+                   for angle in range(-90, 91, 6)]
+            paint.fill(image, paint.polygon(size, arc), WHITE, 0.1)
+            paint.fill(image, paint.stroke(size, 3, arc), lighter(palette.light, 0.6), 0.7)
+            paint.fill(image, paint.stroke(size, 6, arc[4:11]), WHITE, 0.55)
     elif kind == "fence":
         # A length of cemetery fence beside the frame: spear-tipped bars on two rails between square posts, and two
         # planks nailed across it askew, as over a window in a town that the dead have taken.
@@ -739,3 +870,99 @@ def flank(image, kind, palette, look, glyphs=()):
 
 
 RED_DRAPE = (190, 30, 60)
+
+
+def _figure_stand(image, kind, x, palette, look, tone):
+    """What a flank stands the theme's figure on, drawn over the foot of `image` about `x`; gives the stand's top."""
+    size = width, height = image.size
+    floor = height - 14
+    if kind == "runestone":
+        # A standing stone, its runes cut in and filled with the storm's light.
+        top = height - 150
+        stone = paint.polygon(size, [(x - 40, floor), (x - 46, top + 60), (x - 34, top + 14), (x - 8, top),
+                                     (x + 26, top + 6), (x + 42, top + 40), (x + 44, floor)])
+        paint.shadow(image, stone, 4, 4, 0.55)
+        paint.fill(image, stone, paint.material(size, "stone", palette.light))
+        paint.fill(image, paint.both(stone, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.4)
+        runes = [[(x - 14, top + 30), (x - 14, top + 64), (x + 2, top + 48)], [(x + 12, top + 28), (x + 4, top + 44),
+                 (x + 16, top + 58)], [(x - 18, top + 84), (x + 16, top + 104)], [(x + 16, top + 84), (x - 18, top + 104)],
+                 [(x, top + 76), (x, top + 118)]]
+        paint.fill(image, paint.stroke(size, 4, *runes), darker(palette.dark, 0.5), 0.8)
+        paint.fill(image, paint.blurred(paint.stroke(size, 2.5, *runes), 1.5), lighter(palette.light, 0.5), 0.9)
+        return top
+    if kind == "hoard":
+        # A heap of gold coins, flat ones under the slope and a few on edge, glinting.
+        top = height - 74
+        heap = paint.polygon(size, [(x - 70, floor), (x - 50, top + 26), (x - 18, top + 4), (x + 18, top + 2),
+                                    (x + 52, top + 24), (x + 70, floor)])
+        paint.shadow(image, heap, 4, 4, 0.55)
+        paint.fill(image, heap, paint.gradient(size, lighter(GOLD, 0.3), GOLD, darker(GOLD, 0.45)))
+        coin = paint.canvas(30, 18)
+        paint.fill(coin, paint.ellipse(coin.size, 1), darker(GOLD, 0.4))
+        paint.fill(coin, paint.ellipse(coin.size, (1, 1, 1, 4)), paint.gradient(coin.size, lighter(GOLD, 0.6), GOLD))
+        for index in range(22):
+            cx = x - 56 + (index * 37) % 112
+            cy = floor - 6 - (index * 23) % 56
+            reach = 62 * (1 - (floor - cy) / 90)
+            if abs(cx - x) < reach:
+                paint.place(image, coin, (cx, cy))
+        glint = art.sparkle(26, 26).image()
+        for point in ((x - 30, top + 22), (x + 34, top + 34), (x + 4, floor - 20)):
+            paint.place(image, glint, point)
+        return top
+    if kind == "showcase":
+        # A jeweller's stand: a velvet cushion on a column, the glass over it drawn with the figure.
+        top = height - 86
+        column = paint.polygon(size, [(x - 20, top + 22), (x + 20, top + 22), (x + 30, floor), (x - 30, floor)])
+        foot = paint.rounded(size, 6, (x - 46, floor - 12, width - x - 46, height - floor - 2))
+        for piece in (column, foot):
+            paint.shadow(image, piece, 3, 3, 0.5)
+            paint.fill(image, piece, paint.metal(size, tone))
+        cushion = paint.rounded(size, 14, (x - 58, top, width - x - 58, height - top - 34))
+        paint.shadow(image, cushion, 3, 3, 0.5)
+        velvet = mix(palette.mid, (150, 20, 60), 0.6)
+        paint.fill(image, cushion, paint.gradient(size, lighter(velvet, 0.3), velvet, darker(velvet, 0.5)))
+        paint.fill(image, paint.stroke(size, 3, [(x - 50, top + 17), (x + 50, top + 17)]), GOLD, 0.8)
+        return top
+    if kind == "outcrop":
+        # A ledge of rock that juts towards the frame, as a lookout over the plain.
+        top = height - 112
+        rock = paint.polygon(size, [(x - 72, floor), (x - 60, top + 50), (x - 40, top + 16), (x - 4, top), (x + 40, top + 4),
+                                    (x + 72, top + 12), (x + 58, top + 34), (x + 40, top + 64), (x + 50, floor)])
+        paint.shadow(image, rock, 4, 4, 0.55)
+        stone = mix((150, 110, 70), palette.mid, 0.25)
+        paint.fill(image, rock, paint.gradient(size, lighter(stone, 0.35), stone, darker(stone, 0.55)))
+        paint.fill(image, paint.both(rock, paint.stroke(size, 3, [(x - 44, top + 36), (x + 30, top + 30)],
+                                                        [(x - 50, top + 74), (x + 36, top + 70)])), darker(stone, 0.5), 0.6)
+        paint.fill(image, paint.both(rock, paint.shifted(paint.without(rock, paint.shifted(rock, 0, 5)), 0, 0)),
+                   lighter(stone, 0.6), 0.8)
+        return top
+    if kind == "clam":
+        # An open clam on the sea floor: its lower shell ribbed and its lid standing up behind, a pearl in it.
+        top = height - 70
+        lid = paint.slice_of(size, -78, 78, (x - 84, top - 84, width - x - 84, height - top - 84))
+        lower = paint.both(paint.ellipse(size, (x - 70, top - 30, width - x - 70, height - top - 46)),
+                           paint.rounded(size, 0, (0, top, 0, 0)))
+        shell = mix(CREAM, palette.light, 0.3)
+        for piece, shade in ((lid, 0.25), (lower, 0.0)):
+            paint.shadow(image, piece, 3, 3, 0.5)
+            paint.fill(image, piece, paint.gradient(size, lighter(shell, 0.2), shell, darker(shell, 0.35 + shade)))
+            ribs = [[(x, top + 6), paint.around((x, top + 6), 90, angle)] for angle in range(-64, 65, 16)]
+            paint.fill(image, paint.both(piece, paint.stroke(size, 2.5, *ribs)), darker(shell, 0.4), 0.5)
+        inside = paint.ellipse(size, (x - 56, top - 12, width - x - 56, height - top - 16))
+        paint.fill(image, paint.both(inside, paint.rounded(size, 0, (0, 0, 0, height - top - 6))),
+                   mix(palette.light, (255, 190, 200), 0.6), 0.9)
+        return top
+    # A plinth of the frame's material.
+    top = height - 96
+    plinth = paint.polygon(size, [(x - 44, top + 10), (x + 44, top + 10), (x + 56, floor), (x - 56, floor)])
+    cap = paint.rounded(size, 6, (x - 56, top, width - x - 56, height - top - 22))
+    base = paint.rounded(size, 6, (x - 64, height - 24, width - x - 64, 2))
+    paint.shadow(image, paint.Image.composite(paint.Image.new("L", size, 255), plinth, cap), 4, 4, 0.55)
+    paint.fill(image, plinth, paint.material(size, look.frame, palette.light))
+    paint.fill(image, paint.both(plinth, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.35)
+    for piece in (cap, base):
+        paint.shadow(image, piece, 2, 2, 0.45)
+        paint.fill(image, piece, paint.metal(size, tone))
+    return top
+

@@ -11,7 +11,7 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters
-from .cabinets import CREST_WIDTH, FINIAL_HEIGHT, FLANK_WIDTH, RISE, cabinet_of
+from .cabinets import CREST_WIDTH, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, cabinet_of
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -101,7 +101,7 @@ def _flanks(machine, width, height):
         return []
     # A board shows the machine's own figures, no card letters, which its mirror would turn; props, its own figure.
     figures = tuple(machine.glyphs.split()[:3]) if kind == "bulbs" else ()
-    if kind == "props":
+    if kind in FIGURE_FLANKS:
         if not machine.prop:
             raise ValueError(f"{machine.key}: its family's flank raises its own figure, and its row names no prop")
         figures = (machine.prop,)

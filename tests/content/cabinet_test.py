@@ -10,7 +10,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
 from content.catalogue import BY_KEY, MACHINES
 from content.machine import painters
-from content.machine.cabinets import CABINETS, RISE, SHAPES, cabinet_of
+from content.machine.cabinets import CABINETS, FIGURE_FLANKS, RISE, SHAPES, cabinet_of
 from content.machine.screen import REELS_Y, SCREEN_HEIGHT, frame_size
 
 MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
@@ -48,7 +48,7 @@ def main():
             failures.append(f"{shape} ({machine.key}): its outline barely shows over the frame ({top:.0f})")
     raised = {}
     for machine in MACHINES:
-        if cabinet_of(machine).flank != "props":
+        if cabinet_of(machine).flank not in FIGURE_FLANKS:
             continue
         if not machine.prop:
             failures.append(f"{machine.key}: its flank raises its own figure, and its row names none")
@@ -60,6 +60,14 @@ def main():
     manor, night = BY_KEY["Ghost"], BY_KEY["Zombie"]
     if manor.family == night.family and (cabinet_of(manor) == cabinet_of(night) or manor.look.scene == night.look.scene):
         failures.append("Moonlit Manor and Zombie Night stand in one cabinet or on one scene")
+    # The machines that keep their feature for the free spins, which a player took for one cabinet repeated.
+    named = [BY_KEY[key] for key in ("Thor", "Dragon", "Diamond", "Lion", "Mermaid")]
+    for piece in ("shape", "flank"):
+        shown = {}
+        for machine in named:
+            other = shown.setdefault(getattr(cabinet_of(machine), piece), machine)
+            if other is not machine:
+                failures.append(f"{machine.key} and {other.key} share their cabinet's {piece}")
     if failures:
         print("\n".join(failures))
         sys.exit(1)
