@@ -10,7 +10,7 @@ from content.catalogue.machine import REEL_AREA
 from content.kit import *
 from content.kit import colors
 
-from . import painters
+from . import painters, stage
 from .cabinets import CREST_WIDTH, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, cabinet_of
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
@@ -152,6 +152,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     # window: the header then stands in front of it.
     header_in_front = machine.slot_mode == MOVE_ALL_SYMBOL_MODE
     body = group(
+        stage.free_spin_light(machine),
         behind,
         _flanks(machine, width, height),
         _cabinet(machine, width, height),
@@ -163,6 +164,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         # Only its rim is drawn: the middle is clear, and the reels show through it.
         nine_slice(frame, (width, height), member="invalid_reel", z=3, insets=[FRAME_INSET] * 4,
                    hollow=True).at(0, reels_y(machine)),
+        stage.free_spin_glow(machine, width, height, reels_y(machine)),
         () if header_in_front else header.at(0, header_y),
         group(member="downModeProgressNode", z=4).at(width / 2 + 56, reels_y(machine)),
         group(member="progressNode", z=4).at(0, reels_y(machine) + height / 2 + 20),

@@ -272,16 +272,36 @@ TEST_F(FreeSpinRoundTest, ABonusGameInsideTheRoundJoinsItsWinAndLeavesItsSpins) 
     EXPECT_EQ(coins(), before + lineWin + kBonusWin);
 }
 
-TEST_F(FreeSpinRoundTest, TheReelsAreDressedForTheRoundOnly) {
+TEST_F(FreeSpinRoundTest, TheReelsAreDressedAndTheStageLitForTheRoundOnly) {
     const auto look = [] {
         return std::pair(screen().reelUnit(4)->pictureName(), screen().reelUnit(4)->color());
     };
+    // The stage's light and glow, each shown and how opaque.
+    const auto stage = [this] {
+        std::vector<std::pair<bool, int>> shown;
+        for (const char* name : {"freespin_light", "freespin_glow"}) {
+            const engine::Node* node = find(name);
+            shown.emplace_back(node && node->isVisible(), node ? node->opacity() : -1);
+        }
+        return shown;
+    };
+    using Shown = std::vector<std::pair<bool, int>>;
     ASSERT_TRUE(openMachine("Zeus"));
-    awardFreeSpins(1);
+    EXPECT_EQ(stage(), (Shown{{false, 255}, {false, 255}}));
+    awardFreeSpins(2);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     EXPECT_EQ(look(), std::pair(std::string("freespin_reel_Zeus.jpg"), engine::Color{}));
-    ASSERT_TRUE(playNextSpin(losingGrid()) && waitFor<RewardFreespinOver>());
+    wait(1);
+    EXPECT_EQ(stage()[0], std::pair(true, 255));
+    EXPECT_TRUE(stage()[1].first);
+    wait(1); // The glow breathes.
+    EXPECT_TRUE(stage()[1].first);
+    EXPECT_LT(stage()[1].second, 255);
+    ASSERT_TRUE(playSpins({losingGrid(), losingGrid()}) && waitFor<RewardFreespinOver>());
     EXPECT_EQ(look(), std::pair(std::string("reel_Zeus.jpg"), engine::Color{}));
+    wait(1);
+    EXPECT_FALSE(stage()[0].first);
+    EXPECT_FALSE(stage()[1].first);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinLayer.h"
+#include "machine/freespins/FreeSpinStage.h"
 #include "machine/freespins/choices/SelectLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -94,6 +95,7 @@ void FreeSpinRound::initFreeSpinTime() {
 }
 
 void FreeSpinRound::dressReels(bool forFreeSpins) {
+    m_screen.part<FreeSpinStage>().light(forFreeSpins);
     const bool swapsPictures =
         freeSpinRow().freeSpinReelPictures || (!forFreeSpins && freeSpinRow().reloadsReelsAfterFreeSpins);
     for (int index = 0; index < reelConfig().getReelColumnNum(); ++index) {

@@ -5,6 +5,7 @@
 #include "devtools/ShowLogLayer.h"
 #include "engine/core/Random.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/FreeSpinStage.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/GameMainBgLayer.h"
@@ -53,6 +54,7 @@ void ScreenSetup::bind(engine::LayoutBinder& layout) {
     layout.optionalMember("machine_header", nodes.m_header);
     layout.optionalMember("downModeProgressNode", nodes.m_downModeProgressNode);
     layout.optionalMember("npclayer", nodes.m_npcLayer);
+    m_screen.part<FreeSpinStage>().bind(layout);
     if (screenRow().bindsPayline) {
         layout.member("payline", nodes.m_payline);
     }

@@ -113,6 +113,14 @@ void showMeters(Driver& game) {
     }
 }
 
+/// Ten free spins won, by the way in that the machine's own screen takes: its banner, then the round's first
+/// spin, on the stage that free spins light.
+void winFreeSpins(Driver&) {
+    constexpr int kFreeSpins = 10;
+    machine::lineLogic().setCurrFreeSpinTimes(kFreeSpins);
+    GameMainLayer::Instance()->playFreeSpinEffect();
+}
+
 /// Over the machine, as leaving a machine that is open for one visit asks.
 void askToLeaveTheTrial(Driver&) {
     GameMainLayer::Instance()->part<MachineExit>().checkCurrGameIsOneTimesPassLevel();
@@ -124,6 +132,7 @@ void addMachineScreens(ScreenTable& screens) {
     for (const std::string& key : catalogueKeys()) {
         screens.add("machine/" + key).onMachine(key);
         screens.add("machine/" + key + "/win", spinToAWin).onMachine(key).shotAfter(0.6f);
+        screens.add("machine/" + key + "/free-spins", winFreeSpins).onMachine(key).shotAfter(5);
     }
     screens.add("machine-screen/anticipation", spinToAnticipation)
         .onMachine(SampleMachines::kShipped)
