@@ -64,8 +64,10 @@ ROWS = [
             pay_scale=0.471, prop="🛢️"),
     Machine("Zaviriv", "Tidal Throne", "🧜‍♂️ 🐋 🦈 🦞 🐚", palette(206, TEAL, -26), "🔱", "🌊", slot_mode=30,
             features=WILD_SPOUTS, pay_scale=0.519, prop="🐚"),
-    Machine("Mermaid", "Coral Serenade", "🐬 🪸 🐠 🦀 🐚", palette(178, PINK, 22), "🧜‍♀️", "🦪", slot_mode=32,
-            lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🐬 🪸 🐠 🐚", prop="🪸", flank="clam",
+    # The mermaid sings on a reef deep in violet water, her own creatures round her: apart from Dolphin Reef's teal
+    # sea at the surface, its dolphin, fish and shells.
+    Machine("Mermaid", "Coral Serenade", "🪼 🪸 🐡 🦀 🦑", palette(290, PINK, 24, 0.85), "🧜‍♀️", "🦪", slot_mode=32,
+            lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", prop="🪸", flank="clam",
             cabinet={"shape": "waves", "banner": "wave", "crest": "none", "finial": "star"}),
     Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶 🏔️", palette(226, COPPER, 28), "🐺", "🌕", slot_mode=33,
             features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks",

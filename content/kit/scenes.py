@@ -11,7 +11,7 @@ import random
 
 from . import paint
 from .art import painter
-from .colors import INK, WHITE, darker, lighter, mix
+from .colors import CREAM, INK, WHITE, darker, lighter, mix
 
 
 @functools.lru_cache(maxsize=8)
@@ -367,6 +367,54 @@ def _deep(s):
         path = [(x + math.sin(t * 3 + sway) * s.x(0.015) * t, s.height - t * height) for t in (i / 10 for i in range(11))]
         weeds.append(path)
     paint.fill(s.image, paint.stroke(s.size, s.x(0.008), *weeds), darker(mix(s.palette.mid, (40, 160, 90), 0.5), 0.35))
+    s.dots(40, s.y(0.1), s.y(0.95), lighter(s.palette.light, 0.5), (2, 6), (0.15, 0.5))
+
+
+def _reef(s):
+    """A coral reef in deep water: the deep's light from above, and at the sides, where the reels leave it to show,
+    branching corals and fans in warm colours on rocks of the floor, with shoals of small fish going by."""
+    s.fill_sky(lighter(s.palette.mid, 0.25), s.palette.mid, s.palette.dark, darker(s.palette.dark, 0.4))
+    s.rays(s.x(0.5), -s.y(0.3), 12, 0.16, lighter(s.palette.light, 0.4))
+    s.light(s.x(0.5), 0, s.width * 0.5, lighter(s.palette.light, 0.3), 0.4)
+    sand = mix(s.palette.accent, s.palette.dark, 0.55)
+    s.layer([s.ridge(s.y(0.86), s.y(0.03), 2)], sand, darker(sand, 0.6))
+    colours = ((255, 118, 96), (255, 170, 70), (236, 92, 160), (255, 214, 120))
+    for side in (-1, 1):
+        # Rocks, and on them fans behind and branches in front.
+        rock = darker(mix(s.palette.dark, (90, 80, 100), 0.5), 0.1)
+        for index in range(3):
+            x = s.x(0.5 + side * (0.4 + 0.05 * index))
+            radius = s.y(0.09 + 0.03 * (index % 2))
+            s.layer([[paint.around((x, s.y(0.95)), radius * (1.4 if abs(math.sin(angle)) < 0.5 else 1), angle)
+                      for angle in range(-90, 91, 15)]], rock, darker(rock, 0.5), rim=lighter(rock, 0.3))
+        for index in range(3):
+            x, foot = s.x(0.5 + side * (0.36 + 0.06 * index)), s.y(0.86)
+            tall, colour = s.y(s.chance.uniform(0.18, 0.28)), colours[(index + (side > 0)) % len(colours)]
+            fan = paint.slice_of(s.size, -60, 60, (x - tall, foot - tall, s.width - x - tall, s.height - foot - tall))
+            paint.fill(s.image, fan, darker(colour, 0.35), 0.75)
+            lattice = [[(x, foot), paint.around((x, foot), tall, angle)] for angle in range(-56, 57, 8)]
+            lattice += [[paint.around((x, foot), tall * share, angle) for angle in range(-60, 61, 6)] for share in (0.4, 0.6, 0.8)]
+            paint.fill(s.image, paint.both(fan, paint.stroke(s.size, 2, *lattice)), lighter(colour, 0.3), 0.6)
+        for index in range(4):
+            x, foot = s.x(0.5 + side * (0.33 + 0.045 * index)), s.y(0.93)
+            colour = colours[(index + 1 + (side > 0)) % len(colours)]
+            branches, tips = [], [((x, foot), 90 * 0 + s.chance.uniform(-12, 12), s.y(0.07))]
+            for _ in range(4):  # Each branch forks in two, shorter, until the tips are fine.
+                grown = []
+                for start, angle, length in tips:
+                    end = paint.around(start, length, angle)
+                    branches.append([start, end])
+                    grown += [(end, angle + spread, length * 0.78) for spread in (-26, 24)]
+                tips = grown
+            paint.fill(s.image, paint.stroke(s.size, s.x(0.006), *branches), colour)
+            paint.fill(s.image, paint.stroke(s.size, s.x(0.002), *[[(ax - 2, ay), (bx - 2, by)] for (ax, ay), (bx, by) in branches]),
+                       lighter(colour, 0.45), 0.7)
+    # Shoals of small fish, far off and pale.
+    for _ in range(3):
+        cx, cy = s.x(s.chance.choice((s.chance.uniform(0.03, 0.15), s.chance.uniform(0.85, 0.97)))), s.y(s.chance.uniform(0.2, 0.5))
+        fish = [[(x, y), (x + 9, y - 3), (x + 9, y + 3)] for x, y in
+                ((cx + s.chance.uniform(-40, 40), cy + s.chance.uniform(-20, 20)) for _ in range(9))]
+        paint.fill(s.image, paint.polygon(s.size, *fish), lighter(s.palette.light, 0.5), 0.45)
     s.dots(40, s.y(0.1), s.y(0.95), lighter(s.palette.light, 0.5), (2, 6), (0.15, 0.5))
 
 
@@ -1212,7 +1260,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
-             "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard}
+             "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard, "reef": _reef}
 
 
 @painter(colors=256)

@@ -1,7 +1,7 @@
 """Every family's cabinet is painted, and what its outline raises over the frame stays within the room that the
 top bar leaves over the frame of each of its machines, pearls and pinnacles included, so that none stands under the
 bar or is cut by it. A machine whose flank raises a figure of its theme's world names one that no other machine of its
-family raises, so that no two stand between the same pieces."""
+family raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart."""
 
 import sys
 from pathlib import Path
@@ -58,8 +58,16 @@ def main():
             failures.append(f"{machine.key} and {other.key} of {machine.family} both raise {machine.prop}")
     # The haunted house and the zombies' graveyard, which a player took for each other in one cabinet on one scene.
     manor, night = BY_KEY["Ghost"], BY_KEY["Zombie"]
-    if manor.family == night.family and (cabinet_of(manor) == cabinet_of(night) or manor.look.scene == night.look.scene):
-        failures.append("Moonlit Manor and Zombie Night stand in one cabinet or on one scene")
+    if manor.family == night.family and cabinet_of(manor) == cabinet_of(night):
+        failures.append("Moonlit Manor and Zombie Night stand in one cabinet")
+    # Machines that a player took for each other: each stands on a scene of its own, under a figure of its own, with
+    # hardly a pay symbol in common.
+    for first, second in (("Ghost", "Zombie"), ("Mermaid", "Vuvuzedoruzur")):
+        one, other = BY_KEY[first], BY_KEY[second]
+        shared = set(one.glyphs.split()) & set(other.glyphs.split())
+        if one.look.scene == other.look.scene or one.mascot == other.mascot or len(shared) > 1:
+            failures.append(f"{first} and {second} share their scene, their title's figure or the pay symbols "
+                            f"{' '.join(sorted(shared))}")
     # The machines that keep their feature for the free spins, which a player took for one cabinet repeated.
     named = [BY_KEY[key] for key in ("Thor", "Dragon", "Diamond", "Lion", "Mermaid")]
     for piece in ("shape", "flank"):
