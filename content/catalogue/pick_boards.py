@@ -16,8 +16,9 @@ ROWS = [
             features={"random_special_show_col_prob": ANY_REEL}),
     # Slot mode 76: the UFOs' wilds are the rules' own. Three bonus symbols on a line play their banner and the
     # machine goes on, since no game opens here.
-    Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽 🐔", palette(96, GREEN, -24), wild="👾", scatter="🌕", bonus="🛸",
-            slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="hills", frame="neon", tile="circle",
+    # A farm at night under a violet sky, where the saucers come: apart from Golden Orchard's green hills.
+    Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽 🐔", palette(262, GREEN, -20), wild="👾", scatter="🌕", bonus="🛸",
+            slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="farm", frame="neon", tile="circle",
             features={**bonuses(6, 1),
                       "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)}),  # Cells a UFO turns wild.

@@ -1256,11 +1256,64 @@ def _vault(s):
         s.light(centre[0], centre[1] - radius * 0.4, radius * 0.9, WHITE, 0.12)
 
 
+def _farm(s):
+    """Farmland at night: rows of corn running to the horizon, a red barn and its silo at the left, and at the right,
+    where a moon would hang, a saucer whose beam lifts a cow off the field."""
+    s.fill_sky()
+    s.dots(90, 0, s.horizon * 0.9, WHITE, (0.5, 1.6), (0.3, 0.9))
+    far = mix(s.palette.mid, s.palette.dark, 0.4)
+    s.layer([s.ridge(s.y(0.58), s.y(0.03), 2)], far, darker(far, 0.4), rim=lighter(far, 0.3))
+    soil, crop = darker(mix(s.palette.mid, (90, 64, 36), 0.7), 0.2), mix(s.palette.mid, (112, 150, 52), 0.75)
+    s.layer([[(0, s.horizon), (s.width, s.horizon), (s.width, s.height), (0, s.height)]], soil, darker(soil, 0.5))
+    rows = [[(s.x(0.5 + (index - 0.3) * 0.018), s.horizon), (s.x(0.5 + (index + 0.3) * 0.018), s.horizon),
+             (s.x(0.5 + (index + 0.3) * 0.2), s.height + 2), (s.x(0.5 + (index - 0.3) * 0.2), s.height + 2)]
+            for index in range(-16, 17)]
+    s.layer(rows, darker(crop, 0.2), lighter(crop, 0.1), rim=lighter(crop, 0.4))
+    s.mist(s.horizon + s.y(0.02), s.y(0.05), 0.3)
+    # The barn, its roof bent at the eaves, its doors crossed in white, and the silo beside it.
+    barn, ground = darker(mix((176, 44, 36), s.palette.mid, 0.2), 0.2), s.y(0.93)
+    left, right, eave, top = s.x(0.0), s.x(0.13), s.y(0.66), s.y(0.5)
+    body = s.layer([[(left, ground), (left, eave), (right, eave), (right, ground)]], barn, darker(barn, 0.45))
+    s.shade(body, 1, 0.3)
+    s.layer([[(left - s.x(0.01), eave), (left + s.x(0.012), s.y(0.56)), ((left + right) / 2, top),
+              (right - s.x(0.012), s.y(0.56)), (right + s.x(0.01), eave)]], darker(barn, 0.5), darker(barn, 0.7),
+            rim=lighter(barn, 0.3))
+    door = (s.x(0.035), s.y(0.73), s.x(0.095), ground)
+    trim = [[(door[0], door[1]), (door[2], door[1]), (door[2], door[3]), (door[0], door[3]), (door[0], door[1])],
+            [(door[0], door[1]), (door[2], door[3])], [(door[2], door[1]), (door[0], door[3])]]
+    paint.fill(s.image, paint.stroke(s.size, max(2, s.x(0.004)), *trim), CREAM, 0.85)
+    silo = darker(mix((150, 160, 176), s.palette.mid, 0.3), 0.2)
+    x, half = s.x(0.175), s.x(0.03)
+    tower = s.layer([[(x - half, ground), (x - half, s.y(0.44)), (x + half, s.y(0.44)), (x + half, ground)]], silo,
+                    darker(silo, 0.5))
+    s.shade(tower, 1, 0.35)
+    cap = paint.both(paint.ellipse(s.size, (x - half, s.y(0.44) - half, s.width - x - half, s.height - s.y(0.44) - half)),
+                     paint.rounded(s.size, 0, (0, 0, 0, s.height - s.y(0.44))))
+    paint.fill(s.image, cap, paint.metal(s.size, lighter(silo, 0.2)))
+    # The saucer, its beam on the field, and the cow rising in it.
+    ux, uy = s.x(0.9), s.y(0.2)
+    beam = paint.polygon(s.size, [(ux - s.x(0.02), uy), (ux + s.x(0.02), uy), (ux + s.x(0.075), s.y(0.86)),
+                                  (ux - s.x(0.075), s.y(0.86))])
+    ray = lighter(s.palette.accent, 0.3)
+    paint.fill(s.image, paint.blurred(beam, s.x(0.008)), ray, 0.3)
+    s.light(ux, s.y(0.86), s.x(0.1), ray, 0.35)
+    paint.place(s.image, paint.glyph("🐄", round(s.y(0.1))).rotate(-12, paint.Image.BICUBIC, expand=True),
+                (ux - s.x(0.005), s.y(0.5)))
+    s.light(ux, uy, s.x(0.08), ray, 0.4)
+    hull = paint.ellipse(s.size, (ux - s.x(0.06), uy - s.y(0.022), s.width - ux - s.x(0.06), s.height - uy - s.y(0.022)))
+    dome = paint.ellipse(s.size, (ux - s.x(0.025), uy - s.y(0.06), s.width - ux - s.x(0.025), s.height - uy - s.y(0.0)))
+    paint.fill(s.image, dome, s.gradient(lighter(ray, 0.6), ray), 0.8)
+    paint.fill(s.image, hull, paint.metal(s.size, (176, 186, 204)))
+    for index in range(7):
+        s.disc(ux + s.x(0.05) * (index - 3) / 3, uy + s.y(0.006), s.y(0.005), lighter(s.palette.light, 0.4), 2)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
-             "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard, "reef": _reef}
+             "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard, "farm": _farm,
+             "reef": _reef}
 
 
 @painter(colors=256)

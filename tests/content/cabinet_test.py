@@ -62,7 +62,7 @@ def main():
         failures.append("Moonlit Manor and Zombie Night stand in one cabinet")
     # Machines that a player took for each other: each stands on a scene of its own, under a figure of its own, with
     # hardly a pay symbol in common.
-    for first, second in (("Ghost", "Zombie"), ("Mermaid", "Vuvuzedoruzur")):
+    for first, second in (("Ghost", "Zombie"), ("Mermaid", "Vuvuzedoruzur"), ("OrchardNew", "Zaraz")):
         one, other = BY_KEY[first], BY_KEY[second]
         shared = set(one.glyphs.split()) & set(other.glyphs.split())
         if one.look.scene == other.look.scene or one.mascot == other.mascot or len(shared) > 1:
