@@ -272,11 +272,9 @@ def emoji(image, character):
 
 @painter
 def friends(image):
-    """Two friends' faces, one at the other's shoulder: the couple holding hands is too thin to read on a button."""
-    width, height = image.size
-    side = min(width, height)
-    paint.place(image, paint.glyph("👱", round(side * 0.76)), (width / 2 + side * 0.2, height / 2 - side * 0.07))
-    paint.place(image, paint.glyph("👩", round(side * 0.82)), (width / 2 - side * 0.18, height / 2 + side * 0.05))
+    """Two friends, one at the other's shoulder, painted as busts ("👥" in `people.py`): the set's couple holding hands
+    is too thin to read on a button, and its faces read as smileys."""
+    paint.place(image, paint.glyph("👥", round(min(image.size))))
 
 
 def timed_emoji(width, height, character):

@@ -655,10 +655,57 @@ def lotus_emblem():
     return image.crop(image.getbbox())
 
 
+def _friend(hair, top_color, tone, long_hair, iris):
+    """One friend's bust in a top of a colour, the hair long to the shoulders or short and swept back."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle, top, width, height = 128, 40, 100, 124
+    if long_hair:
+        back = paint.polygon(size, _curve([(middle - 56, top + 20), (middle, top - 10), (middle + 56, top + 20),
+                                           (middle + 70, top + 150), (middle - 70, top + 150)], 6))
+        _lit(image, back, hair, soft=8)
+    body = paint.rounded(size, 70, (20, 170, 20, -80))
+    paint.shadow(image, body, 5, 4, 0.4)
+    _lit(image, body, top_color, soft=10)
+    _neck(image, middle, top + height * 0.8, 184, width * 0.4, tone)
+    collar = paint.without(_oval(size, middle - 30, 150, middle + 30, 196), _box(size, 0, 0, SIDE, 170))
+    _skin(image, paint.both(collar, body), tone)
+    _face(image, middle, top, width, height, tone, iris, darker(hair, 0.2), (200, 80, 90), jaw=0.7)
+    if long_hair:
+        fringe = paint.polygon(size, _curve([(middle - 54, top + 58), (middle - 52, top + 10), (middle, top - 8),
+                                             (middle + 54, top + 14), (middle + 58, top + 70),
+                                             (middle + 40, top + 34), (middle - 10, top + 28),
+                                             (middle - 40, top + 40)], 6))
+    else:
+        fringe = paint.polygon(size, _curve([(middle - 52, top + 56), (middle - 54, top + 14), (middle - 10, top - 12),
+                                             (middle + 44, top - 4), (middle + 56, top + 40), (middle + 52, top + 56),
+                                             (middle + 44, top + 34), (middle + 10, top + 24),
+                                             (middle - 36, top + 30)], 6))
+    paint.shadow(image, fringe, 3, 3, 0.35)
+    _lit(image, fringe, hair, soft=6, shine=0.3)
+    # Strands combed back from the parting, darker in the hair.
+    strands = paint.stroke(size, 2, *([(middle - 20 + k * 14, top + 2), (middle - 40 + k * 22, top + 40)]
+                                      for k in range(5)))
+    paint.fill(image, paint.both(fringe, paint.blurred(strands, 1.2)), darker(hair, 0.4), 0.4)
+    return image.crop(image.getbbox())
+
+
+def friends():
+    """Two friends, one at the other's shoulder: a woman with long brown hair before a fair-haired man."""
+    her = _friend((120, 70, 40), (40, 170, 170), (236, 180, 148), True, (90, 60, 30))
+    him = _friend((236, 196, 110), (250, 140, 40), (226, 168, 132), False, (60, 120, 190))
+    him = paint.fitted(him, him.width * 0.8, him.height * 0.8)
+    her = paint.fitted(her, her.width * 0.9, her.height * 0.9)
+    image = paint.canvas(280, 250)
+    image.alpha_composite(him, (image.width - him.width, 0))
+    image.alpha_composite(her, (0, image.height - her.height))
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
-            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": sun_queen, "☯️‍🪷": lotus_emblem,
+            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": sun_queen, "☯️‍🪷": lotus_emblem, "👥": friends,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": zombie, "🧟‍♀️": zombie_girl, "🧟‍♂️": zombie_man,
             "🧜‍♀️": mermaid,
