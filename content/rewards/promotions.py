@@ -46,8 +46,9 @@ button_face("COLLECTED", (140, 136, 156), ROW_BUTTON).named("btn_collect_invalid
 def app_row(image):
     """A row of the list, a card of the game's own: a face of royal purple lit from above in a golden rim, with a
     faint fan of light behind its button. The app's picture sits in a lit, gold-ringed recess at its left. The name,
-    which the code prints in red, stands on a banner of ivory satin along the top, tailed at its end and edged in
-    gold, as a marquee's name is; the reward's coin and amount lie in a dark tray under it, where gold figures read."""
+    which the code prints in red, stands on a banner of ivory satin along the top, tailed at its end and bordered
+    in crimson and gold, as a marquee's name is; the reward's coin and amount lie in a dark tray under it, where gold
+    figures read."""
     size = width, height = image.size
     outer = paint.rounded(size, 18, (2, 1, 2, 4))
     paint.shadow(image, outer, 3, 3, 0.55)
@@ -58,21 +59,23 @@ def app_row(image):
     paint.fill(image, fan, lighter(ROYAL.light, 0.4), 0.45)
     paint.inner_shadow(image, face, 5, 3, 0.35)
 
-    # The banner: a gold band whose ivory face runs from the recess to a swallow tail, shaded as satin is, with a
-    # fine red line inside its edge that the red name belongs to.
+    # The banner: a gold band whose ivory face runs from the recess to a swallow tail, shaded as satin is, inside a
+    # border of crimson that the red name belongs to.
     left, top, right, bottom = 104, 2, 452, 42  # Round the name, which the code sets at a height of its own.
     notch = (bottom - top) * 0.42
     band = [(left, top), (right, top), (right - notch, (top + bottom) / 2), (right, bottom), (left, bottom)]
     paint.shadow(image, paint.polygon(size, band), 3, 3, 0.5)
     paint.fill(image, paint.polygon(size, band), paint.metal(size, GOLD))
-    inner = [(left + 3, top + 3), (right - 7, top + 3), (right - notch - 4, (top + bottom) / 2),
-             (right - 7, bottom - 3), (left + 3, bottom - 3)]
-    satin = paint.polygon(size, inner)
+
+    def inset(by):
+        """The banner's outline `by` points inside its edge."""
+        return [(left + by, top + by), (right - 2.2 * by, top + by), (right - notch - 1.3 * by, (top + bottom) / 2),
+                (right - 2.2 * by, bottom - by), (left + by, bottom - by)]
+
+    paint.fill(image, paint.polygon(size, inset(3)), paint.gradient(size, (214, 52, 52), (176, 28, 34), (128, 16, 24)))
+    satin = paint.polygon(size, inset(6))
     paint.fill(image, satin, paint.gradient(size, WHITE, lighter(CREAM, 0.6), CREAM, darker(CREAM, 0.12)))
-    paint.fill(image, paint.both(satin, paint.rounded(size, 0, (0, top + 3, 0, height - top - 12))), WHITE, 0.5)
-    pinstripe = [(left + 7, top + 7), (right - 15, top + 7), (right - notch - 10, (top + bottom) / 2),
-                 (right - 15, bottom - 7), (left + 7, bottom - 7), (left + 7, top + 7)]
-    paint.fill(image, paint.stroke(size, 1.5, pinstripe), (196, 40, 40), 0.75)
+    paint.fill(image, paint.both(satin, paint.rounded(size, 0, (0, top + 6, 0, height - top - 14))), WHITE, 0.5)
 
     tray = paint.rounded(size, 14, (106, 52, width - 400, 8))
     paint.fill(image, paint.without(paint.rounded(size, 16, (103, 49, width - 403, 5)), tray), paint.metal(size, GOLD))
