@@ -9,6 +9,7 @@ class LinePricer;
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -206,6 +207,10 @@ private:
     std::vector<LineTypeTag> m_vecLineType;
     /// Counted on whenever the lines change, so that the pricer knows them for others.
     int m_linesEdition = 0;
+    /// For each cell of the largest window, a bit for each of the first 128 lines through it: the lines
+    /// of the edition `m_linesThroughEdition`, made again when the lines change.
+    std::array<std::array<std::array<std::uint64_t, 2>, kMaxRows>, kMaxReels> m_linesThrough{};
+    int m_linesThroughEdition = -1;
     std::unique_ptr<LinePricer> m_pricer;
     std::vector<LineInfoTag> m_vecSpinValidLineInfo;
     int m_iSquareResult = 0;

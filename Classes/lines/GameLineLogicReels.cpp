@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -24,20 +25,26 @@ bool isReel(int reel) {
 class RowsShowing {
 public:
     explicit RowsShowing(TAG_SYMBOL_TYPE symbol) {
-        // Every cell of the window is the config's own, so it is read there.
+        // Every cell of the window is the config's own, so it is read there, within the largest window.
         const Config& config = *Config::SharedConfig();
-        const int reels = grid::reels();
-        const int rows = grid::rows();
+        const int reels = std::min(grid::reels(), kMaxReels);
+        const int rows = std::min(grid::rows(), kMaxRows);
         for (int reel = 0; reel < reels; ++reel) {
+            unsigned shown = 0;
             for (int row = 0; row < rows; ++row) {
-                m_rows[reel] |= unsigned{config.symbolAt(row, reel) == symbol} << row;
+                shown |= unsigned{config.symbolAt(row, reel) == symbol} << row;
             }
-            m_reels |= unsigned{m_rows[reel] != 0} << reel;
+            m_rows[reel] = shown;
+            m_reels |= unsigned{shown != 0} << reel;
         }
     }
 
     bool any() const { return m_reels != 0; }
     bool onReel(int reel) const { return isReel(reel) && m_rows[reel] != 0; }
+    /// A bit for each row of `reel`, one of the window's, that shows the symbol.
+    unsigned rowsOn(int reel) const { return m_rows[reel]; }
+    /// A bit for each reel that shows the symbol.
+    unsigned reels() const { return m_reels; }
 
     /// A bit for each of the first `reels` reels on which the line shows the symbol.
     unsigned hitsOn(const LineTypeTag& line, int reels) const {
@@ -69,6 +76,39 @@ void markHit(ReelActionType& state, int earlierHits, bool tooLate) {
     } else if (earlierHits == 1) {
         state = REEL_SECOND_HIT;
     }
+}
+
+/// A set of lines, a bit each, of the first 128 lines.
+struct LineSet {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    bool any() const { return (low | high) != 0; }
+    LineSet operator&(const LineSet& other) const { return {low & other.low, high & other.high}; }
+    LineSet operator|(const LineSet& other) const { return {low | other.low, high | other.high}; }
+    LineSet operator~() const { return {~low, ~high}; }
+};
+
+constexpr std::size_t kLinesInSet = 128;
+
+/// Hands `visit` once each set of reels, of those in `reels`, on which some line of `lines` shows the
+/// symbol and on no other of them, but the empty set: `onReel[r]` holds the lines that show it on reel r.
+template <class Visit>
+void forEachHitSet(const std::array<LineSet, kMaxReels>& onReel, unsigned reels, LineSet lines, unsigned hits,
+                   const Visit& visit) {
+    if (!lines.any()) {
+        return;
+    }
+    if (reels == 0) {
+        if (hits != 0) {
+            visit(hits);
+        }
+        return;
+    }
+    const int reel = std::countr_zero(reels);
+    const unsigned later = reels & (reels - 1);
+    forEachHitSet(onReel, later, lines & onReel[reel], hits | 1U << reel, visit);
+    forEachHitSet(onReel, later, lines & ~onReel[reel], hits, visit);
 }
 
 } // namespace
@@ -112,12 +152,46 @@ void GameLineLogic::markAllLines(TAG_SYMBOL_TYPE symbol) {
         return;
     }
     const int reels = grid::reels();
-    // Most lines cross none of the symbol's cells, and a line without one marks nothing.
-    for (const LineTypeTag& line : m_vecLineType) {
-        if (const unsigned hits = shown.hitsOn(line, reels); hits != 0) {
-            markLine(hits, reels, true);
+    // A line marks the reels by the reels on which it shows the symbol alone, and every mark only raises a
+    // reel (from none to a first hit, a second hit and speeding up, the first hit never on the reel too
+    // late for it), so that the marks are the same in any order and for one line of each such set of
+    // reels as for all of them. The sets are read off the lines through each cell.
+    if (m_vecLineType.size() > kLinesInSet) {
+        for (const LineTypeTag& line : m_vecLineType) {
+            if (const unsigned hits = shown.hitsOn(line, reels); hits != 0) {
+                markLine(hits, reels, true);
+            }
+        }
+        return;
+    }
+    if (m_linesThroughEdition != m_linesEdition) {
+        m_linesThrough = {};
+        for (std::size_t index = 0; index < m_vecLineType.size(); ++index) {
+            for (int reel = 0; reel < kMaxReels; ++reel) {
+                const int row = m_vecLineType[index].rowOnReel[reel];
+                if (row >= 0 && row < kMaxRows) {
+                    m_linesThrough[reel][row][index / 64] |= std::uint64_t{1} << (index % 64);
+                }
+            }
+        }
+        m_linesThroughEdition = m_linesEdition;
+    }
+    const unsigned counted = reels >= kMaxReels ? (1U << kMaxReels) - 1 : (1U << std::max(reels, 0)) - 1;
+    const unsigned showing = shown.reels() & counted;
+    std::array<LineSet, kMaxReels> onReel{};
+    for (unsigned left = showing; left != 0; left &= left - 1) {
+        const int reel = std::countr_zero(left);
+        for (unsigned rows = shown.rowsOn(reel) & ((1U << kMaxRows) - 1); rows != 0; rows &= rows - 1) {
+            const auto& through = m_linesThrough[reel][std::countr_zero(rows)];
+            onReel[reel] = onReel[reel] | LineSet{through[0], through[1]};
         }
     }
+    const std::size_t count = m_vecLineType.size();
+    const LineSet all{count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1,
+                      count >= kLinesInSet ? ~std::uint64_t{0}
+                      : count > 64         ? (std::uint64_t{1} << (count - 64)) - 1
+                                           : 0};
+    forEachHitSet(onReel, showing, all, 0, [&](unsigned hits) { markLine(hits, reels, true); });
 }
 
 void GameLineLogic::repeatScatterAction() {

@@ -259,6 +259,25 @@ TEST_F(LineEvaluation, MarkingTheScattersAgainFollowsTheGridAndForgetsOtherMarks
     }
 }
 
+TEST_F(LineEvaluation, MarkingTheScattersFollowsTheLinesInPlay) {
+    // The top line shows scatters on reels 0 and 2, the bottom one on reel 1; the middle line none.
+    const Picture grid{"S2S45", "12678", "5S678"};
+    for (const auto& [lineCount, marks] : {std::pair{"1", std::vector{0, 0, 0, 0, 0}},
+                                           {"3", {1, 1, 2, 3, 3}},
+                                           {"2", {1, 0, 2, 3, 3}},
+                                           {"1", {0, 0, 0, 0, 0}}}) {
+        SCOPED_TRACE(lineCount);
+        open(MODE_SMALL_WILD, {{"line_num", lineCount}});
+        setGrid(grid);
+        lines().repeatScatterAction();
+        EXPECT_EQ(states(), marks);
+        // The same lines asked again, with the grid changed, mark what it shows.
+        setGrid({kLosing[0], "SS345", kLosing[2]});
+        lines().repeatScatterAction();
+        EXPECT_EQ(states(), (std::vector{1, 2, 3, 3, 3}));
+    }
+}
+
 TEST_F(LineEvaluation, EffectsPlaySmallestFirstButForTwoExceptions) {
     open(MODE_SMALL_WILD);
     EXPECT_THAT(playOrder({124, 12, 99, 99}), ElementsAre(12, 99, 124));
