@@ -155,10 +155,11 @@ void GameLineLogic::repetCalcLineInfo() {
 }
 
 void GameLineLogic::repetCalcKeeping(std::initializer_list<SymbolLinkTypeTag> kept) {
-    const std::vector<SymbolLinkTypeTag> before = std::exchange(m_vecSymbolEffectType, {});
+    // The queue is made anew in its own memory, and what it held is looked at in a list kept for that.
+    m_queuedBeforePricing.assign(m_vecSymbolEffectType.begin(), m_vecSymbolEffectType.end());
     repetCalcLineInfo();
     for (const SymbolLinkTypeTag effect : kept) {
-        if (lists::contains(before, effect)) {
+        if (lists::contains(m_queuedBeforePricing, effect)) {
             addAnimationOrEffectType(effect);
         }
     }

@@ -216,6 +216,8 @@ private:
     int m_iSquareResult = 0;
 
     std::vector<SymbolLinkTypeTag> m_vecSymbolEffectType;
+    /// The queue as it stood before a pricing again, which keeps some of it.
+    std::vector<SymbolLinkTypeTag> m_queuedBeforePricing;
     std::vector<SymbolLinkTypeTag> m_vecCurrSpinEffectType;
     std::vector<SymbolLinkTypeTag> m_vecCopyCurrSpinEffectType;
     SymbolLinkTypeTag m_eNowPlayEffectType = EFFECT_NONE;

@@ -16,9 +16,16 @@ EffectQueue::EffectQueue(std::vector<SymbolLinkTypeTag> effects) : m_effects(std
 }
 
 void EffectQueue::add(SymbolLinkTypeTag effect) {
-    if (!contains(effect)) {
-        m_effects.push_back(effect);
+    if (contains(effect)) {
+        return;
     }
+    // A hook that adds one effect most often adds a few: the queue, taken at its own length, takes room
+    // for them at once.
+    constexpr std::size_t kRoom = 8;
+    if (m_effects.size() == m_effects.capacity()) {
+        m_effects.reserve(std::max(kRoom, 2 * m_effects.capacity()));
+    }
+    m_effects.push_back(effect);
 }
 
 void EffectQueue::remove(SymbolLinkTypeTag effect) {
