@@ -629,21 +629,16 @@ def _lotus(image, middle, base, length, angles, color):
         paint.fill(image, paint.both(petal, paint.blurred(vein, 1)), darker(color, 0.3), 0.35)
 
 
-def lotus_emblem():
-    """The sign of yin and yang as a lit medallion of jade and ivory rimmed in gold, risen from a lotus in bloom."""
-    size = (SIDE, SIDE)
-    image = paint.canvas(*size)
-    middle, level, radius = 128, 104, 74
-    glow = _oval(size, middle - radius - 30, level - radius - 30, middle + radius + 30, level + radius + 30)
-    paint.fill(image, paint.blurred(glow, 18), (255, 236, 170), 0.8)
-    _lotus(image, middle, 238, 118, range(-75, 76, 25), (226, 72, 146))
+def _medallion(image, middle, level, radius):
+    """The sign of yin and yang as a medallion of jade and ivory rimmed in gold, lit as a ball of polished stone."""
+    size = image.size
     rim = _oval(size, middle - radius - 9, level - radius - 9, middle + radius + 9, level + radius + 9)
     paint.shadow(image, rim, 6, 6, 0.5)
     _lit(image, rim, GOLD, shade=0.6, light=0.6, soft=6, shine=0.3)
     disc, dark, light = _yin_yang(size, middle, level, radius)
     paint.fill(image, dark, paint.gradient(size, (40, 120, 100), (16, 70, 64), (6, 34, 36)))
     paint.fill(image, light, paint.gradient(size, (255, 252, 240), (240, 230, 206), (200, 186, 160)))
-    # Lit as a ball of polished stone: shaded at its lower right, lit and shining at its upper left.
+    # Shaded at its lower right, lit and shining at its upper left.
     far = paint.both(disc, ImageChops.invert(paint.blurred(paint.shifted(disc, -16, -16), 16)))
     paint.fill(image, far, INK, 0.45)
     spot = _oval(size, middle - radius * 0.7, level - radius * 0.8, middle + radius * 0.05, level - radius * 0.15)
@@ -651,7 +646,25 @@ def lotus_emblem():
     paint.fill(image, paint.both(disc, paint.stroke(size, 3, [(middle - radius * 0.7, level - radius * 0.35),
                                                               (middle - radius * 0.35, level - radius * 0.72)])),
                WHITE, 0.6)
+
+
+def lotus_emblem():
+    """The medallion of yin and yang risen from a lotus in bloom."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle, level, radius = 128, 104, 74
+    glow = _oval(size, middle - radius - 30, level - radius - 30, middle + radius + 30, level + radius + 30)
+    paint.fill(image, paint.blurred(glow, 18), (255, 236, 170), 0.8)
+    _lotus(image, middle, 238, 118, range(-75, 76, 25), (226, 72, 146))
+    _medallion(image, middle, level, radius)
     _lotus(image, middle, 250, 96, range(-60, 61, 30), (250, 134, 184))
+    return image.crop(image.getbbox())
+
+
+def yin_yang():
+    """The medallion of yin and yang alone, where the set draws the sign flat on a purple plate."""
+    image = paint.canvas(SIDE, SIDE)
+    _medallion(image, SIDE / 2, SIDE / 2 - 4, 110)
     return image.crop(image.getbbox())
 
 
@@ -705,7 +718,7 @@ def friends():
 def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
-            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": sun_queen, "☯️‍🪷": lotus_emblem, "👥": friends,
+            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": sun_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem, "👥": friends,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": zombie, "🧟‍♀️": zombie_girl, "🧟‍♂️": zombie_man,
             "🧜‍♀️": mermaid,
