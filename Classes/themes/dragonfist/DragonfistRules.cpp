@@ -23,33 +23,39 @@ int drawFrom(engine::Random& random, std::span<const int> row) {
     return drawWeightedAfterFirstFitting(random, row, [](int) { return true; }).value_or(0);
 }
 
-/// Adds the runs of two or more cells of the reel that join, from the bottom up; a cell that does not join
-/// ends a run.
-template <class Joins>
-void addRuns(const SymbolGrid& grid, int reel, Joins joins,
-             std::vector<DragonfistRules::DragonfistChangeInfo>& runs) {
-    // Read several times a spin: a run takes its memory once, and one that is kept is moved, not copied.
-    DragonfistRules::DragonfistChangeInfo run;
+/// Calls `run(bottom, count)` for each run of two or more cells of the reel that join, from the bottom up; a
+/// cell that does not join ends a run.
+template <class Joins, class Run>
+void forEachRun(const SymbolGrid& grid, int reel, Joins joins, Run run) {
+    int bottom = 0;
+    int count = 0;
     const auto close = [&] {
-        if (run.count >= kFewestStacked) {
-            runs.push_back(std::move(run));
+        if (count >= kFewestStacked) {
+            run(bottom, count);
         }
-        run = {};
+        count = 0;
     };
     for (int row = 0; row < grid.rowsOn(reel); ++row) {
-        const MatrixPos cell{.x = row, .y = reel};
-        if (!joins(cell)) {
+        if (!joins(MatrixPos{.x = row, .y = reel})) {
             close();
             continue;
         }
-        if (run.count == 0) {
-            run.start = cell;
-            run.cells.reserve(static_cast<std::size_t>(grid.rowsOn(reel) - row));
+        if (count == 0) {
+            bottom = row;
         }
-        run.cells.push_back(cell);
-        ++run.count;
+        ++count;
     }
     close();
+}
+
+/// The stack of `count` rows of the reel from `bottom` up.
+DragonfistRules::DragonfistChangeInfo stackOf(int reel, int bottom, int count) {
+    DragonfistRules::DragonfistChangeInfo stack{.count = count, .start = {.x = bottom, .y = reel}};
+    stack.cells.reserve(static_cast<std::size_t>(count));
+    for (int row = bottom; row < bottom + count; ++row) {
+        stack.cells.push_back({.x = row, .y = reel});
+    }
+    return stack;
 }
 
 bool onAWin(const Spin& spin, const MatrixPos& cell) {
@@ -75,8 +81,10 @@ void DragonfistRules::drawn(Spin& spin) {
     getIsInBigWin(spin);
     m_stacks.restart();
     m_wilds.restart();
+    // The game priced the grid with the wilds multiplied as the spin before left them.
+    const bool pricedUnmultiplied = spin.multipliedWilds.empty();
     spin.multipliedWilds.clear();
-    gameModeOneChangBigWild(spin);
+    gameModeOneChangBigWild(spin, pricedUnmultiplied);
     if (spin.mode.inFreeSpins) {
         gameModeTwoMulitiWild(spin);
     }
@@ -96,13 +104,14 @@ void DragonfistRules::getIsInBigWin(Spin& spin) {
     }
 }
 
-void DragonfistRules::gameModeOneChangBigWild(Spin& spin) {
+void DragonfistRules::gameModeOneChangBigWild(Spin& spin, bool pricedUnmultiplied) {
     const SymbolGrid& grid = spin.grid;
     for (int reel = 0; reel < grid.reels(); ++reel) {
-        addRuns(
-            grid, reel, [&](const MatrixPos& cell) { return grid.at(cell) == kStacked; }, m_stacks.working());
+        forEachRun(
+            grid, reel, [&](const MatrixPos& cell) { return grid.at(cell) == kStacked; },
+            [&](int bottom, int count) { m_stacks.working().push_back(stackOf(reel, bottom, count)); });
     }
-    randomChangeType(spin);
+    randomChangeType(spin, pricedUnmultiplied);
 }
 
 bool DragonfistRules::isAreadySetChangeInfoInCol(int reel) const {
@@ -121,49 +130,53 @@ bool DragonfistRules::getColIsAllDragonfist(const SymbolGrid& grid, int reel) {
     return std::ranges::all_of(cells, [&](const MatrixPos& cell) { return grid.at(cell) == SYMBOL_SCORE_8; });
 }
 
-std::vector<DragonfistRules::DragonfistChangeInfo>
-DragonfistRules::getAllowSetChangeInfo(const Spin& spin) const {
-    std::vector<DragonfistChangeInfo> places;
-    places.reserve(static_cast<std::size_t>(spin.grid.reels()));
+void DragonfistRules::getAllowSetChangeInfo(const Spin& spin, std::vector<OpenPlace>& places) const {
+    places.clear();
     // An award's scatters are never covered: they end a place.
     const bool awards = spin.freeSpins.awarded > 0;
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
         if (!isAreadySetChangeInfoInCol(reel)) {
-            addRuns(
+            forEachRun(
                 spin.grid, reel,
                 [&](const MatrixPos& cell) { return !awards || spin.grid.at(cell) != SYMBOL_SCATTER; },
-                places);
+                [&](int bottom, int count) {
+                    places.push_back({.reel = reel, .bottom = bottom, .count = count});
+                });
         }
     }
-    return places;
 }
 
-void DragonfistRules::randomChangeType(Spin& spin) {
-    std::vector<DragonfistChangeInfo> places = getAllowSetChangeInfo(spin);
+void DragonfistRules::randomChangeType(Spin& spin, bool pricedUnmultiplied) {
+    std::vector<OpenPlace>& places = m_places;
+    getAllowSetChangeInfo(spin, places);
     const bool free = spin.mode.inFreeSpins;
     const int wanted = drawFrom(spin.random, free ? spin.level.vecRandomFsChangeBigSymbolProb
                                                   : spin.level.vecRandomChangeBigSymbolProb);
     const int count = std::min(wanted, static_cast<int>(places.size()));
     for (int added = 0; added < count; ++added) {
-        const DragonfistChangeInfo place = Draw::take(spin.random, places);
+        const OpenPlace place = Draw::take(spin.random, places);
         const int length = drawFrom(spin.random, free ? spin.level.vecRandomFsBigSymbolLengthProb
                                                       : spin.level.vecRandomBigSymbolLengthProb);
         const int rows = std::min(length, place.count);
-        const int bottom = place.start.x + Draw::below(spin.random, place.count - rows + 1);
+        const int bottom = place.bottom + Draw::below(spin.random, place.count - rows + 1);
         // The new stack is the only one of its kind in its place.
-        for (const MatrixPos& cell : place.cells) {
-            if (spin.grid.at(cell) == kStacked) {
+        for (int row = place.bottom; row < place.bottom + place.count; ++row) {
+            if (const MatrixPos cell{.x = row, .y = place.reel}; spin.grid.at(cell) == kStacked) {
                 spin.grid.put(cell, SYMBOL_SCORE_8 + Draw::below(spin.random, SYMBOL_SCORE_1));
             }
         }
-        DragonfistChangeInfo stack{.count = rows, .start = {.x = bottom, .y = place.start.y}};
-        for (int row = bottom; row < bottom + rows; ++row) {
-            stack.cells.push_back({.x = row, .y = place.start.y});
-            spin.grid.put(stack.cells.back(), kStacked);
+        DragonfistChangeInfo stack = stackOf(place.reel, bottom, rows);
+        for (const MatrixPos& cell : stack.cells) {
+            spin.grid.put(cell, kStacked);
         }
-        m_stacks.working().push_back(stack);
+        m_stacks.working().push_back(std::move(stack));
     }
-    spin.evaluateLines();
+    // A grid that no step wrote, priced by the game with no wild multiplied, is the one that the game has
+    // just priced: a pricing again would give it back as it stands.
+    if (spin.grid.anyWritten() || !pricedUnmultiplied || !pricingAgainKeepsSpin(spin) ||
+        awardsFreeSpins(spin)) {
+        spin.evaluateLines();
+    }
     spin.reelRuns = ReelRuns::FromScattersAndBonus;
     // Only the stacks that win are shown tall; the others stay as single symbols.
     std::erase_if(m_stacks.working(), [&](const DragonfistChangeInfo& stack) {

@@ -42,15 +42,25 @@ public:
     static bool getColIsAllDragonfist(const SymbolGrid& grid, int reel);
 
 private:
+    /// A place open to a new stack: a run of rows on one reel, from the bottom up.
+    struct OpenPlace {
+        int reel = 0;
+        int bottom = 0;
+        int count = 0;
+    };
+
     void getIsInBigWin(Spin& spin);
     /// Keeps the stacks that the draw made, and stacks more on reels without one.
-    void gameModeOneChangBigWild(Spin& spin);
-    std::vector<DragonfistChangeInfo> getAllowSetChangeInfo(const Spin& spin) const;
-    void randomChangeType(Spin& spin);
+    void gameModeOneChangBigWild(Spin& spin, bool pricedUnmultiplied);
+    /// The places open to a new stack, written over `places`.
+    void getAllowSetChangeInfo(const Spin& spin, std::vector<OpenPlace>& places) const;
+    void randomChangeType(Spin& spin, bool pricedUnmultiplied);
     void gameModeTwoMulitiWild(Spin& spin);
 
     rulekit::Presented<std::vector<DragonfistChangeInfo>> m_stacks;
     rulekit::Presented<std::vector<DragonfistWildInfo>> m_wilds;
+    /// Kept from spin to spin, so that listing the places takes no memory anew.
+    std::vector<OpenPlace> m_places;
     bool m_bigWinPending = false;
     int m_bigWinTarget = 0;
 };
