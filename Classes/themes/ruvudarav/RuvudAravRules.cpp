@@ -1,5 +1,6 @@
 #include "themes/ruvudarav/RuvudAravRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -17,6 +18,16 @@ SepcialSymbolInfo lookAt(const MatrixPos& cell, const char* look) {
                              .iconType = SYMBOL_WILD,
                              .ccbName = look,
                              .pos = {.x = cell.x, .y = cell.y}};
+}
+
+int wildsShown(const SymbolGrid& grid) {
+    int wilds = 0;
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            wilds += grid.at({.x = row, .y = reel}) == SYMBOL_WILD ? 1 : 0;
+        }
+    }
+    return wilds;
 }
 
 } // namespace
@@ -38,6 +49,7 @@ void RuvudAravRules::drawn(Spin& spin) {
     m_scattersShown = false;
     m_finalMultiplier = 1;
     m_looks.clear();
+    m_pricedGrid.reset();
 
     if (spin.mode.inFreeSpins) {
         for (const REPIDFIRE_CHOICE_ITEM type : m_playTypes) {
@@ -49,7 +61,8 @@ void RuvudAravRules::drawn(Spin& spin) {
     bool freeSpinRapid = false;
     const int target = drawTarget(spin, freeSpinRapid);
 
-    std::vector<MatrixPos> rapid = spin.grid.holding({SYMBOL_WILD});
+    std::vector<MatrixPos>& rapid = m_drawnRapid;
+    rulekit::holdingInto(spin.grid, SYMBOL_WILD, rapid);
     m_rapidCount = static_cast<int>(rapid.size());
     adjustToTarget(spin, rapid, target);
     if (std::ssize(rapid) >= rapid::kLowestRow) {
@@ -62,6 +75,11 @@ void RuvudAravRules::drawn(Spin& spin) {
     }
     // The six rapid symbols are the big win that was owed.
     spin.bigWinOwed = false;
+    // The stop prices the grid again only when it is not the one priced here, or by the game as drawn where
+    // a pricing again would give the spin back as it stands.
+    if (m_gridChanged || rulekit::pricingAgainKeepsSpin(spin)) {
+        m_pricedGrid = spin.grid;
+    }
 }
 
 int RuvudAravRules::drawTarget(Spin& spin, bool& freeSpinRapid) const {
@@ -72,11 +90,24 @@ int RuvudAravRules::drawTarget(Spin& spin, bool& freeSpinRapid) const {
 }
 
 void RuvudAravRules::adjustToTarget(Spin& spin, std::vector<MatrixPos>& rapid, int target) {
-    std::vector<MatrixPos> free = spin.grid.notHolding({SYMBOL_WILD, SYMBOL_SCATTER});
     // Five or more are cut to the target; four or fewer are never more than four.
     const int most = target >= rapid::kLowestRow ? target : rapid::kMostBelowLadder;
     const auto missing = target - std::ssize(rapid);
     bool changed = false;
+    // The cells open to more are listed only for a spin that lacks some.
+    std::vector<MatrixPos>& free = m_free;
+    free.clear();
+    if (missing > 0 && std::ssize(rapid) <= most) {
+        for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+            for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+                const MatrixPos cell{.x = row, .y = reel};
+                if (const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
+                    type != SYMBOL_WILD && type != SYMBOL_SCATTER) {
+                    free.push_back(cell);
+                }
+            }
+        }
+    }
     if (std::ssize(rapid) > most) {
         while (std::ssize(rapid) > most) {
             spin.grid.put(Draw::take(spin.random, rapid), drawPaySymbol(spin.random));
@@ -187,10 +218,11 @@ void RuvudAravRules::stopped(Spin& spin) {
             ++secondWilds;
         }
     }
-    m_jackpotSymbols += static_cast<int>(spin.grid.holding({SYMBOL_WILD}).size()) - secondWilds;
+    m_jackpotSymbols += wildsShown(spin.grid) - secondWilds;
     if (!m_looks.empty() || m_gridChanged) {
-        spin.evaluateLines();
+        rulekit::repeatAddEffectUnlessPriced(spin, m_pricedGrid);
     }
+    m_pricedGrid.reset();
 
     const bool inFreeSpins = spin.mode.inFreeSpins;
     if (inFreeSpins && spin.effects.contains(EFFECT_FREE_SPIN)) {

@@ -5,6 +5,7 @@
 #include "themes/rapid/RapidRules.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 /// A free-spin play type that the pepper pick hands over.
@@ -79,6 +80,11 @@ private:
     bool m_scattersShown = false;
     int m_finalMultiplier = 1;
     std::vector<SepcialSymbolInfo> m_looks;
+    /// The grid as the drawing last priced it, where a pricing again would give it back as it stands.
+    std::optional<SymbolGrid> m_pricedGrid;
+    /// The rapid symbols being counted and the cells open to more, kept from spin to spin.
+    std::vector<MatrixPos> m_drawnRapid;
+    std::vector<MatrixPos> m_free;
 
     // The spin presented.
     std::vector<MatrixPos> m_storedRapid;
