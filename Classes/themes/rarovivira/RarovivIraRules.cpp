@@ -3,15 +3,39 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace rulekit;
 
 namespace {
 
-bool onAWin(const std::vector<LineInfoTag>& wins, const MatrixPos& cell) {
-    return std::ranges::any_of(wins, [&](const LineInfoTag& win) {
-        return std::ranges::find(win.winCells, cell) != win.winCells.end();
-    });
+/// The cells of the wins, a bit each: read once for all the wilds of a grid that wins on many lines.
+std::uint64_t cellsOfWins(const std::vector<LineInfoTag>& wins) {
+    std::uint64_t cells = 0;
+    for (const LineInfoTag& win : wins) {
+        for (const MatrixPos& cell : win.winCells) {
+            if (cell.x >= 0 && cell.x < kMaxRows && cell.y >= 0 && cell.y < kMaxReels) {
+                cells |= std::uint64_t{1} << (cell.y * kMaxRows + cell.x);
+            }
+        }
+    }
+    return cells;
+}
+
+/// Writes `type` into `count` of the cells drawn without replacement (all of them when there are fewer), as
+/// `writeAtRandom` does, where the cells written are not wanted.
+void writeDrawn(engine::Random& random, SymbolGrid& grid, std::vector<MatrixPos>& cells, int count,
+                TAG_SYMBOL_TYPE type) {
+    for (int written = 0; written < count && !cells.empty(); ++written) {
+        grid.put(Draw::take(random, cells), type);
+    }
+}
+
+/// Writes `type` into every cell that the reel shows.
+void fillReelWith(SymbolGrid& grid, int reel, TAG_SYMBOL_TYPE type) {
+    for (int row = 0; row < grid.rowsOn(reel); ++row) {
+        grid.put({.x = row, .y = reel}, type);
+    }
 }
 
 } // namespace
@@ -30,7 +54,7 @@ void RarovivIraRules::drawn(Spin& spin) {
         return;
     }
     m_fixCol = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigPro);
-    fillReel(spin.grid, m_fixCol, SYMBOL_WILD);
+    fillReelWith(spin.grid, m_fixCol, SYMBOL_WILD);
     initVecScore9Pos(spin);
     // The free spin pays what it shows.
     spin.evaluateLines();
@@ -58,18 +82,22 @@ void RarovivIraRules::initVecWildPos(Spin& spin, bool pricedUnmultiplied) {
             }
         }
     }
-    writeAtRandom(spin.random, spin.grid, std::move(candidates), wanted, SYMBOL_WILD);
+    writeDrawn(spin.random, spin.grid, candidates, wanted, SYMBOL_WILD);
     // A grid that neither step wrote, priced by the game with no wild multiplied, is the one that the game
     // has just priced, and most often a pricing again would give it back as it stands.
     if (spin.grid.anyWritten() || !pricedUnmultiplied || !pricingAgainKeepsSpin(spin)) {
         spin.evaluateLines();
     }
     m_pricedGrid = spin.grid;
+    if (spin.wins.empty()) {
+        return;
+    }
     // The first wild of each reel, from the bottom up, that lies on a win.
+    const std::uint64_t onWins = cellsOfWins(spin.wins);
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
         for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
             if (const MatrixPos wild{.x = row, .y = reel};
-                spin.grid.at(wild) == SYMBOL_WILD && onAWin(spin.wins, wild)) {
+                spin.grid.at(wild) == SYMBOL_WILD && (onWins >> (reel * kMaxRows + row) & 1U) != 0) {
                 m_wildPos.push_back(wild);
                 break;
             }
@@ -104,7 +132,7 @@ void RarovivIraRules::preStoreEffectDate() {
 void RarovivIraRules::stopped(Spin& spin) {
     preStoreEffectDate();
     for (const MatrixPos& cell : m_wildPos) {
-        fillReel(spin.grid, cell.y, SYMBOL_WILD);
+        fillReelWith(spin.grid, cell.y, SYMBOL_WILD);
     }
     repeatAddEffectUnlessPriced(spin, m_pricedGrid);
     if (!m_wildPos.empty()) {
