@@ -51,10 +51,13 @@ void AllReelBigWild::buildStrip(int reel, std::optional<int> onlyKind) {
     Strip& strip = m_strips[reel];
     strip = m_carried[reel];
     const std::size_t length = strip.size() + kStripLength;
+    // The weights are looked up once a strip rather than at each of its hundreds of draws.
+    const std::shared_ptr<const CsvLevelsInfo> level =
+        onlyKind ? nullptr : CsvUtil::sharedCsvUtil()->getCsvLevelData();
+    const auto drawKind = [&] { return ProbabilityCtrl::getRandomInfo(level->vecFreeBigWildProb); };
     while (strip.size() < length) {
-        int kind = onlyKind ? *onlyKind
-                            : Draw::until(ProbabilityCtrl::getFreeSpinBigWildAndWildProb,
-                                          [](int drawn) { return drawn <= SecondBlock; });
+        int kind =
+            onlyKind ? *onlyKind : Draw::until(drawKind, [](int drawn) { return drawn <= SecondBlock; });
         if (kind > SecondBlock) { // The weights name no kind at all.
             onlyKind = kind = SingleWild;
         }
