@@ -20,17 +20,25 @@ void ZizedAroraRules::drawn(Spin& spin) {
 }
 
 void ZizedAroraRules::repetCalcLine(Spin& spin) {
-    spin.evaluateLines();
+    // Outside free spins the draw writes no cell: the grid is the one that the game has just priced, and a
+    // pricing again would most often give it back as it stands.
+    const bool keeps = !spin.grid.anyWritten() && pricingAgainKeepsSpin(spin) && !awardsFreeSpins(spin);
+    if (!keeps) {
+        spin.evaluateLines();
+    }
+    m_pricedGrid = spin.grid;
     spin.reelRuns = ReelRuns::FromScattersAndBonus;
 }
 
 void ZizedAroraRules::freeSpinRemoveSpecialSymbol(Spin& spin) {
     std::vector<int>& reels = m_changeCols.working();
     for (int reel = 0; reel < spin.grid.reels(); ++reel) {
-        const std::vector<MatrixPos> cells = cellsOfReel(spin.grid, reel);
-        if (!cells.empty() && std::ranges::all_of(cells, [&](const MatrixPos& cell) {
-                return spin.grid.at(cell) == SYMBOL_SCORE_9;
-            })) {
+        const int rows = spin.grid.rowsOn(reel);
+        int row = 0;
+        while (row < rows && spin.grid.at({.x = row, .y = reel}) == SYMBOL_SCORE_9) {
+            ++row;
+        }
+        if (rows > 0 && row == rows) {
             reels.push_back(reel);
         }
     }
@@ -66,7 +74,9 @@ void ZizedAroraRules::freespinChangeBigWildCol(Spin& spin) {
 void ZizedAroraRules::stopped(Spin& spin) {
     preStoreEffectDate();
     wildReels(spin.grid, m_changeCols.working());
-    repeatAddEffect(spin);
+    // A stop that turned no reel wild shows the grid that the drawing priced.
+    repeatAddEffectUnlessPriced(spin, m_pricedGrid);
+    m_pricedGrid.reset();
     if (!m_changeCols.working().empty()) {
         spin.effects.add(kNineReels);
     }

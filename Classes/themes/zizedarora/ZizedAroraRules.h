@@ -3,6 +3,7 @@
 #include "outcome/SpinRules.h"
 #include "themes/common/CellRules.h"
 
+#include <optional>
 #include <vector>
 
 /// ZizedArora's rules. The draw stacks symbols, so a reel may show nothing but 9s (type 0): outside free
@@ -29,8 +30,10 @@ private:
     void freeSpinRemoveSpecialSymbol(Spin& spin);
     void freespinChangeBigWildCol(Spin& spin);
     /// Prices the rewritten grid, with the anticipation following its scatters and bonus symbols.
-    static void repetCalcLine(Spin& spin);
+    void repetCalcLine(Spin& spin);
 
     rulekit::Presented<std::vector<int>> m_changeCols;
     int m_fixedReel = -1;
+    /// The grid as the spin's drawing last priced it, where a pricing again would give it back as it stands.
+    std::optional<SymbolGrid> m_pricedGrid;
 };
