@@ -10,7 +10,6 @@
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "lobby/MainMenuScene.h"
 #include "machine/screen/GameScene.h"
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
@@ -171,9 +170,6 @@ void TransitionLayer::adjustLoadPic() {
     if (target == eSceneId::Machine) {
         startLoadPicCache();
     } else {
-        if (target == eSceneId::Lobby) {
-            MainMenuScene::preloadPictures();
-        }
         goScreen();
     }
 }

@@ -31,7 +31,7 @@ private:
     /// buttons' and fonts' that machines share, its screen names as it is built
     /// (`engine::preloadPicturesShown`).
     void updateLoadPic();
-    /// Opens the go-to scene. The lobby's pictures are named to the decoders just before, in the same frame:
+    /// Opens the go-to scene. A lobby names what it shows to the decoders as it is built, in the same frame:
     /// its fade shows it only from the middle, so its first frames draw what they decoded in the first half.
     void goScreen();
 

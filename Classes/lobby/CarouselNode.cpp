@@ -43,19 +43,6 @@ CarouselNode* CarouselNode::create(engine::Node* owner) {
                                               dynamic_cast<engine::LayoutOwner*>(owner));
 }
 
-void CarouselNode::preloadPictures() {
-    engine::preloadLayoutPictures(kLayoutFile);
-    if (const std::string page = pages().getFileName(); engine::layoutExists(page)) {
-        engine::preloadLayoutPictures(page);
-    }
-    for (const char* dot : {kLightDot, kDarkDot}) {
-        engine::preloadPicture(dot);
-    }
-    if (!trialMachine().empty()) {
-        engine::preloadPicture(TrialMachine::pictureOf(trialMachine()));
-    }
-}
-
 void CarouselNode::bind(engine::LayoutBinder& layout) {
     layout.member("dot_node", m_dotHolder);
     layout.member("carousel_parent", m_carouselParent);

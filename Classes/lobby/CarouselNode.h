@@ -32,8 +32,6 @@ public:
 
     /// Null when the layout is missing.
     static CarouselNode* create(engine::Node* owner);
-    /// Names to the decoders the pictures of its layout, of the page it shows and of its dots.
-    static void preloadPictures();
 
     void bind(engine::LayoutBinder& layout) override;
     /// The banner stands from the making, since the scene change fades the lobby in before it enters;

@@ -1,14 +1,9 @@
 #include "lobby/MainMenuScene.h"
 
-#include "lobby/CarouselNode.h"
-#include "lobby/LobbyEvents.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/NormalLevelLayer.h"
-#include "lobby/bar/BalanceBar.h"
-#include "lobby/bar/VideoButton.h"
 #include "lobby/list/MainMenuLabelLayer.h"
-#include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "lobby/list/ScrollViewCenter.h"
 #include "lobby/map/MainMenuSceneScrollLayer.h"
 #include "lobby/map/XJScrollViewLayer.h"
@@ -45,31 +40,6 @@ MainMenuScene* MainMenuScene::Instance() {
 
 const char* MainMenuScene::musicOf(int mapLayerType) {
     return kMusic[mapLayerType >= 0 && mapLayerType < std::ssize(kMusic) ? mapLayerType : 0];
-}
-
-void MainMenuScene::preloadPictures() {
-    engine::preloadLayoutPictures(MainMenuSceneFixLayer::kLayoutFile);
-    engine::preloadLayoutPictures(MainMenuLabelLayer::kLayoutFile);
-    // What the list and the bars add of their own.
-    for (const char* layout :
-         {"Orchard_MainMenuLabelScrollLayer", "Orchard_RemindBoxNode", "Orchard_MainMenuHourBonus"}) {
-        engine::preloadLayoutPictures(layout);
-    }
-    for (const LobbyEvent& event : LobbyEvent::all()) {
-        // An event whose archive has not arrived has no layout yet.
-        if (engine::layoutExists(event.layoutFile)) {
-            engine::preloadLayoutPictures(event.layoutFile);
-        }
-    }
-    CarouselNode::preloadPictures();
-    BalanceBar::preloadPictures();
-    VideoButton::preloadPictures();
-    DataCenter& data = lobby::gameState();
-    for (int tag = MainMenuLabelScrollLayer::firstTag(); tag <= MainMenuLabelScrollLayer::lastTag(); ++tag) {
-        if (const std::string key = data.getCsvNameByTag(tag, true); !key.empty()) {
-            engine::preloadLayoutPictures(NormalLevelLayer::layoutOf(key));
-        }
-    }
 }
 
 bool MainMenuScene::init() {

@@ -18,9 +18,6 @@ public:
     static MainMenuScene* Instance();
     /// The music of each page of the map.
     static const char* musicOf(int mapLayerType);
-    /// Names the pictures of the lobby's layouts, its tiles' too, to the decoders: on the way back from a
-    /// machine they are decoded over the transition's idle frames rather than by the lobby's first frames.
-    static void preloadPictures();
 
     bool init() override;
     void onExit() override;

@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Progress.h"
+#include "engine/scene/ShownPictures.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MessageBox.h"
 #include "lobby/CarouselNode.h"
@@ -399,26 +400,62 @@ TEST_F(LobbyListTest, TheListStandsWholeInTheLobbyBeforeItEnters) {
 
 // On the way back the lobby's pictures are named to the decoders by the frame that builds it at the latest:
 // the fade shows it only from its middle, so that its first frames draw what the decoders made ready rather
-// than decoding it on the frame's thread.
-TEST_F(LobbyListTest, ThePicturesTheLobbyShowsAreNamedToTheDecodersBeforeItComesBack) {
+// than decoding it on the frame's thread. Only those, and what it keeps ready for the next tap, as on the
+// first start: a picture named and not shown would still be put in video memory, and hold a page of the
+// atlas.
+TEST_F(LobbyListTest, TheWayBackNamesToTheDecodersJustThePicturesTheLobbyShows) {
     ASSERT_TRUE(enterLobby());
     SceneManage::switchThroughTransition(eSceneId::Lobby);
     ASSERT_TRUE(waitUntil([] { return TransitionLayer::Instance() != nullptr; }));
-    engine::TextureCache::get().takePreloads();
+    engine::TextureCache& cache = engine::TextureCache::get();
+    cache.takePreloads();
+    cache.takeKeeps();
     std::set<const engine::Texture*> named;
+    std::set<const engine::Texture*> kept;
     for (int frame = 0; !MainMenuScene::Instance() && frame < 60 * 10; ++frame) {
         step();
-        for (const engine::TextureCache::Preload& preload : engine::TextureCache::get().takePreloads()) {
+        for (const engine::TextureCache::Preload& preload : cache.takePreloads()) {
             named.insert(preload.texture.get());
         }
+        for (const engine::WeakPtr<engine::Texture>& texture : cache.takeKeeps()) {
+            kept.insert(texture.get());
+        }
+    }
+    MainMenuScene* lobby = MainMenuScene::Instance();
+    ASSERT_TRUE(lobby);
+    // What it shows as it is built; entering then shows some more, and hides some.
+    const auto isVisibleIn = [lobby](const engine::Node* node) {
+        for (; node && node != lobby; node = node->parent()) {
+            if (!node->isVisible()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<engine::WeakPtr<engine::Sprite>> built;
+    for (engine::Sprite* sprite : findAll<engine::Sprite>({}, lobby)) {
+        if (isVisibleIn(sprite)) {
+            built.emplace_back(sprite);
+        }
+    }
+    std::set<const engine::Texture*> shown;
+    for (const engine::WeakPtr<engine::Texture>& texture : engine::picturesShown(*lobby)) {
+        shown.insert(texture.get());
     }
     ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
     int sprites = 0;
-    for (const engine::Sprite* sprite : findAll<engine::Sprite>()) {
-        if (sprite->texture() && sprite->isShown()) {
+    for (const engine::WeakPtr<engine::Sprite>& sprite : built) {
+        if (sprite && sprite->texture() && sprite->isShown()) {
             ++sprites;
             EXPECT_TRUE(named.contains(sprite->texture())) << sprite->texture()->name();
         }
     }
     EXPECT_GT(sprites, 20);
+    for (const engine::WeakPtr<engine::Texture>& texture : engine::picturesShown(*lobby)) {
+        shown.insert(texture.get());
+    }
+    for (const engine::Texture* texture : named) {
+        EXPECT_TRUE(texture && (shown.contains(texture) || kept.contains(texture)))
+            << (texture ? texture->name() : "a texture gone") << " is named and not shown";
+    }
 }

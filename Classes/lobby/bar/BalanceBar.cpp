@@ -35,12 +35,6 @@ std::int64_t gainOver(const std::string& shown, const std::string& coins) {
 
 } // namespace
 
-void BalanceBar::preloadPictures(const Pictures& pictures) {
-    for (const char* picture : {pictures.track, pictures.fill, pictures.thumb}) {
-        engine::preloadPicture(picture);
-    }
-}
-
 void BalanceBar::bind(engine::LayoutBinder& layout) {
     layout.member("coin_num_font", m_coinLabel);
     layout.member("lab_level", m_levelLabel);

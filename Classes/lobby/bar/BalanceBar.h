@@ -34,9 +34,6 @@ public:
     explicit BalanceBar(engine::Node& screen, Pictures pictures = kLobbyPictures)
         : m_screen(screen), m_pictures(pictures) {}
 
-    /// Names the level slider's pictures to the decoders.
-    static void preloadPictures(const Pictures& pictures = kLobbyPictures);
-
     void bind(engine::LayoutBinder& layout);
     /// Shows the player's values, and answers the notifications of a gain until the screen's `unobserveAll`.
     void enter();

@@ -29,10 +29,6 @@ constexpr const char* kMsgPlayInboxVideo = "play_inbox_video";
 
 } // namespace
 
-void VideoButton::preloadPictures() {
-    engine::preloadPicture(kTelevision);
-}
-
 void VideoButton::build() {
     const auto& m = m_lobby.members();
     if (!lobby::hasEverBought() && m.rewardEffect && m.rewardEffect->parent()) {

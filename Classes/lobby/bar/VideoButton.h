@@ -18,9 +18,6 @@ public:
 
     explicit VideoButton(MainMenuSceneFixLayer& lobby) : m_lobby(lobby) {}
 
-    /// Names the television's picture to the decoders.
-    static void preloadPictures();
-
     /// The television beside the effect, and the first poll.
     void build();
     /// Answers the videos' notifications until the lobby's `unobserveAll`.
