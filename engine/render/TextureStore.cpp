@@ -82,7 +82,9 @@ void TextureStore::beginFrame() {
     if (m_unsettledSince && m_now - *m_unsettledSince >= kSettleSeconds) {
         m_unsettledSince.reset();
         m_sceneStarting = false;
-        // The pages kept from the last scene that this one has not needed.
+        // The pages kept from the last scene that this one has not needed, and those that a few of its
+        // pictures hold, as a popup's drawn last while the first pages were full.
+        gatherOntoFullerPages();
         dropEmptyPages();
     }
     m_filePages.update(m_now);
@@ -263,8 +265,105 @@ void TextureStore::releaseIdle() {
         release(*residence);
     }
     if (freedInAtlas) {
+        gatherOntoFullerPages();
         dropEmptyPages();
     }
+}
+
+void TextureStore::gatherOntoFullerPages() {
+    if (m_pages.size() < 2) {
+        return;
+    }
+    const auto slotsOn = [this](GLuint page) {
+        std::vector<TextureSlot*> slots;
+        for (const auto& residence : m_residences) {
+            for (TextureSlot& slot : residence->levels) {
+                if (slot.handle == page) {
+                    slots.push_back(&slot);
+                }
+            }
+        }
+        return slots;
+    };
+    const auto areaOf = [](const std::vector<TextureSlot*>& slots) {
+        double area = 0;
+        for (const TextureSlot* slot : slots) {
+            area += static_cast<double>(slot->onPage.width) * slot->onPage.height;
+        }
+        return area;
+    };
+    // The pages that pictures hold, the fullest first; a page left empty goes in any case.
+    std::vector<std::pair<double, GLuint>> held;
+    for (const Page& page : m_pages) {
+        if (const double area = areaOf(slotsOn(page.handle)); area > 0) {
+            held.emplace_back(area, page.handle);
+        }
+    }
+    std::ranges::sort(held, std::greater{});
+    // The emptiest first, onto the fullest that have room; the fullest itself stays.
+    while (held.size() > 1) {
+        const GLuint from = held.back().second;
+        held.pop_back();
+        std::vector<TextureSlot*> moving = slotsOn(from);
+        // The tallest first, which packs best, each tried on copies of the other pages: nothing moves unless
+        // everything does.
+        std::ranges::stable_sort(moving, std::greater{},
+                                 [](const TextureSlot* slot) { return slot->onPage.height; });
+        std::vector<Page> trial;
+        for (const auto& [area, handle] : held) {
+            trial.push_back(*std::ranges::find(m_pages, handle, &Page::handle));
+        }
+        std::vector<Move> moves;
+        for (const TextureSlot* slot : moving) {
+            std::optional<Move> move;
+            for (Page& page : trial) {
+                if (const auto area = reserve(page, slot->onPage.width, slot->onPage.height)) {
+                    move = Move{slot->onPage, page.handle, *area};
+                    break;
+                }
+            }
+            if (!move) {
+                break;
+            }
+            moves.push_back(*move);
+        }
+        if (moves.size() != moving.size() || !copyFrom(from, moves)) {
+            continue;
+        }
+        for (const Page& tried : trial) {
+            std::ranges::find(m_pages, tried.handle, &Page::handle)->skyline = tried.skyline;
+        }
+        const float step = 1 / static_cast<float>(m_pageSide);
+        for (std::size_t index = 0; index < moving.size(); ++index) {
+            const Move& move = moves[index];
+            TextureSlot& slot = *moving[index];
+            slot.handle = move.to;
+            slot.origin = Vec2{move.onto.left + kBorder, move.onto.top + kBorder} * step;
+            slot.onPage = move.onto;
+        }
+    }
+}
+
+bool TextureStore::copyFrom(GLuint page, std::span<const Move> moves) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    GLuint reading = 0;
+    glGenFramebuffers(1, &reading);
+    glBindFramebuffer(GL_FRAMEBUFFER, reading);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page, 0);
+    const bool canRead = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const float step = 1 / static_cast<float>(m_pageSide);
+    for (const Move& move : canRead ? moves : std::span<const Move>{}) {
+        glBindTexture(GL_TEXTURE_2D, move.to);
+        // A page's rows lie in the framebuffer as they were put in, the first at the bottom: none is turned.
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, move.onto.left, move.onto.top, move.place.left, move.place.top,
+                            move.place.width, move.place.height);
+        m_written(move.to, Rect(Vec2{move.onto.left, move.onto.top} * step,
+                                Size{move.onto.width, move.onto.height} * step));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteFramebuffers(1, &reading);
+    return canRead;
 }
 
 void TextureStore::dropEmptyPages() {
@@ -591,17 +690,23 @@ void TextureStore::restartAtlas(const std::function<bool(const TextureResidence&
 }
 
 void TextureStore::letGoOfAtlas() {
+    const auto staysShown = [this](const TextureResidence& residence) {
+        return residence.kept || residence.drawnInFrame + 1 >= m_frame;
+    };
     if (!m_pages.empty()) {
         // The pages are filled again rather than made anew: making one clears its 16 MB, some milliseconds
         // of the frame's own thread each unless it was made ahead. Those that the next scene leaves empty go
         // once it has settled. What the last frame drew is mostly still shown as the next scene gets ready, a
         // transition's font and spinner among it, and what was kept is about to be.
-        restartAtlas([this](const TextureResidence& residence) {
-            return residence.kept || residence.drawnInFrame + 1 >= m_frame;
-        });
+        restartAtlas(staysShown);
         m_unsettledSince = m_now;
         m_sceneStarting = true;
         m_filePages.ranCodeOnce(m_now);
+    }
+    for (const auto& residence : m_residences) {
+        if (!staysShown(*residence)) {
+            release(*residence);
+        }
     }
     ++m_scene;
     for (const auto& residence : m_residences) {

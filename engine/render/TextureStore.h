@@ -7,6 +7,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <span>
+
 namespace engine {
 
 /// A rectangle of an atlas page, in its pixels from the top left.
@@ -43,10 +45,11 @@ struct TextureSlot {
 /// when the pages before it are full, up to `kMostPages`; then the atlas starts afresh. Where it can, a page
 /// is made ahead of its need on a thread of its own (`PageMaker`): the first as the store is made, the next
 /// as preloads ask for more room than the pages have left, or as a scene starts with little left. One that
-/// no picture has taken goes once the preloads are done and the scene has settled. Large ones get a
-/// texture each, freed when their `Texture` dies. One not drawn for `kIdleSeconds` of play is freed too, and
-/// made again from its source when next drawn; a page that no picture then holds goes with it. Private to
-/// `Renderer`.
+/// no picture has taken goes once the preloads are done and the scene has settled, and so does one whose
+/// pictures then find room on the other pages, which they are moved to. Large ones get a texture each, freed
+/// when their `Texture` dies or when the scene that drew them goes. One not drawn for `kIdleSeconds` of play
+/// is freed too, and made again from its source when next drawn; a page that no picture then holds goes with
+/// it. Private to `Renderer`.
 class TextureStore {
 public:
     /// Level n is the picture halved n times, for smooth shrinking. Real mipmaps would bleed across the
@@ -106,7 +109,9 @@ public:
     /// freed `kSettleSeconds` after it starts, or after its pictures were all put in video memory. What
     /// `keep` kept is let go of too. What is on screen, or kept to be shown next, keeps its place: it would
     /// otherwise be decoded again in the frame that draws it next. Only a few small pictures on a page of
-    /// their own beside the fullest are put back beside the others when next drawn: they would hold it.
+    /// their own beside the fullest are put back beside the others when next drawn: they would hold it. The
+    /// textures of their own that the last frame did not draw are freed, as a machine's backdrop or a large
+    /// font: the next scene mostly draws others, and makes one again from its source if it draws it.
     void letGoOfAtlas();
     int pages() const { return static_cast<int>(m_pages.size()); }
     /// The pages made on the frame's own thread, which cleared each there, since the store was made.
@@ -159,6 +164,19 @@ private:
     bool isPage(GLuint handle) const;
     void release(TextureResidence& residence) const;
     void releaseIdle();
+    /// Moves the pictures of the pages held least onto the room that the others have left, where they all
+    /// fit, copying their pixels in video memory, so that those pages go with `dropEmptyPages`. The fullest
+    /// page stays. What is drawn from a page moved from is drawn from the new place from the next frame.
+    void gatherOntoFullerPages();
+    /// A picture's place on a page, border included, and the place of its size on another that it moves to.
+    struct Move {
+        PageArea place;
+        GLuint to = 0;
+        PageArea onto;
+    };
+    /// Copies the pixels of each place on the page to where it moves; false, copying nothing, when the page
+    /// cannot be read.
+    bool copyFrom(GLuint page, std::span<const Move> moves);
     void dropEmptyPages();
 
     GLuint makeTexture(int width, int height, const Color* pixels) const;

@@ -263,6 +263,57 @@ TEST_F(PixelTest, AFewSmallPicturesShownAsTheSceneGoesHoldNoPageOfTheirOwn) {
     EXPECT_EQ(colorsAt({{5, 15}, {15, 5}, {30, 30}, {60, 60}}), "RWRG");
 }
 
+// A picture shown as the scene went keeps its place on the second page; once the next scene has settled, it
+// is moved onto the room that the first page has left, if it fits there, and its page goes.
+TEST_F(PixelTest, APageThatOnePictureHoldsGoesOnceTheNextSceneSettlesIfThePictureFitsElsewhere) {
+    const auto settle = [this] {
+        for (int frame = 0; frame <= static_cast<int>(TextureStore::kSettleSeconds * kFramesPerSecond);
+             ++frame) {
+            Clock::get().tick();
+        }
+        render();
+        return m_screen->renderer().statistics().atlasPages;
+    };
+    // The next scene's pictures, beside the blue one on the first page: six leave room below them, eight
+    // do not.
+    for (const auto& [next, pages] : {std::pair{6, 1}, std::pair{8, 2}}) {
+        SCOPED_TRACE(next);
+        scene()->removeAllChildren();
+        ReleasePool::get().drain();
+        render();
+        TextureCache::get().removeUnused();
+        settle();
+        // Nine of these fill the first page, so the green one, too large for the room that they leave,
+        // lies on a second. Both are more than a few small pictures, and keep their places as the scene goes.
+        // Each shows in a corner of the screen of its own: the blue one at the bottom left, the green one
+        // above it, the red ones at the bottom right.
+        auto* blue = put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kBlue))));
+        blue->setPosition(-580, -580);
+        std::vector<Sprite*> gone;
+        for (int picture = 0; picture < 8; ++picture) {
+            gone.push_back(put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kYellow)))));
+            render();
+        }
+        auto* green = put<Sprite>(Picture::of(create<Texture>(Image(520, 520, kGreen))));
+        green->setPosition(50, 50);
+        ASSERT_EQ(settle(), 2);
+        for (Sprite* sprite : gone) {
+            sprite->removeFromParent();
+        }
+        ReleasePool::get().drain();
+        render();
+        TextureCache::get().removeUnused();
+        blue->setZOrder(1);
+        green->setZOrder(1);
+        for (int picture = 0; picture < next; ++picture) {
+            put<Sprite>(Picture::of(create<Texture>(Image(600, 600, kRed))))->setPosition(30, 0);
+            render();
+        }
+        EXPECT_EQ(settle(), pages);
+        EXPECT_EQ(colorsAt({{10, 10}, {40, 10}, {60, 60}}), "BRG");
+    }
+}
+
 TEST_F(PixelTest, PicturesPreloadedForASceneThatWentAreNotPutInUnlessDrawn) {
     const auto videoMemory = [this] {
         render();
@@ -441,6 +492,29 @@ TEST_F(PixelTest, APictureKeptReadyStaysInVideoMemoryUndrawnUntilTheSceneGoes) {
     EXPECT_EQ(videoMemory(), before);
     holder->setVisible(true);
     EXPECT_EQ(colorsAt({{50, 50}}), "B");
+}
+
+// A picture with a texture of its own that something still holds, as a machine's font in the font cache,
+// leaves video memory as the scene goes unless the last frame drew it, rather than half a minute later: the
+// next scene mostly draws others. Drawn again, it is made again from its source.
+TEST_F(PixelTest, ALargePictureNotDrawnAsTheSceneGoesLeavesVideoMemoryWithIt) {
+    const auto videoMemory = [this] {
+        render();
+        return m_screen->renderer().statistics().textureBytes;
+    };
+    constexpr std::size_t kBytes = 700 * 700 * sizeof(Color);
+    const std::size_t before = videoMemory();
+    auto* gone = put<Sprite>(Picture::of(create<Texture>(Image(700, 700, kBlue))));
+    auto* shown = put<Sprite>(Picture::of(create<Texture>(Image(700, 700, kGreen))));
+    shown->setPosition(50, 0);
+    ASSERT_EQ(videoMemory(), before + 2 * kBytes);
+    gone->setVisible(false);
+    render();
+    TextureCache::get().removeUnused();
+    EXPECT_EQ(videoMemory(), before + kBytes);
+    gone->setVisible(true);
+    EXPECT_EQ(colorsAt({{25, 50}, {75, 50}}), "BG");
+    EXPECT_EQ(videoMemory(), before + 2 * kBytes);
 }
 
 TEST_F(PixelTest, WhatIsShownOrKeptReadyAsTheSceneGoesKeepsItsPlaceAndIsDecodedOnce) {
