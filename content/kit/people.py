@@ -545,7 +545,7 @@ def storm_god():
     return image.crop(image.getbbox())
 
 
-def sun_queen():
+def nile_queen():
     """A queen of the Nile: a face lined in kohl under a headdress striped in gold and lapis, a gold diadem with the
     rearing cobra at her brow and the sun's red disc between two horns above it, and a broad collar of gold, turquoise
     and carnelian over bare shoulders."""
@@ -587,9 +587,9 @@ def sun_queen():
                                       (middle + side * 33, top - 36), (middle + side * 22, top - 58),
                                       (middle + side * 10, top - 64)])
         _lit(image, horn, GOLD, soft=3, shine=0.3)
-    sun = _oval(size, middle - 24, top - 58, middle + 24, top - 10)
-    paint.fill(image, paint.blurred(sun, 8), (255, 160, 60), 0.8)
-    _lit(image, sun, red, shade=0.5, light=0.6, soft=6, shine=0.45)
+    disc = _oval(size, middle - 24, top - 58, middle + 24, top - 10)
+    paint.fill(image, paint.blurred(disc, 8), (255, 160, 60), 0.8)
+    _lit(image, disc, red, shade=0.5, light=0.6, soft=6, shine=0.45)
     diadem = paint.stroke(size, 8, [(middle - 46, top + 28), (middle, top + 14), (middle + 46, top + 28)])
     paint.shadow(image, diadem, 2, 2, 0.4)
     _lit(image, diadem, GOLD, soft=3, shine=0.3)
@@ -718,9 +718,9 @@ def friends():
 def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
-            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": sun_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem, "👥": friends,
+            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem, "👥": friends,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
-            "🧒": survivor_girl, "👨": survivor_man, "🧟": zombie, "🧟‍♀️": zombie_girl, "🧟‍♂️": zombie_man,
+            "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
             "🧜‍♀️": mermaid,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
@@ -1119,7 +1119,7 @@ def _hand(image, x, y, skin, sleeve, side):
         paint.fill(image, _oval(size, tx - 3, ty - 2, tx + 3, ty + 4), darker(skin, 0.6))
 
 
-def _zombie(dress, hair, head, sleeve):
+def _risen(dress, hair, head, sleeve):
     """One of the dead before a headstone: `dress` paints its clothes and `hair(image, face)` its hair, on a head of
     the dead's green skin with sunken sockets, one eye rolled up under its lid and one glaring, a stitched gash down
     its cheek and its jaw hanging open on broken teeth, and its hands reaching out in front of it."""
@@ -1171,7 +1171,7 @@ def _tufts(color):
     return hair
 
 
-def zombie():
+def risen():
     """The dead man of the graves, in the rags of his burial suit and a few tufts of hair."""
     suit = (96, 84, 110)
 
@@ -1179,20 +1179,20 @@ def zombie():
         body = _bust(image, suit, 192)
         tears = paint.polygon(image.size, [(60, 230), (70, 214), (78, 232)], [(176, 222), (188, 210), (194, 230)])
         paint.fill(image, paint.both(body, tears), darker(suit, 0.65), 0.8)
-    return _zombie(rags, _tufts((60, 56, 50)), MAN, suit)
+    return _risen(rags, _tufts((60, 56, 50)), MAN, suit)
 
 
-def zombie_girl():
+def risen_girl():
     """The girl, bitten: the dead's face in her torn raincoat, her braids out of its hood."""
     coat = (200, 170, 50)
-    return _zombie(lambda image: _raincoat(image, coat, torn=True),
+    return _risen(lambda image: _raincoat(image, coat, torn=True),
                    lambda image, face: _braids(image, (100, 66, 44), face), GIRL, coat)
 
 
-def zombie_man():
+def risen_man():
     """The man, bitten: the dead's face over his flannel shirt, his hair on end."""
     flannel = (150, 44, 44)
-    return _zombie(lambda image: _checked(image, _bust(image, flannel), flannel),
+    return _risen(lambda image: _checked(image, _bust(image, flannel), flannel),
                    lambda image, face: _spiked(image, (90, 60, 40)), MAN, flannel)
 
 

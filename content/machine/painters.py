@@ -88,8 +88,8 @@ def cabinet(image, palette, margin, look, shape="plain", rise=0):
     paint.inner_shadow(image, inner, 3, 2, 0.5)
     if shape == "sunrise":  # Its rays in the sun's light, above the band that they rise from.
         rays = paint.both(crown, paint.rounded(size, 0, (0, 0, 0, size[1] - (rise + margin - 8))))
-        sun = mix(palette.light, GOLD, 0.6)
-        paint.fill(image, rays, paint.gradient(size, lighter(sun, 0.55), sun, darker(sun, 0.2)), 0.9)
+        sunlight = mix(palette.light, GOLD, 0.6)
+        paint.fill(image, rays, paint.gradient(size, lighter(sunlight, 0.55), sunlight, darker(sunlight, 0.2)), 0.9)
     if shape == "waves":  # Sea in the waves, and foam on their crests.
         paint.fill(image, inner, paint.gradient(size, lighter(palette.light, 0.4), palette.mid, darker(palette.mid, 0.3)), 0.75)
         paint.fill(image, paint.without(crown, paint.shifted(crown, 0, 6)), WHITE, 0.7)
