@@ -22,6 +22,24 @@ std::uint64_t cellsOfWins(const std::vector<LineInfoTag>& wins) {
     return cells;
 }
 
+/// The cells that hold an ordinary symbol, as `ordinaryCells` gives them, written over `into`: a list kept
+/// from spin to spin takes no memory anew.
+void ordinaryCellsInto(const SymbolGrid& grid, std::vector<MatrixPos>& into) {
+    into.clear();
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            const MatrixPos cell{.x = row, .y = reel};
+            const TAG_SYMBOL_TYPE type = grid.at(cell);
+            const bool special = type == SYMBOL_SCATTER || type == SYMBOL_BONUS || type == SYMBOL_WILD ||
+                                 (type >= SYMBOL_SPECIAL_1 && type <= SYMBOL_SPECIAL_3) ||
+                                 isJackpotSymbol(type);
+            if (!special) {
+                into.push_back(cell);
+            }
+        }
+    }
+}
+
 /// Writes `type` into `count` of the cells drawn without replacement (all of them when there are fewer), as
 /// `writeAtRandom` does, where the cells written are not wanted.
 void writeDrawn(engine::Random& random, SymbolGrid& grid, std::vector<MatrixPos>& cells, int count,
@@ -64,12 +82,13 @@ void RarovivIraRules::drawn(Spin& spin) {
 void RarovivIraRules::initVecWildPos(Spin& spin, bool pricedUnmultiplied) {
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
     const int wanted = Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb);
-    std::vector<MatrixPos> candidates;
+    std::vector<MatrixPos>& candidates = m_candidates;
+    candidates.clear();
     // By the free spins that the grid as drawn awards.
     if (spin.freeSpins.awarded <= 0) {
         // Listed only where a wild is to be written, as on some spins none is.
         if (wanted > 0) {
-            candidates = ordinaryCells(spin.grid);
+            ordinaryCellsInto(spin.grid, candidates);
         }
     } else {
         // One cell a reel without a scatter, on at most the larger half of those reels.

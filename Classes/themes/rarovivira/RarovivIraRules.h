@@ -44,6 +44,8 @@ private:
     std::vector<MatrixPos> m_symbol9PosStore;
     int m_fixCol = 0;
     int m_fixColStore = 0;
+    /// The cells open to the random wilds, kept from spin to spin.
+    std::vector<MatrixPos> m_candidates;
     /// The grid as the spin's drawing last priced it.
     std::optional<SymbolGrid> m_pricedGrid;
 };
