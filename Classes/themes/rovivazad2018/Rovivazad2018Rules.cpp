@@ -69,10 +69,14 @@ void Rovivazad2018Rules::addWild(Spin& spin) {
     const int count =
         Draw::weightedAfterFirst(spin.random, spin.mode.inFreeSpins ? spin.level.vecFreespinWild1PosProb
                                                                     : spin.level.vecNormalWild1PosProb);
-    std::vector<int> reels(static_cast<std::size_t>(spin.grid.reels()));
-    std::iota(reels.begin(), reels.end(), 0);
-    // A new wild sits on a reel of its own.
-    m_addWildCol = rulekit::chooseReels(spin.random, std::move(reels), count);
+    // A new wild sits on a reel of its own: the reels are drawn one by one from those left, as
+    // `rulekit::chooseReels` draws them, in lists kept from spin to spin.
+    m_reelsLeft.resize(static_cast<std::size_t>(std::max(spin.grid.reels(), 0)));
+    std::iota(m_reelsLeft.begin(), m_reelsLeft.end(), 0);
+    m_addWildCol.clear();
+    while (std::ssize(m_addWildCol) < count && !m_reelsLeft.empty()) {
+        m_addWildCol.push_back(Draw::take(spin.random, m_reelsLeft));
+    }
     if (m_isBigWinFreeSpin && spin.freeSpins.left == m_bigWinSpinNum &&
         std::ranges::find(m_addWildCol, kBigWinReel) == m_addWildCol.end()) {
         m_addWildCol.push_back(kBigWinReel);
