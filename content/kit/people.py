@@ -6,7 +6,7 @@ about as wide as tall, as the set's people do, so that it fills a cell as large 
 
 import math
 
-from PIL import Image, ImageChops, ImageOps
+from PIL import Image, ImageChops
 
 from . import paint
 from .colors import GOLD, INK, SILVER, WHITE, darker, lighter, mix
@@ -58,70 +58,6 @@ def _dyed(picture, mask, hue, saturation, value):
     return out
 
 
-def _erased(picture, mask):
-    out = picture.copy()
-    out.putalpha(paint.without(picture.getchannel("A"), mask))
-    return out
-
-
-def _turned(picture, degrees):
-    return picture.rotate(degrees, Image.BICUBIC, expand=True)
-
-
-def _laid(ground, part, centre, margin):
-    """Lays a part over a ground that stands `margin` in from the canvas's edge, centred on a point of the set's grid."""
-    paint.place(ground, part, (centre[0] + margin, centre[1] + margin))
-
-
-def _framed(picture, margin):
-    """The picture on a canvas `margin` wider on every side, so that props may stand out over its edges."""
-    ground = paint.canvas(picture.width + 2 * margin, picture.height + 2 * margin)
-    ground.alpha_composite(picture, (margin, margin))
-    return ground
-
-
-def _shade(image, mask, opacity=0.45):
-    paint.fill(image, paint.blurred(paint.shifted(mask, 3, 5), 4), INK, opacity)
-
-
-def _prop(glyph, height):
-    """One of the set's pictures, upright, `height` points tall."""
-    picture = paint._emoji(glyph)
-    return picture.resize((max(1, round(picture.width * height / picture.height)), round(height)), Image.LANCZOS)
-
-
-def witch():
-    """The set's mage in a black pointed hat and a robe of plum, a broom in her hand where the mage holds a staff."""
-    mage = paint._picture("🧙‍♀️")
-    size = mage.size
-    blue = _hues(mage, 180, 250, 60)
-    # The hat down to its brim in black with a purple sheen, and a purple band; the robe below it in plum.
-    mage = _dyed(mage, paint.both(blue, _box(size, 0, 0, SIDE, 148)), 278, 0.4, 0.32)
-    mage = _dyed(mage, paint.both(blue, _box(size, 0, 148, SIDE, SIDE)), 292, 0.62, 0.62)
-    band = paint.both(mage.getchannel("A"), paint.polygon(size, [(90, 60), (174, 60), (176, 76), (88, 78)]))
-    paint.fill(mage, band, (168, 70, 214), 0.9)
-    # The staff and its orb go: the orb stands right of the brim above it, and the staff's wood and its pale edges
-    # beside her face are all that is not the dark brim there; below the brim, the wood down to her hand.
-    value = _channels(mage)[2]
-    staff = ImageChops.lighter(_box(size, 186, 0, SIDE, 68),
-                               paint.both(_band(value, 100, 255), _box(size, 188, 68, 232, 150)))
-    staff = ImageChops.lighter(staff, paint.both(_hues(mage, 15, 45, 80, 110), _box(size, 196, 150, 224, 192)))
-    mage = _erased(mage, staff)
-    margin = 48
-    image = _framed(mage, margin)
-    # She holds her broom across her, its handle through her hand and its bristles at her other side.
-    broom = _turned(_prop("🧹", 250), -16)
-    held = paint.canvas(*image.size)
-    _laid(held, broom, (132, 214), margin)
-    _shade(image, held.getchannel("A"), 0.3)
-    behind = image.copy()
-    image.alpha_composite(held)
-    fist = paint.both(_hues(behind, 5, 40, 40, 110), _box(image.size, 190 + margin, 192 + margin, SIDE + margin,
-                                                          SIDE + margin))
-    paint.fill(image, fist, behind)
-    return image.crop(image.getbbox())
-
-
 def _ermine(size, mask, spots):
     """White fur through a mask, with the black tips of ermine tails dotted on it."""
     image = paint.canvas(*size)
@@ -130,105 +66,6 @@ def _ermine(size, mask, spots):
         paint.fill(image, paint.both(mask, paint.ellipse(size, (x - 3, y - 5, size[0] - x - 3, size[1] - y - 5))),
                    INK, 0.9)
     return image
-
-
-def prospector():
-    """A bearded prospector of the gold rush in a felt slouch hat, a red flannel shirt under canvas overalls and a pick
-    over his shoulder: the set's farmer, whose hat is of the time, with the bearded man's beard; the set's miner is a
-    builder of today in a hard hat and a vest."""
-    farmer = paint._picture("🧑‍🌾")
-    size = farmer.size
-    # The shirt from green to red flannel, the overalls from denim to brown canvas.
-    farmer = _dyed(farmer, _hues(farmer, 90, 160, 60), 2, 0.72, 0.95)
-    farmer = _dyed(farmer, _hues(farmer, 185, 250, 60), 30, 0.55, 0.72)
-    # The pitchfork goes: its tines, pale grey beside the face and the brim, and all of its shaft above his fist.
-    _, saturation, value, _ = _channels(farmer)
-    fork = paint.both(paint.both(_band(saturation, 0, 70), _band(value, 120, 255)), _box(size, 186, 60, SIDE, 224))
-    fork = ImageChops.lighter(fork, _box(size, 198, 104, SIDE, 184))
-    farmer = _erased(farmer, fork)
-    margin = 40
-    image = _framed(farmer, margin)
-    # The pick over his shoulder, its handle across his chest.
-    pick = _turned(ImageOps.mirror(_prop("⛏️", 170)), 8)
-    held = paint.canvas(*image.size)
-    _laid(held, pick, (188, 132), margin)
-    _shade(image, held.getchannel("A"), 0.3)
-    image.alpha_composite(held)
-    # A beard: the bearded man's lower face, dark hair and mouth, laid over the farmer's chin.
-    man = paint._picture("🧔")
-    _, _, man_value, man_alpha = _channels(man)
-    beard = paint.both(_band(man_value, 0, 120), paint.both(_box(man.size, 0, 150, SIDE, SIDE),
-                                                            _band(man_alpha, 200, 255)))
-    beard = paint.blurred(beard, 1)
-    beard_picture = man.copy()
-    beard_picture.putalpha(beard)
-    beard_picture = beard_picture.crop(beard.getbbox())
-    beard_picture = beard_picture.resize((74, round(beard_picture.height * 74 / beard_picture.width)), Image.LANCZOS)
-    paint.place(image, beard_picture, (margin + 130, margin + 136))
-    return image.crop(image.getbbox())
-
-
-def _hat_of(glyph):
-    """The hat of one of the set's hatted smileys: each column of the picture from the top down to the first pixel of
-    the face beneath the brim, a bright yellow, the white of an eye or the dark of a pupil, in its upper part."""
-    picture = paint._picture(glyph)
-    hue, saturation, value = picture.convert("RGB").convert("HSV").split()
-    h, s, v, a = hue.load(), saturation.load(), value.load(), picture.getchannel("A").load()
-    kept = Image.new("L", picture.size, 0)
-    k = kept.load()
-    for x in range(picture.width):
-        for y in range(round(picture.height * 0.42)):
-            if a[x, y] < 20:
-                continue
-            if (18 <= h[x, y] <= 55 and v[x, y] > 170 and s[x, y] > 110) or (s[x, y] < 60 and v[x, y] > 190) or v[x, y] < 70:
-                break
-            k[x, y] = a[x, y]
-    picture.putalpha(kept)
-    return picture.crop(kept.getbbox())
-
-
-def _cowboy_hat(width):
-    """The cowboy smiley's hat, `width` wide: its crown and band, on a broad brim that runs level and lifts a little at
-    its ends. The smiley's own brim curls up at the sides until they read as wings at the size of a symbol."""
-    hat = _hat_of("🤠")
-    crown_box = (round(hat.width * 0.3), 0, round(hat.width * 0.72), round(hat.height * 0.62))
-    crown = hat.crop(crown_box)
-    felt = tuple(sorted(crown.convert("RGB").getdata(), key=sum)[len(crown.getdata()) // 2])
-    scale = width / hat.width
-    crown = crown.resize((round(crown.width * scale * 1.15), round(crown.height * scale * 1.05)), Image.LANCZOS)
-    brim_height = round(width * 0.2)
-    image = paint.canvas(width, crown.height + brim_height)
-    size = image.size
-    middle, level = width / 2, crown.height - brim_height * 0.15
-    # The brim as a band that thins towards its ends, which rise by most of its thickness: points along its edges.
-    top, bottom = [], []
-    for step in range(21):
-        x = width * step / 20
-        lift = brim_height * 0.7 * ((x - middle) / middle) ** 4
-        thickness = brim_height * (0.55 - 0.3 * abs(x - middle) / middle)
-        top.append((x, level - lift))
-        bottom.append((x, level - lift + thickness))
-    brim = paint.polygon(size, top + bottom[::-1])
-    paint.fill(image, brim, paint.gradient(size, lighter(felt, 0.3), felt, darker(felt, 0.45)))
-    underside = paint.both(brim, paint.shifted(brim, 0, brim_height * 0.22))
-    paint.fill(image, paint.without(brim, underside), darker(felt, 0.35), 0.6)
-    paint.gloss(image, brim, 0.25, 0.5)
-    image.alpha_composite(crown, (round(middle - crown.width / 2), 0))
-    return image.crop(image.getbbox())
-
-
-def cowboy():
-    """A bearded man in the skin tone of the set's people under a cowboy's hat: the set draws the cowboy only as a
-    yellow smiley."""
-    face = paint._picture("🧔")
-    width = round(face.width * 1.12)
-    hat = _cowboy_hat(width)
-    brim = round(face.height * 0.3)  # How far down the face the hat's brim comes: over the hair, to the brow.
-    top = max(0, hat.height - brim)
-    image = paint.canvas(width + 8, top + face.height)
-    image.alpha_composite(face, ((image.width - face.width) // 2, top))
-    image.alpha_composite(hat, ((image.width - hat.width) // 2, top + brim - hat.height))
-    return image.crop(image.getbbox())
 
 
 def clown():
@@ -1274,4 +1111,160 @@ def mermaid():
     scales = paint.stroke(size, 2, *[[(x - 8, y), (x, y + 6), (x + 8, y)] for x in range(40, 240, 16)
                                      for y in range(150, 256, 12)])
     paint.fill(image, paint.both(body, scales), darker(tail, 0.4), 0.5)
+    return image.crop(image.getbbox())
+
+
+# The people of the west and of the night, painted whole where a costume over the set's round head read as a face in
+# fancy dress.
+
+def _felt_hat(image, middle, level, width, felt, crown, lift):
+    """A felt hat over a brow at `level`: a crown `crown` tall with a dent down its top and a band, on a brim `width`
+    wide whose ends `lift` (curled up for a cowboy's, below 0 drooping for a slouch hat)."""
+    size = image.size
+    half, thick = width / 2, width * 0.09
+    top, bottom = [], []
+    for step in range(21):
+        x = middle - half + width * step / 20
+        rise = lift * ((x - middle) / half) ** 4
+        edge = thick * (1 - 0.5 * abs(x - middle) / half)
+        top.append((x, level - rise - edge))
+        bottom.append((x, level - rise + edge))
+    brim = paint.polygon(size, _curve(top + bottom[::-1], 2))
+    wide = width * 0.3
+    # Its outline up one side, over the two lobes beside the dent and down the other.
+    outline = [(-1, 0), (-0.95, 0.6), (-0.6, 1), (-0.1, 0.86), (0.1, 0.86), (0.6, 1), (0.95, 0.6), (1, 0)]
+    body = paint.polygon(size, _curve([(middle + wide * x, level - crown * y) for x, y in outline], 4))
+    paint.shadow(image, ImageChops.lighter(brim, body), 4, 4, 0.45)
+    _lit(image, brim, felt, soft=5, shine=0.15)
+    _lit(image, body, felt, soft=8, shine=0.25)
+    dent = paint.stroke(size, 4, [(middle, level - crown * 0.84), (middle + wide * 0.1, level - crown * 0.4)])
+    paint.fill(image, paint.both(body, paint.blurred(dent, 2)), darker(felt, 0.5), 0.6)
+    band = paint.both(body, _box(size, 0, level - crown * 0.3, SIDE, level - crown * 0.08))
+    paint.fill(image, band, darker(felt, 0.6))
+
+
+def _mesa_plate(image, sky, rock):
+    """A disc of desert sky at sundown with a mesa's flat top and a cactus dark against it."""
+    size = image.size
+    disc = paint.ellipse(size, 22)
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(sky, 0.3), 0.45)
+    paint.fill(image, disc, paint.gradient(size, lighter(sky, 0.5), sky, darker(sky, 0.2)))
+    mesa = paint.polygon(size, [(0, 150), (30, 118), (100, 114), (118, 140), (180, 136), (196, 108), (256, 104),
+                                (256, 256), (0, 256)])
+    paint.fill(image, paint.both(disc, mesa), rock, 0.9)
+    cactus = paint.stroke(size, 10, [(44, 230), (44, 150)], [(44, 190), (28, 186), (28, 166)],
+                          [(44, 176), (60, 172), (60, 154)])
+    paint.fill(image, paint.both(disc, cactus), darker(rock, 0.5), 0.9)
+
+
+def cowboy():
+    """A cowboy of the range: a sun-browned face with a drooping moustache and a day's stubble, narrowed eyes under a
+    tall hat of brown felt with its brim curled up, a red bandana at his throat and a leather vest over his denim shirt,
+    before the desert at dusk."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    _mesa_plate(image, (226, 120, 150), (130, 60, 70))
+    shirt, vest, tone = (80, 120, 184), (72, 52, 46), (216, 142, 118)
+    body = _bust(image, shirt, 190)
+    sides = paint.both(body, ImageChops.invert(paint.polygon(size, [(96, 186), (160, 186), (146, SIDE), (110, SIDE)])))
+    _lit(image, sides, vest, soft=8, shine=0.1)
+    middle, top, width, height = 128, 76, 84, 110
+    _neck(image, middle, top + height * 0.8, 200, width * 0.42, tone)
+    face = _face(image, middle, top, width, height, tone, (90, 110, 130), (90, 60, 40), (170, 96, 86), jaw=0.76,
+                 frown=4)
+    paint.fill(image, paint.blurred(paint.both(face, _box(size, 0, top + height * 0.68, SIDE, SIDE)), 3),
+               (110, 80, 60), 0.3)
+    moustache = paint.polygon(size, _curve([(middle + x, top + y) for x, y in (
+        (0, 84), (18, 84), (26, 104), (20, 106), (10, 94), (-10, 94), (-20, 106), (-26, 104), (-18, 84))], 4))
+    _lit(image, moustache, (110, 70, 40), soft=3)
+    bandana = paint.polygon(size, _curve([(middle - 34, 188), (middle + 34, 188), (middle + 20, 206), (middle, 230),
+                                          (middle - 20, 206)], 3))
+    paint.shadow(image, bandana, 3, 3, 0.4)
+    _lit(image, bandana, (200, 36, 40), soft=5)
+    dots = paint.polygon(size, *[[(x - 2, y - 2), (x + 2, y - 2), (x + 2, y + 2), (x - 2, y + 2)]
+                                 for x in range(middle - 28, middle + 30, 9) for y in (196, 206, 216)])
+    paint.fill(image, paint.both(bandana, dots), WHITE, 0.7)
+    _felt_hat(image, middle, top + 34, 196, (150, 100, 56), 64, 30)
+    return image.crop(image.getbbox())
+
+
+def prospector():
+    """A prospector of the gold rush: a weathered face, a grey-brown beard grown wild, bushy brows, a battered slouch
+    hat with a drooping brim, a red flannel shirt with braces over it and a pick over his shoulder, before the canyon
+    at noon."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    _mesa_plate(image, (236, 196, 120), (190, 110, 60))
+    flannel, tone, beard_color = (180, 40, 36), (222, 160, 120), (150, 136, 120)
+    # The pick over his shoulder behind him: a handle of wood, its head of steel.
+    handle = paint.stroke(size, 9, [(40, 244), (196, 70)])
+    head = paint.polygon(size, _curve([(150, 36), (190, 56), (226, 96), (236, 128), (214, 96), (184, 74),
+                                       (150, 60)], 3))
+    paint.shadow(image, ImageChops.lighter(handle, head), 4, 4, 0.45)
+    _lit(image, handle, (150, 100, 56), soft=3, shine=0)
+    _lit(image, head, (170, 176, 186), shade=0.7, light=0.6, soft=5, shine=0.35)
+    _checked(image, _bust(image, flannel), flannel)
+    braces = paint.stroke(size, 8, [(92, 190), (88, SIDE)], [(164, 190), (168, SIDE)])
+    _lit(image, braces, (90, 60, 40), soft=2, shine=0)
+    middle, top, width, height = 128, 70, 86, 112
+    _neck(image, middle, top + height * 0.8, 196, width * 0.44, tone)
+    _face(image, middle, top, width, height, tone, (80, 120, 150), beard_color, (160, 90, 80), jaw=0.78, frown=3)
+    beard = ImageChops.lighter(_oval(size, middle - 46, top + 52, middle + 46, top + 150),
+                               paint.polygon(size, _curve([(middle - 40, top + 112), (middle + 40, top + 112),
+                                                           (middle + 24, top + 164), (middle - 24, top + 164)], 3)))
+    beard = paint.without(beard, _oval(size, middle - 32, top + 6, middle + 32, top + height * 0.84))
+    paint.shadow(image, beard, 4, 3, 0.4)
+    _lit(image, beard, beard_color, soft=6)
+    wild = paint.stroke(size, 2, *([(middle + x, top + 100), (middle + x * 1.4, top + 130), (middle + x, top + 158)]
+                                   for x in (-30, -14, 0, 14, 30)))
+    paint.fill(image, paint.both(beard, paint.blurred(wild, 1)), darker(beard_color, 0.45), 0.55)
+    moustache = ImageChops.lighter(_oval(size, middle - 28, top + 82, middle + 2, top + 100),
+                                   _oval(size, middle - 2, top + 82, middle + 28, top + 100))
+    _lit(image, moustache, lighter(beard_color, 0.1), soft=3)
+    brows = paint.stroke(size, 6, [(middle - 30, top + 44), (middle - 8, top + 46)],
+                         [(middle + 8, top + 46), (middle + 30, top + 44)])
+    paint.fill(image, brows, beard_color)
+    _felt_hat(image, middle, top + 30, 180, (120, 96, 70), 50, -14)
+    return image.crop(image.getbbox())
+
+
+def witch():
+    """A witch of the night: a sharp face of faint green with a long nose and a knowing smile, black hair falling
+    straight past her shoulders, a tall pointed hat of black with a band of purple and a buckle of gold, bent at its
+    tip, and a high collar of plum, before an orange harvest moon."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _moon_plate(image, (middle, 110), 90, (246, 160, 60))
+    hair, robe, tone = (36, 26, 46), (110, 40, 120), (196, 214, 170)
+    locks = paint.polygon(size, _curve(_mirrored([(70, 230), (66, 170), (74, 110), (96, 80)]), 4))
+    _lit(image, locks, hair, soft=8, shine=0.12)
+    shoulders = _bust(image, robe, 194)
+    collar = paint.polygon(size, _mirrored([(104, 200), (70, 196), (60, 166), (88, 182), (106, 188)]))
+    paint.shadow(image, collar, 3, 3, 0.4)
+    _lit(image, collar, lighter(robe, 0.15), soft=4)
+    paint.fill(image, paint.both(shoulders, paint.stroke(size, 3, [(60, 226), (196, 226)])), GOLD, 0.6)
+    top, width, height = 84, 80, 106
+    _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
+    _face(image, middle, top, width, height, tone, (120, 40, 150), hair, (120, 40, 90), jaw=0.6, liner=hair,
+          blush=(150, 120, 160))
+    nose = paint.polygon(size, [(middle - 4, top + 60), (middle + 6, top + 60), (middle + 14, top + 80),
+                                (middle + 2, top + 82)])
+    _lit(image, nose, tone, shade=0.5, light=0.3, soft=3, shine=0.2)
+    fringe = paint.both(_oval(size, middle - 44, top - 6, middle + 44, top + 70), _box(size, 0, 0, SIDE, top + 30))
+    _lit(image, fringe, hair, soft=5)
+    # The hat: a wide brim across her brow and a cone above it, its tip bent over to her left.
+    brim = paint.polygon(size, _curve([(middle - 84, top + 28), (middle, top + 8), (middle + 84, top + 24),
+                                       (middle + 60, top + 40), (middle, top + 32), (middle - 60, top + 42)], 4))
+    cone = paint.polygon(size, _curve([(middle - 40, top + 26), (middle - 22, top - 30), (middle - 6, top - 66),
+                                       (middle + 24, top - 80), (middle + 54, top - 70), (middle + 30, top - 62),
+                                       (middle + 16, top - 30), (middle + 40, top + 24)], 5))
+    paint.shadow(image, ImageChops.lighter(brim, cone), 4, 4, 0.5)
+    black = (44, 36, 56)
+    _lit(image, cone, black, light=0.5, soft=8, shine=0.2)
+    _lit(image, brim, black, light=0.5, soft=6, shine=0.15)
+    band = paint.both(cone, _box(size, 0, top + 6, SIDE, top + 22))
+    paint.fill(image, band, (150, 70, 200))
+    buckle = paint.without(_box(size, middle - 10, top + 6, middle + 10, top + 22),
+                           _box(size, middle - 5, top + 10, middle + 5, top + 18))
+    paint.fill(image, buckle, paint.metal(size, GOLD))
     return image.crop(image.getbbox())

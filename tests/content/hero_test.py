@@ -52,7 +52,7 @@ def figures():
         if not file or file.stem != wanted:
             failures.append(f"{glyph} is drawn from {file and file.name}, not {wanted}")
 
-    # The set draws the cowboy as a yellow smiley; the game paints him a man in a skin tone under the smiley's hat.
+    # The set draws the cowboy as a yellow smiley; the game paints him a man in a skin tone under a hat of felt.
     def face(picture):
         return main_hue(picture.crop((0, picture.height // 2, picture.width, picture.height)))[0]
     if hue_gap(face(paint._emoji("🤠")), face(paint._picture("🤠"))) < 15:
