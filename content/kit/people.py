@@ -558,7 +558,7 @@ def painted():
             "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem, "👥": friends,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
-            "🧜‍♀️": mermaid,
+            "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
@@ -1033,7 +1033,7 @@ def risen_man():
                    lambda image, face: _spiked(image, (90, 60, 40)), MAN, flannel)
 
 
-# Coral Serenade's mermaid, on the portraits' parts.
+# The sea's people, on the portraits' parts.
 
 def _sea_plate(image, color):
     """A disc of the sea behind a mermaid: lighter towards the surface, with rays of light down through it and
@@ -1051,14 +1051,13 @@ def _sea_plate(image, color):
         paint.fill(image, ring, WHITE, 0.7)
 
 
-def mermaid():
-    """A mermaid of the reef: long coral-red hair about her face, a top of two scallop shells, a pearl on a band of
-    gold across her brow, and her tail of sea-green scales curling across in front of her and up to its fin, in the
-    light of the water."""
+def _mermaid(sea, hair, tail, shell, eyes, lips, pearls=False):
+    """A mermaid before a disc of the sea: long hair about her face, a top of two scallop shells (`shell`: their
+    colour and their ribs'), a pearl on a band of gold across her brow, a string of pearls at her throat where she
+    wears one, and her scaled tail curling across in front of her and up to its fin."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    _sea_plate(image, (40, 170, 180))
-    hair, tail = (214, 70, 60), (30, 180, 150)
+    _sea_plate(image, sea)
     middle, top, width, height, jaw = GIRL
     # Her hair behind her, falling past her shoulders.
     locks = paint.polygon(size, _curve([(128, 40), (172, 52), (190, 96), (196, 150), (206, 196), (180, 214),
@@ -1070,11 +1069,11 @@ def mermaid():
     _skin(image, torso, LIVING)
     _neck(image, middle, top + height * 0.8, 200, width * 0.4, LIVING)
     for x in (110, 146):
-        shell = ImageChops.lighter(paint.polygon(size, [(x - 16, 232), (x, 206), (x + 16, 232)]),
-                                   _oval(size, x - 18, 206, x + 18, 236))
-        _lit(image, shell, (250, 150, 180), soft=4, shine=0.3)
+        cup = ImageChops.lighter(paint.polygon(size, [(x - 16, 232), (x, 206), (x + 16, 232)]),
+                                 _oval(size, x - 18, 206, x + 18, 236))
+        _lit(image, cup, shell[0], soft=4, shine=0.3)
         ribs = paint.stroke(size, 1.5, *[[(x, 234), (x + dx, 208)] for dx in (-12, -6, 0, 6, 12)])
-        paint.fill(image, paint.both(shell, ribs), (200, 90, 120), 0.6)
+        paint.fill(image, paint.both(cup, ribs), shell[1], 0.6)
     # Her face, drawn from the portraits' parts for larger eyes, a shorter nose and fuller lips than `_face` gives.
     head = _head(size, middle, top, width, height, jaw)
     _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, LIVING)
@@ -1082,10 +1081,15 @@ def mermaid():
     _skin(image, head, LIVING)
     level = top + height * 0.52
     _cheeks(image, middle, top + height * 0.68, width * 0.26, width * 0.13, (240, 110, 120), 0.35)
-    _eyes(image, middle, level, width * 0.21, width * 0.24, (30, 150, 140), lighter(darker(hair, 0.3), 0.1),
+    _eyes(image, middle, level, width * 0.21, width * 0.24, eyes, lighter(darker(hair, 0.3), 0.1),
           liner=darker(hair, 0.7))
     _nose(image, middle, level + height * 0.06, top + height * 0.68, LIVING)
-    _mouth(image, middle, top + height * 0.8, width * 0.26, (224, 76, 100), smile=0.35)
+    _mouth(image, middle, top + height * 0.8, width * 0.26, lips, smile=0.35)
+    if pearls:  # A string of pearls at her throat, hanging low at its middle.
+        for at in range(-4, 5):
+            x, y = middle + at * 8, top + height * 1.2 + 6 - abs(at) ** 1.6
+            paint.fill(image, _oval(size, x - 4.5, y - 4.5, x + 4.5, y + 4.5),
+                       paint.gradient(size, WHITE, (238, 230, 244), (170, 160, 196)))
     # Her hair over the crown, parted above her brow, a lock falling in front of each shoulder.
     above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, 124), (176, 124), (170, 96), (154, 76), (132, 70),
                                  (128, 76), (124, 70), (102, 76), (86, 96), (80, 124), (0, 124)])
@@ -1111,6 +1115,92 @@ def mermaid():
     scales = paint.stroke(size, 2, *[[(x - 8, y), (x, y + 6), (x + 8, y)] for x in range(40, 240, 16)
                                      for y in range(150, 256, 12)])
     paint.fill(image, paint.both(body, scales), darker(tail, 0.4), 0.5)
+    return image.crop(image.getbbox())
+
+
+def mermaid():
+    """Coral Serenade's mermaid, of the reef: coral-red hair, shells of pink and a tail of sea green, in the light of
+    shallow water."""
+    return _mermaid((40, 170, 180), (214, 70, 60), (30, 180, 150), ((250, 150, 180), (200, 90, 120)),
+                    (30, 150, 140), (224, 76, 100))
+
+
+def pearl_mermaid():
+    """Mermaid's Pearls' mermaid, of the deep: golden hair, shells of pearl and a tail of violet, a string of pearls at
+    her throat, in the blue of deeper water."""
+    return _mermaid((40, 100, 190), (238, 190, 80), (120, 80, 200), ((236, 222, 240), (170, 150, 196)),
+                    (60, 110, 200), (214, 70, 110), pearls=True)
+
+
+def merman():
+    """Tidal Throne's king of the sea: a broad weathered face under a crown of gold set with pearls, long hair and a
+    beard of sea-foam white, bare shoulders with a sash of scales, and his trident standing beside him, before a disc
+    of the deep."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    _sea_plate(image, (30, 110, 150))
+    tone, foam, gold = (214, 150, 110), (226, 236, 240), GOLD
+    middle, top, width, height = 116, 66, 86, 104
+    # The trident upright at his side, its three tines over his shoulder.
+    shaft = paint.stroke(size, 8, [(214, 254), (214, 44)])
+    tines = paint.stroke(size, 7, [(214, 44), (214, 4)], [(190, 56), (190, 14)], [(238, 56), (238, 14)],
+                         [(190, 58), (238, 58)])
+    barbs = paint.polygon(size, *[[(x - 8, 18), (x, 0), (x + 8, 18)] for x in (190, 214, 238)])
+    fork = ImageChops.lighter(ImageChops.lighter(shaft, tines), barbs)
+    paint.shadow(image, fork, 3, 3, 0.45)
+    _lit(image, fork, gold, soft=3, shine=0.35)
+    # Long hair behind him to his shoulders.
+    mane = paint.polygon(size, _curve([(middle, top - 6), (middle + 50, top + 14), (middle + 60, top + 90),
+                                       (middle + 66, top + 150), (middle - 66, top + 150), (middle - 60, top + 90),
+                                       (middle - 50, top + 14)], 5))
+    _lit(image, mane, darker(foam, 0.12), soft=9)
+    # Bare, broad shoulders, and a sash of scales across his chest from one of them.
+    chest = paint.polygon(size, _curve([(0, SIDE), (4, 214), (40, 186), (96, 176), (136, 176), (192, 186), (230, 214),
+                                        (234, SIDE)], 3))
+    paint.shadow(image, chest, 5, 4, 0.5)
+    _skin(image, chest, tone)
+    sash = paint.both(chest, paint.stroke(size, 26, [(40, 180), (190, SIDE + 10)]))
+    _lit(image, sash, (30, 160, 140), soft=5, shine=0.2)
+    scales = paint.stroke(size, 1.5, *[[(x - 6, y), (x, y + 5), (x + 6, y)] for x in range(20, 220, 12)
+                                       for y in range(170, SIDE, 9)])
+    paint.fill(image, paint.both(sash, scales), (10, 80, 70), 0.55)
+    _neck(image, middle, top + height * 0.8, 196, width * 0.46, tone)
+    _face(image, middle, top, width, height, tone, (40, 150, 170), darker(foam, 0.3), (170, 90, 80), jaw=0.8,
+          frown=4)
+    # His beard, full from the temples and falling in two waves over his chest; his moustache over it.
+    beard = ImageChops.lighter(_oval(size, middle - 46, top + 46, middle + 46, top + 146),
+                               paint.polygon(size, _curve([(middle - 36, top + 110), (middle + 36, top + 110),
+                                                           (middle + 26, top + 170), (middle + 6, top + 182),
+                                                           (middle - 6, top + 168), (middle - 26, top + 182)], 4)))
+    beard = paint.without(beard, _oval(size, middle - 32, top + 6, middle + 32, top + height * 0.86))
+    paint.shadow(image, beard, 4, 3, 0.4)
+    _lit(image, beard, foam, soft=6)
+    waves = paint.stroke(size, 2, *([(middle + x, top + 104), (middle + x * 1.3, top + 128),
+                                     (middle + x, top + 160)] for x in (-24, -8, 8, 24)))
+    paint.fill(image, paint.both(beard, paint.blurred(waves, 1)), (120, 160, 180), 0.5)
+    moustache = paint.polygon(size, _curve([(middle, top + 78), (middle + 20, top + 78), (middle + 34, top + 100),
+                                            (middle + 12, top + 90), (middle, top + 88), (middle - 12, top + 90),
+                                            (middle - 34, top + 100), (middle - 20, top + 78)], 4))
+    _lit(image, moustache, WHITE, soft=3)
+    # Hair swept back over the crown, under the crown of gold.
+    cap = paint.both(_oval(size, middle - 46, top - 6, middle + 46, top + 80), _box(size, 0, 0, SIDE, top + 30))
+    _lit(image, cap, foam, soft=6)
+    points = [(middle - 44, top + 22)]
+    for at in range(5):
+        x = middle - 44 + 88 * (at + 0.5) / 5
+        points += [(x, top - 26 - (8 if at == 2 else 0)), (middle - 44 + 88 * (at + 1) / 5, top + 2)]
+    points[-1] = (middle + 44, top + 22)
+    crown = paint.polygon(size, points)
+    paint.shadow(image, crown, 3, 3, 0.45)
+    _lit(image, crown, gold, soft=4, shine=0.35)
+    band = paint.stroke(size, 8, [(middle - 45, top + 20), (middle, top + 14), (middle + 45, top + 20)])
+    _lit(image, band, darker(gold, 0.1), soft=3, shine=0.2)
+    for at in range(5):
+        x = middle - 44 + 88 * (at + 0.5) / 5
+        y = top - 26 - (8 if at == 2 else 0)
+        paint.fill(image, _oval(size, x - 5, y - 5, x + 5, y + 5),
+                   paint.gradient(size, WHITE, (232, 226, 240), (170, 160, 196)))
+    _jewel(image, (middle, top + 16), 6, (30, 180, 170))
     return image.crop(image.getbbox())
 
 
