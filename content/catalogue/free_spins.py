@@ -37,9 +37,9 @@ ROWS = [
             slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=79, pay_scale=0.587, frame="wood",
             prop="🌳", flank="outcrop",  # Acacias on the rocks at dusk,
             cabinet={"shape": "sunrise", "crest": "fronds", "finial": "crown"}),  # the sun rising over the grass.
-    Machine("Oz", "Emerald Road", "👧 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,
+    Machine("Oz", "Emerald Road", "👧‍🌾 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,
             bonus_game=True, features=RISING_SYMBOL, pay_scale=0.637, frame="jade", tile="diamond",
-            key_art="🏰~130 👧 🦁 🤖 👠", prop="🌽"),
+            key_art="🏰~130 👧‍🌾 🦁 🤖 👠", prop="🌽"),
     Machine("ZidaDovud", "Swan Ballet", "🩰 🎻 🌹 🎀 🪞", palette(284, CREAM, saturation=0.7), "🦢", "🌙", slot_mode=38,
             features=RISING_SYMBOL, pay_scale=0.605, flank="curtains"),  # A ballet's stage.
 

@@ -559,6 +559,7 @@ def painted():
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman,
+            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
@@ -870,8 +871,8 @@ def _raincoat(image, coat, torn=False):
     paint.fill(image, paint.rounded(size, 3, (122, 204, 122, 40)), (120, 80, 40))  # The toggle at the throat.
 
 
-def _braids(image, hair, face):
-    """A girl's brown bangs over her brow, and two braids out of her hood over her shoulders, tied in red."""
+def _braids(image, hair, face, ribbon=(220, 50, 60)):
+    """A girl's bangs over her brow, and two braids out of her hood over her shoulders, tied in `ribbon`."""
     size = image.size
     bangs = paint.both(paint.polygon(size, [(84, 60), (172, 60), (172, 96), (160, 88), (146, 100), (132, 86),
                                             (118, 100), (104, 88), (86, 100)]), face)
@@ -883,7 +884,7 @@ def _braids(image, hair, face):
         for y in (172, 190, 208):
             paint.fill(image, paint.both(braid, _box(size, 0, y, SIDE, y + 3)), darker(hair, 0.5), 0.7)
         x = 128 + side * 56
-        paint.fill(image, _oval(size, x - 6, 222, x + 6, 234), (220, 50, 60))
+        paint.fill(image, _oval(size, x - 6, 222, x + 6, 234), ribbon)
 
 
 def _spiked(image, hair):
@@ -898,17 +899,24 @@ def _spiked(image, hair):
 GIRL, MAN = (128, 60, 90, 116, 0.82), (128, 52, 86, 128, 0.72)  # A head's middle, top, width, height and jaw.
 
 
+def _hooded(plate, coat, iris, brow, lips, **look):
+    """A girl before a plate (`plate(image)`), her coat's hood up round her face; the picture and her face's mask, for
+    her hair and her look to be laid over."""
+    image = paint.canvas(SIDE, SIDE)
+    plate(image)
+    _raincoat(image, coat)
+    middle, top, width, height, jaw = GIRL
+    _neck(image, middle, top + height * 0.8, 200, width * 0.4, LIVING)
+    return image, _face(image, middle, top, width, height, LIVING, iris, brow, lips, jaw=jaw, **look)
+
+
 def survivor_girl():
     """A girl in a yellow raincoat, its hood up against the rain and her braids out of it, her brows raised and her
     mouth open in fright, in a torch's beam."""
     size = (SIDE, SIDE)
-    image = paint.canvas(*size)
-    _torch_plate(image, (150, 200, 214))
-    _raincoat(image, (250, 200, 40))
+    image, face = _hooded(lambda image: _torch_plate(image, (150, 200, 214)), (250, 200, 40), (110, 150, 70),
+                          (110, 62, 36), (196, 80, 90), frown=-5)
     middle, top, width, height, jaw = GIRL
-    _neck(image, middle, top + height * 0.8, 200, width * 0.4, LIVING)
-    face = _face(image, middle, top, width, height, LIVING, (110, 150, 70), (110, 62, 36), (196, 80, 90), jaw=jaw,
-                 frown=-5)
     # Her mouth open in an O over the face's smile.
     mouth = _oval(size, middle - 6, top + height * 0.78, middle + 6, top + height * 0.9)
     paint.fill(image, mouth, (90, 30, 40))
@@ -1033,7 +1041,7 @@ def risen_man():
                    lambda image, face: _spiked(image, (90, 60, 40)), MAN, flannel)
 
 
-# The sea's people, on the portraits' parts.
+# The sea's people and the tales' girls and grandmother, on the portraits' parts.
 
 def _sea_plate(image, color):
     """A disc of the sea behind a mermaid: lighter towards the surface, with rays of light down through it and
@@ -1201,6 +1209,109 @@ def merman():
         paint.fill(image, _oval(size, x - 5, y - 5, x + 5, y + 5),
                    paint.gradient(size, WHITE, (232, 226, 240), (170, 160, 196)))
     _jewel(image, (middle, top + 16), 6, (30, 180, 170))
+    return image.crop(image.getbbox())
+
+
+def _woods_plate(image, color):
+    """A disc of the woods at dusk behind a figure: pines dark against a paler sky low down."""
+    size = image.size
+    disc = paint.ellipse(size, 22)
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(color, 0.3), 0.45)
+    paint.fill(image, disc, paint.gradient(size, darker(color, 0.2), lighter(color, 0.35), color))
+    pines = paint.polygon(size, *[[(x, y), (x - 20, 240), (x + 20, 240)] for x, y in
+                                  ((40, 110), (70, 80), (196, 86), (224, 118), (120, 150))])
+    paint.fill(image, paint.both(disc, pines), darker(color, 0.55), 0.85)
+
+
+def hooded_girl():
+    """Red Hood Woods' girl, in her red cloak with its hood up, her dark braids out of it tied in white, smiling, in
+    the woods at dusk."""
+    image, face = _hooded(lambda image: _woods_plate(image, (90, 150, 100)), (200, 30, 40), (90, 120, 60),
+                          (70, 40, 30), (210, 70, 80), blush=(244, 90, 100))
+    _braids(image, (76, 46, 30), face, (246, 244, 236))
+    return image.crop(image.getbbox())
+
+
+def farm_girl():
+    """Emerald Road's girl from the farm: a pinafore of blue gingham over a white blouse, brown braids tied with blue
+    ribbons, before a sky with a rainbow over it."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    sky = paint.ellipse(size, 22)
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (200, 230, 250), 0.45)
+    paint.fill(image, sky, paint.gradient(size, (150, 200, 246), (200, 232, 250), (120, 200, 120)))
+    for at, color in enumerate(((230, 60, 60), (246, 150, 40), (246, 220, 60), (80, 190, 90), (60, 130, 220))):
+        arc = paint.without(_oval(size, 16 + at * 9, 36 + at * 9, 240 - at * 9, 380 - at * 9),
+                            _oval(size, 25 + at * 9, 45 + at * 9, 231 - at * 9, 371 - at * 9))
+        paint.fill(image, paint.both(sky, arc), color, 0.75)
+    blouse = _bust(image, (232, 236, 244), 188)
+    blue = (90, 140, 214)
+    pinafore = paint.both(blouse, paint.polygon(size, [(70, 208), (186, 208), (200, SIDE), (56, SIDE)]))
+    _lit(image, pinafore, blue, soft=6, shine=0.1)
+    checks = paint.stroke(size, 5, *[[(x, 200), (x, SIDE)] for x in range(60, 200, 14)],
+                          *[[(40, y), (220, y)] for y in range(212, SIDE, 14)])
+    paint.fill(image, paint.both(pinafore, checks), WHITE, 0.45)
+    straps = paint.stroke(size, 10, [(88, 210), (98, 190)], [(168, 210), (158, 190)])
+    _lit(image, straps, blue, soft=3, shine=0)
+    middle, top, width, height, jaw = GIRL
+    _neck(image, middle, top + height * 0.8, 196, width * 0.4, LIVING)
+    # Her brown hair over her crown, parted in the middle, behind her bangs.
+    crown = paint.both(_oval(size, middle - 50, top - 10, middle + 50, top + 96), _box(size, 0, 0, SIDE, top + 44))
+    paint.shadow(image, crown, 3, 3, 0.4)
+    hair = (130, 80, 44)
+    _lit(image, crown, hair, soft=6, shine=0.3)
+    face = _face(image, middle, top, width, height, LIVING, (110, 80, 50), darker(hair, 0.2), (214, 80, 90), jaw=jaw,
+                 blush=(244, 110, 110))
+    _braids(image, hair, face, (60, 110, 210))
+    paint.fill(image, paint.stroke(size, 2, [(middle, top - 8), (middle, top + 14)]), darker(hair, 0.5), 0.6)
+    return image.crop(image.getbbox())
+
+
+def grandmother():
+    """Red Hood Woods' grandmother: a kindly lined face, round spectacles, her white hair in a bun under a frilled
+    nightcap, and a knitted shawl of rose about her shoulders, by the warm light of her cottage."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    _torch_plate(image, (236, 170, 90))
+    shawl = (206, 90, 120)
+    body = _bust(image, shawl, 186)
+    knit = paint.stroke(size, 2, *[[(x, 186), (x + 30, SIDE)] for x in range(-20, SIDE, 14)],
+                        *[[(x, 186), (x - 30, SIDE)] for x in range(0, SIDE + 30, 14)])
+    paint.fill(image, paint.both(body, knit), darker(shawl, 0.4), 0.45)
+    middle, top, width, height, jaw = 128, 62, 92, 120, 0.78
+    skin = (238, 196, 170)
+    _neck(image, middle, top + height * 0.8, 196, width * 0.42, skin)
+    hair = (236, 234, 240)
+    behind = _oval(size, middle - 52, top - 6, middle + 52, top + 96)
+    _lit(image, behind, hair, soft=7)
+    face = _face(image, middle, top, width, height, skin, (90, 110, 150), (190, 186, 196), (200, 100, 110),
+                 jaw=jaw, blush=(240, 120, 120))
+    # Her years: lines at the corners of her eyes and from her nose to her mouth.
+    lines = paint.stroke(size, 1.5, *[[(middle + side * 34, top + 56), (middle + side * 42, top + 62)]
+                                      for side in (-1, 1)],
+                         *[[(middle + side * 16, top + 80), (middle + side * 22, top + 96)] for side in (-1, 1)])
+    paint.fill(image, paint.both(face, lines), darker(skin, 0.35), 0.6)
+    # White hair waved back from her brow.
+    front = paint.both(_oval(size, middle - 48, top - 4, middle + 48, top + 80), _box(size, 0, 0, SIDE, top + 34))
+    paint.shadow(image, front, 3, 3, 0.35)
+    _lit(image, front, hair, soft=5)
+    # Round spectacles of gold.
+    rims = paint.stroke(size, 3, *[[paint.around((middle + side * 19, top + 61), 13, angle)
+                                    for angle in range(0, 361, 20)] for side in (-1, 1)],
+                        [(middle - 6, top + 60), (middle + 6, top + 60)])
+    paint.fill(image, rims, paint.metal(size, GOLD))
+    for side in (-1, 1):
+        glass = _oval(size, middle + side * 19 - 11, top + 50, middle + side * 19 + 11, top + 72)
+        paint.fill(image, paint.both(glass, _box(size, 0, 0, SIDE, top + 57)), WHITE, 0.25)
+    # The nightcap: a puffed crown of white over her hair and its frill round her face.
+    cap = _oval(size, middle - 42, top - 22, middle + 42, top + 22)
+    paint.shadow(image, cap, 3, 3, 0.4)
+    _lit(image, cap, (250, 248, 244), soft=8, shine=0.2)
+    frill = paint.stroke(size, 6, [paint.around((middle, top + 14), 44, angle) for angle in range(-70, 71, 10)])
+    _fur(image, frill)
+    bow = paint.polygon(size, [(middle - 12, top - 26), (middle, top - 19), (middle + 12, top - 26),
+                               (middle + 12, top - 12), (middle, top - 19), (middle - 12, top - 12)])
+    _lit(image, bow, shawl, soft=3)
     return image.crop(image.getbbox())
 
 
