@@ -60,7 +60,7 @@ GAMES = [
          "vases", ("🕷️", "spider"), two_digits),
     Pick("Vantor", ("VantorGameLayer", "VantorGame"),
          [(f"Vantor_{n}", f"Vantor_{n}", glyph) for n, glyph in enumerate("⚰️ 🕯️ 🍷 🌹 🗝️ 🪞 📕 🕰️".split(), 1)], 8,
-         "SEARCH THE MANOR", "heirlooms", ("🧛", "vampire")),
+         "SEARCH THE MANOR", "heirlooms", ("🧛‍🌹", "vampire")),
     Pick("Oz", ("BonusGameOz", "OzGame"), [("OzBonus", "OzLeaf", "🍃")], 8, "TURN THE LEAVES", "leaves", ("🧙‍♀️", "witch"),
          ends_at="first"),
     Pick("Pirates", ("ShipGameLayer", "ShipGame"), [("Ship", "Ship", "⛵")], 9, "PLUNDER THE FLEET", "ships", ("💣", "bomb")),

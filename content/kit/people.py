@@ -558,7 +558,7 @@ def painted():
             "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem, "👥": friends,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
-            "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman,
+            "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
             "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
@@ -803,6 +803,12 @@ def vampire_count():
 def vampire_lord():
     """Crimson Night's vampire: a young lord, his hair black, against a blood-red moon."""
     return _vampire_portrait((236, 90, 96), (34, 26, 44), (206, 20, 44), (250, 60, 40))
+
+
+def vampire_baron():
+    """Midnight Manor's vampire: a young baron, his hair white-gold, against a cold silver moon, in a cape lined with
+    the wine of his cellar and his eyes burning amber."""
+    return _vampire_portrait((176, 196, 226), (232, 220, 180), (130, 16, 70), (250, 170, 30))
 
 
 def vampire_lady():
