@@ -559,7 +559,7 @@ def painted():
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
-            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother,
+            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
@@ -1474,4 +1474,55 @@ def witch():
     buckle = paint.without(_box(size, middle - 10, top + 6, middle + 10, top + 22),
                            _box(size, middle - 5, top + 10, middle + 5, top + 18))
     paint.fill(image, buckle, paint.metal(size, GOLD))
+    return image.crop(image.getbbox())
+
+
+def princess():
+    """A princess of the tales: a fair young face, long waves of golden-brown hair over her shoulders, a tiara of gold
+    set with a rose-red stone and pearls, pearls at her throat and a gown of rose off her shoulders, before a disc of
+    pale rose light with a sparkle in it."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (250, 200, 220), 0.45)
+    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, (255, 236, 244), (226, 150, 190)))
+    for x, y, r in ((52, 70, 7), (204, 84, 5), (196, 150, 4)):
+        star = paint.polygon(size, paint.star_points((x, y), r * 1.8, r * 0.5, 4))
+        paint.fill(image, star, WHITE, 0.85)
+    hair, gown, tone = (170, 110, 50), (226, 90, 140), LIVING
+    _, top, width, height, jaw = GIRL
+    locks = paint.polygon(size, _curve(_mirrored([(70, 224), (58, 170), (64, 110), (82, 60), (108, 42)]), 4))
+    _lit(image, locks, hair, soft=10, shine=0.15)
+    shoulders = paint.polygon(size, _curve(_mirrored([(0, SIDE), (8, 224), (48, 200), (100, 190)]), 3))
+    paint.shadow(image, shoulders, 4, 4, 0.4)
+    _skin(image, shoulders, tone)
+    bodice = paint.both(shoulders, paint.polygon(size, _curve(_mirrored([(10, SIDE), (30, 226), (80, 214),
+                                                                          (112, 226)]), 3)))
+    _lit(image, bodice, gown, soft=7, shine=0.2)
+    _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
+    for at in range(-4, 5):
+        x, y = middle + at * 8, 200 - abs(at) ** 1.5 * 0.8 + 4
+        paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4),
+                   paint.gradient(size, WHITE, (238, 230, 244), (170, 160, 196)))
+    face = _face(image, middle, top, width, height, tone, (60, 120, 190), darker(hair, 0.2), (224, 80, 110), jaw=jaw,
+                 liner=darker(hair, 0.6), blush=(244, 110, 130))
+    crown = paint.both(_oval(size, middle - 48, top - 8, middle + 48, top + 96), _box(size, 0, 0, SIDE, top + 40))
+    fringe = ImageChops.lighter(crown, paint.polygon(size, _curve([(middle - 46, top + 36), (middle - 16, top + 26),
+                                                                  (middle - 38, top + 52), (middle - 50, top + 80)],
+                                                                 3)))
+    fringe = ImageChops.lighter(fringe, paint.polygon(size, _curve([(middle + 46, top + 36), (middle + 12, top + 26),
+                                                                   (middle + 38, top + 52), (middle + 50, top + 80)],
+                                                                  3)))
+    paint.shadow(image, paint.both(fringe, face), 3, 3, 0.35)
+    _lit(image, fringe, hair, soft=6, shine=0.3)
+    waves = paint.stroke(size, 2, *([(x, 120), (x - 8, 160), (x, 200)] for x in (70, 80, 176, 186)))
+    paint.fill(image, paint.both(locks, paint.blurred(waves, 1)), darker(hair, 0.4), 0.5)
+    # The tiara: a band of gold rising to three points over her brow, each tipped with a pearl, a stone at its middle.
+    tiara = paint.polygon(size, [(middle + x, top + y) for x, y in (
+        (-38, 16), (-24, 2), (-14, 8), (0, -18), (14, 8), (24, 2), (38, 16), (30, 22), (0, 14), (-30, 22))])
+    paint.shadow(image, tiara, 2, 2, 0.45)
+    paint.fill(image, tiara, paint.metal(size, GOLD))
+    for x, y in ((middle - 24, top + 1), (middle, top - 20), (middle + 24, top + 1)):
+        paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4),
+                   paint.gradient(size, WHITE, (238, 230, 244), (170, 160, 196)))
+    _jewel(image, (middle, top + 6), 5, (220, 30, 80))
     return image.crop(image.getbbox())
