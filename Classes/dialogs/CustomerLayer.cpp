@@ -70,9 +70,9 @@ bool CustomerLayer::isArriving() const {
 }
 
 bool CustomerLayer::isUnseen() const {
-    // It entered in one frame and was drawn at that frame's end; the touches of the next frame were made
-    // while that frame was being built.
-    constexpr std::int64_t kFramesUnseen = 2;
+    // It entered in one frame and was drawn at that frame's end; a touch of the frames after it began before
+    // the player could react to the sight.
+    constexpr auto kFramesUnseen = 1 + static_cast<std::int64_t>(kUnseenSeconds * engine::kFramesPerSecond);
     return m_arrivedUnasked && engine::Clock::get().frame() - *m_arrivedUnasked < kFramesUnseen;
 }
 

@@ -11,15 +11,18 @@
 /// take the priorities after it. It claims every touch unless a subclass decides otherwise.
 ///
 /// On a screen that greets the player with offers (its `TouchWatch` says so), a popup that comes up by itself
-/// while the player's hands are still lets a touch that began before it was drawn through to what it covers,
-/// buttons of its own included: that one was aimed before it was there. A touch that begins once the popup
-/// can be seen is the popup's, as on any other.
+/// while the player's hands are still lets the touches of its first moment through to what they were aimed
+/// at, buttons of its own included: one that begins less than a player takes to see it and react was aimed
+/// before it was there. A touch that begins later is the popup's, as on any other.
 ///
 /// An override of `onEnter` calls this one first. A popup that is read from one layout derives from `Popup`.
 class CustomerLayer : public engine::Layer, public engine::LayoutOwner {
 public:
-    /// How long a popup that came by itself counts as arriving: a tap that went through it in its first frame
-    /// and opens a popup of the player's own within this time finds it standing aside (`giveWayTo`).
+    /// How long after a popup that came by itself is drawn a touch can still have been aimed before it was
+    /// there: about the quickest that a player sees something come up and reacts.
+    static constexpr float kUnseenSeconds = 0.3f;
+    /// How long a popup that came by itself counts as arriving: a tap that went through it in its first
+    /// moment and opens a popup of the player's own within this time finds it standing aside (`giveWayTo`).
     static constexpr float kArrivalSeconds = 0.5f;
 
     /// Puts a menu, table or edit box ahead of every popup so far. Null is ignored.
@@ -30,7 +33,7 @@ public:
     bool letsTouchThrough(engine::Vec2 /*world*/) const override { return !isUnseen() && !m_givingWay; }
     /// It came up by itself less than `kArrivalSeconds` ago.
     bool isArriving() const;
-    /// It came up by itself and the touches now delivered were made before its first frame was on screen.
+    /// It came up by itself and the touches now delivered began before the player could have seen it.
     bool isUnseen() const;
 
     /// Whether the touch lies in the node's bounding box; false for null or a node without a parent.

@@ -157,6 +157,10 @@ bool QuestionNaireLayer::asksForMachine() const {
 }
 
 bool QuestionNaireLayer::onTouchBegan(const engine::Touch& touch) {
+    // Arriving by itself, or standing aside under the player's popup, it lets the touch through.
+    if (!CustomerLayer::onTouchBegan(touch)) {
+        return false;
+    }
     for (engine::Node* picture : pictures()) {
         if (asksForMachine() && isContainsTouchPoint(picture, touch)) {
             picture->setScale(kPressedPictureScale);

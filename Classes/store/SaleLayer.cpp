@@ -184,6 +184,10 @@ void SaleLayer::setLocked(bool locked) {
 }
 
 bool SaleLayer::onTouchBegan(const engine::Touch& touch) {
+    // Arriving by itself, or standing aside under the player's popup, it lets the touch through.
+    if (!CustomerLayer::onTouchBegan(touch)) {
+        return false;
+    }
     m_touchOnPage = !m_locked && isContainsTouchPoint(shownPage(), touch);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "social/InboxLayer.h"
 #include "state/DataCenter.h"
 #include "store/CoinStoreLayer.h"
+#include "store/SaleLayer.h"
 #include "tables/DownloadRecords.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/standin/StandinServer.h"
@@ -133,15 +134,16 @@ TEST_F(GreetingPaceTest, AGreetingWaitsWhileTheMouseIsOnItsWayToAButton) {
     EXPECT_TRUE(waitUntil([this] { return !popups().empty(); }, 3)) << "the chain never went on";
 }
 
-TEST_F(GreetingPaceTest, AnOfferLetsThroughOnlyTheTapMadeBeforeItWasOnScreen) {
+TEST_F(GreetingPaceTest, AnOfferLetsThroughOnlyTheTapMadeBeforeThePlayerCouldSeeIt) {
     ASSERT_TRUE(enterLobby());
     // The store closes without a purchase and its sale follows once the lobby is quiet. The player's tap on
-    // LOTTO lands in the sale's first frame (made before it could be seen), or once it has been on screen a
-    // moment: a daily wheel's SPIN tapped then must not open the machine under it.
+    // LOTTO lands in the sale's first frame, or a fifth of a second later, from a hand that rested a second
+    // and then set off (too soon to have seen it come), or once it has been on screen a moment: a daily
+    // wheel's SPIN tapped then must not open the machine under it.
     const struct {
         int framesAfterArrival;
         bool reachesLotto;
-    } taps[] = {{0, true}, {3, false}, {24, false}, {48, false}};
+    } taps[] = {{0, true}, {3, true}, {12, true}, {24, false}, {48, false}};
     for (const auto& tap : taps) {
         SCOPED_TRACE(tap.framesAfterArrival);
         ASSERT_TRUE(popups().empty()) << describePopups();
@@ -172,6 +174,23 @@ TEST_F(GreetingPaceTest, AnOfferLetsThroughOnlyTheTapMadeBeforeItWasOnScreen) {
     wait(0.2f);
     ASSERT_TRUE(tapMember("button_close"));
     EXPECT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>(); }, 1));
+}
+
+// The sale of the first start, which comes once the quest has closed, takes its touches in its own way (a tap
+// on its page buys): a tap that reached it before the player could see it goes on to the STORE button all the
+// same.
+TEST_F(GreetingPaceTest, TheSaleAfterTheQuestLetsThroughTheTapThatCameWithIt) {
+    ASSERT_TRUE(start());
+    collectDailyBonus();
+    ASSERT_TRUE(waitFor<QuestEntrance>(3)) << describePopups();
+    wait(CustomerLayer::kArrivalSeconds);
+    ASSERT_TRUE(tapMember("close"));
+    ASSERT_TRUE(waitUntil([this] { return find<SaleLayer>() != nullptr; }, 3)) << describePopups();
+    const engine::WeakPtr<SaleLayer> sale = find<SaleLayer>();
+    step(6);
+    ASSERT_TRUE(tapLabel("STORE"));
+    ASSERT_TRUE(waitFor<CoinStoreLayer>(0.5f)) << "the sale took the tap";
+    EXPECT_FALSE(sale && sale->isVisible()) << "the sale shows with the store";
 }
 
 TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderThePopupItOpenedUntilThatCloses) {
