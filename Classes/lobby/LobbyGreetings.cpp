@@ -300,6 +300,12 @@ void LobbyGreetings::showRemindBox() {
 }
 
 void LobbyGreetings::showRemidBox() {
+    // A bubble points at a button of the bars. A popup that the player opened may lie on the lobby at the
+    // bubble's own depth, where the later comer is drawn on top: the bubble waits until it has closed.
+    if (TouchWatch::popupIsUp()) {
+        m_lobby.scheduleOnce(this, &LobbyGreetings::showRemidBox, kWaitStep);
+        return;
+    }
     const RemindBoxInfo reminder = RemindBoxManager::getInstance()->getCurrRemindBoxInfo();
     const auto& m = m_lobby.members();
     const float barScale = m.bottom ? m.bottom->scale() : 1;

@@ -4,8 +4,11 @@
 
 #include "dialogs/NewVersionLayer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/InputDispatcher.h"
+#include "lobby/LobbyGreetings.h"
+#include "minigames/ScratchCardLayer.h"
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
 #include "social/FBCommunityLayer.h"
@@ -13,9 +16,12 @@
 #include "state/DataCenter.h"
 #include "store/CoinStoreLayer.h"
 #include "store/SaleLayer.h"
+#include "store/StoreMessages.h"
 #include "tables/DownloadRecords.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/standin/StandinServer.h"
+#include "tournaments/RemindBoxManager.h"
+#include "tournaments/RemindBoxNode.h"
 #include "util/SceneManage.h"
 
 namespace {
@@ -246,6 +252,33 @@ TEST_F(GreetingPaceTest, AnOfferThatGaveWayComesBackOutOfThePlayersWay) {
     ASSERT_TRUE(tapLabel("LOTTO"));
     wait(0.5f);
     EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lotto) << name << "took the tap as it came back";
+}
+
+// The scratch cards lie on the lobby at the reminder bubbles' own depth, where the later comer is drawn on
+// top: a bubble due while they are open waits until they have closed.
+TEST_F(GreetingPaceTest, AReminderBubbleWaitsForThePopupThatThePlayerOpened) {
+    ASSERT_TRUE(enterLobby());
+    const auto bubble = [this]() -> const RemindBoxNode* {
+        for (const RemindBoxNode* shown : findAll<RemindBoxNode>()) {
+            if (shown->isRunning() && shown->tag() == LobbyGreetings::kReminderTag) {
+                return shown;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !bubble(); }, 15)) << "the visit's own bubbles";
+    ASSERT_TRUE(tapLabel("SCRATCH"));
+    ASSERT_TRUE(waitFor<ScratchCardLayer>(1));
+
+    // The hourly bonus is ready, and its bubble rests for no time: the next visit's bubbles include it.
+    RemindBoxManager::getInstance()->initRemindBoxInfo();
+    engine::post(StoreMessage::kShowRemindBox);
+    for (float waited = 0; waited < 3; waited += 0.1f) {
+        wait(0.1f);
+        ASSERT_FALSE(bubble()) << "a bubble came up over the scratch cards";
+    }
+    find<ScratchCardLayer>()->removeFromParent();
+    EXPECT_TRUE(waitUntil([&] { return bubble() != nullptr; }, 2)) << "the bubble never came";
 }
 
 // The new version's notice, a second after the lobby comes, and a community link's present, as the link comes
