@@ -109,17 +109,29 @@ def app_icon(app, size):
                        art.rays(size * 0.92, size * 0.92, lighter(tint.light, 0.5), 12), emblem)
 
 
+def place_in(root, target):
+    """Where `target` stands in `root`'s space, or None when it is not below it; nothing on the way is scaled."""
+    for child in root.children:
+        x, y = child.keys.get("pos", (0, 0))
+        below = (0, 0) if child is target else place_in(child, target)
+        if below is not None:
+            return x + below[0], y + below[1]
+    return None
+
+
 def excite_list():
-    games = row([column(prize(app_icon(app, 132)), label(title, 24, GOLD, 200))
-                 for app, title in OTHER_APPS.items()], spacing=36)
-    introduction = column(games, text("Install one of our other games, then come back here to collect "
-                                      "your coins.", 28, width=620), spacing=14).at(0, 46)
+    games = [column(prize(app_icon(app, 132)), label(title, 24, GOLD, 200)) for app, title in OTHER_APPS.items()]
+    introduction = column(row(games, spacing=36), text("Install one of our other games, then come back here to "
+                                                       "collect your coins.", 28, width=620), spacing=14).at(0, 46)
     ok = button("OK", "excite_install").at(0, -160)
     frame = window("MORE GAMES", [group(except_in(introduction, "timeline2"), group(member="tableview_node").at(-390, -180),
                                         extent=(760, 370))])
     width, height = frame.find("panel").extent
-    frame.add(menu(except_in(ok, "timeline2"), close_button("excite_close").at(width / 2 - 16, height / 2 - 16),
-                   member="excite_menu"))
+    # A game of the introduction, tapped, leads on to the list as OK does, where each has its download button.
+    game_taps = [except_in(hit_box(game.room, callback="excite_install").at(*place_in(frame, game)), "timeline2")
+                 for game in games]
+    frame.add(menu(except_in(ok, "timeline2"), *game_taps,
+                   close_button("excite_close").at(width / 2 - 16, height / 2 - 16), member="excite_menu"))
     overlay("Orchard_ExciteLayer", frame, "ExciteLayer", opening="Default Timeline", timelines={"timeline2": 0})
 
 

@@ -228,6 +228,15 @@ TEST_F(OfferTest, AnAppThatWasInstalledFromTheListPaysOnce) {
     EXPECT_EQ(findAll("app_menu").size(), 2u);
 }
 
+// The introduction shows the games before the list: a tap on one leads on to the list, as OK does.
+TEST_F(OfferTest, AGameTappedInTheAppsIntroductionLeadsOnToTheList) {
+    open<ExciteLayer>();
+    ASSERT_FALSE(shows("2,000,000"));
+    ASSERT_TRUE(tapLabel("Solitaire Meadow"));
+    EXPECT_TRUE(shows("2,000,000")) << "the list, with each row's reward";
+    EXPECT_TRUE(settings().getBool("first_click_ok_btn"));
+}
+
 TEST_F(OfferTest, AnAppsRewardThatIsNotPlainDigitsPaysNothing) {
     DownloadCsvInfoTag& apps = CsvUtil::sharedCsvUtil()->downloadedTables().exciteInfo;
     const auto cards = std::ranges::find(apps.urlSchemes, "com.example.cards") - apps.urlSchemes.begin();
