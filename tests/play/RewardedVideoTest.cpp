@@ -1,3 +1,4 @@
+#include "engine/scene/InputDispatcher.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/LevelBgLayer.h"
@@ -65,6 +66,45 @@ TEST_F(RewardedVideoTest, DoublesAWinOnce) {
     EXPECT_EQ(savedCoins(), before + win);
     EXPECT_FALSE(find<VideoReward>());
     expectUnrelatedVideoToPay();
+}
+
+TEST_F(RewardedVideoTest, AFingerThatStopsTheReelsStartsNoSpinUnderTheOffer) {
+    const Grid win{"01234", "00034", "11234"};
+    // The frames from the press until the last reel lands.
+    int runningFrames = 0;
+    bool ran = false;
+    startSpin(win);
+    ASSERT_TRUE(waitUntil([&] {
+        ++runningFrames;
+        ran |= screen().getSpinStage() == SPIN_STAGE_RUNNING;
+        return ran && screen().getSpinStage() != SPIN_STAGE_RUNNING;
+    }));
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(closes<DoubleWinCoinVideo>(15));
+
+    const engine::Vec2 button = find("spin_button")->worldPosition();
+    for (int spins = 0; spins < 12 && !find<DoubleWinCoinVideo>(); ++spins) {
+        state().setCurrLevelExper(0);
+        startSpin(win);
+        step(runningFrames - 3);
+        ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
+        // Down as the reels land, and still down, short of a hold, when the offer takes the shield away.
+        engine::InputDispatcher::get().touchBegan(button);
+        const bool offered = waitUntil([this] { return find<DoubleWinCoinVideo>() != nullptr; }, 0.8f);
+        const int before = state().getTotalSpinNum();
+        const std::int64_t balance = coins();
+        engine::InputDispatcher::get().touchEnded(button);
+        step();
+        if (offered) {
+            EXPECT_EQ(state().getTotalSpinNum(), before);
+            EXPECT_EQ(coins(), balance);
+            EXPECT_EQ(screen().getSpinStage(), SPIN_STAGE_IDLE);
+            EXPECT_TRUE(find<DoubleWinCoinVideo>());
+            return;
+        }
+        ASSERT_TRUE(waitUntilIdle());
+    }
+    FAIL() << "no offer came";
 }
 
 TEST_F(RewardedVideoTest, ADoubleWinWithoutAVideoLeavesNothingPending) {

@@ -10,6 +10,7 @@
 #include "machine/freespins/choices/SelectLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenControls.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
@@ -129,7 +130,8 @@ void FreeSpinRound::generatorFreeSpin() {
     } else if (isFreeSpinning() && spin.areGatesOpen()) {
         spin.closeGates();
         spin.m_bIsFreeSpinGeneratorBegan = true;
-        m_screen.removeShieldLayer();
+        // A finger lifted before the pause is over starts the free spin at once.
+        m_screen.part<ScreenControls>().returnShieldTouchToButton();
         m_screen.runLater(&FreeSpinRound::freeSpinAction, pauseBeforeSpin());
     }
 }

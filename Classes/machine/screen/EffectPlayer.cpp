@@ -108,7 +108,7 @@ void EffectPlayer::endCycle() {
 
 void EffectPlayer::returnControlToPlayer() {
     const DataCenter& state = gameState();
-    m_screen.removeShieldLayer();
+    m_screen.part<ScreenControls>().returnShieldTouchToButton();
     const bool spinsFollow = state.respin.rewardSpinNum > 0 || state.freeSpin.repeatDue;
     if (state.getCurrSpinMode() == SPIN_MODE::Normal && !spinsFollow && !state.spin.featureGrantedSpin) {
         m_screen.part<ScreenControls>().spinButton()->inviteLater();

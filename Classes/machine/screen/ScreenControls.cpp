@@ -141,11 +141,17 @@ void ScreenControls::addCoverLayer() {
 
 void ScreenControls::addShieldLayer() {
     // A fresh shield takes over from the old one; a touch that the old one passed on is dropped with it.
-    m_screen.nodes().m_nodeFreeSpin->removeChildByTag(kShieldTag);
+    removeShieldLayer();
     m_screen.nodes().m_nodeFreeSpin->addChild(engine::create<BlockTouchLayer>(m_screen), 0, kShieldTag);
 }
 
 void ScreenControls::removeShieldLayer() {
+    m_screen.nodes().m_nodeFreeSpin->removeChildByTag(kShieldTag);
+}
+
+// Only here: where the shield goes for a popup, such as the offer to double a win, the release would reach
+// the button through the popup that covers it.
+void ScreenControls::returnShieldTouchToButton() {
     engine::Node& holder = *m_screen.nodes().m_nodeFreeSpin;
     if (auto* shield = holder.child<BlockTouchLayer>(kShieldTag)) {
         shield->handOverForwardedTouch();

@@ -30,7 +30,11 @@ public:
 
     /// There is at most one shield. It lets the player stop the reels and end auto spin, and nothing else.
     void addShieldLayer();
+    /// A finger that the shield was passing to the button is lifted off it: something else takes over.
     void removeShieldLayer();
+    /// Takes the shield down as the next press is the player's again. A finger that was stopping the reels
+    /// stays on the button, and its release is that press.
+    void returnShieldTouchToButton();
     bool hasShield() const;
     /// Lets nothing through; only goes up between spins.
     void addSwallowLayer();
