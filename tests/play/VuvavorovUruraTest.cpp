@@ -237,6 +237,9 @@ TEST_F(VuvavorovUruraTest, TradingInTheMiddleOfTheRoundPaysItsWinSoFarWithTheCoi
     ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
     ASSERT_TRUE(tap(find("spr_touch2")));
     ASSERT_TRUE(startTheRound()) << describe();
+    const auto stageLit = [this] { return find("freespin_light")->isVisible(); };
+    ASSERT_TRUE(find("freespin_light"));
+    EXPECT_TRUE(stageLit());
     const std::int64_t before = coins();
     ASSERT_TRUE(playRewritten(smallWinGrid()));
     const std::int64_t roundWin = lastWin();
@@ -250,6 +253,7 @@ TEST_F(VuvavorovUruraTest, TradingInTheMiddleOfTheRoundPaysItsWinSoFarWithTheCoi
     ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
     ASSERT_TRUE(collectCoins());
     EXPECT_FALSE(isFreeSpinning());
+    EXPECT_FALSE(stageLit()) << "the round is over";
     EXPECT_EQ(coins(), before + roundWin + offer);
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));

@@ -5,6 +5,7 @@
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinRound.h"
+#include "machine/freespins/FreeSpinStage.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/ScreenMessages.h"
@@ -89,6 +90,8 @@ void VuvavorovUruraTrade::takeCoins() {
         state.freeSpin.isInFreeSpin = false;
         engine::post(ScreenMessage::kShowFreeSpins);
         m_screen.setFsOverEffectChange();
+        // The round ends here rather than at its result, so its stage goes dark here too.
+        m_screen.part<FreeSpinStage>().light(false);
     } else if (m_screen.savedRound().resumedWin() > 0) {
         // A round brought back from an earlier visit has won before: that win is paid with the coins.
         m_isConvertPending = true;
