@@ -559,7 +559,7 @@ def painted():
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
-            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess,
+            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
@@ -1525,4 +1525,47 @@ def princess():
         paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4),
                    paint.gradient(size, WHITE, (238, 230, 244), (170, 160, 196)))
     _jewel(image, (middle, top + 6), 5, (220, 30, 80))
+    return image.crop(image.getbbox())
+
+
+def prince():
+    """A prince of the tales: a young face with a firm chin, short dark-brown hair swept to one side under a circlet of
+    gold with points, a doublet of royal blue with epaulettes of gold and a sash, and a red cape over one shoulder,
+    before a disc of pale blue light."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (200, 220, 250), 0.45)
+    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, (236, 244, 255), (140, 170, 226)))
+    hair, blue, red, tone = (90, 56, 34), (40, 70, 170), (190, 30, 44), (236, 184, 150)
+    top, width, height, jaw = 56, 86, 120, 0.74
+    cape = paint.polygon(size, _curve([(140, 196), (236, 206), (256, 256), (150, 256)], 3))
+    _lit(image, cape, red, soft=8)
+    doublet = _bust(image, blue, 192)
+    sash = paint.both(doublet, paint.stroke(size, 16, [(70, 200), (180, SIDE + 10)]))
+    _lit(image, sash, (236, 200, 90), soft=4, shine=0.3)
+    for x in (40, 216):
+        epaulette = _oval(size, x - 30, 186, x + 30, 214)
+        paint.shadow(image, epaulette, 3, 3, 0.4)
+        paint.fill(image, epaulette, paint.metal(size, GOLD))
+        fringe = paint.stroke(size, 2, *[[(x + dx, 210), (x + dx, 224)] for dx in range(-24, 26, 6)])
+        paint.fill(image, fringe, paint.metal(size, GOLD))
+    _neck(image, middle, top + height * 0.8, 200, width * 0.42, tone)
+    face = _face(image, middle, top, width, height, tone, (70, 100, 60), darker(hair, 0.1), (190, 100, 100), jaw=jaw)
+    # His hair, short over the crown and swept across his brow from a parting on the left.
+    cap = paint.both(_oval(size, middle - 46, top - 8, middle + 46, top + 90), _box(size, 0, 0, SIDE, top + 36))
+    sweep = paint.polygon(size, _curve([(middle - 44, top + 30), (middle - 20, top + 18), (middle + 30, top + 30),
+                                        (middle + 46, top + 50), (middle + 20, top + 36), (middle - 30, top + 40)], 3))
+    hair_mask = ImageChops.lighter(cap, paint.both(sweep, ImageChops.lighter(face, cap)))
+    paint.shadow(image, hair_mask, 3, 3, 0.35)
+    _lit(image, hair_mask, hair, soft=6, shine=0.3)
+    # The circlet: a band of gold over his hair with five short points, a blue stone at its front.
+    points = [(middle - 44, top + 16)]
+    for at in range(5):
+        x = middle - 44 + 88 * (at + 0.5) / 5
+        points += [(x, top - 12), (middle - 44 + 88 * (at + 1) / 5, top + 6)]
+    points[-1] = (middle + 44, top + 16)
+    circlet = paint.polygon(size, points + [(middle + 42, top + 24), (middle - 42, top + 24)])
+    paint.shadow(image, circlet, 2, 2, 0.45)
+    paint.fill(image, circlet, paint.metal(size, GOLD))
+    _jewel(image, (middle, top + 14), 5, (40, 110, 230))
     return image.crop(image.getbbox())
