@@ -14,34 +14,49 @@ WILD_SPOUTS = {**bonuses(0), "freespin_special_change_bigwild_prob": weights(35,
 
 ROWS = [
     # Wilds and symbols that stay.
+    # Golden Tomb: a stepped pyramid, a winged tablet and fire bowls.
     Machine("Pharaoh", "Golden Tomb", "🐈‍⬛ 🦅 🐍 🪲 🏺", palette(40, BLUE, 8), "👑", "🌞", "⚱️", slot_mode=11,
             bonus_game=True, features=STICKY_WILDS, lobby_rank=54, pay_scale=0.53, scene="dunes", frame="gold", tile="arch",
-            face="classic", key_art="🏺 🐈‍⬛ 👑 🦅 🐍", prop="🪔"),
+            face="classic", key_art="🏺 🐈‍⬛ 👑 🦅 🐍", flank="torches",
+            cabinet={"shape": "steps", "banner": "tablet", "crest": "wings", "finial": "gem"}),
+    # Pumpkin Moon: a full moon, bats' wings and a graveyard's fence.
     Machine("Halloween", "Pumpkin Moon", "🧙‍♀️ 👻 🦇 🕷️ 🍬", palette(276, ORANGE), "🎃", "🌕", "🏚️", slot_mode=11,
-            bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", prop="🪦"),
+            bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", flank="fence",
+            cabinet={"shape": "dome", "banner": "scroll", "crest": "wings", "finial": "lantern"}),
     Machine("Diamond", "Gem Vault", "👑 💍 💎‍🟥 💎‍🟩 🔮", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
             pay_scale=0.402, scene="vault", frame="silver", prop="💎", flank="showcase",  # Its best stone on show,
             cabinet={"shape": "facets", "banner": "gem", "crest": "none", "finial": "gem"}),  # a jeweller's case.
+    # Frost Crown: an ice queen's crown in falling snow.
     Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, lobby_rank=78,
-            pay_scale=0.32, prop="⛄"),
+            pay_scale=0.32, flank="bubbles",
+            cabinet={"shape": "crown", "banner": "ribbon", "crest": "none", "finial": "star"}),
+    # Mammoth Valley: a mammoth's tusks, a bone on a rock.
     Machine("Stoneage", "Mammoth Valley", "🦣 🦕 🍖 🪨 🦴", palette(32, CREAM, 30), "🌋", "🔥", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, pay_scale=0.143,
-            prop="🦴"),
+            prop="🦴", flank="outcrop",
+            cabinet={"shape": "tusks", "banner": "tablet", "crest": "none", "finial": "flame"}),
+    # Robin's Purse: an outlaw's lodge and the purse it took.
     Machine("ZazEdurev", "Robin's Purse", "🦊 🎯 🍗 🪶 🌳", palette(122, COPPER), "🏹", "📯", "💰", slot_mode=41,
             features={**bonuses(0), "rand_change_big_prob": weights(0, 30, 40, 30, 0),
-                      "rand_change_to_wild_prob": weights(25, 40, 25, 10)}, pay_scale=0.479, key_art="🏹 🦊 🎯 🍗 🪶", prop="🌲"),
+                      "rand_change_to_wild_prob": weights(25, 40, 25, 10)}, pay_scale=0.479, key_art="🏹 🦊 🎯 🍗 🪶",
+            flank="chests",
+            cabinet={"shape": "gable", "banner": "ribbon", "crest": "none", "finial": "spike"}),
 
     # A chosen symbol that rises in rank.
     Machine("Lion", "Golden Mane", "🦁 🐘 🦒 🦓 🐗", SUNSET, "👑", "🌅", "🐾",
             slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=79, pay_scale=0.587, frame="wood",
             prop="🌳", flank="outcrop",  # Acacias on the rocks at dusk,
             cabinet={"shape": "sunrise", "crest": "fronds", "finial": "crown"}),  # the sun rising over the grass.
+    # Emerald Road: the emerald city's spires and towers.
     Machine("Oz", "Emerald Road", "👧‍🌾 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,
             bonus_game=True, features=RISING_SYMBOL, pay_scale=0.637, frame="jade", tile="diamond",
-            key_art="🏰~130 👧‍🌾 🦁 🤖 👠", prop="🌽"),
+            key_art="🏰~130 👧‍🌾 🦁 🤖 👠", flank="towers",
+            cabinet={"shape": "spires", "banner": "gem", "crest": "none", "finial": "gem"}),
+    # Swan Ballet: a ballet's stage between curtains, under an opera house's dome and a swan's wings.
     Machine("ZidaDovud", "Swan Ballet", "🩰 🎻 🌹 🎀 🪞", palette(284, CREAM, saturation=0.7), "🦢", "🌙", slot_mode=38,
-            features=RISING_SYMBOL, pay_scale=0.605, flank="curtains"),  # A ballet's stage.
+            features=RISING_SYMBOL, pay_scale=0.605, flank="curtains",
+            cabinet={"shape": "dome", "banner": "plate", "crest": "wings", "finial": "crown"}),
 
     # Reels that turn wild.
     Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
@@ -52,14 +67,20 @@ ROWS = [
             pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑 🥚‍🔥 🛡️ 🗡️",  # The hoard's dragon, in its fire,
             prop="💰", flank="hoard",  # and its gold,
             cabinet={"shape": "spines", "banner": "notched", "crest": "flames", "finial": "flame"}),  # on its back.
+    # Carnival Drums: a parade's cloud of colour and its flags.
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
-            features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.755, key_art="🎺 💃 🥁 🦜 🍹", prop="🥁"),
+            features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.755, key_art="🎺 💃 🥁 🦜 🍹", flank="pennants",
+            cabinet={"shape": "cloud", "banner": "bubble", "crest": "fan", "finial": "star"}),
+    # Cupid's Garden: hearts, and cupid's wings.
     Machine("Vedudadora", "Cupid's Garden", "🕊️ 🌹 💍 🍫 💌", palette(340, saturation=0.85), "💘", "💖", slot_mode=19,
             features={"freespin_change_to_bigwild_prob": weights(30, 50, 18, 2)}, pay_scale=0.587, scene="hills",
-            frame="gold", prop="🌷"),
+            frame="gold", flank="wings",
+            cabinet={"shape": "hearts", "banner": "ribbon", "crest": "wings", "finial": "gem"}),
+    # Starlit Meadow: a fairy castle's walls and towers.
     Machine("Unicorn", "Starlit Meadow", "🧚 🦋 🌷 🍄 💎", palette(280, PINK, 40, 0.8), "🦄", "🌈", slot_mode=27,
             features={**bonuses(0), "freespin_special_change_bigwild_prob": weights(25, 50, 22, 3)}, lobby_rank=80,
-            pay_scale=0.667, key_art="🦋 🧚 🌷 🍄 💎", scene="castle", prop="🍄"),
+            pay_scale=0.667, key_art="🦋 🧚 🌷 🍄 💎", scene="castle", flank="pennants",
+            cabinet={"shape": "battlements", "banner": "pennant", "crest": "none", "finial": "star"}),
     Machine("Vuver", "Dawn Duel", "🕵️ 🐎 🥃 🃏 🌵", palette(18, SILVER), "🔫", "🌄", slot_mode=30, features=WILD_SPOUTS,
             pay_scale=0.471, prop="🛢️"),
     Machine("Zaviriv", "Tidal Throne", "🧜‍♂️ 🐋 🦈 🦞 🐚", palette(206, TEAL, -26), "🔱", "🌊", slot_mode=30,

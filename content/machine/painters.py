@@ -86,6 +86,14 @@ def cabinet(image, palette, margin, look, shape="plain", rise=0):
     light.paste(paint.falloff((size[0], rise * 2), 1.2), (0, margin - rise // 2))
     paint.fill(image, paint.both(inner, light), palette.light, 0.18)
     paint.inner_shadow(image, inner, 3, 2, 0.5)
+    if shape == "peaks":  # Snow on the highest peaks.
+        paint.fill(image, paint.both(crown, paint.rounded(size, 0, (0, 0, 0, size[1] - (margin + rise * 0.45)))), WHITE, 0.85)
+    if shape == "hearts":  # Red hearts over the band that they stand on.
+        hearts = paint.both(inner, paint.rounded(size, 0, (0, 0, 0, size[1] - (rise + margin - 8))))
+        paint.fill(image, hearts, paint.gradient(size, (255, 120, 150), (220, 40, 80), (150, 20, 50)), 0.9)
+    if shape == "tusks":  # Ivory, where the ridge keeps the frame's material.
+        paint.fill(image, paint.both(crown, paint.rounded(size, 0, (0, 0, 0, size[1] - (margin + rise * 0.6)))),
+                   paint.gradient(size, lighter(CREAM, 0.3), CREAM, mix(CREAM, (200, 170, 120), 0.6)), 0.95)
     if shape == "sunrise":  # Its rays in the sun's light, above the band that they rise from.
         rays = paint.both(crown, paint.rounded(size, 0, (0, 0, 0, size[1] - (rise + margin - 8))))
         sunlight = mix(palette.light, GOLD, 0.6)
@@ -230,6 +238,61 @@ def _cabinet_top(size, shape, margin, base, rise):
             curls = paint.ImageChops.lighter(curls, paint.ellipse(size, (x - radius, y - radius, size[0] - x - radius,
                                                                           size[1] - y - radius)))
         return paint.ImageChops.lighter(edge(points), curls)
+    if shape == "peaks":
+        # A mountain range, its peaks the higher towards the ends; snow lies on the highest (`cabinet`).
+        low, points = base - rise * 0.2, [(left, base - rise * 0.2)]
+        for t, high in ((0.05, 1.0), (0.15, 0.72), (0.26, 0.5), (0.74, 0.5), (0.85, 0.72), (0.95, 1.0)):
+            x, reach = at(t), (base - top) * high
+            points += [(x - 36, low), (x - 14, base - reach * 0.62), (x, base - reach), (x + 10, base - reach * 0.8),
+                       (x + 36, low)]
+        return edge([*points, (right, low)])
+    if shape == "battlements":
+        # A castle's wall, its merlons in a row, and a tower at each end raised over it with merlons of its own.
+        wall = base - rise * 0.42
+        mask = edge([(left, wall), (right, wall)])
+        teeth = []
+        for index in range(15):
+            x = at(0.12 + 0.76 * index / 14)
+            teeth.append(paint.rounded(size, 1, (x - 9, wall - rise * 0.2, size[0] - x - 9, size[1] - wall - 2)))
+        for t in (0.05, 0.95):
+            x = at(t)
+            teeth.append(paint.rounded(size, 2, (x - 30, top + rise * 0.2, size[0] - x - 30, size[1] - foot)))
+            for dx in (-24, 0, 24):
+                teeth.append(paint.rounded(size, 1, (x + dx - 7, top, size[0] - x - dx - 7, size[1] - top - rise * 0.22)))
+        for tooth in teeth:
+            mask = paint.ImageChops.lighter(mask, tooth)
+        return mask
+    if shape == "hearts":
+        # A row of hearts standing on the top, the larger and smaller by turns, the largest at the ends.
+        mask = edge([(left, base - 8), (right, base - 8)])
+        for index in range(9):
+            t = 0.04 + 0.92 * index / 8
+            radius = rise * (0.24 if index % 2 == 0 else 0.18) * (1 + 0.25 * abs(2 * t - 1))
+            x, y = at(t), base - 6 - radius * 2.2
+            for dx in (-radius * 0.7, radius * 0.7):
+                mask = paint.ImageChops.lighter(mask, paint.ellipse(size, (x + dx - radius, y - radius,
+                                                                           size[0] - x - dx - radius, size[1] - y - radius)))
+            mask = paint.ImageChops.lighter(mask, paint.polygon(size, [(x - radius * 1.62, y + radius * 0.4),
+                                                                       (x + radius * 1.62, y + radius * 0.4),
+                                                                       (x, base - 4)]))
+        return mask
+    if shape == "tusks":
+        # A low ridge of hide, and at each end a great tusk rising and curving in over it: a crescent between two
+        # quarter ellipses, which meet at its point.
+        mask = edge([(left, base - rise * 0.25), (at(0.5), base - rise * 0.35), (right, base - rise * 0.25)])
+        high, reach = base - top, width * 0.13
+
+        def box(x0, y0, x1, y1):  # As the painters take it: inset from each edge.
+            return x0, y0, size[0] - x1, size[1] - y1
+
+        for x, sign in ((left + 4, 1), (right - 4, -1)):
+            def span(near, far):  # From `near` to `far` points in from the end.
+                return sorted((x + sign * near, x + sign * far))
+            outer = paint.ellipse(size, box(span(0, 2 * reach)[0], top, span(0, 2 * reach)[1], base + high))
+            inner = paint.ellipse(size, box(span(30, 2 * reach + 60)[0], top + 6, span(30, 2 * reach + 60)[1], base + high))
+            quarter = paint.rounded(size, 0, box(span(0, reach + 40)[0], top, span(0, reach + 40)[1], base + 4))
+            mask = paint.ImageChops.lighter(mask, paint.both(paint.without(outer, inner), quarter))
+        return mask
     raise ValueError(f"no cabinet of the shape {shape!r}")
 
 
@@ -284,7 +347,8 @@ def _ornament(kind, side, palette, tone):
     return piece
 
 
-_SQUARE_CORNERS, _DIAMOND_CORNERS = ("vault", "steps", "marquee", "gable"), ("crown", "spires", "spines", "facets")
+_SQUARE_CORNERS = ("vault", "steps", "marquee", "gable", "battlements")
+_DIAMOND_CORNERS = ("crown", "spires", "spines", "facets", "peaks")
 
 
 def _corner(kind, side, palette, look, tone, shape="plain"):
