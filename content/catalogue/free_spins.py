@@ -81,39 +81,57 @@ ROWS = [
             features={**bonuses(0), "freespin_special_change_bigwild_prob": weights(25, 50, 22, 3)}, lobby_rank=80,
             pay_scale=0.667, key_art="🦋 🧚 🌷 🍄 💎", scene="castle", flank="pennants",
             cabinet={"shape": "battlements", "banner": "pennant", "crest": "none", "finial": "star"}),
+    # Dawn Duel: a bank's false front on a corral's fence.
     Machine("Vuver", "Dawn Duel", "🕵️ 🐎 🥃 🃏 🌵", palette(18, SILVER), "🔫", "🌄", slot_mode=30, features=WILD_SPOUTS,
-            pay_scale=0.471, prop="🛢️"),
+            pay_scale=0.471, flank="fence",
+            cabinet={"shape": "vault", "banner": "plate", "crest": "none", "finial": "cap"}),
+    # Tidal Throne: shells and pearls under the sea king's bubbles.
     Machine("Zaviriv", "Tidal Throne", "🧜‍♂️ 🐋 🦈 🦞 🐚", palette(206, TEAL, -26), "🔱", "🌊", slot_mode=30,
-            features=WILD_SPOUTS, pay_scale=0.519, prop="🐚"),
+            features=WILD_SPOUTS, pay_scale=0.519, flank="bubbles",
+            cabinet={"shape": "shells", "banner": "wave", "crest": "fan", "finial": "orb"}),
     # The mermaid sings on a reef deep in violet water, her own creatures round her: apart from Dolphin Reef's teal
     # sea at the surface, its dolphin, fish and shells.
     Machine("Mermaid", "Coral Serenade", "🪼 🪸 🐡 🦀 🦑", palette(290, PINK, 24, 0.85), "🧜‍♀️", "🦪", slot_mode=32,
             lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", prop="🪸", flank="clam",
             cabinet={"shape": "waves", "banner": "wave", "crest": "none", "finial": "star"}),
+    # Howling Ridge: the ridge's peaks, antlers and camp fires.
     Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶 🏔️", palette(226, COPPER, 28), "🐺", "🌕", slot_mode=33,
             features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks",
-            key_art="🐺~205 🐻 🦌 🦉 🏔️", prop="🪵"),
+            key_art="🐺~205 🐻 🦌 🦉 🏔️", flank="torches",
+            cabinet={"shape": "peaks", "banner": "scroll", "crest": "horns", "finial": "spike"}),
+    # Midnight Sparkle: a firework's burst over a lit sign.
     Machine("NewYear", "Midnight Sparkle", "🍾 🥂 🎊 🕛 🎈", palette(254, drift=40), "🎆", "🎇", slot_mode=47,
             features={"freespin_special_change_bigwild_prob": weights(30, 50, 18, 2),
-                      "random_special_show_col_prob": ANY_REEL}, pay_scale=0.731, prop="🍾"),
+                      "random_special_show_col_prob": ANY_REEL}, pay_scale=0.731, flank="bulbs",
+            cabinet={"shape": "sunrise", "banner": "ticket", "crest": "fan", "finial": "star"}),
 
     # Wilds that fly in or roam.
+    # Canyon Wings: a mesa's terraces under the eagle's wings.
     Machine("Eagle", "Canyon Wings", "🐻 🐏 🦊 🐍 🌵", palette(14, TEAL, 22), "🦅", "🏜️", slot_mode=29,
             features={"free_spin_special_symbol_prob": weights(45, 45, 10),
                       "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20)}, pay_scale=0.701,
-            key_art="🦅 🐻 🐏 🦊 🐍", prop="🌵"),  # Its wilds' eagle, where Howling Ridge's hero is its bear.
+            key_art="🦅 🐻 🐏 🦊 🐍", flank="wings",  # Its wilds' eagle, where Howling Ridge's hero is its bear.
+            cabinet={"shape": "steps", "banner": "pennant", "crest": "wings", "finial": "spike"}),
+    # Golden Goal: a stadium's scoreboard and its floodlights.
     Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,
-            features=bonuses(10, 3, 1), lobby_rank=82, pay_scale=0.668, scene="city", prop="🥅"),
+            features=bonuses(10, 3, 1), lobby_rank=82, pay_scale=0.668, scene="city", flank="towers",
+            cabinet={"shape": "marquee", "banner": "plate", "crest": "none", "finial": "star"}),
     # The assayer's scales and a railway in the sun, where Royal Gambit has its knight on a board at night: the two
     # stand side by side in the VIP room.
+    # Gold Rush Express: gold nuggets, a pick on a heap of gold.
     Machine("Zuvezur", "Gold Rush Express", "👷 🪨~46 ⛏️ 💰 ⚖️", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
             features={**bonuses(12, 3, 1), "bonus_round_change_to_wild_prob": weights(20, 55, 25)}, pay_scale=0.416,
-            scene="rails", prop="⛏️"),
+            scene="rails", prop="⛏️", flank="hoard",
+            cabinet={"shape": "facets", "banner": "tablet", "crest": "none", "finial": "lantern"}),
 
     # Games of their own.
+    # Fortune Wheels: a casino's lit board.
     Machine("Vavevo", "Fortune Wheels", "🏎️ 💎 🛥️ 💰 ⌚", ROYAL, "🤵", "🎡", slot_mode=22,
-            features={"scatter_prob": [240, 48, 20, 4, 0, 0]}, pay_scale=0.886, prop="🛞"),
+            features={"scatter_prob": [240, 48, 20, 4, 0, 0]}, pay_scale=0.886, flank="bulbs",
+            cabinet={"shape": "marquee", "banner": "ticket", "crest": "wings", "finial": "crown"}),
+    # Hatchling Isle: a young dragon's spines over a palm.
     Machine("QDragon", "Hatchling Isle", "🐲 🏰 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
             features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=65, pay_scale=0.49,
-            key_art="🐣 🐲 🥚 🦖 🦕", scene="jungle", prop="🌴"),
+            key_art="🐣 🐲 🥚 🦖 🦕", scene="jungle", prop="🌴", flank="props",
+            cabinet={"shape": "spines", "banner": "bubble", "crest": "none", "finial": "orb"}),
 ]

@@ -1,7 +1,8 @@
 """Every family's cabinet is painted, and what its outline raises over the frame stays within the room that the
 top bar leaves over the frame of each of its machines, pearls and pinnacles included, so that none stands under the
 bar or is cut by it. A machine whose flank raises a figure of its theme's world names one that no other machine of its
-family raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart."""
+family raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart,
+and no two machines that keep their feature for the free spins share both an outline and a stand."""
 
 import sys
 from pathlib import Path
@@ -68,7 +69,9 @@ def main():
         if one.look.scene == other.look.scene or one.mascot == other.mascot or len(shared) > 1:
             failures.append(f"{first} and {second} share their scene, their title's figure or the pay symbols "
                             f"{' '.join(sorted(shared))}")
-    # The machines that keep their feature for the free spins, which a player took for one cabinet repeated.
+    # The machines that keep their feature for the free spins, which a player took for one cabinet repeated: the five
+    # that a player named share no outline and no stand, and no two of the family stand under one outline between the
+    # same stands.
     named = [BY_KEY[key] for key in ("Thor", "Dragon", "Diamond", "Lion", "Mermaid")]
     for piece in ("shape", "flank"):
         shown = {}
@@ -76,6 +79,15 @@ def main():
             other = shown.setdefault(getattr(cabinet_of(machine), piece), machine)
             if other is not machine:
                 failures.append(f"{machine.key} and {other.key} share their cabinet's {piece}")
+    shown = {}
+    for machine in MACHINES:
+        if machine.family != "free_spins":
+            continue
+        cabinet = cabinet_of(machine)
+        other = shown.setdefault((cabinet.shape, cabinet.flank), machine)
+        if other is not machine:
+            failures.append(f"{machine.key} and {other.key} share their cabinet's outline ({cabinet.shape}) and its "
+                            f"stands ({cabinet.flank})")
     if failures:
         print("\n".join(failures))
         sys.exit(1)
