@@ -559,7 +559,7 @@ def painted():
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
-            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince,
+            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince, "🧚": fairy,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
@@ -1568,4 +1568,51 @@ def prince():
     paint.shadow(image, circlet, 2, 2, 0.45)
     paint.fill(image, circlet, paint.metal(size, GOLD))
     _jewel(image, (middle, top + 14), 5, (40, 110, 230))
+    return image.crop(image.getbbox())
+
+
+def fairy():
+    """A fairy of the glades: a small bright face with pointed ears, hair of strawberry gold in a knot, two pairs of
+    wings like a dragonfly's, clear and lit at their edges, a dress of leaf green and a wand tipped with a star, before
+    a disc of twilight with motes of light in it."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (200, 240, 210), 0.45)
+    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, (226, 250, 230), (90, 160, 150)))
+    for x, y in ((50, 100), (70, 60), (206, 70), (212, 130), (60, 160)):
+        paint.fill(image, paint.blurred(_oval(size, x - 4, y - 4, x + 4, y + 4), 2), (255, 250, 190), 0.9)
+    hair, dress, tone = (236, 150, 80), (70, 170, 90), LIVING
+    # Her wings behind her, two pairs, clear and veined, their edges catching the light.
+    for side in (-1, 1):
+        for lift, reach, low in ((-70, 116, 0), (10, 96, 1)):
+            wing = paint.polygon(size, _curve([(middle + side * 20, 150), (middle + side * reach * 0.6, 150 + lift),
+                                               (middle + side * reach, 150 + lift * 0.7 + low * 30),
+                                               (middle + side * reach * 0.8, 150 + lift * 0.2 + low * 50)], 5))
+            paint.fill(image, wing, (220, 250, 255), 0.55)
+            paint.fill(image, paint.without(wing, paint.shifted(wing, 3, 3)), WHITE, 0.8)  # The lit edge.
+            veins = paint.stroke(size, 1, [(middle + side * 24, 150), (middle + side * reach * 0.85,
+                                                                        150 + lift * 0.6 + low * 34)])
+            paint.fill(image, paint.both(wing, veins), WHITE, 0.5)
+    _bust(image, dress, 196)
+    paint.fill(image, paint.polygon(size, [(106, 196), (150, 196), (128, 236)]), dress)
+    _, top, width, height, jaw = GIRL
+    _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
+    for side in (-1, 1):  # Her pointed ears, before the hair.
+        ear = paint.polygon(size, [(middle + side * 40, top + 56), (middle + side * 64, top + 34),
+                                   (middle + side * 44, top + 76)])
+        _lit(image, ear, tone, shade=0.5, light=0.2, soft=3, shine=0)
+    face = _face(image, middle, top, width, height, tone, (60, 150, 90), darker(hair, 0.3), (230, 90, 110), jaw=jaw,
+                 liner=darker(hair, 0.6), blush=(250, 120, 130))
+    bangs = paint.both(_oval(size, middle - 46, top - 6, middle + 46, top + 80), _box(size, 0, 0, SIDE, top + 34))
+    knot = _oval(size, middle - 24, top - 40, middle + 24, top + 4)
+    paint.shadow(image, ImageChops.lighter(bangs, knot), 3, 3, 0.35)
+    _lit(image, knot, hair, soft=5, shine=0.3)
+    _lit(image, bangs, hair, soft=5, shine=0.3)
+    paint.fill(image, paint.both(face, paint.blurred(_box(size, 0, 0, SIDE, top + 36), 3)), darker(hair, 0.4), 0.2)
+    # Her wand, held up at her side, and the star at its tip.
+    wand = paint.stroke(size, 4, [(206, 250), (214, 100)])
+    _lit(image, wand, (250, 230, 180), soft=2, shine=0)
+    star = paint.polygon(size, paint.star_points((215, 88), 18, 8))
+    paint.fill(image, paint.blurred(star, 6), (255, 250, 160), 0.9)
+    paint.fill(image, star, paint.metal(size, GOLD))
     return image.crop(image.getbbox())
