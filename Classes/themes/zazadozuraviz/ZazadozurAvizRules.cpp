@@ -96,7 +96,9 @@ void ZazadozurAvizRules::drawn(Spin& spin) {
     // pricing again of the drawn grid could leave the spin otherwise than the game's own left it.
     m_drawnWinsStand = !spin.grid.anyWritten();
     gameModeOneChangBigSymbol(spin);
-    m_linesPriced = m_drawnWinsStand && rulekit::pricingAgainKeepsSpin(spin);
+    // A grid that was written before the runs were read was priced for them, and that pricing stands as the
+    // game's own would, on the same terms.
+    m_linesPriced = (m_drawnWinsStand || m_linesPriced) && rulekit::pricingAgainKeepsSpin(spin);
     m_drawnWinsStand = false;
     getAllowSetChangeInfo(spin);
     randomChangeType(spin);
@@ -110,6 +112,36 @@ void ZazadozurAvizRules::drawn(Spin& spin) {
         gameModeOneChangBigSymbol(spin);
     }
     getSpecialSymboilPos(spin);
+    keepPriced(spin);
+}
+
+ZazadozurAvizRules::PricedWin ZazadozurAvizRules::pricedWin(const LineInfoTag& win) {
+    return {.symbolType = win.symbolType,
+            .effectType = win.effectType,
+            .lineIndex = win.lineIndex,
+            .matchCount = win.matchCount,
+            .lineMultiplier = win.lineMultiplier};
+}
+
+void ZazadozurAvizRules::keepPriced(const Spin& spin) {
+    // Only a stop that shows runs or fixed cells prices again, and only lines priced on the grid as it
+    // stands, on terms that a pricing again keeps, can stand for that pricing.
+    m_priced.stands = m_linesPriced && (!m_changes.empty() || !m_fixed.empty());
+    if (m_priced.stands) {
+        m_priced.grid = spin.grid;
+        m_priced.effects.assign(spin.effects.list().begin(), spin.effects.list().end());
+        m_priced.wins.clear();
+        for (const LineInfoTag& win : spin.wins) {
+            m_priced.wins.push_back(pricedWin(win));
+        }
+        m_priced.awarded = spin.freeSpins.awarded;
+    }
+}
+
+bool ZazadozurAvizRules::pricedAsItStands(const Spin& spin) const {
+    return m_priced.stands && rulekit::pricingAgainKeepsSpin(spin) &&
+           spin.freeSpins.awarded == m_priced.awarded && spin.effects.list() == m_priced.effects &&
+           spin.grid == m_priced.grid && std::ranges::equal(spin.wins, m_priced.wins, {}, pricedWin);
 }
 
 void ZazadozurAvizRules::getIsInBigWin(const Spin& spin) {
@@ -338,7 +370,10 @@ void ZazadozurAvizRules::stopped(Spin& spin) {
         for (const MatrixPos& cell : m_fixed) {
             spin.grid.put(cell, cell.stateA);
         }
-        spin.evaluateLines();
+        // The fixed cells are the ones the draw left: its pricing stands where the spin is as it left it.
+        if (!pricedAsItStands(spin)) {
+            spin.evaluateLines();
+        }
         spin.effects.add(kRewardStep);
     }
     if (m_rewardOn) {
@@ -361,7 +396,9 @@ void ZazadozurAvizRules::stopped(Spin& spin) {
         return;
     }
     if (!m_changes.empty()) {
-        spin.evaluateLines();
+        if (!pricedAsItStands(spin)) {
+            spin.evaluateLines();
+        }
         spin.effects.add(kBigSymbols);
     }
 }

@@ -70,6 +70,10 @@ public:
 
 private:
     void preStoreEffectDate();
+    /// Keeps the spin as the draw left it priced, where the stop would price it again.
+    void keepPriced(const Spin& spin);
+    /// The stop's grid is the one the draw priced last, and a pricing again would give the spin as it stands.
+    bool pricedAsItStands(const Spin& spin) const;
     /// Prices the lines unless they were priced in this draw on the grid as it stands.
     void priceLines(Spin& spin);
 
@@ -91,6 +95,27 @@ private:
     bool m_pricedInDraw = false;
     /// The spin's wins are the game's pricing of the grid as drawn, and no step has written a cell since.
     bool m_drawnWinsStand = false;
+    /// A line won as the draw priced it: its cells and points follow from the line, its count and the grid.
+    struct PricedWin {
+        TAG_SYMBOL_TYPE symbolType = 0;
+        SymbolLinkTypeTag effectType{};
+        int lineIndex = 0;
+        int matchCount = 0;
+        int lineMultiplier = 1;
+
+        bool operator==(const PricedWin&) const = default;
+    };
+    static PricedWin pricedWin(const LineInfoTag& win);
+    /// The spin as the draw left it, priced, for a stop that reads its runs or fixed cells. Its lists keep
+    /// their room from spin to spin.
+    struct Priced {
+        bool stands = false;
+        SymbolGrid grid;
+        std::vector<SymbolLinkTypeTag> effects;
+        std::vector<PricedWin> wins;
+        int awarded = 0;
+    };
+    Priced m_priced;
     bool m_bigWin = false;
     bool m_rewardOn = false;
     bool m_teases = false;

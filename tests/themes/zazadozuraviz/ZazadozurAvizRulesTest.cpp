@@ -109,6 +109,38 @@ TEST_F(ZazadozurAvizRulesTest, OnlyARunOfTheTopSymbolOnAWinningLineStandsTall) {
     EXPECT_FALSE(m_rules.rewardOn());
 }
 
+TEST_F(ZazadozurAvizRulesTest, TheStopKeepsTheDrawsPricingOnlyOfASpinAsTheDrawLeftIt) {
+    // Reel 1's pair stands tall on the bottom row's win; between the draw and the stop the game may change
+    // the spin, and then the stop prices it again.
+    const Picture tall{"12340", "23450", "30567", "00078"};
+    struct Case {
+        const char* change;
+        void (*apply)(Spin&);
+        std::size_t wins;
+    };
+    const Case cases[] = {
+        {"nothing", [](Spin&) {}, 1},
+        {"a cell of the win",
+         [](Spin& spin) {
+             spin.grid.put({0, 2}, SYMBOL_SCORE_5);
+         },
+         0},
+        {"the wins", [](Spin& spin) { spin.wins.clear(); }, 1},
+        {"the queue", [](Spin& spin) { spin.effects.add(EFFECT_THEME_2); }, 1},
+    };
+    for (const Case& c : cases) {
+        Spin spin = m_fixture.spinOf(tall);
+        m_rules.drawn(spin);
+        ASSERT_THAT(spin.wins, SizeIs(1)) << c.change;
+        c.apply(spin);
+        m_rules.stopped(spin);
+        EXPECT_THAT(spin.wins, SizeIs(c.wins)) << c.change;
+        EXPECT_TRUE(spin.effects.contains(ZazadozurAvizRules::kBigSymbols)) << c.change;
+        // A pricing again drops what the game queued since.
+        EXPECT_FALSE(spin.effects.contains(EFFECT_THEME_2)) << c.change;
+    }
+}
+
 TEST_F(ZazadozurAvizRulesTest, ChangesSpareReelZeroAndTheReelsThatStandTallAndBreakADrawnFullFirstReel) {
     m_fixture.m_level.vecRandomChangeBigSymbolProb = always(9);
     m_fixture.m_level.vecRandomBigSymbolLengthProb = always(9);
