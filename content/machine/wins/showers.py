@@ -16,12 +16,16 @@ def jump(name, count, size, picture=None, speed=700, area=(800, 0), duration=0.4
 
 
 with pack.folder("Common"):
-    # Each level has large coins, small ones and, from the second on, stars.
+    # Each level has large coins, small ones and, from the second on, stars. A shower grows with the win: the
+    # first level, a win of at most twice the bet, is a sprinkle of a few small coins that hop little higher than
+    # the bar, and the second is still light, so that the WIN figure and the bet buttons read through them while
+    # the next spin starts; the third, which the machines' own celebrations also play, is the full shower.
     kinds = ((52, None), (34, None), (38, art.star(64, 64, CREAM)))
-    for level, count in enumerate((12, 28, 56, 80), 1):
+    levels = ((5, 0.6, 360), (14, 0.8, 520), (56, 1, 730), (80, 1, 800))
+    for level, (count, scale, jump_speed) in enumerate(levels, 1):
         for number, (size, picture) in enumerate(kinds[:2 if level == 1 else 3], 1):
-            fall(f"Orchard_smallwinfall{level}{number}.plist", count, size, picture)
-            jump(f"Orchard_smallwinjump{level}{number}.plist", count, size, picture, 520 + 70 * level)
+            fall(f"Orchard_smallwinfall{level}{number}.plist", count, size * scale, picture)
+            jump(f"Orchard_smallwinjump{level}{number}.plist", count, size * scale, picture, jump_speed)
 
     for number, (size, picture) in enumerate(kinds, 1):
         jump(f"Orchard_win{number}.plist", 34, size * 1.3, picture, 980, (1000, 0), duration=-1)
