@@ -559,7 +559,7 @@ def painted():
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
-            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince, "🧚": fairy,
+            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince, "🧚": fairy, "🧙": wizard,
             "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
@@ -1435,6 +1435,23 @@ def prospector():
     return image.crop(image.getbbox())
 
 
+
+def _pointed_hat(image, middle, top, felt, band):
+    """A pointed hat over a brow at `top`: a wide brim and a tall cone over it, its tip bent over to the wearer's left,
+    with a band of `band` round its foot; the cone's mask."""
+    size = image.size
+    brim = paint.polygon(size, _curve([(middle - 84, top + 28), (middle, top + 8), (middle + 84, top + 24),
+                                       (middle + 60, top + 40), (middle, top + 32), (middle - 60, top + 42)], 4))
+    cone = paint.polygon(size, _curve([(middle - 40, top + 26), (middle - 22, top - 30), (middle - 6, top - 66),
+                                       (middle + 24, top - 80), (middle + 54, top - 70), (middle + 30, top - 62),
+                                       (middle + 16, top - 30), (middle + 40, top + 24)], 5))
+    paint.shadow(image, ImageChops.lighter(brim, cone), 4, 4, 0.5)
+    _lit(image, cone, felt, light=0.5, soft=8, shine=0.2)
+    _lit(image, brim, felt, light=0.5, soft=6, shine=0.15)
+    paint.fill(image, paint.both(cone, _box(size, 0, top + 6, SIDE, top + 22)), band)
+    return cone
+
+
 def witch():
     """A witch of the night: a sharp face of faint green with a long nose and a knowing smile, black hair falling
     straight past her shoulders, a tall pointed hat of black with a band of purple and a buckle of gold, bent at its
@@ -1459,18 +1476,7 @@ def witch():
     _lit(image, nose, tone, shade=0.5, light=0.3, soft=3, shine=0.2)
     fringe = paint.both(_oval(size, middle - 44, top - 6, middle + 44, top + 70), _box(size, 0, 0, SIDE, top + 30))
     _lit(image, fringe, hair, soft=5)
-    # The hat: a wide brim across her brow and a cone above it, its tip bent over to her left.
-    brim = paint.polygon(size, _curve([(middle - 84, top + 28), (middle, top + 8), (middle + 84, top + 24),
-                                       (middle + 60, top + 40), (middle, top + 32), (middle - 60, top + 42)], 4))
-    cone = paint.polygon(size, _curve([(middle - 40, top + 26), (middle - 22, top - 30), (middle - 6, top - 66),
-                                       (middle + 24, top - 80), (middle + 54, top - 70), (middle + 30, top - 62),
-                                       (middle + 16, top - 30), (middle + 40, top + 24)], 5))
-    paint.shadow(image, ImageChops.lighter(brim, cone), 4, 4, 0.5)
-    black = (44, 36, 56)
-    _lit(image, cone, black, light=0.5, soft=8, shine=0.2)
-    _lit(image, brim, black, light=0.5, soft=6, shine=0.15)
-    band = paint.both(cone, _box(size, 0, top + 6, SIDE, top + 22))
-    paint.fill(image, band, (150, 70, 200))
+    _pointed_hat(image, middle, top, (44, 36, 56), (150, 70, 200))
     buckle = paint.without(_box(size, middle - 10, top + 6, middle + 10, top + 22),
                            _box(size, middle - 5, top + 10, middle + 5, top + 18))
     paint.fill(image, buckle, paint.metal(size, GOLD))
@@ -1615,4 +1621,45 @@ def fairy():
     star = paint.polygon(size, paint.star_points((215, 88), 18, 8))
     paint.fill(image, paint.blurred(star, 6), (255, 250, 160), 0.9)
     paint.fill(image, star, paint.metal(size, GOLD))
+    return image.crop(image.getbbox())
+
+
+def wizard():
+    """A wizard of the old tales: a long white beard to his chest under a tall hat of midnight blue sewn with gold
+    stars, its tip bent over, bushy white brows over kind eyes, a robe of the same blue and a staff topped with a
+    glowing orb, before a disc of violet dusk."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (190, 170, 240), 0.45)
+    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, (220, 210, 250), (100, 80, 170)))
+    robe, beard_color, tone = (44, 56, 150), (240, 240, 246), (232, 180, 150)
+    staff = paint.stroke(size, 8, [(216, 254), (212, 70)])
+    _lit(image, staff, (130, 84, 44), soft=3, shine=0)
+    orb = _oval(size, 196, 40, 230, 74)
+    paint.fill(image, paint.blurred(orb, 10), (150, 220, 255), 0.9)
+    _lit(image, orb, (120, 200, 250), shade=0.4, light=0.6, soft=5, shine=0.5)
+    _bust(image, robe, 194)
+    top, width, height = 84, 84, 106
+    _neck(image, middle, top + height * 0.8, 200, width * 0.42, tone)
+    _face(image, middle, top, width, height, tone, (70, 110, 170), beard_color, (180, 100, 100), jaw=0.76)
+    beard = ImageChops.lighter(_oval(size, middle - 44, top + 44, middle + 44, top + 140),
+                               paint.polygon(size, _curve([(middle - 38, top + 110), (middle + 38, top + 110),
+                                                           (middle + 10, SIDE - 4), (middle - 10, SIDE - 4)], 3)))
+    beard = paint.without(beard, _oval(size, middle - 30, top + 4, middle + 30, top + height * 0.84))
+    paint.shadow(image, beard, 4, 3, 0.4)
+    _lit(image, beard, beard_color, soft=6)
+    strands = paint.stroke(size, 2, *([(middle + x, top + 100), (middle + x * 0.6, top + 150), (middle + x * 0.2,
+                                                                                               SIDE - 12)]
+                                      for x in (-26, -12, 0, 12, 26)))
+    paint.fill(image, paint.both(beard, paint.blurred(strands, 1)), (170, 170, 196), 0.5)
+    moustache = ImageChops.lighter(_oval(size, middle - 30, top + 74, middle + 2, top + 92),
+                                   _oval(size, middle - 2, top + 74, middle + 30, top + 92))
+    _lit(image, moustache, WHITE, soft=3)
+    brows = paint.stroke(size, 6, [(middle - 30, top + 36), (middle - 8, top + 40)],
+                         [(middle + 8, top + 40), (middle + 30, top + 36)])
+    _lit(image, brows, WHITE, soft=2, shine=0)
+    cone = _pointed_hat(image, middle, top, robe, (236, 190, 70))
+    for x, y, r in ((middle - 12, top - 20, 7), (middle + 14, top - 44, 5), (middle - 4, top - 2, 4)):
+        paint.fill(image, paint.both(cone, paint.polygon(size, paint.star_points((x, y), r, r * 0.45))),
+                   paint.metal(size, GOLD))
     return image.crop(image.getbbox())
