@@ -104,18 +104,20 @@ TEST_F(SpinCycleTest, AQuickStopEndsTheSpinEarlyAndIsNoSecondSpin) {
     EXPECT_EQ(coins(), expected);
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
 
-    // A level that the player reaches while the reels run moves the payout tier at the next spin, not under
-    // the stopping reels.
+    // A quick stop lets the tables pick the tier again, so a level that the player reaches while the reels
+    // run moves it then; the stopped spin keeps the grid that it drew.
     gameState().setCurrLevelIdx(19, false);
     startSpin(losingGrid());
+    EXPECT_EQ(settings().getInt(kCurrPayoutModeKey, PAYOUT_1P2), PAYOUT_1P2);
     gameState().setCurrLevelIdx(20, false);
     wait(0.25f);
     pressSpin();
-    ASSERT_TRUE(waitUntilIdle());
-    EXPECT_EQ(settings().getInt(kCurrPayoutModeKey, PAYOUT_1P2), PAYOUT_1P2);
-    startSpin(losingGrid());
     EXPECT_EQ(settings().getInt(kCurrPayoutModeKey, PAYOUT_1P2), PAYOUT_1P0);
     ASSERT_TRUE(waitUntilIdle());
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_EQ(screen().getReelCopySymbol({1, reel})->symbolType(), "01234"[reel] - '0') << reel;
+    }
+    EXPECT_EQ(gameState().getTotalSpinNum(), 3) << "the quick stop is no spin of its own";
 }
 
 TEST_F(SpinCycleTest, AQuickStopInFreeSpinsIsNoFreeSpinForTheDailyTask) {

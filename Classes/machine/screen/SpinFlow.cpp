@@ -83,7 +83,7 @@ void SpinFlow::request() {
     cancelLineTimers();
     m_screen.addShieldLayer();
     m_screen.part<ScreenControls>().inVisibleTurntableBtn();
-    // A quick stop is no spin: it is not counted, and must not change the tier under the running reels.
+    // A quick stop is no spin: counting it would count the spin twice, and in free spins its daily task too.
     const bool starts = areReelsIdle();
     if (starts) {
         gameState().addTotalSpinNum();
@@ -91,7 +91,7 @@ void SpinFlow::request() {
     if (std::exchange(state.m_bResumeFreeSpinMusic, false)) {
         playMachineMusic();
     }
-    settleOutcomeMarks(starts);
+    settleOutcomeMarks();
     state.closeGates();
     startOrStop(starts);
 
@@ -118,19 +118,17 @@ void SpinFlow::cancelLineTimers() {
 
 void SpinFlow::bookSpin() {
     gameState().addTotalSpinNum();
-    settleOutcomeMarks(true);
+    settleOutcomeMarks();
 }
 
-void SpinFlow::settleOutcomeMarks(bool picksTier) {
+void SpinFlow::settleOutcomeMarks() {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     if (outcome.getIsReliefFunds()) {
         settings().setInt(kReliefFundsTimesKey,
                           RecordBounds::countedOnce(settings().getInt(kReliefFundsTimesKey)));
         settings().flush();
     }
-    if (picksTier) {
-        CsvUtil::sharedCsvUtil()->updataCsvForPayoutCtrlInSpin(levelKey());
-    }
+    CsvUtil::sharedCsvUtil()->updataCsvForPayoutCtrlInSpin(levelKey());
     if (ShowLogDataManager::getInstance()->getIsShowLog()) {
         ShowLogLayer::showSpinRequested();
     }

@@ -21,9 +21,9 @@ public:
 
     /// Counts a spin and picks its payout tier: the request's bookkeeping, which shows nothing.
     void bookSpin();
-    /// Counts a relief win that the last draw marked, picks the payout tier when a spin starts, and updates
-    /// the developer overlay. A quick stop runs it too, without a new tier.
-    void settleOutcomeMarks(bool picksTier);
+    /// Counts a relief win that the last draw marked, lets the tables pick the payout tier, and updates the
+    /// developer overlay. A quick stop runs it too: a level reached while the reels run moves the tier then.
+    void settleOutcomeMarks();
     void normalSpinProc();
     void freeSpinProc();
     /// Puts the last spin's symbols to rest and forgets them.
