@@ -96,9 +96,17 @@ TEST_F(ViziRiridTest, ThirteenCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPa
     EXPECT_NE(std::find(lowered, counts.end(), 3), counts.end()) << testing::PrintToString(counts);
     EXPECT_EQ(counts.back(), 0);
 
+    // The round's bar stands in the pools' place until the next spin clears it.
+    const engine::Node* pools = machine().jackpotLabels().panel();
+    ASSERT_NE(pools, nullptr);
+    EXPECT_TRUE(machine().counterBar().isOpen());
+    EXPECT_FALSE(pools->isVisible());
+
     // The next spin is a plain one: nothing of the round is paid again.
     const std::int64_t after = coins();
     pressSpin();
+    EXPECT_FALSE(machine().counterBar().isOpen());
+    EXPECT_TRUE(pools->isVisible()) << "the pools come back as the next spin starts";
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
