@@ -560,7 +560,7 @@ def painted():
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
             "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince, "🧚": fairy, "🧙": wizard,
-            "🫅": chess_king, "🫅‍♀️": chess_queen}
+            "🧞": genie, "🧔": norseman, "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
 def _lathe(size, left, right, color):
@@ -1662,4 +1662,105 @@ def wizard():
     for x, y, r in ((middle - 12, top - 20, 7), (middle + 14, top - 44, 5), (middle - 4, top - 2, 4)):
         paint.fill(image, paint.both(cone, paint.polygon(size, paint.star_points((x, y), r, r * 0.45))),
                    paint.metal(size, GOLD))
+    return image.crop(image.getbbox())
+
+
+def _glow_plate(image, heart, rim):
+    """A disc of warm light behind a figure, palest at its heart, with a soft halo past its rim."""
+    size = image.size
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), heart, 0.45)
+    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, heart, rim))
+
+
+def genie():
+    """A genie of the lamp: a broad smiling face of sky blue, bald but for a black topknot bound in gold, gold hoops in
+    his ears, a bare chest under a vest of purple trimmed in gold and arms folded over it, rising in a swirl of smoke
+    from a golden lamp, before a disc of desert gold."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _glow_plate(image, (255, 236, 180), (220, 140, 60))
+    tone, vest, hair = (110, 170, 236), (120, 40, 150), (30, 24, 40)
+    # The smoke he rises from, curling up out of the lamp's spout below him.
+    smoke = paint.polygon(size, _curve([(100, 256), (80, 220), (110, 196), (150, 200), (176, 226), (156, 256)], 4))
+    paint.fill(image, paint.blurred(smoke, 6), (190, 220, 250), 0.8)
+    chest = paint.polygon(size, _curve(_mirrored([(40, 240), (30, 206), (60, 180), (104, 172)]), 3))
+    paint.shadow(image, chest, 5, 4, 0.45)
+    _skin(image, chest, tone)
+    for side in (-1, 1):
+        panel = paint.both(chest, paint.polygon(size, [(middle + side * 26, 170), (middle + side * 130, 170),
+                                                       (middle + side * 130, SIDE), (middle + side * 40, SIDE)]))
+        _lit(image, panel, vest, soft=6, shine=0.2)
+        trim = paint.stroke(size, 5, [(middle + side * 26, 174), (middle + side * 40, SIDE)])
+        paint.fill(image, paint.both(chest, trim), paint.metal(size, GOLD))
+    arms = paint.polygon(size, _curve([(44, 214), (128, 204), (212, 214), (206, 244), (128, 236), (50, 244)], 3))
+    paint.shadow(image, arms, 4, 4, 0.45)
+    _skin(image, arms, tone)
+    for x in (56, 200):
+        paint.fill(image, paint.both(arms, _box(size, x - 10, 200, x + 10, 250)), paint.metal(size, GOLD))
+    top, width, height = 58, 92, 116
+    _neck(image, middle, top + height * 0.8, 190, width * 0.46, tone)
+    face = _face(image, middle, top, width, height, tone, (40, 40, 60), hair, (40, 60, 120), jaw=0.8,
+                 blush=(160, 140, 240))
+    paint.fill(image, paint.both(face, paint.blurred(_box(size, 0, 0, SIDE, top + 20), 8)), WHITE, 0.18)
+    goatee = paint.polygon(size, _curve([(middle - 8, top + 104), (middle + 8, top + 104), (middle + 4, top + 128),
+                                         (middle - 4, top + 128)], 3))
+    _lit(image, goatee, hair, soft=2)
+    for side in (-1, 1):
+        hoop = paint.without(_oval(size, middle + side * 44 - 8, top + 70, middle + side * 44 + 8, top + 90),
+                             _oval(size, middle + side * 44 - 4, top + 74, middle + side * 44 + 4, top + 86))
+        paint.fill(image, hoop, paint.metal(size, GOLD))
+    knot = paint.polygon(size, _curve([(middle - 8, top + 2), (middle + 8, top + 2), (middle + 20, top - 30),
+                                       (middle + 36, top - 40), (middle + 14, top - 40), (middle - 6, top - 14)], 3))
+    paint.shadow(image, knot, 3, 3, 0.4)
+    _lit(image, knot, hair, soft=4, shine=0.3)
+    band = _box(size, middle - 9, top - 4, middle + 9, top + 6)
+    paint.fill(image, band, paint.metal(size, GOLD))
+    return image.crop(image.getbbox())
+
+
+def norseman():
+    """A bearded man of the north: a weathered face with a broken nose, a great red-gold beard in two braids bound with
+    iron rings, long hair back from his brow, a cloak of grey fur about his shoulders over a tunic of blue, before a
+    disc of cold dawn sky."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _glow_plate(image, (226, 236, 246), (110, 140, 170))
+    hair, tunic, tone = (196, 110, 50), (50, 80, 140), (232, 170, 136)
+    locks = paint.polygon(size, _curve(_mirrored([(62, 210), (60, 150), (70, 90), (96, 50)]), 4))
+    _lit(image, locks, darker(hair, 0.1), soft=8, shine=0.12)
+    _bust(image, tunic, 196)
+    mantle = paint.polygon(size, _curve(_mirrored([(0, 240), (0, 200), (40, 178), (96, 186), (100, 210), (60, 226)]),
+                                        3))
+    paint.shadow(image, mantle, 4, 4, 0.45)
+    _lit(image, mantle, (150, 146, 140), soft=6, shine=0.1)
+    tufts = paint.stroke(size, 3, *([(x, 186), (x + 6, 212)] for x in range(10, 250, 14) if abs(x - middle) > 40))
+    paint.fill(image, paint.both(mantle, paint.blurred(tufts, 1)), (90, 86, 80), 0.5)
+    top, width, height = 62, 88, 116
+    _neck(image, middle, top + height * 0.8, 196, width * 0.44, tone)
+    _face(image, middle, top, width, height, tone, (70, 120, 170), hair, (170, 96, 86), jaw=0.8, frown=5)
+    beard = ImageChops.lighter(_oval(size, middle - 48, top + 50, middle + 48, top + 146),
+                               paint.polygon(size, _curve([(middle - 40, top + 110), (middle + 40, top + 110),
+                                                           (middle + 20, top + 150), (middle - 20, top + 150)], 3)))
+    beard = paint.without(beard, _oval(size, middle - 30, top + 6, middle + 30, top + height * 0.84))
+    paint.shadow(image, beard, 4, 3, 0.4)
+    _lit(image, beard, hair, soft=6)
+    for side in (-1, 1):  # The two braids, under the beard's point, each bound with iron rings.
+        braid = paint.polygon(size, [(middle + side * 4, top + 140), (middle + side * 22, top + 140),
+                                     (middle + side * 18, SIDE), (middle + side * 6, SIDE)])
+        _lit(image, braid, hair, soft=3, shine=0.1)
+        for y in (top + 156, top + 176):
+            ring = paint.both(braid, _box(size, 0, y, SIDE, y + 6))
+            paint.fill(image, ring, paint.metal(size, SILVER))
+    strands = paint.stroke(size, 2, *([(middle + x, top + 100), (middle + x * 1.2, top + 140)]
+                                      for x in (-32, -16, 0, 16, 32)))
+    paint.fill(image, paint.both(beard, paint.blurred(strands, 1)), darker(hair, 0.45), 0.5)
+    moustache = ImageChops.lighter(_oval(size, middle - 32, top + 80, middle + 2, top + 98),
+                                   _oval(size, middle - 2, top + 80, middle + 32, top + 98))
+    _lit(image, moustache, lighter(hair, 0.1), soft=3)
+    crown = paint.both(_oval(size, middle - 48, top - 10, middle + 48, top + 90), _box(size, 0, 0, SIDE, top + 24))
+    paint.shadow(image, crown, 3, 3, 0.35)
+    _lit(image, crown, hair, soft=6, shine=0.3)
+    brows = paint.stroke(size, 6, [(middle - 30, top + 44), (middle - 8, top + 48)],
+                         [(middle + 8, top + 48), (middle + 30, top + 44)])
+    paint.fill(image, brows, darker(hair, 0.2))
     return image.crop(image.getbbox())
