@@ -560,7 +560,7 @@ def painted():
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
             "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince, "🧚": fairy, "🧙": wizard,
-            "🧞": genie, "🧔": norseman, "🫅": chess_king, "🫅‍♀️": chess_queen}
+            "🧞": genie, "🧔": norseman, "🦹": burglar, "🫅": chess_king, "🫅‍♀️": chess_queen}
 
 
 def _lathe(size, left, right, color):
@@ -1763,4 +1763,50 @@ def norseman():
     brows = paint.stroke(size, 6, [(middle - 30, top + 44), (middle - 8, top + 48)],
                          [(middle + 8, top + 48), (middle + 30, top + 44)])
     paint.fill(image, brows, darker(hair, 0.2))
+    return image.crop(image.getbbox())
+
+
+def burglar():
+    """A gentleman thief of the night: a sly grin and a night's stubble, a black mask across his eyes, a knitted cap of
+    black pulled low, a shirt striped black and white under a dark jacket, and a sack of loot over his shoulder with
+    gold spilling from its mouth, before a disc of city night."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _glow_plate(image, (170, 190, 230), (40, 50, 90))
+    tone, cap, jacket = (236, 184, 150), (34, 34, 42), (50, 54, 70)
+    sack = _oval(size, 150, 120, 250, 230)
+    paint.shadow(image, sack, 4, 4, 0.45)
+    _lit(image, sack, (170, 130, 80), soft=8, shine=0.1)
+    for x, y in ((196, 124), (214, 118), (180, 118)):
+        paint.fill(image, _oval(size, x - 10, y - 10, x + 10, y + 10), paint.metal(size, GOLD))
+    shirt = _bust(image, jacket, 194)
+    stripes = paint.stroke(size, 6, *[[(0, y), (SIDE, y)] for y in range(196, SIDE, 14)])
+    paint.fill(image, paint.both(paint.polygon(size, [(96, 190), (160, 190), (150, SIDE), (106, SIDE)]), shirt),
+               WHITE)
+    paint.fill(image, paint.both(paint.polygon(size, [(96, 190), (160, 190), (150, SIDE), (106, SIDE)]),
+                                 paint.both(shirt, stripes)), INK)
+    top, width, height = 62, 86, 118
+    _neck(image, middle, top + height * 0.8, 196, width * 0.44, tone)
+    face = _face(image, middle, top, width, height, tone, (90, 70, 50), cap, (170, 96, 86), jaw=0.74, frown=2)
+    paint.fill(image, paint.blurred(paint.both(face, _box(size, 0, top + height * 0.68, SIDE, SIDE)), 3),
+               (90, 80, 80), 0.35)
+    grin = paint.stroke(size, 3, [(middle - 14, top + 96), (middle + 4, top + 100), (middle + 18, top + 92)])
+    paint.fill(image, grin, (110, 50, 50))
+    level = top + height * 0.5
+    mask = paint.without(paint.polygon(size, _curve([(middle - 50, level - 6), (middle, level - 12),
+                                                     (middle + 50, level - 6), (middle + 46, level + 14),
+                                                     (middle + 10, level + 12), (middle, level + 6),
+                                                     (middle - 10, level + 12), (middle - 46, level + 14)], 3)),
+                         ImageChops.lighter(_oval(size, middle - 30, level - 6, middle - 8, level + 8),
+                                            _oval(size, middle + 8, level - 6, middle + 30, level + 8)))
+    paint.shadow(image, mask, 2, 2, 0.45)
+    _lit(image, mask, (26, 26, 34), soft=3, shine=0.25)
+    knit = paint.polygon(size, _curve([(middle - 50, top + 36), (middle - 44, top - 4), (middle, top - 20),
+                                       (middle + 44, top - 4), (middle + 50, top + 36)], 3))
+    paint.shadow(image, knit, 3, 3, 0.4)
+    _lit(image, knit, cap, soft=6, shine=0.2)
+    cuff = paint.both(knit, _box(size, 0, top + 22, SIDE, top + 40))
+    paint.fill(image, cuff, lighter(cap, 0.12))
+    ribs = paint.stroke(size, 2, *[[(x, top - 20), (x, top + 40)] for x in range(80, 178, 8)])
+    paint.fill(image, paint.both(knit, ribs), darker(cap, 0.5), 0.5)
     return image.crop(image.getbbox())
