@@ -62,9 +62,11 @@ ROWS = [
                 "ball_touchradius": 70, "ball_moveduration": 0.6,
             }),
     # A bonus symbol turns and lays a path of wilds; in free spins the centre's symbol calls its like into a rainbow.
-    Machine("ZUZURE", "Rainbow Rush", "🦄 🧁 🍭 🎈 🍬", palette(318, GOLD, 20), "🌈", "⭐", "🧭", slot_mode=76,
-            lobby_rank=16, pay_scale=0.45, scene="party", frame="candy", ornament="stars", tile="circle",
-            letters="candy",
+    # Under a rainbow that stands in two clouds over green hills, in a frame of ice; the sweets are
+    # Sugar Tumble's.
+    Machine("ZUZURE", "Rainbow Rush", "🦄 🦋 🎈 🪁 🎀", palette(212, GOLD, 20), "🌈", "⭐", "🧭", slot_mode=76,
+            lobby_rank=16, pay_scale=0.45, scene="hills", frame="ice", ornament="stars", tile="circle",
+            letters="gem", cabinet={"shape": "rainbow", "banner": "arch", "finial": "star"},
             features={
                 "bonus_prob": [240, 18, 1, 0, 0, 0],  # Of a cycle of spins, those with one or two bonus symbols.
                 "invalid_bonus_prob": [24] * 5,

@@ -17,9 +17,9 @@ CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
 # pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,
 # scallop shells, a hall's gabled roof with its crossed beam ends, a dragon's ridge of hooked spines, a row of cut
 # stones, the rays of a rising sun, the curling crests of waves, a mountain range, a castle's battlements between its
-# towers, a row of hearts, or a mammoth's tusks.
+# towers, a row of hearts, a mammoth's tusks, or a rainbow's arch with its feet in clouds.
 SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells", "gable", "spines",
-          "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks")
+          "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks", "rainbow")
 
 
 class Cabinet(NamedTuple):
@@ -51,7 +51,7 @@ CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95, "horns": 0.8, "flames": 0.7
 # How far the cabinet's outline stands above the frame's top: within the room that the bars leave over it.
 RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps": 40, "cloud": 42, "marquee": 38,
         "shells": 48, "gable": 56, "spines": 54, "facets": 46, "sunrise": 52, "waves": 44,
-        "peaks": 56, "battlements": 54, "hearts": 46, "tusks": 58}
+        "peaks": 56, "battlements": 54, "hearts": 46, "tusks": 58, "rainbow": 54}
 
 
 def cabinet_of(machine):

@@ -106,6 +106,18 @@ def cabinet(image, palette, margin, look, shape="plain", rise=0):
             ribs = [[(x, rise + margin), paint.around((x, rise + margin), radius * 0.92, angle)]
                     for angle in range(-72, 73, 24)]
             paint.fill(image, paint.both(inner, paint.stroke(size, 3, *ribs)), lighter(tone, 0.2), 0.7)
+    if shape == "rainbow":  # Its bands, red outermost, within the rim; then the clouds at its feet.
+        left, right, base = margin, size[0] - margin, rise + margin
+        for band, color in enumerate(_RAINBOW):
+            stripe = paint.without(_arch(size, left, right, margin, base, 5 + band * _RAINBOW_BAND),
+                                   _arch(size, left, right, margin, base, 5 + (band + 1) * _RAINBOW_BAND))
+            paint.fill(image, paint.both(stripe, crown), color)
+        clouds = paint.Image.new("L", size)
+        for puff in _rainbow_clouds(size, left, right, base, rise):
+            clouds = paint.ImageChops.lighter(clouds, puff)
+        paint.shadow(image, clouds, 3, 2, 0.35)
+        paint.fill(image, clouds, paint.gradient(size, WHITE, lighter(palette.light, 0.7)))
+        paint.gloss(image, clouds, 0.3, 0.5)
     if shape in ("vault", "marquee"):
         # Rivets along a vault's front, bulbs along a marquee's board.
         piece = _ornament("rivets" if shape == "vault" else "bulbs", 16 if shape == "vault" else 22, palette, tone)
@@ -293,7 +305,36 @@ def _cabinet_top(size, shape, margin, base, rise):
             quarter = paint.rounded(size, 0, box(span(0, reach + 40)[0], top, span(0, reach + 40)[1], base + 4))
             mask = paint.ImageChops.lighter(mask, paint.both(paint.without(outer, inner), quarter))
         return mask
+    if shape == "rainbow":
+        # A rainbow's arch from one end of the frame to the other, each foot standing in a cloud.
+        mask = paint.ImageChops.lighter(edge([(left, base - 8), (right, base - 8)]),
+                                        paint.both(_arch(size, left, right, top, base, 0),
+                                                   paint.rounded(size, 0, (0, 0, 0, size[1] - foot))))
+        for puff in _rainbow_clouds(size, left, right, base, rise):
+            mask = paint.ImageChops.lighter(mask, puff)
+        return mask
     raise ValueError(f"no cabinet of the shape {shape!r}")
+
+
+_RAINBOW = ((236, 64, 72), (250, 144, 48), (255, 214, 64), (92, 200, 96), (64, 150, 240), (150, 96, 220))
+_RAINBOW_BAND = 7  # Points a band, at the arch's crown; at its feet each is half as wide again.
+
+
+def _arch(size, left, right, top, base, inset):
+    """The mask of an ellipse whose upper half is an arch standing on `base` from `left` to `right` and rising to
+    `top`, drawn `inset` points inside it."""
+    high = base - top - inset
+    return paint.ellipse(size, (left + inset * 1.5, base - high, size[0] - right + inset * 1.5, size[1] - base - high))
+
+
+def _rainbow_clouds(size, left, right, base, rise):
+    """The puffs of the clouds that a rainbow's feet stand in, one cloud at each end."""
+    puffs = []
+    for end, sign in ((left, 1), (right, -1)):
+        for reach, radius, lift in ((0.02, 0.42, 0.25), (0.07, 0.55, 0.45), (0.12, 0.4, 0.2)):
+            x, y, radius = end + sign * (right - left) * reach, base - rise * lift, rise * radius
+            puffs.append(paint.ellipse(size, (x - radius, y - radius, size[0] - x - radius, size[1] - y - radius)))
+    return puffs
 
 
 def _shells(size, margin, rise, count=9):

@@ -63,12 +63,21 @@ def main():
         failures.append("Moonlit Manor and Zombie Night stand in one cabinet")
     # Machines that a player took for each other: each stands on a scene of its own, under a figure of its own, with
     # hardly a pay symbol in common.
-    for first, second in (("Ghost", "Zombie"), ("Mermaid", "Vuvuzedoruzur"), ("OrchardNew", "Zaraz")):
+    for first, second in (("Ghost", "Zombie"), ("Mermaid", "Vuvuzedoruzur"), ("OrchardNew", "Zaraz"),
+                          ("Candy", "ZUZURE")):
         one, other = BY_KEY[first], BY_KEY[second]
         shared = set(one.glyphs.split()) & set(other.glyphs.split())
         if one.look.scene == other.look.scene or one.mascot == other.mascot or len(shared) > 1:
             failures.append(f"{first} and {second} share their scene, their title's figure or the pay symbols "
                             f"{' '.join(sorted(shared))}")
+    # The sweet shop and the rainbow, which a player took for each other in one striped pink frame: neither the
+    # outline, the banner nor the frame's material is the other's.
+    sweets, rainbow = BY_KEY["Candy"], BY_KEY["ZUZURE"]
+    for piece in ("shape", "banner"):
+        if getattr(cabinet_of(sweets), piece) == getattr(cabinet_of(rainbow), piece):
+            failures.append(f"Sugar Tumble and Rainbow Rush share their cabinet's {piece}")
+    if sweets.look.frame == rainbow.look.frame:
+        failures.append(f"Sugar Tumble and Rainbow Rush are both framed in {sweets.look.frame}")
     # The machines that keep their feature for the free spins, which a player took for one cabinet repeated: the five
     # that a player named share no outline and no stand, and no two of the family stand under one outline between the
     # same stands.
