@@ -8,7 +8,8 @@ ROWS = [
     # Slot mode 63: its pricing reads the listed wild multipliers (the dolphin's x2 to x5) and it draws no big symbols,
     # fixed reels or stacks of its own, which would fight the dolphin's wild reel.
     Machine("Vuvuzedoruzur", "Dolphin Reef", "🐬 🐢 🐙 🐠 🐚", LAGOON, wild="🌊", scatter="🐚", bonus="🫧", rows=4,
-            slot_mode=63, bonus_game=True, lobby_rank=3, pay_scale=0.52, scene="sea", frame="gold"),
+            slot_mode=63, bonus_game=True, lobby_rank=3, pay_scale=0.52, scene="sea", frame="gold",
+            cabinet={"shape": "waves"}, flank="outcrop", prop="🦀"),  # Breakers over the frame, a crab on each rock.
     # Slot mode 76, the plain mode that runs a machine's own rules: the free spins' wild reel is the rules' alone, and
     # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board.
     Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🌵", SUNSET, wild="🌞", scatter="🪨", bonus="🥚",
@@ -19,6 +20,7 @@ ROWS = [
     # A farm at night under a violet sky, where the saucers come: apart from Golden Orchard's green hills.
     Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽 🐔", palette(262, GREEN, -20), wild="👾", scatter="🌕", bonus="🛸",
             slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="farm", frame="neon", tile="circle",
+            cabinet={"shape": "dome"}, flank="props", prop="🛸",  # A saucer's dome, and a saucer on each plinth.
             features={**bonuses(6, 1),
                       "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)}),  # Cells a UFO turns wild.
@@ -46,7 +48,7 @@ ROWS = [
     # are the machine's own show. The special scatters chain into free spins, and the slippers fill the collect path.
     Machine("DodozadER", "Slipper Castle", "👸 🎃 🐭 🕰️ 👑", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
             bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.7, scene="castle", frame="gold", tile="arch",
-            face="regal",
+            face="regal", cabinet={"shape": "battlements"}, flank="showcase", prop="👠",  # The glass slipper.
             features={
                 "random_special_symbol_prob": weights(330, 300, 200, 100, 60, 6),  # Fairy stars; five make a chain.
                 "random_special_symbol_prob_free": weights(300, 300, 220, 120, 60, 4),

@@ -13,8 +13,8 @@ MACHINE = BY_KEY["DodozadER"]
 BAR = (800, 112)
 PATH_START, PATH_END, CASTLE_X = -349, 309, 352
 # The header over the frame holds the title and, right of it, the whole bar drawn smaller, so that no step of the
-# walk crosses the title.
-HEADER_WIDTH, TITLE_SIZE, TITLE_GAP = 800, (236, 56), 8
+# walk crosses the title; it stands between the towers that the cabinet raises at the frame's ends.
+HEADER_WIDTH, TITLE_SIZE, TITLE_GAP = 768, (250, 62), 10
 BAR_SCALE = (HEADER_WIDTH - TITLE_SIZE[0] - TITLE_GAP) / BAR[0]
 BAR_X = HEADER_WIDTH / 2 - BAR[0] * BAR_SCALE / 2
 ITEM = 128
@@ -48,24 +48,45 @@ def specials():
         looks.symbol(name, shoe, value, timelines={"xiaoshi": 0.4, "actionframe": 0.5})
 
 
+@art.painter
+def stepping_stones(image, palette, count):
+    """The path to the castle: a sandy road across the bar, paved with a row of rounded stones that the princess
+    steps along, the farther the paler."""
+    size = width, height = image.size
+    road = paint.rounded(size, height / 2, (0, height * 0.22, 0, height * 0.22))
+    paint.fill(image, road, paint.gradient(size, darker(palette.dark, 0.3), palette.dark), 0.85)
+    paint.inner_shadow(image, road, 3, 2, 0.6)
+    pitch = (width - height) / (count - 1)
+    for index in range(count):
+        x = height / 2 + index * pitch
+        stone = paint.ellipse(size, (x - height * 0.42, height * 0.24, width - x - height * 0.42, height * 0.24))
+        tone = mix(lighter(palette.light, 0.4), GOLD, index / (count - 1))
+        paint.shadow(image, stone, 1.5, 1.5, 0.5)
+        paint.fill(image, stone, paint.gradient(size, lighter(tone, 0.5), tone, darker(tone, 0.3)))
+        paint.gloss(image, stone, 0.35, 0.45)
+
+
 def top_bar():
-    """The collect path: the princess (tag 100) walks from its start to the castle (102); 101 is the money, above
-    her head at every step."""
+    """The collect path: the princess (tag 100) walks along the stepping stones from its start to the castle (102);
+    101 is the money that the slippers have brought her, on a coin tray over the path."""
     with MACHINE.folder():
         plate = sprite(art.panel(*BAR, MACHINE.palette, radius=50))
-        path = sprite(art.box(PATH_END - PATH_START, 11, MACHINE.palette.light, 5), opacity=150).at(
-            (PATH_START + PATH_END) / 2, -40)
+        path = sprite(stepping_stones(PATH_END - PATH_START + 24, 24, MACHINE.palette, 21)).at(
+            (PATH_START + PATH_END) / 2, -42)
         middle = (PATH_START + PATH_END) / 2
         lock = group(icon("🔒", 56), label("FREE SPINS", 30, CREAM, 250).at(126, 0), visible=False).at(middle - 84, -30)
         lock.play("idleframe_down", motion.shown())
         castle = group(icon("🏰", 96), tag=102).at(CASTLE_X, 6)
         castle.play("actionframe1", motion.pulse(0.6, 1.3, beats=4))
-        money = label("0", 38, GOLD, 250, tag=101).at(middle, 32)
+        tray = group(sprite(art.well(440, 50, MACHINE.palette, radius=25)),
+                     sprite(art.coin(44, 44)).at(-192, 0),
+                     label("COLLECTED", 24, CREAM, 150).at(-88, 0)).at(middle, 26)
+        money = label("0", 38, GOLD, 210, tag=101).at(middle + 100, 28)
         money.play("actionframe", motion.pulse(0.4, 1.3))
         figure = group(tag=100).at(PATH_START, -16)
         glow = sprite(art.glow(*BAR, (255, 200, 240), 1.3), blend="add", visible=False)
         glow.play("actionframe", motion.shown(), motion.fade_out(0.3, 0.4))
-        layout("Socre_DodozadER_Top", group(plate, path, lock, money, castle, figure, glow),
+        layout("Socre_DodozadER_Top", group(plate, path, tray, lock, money, castle, figure, glow),
                {"idleframe": 0, "idleframe_down": 0, "actionframe": 0.7, "actionframe1": 2.4})
         princess = icon("👸", 64)
         princess.play("actionframe", motion.bob(0.5, 8)).play("actionframe1", motion.bob(0.33, 12, beats=4))
