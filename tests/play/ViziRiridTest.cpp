@@ -124,6 +124,28 @@ TEST_F(ViziRiridTest, ARoundMarkedForTheGrandPaysItsGrandCoinsFirstAndThenTheGra
     EXPECT_EQ(paid.amounts.back(), paid.grand) << "the round's Grand pays what the pool started again from";
 }
 
+// The Grand opens before any coin is counted and joins the round's win at once: the bar and the bottom bar
+// count the coins up from it, so that the bar ends on what the round paid.
+TEST_F(ViziRiridTest, TheBarAndTheBottomBarCountTheCoinsUpFromTheGrand) {
+    planRound(13, 15, 1);
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(tapPopupsUntil([] { return machine().counterBar().shownWin() > 0; }));
+    const LinkPayout& round = paid();
+    ASSERT_GT(round.grand, 0);
+    ASSERT_THAT(round.amounts, testing::SizeIs(15));
+    EXPECT_EQ(machine().counterBar().shownWin(), round.grand + round.amounts.front());
+    const engine::Label* bottomWin = find<engine::Label>("font_last_win_value");
+    ASSERT_TRUE(bottomWin);
+    EXPECT_EQ(bottomWin->text(),
+              AmountText::changeNumToString(lastWin() - (coinsPaid(round) - round.amounts.front())))
+        << "every coin but the first is still to land";
+    ASSERT_TRUE(tapPopupsUntil([] { return !machine().walk().running(); }));
+    EXPECT_EQ(machine().counterBar().shownWin(), round.total);
+    ASSERT_TRUE(finishTheRound() && waitUntilIdle());
+}
+
 TEST_F(ViziRiridTest, TheGrandOpenedByHandShowsItsPopupAndClearsTheRoundsMark) {
     planRound(13, 15, 1);
     pressSpin();

@@ -93,6 +93,8 @@ TEST_F(VuvedIveruTest, ARoundPlannedAboveFourteenEndsInTheGrandWhichOpensBeforeA
     ASSERT_TRUE(finishTheRound());
     EXPECT_GT(paid().grand, 0);
     EXPECT_EQ(paid().total, 15 * 2 * totalBet() + paid().grand);
+    EXPECT_EQ(machine().counterBar().shownWin(), 15 * 2 * totalBet())
+        << "the round's bar counts its coins alone";
 }
 
 TEST_F(VuvedIveruTest, BelowTheBetsThatOpenThemAMajorOrGrandCoinLandsAsAMiniAndTheBarShowsTheLocks) {

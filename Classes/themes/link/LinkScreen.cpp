@@ -530,10 +530,13 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
         showCoinLifted(step);
         return;
     }
-    m_counterBar.land(m_walk.collected());
+    // The round's Grand, shown before any coin, has joined the last win by now, and on some bars the round's
+    // win.
+    const std::int64_t grand = m_round.lastPayout().grand;
+    m_counterBar.land((m_look.barCountsGrand ? grand : 0) + m_walk.collected());
     // The bottom bar's win grows with the count-up, up to the last win that the collect credited.
     if (engine::Label* lastWin = nodes().m_labelLastWin.get()) {
-        lastWin->setText(AmountText::changeNumToString(m_lastWinBeforeRound + m_walk.collected()));
+        lastWin->setText(AmountText::changeNumToString(m_lastWinBeforeRound + grand + m_walk.collected()));
     }
     // One winning spin, unless the Grand, shown first, was the round's first win.
     if (step.index == 0 && m_look.countsWinningSpin && m_round.lastPayout().grand == 0) {

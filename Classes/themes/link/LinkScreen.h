@@ -134,6 +134,9 @@ struct LinkLook {
     float collectPause = 1.0f;
     /// From the close of the Grand's popup to the first coin of the count-up.
     float afterGrandPause = 0;
+    /// The counter bar's win counts the round's Grand, from the first coin that lands on it; without, only
+    /// the coins (the bottom bar's last win counts the Grand either way).
+    bool barCountsGrand = false;
     /// Played as the round is collected, and the counter bar's timeline then; null: none.
     const char* collectSound = nullptr;
     const char* collectBar = nullptr;

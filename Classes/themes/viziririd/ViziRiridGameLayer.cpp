@@ -88,6 +88,8 @@ constexpr LinkLook kLook{
              .lift = "overframe",
              .liftSound = "viziririd_lightingblast_effect.mp3"},
     .collectPause = 1.2f,
+    // The Grand, shown first, is the round's first win on the bar.
+    .barCountsGrand = true,
     // The round is booked in the odds pool once, outside free spins (in them their result books it): booking
     // each coin as it is credited and then the whole round would count its win twice.
     .odds = LinkOdds::OutsideFreeSpins,
