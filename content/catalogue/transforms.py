@@ -62,7 +62,9 @@ ROWS = [
     Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮",
             slot_mode=76, features={**bonuses(8), "symbol_show_col": ANY_REEL}, lobby_rank=1, pay_scale=0.45,
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman",
-            key_art="👻 🧛 🕷️ 🎃 ⚰️"),  # The manor's ghost, where Crimson Night's hero is its vampire.
+            # The manor's ghost, where Crimson Night's hero is its vampire; the count is a portrait, which at the size
+            # of a figure at the ghost's feet reads as a face, so bats stand there.
+            key_art="👻 🦇 🕷️ 🎃 ⚰️"),
     # In free spins the lantern on the middle reel's top cell spreads its symbol, and every cell of it turns wild; a
     # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick.
     Machine("Vezuriz", "Koi Lanterns", "🐟~18 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
@@ -183,7 +185,7 @@ ROWS = [
             scene="festival", frame="gold", ornament="bulbs", face="classic"),
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
     # below the best to stone wilds.
-    Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞", scatter="🔺", bonus="🪷",
+    Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🪷",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
                                     "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
             lobby_rank=17, pay_scale=0.38, scene="dunes", frame="gold", ornament="gems", face="regal"),

@@ -1,13 +1,16 @@
-"""Creatures of the themes painted from the picture set's own, where a theme wants one in colours or a form that the
-set lacks: a dragon of fire where the set's is jade and rose, and its egg, scaled and cracking with the heat inside.
+"""Creatures and emblems of the themes, where a theme wants one in colours or a form that the set lacks: a dragon of
+fire painted from the set's jade and rose one, and its egg, scaled and cracking with the heat inside; and painted whole,
+a tiger's head face on where the set's tiger is a flat toy in profile, and the winged sun disc of the Nile where the
+set's sun is a smiling face.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
+import math
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 from . import paint, people
-from .colors import GOLD, INK, darker, lighter
+from .colors import GOLD, INK, WHITE, darker, lighter
 
 SIDE = 256  # The set's pictures are this many points square; what is laid below is placed on that grid.
 EMBER, FLAME = (196, 34, 22), (255, 176, 40)
@@ -97,4 +100,172 @@ def _placed(mask, centre):
 def painted():
     """The creatures above, by the glyph that a machine names for each."""
     return {"🐉‍🔥": functools.partial(fire_dragon, "🐉"), "🐲‍🔥": functools.partial(fire_dragon, "🐲"),
-            "🥚‍🔥": dragon_egg}
+            "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🐅": tiger}
+
+
+LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
+
+
+def _feathers(image, middle, side, rows):
+    """One wing of the sun, spread from under the disc and swept up at its tip: rows of feathers from the shoulder
+    out, each row a band of its colour whose lower edge is cut into rounded feather tips, the longest row last."""
+    size = image.size
+    for reach, drop, color in rows:
+        tips = []
+        for at in range(9):
+            turn = at / 8
+            x = middle + side * (14 + reach * turn)
+            y = 150 + drop * (1 - turn) - 74 * turn ** 1.6
+            tips.append((x, y))
+        root = [(middle + side * 10, 132), (middle + side * (14 + reach * 0.5), 124 - 30), (tips[-1][0], tips[-1][1] - 16)]
+        band = paint.polygon(size, people._curve([*root, *reversed(tips)], 4))
+        paint.shadow(image, band, 3, 3, 0.35)
+        people._lit(image, band, color, soft=4, shine=0.15)
+        cuts = paint.stroke(size, 2, *([tip, (tip[0] - side * 4, tip[1] - 22)] for tip in tips[1:-1]))
+        paint.fill(image, paint.both(band, cuts), darker(color, 0.5), 0.6)
+
+
+def winged_disc():
+    """The sun of the Nile: a disc of red-gold carnelian in a rim of polished gold, a rearing cobra of gold at its
+    foot, on a pair of wings of gold, turquoise and lapis swept up from under it, with the sun's light in rays
+    behind it. A disc and not a face, in the gold and stones of the queen's collar."""
+    size, middle, level, radius = (SIDE, SIDE), SIDE / 2, 100, 68
+    image = paint.canvas(*size)
+    centre = (middle, level)
+    paint.fill(image, paint.blurred(paint.ellipse(size, (40, 8, 40, 72)), 16), FLAME, 0.55)  # Its light.
+    rays = paint.polygon(size, *([paint.around(centre, radius + 8, angle - 5), paint.around(centre, radius + 30, angle),
+                                  paint.around(centre, radius + 8, angle + 5)] for angle in range(-90, 91, 18)))
+    paint.fill(image, paint.blurred(rays, 2), lighter(GOLD, 0.3), 0.8)
+    # The wings, under the disc: the long gold feathers first, the lapis coverts over them at the shoulder.
+    for side in (-1, 1):
+        _feathers(image, middle, side, ((104, 34, GOLD), (86, 22, TURQUOISE), (62, 10, LAPIS)))
+    rim = paint.ellipse(size, (middle - radius, level - radius, SIDE - middle - radius, SIDE - level - radius))
+    face = paint.ellipse(size, (middle - radius + 9, level - radius + 9, SIDE - middle - radius + 9,
+                                SIDE - level - radius + 9))
+    paint.shadow(image, rim, 5, 5, 0.5)
+    paint.fill(image, rim, paint.metal(size, GOLD))
+    paint.fill(image, paint.without(rim, paint.shifted(rim, 0, 3)), WHITE, 0.5)  # The rim's lit edge.
+    paint.inner_shadow(image, face, 4, 3, 0.5)
+    people._lit(image, face, CARNELIAN, shade=0.5, light=0.55, soft=10, shine=0.4)
+    paint.fill(image, paint.both(face, paint.blurred(paint.ellipse(size, (middle - 30, level - 40, SIDE - middle - 10,
+                                                                          SIDE - level + 0)), 12)), FLAME, 0.5)
+    # The cobra rearing before the disc's foot: a coil, its neck rising from it into a hood of gold marked in lapis,
+    # and its small head above the hood.
+    coil = paint.ellipse(size, (middle - 24, level + radius - 6, middle - 24, SIDE - level - radius - 20))
+    neck = paint.stroke(size, 10, [(middle, level + radius + 4), (middle + 3, level + 56), (middle, level + 40)])
+    hood = paint.polygon(size, people._curve([(middle, level + 14), (middle + 13, level + 30), (middle + 9, level + 52),
+                                              (middle, level + 58), (middle - 9, level + 52),
+                                              (middle - 13, level + 30)], 5))
+    head = paint.ellipse(size, (middle - 7, level + 4, SIDE - middle - 7, SIDE - level - 20))
+    for part in (coil, neck, hood, head):
+        paint.shadow(image, part, 3, 3, 0.4)
+        people._lit(image, part, GOLD, soft=3, shine=0.35)
+    paint.fill(image, paint.polygon(size, people._curve([(middle, level + 24), (middle + 6, level + 36),
+                                                         (middle, level + 52), (middle - 6, level + 36)], 4)), LAPIS)
+    for side in (-1, 1):  # Its eyes.
+        eye = (middle + side * 3.5, level + 10)
+        paint.fill(image, paint.ellipse(size, (eye[0] - 1.6, eye[1] - 1.6, SIDE - eye[0] - 1.6, SIDE - eye[1] - 1.6)),
+                   INK)
+    return image.crop(image.getbbox())
+
+
+TIGER, FUR_WHITE, STRIPE = (238, 124, 28), (250, 242, 228), (34, 22, 20)
+
+
+def _wedge(size, base, tip, width, bend=0.0):
+    """The mask of a tiger's stripe: a wedge `width` wide at its base that tapers to a point, bowed by `bend`."""
+    (x0, y0), (x1, y1) = base, tip
+    length = math.hypot(x1 - x0, y1 - y0) or 1
+    nx, ny = -(y1 - y0) / length, (x1 - x0) / length
+    middle = ((x0 + x1) / 2 + nx * bend, (y0 + y1) / 2 + ny * bend)
+    half = width / 2
+    return paint.polygon(size, people._curve([(x0 + nx * half, y0 + ny * half), (middle[0] + nx * half * 0.55,
+                                                                                 middle[1] + ny * half * 0.55),
+                                              tip, (middle[0] - nx * half * 0.55, middle[1] - ny * half * 0.55),
+                                              (x0 - nx * half, y0 - ny * half)], 4))
+
+
+def tiger():
+    """A tiger's head, face on: a broad head of orange fur with ruffs of white at its cheeks, black stripes swept in
+    from its edges and down its brow, white brows over amber eyes, a white muzzle under a rose nose, and ears lined
+    in white, with the shoulders of its coat below. Fierce and lit, where the set's tiger is a flat toy in profile."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    shoulders = paint.ellipse(size, (18, 178, 18, -70))
+    paint.shadow(image, shoulders, 5, 4, 0.45)
+    people._lit(image, shoulders, darker(TIGER, 0.1), soft=10, shine=0.1)
+    for base, tip, width in (((30, 250), (70, 196), 18), ((226, 250), (186, 196), 18), ((66, 256), (92, 214), 12),
+                             ((190, 256), (164, 214), 12)):
+        paint.fill(image, paint.both(shoulders, _wedge(size, base, tip, width, 6)), STRIPE, 0.9)
+    for side in (-1, 1):  # Its ears, behind the head.
+        ear = paint.ellipse(size, (middle + side * 64 - 26, 26, SIDE - middle - side * 64 - 26, SIDE - 88))
+        paint.shadow(image, ear, 3, 3, 0.4)
+        people._lit(image, ear, TIGER, soft=5, shine=0.15)
+        paint.fill(image, paint.without(ear, paint.ellipse(size, (middle + side * 64 - 19, 33,
+                                                                  SIDE - middle - side * 64 - 19, SIDE - 90))), STRIPE)
+        people._lit(image, paint.ellipse(size, (middle + side * 64 - 11, 46, SIDE - middle - side * 64 - 11,
+                                                SIDE - 100)), FUR_WHITE, soft=4, shine=0)
+    # The head, its ruffs flaring out at the cheeks in tufts.
+    outline = [(middle, 34), (middle + 52, 42), (middle + 82, 80), (middle + 94, 130), (middle + 114, 156),
+               (middle + 96, 170), (middle + 108, 188), (middle + 80, 196), (middle + 44, 224), (middle, 230)]
+    outline += [(2 * middle - x, y) for x, y in reversed(outline[1:-1])]
+    head = paint.polygon(size, people._curve(outline, 6))
+    paint.shadow(image, head, 5, 5, 0.5)
+    people._lit(image, head, TIGER, shade=0.45, light=0.35, soft=10, shine=0.18)
+    ruffs = paint.both(head, ImageChops.lighter(paint.ellipse(size, (4, 150, 168, 36)),
+                                                paint.ellipse(size, (168, 150, 4, 36))))
+    people._lit(image, ruffs, FUR_WHITE, shade=0.35, light=0.2, soft=6, shine=0)
+    # The stripes: swept in from the sides of the head and the cheeks, and down the brow.
+    stripes = [((middle, 42), (middle, 92), 16), ((middle - 22, 46), (middle - 12, 84), 11),
+               ((middle + 22, 46), (middle + 12, 84), 11)]
+    for side in (-1, 1):
+        stripes += [((middle + side * 84, 92), (middle + side * 44, 104), 14),
+                    ((middle + side * 96, 124), (middle + side * 58, 130), 14),
+                    ((middle + side * 104, 160), (middle + side * 68, 156), 12),
+                    ((middle + side * 84, 196), (middle + side * 56, 180), 11)]
+    for base, tip, width in stripes:
+        paint.fill(image, paint.both(head, _wedge(size, base, tip, width, 4)), STRIPE, 0.92)
+    # The white of its brows and the muzzle, the chin under it.
+    for side in (-1, 1):
+        brow = paint.polygon(size, people._curve([(middle + side * 16, 106), (middle + side * 36, 94),
+                                                  (middle + side * 56, 100), (middle + side * 38, 102)], 5))
+        people._lit(image, paint.both(head, brow), FUR_WHITE, shade=0.3, light=0.2, soft=4, shine=0)
+    chin = paint.ellipse(size, (middle - 22, 180, middle - 22, SIDE - 226))
+    people._lit(image, chin, FUR_WHITE, shade=0.4, light=0.2, soft=5, shine=0)
+    muzzle = ImageChops.lighter(paint.ellipse(size, (middle - 44, 146, middle + 2, SIDE - 196)),
+                                paint.ellipse(size, (middle - 2, 146, middle - 44, SIDE - 196)))
+    paint.shadow(image, muzzle, 3, 3, 0.3)
+    people._lit(image, muzzle, FUR_WHITE, shade=0.35, light=0.3, soft=6, shine=0.12)
+    for side in (-1, 1):  # The dots where its whiskers grow, and the whiskers.
+        for dx, dy in ((18, 166), (28, 174), (16, 180), (30, 184)):
+            x = middle + side * dx
+            paint.fill(image, paint.ellipse(size, (x - 1.8, dy - 1.8, SIDE - x - 1.8, SIDE - dy - 1.8)),
+                       darker(TIGER, 0.5))
+        whiskers = paint.stroke(size, 1.6, *([(middle + side * 40, y), (middle + side * 104, y + lift)]
+                                             for y, lift in ((168, -14), (176, -2), (184, 10))))
+        paint.fill(image, whiskers, WHITE, 0.75)
+    # Its eyes, amber, set aslant under heavy lids, their dark rims drawn out.
+    for side in (-1, 1):
+        x, level = middle + side * 34, 122
+        rim = paint.polygon(size, people._curve([(x - side * 20, level + 4), (x - side * 4, level - 9),
+                                                 (x + side * 20, level - 8), (x + side * 6, level + 9)], 5))
+        paint.fill(image, rim, STRIPE)
+        ball = paint.polygon(size, people._curve([(x - side * 16, level + 3), (x - side * 3, level - 6),
+                                                  (x + side * 15, level - 6), (x + side * 5, level + 6)], 5))
+        paint.fill(image, ball, paint.radial(size, (255, 220, 90), (210, 130, 20)))
+        paint.fill(image, paint.both(ball, paint.ellipse(size, (x - 5, level - 6, SIDE - x - 5, SIDE - level - 6))),
+                   STRIPE)
+        paint.fill(image, paint.both(ball, paint.ellipse(size, (x - side * 4 - 2.5, level - 5, SIDE - x + side * 4 - 2.5,
+                                                                SIDE - level - 0))), WHITE, 0.9)
+    # The nose, broad and rose, on a bridge of lighter fur, and the mouth's line under it.
+    bridge = paint.polygon(size, people._curve([(middle - 10, 110), (middle + 10, 110), (middle + 14, 150),
+                                                (middle - 14, 150)], 4))
+    paint.fill(image, paint.blurred(bridge, 4), lighter(TIGER, 0.35), 0.7)
+    nose = paint.polygon(size, people._curve([(middle - 17, 142), (middle + 17, 142), (middle + 4, 162),
+                                              (middle - 4, 162)], 5))
+    people._lit(image, nose, (206, 104, 100), soft=4, shine=0.4)
+    mouth = paint.stroke(size, 2.5, [(middle, 162), (middle, 176)], [(middle - 22, 184), (middle - 10, 184),
+                                                                       (middle, 176), (middle + 10, 184),
+                                                                       (middle + 22, 184)])
+    paint.fill(image, mouth, STRIPE, 0.85)
+    return image.crop(image.getbbox())
