@@ -1,7 +1,7 @@
-"""The pictures of the mini-games that the stock art lacks: the lotto's cards."""
+"""The pictures of the mini-games that the stock art lacks: the lotto's cards, and the scratch card's cells and pay table."""
 
 from content.kit import art, paint
-from content.kit.colors import INK, RED, WHITE, darker, lighter, mix
+from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
 
 
 # The numbers printed on every card, which its draw calls.
@@ -83,3 +83,37 @@ def scratch_foil(image, caption, coin):
     paint.place(image, words, (width / 2, height * 0.62))
     paint.place(image, second, (width / 2, height * 0.78))
     paint.place(image, paint.glyph(coin, round(height * 0.22)), (width * 0.27, height * 0.3))
+
+
+@art.painter
+def scratch_cell(image, glyph):
+    """A cell of the scratch card: its symbol large in a burst of gold on a plate of warm ivory, rimmed in polished
+    gold and glazed, so that each reads as a prize."""
+    size = width, height = image.size
+    radius = width * 0.16
+    outline = paint.rounded(size, radius, 2)
+    paint.shadow(image, outline, 2, 3, 0.5)
+    paint.fill(image, outline, paint.metal(size, GOLD))
+    face = paint.rounded(size, radius - 3, 7)
+    paint.fill(image, face, paint.radial(size, (255, 248, 222), (232, 188, 112)))
+    rays = art.rays(width * 1.1, height * 1.1, lighter(GOLD, 0.4), 12).image()
+    ground = paint.canvas(*size)
+    paint.place(ground, rays, None, 0.55)
+    paint.fill(image, paint.both(face, ground.getchannel("A")), (255, 236, 170), 0.6)
+    paint.inner_shadow(image, face, 4, 3, 0.35)
+    paint.place(image, paint.glyph(glyph, round(width * 0.74)))
+    paint.gloss(image, face, 0.28, 0.45)
+
+
+@art.painter
+def prize_row(image, glyph, palette):
+    """A row of the scratch card's pay table: three of a symbol, unplated and lit, in a dark groove rimmed in gold."""
+    size = width, height = image.size
+    groove = paint.rounded(size, height / 2, 1)
+    paint.fill(image, groove, paint.metal(size, darker(GOLD, 0.15)), 0.9)
+    inside = paint.rounded(size, height / 2 - 2, 3)
+    paint.fill(image, inside, paint.gradient(size, darker(palette.dark, 0.5), mix(palette.dark, palette.mid, 0.5)))
+    paint.inner_shadow(image, inside, 3, 3, 0.6)
+    side = height * 1.04
+    for at in range(3):
+        paint.place(image, paint.glyph(glyph, round(side)), (height * 0.62 + at * side * 0.86, height / 2))

@@ -12,15 +12,13 @@ SYMBOLS = ["💎", "👑", "🍀", "🔔", "🍒", "⭐", "🍋"]
 PRIZES = ["1,000,000", "600,000", "500,000", "400,000", "200,000", "150,000", "100,000"]
 LUCKY = palette(168, accent=GOLD, drift=-14)
 CELL = 118
-PAY_SYMBOL = 50
+PRIZE_ROW = (172, 52)
 CARD_SIDE = 3 * CELL + 18
 
 
 def pictures():
     for kind, glyph in enumerate(SYMBOLS):
-        art.layered(CELL - 8, CELL - 8, art.card(CELL - 8, CELL - 8, palette(50, saturation=0.25), 18),
-                    (art.rays(CELL - 16, CELL - 16, GOLD, 10), 0, 0),
-                    (art.emoji(88, 88, glyph), 0, 0)).named(f"Orchard_scratch_symbol_{kind}.png")
+        painters.scratch_cell(CELL - 8, CELL - 8, glyph).named(f"Orchard_scratch_symbol_{kind}.png")
     painters.scratch_foil(CARD_SIDE, CARD_SIDE, "SCRATCH\nHERE!", "🪙").named("Orchard_scratch_mask.png")
     layout("Orchard_ScratchWin", group(sprite(art.frame(CELL, CELL, GOLD, 18, 5, 8), blend="add").play("idle", motion.blink(0.6, 80))),
            {"idle": Timeline(loop=True)}, "idle")
@@ -43,11 +41,11 @@ def card_popup():
                        label("NO CARDS LEFT", 34, RED, 320).at(0, -36),
                        member="no_cards", visible=False, rotation=-8).set(z=1).at(0, -62),
                  extent=(CARD_SIDE + 20, CARD_SIDE + 20))
-    # The pay table shows the cells' own pictures, three of a kind a row, large enough to tell apart at a glance.
-    rows = [row(*[sprite(f"Orchard_scratch_symbol_{kind}.png", extent=(CELL - 8, CELL - 8),
-                         scale=PAY_SYMBOL / (CELL - 8)) for _ in range(3)],
-                label(PRIZES[kind], 30, GOLD, 160, member=f"lab_coin{kind}", align="right"), spacing=4)
-            for kind in range(7)]
+    # The pay table shows the cells' symbols, three of a kind a row, large enough to tell apart at a glance: lit and
+    # unplated in a groove, where the cells' plates shrunk to the table's size read as tan chips.
+    rows = [row(sprite(painters.prize_row(*PRIZE_ROW, glyph, LUCKY)),
+                label(PRIZES[kind], 30, GOLD, 160, member=f"lab_coin{kind}", align="right"), spacing=6)
+            for kind, glyph in enumerate(SYMBOLS)]
     table = group(sprite(art.card(370, 440, LUCKY)), label("MATCH 3 TO WIN", 24, CREAM, 300).at(0, 196),
                   column(*rows, spacing=6).at(0, -18))
     count = row(label("YOUR CARDS", 26, CREAM), label("x0", 34, GOLD, 90, member="lab_scratch"), spacing=10)
