@@ -48,11 +48,12 @@ toast.at(0, -85).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260,
 layout("Orchard_TaskTip", group(toast, cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})}, "start")
 
 
-def bubble(name, content, below=False, shift=0, beside=0, low=0):
+def bubble(name, content, below=False, shift=0, beside=0, low=0, drop=0):
     """Its tail points at the origin; the panel goes `shift` to the right of it, for buttons at the screen's edge.
     A bubble `beside` its button, that many points wide, stands to the right of the origin, level with it. A `low`
     bubble, that many points wide, is one line close over its button, so that it stays under the titles of the
-    tiles above the bar."""
+    tiles above the bar; one whose origin the lobby sets `drop` points higher than the others' stands that much
+    lower on it, as low as they do."""
     side = -1 if below else 1
     if beside:
         tail = sprite(art.pointer(30, 26, GOLD), rotation=90).at(12, 0)
@@ -60,8 +61,8 @@ def bubble(name, content, below=False, shift=0, beside=0, low=0):
     elif low:
         # The tail's tip dips onto the button's rim, so that the panel stays in the gap between the bar and the
         # tiles, clear of the tiles' frames and titles.
-        tail = sprite(art.pointer(26, 22, GOLD)).at(0, 0)
-        panel = sprite(art.panel(low, LOW_HEIGHT, OCEAN, 16, 3), content).at(shift, LOW_LIFT + LOW_HEIGHT / 2)
+        tail = sprite(art.pointer(26, 22, GOLD)).at(0, -drop)
+        panel = sprite(art.panel(low, LOW_HEIGHT, OCEAN, 16, 3), content).at(shift, LOW_LIFT + LOW_HEIGHT / 2 - drop)
     else:
         tail = sprite(art.pointer(30, 26, GOLD), rotation=180 if below else 0).at(0, side * 12)
         panel = sprite(art.panel(230, 80, OCEAN, 22, 3), content).at(shift, side * 60)
@@ -74,6 +75,9 @@ REMINDERS = dict(bonus_wheel="Spin the\nbonus wheel!", hourly_bonus="Your bonus\
                  scratch_card="Scratch\na card!", piggy="Your piggy\nbank is full!", inbox="You have\nmail!")
 # The social button is the lobby's leftmost, 60 points from the edge.
 EDGE_SHIFTS = dict(facebook=80)
+# The lobby raises the social button's bubble 20 points more than the bar's others; at their height it stays under the
+# first tile, where 20 points higher it would stand on the tile's corner.
+DROPS = dict(facebook=20)
 # The scratch cards' button stands above the carousel, close under the top bar, which a bubble above it would meet;
 # on its right there is room before the first tile.
 BESIDE = dict(scratch_card=140)
@@ -86,7 +90,8 @@ def reminder(name, words):
     if name in LOW:
         line = words.replace("\n", " ")
         width = fonts.text_width(line, LOW_TEXT) + 36
-        return bubble(name, label(line, LOW_TEXT, width=width - 20), shift=EDGE_SHIFTS.get(name, 0), low=width)
+        return bubble(name, label(line, LOW_TEXT, width=width - 20), shift=EDGE_SHIFTS.get(name, 0), low=width,
+                      drop=DROPS.get(name, 0))
     return bubble(name, label(words, 24, width=BESIDE.get(name, 230) - 24), shift=EDGE_SHIFTS.get(name, 0),
                   beside=BESIDE.get(name, 0))
 
