@@ -302,6 +302,28 @@ def _bolt(size, points, width):
                               paint.stroke(size, width * 0.6, points[1:]))
 
 
+def _winged_helm(image, middle, top, steel, feathers, quills):
+    """A helmet of steel over a brow at `top`, its rim banded in gold, with a wing of `feathers` swept up from each of
+    its sides, its quills drawn in `quills`; the helmet's mask."""
+    size = image.size
+    for side in (-1, 1):
+        wing = paint.polygon(size, _curve([(middle + side * 42, top + 40), (middle + side * 56, top + 6),
+                                           (middle + side * 74, top - 26), (middle + side * 98, top - 44),
+                                           (middle + side * 96, top - 22), (middle + side * 90, top - 4),
+                                           (middle + side * 80, top + 16), (middle + side * 62, top + 38)], 6))
+        paint.shadow(image, wing, 3, 3, 0.4)
+        _lit(image, wing, feathers, shade=0.5, light=0.4, soft=5)
+        lines = paint.stroke(size, 2, *([(middle + side * 50, top + 36),
+                                         (middle + side * (80 + k * 6), top - 20 + k * 14)] for k in range(3)))
+        paint.fill(image, paint.both(wing, lines), quills, 0.6)
+    helmet = paint.both(_oval(size, middle - 48, top - 18, middle + 48, top + 90), _box(size, 0, 0, SIDE, top + 38))
+    paint.shadow(image, helmet, 4, 4, 0.45)
+    _lit(image, helmet, steel, shade=0.6, light=0.6, soft=8, shine=0.4)
+    rim = paint.stroke(size, 9, [(middle - 47, top + 36), (middle, top + 32), (middle + 47, top + 36)])
+    _lit(image, rim, GOLD, soft=3, shine=0.3)
+    return helmet
+
+
 def storm_god():
     """The bearded god of thunder: a winged steel helmet over a stern face, a braided red beard, a red cape from
     plates of steel at his shoulders, and his hammer raised beside him, crackling."""
@@ -364,21 +386,7 @@ def storm_god():
                                             (middle - 18, top + 76)], 4))
     _lit(image, moustache, lighter(beard_color, 0.1), soft=3)
     # The helmet over his brow, banded, its wings swept up from its sides.
-    for side in (-1, 1):
-        wing = paint.polygon(size, _curve([(middle + side * 42, top + 40), (middle + side * 56, top + 6),
-                                           (middle + side * 74, top - 26), (middle + side * 98, top - 44),
-                                           (middle + side * 96, top - 22), (middle + side * 90, top - 4),
-                                           (middle + side * 80, top + 16), (middle + side * 62, top + 38)], 6))
-        paint.shadow(image, wing, 3, 3, 0.4)
-        _lit(image, wing, (238, 240, 248), shade=0.5, light=0.4, soft=5)
-        feathers = paint.stroke(size, 2, *([(middle + side * 50, top + 36),
-                                            (middle + side * (80 + k * 6), top - 20 + k * 14)] for k in range(3)))
-        paint.fill(image, paint.both(wing, feathers), (150, 160, 190), 0.6)
-    helmet = paint.both(_oval(size, middle - 48, top - 18, middle + 48, top + 90), _box(size, 0, 0, SIDE, top + 38))
-    paint.shadow(image, helmet, 4, 4, 0.45)
-    _lit(image, helmet, steel, shade=0.6, light=0.6, soft=8, shine=0.4)
-    rim = paint.stroke(size, 9, [(middle - 47, top + 36), (middle, top + 32), (middle + 47, top + 36)])
-    _lit(image, rim, GOLD, soft=3, shine=0.3)
+    _winged_helm(image, middle, top, steel, (238, 240, 248), (150, 160, 190))
     return image.crop(image.getbbox())
 
 

@@ -1,0 +1,147 @@
+"""Heroes of the themes of adventure, the stage and the stars that the set draws as a round face in a costume,
+painted whole as the busts of `people.py` are and from its portrait parts: the shieldmaiden of the north and two
+spacefarers told apart by their suits and their helmets' glass."""
+
+from PIL import ImageChops
+
+from . import paint
+from .colors import GOLD, WHITE, darker, lighter
+from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _face, _glow_plate, _jewel, _lit, _mirrored,
+                     _neck, _oval, _winged_helm)
+
+
+def valkyrie():
+    """A shieldmaiden who rides to the halls of the slain: a fair, resolute face under a winged helmet of steel, golden
+    braids over a breastplate of silver scales, a cloak of deep blue fastened with gold at her shoulders and a spear
+    upright beside her, before the northern lights."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _glow_plate(image, (214, 240, 250), (40, 80, 130))
+    for at, (color, y) in enumerate((((120, 250, 190), 96), ((150, 220, 255), 122))):
+        veil = paint.stroke(size, 14 - at * 4, [(26, y + 20), (80, y - 10), (150, y + 6), (230, y - 24)])
+        paint.fill(image, paint.both(paint.ellipse(size, 24), paint.blurred(veil, 8)), color, 0.55)
+    hair, cloak, steel, tone = (226, 176, 80), (36, 60, 130), (184, 196, 212), LIVING
+    # The spear upright at her side, its head of steel over the helm's wing.
+    shaft = paint.stroke(size, 7, [(222, 254), (222, 60)])
+    _lit(image, shaft, (130, 84, 44), soft=3, shine=0)
+    point = paint.polygon(size, _curve([(222, 10), (234, 44), (228, 64), (216, 64), (210, 44)], 3))
+    paint.shadow(image, point, 3, 3, 0.4)
+    _lit(image, point, steel, shade=0.7, light=0.6, soft=4, shine=0.4)
+    _, top, width, height, jaw = GIRL
+    locks = paint.polygon(size, _curve(_mirrored([(74, 214), (64, 160), (70, 110), (90, 74)]), 4))
+    _lit(image, locks, hair, soft=8, shine=0.15)
+    _bust(image, cloak, 196)
+    plate = paint.polygon(size, _curve(_mirrored([(52, SIDE), (60, 214), (96, 196), (116, 194)]), 3))
+    paint.shadow(image, plate, 4, 4, 0.45)
+    _lit(image, plate, steel, shade=0.6, light=0.5, soft=8, shine=0.3)
+    scales = paint.stroke(size, 2, *([(x, y), (x + 7, y + 6), (x + 14, y)] for y in range(206, SIDE, 10)
+                                     for x in range(54 + (y // 10 % 2) * 7, 200, 14)))
+    paint.fill(image, paint.both(plate, scales), darker(steel, 0.55), 0.55)
+    _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
+    face = _face(image, middle, top, width, height, tone, (60, 130, 200), darker(hair, 0.35), (200, 90, 100),
+                 jaw=jaw, frown=3, blush=(240, 120, 120))
+    _braids(image, hair, face, darker(steel, 0.1))
+    for x in (70, 186):  # The brooches that hold her cloak, a stone in each.
+        _jewel(image, (x, 206), 8, (200, 40, 50))
+    _winged_helm(image, middle, top, steel, (244, 244, 250), (150, 160, 190))
+    return image.crop(image.getbbox())
+
+
+def _space_plate(image, deep, comet):
+    """A disc of the night between the stars behind a figure, deepest at its rim, scattered with stars, with a comet of
+    `comet` streaking over it."""
+    size = image.size
+    disc = paint.ellipse(size, 22)
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(deep, 0.4), 0.45)
+    paint.fill(image, disc, paint.radial(size, lighter(deep, 0.35), darker(deep, 0.45)))
+    for x, y, r in ((50, 80, 3), (70, 52, 2), (198, 60, 3), (214, 100, 2), (40, 140, 2), (220, 150, 3), (96, 36, 2)):
+        paint.fill(image, paint.both(disc, paint.polygon(size, paint.star_points((x, y), r * 2.2, r * 0.6, 4))),
+                   WHITE, 0.9)
+    tail = paint.polygon(size, [(34, 30), (64, 44), (56, 56)])
+    paint.fill(image, paint.both(disc, paint.blurred(tail, 4)), comet, 0.8)
+    head = _oval(size, 52, 42, 68, 58)
+    paint.fill(image, paint.both(disc, paint.blurred(head, 5)), comet, 0.9)
+    paint.fill(image, paint.both(disc, _oval(size, 56, 46, 64, 54)), WHITE)
+
+
+def _astronaut(deep, comet, suit, trim, tone, iris, hair, lips, woman=False, visor=None):
+    """A spacefarer in a round white helmet, the face seen through its glass, over the shoulders of a suit of `suit`:
+    a neck ring of `trim`, the glass lit with the stars' reflection along its edge, a gold visor pushed up over
+    the brow where `visor` is its colour, and a panel of lights on the chest, before a disc of `deep` space. The set
+    draws its spacefarers as one round face in one white suit."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _space_plate(image, deep, comet)
+    body = _bust(image, suit, 200)
+    paint.fill(image, paint.polygon(size, [(106, 200), (150, 200), (128, 240)]), suit)  # No shirt: the suit is whole.
+    _lit(image, paint.both(body, paint.polygon(size, [(96, 200), (160, 200), (164, SIDE), (92, SIDE)])), suit, soft=6)
+    for side in (-1, 1):  # A stripe of the trim down each arm.
+        paint.fill(image, paint.both(body, paint.stroke(size, 8, [(middle + side * 96, 210),
+                                                                  (middle + side * 110, SIDE)])), trim)
+    panel = paint.rounded(size, 4, (104, 222, SIDE - 152, 6))
+    paint.shadow(image, panel, 2, 2, 0.4)
+    _lit(image, panel, (200, 204, 214), soft=3, shine=0.2)
+    for x, color in ((112, (230, 50, 50)), (124, (60, 140, 240)), (136, (250, 200, 40)), (146, (60, 200, 110))):
+        paint.fill(image, _oval(size, x - 3, 230, x + 3, 236), color)
+    ring = paint.rounded(size, 14, (62, 176, 62, 54))
+    paint.shadow(image, ring, 3, 3, 0.45)
+    _lit(image, ring, trim, shade=0.6, light=0.6, soft=4, shine=0.35)
+    shell = _oval(size, 38, 22, SIDE - 38, 202)
+    opening = _oval(size, 66, 46, SIDE - 66, 178)
+    paint.shadow(image, shell, 5, 4, 0.5)
+    _lit(image, shell, (238, 240, 246), shade=0.5, light=0.5, soft=10, shine=0.35)
+    paint.fill(image, opening, paint.gradient(size, darker(suit, 0.7), darker(suit, 0.5)))  # The padded lining.
+    # The head, painted apart and seen only through the glass.
+    head = paint.canvas(*size)
+    _, top, width, height, jaw = GIRL if woman else (128, 62, 88, 118, 0.76)
+    if woman:  # Her hair tied back, a fringe swept over her brow.
+        back = _oval(size, middle - 50, top - 6, middle + 50, top + 110)
+        _lit(head, back, hair, soft=8, shine=0.15)
+    _neck(head, middle, top + height * 0.8, 190, width * 0.4, tone)
+    face = _face(head, middle, top, width, height, tone, iris, darker(hair, 0.2), lips, jaw=jaw,
+                 liner=darker(hair, 0.6) if woman else None, blush=(244, 120, 130) if woman else None)
+    if woman:
+        fringe = paint.both(_oval(size, middle - 48, top - 8, middle + 60, top + 84),
+                            paint.polygon(size, [(70, 40), (200, 40), (178, top + 36), (128, top + 26),
+                                                 (middle - 40, top + 50)]))
+    else:
+        fringe = paint.both(_oval(size, middle - 46, top - 6, middle + 46, top + 80), _box(size, 0, 0, SIDE, top + 24))
+    paint.shadow(head, paint.both(fringe, face), 3, 3, 0.35)
+    _lit(head, fringe, hair, soft=5, shine=0.3)
+    head.putalpha(ImageChops.multiply(head.getchannel("A"), opening))
+    image.alpha_composite(head)
+    # The glass: a cool tint, darker towards its rim, the stars' light along its upper edge and a glint.
+    paint.fill(image, paint.both(opening, ImageChops.invert(paint.blurred(paint.ellipse(size, (84, 64, 84, 92)),
+                                                                          14))), (40, 60, 110), 0.45)
+    glint = paint.without(_oval(size, 74, 52, SIDE - 74, 168), _oval(size, 80, 60, SIDE - 70, 172))
+    paint.fill(image, paint.both(paint.both(glint, _box(size, 0, 0, 120, 120)), opening), WHITE, 0.75)
+    paint.fill(image, paint.blurred(_oval(size, 166, 62, 178, 86), 2), WHITE, 0.6)
+    rim = paint.without(_oval(size, 60, 40, SIDE - 60, 184), opening)
+    _lit(image, rim, (190, 196, 210), shade=0.6, light=0.6, soft=3, shine=0.3)
+    if visor:  # The visor raised over the glass, a crescent of gold.
+        crescent = paint.without(_oval(size, 58, 30, SIDE - 58, 150), _oval(size, 60, 52, SIDE - 60, 190))
+        paint.shadow(image, crescent, 3, 3, 0.4)
+        _lit(image, crescent, visor, shade=0.5, light=0.7, soft=4, shine=0.5)
+    lamp = _oval(size, 184, 92, 206, 114)  # A lamp on the helmet's side.
+    _lit(image, lamp, (150, 156, 170), soft=3, shine=0)
+    paint.fill(image, _oval(size, 188, 96, 202, 110), paint.radial(size, WHITE, (250, 230, 140)))
+    return image.crop(image.getbbox())
+
+
+def comet_rider():
+    """Comet Chasers' spacefarer: a man in a white suit trimmed in blue, his gold visor raised, before the violet night
+    with a comet streaking over it."""
+    return _astronaut((70, 50, 150), (170, 230, 255), (236, 238, 244), (50, 90, 200), (232, 176, 140),
+                      (90, 120, 160), (90, 60, 40), (180, 100, 90), visor=GOLD)
+
+
+def rocket_pilot():
+    """Twin Rockets' spacefarer: a woman in an orange flight suit trimmed in silver, her auburn hair tied back, under
+    clear glass, before the teal night with a golden comet."""
+    return _astronaut((20, 90, 120), (255, 220, 120), (236, 120, 40), (180, 190, 206), LIVING, (70, 130, 110),
+                      (150, 60, 40), (214, 84, 100), woman=True)
+
+
+def painted():
+    """The figures above, by the glyph that a machine names for each."""
+    return {"🧝‍♀️": valkyrie, "🧑‍🚀": comet_rider, "👩‍🚀": rocket_pilot}
