@@ -158,11 +158,11 @@ ROWS = [
             pay_scale=0.53,
             scene="temple", frame="jade", tile="octagon", letters="gem", face="classic"),
     # Free spins hold a reel wild; a 9 beside it turns its reel wild too. Three bonus symbols open a pick of cards.
-    Machine("RereriNew", "Leaf Spirit", "🧚 🍄 🐸 🦋 🌼", palette(118, GOLD, -20), wild="🍃", scatter="🌳", bonus="🌰",
+    Machine("RereriNew", "Leaf Spirit", "🧚‍🍂 🍄 🐸 🦋 🌼", palette(118, GOLD, -20), wild="🍃", scatter="🌳", bonus="🌰",
             slot_mode=76, bonus_game=True, lobby_rank=27, pay_scale=0.58,
             features={"symbol_show_col": weights(30, 30, 20, 10, 10), "symbol_show_col_free_spin": ANY_REEL,
                       "random_one_bool_tag": weights(70, 30)},
-            scene="jungle", frame="wood", tile="arch", letters="wood", face="script", key_art="🧚~100 🍄 🐸 🦋 🌼"),
+            scene="jungle", frame="wood", tile="arch", letters="wood", face="script"),
     # Free spins: a giant holds the first reel wild, and small ones drop onto drawn cells, which turn wild.
     Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪨 🔥 🦴", palette(34, COPPER, 14, 0.85), wild="🗿", scatter="🌋",
             bonus="🥚", slot_mode=76, lobby_rank=32, pay_scale=0.53, **grid("4x5"),

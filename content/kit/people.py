@@ -1585,17 +1585,17 @@ def prince():
     return image.crop(image.getbbox())
 
 
-def fairy():
+def fairy(hair=(236, 150, 80), dress=(70, 170, 90), dusk=((226, 250, 230), (90, 160, 150))):
     """A fairy of the glades: a small bright face with pointed ears, hair of strawberry gold in a knot, two pairs of
     wings like a dragonfly's, clear and lit at their edges, a dress of leaf green and a wand tipped with a star, before
-    a disc of twilight with motes of light in it."""
+    a disc of twilight with motes of light in it. Another fairy of the woods is the same in other colours."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
     paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (200, 240, 210), 0.45)
-    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, (226, 250, 230), (90, 160, 150)))
+    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, *dusk))
     for x, y in ((50, 100), (70, 60), (206, 70), (212, 130), (60, 160)):
         paint.fill(image, paint.blurred(_oval(size, x - 4, y - 4, x + 4, y + 4), 2), (255, 250, 190), 0.9)
-    hair, dress, tone = (236, 150, 80), (70, 170, 90), LIVING
+    tone = LIVING
     # Her wings behind her, two pairs, clear and veined, their edges catching the light.
     for side in (-1, 1):
         for lift, reach, low in ((-70, 116, 0), (10, 96, 1)):
