@@ -3,6 +3,7 @@
 import random
 
 from content.kit import *
+from content.quests.pictures import signboard
 from content.tables.contests import ROOM_TITLES, TOURNAMENTS
 
 LOOKS = [("🥉", FOREST), ("🥈", OCEAN), ("🥇", EMBER)]
@@ -69,50 +70,41 @@ table_popup("TournamentResultScene", "YOUR PRIZES", menu(close_button("btn_back"
                 spacing=24, member="node_more", visible=False))
 
 ARENA = (1780, 600)
-WALNUT = (112, 58, 34)
 
 
 @art.painter
 def trophy_stand(image):
-    """The champion's cup on a plinth of walnut trimmed in gold, "CHAMPION" engraved on a brass plate across its
-    front over a row of stars: the set's cup stands on a bare block with a blank plate."""
+    """The champion's cup in a burst of light on a board of planks nailed with brass, as the quest map's stops stand,
+    and across the board a red ribbon edged in gold that reads "CHAMPION" over three lit stars, as the store's best
+    offers are tagged: the set's cup stands on a bare block with a blank plate."""
     size = width, height = image.size
     cup = paint._emoji("🏆")
     cup = cup.crop((0, 0, cup.width, round(cup.height * 0.64)))  # Down to its foot, above the set's block.
-    cup = paint.fitted(cup, width * 0.84, height * 0.58)
+    cup = paint.fitted(cup, width * 0.8, height * 0.52)
     middle = width / 2
+    paint.place(image, art.rays(width, width, GOLD, 16).image(), (middle, height * 0.3), 0.75)
+    paint.place(image, signboard(round(width * 0.84), round(height * 0.42)).image(), (middle, height * 0.77))
+    paint.place(image, cup, (middle, height * 0.31))
 
-    def block(left, top, right, bottom, radius):
-        return paint.rounded(size, radius, (left, top, width - right, height - bottom))
-
-    # The two tiers, the narrow one under the cup's foot; each a lit face of wood in a rim of gold.
-    for left, top, right, bottom in ((width * 0.27, height * 0.56, width * 0.73, height * 0.64),
-                                     (width * 0.08, height * 0.62, width * 0.92, height * 0.98)):
-        outer = block(left, top, right, bottom, 8)
-        paint.shadow(image, outer, 4, 4, 0.55)
-        paint.fill(image, outer, paint.metal(size, GOLD))
-        face = block(left + 3, top + 3, right - 3, bottom - 3, 6)
-        paint.fill(image, face, paint.gradient(size, lighter(WALNUT, 0.25), WALNUT, darker(WALNUT, 0.5)))
-        grain = paint.stroke(size, 1, *[[(left + 6, y), (right - 6, y + 2)]
-                                        for y in range(round(top + 8), round(bottom - 4), 7)])
-        paint.fill(image, paint.both(face, grain), darker(WALNUT, 0.45), 0.35)
-    plate = block(width * 0.16, height * 0.68, width * 0.84, height * 0.93, 6)
-    paint.shadow(image, plate, 2, 2, 0.5)
-    paint.fill(image, plate, paint.metal(size, GOLD))
-    paint.fill(image, paint.without(plate, block(width * 0.16 + 3, height * 0.68 + 3, width * 0.84 - 3,
-                                                 height * 0.93 - 3, 5)), darker(GOLD, 0.35), 0.7)
-    paint.gloss(image, plate, 0.35, 0.5)
-    # Engraved: the letters cut dark, with the light caught on their lower edge.
-    words = paint.lettering("CHAMPION", height * 0.085, darker(GOLD, 0.7), None)
-    light = paint.lettering("CHAMPION", height * 0.085, lighter(GOLD, 0.6), None)
-    paint.place(image, light, (middle, height * 0.775 + 1.5))
-    paint.place(image, words, (middle, height * 0.775))
+    # The ribbon: its tails folded behind, its front in a gold rim, the word in the headings' lettering.
+    top, bottom, tail = height * 0.63, height * 0.8, width * 0.1
+    tails = [[(0, top + 8), (tail * 2, top + 8), (tail * 2, bottom + 8), (0, bottom + 8), (tail * 0.7, (top + bottom) / 2 + 8)]]
+    tails.append([(width - x, y) for x, y in tails[0]])
+    paint.fill(image, paint.polygon(size, *tails), paint.gradient(size, darker(RED, 0.3), darker(RED, 0.6)))
+    front = paint.rounded(size, 6, (tail, top, tail, height - bottom))
+    paint.shadow(image, front, 2, 3, 0.55)
+    paint.fill(image, front, paint.metal(size, GOLD))
+    face = paint.rounded(size, 4, (tail + 3, top + 3, tail + 3, height - bottom + 3))
+    paint.fill(image, face, paint.gradient(size, lighter(RED, 0.15), RED, darker(RED, 0.4)))
+    paint.gloss(image, face, 0.3, 0.5)
+    words = paint.lettering("CHAMPION", height * 0.075, WHITE, INK, width - 2 * tail - 14)
+    paint.place(image, words, (middle, (top + bottom) / 2))
     for step in (-1, 0, 1):
-        star = art.star(height * 0.07, height * 0.07, darker(GOLD, 0.45), 5, 0.45).image()
-        paint.place(image, star, (middle + step * height * 0.085, height * 0.87))
-    paint.place(image, cup, (middle, height * 0.3))
-
-
+        star = art.star(height * 0.09, height * 0.09, GOLD, 5, 0.45).image()
+        glow = art.glow(height * 0.16, height * 0.16, GOLD).image()
+        at = (middle + step * height * 0.1, height * 0.885 - (step == 0) * 4)
+        paint.place(image, glow, at, 0.6)
+        paint.place(image, star, at)
 
 
 @art.painter
