@@ -45,10 +45,10 @@ button_face("COLLECTED", (140, 136, 156), ROW_BUTTON).named("btn_collect_invalid
 @art.painter
 def app_row(image):
     """A row of the list, a card of the game's own: a face of royal purple lit from above in a golden rim, with a
-    faint fan of light behind its button. The app's picture sits in a lit, gold-ringed recess at its left. The name,
-    which the code prints in red, stands on a banner of ivory satin along the top, tailed at its end and bordered
-    in crimson and gold, as a marquee's name is; the reward's coin and amount lie in a dark tray under it, where gold
-    figures read."""
+    faint fan of light behind its button. The app's picture sits in a gold-ringed recess at its left, in a burst of
+    light as on the introduction. The name, which the code prints in red, stands on a lit board along the top, as a
+    marquee's name does: a warm face glowing in a gold frame set with lights all round; the reward's coin and amount
+    lie in a dark tray under it, where gold figures read."""
     size = width, height = image.size
     outer = paint.rounded(size, 18, (2, 1, 2, 4))
     paint.shadow(image, outer, 3, 3, 0.55)
@@ -59,23 +59,27 @@ def app_row(image):
     paint.fill(image, fan, lighter(ROYAL.light, 0.4), 0.45)
     paint.inner_shadow(image, face, 5, 3, 0.35)
 
-    # The banner: a gold band whose ivory face runs from the recess to a swallow tail, shaded as satin is, inside a
-    # border of crimson that the red name belongs to.
-    left, top, right, bottom = 104, 2, 452, 42  # Round the name, which the code sets at a height of its own.
-    notch = (bottom - top) * 0.42
-    band = [(left, top), (right, top), (right - notch, (top + bottom) / 2), (right, bottom), (left, bottom)]
-    paint.shadow(image, paint.polygon(size, band), 3, 3, 0.5)
-    paint.fill(image, paint.polygon(size, band), paint.metal(size, GOLD))
-
-    def inset(by):
-        """The banner's outline `by` points inside its edge."""
-        return [(left + by, top + by), (right - 2.2 * by, top + by), (right - notch - 1.3 * by, (top + bottom) / 2),
-                (right - 2.2 * by, bottom - by), (left + by, bottom - by)]
-
-    paint.fill(image, paint.polygon(size, inset(3)), paint.gradient(size, (214, 52, 52), (176, 28, 34), (128, 16, 24)))
-    satin = paint.polygon(size, inset(6))
-    paint.fill(image, satin, paint.gradient(size, WHITE, lighter(CREAM, 0.6), CREAM, darker(CREAM, 0.12)))
-    paint.fill(image, paint.both(satin, paint.rounded(size, 0, (0, top + 6, 0, height - top - 14))), WHITE, 0.5)
+    # The sign, round the longest name, which the code sets at a height of its own: a marquee's board, its frame
+    # set with lights all round.
+    left, top, right, bottom = 104, 0, 356, 47
+    frame = paint.rounded(size, 14, (left, top, width - right, height - bottom))
+    paint.shadow(image, frame, 3, 3, 0.55)
+    paint.fill(image, frame, paint.metal(size, GOLD))
+    paint.fill(image, paint.rounded(size, 11, (left + 4, top + 4, width - right + 4, height - bottom + 4)),
+               darker(RED, 0.35))
+    lit = paint.rounded(size, 7, (left + 8, top + 8, width - right + 8, height - bottom + 8))
+    glow = paint.Image.new("L", size)
+    glow.paste(paint.falloff((right - left, bottom - top), 1.2), (left, top))
+    paint.fill(image, lit, paint.gradient(size, (255, 230, 150), (248, 184, 76), (226, 140, 52)))
+    paint.fill(image, paint.both(lit, glow), WHITE, 0.5)
+    paint.inner_shadow(image, lit, 3, 2, 0.5)
+    paint.gloss(image, lit, 0.3, 0.45)
+    lights = [(x, y) for x in range(left + 13, right - 8, 14) for y in (top + 4, bottom - 4)]
+    lights += [(x, (top + bottom) / 2) for x in (left + 4, right - 4)]
+    for x, y in lights:
+        bulb = paint.ellipse(size, (x - 2.4, y - 2.4, width - x - 2.4, height - y - 2.4))
+        paint.fill(image, paint.blurred(bulb, 2), (255, 236, 150), 0.9)
+        paint.fill(image, bulb, (255, 252, 232))
 
     tray = paint.rounded(size, 14, (106, 52, width - 400, 8))
     paint.fill(image, paint.without(paint.rounded(size, 16, (103, 49, width - 403, 5)), tray), paint.metal(size, GOLD))
@@ -85,6 +89,10 @@ def app_row(image):
     paint.fill(image, ring, paint.metal(size, GOLD))
     recess = paint.rounded(size, 16, (9, 9, width - 115, 11))
     paint.fill(image, recess, paint.radial(size, lighter(ROYAL.light, 0.3), darker(ROYAL.dark, 0.4)))
+    burst = paint.Image.new("RGBA", size)
+    paint.place(burst, art.rays(150, 150, lighter(ROYAL.light, 0.5), 12).image(), (62, 57))
+    burst.putalpha(paint.both(burst.getchannel("A"), recess))
+    image.alpha_composite(burst)
     paint.inner_shadow(image, recess, 4, 3, 0.5)
     paint.gloss(image, face, 0.3, 0.4)
 
