@@ -2,7 +2,8 @@
 
 #include "state/Config.h"
 
-/// The reel motions that several themed machines share; a screen hands its own to the reels as it opens.
+/// The reel motions that several themed machines share; a screen hands its own to the reels as it opens. Each
+/// names only where it differs from the generic machine's motion.
 namespace reelmotion {
 
 /// The themed machines' usual reels: four runs, and three more for each reel that may complete a feature;
@@ -10,10 +11,7 @@ namespace reelmotion {
 inline constexpr ReelMotion kSteady{
     .normalMoveSpeed = 2000,
     .normalRunTimes = 4,
-    .maxEffectRunTimes = 14,
     .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 3,
-    .beginRunReelIntervalTime = 0,
     .beginJumpTime = 0,
     .beginJumpHeight = 0,
     .downJumpTime = 0.22f,
@@ -26,12 +24,6 @@ inline constexpr ReelMotion kSteady{
 inline constexpr ReelMotion kHopping{
     .normalMoveSpeed = 2000,
     .normalRunTimes = 4,
-    .maxEffectRunTimes = 14,
-    .normalRunIntervalReel = 1,
-    .effectRunIntervalReel = 3,
-    .beginRunReelIntervalTime = 0,
-    .beginJumpTime = 0.2f,
-    .beginJumpHeight = 20,
     .downJumpTime = 0.15f,
     .downJumpHeight = 15,
     .quickStopDownJumpTime = 0.1f,
@@ -41,11 +33,9 @@ inline constexpr ReelMotion kHopping{
 /// Quick reels that land with a small bounce, and long runs for a feature.
 inline constexpr ReelMotion kQuickLongRuns{
     .normalMoveSpeed = 2100,
-    .normalRunTimes = 2,
     .maxEffectRunTimes = 25,
     .normalRunIntervalReel = 2,
     .effectRunIntervalReel = 6,
-    .beginRunReelIntervalTime = 0,
     .beginJumpTime = 0,
     .beginJumpHeight = 0,
     .downJumpTime = 0.1f,
