@@ -22,6 +22,30 @@ struct LinkBigSymbolRow {
     std::int64_t grandFrom = 0;
 };
 
+/// The link round of the free-spin big symbol as each of its machines plays it: the big symbol takes the
+/// middle reels in free spins, which keep no scatter and draw their values from the base game's row; the last
+/// free spin may start a round, a losing one is given no consolation line, and a forced big win is built
+/// through the big symbol.
+inline constexpr LinkRow kBigSymbolLink{
+    .freeSpinMiddleReel = false,
+    .lastFreeSpinStartsRound = true,
+    .freeSpinConsolation = false,
+    .forcedBigWin = LinkRow::ForcedBigWin::ThroughBigSymbol,
+    .freeSpinValueRow = false,
+    .freeSpinsClearScatters = true,
+    .freeSpinBigSymbol = true,
+};
+
+/// That round where a round that a big coin started and planned above five ends in the Grand, and whose stops
+/// queue no scatter copies.
+constexpr LinkRow bigCoinGrandLink() {
+    LinkRow row = kBigSymbolLink;
+    row.grandAboveWithBigCoin = 5;
+    row.scatterCopies = false;
+    return row;
+}
+inline constexpr LinkRow kBigCoinGrandLink = bigCoinGrandLink();
+
 /// The longest run of neighbouring reels that coins fill, and its first reel; 0 and 0 when none. With
 /// `middleFull` the middle reels (1 to `reels` - 2) count as full, as under a big coin.
 struct LinkFullReels {

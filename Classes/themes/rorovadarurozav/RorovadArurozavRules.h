@@ -5,15 +5,13 @@
 /// RorovadArurozav's numbers: the link round of the free-spin big symbol, where the last free spin may start
 /// a round, no round is marked for the Grand, and three or more neighbouring reels full of coins win the
 /// Minor, Major or Grand.
+constexpr LinkRow rorovadArurozavLink() {
+    LinkRow row = kBigSymbolLink;
+    row.grandAbove = LinkRow::kNoGrand;
+    return row;
+}
 inline constexpr LinkBigSymbolRow kRorovadArurozavLink{
-    .link = {.grandAbove = LinkRow::kNoGrand,
-             .freeSpinMiddleReel = false,
-             .lastFreeSpinStartsRound = true,
-             .freeSpinConsolation = false,
-             .forcedBigWin = LinkRow::ForcedBigWin::ThroughBigSymbol,
-             .freeSpinValueRow = false,
-             .freeSpinsClearScatters = true,
-             .freeSpinBigSymbol = true},
+    .link = rorovadArurozavLink(),
     .fullReelJackpot = true,
 };
 

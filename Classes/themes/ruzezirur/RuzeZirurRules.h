@@ -5,15 +5,7 @@
 /// RuzeZirur's numbers: VuvedIveru's round without its bet locks: three scatters queue the free-spin bar and
 /// their show, and a big scatter's three more free spins their banner (89).
 inline constexpr LinkBigSymbolRow kRuzeZirurLink{
-    .link = {.freeSpinMiddleReel = false,
-             .lastFreeSpinStartsRound = true,
-             .freeSpinConsolation = false,
-             .forcedBigWin = LinkRow::ForcedBigWin::ThroughBigSymbol,
-             .freeSpinValueRow = false,
-             .freeSpinsClearScatters = true,
-             .freeSpinBigSymbol = true,
-             .grandAboveWithBigCoin = 5,
-             .scatterCopies = false},
+    .link = kBigCoinGrandLink,
     .bigWilds = {.shortest = 2, .listsShorter = true, .reelRuns = ReelRuns::FromScattersAndBonus},
 };
 

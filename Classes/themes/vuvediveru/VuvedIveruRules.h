@@ -6,17 +6,13 @@
 /// show (three scatters queue the free-spin bar alone), the Grand for a planned total above 14 or, with a big
 /// coin, above 5, and the top tiers locked below a bet: under 300,000 a Major or Grand coin is a Mini, and
 /// under 600,000 a Grand coin is a Major, as the jackpot bar shows them locked.
+constexpr LinkRow vuvedIveruLink() {
+    LinkRow row = kBigCoinGrandLink;
+    row.scatterShow = false;
+    return row;
+}
 inline constexpr LinkBigSymbolRow kVuvedIveruLink{
-    .link = {.freeSpinMiddleReel = false,
-             .lastFreeSpinStartsRound = true,
-             .freeSpinConsolation = false,
-             .forcedBigWin = LinkRow::ForcedBigWin::ThroughBigSymbol,
-             .freeSpinValueRow = false,
-             .freeSpinsClearScatters = true,
-             .scatterShow = false,
-             .freeSpinBigSymbol = true,
-             .grandAboveWithBigCoin = 5,
-             .scatterCopies = false},
+    .link = vuvedIveruLink(),
     .bigWilds = {.shortest = 2, .listsShorter = true, .reelRuns = ReelRuns::FromScattersAndBonus},
     .bigScatterBanner = false,
     .majorFrom = 300'000,

@@ -6,17 +6,13 @@
 /// their own rows and their values from the base game's, keep no scatter, and may start a round on the last
 /// of them; a big coin starts a round even when no small coin lands beside it; a round that a big coin
 /// started and planned above five ends in the Grand; outside free spins the wilds stay as drawn.
+constexpr LinkRow ziDozezLink() {
+    LinkRow row = kBigCoinGrandLink;
+    row.bigCoinLandsOne = false;
+    return row;
+}
 inline constexpr LinkBigSymbolRow kZiDozezLink{
-    .link = {.freeSpinMiddleReel = false,
-             .lastFreeSpinStartsRound = true,
-             .freeSpinConsolation = false,
-             .forcedBigWin = LinkRow::ForcedBigWin::ThroughBigSymbol,
-             .freeSpinValueRow = false,
-             .freeSpinsClearScatters = true,
-             .freeSpinBigSymbol = true,
-             .bigCoinLandsOne = false,
-             .grandAboveWithBigCoin = 5,
-             .scatterCopies = false},
+    .link = ziDozezLink(),
     .tallWilds = false,
 };
 
