@@ -2,10 +2,14 @@
 
 #include "machine/freespins/FreeSpinRow.h"
 #include "machine/screen/ScreenRow.h"
+#include "machine/wins/WinRow.h"
+#include "reels/ReelRow.h"
+#include "state/OutcomeRow.h"
 #include "state/PresentationRow.h"
+#include "themes/common/Changed.h"
 
 /// The parts of a machine's row that most of the link family share; a machine whose part differs writes its
-/// own.
+/// own, or names the family's part with the fields in which it differs (themes/common/Changed.h).
 namespace linkrow {
 
 /// The round's screen: it starts its own music, the cells a round locks last from one spin into the next, and
@@ -27,5 +31,51 @@ inline constexpr PresentationRow kSeriesSounds{.freeSpinMusic = "sound_{lower}_f
 /// The sounds named as the newer ones name them.
 inline constexpr PresentationRow kNewSounds{.freeSpinMusic = "{lower}_freespin_bg.mp3",
                                             .reelStopSound = "{lower}_reeldown_effect.mp3"};
+
+/// The machines of the round of multiplier wilds: coins scroll by above the other symbols and hold their
+/// value on the cell, wilds carry their multiplier in free spins, scatters land silently in the screen's own
+/// look, and the reels' stops tell of their coins.
+inline constexpr ReelRow kMultiplierWildReels{.coinsOnTopRunning = true,
+                                              .superWilds = true,
+                                              .valueOverlayOnCell = true,
+                                              .lastOpening = ReelRow::Opening::PaySymbols,
+                                              .silentScatterHits = true,
+                                              .ownScatterLanding = true,
+                                              .coinStopSounds = true,
+                                              .anticipationFrame = "%s_Reel_Run.ccbi"};
+/// Their lines are priced with the listed wilds' multipliers, free spins draw no big symbol, and their own
+/// rules give the relief win.
+inline constexpr OutcomeRow kMultiplierWildOutcome{.linkRespinLines = true,
+                                                   .listedWildMultipliers = true,
+                                                   .noFreeSpinBigSymbol = true,
+                                                   .reliefByOwnRules = true};
+/// Lightning lines with no line drawn, whose winning symbols play as they blink; numbered win sounds and six
+/// pay pages.
+inline constexpr WinRow kMultiplierWildWins{.lightningLines = true,
+                                            .noDrawnLines = true,
+                                            .animatesBlinkingLines = true,
+                                            .numberedWinSounds = true,
+                                            .sixPayPages = true};
+
+/// The machines of the round of the free-spin big symbol: a valued big symbol spans the three middle reels,
+/// a held coin's value hangs on its cell, the screen lands scatters itself and the reels' stops tell of their
+/// coins.
+inline constexpr ReelRow kBigSymbolReels{.wideCoinSymbol = true,
+                                         .valueOverlayOnCell = true,
+                                         .lastOpening = ReelRow::Opening::PaySymbols,
+                                         .ownScatterLanding = true,
+                                         .coinStopSounds = true,
+                                         .anticipationFrame = "%s_Reel_Run.ccbi"};
+/// Their scatters give the relief win.
+inline constexpr OutcomeRow kBigSymbolOutcome{.linkRespinLines = true, .reliefByScatters = true};
+/// Lightning lines with no line drawn, whose winning symbols play as locked jackpot symbols do, when all the
+/// lines show and as they blink; the newer win sounds and six pay pages.
+inline constexpr WinRow kBigSymbolWins{.lightningLines = true,
+                                       .noDrawnLines = true,
+                                       .animatesAllLines = true,
+                                       .animatesBlinkingLines = true,
+                                       .lockedSymbolWins = true,
+                                       .newWinSounds = true,
+                                       .sixPayPages = true};
 
 } // namespace linkrow

@@ -1,6 +1,7 @@
 #include "themes/rorovadarurozav/RorovadArurozavMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/Changed.h"
 #include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow RorovadArurozavMachine::kRow{
@@ -17,10 +18,8 @@ constexpr MachineRow RorovadArurozavMachine::kRow{
               .quietReelsUnderWideSymbol = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.specialsAreNoFiveOfKind = true, .linkRespinLines = true, .reliefByScatters = true},
-    .screen = {.startsOwnMusic = true,
-               .touchesBehindTournamentPanel = true,
-               .keepsCellListsBetweenSpins = true,
-               .grantedSpinsRunReels = true},
+    .screen =
+        changed(linkrow::kRoundScreen, [](ScreenRow& screen) { screen.touchesBehindTournamentPanel = true; }),
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,

@@ -1,6 +1,7 @@
 #include "themes/viziririd/ViziRiridMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/Changed.h"
 #include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow ViziRiridMachine::kRow{
@@ -26,10 +27,7 @@ constexpr MachineRow ViziRiridMachine::kRow{
                 .reliefByScatters = true,
                 .forcesLineOnce = true,
                 .forcedLineSymbols = OutcomeRow::SymbolRange{SYMBOL_SCORE_8, SYMBOL_SCORE_1}},
-    .screen = {.startsOwnMusic = true,
-               .rewardCountInFreeSpins = true,
-               .keepsCellListsBetweenSpins = true,
-               .grantedSpinsRunReels = true},
+    .screen = changed(linkrow::kRoundScreen, [](ScreenRow& screen) { screen.rewardCountInFreeSpins = true; }),
     .setPieces = {.ordersCopiesByLayout = true},
     .wins = {.lightningLines = true,
              .lightningLinesInFreeSpins = true,

@@ -11,7 +11,7 @@ constexpr MachineRow VuvedIveruMachine::kRow{
               .lastOpening = ReelRow::Opening::PaySymbols,
               .coinStopSounds = true,
               .anticipationFrame = "%s_Reel_Run.ccbi"},
-    .outcome = {.linkRespinLines = true, .reliefByScatters = true},
+    .outcome = linkrow::kBigSymbolOutcome,
     .screen = linkrow::kRoundScreen,
     .wins = {.noDrawnLines = true,
              .noFramesInTurn = true,

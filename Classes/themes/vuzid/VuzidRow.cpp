@@ -1,6 +1,8 @@
 #include "themes/vuzid/VuzidMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/Changed.h"
+#include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow VuzidMachine::kRow{
     .levelKey = "Vuzid",
@@ -10,11 +12,11 @@ constexpr MachineRow VuzidMachine::kRow{
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 7},
               .anticipationFrame = "%s_Reel_Run.ccbi"},
     .outcome = {.linkRespinLines = true, .reliefByOwnRules = true},
-    .screen = {.startsOwnMusic = true,
-               .dropsSymbolCompletion = true,
-               .narrowWindowScale = 0.65f,
-               .keepsCellListsBetweenSpins = true,
-               .grantedSpinsRunReels = true},
+    .screen = changed(linkrow::kRoundScreen,
+                      [](ScreenRow& screen) {
+                          screen.dropsSymbolCompletion = true;
+                          screen.narrowWindowScale = 0.65f;
+                      }),
     .wins = {.lightningLines = true,
              .noDrawnLines = true,
              .animatesAllLines = true,

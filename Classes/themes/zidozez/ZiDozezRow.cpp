@@ -1,26 +1,19 @@
 #include "themes/zidozez/ZiDozezMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/Changed.h"
 #include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow ZiDozezMachine::kRow{
     .levelKey = "ZiDozez",
-    .reels = {.wideCoinSymbol = true,
-              .valueOverlayOnCell = true,
-              .lastOpening = ReelRow::Opening::PaySymbols,
-              .wideShadeGaps = true,
-              .ownScatterLanding = true,
-              .coinStopSounds = true,
-              .anticipationFrame = "%s_Reel_Run.ccbi"},
-    .outcome = {.linkRespinLines = true, .reliefByScatters = true},
+    .reels = changed(linkrow::kBigSymbolReels, [](ReelRow& reels) { reels.wideShadeGaps = true; }),
+    .outcome = linkrow::kBigSymbolOutcome,
     .screen = linkrow::kRoundScreen,
-    .wins = {.lightningLines = true,
-             .noDrawnLines = true,
-             .animatesAllLines = true,
-             .animatesBlinkingLines = true,
-             .lockedSymbolWins = true,
-             .numberedWinSounds = true,
-             .sixPayPages = true},
+    .wins = changed(linkrow::kBigSymbolWins,
+                    [](WinRow& wins) {
+                        wins.newWinSounds = false;
+                        wins.numberedWinSounds = true;
+                    }),
     .freeSpins = linkrow::kRoundFreeSpins,
     .banner = {.timelines = BannerRow::kShowAndQuit,
                .sound = BannerRow::OpeningSound::Themed,
