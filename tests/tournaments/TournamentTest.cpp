@@ -517,26 +517,51 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheHandsOfThePlayer) {
     ASSERT_TRUE(waitFor<TournamentTipNoRank>(1)) << "the news comes once the hands are still";
 }
 
-// The end of a cycle without a place, during a big win's celebration: the news comes half a second later,
-// over the celebration.
-TEST_F(TournamentTest, TheNewsOfTheEndComesOverABigWin) {
+// The end of a cycle without a place while the player plays by taps: during a big win's celebration, and
+// while the reels that a tap set turning run and come to rest. The news, which stands over every button,
+// waits for the celebration to close and for the machine to rest rather than take the tap meant for COLLECT
+// or for the next spin; then it comes over everything.
+TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
     ASSERT_TRUE(openTournamentMachine());
-    win(0);
+    const auto cycleEndsWithoutAPlace = [this] {
+        win(0);
+        endTheCycle();
+        tournaments().onEnterForeground();
+    };
+    const auto newsComes = [this] {
+        if (!waitFor<TournamentTipNoRank>(3)) {
+            return false;
+        }
+        auto* news = find<TournamentTipNoRank>();
+        EXPECT_EQ(news->parent(), &machine::rootLayer());
+        EXPECT_EQ(news->tag(), 1003);
+        for (const auto& other : news->parent()->children()) {
+            EXPECT_LE(other->zOrder(), news->zOrder()) << "drawn over everything";
+        }
+        return tapMember("menu_btn", 1) && waitUntil([this] { return !find<TournamentTipNoRank>(); }, 1);
+    };
+
     startSpin({"00000", "00000", "00000"});
     ASSERT_TRUE(waitFor<BigAndMegaLayer>(30));
-    endTheCycle();
-    tournaments().onEnterForeground();
-    wait(0.3f);
-    EXPECT_FALSE(find<TournamentTipNoRank>()) << "before half a second";
+    cycleEndsWithoutAPlace();
+    wait(3);
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came over the celebration";
+    tap(engine::screenCenter() + engine::Vec2{0, 200});
+    ASSERT_TRUE(waitUntil([this] { return tapLabel("COLLECT"); }, 3));
+    EXPECT_TRUE(newsComes()) << "after the celebration " << describe();
+
+    startSpin(losingGrid());
+    cycleEndsWithoutAPlace();
+    wait(1.8f);
+    ASSERT_FALSE(screen().spinState().areGatesOpen()) << "the reels still run";
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came over the running reels";
+    ASSERT_TRUE(waitUntilIdle());
     wait(0.4f);
-    auto* news = find<TournamentTipNoRank>();
-    ASSERT_TRUE(news) << describe();
-    const auto* celebration = find<BigAndMegaLayer>();
-    ASSERT_TRUE(celebration) << "the celebration is still on";
-    EXPECT_EQ(news->parent(), &machine::rootLayer());
-    EXPECT_EQ(news->tag(), 1003);
-    ASSERT_EQ(celebration->parent(), news->parent());
-    EXPECT_GT(news->zOrder(), celebration->zOrder()) << "drawn over the celebration";
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came as the reels came to rest";
+    startSpin(losingGrid());
+    EXPECT_FALSE(screen().spinState().areGatesOpen()) << "the tap as the reels came to rest did not spin";
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_TRUE(newsComes()) << "after the spin " << describe();
 }
 
 // A prize not yet collected when the next cycle ends without a place: the news comes over it and leaves it

@@ -1,5 +1,6 @@
 #include "machine/screen/events/TournamentPanel.h"
 
+#include "engine/core/Clock.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
@@ -212,7 +213,33 @@ void TournamentPanel::showTournamentNoRankTip() {
     m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, kPopupDelay);
 }
 
+bool TournamentPanel::restsForNews() {
+    // A feature's spins hold the machine still under a layer of their own: no tap is meant for it. A series
+    // of auto or free spins rests between its effects. A player who spins by taps taps again as the reels
+    // come to rest: the machine rests once a second has passed since, without a spin or an effect.
+    constexpr auto kRestFrames = static_cast<std::int64_t>(1 * engine::kFramesPerSecond);
+    const SpinState& spin = m_screen.spinState();
+    if (spin.isHeld() || gameState().respin.rewardSpinNum > 0) {
+        return true;
+    }
+    const bool spinsByTaps = gameState().getCurrSpinMode() == SPIN_MODE::Normal;
+    if (m_screen.isPlayingEffect() || (spinsByTaps && !spin.areGatesOpen())) {
+        m_restingSince.reset();
+        return false;
+    }
+    const std::int64_t now = engine::Clock::get().frame();
+    return !spinsByTaps || now - m_restingSince.emplace(m_restingSince.value_or(now)) >= kRestFrames;
+}
+
 void TournamentPanel::delayShowTournamentNoRankTip() {
+    // The news stands over every button of the machine. Over a celebration or a board that waits for the
+    // player's pick, or over reels that the player's tap set turning, it would take the tap meant for them:
+    // it waits for the effects to end and for a spin by taps to come to rest. Over a series of spins that
+    // plays by itself it may come between its effects; its X answers at once.
+    if (!restsForNews()) {
+        m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, hands::waitStep());
+        return;
+    }
     if (hands::busy()) {
         m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, hands::waitStep());
         return;

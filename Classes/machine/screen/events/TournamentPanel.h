@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 class TournamentGameNode;
 
@@ -44,6 +45,8 @@ private:
     void showTournamentNoRankTip();
     void delayShowTournamentNoRankTip();
     void addTournamentRecordRankTip();
+    /// Whether the news of a cycle's end may come over the machine now.
+    bool restsForNews();
     bool showsFigures() const;
 
     engine::WeakPtr<TournamentGameNode> m_tournamentGameNode;
@@ -52,4 +55,6 @@ private:
     /// The time left at the last reading; a longer one means a new cycle.
     std::int64_t m_lastLeftTime = std::numeric_limits<std::int64_t>::max();
     bool m_bHaveTournament = false;
+    /// The frame since which the machine has rested, while the news of a cycle's end waits for it.
+    std::optional<std::int64_t> m_restingSince;
 };
