@@ -78,11 +78,21 @@ overlay("DailyBonusReward", pane("DAILY REWARD", [
 
 # Level-ups.
 
-banner("Orchard_LevelUp", "LEVEL UP!", "level_up", timeline="act_0", hold=1.8, dim=0, color=PURPLE, body=boxed(
-    row(sprite(art.star(130, 130), label("", 40, width=70, member="lab_level_num").at(0, -4)),
-        column(amount("reward_gradits", size=38, width=340),
-               row(label("MAX BET", 24, CREAM), label("", 28, GOLD, 200, member="higher_max_bet"), spacing=8), spacing=10)),
-    style=art.panel, padding=28))
+# The level-up card drops from under the level's star at the top bar's right end and stands in the corner of the
+# reels, clear of the title, the middle of the reels and the WIN figure: the queue goes on under it, so the
+# spin's win lines and its count-up show beside it.
+LEVEL_HOLD = 1.8
+level_card = column(
+    heading("LEVEL UP!", 40, PURPLE),
+    boxed(row(sprite(art.star(92, 92), label("", 30, width=50, member="lab_level_num").at(0, -3)),
+              column(amount("reward_gradits", size=28, width=250),
+                     row(label("MAX BET", 19, CREAM), label("", 22, GOLD, 140, member="higher_max_bet"), spacing=6),
+                     spacing=6), spacing=12),
+          style=art.panel, padding=14), spacing=4)
+level_card = level_card.pin("top-right", -222, -162).play(
+    "act_0", motion.slide_in(0, 90), motion.fade_in(), motion.slide_out(0, 90, 0.35 + LEVEL_HOLD),
+    motion.fade_out(0.35 + LEVEL_HOLD))
+layout("Orchard_LevelUp", layer(level_card, cls="level_up"), {"act_0": Timeline()}, "act_0")
 
 TILE = (128, 122)
 for name, tint in dict(red=EMBER, blue=OCEAN, orange=SUNSET, green=FOREST).items():

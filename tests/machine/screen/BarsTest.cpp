@@ -17,6 +17,9 @@
 #include "store/CoinStoreLayer.h"
 #include "tests/support/MachineTest.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace machine;
 
 namespace {
@@ -190,6 +193,47 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
     startSpin(losingGrid());
     wait(0.3f);
     EXPECT_FALSE(find<LevelUp>()) << "the reels turn under it";
+}
+
+// The queue goes on under a level-up's banner: the spin's win lines and its WIN figure show at once. The
+// banner stands in a corner of the reels, over one cell at most, clear of the WIN figure and the title.
+using LevelUpBannerTest = MachineTest;
+
+TEST_F(LevelUpBannerTest, LeavesTheWinInSight) {
+    for (const char* key : {kPlainMachine, "OrchardNew", "Lion"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(openMachine(key));
+        gameState().setCurrLevelIdx(2, false);
+        playEffects({EFFECT_LEVELUP});
+        ASSERT_TRUE(waitFor<LevelUp>(1));
+        wait(0.6f);
+        // The banner is a full-screen layer that draws nothing itself: what it shows is its children.
+        std::vector<engine::Rect> areas;
+        for (const auto& child : find<LevelUp>()->children()) {
+            if (const auto drawn = engine::drawnArea(child.get())) {
+                areas.push_back(*drawn);
+            }
+        }
+        ASSERT_FALSE(areas.empty());
+        const auto under = [&areas](auto&& covers) { return std::ranges::any_of(areas, covers); };
+        int covered = 0;
+        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+            for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+                const engine::Vec2 cell =
+                    rootLayer().toWorld(screen().geometry().cellCenterIn(&rootLayer(), row, reel));
+                covered += under([cell](const engine::Rect& area) { return area.contains(cell); }) ? 1 : 0;
+            }
+        }
+        EXPECT_LE(covered, 1) << "cells under the banner";
+        const ScreenNodes& nodes = screen().nodes();
+        const engine::Rect win = nodes.m_labelLastWin->worldBounds();
+        EXPECT_FALSE(under([win](const engine::Rect& area) { return area.intersects(win); }))
+            << "over the WIN";
+        const auto header = engine::drawnArea(nodes.m_header.get());
+        ASSERT_TRUE(header);
+        EXPECT_FALSE(under([&header](const engine::Rect& area) { return area.contains(header->center()); }))
+            << "over the title";
+    }
 }
 
 // The tip of a higher top bet points at the MAX BET button from the bar's edge, clear of the reels' bottom
