@@ -44,6 +44,22 @@ inline constexpr ReelMotion kQuickLongRuns{
     .quickStopDownJumpHeight = 10,
 };
 
+/// Reels that run four turns, and long for a feature, with no hop as they start and a small bounce as they
+/// land.
+inline constexpr ReelMotion kLongRuns{
+    .normalMoveSpeed = 1800,
+    .normalRunTimes = 4,
+    .maxEffectRunTimes = 25,
+    .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 6,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.18f,
+    .downJumpHeight = 10,
+    .quickStopDownJumpTime = 0.18f,
+    .quickStopDownJumpHeight = 10,
+};
+
 /// A motion whose reels run at another speed.
 constexpr ReelMotion atSpeed(ReelMotion motion, float speed) {
     motion.normalMoveSpeed = speed;

@@ -18,7 +18,9 @@
 
 #include <algorithm>
 
+#include "themes/common/Changed.h"
 #include "themes/common/MachineScreen.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/dudorederav/DudorEderavMachine.h"
 #include <fmt/format.h>
 
@@ -26,20 +28,10 @@ using namespace machine;
 
 namespace {
 
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2000,
-    .normalRunTimes = GameModeDudorEderav::kNormalRuns,
-    .maxEffectRunTimes = GameModeDudorEderav::kNormalEffectRuns,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 3,
-    .beginRunReelIntervalTime = 0,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.22f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.22f,
-    .quickStopDownJumpHeight = 10,
-};
+constexpr ReelMotion kReelMotion = changed(reelmotion::kSteady, [](ReelMotion& motion) {
+    motion.normalRunTimes = GameModeDudorEderav::kNormalRuns;
+    motion.maxEffectRunTimes = GameModeDudorEderav::kNormalEffectRuns;
+});
 
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Special_1.ccbi",

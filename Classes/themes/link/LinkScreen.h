@@ -23,6 +23,11 @@
 /// The reels' drawing depths of most link machines, for `LinkLook::symbolDepths`: every symbol at 190, the
 /// coins over them at 210 and the scatter at its own depth.
 std::map<TAG_SYMBOL_TYPE, int> linkSymbolDepths(int scatterDepth);
+/// Those depths as a `LinkLook::symbolDepths`, with the scatter at `ScatterDepth`.
+template <int ScatterDepth>
+std::map<TAG_SYMBOL_TYPE, int> linkSymbolDepthsAt() {
+    return linkSymbolDepths(ScatterDepth);
+}
 
 /// How a link machine's screen shows its round, in numbers and names; "%s" in a layout or sound is the level
 /// key, "{lower}" the key in lower case. What a machine shows in its own way is an override of a step of

@@ -25,10 +25,7 @@ namespace {
 constexpr ReelMotion kReelMotion{
     .normalMoveSpeed = 3000,
     .normalRunTimes = 4,
-    .maxEffectRunTimes = 14,
-    .normalRunIntervalReel = 1,
     .effectRunIntervalReel = 4,
-    .beginRunReelIntervalTime = 0,
     .beginJumpTime = 0.35f,
     .beginJumpHeight = 15,
     .downJumpTime = 0.35f,

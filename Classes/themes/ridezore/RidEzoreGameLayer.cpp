@@ -12,13 +12,6 @@ using namespace machine;
 
 namespace {
 
-/// The reels' drawing depths, from a round's start: the gems over the other symbols.
-std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
-    // The scatter stands with the plain symbols.
-    constexpr int kScatterDepth = 190;
-    return linkSymbolDepths(kScatterDepth);
-}
-
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Special_1.ccbi",
               .jackpotCoin = nullptr,
@@ -49,7 +42,9 @@ constexpr LinkLook kLook{
     .result = LinkLook::Result::Nothing,
     .endPause = 0.5f,
     .music = "{lower}_normal_bg.mp3",
-    .symbolDepths = symbolDepths,
+    // The reels' drawing depths, from a round's start: the gems over the other symbols; the scatter stands
+    // with the plain symbols.
+    .symbolDepths = linkSymbolDepthsAt<190>,
     .depthsFromFirstRound = true,
 };
 

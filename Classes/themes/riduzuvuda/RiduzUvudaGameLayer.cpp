@@ -5,7 +5,9 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "reels/effects/LinkCells.h"
 #include "tables/SymbolType.h"
+#include "themes/common/Changed.h"
 #include "themes/common/MachineScreen.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkChipLook.h"
 #include "themes/riduzuvuda/RiduzUvudaMachine.h"
 
@@ -13,19 +15,10 @@ using namespace machine;
 
 namespace {
 
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 1800,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 20,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 3,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.22f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.22f,
-    .quickStopDownJumpHeight = 10,
-};
+constexpr ReelMotion kReelMotion = changed(reelmotion::kSteady, [](ReelMotion& motion) {
+    motion.normalMoveSpeed = 1800;
+    motion.maxEffectRunTimes = 20;
+});
 
 /// The scatter show plays this long before the queue goes on.
 constexpr float kScatterShow = 5.1f;

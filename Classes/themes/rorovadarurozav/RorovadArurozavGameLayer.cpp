@@ -10,6 +10,7 @@
 #include "machine/screen/events/TournamentPanel.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/MachineScreen.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/rorovadarurozav/JackpotIllustrationBoardLayer.h"
 #include "themes/rorovadarurozav/RorovadArurozavMachine.h"
 #include "tournaments/TournamentGameNode.h"
@@ -18,19 +19,7 @@ using namespace machine;
 
 namespace {
 
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2300,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 25,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 6,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.18f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.18f,
-    .quickStopDownJumpHeight = 10,
-};
+constexpr ReelMotion kReelMotion = reelmotion::atSpeed(reelmotion::kLongRuns, 2300);
 
 // The depth of each layout in its reel: the coins above the scatters, the scatters above the rest.
 constexpr int kPlainLayout = 100;
@@ -42,13 +31,6 @@ constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
     {"Socre_%s_Wild.ccbi", kPlainLayout},        {"Socre_%s_Wild2.ccbi", kPlainLayout},
     {"Socre_%s_Wild3.ccbi", kPlainLayout},       {"Socre_%s_Scatter.ccbi", kScatterLayout},
 };
-
-/// The reels' drawing depths of the symbols, as the machine opens and as a round covers them: the scatter
-/// over the pearls, the pearls over the rest.
-std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
-    constexpr int kScatterDepth = 220;
-    return linkSymbolDepths(kScatterDepth);
-}
 
 constexpr LinkLook kLook{
     // The locked coins stand over the lifted scatters too.
@@ -84,7 +66,9 @@ constexpr LinkLook kLook{
     .plainWinShower = 6,
     .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
-    .symbolDepths = symbolDepths,
+    // The reels' drawing depths of the symbols, as the machine opens and as a round covers them: the scatter
+    // over the pearls, the pearls over the rest.
+    .symbolDepths = linkSymbolDepthsAt<220>,
     .layoutDepths = kLayoutDepths,
 };
 

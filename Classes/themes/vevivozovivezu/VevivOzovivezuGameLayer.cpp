@@ -15,6 +15,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "themes/common/ReelMotions.h"
 #include "util/SoundEffectControl.h"
 
 #include "themes/common/MachineScreen.h"
@@ -39,21 +40,6 @@ constexpr float kRespinBarLeaves = 0.5f;
 /// "winMoney" under a tag that no child has, and so shown nowhere.
 constexpr int kNoFreeSpinLabel = -1;
 
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 1800,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 25,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 6,
-    .beginRunReelIntervalTime = 0,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.18f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.18f,
-    .quickStopDownJumpHeight = 10,
-};
-
 // The depth of each layout in its reel and over it: the coins over the scatters, the scatters over the rest.
 constexpr int kPlainLayout = 100;
 constexpr int kCoinLayout = 5000;
@@ -63,13 +49,6 @@ constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
     {"Socre_%s_Scatter.ccbi", kScatterLayout},   {"Socre_%s_Special_1.ccbi", kCoinLayout},
     {"Socre_%s_Special_Rase.ccbi", kCoinLayout}, {"Socre_%s_Special_Jackpot%d.ccbi", kCoinLayout, 1, 4},
 };
-
-/// The reels' drawing depths by kind, as the machine opens and again under a round's covers: the coins over
-/// the other symbols, the scatters over the coins.
-std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
-    constexpr int kScatterDepth = 220;
-    return linkSymbolDepths(kScatterDepth);
-}
 
 LinkLook pumpkinLook() {
     LinkLook look;
@@ -110,7 +89,9 @@ LinkLook pumpkinLook() {
     // The layout style plays the backdrop's look with the screen's and the lamps'.
     look.freeSpinTimelines.backdrop = nullptr;
     look.freeSpinTimelines.backdropBack = nullptr;
-    look.symbolDepths = symbolDepths;
+    // The reels' drawing depths by kind, as the machine opens and again under a round's covers: the coins
+    // over the other symbols, the scatters over the coins.
+    look.symbolDepths = linkSymbolDepthsAt<220>;
     // The pools' labels show a quarter across and 0.35 up, and never wider than their plates beside the title
     // allow, Grand to Mini: a text wider than four times that narrows to it.
     look.jackpotLabels.widest = {203.5f, 203.5f, 151.75f, 136.75f};
@@ -195,7 +176,7 @@ constexpr float kLightingReelDelay = 2.8f;
 
 VevivOzovivezuGameLayer::VevivOzovivezuGameLayer()
     : LinkScreenWith(pumpkinLook()), m_choice(*this, witch(), kChoiceLook, kAnswerDelay) {
-    reelConfig().setReelMotion(kReelMotion);
+    reelConfig().setReelMotion(reelmotion::kLongRuns);
     // The round chosen over the free spins plays under the machine's own music.
     m_choice.onAnswer([this](LinkChoice choice) {
         if (choice == LinkChoice::Round) {

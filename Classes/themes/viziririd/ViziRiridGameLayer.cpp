@@ -55,13 +55,6 @@ constexpr LinkLook::LayoutDepth kLayoutDepths[] = {
     {"Socre_%s_Scatter.ccbi", kScatterLayout},
 };
 
-/// The reels' drawing depths of the symbols, as the machine opens and as a round covers them: the scatter
-/// over the coins, the coins over the rest.
-std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
-    constexpr int kScatterDepth = 211;
-    return linkSymbolDepths(kScatterDepth);
-}
-
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Bonus_Light_b.ccbi",
               .jackpotCoin = nullptr,
@@ -106,7 +99,9 @@ constexpr LinkLook kLook{
     .plainWinSound = "viziririd_lastwin%d_effect.mp3",
     .plainWinShower = kCoinShower,
     .stillReelsAfterFreeSpins = true,
-    .symbolDepths = symbolDepths,
+    // The reels' drawing depths of the symbols, as the machine opens and as a round covers them: the scatter
+    // over the coins, the coins over the rest.
+    .symbolDepths = linkSymbolDepthsAt<211>,
     .layoutDepths = kLayoutDepths,
 };
 
