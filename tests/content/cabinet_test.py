@@ -2,7 +2,8 @@
 top bar leaves over the frame of each of its machines, pearls and pinnacles included, so that none stands under the
 bar or is cut by it. A machine whose flank raises a figure of its theme's world names one that no other machine of its
 family raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart,
-and no two machines that keep their feature for the free spins share both an outline and a stand."""
+and no two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
+pick-board machines that a player took for one cabinet repeated share either."""
 
 import sys
 from pathlib import Path
@@ -78,16 +79,17 @@ def main():
             failures.append(f"Sugar Tumble and Rainbow Rush share their cabinet's {piece}")
     if sweets.look.frame == rainbow.look.frame:
         failures.append(f"Sugar Tumble and Rainbow Rush are both framed in {sweets.look.frame}")
-    # The machines that keep their feature for the free spins, which a player took for one cabinet repeated: the five
-    # that a player named share no outline and no stand, and no two of the family stand under one outline between the
-    # same stands.
-    named = [BY_KEY[key] for key in ("Thor", "Dragon", "Diamond", "Lion", "Mermaid")]
-    for piece in ("shape", "flank"):
-        shown = {}
-        for machine in named:
-            other = shown.setdefault(getattr(cabinet_of(machine), piece), machine)
-            if other is not machine:
-                failures.append(f"{machine.key} and {other.key} share their cabinet's {piece}")
+    # Machines that a player took for one cabinet repeated share no outline and no stand: three pick-board machines
+    # that stood under the same shells between the same chests, and five of those that keep their feature for the free
+    # spins; and no two of that family stand under one outline between the same stands.
+    for keys in (("Vuvuzedoruzur", "DodozadER", "Zaraz"), ("Thor", "Dragon", "Diamond", "Lion", "Mermaid")):
+        named = [BY_KEY[key] for key in keys]
+        for piece in ("shape", "flank"):
+            shown = {}
+            for machine in named:
+                other = shown.setdefault(getattr(cabinet_of(machine), piece), machine)
+                if other is not machine:
+                    failures.append(f"{machine.key} and {other.key} share their cabinet's {piece}")
     shown = {}
     for machine in MACHINES:
         if machine.family != "free_spins":
