@@ -153,7 +153,7 @@ ROWS = [
             scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="bookman",
             key_art="🔍 🕵️ 🎩 🗝️"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
-    Machine("ZizedArora", "Tiger Dawn", "🐅 🦚 🏮 🪷 🐉", palette(28, GOLD, 16), wild="🐯", scatter="☀️", bonus="🧧",
+    Machine("ZizedArora", "Tiger Dawn", "🐅 🦚 🏮 🪷 🐲‍🏮", palette(28, GOLD, 16), wild="🐯", scatter="☀️", bonus="🧧",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,
             pay_scale=0.53,
             scene="temple", frame="jade", tile="octagon", letters="gem", face="classic"),
@@ -194,7 +194,7 @@ ROWS = [
             slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic",
             key_art="🐊 ⚡ 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
-    Machine("Dragonfist", "Dragon Fist", "🐉~45 🥋 🏮 🐅 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
+    Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐅 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
             ornament="bulbs", face="spartan"),
     # Each rose calls a kiss onto another reel: both turn wild, and in free spins the kiss's whole reel does.

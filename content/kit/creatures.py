@@ -1,7 +1,7 @@
 """Creatures and emblems of the themes, where a theme wants one in colours or a form that the set lacks: a dragon of
 fire painted from the set's jade and rose one, and its egg, scaled and cracking with the heat inside; and painted whole,
-a tiger's head face on where the set's tiger is a flat toy in profile, and the winged sun disc of the Nile where the
-set's sun is a smiling face.
+a tiger's head and a festival dragon's, face on, where the set's are flat toys in profile, and the winged sun disc
+of the Nile where the set's sun is a smiling face.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -97,6 +97,91 @@ def _placed(mask, centre):
     return whole
 
 
+DRAGON_GOLD, MANE_RED, PEARL = (242, 178, 40), (206, 38, 30), (250, 234, 190)
+
+
+def festival_dragon():
+    """A dragon of the festival's dances, its head face on: a hide of gold under a mane of red flame, antlers swept
+    back, round eyes under heavy brows, a broad snout with curled nostrils over a jaw open on white fangs, and long
+    whiskers flowing out from its lips. Lit and whole, where the set's dragon is a flat toy in profile."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    # The mane, a ring of flames about the head, and the antlers over it.
+    flames = []
+    for at in range(13):
+        angle = -150 + at * 25
+        flames.append(paint.around((middle, 118), 118 if at % 2 else 104, angle))
+        flames.append(paint.around((middle, 118), 78, angle + 12.5))
+    mane = paint.polygon(size, people._curve(flames[:-1], 3))
+    paint.shadow(image, mane, 5, 5, 0.45)
+    people._lit(image, mane, MANE_RED, soft=8, shine=0.2)
+    paint.fill(image, paint.both(mane, paint.blurred(paint.ellipse(size, 44), 14)), FLAME, 0.5)
+    for side in (-1, 1):
+        antler = ImageChops.lighter(
+            _wedge(size, (middle + side * 26, 64), (middle + side * 92, 6), 20, side * -8),
+            _wedge(size, (middle + side * 60, 36), (middle + side * 56, 0), 10, 0))
+        paint.shadow(image, antler, 3, 3, 0.4)
+        people._lit(image, antler, PEARL, soft=4, shine=0.25)
+    # The head: a broad brow narrowing to the snout, and the jaw below it.
+    head = paint.polygon(size, people._curve([(middle, 52), (middle + 52, 60), (middle + 72, 104), (middle + 56, 140),
+                                              (middle + 58, 178), (middle + 36, 196), (middle, 198),
+                                              (middle - 36, 196), (middle - 58, 178), (middle - 56, 140),
+                                              (middle - 72, 104), (middle - 52, 60)], 5))
+    jaw = paint.polygon(size, people._curve([(middle - 44, 184), (middle + 44, 184), (middle + 34, 228), (middle, 240),
+                                             (middle - 34, 228)], 5))
+    paint.shadow(image, jaw, 4, 4, 0.45)
+    people._lit(image, jaw, DRAGON_GOLD, soft=6, shine=0.1)
+    mouth = paint.polygon(size, people._curve([(middle - 38, 190), (middle + 38, 190), (middle + 26, 220),
+                                               (middle, 226), (middle - 26, 220)], 5))
+    paint.fill(image, mouth, paint.gradient(size, (120, 16, 20), (200, 50, 60)))
+    fangs = paint.polygon(size, *([(middle + side * x, 190), (middle + side * (x + 10), 190),
+                                   (middle + side * (x + 5), 190 + length)]
+                                  for side in (-1, 1) for x, length in ((24, 20), (8, 9))))
+    people._lit(image, fangs, WHITE, soft=2, shine=0)
+    paint.shadow(image, head, 5, 5, 0.5)
+    people._lit(image, head, DRAGON_GOLD, shade=0.45, light=0.4, soft=10, shine=0.22)
+    # Scales on its brow, in rows of arcs.
+    arcs = [[paint.around((x, y), 8, angle) for angle in range(100, 261, 20)]
+            for y in (70, 84) for x in range(int(middle) - 32 + (y % 28), int(middle) + 40, 16)]
+    paint.fill(image, paint.both(head, paint.stroke(size, 2, *arcs)), darker(DRAGON_GOLD, 0.4), 0.5)
+    # The snout, a broad bulb with its curled nostrils, and the whiskers from its lips.
+    snout = paint.polygon(size, people._curve([(middle - 40, 146), (middle, 136), (middle + 40, 146),
+                                               (middle + 46, 172), (middle, 190), (middle - 46, 172)], 5))
+    paint.shadow(image, snout, 3, 3, 0.35)
+    people._lit(image, snout, PEARL, shade=0.4, light=0.3, soft=6, shine=0.2)
+    for side in (-1, 1):
+        x = middle + side * 22
+        flare = paint.polygon(size, people._curve([(x - side * 12, 160), (x, 148), (x + side * 14, 156),
+                                                   (x + side * 8, 170), (x - side * 6, 170)], 4))
+        paint.shadow(image, flare, 2, 2, 0.35)
+        people._lit(image, flare, DRAGON_GOLD, soft=3, shine=0.3)
+        hole = paint.polygon(size, people._curve([(x - side * 8, 163), (x + side * 2, 157), (x + side * 7, 163),
+                                                  (x, 167)], 4))
+        paint.fill(image, hole, (90, 30, 20))
+        whisker = paint.stroke(size, 6, people._curve([(middle + side * 44, 176), (middle + side * 84, 170),
+                                                       (middle + side * 108, 196), (middle + side * 100, 226),
+                                                       (middle + side * 116, 246)], 4)[:-6])
+        paint.fill(image, whisker, darker(DRAGON_GOLD, 0.15))
+        paint.fill(image, paint.without(whisker, paint.shifted(whisker, 0, -2)), lighter(DRAGON_GOLD, 0.6), 0.7)
+    # Round eyes under heavy red brows.
+    for side in (-1, 1):
+        x, level = middle + side * 32, 112
+        socket = paint.ellipse(size, (x - 19, level - 18, SIDE - x - 19, SIDE - level - 20))
+        paint.fill(image, socket, darker(DRAGON_GOLD, 0.5))
+        ball = paint.ellipse(size, (x - 15, level - 14, SIDE - x - 15, SIDE - level - 16))
+        paint.fill(image, ball, paint.radial(size, (255, 250, 200), (236, 200, 80)))
+        paint.fill(image, paint.ellipse(size, (x - 7, level - 8, SIDE - x - 7, SIDE - level - 10)), (40, 110, 60))
+        paint.fill(image, paint.ellipse(size, (x - 3.5, level - 5, SIDE - x - 3.5, SIDE - level - 7)), INK)
+        paint.fill(image, paint.ellipse(size, (x - side * 3 - 2.5, level - 8, SIDE - x + side * 3 - 2.5,
+                                               SIDE - level - 3)), WHITE, 0.9)
+        brow = paint.polygon(size, people._curve([(middle + side * 10, level - 10), (middle + side * 30, level - 30),
+                                                  (middle + side * 62, level - 24), (middle + side * 48, level - 14)],
+                                                 5))
+        paint.shadow(image, brow, 2, 3, 0.4)
+        people._lit(image, brow, MANE_RED, soft=4, shine=0.25)
+    return image.crop(image.getbbox())
+
+
 # The spirit of the autumn woods, a fairy of the glades in the colours of their fall: auburn hair, a dress of
 # turning gold, and a disc of sunlit green behind her, so that she stands out on the woods' green where the glades'
 # fairy in leaf green sinks into it.
@@ -107,7 +192,7 @@ def painted():
     """The creatures above, by the glyph that a machine names for each."""
     return {"🐉‍🔥": functools.partial(fire_dragon, "🐉"), "🐲‍🔥": functools.partial(fire_dragon, "🐲"),
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🐅": tiger,
-            "🧚‍🍂": leaf_fairy}
+            "🧚‍🍂": leaf_fairy, "🐲‍🏮": festival_dragon}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
