@@ -1,12 +1,16 @@
-"""People of today's machines, painted whole as the portraits of `people.py` are and from its parts: the two
-candidates of an election night, the ace of the skies and the butler of the high life. Each stands about as wide as
-tall, so that it fills a symbol's cell as the set's people do."""
+"""People of today's machines and of the circus, painted whole as the portraits of `people.py` are and from its
+parts: the two candidates of an election night, the ace of the skies, the butler of the high life, the elf of the
+wizard's woods and the clown of the big top. Each stands about as wide as tall, so that it fills a symbol's cell as
+the set's people do."""
+
+import math
 
 from PIL import ImageChops
 
 from . import paint
-from .colors import SILVER, WHITE, darker, lighter
-from .people import SIDE, _box, _bust, _curve, _face, _glow_plate, _lit, _mirrored, _neck, _oval
+from .colors import GOLD, SILVER, WHITE, darker, lighter
+from .people import (SIDE, _box, _bust, _curve, _face, _glow_plate, _jewel, _lit, _mirrored, _neck, _oval,
+                     _woods_plate)
 
 
 def _starry(image, color, stars):
@@ -271,6 +275,139 @@ def butler():
     return image.crop(image.getbbox())
 
 
+def elf():
+    """An elf of the old woods: a fine, calm face with long pointed ears, straight hair of pale gold past his
+    shoulders under a circlet of silver set with a green stone, a cloak of forest green clasped with a golden leaf, a
+    bow over one shoulder and the fletchings of his arrows over the other, before the woods at twilight."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _woods_plate(image, (96, 150, 190))
+    for x, y in ((52, 96), (204, 70), (214, 124), (66, 56)):  # Motes of light in the glade.
+        paint.fill(image, paint.blurred(_oval(size, x - 4, y - 4, x + 4, y + 4), 2), (255, 250, 200), 0.9)
+    hair, cloak, tunic, tone = (236, 220, 160), (40, 100, 60), (120, 150, 70), (238, 200, 170)
+    bow = paint.stroke(size, 7, [(44, 250), (30, 190), (30, 110), (46, 44)])
+    _lit(image, bow, (150, 96, 50), soft=3, shine=0.2)
+    paint.fill(image, paint.stroke(size, 1.5, [(50, 240), (52, 52)]), (240, 236, 220), 0.8)
+    for x in (196, 208, 220):  # The arrows' fletchings over his shoulder.
+        feather = paint.polygon(size, _curve([(x, 176), (x - 6, 150), (x + 2, 126), (x + 8, 150)], 3))
+        _lit(image, feather, (230, 70, 50) if x == 208 else (246, 240, 226), soft=2, shine=0.1)
+        paint.fill(image, paint.stroke(size, 2, [(x + 1, 178), (x + 1, 132)]), darker(tunic, 0.5), 0.7)
+    top, width, height, jaw = 62, 84, 118, 0.74
+    locks = paint.polygon(size, _curve(_mirrored([(74, 214), (64, 160), (66, 104), (82, 60), (108, 44)]), 4))
+    _lit(image, locks, darker(hair, 0.1), soft=10, shine=0.12)
+    low = 194
+    body = _bust(image, cloak, low)
+    paint.fill(image, paint.both(body, paint.polygon(size, [(middle - 26, low - 4), (middle + 26, low - 4),
+                                                            (middle, low + 50)])), tunic)
+    hood = paint.both(body, paint.polygon(size, _curve(_mirrored([(20, 226), (40, low + 2), (92, low - 10),
+                                                                  (110, low + 14), (70, low + 28)]), 3)))
+    paint.shadow(image, hood, 3, 3, 0.4)
+    _lit(image, hood, darker(cloak, 0.15), soft=6, shine=0.1)
+    _neck(image, middle, top + height * 0.8, low + 2, width * 0.4, tone)
+    for side in (-1, 1):  # His long ears, pointing up and out past his hair.
+        ear = paint.polygon(size, _curve([(middle + side * 38, top + 50), (middle + side * 74, top + 18),
+                                          (middle + side * 50, top + 66), (middle + side * 40, top + 80)], 3))
+        _lit(image, ear, darker(tone, 0.06), shade=0.5, light=0.2, soft=3, shine=0)
+    face = _face(image, middle, top, width, height, tone, (60, 150, 90), darker(hair, 0.3), (200, 110, 110),
+                 jaw=jaw)
+    crown = paint.both(_oval(size, middle - 46, top - 8, middle + 46, top + 90), _box(size, 0, 0, SIDE, top + 30))
+    sides = ImageChops.lighter(
+        paint.polygon(size, _curve([(middle - 44, top + 20), (middle - 14, top + 12), (middle - 36, top + 40),
+                                    (middle - 42, top + 60)], 3)),
+        paint.polygon(size, _curve([(middle + 44, top + 20), (middle + 14, top + 12), (middle + 36, top + 40),
+                                    (middle + 42, top + 60)], 3)))
+    fringe = ImageChops.lighter(crown, sides)
+    paint.shadow(image, paint.both(fringe, face), 3, 3, 0.35)
+    _lit(image, fringe, hair, soft=6, shine=0.3)
+    strands = paint.stroke(size, 1.5, *([(x, 110), (x - 4, 160), (x, 210)] for x in (74, 84, 172, 182)))
+    paint.fill(image, paint.both(locks, paint.blurred(strands, 1)), darker(hair, 0.35), 0.5)
+    circlet = paint.stroke(size, 4, [(middle - 44, top + 26), (middle, top + 16), (middle + 44, top + 26)])
+    paint.fill(image, paint.both(circlet, ImageChops.lighter(fringe, face)), paint.metal(size, SILVER))
+    _jewel(image, (middle, top + 16), 5, (40, 180, 90))
+    # The clasp of his cloak: a leaf of gold at his throat.
+    leaf = paint.polygon(size, _curve([(middle - 16, low + 12), (middle, low + 2), (middle + 16, low + 12),
+                                       (middle, low + 22)], 3))
+    paint.shadow(image, leaf, 2, 2, 0.45)
+    paint.fill(image, leaf, paint.metal(size, GOLD))
+    paint.fill(image, paint.stroke(size, 1.5, [(middle - 12, low + 12), (middle + 12, low + 12)]),
+               darker(GOLD, 0.5), 0.8)
+    return image.crop(image.getbbox())
+
+
+def _tent_plate(image, stripe, cloth):
+    """A disc of a big top's canvas behind a figure, seen from inside: stripes of two colours running out from its
+    middle, a little darker towards its rim."""
+    size = image.size
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(stripe, 0.3), 0.45)
+    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, lighter(cloth, 0.2), darker(cloth, 0.12)))
+    for start in range(0, 360, 40):
+        wedge = paint.slice_of(size, start, start + 20, 22)
+        paint.fill(image, wedge, paint.radial(size, lighter(stripe, 0.2), darker(stripe, 0.2)))
+
+
+def clown():
+    """A clown of the big top: a face painted white with blue diamonds through its eyes, a red ball of a nose and a
+    wide red smile, tufts of orange curls either side of a bald crown under a little hat with a flower, a ruff of
+    many colours at his throat and a costume of yellow dotted in red, before the canvas of the tent."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _tent_plate(image, (210, 40, 50), (250, 240, 220))
+    paint_white, curls, suit = (250, 246, 240), (250, 120, 30), (250, 204, 40)
+    low = 198
+    body = _bust(image, suit, low)
+    dots = paint.polygon(size, *[[(x + 8 * math.cos(turn), y + 8 * math.sin(turn)) for turn in
+                                  (step * math.pi / 6 for step in range(12))]
+                                 for x in range(20, SIDE, 40) for y in range(low + 22 + (x // 40) % 2 * 18, SIDE, 36)])
+    paint.fill(image, paint.both(body, dots), (220, 40, 50))
+    top, width, height = 60, 90, 118
+    _neck(image, middle, top + height * 0.8, low, width * 0.42, paint_white)
+    for side in (-1, 1):  # His curls, in a cluster either side of his head.
+        cluster = paint.canvas(*size).getchannel("A")
+        for dx, dy, r in ((0, 0, 16), (14, -14, 14), (14, 14, 14), (26, 0, 14), (4, 26, 12), (28, -24, 10)):
+            x, y = middle + side * (46 + dx), top + 56 + dy
+            cluster = ImageChops.lighter(cluster, _oval(size, x - r, y - r, x + r, y + r))
+        paint.shadow(image, cluster, 3, 3, 0.4)
+        _lit(image, cluster, curls, soft=6, shine=0.25)
+    face = _face(image, middle, top, width, height, paint_white, (60, 110, 180), (40, 30, 40), (220, 30, 40),
+                 jaw=0.82, blush=(240, 80, 100))
+    level, apart, eye = top + height * 0.5, width * 0.2, width * 0.19
+    for side in (-1, 1):  # The blue diamonds painted up and down through each eye.
+        x = middle + side * apart
+        diamond = paint.polygon(size, [(x, level - 26), (x + 9, level), (x, level + 22), (x - 9, level)])
+        around = _oval(size, x - eye * 0.62, level - eye * 0.45, x + eye * 0.62, level + eye * 0.32)
+        paint.fill(image, paint.without(paint.both(diamond, face), around), (40, 90, 200), 0.9)
+    mouth = top + height * 0.8
+    smile = paint.polygon(size, _curve([(middle - 34, mouth - 10), (middle, mouth + 4), (middle + 34, mouth - 10),
+                                        (middle + 26, mouth + 8), (middle, mouth + 20), (middle - 26, mouth + 8)], 4))
+    paint.fill(image, paint.blurred(smile, 1), (214, 30, 40))
+    lips = paint.stroke(size, 3, [(middle - 26, mouth - 4), (middle, mouth + 8), (middle + 26, mouth - 4)])
+    paint.fill(image, lips, (120, 10, 20))
+    nose = _oval(size, middle - 14, top + height * 0.56, middle + 14, top + height * 0.56 + 28)
+    paint.shadow(image, nose, 3, 3, 0.45)
+    _lit(image, nose, (230, 30, 40), shade=0.5, light=0.5, soft=5, shine=0.55)
+    # A little hat tipped over his right brow, a flower in its band.
+    crown = paint.polygon(size, [(middle - 8, top + 2), (middle - 4, top - 34), (middle + 30, top - 30),
+                                 (middle + 30, top + 2)])
+    brim = _oval(size, middle - 20, top - 4, middle + 44, top + 8)
+    paint.shadow(image, ImageChops.lighter(crown, brim), 3, 3, 0.45)
+    _lit(image, crown, (50, 70, 170), soft=5, shine=0.25)
+    _lit(image, brim, (40, 56, 150), soft=3, shine=0.2)
+    paint.fill(image, paint.both(crown, _box(size, 0, top - 8, SIDE, top - 1)), (220, 40, 50))
+    flower = paint.polygon(size, paint.star_points((middle + 26, top - 6), 10, 5, 5))
+    paint.fill(image, flower, (250, 250, 250))
+    paint.fill(image, _oval(size, middle + 22, top - 10, middle + 30, top - 2), (250, 200, 40))
+    # His ruff, in lobes of four colours round his throat.
+    ruff_colors = ((220, 40, 50), (50, 90, 200), (250, 204, 40), (60, 170, 80))
+    for at in range(9):
+        x = middle + (at - 4) * 17
+        y = low - 4 + abs(at - 4) ** 1.6 * 1.2
+        lobe = _oval(size, x - 13, y - 12, x + 13, y + 12)
+        paint.shadow(image, lobe, 2, 2, 0.35)
+        _lit(image, lobe, ruff_colors[at % 4], soft=4, shine=0.25)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The figures above, by the glyph that a machine names for each."""
-    return {"👩‍💼": candidate_woman, "🧑‍💼": candidate_man, "🧑‍✈️": pilot, "🤵": butler}
+    return {"👩‍💼": candidate_woman, "🧑‍💼": candidate_man, "🧑‍✈️": pilot, "🤵": butler,
+            "🧝": elf, "🤡": clown}

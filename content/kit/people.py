@@ -1,8 +1,8 @@
 """People of the themes, where the set draws one only as a face, or as a person of today where a theme wants one of
-its own time: some composed from the set's own parts, and those whose round face would read as a face in a costume
-painted here whole, in the set's lit manner (a chess piece, a portrait with a face of its own). Each is judged at the
-size of a symbol, 60 to 140 points, where what reads is the silhouette and the colours of its dress, and each stands
-about as wide as tall, as the set's people do, so that it fills a cell as large as they."""
+its own time, or with a round face that would read as a face in a costume: painted here whole, in the set's lit
+manner (a chess piece, a portrait with a face of its own). Each is judged at the size of a symbol, 60 to 140 points,
+where what reads is the silhouette and the colours of its dress, and each stands about as wide as tall, as the set's
+people do, so that it fills a cell as large as they."""
 
 import math
 
@@ -66,17 +66,6 @@ def _ermine(size, mask, spots):
         paint.fill(image, paint.both(mask, paint.ellipse(size, (x - 3, y - 5, size[0] - x - 3, size[1] - y - 5))),
                    INK, 0.9)
     return image
-
-
-def clown():
-    """The clown's face on the juggler's body, in his braces and bow tie with his balls in the air: the set draws the
-    clown only as a face."""
-    body, face = paint._picture("🤹"), paint._picture("🤡")
-    width = round(body.width * 0.54)
-    face = face.resize((width, round(face.height * width / face.width)), Image.LANCZOS)
-    # Over the juggler's own head and hat, which it hides.
-    body.alpha_composite(face, (round((body.width - width) / 2), round(body.height * 0.36 - face.height / 2)))
-    return body
 
 
 # Portraits painted whole, where a person drawn from the set's parts would keep its round head and read as a face in
@@ -562,7 +551,7 @@ def friends():
 
 def painted():
     """The figures above, by the glyph that a machine names for each."""
-    return {"🤠": cowboy, "🤡": clown, "🧙‍♀️": witch, "👷": prospector,
+    return {"🤠": cowboy, "🧙‍♀️": witch, "👷": prospector,
             "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem, "👥": friends,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
