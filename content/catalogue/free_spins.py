@@ -82,7 +82,7 @@ ROWS = [
             pay_scale=0.667, key_art="🦋 🧚 🌷 🍄 💎", scene="castle", flank="pennants",
             cabinet={"shape": "battlements", "banner": "pennant", "crest": "none", "finial": "star"}),
     # Dawn Duel: a bank's false front on a corral's fence.
-    Machine("Vuver", "Dawn Duel", "🕵️ 🐎 🥃 🃏 🌵", palette(18, SILVER), "🔫", "🌄", slot_mode=30, features=WILD_SPOUTS,
+    Machine("Vuver", "Dawn Duel", "🕵️‍🌵 🐎 🥃 🃏 🌵", palette(18, SILVER), "🔫", "🌄", slot_mode=30, features=WILD_SPOUTS,
             pay_scale=0.471, flank="fence",
             cabinet={"shape": "vault", "banner": "plate", "crest": "none", "finial": "cap"}),
     # Tidal Throne: shells and pearls under the sea king's bubbles.

@@ -1,13 +1,14 @@
 """Heroes of the themes of adventure, the stage and the stars that the set draws as a round face in a costume,
-painted whole as the busts of `people.py` are and from its portrait parts: the shieldmaiden of the north and two
-spacefarers told apart by their suits and their helmets' glass."""
+painted whole as the busts of `people.py` are and from its portrait parts: the shieldmaiden of the north, the
+detective of the foggy city and the marshal of the duel at dawn, and two spacefarers told apart by their suits and
+their helmets' glass."""
 
 from PIL import ImageChops
 
 from . import paint
-from .colors import GOLD, WHITE, darker, lighter
-from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _face, _glow_plate, _jewel, _lit, _mirrored,
-                     _neck, _oval, _winged_helm)
+from .colors import GOLD, SILVER, WHITE, darker, lighter
+from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _face, _felt_hat, _glow_plate, _jewel, _lit,
+                     _mesa_plate, _mirrored, _neck, _oval, _winged_helm)
 
 
 def valkyrie():
@@ -44,6 +45,81 @@ def valkyrie():
     for x in (70, 186):  # The brooches that hold her cloak, a stone in each.
         _jewel(image, (x, 206), 8, (200, 40, 50))
     _winged_helm(image, middle, top, steel, (244, 244, 250), (150, 160, 190))
+    return image.crop(image.getbbox())
+
+
+def _coated(image, coat, felt, lift, tie, tone, hair, frown):
+    """A man in a long coat with broad lapels, its collar turned up behind his neck, over a white shirt and a tie of
+    `tie`, his brows drawn down by `frown` under a felt hat whose brim `lift`s at its ends; the coat's mask."""
+    size, middle = image.size, SIDE / 2
+    body = _bust(image, coat, 196)
+    knot = paint.polygon(size, [(122, 200), (134, 200), (138, 232), (128, SIDE), (118, 232)])
+    paint.fill(image, knot, paint.gradient(size, lighter(tie, 0.15), darker(tie, 0.35)))
+    # The coat's broad lapels either side of the shirt, and its collar turned up behind the neck.
+    for side in (-1, 1):
+        lapel = paint.polygon(size, [(middle + side * 22, 194), (middle + side * 60, 190), (middle + side * 70, 226),
+                                     (middle + side * 30, SIDE)])
+        paint.shadow(image, lapel, 3, 3, 0.45)
+        _lit(image, paint.both(body, lapel), lighter(coat, 0.08), soft=5, shine=0.15)
+        collar = paint.polygon(size, [(middle + side * 24, 196), (middle + side * 30, 150), (middle + side * 64, 168),
+                                      (middle + side * 62, 194)])
+        paint.shadow(image, collar, 3, 3, 0.4)
+        _lit(image, collar, darker(coat, 0.06), soft=5, shine=0.15)
+    for x, y in [(middle + side * 46, y) for side in (-1, 1) for y in (236, 252)]:
+        paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4), darker(coat, 0.6))
+    top, width, height = 64, 84, 112
+    _neck(image, middle, top + height * 0.8, 196, width * 0.42, tone)
+    _face(image, middle, top, width, height, tone, (80, 110, 140), hair, (176, 100, 90), jaw=0.74, frown=frown)
+    sideburns = paint.stroke(size, 7, [(middle - 40, top + 30), (middle - 40, top + 60)],
+                             [(middle + 40, top + 30), (middle + 40, top + 60)])
+    _lit(image, sideburns, hair, soft=2, shine=0)
+    _felt_hat(image, middle, top + 30, 152, felt, 52, lift)
+    return body
+
+
+def detective():
+    """A detective of the foggy city: a keen face with a knowing half smile under a grey fedora, the collar of his tan
+    trench coat turned up over a white shirt and a tie of wine red, and his magnifying glass raised beside him, its
+    rim of brass, before a disc of gaslight in the fog."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    _glow_plate(image, (250, 226, 170), (60, 70, 90))
+    _coated(image, (196, 156, 98), (96, 94, 100), 8, (150, 30, 50), (234, 180, 146), (70, 50, 36), 3)
+    # The magnifying glass raised at his side: a handle of dark wood, a rim of brass, its glass lit by the gaslight.
+    handle = paint.stroke(size, 10, [(214, 196), (236, 248)])
+    paint.shadow(image, handle, 3, 3, 0.45)
+    _lit(image, handle, (80, 44, 30), soft=3, shine=0.2)
+    lens, glass = _oval(size, 164, 118, 232, 186), _oval(size, 171, 125, 225, 179)
+    paint.shadow(image, lens, 4, 4, 0.5)
+    paint.fill(image, lens, paint.metal(size, (210, 160, 70)))
+    paint.fill(image, glass, paint.radial(size, (230, 246, 250), (140, 190, 210)), 0.85)
+    paint.fill(image, paint.both(glass, paint.blurred(_oval(size, 176, 130, 198, 150), 3)), WHITE, 0.8)
+    return image.crop(image.getbbox())
+
+
+def marshal():
+    """A marshal come to face the outlaw at dawn: a stern, sun-browned face with a handlebar moustache under a black
+    hat with its brim curled, a long duster of trail brown with its collar up over a black string tie, and the
+    silver star of the law on his chest, before the desert at sunrise."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _mesa_plate(image, (246, 170, 90), (150, 70, 56))
+    _coated(image, (140, 100, 66), (44, 38, 40), 22, (30, 26, 28), (214, 146, 112), (60, 40, 30), 7)
+    top = 64
+    moustache = paint.polygon(size, _curve([(middle, top + 80), (middle + 16, top + 80), (middle + 30, top + 88),
+                                            (middle + 38, top + 78), (middle + 36, top + 92), (middle + 18, top + 94),
+                                            (middle, top + 88), (middle - 18, top + 94), (middle - 36, top + 92),
+                                            (middle - 38, top + 78), (middle - 30, top + 88), (middle - 16, top + 80)],
+                                           3))
+    paint.shadow(image, moustache, 2, 2, 0.35)
+    _lit(image, moustache, (70, 46, 34), soft=3, shine=0.2)
+    star = paint.polygon(size, paint.star_points((176, 222), 22, 10, 6))
+    paint.shadow(image, star, 3, 3, 0.5)
+    paint.fill(image, star, paint.metal(size, SILVER))
+    for at in range(6):  # The balls at its points.
+        x, y = paint.around((176, 222), 22, 60 * at)
+        paint.fill(image, _oval(size, x - 3.5, y - 3.5, x + 3.5, y + 3.5), paint.metal(size, SILVER))
+    paint.fill(image, _oval(size, 172, 218, 180, 226), darker(SILVER, 0.3))
     return image.crop(image.getbbox())
 
 
@@ -144,4 +220,5 @@ def rocket_pilot():
 
 def painted():
     """The figures above, by the glyph that a machine names for each."""
-    return {"🧝‍♀️": valkyrie, "🧑‍🚀": comet_rider, "👩‍🚀": rocket_pilot}
+    return {"🧝‍♀️": valkyrie, "🕵️": detective, "🕵️‍🌵": marshal,
+            "🧑‍🚀": comet_rider, "👩‍🚀": rocket_pilot}
