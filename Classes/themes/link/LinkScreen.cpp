@@ -89,6 +89,14 @@ std::map<TAG_SYMBOL_TYPE, int> linkSymbolDepths(int scatterDepth) {
     return depths;
 }
 
+std::vector<SymbolLinkTypeTag> linkHeldEffects(std::initializer_list<SymbolLinkTypeTag> more) {
+    std::vector<SymbolLinkTypeTag> held{EFFECT_THEME_87,         LinkRules::kScatterShow,
+                                        LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
+                                        LinkRules::kLockNew,     LinkRules::kRoundEnds};
+    held.insert(held.end(), more);
+    return held;
+}
+
 LinkScreen::LinkScreen(LinkLook look)
     : m_round(*this, {.coin = look.coins.coin,
                       .walk = look.walk.walk,

@@ -15,6 +15,7 @@
 #include "themes/link/LinkRound.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -28,6 +29,10 @@ template <int ScatterDepth>
 std::map<TAG_SYMBOL_TYPE, int> linkSymbolDepthsAt() {
     return linkSymbolDepths(ScatterDepth);
 }
+
+/// The effects of a stop whose shows its lines wait for, on the link machines that hold them for the round:
+/// 87, the scatters' show and bar, and a round's start, locks and end; then the machine's own, `more`.
+std::vector<SymbolLinkTypeTag> linkHeldEffects(std::initializer_list<SymbolLinkTypeTag> more);
 
 /// How a link machine's screen shows its round, in numbers and names; "%s" in a layout or sound is the level
 /// key, "{lower}" the key in lower case. What a machine shows in its own way is an override of a step of

@@ -27,8 +27,7 @@ constexpr float kScatterShow = 5.1f;
 
 RiduzUvudaGameLayer::RiduzUvudaGameLayer() : LinkScreenWith(kChipLinkLook) {
     reelConfig().setReelMotion(kReelMotion);
-    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
-                  LinkRules::kLockNew, LinkRules::kRoundEnds, EFFECT_THEME_114, LinkRules::kFreeSpinsAdded});
+    holdLinesFor(linkHeldEffects({EFFECT_THEME_114, LinkRules::kFreeSpinsAdded}));
 }
 
 void RiduzUvudaGameLayer::addScreenHooks(ScreenHooks::Rows rows) {

@@ -94,9 +94,8 @@ constexpr int kBannerZ = 10005;
 RorovadArurozavGameLayer::RorovadArurozavGameLayer()
     : LinkScreenWith(kLook), LinkOpenJackpotLocks(*this, {}) {
     reelConfig().setReelMotion(kReelMotion);
-    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
-                  LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
-                  LinkBigSymbolRules::kMoreFreeSpins, LinkRules::kBigWild});
+    holdLinesFor(
+        linkHeldEffects({LinkRules::kRoundShown, LinkBigSymbolRules::kMoreFreeSpins, LinkRules::kBigWild}));
 }
 
 void RorovadArurozavGameLayer::addScreenHooks(ScreenHooks::Rows rows) {

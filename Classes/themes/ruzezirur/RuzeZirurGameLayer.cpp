@@ -68,9 +68,8 @@ RuzeZirurGameLayer::RuzeZirurGameLayer()
                              .roundStarts = "music_ruzezirur_goin_lightning.mp3",
                              .countedUp = "music_ruzezirur_linghtning_over_win.mp3"}) {
     reelConfig().setReelMotion(reelmotion::atSpeed(reelmotion::kSteady, 1800));
-    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
-                  LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
-                  LinkBigSymbolRules::kMoreFreeSpins, LinkRules::kBigWild});
+    holdLinesFor(
+        linkHeldEffects({LinkRules::kRoundShown, LinkBigSymbolRules::kMoreFreeSpins, LinkRules::kBigWild}));
 }
 
 void RuzeZirurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {

@@ -65,8 +65,7 @@ constexpr float kMoreBannerSeconds = 5.0f;
 
 VedavoDeduvuGameLayer::VedavoDeduvuGameLayer() : LinkScreenWith(diamondLook()) {
     reelConfig().setReelMotion(reelmotion::atSpeed(reelmotion::kSteady, 1800));
-    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
-                  LinkRules::kLockNew, LinkRules::kRoundEnds, EFFECT_THEME_114, LinkRules::kFreeSpinsAdded});
+    holdLinesFor(linkHeldEffects({EFFECT_THEME_114, LinkRules::kFreeSpinsAdded}));
 }
 
 void VedavoDeduvuGameLayer::addScreenHooks(ScreenHooks::Rows rows) {

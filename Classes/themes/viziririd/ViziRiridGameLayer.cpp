@@ -148,8 +148,7 @@ ViziRiridGameLayer::ViziRiridGameLayer()
     : LinkScreenWith(kLook), LinkOpenJackpotLocks(*this, {.unlockSound = "viziririd_jackpot_unlock.mp3",
                                                           .lockSound = "viziririd_jackpot_lock.mp3"}) {
     reelConfig().setReelMotion(kReelMotion);
-    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
-                  LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown});
+    holdLinesFor(linkHeldEffects({LinkRules::kRoundShown}));
 }
 
 void ViziRiridGameLayer::addScreenHooks(ScreenHooks::Rows rows) {

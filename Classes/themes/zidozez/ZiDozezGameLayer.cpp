@@ -96,9 +96,7 @@ constexpr int kJackpotFrameTag = 114;
 
 ZiDozezGameLayer::ZiDozezGameLayer() : LinkScreenWith(kLook) {
     reelConfig().setReelMotion(reelmotion::kSteady);
-    holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kFreeSpinBar, LinkRules::kRoundStarts,
-                  LinkRules::kLockNew, LinkRules::kRoundEnds, LinkRules::kRoundShown,
-                  LinkRules::kFreeSpinsAdded});
+    holdLinesFor(linkHeldEffects({LinkRules::kRoundShown, LinkRules::kFreeSpinsAdded}));
 }
 
 void ZiDozezGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
