@@ -20,7 +20,7 @@ ROWS = [
             slot_mode=1, bonus_game=True, **grid("3x6"), pay_scale=1.085),
     Machine("Zerod", "Comet Chasers", "🧑‍🚀 🛸 🪐 🛰️ 🔭", palette(246, SILVER), "🚀", "☄️", slot_mode=1,
             **grid("3-4-5-4-3"), lobby_rank=74, pay_scale=1.0),
-    Machine("Vade", "Velvet Masquerade", "💃 🎻 🥂 🌹 🕯️", palette(296, drift=26), "🎭", "💌", slot_mode=1,
+    Machine("Vade", "Velvet Masquerade", "💃‍🎭 🎻 🥂 🌹 🕯️", palette(296, drift=26), "🎭", "💌", slot_mode=1,
             **grid("4-3-3-3-4"), pay_scale=1.0),
 
     # Tall wilds.

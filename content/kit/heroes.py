@@ -1,14 +1,14 @@
 """Heroes of the themes of adventure, the stage and the stars that the set draws as a round face in a costume,
 painted whole as the busts of `people.py` are and from its portrait parts: the shieldmaiden of the north, the
-detective of the foggy city and the marshal of the duel at dawn, and two spacefarers told apart by their suits and
-their helmets' glass."""
+detective of the foggy city and the marshal of the duel at dawn, the carnival's dancer and the masked ball's, and two
+spacefarers told apart by their suits and their helmets' glass."""
 
 from PIL import ImageChops
 
 from . import paint
-from .colors import GOLD, SILVER, WHITE, darker, lighter
-from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _face, _felt_hat, _glow_plate, _jewel, _lit,
-                     _mesa_plate, _mirrored, _neck, _oval, _winged_helm)
+from .colors import GOLD, SILVER, WHITE, darker, lighter, mix
+from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _domino, _face, _felt_hat, _glow_plate, _jewel,
+                     _lit, _mesa_plate, _mirrored, _neck, _oval, _skin, _winged_helm)
 
 
 def valkyrie():
@@ -123,6 +123,106 @@ def marshal():
     return image.crop(image.getbbox())
 
 
+def _dancer(image, tone, top_color, hair, iris, lips, neckline=230):
+    """A dancer's bare shoulders and the top of her costume over them, cut in a sweetheart line `neckline` down the
+    picture, her neck and face, her dark hair drawn up from her brow, and drops of gold at her ears."""
+    size, middle = image.size, SIDE / 2
+    shoulders = paint.polygon(size, _curve(_mirrored([(2, SIDE), (10, 222), (50, 198), (102, 188)]), 3))
+    paint.shadow(image, shoulders, 4, 4, 0.4)
+    _skin(image, shoulders, tone)
+    line = [(16, SIDE), (34, neckline), (76, neckline - 14), (106, neckline - 6), (126, neckline + 6)]
+    bodice = paint.both(shoulders, paint.polygon(size, _curve(_mirrored(line), 3)))
+    paint.shadow(image, bodice, 3, 3, 0.35)
+    _lit(image, bodice, top_color, soft=6, shine=0.3)
+    _, top, width, height, jaw = GIRL
+    _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
+    face = _face(image, middle, top, width, height, tone, iris, darker(hair, 0.2), lips, jaw=jaw,
+                 liner=darker(hair, 0.5), blush=mix(lips, tone, 0.4))
+    crown = paint.both(_oval(size, middle - 48, top - 12, middle + 48, top + 92), _box(size, 0, 0, SIDE, top + 30))
+    paint.shadow(image, paint.both(crown, face), 3, 3, 0.35)
+    _lit(image, crown, hair, soft=6, shine=0.3)
+    for side in (-1, 1):  # Drops of gold at her ears.
+        x = middle + side * 44
+        paint.fill(image, _oval(size, x - 4, top + 72, x + 4, top + 80), paint.metal(size, GOLD))
+        _jewel(image, (x, top + 90), 5, top_color)
+
+
+def carnival_dancer():
+    """A queen of the carnival parade: a warm, laughing face under a towering headdress, a fan of plumes of gold,
+    turquoise and green rising from a band of jewels at her brow, drops of gold at her ears, a top of gold sequins
+    over bare shoulders, before a disc of the festival's light with confetti in it."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _glow_plate(image, (255, 236, 170), (200, 40, 140))
+    for x, y, color in ((40, 120, (60, 200, 120)), (214, 150, (255, 220, 60)), (58, 186, (60, 160, 250)),
+                        (196, 204, (250, 90, 160)), (30, 160, (255, 220, 60))):
+        paint.fill(image, paint.rounded(size, 2, (x - 4, y - 3, SIDE - x - 4, SIDE - y - 3)), color)
+    _, top, _, _, _ = GIRL
+    # The plumes fanned behind her head, each a long feather lit along its spine, the outer ones lower.
+    for at in range(-5, 6):
+        angle = at * 15
+        tip = paint.around((middle, top + 62), 116 - abs(at) * 5, angle)
+        foot = (middle + at * 3, top + 40)
+        color = ((255, 196, 40), (40, 190, 220), (120, 210, 60))[at % 3]
+        half = ((foot[0] + tip[0]) / 2, (foot[1] + tip[1]) / 2)
+        plume = paint.polygon(size, _curve([foot, paint.around(half, 19, angle + 90), tip,
+                                            paint.around(half, 19, angle - 90)], 5))
+        paint.shadow(image, plume, 3, 3, 0.3)
+        _lit(image, plume, color, soft=4, shine=0.2)
+        paint.fill(image, paint.both(plume, paint.stroke(size, 1.5, [foot, tip])), lighter(color, 0.6), 0.8)
+    _dancer(image, (214, 150, 112), GOLD, (44, 26, 22), (70, 40, 24), (214, 40, 80))
+    sequins = paint.polygon(size, *[[(x - 2, y - 2), (x + 2, y - 2), (x + 2, y + 2), (x - 2, y + 2)]
+                                    for x in range(30, 230, 8) for y in range(222 + (x // 8 % 2) * 4, SIDE, 8)])
+    paint.fill(image, sequins, WHITE, 0.45)
+    band = paint.polygon(size, _curve([(middle - 48, top + 30), (middle, top + 14), (middle + 48, top + 30),
+                                       (middle + 46, top + 40), (middle, top + 26), (middle - 46, top + 40)], 3))
+    paint.shadow(image, band, 2, 2, 0.45)
+    paint.fill(image, band, paint.metal(size, GOLD))
+    for x, color in ((middle - 30, (40, 180, 130)), (middle, (236, 40, 100)), (middle + 30, (40, 180, 130))):
+        _jewel(image, (x, top + 26 + abs(x - middle) * 0.2), 6 if x == middle else 4, color)
+    return image.crop(image.getbbox())
+
+
+def masked_dancer():
+    """A dancer of the masked ball: her dark hair swept up with a red rose in it, a mask of gold lace over her eyes
+    with a plume at its side, a choker of pearls and a gown of crimson velvet off her shoulders, before a disc of
+    candlelight."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _glow_plate(image, (255, 226, 160), (110, 40, 120))
+    _, top, width, height, _ = GIRL
+    bun = _oval(size, middle - 30, top - 34, middle + 30, top + 16)
+    paint.shadow(image, bun, 3, 3, 0.4)
+    _lit(image, bun, (40, 24, 30), soft=5, shine=0.3)
+    _dancer(image, LIVING, (170, 20, 56), (40, 24, 30), (80, 50, 40), (196, 30, 60), neckline=214)
+    for at in range(-3, 4):  # The choker's pearls.
+        x = middle + at * 7
+        paint.fill(image, _oval(size, x - 3.5, 176, x + 3.5, 183),
+                   paint.gradient(size, WHITE, (238, 230, 244), (170, 160, 196)))
+    level = top + height * 0.5
+    # Her mask, its upper edge swept up into points at its sides.
+    mask = _domino(size, middle, level, [(-54, -16), (-20, -14), (0, -6), (20, -14), (54, -16), (40, 12), (12, 14),
+                                         (0, 8), (-12, 14), (-40, 12)], (32, -7, 7))
+    paint.shadow(image, mask, 2, 2, 0.45)
+    paint.fill(image, mask, paint.metal(size, GOLD))
+    lace = paint.stroke(size, 1.5, *([paint.around((middle + side * 20, level), 18, a) for a in range(0, 361, 30)]
+                                     for side in (-1, 1)))
+    paint.fill(image, paint.both(mask, lace), darker(GOLD, 0.5), 0.6)
+    plume = paint.polygon(size, _curve([(middle + 50, level - 10), (middle + 60, level - 50),
+                                        (middle + 76, level - 84), (middle + 68, level - 40)], 4))
+    paint.shadow(image, plume, 3, 3, 0.35)
+    _lit(image, plume, (120, 30, 150), soft=4, shine=0.25)
+    _jewel(image, (middle + 50, level - 8), 6, (120, 30, 150))
+    # The rose in her hair, over her left ear.
+    rose = _oval(size, middle - 64, top + 6, middle - 34, top + 36)
+    paint.shadow(image, rose, 2, 2, 0.4)
+    _lit(image, rose, (200, 20, 50), soft=4, shine=0.25)
+    petals = paint.stroke(size, 1.5, [paint.around((middle - 49, top + 21), r, a) for a, r in
+                                      zip(range(0, 720, 40), [3 + k * 0.7 for k in range(18)])])
+    paint.fill(image, paint.both(rose, petals), darker((200, 20, 50), 0.5), 0.8)
+    return image.crop(image.getbbox())
+
+
 def _space_plate(image, deep, comet):
     """A disc of the night between the stars behind a figure, deepest at its rim, scattered with stars, with a comet of
     `comet` streaking over it."""
@@ -220,5 +320,5 @@ def rocket_pilot():
 
 def painted():
     """The figures above, by the glyph that a machine names for each."""
-    return {"🧝‍♀️": valkyrie, "🕵️": detective, "🕵️‍🌵": marshal,
+    return {"🧝‍♀️": valkyrie, "🕵️": detective, "🕵️‍🌵": marshal, "💃": carnival_dancer, "💃‍🎭": masked_dancer,
             "🧑‍🚀": comet_rider, "👩‍🚀": rocket_pilot}

@@ -1763,6 +1763,16 @@ def norseman():
     return image.crop(image.getbbox())
 
 
+def _domino(size, middle, level, outline, eyes):
+    """The mask of a mask worn over the eyes at `level`: a smooth outline through points given from the bridge of the
+    nose, less two eye holes, which `eyes` gives as how far out from the middle each reaches and where its top and
+    bottom stand about the level."""
+    reach, high, low = eyes
+    holes = ImageChops.lighter(_oval(size, middle - reach, level + high, middle - 8, level + low),
+                               _oval(size, middle + 8, level + high, middle + reach, level + low))
+    return paint.without(paint.polygon(size, _curve([(middle + x, level + y) for x, y in outline], 3)), holes)
+
+
 def burglar():
     """A gentleman thief of the night: a sly grin and a night's stubble, a black mask across his eyes, a knitted cap of
     black pulled low, a shirt striped black and white under a dark jacket, and a sack of loot over his shoulder with
@@ -1790,12 +1800,8 @@ def burglar():
     grin = paint.stroke(size, 3, [(middle - 14, top + 96), (middle + 4, top + 100), (middle + 18, top + 92)])
     paint.fill(image, grin, (110, 50, 50))
     level = top + height * 0.5
-    mask = paint.without(paint.polygon(size, _curve([(middle - 50, level - 6), (middle, level - 12),
-                                                     (middle + 50, level - 6), (middle + 46, level + 14),
-                                                     (middle + 10, level + 12), (middle, level + 6),
-                                                     (middle - 10, level + 12), (middle - 46, level + 14)], 3)),
-                         ImageChops.lighter(_oval(size, middle - 30, level - 6, middle - 8, level + 8),
-                                            _oval(size, middle + 8, level - 6, middle + 30, level + 8)))
+    mask = _domino(size, middle, level, [(-50, -6), (0, -12), (50, -6), (46, 14), (10, 12), (0, 6), (-10, 12),
+                                         (-46, 14)], (30, -6, 8))
     paint.shadow(image, mask, 2, 2, 0.45)
     _lit(image, mask, (26, 26, 34), soft=3, shine=0.25)
     knit = paint.polygon(size, _curve([(middle - 50, top + 36), (middle - 44, top - 4), (middle, top - 20),
