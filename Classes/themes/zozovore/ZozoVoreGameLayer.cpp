@@ -11,7 +11,9 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/TestSpinPath.h"
 #include "reels/SlotReelLayer.h"
+#include "themes/common/Changed.h"
 #include "themes/common/MachineScreen.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/zozovore/BonusGameZozoVore.h"
 #include "themes/zozovore/ZozoVoreMachine.h"
 #include "themes/zozovore/ZozoVoreTreeLayer.h"
@@ -21,20 +23,8 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2000,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 22,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 3,
-    .beginRunReelIntervalTime = 0,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.22f,
-    .downJumpHeight = 10,
-    .quickStopDownJumpTime = 0.22f,
-    .quickStopDownJumpHeight = 10,
-};
+constexpr ReelMotion kReelMotion =
+    changed(reelmotion::kSteady, [](ReelMotion& motion) { motion.maxEffectRunTimes = 22; });
 
 constexpr const char* kBaseMusic = "ZozoVore_bg.mp3";
 constexpr const char* kFreeSpinMusic = "ZozoVore_freespin_bg.mp3";
