@@ -83,13 +83,12 @@ overlay("DailyBonusReward", pane("DAILY REWARD", [
 # spin's win lines and its count-up show beside it.
 LEVEL_HOLD = 1.8
 level_card = column(
-    heading("LEVEL UP!", 40, PURPLE),
-    boxed(row(sprite(art.star(92, 92), label("", 30, width=50, member="lab_level_num").at(0, -3)),
-              column(amount("reward_gradits", size=28, width=250),
-                     row(label("MAX BET", 19, CREAM), label("", 22, GOLD, 140, member="higher_max_bet"), spacing=6),
-                     spacing=6), spacing=12),
-          style=art.panel, padding=14), spacing=4)
-level_card = level_card.pin("top-right", -222, -162).play(
+    heading("LEVEL UP!", 30, PURPLE),
+    boxed(row(sprite(art.star(74, 74), label("", 26, width=40, member="lab_level_num").at(0, -3)),
+              column(label("MAX BET", 17, CREAM), label("", 22, GOLD, 150, member="higher_max_bet"), spacing=2),
+              spacing=10),
+          amount("reward_gradits", size=26, width=250), style=art.panel, padding=12, spacing=8), spacing=2)
+level_card = level_card.pin("top-right", -160, -170).play(
     "act_0", motion.slide_in(0, 90), motion.fade_in(), motion.slide_out(0, 90, 0.35 + LEVEL_HOLD),
     motion.fade_out(0.35 + LEVEL_HOLD))
 layout("Orchard_LevelUp", layer(level_card, cls="level_up"), {"act_0": Timeline()}, "act_0")

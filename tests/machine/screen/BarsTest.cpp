@@ -200,8 +200,14 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
 using LevelUpBannerTest = MachineTest;
 
 TEST_F(LevelUpBannerTest, LeavesTheWinInSight) {
-    for (const char* key : {kPlainMachine, "OrchardNew", "Lion"}) {
+    for (const auto& [key, window] : {std::pair{kPlainMachine, engine::kDesignSize},
+                                      {"OrchardNew", engine::kDesignSize},
+                                      {"Lion", engine::kDesignSize},
+                                      {"Panda", engine::kDesignSize},
+                                      {"Lion", engine::Size{1024, 768}}}) {
         SCOPED_TRACE(key);
+        SCOPED_TRACE(window.width);
+        options.window = window;
         ASSERT_TRUE(openMachine(key));
         gameState().setCurrLevelIdx(2, false);
         playEffects({EFFECT_LEVELUP});
