@@ -79,8 +79,8 @@ overlay("DailyBonusReward", pane("DAILY REWARD", [
 # Level-ups.
 
 # The level-up card drops from under the level's star at the top bar's right end and stands in the corner of the
-# reels, clear of the title, the middle of the reels and the WIN figure: the queue goes on under it, so the
-# spin's win lines and its count-up show beside it.
+# reels, under the pools that a machine shows beside its title and clear of the title, the middle of the reels and
+# the WIN figure: the queue goes on under it, so the spin's win lines and its count-up show beside it.
 LEVEL_HOLD = 1.8
 level_card = column(
     heading("LEVEL UP!", 30, PURPLE),
@@ -88,7 +88,7 @@ level_card = column(
               column(label("MAX BET", 17, CREAM), label("", 22, GOLD, 150, member="higher_max_bet"), spacing=2),
               spacing=10),
           amount("reward_gradits", size=26, width=250), style=art.panel, padding=12, spacing=8), spacing=2)
-level_card = level_card.pin("top-right", -160, -170).play(
+level_card = level_card.pin("top-right", -160, -250).play(
     "act_0", motion.slide_in(0, 90), motion.fade_in(), motion.slide_out(0, 90, 0.35 + LEVEL_HOLD),
     motion.fade_out(0.35 + LEVEL_HOLD))
 layout("Orchard_LevelUp", layer(level_card, cls="level_up"), {"act_0": Timeline()}, "act_0")

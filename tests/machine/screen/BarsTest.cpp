@@ -239,6 +239,10 @@ TEST_F(LevelUpBannerTest, LeavesTheWinInSight) {
         ASSERT_TRUE(header);
         EXPECT_FALSE(under([&header](const engine::Rect& area) { return area.contains(header->center()); }))
             << "over the title";
+        if (const auto pools = engine::drawnArea(nodes.m_jackpotLayer.get())) {
+            EXPECT_FALSE(under([&pools](const engine::Rect& area) { return area.intersects(*pools); }))
+                << "over the pools";
+        }
     }
 }
 
