@@ -820,10 +820,16 @@ LIVING, DEAD = (240, 190, 156), (150, 184, 136)  # The skins of the living and o
 
 
 def _torch_plate(image, color):
-    """The circle of a torch's beam behind a survivor, palest at its heart."""
+    """A torch's beam falling on a survivor out of the dark from the lower left, palest on the face, with the rain
+    lit in it: a shaft across the picture and no disc, which behind a face reads as the set's round smileys."""
     size = image.size
-    paint.fill(image, paint.blurred(paint.ellipse(size, 18), 10), color, 0.5)
-    paint.fill(image, paint.ellipse(size, 28), paint.radial(size, lighter(color, 0.7), color))
+    shaft = paint.blurred(paint.polygon(size, [(-10, 270), (70, -10), (270, -10), (270, 70)]), 6)
+    shaft = paint.both(shaft, paint.blurred(paint.rounded(size, 40, 14), 12))
+    paint.fill(image, shaft, paint.gradient(size, lighter(color, 0.5), color, darker(color, 0.2)), 0.9)
+    paint.fill(image, paint.blurred(_oval(size, 74, 24, SIDE - 74, SIDE - 100), 16), lighter(color, 0.8), 0.7)
+    rain = paint.stroke(size, 2, *([(x, y), (x - 6, y + 22)] for x in range(20, SIDE, 23)
+                                   for y in range(x * 7 % 40, 200, 48)))
+    paint.fill(image, paint.both(shaft, rain), WHITE, 0.6)
 
 
 def _headstone_plate(image, stone):
