@@ -564,6 +564,28 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
     EXPECT_TRUE(newsComes()) << "after the spin " << describe();
 }
 
+// A prize won as a cycle ends while the reels that a tap set turning run: it comes once they have come to
+// rest and the player has not tapped again, rather than take the tap meant for the next spin.
+TEST_F(TournamentTest, APrizeWaitsForASpinByTapsToComeToRest) {
+    ASSERT_TRUE(openTournamentMachine());
+    startSpin(losingGrid());
+    win(kUnbeatable);
+    endTheCycle();
+    wait(1.8f);
+    ASSERT_FALSE(screen().spinState().areGatesOpen()) << "the reels still run";
+    EXPECT_FALSE(find<TournamentTipResult>()) << "the prize came over the running reels";
+    ASSERT_TRUE(waitUntilIdle());
+    wait(0.4f);
+    EXPECT_FALSE(find<TournamentTipResult>()) << "the prize came as the reels came to rest";
+    startSpin(losingGrid());
+    EXPECT_FALSE(screen().spinState().areGatesOpen()) << "the tap as the reels came to rest did not spin";
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(waitFor<TournamentTipResult>(3)) << describe();
+    const std::int64_t before = coins();
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    EXPECT_GT(savedCoins(), before);
+}
+
 // A prize not yet collected when the next cycle ends without a place: the news comes over it and leaves it
 // there, and the prize is paid once, on the machine.
 TEST_F(TournamentTest, TheNewsOfTheNextCycleLeavesAPrizeToCollect) {

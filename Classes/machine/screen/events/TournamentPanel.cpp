@@ -194,8 +194,9 @@ void TournamentPanel::showTournamentRewardTip(const engine::Payload& resultId) {
 
 void TournamentPanel::delayShowTournamentRewardTip() {
     // Over a win's celebration, or its multiplier wheel, the prize would stack a wheel of its own on theirs,
-    // whose closing hands the machine back while theirs is still open. It waits for the effects to end.
-    if (m_screen.isPlayingEffect()) {
+    // whose closing hands the machine back while theirs is still open. It waits for the effects to end, and,
+    // as the news without a place does, for a spin by taps to come to rest.
+    if (m_screen.isPlayingEffect() || !restsForNews()) {
         m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, kPopupDelay);
         return;
     }

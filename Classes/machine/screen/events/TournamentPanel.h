@@ -45,7 +45,7 @@ private:
     void showTournamentNoRankTip();
     void delayShowTournamentNoRankTip();
     void addTournamentRecordRankTip();
-    /// Whether the news of a cycle's end may come over the machine now.
+    /// Whether the news of a cycle's end, with a prize or without, may come over the machine now.
     bool restsForNews();
     bool showsFigures() const;
 
