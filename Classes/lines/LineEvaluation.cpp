@@ -40,17 +40,31 @@ struct ReadGrid {
 
     ReadGrid(const SymbolGrid& grid, const LineRules& rules)
         : reels(std::min(grid.reels(), kMaxReels)), rows(std::min(grid.rows(), kMaxRows)) {
-        // Every pricing afresh reads the window so: the bits are gathered in registers, a reel at a time.
-        const TAG_SYMBOL_TYPE secondTop = rules.secondIsTop ? SYMBOL_SCORE_8 : SYMBOL_SCORE_9;
+        // Every pricing afresh reads the window so: a reel at a time into a column of its own, which nothing
+        // else can write, so that the grid's bounds are read once and each cell is told in a comparison or
+        // two. Scatters and bonuses are few: one comparison passes over every other type.
+        static_assert(SYMBOL_BONUS == SYMBOL_SCATTER + 1);
         for (int reel = 0; reel < reels; ++reel) {
+            std::array<TAG_SYMBOL_TYPE, kMaxRows> column{};
             unsigned scatters = 0;
             unsigned bonuses = 0;
             for (int row = 0; row < rows; ++row) {
+                // The cell lies in the window: its bounds were read once, above.
+                if (row >= grid.rows() || reel >= grid.reels()) {
+                    __builtin_unreachable();
+                }
                 const TAG_SYMBOL_TYPE type = grid.at({row, reel});
-                cells[reel][row] = type == secondTop ? SYMBOL_SCORE_9 : type;
-                scatters |= unsigned{type == SYMBOL_SCATTER} << row;
-                bonuses |= unsigned{type == SYMBOL_BONUS} << row;
+                column[row] = type;
+                if (static_cast<unsigned>(type - SYMBOL_SCATTER) < 2) [[unlikely]] {
+                    scatters |= unsigned{type == SYMBOL_SCATTER} << row;
+                    bonuses |= unsigned{type == SYMBOL_BONUS} << row;
+                }
             }
+            if (rules.secondIsTop) {
+                // Square-symbol machines read the second symbol as the top one.
+                std::ranges::replace(column, SYMBOL_SCORE_8, SYMBOL_SCORE_9);
+            }
+            cells[reel] = column;
             scatterRows[reel] = scatters;
             bonusRows[reel] = bonuses;
             scatterReels |= unsigned{scatters != 0} << reel;
@@ -287,11 +301,12 @@ private:
         return win;
     }
 
+    /// The line's cells on the reels of `reelBits`, left to right: a reel at a set bit, as few as the win
+    /// has.
     void addCells(std::vector<MatrixPos>& cells, unsigned reelBits) const {
-        for (int reel = 0; reel < m_reels; ++reel) {
-            if ((reelBits >> reel & 1) != 0) {
-                cells.push_back({m_line->rowOnReel[reel], reel});
-            }
+        for (unsigned left = reelBits & ((1U << m_reels) - 1); left != 0; left &= left - 1) {
+            const int reel = std::countr_zero(left);
+            cells.push_back({m_line->rowOnReel[reel], reel});
         }
     }
 

@@ -21,10 +21,24 @@ int weightOnReel(const CsvLevelsInfo::Row& weights, int reel) {
 
 } // namespace
 
+LevelTable::LevelTable() {
+    publish(std::make_shared<const CsvLevelsInfo>());
+}
+
+void LevelTable::publish(std::shared_ptr<const CsvLevelsInfo> record) {
+    m_csvLevelInfo = std::move(record);
+    for (unsigned type = 0; type < kWeighedTypes; ++type) {
+        for (unsigned reel = 0; reel < kWeighedReels; ++reel) {
+            m_resultWeights[type][reel] =
+                weightOf(*m_csvLevelInfo, static_cast<int>(type), static_cast<int>(reel));
+        }
+    }
+}
+
 void LevelTable::edit(const LevelSetting& change) {
     auto next = std::make_shared<CsvLevelsInfo>(*m_csvLevelInfo);
     change(*next);
-    m_csvLevelInfo = std::move(next);
+    publish(std::move(next));
 }
 
 void LevelTable::clear() {
@@ -56,7 +70,7 @@ bool LevelTable::apply(const std::string& fileName, bool clearFirst) {
     if (clearFirst && (next->iLineTotalNum <= 0 || !slotModeIndexOfText(next->sSlotMode))) {
         return false;
     }
-    m_csvLevelInfo = std::move(next);
+    publish(std::move(next));
     return true;
 }
 
@@ -76,18 +90,16 @@ const std::vector<LevelSetting>& LevelTable::settingsOf(const std::string& fileN
     return settings;
 }
 
-int LevelTable::resultWeight(int symbolType, int reel) const {
+int LevelTable::weightOf(const CsvLevelsInfo& record, int symbolType, int reel) {
     switch (symbolType) {
     case SYMBOL_SCATTER:
-        return weightOnReel(m_csvLevelInfo->vecReelScatterPro, reel);
+        return weightOnReel(record.vecReelScatterPro, reel);
     case SYMBOL_BONUS:
-        return weightOnReel(m_csvLevelInfo->vecReelBonusPro, reel);
+        return weightOnReel(record.vecReelBonusPro, reel);
     case SYMBOL_WILD:
-        return weightOnReel(m_csvLevelInfo->vecReelWildProb, reel);
+        return weightOnReel(record.vecReelWildProb, reel);
     default:
-        return isPaySymbol(symbolType)
-                   ? (*m_csvLevelInfo).*kPaySymbolWeights[static_cast<std::size_t>(symbolType)]
-                   : 0;
+        return isPaySymbol(symbolType) ? record.*kPaySymbolWeights[static_cast<std::size_t>(symbolType)] : 0;
     }
 }
 

@@ -102,6 +102,14 @@ TEST_F(LevelTables, LooksUpWeightsByTypeAndReel) {
         EXPECT_EQ(tables().getReelSymProByEnumSymType(type, reel), result) << type << " on " << reel;
         EXPECT_EQ(tables().getInvalidSpecSymbProb(type, reel), filler) << type << " on " << reel;
     }
+    // An edit publishes a record, and the weights that are read are its own.
+    tables().editCsvLevelData([](CsvLevelsInfo& info) {
+        info.iReelSymLev6Pro = 7;
+        info.vecReelScatterPro = {0, 20};
+    });
+    EXPECT_EQ(tables().getReelSymProByEnumSymType(3, 4), 7);
+    EXPECT_EQ(tables().getReelSymProByEnumSymType(9, 1), 20);
+    EXPECT_EQ(tables().getReelSymProByEnumSymType(10, 0), 5);
 }
 
 TEST_F(LevelTables, TheTierFollowsLevelOddsPoolAndGemBets) {
