@@ -1,7 +1,7 @@
-"""More people of the themes, painted whole as the portraits of `people.py` are and from its parts: the two
-candidates of an election night, the ace of the skies, the elf of the wizard's woods, the butler of the high life,
-the clown of the big top and the jockey on his horse. Each stands about as wide as tall, so that it fills a symbol's
-cell as the set's people do."""
+"""More people of the themes, painted whole as the portraits of `people.py` are and from its parts: the two candidates
+of an election night, the ace of the skies, the elf of the wizard's woods, the butler of the high life, the clown and
+the juggler of the big top and the jockey on his horse. Each stands about as wide as tall, so that it fills a
+symbol's cell as the set's people do."""
 
 import math
 
@@ -455,7 +455,60 @@ def jockey():
     return image.crop(image.getbbox())
 
 
+def juggler():
+    """A juggler of the big top: a cheerful face under a black bowler, a vest of red and gold diamonds over a white
+    shirt with a red bow tie, both hands raised and four balls of bright colours in the air over his head, before a
+    spotlight's glow."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _glow_plate(image, (255, 236, 190), (190, 50, 70))
+    tone, vest, gold, felt = (238, 190, 156), (200, 36, 50), (250, 200, 50), (34, 30, 36)
+    low = 196
+    for side in (-1, 1):  # His arms, raised from his shoulders, and his hands open to catch.
+        x = middle + side * 88
+        sleeve = paint.stroke(size, 22, [(middle + side * 60, low + 20), (x, low - 20), (x, low - 70)])
+        paint.shadow(image, sleeve, 3, 3, 0.4)
+        _lit(image, sleeve, (244, 242, 236), soft=5, shine=0.2)
+        hand = _oval(size, x - 12, low - 100, x + 12, low - 68)
+        _lit(image, hand, tone, shade=0.45, light=0.3, soft=4, shine=0.15)
+        thumb = _oval(size, x - side * 16, low - 86, x - side * 4, low - 72)
+        _lit(image, thumb, tone, shade=0.45, light=0.3, soft=2, shine=0)
+    body = _bust(image, vest, low)
+    diamonds = paint.polygon(size, *[[(x, y - 14), (x + 12, y), (x, y + 14), (x - 12, y)]
+                                     for row, y in enumerate(range(low + 4, SIDE + 14, 28))
+                                     for x in range(12 + 12 * (row % 2), SIDE, 24)])
+    paint.fill(image, paint.both(body, diamonds), gold, 0.9)
+    paint.fill(image, paint.polygon(size, [(middle - 22, low - 4), (middle + 22, low - 4), (middle, low + 44)]),
+               (246, 246, 242))
+    top, width, height = 66, 86, 116
+    _neck(image, middle, top + height * 0.8, low + 2, width * 0.42, tone)
+    bow = paint.polygon(size, [(middle - 20, low - 4), (middle - 3, low + 2), (middle + 3, low + 2),
+                               (middle + 20, low - 4), (middle + 20, low + 14), (middle + 3, low + 8),
+                               (middle - 3, low + 8), (middle - 20, low + 14)])
+    paint.shadow(image, bow, 2, 2, 0.45)
+    _lit(image, bow, (220, 30, 50), soft=3, shine=0.3)
+    face = _face(image, middle, top, width, height, tone, (70, 110, 160), (70, 46, 30), (200, 90, 90), jaw=0.78,
+                 blush=(240, 110, 110))
+    sides = ImageChops.lighter(_box(size, middle - 46, top + 18, middle - 34, top + 54),
+                               _box(size, middle + 34, top + 18, middle + 46, top + 54))
+    _lit(image, paint.both(sides, face), (90, 56, 34), soft=3, shine=0.15)  # His hair, short under the hat.
+    # His bowler: a round crown over a narrow brim that curls up at its sides.
+    brim = paint.polygon(size, _curve([(middle - 52, top + 14), (middle, top + 22), (middle + 52, top + 14),
+                                       (middle + 46, top + 26), (middle, top + 32), (middle - 46, top + 26)], 3))
+    crown = paint.both(_oval(size, middle - 36, top - 40, middle + 36, top + 44), _box(size, 0, 0, SIDE, top + 22))
+    paint.shadow(image, ImageChops.lighter(brim, crown), 3, 4, 0.45)
+    _lit(image, crown, felt, light=0.5, soft=7, shine=0.35)
+    _lit(image, brim, felt, light=0.5, soft=3, shine=0.2)
+    paint.fill(image, paint.both(crown, _box(size, 0, top + 8, SIDE, top + 18)), (150, 30, 40))
+    for (x, y), color in zip(((30, 64), (74, 22), (182, 22), (226, 64)),
+                             ((230, 40, 50), (40, 120, 230), (60, 190, 80), (250, 200, 40))):
+        ball = _oval(size, x - 15, y - 15, x + 15, y + 15)
+        paint.shadow(image, ball, 3, 3, 0.45)
+        _lit(image, ball, color, shade=0.5, light=0.5, soft=5, shine=0.5)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"👩‍💼": candidate_woman, "🧑‍💼": candidate_man, "🧑‍✈️": pilot, "🤵": butler,
-            "🧝": elf, "🤡": clown, "🏇": jockey}
+            "🧝": elf, "🤡": clown, "🤹": juggler, "🏇": jockey}
