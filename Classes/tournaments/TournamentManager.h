@@ -49,6 +49,8 @@ public:
     PrizeList::Amounts getPrizeList(int id) const { return m_tournaments[id].getPrizeList(); }
     int getRobotNum(int id) const { return m_tournaments[id].getRobotNum(); }
     std::int64_t getPlayerWin(int id) const { return m_tournaments[id].getPlayerWin(); }
+    /// The player has spun on one of its machines in this cycle.
+    bool isPlayerJoined(int id) const { return m_tournaments[id].isPlayerJoined(); }
     /// Seconds; negative between the end of a cycle and the start of the next.
     std::int64_t getLeftTime(int id) const;
     int getPlayerRank(int id);

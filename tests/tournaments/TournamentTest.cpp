@@ -456,10 +456,22 @@ TEST_F(TournamentTest, TheBoxReadsTheNewCyclesPlaceBesideItsTime) {
     engine::Clock::get().advance(tournaments().getLeftTime(0) + 700);
     wait(1);
     ASSERT_GT(tournaments().getLeftTime(0), 800) << "a new cycle runs";
-    const std::string place = BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true);
-    ASSERT_NE(place, before);
-    EXPECT_EQ(nodes.m_labelRank->text(), place);
+    ASSERT_NE(before, "--");
+    EXPECT_EQ(nodes.m_labelRank->text(), "--") << "no spin in the new cycle has earned a place yet";
     EXPECT_EQ(nodes.m_labelTournamentTime->text(), BaseUtil::getFormatLeftTime(tournaments().getLeftTime(0)));
+}
+
+// The robots' order gives every score a place, but the player holds one only from their first spin in the
+// cycle: on arriving at the machine the box shows none, and the spin, won or not, gives the place at once.
+TEST_F(TournamentTest, TheBoxShowsAPlaceOnlyFromThePlayersFirstSpinInTheCycle) {
+    ASSERT_TRUE(openTournamentMachine());
+    const engine::Label& place = *screen().nodes().m_labelRank;
+    wait(6);
+    EXPECT_EQ(place.text(), "--");
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return tournaments().isPlayerJoined(0); }, 15)) << describe();
+    step();
+    EXPECT_EQ(place.text(), BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true));
 }
 
 // A cycle's start that no save holds was damaged, and the cycle is over: the next one runs for the

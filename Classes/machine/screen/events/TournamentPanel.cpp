@@ -21,6 +21,8 @@ namespace {
 constexpr int kPanelZOrder = 127;
 constexpr int kSidePanelTag = 9999;
 constexpr float kPopupDelay = 0.5f;
+/// The place of a player who has not spun in the cycle yet.
+constexpr std::string_view kNoPlace = "--";
 
 TournamentManager& tournaments() {
     return *TournamentManager::instance();
@@ -112,9 +114,14 @@ void TournamentPanel::onPress() {
 
 void TournamentPanel::countWin(std::int64_t win) {
     if (m_bHaveTournament) {
+        const bool joining = !tournaments().isPlayerJoined(m_iTournamentId);
         SqlBatch& batch = m_screen.spinWin().m_vecUpdateSql;
         tournaments().onSpin(win, levelKey(), batch);
         tournaments().saveTournamentData(batch);
+        // The first spin of the cycle gives the player a place at once.
+        if (joining) {
+            updateTournamentData();
+        }
     }
 }
 
@@ -129,8 +136,11 @@ void TournamentPanel::updateTournamentData() {
     nodes.m_labelPrizePool->setText(
         gameState().getStarLevelCoin(tournaments().getPrizePool(m_iTournamentId), 1));
     const int place = tournaments().getPlayerRank(m_iTournamentId);
-    nodes.m_labelRank->setText(BaseUtil::GetRankstrEnd(place, true));
-    nodes.m_labelRank->setScale(place > kLastShortPlace ? 0.45f : 0.6f);
+    // Until the player's first spin in this cycle they hold no place: the robots' order would give one that
+    // no spin of theirs earned.
+    const bool placed = tournaments().isPlayerJoined(m_iTournamentId);
+    nodes.m_labelRank->setText(placed ? BaseUtil::GetRankstrEnd(place, true) : std::string(kNoPlace));
+    nodes.m_labelRank->setScale(placed && place > kLastShortPlace ? 0.45f : 0.6f);
 }
 
 void TournamentPanel::updateTourPlayerWin() {
