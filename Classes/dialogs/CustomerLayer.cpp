@@ -4,12 +4,45 @@
 #include "dialogs/TouchWatch.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Menu.h"
 #include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
 
 namespace {
 
 constexpr int kGivingWayTag = 0x6976;
+
+bool within(const std::optional<std::int64_t>& since, float seconds) {
+    const auto frames = static_cast<std::int64_t>(seconds * engine::kFramesPerSecond);
+    return since && engine::Clock::get().frame() - *since < frames;
+}
+
+/// Whether `world` lies on one of the framed panels that `node` shows, or where its close button and title
+/// stand out over the frame's sides and top, or on any of its buttons, a wheel's SPIN beside the panel too.
+/// Layouts name each such frame "panel"; `found` tells whether any is shown.
+bool isOnAPanel(const engine::Node& node, engine::Vec2 world, bool& found) {
+    constexpr float kOverhang = 20;
+    constexpr float kTitleOverhang = 48;
+    if (!node.isVisible()) {
+        return false;
+    }
+    if (dynamic_cast<const engine::MenuItem*>(&node) && node.worldBounds().contains(world)) {
+        return true;
+    }
+    if (node.name() == "panel" && !node.size().isEmpty()) {
+        const engine::Rect frame = node.worldBounds();
+        if (!frame.size.isEmpty()) {
+            found = true;
+            const engine::Rect around{frame.origin - engine::Vec2{kOverhang, 0},
+                                      {frame.size.width + 2 * kOverhang, frame.size.height + kTitleOverhang}};
+            if (around.contains(world)) {
+                return true;
+            }
+        }
+    }
+    return std::ranges::any_of(node.children(),
+                               [&](const auto& child) { return isOnAPanel(*child, world, found); });
+}
 
 } // namespace
 
@@ -29,6 +62,7 @@ void CustomerLayer::onEnter() {
     // Still hands mean that nothing the player did opened it.
     const TouchWatch* watch = TouchWatch::of(*this);
     m_arrivedUnasked.reset();
+    m_letThrough.reset();
     if (watch && watch->letsArrivalThrough()) {
         m_arrivedUnasked = engine::Clock::get().frame();
     } else if (parent()) {
@@ -65,8 +99,29 @@ void CustomerLayer::giveWayTo(CustomerLayer& asked) {
 }
 
 bool CustomerLayer::isArriving() const {
-    constexpr auto kArrivalFrames = static_cast<std::int64_t>(kArrivalSeconds * engine::kFramesPerSecond);
-    return m_arrivedUnasked && engine::Clock::get().frame() - *m_arrivedUnasked < kArrivalFrames;
+    return within(m_arrivedUnasked, kArrivalSeconds) || within(m_letThrough, kArrivalSeconds);
+}
+
+bool CustomerLayer::passesBy(engine::Vec2 world) const {
+    if (m_givingWay || isUnseen()) {
+        return true;
+    }
+    if (!within(m_arrivedUnasked, kAsideSeconds)) {
+        return false;
+    }
+    // A popup that shows no panel is all panel.
+    bool found = false;
+    return !isOnAPanel(*this, world, found) && found;
+}
+
+bool CustomerLayer::onTouchBegan(const engine::Touch& touch) {
+    if (!passesBy(touch.location)) {
+        return true;
+    }
+    if (!m_givingWay) {
+        m_letThrough = engine::Clock::get().frame();
+    }
+    return false;
 }
 
 bool CustomerLayer::isUnseen() const {

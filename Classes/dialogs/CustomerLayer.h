@@ -24,17 +24,25 @@ public:
     /// How long a popup that came by itself counts as arriving: a tap that went through it in its first
     /// moment and opens a popup of the player's own within this time finds it standing aside (`giveWayTo`).
     static constexpr float kArrivalSeconds = 0.5f;
+    /// How long a popup that came by itself lets a tap beside its panel through to the button beneath: about
+    /// the time a player who had chosen a button takes to notice the popup and change their aim. A tap on
+    /// the panel is the popup's once the player could see it.
+    static constexpr float kAsideSeconds = 2.0f;
 
     /// Puts a menu, table or edit box ahead of every popup so far. Null is ignored.
     static void giveNextPriority(engine::Node* control);
 
     void onEnter() override;
-    bool onTouchBegan(const engine::Touch&) override { return !isUnseen() && !m_givingWay; }
-    bool letsTouchThrough(engine::Vec2 /*world*/) const override { return !isUnseen() && !m_givingWay; }
-    /// It came up by itself less than `kArrivalSeconds` ago.
+    bool onTouchBegan(const engine::Touch& touch) override;
+    bool letsTouchThrough(engine::Vec2 world) const override { return !passesBy(world); }
+    /// It came up by itself less than `kArrivalSeconds` ago, or let a tap through to the screen beneath as
+    /// long ago.
     bool isArriving() const;
     /// It came up by itself and the touches now delivered began before the player could have seen it.
     bool isUnseen() const;
+    /// A touch that begins now at `world` is not the popup's: it was aimed before the popup was seen, or
+    /// lands beside the panel of one that came by itself a moment ago, or the popup stands aside.
+    bool passesBy(engine::Vec2 world) const;
 
     /// Whether the touch lies in the node's bounding box; false for null or a node without a parent.
     virtual bool isContainsTouchPoint(engine::Node* node, const engine::Touch& touch);
@@ -78,6 +86,8 @@ private:
     std::optional<std::int64_t> m_arrivedUnasked;
     /// Hidden under the player's own popup; it takes no touch until it is back.
     bool m_givingWay = false;
+    /// The frame in which it last let a tap through to the screen beneath.
+    std::optional<std::int64_t> m_letThrough;
 };
 
 /// The class name of a layout's root, and the layout's file.

@@ -140,18 +140,23 @@ TEST_F(GreetingPaceTest, AGreetingWaitsWhileTheMouseIsOnItsWayToAButton) {
     EXPECT_TRUE(waitUntil([this] { return !popups().empty(); }, 3)) << "the chain never went on";
 }
 
-TEST_F(GreetingPaceTest, AnOfferLetsThroughOnlyTheTapMadeBeforeThePlayerCouldSeeIt) {
+TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsThatWereNotAimedAtIt) {
     ASSERT_TRUE(enterLobby());
     // The store closes without a purchase and its sale follows once the lobby is quiet. The player's tap on
-    // LOTTO lands in the sale's first frame, or a fifth of a second later, from a hand that rested a second
-    // and then set off (too soon to have seen it come), or once it has been on screen a moment: a daily
-    // wheel's SPIN tapped then must not open the machine under it.
+    // LOTTO, beside the sale's panel, lands in its first frame, or a fifth of a second later from a hand that
+    // rested a second and then set off, or up to two seconds on, before a player who had chosen LOTTO has
+    // noticed the sale and changed their aim: it reaches LOTTO. Later, it is the sale's. A tap on the panel
+    // is the sale's once the player could see it: a daily wheel's SPIN tapped then must not open the machine
+    // under it.
     const struct {
         int framesAfterArrival;
+        bool onThePanel;
         bool reachesLotto;
-    } taps[] = {{0, true}, {3, true}, {12, true}, {24, false}, {48, false}};
-    for (const auto& tap : taps) {
-        SCOPED_TRACE(tap.framesAfterArrival);
+    } taps[] = {{0, false, true},  {3, false, true},   {12, false, true},   {24, false, true},
+                {48, false, true}, {100, false, true}, {150, false, false}, {24, true, false}};
+    for (const auto& each : taps) {
+        SCOPED_TRACE(testing::Message()
+                     << each.framesAfterArrival << (each.onThePanel ? " on the panel" : ""));
         ASSERT_TRUE(popups().empty()) << describePopups();
         ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
         wait(1);
@@ -159,10 +164,23 @@ TEST_F(GreetingPaceTest, AnOfferLetsThroughOnlyTheTapMadeBeforeThePlayerCouldSee
         ASSERT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>() && !popups().empty(); }, 3))
             << "the store's sale";
         const std::string offer = describePopups();
-        step(tap.framesAfterArrival);
-        ASSERT_TRUE(tapLabel("LOTTO"));
+        const engine::Node* panel = nullptr;
+        for (const engine::Node* part : findAll<engine::Node>({}, popups().front())) {
+            if (!panel && part->name() == "panel" && part->isShown() && !part->worldBounds().size.isEmpty()) {
+                panel = part;
+            }
+        }
+        ASSERT_TRUE(panel) << offer << "names no panel";
+        step(each.framesAfterArrival);
+        if (each.onThePanel) {
+            // On the panel's lower corner, where no control of the sale lies.
+            const engine::Rect bounds = panel->worldBounds();
+            tap(engine::Vec2{bounds.minX() + 4, bounds.minY() + 4});
+        } else {
+            ASSERT_TRUE(tapLabel("LOTTO"));
+        }
         wait(0.5f);
-        if (tap.reachesLotto) {
+        if (each.reachesLotto) {
             EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lotto) << offer << "took the tap";
             SceneManage::switchThroughTransition(eSceneId::Lobby);
             ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
@@ -197,6 +215,35 @@ TEST_F(GreetingPaceTest, TheSaleAfterTheQuestLetsThroughTheTapThatCameWithIt) {
     ASSERT_TRUE(tapLabel("STORE"));
     ASSERT_TRUE(waitFor<CoinStoreLayer>(0.5f)) << "the sale took the tap";
     EXPECT_FALSE(sale && sale->isVisible()) << "the sale shows with the store";
+}
+
+// A player who closed the quest and, a moment after the sale came up, tapped STORE beside it, had chosen the
+// store before the sale was there to be seen: the store opens, and the sale waits under it.
+TEST_F(GreetingPaceTest, TheSaleAfterTheQuestLetsATapBesideItReachTheStore) {
+    options.window = {1280, 800};
+    ASSERT_TRUE(start());
+    collectDailyBonus();
+    ASSERT_TRUE(waitFor<QuestEntrance>(3)) << describePopups();
+    wait(CustomerLayer::kArrivalSeconds);
+    ASSERT_TRUE(tapMember("close"));
+    ASSERT_TRUE(waitUntil([this] { return find<SaleLayer>() != nullptr; }, 3)) << describePopups();
+    const engine::WeakPtr<SaleLayer> sale = find<SaleLayer>();
+    wait(1);
+    ASSERT_TRUE(tapLabel("STORE"));
+    ASSERT_TRUE(waitFor<CoinStoreLayer>(0.5f)) << "the sale took the tap";
+    EXPECT_FALSE(sale && sale->isVisible()) << "the sale shows with the store";
+}
+
+// The daily bonus's wheel stands beside its panel, over the machines' tiles: a SPIN tapped once the player
+// could see it is the wheel's, however soon, and opens nothing beneath.
+TEST_F(GreetingPaceTest, TheDailyWheelsSpinBesideItsPanelIsTheWheels) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
+    wait(CustomerLayer::kArrivalSeconds);
+    ASSERT_TRUE(tapLabel("SPIN"));
+    wait(1);
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby);
+    EXPECT_EQ(describePopups(), "DailyBonusLayer DailyBonusRoulette ") << "the tap reached the lobby";
 }
 
 TEST_F(GreetingPaceTest, AnOfferThatATapWentThroughStandsHiddenUnderThePopupItOpenedUntilThatCloses) {
