@@ -538,14 +538,28 @@ def _friend(hair, top_color, tone, long_hair, iris):
 
 
 def friends():
-    """Two friends, one at the other's shoulder: a woman with long brown hair before a fair-haired man."""
-    her = _friend((120, 70, 40), (40, 170, 170), (236, 180, 148), True, (90, 60, 30))
-    him = _friend((236, 196, 110), (250, 140, 40), (226, 168, 132), False, (60, 120, 190))
-    him = paint.fitted(him, him.width * 0.8, him.height * 0.8)
-    her = paint.fitted(her, her.width * 0.9, her.height * 0.9)
-    image = paint.canvas(280, 250)
-    image.alpha_composite(him, (image.width - him.width, 0))
-    image.alpha_composite(her, (0, image.height - her.height))
+    """Two friends side by side, her shoulder before his, with a heart in a bubble over them: a woman with long auburn
+    hair in coral and a dark-haired man in blue. Told apart from the set's pair of faces, brown-haired in teal before
+    a fair man in orange, which they were first painted after and which a player could not tell from them."""
+    her = _friend((150, 62, 36), (236, 84, 96), (236, 180, 148), True, (70, 110, 60))
+    him = _friend((60, 40, 30), (50, 110, 210), (206, 148, 112), False, (90, 60, 30))
+    him = paint.fitted(him, him.width * 0.86, him.height * 0.86)
+    her = paint.fitted(her, her.width * 0.86, her.height * 0.86)
+    image = paint.canvas(280, 262)
+    size = image.size
+    image.alpha_composite(him, (size[0] - him.width, size[1] - him.height))
+    image.alpha_composite(her, (0, size[1] - her.height))
+    middle, level, radius = 140, 36, 30
+    bubble = ImageChops.lighter(_oval(size, middle - radius, level - radius * 0.85, middle + radius,
+                                      level + radius * 0.85),
+                                paint.polygon(size, [(middle - 8, level + 18), (middle + 8, level + 20),
+                                                     (middle, level + 40)]))
+    paint.shadow(image, bubble, 3, 3, 0.4)
+    _lit(image, bubble, WHITE, shade=0.25, light=0.2, soft=4, shine=0)
+    heart = paint.polygon(size, _curve([(middle, level - 4), (middle + 8, level - 14), (middle + 18, level - 8),
+                                        (middle + 14, level + 6), (middle, level + 16), (middle - 14, level + 6),
+                                        (middle - 18, level - 8), (middle - 8, level - 14)], 4))
+    _lit(image, heart, (230, 50, 70), soft=3, shine=0.35)
     return image.crop(image.getbbox())
 
 
