@@ -1,47 +1,29 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "machine/freespins/pick/PickGames.h"
-#include "themes/common/JackpotDeal.h"
 #include "themes/common/JackpotLabels.h"
+#include "themes/common/TreeJackpotGame.h"
+#include "themes/orchard/BonusRewardOrchard.h"
 
 namespace engine {
 class Scene;
 }
-class BonusRewardOrchard;
 
 /// The tree's jackpot game, a scene of its own: the player picks apples until one tier has shown three times,
-/// and wins that jackpot as it stands then. It pops itself when its result is dismissed.
-class BonusGameOrchard : public engine::Layer, public engine::LayoutOwner, public JackpotPickGame {
+/// and wins that jackpot as it stands then. The apples left show their tiers dimmed as the three that matched
+/// celebrate, and the harvest's result follows. It pops itself when its result is dismissed.
+class BonusGameOrchard : public TreeJackpotGame<BonusRewardOrchard> {
 public:
     static engine::Scene* scene();
+
+    BonusGameOrchard();
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
     void onEnter() override;
-    void onExit() override { unobserveAll(); }
-
-    std::vector<JACKPOT_TYPE> getReelResultSymbolVec() const override { return m_deal.picks; }
-    void updateResultVec() override;
 
 private:
-    void setBonusRewardScore();
-    void createRewardSymbol();
-    void setAllSymbolCanTouch();
-    void showWaitAi();
-    void updateRewardSymbol();
-    void showOtherSymbol();
-    void jackpotCalculate();
+    void showOtherSymbol() override;
     void showGameOver();
-    void popOrchardScene();
 
     JackpotLabels m_jackpots{*this};
-    engine::RefPtr<engine::Node> m_itemHolders;
-    engine::RefPtr<engine::Node> m_resultHolder;
-    std::vector<engine::WeakPtr<BonusRewardOrchard>> m_vecRewardItem;
-    /// The three picks that matched.
-    std::vector<engine::WeakPtr<BonusRewardOrchard>> m_vecWinItem;
-    /// Its picks are those still to come.
-    JackpotDeal m_deal;
-    std::int64_t m_jackpotWinCoin = 0;
 };
