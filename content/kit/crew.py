@@ -1,7 +1,7 @@
 """More people of the themes, painted whole as the portraits of `people.py` are and from its parts: the two candidates
 of an election night, the ace of the skies, the elf of the wizard's woods, the butler of the high life, the clown and
-the juggler of the big top and the jockey on his horse. Each stands about as wide as tall, so that it fills a
-symbol's cell as the set's people do."""
+the juggler of the big top, the jockey on his horse and the ninja of the heist. Each stands about as wide as tall, so
+that it fills a symbol's cell as the set's people do."""
 
 import math
 
@@ -508,7 +508,59 @@ def juggler():
     return image.crop(image.getbbox())
 
 
+def ninja():
+    """A ninja of the night's heist: wrapped head to shoulder in indigo all but a slit for his narrowed eyes, a red
+    band tied round his brow with its tails flying, and the hilt of his sword over his shoulder, bound in cord with a
+    guard of gold, before a disc of a blood-red dusk."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _glow_plate(image, (252, 206, 170), (170, 44, 56))
+    cloth, band, tone = (40, 40, 66), (210, 30, 44), (232, 180, 146)
+    sword = paint.stroke(size, 12, [(150, 236), (214, 84)])
+    _lit(image, sword, (60, 40, 36), soft=3, shine=0.1)
+    cord = paint.stroke(size, 2.5, *[[(180 + k * 7 - 8, 150 - k * 16), (180 + k * 7 + 8, 150 - k * 16 + 6)]
+                                     for k in range(5)])
+    paint.fill(image, paint.both(sword, cord), (220, 210, 190), 0.8)
+    guard = _oval(size, 166, 154, 198, 170)
+    paint.shadow(image, guard, 2, 2, 0.45)
+    paint.fill(image, guard, paint.metal(size, GOLD))
+    _bust(image, cloth, 194)
+    paint.fill(image, paint.polygon(size, [(middle - 24, 192), (middle + 24, 192), (middle, 238)]), darker(cloth, 0.4))
+    for side in (-1, 1):  # The two fronts of his jacket, crossed over at the throat.
+        front = paint.polygon(size, [(middle + side * 26, 190), (middle - side * 6, 236), (middle - side * 20, SIDE),
+                                     (middle + side * 10, SIDE), (middle + side * 34, 204)])
+        _lit(image, front, darker(cloth, 0.2 if side < 0 else 0.05), soft=4, shine=0.1)
+    top, width, height = 62, 86, 118
+    _neck(image, middle, top + height * 0.8, 196, width * 0.42, tone)
+    face = _face(image, middle, top, width, height, tone, (60, 50, 40), (30, 24, 30), (170, 96, 86), jaw=0.76,
+                 frown=7)
+    level = top + height * 0.5
+    wrap = paint.without(ImageChops.lighter(_oval(size, middle - 52, top - 12, middle + 52, top + height + 20),
+                                            paint.polygon(size, [(middle - 44, top + height * 0.6),
+                                                                 (middle + 44, top + height * 0.6),
+                                                                 (middle + 30, 204), (middle - 30, 204)])),
+                         paint.polygon(size, _curve([(middle - 42, level - 14), (middle, level - 18),
+                                                     (middle + 42, level - 14), (middle + 40, level + 9),
+                                                     (middle, level + 7), (middle - 40, level + 9)], 3)))
+    paint.shadow(image, paint.both(wrap, ImageChops.lighter(face, paint.ellipse(size, 0))), 3, 3, 0.35)
+    _lit(image, wrap, cloth, soft=8, shine=0.2)
+    folds = paint.stroke(size, 2, [(middle - 30, level + 26), (middle + 24, level + 40)],
+                         [(middle - 36, level + 44), (middle + 30, level + 56)])
+    paint.fill(image, paint.both(wrap, paint.blurred(folds, 1.5)), darker(cloth, 0.5), 0.6)
+    # The band round his brow, knotted at his left with its two tails flying out behind.
+    paint.fill(image, paint.both(wrap, _box(size, 0, level - 30, SIDE, level - 20)), band)
+    for lift in (-10, 8):
+        tail = paint.polygon(size, _curve([(middle + 48, level - 28), (middle + 84, level - 40 + lift),
+                                           (middle + 104, level - 30 + lift * 1.6), (middle + 80, level - 26 + lift),
+                                           (middle + 48, level - 20)], 3))
+        paint.shadow(image, tail, 2, 2, 0.4)
+        _lit(image, tail, band, soft=3, shine=0.2)
+    paint.fill(image, _oval(size, middle + 40, level - 32, middle + 56, level - 18), darker(band, 0.15))
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The figures above, by the glyph that a machine names for each."""
     return {"👩‍💼": candidate_woman, "🧑‍💼": candidate_man, "🧑‍✈️": pilot, "🤵": butler,
-            "🧝": elf, "🤡": clown, "🤹": juggler, "🏇": jockey}
+            "🧝": elf, "🤡": clown, "🤹": juggler, "🏇": jockey,
+            "🥷": ninja}
