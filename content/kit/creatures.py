@@ -1,7 +1,7 @@
 """Creatures and emblems of the themes, where a theme wants one in colours or a form that the set lacks: a dragon of
 fire painted from the set's jade and rose one, and its egg, scaled and cracking with the heat inside; and painted whole,
-a tiger's head and a festival dragon's, face on, where the set's are flat toys in profile, and the winged sun disc
-of the Nile where the set's sun is a smiling face.
+a tiger's head and a festival dragon's, face on, where the set's are flat toys in profile, and the sun without a
+face, in its rays or as the winged disc of the Nile, where the set's sun is a smiling face.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -191,7 +191,7 @@ leaf_fairy = functools.partial(people.fairy, (190, 84, 36), (222, 156, 38), ((25
 def painted():
     """The creatures above, by the glyph that a machine names for each."""
     return {"🐉‍🔥": functools.partial(fire_dragon, "🐉"), "🐲‍🔥": functools.partial(fire_dragon, "🐲"),
-            "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🐅": tiger,
+            "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🧚‍🍂": leaf_fairy, "🐲‍🏮": festival_dragon}
 
 
@@ -258,6 +258,36 @@ def winged_disc():
         eye = (middle + side * 3.5, level + 10)
         paint.fill(image, paint.ellipse(size, (eye[0] - 1.6, eye[1] - 1.6, SIDE - eye[0] - 1.6, SIDE - eye[1] - 1.6)),
                    INK)
+    return image.crop(image.getbbox())
+
+
+def sunburst():
+    """The sun in its glory, with no face: a disc of polished gold ringed in a band of brighter gold, in a crown of
+    long straight rays with wavy flames of orange between them, its light about it."""
+    size, middle, radius = (SIDE, SIDE), SIDE / 2, 62
+    image = paint.canvas(*size)
+    centre = (middle, middle)
+    paint.fill(image, paint.blurred(paint.ellipse(size, 26), 18), FLAME, 0.55)
+    flames = []
+    for at in range(12):
+        angle = at * 30 + 15
+        flames.append([paint.around(centre, radius, angle - 9), paint.around(centre, radius + 30, angle - 4),
+                       paint.around(centre, radius + 22, angle + 1), paint.around(centre, radius + 40, angle + 5),
+                       paint.around(centre, radius, angle + 9)])
+    flames = paint.polygon(size, *flames)
+    paint.shadow(image, flames, 3, 3, 0.35)
+    people._lit(image, flames, (238, 92, 22), soft=4, shine=0.15)
+    rays = paint.polygon(size, *([paint.around(centre, radius - 4, at * 30 - 8), paint.around(centre, 124, at * 30),
+                                  paint.around(centre, radius - 4, at * 30 + 8)] for at in range(12)))
+    paint.shadow(image, rays, 3, 3, 0.4)
+    paint.fill(image, rays, paint.metal(size, GOLD))
+    paint.fill(image, paint.without(rays, paint.shifted(rays, 2, 2)), WHITE, 0.45)  # The rays' lit edges.
+    disc = paint.ellipse(size, middle - radius)
+    paint.shadow(image, disc, 5, 5, 0.45)
+    paint.fill(image, disc, paint.metal(size, lighter(GOLD, 0.1)))
+    face = paint.ellipse(size, middle - radius + 10)
+    paint.inner_shadow(image, face, 5, 4, 0.45)
+    people._lit(image, face, (255, 150, 24), shade=0.4, light=0.5, soft=10, shine=0.45)
     return image.crop(image.getbbox())
 
 
