@@ -1,6 +1,7 @@
 // Mermaid's Pearls (RorovadArurozav): pearl coins lock for a round of respins that pays once, a big coin over
 // the middle reels in free spins starts a round of its own, and reels full of coins win a jackpot.
 
+#include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/popups/JackpotWonLayer.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
@@ -9,6 +10,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
+#include "state/AmountText.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/rorovadarurozav/RorovadArurozavGameLayer.h"
 
@@ -78,6 +80,30 @@ TEST_F(RorovadArurozavTest, AWindowFilledByTheSpinThatStartsTheRoundPaysThereWit
     EXPECT_LT(JackPotCenter::getInstance()->valueInPlay(kKey, JACKPOT_GRAND), paid.extras.front())
         << "the Grand starts again once won";
     EXPECT_EQ(gameState().respin.rewardSpinNum, 0);
+}
+
+// The jackpot of full reels shows before the count-up and joins the last win as it shows: the bottom bar
+// counts the coins up from it, and ends on what the round paid.
+TEST_F(RorovadArurozavTest, TheBottomBarCountsTheCoinsUpFromTheJackpotOfFullReels) {
+    landCoins(15);
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(waitFor<JackpotWonLayer>(30)) << describe();
+    const LinkPayout& round = paid();
+    ASSERT_THAT(round.extras, testing::SizeIs(1));
+    const std::int64_t before = lastWin() - round.total;
+    const engine::Label* bottomWin = find<engine::Label>("font_last_win_value");
+    ASSERT_TRUE(bottomWin);
+    EXPECT_EQ(bottomWin->text(), AmountText::changeNumToString(before + round.extras.front()))
+        << "as the jackpot shows";
+    ASSERT_TRUE(tapPopupsUntil([] { return machine().walk().collected() > 0; }));
+    EXPECT_EQ(bottomWin->text(),
+              AmountText::changeNumToString(before + round.extras.front() + machine().walk().collected()))
+        << "the first coin lands on the jackpot";
+    ASSERT_TRUE(tapPopupsUntil([] { return !machine().walk().running(); }));
+    EXPECT_EQ(bottomWin->text(), AmountText::changeNumToString(before + round.total));
+    ASSERT_TRUE(finishTheRound());
 }
 
 TEST_F(RorovadArurozavTest,

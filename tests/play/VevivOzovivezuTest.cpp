@@ -2,6 +2,7 @@
 // be traded for a round that costs nothing; free spins land three coins at least.
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "jackpots/popups/JackpotWonLayer.h"
@@ -12,8 +13,10 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/FullLightingRewardLayer.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/AmountText.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
@@ -105,6 +108,39 @@ std::string hungValue(const SymbolSpriteUnit* coin) {
         }
     }
     return {};
+}
+
+// A window full of coins opens the chests before the count-up; their reward joins the last win a moment after
+// they close, and the bottom bar counts the coins up from it to what the round paid.
+TEST_F(VevivOzovivezuTest, TheBottomBarCountsTheCoinsUpFromTheChestsReward) {
+    landCoins(15);
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(waitFor<FullLightingRewardLayer>(30)) << describe();
+    const LinkPayout& round = paid();
+    ASSERT_THAT(round.extras, testing::SizeIs(1));
+    const std::int64_t before = lastWin() - round.total;
+    const engine::Label* bottomWin = find<engine::Label>("font_last_win_value");
+    ASSERT_TRUE(bottomWin);
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            if (const engine::Node* box = find<engine::Node>("touch_sprite1")) {
+                tap(box->worldPosition());
+            }
+            return !find<FullLightingRewardLayer>();
+        },
+        30));
+    wait(0.6f);
+    ASSERT_EQ(machine().walk().collected(), 0);
+    EXPECT_EQ(bottomWin->text(), AmountText::changeNumToString(before + round.extras.front()))
+        << "the chests' reward joins the last win";
+    ASSERT_TRUE(tapPopupsUntil([] { return machine().walk().collected() > 0; }));
+    EXPECT_EQ(bottomWin->text(),
+              AmountText::changeNumToString(before + round.extras.front() + machine().walk().collected()));
+    ASSERT_TRUE(tapPopupsUntil([] { return !machine().walk().running(); }));
+    EXPECT_EQ(bottomWin->text(), AmountText::changeNumToString(before + round.total));
+    ASSERT_TRUE(finishTheRound());
 }
 
 TEST_F(VevivOzovivezuTest, ACoinThatLandsOnARespinShowsTheValueThatTheRoundThenPaysForIt) {

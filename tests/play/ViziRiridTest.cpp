@@ -131,13 +131,16 @@ TEST_F(ViziRiridTest, TheBarAndTheBottomBarCountTheCoinsUpFromTheGrand) {
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
+    ASSERT_TRUE(waitFor<JackpotGrandWinLayer>(30)) << describe();
+    const engine::Label* bottomWin = find<engine::Label>("font_last_win_value");
+    ASSERT_TRUE(bottomWin);
+    EXPECT_EQ(bottomWin->text(), AmountText::changeNumToString(lastWin() - coinsPaid(paid())))
+        << "the Grand joins the last win as it shows";
     ASSERT_TRUE(tapPopupsUntil([] { return machine().counterBar().shownWin() > 0; }));
     const LinkPayout& round = paid();
     ASSERT_GT(round.grand, 0);
     ASSERT_THAT(round.amounts, testing::SizeIs(15));
     EXPECT_EQ(machine().counterBar().shownWin(), round.grand + round.amounts.front());
-    const engine::Label* bottomWin = find<engine::Label>("font_last_win_value");
-    ASSERT_TRUE(bottomWin);
     EXPECT_EQ(bottomWin->text(),
               AmountText::changeNumToString(lastWin() - (coinsPaid(round) - round.amounts.front())))
         << "every coin but the first is still to land";

@@ -464,6 +464,7 @@ void LinkScreen::collectRound() {
     m_walk.stop();
     m_grandShown = false;
     m_lastWinBeforeRound = linkMode().game().lastWin();
+    m_shownBeforeCountUp = 0;
     const LinkPayout& paid = m_round.credit(linkRules(), linkMode().game());
     redrawCoinsIntoReels();
     m_walkCoins = LinkCollectWalk::pair(m_round.coins(), m_round.lockedSpecials(), linkRules().paidSpecials(),
@@ -513,6 +514,7 @@ void LinkScreen::startCountUp() {
         // The Grand opens before any coin is counted; the count-up starts when it closes.
         m_grandShown = true;
         m_walk.pause();
+        showOnLastWin(paid.grand);
         showGrand(paid.grand);
         return;
     }
@@ -543,9 +545,7 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
     const std::int64_t grand = m_round.lastPayout().grand;
     m_counterBar.land((m_look.barCountsGrand ? grand : 0) + m_walk.collected());
     // The bottom bar's win grows with the count-up, up to the last win that the collect credited.
-    if (engine::Label* lastWin = nodes().m_labelLastWin.get()) {
-        lastWin->setText(AmountText::changeNumToString(m_lastWinBeforeRound + grand + m_walk.collected()));
-    }
+    showOnLastWin(0);
     // One winning spin, unless the Grand, shown first, was the round's first win.
     if (step.index == 0 && m_look.countsWinningSpin && m_round.lastPayout().grand == 0) {
         EventHooks::countQuestTask("WinTimes");
@@ -670,6 +670,14 @@ void LinkScreen::resumeCountUp() {
         } else {
             startCountUp();
         }
+    }
+}
+
+void LinkScreen::showOnLastWin(std::int64_t amount) {
+    m_shownBeforeCountUp += amount;
+    if (engine::Label* lastWin = nodes().m_labelLastWin.get()) {
+        lastWin->setText(
+            AmountText::changeNumToString(m_lastWinBeforeRound + m_shownBeforeCountUp + m_walk.collected()));
     }
 }
 

@@ -392,6 +392,9 @@ protected:
     void startCountUp();
     /// A popup that held the count-up has closed.
     void resumeCountUp();
+    /// What the round shows before its count-up (the Grand, a full-reel jackpot) joins the bottom bar's last
+    /// win as it shows; the coins count up from there.
+    void showOnLastWin(std::int64_t amount);
     /// Closes the round's presentation: effect 132 is queued and the queue goes on.
     void finishRound();
 
@@ -492,8 +495,10 @@ private:
     /// The round has been shown to its end; the next spin takes its pictures away.
     bool m_roundFinished = false;
     bool m_grandShown = false;
-    /// The last win before the round was credited: the bottom bar counts up from it.
+    /// The last win before the round was credited, and what the round showed before its count-up: the
+    /// bottom bar counts the coins up from their sum.
     std::int64_t m_lastWinBeforeRound = 0;
+    std::int64_t m_shownBeforeCountUp = 0;
     bool m_winPopupShown = false;
     /// The banner's follow-up timelines played so far.
     std::size_t m_bannerStep = 0;

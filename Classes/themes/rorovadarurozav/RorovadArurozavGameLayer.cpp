@@ -336,6 +336,7 @@ void RorovadArurozavGameLayer::showFullReelJackpot() {
     const auto tier = static_cast<JACKPOT_TYPE>(full.count - 2);
     const std::int64_t amount = round().lastPayout().extras.back();
     m_counterBar.showWin(amount);
+    showOnLastWin(amount);
     if (JackpotWonLayer* popup = JackpotWonLayer::create(this, tier)) {
         m_fullReelShowing = true;
         popup->setWinAndType(amount, tier);

@@ -35,6 +35,8 @@ constexpr float kCoinsLightAfterPay = 0.2f;
 constexpr float kWalkPeriod = 0.7f;
 /// The respin bar plays its "over" for this long as it goes.
 constexpr float kRespinBarLeaves = 0.5f;
+/// From the chests' close to their reward joining the last win.
+constexpr float kChestRewardAfterClose = 0.5f;
 
 /// The machine keeps its free spins' counts, but its layout gives them no label: they are counted on
 /// "winMoney" under a tag that no child has, and so shown nowhere.
@@ -500,7 +502,14 @@ void VevivOzovivezuGameLayer::closeRespinBar() {
 
 void VevivOzovivezuGameLayer::grandRewardShown() {
     if (std::exchange(m_grandRewardShowing, false)) {
+        runLater(&VevivOzovivezuGameLayer::addChestReward, kChestRewardAfterClose);
         lightUpCoins();
+    }
+}
+
+void VevivOzovivezuGameLayer::addChestReward() {
+    if (const std::vector<std::int64_t>& extras = round().lastPayout().extras; !extras.empty()) {
+        showOnLastWin(extras.front());
     }
 }
 

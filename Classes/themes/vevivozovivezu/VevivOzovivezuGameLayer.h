@@ -95,6 +95,8 @@ private:
     void removeWitch();
     void removeNpcLayerWildChildren();
     void grandRewardShown();
+    /// The chests' reward joins the last win, a moment after they close.
+    void addChestReward();
     /// As the round is paid its respin bar leaves the pools' place to them.
     void closeRespinBar();
     /// The coins light up before the count-up, which starts a moment later under the lightning's sound.
