@@ -7,8 +7,8 @@ from typing import NamedTuple
 
 BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "pennant", "notched", "gem", "wave")
 # Those that raise the row's `prop`: on a plinth, a carved standing stone, a heap of gold, under a glass dome on a stand,
-# on a rock outcrop, or in an open clam.
-FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam")
+# on a rock outcrop, in an open clam, on a rounded red rock, or on a stack of hay bales.
+FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "boulder", "bales")
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence",
           *FIGURE_FLANKS)
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike")
@@ -17,9 +17,10 @@ CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
 # pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,
 # scallop shells, a hall's gabled roof with its crossed beam ends, a dragon's ridge of hooked spines, a row of cut
 # stones, the rays of a rising sun, the curling crests of waves, a mountain range, a castle's battlements between its
-# towers, a row of hearts, a mammoth's tusks, or a rainbow's arch with its feet in clouds.
+# towers, a row of hearts, a mammoth's tusks, a rainbow's arch with its feet in clouds, or the flat-topped buttes of a
+# red desert.
 SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells", "gable", "spines",
-          "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks", "rainbow")
+          "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks", "rainbow", "mesas")
 
 
 class Cabinet(NamedTuple):
@@ -51,7 +52,7 @@ CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95, "horns": 0.8, "flames": 0.7
 # How far the cabinet's outline stands above the frame's top: within the room that the bars leave over it.
 RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps": 40, "cloud": 42, "marquee": 38,
         "shells": 48, "gable": 56, "spines": 54, "facets": 46, "sunrise": 52, "waves": 44,
-        "peaks": 56, "battlements": 54, "hearts": 46, "tusks": 58, "rainbow": 54}
+        "peaks": 56, "battlements": 54, "hearts": 46, "tusks": 58, "rainbow": 54, "mesas": 52}
 
 
 def cabinet_of(machine):

@@ -98,6 +98,12 @@ def cabinet(image, palette, margin, look, shape="plain", rise=0):
         rays = paint.both(crown, paint.rounded(size, 0, (0, 0, 0, size[1] - (rise + margin - 8))))
         sunlight = mix(palette.light, GOLD, 0.6)
         paint.fill(image, rays, paint.gradient(size, lighter(sunlight, 0.55), sunlight, darker(sunlight, 0.2)), 0.9)
+    if shape == "mesas":  # Red rock above the band that the buttes stand on, its layers in darker bands.
+        rock = paint.both(crown, paint.rounded(size, 0, (0, 0, 0, size[1] - (rise + margin - 8))))
+        ochre = mix((196, 92, 44), palette.light, 0.15)
+        paint.fill(image, rock, paint.gradient(size, lighter(ochre, 0.35), ochre, darker(ochre, 0.35)), 0.92)
+        layers = [[(0, y), (size[0], y)] for y in (margin + rise * t for t in (0.3, 0.52, 0.72))]
+        paint.fill(image, paint.both(rock, paint.stroke(size, 2.5, *layers)), darker(ochre, 0.45), 0.55)
     if shape == "waves":  # Sea in the waves, and foam on their crests.
         paint.fill(image, inner, paint.gradient(size, lighter(palette.light, 0.4), palette.mid, darker(palette.mid, 0.3)), 0.75)
         paint.fill(image, paint.without(crown, paint.shifted(crown, 0, 6)), WHITE, 0.7)
@@ -258,6 +264,15 @@ def _cabinet_top(size, shape, margin, base, rise):
             points += [(x - 36, low), (x - 14, base - reach * 0.62), (x, base - reach), (x + 10, base - reach * 0.8),
                        (x + 36, low)]
         return edge([*points, (right, low)])
+    if shape == "mesas":
+        # Buttes of red rock, flat-topped and steep-sided, the higher towards the ends, where they stand clear of the
+        # banner in the middle.
+        low, points = base - rise * 0.18, [(left, base - rise * 0.18)]
+        for t, high, half in ((0.06, 1.0, 40), (0.19, 0.64, 26), (0.81, 0.64, 26), (0.94, 1.0, 40)):
+            x, y = at(t), base - (base - top) * high
+            points += [(x - half - 12, low), (x - half, y + 8), (x - half + 5, y), (x + half - 5, y), (x + half, y + 8),
+                       (x + half + 12, low)]
+        return edge([*points, (right, low)])
     if shape == "battlements":
         # A castle's wall, its merlons in a row, and a tower at each end raised over it with merlons of its own.
         wall = base - rise * 0.42
@@ -388,7 +403,7 @@ def _ornament(kind, side, palette, tone):
     return piece
 
 
-_SQUARE_CORNERS = ("vault", "steps", "marquee", "gable", "battlements")
+_SQUARE_CORNERS = ("vault", "steps", "marquee", "gable", "battlements", "mesas")
 _DIAMOND_CORNERS = ("crown", "spires", "spines", "facets", "peaks")
 
 
@@ -930,12 +945,13 @@ def flank(image, kind, palette, look, glyphs=()):
     elif kind in FIGURE_FLANKS:
         # The theme's own figure on what its world would stand it on, lit from behind by the theme's light: a bolt
         # over a carved standing stone, a bag of gold on a heap of coins, a cut stone under glass, a tree on a rock,
-        # coral in an open clam; or on a plinth of the frame's material. `glyphs` holds the figure.
+        # coral in an open clam, a kangaroo on a red rock, a rooster on the hay; or on a plinth of the frame's
+        # material. `glyphs` holds the figure.
         x, figure = width * 0.52, round(width * 0.92)
         stand_top = _figure_stand(image, kind, x, palette, look, tone)
         halo = paint.canvas(figure * 1.6, figure * 1.6)
         paint.fill(halo, paint.falloff(halo.size, 1.6), lighter(palette.light, 0.5), 0.7)
-        rest = {"showcase": 0.5, "clam": 0.3, "hoard": 0.36}.get(kind, 0.44)  # Where the figure sits on its stand.
+        rest = {"showcase": 0.5, "clam": 0.3, "hoard": 0.36, "bales": 0.4}.get(kind, 0.44)  # Where the figure sits on its stand.
         figure = round(figure * (0.72 if kind == "clam" else 1))  # Within its lid.
         paint.place(image, halo, (x, stand_top - figure * (rest - 0.02)))
         paint.place(image, paint.glyph(glyphs[0], figure), (x, stand_top - figure * rest))
@@ -1045,6 +1061,42 @@ def _figure_stand(image, kind, x, palette, look, tone):
                                                         [(x - 50, top + 74), (x + 36, top + 70)])), darker(stone, 0.5), 0.6)
         paint.fill(image, paint.both(rock, paint.shifted(paint.without(rock, paint.shifted(rock, 0, 5)), 0, 0)),
                    lighter(stone, 0.6), 0.8)
+        return top
+    if kind == "boulder":
+        # A rounded dome of red rock, worn into grooves down its sides, glowing where the low sun strikes it.
+        top = height - 104
+        steps = [index / 32 for index in range(33)]
+        outline = [(x - 66 + 132 * t, floor - (floor - top) * (1 - abs(2 * t - 1) ** 3) ** 0.6) for t in steps]
+        rock = paint.polygon(size, [(x - 70, floor), *outline, (x + 70, floor)])
+        paint.shadow(image, rock, 4, 4, 0.55)
+        red = mix((178, 72, 38), palette.mid, 0.15)
+        paint.fill(image, rock, paint.gradient(size, lighter(red, 0.4), red, darker(red, 0.5)))
+        grooves = [[(x + dx, top + 18 + abs(dx) * 0.4), (x + dx * 1.15, floor - 6)] for dx in (-44, -22, 8, 34)]
+        paint.fill(image, paint.both(rock, paint.stroke(size, 3, *grooves)), darker(red, 0.5), 0.55)
+        paint.fill(image, paint.both(rock, paint.without(rock, paint.shifted(rock, 0, 6))), lighter(red, 0.7), 0.8)
+        return top
+    if kind == "bales":
+        # Two round hay bales on their sides, their straw rolled round in rings, and a square one laid over them, its
+        # straw in streaks and bound in twine.
+        top = height - 118
+        hay, twine = mix((222, 180, 90), palette.light, 0.1), (150, 60, 40)
+        rounds = [paint.ellipse(size, (x + dx - 38, floor - 76, width - x - dx - 38, height - floor)) for dx in (-36, 36)]
+        square = paint.rounded(size, 8, (x - 50, top, width - x - 50, height - top - 46))
+        for dx, bale in zip((-36, 36), rounds):
+            paint.shadow(image, bale, 3, 3, 0.5)
+            paint.fill(image, bale, paint.radial(size, lighter(hay, 0.3), darker(hay, 0.3)))
+            for reach in (30, 21, 12):
+                ring = paint.without(paint.ellipse(size, (x + dx - reach, floor - 38 - reach, width - x - dx - reach,
+                                                          height - floor + 38 - reach)),
+                                     paint.ellipse(size, (x + dx - reach + 2, floor - 36 - reach, width - x - dx - reach + 2,
+                                                          height - floor + 40 - reach)))
+                paint.fill(image, paint.both(ring, bale), darker(hay, 0.4), 0.55)
+        paint.shadow(image, square, 3, 3, 0.5)
+        paint.fill(image, square, paint.gradient(size, lighter(hay, 0.35), hay, darker(hay, 0.4)))
+        straw = [[(x - 60 + k * 9, top), (x - 52 + k * 9, top + 46)] for k in range(14)]
+        paint.fill(image, paint.both(square, paint.stroke(size, 1.5, *straw)), darker(hay, 0.35), 0.45)
+        paint.fill(image, paint.both(square, paint.stroke(size, 3, [(x - 22, top), (x - 22, top + 46)],
+                                                          [(x + 22, top), (x + 22, top + 46)])), twine, 0.8)
         return top
     if kind == "clam":
         # An open clam on the sea floor: its lower shell ribbed and its lid standing up behind, a pearl in it.

@@ -3,7 +3,7 @@ top bar leaves over the frame of each of its machines, pearls and pinnacles incl
 bar or is cut by it. A machine whose flank raises a figure of its theme's world names one that no other machine of its
 family raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart,
 and no two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
-pick-board machines that a player took for one cabinet repeated share either."""
+pick-board machines, which a player took for one cabinet repeated, share either."""
 
 import sys
 from pathlib import Path
@@ -79,10 +79,11 @@ def main():
             failures.append(f"Sugar Tumble and Rainbow Rush share their cabinet's {piece}")
     if sweets.look.frame == rainbow.look.frame:
         failures.append(f"Sugar Tumble and Rainbow Rush are both framed in {sweets.look.frame}")
-    # Machines that a player took for one cabinet repeated share no outline and no stand: three pick-board machines
-    # that stood under the same shells between the same chests, and five of those that keep their feature for the free
-    # spins; and no two of that family stand under one outline between the same stands.
-    for keys in (("Vuvuzedoruzur", "DodozadER", "Zaraz"), ("Thor", "Dragon", "Diamond", "Lion", "Mermaid")):
+    # Machines that a player took for one cabinet repeated share no outline and no stand: the pick-board machines,
+    # which all stood under the same shells between the same chests, and five of those that keep their feature for the
+    # free spins; and no two of that family stand under one outline between the same stands.
+    pick_boards = tuple(machine.key for machine in MACHINES if machine.family == "pick_boards")
+    for keys in (pick_boards, ("Thor", "Dragon", "Diamond", "Lion", "Mermaid")):
         named = [BY_KEY[key] for key in keys]
         for piece in ("shape", "flank"):
             shown = {}
