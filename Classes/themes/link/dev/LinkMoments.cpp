@@ -4,10 +4,12 @@
 
 #include "themes/link/dev/LinkMoments.h"
 
+#include "jackpots/popups/JackpotGrandWinLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenMessages.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "themes/link/LinkScreen.h"
@@ -75,6 +77,17 @@ void countUp(Driver& game) {
 
 void fullReels(Driver& game) {
     startRound(game, 15, 15);
+}
+
+void grand(Driver& game) {
+    // A window full on the spin that starts the round is paid there with no plan, and so wins no Grand; the
+    // Grand is the plan's, when its respins fill the last cells. No scatter lands, since a coin does not land
+    // on one and the plan's last coins would be cut.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
+    ProbabilityCtrl::SharedProbaInfo()->clearnAllCountBeforNewBigLevel();
+    startRound(game, 13, 15);
+    game.waitFor<JackpotGrandWinLayer>(kLongestRound);
 }
 
 void result(Driver& game) {

@@ -16,7 +16,7 @@ void RuzeZirurMachine::addDevScreens(ScreenTable& screens) {
     moments::addMoment(screens, "RuzeZirur", "round-banner", roundStarts, 2.8f);
     moments::addMoment(screens, "RuzeZirur", "respins", respins, 1.5f);
     moments::addMoment(screens, "RuzeZirur", "count-up", countUp, 0.4f);
-    moments::addMoment(screens, "RuzeZirur", "grand", fullReels, 3.0f);
+    moments::addMoment(screens, "RuzeZirur", "grand", grand, 3.0f);
     moments::addMoment(screens, "RuzeZirur", "free-spin-big-symbol", bigSymbol, 4.0f);
     moments::addMoment(screens, "RuzeZirur", "free-spin-big-coin", bigCoin, 1.0f);
     moments::addMoment(screens, "RuzeZirur", "jackpot-coin", jackpotCoin, 1.7f);

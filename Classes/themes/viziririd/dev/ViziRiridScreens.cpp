@@ -76,7 +76,7 @@ void ViziRiridMachine::addDevScreens(ScreenTable& screens) {
     moments::addMoment(screens, "ViziRirid", "round-banner", roundStarts, 2.8f);
     moments::addMoment(screens, "ViziRirid", "respins", respins, 1.5f);
     moments::addMoment(screens, "ViziRirid", "count-up", countUp, 0.4f);
-    moments::addMoment(screens, "ViziRirid", "grand", fullReels, 3.0f);
+    moments::addMoment(screens, "ViziRirid", "grand", grand, 3.0f);
     moments::addMoment(screens, "ViziRirid", "result", result, 1.5f);
     moments::addMoment(screens, "ViziRirid", "jackpot-locks", jackpotLocks, 1.0f);
     moments::addMoment(screens, "ViziRirid", "pool-strike", poolStrike, 0.15f);

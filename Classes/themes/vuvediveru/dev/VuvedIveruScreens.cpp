@@ -37,7 +37,7 @@ void VuvedIveruMachine::addDevScreens(ScreenTable& screens) {
     moments::addMoment(screens, "VuvedIveru", "round-banner", roundStarts, 2.8f);
     moments::addMoment(screens, "VuvedIveru", "respins", respins, 1.5f);
     moments::addMoment(screens, "VuvedIveru", "count-up", countUp, 0.4f);
-    moments::addMoment(screens, "VuvedIveru", "grand", fullReels, 3.0f);
+    moments::addMoment(screens, "VuvedIveru", "grand", grand, 3.0f);
     moments::addMoment(screens, "VuvedIveru", "free-spin-big-symbol", bigSymbol, 4.0f);
     moments::addMoment(screens, "VuvedIveru", "free-spin-big-coin", bigCoin, 1.0f);
     moments::addMoment(screens, "VuvedIveru", "jackpot-coin", jackpotCoin, 1.7f);
