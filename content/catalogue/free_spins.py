@@ -70,6 +70,7 @@ ROWS = [
     # Carnival Drums: a parade's cloud of colour and its flags.
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
             features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.755, key_art="🎺 💃 🥁 🦜 🍹", flank="pennants",
+            hero_size=1.3,  # The dancer's plumes fan out over the banner.
             cabinet={"shape": "cloud", "banner": "bubble", "crest": "fan", "finial": "star"}),
     # Cupid's Garden: hearts, and cupid's wings.
     Machine("Vedudadora", "Cupid's Garden", "🕊️ 🌹 💍 🍫 💌", palette(340, saturation=0.85), "💘", "💖", slot_mode=19,

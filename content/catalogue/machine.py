@@ -74,6 +74,7 @@ class Machine:
     # Emoji of its tile's key art, the hero first, where its pay symbols would not make a scene of it.
     key_art: str = ""
     hero: str = ""  # The figure on its title and in its popups, where its best pay symbol is not its hero.
+    hero_size: float = 1.0  # Its figure on the title over the usual, where a headdress would read small there.
     # Other pieces of its cabinet in place of its family's (content/machine/cabinets.py), as {"finial": "spike"}.
     cabinet: dict = field(default_factory=dict)
     family: str = ""  # The catalogue's module that lists it; set as the catalogue is read.

@@ -733,9 +733,10 @@ def _crest(image, kind, box, palette, look):
 
 
 @art.painter
-def marquee(image, palette, title, mascot, look, banner="plate", crest="none"):
+def marquee(image, palette, title, mascot, look, banner="plate", crest="none", figure=1.0):
     """The machine's logo: its title set in its face on its family's banner, in its material, and its mascot
-    standing in front of the banner's left end."""
+    standing in front of the banner's left end, `figure` times its usual size: a larger one keeps its head and what
+    it wears there in the picture, and its foot goes below the picture's edge."""
     size = width, height = image.size
     cut = _cut(look)
     tone = paint.material_color(look.frame, palette.light)
@@ -790,12 +791,16 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none"):
     elif banner == "ticket":  # A line of stitches just inside its edge.
         dots = [(x, y) for x in range(round(box[0] + 16), round(box[2] - 14), 12) for y in (box[1] + 7, box[3] - 7)]
         paint.fill(image, paint.both(face, paint.stroke(size, 2.5, *[[point, point] for point in dots])), tone, 0.55)
-    left, right = box[0] + height * (0.68 if mascot else 0.14), box[2] - height * (0.38 if mascot else 0.14)
+    left = box[0] + height * (0.68 + (figure - 1) if mascot else 0.14)
+    right = box[2] - height * (0.38 if mascot else 0.14)
     room = right - left
     paint.place(image, paint.fitted(name, room, height) if name.width > room else name, (left + room / 2, height / 2))
     if mascot:
-        picture = paint.glyph(mascot, round(height * 1.02)).rotate(8, paint.Image.BICUBIC, expand=True)
-        paint.place(image, picture, (box[0] + height * 0.08, height / 2))
+        usual = round(height * 1.02)
+        picture = paint.glyph(mascot, round(usual * figure)).rotate(8, paint.Image.BICUBIC, expand=True)
+        # Its top where the usual one's is.
+        top = (height - paint.Image.new("L", (usual, usual)).rotate(8, expand=True).height) / 2
+        paint.place(image, picture, (box[0] + height * (0.08 + (figure - 1) / 2), top + picture.height / 2))
     # Glints on the plate's rim.
     glint = art.sparkle(height * 0.42, height * 0.42).image()
     for x, y in ((box[2] - height * 0.38, box[1] + 2), (box[0] + height * 0.88, box[3] - 2)):

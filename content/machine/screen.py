@@ -65,10 +65,11 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
         title = title[:middle] + "\n" + title[middle + 1:]
     shape = cabinet.crest if crest else "none"
     crest = 2 * CREST_WIDTH[shape] * height + (0.9 * height if cabinet.banner in ("ribbon", "scroll") else 0)
+    figure = machine.hero_size if mascot else 1.0
     width = width or min(widest or 760 + crest, max(map(paint.typeface(height * 0.5, paint.FACES[look.face]).getlength,
-                                                        title.split("\n"))) + 2.1 * height + crest)
+                                                        title.split("\n"))) + (2.1 + figure - 1) * height + crest)
     return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot if mascot else "", look,
-                                   cabinet.banner, shape))
+                                   cabinet.banner, shape, figure))
 
 
 def _reels(machine):
