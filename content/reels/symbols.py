@@ -21,6 +21,7 @@ LETTER_FACES = {"script": "regal", "bookman": "classic"}  # The face of the lett
 JACKPOTS = {"Mini": GREEN, "Minor": BLUE, "Major": PURPLE, "Grand": RED}
 VALUE_TAG = 1234
 WIN_SECONDS = 2.0  # As long as a winning line shows.
+LANDING_SECONDS = 0.36  # A scatter's or bonus's landing; short, since the next reel lands soon after.
 REEL_GAP = 4
 
 # Slot modes.
@@ -43,7 +44,10 @@ def _animated(face, growth):
                                                          for step in range(1, 5))],
               rotation=[(0, 0), (0.12, -7, "out"), (0.26, 6, "inOut"), (0.4, -3, "inOut"), (0.52, 0, "inOut")])
     face.play([f"actionframe{number}" for number in range(6)], pop)
-    face.play(["buling", "idleframe_buling", "idleframe_actionframe"], motion.pulse(0.36, 1 + 1.4 * growth))
+    # A landing punches out of its cell and settles back with a small bounce.
+    face.play(["buling", "idleframe_buling", "idleframe_actionframe"],
+              scale=[(0, 1), (0.1, 1 + 2.6 * growth, "out"), (0.22, 1 - 0.5 * growth, "inOut"),
+                     (0.3, 1 + 0.5 * growth, "inOut"), (LANDING_SECONDS, 1, "inOut")])
     face.play("fall", scale=[(0, 1, "out"), (0.08, (1.08, 0.88), "backOut"), (0.3, 1)])
     return face
 
@@ -196,6 +200,17 @@ class Looks:
         self.symbol(name, face, plate, value, at=middle)
 
 
+def _landing_flash(looks):
+    """A burst of light that a scatter or bonus throws as it lands; unseen at rest, so a symbol that scrolls by
+    draws only its face."""
+    side = round(min(looks.cell) * 1.5)
+    flash = sprite(art.rays(side, side, looks.burst, 12), blend="add", visible=False)
+    flash.play(["buling", "idleframe_buling", "idleframe_actionframe"], visible=[(0, True), (LANDING_SECONDS, False)],
+               opacity=[(0, 255), (0.12, 230), (LANDING_SECONDS, 0, "in")], scale=[(0, 0.4, "out"), (LANDING_SECONDS, 1.3)],
+               rotation=[(0, 0), (LANDING_SECONDS, 30)])
+    return flash.play(["idleframe", "actionframe"], motion.shown(False))
+
+
 def _plain_symbols(looks):
     machine = looks.machine
     if machine.slot_mode in BIG_SYMBOL_MODES:
@@ -206,8 +221,8 @@ def _plain_symbols(looks):
     squares = machine.slot_mode == 4
     for rank in range(9):
         looks.symbol(f"Socre_%s_{9 - rank}", looks.pay(0 if squares and rank == 1 else rank))
-    looks.symbol("Socre_%s_Scatter", looks.scatter())
-    looks.symbol("Socre_%s_Bonus", looks.bonus())
+    looks.symbol("Socre_%s_Scatter", looks.scatter(), _landing_flash(looks))
+    looks.symbol("Socre_%s_Bonus", looks.bonus(), _landing_flash(looks))
     looks.symbol("Socre_%s_Wild", looks.wild())
     if "spec_add_symbol_score" in machine.features:
         for number, color in enumerate((GOLD, GREEN, PINK), 1):

@@ -5,6 +5,8 @@ from content.kit import *
 SHARE_BOX, COLLECT = 100, 1
 CLOSE_OFFER, BUY = 1, 2
 BOX_SIZE = (170, 46)
+# The big win's count starts at "Grow_Num" (0.35 s) and takes thirty ticks of 0.05 s.
+COUNT_ENDS, SETTLED = 0.35 + 30 * 0.05, 2.3
 
 with pack.folder("Common"):
     for name, ticked in (("share", True), ("share2", False)):
@@ -34,9 +36,18 @@ def amount_plate(width, palette, scale=1.0):
 
 
 def win_popup(name, words, color, palette, sides):
+    """The celebration builds with its count: the beams open out and the amount swells while it counts, and a burst
+    of light lands with the last figure."""
     beams = [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add").at(0, 110)
-             .play("idle", motion.turn(2.4, direction * 360 / count))
+             .play("start", opacity=[(0, 0), (0.5, 255)], scale=[(0, 0.5 * scale), (COUNT_ENDS, scale, "out")],
+                   rotation=[(0, 0), (COUNT_ENDS, direction * 540 / count)])
+             .play("idle", rotation=[(0, direction * 540 / count), (2.4, direction * 900 / count)])
              for tint, count, scale, direction in ((color, 10, 3.4, -1), (GOLD, 14, 2.6, 1))]
+    burst = sprite(art.rays(360, 360, lighter(color, 0.5), 16), blend="add", visible=False).at(0, -46)
+    burst.play("start", visible=[(0, False), (COUNT_ENDS, True), (SETTLED, False)],
+               scale=[(COUNT_ENDS, 0.6, "out"), (SETTLED, 3.2)], opacity=[(COUNT_ENDS, 255), (SETTLED, 0, "in")])
+    plate = amount_plate(800, palette).at(0, -46)
+    plate.play("start", scale=[(0, 0.7), (0.35, 0.8, "out"), (COUNT_ENDS, 1.12, "in"), (SETTLED, 1, "backOut")])
     title = group(sprite(art.ribbon(860, 180, color)), sprite(art.words(600, 128, words, GOLD)).at(0, 14)).at(0, 128)
     title.play("start", scale=[(0, 0.2, "elasticOut"), (0.9, 1)]).play("idle", motion.pulse(2.4, 1.05, 3))
     crown = group(sprite(art.coin_pile(300, 150)).at(0, -8), icon(sides, 110).at(-200, -6), icon(sides, 110).at(200, -6))
@@ -48,8 +59,7 @@ def win_popup(name, words, color, palette, sides):
     choices = menu(multiply.at(-180, -190), button("COLLECT", "buttoncontinue", None, GREEN, (330, 84), name="collect")
                    .at(180, -190), share_box().at(0, -278), close_button("buttonclose").at(440, 290),
                    member="menu", visible=False)
-    content = [crown, title, particles(twinkles).at(0, 150), amount_plate(800, palette).at(0, -46),
-               group(choices, member="menuNode", visible=False)]
+    content = [crown, title, particles(twinkles).at(0, 150), plate, burst, group(choices, member="menuNode", visible=False)]
     overlay(name, content, "BigAndMegaLayer", dim=205, behind=[*beams, group(member="coin_particle")],
             timelines={"start": Timeline(next="idle", calls={0.35: "Grow_Num"})})
 

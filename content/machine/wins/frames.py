@@ -15,8 +15,15 @@ def _glow(machine):
 
 
 def _frame(name, width, height, centre=(0, 0), color=GOLD):
-    glowing = sprite(art.frame(width + 2 * HALO - 6, height + 2 * HALO - 6, color, 18 + HALO, 5, HALO)).at(*centre)
-    layout(name, group(glowing.play("glow", motion.blink(0.7, 150))), {"glow": Timeline(loop=True)}, "glow")
+    """The cell lights up from within while its rim beats: each beat the rim swells a little as it brightens, so
+    that the paying cells stand out from the grid at a glance."""
+    beat = 0.7
+    light = sprite(art.glow(width, height, lighter(color, 0.3), 1.0), blend="add").at(*centre)
+    light.play("glow", opacity=[(0, 50, "inOut"), (beat / 2, 150, "inOut"), (beat, 50)])
+    rim = sprite(art.frame(width + 2 * HALO - 6, height + 2 * HALO - 6, color, 18 + HALO, 5, HALO)).at(*centre)
+    rim.play("glow", opacity=[(0, 150, "inOut"), (beat / 2, 255, "inOut"), (beat, 150)],
+             scale=[(0, 1, "inOut"), (beat / 2, 1.04, "inOut"), (beat, 1)])
+    layout(name, group(light, rim), {"glow": Timeline(loop=True)}, "glow")
 
 
 def big_frame(machine, size, centre=(0, 0)):
