@@ -97,7 +97,7 @@ ROWS = [
                 "random_big_one_symbol_rase": weights(0, 0, 0, 30, 25, 20, 12, 8, 3, 2),
             }),
     # Slot mode 68, as Diamond Strike, whose rules it shares.
-    Machine("RiduzUvuda", "Red Dragon Coins", "🐉~0 🏮 🧧 🪭 🎋", palette(2, GOLD, 16), wild="🐲~0", scatter="🎆",
+    Machine("RiduzUvuda", "Red Dragon Coins", "🐉‍🪙 🏮 🧧 🪭 🎋", palette(2, GOLD, 16), wild="🐉‍🪙", scatter="🎆",
             bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=37, pay_scale=0.6, scene="festival", frame="jade",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
@@ -113,7 +113,7 @@ ROWS = [
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="temple", frame="silver",
             ornament="gems", tile="arch",
             features=dict(BIG_SYMBOL_FEATURES)),
-    Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 🎐", palette(160, TEAL, -5), wild="🐉", scatter="⛈️",
+    Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 🎐", palette(160, TEAL, -5), wild="🐉‍🪷", scatter="⛈️",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.46, scene="jungle", frame="jade",
             features=dict(BIG_SYMBOL_FEATURES)),
     Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🧹", scatter="🌕", bonus="🪙",

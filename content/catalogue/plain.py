@@ -10,8 +10,8 @@ ROWS = [
     # Small wilds.
     Machine("Eskimo", "Polar Lights", "🐧 🦭 🐺 🦌 🐟", LAGOON, "⛄", "❄️", "🧊", slot_mode=1, bonus_game=True,
             lobby_rank=53, pay_scale=1.07),
-    Machine("China", "Lantern Night", "🐉 🧧 🥮 🍊 🪭", palette(2, drift=22), "🏮", "🎆", "🪙", slot_mode=1,
-            bonus_game=True, **grid("4x6"), lobby_rank=67, pay_scale=1.073, key_art="🏮 🐉 🧧 🥮 🪭"),
+    Machine("China", "Lantern Night", "🐉‍🏮 🧧 🥮 🍊 🪭", palette(2, drift=22), "🏮", "🎆", "🪙", slot_mode=1,
+            bonus_game=True, **grid("4x6"), lobby_rank=67, pay_scale=1.073, key_art="🏮 🐉‍🏮 🧧 🥮 🪭"),
     Machine("Submarine", "Twenty Fathoms", "🐙 🦑 🐡 🦀 🐚", palette(204, COPPER, -24), "🤿", "⚓", "🐠", slot_mode=1,
             bonus_game=True, **grid("4x5"), lobby_rank=58, pay_scale=1.063),
     Machine("India", "Spice Palace", "🐘 🦚 🪔 🌶️ 🥭", palette(334, drift=36), "🐅", "🪷", "🫖", slot_mode=1,

@@ -100,10 +100,12 @@ def _placed(mask, centre):
 DRAGON_GOLD, MANE_RED, PEARL = (242, 178, 40), (206, 38, 30), (250, 234, 190)
 
 
-def festival_dragon():
+def festival_dragon(hide=DRAGON_GOLD, mane_color=MANE_RED, glow=FLAME, held=None, crown=None):
     """A dragon of the festival's dances, its head face on: a hide of gold under a mane of red flame, antlers swept
     back, round eyes under heavy brows, a broad snout with curled nostrils over a jaw open on white fangs, and long
-    whiskers flowing out from its lips. Lit and whole, where the set's dragon is a flat toy in profile."""
+    whiskers flowing out from its lips. Lit and whole, where the set's dragon is a flat toy in profile.
+    Another dragon of the kind takes its own hide, mane and the glow in the mane, and may hold a thing in its jaws
+    (`held`) or wear one on its brow (`crown`): each a painter of the image, given the head's middle."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
     # The mane, a ring of flames about the head, and the antlers over it.
@@ -114,8 +116,8 @@ def festival_dragon():
         flames.append(paint.around((middle, 118), 78, angle + 12.5))
     mane = paint.polygon(size, people._curve(flames[:-1], 3))
     paint.shadow(image, mane, 5, 5, 0.45)
-    people._lit(image, mane, MANE_RED, soft=8, shine=0.2)
-    paint.fill(image, paint.both(mane, paint.blurred(paint.ellipse(size, 44), 14)), FLAME, 0.5)
+    people._lit(image, mane, mane_color, soft=8, shine=0.2)
+    paint.fill(image, paint.both(mane, paint.blurred(paint.ellipse(size, 44), 14)), glow, 0.5)
     for side in (-1, 1):
         antler = ImageChops.lighter(
             _wedge(size, (middle + side * 26, 64), (middle + side * 92, 6), 20, side * -8),
@@ -130,7 +132,7 @@ def festival_dragon():
     jaw = paint.polygon(size, people._curve([(middle - 44, 184), (middle + 44, 184), (middle + 34, 228), (middle, 240),
                                              (middle - 34, 228)], 5))
     paint.shadow(image, jaw, 4, 4, 0.45)
-    people._lit(image, jaw, DRAGON_GOLD, soft=6, shine=0.1)
+    people._lit(image, jaw, hide, soft=6, shine=0.1)
     mouth = paint.polygon(size, people._curve([(middle - 38, 190), (middle + 38, 190), (middle + 26, 220),
                                                (middle, 226), (middle - 26, 220)], 5))
     paint.fill(image, mouth, paint.gradient(size, (120, 16, 20), (200, 50, 60)))
@@ -139,11 +141,11 @@ def festival_dragon():
                                   for side in (-1, 1) for x, length in ((24, 20), (8, 9))))
     people._lit(image, fangs, WHITE, soft=2, shine=0)
     paint.shadow(image, head, 5, 5, 0.5)
-    people._lit(image, head, DRAGON_GOLD, shade=0.45, light=0.4, soft=10, shine=0.22)
+    people._lit(image, head, hide, shade=0.45, light=0.4, soft=10, shine=0.22)
     # Scales on its brow, in rows of arcs.
     arcs = [[paint.around((x, y), 8, angle) for angle in range(100, 261, 20)]
             for y in (70, 84) for x in range(int(middle) - 32 + (y % 28), int(middle) + 40, 16)]
-    paint.fill(image, paint.both(head, paint.stroke(size, 2, *arcs)), darker(DRAGON_GOLD, 0.4), 0.5)
+    paint.fill(image, paint.both(head, paint.stroke(size, 2, *arcs)), darker(hide, 0.4), 0.5)
     # The snout, a broad bulb with its curled nostrils, and the whiskers from its lips.
     snout = paint.polygon(size, people._curve([(middle - 40, 146), (middle, 136), (middle + 40, 146),
                                                (middle + 46, 172), (middle, 190), (middle - 46, 172)], 5))
@@ -154,20 +156,20 @@ def festival_dragon():
         flare = paint.polygon(size, people._curve([(x - side * 12, 160), (x, 148), (x + side * 14, 156),
                                                    (x + side * 8, 170), (x - side * 6, 170)], 4))
         paint.shadow(image, flare, 2, 2, 0.35)
-        people._lit(image, flare, DRAGON_GOLD, soft=3, shine=0.3)
+        people._lit(image, flare, hide, soft=3, shine=0.3)
         hole = paint.polygon(size, people._curve([(x - side * 8, 163), (x + side * 2, 157), (x + side * 7, 163),
                                                   (x, 167)], 4))
         paint.fill(image, hole, (90, 30, 20))
         whisker = paint.stroke(size, 6, people._curve([(middle + side * 44, 176), (middle + side * 84, 170),
                                                        (middle + side * 108, 196), (middle + side * 100, 226),
                                                        (middle + side * 116, 246)], 4)[:-6])
-        paint.fill(image, whisker, darker(DRAGON_GOLD, 0.15))
-        paint.fill(image, paint.without(whisker, paint.shifted(whisker, 0, -2)), lighter(DRAGON_GOLD, 0.6), 0.7)
+        paint.fill(image, whisker, darker(hide, 0.15))
+        paint.fill(image, paint.without(whisker, paint.shifted(whisker, 0, -2)), lighter(hide, 0.6), 0.7)
     # Round eyes under heavy red brows.
     for side in (-1, 1):
         x, level = middle + side * 32, 112
         socket = paint.ellipse(size, (x - 19, level - 18, SIDE - x - 19, SIDE - level - 20))
-        paint.fill(image, socket, darker(DRAGON_GOLD, 0.5))
+        paint.fill(image, socket, darker(hide, 0.5))
         ball = paint.ellipse(size, (x - 15, level - 14, SIDE - x - 15, SIDE - level - 16))
         paint.fill(image, ball, paint.radial(size, (255, 250, 200), (236, 200, 80)))
         paint.fill(image, paint.ellipse(size, (x - 7, level - 8, SIDE - x - 7, SIDE - level - 10)), (40, 110, 60))
@@ -178,8 +180,68 @@ def festival_dragon():
                                                   (middle + side * 62, level - 24), (middle + side * 48, level - 14)],
                                                  5))
         paint.shadow(image, brow, 2, 3, 0.4)
-        people._lit(image, brow, MANE_RED, soft=4, shine=0.25)
+        people._lit(image, brow, mane_color, soft=4, shine=0.25)
+    for thing in (held, crown):
+        if thing:
+            thing(image, middle)
     return image.crop(image.getbbox())
+
+
+def _held_coin(image, middle):
+    """A coin of the festival's gold held in the jaws, face on, with the square hole of its kind."""
+    size, centre, radius = image.size, (middle, 214), 30
+    face = paint.ellipse(size, (middle - radius, centre[1] - radius, SIDE - middle - radius, SIDE - centre[1] - radius))
+    paint.shadow(image, face, 4, 4, 0.5)
+    paint.fill(image, face, paint.metal(size, GOLD))
+    ring = paint.without(face, paint.ellipse(size, (middle - radius + 6, centre[1] - radius + 6,
+                                                    SIDE - middle - radius + 6, SIDE - centre[1] - radius + 6)))
+    paint.fill(image, ring, darker(GOLD, 0.3), 0.7)
+    hole = paint.rounded(size, 2, (middle - 9, centre[1] - 9, SIDE - middle - 9, SIDE - centre[1] - 9))
+    paint.inner_shadow(image, hole, 2, 2, 0.6)
+    paint.fill(image, hole, darker(EMBER, 0.5))
+    paint.fill(image, paint.without(face, paint.shifted(face, 0, 3)), WHITE, 0.5)
+
+
+def _held_lantern(image, middle):
+    """A red paper lantern hung from the jaws on a gold cord, ribbed, capped in gold and glowing from inside."""
+    size, level = image.size, 216
+    paint.fill(image, paint.blurred(paint.ellipse(size, (middle - 40, level - 30, SIDE - middle - 40,
+                                                         SIDE - level - 30)), 8), FLAME, 0.6)
+    paint.fill(image, paint.stroke(size, 3, [(middle, 190), (middle, 198)]), GOLD)
+    body = paint.ellipse(size, (middle - 30, level - 22, SIDE - middle - 30, SIDE - level - 22))
+    paint.shadow(image, body, 4, 4, 0.5)
+    people._lit(image, body, (222, 40, 30), shade=0.4, light=0.35, soft=6, shine=0.2)
+    paint.fill(image, paint.both(body, paint.blurred(paint.ellipse(size, (middle - 14, level - 12, SIDE - middle - 14,
+                                                                        SIDE - level - 12)), 6)), FLAME, 0.55)
+    ribs = paint.stroke(size, 2, *([(middle + x * 0.6, level - 20), (middle + x, level), (middle + x * 0.6, level + 20)]
+                                   for x in (-20, -8, 8, 20)))
+    paint.fill(image, paint.both(body, ribs), darker((222, 40, 30), 0.45), 0.6)
+    for y in (level - 24, level + 20):
+        cap = paint.rounded(size, 2, (middle - 16, y, SIDE - middle - 16, SIDE - y - 6))
+        paint.fill(image, cap, paint.metal(size, GOLD))
+
+
+def _lotus_crown(image, middle):
+    """A pink lotus in bloom on the brow, between the antlers: its petals fanned up from a gold heart."""
+    size, base = image.size, (middle, 84)
+    for angle, length in ((-64, 40), (64, 40), (-32, 50), (32, 50), (0, 56)):
+        tip, left, right = (paint.around(base, length, angle), paint.around(base, 16, angle - 60),
+                            paint.around(base, 16, angle + 60))
+        petal = paint.polygon(size, people._curve([base, left, tip, right], 5))
+        paint.shadow(image, petal, 2, 3, 0.4)
+        people._lit(image, petal, (240, 120, 170), shade=0.35, light=0.5, soft=4, shine=0.3)
+        paint.fill(image, paint.both(petal, paint.blurred(paint.polygon(size, [tip, left, right]), 6)),
+                   (255, 220, 236), 0.45)
+    heart = paint.ellipse(size, (middle - 10, base[1] - 10, SIDE - middle - 10, SIDE - base[1] - 10))
+    paint.fill(image, heart, paint.metal(size, GOLD))
+
+
+# The dragon of the coins in a crimson hide under a gold mane, a coin of gold in its jaws; the lanterns' dragon jade
+# under a mane of gold, a lantern hung from its jaws; the storm's dragon of deep blue under a silver mane lit by
+# lightning, a lotus on its brow. Each stands apart from the festival's gold dragon, and from the others.
+coin_dragon = functools.partial(festival_dragon, (204, 36, 40), (246, 188, 48), FLAME, _held_coin)
+lantern_dragon = functools.partial(festival_dragon, (52, 164, 100), (244, 184, 44), FLAME, _held_lantern)
+storm_dragon = functools.partial(festival_dragon, (56, 96, 200), (226, 234, 248), (150, 226, 255), crown=_lotus_crown)
 
 
 # The spirit of the autumn woods, a fairy of the glades in the colours of their fall: auburn hair, a dress of
@@ -192,7 +254,8 @@ def painted():
     """The creatures above, by the glyph that a machine names for each."""
     return {"🐉‍🔥": functools.partial(fire_dragon, "🐉"), "🐲‍🔥": functools.partial(fire_dragon, "🐲"),
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
-            "🧚‍🍂": leaf_fairy, "🐲‍🏮": festival_dragon}
+            "🧚‍🍂": leaf_fairy, "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
+            "🐉‍🪷": storm_dragon}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)

@@ -26,7 +26,7 @@ def jackpot_coins():
     side = min(width, height)
     for tier, color in JACKPOT_COINS.items():
         face = sprite(painters.coin(width, height, color, tier.upper(), GOLD),
-                      icon("🐉", round(side * 0.28)).at(0, side * 0.3))
+                      icon("🐉‍🪙", round(side * 0.28)).at(0, side * 0.3))
         face.play("begin_zhuan", scale=[(0, (1, 1)), (0.25, (0.1, 1), "in"), (0.5, (1, 1), "out")])
         face.play("jump", motion.bob(0.6, 10))
         looks.symbol(f"Socre_%s_Special_Jackpot_{tier}", face, timelines={"begin_zhuan": 0.5, "jump": 0.6})
@@ -39,7 +39,7 @@ def value_coins():
     """The value coins are of the jackpot coins' lacquer: a deep red in a gold rim, the dragon over the value."""
     looks = Looks(MACHINE)
     for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
-        looks.valued_coin(f"Socre_%s_{name}", color=(168, 20, 30), rim=GOLD, glyph="🐉")
+        looks.valued_coin(f"Socre_%s_{name}", color=(168, 20, 30), rim=GOLD, glyph="🐉‍🪙")
 
 
 value_coins()
