@@ -95,9 +95,16 @@ def jackpot_game():
     # The result: a tier's opening and closing each; the closing must end, since the game ends with it.
     starts = [f"jackpot{digit}_Start" for digit in range(1, len(TIERS) + 1)]
     overs = [f"jackpot{digit}_over" for digit in range(1, len(TIERS) + 1)]
-    content = [sprite(art.words(700, 110, "JACKPOT!", GOLD), member="title").at(0, 150),
-               amount_plate(label("0", 84, GOLD, 640, member="labWinCoin"), palette=MACHINE.palette).at(0, -20),
-               menu(button("COLLECT", callback="button_star", color=GREEN, size=(300, 78)), member="button_star").at(0, -170)]
+    # The won tier's coin, as the picks showed it: each tier's opening shows its own and hides the others, so
+    # the one that plays on load leaves nothing behind.
+    medals = []
+    for tier, start in zip(TIERS, starts):
+        medal = sprite(f"ZozoVore_bonus_item{tier.lower()}.png", extent=(ITEM_SIZE, ITEM_SIZE), scale=1.3, visible=False)
+        medals.append(medal.play(start, motion.shown()).play([other for other in starts if other != start], motion.shown(False)))
+    content = [group(*medals).at(0, 236),
+               sprite(art.words(700, 110, "JACKPOT!", GOLD), member="title").at(0, 100),
+               amount_plate(label("0", 84, GOLD, 640, member="labWinCoin"), palette=MACHINE.palette).at(0, -60),
+               menu(button("COLLECT", callback="button_star", color=GREEN, size=(300, 78)), member="button_star").at(0, -200)]
     overlay("Socre_ZozoVore_JackpotWon", content, "JackpotWonLayer", dim=200, opening=starts, closing=overs,
             behind=[celebration(starts), group(member="coinNode")],
             timelines={**{name: 0.5 for name in starts}, **{name: 0.4 for name in overs}})

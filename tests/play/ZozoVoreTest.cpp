@@ -2,6 +2,7 @@
 // tree's jackpot game is picked by taps and paid once, and in free spins the tree's coins turn cells wild.
 
 #include "engine/io/Settings.h"
+#include "engine/scene/Sprite.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FreeSpinLayer.h"
@@ -17,6 +18,7 @@
 #include "themes/zozovore/ZozoVoreTreeLayer.h"
 
 using namespace machine;
+using testing::ElementsAre;
 
 namespace {
 
@@ -69,6 +71,21 @@ public:
         std::string digits = textOf("labWinCoin");
         std::erase(digits, ',');
         return digits.empty() ? -1 : std::stoll(digits);
+    }
+    /// The tier coins that the result shows, once its opening has played.
+    std::vector<std::string> tiersShown() {
+        wait(1);
+        std::vector<std::string> shown;
+        for (engine::Sprite* sprite : findAll<engine::Sprite>({}, find<BonusGameZozoVoreOver>())) {
+            bool visible = true;
+            for (const engine::Node* node = sprite; node && visible; node = node->parent()) {
+                visible = node->isVisible();
+            }
+            if (visible && sprite->pictureName().starts_with("ZozoVore_bonus_item")) {
+                shown.push_back(sprite->pictureName());
+            }
+        }
+        return shown;
     }
 };
 
@@ -126,6 +143,7 @@ TEST_F(ZozoVoreTest, TheTreesJackpotGameIsPickedByTapsAndPaysOnceWhatItShows) {
     EXPECT_GE(shown, minor);
     EXPECT_LT(OddsManager::getInstance()->currentPool().profit, profit) << "the jackpot feeds the odds pool";
     EXPECT_EQ(find<BonusGameZozoVore>()->winJackpotType(), JACKPOT_MINOR);
+    EXPECT_THAT(tiersShown(), ElementsAre("ZozoVore_bonus_itemminor.png")) << "the result shows the tier won";
     EXPECT_EQ(coins(), before + lineWin + shown) << "paid before the button is pressed";
     EXPECT_EQ(savedCoins(), coins());
 
@@ -146,6 +164,7 @@ TEST_F(ZozoVoreTest, AKillAfterTheJackpotIsShownLosesNothingAndPaysNothingTwice)
     const std::int64_t lineWin = lastWin();
     const std::int64_t shown = pickUntilResult();
     ASSERT_GT(shown, 0);
+    EXPECT_THAT(tiersShown(), ElementsAre("ZozoVore_bonus_itemmini.png"));
 
     kill();
     ASSERT_TRUE(openMachine(kZozoVore));
