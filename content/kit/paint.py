@@ -457,10 +457,31 @@ def _treasure_chest():
     return image
 
 
+def _lucky_seven():
+    """The slot's red seven in lacquer, rimmed in gold: the set's 7️⃣ is a keycap on a blue plate."""
+    size, red, gold = (256, 256), (222, 30, 38), (255, 196, 46)
+    masks, _ = text_masks("7", 200, "classic", 14, 22)
+    # Drawn a fifth wider than the face's, so that it fills a symbol's cell as the pictures beside it do.
+    box = masks[2].getbbox()
+    masks = [mask.crop(box).resize((round((box[2] - box[0]) * 1.2), box[3] - box[1])) for mask in masks]
+    image, (width, height) = canvas(*size), masks[0].size
+    body, rim, edge = (canvas(*size).getchannel("A") for _ in masks)
+    for ground, mask in zip((body, rim, edge), masks):
+        ground.paste(mask, ((size[0] - width) // 2, (size[1] - height) // 2 - 4))
+    shadow(image, edge, 6, 6, 0.6)
+    fill(image, edge, darker(gold, 0.7))
+    fill(image, rim, metal(size, gold))
+    fill(image, body, gradient(size, lighter(red, 0.35), red, darker(red, 0.45)))
+    inner_shadow(image, body, 5, 4, 0.5)
+    gloss(image, body, 0.35, 0.5)
+    gloss(image, both(rim, ImageChops.invert(body)), 0.25, 0.4)
+    return image
+
+
 # Pictures that the set lacks for a game, or draws as a face where the game wants a person, or in colours or a shape
 # that a theme cannot use (a jade dragon for a hoard of fire, a suit's flat diamond for a cut stone), painted here.
-_PAINTED = {"🧰": _treasure_chest, **people.painted(), **heroes.painted(), **crew.painted(), **creatures.painted(),
-            **gems.painted()}
+_PAINTED = {"🧰": _treasure_chest, "7️⃣": _lucky_seven, **people.painted(), **heroes.painted(), **crew.painted(),
+            **creatures.painted(), **gems.painted()}
 
 
 _TURN, _OVER = "~", "+"  # A glyph turned to another hue, and a glyph laid over another (see `_emoji`).

@@ -99,9 +99,9 @@ def main():
 
     # (picture, hue it should take): a green dragon turned red, a grey rock coloured gold; and painted where the set's
     # colours or shape will not serve, the hoard's dragon and its head in fire rather than jade, and cut stones where
-    # the set has a suit's flat diamonds.
+    # the set has a suit's flat diamonds, and the slot's seven, rimmed in gold, where the set has a blue keycap.
     for glyph, wanted in (("🐉~0", 0), ("🐉~275", 275), ("🪨~46", 46), ("🐉‍🔥", 20), ("🐲‍🔥", 20), ("💎‍🟥", 350),
-                          ("💎‍🟩", 140)):
+                          ("💎‍🟩", 140), ("7️⃣", 40)):
         hue, share = main_hue(paint._emoji(glyph))
         if hue_gap(hue, wanted) > 15 or share < 0.5:
             failures.append(f"{glyph}: main hue {hue} on {share:.0%} of it, not {wanted}")
