@@ -146,13 +146,20 @@ def emblem(image, glyph, color, caption, burst=GOLD):
 
 
 @painter(colors=256)
-def tall(image, glyph, color, caption="WILD", rim=GOLD, glow=WHITE):
-    """A symbol of several rows, with its caption spelled downwards."""
+def tall(image, glyph, color, caption="WILD", rim=GOLD, glow=WHITE, rows=1):
+    """A symbol of several rows, with its caption spelled downwards. Without a caption its glyph stands in each of
+    its `rows`, so that the part of it that a reel shows still bears it."""
     width, height = image.size
     _plate(image, color, rim, True, glow=glow)
-    side = min(width * 0.84, height * 0.42) if caption else min(width, height) * 0.86
     top = _inset(image) + 10
-    paint.place(image, paint.glyph(glyph, round(side)), (width / 2, top + side / 2 if caption else height / 2))
+    if not caption:
+        side = min(width, height / rows) * 0.86
+        for row in range(rows):
+            paint.place(image, paint.glyph(glyph, round(side)), (width / 2, height * (row + 0.5) / rows))
+        _twinkle(image, (0.18, 0.08), (0.82, 0.42), (0.2, 0.66), (0.8, 0.9))
+        return
+    side = min(width * 0.84, height * 0.42)
+    paint.place(image, paint.glyph(glyph, round(side)), (width / 2, top + side / 2))
     pitch = (height - 2 * top - side) / max(1, len(caption))
     for index, character in enumerate(caption):
         paint.place(image, paint.lettering(character, min(pitch * 1.12, width * 0.7), GOLD),

@@ -91,10 +91,11 @@ class Looks:
                                "BONUS", self.burst)
 
     def tall_wild(self, color=None, rows=None, glyph=None, caption="WILD"):
-        height = self.height * (rows or self.machine.rows)
+        rows = rows or self.machine.rows
         color = color or special_colors(self.machine.palette)[0]
-        return painters.tall(self.width, height, glyph or self.machine.wild, color, caption, self.look.frame,
-                             self.machine.palette.light)
+        faces = {} if caption else {"rows": rows}
+        return painters.tall(self.width, self.height * rows, glyph or self.machine.wild, color, caption, self.look.frame,
+                             self.machine.palette.light, **faces)
 
     @property
     def burst(self):
