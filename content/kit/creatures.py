@@ -1,7 +1,7 @@
 """Creatures and emblems of the themes, where a theme wants one in colours or a form that the set lacks: a dragon of
 fire painted from the set's jade and rose one, and its egg, scaled and cracking with the heat inside; and painted whole,
-a tiger's head and a festival dragon's, face on, where the set's are flat toys in profile, and the sun without a
-face, in its rays or as the winged disc of the Nile, where the set's sun is a smiling face.
+where the set's are flat toys, a tiger's head and a festival dragon's, face on, and the dinosaurs in profile; and the
+sun without a face, in its rays or as the winged disc of the Nile, where the set's sun is a smiling face.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -244,6 +244,103 @@ lantern_dragon = functools.partial(festival_dragon, (52, 164, 100), (244, 184, 4
 storm_dragon = functools.partial(festival_dragon, (56, 96, 200), (226, 234, 248), (150, 226, 255), crown=_lotus_crown)
 
 
+def _limb(image, points, color, shade=0.0):
+    """A leg, a thigh or a neck of a beast, lit and with its shadow, darkened by `shade` where it stands behind."""
+    mask = paint.polygon(image.size, people._curve(points, 5))
+    paint.shadow(image, mask, 3, 3, 0.4)
+    people._lit(image, mask, darker(color, shade), soft=6, shine=0.15)
+    return mask
+
+
+def _eye(image, centre, radius, iris):
+    """A beast's round eye: a dark socket, a ball of its colour, a black pupil and a spark of light."""
+    x, y = centre
+    for grow, color in ((3, INK), (0, iris)):
+        paint.fill(image, paint.ellipse(image.size, (x - radius - grow, y - radius - grow, SIDE - x - radius - grow,
+                                                     SIDE - y - radius - grow)), color)
+    pupil = radius * 0.5
+    paint.fill(image, paint.ellipse(image.size, (x - pupil * 0.7, y - pupil, SIDE - x - pupil * 0.7, SIDE - y - pupil)),
+               INK)
+    spark = radius * 0.3
+    paint.fill(image, paint.ellipse(image.size, (x - radius * 0.4 - spark, y - radius * 0.4 - spark,
+                                                 SIDE - x + radius * 0.4 - spark, SIDE - y + radius * 0.4 - spark)),
+               WHITE, 0.9)
+
+
+def _markings(image, body, paths, width, color):
+    """Stripes or spots of a hide, laid only where the hide is."""
+    paint.fill(image, paint.both(body, paint.blurred(paint.stroke(image.size, width, *paths), 1)), color, 0.55)
+
+
+def tyrant_lizard(hide=(92, 150, 58), belly=(238, 196, 124)):
+    """The tyrant lizard, striding to the right: a great head with its jaws open on white teeth, an eye of amber
+    under a heavy brow, small arms, a thick thigh and a tail swept out behind, in a green hide striped darker along
+    its back over a pale belly. Lit and whole, where the set's is a flat toy."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    _limb(image, [(100, 150), (130, 150), (126, 204), (142, 224), (100, 226), (102, 200)], hide, 0.35)  # Far leg.
+    body = _limb(image, [(4, 92), (44, 116), (70, 152), (110, 178), (152, 172), (178, 148), (184, 112), (176, 84),
+                         (144, 90), (96, 102), (48, 106)], hide)
+    paint.fill(image, paint.both(body, paint.blurred(paint.ellipse(size, (70, 140, 60, 60)), 10)), belly, 0.8)
+    _markings(image, body, [[(x, 96 + (x - 40) * 0.05), (x + 8, 116)] for x in range(40, 170, 22)], 6,
+              darker(hide, 0.5))
+    # The jaws: the lower one first, the mouth open behind the teeth, then the skull over both.
+    mouth = paint.polygon(size, people._curve([(190, 82), (246, 66), (244, 88), (204, 100)], 4))
+    paint.fill(image, mouth, paint.gradient(size, (120, 16, 20), (200, 50, 60)))
+    jaw = _limb(image, [(180, 96), (214, 90), (244, 88), (240, 102), (210, 110), (182, 116)], hide)
+    paint.fill(image, paint.both(jaw, paint.shifted(jaw, 0, -6)), belly, 0.7)
+    teeth = paint.polygon(size, *([(x, 76 - (x - 200) * 0.22), (x + 7, 75 - (x - 200) * 0.22),
+                                   (x + 3.5, 85 - (x - 200) * 0.22)] for x in range(202, 244, 9)),
+                          *([(x, 92), (x + 6, 92), (x + 3, 84)] for x in range(208, 240, 10)))
+    people._lit(image, teeth, WHITE, soft=2, shine=0)
+    skull = _limb(image, [(158, 104), (160, 64), (176, 36), (210, 24), (244, 34), (254, 54), (248, 68), (216, 76),
+                          (192, 84), (180, 108)], hide)
+    _markings(image, skull, [[(170, 44), (178, 62)], [(184, 34), (190, 54)]], 6, darker(hide, 0.5))
+    paint.fill(image, paint.ellipse(size, (237, 42, SIDE - 245, SIDE - 48)), darker(hide, 0.7))  # Its nostril.
+    brow = paint.polygon(size, people._curve([(190, 40), (214, 30), (228, 38), (212, 44)], 4))
+    _eye(image, (208, 50), 8, (250, 176, 40))
+    paint.shadow(image, brow, 2, 2, 0.4)
+    people._lit(image, brow, darker(hide, 0.2), soft=3, shine=0.2)
+    # The near thigh and leg, its foot's claws, and the small arm.
+    _limb(image, [(106, 128), (150, 124), (158, 160), (140, 186), (138, 212), (160, 222), (162, 232), (112, 232),
+                  (118, 186), (102, 160)], hide)
+    claws = paint.polygon(size, *([(x, 228), (x + 8, 228), (x + 12, 236)] for x in (132, 144, 154)))
+    people._lit(image, claws, PEARL, soft=2, shine=0)
+    _limb(image, [(172, 120), (194, 130), (200, 142), (192, 140), (182, 134), (170, 132)], hide, 0.1)
+    return image.crop(image.getbbox())
+
+
+def long_neck(hide=(70, 142, 172), belly=(236, 224, 184)):
+    """The long-necked giant, walking to the right: a small head with a gentle smile high on a neck curved up from a
+    great body on four columns of legs, its tail swept out behind, in a hide of blue slate spotted darker over a
+    pale belly. Lit and whole, where the set's is a flat toy."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    for x in (82, 148):  # The far legs.
+        _limb(image, [(x, 160), (x + 24, 160), (x + 26, 230), (x - 2, 230)], hide, 0.35)
+    body = _limb(image, [(2, 126), (40, 140), (60, 188), (110, 200), (168, 190), (192, 156), (180, 118), (130, 104),
+                         (80, 112), (44, 124)], hide)
+    neck = _limb(image, [(150, 124), (172, 84), (184, 44), (196, 22), (220, 14), (244, 22), (248, 38), (228, 46),
+                         (210, 50), (202, 92), (188, 150)], hide)
+    hide_all = ImageChops.lighter(body, neck)
+    paint.fill(image, paint.both(body, paint.blurred(paint.ellipse(size, (50, 170, 60, 40)), 10)), belly, 0.8)
+    paint.fill(image, paint.both(neck, paint.blurred(paint.polygon(size, [(196, 60), (220, 40), (210, 150),
+                                                                         (190, 150)]), 8)), belly, 0.55)
+    spots = [paint.around((x, y), r, angle) for x, y, r in ((96, 124, 9), (126, 118, 11), (156, 128, 8), (72, 134, 7),
+                                                             (112, 144, 7), (170, 100, 6), (180, 70, 5))
+             for angle in range(0, 361, 40)]
+    paint.fill(image, paint.both(hide_all, paint.polygon(size, *[spots[at:at + 10] for at in range(0, len(spots), 10)])),
+               darker(hide, 0.45), 0.6)
+    _eye(image, (222, 26), 6, (110, 70, 30))
+    paint.fill(image, paint.stroke(size, 3, [(226, 38), (236, 40), (244, 34)]), darker(hide, 0.6))  # Its smile.
+    paint.fill(image, paint.ellipse(size, (240, 24, SIDE - 244, SIDE - 28)), darker(hide, 0.6))  # Its nostril.
+    for x in (60, 126):  # The near legs, with their toenails.
+        _limb(image, [(x, 166), (x + 30, 166), (x + 32, 234), (x - 2, 234)], hide)
+        nails = paint.polygon(size, *([(x + dx, 234), (x + dx + 8, 234), (x + dx + 4, 228)] for dx in (2, 12, 22)))
+        people._lit(image, nails, PEARL, soft=2, shine=0)
+    return image.crop(image.getbbox())
+
+
 # The spirit of the autumn woods, a fairy of the glades in the colours of their fall: auburn hair, a dress of
 # turning gold, and a disc of sunlit green behind her, so that she stands out on the woods' green where the glades'
 # fairy in leaf green sinks into it.
@@ -255,7 +352,7 @@ def painted():
     return {"🐉‍🔥": functools.partial(fire_dragon, "🐉"), "🐲‍🔥": functools.partial(fire_dragon, "🐲"),
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🧚‍🍂": leaf_fairy, "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
-            "🐉‍🪷": storm_dragon}
+            "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
