@@ -70,6 +70,7 @@ table_popup("TournamentResultScene", "YOUR PRIZES", menu(close_button("btn_back"
                 spacing=24, member="node_more", visible=False))
 
 ARENA = (1780, 600)
+TROPHY_AT = 0.322  # Where a trophy stands at each side, of the arena's width from its middle.
 
 
 @art.painter
@@ -109,8 +110,8 @@ def trophy_stand(image):
 
 @art.painter
 def arena(image):
-    """Where the cards stand: spotlights from above crossing over a round stage with a golden edge, a trophy at each
-    side in its own light, and confetti in the air."""
+    """Where the cards stand: spotlights from above crossing over a round stage with a golden edge, the light that a
+    trophy stands in at each side, and confetti in the air."""
     size = width, height = image.size
     chance = random.Random(5)
     paint.fill(image, paint.falloff(size, 1.4), lighter(ROYAL.light, 0.25), 0.45)
@@ -131,23 +132,27 @@ def arena(image):
                                                    height - top - 50)))
     paint.fill(image, rim, paint.metal(size, GOLD))
     for side in (-1, 1):
-        x = centre + side * width * 0.322  # Between the cards and the edge of a wide window.
+        x = centre + side * width * TROPHY_AT
         paint.fill(image, paint.blurred(paint.ellipse(size, (x - 150, height * 0.2, width - x - 150, height * 0.3)), 30),
                    GOLD, 0.35)
-        paint.place(image, trophy_stand(190, 236).image(), (x, height * 0.5))
     for _ in range(70):
         x, y = chance.uniform(0, width), chance.uniform(0, height * 0.7)
-        if abs(x - centre) < width * 0.28 or abs(abs(x - centre) - width * 0.322) < 100 and y > height * 0.3:
+        if abs(x - centre) < width * 0.28 or abs(abs(x - centre) - width * TROPHY_AT) < 100 and y > height * 0.3:
             continue  # Clear of the cards and of the plates on the trophies' plinths.
         bit = paint.canvas(18, 18)
         paint.fill(bit, paint.rounded(bit.size, 2, (4, 6, 4, 6)), chance.choice(RAINBOW + (GOLD,)))
         paint.place(image, bit.rotate(chance.uniform(0, 180)), (x, y), chance.uniform(0.5, 0.9))
 
 
+# A trophy at each side, between the cards and the edge of a wide window. They stand apart from the frame, which a
+# narrow window scales: the screen moves each clear of the cards, smaller where the room is short, and leaves out one
+# that has too little room.
+trophies = group(*(sprite(trophy_stand(190, 236)).at(side * ARENA[0] * TROPHY_AT, 0) for side in (-1, 1)),
+                 member="node_trophies")
 band = group(sprite(art.panel(1800, 620, ROYAL)), sprite(arena(*ARENA)), group(member="node_particle").at(-420, 0),
              group(member="node_particle2").at(420, 0), heading("TOURNAMENTS").at(0, 306),
              list_buttons(620, 300, -304), member="top_node")
 strip = Node("scroll", size=(100, 100), size_percent=True, direction="horizontal", member="scrollview")
 layout("Orchard_NewTournamentLayer",
-       layer(shade(), band.pin(), group(member="node_default").pin("centre", -CARD[0], 0), strip,
+       layer(shade(), band.pin(), trophies.pin(), group(member="node_default").pin("centre", -CARD[0], 0), strip,
              cls="NewTournamentLayer"))

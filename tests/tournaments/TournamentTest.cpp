@@ -23,6 +23,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "tournaments/NewTournamentLayer.h"
+#include "tournaments/NewTournamentNode.h"
 #include "tournaments/SlotSimulator.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
@@ -736,6 +737,45 @@ TEST_P(TournamentNoticeTest, AClimbsNoticeCoversTheTournamentBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TournamentNoticeTest, testing::Values(1370.0f, 1024.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "Wide";
+                         });
+
+class TournamentTrophiesTest : public TournamentTest, public testing::WithParamInterface<float> {};
+
+// The trophies beside the strip of cards stand clear of the cards and within the window: both on a wide
+// window, and on a narrow one none that shows stands behind a card.
+TEST_P(TournamentTrophiesTest, TheTrophiesStandClearOfTheCards) {
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(start());
+    NewTournamentLayer::open(show());
+    wait(1);
+    auto* list = find<NewTournamentLayer>();
+    ASSERT_TRUE(list);
+    const auto cards = findAll<NewTournamentNode>({}, list);
+    ASSERT_EQ(cards.size(), static_cast<std::size_t>(tournaments().getTournamentConut()));
+    const engine::Rect window = find("scrollview", list)->worldBounds();
+    int shown = 0;
+    for (const engine::RefPtr<engine::Node>& trophy : find("node_trophies", list)->children()) {
+        if (!trophy->isShown()) {
+            continue;
+        }
+        ++shown;
+        const engine::Rect box = trophy->worldBounds();
+        EXPECT_GE(box.minX(), window.minX());
+        EXPECT_LE(box.maxX(), window.maxX());
+        for (NewTournamentNode* card : cards) {
+            for (const engine::Sprite* part : findAll<engine::Sprite>({}, card)) {
+                EXPECT_FALSE(box.intersects(part->worldBounds())) << "a trophy stands behind a card";
+            }
+        }
+    }
+    if (GetParam() >= 1370) {
+        EXPECT_EQ(shown, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TournamentTrophiesTest, testing::Values(1370.0f, 1280.0f, 1024.0f),
                          [](const testing::TestParamInfo<float>& info) {
                              return std::to_string(static_cast<int>(info.param)) + "Wide";
                          });
