@@ -81,16 +81,19 @@ def wheel_screen(name, bar_x, wheel_x, panel_x):
 
     spin = button(column(label("SPIN", 46), row(sprite(art.gem(30)), label("4", 28), spacing=6), spacing=0), "button", 1,
                   size=(230, 112))
-    panel = group(privilege_card("respin", "lab_respin").at(0, 200), privilege_card("double", "lab_double_exp").at(0, 92),
+    # The balances head the right-hand column, clear of the daily challenge's toast, which drops in over the top
+    # edge's middle and rests there while the coins count its reward up.
+    coins = amount(None, "", 30, 230).add(label("", 56, GOLD, 270, member="lab_coins", scale=0.6).at(18, 0))
+    gems = amount("lab_diamond", "", 30, 230, "gem", WHITE)
+    panel = group(coins.at(0, 332), gems.at(0, 279),
+                  privilege_card("respin", "lab_respin").at(0, 200), privilege_card("double", "lab_double_exp").at(0, 92),
                   privilege_card("wheel", "lab_multip").at(0, -16),
                   menu(button("WHAT ARE THESE?", "button", 2, BLUE, (230, 48)), member="menu_info").at(0, -104),
                   menu(spin, member="menu_spin").at(0, -216), member="right_node")
     back = hit_box(BACK_SIZE, callback="button", tag=3, **picture_button("roulette_back_btn_{}.png", "LOBBY", BLUE, BACK_SIZE))
     vip = button("VIP", "button", 4, PURPLE, (110, 48)).set(pos=(bar_x, 0), pos_percent=True, offset=(0, 44))
-    coins = amount(None, "", 34, 400).add(label("", 56, GOLD, 520, member="lab_coins", scale=0.6).at(22, 0))
     gift = sprite(art.gem(170), label("+20", 54).at(0, -10), member="spr_movediamond")
     screen(name, stand(group(member="roulette_Node"), wheel_x), stand(group(member="progressNode"), bar_x), stand(panel, panel_x),
-           row(coins, amount("lab_diamond", "", 34, 200, "gem", WHITE), spacing=40).pin("top", 30, -46),
            menu(back.pin("top-left", 96, -46), vip, member="menu", size=(100, 100), size_percent=True).pin("bottom-left"),
            only_in(gift, "diamond_move").play("diamond_move", motion.pop_in()).set(z=200),
            cls="MultipRotaryLayer", glyphs=("🎡", "💎", "⭐"),

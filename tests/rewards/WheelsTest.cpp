@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -177,9 +178,18 @@ TEST_F(BonusWheelTest, TheWheelAndItsBarStandOnTheScreenBeforeItEnters) {
     EXPECT_EQ(findAll<RouletteVipProgress>().size(), 1u);
 }
 
+class BonusWheelWindowTest : public BonusWheelTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    void SetUp() override {
+        options.window = GetParam();
+        BonusWheelTest::SetUp();
+    }
+};
+
 // A daily task completed before the wheel opens is announced on it, from 50 points over the screen's top
-// edge, and its coins are counted up on the wheel's balance.
-TEST_F(BonusWheelTest, AnnouncesACompletedTaskFromOverTheTopEdge) {
+// edge, and its coins are counted up on the wheel's balance, which the toast leaves readable, on the design's
+// window and on the narrowest.
+TEST_P(BonusWheelWindowTest, AnnouncesACompletedTaskFromOverTheTopEdgeClearOfTheBalance) {
     settings().setBool(MultipRotaryLayer::kVisitedKey, true);
     TaskDateManager::getInstance()->updateTaskData("task_tournament");
     show(MultipRotaryLayer::createScene());
@@ -193,7 +203,21 @@ TEST_F(BonusWheelTest, AnnouncesACompletedTaskFromOverTheTopEdge) {
     ASSERT_TRUE(find<TaskTip>()) << "it is still up when it has come to rest";
     EXPECT_FLOAT_EQ(toast->position().x, place.x);
     EXPECT_FLOAT_EQ(toast->position().y, place.y);
+    for (const char* balance : {"lab_coins", "lab_diamond"}) {
+        const engine::Rect figure = find(balance)->worldBounds();
+        for (const engine::Node* part : findAll<engine::Node>({}, toast)) {
+            if (part->isShown() && !part->size().isEmpty()) {
+                EXPECT_FALSE(part->worldBounds().intersects(figure)) << balance << " under " << part->name();
+            }
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, BonusWheelWindowTest,
+                         testing::Values(engine::kDesignSize, engine::Size{1024, 768}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width));
+                         });
 
 TEST_F(BonusWheelTest, TheFirstVisitGivesGemsOnceAndTwoPresetPrivileges) {
     const std::int64_t gems = user().getDiamond();
