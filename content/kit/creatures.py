@@ -1,7 +1,8 @@
 """Creatures and emblems of the themes, where a theme wants one in colours or a form that the set lacks: a dragon of
 fire painted from the set's jade and rose one, and its egg, scaled and cracking with the heat inside; and painted whole,
-where the set's are flat toys, a tiger's head and a festival dragon's, face on, and the dinosaurs in profile; and the
-sun without a face, in its rays or as the winged disc of the Nile, where the set's sun is a smiling face.
+where the set's are flat toys, a tiger's head and a festival dragon's, face on, the dinosaurs in profile and the
+peacock before its train; and the sun without a face, in its rays or as the winged disc of the Nile, where the
+set's sun is a smiling face.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -341,6 +342,75 @@ def long_neck(hide=(70, 142, 172), belly=(236, 224, 184)):
     return image.crop(image.getbbox())
 
 
+PEACOCK_EYES = ((214, 190, 60), (30, 170, 160), (24, 40, 140))
+
+
+def _tail_eye(image, centre, radius, angle, colors):
+    """The eye of a tail feather, set along the feather's angle: three rings (a peacock's gold about teal about a
+    heart of deep blue), each a little nearer the feather's root."""
+    for scale, color, toward in zip((1.0, 0.72, 0.46), colors, (0, 0.12, 0.22)):
+        x, y = paint.around(centre, -radius * toward, angle)
+        r = radius * scale
+        paint.fill(image, paint.ellipse(image.size, (x - r * 0.8, y - r, SIDE - x - r * 0.8, SIDE - y - r)), color)
+
+
+def peacock(body=(30, 84, 204), train=(44, 150, 86), eyes=PEACOCK_EYES, crest=(40, 160, 170)):
+    """A peacock face on with its train fanned out behind it: rows of green feathers, each tipped with its eye of
+    gold, teal and deep blue, about a body of royal blue lit from the upper left, a small head with a white-ringed
+    eye, a crest of three plumes and a beak of horn, on orange legs. Lit and whole, where the set's is a flat toy.
+    Another bird of its shape takes its own body, train, eyes of the train and crest."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    root = (middle, 176)
+    fan = paint.polygon(size, [root, *(paint.around(root, 124, angle) for angle in range(-86, 87, 4))])
+    paint.shadow(image, fan, 6, 5, 0.4)
+    paint.fill(image, fan, paint.radial(size, lighter(train, 0.3), darker(train, 0.4)))
+    for reach, step, start, radius in ((112, 15, -82, 13), (76, 17, -76, 11)):
+        for angle in range(start, -start + 1, step):
+            tip = paint.around(root, reach, angle)
+            shaft = paint.stroke(size, 2, [root, tip])
+            paint.fill(image, paint.both(fan, shaft), lighter(train, 0.5), 0.6)
+            plume = paint.polygon(size, people._curve([paint.around(root, reach - 34, angle - 5),
+                                                       paint.around(root, reach + 12, angle),
+                                                       paint.around(root, reach - 34, angle + 5)], 5))
+            people._lit(image, plume, train, shade=0.4, light=0.4, soft=4, shine=0.2)
+            _tail_eye(image, tip, radius, angle, eyes)
+    paint.gloss(image, fan, 0.2, 0.5)
+    for side in (-1, 1):  # The legs, and their toes.
+        paint.fill(image, paint.stroke(size, 6, [(middle + side * 10, 196), (middle + side * 12, 236)]),
+                   (226, 140, 60))
+        paint.fill(image, paint.stroke(size, 4, *([(middle + side * 12, 236), (middle + side * 12 + dx, 244)]
+                                                  for dx in (-10, 0, 10))), (200, 116, 44))
+    # The body, a drop of royal blue up into its neck, and the head over it.
+    breast = paint.polygon(size, people._curve([(middle, 66), (middle + 12, 100), (middle + 26, 150),
+                                                (middle + 22, 192), (middle, 206), (middle - 22, 192),
+                                                (middle - 26, 150), (middle - 12, 100)], 6))
+    paint.shadow(image, breast, 4, 4, 0.5)
+    people._lit(image, breast, body, shade=0.45, light=0.45, soft=8, shine=0.3)
+    paint.fill(image, paint.both(breast, paint.blurred(paint.ellipse(size, (middle - 20, 120, SIDE - middle - 4,
+                                                                            80)), 8)), (60, 180, 220), 0.35)
+    for x, top in ((middle - 12, 18), (middle, 12), (middle + 12, 18)):  # The crest.
+        paint.fill(image, paint.stroke(size, 2, [(middle, 50), (x, top + 6)]), darker(body, 0.2))
+        plume = paint.ellipse(size, (x - 5, top - 2, SIDE - x - 5, SIDE - top - 12))
+        people._lit(image, plume, crest, soft=2, shine=0.3)
+    head = paint.ellipse(size, (middle - 15, 40, SIDE - middle - 15, SIDE - 72))
+    paint.shadow(image, head, 3, 3, 0.4)
+    people._lit(image, head, body, shade=0.4, light=0.45, soft=5, shine=0.3)
+    beak = paint.polygon(size, [(middle - 5, 60), (middle + 5, 60), (middle, 74)])
+    people._lit(image, beak, (210, 190, 150), soft=2, shine=0.2)
+    for side in (-1, 1):
+        x = middle + side * 7
+        paint.fill(image, paint.ellipse(size, (x - 5, 48, SIDE - x - 5, SIDE - 58)), WHITE)
+        paint.fill(image, paint.ellipse(size, (x - 2.5, 50.5, SIDE - x - 2.5, SIDE - 55.5)), INK)
+    return image.crop(image.getbbox())
+
+
+# The phoenix, the peacock's shape in fire: a body of gold, a train of flame red whose eyes burn gold, orange and
+# crimson, and a crest of flame.
+firebird = functools.partial(peacock, (252, 182, 44), (210, 60, 30), ((255, 214, 90), (250, 130, 30), (150, 20, 24)),
+                             (255, 120, 30))
+
+
 # The spirit of the autumn woods, a fairy of the glades in the colours of their fall: auburn hair, a dress of
 # turning gold, and a disc of sunlit green behind her, so that she stands out on the woods' green where the glades'
 # fairy in leaf green sinks into it.
@@ -352,7 +422,8 @@ def painted():
     return {"🐉‍🔥": functools.partial(fire_dragon, "🐉"), "🐲‍🔥": functools.partial(fire_dragon, "🐲"),
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🧚‍🍂": leaf_fairy, "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
-            "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck}
+            "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
+            "🦚": peacock, "🦚‍🔥": firebird}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
