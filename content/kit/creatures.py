@@ -1,8 +1,8 @@
 """Creatures and emblems of the themes, where a theme wants one in colours or a form that the set lacks: a dragon of
 fire painted from the set's jade and rose one, and its egg, scaled and cracking with the heat inside; and painted whole,
-where the set's are flat toys, a tiger's head and a festival dragon's, face on, the dinosaurs in profile and the
-peacock before its train; and the sun without a face, in its rays or as the winged disc of the Nile, where the
-set's sun is a smiling face.
+where the set's are flat toys, a tiger's head, a lion's in its mane and a festival dragon's, face on, the dinosaurs in
+profile and the peacock before its train; and the sun without a face, in its rays or as the winged disc of the Nile,
+where the set's sun is a smiling face.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -423,7 +423,7 @@ def painted():
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🧚‍🍂": leaf_fairy, "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
-            "🦚": peacock, "🦚‍🔥": firebird}
+            "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
@@ -538,6 +538,23 @@ def _wedge(size, base, tip, width, bend=0.0):
                                               (x0 - nx * half, y0 - ny * half)], 4))
 
 
+def _cat_eyes(image, middle, level, apart, rim_color=STRIPE, iris=((255, 220, 90), (210, 130, 20))):
+    """A great cat's eyes, amber, set aslant under heavy lids, their dark rims drawn out."""
+    size = image.size
+    for side in (-1, 1):
+        x = middle + side * apart
+        rim = paint.polygon(size, people._curve([(x - side * 20, level + 4), (x - side * 4, level - 9),
+                                                 (x + side * 20, level - 8), (x + side * 6, level + 9)], 5))
+        paint.fill(image, rim, rim_color)
+        ball = paint.polygon(size, people._curve([(x - side * 16, level + 3), (x - side * 3, level - 6),
+                                                  (x + side * 15, level - 6), (x + side * 5, level + 6)], 5))
+        paint.fill(image, ball, paint.radial(size, *iris))
+        paint.fill(image, paint.both(ball, paint.ellipse(size, (x - 5, level - 6, SIDE - x - 5, SIDE - level - 6))),
+                   rim_color)
+        paint.fill(image, paint.both(ball, paint.ellipse(size, (x - side * 4 - 2.5, level - 5, SIDE - x + side * 4 - 2.5,
+                                                                SIDE - level - 0))), WHITE, 0.9)
+
+
 def tiger():
     """A tiger's head, face on: a broad head of orange fur with ruffs of white at its cheeks, black stripes swept in
     from its edges and down its brow, white brows over amber eyes, a white muzzle under a rose nose, and ears lined
@@ -597,19 +614,7 @@ def tiger():
         whiskers = paint.stroke(size, 1.6, *([(middle + side * 40, y), (middle + side * 104, y + lift)]
                                              for y, lift in ((168, -14), (176, -2), (184, 10))))
         paint.fill(image, whiskers, WHITE, 0.75)
-    # Its eyes, amber, set aslant under heavy lids, their dark rims drawn out.
-    for side in (-1, 1):
-        x, level = middle + side * 34, 122
-        rim = paint.polygon(size, people._curve([(x - side * 20, level + 4), (x - side * 4, level - 9),
-                                                 (x + side * 20, level - 8), (x + side * 6, level + 9)], 5))
-        paint.fill(image, rim, STRIPE)
-        ball = paint.polygon(size, people._curve([(x - side * 16, level + 3), (x - side * 3, level - 6),
-                                                  (x + side * 15, level - 6), (x + side * 5, level + 6)], 5))
-        paint.fill(image, ball, paint.radial(size, (255, 220, 90), (210, 130, 20)))
-        paint.fill(image, paint.both(ball, paint.ellipse(size, (x - 5, level - 6, SIDE - x - 5, SIDE - level - 6))),
-                   STRIPE)
-        paint.fill(image, paint.both(ball, paint.ellipse(size, (x - side * 4 - 2.5, level - 5, SIDE - x + side * 4 - 2.5,
-                                                                SIDE - level - 0))), WHITE, 0.9)
+    _cat_eyes(image, middle, 122, 34)
     # The nose, broad and rose, on a bridge of lighter fur, and the mouth's line under it.
     bridge = paint.polygon(size, people._curve([(middle - 10, 110), (middle + 10, 110), (middle + 14, 150),
                                                 (middle - 14, 150)], 4))
@@ -621,4 +626,110 @@ def tiger():
                                                                        (middle, 176), (middle + 10, 184),
                                                                        (middle + 22, 184)])
     paint.fill(image, mouth, STRIPE, 0.85)
+    return image.crop(image.getbbox())
+
+
+
+MANE, MANE_DARK, TAWNY, MUZZLE, LION_LINE = (238, 158, 38), (172, 84, 20), (226, 150, 60), (248, 226, 178), (62, 30, 20)
+
+
+def _falling(sweep, angle):
+    """How far a lock at an angle (clockwise from the top) is swept round so that it falls: not at all at the top and
+    the bottom, most at the sides, down either side."""
+    return sweep * math.sin(math.radians(angle))
+
+
+def _mane_ring(size, centre, count, outer, inner, start=-90.0, sweep=0.0, tall=1.0):
+    """The mask of a ring of tufts about a centre, as a mane grows: `count` locks whose tips reach `outer`, with
+    `inner` between them, each lock swept down by up to `sweep` degrees towards its tip, the whole `tall` times as
+    high as it is wide."""
+    points, step = [], 360 / count
+    for at in range(count):
+        angle = start + at * step
+        bend = _falling(sweep, angle) / step
+        for reach, turn in ((inner, 0), ((inner * 0.4 + outer * 0.6), 0.25 + bend * 0.4), (outer, 0.5 + bend),
+                            ((inner * 0.3 + outer * 0.7), 0.72 + bend * 0.5)):
+            x, y = paint.around(centre, reach, angle + step * turn)
+            points.append((x, centre[1] + (y - centre[1]) * tall))
+    return paint.polygon(size, people._curve(points, 3))
+
+
+def _locks(image, mask, centre, count, near, far, color, start=-90.0, sweep=0.0, tall=1.0):
+    """The strands of a mane's locks: curved lines from near the centre out to the tips, laid where the mane is."""
+    strands = []
+    for at in range(count * 3):
+        angle = start + at * 360 / (count * 3)
+        bend = _falling(sweep, angle)
+        path = [paint.around(centre, near, angle), paint.around(centre, (near + far) / 2, angle + bend * 0.4),
+                paint.around(centre, far, angle + bend)]
+        strands.append(people._curve([(x, centre[1] + (y - centre[1]) * tall) for x, y in path], 4))
+    paint.fill(image, paint.both(mask, paint.blurred(paint.stroke(image.size, 2.5, *strands), 1)), color, 0.55)
+
+
+def lion():
+    """A lion's head, face on, in the light of a setting sun: a full mane of locks in three rings that falls below
+    its chin, deep bronze behind and gold in front, each lit along its upper edge, about a long tawny face with a
+    broad dark nose, amber eyes under heavy brows and a pale muzzle set firm. Majestic and lit, where the set's lion
+    is a round cartoon face."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    centre = (middle, 132)
+    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 18), FLAME, 0.45)  # The sun behind it.
+    for count, outer, inner, color, start, sweep in ((19, 124, 100, darker(MANE, 0.12), -90, 10), (17, 112, 88, lighter(MANE, 0.2), -80, 12),
+                                                     (15, 98, 76, MANE_DARK, -90, 14)):
+        ring = _mane_ring(size, centre, count, outer, inner, start, sweep, 1.04)
+        paint.shadow(image, ring, 5, 5, 0.5)
+        people._lit(image, ring, color, shade=0.55, light=0.45, soft=8, shine=0.2)
+        _locks(image, ring, centre, count, inner * 0.75, outer - 4, darker(color, 0.5), start, sweep, 1.04)
+        paint.fill(image, paint.without(ring, paint.shifted(ring, 2, 3)), lighter(GOLD, 0.4), 0.5)  # Its rim light.
+    for side in (-1, 1):  # The ears, half hidden in the mane.
+        ear = paint.ellipse(size, (middle + side * 46 - 16, 40, SIDE - middle - side * 46 - 16, SIDE - 72))
+        paint.shadow(image, ear, 3, 3, 0.4)
+        people._lit(image, ear, TAWNY, soft=4, shine=0.15)
+        paint.fill(image, paint.ellipse(size, (middle + side * 46 - 8, 48, SIDE - middle - side * 46 - 8, SIDE - 68)),
+                   darker(TAWNY, 0.6))
+    # The face: a broad brow, long cheeks narrowing to the muzzle, and a heavy jaw.
+    head = paint.polygon(size, people._curve(people._mirrored([(middle - 36, 50), (middle - 54, 74), (middle - 58, 110),
+                                                               (middle - 50, 146), (middle - 46, 180),
+                                                               (middle - 30, 206), (middle - 2, 214)]), 6))
+    paint.shadow(image, head, 5, 5, 0.55)
+    people._lit(image, head, TAWNY, shade=0.55, light=0.4, soft=10, shine=0.2)
+    # The long bridge of the nose, lighter, with the shade of the eye sockets either side of it.
+    bridge = paint.polygon(size, people._curve([(middle - 12, 92), (middle + 12, 92), (middle + 18, 148),
+                                                (middle - 18, 148)], 4))
+    paint.fill(image, paint.blurred(bridge, 5), lighter(TAWNY, 0.4), 0.7)
+    for side in (-1, 1):
+        socket = paint.ellipse(size, (middle + side * 28 - 24, 98, SIDE - middle - side * 28 - 24, SIDE - 138))
+        paint.fill(image, paint.both(head, paint.blurred(socket, 8)), darker(TAWNY, 0.5), 0.6)
+    # The muzzle, two pale pads under the nose, and the chin below them.
+    chin = paint.ellipse(size, (middle - 18, 186, middle - 18, SIDE - 212))
+    people._lit(image, chin, darker(MUZZLE, 0.1), shade=0.5, light=0.2, soft=5, shine=0)
+    muzzle = ImageChops.lighter(paint.ellipse(size, (middle - 38, 148, middle + 2, SIDE - 192)),
+                                paint.ellipse(size, (middle - 2, 148, middle - 38, SIDE - 192)))
+    paint.shadow(image, muzzle, 3, 3, 0.35)
+    people._lit(image, muzzle, MUZZLE, shade=0.45, light=0.3, soft=6, shine=0.12)
+    for side in (-1, 1):  # The dots where its whiskers grow, and the whiskers.
+        for dx, dy in ((14, 166), (24, 172), (14, 178), (26, 182)):
+            x = middle + side * dx
+            paint.fill(image, paint.ellipse(size, (x - 1.8, dy - 1.8, SIDE - x - 1.8, SIDE - dy - 1.8)),
+                       darker(TAWNY, 0.6))
+        whiskers = paint.stroke(size, 1.4, *([(middle + side * 34, y), (middle + side * 70, y + lift)]
+                                             for y, lift in ((170, -6), (178, 2))))
+        paint.fill(image, whiskers, WHITE, 0.5)
+    _cat_eyes(image, middle, 116, 28, LION_LINE, ((255, 214, 80), (196, 110, 16)))
+    for side in (-1, 1):  # Heavy brows over them, which set its look.
+        brow = paint.polygon(size, people._curve([(middle + side * 6, 108), (middle + side * 28, 96),
+                                                  (middle + side * 50, 100), (middle + side * 46, 106),
+                                                  (middle + side * 28, 104)], 5))
+        paint.shadow(image, brow, 2, 3, 0.5)
+        people._lit(image, brow, lighter(TAWNY, 0.15), shade=0.3, light=0.4, soft=3, shine=0.2)
+    # The nose, broad and dark, and the mouth's line under it, set firm.
+    nose = paint.polygon(size, people._curve([(middle - 19, 142), (middle + 19, 142), (middle + 6, 164),
+                                              (middle - 6, 164)], 5))
+    paint.shadow(image, nose, 2, 2, 0.4)
+    people._lit(image, nose, (104, 56, 46), shade=0.5, light=0.4, soft=4, shine=0.4)
+    mouth = paint.stroke(size, 2.5, [(middle, 164), (middle, 178)], [(middle - 22, 188), (middle - 10, 182),
+                                                                       (middle, 178), (middle + 10, 182),
+                                                                       (middle + 22, 188)])
+    paint.fill(image, mouth, LION_LINE, 0.85)
     return image.crop(image.getbbox())
