@@ -15,6 +15,7 @@
 #include "machine/screen/events/TournamentPanel.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
+#include "rewards/LevelUp.h"
 #include "rewards/Privileges.h"
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
@@ -575,6 +576,18 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
     EXPECT_FALSE(screen().spinState().areGatesOpen()) << "the tap as the reels came to rest did not spin";
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_TRUE(newsComes()) << "after the spin " << describe();
+
+    // A new level's card over the reels at rest, where the player reaches for the next spin: the news waits
+    // for it to leave.
+    machine::gameState().setCurrLevelIdx(2, false);
+    playEffects({EFFECT_LEVELUP});
+    ASSERT_TRUE(waitFor<LevelUp>(1));
+    cycleEndsWithoutAPlace();
+    while (find<LevelUp>()) {
+        ASSERT_FALSE(find<TournamentTipNoRank>()) << "the news came over the level's card";
+        step();
+    }
+    EXPECT_TRUE(newsComes()) << "after the level's card " << describe();
 }
 
 // A prize won as a cycle ends while the reels that a tap set turning run: it comes once they have come to
@@ -830,9 +843,11 @@ TEST_F(TournamentTest, ARoomWithoutATableIsRefusedAndThePlayerLeavesForTheLobby)
 
 } // namespace
 
-// The end of a cycle without a place during a round of free spins: the news stands over the round, and its X
-// closes it at once, while the round plays on.
-TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXDuringFreeSpins) {
+// The end of a cycle without a place during a round of free spins: the news does not come between the
+// round's spins, where the round's win would open over it and leave it waiting under the COLLECT for the tap
+// meant for the next spin. It comes once the round is over, its win collected and the machine at rest, and
+// its X closes it at once.
+TEST_F(TournamentTest, TheNewsOfTheEndWaitsForARoundOfFreeSpins) {
     prepare();
     m_machine = "Vuvuzedoruzur";
     kill();
@@ -845,11 +860,23 @@ TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXDuringFreeSpins) {
     wait(3);
     endTheCycle();
     tournaments().onEnterForeground();
-    ASSERT_TRUE(waitFor<TournamentTipNoRank>(10)) << describe();
+    const auto roundIsOn = [] {
+        return machine::gameState().freeSpin.isInFreeSpin || screen().isPlayingEffect() ||
+               machine::gameState().getCurrSpinMode() != SPIN_MODE::Normal;
+    };
+    for (int frame = 0; roundIsOn(); ++frame) {
+        ASSERT_LT(frame, 120 * engine::kFramesPerSecond) << "the round never ended " << describe();
+        ASSERT_FALSE(find<TournamentTipNoRank>()) << "the news came during the round " << describe();
+        if (frame % 30 == 29) {
+            tapLabel("COLLECT");
+        }
+        step();
+    }
     wait(1);
-    ASSERT_TRUE(machine::gameState().freeSpin.isInFreeSpin) << "the round is still on";
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came as the player reached for SPIN";
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(3)) << describe();
     ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
-    for (int second = 0; second < 30; ++second) {
+    for (int second = 0; second < 5; ++second) {
         wait(1);
         ASSERT_FALSE(find<TournamentTipNoRank>()) << "came back after " << second << " s " << describe();
     }

@@ -226,15 +226,19 @@ void TournamentPanel::showTournamentNoRankTip() {
 
 bool TournamentPanel::restsForNews() {
     // A feature's spins hold the machine still under a layer of their own: no tap is meant for it. A series
-    // of auto or free spins rests between its effects. A player who spins by taps taps again as the reels
-    // come to rest: the machine rests once a second has passed since, without a spin or an effect.
-    constexpr auto kRestFrames = static_cast<std::int64_t>(1 * engine::kFramesPerSecond);
+    // of auto spins rests between its effects. A round of free spins is the player's own moment, and ends on
+    // a win to collect: news that came between its spins would wait under that win for the tap meant for the
+    // next spin. A player who spins by taps taps again as the reels come to rest, or reaches from COLLECT for
+    // SPIN: the machine rests once two seconds have passed since, without a spin, an effect or a new level's
+    // card over the reels.
+    constexpr auto kRestFrames = static_cast<std::int64_t>(2 * engine::kFramesPerSecond);
     const SpinState& spin = m_screen.spinState();
     if (spin.isHeld() || gameState().respin.rewardSpinNum > 0) {
         return true;
     }
-    const bool spinsByTaps = gameState().getCurrSpinMode() == SPIN_MODE::Normal;
-    if (m_screen.isPlayingEffect() || (spinsByTaps && !spin.areGatesOpen())) {
+    const bool spinsByTaps = gameState().getCurrSpinMode() != SPIN_MODE::Auto;
+    if (m_screen.isPlayingEffect() || gameState().freeSpin.isInFreeSpin ||
+        (spinsByTaps && (!spin.areGatesOpen() || rootLayer().child(RootTag::kLevelUp)))) {
         m_restingSince.reset();
         return false;
     }
