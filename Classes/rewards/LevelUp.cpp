@@ -1,9 +1,12 @@
 #include "rewards/LevelUp.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/DrawnArea.h"
 #include "rewards/Privileges.h"
 #include "rewards/RewardServices.h"
 #include "state/Config.h"
+
+#include <algorithm>
 
 using namespace rewards;
 
@@ -36,6 +39,25 @@ void LevelUp::bind(engine::LayoutBinder& layout) {
     layout.member("reward_gradits", m_rewardLabel);
     layout.member("higher_max_bet", m_maxBetLabel);
     layout.member("lab_level_num", m_levelLabel);
+    layout.member("card", m_card);
+}
+
+void LevelUp::standOver(const engine::Rect& area) {
+    m_place = area;
+}
+
+void LevelUp::takePlace() {
+    // The card is drawn about its holder's origin; the slide from above moves what it holds, not the holder.
+    const auto drawn = engine::drawnArea(m_card.get());
+    if (!m_place || !drawn || drawn->size.width <= 0 || drawn->size.height <= 0 || m_place->size.width <= 0 ||
+        m_place->size.height <= 0) {
+        return;
+    }
+    const engine::Rect& area = *m_place;
+    const float fit =
+        std::min({1.0f, area.size.width / drawn->size.width, area.size.height / drawn->size.height});
+    m_card->setScale(m_card->scaleX() * fit, m_card->scaleY() * fit);
+    m_card->setPosition(m_card->parent()->toLocal(area.center()));
 }
 
 void LevelUp::onNodeLoaded() {
@@ -50,6 +72,7 @@ void LevelUp::onEnter() {
         return;
     }
     coinAddEffect();
+    takePlace();
     playTimeline("act_0");
     onTimelineEnd([this] { removeFromParent(); });
     scheduleOnce(&LevelUp::updateGameSceneCoin, kBalanceDelay);

@@ -4,6 +4,8 @@
 #include "engine/scene/Layer.h"
 #include "rewards/RewardNodes.h"
 
+#include <optional>
+
 /// The banner of a new level; leave it at (0, 0). It credits the coins of the levels just passed as it
 /// enters, takes no touch, and removes itself.
 class LevelUp : public engine::Layer, public engine::LayoutOwner {
@@ -12,6 +14,8 @@ public:
 
     /// The player spins on while it is up: it fades from over the turning reels at once, its balance shown.
     void leave();
+    /// Before it is added: it will set its card over `area`, in world points, centred and scaled down to fit.
+    void standOver(const engine::Rect& area);
 
     static std::int64_t getHaveLevelReward();
 
@@ -20,9 +24,12 @@ public:
     void onEnter() override;
 
 private:
+    void takePlace();
     void coinAddEffect();
     void updateGameSceneCoin();
 
+    rewards::NodeRef m_card;
+    std::optional<engine::Rect> m_place;
     rewards::LabelRef m_rewardLabel, m_maxBetLabel, m_levelLabel;
     bool m_isCredited = false;
     bool m_isAnnounced = false;

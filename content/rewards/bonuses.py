@@ -78,19 +78,21 @@ overlay("DailyBonusReward", pane("DAILY REWARD", [
 
 # Level-ups.
 
-# The level-up card drops from under the level's star at the top bar's right end and stands in the corner of the
-# reels, under the pools that a machine shows beside its title and clear of the title, the middle of the reels and
-# the WIN figure: the queue goes on under it, so the spin's win lines and its count-up show beside it.
+# The level-up card is a strip that drops into the top bar over its right half, from the sale to the level's bar,
+# and rises out of it again: the bar is the one band that every machine leaves free of its pools, side panels and
+# reels, so the queue goes on under it and the spin's win lines, its count-up and the pools show beside it. The code
+# sets it over the bar and scales it with the bar; the card in it moves.
 LEVEL_HOLD = 1.8
-level_card = column(
-    heading("LEVEL UP!", 30, PURPLE),
-    boxed(row(sprite(art.star(74, 74), label("", 26, width=40, member="lab_level_num").at(0, -3)),
-              column(label("MAX BET", 17, CREAM), label("", 22, GOLD, 150, member="higher_max_bet"), spacing=2),
-              spacing=10),
-          amount("reward_gradits", size=26, width=250), style=art.panel, padding=12, spacing=8), spacing=2)
-level_card = level_card.pin("top-right", -160, -250).play(
-    "act_0", motion.slide_in(0, 90), motion.fade_in(), motion.slide_out(0, 90, 0.35 + LEVEL_HOLD),
+LEVEL_STRIP = (600, 66)
+level_card = row(
+    sprite(art.star(62, 62), label("", 26, width=40, member="lab_level_num").at(0, -2)),
+    label("LEVEL UP!", 30, GOLD),
+    column(label("MAX BET", 15, CREAM), label("", 21, GOLD, 126, member="higher_max_bet"), spacing=0),
+    amount("reward_gradits", size=24, width=196), spacing=12)
+level_card = group(sprite(art.panel(*LEVEL_STRIP, ROYAL, 24, 4)), level_card, extent=LEVEL_STRIP).play(
+    "act_0", motion.slide_in(0, 110), motion.fade_in(), motion.slide_out(0, 110, 0.35 + LEVEL_HOLD),
     motion.fade_out(0.35 + LEVEL_HOLD))
+level_card = group(level_card, member="card").pin("top-right", -370, -39)
 layout("Orchard_LevelUp", layer(level_card, cls="level_up"), {"act_0": Timeline()}, "act_0")
 
 TILE = (128, 122)

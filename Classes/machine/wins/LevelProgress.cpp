@@ -1,10 +1,12 @@
 #include "machine/wins/LevelProgress.h"
 
+#include "engine/scene/DrawnArea.h"
 #include "lobby/NewWorldUnlockedLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/GameSceneBars.h"
 #include "machine/screen/ScreenMeters.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/ProgressBar.h"
 #include "net/DownloadResourceClass.h"
@@ -32,6 +34,17 @@ void downloadNextMachine() {
     DownloadResourceClass* download = DownloadResourceClass::create();
     gameState().pushDownVec(download);
     download->download(tile);
+}
+
+/// The top bar's right half, from the sale to the options button: the one band that no machine fills with
+/// its pools, side panels or reels.
+engine::Rect levelCardPlace(const ScreenNodes& nodes) {
+    const engine::Rect bar = nodes.m_spriteShotTop->worldBounds();
+    const auto offers = engine::drawnArea(nodes.m_menuSale.get());
+    const auto options = engine::drawnArea(nodes.m_menuBtnSet.get());
+    const float left = offers ? offers->minX() : bar.center().x;
+    const float right = options ? options->minX() : bar.maxX();
+    return {left, bar.minY(), right - left, bar.size.height};
 }
 
 } // namespace
@@ -71,7 +84,10 @@ void LevelProgress::playLevelUpEffect() {
         }
     } else {
         m_screen.showNewAllEffect();
-        rootLayer().addChild(LevelUp::create(&m_screen), kBannerZOrder, RootTag::kLevelUp);
+        if (LevelUp* banner = LevelUp::create(&m_screen)) {
+            banner->standOver(levelCardPlace(m_screen.nodes()));
+            rootLayer().addChild(banner, kBannerZOrder, RootTag::kLevelUp);
+        }
         UserBehaviorAnalyze::beginSession();
         gameState().getUserBehaviorAnalyze()->sendBehaviorInfo(UserBehaviorAnalyze::kLevelUpType, "", "");
     }

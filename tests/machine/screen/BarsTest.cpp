@@ -196,52 +196,58 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
 }
 
 // The queue goes on under a level-up's banner: the spin's win lines and its WIN figure show at once. The
-// banner stands in a corner of the reels, over one cell at most, clear of the WIN figure and the title.
+// banner stands in the top bar, which no machine fills with its pools, side panels or reels: over none of the
+// reels' cells, the pools, the title, the tournament's box or the WIN figure, on machines of pools beside
+// their title, of panels beside their reels and of coins, at the design size and in a narrower window.
 using LevelUpBannerTest = MachineTest;
 
-TEST_F(LevelUpBannerTest, LeavesTheWinInSight) {
-    for (const auto& [key, window] : {std::pair{kPlainMachine, engine::kDesignSize},
-                                      {"OrchardNew", engine::kDesignSize},
-                                      {"Lion", engine::kDesignSize},
-                                      {"Panda", engine::kDesignSize},
-                                      {"Lion", engine::Size{1024, 768}}}) {
-        SCOPED_TRACE(key);
-        SCOPED_TRACE(window.width);
-        options.window = window;
-        ASSERT_TRUE(openMachine(key));
-        gameState().setCurrLevelIdx(2, false);
-        playEffects({EFFECT_LEVELUP});
-        ASSERT_TRUE(waitFor<LevelUp>(1));
-        wait(0.6f);
-        // The banner is a full-screen layer that draws nothing itself: what it shows is its children.
-        std::vector<engine::Rect> areas;
-        for (const auto& child : find<LevelUp>()->children()) {
-            if (const auto drawn = engine::drawnArea(child.get())) {
-                areas.push_back(*drawn);
+TEST_F(LevelUpBannerTest, LeavesTheReelsPoolsAndPanelsInSight) {
+    for (const char* key : {kPlainMachine, "OrchardNew", "ViziRirid", "Zezi", "Rovivazad2018"}) {
+        for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
+            SCOPED_TRACE(key);
+            SCOPED_TRACE(window.width);
+            options.window = window;
+            ASSERT_TRUE(openMachine(key));
+            gameState().setCurrLevelIdx(2, false);
+            playEffects({EFFECT_LEVELUP});
+            ASSERT_TRUE(waitFor<LevelUp>(1));
+            wait(0.6f);
+            // The banner is a full-screen layer that draws nothing itself: what it shows is its children.
+            std::optional<engine::Rect> card;
+            for (const auto& child : find<LevelUp>()->children()) {
+                if (const auto drawn = engine::drawnArea(child.get())) {
+                    const float left = std::min(drawn->minX(), card ? card->minX() : drawn->minX());
+                    const float bottom = std::min(drawn->minY(), card ? card->minY() : drawn->minY());
+                    const float right = std::max(drawn->maxX(), card ? card->maxX() : drawn->maxX());
+                    const float top = std::max(drawn->maxY(), card ? card->maxY() : drawn->maxY());
+                    card = engine::Rect{left, bottom, right - left, top - bottom};
+                }
             }
-        }
-        ASSERT_FALSE(areas.empty());
-        const auto under = [&areas](auto&& covers) { return std::ranges::any_of(areas, covers); };
-        int covered = 0;
-        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
-            for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
-                const engine::Vec2 cell =
-                    rootLayer().toWorld(screen().geometry().cellCenterIn(&rootLayer(), row, reel));
-                covered += under([cell](const engine::Rect& area) { return area.contains(cell); }) ? 1 : 0;
+            ASSERT_TRUE(card);
+            const ScreenNodes& nodes = screen().nodes();
+            const engine::Rect bar = nodes.m_spriteShotTop->worldBounds();
+            EXPECT_GE(card->minY(), bar.minY() - 1) << "it hangs below the top bar";
+            EXPECT_LE(card->maxY(), bar.maxY() + 1);
+            EXPECT_GT(card->size.width, bar.size.width / 3) << "too small to read";
+            for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
+                for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+                    const engine::Vec2 cell =
+                        rootLayer().toWorld(screen().geometry().cellCenterIn(&rootLayer(), row, reel));
+                    EXPECT_FALSE(card->contains(cell)) << "over the cell of row " << row << ", reel " << reel;
+                }
             }
-        }
-        EXPECT_LE(covered, 1) << "cells under the banner";
-        const ScreenNodes& nodes = screen().nodes();
-        const engine::Rect win = nodes.m_labelLastWin->worldBounds();
-        EXPECT_FALSE(under([win](const engine::Rect& area) { return area.intersects(win); }))
-            << "over the WIN";
-        const auto header = engine::drawnArea(nodes.m_header.get());
-        ASSERT_TRUE(header);
-        EXPECT_FALSE(under([&header](const engine::Rect& area) { return area.contains(header->center()); }))
-            << "over the title";
-        if (const auto pools = engine::drawnArea(nodes.m_jackpotLayer.get())) {
-            EXPECT_FALSE(under([&pools](const engine::Rect& area) { return area.intersects(*pools); }))
-                << "over the pools";
+            const std::pair<const char*, const engine::Node*> others[] = {
+                {"the WIN", nodes.m_labelLastWin.get()},
+                {"the title", nodes.m_header.get()},
+                {"the pools", nodes.m_jackpotLayer.get()},
+                {"the tournament", nodes.m_nodeTournament.get()},
+                {"the balance", nodes.m_labelTotalCoin.get()}};
+            for (const auto& [name, node] : others) {
+                if (const auto drawn = node ? engine::drawnArea(node) : std::nullopt) {
+                    const engine::Rect overlap = card->intersection(*drawn);
+                    EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1) << "over " << name;
+                }
+            }
         }
     }
 }
