@@ -1,8 +1,8 @@
 """Creatures and emblems of the themes, where a theme wants one in colours or a form that the set lacks: a dragon of
 fire painted from the set's jade and rose one, and its egg, scaled and cracking with the heat inside; and painted whole,
 where the set's are flat toys, a tiger's head, a lion's in its mane and a festival dragon's, face on, the dinosaurs in
-profile and the peacock before its train; and the sun without a face, in its rays or as the winged disc of the Nile,
-where the set's sun is a smiling face.
+profile, the peacock before its train and a spectre in its shroud; and the sun without a face, in its rays or as the
+winged disc of the Nile, where the set's sun is a smiling face.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -423,7 +423,7 @@ def painted():
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🧚‍🍂": leaf_fairy, "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
-            "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion}
+            "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
@@ -732,4 +732,57 @@ def lion():
                                                                        (middle, 178), (middle + 10, 182),
                                                                        (middle + 22, 188)])
     paint.fill(image, mouth, LION_LINE, 0.85)
+    return image.crop(image.getbbox())
+
+
+SHROUD, HOLLOW, WRAITH_EYE = (206, 222, 250), (24, 26, 52), (170, 236, 255)
+
+
+def spectre():
+    """A spectre risen in the moonlight, face on: a hooded shroud of pale blue lit by the moon at its upper left,
+    its sleeves spread and hanging in tatters, its hem torn into tails that fade into mist, a faint glow about it, and
+    in the hood's dark hollow only two cold eyes burning. Haunting and lit, where the set's ghost is a sheet pulling
+    a face."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    outline = [(middle, 18), (middle + 30, 26), (middle + 46, 56), (middle + 50, 92), (middle + 76, 104),
+               (middle + 106, 126), (middle + 122, 158), (middle + 104, 150), (middle + 110, 176), (middle + 90, 160),
+               (middle + 86, 184), (middle + 66, 164), (middle + 62, 214), (middle + 44, 198), (middle + 38, 248),
+               (middle + 20, 222), (middle + 4, 254), (middle - 12, 224), (middle - 30, 250), (middle - 40, 206),
+               (middle - 58, 226), (middle - 64, 168), (middle - 86, 186), (middle - 90, 160), (middle - 112, 176),
+               (middle - 104, 150), (middle - 122, 158), (middle - 106, 126), (middle - 76, 104), (middle - 50, 92),
+               (middle - 46, 56), (middle - 30, 26)]
+    shroud = paint.polygon(size, people._curve(outline, 6))
+    paint.fill(image, paint.blurred(paint.ellipse(size, 8), 20), (150, 190, 255), 0.45)  # The moon's light behind.
+    paint.fill(image, paint.blurred(shroud, 10), (160, 210, 255), 0.7)  # Its own cold glow.
+    people._lit(image, shroud, SHROUD, shade=0.6, light=0.5, soft=10, shine=0.25)
+    # The folds of the shroud, falling from the hood and the arms.
+    folds = [[(middle + x0, 70), (middle + x1, 160), (middle + x2, 236)]
+             for x0, x1, x2 in ((-20, -30, -34), (0, -4, 2), (20, 28, 30))]
+    folds += [[(middle + side * 52, 100), (middle + side * 80, 130), (middle + side * 92, 168)] for side in (-1, 1)]
+    paint.fill(image, paint.both(shroud, paint.blurred(paint.stroke(size, 7, *(people._curve(fold, 4)
+                                                                              for fold in folds)), 5)),
+               darker(SHROUD, 0.55), 0.55)
+    paint.fill(image, paint.without(shroud, paint.shifted(shroud, 3, 3)), WHITE, 0.8)  # The moon on its edge.
+    # The hood's dark hollow, and the two eyes burning in it.
+    hollow = paint.polygon(size, people._curve([(middle, 40), (middle + 26, 52), (middle + 30, 86), (middle + 18, 112),
+                                                (middle, 118), (middle - 18, 112), (middle - 30, 86),
+                                                (middle - 26, 52)], 6))
+    rim = paint.without(paint.polygon(size, people._curve([(middle, 30), (middle + 36, 46), (middle + 40, 88),
+                                                           (middle + 24, 122), (middle, 130), (middle - 24, 122),
+                                                           (middle - 40, 88), (middle - 36, 46)], 6)), hollow)
+    paint.shadow(image, rim, 3, 3, 0.5)
+    people._lit(image, rim, lighter(SHROUD, 0.2), shade=0.5, light=0.5, soft=4, shine=0.3)  # The hood's edge.
+    paint.fill(image, hollow, paint.gradient(size, (8, 8, 20), HOLLOW, (60, 70, 120)))
+    paint.inner_shadow(image, hollow, 6, 5, 0.8)
+    for side in (-1, 1):
+        x, y = middle + side * 12, 80
+        glow = paint.ellipse(size, (x - 12, y - 9, SIDE - x - 12, SIDE - y - 9))
+        paint.fill(image, paint.both(hollow, paint.blurred(glow, 6)), WRAITH_EYE, 0.7)
+        eye = paint.polygon(size, people._curve([(x - side * 8, y - 1), (x, y - 4), (x + side * 8, y - 3),
+                                                 (x + side * 2, y + 3)], 4))
+        paint.fill(image, eye, lighter(WRAITH_EYE, 0.6))
+    # The tails thin into the night: the lower part fades.
+    fade = paint.gradient((1, SIDE), (255, 255, 255), (255, 255, 255), (255, 255, 255), (60, 60, 60)).convert("L")
+    image.putalpha(ImageChops.multiply(image.getchannel("A"), fade.resize(size)))
     return image.crop(image.getbbox())
