@@ -88,9 +88,9 @@ def present(image, hue):
 
 
 def gift_choice(machine):
-    """Three presents wrapped in the machine's colours, dropped onto velvet plinths on a board of their own by a rider
-    who gallops across; what each holds shows only as it is opened. The board covers the machine, so that the reels
-    do not show through it."""
+    """Three presents wrapped in the machine's colours, dropped onto velvet plinths on a board of their own by the
+    board's knight, who leaps across; what each holds shows only as it is opened. The board covers the machine, so
+    that the reels do not show through it."""
     size = (270, 300)
     hue = round(colorsys.rgb_to_hsv(*(part / 255 for part in machine.palette.mid))[0] * 360)
     # The paper of each, and the picture of what it holds, which shows as it is opened: the bell's bonus spins are
@@ -113,7 +113,7 @@ def gift_choice(machine):
         layout(name, group(box))
     beams = sprite(art.rays(360, 360, GOLD, 12), scale=1.2, blend="add", opacity=130)
     layout("BonusEffectXmas", group(beams.play("actionframe", motion.turn(2.5, 90))))
-    layout("XmasCar", group(icon("🏇", 220, tag=CAR_BODY_TAG).play("actionframe", motion.bob(5, 8, 12))))
+    layout("XmasCar", group(icon("♞", 220, tag=CAR_BODY_TAG).play("actionframe", motion.bob(5, 8, 12))))
     effects.trail("shengdantuowei.plist", WHITE)
 
     def plinth():

@@ -414,14 +414,11 @@ firebird = functools.partial(peacock, (252, 182, 44), (210, 60, 30), ((255, 214,
 # The spirit of the autumn woods, a fairy of the glades in the colours of their fall: auburn hair, a dress of
 # turning gold, and a disc of sunlit green behind her, so that she stands out on the woods' green where the glades'
 # fairy in leaf green sinks into it.
-leaf_fairy = functools.partial(people.fairy, (190, 84, 36), (222, 156, 38), ((250, 246, 200), (118, 168, 64)))
-
-
 def painted():
     """The creatures above, by the glyph that a machine names for each."""
     return {"🐉‍🔥": functools.partial(fire_dragon, "🐉"), "🐲‍🔥": functools.partial(fire_dragon, "🐲"),
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
-            "🧚‍🍂": leaf_fairy, "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
+            "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre}
 

@@ -1,6 +1,6 @@
 """More people of the themes, painted whole as the portraits of `people.py` are and from its parts: the two candidates
 of an election night, the ace of the skies, the elf of the wizard's woods, the butler of the high life, the clown and
-the juggler of the big top, the jockey on his horse and the ninja of the heist. Each stands about as wide as tall, so
+the juggler of the big top and the ninja of the heist. Each stands about as wide as tall, so
 that it fills a symbol's cell as the set's people do."""
 
 import math
@@ -9,7 +9,7 @@ from PIL import ImageChops
 
 from . import paint
 from .colors import GOLD, SILVER, WHITE, darker, lighter
-from .people import (SIDE, _box, _bust, _curve, _face, _glow_plate, _jewel, _lit, _mirrored, _neck, _oval,
+from .people import (SIDE, _box, _bust, _curve, _face, _finished, _glow_plate, _jewel, _lit, _mirrored, _neck, _oval,
                      _woods_plate)
 
 
@@ -407,54 +407,6 @@ def clown():
     return image.crop(image.getbbox())
 
 
-def jockey():
-    """A jockey at the gallop: crouched low over the set's racing horse with his reins in his hands, in silks of
-    purple hooped in gold, a cap of gold with a purple button and white breeches over black boots, his face turned
-    to the player, a saddle cloth of gold under him."""
-    image = paint.canvas(SIDE, SIDE)
-    image.alpha_composite(paint._picture("🐎"))
-    size = image.size
-    silk, hoop, cap, tone = (110, 50, 170), (250, 200, 50), (250, 200, 50), (232, 178, 146)
-    cloth = paint.rounded(size, 8, (140, 90, SIDE - 196, SIDE - 136))
-    paint.shadow(image, cloth, 3, 3, 0.4)
-    _lit(image, cloth, (250, 214, 80), soft=5, shine=0.2)
-    paint.fill(image, paint.without(cloth, paint.rounded(size, 6, (144, 94, SIDE - 192, SIDE - 132))), silk)
-    torso = paint.polygon(size, _curve([(116, 48), (146, 50), (168, 64), (176, 86), (156, 94), (126, 82),
-                                        (110, 64)], 4))
-    paint.shadow(image, torso, 4, 4, 0.45)
-    _lit(image, torso, silk, soft=6, shine=0.25)
-    hoops = paint.stroke(size, 6, [(134, 46), (124, 88)], [(156, 54), (146, 94)])
-    paint.fill(image, paint.both(torso, hoops), hoop)
-    thigh = paint.stroke(size, 18, [(166, 82), (132, 98)])
-    _lit(image, thigh, (246, 244, 240), soft=4, shine=0.2)
-    boot = paint.stroke(size, 13, [(134, 100), (146, 128)], [(146, 128), (156, 130)])
-    paint.shadow(image, boot, 2, 2, 0.4)
-    _lit(image, boot, (30, 28, 34), light=0.5, soft=3, shine=0.35)
-    paint.fill(image, paint.stroke(size, 4, [(130, 104), (140, 101)]), hoop)  # The boot's cuff.
-    arm = paint.stroke(size, 11, [(122, 58), (110, 78), (92, 80)])
-    paint.shadow(image, arm, 2, 2, 0.4)
-    _lit(image, arm, silk, soft=3, shine=0.2)
-    paint.fill(image, paint.both(paint.stroke(size, 12, [(112, 74), (108, 80)]), arm), hoop)
-    paint.fill(image, paint.stroke(size, 1.5, [(88, 80), (60, 76), (42, 70)]), (40, 30, 24), 0.9)  # The reins.
-    hand = _oval(size, 82, 74, 96, 86)
-    _lit(image, hand, (246, 244, 240), soft=2, shine=0.2)
-    middle, top, width, height = 104, 16, 34, 44
-    _neck(image, middle + 4, top + height * 0.8, top + height + 10, width * 0.44, tone)
-    face = _face(image, middle, top, width, height, tone, (70, 100, 150), (90, 60, 40), (190, 100, 96), jaw=0.78)
-    helmet = paint.both(_oval(size, middle - 21, top - 8, middle + 21, top + 40), _box(size, 0, 0, SIDE, top + 16))
-    peak = paint.polygon(size, _curve([(middle - 28, top + 16), (middle - 10, top + 10), (middle + 14, top + 13),
-                                       (middle - 6, top + 20)], 3))
-    paint.shadow(image, ImageChops.lighter(helmet, peak), 2, 2, 0.45)
-    _lit(image, helmet, cap, soft=4, shine=0.35)
-    _lit(image, peak, darker(cap, 0.25), soft=2, shine=0.1)
-    paint.fill(image, _oval(size, middle - 4, top - 11, middle + 4, top - 4), silk)
-    strap = paint.stroke(size, 2, [(middle - 14, top + 22), (middle - 8, top + height - 2), (middle + 8,
-                                                                                          top + height - 2),
-                                   (middle + 14, top + 22)])
-    paint.fill(image, paint.both(strap, face), darker(cap, 0.45), 0.8)
-    return image.crop(image.getbbox())
-
-
 def juggler():
     """A juggler of the big top: a cheerful face under a black bowler, a vest of red and gold diamonds over a white
     shirt with a red bow tie, both hands raised and four balls of bright colours in the air over his head, before a
@@ -560,7 +512,7 @@ def ninja():
 
 
 def painted():
-    """The figures above, by the glyph that a machine names for each."""
-    return {"👩‍💼": candidate_woman, "🧑‍💼": candidate_man, "🧑‍✈️": pilot, "🤵": butler,
-            "🧝": elf, "🤡": clown, "🤹": juggler, "🏇": jockey,
-            "🥷": ninja}
+    """The figures above, by the glyph that a machine names for each, each given the portraits' last pass."""
+    return {glyph: _finished(painter) for glyph, painter in {
+            "👩‍💼": candidate_woman, "🧑‍💼": candidate_man, "🧑‍✈️": pilot, "🤵": butler, "🧝": elf, "🤡": clown,
+            "🤹": juggler, "🥷": ninja}.items()}

@@ -7,8 +7,8 @@ from PIL import ImageChops
 
 from . import paint
 from .colors import GOLD, SILVER, WHITE, darker, lighter, mix
-from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _domino, _face, _felt_hat, _glow_plate, _jewel,
-                     _lit, _mesa_plate, _mirrored, _neck, _oval, _skin, _winged_helm)
+from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _domino, _face, _felt_hat, _finished, _glow_plate,
+                     _jewel, _lit, _mesa_plate, _mirrored, _neck, _oval, _skin, _winged_helm)
 
 
 def valkyrie():
@@ -319,6 +319,7 @@ def rocket_pilot():
 
 
 def painted():
-    """The figures above, by the glyph that a machine names for each."""
-    return {"🧝‍♀️": valkyrie, "🕵️": detective, "🕵️‍🌵": marshal, "💃": carnival_dancer, "💃‍🎭": masked_dancer,
-            "🧑‍🚀": comet_rider, "👩‍🚀": rocket_pilot}
+    """The figures above, by the glyph that a machine names for each, each given the portraits' last pass."""
+    return {glyph: _finished(painter) for glyph, painter in {
+            "🧝‍♀️": valkyrie, "🕵️": detective, "🕵️‍🌵": marshal, "💃": carnival_dancer, "💃‍🎭": masked_dancer,
+            "🧑‍🚀": comet_rider, "👩‍🚀": rocket_pilot}.items()}

@@ -4,9 +4,10 @@ manner (a chess piece, a portrait with a face of its own). Each is judged at the
 where what reads is the silhouette and the colours of its dress, and each stands about as wide as tall, as the set's
 people do, so that it fills a cell as large as they."""
 
+import functools
 import math
 
-from PIL import Image, ImageChops
+from PIL import Image, ImageChops, ImageEnhance, ImageFilter
 
 from . import paint
 from .colors import GOLD, INK, SILVER, WHITE, darker, lighter, mix
@@ -134,32 +135,44 @@ def _eyes(image, middle, level, apart, width, iris, brow=None, frown=0.0, liner=
     under the upper lid, the lid's dark line (drawn out at the outer corner as a liner where one is given), and a brow
     above each, its inner end lowered by `frown`."""
     size = image.size
-    high = width * 0.32 * open_
+    high = width * 0.27 * open_
     for side in (-1, 1):
         x = middle + side * apart
         inner, outer = x - side * width / 2, x + side * width / 2
         upper = [(inner, level), (x - side * width * 0.1, level - high), (outer, level - high * 0.2)]
         white = paint.polygon(size, _curve([*upper, (x + side * width * 0.05, level + high * 0.6)], 6))
-        paint.fill(image, white, (244, 238, 234))
+        paint.fill(image, white, (238, 230, 224))
+        paint.fill(image, paint.both(white, paint.blurred(paint.shifted(white, side * width * 0.18, 0), 2)), INK,
+                   0.12)  # The white shaded towards its corners, as a ball is.
         radius = width * 0.27
         ball = _oval(size, x - radius, level - radius * 0.9, x + radius, level + radius * 1.1)
         paint.fill(image, paint.both(white, ball), iris)
+        rim = paint.without(ball, _oval(size, x - radius * 0.72, level - radius * 0.62, x + radius * 0.72,
+                                        level + radius * 0.82))
+        paint.fill(image, paint.both(white, rim), darker(iris, 0.55), 0.8)  # The darker ring round the iris.
         paint.fill(image, paint.both(white, _oval(size, x - radius * 0.5, level - radius * 0.35, x + radius * 0.5,
                                                   level + radius * 0.65)), INK)
-        paint.fill(image, paint.both(white, _oval(size, x - radius * 0.75, level - radius * 0.7, x - radius * 0.15,
-                                                  level - radius * 0.1)), WHITE, 0.9)
+        paint.fill(image, paint.both(white, _oval(size, x - radius * 0.65, level - radius * 0.6, x - radius * 0.25,
+                                                  level - radius * 0.2)), WHITE, 0.9)
         lid = ImageChops.invert(paint.blurred(paint.shifted(white, 0, high * 0.6), 1.5))
         paint.fill(image, paint.both(white, lid), INK, 0.3)  # The upper lid's shade over the eye.
         lash = [(inner, level + high * 0.05), (x - side * width * 0.1, level - high * 1.05),
                 (outer, level - high * 0.25)]
         if liner:
             lash.append((outer + side * width * 0.35, level - high * 0.8))
-        paint.fill(image, paint.stroke(size, max(1.5, width * (0.16 if liner else 0.1)), lash), liner or INK, 0.85)
-        if brow:
-            arch = [(inner - side * width * 0.05, level - high - width * 0.32 + frown),
-                    (x - side * width * 0.05, level - high - width * 0.5),
-                    (outer + side * width * 0.1, level - high - width * 0.3 - frown * 0.2)]
-            paint.fill(image, paint.stroke(size, width * 0.2, arch), brow)
+        paint.fill(image, paint.stroke(size, max(1.5, width * (0.16 if liner else 0.12)), lash), liner or INK, 0.85)
+        crease = [(inner + side * width * 0.1, level - high * 1.2), (x - side * width * 0.05, level - high * 1.75),
+                  (outer - side * width * 0.05, level - high * 0.95)]
+        paint.fill(image, paint.blurred(paint.stroke(size, max(1, width * 0.07), crease), 0.8), INK, 0.28)
+        below = [(inner + side * width * 0.15, level + high * 0.45), (x, level + high * 0.75),
+                 (outer - side * width * 0.1, level + high * 0.3)]
+        paint.fill(image, paint.blurred(paint.stroke(size, max(1, width * 0.06), below), 0.8), INK, 0.22)
+        if brow:  # Full at its inner end and thinning out past the eye's outer corner.
+            arch = [(inner - side * width * 0.08, level - high - width * 0.3 + frown),
+                    (x - side * width * 0.05, level - high - width * 0.42),
+                    (outer + side * width * 0.12, level - high - width * 0.26 - frown * 0.2)]
+            paint.fill(image, paint.blurred(paint.stroke(size, width * 0.16, arch), 0.6), brow)
+            paint.fill(image, paint.blurred(paint.stroke(size, width * 0.26, arch[:2]), 0.8), brow, 0.85)
 
 
 def _nose(image, middle, top, bottom, tone):
@@ -177,9 +190,19 @@ def _nose(image, middle, top, bottom, tone):
 
 
 def _mouth(image, middle, level, width, lips, smile=0.25):
+    """Lips parted on a line that turns up by `smile`: the upper one a shade darker, its bow dipped at the middle,
+    the lower one fuller and lit."""
     size = image.size
-    lower = _oval(size, middle - width * 0.4, level - width * 0.05, middle + width * 0.4, level + width * 0.28)
+    upper = paint.polygon(size, _curve([(middle - width * 0.42, level - width * smile * 0.45),
+                                        (middle - width * 0.16, level - width * 0.16), (middle, level - width * 0.1),
+                                        (middle + width * 0.16, level - width * 0.16),
+                                        (middle + width * 0.42, level - width * smile * 0.45),
+                                        (middle, level + width * 0.02)], 4))
+    paint.fill(image, paint.blurred(upper, 0.6), darker(lips, 0.22), 0.9)
+    lower = _oval(size, middle - width * 0.36, level - width * 0.05, middle + width * 0.36, level + width * 0.24)
     paint.fill(image, lower, lips)
+    paint.fill(image, paint.both(lower, paint.blurred(paint.shifted(lower, 0, -width * 0.1), 1.5)),
+               darker(lips, 0.3), 0.35)
     paint.fill(image, paint.blurred(_oval(size, middle - width * 0.2, level + width * 0.02, middle + width * 0.05,
                                           level + width * 0.14), 1), WHITE, 0.3)
     line = [(middle - width / 2, level - width * smile * 0.5), (middle, level + width * 0.02),
@@ -219,11 +242,73 @@ def _face(image, middle, top, width, height, tone, iris, brow, lips, jaw=0.7, fr
     paint.shadow(image, head, 4, 3, 0.3)
     _skin(image, head, tone)
     level = top + height * 0.5
-    _cheeks(image, middle, top + height * 0.66, width * 0.26, width * 0.13, blush or (236, 96, 96), 0.3)
+    _modelled(image, head, middle, top, width, height, tone)
+    _cheeks(image, middle, top + height * 0.66, width * 0.26, width * 0.13, blush or (236, 96, 96), 0.16)
     _eyes(image, middle, level, width * 0.2, width * 0.19, iris, brow, frown, liner)
     _nose(image, middle, level + height * 0.04, top + height * 0.7, tone)
     _mouth(image, middle, top + height * 0.82, width * 0.3, lips)
+    _rim(image, head, (255, 236, 214), 0.45)
     return head
+
+
+def _modelled(image, head, middle, top, width, height, tone):
+    """The planes of a face lit from the upper left: its far side turned into shade, hollows under the cheekbones
+    and in the sockets of the eyes, and light on the brow, the near cheekbone and the chin, so that it reads as a head
+    and not a smooth disc."""
+    size = image.size
+    shade, light = darker(tone, 0.42), lighter(tone, 0.4)
+    far = paint.both(head, ImageChops.invert(paint.blurred(paint.shifted(head, -width * 0.2, 0), width * 0.09)))
+    paint.fill(image, far, shade, 0.38)
+    level = top + height * 0.5
+    for side, depth in ((-1, 0.2), (1, 0.32)):
+        x = middle + side * width * 0.2
+        socket = _oval(size, x - width * 0.17, level - height * 0.11, x + width * 0.17, level + height * 0.05)
+        paint.fill(image, paint.both(head, paint.blurred(socket, width * 0.05)), shade, depth)
+        hollow = _oval(size, middle + side * width * 0.36 - width * 0.1, top + height * 0.64,
+                       middle + side * width * 0.36 + width * 0.08, top + height * 0.8)
+        paint.fill(image, paint.both(head, paint.blurred(hollow, width * 0.06)), shade, depth * 1.1)
+    spots = ((middle - width * 0.12, top + height * 0.2, width * 0.2, height * 0.1, 0.3),
+             (middle - width * 0.27, top + height * 0.6, width * 0.09, height * 0.05, 0.32),
+             (middle - width * 0.02, top + height * 0.93, width * 0.08, height * 0.035, 0.25))
+    for x, y, across, down, opacity in spots:
+        paint.fill(image, paint.both(head, paint.blurred(_oval(size, x - across, y - down, x + across, y + down),
+                                                         width * 0.05)), light, opacity)
+    under_lip = _oval(size, middle - width * 0.1, top + height * 0.86, middle + width * 0.1, top + height * 0.91)
+    paint.fill(image, paint.both(head, paint.blurred(under_lip, 1.5)), shade, 0.35)
+
+
+def _rim(image, mask, color, opacity=0.5, reach=4):
+    """A light from behind and to the right caught along a shape's upper right edge."""
+    edge = paint.both(mask, ImageChops.invert(paint.shifted(mask, -reach, reach * 0.6)))
+    paint.fill(image, paint.blurred(edge, reach * 0.4), color, opacity)
+
+
+def _tresses(image, mask, hair, parting, count=18, soft=7):
+    """Hair through a mask, lit as `_lit` lights it, then combed: strands drawn from a parting out to the mask's
+    foot, dark in the hair's shade with lit ones beside them on the near side, and a band of sheen across the crown,
+    so that it reads as hair and not as one smooth shape."""
+    _lit(image, mask, hair, soft=soft, shine=0)
+    box = paint.bounds(mask)
+    if not box:
+        return
+    size = image.size
+    left, top, right, bottom = box
+    px, py = parting
+    paths = []
+    for k in range(count):
+        t = (k + 0.5) / count
+        ex = left + (right - left) * t
+        start = (px + (ex - px) * 0.08, py)
+        bend = (ex + (px - ex) * 0.15, py + (bottom - py) * 0.3)
+        end = (ex + (ex - px) * 0.05, bottom + 4)
+        paths.append([tuple((1 - u) ** 2 * a + 2 * u * (1 - u) * b + u * u * c for a, b, c in zip(start, bend, end))
+                      for u in (step / 10 for step in range(11))])
+    paint.fill(image, paint.both(mask, paint.blurred(paint.stroke(size, 2.4, *paths), 1)), darker(hair, 0.55), 0.45)
+    near = [[(x - 2, y - 1) for x, y in path] for path in paths[: count // 2 + 2]]
+    paint.fill(image, paint.both(mask, paint.blurred(paint.stroke(size, 1.2, *near), 0.6)), lighter(hair, 0.55), 0.4)
+    sheen = _oval(size, left + (right - left) * 0.08, top + (bottom - top) * 0.12, left + (right - left) * 0.62,
+                  top + (bottom - top) * 0.3)
+    paint.fill(image, paint.both(mask, paint.blurred(sheen, 6)), lighter(hair, 0.6), 0.35)
 
 
 def _fur(image, mask):
@@ -352,8 +437,11 @@ def storm_god():
                                        (middle + 44, top + 128), (middle - 44, top + 128), (middle - 54, top + 100)],
                                       4))
     _lit(image, hair, darker(beard_color, 0.15), soft=6)
-    _face(image, middle, top, width, height, tone, (60, 120, 190), darker(beard_color, 0.2), (170, 80, 70),
-          jaw=0.78, frown=5)
+    _face(image, middle, top, width, height, tone, (90, 180, 250), darker(beard_color, 0.35), (170, 80, 70),
+          jaw=0.78, frown=7)
+    for side in (-1, 1):  # His eyes lit by the storm he brings.
+        x, y = middle + side * width * 0.2, top + height * 0.5
+        paint.fill(image, paint.blurred(_oval(size, x - 7, y - 5, x + 7, y + 5), 4), (150, 220, 255), 0.55)
     # His beard from his temples, two braids down his chest, each bound in gold; his moustache over his lip.
     beard = ImageChops.lighter(_oval(size, middle - 44, top + 44, middle + 44, top + 142),
                                _oval(size, middle - 30, top + 90, middle + 30, top + 158))
@@ -362,10 +450,7 @@ def storm_god():
                           [(middle + 14, top + 140), (middle + 18, top + 186)])
     beard = ImageChops.lighter(beard, braids)
     paint.shadow(image, beard, 4, 3, 0.4)
-    _lit(image, beard, beard_color, soft=6)
-    strands = paint.stroke(size, 2, *([(middle + x, top + 100), (middle + x * 1.3, top + 140)]
-                                      for x in (-26, -12, 0, 12, 26)))
-    paint.fill(image, paint.both(beard, paint.blurred(strands, 1)), darker(beard_color, 0.5), 0.5)
+    _tresses(image, beard, beard_color, (middle, top + 60), 20, soft=6)
     for x in (-16, 16):
         ring = paint.rounded(size, 3, (middle + x - 10, top + 166, SIDE - middle - x - 10, SIDE - top - 176))
         _lit(image, ring, GOLD, soft=3, shine=0.4)
@@ -373,7 +458,7 @@ def storm_god():
                                             (middle + 26, top + 100), (middle + 10, top + 88), (middle, top + 86),
                                             (middle - 10, top + 88), (middle - 26, top + 100), (middle - 32, top + 96),
                                             (middle - 18, top + 76)], 4))
-    _lit(image, moustache, lighter(beard_color, 0.1), soft=3)
+    _tresses(image, moustache, lighter(beard_color, 0.1), (middle, top + 70), 10, soft=3)
     # The helmet over his brow, banded, its wings swept up from its sides.
     _winged_helm(image, middle, top, steel, (238, 240, 248), (150, 160, 190))
     return image.crop(image.getbbox())
@@ -510,7 +595,7 @@ def _friend(hair, top_color, tone, long_hair, iris):
     if long_hair:
         back = paint.polygon(size, _curve([(middle - 56, top + 20), (middle, top - 10), (middle + 56, top + 20),
                                            (middle + 70, top + 150), (middle - 70, top + 150)], 6))
-        _lit(image, back, hair, soft=8)
+        _tresses(image, back, hair, (middle, top), 16, soft=8)
     body = paint.rounded(size, 70, (20, 170, 20, -80))
     paint.shadow(image, body, 5, 4, 0.4)
     _lit(image, body, top_color, soft=10)
@@ -529,11 +614,7 @@ def _friend(hair, top_color, tone, long_hair, iris):
                                              (middle + 44, top + 34), (middle + 10, top + 24),
                                              (middle - 36, top + 30)], 6))
     paint.shadow(image, fringe, 3, 3, 0.35)
-    _lit(image, fringe, hair, soft=6, shine=0.3)
-    # Strands combed back from the parting, darker in the hair.
-    strands = paint.stroke(size, 2, *([(middle - 20 + k * 14, top + 2), (middle - 40 + k * 22, top + 40)]
-                                      for k in range(5)))
-    paint.fill(image, paint.both(fringe, paint.blurred(strands, 1.2)), darker(hair, 0.4), 0.4)
+    _tresses(image, fringe, hair, (middle - 14, top - 8), 14, soft=6)
     return image.crop(image.getbbox())
 
 
@@ -563,15 +644,33 @@ def friends():
     return image.crop(image.getbbox())
 
 
+def _finished(painter):
+    """A painter whose picture is given a last pass: its light and shade drawn apart over a wide radius and its
+    colours a touch richer, so that the figure reads as lit and modelled beside the set's rendered pictures."""
+    @functools.wraps(painter)
+    def painted():
+        picture = painter()
+        alpha = picture.getchannel("A")
+        rgb = picture.convert("RGB").filter(ImageFilter.UnsharpMask(10, 70, 1))
+        out = ImageEnhance.Color(rgb).enhance(1.12).convert("RGBA")
+        out.putalpha(alpha)
+        return out
+    return painted
+
+
 def painted():
-    """The figures above, by the glyph that a machine names for each."""
-    return {"🤠": cowboy, "🧙‍♀️": witch, "👷": prospector,
+    """The figures above, by the glyph that a machine names for each, each given its last pass."""
+    return {glyph: _finished(painter) for glyph, painter in {
+            "🤠": cowboy, "🧙‍♀️": witch, "👷": prospector,
             "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem, "👥": friends,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
             "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince, "🧚": fairy, "🧙": wizard,
-            "🧞": genie, "🧔": norseman, "🦹": burglar, "🫅": chess_king, "🫅‍♀️": chess_queen}
+            "🧞": genie, "🧔": norseman, "🦹": burglar, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
+            "♜": chess_rook,
+            # Leaf Spirit's fairy, in the colours of the woods' fall.
+            "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), ((250, 246, 200), (118, 168, 64)))}.items()}
 
 
 def _lathe(size, left, right, color):
@@ -687,6 +786,106 @@ def chess_king():
 
 def chess_queen():
     return _chess_royal(_pearl_crown, SILVER, (124, 36, 170), (60, 120, 240))
+
+
+def _cushion(image, middle, velvet):
+    """A round cushion of velvet under a piece's foot, seen from a little above, its rim piped in gold: the two pieces
+    that wear no mantle stand on one, as wide as the royal pair's robes spread."""
+    size = image.size
+    cushion = _oval(size, middle - 104, 206, middle + 104, SIDE)
+    paint.shadow(image, cushion, 5, 4, 0.5)
+    _lit(image, cushion, velvet, shade=0.6, light=0.35, soft=10, shine=0.2)
+    piping = paint.without(cushion, _oval(size, middle - 100, 208, middle + 100, SIDE - 3))
+    paint.fill(image, piping, paint.metal(size, GOLD), 0.9)
+
+
+def _turned_foot(image, middle, top, metal):
+    """The foot of a plain chess piece turned in `metal`, from the board up to a collar at `top`: broad mouldings, a
+    short column and a lip under the collar; its mask."""
+    size = image.size
+    profile = [(60, 244), (60, 232), (52, 226), (48, 218), (40, 212), (32, 206), (28, top + 30), (36, top + 22),
+               (40, top + 14), (40, top)]
+    foot = _turned_piece(size, middle, profile)
+    paint.shadow(image, foot, 4, 4, 0.55)
+    paint.fill(image, foot, _lathe(size, middle - 60, middle + 60, metal))
+    for y in (232, 218, 206, top + 22, top + 14):
+        paint.fill(image, paint.both(foot, _box(size, 0, y, SIDE, y + 3)), darker(metal, 0.6), 0.7)
+        paint.fill(image, paint.both(foot, _box(size, 0, y - 3, SIDE, y - 1)), WHITE, 0.35)
+    paint.fill(image, paint.both(foot, _box(size, 0, 226, SIDE, SIDE)), INK, 0.2)
+    return foot
+
+
+def chess_knight():
+    """The knight of the board: a horse's head carved in ivory on a turned foot, facing left, its mane cut in ridges,
+    its eye and nostril deep in the carving and a collar of gold where the head meets the foot, on a cushion of green
+    velvet. It is the piece that leaps, and it stands in for the rider who crosses the board."""
+    size = (SIDE, SIDE)
+    ivory = (238, 224, 192)
+    image = paint.canvas(*size)
+    _cushion(image, 124, (24, 120, 80))
+    _turned_foot(image, 124, 150, ivory)
+    outline = [(84, 152), (80, 130), (88, 112), (66, 104), (40, 112), (22, 106), (16, 90), (24, 74), (48, 50),
+               (72, 30), (86, 6), (100, 24), (126, 26), (156, 46), (176, 82), (184, 120), (178, 152)]
+    head = paint.polygon(size, _curve(outline, 6))
+    paint.shadow(image, head, 5, 5, 0.55)
+    _lit(image, head, ivory, shade=0.6, light=0.45, soft=9, shine=0.3)
+    # The mane: ridges cut down the back of the neck, each shaded below its edge and lit along it.
+    for step in range(6):
+        t = step / 5
+        x0, y0 = 124 + 40 * t, 26 + 26 * t
+        ridge = [(x0, y0), (x0 + 14 + 6 * t, y0 + 30 + 14 * t), (x0 + 16 + 8 * t, y0 + 62)]
+        paint.fill(image, paint.both(head, paint.blurred(paint.stroke(size, 5, ridge), 2)), darker(ivory, 0.5), 0.6)
+        lit = [(x - 4, y) for x, y in ridge]
+        paint.fill(image, paint.both(head, paint.stroke(size, 2, lit)), WHITE, 0.55)
+    # The jaw's round cheek, the line of the mouth, the flared nostril and the eye under a carved brow.
+    cheek = _oval(size, 80, 60, 126, 104)
+    paint.fill(image, paint.both(head, paint.without(paint.blurred(cheek, 3), paint.shifted(cheek, -4, -4))),
+               darker(ivory, 0.45), 0.5)
+    paint.fill(image, paint.stroke(size, 3, [(20, 102), (34, 104), (48, 104)]), darker(ivory, 0.6), 0.8)
+    paint.fill(image, paint.blurred(_oval(size, 22, 84, 32, 94), 1), darker(ivory, 0.7), 0.85)
+    paint.fill(image, paint.blurred(_oval(size, 52, 48, 80, 62), 2), darker(ivory, 0.5), 0.5)
+    paint.fill(image, _oval(size, 58, 52, 72, 62), (40, 26, 20))
+    paint.fill(image, _oval(size, 60, 53, 65, 57), WHITE, 0.85)
+    paint.fill(image, paint.stroke(size, 3, [(88, 24), (88, 12)]), darker(ivory, 0.5), 0.6)  # Inside the ear.
+    _rim(image, head, (255, 246, 226), 0.6, 5)
+    collar = paint.rounded(size, 5, (76, 142, SIDE - 184, SIDE - 160))
+    paint.shadow(image, collar, 3, 3, 0.45)
+    paint.fill(image, collar, _lathe(size, 76, 184, GOLD))
+    _jewel(image, (128, 151), 6, (30, 140, 90))
+    return image.crop(image.getbbox())
+
+
+def chess_rook():
+    """The rook of the board: a tower turned in bronze, its battlements cut square round the top, a band of gold
+    under them and a dark arched door at its foot, on a cushion of blue velvet; where the set draws a castle of a fairy
+    tale."""
+    size = (SIDE, SIDE)
+    bronze = (196, 118, 62)
+    middle = SIDE / 2
+    image = paint.canvas(*size)
+    _cushion(image, middle, (34, 60, 150))
+    _turned_foot(image, middle, 176, bronze)
+    tower = _turned_piece(size, middle, [(38, 180), (32, 170), (30, 70), (42, 60), (46, 52), (46, 4)])
+    merlons = paint.without(tower, ImageChops.lighter(*(paint.rounded(size, 2, (x, 0, SIDE - x - 14, SIDE - 28))
+                                                        for x in (middle - 25, middle + 11))))
+    paint.shadow(image, merlons, 4, 4, 0.55)
+    paint.fill(image, merlons, _lathe(size, middle - 46, middle + 46, bronze))
+    for y in (52, 60, 70):
+        paint.fill(image, paint.both(merlons, _box(size, 0, y, SIDE, y + 3)), darker(bronze, 0.6), 0.7)
+        paint.fill(image, paint.both(merlons, _box(size, 0, y - 3, SIDE, y - 1)), WHITE, 0.3)
+    for x in (middle - 25, middle + 11):  # The gaps between the merlons, dark inside.
+        gap = paint.both(tower, paint.rounded(size, 2, (x, 4, SIDE - x - 14, SIDE - 28)))
+        paint.fill(image, paint.blurred(gap, 1), darker(bronze, 0.7), 0.6)
+    band = paint.both(merlons, _box(size, 0, 30, SIDE, 40))
+    paint.fill(image, band, _lathe(size, middle - 46, middle + 46, GOLD))
+    door = ImageChops.lighter(_oval(size, middle - 12, 128, middle + 12, 152), _box(size, middle - 12, 140,
+                                                                                      middle + 12, 170))
+    paint.fill(image, door, (46, 24, 16))
+    paint.inner_shadow(image, door, 3, 3, 0.8)
+    paint.fill(image, paint.stroke(size, 2, [(middle - 12, 168), (middle - 12, 141), (middle, 130)]),
+               lighter(bronze, 0.5), 0.5)
+    _rim(image, merlons, (255, 230, 200), 0.5, 5)
+    return image.crop(image.getbbox())
 
 
 def _mirrored(points, middle=SIDE / 2):
@@ -830,7 +1029,7 @@ def vampire_lady():
 # Zombie Night's people, busts on the portraits' parts: the town's survivors in a torch's beam, and the dead risen
 # before their headstones, their hands reaching out of the picture.
 
-LIVING, DEAD = (240, 190, 156), (150, 184, 136)  # The skins of the living and of the dead.
+LIVING, DEAD = (240, 190, 156), (140, 170, 124)  # The skins of the living and of the dead.
 
 
 def _torch_plate(image, color):
@@ -866,6 +1065,7 @@ def _bust(image, cloth, low=190):
     shoulders = paint.polygon(size, _curve(_mirrored([(0, SIDE), (8, 226), (44, low + 6), (104, low - 8)]), 3))
     paint.shadow(image, shoulders, 5, 4, 0.5)
     _lit(image, shoulders, cloth, soft=10)
+    _rim(image, shoulders, lighter(cloth, 0.7), 0.5, 6)
     paint.fill(image, paint.polygon(size, [(106, low), (150, low), (128, low + 40)]), (206, 204, 196))
     return shoulders
 
@@ -1001,6 +1201,12 @@ def _risen(dress, hair, head, sleeve):
     _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, DEAD)
     paint.shadow(image, face, 4, 3, 0.3)
     _skin(image, face, DEAD)
+    _modelled(image, face, middle, top, width, height, DEAD)
+    _modelled(image, face, middle, top, width, height, mix(DEAD, (70, 40, 90), 0.4))  # Hollows of the dead, deeper.
+    veins = paint.stroke(size, 1.4, [(middle - 30, top + 16), (middle - 24, top + 30), (middle - 30, top + 42)],
+                         [(middle - 24, top + 30), (middle - 14, top + 36)],
+                         [(middle + 34, top + 40), (middle + 28, top + 54), (middle + 36, top + 66)])
+    paint.fill(image, paint.both(face, paint.blurred(veins, 0.7)), (90, 60, 110), 0.6)
     level = top + height * 0.5
     sockets = paint.both(face, paint.blurred(ImageChops.lighter(
         *[_oval(size, middle + side * width * 0.2 - 15, level - 12, middle + side * width * 0.2 + 15, level + 9)
@@ -1020,11 +1226,20 @@ def _risen(dress, hair, head, sleeve):
     gape = paint.polygon(size, _curve([(middle - 18, mouth), (middle, mouth - 4), (middle + 18, mouth),
                                        (middle + 14, mouth + 16), (middle, mouth + 22), (middle - 14, mouth + 16)], 3))
     paint.fill(image, gape, (60, 20, 30))
-    teeth = paint.polygon(size, *[[(middle - 14 + 8 * k, mouth - 3), (middle - 8 + 8 * k, mouth - 3),
-                                   (middle - 8 + 8 * k, mouth + 5 - (k % 2) * 3), (middle - 14 + 8 * k,
-                                                                                    mouth + 5 - (k % 2) * 3)]
-                                  for k in range(4)])
-    paint.fill(image, paint.both(gape, teeth), (230, 220, 180))
+    paint.inner_shadow(image, gape, 3, 4, 0.8)
+    # Broken teeth of uneven lengths and yellowed, one gone, top and bottom.
+    upper = [(-15, 7), (-8, 4), (5, 8), (11, 5)]
+    lower = [(-12, 4), (-3, 6), (7, 3)]
+    teeth = paint.polygon(size, *[[(middle + x, mouth - 4), (middle + x + 6, mouth - 4), (middle + x + 5, mouth + d),
+                                   (middle + x + 1, mouth + d + 1)] for x, d in upper],
+                          *[[(middle + x, mouth + 20), (middle + x + 6, mouth + 20), (middle + x + 5, mouth + 20 - d),
+                             (middle + x + 1, mouth + 19 - d)] for x, d in lower])
+    paint.fill(image, paint.both(gape, teeth), paint.gradient(size, (236, 226, 186), (206, 190, 130),
+                                                              (150, 130, 80)))
+    # The grave's sick glow from below, up the jaw, and caught along the far cheek.
+    glow = paint.both(face, paint.blurred(_box(size, 0, top + height * 0.7, SIDE, SIDE), 12))
+    paint.fill(image, glow, (190, 250, 120), 0.22)
+    _rim(image, face, (200, 255, 150), 0.5)
     hair(image, face)
     _hand(image, 46, 214, DEAD, sleeve, -1)
     _hand(image, 210, 214, DEAD, sleeve, 1)
@@ -1093,7 +1308,7 @@ def _mermaid(sea, hair, tail, shell, eyes, lips, pearls=False):
     # Her hair behind her, falling past her shoulders.
     locks = paint.polygon(size, _curve([(128, 40), (172, 52), (190, 96), (196, 150), (206, 196), (180, 214),
                                         (160, 200), (96, 200), (72, 214), (50, 196), (62, 150), (66, 96), (84, 52)], 5))
-    _lit(image, locks, hair, soft=10)
+    _tresses(image, locks, hair, (128, 40), 22, soft=10)
     # Her bare shoulders, and her top of two shells.
     torso = paint.polygon(size, _curve(_mirrored([(84, 250), (80, 214), (92, 196), (110, 186)]), 3))
     paint.shadow(image, torso, 4, 4, 0.4)
@@ -1105,17 +1320,19 @@ def _mermaid(sea, hair, tail, shell, eyes, lips, pearls=False):
         _lit(image, cup, shell[0], soft=4, shine=0.3)
         ribs = paint.stroke(size, 1.5, *[[(x, 234), (x + dx, 208)] for dx in (-12, -6, 0, 6, 12)])
         paint.fill(image, paint.both(cup, ribs), shell[1], 0.6)
-    # Her face, drawn from the portraits' parts for larger eyes, a shorter nose and fuller lips than `_face` gives.
+    # Her face, drawn from the portraits' parts for a shorter nose and fuller lips than `_face` gives.
     head = _head(size, middle, top, width, height, jaw)
     _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, LIVING)
     paint.shadow(image, head, 4, 3, 0.3)
     _skin(image, head, LIVING)
+    _modelled(image, head, middle, top, width, height, LIVING)
     level = top + height * 0.52
-    _cheeks(image, middle, top + height * 0.68, width * 0.26, width * 0.13, (240, 110, 120), 0.35)
-    _eyes(image, middle, level, width * 0.21, width * 0.24, eyes, lighter(darker(hair, 0.3), 0.1),
+    _cheeks(image, middle, top + height * 0.68, width * 0.26, width * 0.13, (240, 110, 120), 0.18)
+    _eyes(image, middle, level, width * 0.2, width * 0.2, eyes, lighter(darker(hair, 0.3), 0.1),
           liner=darker(hair, 0.7))
     _nose(image, middle, level + height * 0.06, top + height * 0.68, LIVING)
     _mouth(image, middle, top + height * 0.8, width * 0.26, lips, smile=0.35)
+    _rim(image, head, (255, 240, 220), 0.45)
     if pearls:  # A string of pearls at her throat, hanging low at its middle.
         for at in range(-4, 5):
             x, y = middle + at * 8, top + height * 1.2 + 6 - abs(at) ** 1.6
@@ -1130,7 +1347,7 @@ def _mermaid(sea, hair, tail, shell, eyes, lips, pearls=False):
         paint.polygon(size, _curve([(172, 96), (160, 130), (166, 170), (156, 214), (170, 222), (182, 180),
                                     (184, 130)], 3)))
     paint.shadow(image, ImageChops.lighter(crown, front), 3, 3, 0.4)
-    _lit(image, ImageChops.lighter(crown, front), hair, soft=7)
+    _tresses(image, ImageChops.lighter(crown, front), hair, (128, 70), 16)
     paint.fill(image, paint.stroke(size, 3, [(88, 84), (104, 72), (128, 68), (152, 72), (168, 84)]),
                paint.metal(size, GOLD))
     _jewel(image, (128, 70), 6, (236, 230, 246))
@@ -1595,9 +1812,10 @@ def prince():
 
 
 def fairy(hair=(236, 150, 80), dress=(70, 170, 90), dusk=((226, 250, 230), (90, 160, 150))):
-    """A fairy of the glades: a small bright face with pointed ears, hair of strawberry gold in a knot, two pairs of
-    wings like a dragonfly's, clear and lit at their edges, a dress of leaf green and a wand tipped with a star, before
-    a disc of twilight with motes of light in it. Another fairy of the woods is the same in other colours."""
+    """A fairy of the glades: a fine face with pointed ears, long hair of strawberry gold falling past her shoulders
+    under a wreath of leaves and blossoms, two pairs of wings like a dragonfly's, clear and lit at their edges, a
+    bodice of leaves in the dress's green and a wand tipped with a star, before a disc of twilight with motes of light
+    in it. Another fairy of the woods is the same in other colours."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
     paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (200, 240, 210), 0.45)
@@ -1616,9 +1834,27 @@ def fairy(hair=(236, 150, 80), dress=(70, 170, 90), dusk=((226, 250, 230), (90, 
             veins = paint.stroke(size, 1, [(middle + side * 24, 150), (middle + side * reach * 0.85,
                                                                         150 + lift * 0.6 + low * 34)])
             paint.fill(image, paint.both(wing, veins), WHITE, 0.5)
-    _bust(image, dress, 196)
-    paint.fill(image, paint.polygon(size, [(106, 196), (150, 196), (128, 236)]), dress)
     _, top, width, height, jaw = GIRL
+    locks = paint.polygon(size, _curve([(middle, top - 14), (middle + 50, top), (middle + 62, top + 60),
+                                        (middle + 66, top + 130), (middle + 50, top + 156), (middle - 50, top + 156),
+                                        (middle - 66, top + 130), (middle - 62, top + 60), (middle - 50, top)], 5))
+    paint.shadow(image, locks, 4, 4, 0.4)
+    _tresses(image, locks, hair, (middle, top - 14), 22, soft=9)
+    # Her bare shoulders and a bodice of leaves over them.
+    shoulders = paint.polygon(size, _curve(_mirrored([(30, SIDE), (36, 224), (70, 200), (104, 194)]), 3))
+    paint.shadow(image, shoulders, 4, 4, 0.4)
+    _skin(image, shoulders, tone)
+    bodice = paint.polygon(size, _curve(_mirrored([(52, SIDE), (60, 232), (86, 216), (112, 226), (128, 236)]), 3))
+    paint.shadow(image, bodice, 3, 3, 0.45)
+    _lit(image, bodice, dress, soft=8)
+    for x, y, turn in ((92, 226, -30), (116, 232, -12), (140, 232, 12), (164, 226, 30), (104, 246, -20),
+                       (152, 246, 20), (128, 250, 0)):
+        leaf = paint.polygon(size, [(x + 16 * math.sin(math.radians(turn + a)) * r, y - 16 * math.cos(
+            math.radians(turn + a)) * r) for a, r in ((0, 1), (50, 0.45), (180, 0.2), (-50, 0.45))])
+        _lit(image, paint.both(bodice, leaf), lighter(dress, 0.2), soft=2, shine=0.2)
+        paint.fill(image, paint.both(bodice, paint.stroke(size, 1, [(x, y), (x + 12 * math.sin(math.radians(turn)),
+                                                                       y - 12 * math.cos(math.radians(turn)))])),
+                   darker(dress, 0.45), 0.6)
     _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
     for side in (-1, 1):  # Her pointed ears, before the hair.
         ear = paint.polygon(size, [(middle + side * 40, top + 56), (middle + side * 64, top + 34),
@@ -1626,12 +1862,27 @@ def fairy(hair=(236, 150, 80), dress=(70, 170, 90), dusk=((226, 250, 230), (90, 
         _lit(image, ear, tone, shade=0.5, light=0.2, soft=3, shine=0)
     face = _face(image, middle, top, width, height, tone, (60, 150, 90), darker(hair, 0.3), (230, 90, 110), jaw=jaw,
                  liner=darker(hair, 0.6), blush=(250, 120, 130))
-    bangs = paint.both(_oval(size, middle - 46, top - 6, middle + 46, top + 80), _box(size, 0, 0, SIDE, top + 34))
-    knot = _oval(size, middle - 24, top - 40, middle + 24, top + 4)
-    paint.shadow(image, ImageChops.lighter(bangs, knot), 3, 3, 0.35)
-    _lit(image, knot, hair, soft=5, shine=0.3)
-    _lit(image, bangs, hair, soft=5, shine=0.3)
-    paint.fill(image, paint.both(face, paint.blurred(_box(size, 0, 0, SIDE, top + 36), 3)), darker(hair, 0.4), 0.2)
+    # Her hair parted over her brow and swept down past each temple, and her wreath across it.
+    crown = paint.polygon(size, _curve([(middle, top - 12), (middle + 46, top + 4), (middle + 50, top + 56),
+                                        (middle + 40, top + 40), (middle + 8, top + 20), (middle, top + 24),
+                                        (middle - 8, top + 20), (middle - 40, top + 40), (middle - 50, top + 56),
+                                        (middle - 46, top + 4)], 5))
+    paint.shadow(image, crown, 3, 3, 0.35)
+    _tresses(image, crown, hair, (middle, top + 18), 16, soft=5)
+    paint.fill(image, paint.both(face, paint.blurred(_box(size, 0, 0, SIDE, top + 30), 3)), darker(hair, 0.4), 0.2)
+    for at in range(9):  # The wreath: leaves round her head, blossoms at its front.
+        turn = math.radians(-80 + at * 20)
+        x, y = middle + 50 * math.sin(turn), top + 20 - 26 * math.cos(turn)
+        leaf = _oval(size, x - 9, y - 5, x + 9, y + 5)
+        paint.shadow(image, leaf, 2, 2, 0.35)
+        _lit(image, leaf, darker(dress, 0.1) if at % 2 else lighter(dress, 0.15), soft=2, shine=0.2)
+    for x in (middle - 28, middle, middle + 28):
+        y = top - 4 - (8 if x == middle else 0)
+        for petal in range(5):
+            turn = math.radians(petal * 72)
+            px, py = x + 5 * math.sin(turn), y - 5 * math.cos(turn)
+            paint.fill(image, _oval(size, px - 4, py - 4, px + 4, py + 4), lighter(dusk[0], 0.3))
+        paint.fill(image, _oval(size, x - 2.5, y - 2.5, x + 2.5, y + 2.5), GOLD)
     # Her wand, held up at her side, and the star at its tip.
     wand = paint.stroke(size, 4, [(206, 250), (214, 100)])
     _lit(image, wand, (250, 230, 180), soft=2, shine=0)
