@@ -11,8 +11,10 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "reels/ReelParts.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/effects/LinkCells.h"
 #include "state/AmountText.h"
 #include "state/Config.h"
 #include "state/DataCenter.h"
@@ -71,6 +73,21 @@ protected:
     /// The round's count-up, its Grand and jackpot tips, its result popup and a big win's celebration wait
     /// for the player.
     bool collectTheCelebration() { return finishTheRound(); }
+
+    /// Notes what each coin of a kind reads as it runs through the reels: the bare ones by their layouts.
+    static void noteRunningCoins(TAG_SYMBOL_TYPE kind, int& seen, std::vector<std::string>& bare) {
+        for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
+            for (const auto& node : screen().reelLayer(reel)->parts().feed.nodes()) {
+                if (node->symbolType() != kind) {
+                    continue;
+                }
+                ++seen;
+                if (LinkCells::shownValue(*node).empty()) {
+                    bare.push_back(node->getCCBName());
+                }
+            }
+        }
+    }
 };
 
 TEST_F(ViziRiridTest, ThirteenCoinsStartARoundThatEachNewCoinKeepsGoingAndThatPaysOnceWithTheGrand) {
@@ -558,6 +575,23 @@ TEST_F(ViziRiridTest, TheMiddleReelsCoinsOfAFreeSpinShowTheirValuesAtRest) {
         EXPECT_EQ(cell->getCCBName(), "Socre_ViziRirid_Bonus_fsLight_b.ccbi") << row;
         EXPECT_EQ(cell->valueText(), value) << row;
     }
+}
+
+// The lit coins that fill the middle reel in free spins read their values from the moment they run in, not
+// only once the other reels stop.
+TEST_F(ViziRiridTest, TheMiddleReelsCoinsOfAFreeSpinReadTheirValuesAsTheyRunIn) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRaseFreespin, always(2));
+    ASSERT_TRUE(enterFreeSpins());
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    int seen = 0;
+    std::vector<std::string> bare;
+    ASSERT_TRUE(waitUntil([&] {
+        noteRunningCoins(SYMBOL_SPECIAL_3, seen, bare);
+        return !reelsTurn();
+    }));
+    EXPECT_GT(seen, 0);
+    EXPECT_THAT(bare, testing::IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reels/strip/StripSymbol.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "reels/ReelContext.h"
 #include "reels/effects/BigWilds.h"
 #include "reels/effects/LinkCells.h"
@@ -22,6 +23,12 @@ constexpr int kHighestPassingMultiplier = 5;
 
 int passingValue() {
     return Draw::between(1, kHighestPassingValue);
+}
+
+/// A passing coin's value that only its look asks for: drawn from the decoration's stream, so that showing it
+/// leaves the game's draws as they were.
+int lookedPassingValue() {
+    return engine::Random::decoration().below(kHighestPassingValue) + 1;
 }
 
 /// The last mark of a list that lies at the position, or null.
@@ -285,6 +292,8 @@ void StripSymbol::dressEnteringValues() {
         m_node->reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kWild2)));
     } else if (isFreeSpinWild && isLightningLock && m_strip.row().superWilds) {
         dressSuperWild();
+    } else if (isLitCoin()) {
+        dressLitCoin(mark);
     } else if (!mark) {
         return;
     } else if (isMode(MODE_LONG_COLUMN_WILD)) {
@@ -311,7 +320,9 @@ void StripSymbol::dressCoin(const specialSymbolInfo& mark) {
     SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
     if (isMode(MODE_SPECIAL_SYMBOL_HIGHT_LIGHT)) {
         m_node->addChild(value, depth::kOverlay, kStripValueTag);
-    } else if (!respin.isRespinReelMode || (mark.isResult && LinkCells::showsLandedValue(m_strip.row()))) {
+    } else if (!respin.isRespinReelMode || m_strip.row().coinValuesAsLocked ||
+               (mark.isResult && LinkCells::showsLandedValue(m_strip.row()))) {
+        // Where a round's landing coins carry their values, those that pass by in it show theirs too.
         LinkCells::hangOnLabel(*m_node, value);
     }
     if (mark.isResult) {
@@ -331,6 +342,23 @@ void StripSymbol::dressLightningCoin(const specialSymbolInfo& mark) {
         LinkCells::showLightningValue(*m_node, value, m_strip.row().wideCoinSymbol);
     }
     m_resultRow = mark.cell.x;
+}
+
+bool StripSymbol::isLitCoin() const {
+    return isMode(MODE_JACKPOT_LOCK_IT_LINK) && m_strip.row().lightCoins &&
+           m_node->symbolType() == SYMBOL_SPECIAL_3;
+}
+
+void StripSymbol::dressLitCoin(const specialSymbolInfo* mark) {
+    // The coins that fill a reel in free spins read their values as they run in, as they do at rest; a
+    // jackpot's names its tier.
+    if (!mark || !mark->isResult) {
+        m_node->setValueText(betText(lookedPassingValue()));
+        return;
+    }
+    for (const specialSymbolRaseInfo& value : valuesAt(mark->cell)) {
+        LinkCells::showLightningValue(*m_node, value, false);
+    }
 }
 
 void StripSymbol::dressSuperWild() {
@@ -373,6 +401,12 @@ void StripSymbol::dressRestingValues() {
             m_node->reLoadeSymbolSprite(SymbolInfoTag::named(themed(art::kWild2)));
         } else if (type == SYMBOL_SPECIAL_1 && !LinkCells::hidesCoinValues()) {
             LinkCells::hangOnLabel(*m_node, makeValue());
+        } else if (type == SYMBOL_SPECIAL_1 && m_strip.row().coinValuesAsLocked) {
+            SymbolSpriteUnit* value = SymbolSpriteUnit::createWithName(keyed(art::kValue));
+            value->setValueText(betText(lookedPassingValue()));
+            LinkCells::hangOnLabel(*m_node, value);
+        } else if (isLitCoin()) {
+            m_node->setValueText(betText(lookedPassingValue()));
         }
     } else if (isMode(MODE_JACKPOT_LIGHTNING_LOCK) && LinkCells::isLightningCoin(m_strip, *m_node)) {
         m_node->setValueText(betText(passingValue()));

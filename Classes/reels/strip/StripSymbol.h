@@ -42,6 +42,9 @@ private:
     void dressValuedWild(const specialSymbolInfo& mark);
     void dressCoin(const specialSymbolInfo& mark);
     void dressLightningCoin(const specialSymbolInfo& mark);
+    /// A lit coin of a reel that coins fill in free spins, on a machine of locked coins.
+    bool isLitCoin() const;
+    void dressLitCoin(const specialSymbolInfo* mark);
     void dressSuperWild();
     void dressScatterChangeWild(const specialSymbolInfo* mark);
     void dressRestingValues();

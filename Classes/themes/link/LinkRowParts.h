@@ -38,6 +38,7 @@ inline constexpr PresentationRow kNewSounds{.freeSpinMusic = "{lower}_freespin_b
 inline constexpr ReelRow kMultiplierWildReels{.coinsOnTopRunning = true,
                                               .superWilds = true,
                                               .valueOverlayOnCell = true,
+                                              .coinValuesAsLocked = true,
                                               .lastOpening = ReelRow::Opening::PaySymbols,
                                               .silentScatterHits = true,
                                               .ownScatterLanding = true,

@@ -13,6 +13,7 @@ constexpr MachineRow ViziRiridMachine::kRow{
               .lightCoins = true,
               .remembersBlockAbove = true,
               .valueOverlayOnCell = true,
+              .coinValuesAsLocked = true,
               .stillScatters = true,
               .clearsCellOverlays = true,
               .clearsMoreReelOverlays = true,
