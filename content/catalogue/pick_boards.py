@@ -49,8 +49,9 @@ ROWS = [
                       "random_one_bool_tag": weights(85, 15)}),  # A free spin without a tractor gets one.
     # Slot mode 72, whose reels draw and dress the special scatters and bonuses of the spin's lists and whose lines
     # are the machine's own show. The special scatters chain into free spins, and the slippers fill the collect path.
+    # Its scene is the ball's palace at midnight, under fireworks, apart from Crimson Night's castle.
     Machine("DodozadER", "Slipper Castle", "👸 🎃 🐭 🕰️ 👑", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
-            bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.7, scene="castle", frame="gold", tile="arch",
+            bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.7, scene="palace", frame="gold", tile="arch",
             face="regal", cabinet={"shape": "battlements"}, flank="showcase", prop="👠",  # The glass slipper.
             features={
                 "random_special_symbol_prob": weights(330, 300, 200, 100, 60, 6),  # Fairy stars; five make a chain.

@@ -1308,12 +1308,187 @@ def _farm(s):
         s.disc(ux + s.x(0.05) * (index - 3) / 3, uy + s.y(0.006), s.y(0.005), lighter(s.palette.light, 0.4), 2)
 
 
+def _river(s):
+    """A river in the mountains of the East under the moon: steep pillars of rock in rows that fade into the mist,
+    the water still between them, a pagoda on a crag at one side and bamboo at both edges, cranes flying high."""
+    s.fill_sky()
+    s.dots(40, 0, s.y(0.35), WHITE, (0.5, 1.4), (0.3, 0.8))
+    s.disc(s.x(0.75), s.y(0.1), s.height * 0.06, lighter(s.glow, 0.7), 2.8)
+    s.clouds(3, s.y(0.14), s.y(0.3), lighter(s.glow, 0.4), 0.22)
+
+    def pillar(x, base, half, tall, lean):
+        """A rock pillar, steep at the sides and round at the top, leaning a little."""
+        outline = []
+        for step in range(-16, 17):
+            u = step / 16
+            rise = (1 - abs(u) ** 2.6) ** 0.6
+            outline.append((x + half * u + lean * rise, base - tall * rise))
+        return outline + [(x + half * 1.3, base + s.y(0.1)), (x - half * 1.3, base + s.y(0.1))]
+
+    # Rows of pillars, the far ones pale in the haze, the near ones at the sides, where the reels leave them to show.
+    for index, (count, base, tall) in enumerate(((11, 0.6, 0.36), (8, 0.66, 0.44), (6, 0.72, 0.5))):
+        rock = mix(mix(s.palette.mid, s.glow, 0.5), darker(s.palette.dark, 0.25), index / 2.2)
+        pillars = []
+        for place in range(count):
+            x = s.x((place + s.chance.uniform(0.15, 0.85)) / count)
+            if index == 2 and 0.24 < x / s.width < 0.76:
+                continue
+            half = s.x(s.chance.uniform(0.022, 0.036) + index * 0.006)
+            pillars.append(pillar(x, s.y(base), half, s.y(tall * s.chance.uniform(0.55, 1.0)),
+                                  s.x(s.chance.uniform(-0.012, 0.012))))
+        mask = s.layer(pillars, rock, darker(rock, 0.5), rim=lighter(rock, 0.4), rim_width=2 + index)
+        s.shade(mask, -1, 0.25)
+        s.mist(s.y(base - 0.02), s.y(0.08), 0.5 - index * 0.1)
+    # The river, bright under the moon, between rocky banks at the sides.
+    water = mix(s.palette.mid, s.glow, 0.45)
+    river = s.layer([[(0, s.y(0.7)), (s.width, s.y(0.7)), (s.width, s.height), (0, s.height)]], lighter(water, 0.2),
+                    darker(water, 0.3))
+    glints = []
+    for _ in range(26):
+        x, y = s.x(s.chance.uniform(0.0, 1.0)), s.y(s.chance.uniform(0.71, 0.98))
+        reach = s.x(0.01 + 0.03 * (y / s.height - 0.7))
+        glints.append([(x - reach, y), (x + reach, y)])
+    paint.fill(s.image, paint.both(paint.stroke(s.size, 2, *glints), river), WHITE, 0.35)
+    bank = darker(mix(s.palette.dark, (40, 70, 50), 0.4), 0.1)
+    for side in (1, -1):
+        edge = 0 if side == 1 else s.width
+        shore = [(edge, s.y(0.74)), (edge + side * s.x(0.12), s.y(0.78)), (edge + side * s.x(0.2), s.y(0.86)),
+                 (edge + side * s.x(0.24), s.height), (edge, s.height)]
+        s.layer([shore], lighter(bank, 0.15), darker(bank, 0.5), rim=lighter(bank, 0.4), rim_width=2)
+    s.mist(s.y(0.72), s.y(0.04), 0.3)
+    # Cranes flying high over the water.
+    wings = []
+    for _ in range(5):
+        x, y, span = s.x(s.chance.uniform(0.55, 0.95)), s.y(s.chance.uniform(0.2, 0.3)), s.x(s.chance.uniform(0.008, 0.013))
+        wings.append([(x - span, y - span * 0.4), (x - span * 0.4, y - span * 0.1), (x, y + span * 0.2),
+                      (x + span * 0.4, y - span * 0.1), (x + span, y - span * 0.4)])
+    paint.fill(s.image, paint.stroke(s.size, 2, *wings), darker(s.palette.dark, 0.3), 0.8)
+    # A pagoda on a crag at the right, five storeys, their eaves swept up at the tips, their windows lit.
+    crag = darker(mix(s.palette.dark, s.palette.mid, 0.3), 0.1)
+    cx, ground = s.x(0.865), s.y(0.52)
+    mask = s.layer([pillar(cx, s.y(0.8), s.x(0.05), s.y(0.3), s.x(0.006)),
+                    [(cx - s.x(0.034), ground + s.y(0.012)), (cx - s.x(0.034), ground), (cx + s.x(0.034), ground),
+                     (cx + s.x(0.034), ground + s.y(0.012))]], crag, darker(crag, 0.5), rim=lighter(crag, 0.35))
+    s.shade(mask, -1, 0.3)
+    wall, roof = mix((176, 52, 40), s.palette.mid, 0.25), darker(mix(s.palette.dark, (30, 64, 60), 0.4), 0.05)
+    lamp = lighter(mix(s.palette.accent, (255, 176, 80), 0.6), 0.2)
+    walls, roofs, windows, floor = [], [], [], ground
+    for storey in range(5):
+        half, tall = s.x(0.026 - storey * 0.0035), s.y(0.055 - storey * 0.005)
+        top = floor - tall
+        walls.append([(cx - half, floor), (cx - half, top), (cx + half, top), (cx + half, floor)])
+        for dx in (-0.5, 0.5):
+            windows.append([(cx + (dx - 0.16) * half, floor - tall * 0.15), (cx + (dx - 0.16) * half, floor - tall * 0.65),
+                            (cx + dx * half, floor - tall * 0.82), (cx + (dx + 0.16) * half, floor - tall * 0.65),
+                            (cx + (dx + 0.16) * half, floor - tall * 0.15)])
+        eave, lift = half * 1.8, s.y(0.02)
+        roofs.append([(cx - eave, top - lift), (cx - half * 1.2, top + s.y(0.006)), (cx - half * 0.9, top - s.y(0.012)),
+                      (cx + half * 0.9, top - s.y(0.012)), (cx + half * 1.2, top + s.y(0.006)), (cx + eave, top - lift),
+                      (cx + half * 0.7, top - s.y(0.028)), (cx - half * 0.7, top - s.y(0.028))])
+        floor = top - s.y(0.024)
+    spire = [(cx - s.x(0.003), floor + s.y(0.008)), (cx, floor - s.y(0.055)), (cx + s.x(0.003), floor + s.y(0.008))]
+    s.light(cx, (ground + floor) / 2, s.y(0.22), lamp, 0.3)
+    s.layer(walls, wall, darker(wall, 0.45))
+    paint.fill(s.image, paint.polygon(s.size, *windows), lamp, 0.95)
+    s.layer(roofs + [spire], lighter(roof, 0.2), roof, rim=lighter(mix(roof, s.glow, 0.5), 0.35), rim_width=2)
+    # Bamboo at both edges, the nearest things: canes ringed at their joints, sprays of narrow leaves.
+    cane = mix(s.palette.mid, (110, 160, 76), 0.7)
+    leaf = darker(mix(s.palette.mid, (64, 128, 60), 0.65), 0.1)
+    for side, places in ((0, (0.035, 0.07, 0.12, 0.16, 0.19)), (1, (0.95, 0.975, 0.92))):
+        canes, joints, leaves = [], [], []
+        toward = 1 if side == 0 else -1
+        for index, place in enumerate(places):
+            x = s.x(place + s.chance.uniform(-0.005, 0.005))
+            lean, half = s.x(s.chance.uniform(-0.01, 0.01)), s.x(0.0055 - (index % 3) * 0.0008)
+            top = s.y(s.chance.uniform(0.2, 0.42) if 0.1 < place < 0.9 else s.chance.uniform(-0.05, 0.1))
+            canes.append([(x - half, s.height), (x - half + lean, top), (x + half + lean, top), (x + half, s.height)])
+            for step in range(1, 8):
+                y = top + (s.height - top) * step / 8
+                along = lean * (1 - (y - top) / (s.height - top))
+                joints.append([(x - half * 1.3 + along, y), (x + half * 1.3 + along, y)])
+                if (step + index) % 2:
+                    continue
+                for turn, reach in ((-30, 0.04), (0, 0.05), (30, 0.038)):
+                    angle = math.radians(turn + s.chance.uniform(-10, 10))
+                    tip = (x + along + toward * s.x(reach) * math.cos(angle), y + s.x(reach) * math.sin(angle))
+                    middle = ((x + along + tip[0]) / 2, (y + tip[1]) / 2)
+                    leaves.append([(x + along, y), (middle[0], middle[1] - s.y(0.007)), tip, (middle[0], middle[1] + s.y(0.003))])
+        s.layer(canes, lighter(cane, 0.15), darker(cane, 0.3), rim=lighter(cane, 0.5), rim_width=2)
+        paint.fill(s.image, paint.stroke(s.size, 2, *joints), darker(cane, 0.6), 0.8)
+        s.layer(leaves, lighter(leaf, 0.2), darker(leaf, 0.3), rim=lighter(leaf, 0.5), rim_width=1)
+
+def _palace(s):
+    """A fairy-tale palace at midnight with the ball in full swing: slender white towers under blue cones and gold
+    finials at both sides, every window lit, the clock on the tallest at twelve and fireworks bursting over it."""
+    night = mix(s.palette.dark, (24, 28, 96), 0.55)
+    s.fill_sky(darker(night, 0.45), night, mix(s.palette.mid, (60, 70, 170), 0.45), mix(s.palette.light, (150, 160, 240), 0.4))
+    s.dots(70, 0, s.y(0.5), WHITE, (0.5, 1.5), (0.3, 0.9))
+    sparks = ((255, 214, 110), (255, 150, 210), (140, 230, 255))
+    for (x, y, reach), color in zip(((0.07, 0.1, 0.07), (0.3, 0.07, 0.05), (0.72, 0.06, 0.055), (0.93, 0.14, 0.075),
+                                     (0.16, 0.3, 0.04)), (0, 1, 2, 0, 1)):
+        x, y, reach, color = s.x(x), s.y(y), s.y(reach) * 1.6, sparks[color]
+        s.light(x, y, reach * 1.3, color, 0.35)
+        trails = [[paint.around((x, y), reach * 0.1, angle), paint.around((x, y), reach * s.chance.uniform(0.75, 1.0), angle)]
+                  for angle in range(0, 360, 18)]
+        paint.fill(s.image, paint.stroke(s.size, 2, *trails), lighter(color, 0.3), 0.85)
+        for angle in range(9, 360, 36):
+            s.disc(*paint.around((x, y), reach * 1.05, angle), 1.6, lighter(color, 0.5), 2.5)
+    # The gardens beyond, in the haze, and the palace's terrace across the front.
+    far = mix(s.palette.mid, (80, 90, 170), 0.5)
+    s.layer([s.ridge(s.y(0.72), s.y(0.03), 2)], far, darker(far, 0.4), rim=lighter(far, 0.3))
+    s.mist(s.y(0.72), s.y(0.05), 0.35)
+    stone = lighter(mix(s.palette.light, (236, 232, 255), 0.6), 0.1)
+    roof = mix((70, 110, 210), s.palette.mid, 0.25)
+    gold, window = (240, 196, 90), lighter(mix(s.palette.accent, (255, 214, 130), 0.6), 0.25)
+    unit = s.y(0.045)
+    for side in (1, -1):
+        edge = 0 if side == 1 else s.width
+        walls, roofs, windows, finials = [], [], [], []
+        # Tower: its middle from the edge, its top, its half-width, all in units.
+        towers = ((1.2, 12.5, 1.0), (3.1, 15.5, 1.25), (5.0, 11.0, 0.9), (6.6, 8.0, 0.7))
+        ground = s.y(0.9)
+        walls.append([(edge, ground), (edge, s.y(0.56)), (edge + side * 7.2 * unit, s.y(0.6)), (edge + side * 7.2 * unit, ground)])
+        for middle, rise, half in towers:
+            x, top = edge + side * middle * unit, ground - rise * unit
+            walls.append([(x - half * unit, ground), (x - half * unit, top), (x + half * unit, top), (x + half * unit, ground)])
+            cone = top - half * unit * 3.2
+            roofs.append([(x - half * unit * 1.3, top + unit * 0.15), (x, cone), (x + half * unit * 1.3, top + unit * 0.15)])
+            finials.append([(x, cone), (x, cone - unit * 0.9)])
+            for floor in range(int(rise / 2.2)):
+                y = top + unit * (1.0 + floor * 2.2)
+                windows.append([(x - half * unit * 0.3, y + unit * 0.9), (x - half * unit * 0.3, y + unit * 0.2),
+                                (x, y - unit * 0.15), (x + half * unit * 0.3, y + unit * 0.2), (x + half * unit * 0.3, y + unit * 0.9)])
+        body = s.layer(walls, stone, darker(stone, 0.35), rim=lighter(stone, 0.5), rim_width=2)
+        s.shade(body, side, 0.3)
+        s.layer(roofs, lighter(roof, 0.25), darker(roof, 0.3), rim=lighter(roof, 0.55), rim_width=2)
+        paint.fill(s.image, paint.stroke(s.size, 3, *finials), gold)
+        for finial in finials:
+            s.disc(finial[1][0], finial[1][1], unit * 0.14, gold, 2.2)
+        for shape in windows:
+            s.light(shape[2][0], (shape[0][1] + shape[2][1]) / 2, unit * 0.9, window, 0.35)
+        paint.fill(s.image, paint.polygon(s.size, *windows), window)
+        # The clock on the tallest tower, its hands together at twelve.
+        x, y = edge + side * 3.1 * unit, ground - 15.5 * unit + 2.6 * unit
+        s.light(x, y, unit * 1.8, window, 0.5)
+        face = paint.canvas(unit * 1.5, unit * 1.5)
+        paint.fill(face, paint.ellipse(face.size), paint.radial(face.size, (255, 250, 228), (236, 214, 150)))
+        paint.fill(face, paint.without(paint.ellipse(face.size), paint.ellipse(face.size, unit * 0.1)), gold)
+        paint.place(s.image, face, (x, y))
+        paint.fill(s.image, paint.stroke(s.size, 3, [(x, y + unit * 0.05), (x, y - unit * 0.55)],
+                                         [(x - unit * 0.03, y), (x + unit * 0.03, y - unit * 0.38)]), INK, 0.85)
+    # The terrace's balustrade in front, lit from the ballroom's doors.
+    rail = [[(0, s.y(0.9)), (s.width, s.y(0.9)), (s.width, s.y(0.92)), (0, s.y(0.92))]]
+    posts = [[(x - s.x(0.004), s.y(0.92)), (x - s.x(0.004), s.height), (x + s.x(0.004), s.height), (x + s.x(0.004), s.y(0.92))]
+             for x in (s.x(index / 60) for index in range(61))]
+    s.layer(rail + posts, stone, darker(stone, 0.4), rim=lighter(stone, 0.5), rim_width=2)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
              "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard, "farm": _farm,
-             "reef": _reef}
+             "reef": _reef, "river": _river, "palace": _palace}
 
 
 @painter(colors=256)

@@ -64,8 +64,9 @@ def main():
         failures.append("Moonlit Manor and Zombie Night stand in one cabinet")
     # Machines that a player took for each other: each stands on a scene of its own, under a figure of its own, with
     # hardly a pay symbol in common.
+    # Yin Yang Rapids stood before Olympus Bolts' colonnade, and Slipper Castle and Crimson Night under one moonlit castle.
     for first, second in (("Ghost", "Zombie"), ("Mermaid", "Vuvuzedoruzur"), ("OrchardNew", "Zaraz"),
-                          ("Candy", "ZUZURE")):
+                          ("Candy", "ZUZURE"), ("RazovoZuved", "VuvedIveru"), ("DodozadER", "ZurozarOre")):
         one, other = BY_KEY[first], BY_KEY[second]
         shared = set(one.glyphs.split()) & set(other.glyphs.split())
         if one.look.scene == other.look.scene or one.mascot == other.mascot or len(shared) > 1:
