@@ -618,18 +618,42 @@ def _friend(hair, top_color, tone, long_hair, iris):
     return image.crop(image.getbbox())
 
 
+def _wave(image, shoulder, wrist, skin, sleeve, side):
+    """An arm raised from a shoulder to wave, its sleeve rolled to the elbow, and the open hand at its wrist, fingers
+    spread and tipped towards `side`, its thumb turned in."""
+    size = image.size
+    (sx, sy), (x, y) = shoulder, wrist
+    elbow = (sx + (x - sx) * 0.55 + side * 10, sy + (y - sy) * 0.5)
+    upper, fore = paint.stroke(size, 26, [shoulder, elbow]), paint.stroke(size, 20, [elbow, wrist])
+    paint.shadow(image, ImageChops.lighter(upper, fore), 4, 4, 0.45)
+    _lit(image, fore, skin, soft=4, shine=0.1)
+    _lit(image, upper, sleeve, soft=5, shine=0.15)
+    palm = _oval(size, x - 13, y - 16, x + 13, y + 10)
+    fingers = paint.stroke(size, 7.5, *[[(x - 9 + 6 * k, y - 10), (x - 13 + 9 * k + side * 4, y - 36 + abs(k - 1.5) * 5)]
+                                        for k in range(4)], [(x - side * 10, y), (x - side * 22, y - 12)])
+    hand = ImageChops.lighter(palm, fingers)
+    paint.shadow(image, hand, 3, 3, 0.4)
+    _lit(image, hand, skin, soft=4, shine=0.15)
+    paint.fill(image, paint.stroke(size, 1.2, *[[(x - 6 + 6 * k, y - 6), (x - 7 + 7 * k + side * 2, y - 20)]
+                                                for k in range(3)]), darker(skin, 0.35), 0.5)  # Between the fingers.
+
+
 def friends():
-    """Two friends side by side, her shoulder before his, with a heart in a bubble over them: a woman with long auburn
-    hair in coral and a dark-haired man in blue. Told apart from the set's pair of faces, brown-haired in teal before
-    a fair man in orange, which they were first painted after and which a player could not tell from them."""
-    her = _friend((150, 62, 36), (236, 84, 96), (236, 180, 148), True, (70, 110, 60))
-    him = _friend((60, 40, 30), (50, 110, 210), (206, 148, 112), False, (90, 60, 30))
-    him = paint.fitted(him, him.width * 0.86, him.height * 0.86)
-    her = paint.fitted(her, her.width * 0.86, her.height * 0.86)
+    """Two friends side by side, her shoulder before his, each waving a hand high, with a heart in a bubble between
+    them: a woman with long auburn hair in coral and a dark-haired man in blue. Told apart from the set's pair of
+    faces, brown-haired in teal before a fair man in orange, which they were first painted after and which a player
+    could not tell from them; their raised hands make the pair a greeting at the size of a button."""
+    her_skin, his_skin, coral, blue = (236, 180, 148), (206, 148, 112), (236, 84, 96), (50, 110, 210)
+    her = _friend((150, 62, 36), coral, her_skin, True, (70, 110, 60))
+    him = _friend((60, 40, 30), blue, his_skin, False, (90, 60, 30))
+    him = paint.fitted(him, him.width * 0.8, him.height * 0.8)
+    her = paint.fitted(her, her.width * 0.8, her.height * 0.8)
     image = paint.canvas(280, 262)
     size = image.size
-    image.alpha_composite(him, (size[0] - him.width, size[1] - him.height))
-    image.alpha_composite(her, (0, size[1] - her.height))
+    _wave(image, (size[0] - 30, 236), (size[0] - 22, 78), his_skin, blue, 1)
+    image.alpha_composite(him, (size[0] - him.width - 14, size[1] - him.height))
+    _wave(image, (34, 238), (24, 84), her_skin, coral, -1)
+    image.alpha_composite(her, (14, size[1] - her.height))
     middle, level, radius = 140, 36, 30
     bubble = ImageChops.lighter(_oval(size, middle - radius, level - radius * 0.85, middle + radius,
                                       level + radius * 0.85),
@@ -1152,10 +1176,23 @@ def survivor_girl():
 
 def survivor_man():
     """A man of the town in a red flannel shirt, his hair on end, a plaster on his brow and a night's stubble on his
-    jaw, his brows drawn down and his jaw set, in a torch's beam."""
+    jaw, his brows drawn down and his jaw set, a baseball bat bound with tape and driven with nails over his
+    shoulder, in a torch's beam."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     _torch_plate(image, (170, 196, 150))
+    # The bat over his right shoulder, its barrel up behind his head past the picture's top right.
+    bat = paint.polygon(size, _curve([(150, 214), (222, 28), (244, 6), (252, 20), (246, 46), (162, 220)], 3))
+    paint.shadow(image, bat, 4, 4, 0.5)
+    _lit(image, bat, (196, 150, 96), soft=5, shine=0.3)
+    grain = paint.stroke(size, 1.2, [(168, 190), (226, 40)], [(178, 186), (236, 36)])
+    paint.fill(image, paint.both(bat, grain), (130, 90, 50), 0.5)
+    tape = paint.both(bat, paint.stroke(size, 3, *[[(192 + 5 * k, 140 - 14 * k), (206 + 5 * k, 146 - 14 * k)]
+                                                   for k in range(4)]))
+    paint.fill(image, tape, (70, 70, 74), 0.85)
+    for x, y in ((224, 40), (238, 24), (232, 62)):  # The nails through its barrel, catching the light.
+        paint.fill(image, paint.stroke(size, 2.5, [(x - 8, y - 3), (x + 8, y + 3)]), (176, 180, 190))
+        paint.fill(image, _oval(size, x - 2.5, y - 2.5, x + 2.5, y + 2.5), (120, 120, 130))
     flannel = (188, 40, 40)
     _checked(image, _bust(image, flannel), flannel)
     middle, top, width, height, jaw = MAN
