@@ -32,8 +32,10 @@
 class LinkMachineTest : public FeatureTest {
 protected:
     /// Opens the machine with every coin worth twice the bet, the coins that a test asks for, and the free
-    /// spins' big symbol a plain pay symbol unless a test asks for another.
-    void open(const char* key) {
+    /// spins' big symbol a plain pay symbol unless a test asks for another. A round's big win completes the
+    /// daily task "task_big_win", whose toast pays its reward to the balance: unless a test counts it, the
+    /// tasks are done beforehand and leave the balance to the round.
+    void open(const char* key, bool finishWinTasks = true) {
         ASSERT_TRUE(openMachine(key));
         wait(4);
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));
@@ -42,6 +44,9 @@ protected:
         setRow(&CsvLevelsInfo::vecRandomBigOneSymbolRase, always(3));
         landCoins(0);
         landFreeCoins(0);
+        if (finishWinTasks) {
+            finishDailyWinTasks();
+        }
     }
 
     static void setRow(CsvLevelsInfo::Row CsvLevelsInfo::*row, CsvLevelsInfo::Row weights) {

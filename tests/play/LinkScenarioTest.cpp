@@ -242,8 +242,8 @@ protected:
 };
 
 TEST_P(LinkFreeSpinRoundTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysIntoTheFreeSpinsWinOnce) {
-    // The daily tasks' toasts would pay their rewards to the balance in free spins.
-    finishDailyWinTasks();
+    // The daily tasks, whose toasts would pay their rewards to the balance in free spins, are done as the
+    // machine opens.
     ASSERT_TRUE(enterFreeSpins());
     ASSERT_GE(lineLogic().getFreeSpinCount(), 3);
     const std::int64_t balance = coins();
@@ -444,6 +444,7 @@ class LinkVaultTest : public LinkMachineTest {};
 TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOnce) {
     ASSERT_TRUE(openMachine("Vuzid"));
     wait(4);
+    finishDailyWinTasks();
     LinkOwnRoundTest::startVault();
     const auto vault = []() -> VaultGameLayer& { return dynamic_cast<VaultGameLayer&>(screen()); };
     const std::int64_t before = coins();

@@ -134,8 +134,8 @@ TEST_F(RidEzoreTest, EachHeartFliesToTheLastWinAtEightHundredPointsASecondAndPay
 }
 
 TEST_F(RidEzoreTest, ARoundInsideFreeSpinsPaysIntoTheirWinOnce) {
-    // The daily free-spin task's prize stays out of the balance that the round must leave unmoved.
-    finishDailyWinTasks();
+    // The daily free-spin task's prize stays out of the balance that the round must leave unmoved: the tasks
+    // are done as the machine opens.
     ASSERT_TRUE(enterFreeSpins());
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(1));

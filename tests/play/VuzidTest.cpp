@@ -34,6 +34,8 @@ class VuzidTest : public LinkMachineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine(kVuzid));
+        // A round's big win would complete the daily task "task_big_win", whose toast pays its reward.
+        finishDailyWinTasks();
         // Doors are worth their first multiple, and spins land the coins that a test asks for, or none.
         for (auto row :
              {&CsvLevelsInfo::vecRandomMartixRase2x2Prob, &CsvLevelsInfo::vecRandomMartixRase3x2Prob,

@@ -306,7 +306,7 @@ void SpinSettlement::queueCelebration(std::int64_t win) {
     if (ratio >= thresholds.big) {
         lineLogic().addAnimationOrEffectType(ratio >= thresholds.mega ? EFFECT_MEGAWIN : EFFECT_BIGWIN);
         gameState().setBigOrMegaWinNum(win);
-        EventHooks::countDailyTask("task_big_win");
+        EventHooks::countBigWin();
     } else if (ratio > 0) {
         lineLogic().addAnimationOrEffectType(EFFECT_NORMAL_WIN);
     }

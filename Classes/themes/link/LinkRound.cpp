@@ -6,6 +6,7 @@
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
 #include "outcome/OddsManager.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
@@ -32,6 +33,7 @@ void celebrate(std::int64_t total) {
     }
     lineLogic().addNewEffectToCurrSpinEffect(total >= kMegaWin * bet ? EFFECT_MEGAWIN : EFFECT_BIGWIN);
     gameState().setBigOrMegaWinNum(total);
+    EventHooks::countBigWin();
 }
 
 /// Books a paid round in the odds pool once, whatever it paid it in: its coins, its Grand and its extras.

@@ -327,6 +327,7 @@ void TwinRapidGameLayer::celebrateBelowLadder() const {
     }
     lineLogic().addNewEffectToCurrSpinEffect(won >= kMegaWinBets * bet ? EFFECT_MEGAWIN : EFFECT_BIGWIN);
     gameState().setBigOrMegaWinNum(won);
+    EventHooks::countBigWin();
 }
 
 void TwinRapidGameLayer::settleJackpot(GameMainLayer& screen) {

@@ -82,6 +82,10 @@ void EventHooks::countDailyTask(const std::string& task) {
     TaskDateManager::getInstance()->updateTaskData(task);
 }
 
+void EventHooks::countBigWin() {
+    countDailyTask("task_big_win");
+}
+
 // ---- The screen's life.
 
 void EventHooks::onLoaded() {

@@ -24,6 +24,9 @@ public:
     /// Advances a quest task, on the quest's level only.
     static void countQuestTask(const std::string& task, std::int64_t amount = 1);
     static void countDailyTask(const std::string& task);
+    /// A big or mega win that the player is shown, on the reels or as a feature round's total, is one for the
+    /// daily challenge.
+    static void countBigWin();
 
     // The screen's life.
 

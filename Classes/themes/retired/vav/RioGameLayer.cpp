@@ -5,6 +5,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/events/EventHooks.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
@@ -266,12 +267,10 @@ void RioGameLayer::resetRewardEffect() {
     const std::int64_t win = spinWin().m_lWinCoin;
     const std::int64_t totalBet = gameState().getLineBetNum() * CsvUtil::sharedCsvUtil()->getLineTotalNum();
     const float ratio = totalBet > 0 ? static_cast<float>(win) / static_cast<float>(totalBet) : 0;
-    if (ratio >= kMegaRatio) {
-        lines.addNewEffectToCurrSpinEffect(EFFECT_MEGAWIN);
+    if (ratio >= kBigRatio) {
+        lines.addNewEffectToCurrSpinEffect(ratio >= kMegaRatio ? EFFECT_MEGAWIN : EFFECT_BIGWIN);
         gameState().setBigOrMegaWinNum(win);
-    } else if (ratio >= kBigRatio) {
-        lines.addNewEffectToCurrSpinEffect(EFFECT_BIGWIN);
-        gameState().setBigOrMegaWinNum(win);
+        EventHooks::countBigWin();
     } else if (ratio > 0) {
         lines.addNewEffectToCurrSpinEffect(EFFECT_NORMAL_WIN);
     }
