@@ -476,6 +476,29 @@ TEST_F(TournamentTest, TheBoxShowsAPlaceOnlyFromThePlayersFirstSpinInTheCycle) {
     EXPECT_EQ(place.text(), BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true));
 }
 
+// A win counts for the tournament as it is credited, and the box says so at once: a big win's celebration may
+// wait for its collect for minutes, past the cycle's end, and the player would read the win as not counted.
+TEST_F(TournamentTest, TheBoxShowsABigWinAsItCountsWhileItsCelebrationWaits) {
+    for (const char* machine : {"ViziRirid", "Ghost"}) {
+        SCOPED_TRACE(machine);
+        prepare();
+        ASSERT_TRUE(writeCup(machine));
+        m_machine = machine;
+        kill();
+        ASSERT_TRUE(openMachine(m_machine));
+        wait(2);
+        const std::int64_t before = tournaments().getPlayerWin(0);
+        startSpin({"00000", "00000", "00000"});
+        ASSERT_TRUE(waitFor<BigAndMegaLayer>(30)) << describe();
+        const std::int64_t won = std::stoll(game().getLastWin());
+        ASSERT_GT(won, 0);
+        EXPECT_EQ(tournaments().getPlayerWin(0), before + won) << "counted as it is credited";
+        const ScreenNodes& nodes = screen().nodes();
+        EXPECT_EQ(nodes.m_labelTourWin->text(), DataCenter::changeNumToString(before + won));
+        EXPECT_EQ(nodes.m_labelRank->text(), BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true));
+    }
+}
+
 // A cycle's start that no save holds was damaged, and the cycle is over: the next one runs for the
 // tournament's length from where the old one would have ended, rather than never ending or wrapping round.
 TEST_F(TournamentTest, ADamagedCycleStartIsLongPast) {

@@ -118,9 +118,11 @@ void TournamentPanel::countWin(std::int64_t win) {
         SqlBatch& batch = m_screen.spinWin().m_vecUpdateSql;
         tournaments().onSpin(win, levelKey(), batch);
         tournaments().saveTournamentData(batch);
-        // The first spin of the cycle gives the player a place at once.
-        if (joining) {
+        // The first spin of the cycle gives the player a place at once, and a win shows in the box as it
+        // counts: a big win's celebration may wait for its collect past the cycle's end.
+        if (joining || win > 0) {
             updateTournamentData();
+            updateTourPlayerWin();
         }
     }
 }
