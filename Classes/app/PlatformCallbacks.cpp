@@ -8,6 +8,7 @@
 #include "social/InviteMode.h"
 #include "state/DataCenter.h"
 #include "state/RecordBounds.h"
+#include "store/Packages.h"
 #include "store/PurchaseRoad.h"
 #include "tables/DownloadRecords.h"
 #include "util/AppSettings.h"
@@ -20,9 +21,20 @@
 
 namespace {
 
-// What a host that asks the player itself may show of the goods.
+// What a host that asks the player itself may show of the goods: the store's own picture of a package, or
+// coins or gems for any other offer.
 constexpr const char* kCoinsPicture = "MessageBox_coins.png";
 constexpr const char* kGemsPicture = "MessageBox_gems.png";
+constexpr const char* kPackagePicture = "MessageBox_{}{}.png";
+
+std::string goodsPicture(const PurchaseFields& purchase) {
+    const bool coins = purchase.grantCoinNum > 0;
+    if (const std::optional<Package> package = Package::fromProduct(purchase.buyProductId);
+        package && (package->currency == Currency::Coins) == coins) {
+        return fmt::format(kPackagePicture, coins ? "coins" : "gems", package->tier + 1);
+    }
+    return coins ? kCoinsPicture : kGemsPicture;
+}
 
 void postOutcome(const char* notification, bool ok) {
     engine::post(notification, ok ? engine::Payload(1) : engine::Payload());
@@ -131,10 +143,10 @@ PurchaseSummary PlatformCallbacks::purchaseInProgress() {
                                                  purchase.buyPriceCents % kCentsPerDollar)};
     if (purchase.grantCoinNum > 0) {
         summary.goods = DataCenter::changeNumToString(purchase.grantCoinNum) + " COINS";
-        summary.picture = kCoinsPicture;
+        summary.picture = goodsPicture(purchase);
     } else if (purchase.grantDiamondNum > 0) {
         summary.goods = DataCenter::changeNumToString(purchase.grantDiamondNum) + " GEMS";
-        summary.picture = kGemsPicture;
+        summary.picture = goodsPicture(purchase);
     }
     return summary;
 }

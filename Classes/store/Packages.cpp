@@ -24,6 +24,17 @@ std::optional<Package> Package::fromCode(int code) {
     return std::nullopt;
 }
 
+std::optional<Package> Package::fromProduct(std::string_view productId) {
+    for (int tier = 0; tier < Purchases::kTierCount; ++tier) {
+        for (const Package package : {Package{Currency::Coins, tier}, Package{Currency::Gems, tier}}) {
+            if (!productId.empty() && package.product().productId == productId) {
+                return package;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 int Package::code() const {
     return kCoinCodes[tier] + (currency == Currency::Gems ? kGemCodeOffset : 0);
 }

@@ -11,6 +11,8 @@ struct Package {
 
     /// Sale tables and buy buttons name a package by a code: 101 to 199 for coins, 201 to 299 for gems.
     static std::optional<Package> fromCode(int code);
+    /// The package that the store sells under this product, if it is one of the twelve.
+    static std::optional<Package> fromProduct(std::string_view productId);
     int code() const;
     _INAPP_INFO product() const;
 

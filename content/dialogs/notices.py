@@ -93,6 +93,10 @@ with pack.folder("Common"):
     art.button(190, 64, BLUE).named("MessageBox_other_button.png")
     fonts.named_font("MessageBox_title.fnt", 40)
     fonts.named_font("MessageBox_button.fnt", 30)
-    # What the sandbox store's question shows of the goods that the player chose, in a glow.
-    for name, goods in (("coins", coin_goods(4, 130)), ("gems", gem_goods(3, 120))):
-        art.layered(240, 150, art.glow(240, 150, lighter(GOLD, 0.3)), goods).named(f"MessageBox_{name}.png")
+    # What the sandbox store's question shows of the goods that the player chose, in a glow: each package of the
+    # store as its card draws it, and coins or gems for any other offer.
+    goods = [("coins", coin_goods(4, 130)), ("gems", gem_goods(3, 120))]
+    for tier in range(6):
+        goods += [(f"coins{tier + 1}", coin_goods(tier, 130)), (f"gems{tier + 1}", gem_goods(tier, 120))]
+    for name, picture in goods:
+        art.layered(240, 150, art.glow(240, 150, lighter(GOLD, 0.3)), picture).named(f"MessageBox_{name}.png")

@@ -9,12 +9,14 @@
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/SampleAd.h"
 #include "state/DataCenter.h"
+#include "store/Packages.h"
 #include "tests/support/GameTest.h"
 #include "tools/dev/PlayCommands.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/SafePath.h"
 
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 using testing::ElementsAre;
@@ -153,19 +155,26 @@ TEST_F(Desktop, TheStoresQuestionHasItsTitleOnARibbonClearOfTheQuestion) {
         << "the title stays within the ribbon's face";
 }
 
-// The question names what the player chose on the game's screen and its price, over a picture of the goods.
+// The question names what the player chose on the game's screen and its price, over a picture of the goods: a
+// package of the store as its card shows it, any other offer's coins or gems.
 TEST_F(Desktop, TheStoresQuestionShowsTheGoodsAndThePriceOfThePackage) {
     struct Case {
         std::int64_t coins, gems;
         int cents;
+        std::optional<Package> package;
         const char* question;
         const char* picture;
     };
-    const Case cases[] = {{15'000'000, 0, 499, "Buy 15,000,000 COINS for $4.99?", "MessageBox_coins.png"},
-                          {0, 120, 1999, "Buy 120 GEMS for $19.99?", "MessageBox_gems.png"},
-                          {0, 0, 99, "Buy this package?", nullptr}};
+    const Case cases[] = {
+        {9'000'000, 0, 199, Package{Currency::Coins, 0}, "Buy 9,000,000 COINS for $1.99?",
+         "MessageBox_coins1.png"},
+        {0, 90, 1999, Package{Currency::Gems, 3}, "Buy 90 GEMS for $19.99?", "MessageBox_gems4.png"},
+        {15'000'000, 0, 499, std::nullopt, "Buy 15,000,000 COINS for $4.99?", "MessageBox_coins.png"},
+        {0, 120, 1999, std::nullopt, "Buy 120 GEMS for $19.99?", "MessageBox_gems.png"},
+        {0, 0, 99, std::nullopt, "Buy this package?", nullptr}};
     for (const Case& each : cases) {
         PurchaseFields& purchase = DataCenter::SharedDataCenter()->purchase;
+        purchase.buyProductId = each.package ? each.package->product().productId : "sale_package";
         purchase.grantCoinNum = each.coins;
         purchase.grantDiamondNum = each.gems;
         purchase.buyPriceCents = each.cents;
