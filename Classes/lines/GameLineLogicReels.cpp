@@ -1,6 +1,7 @@
 // Each reel's anticipation, and the run length that follows from it.
 
 #include "lines/GameLineLogic.h"
+#include "lines/LinesThrough.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
 #include "state/Config.h"
@@ -165,15 +166,7 @@ void GameLineLogic::markAllLines(TAG_SYMBOL_TYPE symbol) {
         return;
     }
     if (m_linesThroughEdition != m_linesEdition) {
-        m_linesThrough = {};
-        for (std::size_t index = 0; index < m_vecLineType.size(); ++index) {
-            for (int reel = 0; reel < kMaxReels; ++reel) {
-                const int row = m_vecLineType[index].rowOnReel[reel];
-                if (row >= 0 && row < kMaxRows) {
-                    m_linesThrough[reel][row][index / 64] |= std::uint64_t{1} << (index % 64);
-                }
-            }
-        }
+        m_linesThrough = LinesThrough::cellsOf(m_vecLineType);
         m_linesThroughEdition = m_linesEdition;
     }
     const unsigned counted = reels >= kMaxReels ? (1U << kMaxReels) - 1 : (1U << std::max(reels, 0)) - 1;

@@ -1,10 +1,13 @@
 #include "lines/LineEvaluation.h"
 
+#include "lines/LinesThrough.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -132,8 +135,10 @@ class Scanner {
 public:
     Scanner(const SymbolGrid& symbols, std::span<const LineTypeTag> lines, const LineRules& rules,
             LineScanWatcher* watcher, std::vector<LineInfoTag> spare,
-            std::vector<WatcherCall>* told = nullptr, SpareRecords* spares = nullptr)
+            std::vector<WatcherCall>* told = nullptr, SpareRecords* spares = nullptr,
+            const LinesThrough* through = nullptr)
         : m_lines(lines), m_rules(rules), m_watcher(watcher), m_told(told), m_spares(spares),
+          m_through(through != nullptr && through->whole() ? through : nullptr),
           m_reels(std::min(symbols.reels(), kMaxReels)), m_read(symbols, rules) {
         m_result.wins = std::move(spare);
         m_scatterReels = m_read.scatterReels;
@@ -143,39 +148,130 @@ public:
     const ReadGrid& read() const { return m_read; }
 
     LineWins run() {
-        // On a grid that shows no scatter or bonus that counts, a line whose second reel holds neither the
-        // first reel's symbol nor a wild, as most do, pays nothing and tells the watcher nothing: it is
-        // passed over in a loop that writes nothing, so that what it reads stays in registers.
-        const bool passesPlainLines = m_reels >= 2 && m_scatterReels == 0 && m_bonusReels == 0;
-        const TAG_SYMBOL_TYPE wild = m_rules.wild;
-        const auto& cells = m_read.cells;
-        for (const LineTypeTag& line : m_lines) {
-            if (passesPlainLines) {
-                const TAG_SYMBOL_TYPE first = cells[0][line.rowOnReel[0]];
-                const TAG_SYMBOL_TYPE second = cells[1][line.rowOnReel[1]];
-                if (first != wild && second != first && second != wild) {
-                    continue;
+        if (m_through != nullptr && m_reels >= 2) {
+            // Only the lines that can pay or tell of something are read, in their order.
+            const LinesToRead toRead = linesToRead();
+            for (std::size_t word = 0; word < toRead.tell.size(); ++word) {
+                for (std::uint64_t left = toRead.tell[word] | toRead.runs[word]; left != 0;
+                     left &= left - 1) {
+                    const int bit = std::countr_zero(left);
+                    m_line = &m_lines[word * 64 + static_cast<std::size_t>(bit)];
+                    m_scatters = 0;
+                    m_bonuses = 0;
+                    if ((toRead.tell[word] >> bit & 1U) != 0) {
+                        tellOfLine();
+                    }
+                    if ((toRead.runs[word] >> bit & 1U) != 0) {
+                        m_result.anyRun |= scanRunPastSecondReel();
+                    }
                 }
             }
-            read(line);
-            if (m_scatters != 0) {
-                scanScatters();
+        } else {
+            // On a grid that shows no scatter or bonus that counts, a line whose second reel holds neither
+            // the first reel's symbol nor a wild, as most do, pays nothing and tells the watcher nothing: it
+            // is passed over in a loop that writes nothing, so that what it reads stays in registers.
+            const bool passesPlainLines = m_reels >= 2 && m_scatterReels == 0 && m_bonusReels == 0;
+            for (const LineTypeTag& line : m_lines) {
+                if (passesPlainLines && endsOnSecondReel(line)) {
+                    continue;
+                }
+                walk(line);
             }
-            if (m_bonuses != 0) {
-                scanBonuses();
-            }
-            m_result.anyRun |= scanRun();
         }
         keepWritten(m_result.wins, m_written, m_spares);
         return std::move(m_result);
     }
 
 private:
-    void read(const LineTypeTag& line) {
+    /// Whether the line's second reel holds neither its first reel's symbol nor a wild: a run of one pays
+    /// nothing, and a scatter or bonus first leads no wilds.
+    bool endsOnSecondReel(const LineTypeTag& line) const {
+        const TAG_SYMBOL_TYPE wild = m_rules.wild;
+        const TAG_SYMBOL_TYPE first = m_read.cells[0][line.rowOnReel[0]];
+        const TAG_SYMBOL_TYPE second = m_read.cells[1][line.rowOnReel[1]];
+        return first != wild && second != first && second != wild;
+    }
+
+    void walk(const LineTypeTag& line) {
         m_line = &line;
+        tellOfLine();
+        m_result.anyRun |= scanRun();
+    }
+
+    /// The scatters and the bonuses of the line in hand, read.
+    void tellOfLine() {
         // Only the reels that show the symbol somewhere are looked at, most often none.
         m_scatters = reelsShowing(m_read.scatterRows, m_scatterReels);
         m_bonuses = reelsShowing(m_read.bonusRows, m_bonusReels);
+        if (m_scatters != 0) {
+            scanScatters();
+        }
+        if (m_bonuses != 0) {
+            scanBonuses();
+        }
+    }
+
+    /// The lines to read: those through a scatter or a bonus that counts, whose reels showing them are told
+    /// and counted, and those whose run can pay.
+    struct LinesToRead {
+        LinesThrough::Lines tell{};
+        LinesThrough::Lines runs{};
+    };
+
+    /// The lines through a scatter or a bonus that counts, and those that can pay a run: the others pay
+    /// nothing and tell nothing. The first reels are read a cell at a time rather than a line at a time, a
+    /// few dozen cells for up to a hundred lines or more. A line that does not end on its second reel needs
+    /// its first symbol or a wild on the third too, but for the top symbol where it pays pairs; a line from a
+    /// wild is read whatever follows.
+    LinesToRead linesToRead() const {
+        const LinesThrough& through = *m_through;
+        const auto& cells = m_read.cells;
+        LinesToRead toRead;
+        for (int reel = 0; reel < m_reels; ++reel) {
+            unsigned rows = (m_scatterReels >> reel & 1U) != 0 ? m_read.scatterRows[reel] : 0;
+            rows |= (m_bonusReels >> reel & 1U) != 0 ? m_read.bonusRows[reel] : 0;
+            for (; rows != 0; rows &= rows - 1) {
+                LinesThrough::join(toRead.tell, through.at(reel, std::countr_zero(rows)));
+            }
+        }
+        const TAG_SYMBOL_TYPE wild = m_rules.wild;
+        const bool readsThird = m_reels >= 3;
+        const auto linesShowing = [&](int reel, TAG_SYMBOL_TYPE type) {
+            LinesThrough::Lines lines{};
+            for (unsigned rows = through.rowsUsed(reel); rows != 0; rows &= rows - 1) {
+                const int row = std::countr_zero(rows);
+                if (cells[reel][row] == type) {
+                    LinesThrough::join(lines, through.at(reel, row));
+                }
+            }
+            return lines;
+        };
+        const LinesThrough::Lines secondWild = linesShowing(1, wild);
+        const LinesThrough::Lines thirdWild = readsThird ? linesShowing(2, wild) : LinesThrough::Lines{};
+        for (unsigned rows = through.rowsUsed(0); rows != 0; rows &= rows - 1) {
+            const int row = std::countr_zero(rows);
+            const TAG_SYMBOL_TYPE first = cells[0][row];
+            const LinesThrough::Lines& fromFirst = through.at(0, row);
+            if (first == wild) {
+                LinesThrough::join(toRead.runs, fromFirst);
+                continue;
+            }
+            LinesThrough::Lines found = linesShowing(1, first);
+            LinesThrough::join(found, secondWild);
+            found[0] &= fromFirst[0];
+            found[1] &= fromFirst[1];
+            if ((found[0] | found[1]) == 0) {
+                continue;
+            }
+            if (readsThird && (first != SYMBOL_SCORE_9 || m_rules.shortestTopWin >= kShortestWin)) {
+                LinesThrough::Lines onThird = linesShowing(2, first);
+                LinesThrough::join(onThird, thirdWild);
+                found[0] &= onThird[0];
+                found[1] &= onThird[1];
+            }
+            LinesThrough::join(toRead.runs, found);
+        }
+        return toRead;
     }
 
     /// The line's symbol on a reel. Most lines are told apart by their first two or three.
@@ -239,16 +335,16 @@ private:
     }
 
     bool scanRun() {
-        const TAG_SYMBOL_TYPE wild = m_rules.wild;
-        // Most lines end on their second reel, which holds neither the first reel's symbol nor a wild: a run
-        // of one pays nothing, and a scatter or bonus first leads no wilds.
-        if (m_reels >= 2) {
-            const TAG_SYMBOL_TYPE first = typeOn(0);
-            const TAG_SYMBOL_TYPE second = typeOn(1);
-            if (first != wild && second != first && second != wild) {
-                return false;
-            }
+        // Most lines end on their second reel.
+        if (m_reels >= 2 && endsOnSecondReel(*m_line)) {
+            return false;
         }
+        return scanRunPastSecondReel();
+    }
+
+    /// The run of a line that does not end on its second reel.
+    bool scanRunPastSecondReel() {
+        const TAG_SYMBOL_TYPE wild = m_rules.wild;
         int length = 0;
         while (length < m_reels && typeOn(length) == wild) {
             ++length;
@@ -315,6 +411,7 @@ private:
     LineScanWatcher* m_watcher;
     std::vector<WatcherCall>* m_told;
     SpareRecords* m_spares;
+    const LinesThrough* m_through;
     const int m_reels;
     // The grid as the lines read it, held in the walk itself and read there, for every line reads it cell
     // by cell.
@@ -427,6 +524,21 @@ struct LinePricer::Last {
     bool anyRun = false;
     std::vector<WatcherCall> calls;
     SpareRecords spares;
+    // The lines through each cell, of the lines at `throughLines`.
+    std::optional<LinesThrough> through;
+    const LineTypeTag* throughLines = nullptr;
+    std::size_t throughCount = 0;
+    int throughEdition = 0;
+
+    const LinesThrough& linesThrough(std::span<const LineTypeTag> of, int edition) {
+        if (!through || throughLines != of.data() || throughCount != of.size() || throughEdition != edition) {
+            through.emplace(of);
+            throughLines = of.data();
+            throughCount = of.size();
+            throughEdition = edition;
+        }
+        return *through;
+    }
 
     bool holds(const SymbolGrid& other, std::span<const LineTypeTag> otherLines, int edition,
                const LineRules& otherRules) const {
@@ -469,7 +581,8 @@ LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> 
     }
     ++m_pricings;
     last.calls.clear();
-    Scanner scanner(grid, lines, rules, watcher, std::move(spare), &last.calls, &last.spares);
+    Scanner scanner(grid, lines, rules, watcher, std::move(spare), &last.calls, &last.spares,
+                    &last.linesThrough(lines, linesEdition));
     LineWins found = scanner.run();
     last.priced = true;
     last.grid = grid;

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <random>
 #include <string_view>
 #include <tuple>
 
@@ -279,6 +281,73 @@ TEST(LinePricer, RecordsThatOnePricingLeavesOverServeALaterOneWrittenAfresh) {
     longer[11].winCells = {{9, 9}};
     pricer.price(manyOther, kLines, 0, {}, {}, nullptr, std::move(longer));
     expectFresh(pricer.price(manyOther, kLines, 0, {}, {}, nullptr, {}), "given again");
+}
+
+TEST(LinePricer, ReadsOnlyTheLinesThatCanPayOrTellAndGivesWhatReadingEveryLineGives) {
+    // The pricer finds the lines worth reading from the first reels' cells, the scatters and the bonuses;
+    // reading every line must give the same wins, effects and watcher calls, in the same order. Grids
+    // crowded with wilds, scatters and bonuses, on windows and lines of many shapes, past 128 lines too.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    const auto below = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
+    const LineRules kRules[] = {{},
+                                {.shortestTopWin = 2},
+                                {.countsBonus = false},
+                                {.secondIsTop = true},
+                                {.wild = SYMBOL_SCORE_1, .specialFiveOfKind = false}};
+    const struct {
+        int reels;
+        int rows;
+        int lines;
+    } kShapes[] = {{5, 3, 30}, {6, 7, 80}, {5, 4, 50}, {3, 3, 9}, {2, 3, 6}, {5, 3, 140}, {6, 4, 128}};
+    const auto symbol = [&] {
+        const int roll = below(100);
+        if (roll < 18) {
+            return SYMBOL_WILD;
+        }
+        if (roll < 24) {
+            return SYMBOL_SCATTER;
+        }
+        if (roll < 30) {
+            return SYMBOL_BONUS;
+        }
+        if (roll < 32) {
+            return SYMBOL_SPECIAL_1;
+        }
+        return below(4);
+    };
+    LinePricer pricer;
+    std::vector<LineInfoTag> spare;
+    int edition = 0;
+    int wins = 0;
+    for (const auto& shape : kShapes) {
+        // Lines over the largest window, some past the rows that this window shows.
+        std::vector<LineTypeTag> lines(static_cast<std::size_t>(shape.lines));
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            lines[index].lineNo = static_cast<int>(index) + 1;
+            for (int& row : lines[index].rowOnReel) {
+                row = below(std::min(shape.rows + 1, kMaxRows));
+            }
+        }
+        ++edition;
+        for (int round = 0; round < 150; ++round) {
+            SymbolGrid grid(shape.rows, shape.reels);
+            for (const MatrixPos& cell : grid.cells()) {
+                grid.put(cell, symbol());
+            }
+            const LineRules& rules = kRules[below(std::size(kRules))];
+            Told everyLine;
+            const LineWins expected = evaluateLines(grid, lines, rules, {}, &everyLine);
+            Told told;
+            LineWins found = pricer.price(grid, lines, edition, rules, {}, &told, std::move(spare));
+            ASSERT_EQ(pricedAs(found, told.lines), pricedAs(expected, everyLine.lines))
+                << shape.reels << "x" << shape.rows << ", " << shape.lines << " lines, round " << round;
+            wins += static_cast<int>(found.wins.size());
+            spare = std::move(found.wins);
+        }
+    }
+    EXPECT_GT(wins, 1000);
 }
 
 } // namespace
