@@ -2,7 +2,7 @@
 fire painted from the set's jade and rose one, and its egg, scaled and cracking with the heat inside; and painted whole,
 where the set's are flat toys, a tiger's head, a lion's in its mane and a festival dragon's, face on, the dinosaurs in
 profile, the peacock before its train and a spectre in its shroud; and the sun without a face, in its rays or as the
-winged disc of the Nile, where the set's sun is a smiling face.
+winged disc of the Nile, where the set's sun is a smiling face; and the board's pawn, turned as its other pieces are.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -420,7 +420,7 @@ def painted():
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
-            "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre}
+            "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
@@ -782,4 +782,28 @@ def spectre():
     # The tails thin into the night: the lower part fades.
     fade = paint.gradient((1, SIDE), (255, 255, 255), (255, 255, 255), (255, 255, 255), (60, 60, 60)).convert("L")
     image.putalpha(ImageChops.multiply(image.getchannel("A"), fade.resize(size)))
+    return image.crop(image.getbbox())
+
+
+
+EBONY = (58, 50, 66)
+
+
+def chess_pawn(stone=EBONY):
+    """The pawn of Royal Gambit's board, turned in ebony on a cushion of crimson velvet as its rook and knight stand
+    on theirs: a foot of mouldings, a column up to a collar banded in gold and a round head polished to a shine, lit
+    at its edge so that it stands out on a dark plate, where the set's pawn is a plain black toy."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    people._cushion(image, middle, (150, 28, 52))
+    foot = people._turned_foot(image, middle, 150, stone)
+    column = people._turned_piece(size, middle, [(34, 152), (20, 116), (40, 108), (40, 98), (22, 94)])
+    head = paint.ellipse(size, (middle - 42, 14, SIDE - middle - 42, SIDE - 100))
+    paint.shadow(image, ImageChops.lighter(column, head), 4, 4, 0.55)
+    paint.fill(image, column, people._lathe(size, middle - 42, middle + 42, stone))
+    band = paint.both(column, people._box(size, 0, 98, SIDE, 108))
+    paint.fill(image, band, people._lathe(size, middle - 40, middle + 40, GOLD))
+    people._lit(image, head, stone, shade=0.5, light=0.6, soft=10, shine=0.45)
+    for mask in (foot, column, head):
+        people._rim(image, mask, (214, 200, 255), 0.6, 5)
     return image.crop(image.getbbox())
