@@ -21,7 +21,9 @@
 #include "social/InboxLayer.h"
 #include "social/InboxMode.h"
 #include "state/Purchases.h"
+#include "store/SaleDataManager.h"
 #include "store/SaleStoreLayer.h"
+#include "store/SalesManager.h"
 #include "store/StoreMessages.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/standin/StandinServer.h"
@@ -32,6 +34,8 @@
 #include "util/BaseUtil.h"
 #include "util/HourlyBonusTime.h"
 #include "util/JniGameForAndroidNS.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -272,6 +276,28 @@ TEST_F(LobbyBarsTest, TheSaleButtonCountsThePromotedSaleDownAndOpensItOnce) {
     lobby().sale().press();
     step();
     EXPECT_EQ(findAll<SaleStoreLayer>().size(), 1U);
+}
+
+// With a limited sale running beside the promoted one, the button keeps one clock, the promoted sale's, which
+// its press opens: it does not turn to the other sale's time and format every other second.
+TEST_F(LobbyBarsTest, TheSaleButtonKeepsOneClockBesideALimitedSale) {
+    ASSERT_TRUE(enterLobby());
+    ASSERT_TRUE(SalesManager::getInstance()->getHaveLimitSale());
+    const SaleDataManager& promoted = *DataCenter::SharedDataCenter()->getSaleDataManager();
+    const auto seconds = [](const std::string& clock) {
+        int hours = -1, minutes = -1, secs = -1;
+        return std::sscanf(clock.c_str(), "%d:%d:%d", &hours, &minutes, &secs) == 3
+                   ? (hours * 60 + minutes) * 60 + secs
+                   : -1;
+    };
+    // Read each half second: the clock ticks once a second, so a reading may trail by one.
+    for (int reading = 0; reading < 6; ++reading) {
+        const int left = seconds(promoted.getTimeLeft());
+        ASSERT_GT(left, 0);
+        const int shown = seconds(textOf("limit_sale_time"));
+        EXPECT_TRUE(shown == left || shown == left + 1) << textOf("limit_sale_time") << " at " << reading;
+        wait(0.5f);
+    }
 }
 
 } // namespace

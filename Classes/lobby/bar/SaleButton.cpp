@@ -83,6 +83,11 @@ bool SaleButton::hasStandingOffer() const {
 }
 
 std::string SaleButton::countdown() const {
+    // One clock on the button: while a promoted sale runs, which a press opens first, its time stands over
+    // the limited sale's, where the two took turns each second, each in its own format.
+    if (std::string promoted = promotions().getTimeLeft(); !promoted.empty()) {
+        return promoted;
+    }
     return BaseUtil::getFormatLeftTimeMinuteSecond(sales().getLeftTime());
 }
 
