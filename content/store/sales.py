@@ -1,7 +1,8 @@
 """The sale popups. What belongs to one sale comes in that sale's archive."""
 
 from content.kit import *
-from content.tables.sales import FIRST_PURCHASE_PERCENT, ONE_TIME_FACTOR, ONE_TIME_TIER, PACKAGED_SALES, PACKAGES, THEME_PICTURE
+from content.tables.sales import (FIRST_PURCHASE_PERCENT, HAPPY_HOURS, ONE_TIME_FACTOR, ONE_TIME_TIER, PACKAGED_SALES, PACKAGES,
+                                  THEME_PICTURE, bonus_percent)
 
 from .goods import coin_goods, crossed_out, package_cards, price_of, sticker
 
@@ -75,4 +76,6 @@ def promoted_sale(name, title, palette, line, note_of):
 with pack.folder("Orchard_Sale", "CommonRes/Orchard_Sale.zip"):
     promoted_sale("FirstPurchaseSale", "WELCOME DEAL", OCEAN, "Your first coin package from the store comes with a big welcome bonus.",
                   lambda tier: f"+{FIRST_PURCHASE_PERCENT}% MORE")
-    promoted_sale("HappyHourSale", "HAPPY HOUR", BERRY, "Extra coins with these packages, for another", lambda tier: "PLUS BONUS")
+    for (coin_base, _), layout in HAPPY_HOURS:
+        promoted_sale(layout, "HAPPY HOUR", BERRY, "Extra coins with these packages, for another",
+                      lambda tier, base=coin_base: f"+{bonus_percent(base, tier)}% MORE")

@@ -12,10 +12,20 @@ ONE_TIME_TIER, ONE_TIME_FACTOR = 1, 4
 THEME_PICTURE = "harvest"
 
 
+def bonus_percent(base, tier, step=10):
+    """What a timed bonus adds to the package of this tier, from its base and step."""
+    return base + step * tier
+
+
 def _bonuses(coins, gems, step=10):
-    percents = {f"{kind}{letter}": base + step * index for kind, base in (("Coin", coins), ("Diamond", gems))
+    percents = {f"{kind}{letter}": bonus_percent(base, index, step) for kind, base in (("Coin", coins), ("Diamond", gems))
                 for index, letter in enumerate("ABCDEF")}
     return ["goods", labelled(**percents)]
+
+
+# The happy hour's two slots a day: the base of their coin bonus and of their gem bonus, and each slot's layout, whose
+# cards say what it adds.
+HAPPY_HOURS = [((30, 10), "HappyHourSale"), ((50, 20), "HappyHourSale2")]
 
 
 # The timed bonuses on the store's packages. Their layouts come in "CommonRes/Orchard_Sale.zip".
@@ -24,11 +34,10 @@ STORE_SALES = [
     labelled(bonus=True, flag=False, layout="Orchard_Sale/FirstPurchaseSale.ccbi", start=0, end=0, countdown=0),
     _bonuses(FIRST_PURCHASE_PERCENT, 50, step=0),
     labelled(id=2, name="happy_hours", once=False, type="daily_cycle_sale"),
-    labelled(slots=2, start=FOREVER["StartTime"], end=FOREVER["EndTime"]),
-    labelled(bonus=True, flag=False, layout="Orchard_Sale/HappyHourSale.ccbi", showMinutes=120, restMinutes=60),
-    _bonuses(30, 10),
-    labelled(bonus=True, flag=False, layout="Orchard_Sale/HappyHourSale.ccbi", showMinutes=120, restMinutes=60),
-    _bonuses(50, 20),
+    labelled(slots=len(HAPPY_HOURS), start=FOREVER["StartTime"], end=FOREVER["EndTime"]),
+    *[row for bases, layout in HAPPY_HOURS
+      for row in (labelled(bonus=True, flag=False, layout=f"Orchard_Sale/{layout}.ccbi", showMinutes=120, restMinutes=60),
+                  _bonuses(*bases))],
 ]
 
 

@@ -12,6 +12,7 @@
 #include "store/CoinStoreLayer.h"
 #include "store/NoCoinProcessManager.h"
 #include "store/OutOfCoins.h"
+#include "store/Packages.h"
 #include "store/PiggyBank.h"
 #include "store/PiggyRules.h"
 #include "store/SaleDataManager.h"
@@ -25,6 +26,10 @@
 #include "tools/standin/StandinServer.h"
 #include "tournaments/TaskTip.h"
 #include "util/TimeUtil.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -391,6 +396,14 @@ TEST_F(StoreTest, PromotedSalesFollowOneAnotherUnderTheOpenersTag) {
     ASSERT_TRUE(next) << "the happy hour follows the welcome deal";
     EXPECT_EQ(next->tag(), kOpenersTag);
     EXPECT_TRUE(shows("HAPPY HOUR"));
+    // Each of its cards says what the hour adds to its package.
+    const std::vector<SaleGoodsInfo>& bonuses = promoted.getCurrentSaleInfo().goodsList;
+    for (int tier = 1; tier <= 3; ++tier) {
+        const auto bonus =
+            std::ranges::find(bonuses, Package{Currency::Coins, tier}.code(), &SaleGoodsInfo::goodsCode);
+        ASSERT_NE(bonus, bonuses.end()) << tier;
+        EXPECT_TRUE(shows(fmt::format("+{}% MORE", bonus->goodsValue))) << tier;
+    }
 }
 
 TEST_F(StoreTest, TheWelcomeDealIsBoughtOnceAndThenLeaves) {
