@@ -3,6 +3,8 @@
 from content.kit import *
 
 WIDE_BUTTON = (340, 78)
+CLOSE_BUTTON = (250, 62)
+BUTTON_GAP = 16
 GROW_NUM = {0.4: "Grow_Num"}
 
 
@@ -34,13 +36,16 @@ def round_result():
     collect = button("COLLECT", "button", 2, size=WIDE_BUTTON, member="item_collect")
     video = button(row(icon("🎬", 46), label("DOUBLE IT", 36), spacing=10), "button", 1, ORANGE, WIDE_BUTTON,
                    member="item_claim", visible=False)
-    close = close_button("button", 3)
+    # While a video is on offer it takes the collect's place, and the close, which pays the win as the collect
+    # does, stands under it as a smaller COLLECT: no cross that a player could take for throwing the win away.
+    close = button("COLLECT", "button", 3, size=CLOSE_BUTTON, member="item_close", visible=False)
+    rise = (CLOSE_BUTTON[1] + BUTTON_GAP) / 2
+    # The collect, which shows only when neither of the two does, stands in the middle of their places.
+    buttons = menu(collect, video.at(0, rise), close.at(0, -WIDE_BUTTON[1] / 2 - BUTTON_GAP / 2), member="menu")
     content = window("FREE SPINS WIN", spacing=18, body=[
         prize(art.coin_pile(230, 150)), amount("lab_coin", size=72, width=620),
-        group(menu(collect, video, close, member="menu"), member="menuNode", extent=WIDE_BUTTON)])
+        group(buttons, member="menuNode", extent=(WIDE_BUTTON[0], WIDE_BUTTON[1] + BUTTON_GAP + CLOSE_BUTTON[1]))])
     panel = content.find("panel").extent
-    buttons_y = content.find("menuNode").keys["pos"][1] + content.children[1].keys["pos"][1]
-    close.at(panel[0] / 2 - 16, panel[1] / 2 - 16 - buttons_y)
     plate = (560, 150)
     repeat = group(sprite(art.panel(*plate, ROYAL, 26, 4)),
                    column(menu(respin_button("rebutton"), member="remenu"),

@@ -8,6 +8,7 @@
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RespinLayer.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
@@ -99,6 +100,27 @@ TEST_F(FeatureResultTest, EveryOtherRoundResultPaysOnceAndLeavesNothingForTheNex
         EXPECT_EQ(coins(), before + 4'000);
         EXPECT_EQ(savedCoins(), coins());
         EXPECT_EQ(unpaidWin(), 0);
+    }
+}
+
+// A round's win always shows one COLLECT that pays it: beside a video on offer, where the collect button
+// gives way to the video, the close under it says COLLECT; without a video the collect button stands alone.
+TEST_F(FeatureResultTest, TheFreeSpinsWinShowsOneCollectThatPaysItWithOrWithoutAVideoOnOffer) {
+    for (const bool video : {true, false}) {
+        platform.videoReady = video;
+        const std::int64_t before = coins();
+        gameState().cleanLastWin();
+        gameState().addLastWin(4'000);
+        setRoundWins(4'000, 0);
+        holdQueue();
+        showOnRoot(RewardFreespinOver::create(&screen()));
+        wait(0.5f);
+        EXPECT_EQ(shows("DOUBLE IT"), video);
+        EXPECT_EQ(std::ranges::count(texts(), "COLLECT"), 1) << video << describe();
+        ASSERT_TRUE(tapLabel("COLLECT")) << video;
+        ASSERT_TRUE(waitUntil([&] { return !find<RewardFreespinOver>(); })) << video;
+        EXPECT_EQ(coins(), before + 4'000) << video;
+        EXPECT_EQ(savedCoins(), coins());
     }
 }
 

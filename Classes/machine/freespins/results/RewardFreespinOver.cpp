@@ -26,6 +26,7 @@ void RewardFreespinOver::bind(engine::LayoutBinder& layout) {
     layout.member("lab_coin", m_winLabel);
     layout.member("item_claim", m_videoButton);
     layout.member("item_collect", m_collectButton);
+    layout.member("item_close", m_closeButton);
     layout.callback("button", this, &RewardFreespinOver::onButton);
     layout.callback("rebutton", this, &RewardFreespinOver::onReButton);
 }
@@ -73,6 +74,9 @@ void RewardFreespinOver::showWinInWinBox() {
 void RewardFreespinOver::changeButtonStatus(bool videoOffered) {
     showIf(m_videoButton, videoOffered);
     showIf(m_collectButton, !videoOffered);
+    // The close stands for the collect while the video takes the collect's place; once the collect shows, it
+    // would be a second button for the same payment.
+    showIf(m_closeButton, videoOffered);
 }
 
 bool RewardFreespinOver::acceptPress() {

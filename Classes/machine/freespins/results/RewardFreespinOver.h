@@ -7,7 +7,9 @@ class MenuItem;
 }
 
 /// The result of an ordinary round of free spins. Collecting or closing pays the round's win, which a video
-/// doubles; RESPIN puts the payment off until the repeat has been played.
+/// doubles; RESPIN puts the payment off until the repeat has been played. While a video is on offer the
+/// collect button gives way to it, and the close, which pays as the collect does, stands under it and says
+/// so.
 class RewardFreespinOver : public RoundResultLayer {
 public:
     enum class Button { Video = 1, Collect = 2, Close = 3 };
@@ -40,4 +42,5 @@ private:
     engine::RefPtr<engine::Label> m_winLabel;
     engine::RefPtr<engine::MenuItem> m_videoButton;
     engine::RefPtr<engine::MenuItem> m_collectButton;
+    engine::RefPtr<engine::MenuItem> m_closeButton;
 };
