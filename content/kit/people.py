@@ -1335,17 +1335,19 @@ def _sea_plate(image, color):
 
 
 def _mermaid(sea, hair, tail, shell, eyes, lips, pearls=False):
-    """A mermaid before a disc of the sea: long hair about her face, a top of two scallop shells (`shell`: their
-    colour and their ribs'), a pearl on a band of gold across her brow, a string of pearls at her throat where she
-    wears one, and her scaled tail curling across in front of her and up to its fin."""
+    """A mermaid before a disc of the sea: long hair about her face, drifting out to her right in the water in waved
+    locks, a top of two scallop shells (`shell`: their colour and their ribs'), a pearl on a band of gold across her
+    brow, and her scaled tail curling across in front of her and up to its fin. The mermaid of the pearls wears a
+    string of them at her throat and holds up the greatest of them, glowing, in her hand."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     _sea_plate(image, sea)
     middle, top, width, height, jaw = GIRL
     # Her hair behind her, falling past her shoulders.
     locks = paint.polygon(size, _curve([(128, 40), (172, 52), (190, 96), (196, 150), (206, 196), (180, 214),
-                                        (160, 200), (96, 200), (72, 214), (50, 196), (62, 150), (66, 96), (84, 52)], 5))
-    _tresses(image, locks, hair, (128, 40), 22, soft=10)
+                                        (160, 200), (96, 200), (62, 222), (34, 204), (14, 174), (28, 156), (10, 122),
+                                        (34, 100), (52, 70), (84, 52)], 5))
+    _tresses(image, locks, hair, (128, 40), 26, soft=10)
     # Her bare shoulders, and her top of two shells.
     torso = paint.polygon(size, _curve(_mirrored([(84, 250), (80, 214), (92, 196), (110, 186)]), 3))
     paint.shadow(image, torso, 4, 4, 0.4)
@@ -1365,8 +1367,7 @@ def _mermaid(sea, hair, tail, shell, eyes, lips, pearls=False):
     _modelled(image, head, middle, top, width, height, LIVING)
     level = top + height * 0.52
     _cheeks(image, middle, top + height * 0.68, width * 0.26, width * 0.13, (240, 110, 120), 0.18)
-    _eyes(image, middle, level, width * 0.2, width * 0.2, eyes, lighter(darker(hair, 0.3), 0.1),
-          liner=darker(hair, 0.7))
+    _eyes(image, middle, level, width * 0.2, width * 0.2, eyes, darker(hair, 0.5), liner=darker(hair, 0.75))
     _nose(image, middle, level + height * 0.06, top + height * 0.68, LIVING)
     _mouth(image, middle, top + height * 0.8, width * 0.26, lips, smile=0.35)
     _rim(image, head, (255, 240, 220), 0.45)
@@ -1400,7 +1401,28 @@ def _mermaid(sea, hair, tail, shell, eyes, lips, pearls=False):
     scales = paint.stroke(size, 2, *[[(x - 8, y), (x, y + 6), (x + 8, y)] for x in range(40, 240, 16)
                                      for y in range(150, 256, 12)])
     paint.fill(image, paint.both(body, scales), darker(tail, 0.4), 0.5)
+    if pearls:
+        _held_pearl(image, (60, 170))
     return image.crop(image.getbbox())
+
+
+def _held_pearl(image, centre):
+    """A great pearl held up on an open hand from the near shoulder, glowing in the water."""
+    size, (x, y) = image.size, centre
+    arm = paint.stroke(size, 18, [(96, 224), (74, 206), (x + 2, y + 20)])
+    paint.shadow(image, arm, 3, 3, 0.4)
+    _skin(image, arm, LIVING)
+    palm = ImageChops.lighter(_oval(size, x - 18, y + 6, x + 18, y + 24),
+                              paint.stroke(size, 7, [(x - 16, y + 12), (x - 20, y + 2)], [(x + 16, y + 12),
+                                                                                          (x + 20, y + 2)]))
+    paint.shadow(image, palm, 3, 3, 0.4)
+    _skin(image, palm, LIVING)
+    paint.fill(image, paint.blurred(_oval(size, x - 26, y - 26, x + 26, y + 26), 10), (230, 240, 255), 0.85)
+    pearl = _oval(size, x - 15, y - 15, x + 15, y + 15)
+    paint.shadow(image, pearl, 2, 2, 0.35)
+    paint.fill(image, pearl, paint.radial(size, WHITE, (214, 206, 236)))
+    paint.fill(image, paint.both(pearl, paint.blurred(paint.shifted(pearl, -6, -6), 5)), (150, 140, 190), 0.3)
+    paint.fill(image, _oval(size, x - 9, y - 10, x - 3, y - 4), WHITE, 0.95)
 
 
 def mermaid():
@@ -1414,7 +1436,7 @@ def pearl_mermaid():
     """Mermaid's Pearls' mermaid, of the deep: golden hair, shells of pearl and a tail of violet, a string of pearls at
     her throat, in the blue of deeper water."""
     return _mermaid((40, 100, 190), (238, 190, 80), (120, 80, 200), ((236, 222, 240), (170, 150, 196)),
-                    (60, 110, 200), (214, 70, 110), pearls=True)
+                    (60, 110, 200), (196, 78, 96), pearls=True)
 
 
 def merman():
