@@ -93,11 +93,11 @@ def gift_choice(machine):
     that the reels do not show through it."""
     size = (270, 300)
     hue = round(colorsys.rgb_to_hsv(*(part / 255 for part in machine.palette.mid))[0] * 360)
-    # The paper of each, and the picture of what it holds, which shows as it is opened: the bell's bonus spins are
+    # The paper of each, and the picture of what it holds, which shows as it is opened: the bell's respins are
     # the machine's scatter, the gift box's wilds its wild and the sock's bonus game its bonus symbol.
     presents = tuple(zip(("BonusBellXmas", "BonusGiftXmas", "BonusSockXmas"), (hue + 20, hue + 100, hue - 40),
                          (machine.scatter, machine.wild, machine.bonus),
-                         ("3 BONUS SPINS", "EXTRA WILDS", "BONUS GAME")))
+                         ("3 RESPINS", "EXTRA WILDS", "BONUS GAME")))
     opened = ["actionframe1", "actionframe2"]
     for name, paper, inside, caption in presents:
         tag = sprite(art.medal(64, 64, machine.palette.dark), label("?", 40, WHITE, 50).at(0, 2)).at(0, -100)

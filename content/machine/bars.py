@@ -110,7 +110,7 @@ with pack.folder("Common"):
         spin_word(name, (art.words(220, 56, word, WHITE, 46), 0, 10), (art.words(200, 20, hint, WHITE, 14), 0, -21))
     # The code writes the count at the button's left: "LEFT" follows it, and the kind of spins is the small line
     # below, as "HOLD FOR AUTO" is under SPIN, so that "1 LEFT" reads as well as "9 LEFT".
-    for name, words in (("spin_free_words", "FREE SPINS"), ("spin_reward_words", "BONUS SPINS")):
+    for name, words in (("spin_free_words", "FREE SPINS"), ("spin_reward_words", "RESPINS")):
         spin_word(name, (art.words(120, 50, "LEFT", WHITE, 40), 44, 8), (art.words(140, 20, words, WHITE, 15), 44, -22))
     art.glyph_strip(40, 64, "0123456789").named("Orchard_spin_free_num.png")
 

@@ -446,12 +446,12 @@ TEST_F(BonusFromSpinTest, APresentChoiceOffersNoSockWhereThereIsNoBonusGameToSta
     wait(3);
     ASSERT_TRUE(find<XmasGiftChoiceLayer>()) << "the sock's place takes no choice";
     EXPECT_FALSE(shows("BONUS GAME"));
-    EXPECT_FALSE(shows("3 BONUS SPINS")) << "a present keeps what it holds until it is opened";
+    EXPECT_FALSE(shows("3 RESPINS")) << "a present keeps what it holds until it is opened";
     EXPECT_FALSE(shows("EXTRA WILDS"));
 
     tap(bell);
     wait(1.2f);
-    EXPECT_TRUE(shows("3 BONUS SPINS")) << "the opened present shows its prize";
+    EXPECT_TRUE(shows("3 RESPINS")) << "the opened present shows its prize";
     ASSERT_TRUE(waitUntil([] { return gameState().respin.rewardSpinNum == 3; }, 3)) << describe();
     EXPECT_TRUE(waitUntil([&] { return !find<XmasGiftChoiceLayer>(); }, 1));
 }
