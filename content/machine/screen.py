@@ -95,8 +95,9 @@ def _reel_caps(machine):
     return caps
 
 
-def _flanks(machine, width, height):
-    """Its family's pieces beside the frame, outside the posts: the left one painted, the right one its mirror."""
+def _flanks(machine, width, height, sides):
+    """Its family's pieces beside the frame, outside the posts: the left one (-1) painted, the right one (1) its
+    mirror; `sides` names those that stand."""
     kind = cabinet_of(machine).flank
     if kind == "none":
         return []
@@ -108,7 +109,7 @@ def _flanks(machine, width, height):
         figures = (machine.prop,)
     picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures)
     x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
-    return [sprite(picture).at(-x, reels_y(machine)), sprite(picture, flip_x=True).at(x, reels_y(machine))]
+    return [(sprite(picture, flip_x=True) if side > 0 else sprite(picture)).at(side * x, reels_y(machine)) for side in sides]
 
 
 def _cabinet(machine, width, height):
@@ -138,11 +139,13 @@ def _thunder():
     return {"move": [(0.06 * step, offset) for step, offset in enumerate(offsets)]}
 
 
-def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), timelines=None):
+def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), timelines=None, flanks=(-1, 1)):
     """Declares a machine's screen. Nodes are placed from its middle.
 
     `header` stands on the top of the frame in place of the title, and has about 80 points of height. `behind` lies
     under the cabinet and `extras` over it; `over_reels` goes into the "npclayer", whose origin is the reels' middle.
+    `flanks` names the sides, -1 and 1, whose family piece stands: a figure of the machine's own may take the other's
+    place.
     """
     _screens.add(machine.key)
     width, height = frame_size(machine)
@@ -155,7 +158,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     body = group(
         stage.free_spin_light(machine),
         behind,
-        _flanks(machine, width, height),
+        _flanks(machine, width, height, flanks),
         _cabinet(machine, width, height),
         # On a narrow window the stretched frame stands off the reels: what shows there continues their drums.
         sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, reels_y(machine)) if header_in_front else (),

@@ -12,14 +12,16 @@ from content.reels.symbols import Looks
 MACHINE = BY_KEY["Rovivazad2018"]
 SANTA, BALL = 170, 100
 SANTA_X = frame_size(MACHINE)[0] / 2 + 105  # Right of the frame; the screen brings him home from there.
+# He stands in the right-hand board's place, low, under the privileges' button at the window's right edge.
+SANTA_Y = REELS_Y - 110
 
 looks = Looks(MACHINE)
 
 
 def screen():
     glow = fast_reel_glows(MACHINE)
-    santa = group(member="santaclausparentnode").at(SANTA_X, REELS_Y)
-    machine_screen(MACHINE, extras=[santa], over_reels=glow,
+    santa = group(member="santaclausparentnode").at(SANTA_X, SANTA_Y)
+    machine_screen(MACHINE, extras=[santa], over_reels=glow, flanks=(-1,),
                    timelines={"normal": 0, "change_freespin": 0.5, "change_normal": 0.5})
 
 
