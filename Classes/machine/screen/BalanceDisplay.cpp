@@ -1,5 +1,6 @@
 #include "machine/screen/BalanceDisplay.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/scene/BitmapLabel.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
@@ -19,6 +20,7 @@ constexpr int kCoinFrames = 50;
 constexpr int kGemFrames = 4;
 constexpr int kBurstTag = 555;
 constexpr int kGainTipTag = 500;
+constexpr int kSwellTag = 556;
 
 /// How far the balance is above `shown`; 0 when it is not.
 std::int64_t coinsAbove(const std::string& shown) {
@@ -118,7 +120,11 @@ void BalanceDisplay::showAddCoinTip() {
 
 void BalanceDisplay::updateShowLastWinCoin() {
     SpinWin& spin = m_screen.spinWin();
+    const std::string shown = m_screen.nodes().m_labelLastWin->text();
     updateFSOverAddCoin();
+    if (gameState().getLastWin() != "0" && m_screen.nodes().m_labelLastWin->text() != shown) {
+        swellLastWin();
+    }
     if (spin.m_lShowLastWin > 0) {
         m_screen.part<TournamentPanel>().delayUpdateGlobalSchedule();
     }
@@ -153,8 +159,21 @@ void BalanceDisplay::updataShowCoin() {
 }
 
 void BalanceDisplay::updateFSOverAddCoin() {
+    m_screen.nodes().m_labelLastWin->stopAction(kSwellTag);
     m_screen.nodes().m_labelLastWin->setText(DataCenter::changeNumToString(gameState().getLastWin()));
     autoAdaptationLastwinSize();
+}
+
+void BalanceDisplay::swellLastWin() {
+    // From the size that fits the figure in the bar, and back to it.
+    constexpr float kSwell = 1.3f;
+    constexpr float kRiseSeconds = 0.15f;
+    constexpr float kSettleSeconds = 0.35f;
+    engine::Node& label = *m_screen.nodes().m_labelLastWin;
+    const float rest = label.scaleX();
+    label.run(act::sequence(act::eased(Ease::Out, act::scaleTo(kRiseSeconds, rest * kSwell)),
+                            act::eased(Ease::BackOut, act::scaleTo(kSettleSeconds, rest))),
+              kSwellTag);
 }
 
 void BalanceDisplay::writeCoins(const std::string& coins) {

@@ -26,7 +26,7 @@ public:
     /// Starts the count-up from the shown values.
     void addCoin();
     void addCoinAnima();
-    /// Shows the last win, and counts the balance up to it.
+    /// Shows the last win, swelling as a new win lands in it, and counts the balance up to it.
     void updateShowLastWinCoin();
     /// Stops the count-up and writes every label.
     void updataShowCoin();
@@ -41,6 +41,7 @@ private:
     void writeGems(std::int64_t gems);
     void autoAdaptationSize();
     void autoAdaptationLastwinSize();
+    void swellLastWin();
 
     /// The balance shown, whose text is made when it is written: most snapshots are taken again unread.
     CoinCount m_shownCoins;

@@ -1,4 +1,5 @@
 #include "dialogs/OptionsLayer.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/DrawnArea.h"
 #include "lobby/VipDiamondTip.h"
 #include "machine/MachineServices.h"
@@ -9,6 +10,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinState.h"
 #include "machine/screen/progress/ProgressBar.h"
 #include "machine/wins/PayTableLayer.h"
 #include "rewards/LevelUp.h"
@@ -135,6 +137,31 @@ TEST_F(BarsTest, ACountUpAlwaysEndsOnTheBalance) {
         EXPECT_EQ(textOf("font_total_coin_value"), DataCenter::changeNumToString(1000 + test.gain));
         EXPECT_FALSE(screen().isScheduled(&screen().balance(), &BalanceDisplay::addCoinAnima));
     }
+}
+
+// A win lands in the bar's WIN with a swell, from the size that fits it and back to it; a losing spin's 0 and
+// the next spin's start do not swell.
+TEST_F(BarsTest, TheWinSwellsAsItLandsInTheBar) {
+    const auto peakScale = [this](const Grid& grid) {
+        const engine::Node& label = *screen().nodes().m_labelLastWin;
+        startSpin(grid);
+        float peak = 0;
+        for (int frame = 0; frame < 30 * engine::kFramesPerSecond && !screen().spinState().areGatesOpen();
+             ++frame) {
+            step();
+            peak = std::max(peak, label.scaleX());
+        }
+        for (int frame = 0; frame < engine::kFramesPerSecond; ++frame) {
+            step();
+            peak = std::max(peak, label.scaleX());
+        }
+        return std::pair{peak, label.scaleX()};
+    };
+    const auto [winPeak, winRest] = peakScale(smallWinGrid());
+    EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(smallWin()));
+    EXPECT_GE(winPeak, winRest * 1.25f) << "the win did not swell";
+    const auto [lossPeak, lossRest] = peakScale(losingGrid());
+    EXPECT_FLOAT_EQ(lossPeak, lossRest) << "a loss swelled";
 }
 
 TEST_F(BarsTest, AGemMachineTakesGemsAndLeavesTheCoins) {
