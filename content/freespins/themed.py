@@ -12,14 +12,31 @@ OPENINGS = ["show", "actionframestart"]
 CLOSINGS = ["quit", "actionframeover"]
 RESTS = ["actionframe", "idleframe"]
 BANNER_SECONDS = 2.2  # A banner without a button closes when its opening ends.
+BEAMS = 120  # The beams' opacity: light over the darkened machine that leaves the panel the brightest.
+
+
+def _beams(machine):
+    """The celebrations' light behind the panel: two wheels of beams, in the machine's light and in gold, open out
+    and turn against each other as it comes in, go on turning while it waits and fade as it leaves."""
+    light = lighter(machine.palette.mid, 0.5)
+    return [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add", opacity=BEAMS).at(0, 90)
+            .play(OPENINGS, opacity=[(0, 0), (0.4, BEAMS)], scale=[(0, 0.5 * scale), (0.6, scale, "out")],
+                  rotation=[(0, 0), (0.6, direction * 180 / count)])
+            .play(RESTS, rotation=[(0, direction * 180 / count), (2.0, direction * 540 / count)])
+            .play(CLOSINGS, motion.fade_out(opacity=BEAMS))
+            for tint, count, scale, direction in ((light, 10, 2.6, -1), (GOLD, 14, 2.0, 1))]
 
 
 def _declare(machine, name, cls, title, body, opening_seconds=0):
     timelines = {opening: opening_seconds for opening in OPENINGS}
     timelines.update({rest: 2.0 for rest in RESTS})
+    # The mascot leads the panel, large, on a medallion in the machine's colours in a gold rim.
+    mascot = prize(machine.mascot, 170, timelines=RESTS)
+    rim = sprite(art.layered(236, 236, art.well(224, 224, machine.palette, 112), art.frame(236, 236, GOLD, 118, 6, 10)))
     with machine.folder():
-        return popup(name, cls=cls, title=title, body=[prize(machine.mascot, 130, timelines=()), *body], spacing=14,
-                     palette=machine.palette, opening=OPENINGS, closing=CLOSINGS, timelines=timelines)
+        return popup(name, cls=cls, title=title, body=[group(rim, mascot, extent=(236, 236)), *body], spacing=10,
+                     palette=machine.palette, opening=OPENINGS, closing=CLOSINGS, timelines=timelines,
+                     behind=_beams(machine))
 
 
 def _button(caption):
