@@ -73,13 +73,16 @@ panel.play("pull", motion.slide_in(-80, 0, time=0.2), motion.fade_in())
 layout("Orchard_TournamentGameNode", group(panel.at(TOURNAMENT_BOX[0] + 6 + 162, -24), cls="TournamentGameNode"),
        {"idle": 0})
 
-# It covers the machine's tournament box for a moment, edge to edge, so that it hides neither the bar nor the reels.
-# It names the best bracket the player has reached in this round, which the others may yet take back.
+# It covers the top of the machine's tournament box for a moment, edge to edge, where the box shows the place it
+# betters: the time, the prize pool and the player's win stay in sight below it, and it hides neither the bar nor the
+# reels. It names the best bracket the player has reached in this round, which the others may yet take back.
 # The code puts its origin on the box's bottom left corner and gives it the box's scale.
-record = group(sprite(art.panel(*TOURNAMENT_BOX, FOREST, 18, 3)), label("NEW BEST\nPLACE", 22).at(0, 34),
-               label("", 48, GOLD, TOURNAMENT_BOX[0] - 16, member="lab_rank").at(0, -40))
+RECORD = (TOURNAMENT_BOX[0], 78)
+record = group(sprite(art.panel(*RECORD, FOREST, 16, 3)), label("NEW BEST PLACE", 17, width=RECORD[0] - 14).at(0, 20),
+               label("", 40, GOLD, RECORD[0] - 16, member="lab_rank").at(0, -12))
 layout("Orchard_TournamentRecordRank",
-       group(record.at(TOURNAMENT_BOX[0] / 2, TOURNAMENT_BOX[1] / 2).play("start", motion.pop_in(), motion.pop_out(2.2)), cls="TournamentRecordRank"),
+       group(record.at(RECORD[0] / 2, TOURNAMENT_BOX[1] - RECORD[1] / 2).play("start", motion.pop_in(), motion.pop_out(2.2)),
+             cls="TournamentRecordRank"),
        {"start": Timeline(calls={2.4: "animaback"})}, "start")
 
 popup("Orchard_TournamentTipLeave", cls="TournamentTipLeave", title="LEAVING SO SOON?", body=[

@@ -749,9 +749,9 @@ TEST_F(TournamentTest, OnANarrowWindowTheOpenPanelStaysUnderTheTopBarAtTheBoxsSc
 
 class TournamentNoticeTest : public TournamentTest, public testing::WithParamInterface<float> {};
 
-// The notice of a better bracket passes over the machine's tournament box, and covers it edge to edge on a
-// narrow window as on a wide one.
-TEST_P(TournamentNoticeTest, AClimbsNoticeCoversTheTournamentBox) {
+// The notice of a better bracket passes over the top of the machine's tournament box, where the place is,
+// edge to edge on a narrow window as on a wide one, and leaves the prize pool and the player's win in sight.
+TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
     options.window = {GetParam(), 768};
     ASSERT_TRUE(openTournamentMachine());
     wait(1);
@@ -768,8 +768,12 @@ TEST_P(TournamentNoticeTest, AClimbsNoticeCoversTheTournamentBox) {
     const engine::Rect box = boxes.front()->worldBounds();
     EXPECT_NEAR(face.minX(), box.minX(), 1);
     EXPECT_NEAR(face.maxX(), box.maxX(), 1);
-    EXPECT_NEAR(face.minY(), box.minY(), 1);
     EXPECT_NEAR(face.maxY(), box.maxY(), 1);
+    const ScreenNodes& nodes = screen().nodes();
+    EXPECT_TRUE(face.contains(nodes.m_labelRank->worldBounds().center())) << "the old place shows beside it";
+    for (const engine::Node* figure : {nodes.m_labelPrizePool.get(), nodes.m_labelTourWin.get()}) {
+        EXPECT_LE(figure->worldBounds().maxY(), face.minY()) << figure->name() << " is covered";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TournamentNoticeTest, testing::Values(1370.0f, 1024.0f),
