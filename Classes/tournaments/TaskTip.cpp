@@ -49,7 +49,7 @@ void TaskTip::onNodeLoaded() {
 }
 
 void TaskTip::initUIByID(int index) {
-    constexpr float kDescriptionWidth = 320;
+    constexpr float kDescriptionWidth = 222;
     showTask(index, kDescriptionWidth);
     Privileges::grant(PrizeKind::Coins, kDailyTasks[index].reward);
     DataCenter* game = DataCenter::SharedDataCenter();

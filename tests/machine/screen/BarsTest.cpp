@@ -18,6 +18,8 @@
 #include "state/UserDataCenter.h"
 #include "store/CoinStoreLayer.h"
 #include "tests/support/MachineTest.h"
+#include "tournaments/TaskDateManager.h"
+#include "tournaments/TaskTip.h"
 
 #include <algorithm>
 #include <vector>
@@ -278,6 +280,60 @@ TEST_F(LevelUpBannerTest, LeavesTheReelsPoolsAndPanelsInSight) {
         }
     }
 }
+
+// A completed challenge's toast drops in under the top bar, over the title, where its place is on every
+// machine: it is narrow enough to leave the figures beside the title in sight, the pools that flank it on
+// these.
+class TaskToastOnMachineTest : public MachineTest,
+                               public testing::WithParamInterface<std::pair<const char*, engine::Size>> {};
+
+TEST_P(TaskToastOnMachineTest, LeavesThePoolsBesideTheTitleInSight) {
+    options.window = GetParam().second;
+    ASSERT_TRUE(openMachine(GetParam().first));
+    TaskDateManager::getInstance()->updateTaskData("task_purchase");
+    engine::post(TaskTip::kMsgShowNext);
+    wait(1);
+    auto* toast = find<TaskTip>();
+    ASSERT_TRUE(toast) << "it is still up when it has come to rest";
+    const auto inToast = [toast](const engine::Node* node) {
+        for (; node; node = node->parent()) {
+            if (node == toast) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // The figures in the band between the bar and the reels.
+    const float barBottom = screen().nodes().m_spriteShotTop->worldBounds().minY();
+    std::vector<const engine::Label*> figures;
+    for (const engine::Label* figure : findAll<engine::Label>()) {
+        const float y = figure->worldBounds().center().y;
+        if (figure->isShown() && !figure->text().empty() && !inToast(figure) && y < barBottom &&
+            y > barBottom - 160) {
+            figures.push_back(figure);
+        }
+    }
+    ASSERT_GE(figures.size(), 4U) << "the pools";
+    for (const engine::Node* part : findAll<engine::Node>({}, toast)) {
+        if (!part->isShown() || part->size().isEmpty()) {
+            continue;
+        }
+        for (const engine::Label* figure : figures) {
+            EXPECT_FALSE(part->worldBounds().intersects(figure->worldBounds()))
+                << part->name() << " covers the figure " << figure->text();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOnMachineTest,
+                         testing::Values(std::pair{"OrchardNew", engine::kDesignSize},
+                                         std::pair{"OrchardNew", engine::Size{1024, 768}},
+                                         std::pair{"ViziRirid", engine::kDesignSize},
+                                         std::pair{"ViziRirid", engine::Size{1024, 768}}),
+                         [](const auto& info) {
+                             return std::string(info.param.first) + "At" +
+                                    std::to_string(static_cast<int>(info.param.second.width));
+                         });
 
 // The tip of a higher top bet points at the MAX BET button from the bar's edge, clear of the reels' bottom
 // row whose wins are still on show.
