@@ -92,6 +92,15 @@ struct LineSet {
 
 constexpr std::size_t kLinesInSet = 128;
 
+/// The lines through each cell, made again when the lines' edition is not the one they were made for.
+void keepLinesThrough(LinesThrough::Cells& through, int& throughEdition, std::span<const LineTypeTag> lines,
+                      int edition) {
+    if (throughEdition != edition) {
+        through = LinesThrough::cellsOf(lines);
+        throughEdition = edition;
+    }
+}
+
 /// Hands `visit` once each set of reels, of those in `reels`, on which some line of `lines` shows the
 /// symbol and on no other of them, but the empty set: `onReel[r]` holds the lines that show it on reel r.
 template <class Visit>
@@ -165,10 +174,7 @@ void GameLineLogic::markAllLines(TAG_SYMBOL_TYPE symbol) {
         }
         return;
     }
-    if (m_linesThroughEdition != m_linesEdition) {
-        m_linesThrough = LinesThrough::cellsOf(m_vecLineType);
-        m_linesThroughEdition = m_linesEdition;
-    }
+    keepLinesThrough(m_linesThrough, m_linesThroughEdition, m_vecLineType, m_linesEdition);
     const unsigned counted = reels >= kMaxReels ? (1U << kMaxReels) - 1 : (1U << std::max(reels, 0)) - 1;
     const unsigned showing = shown.reels() & counted;
     std::array<LineSet, kMaxReels> onReel{};
@@ -220,8 +226,8 @@ void GameLineLogic::repeatScatterActionByColLimt() {
     if (!counts) {
         return;
     }
-    for (const LineTypeTag& line : m_vecLineType) {
-        // Only the reels where the line shows a scatter, left to right: most lines show none.
+    const auto mark = [&](const LineTypeTag& line) {
+        // Only the reels where the line shows a scatter, left to right.
         const unsigned hits = shown.hitsOn(line, limit + 1);
         int seen = 0;
         for (unsigned left = hits; left != 0; left &= left - 1) {
@@ -237,6 +243,28 @@ void GameLineLogic::repeatScatterActionByColLimt() {
                     m_arrReelActionType[later] = REEL_SPEED_UP;
                 }
             }
+        }
+    };
+    if (m_vecLineType.size() > kLinesInSet) {
+        for (const LineTypeTag& line : m_vecLineType) {
+            mark(line);
+        }
+        return;
+    }
+    // Most lines show no scatter and mark nothing: only those through a scatter of the reels that count are
+    // read, in their order, from the lines through each cell.
+    keepLinesThrough(m_linesThrough, m_linesThroughEdition, m_vecLineType, m_linesEdition);
+    LineSet through{};
+    for (int reel = 0; reel <= limit && reel < kMaxReels; ++reel) {
+        for (unsigned rows = shown.rowsOn(reel) & ((1U << kMaxRows) - 1); rows != 0; rows &= rows - 1) {
+            const auto& cell = m_linesThrough[reel][std::countr_zero(rows)];
+            through = through | LineSet{cell[0], cell[1]};
+        }
+    }
+    const std::array<std::uint64_t, 2> words{through.low, through.high};
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        for (std::uint64_t left = words[word]; left != 0; left &= left - 1) {
+            mark(m_vecLineType[word * 64 + static_cast<std::size_t>(std::countr_zero(left))]);
         }
     }
 }

@@ -241,6 +241,12 @@ TEST_F(LineEvaluation, RescansMarkTheChangedGrid) {
     ctrl().setScatterShowCol({1, 2, 3});
     lines().repeatScatterActionByColLimt();
     EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0));
+    // The lines through a scatter of the reels that count mark them: two on the first reels speed up the
+    // rest.
+    setGrid({"1234S", "SS345", kLosing[2]});
+    ctrl().setScatterShowCol({0, 1, 2, 3, 4});
+    lines().repeatScatterActionByColLimt();
+    EXPECT_THAT(states(), ElementsAre(1, 2, 3, 3, 3));
 }
 
 TEST_F(LineEvaluation, MarkingTheScattersAgainFollowsTheGridAndForgetsOtherMarks) {
