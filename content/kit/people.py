@@ -399,12 +399,13 @@ def _winged_helm(image, middle, top, steel, feathers, quills):
 
 
 def storm_god():
-    """The bearded god of thunder: a winged steel helmet over a stern face, a braided red beard, a red cape from
-    plates of steel at his shoulders, and his hammer raised beside him, crackling."""
+    """The bearded god of thunder: a winged steel helmet over a stern, long-jawed face, his red hair falling to his
+    shoulders, a short beard braided in two, a red cape from plates of steel at his broad shoulders, and his hammer
+    raised beside him, crackling."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     tone, beard_color, red, steel = (232, 176, 140), (196, 92, 40), (180, 26, 34), (176, 188, 204)
-    middle, top, width, height = 112, 62, 86, 104
+    middle, top, width, height = 112, 54, 90, 116
     # The hammer, raised at his side: its shaft bound in leather, its head a block of steel with faces lit.
     shaft = paint.stroke(size, 12, [(214, 236), (214, 96)])
     paint.shadow(image, shaft, 3, 3, 0.4)
@@ -433,26 +434,26 @@ def storm_god():
         paint.shadow(image, plate, 4, 3, 0.45)
         _lit(image, plate, steel, shade=0.6, light=0.5, soft=6, shine=0.35)
         paint.fill(image, _oval(size, x - 5, 181, x + 5, 191), GOLD)
-    hair = paint.polygon(size, _curve([(middle - 46, top + 30), (middle + 46, top + 30), (middle + 54, top + 100),
-                                       (middle + 44, top + 128), (middle - 44, top + 128), (middle - 54, top + 100)],
-                                      4))
-    _lit(image, hair, darker(beard_color, 0.15), soft=6)
+    hair = paint.polygon(size, _curve([(middle - 48, top + 30), (middle + 48, top + 30), (middle + 60, top + 100),
+                                       (middle + 66, top + 146), (middle + 40, top + 150), (middle - 40, top + 150),
+                                       (middle - 66, top + 146), (middle - 60, top + 100)], 4))
+    _tresses(image, hair, darker(beard_color, 0.15), (middle, top + 20), 20, soft=6)
     _face(image, middle, top, width, height, tone, (90, 180, 250), darker(beard_color, 0.35), (170, 80, 70),
           jaw=0.78, frown=7)
     for side in (-1, 1):  # His eyes lit by the storm he brings.
         x, y = middle + side * width * 0.2, top + height * 0.5
         paint.fill(image, paint.blurred(_oval(size, x - 7, y - 5, x + 7, y + 5), 4), (150, 220, 255), 0.55)
     # His beard from his temples, two braids down his chest, each bound in gold; his moustache over his lip.
-    beard = ImageChops.lighter(_oval(size, middle - 44, top + 44, middle + 44, top + 142),
-                               _oval(size, middle - 30, top + 90, middle + 30, top + 158))
-    beard = paint.without(beard, _oval(size, middle - 30, top + 8, middle + 30, top + height * 0.86))
-    braids = paint.stroke(size, 16, [(middle - 14, top + 140), (middle - 18, top + 186)],
-                          [(middle + 14, top + 140), (middle + 18, top + 186)])
+    beard = ImageChops.lighter(_oval(size, middle - 42, top + 60, middle + 42, top + 136),
+                               _oval(size, middle - 26, top + 96, middle + 26, top + 146))
+    beard = paint.without(beard, _oval(size, middle - 32, top + 8, middle + 32, top + height * 0.8))
+    braids = paint.stroke(size, 13, [(middle - 12, top + 136), (middle - 15, top + 176)],
+                          [(middle + 12, top + 136), (middle + 15, top + 176)])
     beard = ImageChops.lighter(beard, braids)
     paint.shadow(image, beard, 4, 3, 0.4)
     _tresses(image, beard, beard_color, (middle, top + 60), 20, soft=6)
     for x in (-16, 16):
-        ring = paint.rounded(size, 3, (middle + x - 10, top + 166, SIDE - middle - x - 10, SIDE - top - 176))
+        ring = paint.rounded(size, 3, (middle + x - 9, top + 158, SIDE - middle - x - 9, SIDE - top - 167))
         _lit(image, ring, GOLD, soft=3, shine=0.4)
     moustache = paint.polygon(size, _curve([(middle, top + 76), (middle + 18, top + 76), (middle + 32, top + 96),
                                             (middle + 26, top + 100), (middle + 10, top + 88), (middle, top + 86),
