@@ -114,6 +114,9 @@ def prize_row(image, glyph, palette):
     inside = paint.rounded(size, height / 2 - 2, 3)
     paint.fill(image, inside, paint.gradient(size, darker(palette.dark, 0.5), mix(palette.dark, palette.mid, 0.5)))
     paint.inner_shadow(image, inside, 3, 3, 0.6)
-    side = height * 1.04
+    # Three whole symbols inside the groove, side by side: a picture of two cherries that overlapped its neighbours
+    # or stood past the rim read as four, or as one too many.
+    side = height * 0.88
+    step = min(side, (width - height / 2 - side) / 2)
     for at in range(3):
-        paint.place(image, paint.glyph(glyph, round(side)), (height * 0.62 + at * side * 0.86, height / 2))
+        paint.place(image, paint.glyph(glyph, round(side)), (width / 2 + (at - 1) * step, height / 2))
