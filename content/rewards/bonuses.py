@@ -117,14 +117,18 @@ layout("Orchard_LevelUpNode", group(
 
 def level_up_game():
     ring = [(x, 0) for x in range(7)] + [(6, 1), (6, 2)] + [(x, 3) for x in range(6, -1, -1)] + [(0, 2), (0, 1)]
-    places = [group(member=f"selected_{index}").at((x - 3) * 134, (1.5 - y) * 128) for index, (x, y) in enumerate(ring)]
+    # The ring's top and bottom rows stand apart from its sides, so that between them the prizes, PLAY and the hand
+    # that points at PLAY on the first level's bonus (hanging some 140 points below the button's middle) stand clear
+    # of every tile.
+    heights = (230, 76, -76, -230)
+    places = [group(member=f"selected_{index}").at((x - 3) * 134, heights[y]) for index, (x, y) in enumerate(ring)]
     prizes = row(amount("coins_num", size=42, width=380), label("+", 44),
                  sprite(art.well(124, 118), label("?", 60, SILVER), group(member="show_reward"),
                         label("", 24, member="lotto_num").at(84, -40)), spacing=16)
     offers = group(buttons("menu_play", "button", {3: "PLAY"}), buttons("menu_collect", "button", {2: "COLLECT"}),
                    buttons("menu_double_collect", "button", {2: "COLLECT", 1: "WATCH VIDEO: COINS ×2"}, spacing=12, scale=0.88))
     title = heading(row(label("LEVEL", 44), label("", 44, GOLD, 80, member="lab_level"), label("BONUS", 44), spacing=10))
-    board = group(sprite(art.panel(990, 590)), places, prizes.at(-10, 52), offers.at(0, -66), title.at(0, 312), extent=(990, 720))
+    board = group(sprite(art.panel(990, 630)), places, prizes.at(-10, 96), offers.at(0, -12), title.at(0, 346), extent=(990, 760))
     overlay("Orchard_LevelUpBonusLayer", board.at(0, -22), "LevelUpBonusLayer", closing="back", timelines={"show": 0, "idle": 0})
 
 

@@ -1,5 +1,6 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/ui/EditBox.h"
 #include "lobby/MainMenuSceneFixLayer.h"
 #include "rewards/CRewardLayer.h"
@@ -7,12 +8,14 @@
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/DailyRewardLayer.h"
 #include "rewards/LevelUp.h"
+#include "rewards/LevelUpBonusLayer.h"
 #include "rewards/LevelUpBonusNode.h"
 #include "rewards/MysteryAwardTip.h"
 #include "rewards/NewReviewLayer.h"
 #include "rewards/PromCodeLayer.h"
 #include "rewards/PromCodeRewardLayer.h"
 #include "rewards/QuestionNaireLayer.h"
+#include "rewards/RewardServices.h"
 #include "state/Config.h"
 #include "tables/ShippedRecords.h"
 #include "tables/VipInfoManager.h"
@@ -105,6 +108,27 @@ TEST_F(BonusTest, TheLevelUpBannerCreditsEveryLevelPassedOnce) {
     step(2);
     EXPECT_TRUE(closes<LevelUp>());
     EXPECT_EQ(coins(), expected);
+}
+
+// The hand that points at PLAY on the first level's bonus stands clear of every prize of the ring.
+TEST_F(BonusTest, TheFirstLevelBonusesHandPointsAtPlayOverNoPrize) {
+    state().setCurrLevelIdx(9, false);
+    auto* board = LevelUpBonusLayer::create(nullptr, false);
+    scene()->addChild(board);
+    wait(2);
+    const engine::Node* hand = board->child(rewards::kGuideTag);
+    ASSERT_TRUE(hand);
+    const auto pointing = engine::drawnArea(hand);
+    ASSERT_TRUE(pointing);
+    const auto tiles = findAll<LevelUpBonusNode>();
+    ASSERT_EQ(tiles.size(), 18U);
+    for (const LevelUpBonusNode* tile : tiles) {
+        const auto area = engine::drawnArea(tile);
+        ASSERT_TRUE(area);
+        EXPECT_FALSE(area->intersects(*pointing))
+            << "a tile at " << area->minX() << ", " << area->minY() << " under the hand at "
+            << pointing->minX() << ", " << pointing->minY();
+    }
 }
 
 TEST(LevelUpRewardsTest, EveryNamedRewardIsOnTheRingAndTenMillionAreCoins) {
