@@ -1,7 +1,7 @@
-"""Creatures and emblems of the themes, where a theme wants one in colours or a form that the set lacks: a dragon of
-fire painted from the set's jade and rose one, and its egg, scaled and cracking with the heat inside; and painted whole,
-where the set's are flat toys, a tiger's head, a lion's in its mane and a festival dragon's, face on, the dinosaurs in
-profile, the peacock before its train and a spectre in its shroud; and the sun without a face, in its rays or as the
+"""Creatures and emblems of the themes, where a theme wants one in colours or a form that the set lacks, or the set's
+is a flat toy: a dragon of the East whole in profile, coiled and scaled, and in fire breathing it, and its egg, scaled
+and cracking with the heat inside; a tiger's head, a lion's in its mane and a festival dragon's, face on, the dinosaurs
+in profile, the peacock before its train and a spectre in its shroud; the sun without a face, in its rays or as the
 winged disc of the Nile, where the set's sun is a smiling face; and the board's pawn, turned as its other pieces are.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
@@ -15,16 +15,6 @@ from .colors import GOLD, INK, WHITE, darker, lighter
 
 SIDE = 256  # The set's pictures are this many points square; what is laid below is placed on that grid.
 EMBER, FLAME = (196, 34, 22), (255, 176, 40)
-
-
-def fire_dragon(glyph):
-    """The set's dragon (or its head) in a hide of glowing ember, its mane and spines of red flame: the set's is jade
-    green with a rose mane, which reads as a festival's dragon rather than a hoard's. Ember stands out on the red
-    plates of the machines of fire, where a red hide would sink into them."""
-    picture = paint._picture(glyph)
-    hide, mane = people._hues(picture, 120, 200, 40), people._hues(picture, 300, 355, 40)
-    picture = people._dyed(picture, hide, 24, 0.92, 1.0)
-    return people._dyed(picture, mane, 2, 0.9, 0.9)
 
 
 def _scale_rows(size, step):
@@ -243,6 +233,9 @@ def _lotus_crown(image, middle):
 coin_dragon = functools.partial(festival_dragon, (204, 36, 40), (246, 188, 48), FLAME, _held_coin)
 lantern_dragon = functools.partial(festival_dragon, (52, 164, 100), (244, 184, 44), FLAME, _held_lantern)
 storm_dragon = functools.partial(festival_dragon, (56, 96, 200), (226, 234, 248), (150, 226, 255), crown=_lotus_crown)
+# The plain dragon's head in the jade and rose of the East; Ember Hoard's in a hide of ember under a mane of flame.
+jade_dragon = functools.partial(festival_dragon, (46, 150, 104), (226, 70, 96), FLAME)
+ember_head = functools.partial(festival_dragon, (240, 108, 30), (255, 206, 64), (255, 236, 140))
 
 
 def _limb(image, points, color, shade=0.0):
@@ -416,7 +409,7 @@ firebird = functools.partial(peacock, (252, 182, 44), (210, 60, 30), ((255, 214,
 # fairy in leaf green sinks into it.
 def painted():
     """The creatures above, by the glyph that a machine names for each."""
-    return {"🐉‍🔥": functools.partial(fire_dragon, "🐉"), "🐲‍🔥": functools.partial(fire_dragon, "🐲"),
+    return {"🐉": long_dragon, "🐉‍🔥": ember_dragon, "🐲": jade_dragon, "🐲‍🔥": ember_head,
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
@@ -807,3 +800,109 @@ def chess_pawn(stone=EBONY):
     for mask in (foot, column, head):
         people._rim(image, mask, (214, 200, 255), 0.6, 5)
     return image.crop(image.getbbox())
+
+
+def _tapered(size, path, widths):
+    """The mask of a body laid along a path, `widths` wide at its points in turn (a neck thick at its root, a tail
+    thin at its tip), and the normals at each point, towards the body's upper side."""
+    lefts, rights, normals = [], [], []
+    for at, ((x, y), width) in enumerate(zip(path, widths)):
+        (x0, y0), (x1, y1) = path[max(0, at - 1)], path[min(len(path) - 1, at + 1)]
+        length = math.hypot(x1 - x0, y1 - y0) or 1
+        nx, ny = (y1 - y0) / length, -(x1 - x0) / length
+        normals.append((nx, ny))
+        lefts.append((x + nx * width / 2, y + ny * width / 2))
+        rights.append((x - nx * width / 2, y - ny * width / 2))
+    return paint.polygon(size, lefts + rights[::-1]), normals
+
+
+JADE, JADE_BELLY, JADE_MANE = (46, 150, 104), (236, 210, 120), (226, 70, 96)
+
+
+def long_dragon(hide=JADE, belly=JADE_BELLY, mane=JADE_MANE, breath=None):
+    """A dragon of the East, whole and in profile: its long body coiled in an S behind a head held high to the left, a
+    hide of scales in rows over a belly of pale plates, a crest of spines and a mane of flame down its back, horns swept
+    back, a jaw open on white fangs under an amber eye, whiskers curling from its snout and two legs clawed in gold. Lit
+    and scaled, where the set's is a flat toy. A dragon of fire breathes it (`breath`: the flame's colour)."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    spine = people._curve([(96, 86), (104, 140), (136, 188), (186, 204), (224, 182), (238, 140), (228, 104),
+                           (202, 94), (186, 112), (196, 130)], 8)[:-8]  # Open: not back to its neck.
+    count = len(spine)
+    widths = [44 - 36 * (at / (count - 1)) ** 1.4 for at in range(count)]
+    body, normals = _tapered(size, spine, widths)
+    # The far legs first, then the body over them.
+    for hip, foot in (((130, 176), (128, 226)), ((206, 186), (214, 232))):
+        _limb(image, [(hip[0] - 14, hip[1]), (hip[0] + 14, hip[1]), (foot[0] + 10, foot[1] - 8), (foot[0] + 12, foot[1]),
+                      (foot[0] - 14, foot[1]), (foot[0] - 8, foot[1] - 10)], hide, 0.3)
+        claws = paint.polygon(size, *([(foot[0] + dx, foot[1] - 2), (foot[0] + dx + 6, foot[1] - 2),
+                                       (foot[0] + dx - 2, foot[1] + 8)] for dx in (-14, -4, 6)))
+        people._lit(image, claws, GOLD, soft=2, shine=0.2)
+    # The mane of flame along its back, and the crest of spines over it.
+    flames = [((x + nx * w * 0.45, y + ny * w * 0.45), (x + nx * (w * 0.5 + 22), y + ny * (w * 0.5 + 22)))
+              for (x, y), (nx, ny), w in list(zip(spine, normals, widths))[2:count // 2:2]]
+    mane_mask = paint.polygon(size, *([base, tip, (base[0] + 12, base[1] + 8)] for base, tip in flames))
+    paint.shadow(image, mane_mask, 3, 3, 0.4)
+    people._lit(image, mane_mask, mane, soft=4, shine=0.2)
+    spines = paint.polygon(size, *([(x + nx * w * 0.4 - ny * 5, y + ny * w * 0.4 + nx * 5),
+                                    (x + nx * (w * 0.5 + 14), y + ny * (w * 0.5 + 14)),
+                                    (x + nx * w * 0.4 + ny * 5, y + ny * w * 0.4 - nx * 5)]
+                                   for (x, y), (nx, ny), w in list(zip(spine, normals, widths))[count // 2:-4:5]))
+    paint.shadow(image, spines, 2, 2, 0.4)
+    people._lit(image, spines, mane, soft=3, shine=0.2)
+    if breath:  # The heat of its fire glowing about it.
+        paint.fill(image, paint.blurred(body, 10), breath, 0.8)
+    paint.shadow(image, body, 5, 5, 0.5)
+    people._lit(image, body, hide, shade=0.55, light=0.4, soft=10, shine=0.2)
+    for _, tips in _scale_rows(size, 14):
+        paint.fill(image, paint.both(body, paint.stroke(size, 1.5, *tips)), darker(hide, 0.45), 0.45)
+    plates, _ = _tapered(size, [(x - nx * w * 0.28, y - ny * w * 0.28) for (x, y), (nx, ny), w in
+                                zip(spine, normals, widths)][:count * 3 // 4],
+                         [w * 0.34 for w in widths][:count * 3 // 4])
+    plates = paint.both(body, plates)
+    people._lit(image, plates, belly, shade=0.4, light=0.3, soft=4, shine=0.1)
+    bands = paint.stroke(size, 1.5, *([(x - nx * w * 0.12, y - ny * w * 0.12), (x - nx * w * 0.46, y - ny * w * 0.46)]
+                                      for (x, y), (nx, ny), w in zip(spine, normals, widths)))
+    paint.fill(image, paint.both(plates, bands), darker(belly, 0.4), 0.6)
+    # The near front leg, reaching forward.
+    _limb(image, [(96, 128), (120, 138), (104, 168), (80, 178), (74, 190), (60, 186), (66, 170), (92, 156)], hide)
+    claws = paint.polygon(size, *([(60 + dx, 182 + dy), (66 + dx, 186 + dy), (54 + dx, 194 + dy)]
+                                  for dx, dy in ((0, 0), (8, 4), (16, 6))))
+    people._lit(image, claws, GOLD, soft=2, shine=0.2)
+    # The head held high: horns swept back, the skull and snout, the jaw open under it.
+    for tip, width in (((150, 22), 14), ((138, 8), 10)):
+        horn = _wedge(size, (104, 54), tip, width, -6)
+        paint.shadow(image, horn, 2, 2, 0.4)
+        people._lit(image, horn, PEARL, soft=3, shine=0.25)
+    mouth = paint.polygon(size, people._curve([(40, 86), (92, 82), (88, 100), (44, 110)], 4))
+    paint.fill(image, mouth, paint.gradient(size, (120, 16, 20), (200, 50, 60)))
+    jaw = _limb(image, [(38, 104), (66, 98), (100, 92), (104, 104), (80, 114), (44, 116)], hide)
+    paint.fill(image, paint.both(jaw, paint.shifted(jaw, 0, -5)), belly, 0.6)
+    skull = _limb(image, [(26, 78), (32, 64), (58, 58), (80, 42), (106, 40), (122, 58), (118, 86), (98, 94), (64, 86),
+                          (30, 88)], hide)
+    teeth = paint.polygon(size, *([(x, 86), (x + 6, 86), (x + 3, 94)] for x in (34, 46, 58, 70)),
+                          *([(x, 106), (x + 6, 106), (x + 3, 98)] for x in (44, 58, 72)))
+    people._lit(image, teeth, WHITE, soft=2, shine=0)
+    brow = paint.polygon(size, people._curve([(68, 54), (90, 44), (108, 50), (92, 56)], 4))
+    _eye(image, (88, 62), 7, (250, 176, 40))
+    paint.shadow(image, brow, 2, 2, 0.4)
+    people._lit(image, brow, mane, soft=3, shine=0.2)
+    paint.fill(image, paint.ellipse(size, (32, 68, SIDE - 40, SIDE - 74)), darker(hide, 0.7))  # Its nostril.
+    for path in ([(34, 72), (14, 80), (8, 104), (18, 128)], [(44, 110), (40, 132), (54, 150), (48, 170)]):
+        whisker = paint.stroke(size, 3, people._curve(path, 4)[:-4])
+        paint.shadow(image, whisker, 1, 1, 0.4)
+        paint.fill(image, whisker, lighter(mane, 0.2))
+    paint.fill(image, paint.both(skull, paint.without(skull, paint.shifted(skull, 2, 3))), WHITE, 0.35)
+    if breath:  # Tongues of flame roaring out of its jaws, white hot at their root.
+        root = (40, 98)
+        for reach, angle, width, color in ((96, 226, 46, darker(breath, 0.2)), (84, 236, 30, breath),
+                                           (70, 218, 26, breath), (52, 230, 18, lighter(breath, 0.7))):
+            tongue = _wedge(size, paint.around(root, -8, angle), paint.around(root, reach, angle), width, 6)
+            paint.fill(image, paint.blurred(tongue, 3), color, 0.9)
+        paint.fill(image, paint.blurred(paint.ellipse(size, (root[0] - 14, root[1] - 10, SIDE - root[0] - 14,
+                                                             SIDE - root[1] - 10)), 6), WHITE, 0.7)
+    return image.crop(image.getbbox())
+
+
+# Ember Hoard's dragon in a hide of glowing ember under a mane of gold flame, breathing fire in a glow of its heat.
+ember_dragon = functools.partial(long_dragon, (240, 108, 30), (255, 214, 110), (255, 206, 64), FLAME)
