@@ -1159,18 +1159,19 @@ def _hooded(plate, coat, iris, brow, lips, **look):
 
 
 def survivor_girl():
-    """A girl in a yellow raincoat, its hood up against the rain and her braids out of it, her brows raised and her
-    mouth open in fright, in a torch's beam."""
+    """A girl in a yellow raincoat, its hood up against the rain and her braids out of it, her brows drawn down and her
+    mouth set, mud smeared across her cheek and a scratch over her brow from the night she has had, in a torch's
+    beam."""
     size = (SIDE, SIDE)
     image, face = _hooded(lambda image: _torch_plate(image, (150, 200, 214)), (250, 200, 40), (110, 150, 70),
-                          (110, 62, 36), (196, 80, 90), frown=-5)
+                          (110, 62, 36), (170, 84, 84), frown=4)
     middle, top, width, height, jaw = GIRL
-    # Her mouth open in an O over the face's smile.
-    mouth = _oval(size, middle - 6, top + height * 0.78, middle + 6, top + height * 0.9)
-    paint.fill(image, mouth, (90, 30, 40))
-    paint.fill(image, paint.both(mouth, _box(size, 0, 0, SIDE, top + height * 0.81)), WHITE, 0.8)
     for x, y in ((104, 140), (110, 144), (146, 144), (152, 140)):  # Freckles.
         paint.fill(image, _oval(size, x - 1.5, y - 1.5, x + 1.5, y + 1.5), darker(LIVING, 0.35), 0.6)
+    smear = paint.stroke(size, 7, [(140, top + height * 0.66), (156, top + height * 0.62), (162, top + height * 0.7)])
+    paint.fill(image, paint.both(face, paint.blurred(smear, 2.5)), (96, 74, 52), 0.45)
+    scratch = paint.stroke(size, 1.6, [(104, top + 22), (114, top + 30)], [(108, top + 20), (117, top + 27)])
+    paint.fill(image, paint.both(face, scratch), (170, 50, 50), 0.75)
     _braids(image, (120, 70, 40), face)
     return image.crop(image.getbbox())
 
