@@ -2,6 +2,7 @@
 // respin passes or lands as an empty plate.
 
 #include "reels/ReelParts.h"
+#include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
 #include "state/Config.h"
@@ -13,6 +14,15 @@ namespace {
 
 class LinkRunningCoinsTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {
 protected:
+    /// A value stands on the coin's label, on a node hung there, or over the coin as a layer of its own.
+    static bool readsAValue(const SymbolSpriteUnit& coin) {
+        const auto hasText = [](const SymbolSpriteUnit* value) { return !value->valueText().empty(); };
+        const engine::Node* anchor = coin.layoutChild(ReelTag::kValueLabel);
+        return !LinkCells::shownValue(coin).empty() ||
+               (anchor && std::ranges::any_of(anchor->childrenOf<SymbolSpriteUnit>(), hasText)) ||
+               std::ranges::any_of(coin.childrenOf<SymbolSpriteUnit>(), hasText);
+    }
+
     /// Notes what each coin reads as it runs through the reels: the bare ones by their layouts.
     static void noteRunningCoins(int& seen, std::vector<std::string>& bare) {
         for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
@@ -21,11 +31,7 @@ protected:
                     continue;
                 }
                 ++seen;
-                // A value stands on the coin's label, or over the coin as a layer of its own.
-                const auto overlay = node->childrenOf<SymbolSpriteUnit>();
-                if (LinkCells::shownValue(*node).empty() &&
-                    std::ranges::none_of(
-                        overlay, [](const SymbolSpriteUnit* value) { return !value->valueText().empty(); })) {
+                if (!readsAValue(*node)) {
                     bare.push_back(node->getCCBName());
                 }
             }
@@ -53,7 +59,8 @@ TEST_P(LinkRunningCoinsTest, ARespinsCoinsReadTheirValuesAsTheyRunIn) {
 
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkRunningCoinsTest,
                          testing::Values("ViziRirid", "VevivOzovivezu", "VedavoDeduvu", "RiduzUvuda",
-                                         "RidEzore", "RorovadArurozav", "ZiDozez", "VuvedIveru", "RuzeZirur"),
+                                         "DudorEderav", "RidEzore", "RorovadArurozav", "ZiDozez",
+                                         "VuvedIveru", "RuzeZirur"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

@@ -6,6 +6,7 @@
 constexpr MachineRow DudorEderavMachine::kRow{
     .levelKey = "DudorEderav",
     .reels = {.valueOverlayOnLabel = true,
+              .coinValuesAsLocked = true,
               .firstOpening = ReelRow::Opening::NoBonus,
               .coinStopSounds = true,
               .stillLandedCoins = true,
