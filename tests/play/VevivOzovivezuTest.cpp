@@ -62,6 +62,8 @@ protected:
 };
 
 TEST_F(VevivOzovivezuTest, SixCoinsStartARoundThatPaysTheBetTimesItsCoinsOnceAndTheNextSpinIsPlain) {
+    // The round's big win would complete the daily task "task_big_win", whose toast pays its reward.
+    finishDailyWinTasks();
     planRound(6, 8, 1);
     const std::int64_t before = coins();
     pressSpin();
@@ -384,6 +386,8 @@ TEST_F(VevivOzovivezuTest, TheScarecrowStandsInTheWindowClearOfTheReelsOnAWideAn
 }
 
 TEST_F(VevivOzovivezuTest, ARoundChosenOverTheScattersFreeSpinsStartsOnASpinThatCostsNothing) {
+    // The round's big win would complete the daily task "task_big_win", whose toast pays its reward.
+    finishDailyWinTasks();
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
     startSpin(scatterGrid());
     ASSERT_TRUE(waitUntil([] { return machine().landedScatterCopies().size() == 3; }, 20))
