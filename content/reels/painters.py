@@ -1,9 +1,12 @@
 """The pictures of the symbols. The better a symbol pays, the richer its setting."""
 
+from PIL import ImageFilter
+
 from content.kit import art, paint, painter
 from content.kit.colors import CREAM, GOLD, INK, SILVER, WHITE, darker, lighter, mix
 
 MARGIN = 0.055  # Of a cell, on each side: a winner pulses into it.
+BREAKOUT = 0.12  # Of a cell: how far a high symbol's frame is lowered and shrunk, and its picture raised out of it.
 
 
 def _inset(image):
@@ -20,8 +23,14 @@ def _plate(image, color, rim, beams, shape="rounded", glow=WHITE):
     paint.shadow(image, outline, 3, 2, 0.6)
     paint.fill(image, outline, darker(rim_tone, 0.7))
     paint.fill(image, paint.shape(size, shape, inset + 1), rim_paint)
+    # The rim's bevel, lit from the upper left as the pictures are.
     face = paint.shape(size, shape, inset + edge + 1)
-    paint.fill(image, face, paint.radial(size, lighter(color, 0.25), darker(color, 0.55)))
+    ring = paint.without(outline, face)
+    paint.fill(image, paint.both(ring, paint.without(outline, paint.shifted(outline, edge, edge))), WHITE, 0.55)
+    paint.fill(image, paint.both(ring, paint.without(outline, paint.shifted(outline, -edge, -edge))), INK, 0.45)
+    # Deep at its edges and glowing behind the picture, where a flat face read as a plate the picture lay on.
+    paint.fill(image, face, darker(color, 0.6))
+    paint.fill(image, paint.both(face, paint.falloff(size, 0.9)), lighter(color, 0.3))
     if beams:
         side = round(max(size) * 1.5)
         light = paint.canvas(*size)
@@ -49,6 +58,54 @@ def _caption(image, text, color, band, y, height):
     paint.fill(banner, face, paint.gradient(banner.size, darker(band, 0.25), darker(band, 0.7)))
     paint.place(banner, paint.lettering(text, height * 0.8, color, max_width=banner.width - 12))
     paint.place(image, banner, (image.width / 2, y))
+
+
+def figure(glyph, side, light=WHITE, outline=INK):
+    """A picture as a reel paints it: in a dark outline, lit along its upper left edge by the theme's light and
+    shaded along its lower right, so that it stands in the same light as its frame."""
+    edge = max(2, round(side / 48))
+    # The outline and its shade reach past the picture, whose edges may touch its square.
+    image, picture = paint.canvas(side + 4 * edge, side + 4 * edge), paint.canvas(side + 4 * edge, side + 4 * edge)
+    paint.place(picture, paint.glyph(glyph, side, drop_shadow=False))
+    body = picture.getchannel("A")
+    ring = body.filter(ImageFilter.MaxFilter(2 * edge + 1))
+    paint.shadow(image, ring, side / 40, side / 28, 0.55)
+    paint.fill(image, ring, outline, 0.9)
+    image.alpha_composite(picture)
+    paint.fill(image, paint.without(body, paint.shifted(body, edge, edge)), light, 0.55)
+    paint.fill(image, paint.without(body, paint.shifted(body, -edge, -edge)), INK, 0.3)
+    return image
+
+
+def _framed(image, color, rim, beams, shape, glow):
+    """A frame of the cell's proportions, lowered into its foot so that a picture standing in it breaks out over its
+    top; gives the frame's middle."""
+    scale = 1 - BREAKOUT
+    lower = paint.canvas(round(image.width * scale), round(image.height * scale))
+    _plate(lower, color, rim, beams, shape, glow)
+    image.alpha_composite(lower, ((image.width - lower.width) // 2, image.height - lower.height))
+    return image.width / 2, image.height - lower.height / 2
+
+
+def _standing(image, picture, middle):
+    """Where a picture stands in a frame: raised from its middle by as much as the frame was lowered, and never
+    above the cell's margin."""
+    box = picture.getchannel("A").getbbox() or (0, 0, *picture.size)
+    lift = image.height * BREAKOUT
+    return middle[0], max(middle[1] - lift, _inset(image) - box[1] + picture.height / 2)
+
+
+def _grounded(image, picture, centre):
+    """A soft shade on what a picture stands on, under its foot."""
+    box = picture.getchannel("A").getbbox()
+    if not box:
+        return
+    width = (box[2] - box[0]) * 0.7
+    foot = centre[1] - picture.height / 2 + box[3]
+    spot = paint.canvas(round(width * 1.3), round(width * 0.4))
+    paint.fill(spot, paint.ellipse(spot.size, (width * 0.15, width * 0.08, width * 0.15, width * 0.08)), INK)
+    spot.putalpha(paint.blurred(spot.getchannel("A"), width * 0.06))
+    paint.place(image, spot, (centre[0], foot - width * 0.04), 0.4)
 
 
 @painter
@@ -109,29 +166,34 @@ def letter(image, text, color, style="metal", face="spartan"):
 
 @painter
 def loose(image, glyph):
-    paint.place(image, paint.glyph(glyph, round(min(image.size) * 0.78)))
+    paint.place(image, figure(glyph, round(min(image.size) * 0.76)))
 
 
 @painter
 def tile(image, glyph, color, golden=False, rim=None, shape="rounded", glow=WHITE):
-    """A high symbol: its emoji on a lit tile of its machine's shape, in a rim of the machine's material; the two
-    best are set in gold light, with twinkles."""
-    _plate(image, color, rim or (GOLD if golden else SILVER), golden, shape, glow)
-    room = {"diamond": 0.66, "hexagon": 0.76, "shield": 0.76, "octagon": 0.78}.get(shape, 0.84 if golden else 0.8)
-    paint.place(image, paint.glyph(glyph, round(min(image.size) * room)),
-                (image.width / 2, image.height * (0.46 if shape == "shield" else 0.5)))
+    """A high symbol: its picture in a lit frame of its machine's shape and material, standing tall enough that its
+    head breaks out over the frame's top; the two best are set in gold light, with twinkles."""
+    middle = _framed(image, color, rim or (GOLD if golden else SILVER), golden, shape, glow)
+    # Of the cell: a circle or a diamond leaves its picture less room than a frame with corners.
+    room = {"circle": 0.66, "diamond": 0.66, "hexagon": 0.74, "shield": 0.74, "octagon": 0.74}.get(shape, 0.76)
+    picture = figure(glyph, round(min(image.size) * (room + 0.02 * golden)), glow)
+    centre = _standing(image, picture, middle)
+    _grounded(image, picture, centre)
+    paint.place(image, picture, centre)
     if golden:
-        _twinkle(image, (0.2, 0.2), (0.82, 0.78))
+        _twinkle(image, (0.18, 0.34), (0.84, 0.82))
 
 
 @painter
 def wild(image, glyph, color, caption="WILD", rim=GOLD, shape="rounded", glow=WHITE):
-    # A wild keeps a plate wide enough at its foot for its caption.
-    _plate(image, color, rim, True, "rounded" if shape in ("diamond", "shield") else shape, glow)
+    # A wild keeps a frame wide enough at its foot for its caption, and its picture breaks out over its top as the
+    # high symbols' do.
+    middle = _framed(image, color, rim, True, "rounded" if shape in ("diamond", "shield") else shape, glow)
     side = min(image.size)
-    paint.place(image, paint.glyph(glyph, round(side * 0.62)), (image.width / 2, image.height * 0.39))
+    picture = figure(glyph, round(side * 0.66), glow)
+    paint.place(image, picture, _standing(image, picture, middle))
     _caption(image, caption, GOLD, color, image.height * 0.77, round(side * 0.31))
-    _twinkle(image, (0.17, 0.2), (0.84, 0.3))
+    _twinkle(image, (0.17, 0.26), (0.84, 0.34))
 
 
 @painter(colors=256)
@@ -141,7 +203,7 @@ def emblem(image, glyph, color, caption, burst=GOLD):
     middle = (image.width / 2, image.height * 0.46)
     paint.place(image, art.star(side * 0.92, side * 0.92, burst, 16, 0.86).image(), middle)
     paint.place(image, art.medal(side * 0.74, side * 0.74, color, burst).image(), middle)
-    paint.place(image, paint.glyph(glyph, round(side * 0.56)), (middle[0], middle[1] - side * 0.03))
+    paint.place(image, figure(glyph, round(side * 0.56)), (middle[0], middle[1] - side * 0.03))
     _caption(image, caption, WHITE, color, image.height * 0.82, round(side * 0.25))
 
 
@@ -155,11 +217,11 @@ def tall(image, glyph, color, caption="WILD", rim=GOLD, glow=WHITE, rows=1):
     if not caption:
         side = min(width, height / rows) * 0.86
         for row in range(rows):
-            paint.place(image, paint.glyph(glyph, round(side)), (width / 2, height * (row + 0.5) / rows))
+            paint.place(image, figure(glyph, round(side), glow), (width / 2, height * (row + 0.5) / rows))
         _twinkle(image, (0.18, 0.08), (0.82, 0.42), (0.2, 0.66), (0.8, 0.9))
         return
     side = min(width * 0.84, height * 0.42)
-    paint.place(image, paint.glyph(glyph, round(side)), (width / 2, top + side / 2))
+    paint.place(image, figure(glyph, round(side), glow), (width / 2, top + side / 2))
     pitch = (height - 2 * top - side) / max(1, len(caption))
     for index, character in enumerate(caption):
         paint.place(image, paint.lettering(character, min(pitch * 1.12, width * 0.7), GOLD),

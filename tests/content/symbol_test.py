@@ -1,0 +1,62 @@
+"""A high symbol's picture stands in its frame and breaks out over the frame's top, set off by a dark outline, in
+every shape of frame and in the cells of every grid: a picture that lay inside a plate read as an emoji on a
+button."""
+
+import sys
+from pathlib import Path
+
+from PIL import ImageChops
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from content.kit.colors import BLUE, RED, WHITE  # noqa: E402
+from content.kit.looks import TILES  # noqa: E402
+from content.reels import painters  # noqa: E402
+
+CELLS = ((160, 160), (180, 160), (180, 120))
+PICTURE = "🏆"  # A tall one, that fills its square from top to foot.
+
+
+def tops(first, second):
+    """The first row that anything of a symbol reaches, and the first row of its frame's face, which alone differs
+    between two symbols whose faces differ in colour."""
+    differ = ImageChops.difference(first, second).convert("L").point(lambda value: 255 * (value > 6))
+    return first.getchannel("A").point(lambda value: 255 * (value > 200)).getbbox()[1], differ.getbbox()[1]
+
+
+def outlined(image, above):
+    """Whether the topmost pixel of nearly every column that the picture fills above row `above` is dark; and how many
+    columns it fills there."""
+    alpha = image.getchannel("A")
+    edge = []
+    for x in range(image.width):
+        for y in range(above):
+            if alpha.getpixel((x, y)) > 200:
+                edge.append(image.getpixel((x, y)))
+                break
+    lit = [pixel for pixel in edge if sum(pixel[:3]) / 3 > 70]
+    return bool(edge) and len(lit) <= len(edge) * 0.15, len(edge)
+
+
+failures = []
+for width, height in CELLS:
+    rim = 8  # The most that a frame's rim stands over its face.
+    symbols = {f"{shape}{' golden' * golden}": [painters.tile(width, height, PICTURE, color, golden, "gold", shape,
+                                                               WHITE).image() for color in (RED, BLUE)]
+               for shape in TILES for golden in (False, True)}
+    symbols["wild"] = [painters.wild(width, height, PICTURE, color, "WILD", "gold", "rounded", WHITE).image()
+                       for color in (RED, BLUE)]
+    for name, (first, second) in symbols.items():
+        top, face = tops(first, second)
+        where = f"{name} in a {width}x{height} cell"
+        if top > face - rim - height * 0.05:
+            failures.append(f"{where}: the picture's top (row {top}) stands no higher than its frame (face: row {face})")
+            continue
+        dark, columns = outlined(first, face - rim)
+        if not dark:
+            failures.append(f"{where}: the picture's edge over its frame is not outlined dark ({columns} columns)")
+    loose = painters.loose(width, height, PICTURE).image()
+    if not outlined(loose, height)[0]:
+        failures.append(f"a symbol without a frame in a {width}x{height} cell is not outlined dark")
+
+print("\n".join(failures) or "ok")
+sys.exit(1 if failures else 0)
