@@ -10,6 +10,7 @@ ROWS = [
     Machine("Vovaro", "Witch's Brew", "🧙‍♀️ 🐈‍⬛ 🔮 🍄 🕯️", palette(150, COPPER, 22), "🧹", "🌙", "🧪", slot_mode=2,
             bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.66, scene="bog",
             frame="jade", ornament="bulbs", tile="circle", letters="gem", face="script",
+            flank="outcrop", prop="🍄",  # A toadstool on a mossy rock at each side.
             features={
                 "random_change_symbol_prob": weights(12, 18, 70),  # Plain, special, or the type stays.
                 "fs_bonus_prob": weights(55, 45),  # A free spin with a whole wild column, or without.
@@ -67,6 +68,7 @@ ROWS = [
     Machine("ZUZURE", "Rainbow Rush", "🦄 🦋 🎈 🪁 🎀", palette(212, GOLD, 20), "🌈", "⭐", "🧭", slot_mode=76,
             lobby_rank=16, pay_scale=0.45, scene="hills", frame="ice", ornament="stars", tile="circle",
             letters="gem", cabinet={"shape": "rainbow", "banner": "arch", "finial": "star"},
+            flank="hoard", prop="🌈",  # The gold at the rainbow's end.
             features={
                 "bonus_prob": [240, 18, 1, 0, 0, 0],  # Of a cycle of spins, those with one or two bonus symbols.
                 "invalid_bonus_prob": [24] * 5,
@@ -132,7 +134,7 @@ ROWS = [
     # a line open the coffin pick.
     Machine("ZurozarOre", "Crimson Night", "🧛‍♂️ 🧛‍♀️ 🦇 🍷 🕯️", palette(352, SILVER, 12), wild="🌹", scatter="🌕",
             bonus="⚰️", slot_mode=74, bonus_game=True, lobby_rank=None, pay_scale=0.44, scene="castle", frame="silver",
-            tile="shield", letters="gem", **grid("3-4-5-4-3"),
+            tile="shield", letters="gem", flank="curtains", **grid("3-4-5-4-3"),  # The count's velvet drapes.
             features={
                 "big_symbol_prob": [(100, 0, 0), (100, 30, 16), (100, 30, 16), (100, 30, 16), (100, 0, 0)],
                 "rand_change_to_wild_prob": weights(20, 35, 30, 15),  # Small wilds beside a big wild column.

@@ -94,7 +94,7 @@ ROWS = [
     # sea at the surface, its dolphin, fish and shells.
     Machine("Mermaid", "Coral Serenade", "🪼 🪸 🐡 🦀 🦑", palette(290, PINK, 24, 0.85), "🧜‍♀️", "🦪", slot_mode=32,
             lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", prop="🪸", flank="clam",
-            cabinet={"shape": "waves", "banner": "wave", "crest": "none", "finial": "star"}),
+            cabinet={"shape": "waves", "banner": "wave", "crest": "none", "finial": "cap"}),
     # Howling Ridge: the ridge's peaks, antlers and camp fires.
     Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶 🏔️", palette(226, COPPER, 28), "🐺", "🌕", slot_mode=33,
             features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks",

@@ -188,7 +188,8 @@ ROWS = [
     Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🪷",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
                                     "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
-            lobby_rank=17, pay_scale=0.38, scene="dunes", frame="gold", ornament="gems", face="regal"),
+            lobby_rank=17, pay_scale=0.38, scene="dunes", frame="gold", ornament="gems", face="regal",
+            cabinet={"shape": "sunrise"}, flank="towers"),  # The sun rising over her, and on a column at each side.
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
     Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🐊 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡", scatter="🔺",
             slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic",

@@ -88,7 +88,8 @@ ROWS = [
 
     # Respins.
     Machine("Panda", "Bamboo Shuffle", "🐼 🦊 🥟 🍵 🪷", palette(118, CREAM, -24), "🎋", "🎍", "🥠", slot_mode=18,
-            bonus_game=True, lobby_rank=55, pay_scale=0.605),
+            bonus_game=True, lobby_rank=55, pay_scale=0.605,
+            cabinet={"shape": "peaks"}, flank="outcrop", prop="🎋"),  # Its mountains, bamboo on a rock at each side.
     Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️ ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
             **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403),
     Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝", "🌈", slot_mode=20,

@@ -81,12 +81,18 @@ def main():
     if sweets.look.frame == rainbow.look.frame:
         failures.append(f"Sugar Tumble and Rainbow Rush are both framed in {sweets.look.frame}")
     # Machines that a player took for one cabinet repeated share no outline and no stand: the pick-board machines,
-    # which all stood under the same shells between the same chests, and five of those that keep their feature for the
-    # free spins; and no two of that family stand under one outline between the same stands.
+    # which all stood under the same shells between the same chests, five of those that keep their feature for the
+    # free spins, Sun Queen and Moonlit Manor under one spired top between torches, and Royal Gambit and Bamboo
+    # Shuffle between one pair of wings; no two of that family stand under one outline between the same stands. Nor
+    # do the four that stood beside one lit board of their symbols share a stand, nor the five whose figures stood on
+    # their stands under a gold star on each post share what crowns the posts.
     pick_boards = tuple(machine.key for machine in MACHINES if machine.family == "pick_boards")
-    for keys in (pick_boards, ("Thor", "Dragon", "Diamond", "Lion", "Mermaid")):
+    for keys, pieces in ((pick_boards, ("shape", "flank")), (("Thor", "Dragon", "Diamond", "Lion", "Mermaid"), ("shape", "flank")),
+                         (("Ghost", "NilequeenNew"), ("shape", "flank")), (("Zezi", "Panda"), ("shape", "flank")),
+                         (("ZUZURE", "Rovivazad2018", "Vovaro", "ZurozarOre"), ("flank",)),
+                         (("Vuvuzedoruzur", "DodozadER", "Zaraz", "Diamond", "Mermaid"), ("finial",))):
         named = [BY_KEY[key] for key in keys]
-        for piece in ("shape", "flank"):
+        for piece in pieces:
             shown = {}
             for machine in named:
                 other = shown.setdefault(getattr(cabinet_of(machine), piece), machine)
