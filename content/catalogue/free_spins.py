@@ -127,7 +127,7 @@ ROWS = [
 
     # Games of their own.
     # Fortune Wheels: a casino's lit board.
-    Machine("Vavevo", "Fortune Wheels", "🏎️ 💎 🛥️ 💰 ⌚", ROYAL, "🤵", "🎡", slot_mode=22,
+    Machine("Vavevo", "Fortune Wheels", "🏎️ 💎 🛥️ 💰 ⌚", ROYAL, "🤵", "🎡‍🪙", slot_mode=22,
             features={"scatter_prob": [240, 48, 20, 4, 0, 0]}, pay_scale=0.886, flank="bulbs",
             cabinet={"shape": "marquee", "banner": "ticket", "crest": "wings", "finial": "crown"}),
     # Hatchling Isle: a young dragon's spines over a palm.

@@ -2,7 +2,8 @@
 is a flat toy: a dragon of the East whole in profile, coiled and scaled, and in fire breathing it, and its egg, scaled
 and cracking with the heat inside; a tiger's head, a lion's in its mane and a festival dragon's, face on, the dinosaurs
 in profile, the peacock before its train and a spectre in its shroud; the sun without a face, in its rays or as the
-winged disc of the Nile, where the set's sun is a smiling face; and the board's pawn, turned as its other pieces are.
+winged disc of the Nile, where the set's sun is a smiling face; the board's pawn, turned as its other pieces are; and
+the small things a prize is shown by, a wheel of prizes and a gilt ticket.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -413,7 +414,8 @@ def painted():
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
-            "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn}
+            "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
+            "🎡‍🪙": prize_wheel, "🎟️": golden_ticket}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
@@ -906,3 +908,79 @@ def long_dragon(hide=JADE, belly=JADE_BELLY, mane=JADE_MANE, breath=None):
 
 # Ember Hoard's dragon in a hide of glowing ember under a mane of gold flame, breathing fire in a glow of its heat.
 ember_dragon = functools.partial(long_dragon, (240, 108, 30), (255, 214, 110), (255, 206, 64), FLAME)
+
+
+WHEEL_FACES = ((214, 36, 48), (255, 196, 46), (124, 52, 196), (36, 150, 230), (40, 170, 90), (255, 120, 30))
+
+
+def prize_wheel():
+    """A wheel of prizes face on, as it stands on a show's stage: its face cut into bright wedges, each edged in gold,
+    a rim of gold studded with bulbs, a hub of gold under a star, the pointer at its top, on a gold stand. The wheel
+    that a spin of the bonus wheel turns, where the set's wheel is a fair's ferris wheel."""
+    size, middle, level, radius = (SIDE, SIDE), SIDE / 2, 118, 106
+    image = paint.canvas(*size)
+    centre = (middle, level)
+    stand = paint.polygon(size, [(middle - 16, level + 40), (middle + 16, level + 40), (middle + 54, 246),
+                                 (middle - 54, 246)])
+    paint.shadow(image, stand, 4, 4, 0.5)
+    paint.fill(image, stand, paint.metal(size, darker(GOLD, 0.1)))
+    rim = paint.ellipse(size, (middle - radius, level - radius, SIDE - middle - radius, SIDE - level - radius))
+    paint.shadow(image, rim, 6, 6, 0.55)
+    paint.fill(image, rim, paint.metal(size, GOLD))
+    face_radius, count = radius - 16, 12
+    for at in range(count):
+        wedge = paint.polygon(size, [centre, *(paint.around(centre, face_radius, at * 30 + turn)
+                                              for turn in range(0, 31, 5))])
+        color = WHEEL_FACES[at % len(WHEEL_FACES)]
+        paint.fill(image, wedge, paint.radial(size, lighter(color, 0.15), darker(color, 0.25)))
+    spokes = paint.stroke(size, 3, *([centre, paint.around(centre, face_radius, at * 30)] for at in range(count)))
+    paint.fill(image, spokes, paint.metal(size, GOLD))
+    face = paint.ellipse(size, (middle - face_radius, level - face_radius, SIDE - middle - face_radius,
+                                SIDE - level - face_radius))
+    paint.inner_shadow(image, face, 6, 5, 0.5)
+    paint.gloss(image, face, 0.2, 0.5)
+    for at in range(count):  # The bulbs round the rim, between the wedges.
+        x, y = paint.around(centre, radius - 8, at * 30 + 15)
+        bulb = paint.ellipse(size, (x - 5, y - 5, SIDE - x - 5, SIDE - y - 5))
+        paint.fill(image, paint.blurred(bulb, 4), (255, 250, 200), 0.8)
+        paint.fill(image, bulb, paint.radial(size, WHITE, (255, 226, 120)))
+    hub = paint.ellipse(size, (middle - 22, level - 22, SIDE - middle - 22, SIDE - level - 22))
+    paint.shadow(image, hub, 3, 3, 0.5)
+    paint.fill(image, hub, paint.metal(size, GOLD))
+    star = paint.polygon(size, paint.star_points(centre, 15, 6))
+    paint.fill(image, star, paint.gradient(size, WHITE, (255, 214, 90)))
+    pointer = paint.polygon(size, people._curve([(middle - 16, 2), (middle + 16, 2), (middle + 6, 30), (middle, 36),
+                                                 (middle - 6, 30)], 4))
+    paint.shadow(image, pointer, 3, 3, 0.5)
+    people._lit(image, pointer, (214, 30, 40), soft=3, shine=0.3)
+    paint.fill(image, paint.without(pointer, paint.shifted(pointer, 2, 2)), WHITE, 0.5)
+    return image.crop(image.getbbox())
+
+
+def golden_ticket():
+    """A ticket of gilt card, lit and turned aslant: its ends notched round, a stub parted from it by a row of
+    holes, a red star stamped on its face in a frame of fine gold lines. The ticket that a quest's draw or a show
+    admits by, where the set's is a flat pink slip."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    card = paint.rounded(size, 10, (14, 62, 14, 62))
+    for x in (14, SIDE - 14):  # The round notches at both ends.
+        card = paint.without(card, paint.ellipse(size, (x - 16, 112, SIDE - x - 16, SIDE - 144)))
+    paint.shadow(image, card, 6, 6, 0.5)
+    paint.fill(image, card, paint.gradient(size, (255, 226, 120), GOLD, (214, 140, 30)))
+    paint.inner_shadow(image, card, 4, 3, 0.4)
+    frame = paint.without(paint.rounded(size, 6, (30, 76, 70, 76)), paint.rounded(size, 4, (34, 80, 74, 80)))
+    paint.fill(image, frame, darker(GOLD, 0.4), 0.8)
+    holes = paint.polygon(size)  # The stub's line of perforations.
+    for y in range(72, 186, 12):
+        holes = ImageChops.lighter(holes, paint.ellipse(size, (SIDE - 62 - 3, y - 3, 59, SIDE - y - 3)))
+    paint.fill(image, paint.both(card, holes), darker(GOLD, 0.55))
+    star = paint.polygon(size, paint.star_points((108, 128), 40, 17))
+    paint.shadow(image, star, 3, 3, 0.45)
+    people._lit(image, star, (214, 30, 40), soft=4, shine=0.35)
+    stub_star = paint.polygon(size, paint.star_points((SIDE - 36, 128), 14, 6))
+    paint.fill(image, stub_star, (214, 30, 40), 0.85)
+    paint.gloss(image, card, 0.35, 0.45)
+    paint.fill(image, paint.without(card, paint.shifted(card, 2, 3)), WHITE, 0.6)  # Its lit edge.
+    turned = image.rotate(35, resample=Image.BICUBIC, expand=True)  # Aslant, so that it fills a square cell.
+    return turned.crop(turned.getbbox())

@@ -169,7 +169,7 @@ def bottom_right():
     event = Node("button", picture=event_up, callback="button", tag=EVENT, member="item_comingsoon",
                  reach=caption_reach())
     video = feature("🎬", "FREE COINS", VIDEO, RED, "reward_video", corner_dot("spr_redNode"))
-    bar_items = menu(feature("🎡", "WHEEL", WHEEL, PURPLE, "bonus_wheel").at(-60, 8), piggy.at(-160, 8),
+    bar_items = menu(feature("🎡‍🪙", "WHEEL", WHEEL, PURPLE, "bonus_wheel").at(-60, 8), piggy.at(-160, 8),
                      event.at(-262, 8), video.at(-366, 8))
     return group(bar_items, group(member="node_piggyeffect").at(-160, 8),
                  # The time left over the event's disc, as the video's coins over theirs; its name beneath.

@@ -83,7 +83,7 @@ ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🗺�
              ("SnakeLadder_EnterNode", "SnakeLadderNode", "Snakes & ladders", palette(100), ("🎲", "🐍", "🪜", "⭐", "🎁"),
               "jungle"),
              ("Orchard_CollectActivityNode", "CollectActivityNode", "Collect & win", palette(20),
-              ("🧺", "🍎", "🍇", "🎡", "💰"), "hills"))
+              ("🧺", "🍎", "🍇", "🎡‍🪙", "💰"), "hills"))
 for file, name, title, colors, glyphs, scene in ENTRANCES:
     clock = sprite(art.button(220, 44, INK), label("", 24, GOLD, 200, member="labTime").at(0, 1)).at(0, -132)
     face = sprite(event_face(name, title, colors, glyphs, scene), clock,

@@ -27,7 +27,7 @@ def goods(glyph, caption, *more):
 
 
 wheel_info = round_button("info", "button", 4, BLUE, 40)
-extras = goods("🎡", "MULTIPLIER\nWHEEL")
+extras = goods("🎡‍🪙", "MULTIPLIER\nWHEEL")
 offer = row(goods("👑", "1,000 VIP\nPOINTS"), extras, goods("🔁", "1 HOUR\nRESPINS"), goods("⭐", "1 HOUR\n2X XP"), spacing=14)
 menu_btn = menu(button("$9.99", "button", 1, GREEN, (300, 80)).at(0, -SIZE[1] / 2 + 62),
                 close_button("button", 2).at(SIZE[0] / 2 - 16, SIZE[1] / 2 - 16),

@@ -84,7 +84,7 @@ def bet(gems):
 def bottom_bar(name, gems):
     win = sprite(art.layered(446, 84, art.well(440, 78, ROYAL, 24), art.frame(446, 84, GOLD, 27, 3)),
                  caption("WIN").at(0, 23), label("0", 46, GOLD, 400, member="font_last_win_value").at(0, -10))
-    gamble = round_button("🎡", "button", 8, PURPLE, 64)
+    gamble = round_button("🎡‍🪙", "button", 8, PURPLE, 64)
     # The guide points 19 points left of the holder's parent.
     spin = group(layer(member="free_spin", size=(0, 0)).at(-19, 0)).at(535 + 19, -3)
     bar = sprite(painters.bar(WIDTH, BOTTOM_HEIGHT, ROYAL, False),

@@ -88,7 +88,7 @@ def screen_layout():
     right = group(sprite("holiday_santa.png", member="santa", extent=(120, 120)).at(0, 240),
                   privilege("double_exp", "effect_node_double", "⚡", "DOUBLE XP"),
                   privilege("resip_time", "effect_node_respin", "🔁", "RESPINS").at(0, -94),
-                  privilege("multip_wheel", "effect_node_wheel", "🎡", "WHEELS", "0").at(0, -188),
+                  privilege("multip_wheel", "effect_node_wheel", "🎡‍🪙", "WHEELS", "0").at(0, -188),
                   vip.at(0, 114))
     top = row(group(amount("coin_num", "0", 32, 340), group(member="effect_node_coin").at(-150, 0)),
               group(amount("diamond_num", "0", 32, 190, "gem", WHITE), group(member="effect_node_diamond").at(-80, 0)), spacing=30)
@@ -107,7 +107,7 @@ def screen_layout():
 
 def popups():
     rows = {"reward_gift": ("🎁", [("lab_gift_diamond", "gem"), ("lab_gift_vippoint", "👑"), ("lab_gift_respin", "🔁")]),
-            "reward_egg": ("🥚", [("lab_egg_coin", "coin"), ("lab_egg_vippoint", "👑"), ("lab_egg_wheel", "🎡")]),
+            "reward_egg": ("🥚", [("lab_egg_coin", "coin"), ("lab_egg_vippoint", "👑"), ("lab_egg_wheel", "🎡‍🪙")]),
             "reward_sock": ("🧦", [("lab_sock_coin", "coin"), ("lab_sock_diamond", "gem"), ("lab_sock_double", "⚡")])}
     faces = [group(prize(glyph, 130), column(*[amount(member, "", 30, 300, symbol, palette=FESTIVE) for member, symbol in amounts],
                                               spacing=10).at(0, -170), visible=False).play(timeline, motion.shown())

@@ -22,10 +22,10 @@ CARD = (170, 230)
 NIGHT = palette(262, accent=GOLD)
 PACKS = (5, 15, 25)
 PRICES = {"copper": ("1.99", "3.99", "4.99"), "silver": ("4.99", "8.99", "11.99"), "golden": ("8.99", "16.99", "23.99")}
-PRIZES = {"cion": "💰", "diamond": "💎", "respintime": "🔁", "doubleexp": "⚡", "multiplewheel": "🎡", "jackpot": "🏆"}
+PRIZES = {"cion": "💰", "diamond": "💎", "respintime": "🔁", "doubleexp": "⚡", "multiplewheel": "🎡‍🪙", "jackpot": "🏆"}
 # Prizes of minutes, shown as "15min" or "1h".
 TIMED = ("respintime", "doubleexp")
-PRIVILEGES = [("lab_respintime", "🔁", "RESPINS"), ("lab_doubletime", "⚡", "DOUBLE XP"), ("lab_multiwheel", "🎡", "WHEELS")]
+PRIVILEGES = [("lab_respintime", "🔁", "RESPINS"), ("lab_doubletime", "⚡", "DOUBLE XP"), ("lab_multiwheel", "🎡‍🪙", "WHEELS")]
 OPEN_X = (-300, 0, 300)
 
 

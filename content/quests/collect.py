@@ -13,7 +13,7 @@ STEPS = [(50 * step, 150_000 * step + 50_000 * step * step // 4) for step in ran
 # (weight, value, kind): 1 progress points, 2 seconds of respin time, 3 seconds of double experience, 4 wheel spins.
 SEGMENTS = [(16, 20, 1), (6, 600, 2), (14, 30, 1), (8, 50, 1), (6, 900, 3), (14, 20, 1),
             (4, 100, 1), (6, 1, 4), (14, 30, 1), (8, 50, 1), (4, 1800, 3), (2, 200, 1)]
-KIND_FACES = {2: ("🔁", "RESPIN"), 3: ("⚡", "2× XP"), 4: ("🎡", "WHEEL")}
+KIND_FACES = {2: ("🔁", "RESPIN"), 3: ("⚡", "2× XP"), 4: ("🎡‍🪙", "WHEEL")}
 DOCUMENT = {
     "activityType": EVENT, "activityName": "Harvest Moon", "supportVersion": "1.0.0", "limitLevel": 1,
     "maxCollectNum": 30, "startTime": "0", "endTime": "14",
@@ -32,7 +32,7 @@ BAR = (40, 560)
 HINTS = {
     "respin": ("🔁", "Respin time is yours!"),
     "doubleexp": ("⚡", "Double experience!"),
-    "wheel": ("🎡", "A multiplier wheel spin!"),
+    "wheel": ("🎡‍🪙", "A multiplier wheel spin!"),
     "dontcollect": ("🚫", "Raise your bet to find items"),
     "collectmin": ("🎃", "Bet more to find more"),
     "collectadd": ("⬆️", "More items at this bet!"),

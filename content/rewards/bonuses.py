@@ -67,7 +67,7 @@ def calendar_day(day):
                  text(f"Day {day}", 24, WHITE, member=f"day{day}").at(0, 86),
                  sprite(art.card(124, 150), member=f"reward_bg{day}").at(0, -14), sprite(goods).at(0, 18),
                  text("", 19, WHITE, 112, 1, member=f"reward{day}").at(0, -32),
-                 row(icon("🎡", 26), label("", 22, width=34, member=f"freespin_num{day}"), spacing=4).at(0, -64))
+                 row(icon("🎡‍🪙", 26), label("", 22, width=34, member=f"freespin_num{day}"), spacing=4).at(0, -64))
 
 
 overlay("DailyBonusReward", pane("DAILY REWARD", [
@@ -176,12 +176,12 @@ dialog("Orchard_Record", "record_layer", "RUN COMPLETE", [
     only_in(label("NEW RECORD!", 40, GOLD), "record"),
     row(label("STEP", 30, CREAM), label("", 44, GOLD, 60, member="recordLevel"), gap(50), label("BEST", 30, CREAM),
         label("", 44, GOLD, 60, member="highest_score_label"), spacing=8),
-    amount("winLabel"), row(icon("🎡", 40), label("", 30, width=60, member="lab_wheelnum"), member="spr_multi", spacing=4)],
+    amount("winLabel"), row(icon("🎡‍🪙", 40), label("", 30, width=60, member="lab_wheelnum"), member="spr_multi", spacing=4)],
     "menu_btn", [button("MULTIPLY", "buyBtn", color=PURPLE), button("COLLECT", "collectBtn")], opening=["start", "record"])
 
 dialog("Orchard_GoBonusWheelLayer", "go_2_bonus_wheel", "OUT OF COINS?", [
-    prize("🎡"), text("Win up to 100,000,000 coins on the bonus wheel.", width=460)],
+    prize("🎡‍🪙"), text("Win up to 100,000,000 coins on the bonus wheel.", width=460)],
     "menu", [button("NO THANKS", "button", 0, BLUE), button("LET'S GO", "button", 1)])
 dialog("GoTreasureLayer", "GoTreasureLayer", "BONUS WHEEL", [
-    prize("🎡"), text("Leave this machine and spin for coins, gems and privileges?", width=460)],
+    prize("🎡‍🪙"), text("Leave this machine and spin for coins, gems and privileges?", width=460)],
     "menu", [button("LET'S GO", "onPress", 1)], close_button("onPress", 2))

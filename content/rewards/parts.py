@@ -2,7 +2,7 @@
 
 from content.kit import *
 
-GLYPHS = {"respin": "🔁", "double": "⚡", "wheel": "🎡"}
+GLYPHS = {"respin": "🔁", "double": "⚡", "wheel": "🎡‍🪙"}
 PRIVILEGES = {"respin": "RESPIN TIME", "double": "DOUBLE XP", "wheel": "MULTIPLIER WHEEL"}
 
 

@@ -96,7 +96,7 @@ def wheel_screen(name, bar_x, wheel_x, panel_x):
     screen(name, stand(group(member="roulette_Node"), wheel_x), stand(group(member="progressNode"), bar_x), stand(panel, panel_x),
            menu(back.pin("top-left", 96, -46), vip, member="menu", size=(100, 100), size_percent=True).pin("bottom-left"),
            only_in(gift, "diamond_move").play("diamond_move", motion.pop_in()).set(z=200),
-           cls="MultipRotaryLayer", glyphs=("🎡", "💎", "⭐"),
+           cls="MultipRotaryLayer", glyphs=("🎡‍🪙", "💎", "⭐"),
            timelines={"default": 0, "diamond_move": Timeline(1.6, calls={1.0: "diamond_move_callback"})})
 
 

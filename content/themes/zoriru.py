@@ -68,6 +68,6 @@ fixed_units()
 roulette()
 chosen_symbol()
 pay_table(MACHINE, [
-    (art.emoji(200, 200, "🎡"), "Free spins turn the roulette to one of the six best symbols. It lands on the middle "
+    (art.emoji(200, 200, "🎡‍🪙"), "Free spins turn the roulette to one of the six best symbols. It lands on the middle "
                                "reel's top cell, and through the free spins every cell that shows it stays fixed."),
 ])

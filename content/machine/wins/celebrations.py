@@ -78,7 +78,7 @@ overlay("Orchard_Enhance", [_side.at(282, 0), group(member="bonus_rotary").at(-2
         opening="Default Timeline", closing="disappear")
 
 popup("Orchard_BigWinBuy", "big_win_buy_layer", "SPIN THE WHEEL", body=[
-    row(prize("🎡", 130), column(label("WIN!", 54, GOLD, member="labWin"), label("UP TO 10× YOUR PRIZE", 28), spacing=2),
+    row(prize("🎡‍🪙", 130), column(label("WIN!", 54, GOLD, member="labWin"), label("UP TO 10× YOUR PRIZE", 28), spacing=2),
         spacing=36),
     row(label("1", 36, GOLD, member="labSpinCount"), label("WHEEL SPIN, PLUS", 30), spacing=12),
     amount("labCoinNum", width=480),
