@@ -171,7 +171,8 @@ TEST_F(FeatureResultTest, AThemedBannerEntersTheRoundUnlessItsScreenDoes) {
         showOnRoot(CustomFreeSpinLayer::create(&screen(), "Sample_FreeSpinStart",
                                                CustomFreeSpinLayer::kClassName, banner.closesItself))
             ->setIsAddTimes(banner.addsSpins);
-        wait(0.5f);
+        // Past the sample's opening, while its beams open out (0.6 s): one that closes itself is gone.
+        wait(0.8f);
         EXPECT_EQ(tapLabel("START"), !banner.closesItself) << banner.key;
         ASSERT_TRUE(waitUntil([&] { return !find<CustomFreeSpinLayer>(); }, 1)) << banner.key;
         EXPECT_EQ(isFreeSpinning(), banner.enters) << banner.key;
