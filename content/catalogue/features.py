@@ -131,10 +131,10 @@ ROWS = [
             }),
     # Slot mode 74, whose wilds land only as big symbols and whose rules hook runs: a whole tall symbol on a middle
     # reel is the base game's big wild column, and the free spins' big wild is the rules' own. Three bonus symbols on
-    # a line open the coffin pick.
+    # a line open the coffin pick. Its night is a vampire's: a blood moon and bats over gothic spires.
     Machine("ZurozarOre", "Crimson Night", "🧛‍♂️ 🧛‍♀️ 🦇 🍷 🕯️", palette(352, SILVER, 12), wild="🌹", scatter="🌕",
-            bonus="⚰️", slot_mode=74, bonus_game=True, lobby_rank=None, pay_scale=0.44, scene="castle", frame="silver",
-            tile="shield", letters="gem", flank="curtains", **grid("3-4-5-4-3"),  # The count's velvet drapes.
+            bonus="⚰️", slot_mode=74, bonus_game=True, lobby_rank=None, pay_scale=0.44, scene="gothic", frame="silver",
+            tile="shield", letters="gem", face="classic", flank="curtains", **grid("3-4-5-4-3"),  # The count's drapes.
             features={
                 "big_symbol_prob": [(100, 0, 0), (100, 30, 16), (100, 30, 16), (100, 30, 16), (100, 0, 0)],
                 "rand_change_to_wild_prob": weights(20, 35, 30, 15),  # Small wilds beside a big wild column.

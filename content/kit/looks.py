@@ -14,7 +14,7 @@ from .colors import BLUE, COPPER, CREAM, GREEN, ORANGE, PINK, SILVER, TEAL, WHIT
 # The background: a scene with a horizon, shapes and a light, not a wallpaper of symbols.
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
           "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
-          "vault", "graveyard", "farm", "reef", "river", "palace")
+          "vault", "graveyard", "farm", "reef", "river", "palace", "gothic")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -72,7 +72,7 @@ _SCENE_FRAMES = {
     "board": ("gold", "silver", "stone"), "rails": ("wood", "bronze", "gold"), "bog": ("jade", "bronze", "wood"),
     "vault": ("silver", "gold"),
     "graveyard": ("iron", "wood", "stone"), "farm": ("wood", "bronze", "neon"), "reef": ("jade", "silver", "ice"),
-    "river": ("jade", "wood", "bronze"), "palace": ("gold", "silver", "candy"),
+    "river": ("jade", "wood", "bronze"), "palace": ("gold", "silver", "candy"), "gothic": ("silver", "iron", "stone"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -94,7 +94,7 @@ _SCENE_FACES = {
     "haunted": ("bookman", "classic"), "castle": ("regal", "classic"), "volcano": ("tall", "classic"), "storm": ("tall", "deco"),
     "board": ("regal", "classic"), "rails": ("bookman", "tall"), "bog": ("script", "bookman"), "vault": ("deco", "classic"),
     "graveyard": ("tall", "classic"), "farm": ("bookman", "spartan"), "reef": ("regal", "spartan"),
-    "river": ("classic", "spartan"), "palace": ("regal", "script"),
+    "river": ("classic", "spartan"), "palace": ("regal", "script"), "gothic": ("classic", "tall"),
 }
 
 

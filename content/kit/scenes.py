@@ -1483,12 +1483,77 @@ def _palace(s):
     s.layer(rail + posts, stone, darker(stone, 0.4), rim=lighter(stone, 0.5), rim_width=2)
 
 
+def _gothic(s):
+    """A vampire's night: a blood moon crossed by bats over a skyline of gothic spires, a cathedral's tower at each
+    side with its rose window and its pointed windows burning red, and a red mist along the ground."""
+    s.fill_sky(darker(s.palette.dark, 0.5), darker(s.palette.dark, 0.2), s.palette.dark, mix(s.palette.mid, (150, 20, 30), 0.4))
+    s.dots(40, 0, s.y(0.4), WHITE, (0.5, 1.3), (0.2, 0.7))
+    blood = mix(s.palette.light, (220, 50, 40), 0.7)
+    moon = (s.x(0.1), s.y(0.16))
+    s.disc(*moon, s.height * 0.085, blood, 2.6)
+    bats = []
+    for _ in range(9):
+        x, y = moon[0] + s.x(s.chance.uniform(-0.1, 0.16)), moon[1] + s.y(s.chance.uniform(-0.08, 0.12))
+        span = s.x(s.chance.uniform(0.006, 0.012))
+        bats.append([(x - span, y - span * 0.5), (x - span * 0.6, y - span * 0.1), (x - span * 0.3, y - span * 0.3),
+                     (x, y + span * 0.15), (x + span * 0.3, y - span * 0.3), (x + span * 0.6, y - span * 0.1),
+                     (x + span, y - span * 0.5), (x + span * 0.5, y + span * 0.3), (x, y + span * 0.45),
+                     (x - span * 0.5, y + span * 0.3)])
+    paint.fill(s.image, paint.polygon(s.size, *bats), darker(s.palette.dark, 0.6), 0.95)
+    # A skyline of spires and pinnacles across the back, in the haze.
+    far = mix(s.palette.dark, s.palette.mid, 0.45)
+    spires, x = [], -s.x(0.01)
+    while x < s.width:
+        half, tall = s.x(s.chance.uniform(0.008, 0.016)), s.y(s.chance.uniform(0.06, 0.2))
+        base = s.y(0.62)
+        spires.append([(x - half, s.height), (x - half, base - tall), (x, base - tall - half * 4), (x + half, base - tall),
+                       (x + half, s.height)])
+        x += half * 2 + s.x(s.chance.uniform(0.0, 0.03))
+    s.layer(spires + [[(0, s.y(0.6)), (s.width, s.y(0.6)), (s.width, s.height), (0, s.height)]], far, darker(far, 0.4),
+            rim=lighter(far, 0.25))
+    s.mist(s.y(0.6), s.y(0.06), 0.35, mix(s.glow, (200, 40, 50), 0.5))
+    # A cathedral's tower at each side: buttressed walls, a spire between pinnacles, a rose window and tall windows lit.
+    stone = darker(mix(s.palette.dark, (40, 30, 44), 0.5), 0.15)
+    fire = mix(s.palette.accent, (240, 90, 40), 0.7)
+    for middle in (s.x(0.05), s.x(0.955)):
+        unit = s.y(0.04)
+        walls, windows = [], []
+        top, ground = s.y(0.36), s.height
+        walls.append([(middle - 2.2 * unit, ground), (middle - 2.2 * unit, top), (middle + 2.2 * unit, top), (middle + 2.2 * unit, ground)])
+        walls.append([(middle - 1.6 * unit, top), (middle, top - 7 * unit), (middle + 1.6 * unit, top)])
+        for dx in (-2.4, 2.4):
+            walls.append([(middle + (dx - 0.35) * unit, ground), (middle + (dx - 0.35) * unit, top - unit * 0.5),
+                          (middle + dx * unit, top - unit * 2.6), (middle + (dx + 0.35) * unit, top - unit * 0.5),
+                          (middle + (dx + 0.35) * unit, ground)])
+        walls.append([(middle - 0.08 * unit, top - 7 * unit), (middle - 0.08 * unit, top - 8.4 * unit),
+                      (middle + 0.08 * unit, top - 8.4 * unit), (middle + 0.08 * unit, top - 7 * unit)])
+        walls.append([(middle - 0.5 * unit, top - 7.9 * unit), (middle + 0.5 * unit, top - 7.9 * unit),
+                      (middle + 0.5 * unit, top - 7.75 * unit), (middle - 0.5 * unit, top - 7.75 * unit)])
+        for dx in (-1.1, 0, 1.1):
+            for y in (top + unit * 3.4, top + unit * 6.4, top + unit * 9.4):
+                windows.append([(middle + (dx - 0.28) * unit, y + unit * 1.6), (middle + (dx - 0.28) * unit, y + unit * 0.4),
+                                (middle + dx * unit, y - unit * 0.2), (middle + (dx + 0.28) * unit, y + unit * 0.4),
+                                (middle + (dx + 0.28) * unit, y + unit * 1.6)])
+        body = s.layer(walls, lighter(stone, 0.15), darker(stone, 0.4), rim=lighter(mix(stone, blood, 0.4), 0.25), rim_width=2)
+        s.shade(body, 1 if middle < s.width / 2 else -1, 0.3)
+        rose = (middle, top + unit * 1.5)
+        s.light(*rose, unit * 2.2, fire, 0.55)
+        paint.fill(s.image, paint.ellipse(s.size, (rose[0] - unit, rose[1] - unit, s.width - rose[0] - unit, s.height - rose[1] - unit)),
+                   paint.radial(s.size, lighter(fire, 0.4), fire))
+        tracery = [[rose, paint.around(rose, unit, angle)] for angle in range(0, 360, 45)]
+        paint.fill(s.image, paint.stroke(s.size, 2, *tracery), stone, 0.9)
+        for shape in windows:
+            s.light(shape[2][0], shape[0][1] - unit * 0.6, unit * 0.8, fire, 0.3)
+        paint.fill(s.image, paint.polygon(s.size, *windows), fire, 0.9)
+    s.mist(s.y(0.92), s.y(0.06), 0.35, mix(s.glow, (200, 40, 50), 0.5))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
              "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard, "farm": _farm,
-             "reef": _reef, "river": _river, "palace": _palace}
+             "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic}
 
 
 @painter(colors=256)
