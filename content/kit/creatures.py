@@ -3,7 +3,7 @@ is a flat toy: a dragon of the East whole in profile, coiled and scaled, and in 
 and cracking with the heat inside; a tiger's head, a lion's in its mane and a festival dragon's, face on, the dinosaurs
 in profile, the peacock before its train and a spectre in its shroud; the sun without a face, in its rays or as the
 winged disc of the Nile, where the set's sun is a smiling face; the board's pawn, turned as its other pieces are; and
-the small things a prize is shown by, a wheel of prizes and a gilt ticket.
+the small things a prize or an action is shown by, a wheel of prizes, a gilt ticket, a gilt frame and signs of gold.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -415,7 +415,9 @@ def painted():
             "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
-            "🎡‍🪙": prize_wheel, "🎟️": golden_ticket}
+            "🎡‍🪙": prize_wheel, "🎟️": golden_ticket, "🔁": loop_arrows,
+            "🔄": functools.partial(loop_arrows, False), "⬇️": arrow, "➡️": functools.partial(arrow, 90),
+            "🔲": gilt_frame}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
@@ -984,3 +986,86 @@ def golden_ticket():
     paint.fill(image, paint.without(card, paint.shifted(card, 2, 3)), WHITE, 0.6)  # Its lit edge.
     turned = image.rotate(35, resample=Image.BICUBIC, expand=True)  # Aslant, so that it fills a square cell.
     return turned.crop(turned.getbbox())
+
+
+SIGN = (255, 206, 64)  # The gold of the signs that stand for an action: a respin, a download, a next.
+
+
+def _sign(image, mask):
+    """A sign cut from gold: its dark edge, its face of polished metal, a lit upper edge and a shine."""
+    size = image.size
+    edge = paint.blurred(mask, 1).point(lambda level: 255 if level > 8 else 0)
+    grown = ImageChops.lighter(edge, paint.shifted(edge, 0, 3))
+    paint.shadow(image, grown, 5, 5, 0.5)
+    paint.fill(image, grown, darker(SIGN, 0.6))
+    paint.fill(image, mask, paint.metal(size, SIGN))
+    paint.fill(image, paint.without(mask, paint.shifted(mask, 2, 3)), WHITE, 0.6)
+    paint.gloss(image, mask, 0.35, 0.5)
+
+
+def loop_arrows(clockwise=True):
+    """Two arrows of gold chasing each other round a ring, as a spin that comes round again: each arc ends in a broad
+    head. Lit, where the set's are white arrows on a blue plate. The other way round, the ring turns back."""
+    size, centre, outer, inner = (SIDE, SIDE), (SIDE / 2, SIDE / 2), 100, 66
+    image = paint.canvas(*size)
+    shapes = []
+    for start in (24, 204):
+        arc = range(start, start + 124, 4)
+        band = [paint.around(centre, outer, angle) for angle in arc]
+        band += [paint.around(centre, inner, angle) for angle in reversed(arc)]
+        end = start + 124
+        head = [paint.around(centre, outer + 22, end - 4), paint.around(centre, (outer + inner) / 2, end + 34),
+                paint.around(centre, inner - 22, end - 4)]
+        shapes += [band, head]
+    mask = paint.polygon(size, *shapes)
+    if not clockwise:
+        mask = mask.transpose(Image.FLIP_LEFT_RIGHT)
+    _sign(image, mask)
+    return image.crop(image.getbbox())
+
+
+def arrow(degrees=180):
+    """A broad arrow of gold pointing at an angle clockwise from the top (down by default, as a download), its head
+    wide over a short shaft, lit, where the set's is white on a blue plate."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    points = [(middle - 44, 230), (middle + 44, 230), (middle + 44, 132), (middle + 106, 132), (middle, 22),
+              (middle - 106, 132), (middle - 44, 132)]
+    mask = paint.polygon(size, people._curve(points, 1))
+    mask = mask.rotate(-degrees, resample=Image.BICUBIC, center=(middle, 126))
+    _sign(image, mask)
+    return image.crop(image.getbbox())
+
+
+def gilt_frame():
+    """A picture frame of carved gilt, square: a broad moulding lit from the upper left with beads along its inner lip
+    and a rosette at each corner, about a canvas of deep teal that glows from within. The frame that Frame Fortune's
+    bonus fills, where the set's is a flat black square."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    outer = paint.rounded(size, 10, 14)
+    canvas_mask = paint.rounded(size, 4, 58)
+    moulding = paint.without(outer, canvas_mask)
+    paint.shadow(image, outer, 6, 6, 0.55)
+    paint.fill(image, moulding, paint.metal(size, GOLD))
+    paint.inner_shadow(image, paint.without(outer, paint.rounded(size, 6, 36)), 4, 3, 0.35)
+    ridge = paint.without(paint.rounded(size, 8, 34), paint.rounded(size, 6, 40))
+    paint.fill(image, ridge, darker(GOLD, 0.45), 0.7)
+    paint.fill(image, canvas_mask, paint.radial(size, (60, 200, 190), (8, 60, 70)))
+    paint.inner_shadow(image, canvas_mask, 8, 6, 0.7)
+    beads = paint.polygon(size)
+    for at in range(9):
+        offset = 64 + at * (SIDE - 128) / 8
+        for x, y in ((offset, 50), (offset, SIDE - 50), (50, offset), (SIDE - 50, offset)):
+            beads = ImageChops.lighter(beads, paint.ellipse(size, (x - 4, y - 4, SIDE - x - 4, SIDE - y - 4)))
+    paint.fill(image, beads, paint.metal(size, lighter(GOLD, 0.2)))
+    for x, y in ((34, 34), (SIDE - 34, 34), (34, SIDE - 34), (SIDE - 34, SIDE - 34)):  # The rosettes.
+        rosette = paint.polygon(size, paint.star_points((x, y), 22, 10, 8))
+        paint.shadow(image, rosette, 2, 2, 0.45)
+        paint.fill(image, rosette, paint.metal(size, lighter(GOLD, 0.1)))
+        paint.fill(image, paint.ellipse(size, (x - 6, y - 6, SIDE - x - 6, SIDE - y - 6)), (214, 30, 40))
+    star = paint.polygon(size, paint.star_points((SIDE / 2, SIDE / 2), 40, 16))
+    paint.fill(image, paint.blurred(star, 10), (200, 255, 240), 0.6)
+    paint.fill(image, star, paint.gradient(size, WHITE, (255, 230, 140)), 0.9)
+    paint.gloss(image, outer, 0.25, 0.45)
+    return image.crop(image.getbbox())
