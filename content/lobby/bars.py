@@ -81,7 +81,8 @@ with pack.folder("Common"):
     for suffix, (color, sub) in {"": (RED, ""), "_limit": (ORANGE, "LIMITED")}.items():
         painters.sale_face(160, 60, color, "SALE", sub).named(f"Orchard_main_sale{suffix}_up.png")
         painters.sale_face(160, 60, darker(color, 0.3), "SALE", sub).named(f"Orchard_main_sale{suffix}_down.png")
-    painters.sale_face(160, 60, (110, 104, 130), "SALE", "").named("Orchard_main_sale_invalid.png")
+    # With no offer the button rests as the same red ticket, dimmed, where a grey slab read as something missing.
+    painters.sale_face(160, 60, darker(RED, 0.45), "SALE", "").named("Orchard_main_sale_invalid.png")
     fb_up, fb_down = pictured("facebook_btn", art.friends, BLUE)
     pictured("facebook_btn_invite", "💌", BLUE)
     event_up = "Orchard_map_btn_comingsoon.png"

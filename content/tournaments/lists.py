@@ -60,7 +60,10 @@ def table_popup(name, title, *extras):
 table_popup("TournamentScene", "TOURNAMENTS", list_buttons(636, 290, -250))
 table_popup("TournamentResultScene", "YOUR PRIZES", menu(close_button("btn_back").at(636, 290), member="menu"),
             amount("lab_coin", size=44, width=480).at(0, -250),
-            column(icon("🏆", 120), label("NO PRIZES WAITING", 36, CREAM),
+            column(sprite(art.layered(240, 170, (art.rays(240, 240, GOLD, 16), 0, 0),
+                                      (art.coin_pile(84, 56), -62, -50), (art.coin_pile(84, 56), 62, -50),
+                                      art.emoji(130, 130, "🏆"))),
+                   label("NO PRIZES WAITING", 36, CREAM),
                    text("Finish a tournament among the winners, and your prize waits here to be collected.", 26,
                         width=640), spacing=14, member="node_empty", visible=False).at(0, 22),
             # Under a short list; the code puts it in the middle of the room that the rows leave.
@@ -86,6 +89,10 @@ def trophy_stand(image):
     paint.place(image, art.rays(width, width, GOLD, 16).image(), (middle, height * 0.3), 0.75)
     paint.place(image, signboard(round(width * 0.84), round(height * 0.42)).image(), (middle, height * 0.77))
     paint.place(image, cup, (middle, height * 0.31))
+    # The prize at the cup's foot: a heap of coins each side of it.
+    pile = art.coin_pile(round(width * 0.3), round(width * 0.2)).image()
+    for side in (-1, 1):
+        paint.place(image, pile, (middle + side * width * 0.3, height * 0.55))
 
     # The ribbon: its tails folded behind, its front in a gold rim, the word in the headings' lettering.
     top, bottom, tail = height * 0.63, height * 0.8, width * 0.1
