@@ -1365,7 +1365,7 @@ def _river(s):
     paint.fill(s.image, paint.stroke(s.size, 2, *wings), darker(s.palette.dark, 0.3), 0.8)
     # A pagoda on a crag at the right, five storeys, their eaves swept up at the tips, their windows lit.
     crag = darker(mix(s.palette.dark, s.palette.mid, 0.3), 0.1)
-    cx, ground = s.x(0.865), s.y(0.52)
+    cx, ground = s.x(0.885), s.y(0.52)
     mask = s.layer([pillar(cx, s.y(0.8), s.x(0.05), s.y(0.3), s.x(0.006)),
                     [(cx - s.x(0.034), ground + s.y(0.012)), (cx - s.x(0.034), ground), (cx + s.x(0.034), ground),
                      (cx + s.x(0.034), ground + s.y(0.012))]], crag, darker(crag, 0.5), rim=lighter(crag, 0.35))
