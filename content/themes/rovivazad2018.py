@@ -35,13 +35,13 @@ def santa():
            group(figure, *waiting, group(member="dialogPos").at(0, SANTA / 2 + 70), cls="Rovivazad2018SantaClaus"),
            {f"actionframe{level}": 0.6 for level in range(4)})
 
-    # The hint's amount is the child tagged 8 of the child tagged 8 of the child tagged 8.
+    # The hint's amount is the child tagged 8 of the child tagged 8 of the child tagged 8 of the hint itself.
     amount_label = label("0", 28, GOLD, 150, tag=8)
     card = group(group(sprite(art.panel(220, 120, MACHINE.palette)), amount_label.at(0, 4), tag=8).at(0, 6), tag=8)
     hint = group(card, label("BET FOR THE SLED", 20, CREAM, 200).at(0, 40),
                  menu(button("UNLOCK", "unlockCallback", size=(150, 46)), member="unlockMenu").at(0, -40))
     hint.play("start", motion.pop_in()).play("over", motion.pop_out())
-    layout("Socre_UNLOCK", group(hint), {"start": 0.3, "over": 0.2})
+    layout("Socre_UNLOCK", hint, {"start": 0.3, "over": 0.2})
 
 
 def sled():

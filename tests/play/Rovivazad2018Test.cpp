@@ -9,12 +9,14 @@
 #include "lobby/MainMenuScene.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/BetSelector.h"
+#include "state/LevelMap.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rovivazad2018/Rovivazad2018ChooseFSNumLayer.h"
 #include "themes/rovivazad2018/Rovivazad2018ChooseFSNumNode.h"
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
+#include "themes/rovivazad2018/Rovivazad2018SantaClaus.h"
 #include "tools/driver/LevelRows.h"
 
 using namespace machine;
@@ -178,6 +180,28 @@ TEST_F(Rovivazad2018Test, LeavingTheWildsBetAsksFirstAndConfirmingDrawsTheNextSp
     EXPECT_EQ(engine::Settings::shared().getString(GameModeRovivazad2018::kWildDataKey), "");
     screen().bets().press(BarButton::RaiseBet);
     EXPECT_FALSE(find<PopUpLayer>()) << "without wilds every change is allowed";
+}
+
+// Below Santa's first bet step his hint names the bet that calls the sled; its UNLOCK raises the bet to it.
+TEST_F(Rovivazad2018Test, BelowTheFirstStepSantasHintNamesTheBetForTheSledAndUnlockRaisesTheBetToIt) {
+    const int first = rovi()->sled().firstThreshold();
+    ASSERT_GT(first, 0);
+    screen().setBetCoinNum(0, false);
+    ASSERT_EQ(rovi()->getSantaClausActionID(), 0);
+    wait(1);
+    const std::vector<std::int64_t>& ladder = reelConfig().getBetCoinNum(LevelMap::getTotalLevelNum());
+    ASSERT_LT(first, std::ssize(ladder));
+    const std::string amount = gameState().getStarLevelCoin(
+        ladder[static_cast<std::size_t>(first)] * CsvUtil::sharedCsvUtil()->getLineTotalNum(), 1);
+    auto* santa = find<Rovivazad2018SantaClaus>();
+    ASSERT_NE(santa, nullptr);
+    const std::vector<std::string> shown = texts(santa);
+    EXPECT_NE(std::ranges::find(shown, amount), shown.end())
+        << "the hint reads " << testing::PrintToString(shown) << ", not the sled's bet " << amount;
+    ASSERT_TRUE(tapLabel("UNLOCK"));
+    wait(0.5f);
+    EXPECT_EQ(gameState().getLastBetValueIdx(), first);
+    EXPECT_EQ(rovi()->getSantaClausActionID(), 1);
 }
 
 TEST_F(Rovivazad2018Test, SantasSledDropsItsWildsOnASpinThatCannotBeStoppedEarlyUntilTheMachineIsLeft) {
