@@ -145,8 +145,32 @@ def excite_list():
 
 excite_list()
 
+# A row's picture runs the row's length: the app's icon at its left, and past the reward's tray a show of what the
+# game is played with, in a glow of the game's colour that carries on behind the row's button.
+ROW_PICTURE = (720, 96)
+SHOW_AT = 90  # The show's middle, from the picture's middle: between the tray and the button.
+
+
+def app_showcase(app, height):
+    glyph, tint = APP_LOOKS[app]
+    width = height * 2.4
+    if glyph is None:
+        pieces = [lotto_ball(height * 0.58, height * 0.58, number, hue) for number, hue in zip(BALL_NUMBERS, BALL_HUES)]
+    else:
+        pieces = [art.emoji(height * scale, height * scale, glyph) for scale in (0.6, 0.8, 0.6)]
+    spots = ((-height * 0.55, -height * 0.06), (0, height * 0.06), (height * 0.55, -height * 0.06))
+    return art.layered(width, height, art.glow(width, height, lighter(tint.light, 0.35)),
+                       art.rays(width * 0.7, width * 0.7, lighter(tint.light, 0.5), 12),
+                       *((piece, dx, dy) for piece, (dx, dy) in zip(pieces, spots)))
+
+
 for app, title in OTHER_APPS.items():
-    pack.serve(f"{COMMON}/Excite_{app}.png", art.layered(110, 96, (app_icon(app, 96), 7, 0)))
+    width, height = ROW_PICTURE
+    # Faded out before the picture's edges, so that the row's own rim shows all round.
+    behind_button = art.glow(260, height, lighter(APP_LOOKS[app][1].light, 0.2))
+    pack.serve(f"{COMMON}/Excite_{app}.png",
+               art.layered(width, height, (app_icon(app, 96), 62 - width / 2, 0), (behind_button, width / 2 - 130, 0),
+                           (app_showcase(app, height), SHOW_AT, 0)))
     with pack.folder("", f"{COMMON}/Prom_{app}.zip"):
         tile_body = boxed(label("OUR NEW GAME", 26, CREAM), sprite(app_icon(app, 190)),
                           label(title.upper().replace(" ", "\n"), 38, GOLD, 240), sprite(button_face("GET IT", GREEN, (160, 56))),
