@@ -131,7 +131,7 @@ ROWS = [
             features={"scatter_prob": [240, 48, 20, 4, 0, 0]}, pay_scale=0.886, flank="bulbs",
             cabinet={"shape": "marquee", "banner": "ticket", "crest": "wings", "finial": "crown"}),
     # Hatchling Isle: a young dragon's spines over a palm.
-    Machine("QDragon", "Hatchling Isle", "🐲 🏰 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
+    Machine("QDragon", "Hatchling Isle", "🐲 🏰‍🪨 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
             features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=65, pay_scale=0.49,
             key_art="🐣 🐲 🥚 🦖 🦕", scene="jungle", prop="🌴", flank="props",
             cabinet={"shape": "spines", "banner": "bubble", "crest": "none", "finial": "orb"}),

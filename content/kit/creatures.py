@@ -3,7 +3,8 @@ is a flat toy: a dragon of the East whole in profile, coiled and scaled, and in 
 and cracking with the heat inside; a tiger's head, a lion's in its mane and a festival dragon's, face on, the dinosaurs
 in profile, the peacock before its train and a spectre in its shroud; the sun without a face, in its rays or as the
 winged disc of the Nile, where the set's sun is a smiling face; the board's pawn, turned as its other pieces are; and
-the small things a prize or an action is shown by, a wheel of prizes, a gilt ticket, a gilt frame and signs of gold.
+the small things a prize or an action is shown by, a wheel of prizes, a gilt ticket, a gilt frame and signs of gold;
+and a castle of stone, where the set's is a tale's.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -417,7 +418,7 @@ def painted():
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
             "🎡‍🪙": prize_wheel, "🎟️": golden_ticket, "🔁": loop_arrows,
             "🔄": functools.partial(loop_arrows, False), "⬇️": arrow, "➡️": functools.partial(arrow, 90),
-            "🔲": gilt_frame}
+            "🔲": gilt_frame, "🏰‍🪨": stone_keep}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
@@ -669,7 +670,8 @@ def lion():
     image = paint.canvas(*size)
     centre = (middle, 132)
     paint.fill(image, paint.blurred(paint.ellipse(size, 14), 18), FLAME, 0.45)  # The sun behind it.
-    for count, outer, inner, color, start, sweep in ((19, 124, 100, darker(MANE, 0.12), -90, 10), (17, 112, 88, lighter(MANE, 0.2), -80, 12),
+    for count, outer, inner, color, start, sweep in ((19, 124, 100, darker(MANE, 0.12), -90, 10),
+                                                     (17, 112, 88, lighter(MANE, 0.2), -80, 12),
                                                      (15, 98, 76, MANE_DARK, -90, 14)):
         ring = _mane_ring(size, centre, count, outer, inner, start, sweep, 1.04)
         paint.shadow(image, ring, 5, 5, 0.5)
@@ -1068,4 +1070,55 @@ def gilt_frame():
     paint.fill(image, paint.blurred(star, 10), (200, 255, 240), 0.6)
     paint.fill(image, star, paint.gradient(size, WHITE, (255, 230, 140)), 0.9)
     paint.gloss(image, outer, 0.25, 0.45)
+    return image.crop(image.getbbox())
+
+
+STONE = (150, 146, 160)
+
+
+def _battlements(size, left, right, top, merlon):
+    """The mask of a wall's top cut into battlements: merlons `merlon` wide standing up from `top`, gaps between."""
+    shapes, x = [], left
+    while x < right - 1:
+        end = min(x + merlon, right)
+        shapes.append([(x, top - merlon * 0.9), (end, top - merlon * 0.9), (end, top + 1), (x, top + 1)])
+        x += merlon * 2
+    return paint.polygon(size, *shapes)
+
+
+def stone_keep(stone=STONE, banner=(200, 30, 40)):
+    """A castle of grey stone face on, as a fortress stands and not a tale's: a square keep between two towers,
+    each crowned with battlements, an arched gate of dark oak under them, narrow windows lit from within, a banner on
+    the keep, all lit from the upper left and cut in courses of stone. Where the set's castle is pink with pointed
+    roofs."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    keep = ImageChops.lighter(people._box(size, 78, 60, 178, 236), _battlements(size, 78, 178, 60, 14))
+    towers = [ImageChops.lighter(people._box(size, x - 30, 100, x + 30, 240),
+                                 _battlements(size, x - 30, x + 30, 100, 12)) for x in (44, 212)]
+    pole = paint.stroke(size, 3, [(128, 48), (128, 6)])
+    flag = paint.polygon(size, people._curve([(130, 8), (170, 14), (160, 22), (172, 32), (130, 30)], 3))
+    paint.fill(image, pole, darker(stone, 0.5))
+    paint.shadow(image, flag, 2, 2, 0.4)
+    people._lit(image, flag, banner, soft=3, shine=0.25)
+    for part, shade in ((keep, 0.0), *((tower, 0.12) for tower in towers)):
+        paint.shadow(image, part, 5, 5, 0.5)
+        people._lit(image, part, darker(stone, shade), shade=0.5, light=0.4, soft=8, shine=0.15)
+        courses = paint.stroke(size, 1.5, *([(0, y), (SIDE, y)] for y in range(70, 240, 14)))
+        paint.fill(image, paint.both(part, courses), darker(stone, 0.45), 0.5)
+        joints = paint.stroke(size, 1.5, *([(x + (y // 14 % 2) * 10, y), (x + (y // 14 % 2) * 10, y + 14)]
+                                           for y in range(70, 240, 14) for x in range(0, SIDE, 20)))
+        paint.fill(image, paint.both(part, joints), darker(stone, 0.45), 0.4)
+        paint.fill(image, paint.without(part, paint.shifted(part, 2, 3)), WHITE, 0.45)
+    gate = ImageChops.lighter(paint.ellipse(size, (104, 168, SIDE - 152, SIDE - 220)),
+                              people._box(size, 104, 192, 152, 236))
+    paint.inner_shadow(image, gate, 4, 4, 0.7)
+    paint.fill(image, gate, paint.gradient(size, (60, 36, 22), (110, 66, 36)))
+    paint.fill(image, paint.both(gate, paint.stroke(size, 2, *([(x, 160), (x, 240)] for x in (116, 128, 140)))),
+               (40, 24, 14), 0.7)
+    for x, y in ((110, 96), (146, 96), (44, 140), (212, 140), (128, 130)):  # The windows, lit.
+        window = ImageChops.lighter(paint.ellipse(size, (x - 5, y - 5, SIDE - x - 5, SIDE - y - 5)),
+                                    people._box(size, x - 5, y, x + 5, y + 16))
+        paint.fill(image, paint.blurred(window, 5), FLAME, 0.7)
+        paint.fill(image, window, paint.gradient(size, (255, 236, 150), (255, 160, 40)))
     return image.crop(image.getbbox())
