@@ -132,8 +132,10 @@ def excite_list():
     introduction = column(row(games, spacing=36), text("Install one of our other games, then come back here to "
                                                        "collect your coins.", 28, width=620), spacing=14).at(0, 46)
     ok = button("OK", "excite_install").at(0, -160)
-    frame = window("MORE GAMES", [group(except_in(introduction, "timeline2"), group(member="tableview_node").at(-390, -180),
-                                        extent=(760, 370))])
+    # The list lies in a recess, as the game's other lists do; the introduction has none.
+    recess = sprite(art.well(800, 384, ROYAL), visible=False).play("timeline2", motion.shown(True))
+    frame = window("MORE GAMES", [group(except_in(introduction, "timeline2"), recess,
+                                        group(member="tableview_node").at(-390, -180), extent=(760, 370))])
     width, height = frame.find("panel").extent
     # A game of the introduction, tapped, leads on to the list as OK does, where each has its download button.
     game_taps = [except_in(hit_box(game.room, callback="excite_install").at(*place_in(frame, game)), "timeline2")
