@@ -121,7 +121,11 @@ void Tournament::sortRobotRank() {
         updateAddRobot();
     }
     updateRobotData();
-    std::ranges::sort(m_robots, std::greater{}, &Robot::score);
+    // Between ticks the scores stand still and a robot joins at 0, behind every other, so most calls find
+    // the order kept; ties keep no particular order either way.
+    if (!std::ranges::is_sorted(m_robots, std::greater{}, &Robot::score)) {
+        std::ranges::sort(m_robots, std::greater{}, &Robot::score);
+    }
 }
 
 // ---- The player.

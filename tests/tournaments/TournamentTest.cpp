@@ -210,6 +210,62 @@ TEST_F(TournamentRulesTest, ThePlayerTakesThePlaceOfTheFirstRobotNotAhead) {
     EXPECT_EQ(tournament.getPlayerWin(), 0);
 }
 
+/// The player's place, and the scores of the window's rows, as sorting every robot by score afresh gives
+/// them.
+std::pair<int, std::array<std::int64_t, Tournament::kWindowRows>>
+placeByAFreshSort(const Tournament& tournament) {
+    std::vector<std::int64_t> scores;
+    for (const Robot& robot : tournament.getVecRobot()) {
+        scores.push_back(robot.score);
+    }
+    std::ranges::sort(scores, std::greater{});
+    const std::int64_t wins = tournament.getPlayerWin();
+    const auto beaten = std::ranges::find_if(scores, [wins](std::int64_t score) { return score <= wins; });
+    const int last = static_cast<int>(scores.size()) - 1;
+    const int place = wins <= 0 || beaten == scores.end() ? last : static_cast<int>(beaten - scores.begin());
+    std::array<std::int64_t, Tournament::kWindowRows> rows{};
+    for (int row = 0, first = std::clamp(place - 1, 0, last + 1 - Tournament::kWindowRows);
+         row < Tournament::kWindowRows; ++row) {
+        rows[row] = first + row == place ? wins : scores[first + row];
+    }
+    return {place, rows};
+}
+
+TEST_F(TournamentRulesTest, ThroughACycleOfTicksAndWinsThePlaceIsTheOneAFreshSortGives) {
+    const TournamentConfig config(0, CsvUtil::sharedCsvUtil()->loadTournamentValue().front());
+    Tournament tournament(engine::Clock::get().now(), config);
+    tournament.updateTournament(false);
+    std::mt19937 chance(7);
+    SqlBatch batch;
+    int climbs = 0;
+    int reorders = 0;
+    for (int tick = 1; tick < config.getMaxSpins() - 1; ++tick) {
+        // Several wins between two ticks, none or a robot's score or one past it, as spins count them.
+        for (int spin = 0; spin < 3; ++spin) {
+            const std::vector<Robot>& robots = tournament.getVecRobot();
+            const std::int64_t win =
+                chance() % 3 == 0 ? 0 : robots[chance() % robots.size()].score + chance() % 2;
+            const int before = tournament.getPlayerRank();
+            tournament.onSpin(win, batch);
+            const auto [place, rows] = placeByAFreshSort(tournament);
+            ASSERT_EQ(tournament.getPlayerRank(), place) << "tick " << tick;
+            tournament.sortRobotRank();
+            ASSERT_EQ(tournament.getPlayerRankForVec(), place) << "tick " << tick;
+            const Tournament::Window window = tournament.getRank();
+            for (int row = 0; row < Tournament::kWindowRows; ++row) {
+                EXPECT_EQ(window[row].score, rows[row]) << "tick " << tick << ", row " << row;
+                EXPECT_EQ(window[row].isRobot, window[row].place != place);
+            }
+            climbs += place < before ? 1 : 0;
+        }
+        tournament.updateTournament(false);
+        reorders += std::ranges::is_sorted(tournament.getVecRobot(), std::greater{}, &Robot::score) ? 0 : 1;
+    }
+    // The robots' spins of a tick reorder them, and the player climbs past some of them.
+    EXPECT_GT(reorders, 10);
+    EXPECT_GT(climbs, 3);
+}
+
 class TournamentTest : public MachineTest {
 protected:
     static TournamentManager& tournaments() { return *TournamentManager::instance(); }
