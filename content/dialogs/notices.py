@@ -1,7 +1,7 @@
 """Notices, version prompts, and the dialogs about quitting, unlocking and more coins."""
 
 from content.kit import *
-from content.store.goods import coin_goods, gem_goods
+from content.store.goods import question_goods
 
 
 def notice(name, cls, title, glyph, message, caption="OK"):
@@ -93,10 +93,6 @@ with pack.folder("Common"):
     art.button(190, 64, BLUE).named("MessageBox_other_button.png")
     fonts.named_font("MessageBox_title.fnt", 40)
     fonts.named_font("MessageBox_button.fnt", 30)
-    # What the sandbox store's question shows of the goods that the player chose, in a glow: each package of the
-    # store as its card draws it, and coins or gems for any other offer.
-    goods = [("coins", coin_goods(4, 130)), ("gems", gem_goods(3, 120))]
-    for tier in range(6):
-        goods += [(f"coins{tier + 1}", coin_goods(tier, 130)), (f"gems{tier + 1}", gem_goods(tier, 120))]
-    for name, picture in goods:
+    # What the sandbox store's question shows of the goods that the player chose, in a glow.
+    for name, picture in question_goods().items():
         art.layered(240, 150, art.glow(240, 150, lighter(GOLD, 0.3)), picture).named(f"MessageBox_{name}.png")

@@ -30,6 +30,27 @@ def gem_goods(tier, size):
                        (gem, size * 0.28, -size * 0.3), (gem, 0, -size * 0.36))
 
 
+def offer_goods(gems, size):
+    """Coins or gems of an offer that is none of the store's packages: a plain heap, larger than any package's and
+    without a package's emblem, so that it passes for none of them."""
+    if not gems:
+        return art.coin_pile(size * 1.02, size * 0.9, 5)
+    places = [(0, 0), (-0.24, -0.14), (0.24, -0.14), (-0.2, 0.2), (0.2, 0.2), (0, -0.24)]
+    gem = art.gem(size * 0.5)
+    return art.layered(size * 1.1, size * 1.1,
+                       *[(gem, x * size, y * size) for x, y in sorted(places, key=lambda at: -at[1])])
+
+
+def question_goods():
+    """What the sandbox store's question shows of the goods that the player chose, by picture name: each package of
+    the store as its card draws it, and plain coins or gems for any other offer."""
+    goods = {"coins": offer_goods(False, 130), "gems": offer_goods(True, 120)}
+    for tier in range(6):
+        goods[f"coins{tier + 1}"] = coin_goods(tier, 130)
+        goods[f"gems{tier + 1}"] = gem_goods(tier, 120)
+    return goods
+
+
 @art.painter
 def vip_seal(image, color, lit=False):
     """A tier's seal: a domed enamel disc of its colour, lit from the upper left, in a bevelled gold ring on a
