@@ -21,10 +21,13 @@ void TriggerSchedule::setAllowedReels(std::vector<int> reels) {
     m_allowedReels = lists::keepIf(std::move(reels), [](int reel) { return grid::contains({0, reel}); });
 }
 
-bool TriggerSchedule::mayCover(TAG_SYMBOL_TYPE type, int reel, TAG_SYMBOL_TYPE bigSymbol) const {
+bool TriggerSchedule::mayCoverType(TAG_SYMBOL_TYPE type, TAG_SYMBOL_TYPE bigSymbol) const {
     const TAG_SYMBOL_TYPE otherTrigger = m_symbol == SYMBOL_SCATTER ? SYMBOL_BONUS : SYMBOL_SCATTER;
-    return type != otherTrigger && type != SYMBOL_WILD && type != bigSymbol &&
-           (m_allowedReels.empty() || lists::contains(m_allowedReels, reel));
+    return type != otherTrigger && type != SYMBOL_WILD && type != bigSymbol;
+}
+
+bool TriggerSchedule::allowsReel(int reel) const {
+    return m_allowedReels.empty() || lists::contains(m_allowedReels, reel);
 }
 
 void TriggerSchedule::placeOne() const {
@@ -117,14 +120,17 @@ TriggerSchedule::SpecialSymbolCtrl TriggerSchedule::specialSymbolTrigger(int nee
     const int reels = grid::reels();
     const int rows = std::min(grid::rows(), kMaxRows);
     const TAG_SYMBOL_TYPE bigSymbol = Config::SharedConfig()->getBigSymbolType();
-    // The lines share their cells, so each cell of the window is judged once.
+    // The lines share their cells, so each cell of the window is judged once, read where the game holds it
+    // (every cell of these reels and rows lies in the window), and a reel is allowed or not for all its rows.
+    const Config& config = *Config::SharedConfig();
     WindowRows window;
     for (int reel = 0; reel < reels && reel < kMaxReels; ++reel) {
+        const bool allowed = allowsReel(reel);
         for (int row = 0; row < rows; ++row) {
-            const TAG_SYMBOL_TYPE type = grid::at({row, reel});
+            const TAG_SYMBOL_TYPE type = config.symbolAt(row, reel);
             if (type == m_symbol) {
                 window.present[reel] |= 1U << row;
-            } else if (mayCover(type, reel, bigSymbol)) {
+            } else if (allowed && mayCoverType(type, bigSymbol)) {
                 window.room[reel] |= 1U << row;
             }
         }

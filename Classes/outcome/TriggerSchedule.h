@@ -69,7 +69,11 @@ private:
 
     /// Whether the symbol may replace a cell of that type on that reel, when the machine's big symbol is
     /// `bigSymbol`.
-    bool mayCover(TAG_SYMBOL_TYPE type, int reel, TAG_SYMBOL_TYPE bigSymbol) const;
+    bool mayCover(TAG_SYMBOL_TYPE type, int reel, TAG_SYMBOL_TYPE bigSymbol) const {
+        return mayCoverType(type, bigSymbol) && allowsReel(reel);
+    }
+    bool mayCoverType(TAG_SYMBOL_TYPE type, TAG_SYMBOL_TYPE bigSymbol) const;
+    bool allowsReel(int reel) const;
     void placeOne() const;
     /// One line drawn uniformly from those, in the list's order, whose symbols and cells that it may cover
     /// reach `needed`; none, drawing nothing, when no line does.
