@@ -4,7 +4,7 @@ and cracking with the heat inside; a tiger's head, a lion's in its mane and a fe
 in profile, the peacock before its train and a spectre in its shroud; the sun without a face, in its rays or as the
 winged disc of the Nile, where the set's sun is a smiling face; the board's pawn, turned as its other pieces are; and
 the small things a prize or an action is shown by, a wheel of prizes, a gilt ticket, a gilt frame and signs of gold;
-and a castle of stone, where the set's is a tale's.
+and a castle of stone, where the set's is a tale's, and a domed palace for the VIP room.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -418,7 +418,7 @@ def painted():
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
             "🎡‍🪙": prize_wheel, "🎟️": golden_ticket, "🔁": loop_arrows,
             "🔄": functools.partial(loop_arrows, False), "⬇️": arrow, "➡️": functools.partial(arrow, 90),
-            "🔲": gilt_frame, "🏰‍🪨": stone_keep}
+            "🔲": gilt_frame, "🏰‍🪨": stone_keep, "🏰‍👑": palace}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
@@ -1121,4 +1121,63 @@ def stone_keep(stone=STONE, banner=(200, 30, 40)):
                                     people._box(size, x - 5, y, x + 5, y + 16))
         paint.fill(image, paint.blurred(window, 5), FLAME, 0.7)
         paint.fill(image, window, paint.gradient(size, (255, 236, 150), (255, 160, 40)))
+    return image.crop(image.getbbox())
+
+
+PALACE_WALL, PALACE_DOME = (240, 192, 92), (120, 52, 190)
+
+
+def _onion(size, middle, base, half, tall):
+    """The mask of an onion dome standing on `base`: swelling past its drum, drawn in to a point `tall` above."""
+    side = [(middle - half * 0.8, base), (middle - half, base - tall * 0.28), (middle - half * 0.78, base - tall * 0.56),
+            (middle - half * 0.22, base - tall * 0.84), (middle, base - tall)]
+    return paint.polygon(size, people._curve([*side, *((2 * middle - x, y) for x, y in reversed(side[:-1]))], 6))
+
+
+def palace(wall=PALACE_WALL, dome=PALACE_DOME):
+    """A palace face on, the seat of a realm's favoured guests: walls of gold on a terrace, a great onion dome of
+    purple banded in gold between two domed towers, each crowned with a gilt finial, arched windows lit from within and
+    a glowing gate, all lit from the upper left. Where the set's castle is a pink tale's."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    terrace = people._box(size, 20, 218, 236, 242)
+    wings = people._box(size, 38, 156, 218, 226)
+    towers = [people._box(size, x - 17, 112, x + 17, 226) for x in (50, 206)]
+    drum = people._box(size, 90, 118, 166, 226)
+    domes = [_onion(size, 128, 122, 54, 100), *(_onion(size, x, 114, 24, 58) for x in (50, 206))]
+    for part, color, shade in ((terrace, wall, 0.18), (wings, wall, 0.08), *((tower, wall, 0.0) for tower in towers),
+                               (drum, wall, 0.0)):
+        paint.shadow(image, part, 5, 5, 0.45)
+        people._lit(image, part, darker(color, shade), shade=0.45, light=0.45, soft=6, shine=0.2)
+    cornices = paint.stroke(size, 4, [(38, 158), (218, 158)], [(90, 120), (166, 120)], [(33, 114), (67, 114)],
+                            [(189, 114), (223, 114)], [(20, 220), (236, 220)])
+    paint.fill(image, cornices, darker(GOLD, 0.15))
+    paint.fill(image, paint.shifted(cornices, 0, -2), lighter(GOLD, 0.45), 0.7)
+    for top, x in ((22, 128), *((56, x) for x in (50, 206))):  # The finials, above the domes.
+        paint.fill(image, paint.stroke(size, 3, [(x, top + 4), (x, top - 14)]), darker(GOLD, 0.2))
+        ball = paint.ellipse(size, (x - 5, top - 12, SIDE - x - 5, SIDE - top + 2))
+        people._lit(image, ball, GOLD, soft=2, shine=0.4)
+    for mask in domes:
+        paint.shadow(image, mask, 5, 5, 0.5)
+        people._lit(image, mask, dome, shade=0.5, light=0.5, soft=9, shine=0.35)
+        left, top, right, bottom = paint.bounds(mask)
+        ribs = paint.stroke(size, 2, *([(left + (right - left) * at, bottom), ((left + right) / 2, top)]
+                                       for at in (0.3, 0.5, 0.7)))
+        paint.fill(image, paint.both(mask, ribs), GOLD, 0.55)
+        band = paint.both(mask, people._box(size, 0, bottom - (bottom - top) * 0.16, SIDE, bottom))
+        people._lit(image, band, GOLD, soft=2, shine=0.4)
+        people._rim(image, mask, (255, 220, 250), 0.55, 4)
+    gate = ImageChops.lighter(paint.ellipse(size, (110, 170, SIDE - 146, SIDE - 206)),
+                              people._box(size, 110, 188, 146, 220))
+    paint.fill(image, paint.without(paint.blurred(gate, 6), gate), FLAME, 0.5)
+    paint.fill(image, paint.without(paint.stroke(size, 8, [(110, 220), (110, 188), (128, 170), (146, 188), (146, 220)]),
+                                    gate), darker(GOLD, 0.1))
+    paint.inner_shadow(image, gate, 4, 4, 0.7)
+    paint.fill(image, gate, paint.gradient(size, (255, 236, 160), (250, 150, 40)))
+    for x, y in ((62, 178), (84, 178), (172, 178), (194, 178), (110, 140), (146, 140), (50, 140), (206, 140)):
+        window = ImageChops.lighter(paint.ellipse(size, (x - 5, y - 5, SIDE - x - 5, SIDE - y - 5)),
+                                    people._box(size, x - 5, y, x + 5, y + 16))
+        paint.inner_shadow(image, window, 2, 2, 0.5)
+        paint.fill(image, window, paint.gradient(size, (90, 40, 150), (180, 110, 230)))
+    people._rim(image, ImageChops.lighter(wings, drum), (255, 240, 200), 0.5, 4)
     return image.crop(image.getbbox())

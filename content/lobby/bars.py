@@ -129,7 +129,7 @@ def top_right():
     excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red"), drop=VIP_CAPTION_DROP)
                   .at(-350, 0), member="menu_excite", visible=False)
     review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review", visible=False).at(-440, 0))
-    vip_room = feature("🏰", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP))
+    vip_room = feature("🏰‍👑", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP))
     return group(menu(vip.at(-250, 0), vip_room.at(-160, 0),
                       round_button("menu", "button", OPTIONS, BLUE, 58).at(-60, 0)), excite, review,
                  group(member="node_newreview", visible=False).at(-440, 0),
