@@ -1,9 +1,11 @@
 // Dragon Throne: the special play's two figures stand over their wild reels through a free respin and are
-// then handed to the reels; in free spins the figures stand over the outer reels; every spin pays the grid
-// shown, once, and no reel is left silent after its feature.
+// then handed to the reels; in free spins the figures stand over the outer reels and are handed to them as
+// the round ends; every spin pays the grid shown, once, and no reel is left silent after its feature.
 
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "reels/ReelTags.h"
+#include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
 #include "tables/CsvLevelsInfo.h"
@@ -90,7 +92,14 @@ TEST_F(ZudevivIvEvedTest, FreeSpinsStandTheFiguresOverTheOuterReelsAndTheRoundIs
     ASSERT_TRUE(playRewritten({"012345", "123450", "234501"}));
     EXPECT_EQ(wildReels(), (std::vector<int>{0, 5}));
     const std::int64_t round = lastWin();
-    EXPECT_EQ(throne().firstBigWild(), nullptr) << "the last free spin takes the figures away";
+    ASSERT_TRUE(waitUntil([&] { return !throne().firstBigWild() && !throne().secondBigWild(); }, 3))
+        << "the last free spin hands the figures over";
+    for (const int reel : {0, 5}) {
+        // Each outer reel keeps one whole figure over its wild cells until its next stop.
+        const SlotReelLayer* layer = throne().reelLayer(reel);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_NE(layer->child<SymbolSpriteUnit>(ReelTag::kRowOverlay), nullptr) << "reel " << reel;
+    }
     ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
     EXPECT_EQ(coins(), before);
     ASSERT_TRUE(collect());

@@ -102,18 +102,6 @@ void ZudevivIvEvedGameLayer::setReelUnitZOrder() {
     }
 }
 
-void ZudevivIvEvedGameLayer::actionDoneSetGameBgAnima() {
-    if (!lineLogic().checkFreeSpinOverEffect()) {
-        return;
-    }
-    for (engine::WeakPtr<SymbolSpriteUnit>* figure : {&m_firstBigWild, &m_secondBigWild}) {
-        if (*figure) {
-            (*figure)->removeFromParent();
-        }
-        figure->reset();
-    }
-}
-
 // ---- 45: the special play's two reels and their respin.
 
 void ZudevivIvEvedGameLayer::showRespinWilds() {
