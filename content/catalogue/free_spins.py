@@ -24,8 +24,8 @@ ROWS = [
             bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", flank="fence",
             cabinet={"shape": "dome", "banner": "scroll", "crest": "wings", "finial": "lantern"}),
     Machine("Diamond", "Gem Vault", "👑 💍 💎‍🟥 💎‍🟩 🔮", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
-            pay_scale=0.402, scene="vault", frame="silver", prop="💎", flank="showcase",  # Its best stone on show,
-            cabinet={"shape": "facets", "banner": "gem", "crest": "none", "finial": "gem"}),  # a jeweller's case.
+            pay_scale=0.402, scene="vault", frame="silver", flank="towers",  # A cut stone's outline, lamps at the sides.
+            cabinet={"shape": "facets", "banner": "gem", "crest": "none", "finial": "gem"}),
     # Frost Crown: an ice queen's crown in falling snow.
     Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, lobby_rank=78,
@@ -46,8 +46,8 @@ ROWS = [
     # A chosen symbol that rises in rank.
     Machine("Lion", "Golden Mane", "🦁 🐘 🦒 🦓 🐗", SUNSET, "👑", "🌅", "🐾",
             slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=79, pay_scale=0.587, frame="wood",
-            prop="🌳", flank="outcrop",  # Acacias on the rocks at dusk,
-            cabinet={"shape": "sunrise", "crest": "fronds", "finial": "crown"}),  # the sun rising over the grass.
+            flank="none",  # The king's crown over the frame, fronds behind his banner, and the savanna at the sides.
+            cabinet={"shape": "crown", "crest": "fronds", "finial": "crown"}),
     # Emerald Road: the emerald city's spires and towers.
     Machine("Oz", "Emerald Road", "👧‍🌾 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,
             bonus_game=True, features=RISING_SYMBOL, pay_scale=0.637, frame="jade", tile="diamond",
@@ -65,8 +65,8 @@ ROWS = [
             cabinet={"shape": "gable", "banner": "notched", "crest": "horns", "finial": "cap"}),  # roofed and horned.
     Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑 🛡️ 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
             pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑 🥚‍🔥 🛡️ 🗡️",  # The hoard's dragon, in its fire,
-            prop="💰", flank="hoard",  # and its gold,
-            cabinet={"shape": "spines", "banner": "notched", "crest": "flames", "finial": "flame"}),  # on its back.
+            flank="torches",  # the fires of its lair,
+            cabinet={"shape": "spines", "banner": "notched", "crest": "flames", "finial": "flame"}),  # and the spines of its back.
     # Carnival Drums: a parade's cloud of colour and its flags.
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
             features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.755, key_art="🎺 💃 🥁 🦜 🍹", flank="pennants",
@@ -93,7 +93,7 @@ ROWS = [
     # The mermaid sings on a reef deep in violet water, her own creatures round her: apart from Dolphin Reef's teal
     # sea at the surface, its dolphin, fish and shells.
     Machine("Mermaid", "Coral Serenade", "🪼 🪸 🐡 🦀 🦑", palette(290, PINK, 24, 0.85), "🧜‍♀️", "🦪", slot_mode=32,
-            lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", prop="🪸", flank="clam",
+            lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", flank="bubbles",
             cabinet={"shape": "waves", "banner": "wave", "crest": "none", "finial": "cap"}),
     # Howling Ridge: the ridge's peaks, antlers and camp fires.
     Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶 🏔️", palette(226, COPPER, 28), "🐺", "🌕", slot_mode=33,

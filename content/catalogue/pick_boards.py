@@ -10,7 +10,7 @@ ROWS = [
     Machine("Vuvuzedoruzur", "Dolphin Reef", "🐬 🐢 🐙 🐠 🐚", LAGOON, wild="🌊", scatter="🐚", bonus="🫧", rows=4,
             slot_mode=63, bonus_game=True, lobby_rank=3, pay_scale=0.52, scene="sea", frame="gold",
             cabinet={"shape": "waves", "finial": "lantern"},  # Breakers over the frame, a harbour's lamps,
-            flank="outcrop", prop="🦀"),  # and a crab on each rock.
+            flank="pennants"),  # and its bunting.
     # Slot mode 76, the plain mode that runs a machine's own rules: the free spins' wild reel is the rules' alone, and
     # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board.
     Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🌵", SUNSET, wild="🌞", scatter="🪨", bonus="🥚",
@@ -22,8 +22,8 @@ ROWS = [
     # A farm at night under a violet sky, where the saucers come: apart from Golden Orchard's green hills.
     Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽 🐔", palette(262, GREEN, -20), wild="👾", scatter="🌕", bonus="🛸",
             slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="farm", frame="neon", tile="circle",
-            cabinet={"shape": "dome", "finial": "orb"}, flank="props", prop="🛸",  # A saucer's dome and its lights,
-            # and a saucer on each plinth.
+            cabinet={"shape": "dome", "finial": "orb"}, flank="towers",  # A saucer's dome and its lights, and
+            # beacons at the sides.
             features={**bonuses(6, 1),
                       "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)}),  # Cells a UFO turns wild.
@@ -54,7 +54,7 @@ ROWS = [
     # Its scene is the ball's palace at midnight, under fireworks, apart from Crimson Night's castle.
     Machine("DodozadER", "Slipper Castle", "👸 🎃 🐭 🕰️ 👑", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
             bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.7, scene="palace", frame="gold", tile="arch",
-            face="regal", cabinet={"shape": "battlements", "finial": "crown"}, flank="showcase", prop="👠",  # The glass slipper.
+            face="regal", cabinet={"shape": "battlements", "finial": "crown"}, flank="none",  # The palace's towers at the sides.
             features={
                 "random_special_symbol_prob": weights(330, 300, 200, 100, 60, 6),  # Fairy stars; five make a chain.
                 "random_special_symbol_prob_free": weights(300, 300, 220, 120, 60, 4),

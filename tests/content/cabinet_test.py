@@ -3,7 +3,8 @@ top bar leaves over the frame of each of its machines, pearls and pinnacles incl
 bar or is cut by it. A machine whose flank raises a figure of its theme's world names one that no other machine of its
 family raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart,
 and no two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
-pick-board machines, which a player took for one cabinet repeated, share either."""
+pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named
+for a figure on a stand at each side stand beside other pieces."""
 
 import sys
 from pathlib import Path
@@ -98,6 +99,17 @@ def main():
                 other = shown.setdefault(getattr(cabinet_of(machine), piece), machine)
                 if other is not machine:
                     failures.append(f"{machine.key} and {other.key} share their cabinet's {piece}")
+    # Sun Queen and Golden Mane, brown and gold, stood under one rising sun's rays; Witch's Brew and Bamboo Shuffle,
+    # green, beside one rock at each side.
+    for first, second, pieces in (("NilequeenNew", "Lion", ("shape", "flank")), ("Vovaro", "Panda", ("flank",))):
+        for piece in pieces:
+            if getattr(cabinet_of(BY_KEY[first]), piece) == getattr(cabinet_of(BY_KEY[second]), piece):
+                failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} share their cabinet's {piece}")
+    # A figure on a stand at each side of the frame had become one template across families: these, which a player
+    # named for it, stand beside other pieces.
+    for key in ("Lion", "Vovaro", "Panda", "Vuvuzedoruzur", "DodozadER", "Diamond", "Zaraz", "Dragon", "Mermaid"):
+        if cabinet_of(BY_KEY[key]).flank in FIGURE_FLANKS:
+            failures.append(f"{BY_KEY[key].title} stands beside a figure on a stand ({cabinet_of(BY_KEY[key]).flank})")
     shown = {}
     for machine in MACHINES:
         if machine.family != "free_spins":
