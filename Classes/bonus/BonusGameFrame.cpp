@@ -1,5 +1,6 @@
 #include "bonus/BonusGameFrame.h"
 
+#include "bonus/BonusScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Particles.h"
@@ -24,14 +25,7 @@ BonusGameFrame::BonusGameFrame(const BonusFrameRow& row)
     : m_frame(row), m_stake(BonusStake::ofSpin(row.lineBet)) {}
 
 engine::Scene* BonusGameFrame::sceneWith(BonusGameFrame* game) {
-    auto* scene = engine::create<engine::Scene>();
-    if (game && game->setUp()) {
-        scene->addChild(game);
-    } else {
-        gameState().bonus.bonusGameWin = 0;
-        scene->after(0, [] { engine::director().popScene(); });
-    }
-    return scene;
+    return bonusscene::holding(game && game->setUp() ? game : nullptr);
 }
 
 void BonusGameFrame::bind(engine::LayoutBinder& layout) {

@@ -17,6 +17,15 @@
 #include "machine/freespins/choices/XmasGiftChoiceLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/MachineTest.h"
+#include "themes/dazov/DazovBonusGame.h"
+#include "themes/dodozader/BonusGameDodozadER.h"
+#include "themes/orchard/BonusGameOrchard.h"
+#include "themes/rererinew/BonusGameRereriNew.h"
+#include "themes/retired/taobao/TaobaoBonusGame.h"
+#include "themes/retired/zuverev/BonusZuverevGame.h"
+#include "themes/vezuriz/BonusVezurizGame.h"
+#include "themes/vovaro/BonusGameVovaro.h"
+#include "themes/zozovore/BonusGameZozoVore.h"
 #include "util/GlobalSchedule.h"
 
 #include <numeric>
@@ -238,6 +247,43 @@ TEST_F(BonusGameTest, ALayoutThatDoesNotServeWinsNothingAndReturns) {
         EXPECT_TRUE(returns());
         EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
         EXPECT_EQ(gained(), 0);
+    }
+}
+
+TEST_F(BonusGameTest, AThemedGameWhoseLayoutCannotBeReadWinsNothingAndGivesTheMachineBack) {
+    struct Case {
+        const char* machine;
+        engine::Scene* (*scene)();
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"OrchardNew", &BonusGameOrchard::scene, "OrchardNewBonusGame"},
+        {"ZozoVore", &BonusGameZozoVore::scene, "ZozoVore_BonusGame"},
+        {"Vezuriz", &BonusVezurizGame::scene, "BonusGameVezuriz"},
+        {"Vovaro", &BonusGameVovaro::scene, "BonusGameVovaro"},
+        {"RereriNew", &BonusGameRereriNew::scene, "BonusGameRereriNew"},
+        {"Taobao", &TaobaoBonusGame::scene, "TaobaoBonusGame"},
+        {"Zuverev", &BonusZuverevGame::scene, "BonusGameZuverev"},
+        {"Dazov", &DazovBonusGame::scene, "DazovBonusGame"},
+        {"DodozadER", &BonusGameDodozadER::scene, "DodozadER_BonusGame"},
+    };
+    for (const Case& game : cases) {
+        SCOPED_TRACE(game.machine);
+        ASSERT_TRUE(startMachine(game.machine));
+        const std::string folder = profile() + "faulty/";
+        engine::Files::makeFolders(folder);
+        engine::Files::shared().addSearchPath(folder, true);
+        engine::Files::writeFile(folder + game.layout + ".ccbi", "rubbish");
+        engine::purgeLayoutCache();
+        expectFault(game.layout);
+        gameState().bonus.bonusGameWin = 1234;
+        enter(game.scene());
+        EXPECT_FALSE(isBack());
+        EXPECT_TRUE(returns()) << "no player is left on an empty scene";
+        EXPECT_EQ(gameState().bonus.bonusGameWin, 0);
+        EXPECT_EQ(gained(), 0);
+        engine::Files::remove(folder + game.layout + ".ccbi");
+        engine::purgeLayoutCache();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "themes/dazov/DazovBonusGame.h"
 
+#include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
 #include "dialogs/SwallowTouchLayer.h"
 #include "engine/actions/Actions.h"
@@ -48,14 +49,7 @@ constexpr int kShieldZ = 1000;
 } // namespace
 
 engine::Scene* DazovBonusGame::scene() {
-    auto* scene = engine::create<engine::Scene>();
-    if (auto* game = engine::loadLayoutAs<DazovBonusGame>("dazov_bonus_game", "DazovBonusGame")) {
-        scene->addChild(game);
-    } else {
-        // A board that cannot be read pays nothing and gives the machine back at once.
-        scene->after(0, [] { engine::director().popScene(); });
-    }
-    return scene;
+    return bonusscene::load<DazovBonusGame>("dazov_bonus_game", "DazovBonusGame");
 }
 
 void DazovBonusGame::bind(engine::LayoutBinder& layout) {

@@ -1,5 +1,6 @@
 #include "themes/dazov/DazovBonusGameChoose.h"
 
+#include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -56,13 +57,7 @@ void DazovBonusReward::onTapped() {
 // ---- The pick.
 
 engine::Scene* DazovBonusGameChoose::scene() {
-    auto* scene = engine::create<engine::Scene>();
-    if (auto* game = engine::loadLayoutAs<DazovBonusGameChoose>("dazov_bonus_game_2", "DazovBonusGame2")) {
-        scene->addChild(game);
-    } else {
-        scene->after(0, [] { engine::director().popScene(); });
-    }
-    return scene;
+    return bonusscene::load<DazovBonusGameChoose>("dazov_bonus_game_2", "DazovBonusGame2");
 }
 
 void DazovBonusGameChoose::bind(engine::LayoutBinder& layout) {

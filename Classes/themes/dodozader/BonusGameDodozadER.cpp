@@ -1,5 +1,6 @@
 #include "themes/dodozader/BonusGameDodozadER.h"
 
+#include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
@@ -33,15 +34,12 @@ std::string shortMoney(std::int64_t amount) {
 } // namespace
 
 engine::Scene* BonusGameDodozadER::scene() {
-    auto* scene = engine::create<engine::Scene>();
-    if (auto* game = engine::loadLayoutAs<BonusGameDodozadER>("DodozadERBonusLayer", "DodozadER_BonusGame")) {
-        scene->addChild(game);
+    // Without its board the path is left as it stands, and the machine comes back at once.
+    auto* game = engine::loadLayoutAs<BonusGameDodozadER>("DodozadERBonusLayer", "DodozadER_BonusGame");
+    if (game) {
         game->playTimeline("start");
-    } else {
-        // Without its board the path is left as it stands, and the machine comes back at once.
-        scene->after(0, [] { engine::director().popScene(); });
     }
-    return scene;
+    return bonusscene::holding(game);
 }
 
 void BonusGameDodozadER::bind(engine::LayoutBinder& layout) {

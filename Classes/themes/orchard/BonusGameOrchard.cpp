@@ -1,5 +1,6 @@
 #include "themes/orchard/BonusGameOrchard.h"
 
+#include "bonus/BonusScene.h"
 #include "engine/scene/Scene.h"
 #include "machine/MachineServices.h"
 #include "themes/orchard/OrchardBonusGameJiesuan.h"
@@ -22,8 +23,7 @@ constexpr TreeJackpotGame<BonusRewardOrchard>::Row kHarvest{
 } // namespace
 
 engine::Scene* BonusGameOrchard::scene() {
-    return engine::Scene::with(
-        engine::loadLayoutAs<BonusGameOrchard>("OrchardNewBonusLayer", "OrchardNewBonusGame"));
+    return bonusscene::load<BonusGameOrchard>("OrchardNewBonusLayer", "OrchardNewBonusGame");
 }
 
 BonusGameOrchard::BonusGameOrchard() : TreeJackpotGame(kHarvest) {}

@@ -1,5 +1,6 @@
 #include "themes/rererinew/BonusGameRereriNew.h"
 
+#include "bonus/BonusScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -22,11 +23,7 @@ constexpr float kPulseGrowth = 0.8f / 0.6f;
 } // namespace
 
 engine::Scene* BonusGameRereriNew::scene() {
-    auto* scene = engine::create<engine::Scene>();
-    if (auto* game = engine::loadLayoutAs<BonusGameRereriNew>("VezurizBonusLayer", "BonusGameRereriNew")) {
-        scene->addChild(game);
-    }
-    return scene;
+    return bonusscene::load<BonusGameRereriNew>("VezurizBonusLayer", "BonusGameRereriNew");
 }
 
 void BonusGameRereriNew::bind(engine::LayoutBinder& layout) {

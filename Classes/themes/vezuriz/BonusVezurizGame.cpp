@@ -1,5 +1,6 @@
 #include "themes/vezuriz/BonusVezurizGame.h"
 
+#include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/Settings.h"
@@ -38,11 +39,7 @@ constexpr int kWheelZ = 1010;
 } // namespace
 
 engine::Scene* BonusVezurizGame::scene() {
-    auto* scene = engine::create<engine::Scene>();
-    if (auto* game = engine::loadLayoutAs<BonusVezurizGame>("VezurizBonusLayer", "BonusGameVezuriz")) {
-        scene->addChild(game);
-    }
-    return scene;
+    return bonusscene::load<BonusVezurizGame>("VezurizBonusLayer", "BonusGameVezuriz");
 }
 
 void BonusVezurizGame::bind(engine::LayoutBinder& layout) {

@@ -1,5 +1,6 @@
 #include "themes/vovaro/BonusGameVovaro.h"
 
+#include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -13,11 +14,7 @@
 using namespace machine;
 
 engine::Scene* BonusGameVovaro::scene() {
-    auto* scene = engine::create<engine::Scene>();
-    if (auto* game = engine::loadLayoutAs<BonusGameVovaro>("bonus_game", "BonusGameVovaro")) {
-        scene->addChild(game);
-    }
-    return scene;
+    return bonusscene::load<BonusGameVovaro>("bonus_game", "BonusGameVovaro");
 }
 
 void BonusGameVovaro::bind(engine::LayoutBinder& layout) {

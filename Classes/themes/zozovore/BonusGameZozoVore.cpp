@@ -1,5 +1,6 @@
 #include "themes/zozovore/BonusGameZozoVore.h"
 
+#include "bonus/BonusScene.h"
 #include "engine/scene/Scene.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/ResultSteps.h"
@@ -26,8 +27,7 @@ constexpr TreeJackpotGame<BonusRewardZozoVore>::Row kTreeJackpot{
 } // namespace
 
 engine::Scene* BonusGameZozoVore::scene() {
-    return engine::Scene::with(
-        engine::loadLayoutAs<BonusGameZozoVore>("BonusGameStartLayer", "ZozoVore_BonusGame"));
+    return bonusscene::load<BonusGameZozoVore>("BonusGameStartLayer", "ZozoVore_BonusGame");
 }
 
 BonusGameZozoVore::BonusGameZozoVore() : TreeJackpotGame(kTreeJackpot) {}

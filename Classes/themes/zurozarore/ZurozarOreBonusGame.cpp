@@ -1,5 +1,6 @@
 #include "themes/zurozarore/ZurozarOreBonusGame.h"
 
+#include "bonus/BonusScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
@@ -132,14 +133,7 @@ void ZurozarOreProgressNode::updataZurozarOreProgress() {
 // ---- The game.
 
 engine::Scene* ZurozarOreBonusGame::scene() {
-    auto* scene = engine::create<engine::Scene>();
-    if (auto* game =
-            engine::loadLayoutAs<ZurozarOreBonusGame>("ZurozarOre_bonus_game", "ZurozarOreBonusGame")) {
-        scene->addChild(game);
-    } else {
-        scene->after(0, [] { engine::director().popScene(); });
-    }
-    return scene;
+    return bonusscene::load<ZurozarOreBonusGame>("ZurozarOre_bonus_game", "ZurozarOreBonusGame");
 }
 
 void ZurozarOreBonusGame::bind(engine::LayoutBinder& layout) {

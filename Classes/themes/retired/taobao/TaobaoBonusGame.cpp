@@ -1,5 +1,6 @@
 #include "themes/retired/taobao/TaobaoBonusGame.h"
 
+#include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -71,11 +72,7 @@ void TaobaoBonusReward::onPicked() {
 // ---- The game.
 
 engine::Scene* TaobaoBonusGame::scene() {
-    auto* scene = engine::create<engine::Scene>();
-    if (auto* game = engine::loadLayoutAs<TaobaoBonusGame>("taobao_bonus_game", "TaobaoBonusGame")) {
-        scene->addChild(game);
-    }
-    return scene;
+    return bonusscene::load<TaobaoBonusGame>("taobao_bonus_game", "TaobaoBonusGame");
 }
 
 void TaobaoBonusGame::bind(engine::LayoutBinder& layout) {

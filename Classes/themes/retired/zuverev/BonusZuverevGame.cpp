@@ -1,5 +1,6 @@
 #include "themes/retired/zuverev/BonusZuverevGame.h"
 
+#include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
@@ -61,11 +62,7 @@ void ZuverevReward::showScoreAni() {
 // ---- The game.
 
 engine::Scene* BonusZuverevGame::scene() {
-    auto* scene = engine::create<engine::Scene>();
-    if (auto* game = engine::loadLayoutAs<BonusZuverevGame>("bonus_game_zuverev", "BonusGameZuverev")) {
-        scene->addChild(game);
-    }
-    return scene;
+    return bonusscene::load<BonusZuverevGame>("bonus_game_zuverev", "BonusGameZuverev");
 }
 
 void BonusZuverevGame::bind(engine::LayoutBinder& layout) {

@@ -1,5 +1,6 @@
 #include "themes/retired/zuza/ZuzaBonusGame.h"
 
+#include "bonus/BonusScene.h"
 #include "dialogs/NodeSetters.h"
 #include "dialogs/SwallowTouchLayer.h"
 #include "engine/scene/Director.h"
@@ -27,14 +28,7 @@ constexpr int kShieldZ = 1000;
 } // namespace
 
 engine::Scene* ZuzaBonusGame::scene() {
-    auto* scene = engine::create<engine::Scene>();
-    if (auto* game = engine::loadLayoutAs<ZuzaBonusGame>("zuza_bonus_game", "ZuzaBonusGame")) {
-        scene->addChild(game);
-    } else {
-        // A board that cannot be read pays nothing and gives the machine back at once.
-        scene->after(0, [] { engine::director().popScene(); });
-    }
-    return scene;
+    return bonusscene::load<ZuzaBonusGame>("zuza_bonus_game", "ZuzaBonusGame");
 }
 
 void ZuzaBonusGame::bind(engine::LayoutBinder& layout) {
