@@ -3,6 +3,7 @@
 #include "app/MachineLauncher.h"
 #include "tools/dev/PlayCommands.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
 
 #include <algorithm>
@@ -10,13 +11,16 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <new>
 #include <regex>
 #include <sched.h>
 #include <sstream>
+#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 
@@ -84,7 +88,7 @@ TEST_P(FetchedMachineReturnTest, PlaysInPartsOnFreshProfiles) {
 INSTANTIATE_TEST_SUITE_P(OneOfEachFamily, FetchedMachineReturnTest, testing::ValuesIn(familyMachines()),
                          [](const testing::TestParamInfo<std::string>& machine) { return machine.param; });
 
-/// A process that this one started and has not reaped, with its state as the kernel gives it ('Z' once it has
+/// A process that `parent` started and has not reaped, with its state as the kernel gives it ('Z' once it has
 /// ended).
 struct Child {
     pid_t pid;
@@ -92,8 +96,8 @@ struct Child {
     std::string name;
 };
 
-/// This process's children. Their pids say nothing of their order, as pids wrap around; the run names each.
-std::vector<Child> childrenOfThisProcess() {
+/// The children of `parent`. Their pids say nothing of their order, as pids wrap around; the run names each.
+std::vector<Child> childrenOf(pid_t parent) {
     std::vector<Child> children;
     std::error_code failed;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
@@ -112,8 +116,8 @@ std::vector<Child> childrenOfThisProcess() {
         }
         std::istringstream rest(line.substr(closed + 1));
         char state = '?';
-        pid_t parent = 0;
-        if (rest >> state >> parent && parent == getpid()) {
+        pid_t parentOfEntry = 0;
+        if (rest >> state >> parentOfEntry && parentOfEntry == parent) {
             children.push_back({.pid = std::stoi(number),
                                 .state = state,
                                 .name = line.substr(opened + 1, closed - opened - 1)});
@@ -122,57 +126,111 @@ std::vector<Child> childrenOfThisProcess() {
     return children;
 }
 
+std::vector<Child> childrenOfThisProcess() {
+    return childrenOf(getpid());
+}
+
+/// The threads that `process` runs, as /proc gives them; 0 when it cannot be read.
+int threadsOf(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) {
+            return std::atoi(line.c_str() + std::strlen("Threads:"));
+        }
+    }
+    return 0;
+}
+
 /// A run during which one of its processes was killed, and what it left.
 struct KilledRun {
     int status = EXIT_SUCCESS;
     std::string output, complaints;
     pid_t killed = 0;
     char reporterState = '?'; ///< The state of the process that writes the report, when the other was killed.
+    int mostThreads =
+        0; ///< The most threads that the run's process was seen to run while its children played.
+    bool endedByTheWatch = false;
     std::vector<Child> left;
 };
 
-/// Plays `arguments`, killing this process's child named `victim` ("rtp report", or "rtp part N") as soon as
-/// it is there.
-KilledRun runKilling(const std::string& victim, const RtpArguments& arguments) {
-    KilledRun run;
+/// What the watch and the run tell each other, in memory that both processes share.
+struct Watch {
     std::atomic<bool> runEnded = false;
     std::atomic<pid_t> killed = 0;
     std::atomic<char> reporterState = '?';
-    std::thread killer([&] {
-        // Should the victim never be seen, the run's processes are all ended, so that a long run fails the
-        // test rather than playing on to its end.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (!runEnded && killed == 0) {
-            if (std::chrono::steady_clock::now() > giveUp) {
-                for (const Child& child : childrenOfThisProcess()) {
+    std::atomic<int> mostThreads = 0;
+    std::atomic<bool> gaveUp = false;
+};
+
+/// Watches the run that `runner` plays, from a process of its own, until `watch.runEnded`: kills the child
+/// named `victim` as soon as it is there, and ends all of the run's processes should the run not be over
+/// within two minutes, so that a run that hangs fails the test rather than holding it for ever.
+[[noreturn]] void watchTheRun(Watch& watch, pid_t runner, const std::string& victim) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!watch.runEnded) {
+        const std::vector<Child> children = childrenOf(runner);
+        if (children.size() > 1) {
+            watch.mostThreads = std::max(watch.mostThreads.load(), threadsOf(runner));
+        }
+        const auto named = [&](const std::string& name) {
+            return std::ranges::find(children, name, &Child::name);
+        };
+        if (std::chrono::steady_clock::now() > giveUp) {
+            watch.gaveUp = true;
+            for (const Child& child : children) {
+                if (child.pid != getpid()) {
                     ::kill(child.pid, SIGKILL);
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                continue;
             }
-            const std::vector<Child> children = childrenOfThisProcess();
-            const auto named = [&](const std::string& name) {
-                return std::ranges::find(children, name, &Child::name);
-            };
-            if (const auto found = named(victim); found != children.end()) {
-                if (const auto reporter = named("rtp report"); reporter != children.end()) {
-                    reporterState = reporter->state;
-                }
-                killed = found->pid;
-                ::kill(found->pid, SIGKILL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } else if (const auto found = named(victim); watch.killed == 0 && found != children.end()) {
+            if (const auto reporter = named("rtp report"); reporter != children.end()) {
+                watch.reporterState = reporter->state;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            watch.killed = found->pid;
+            ::kill(found->pid, SIGKILL);
         }
-    });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::_Exit(EXIT_SUCCESS);
+}
+
+/// Plays `arguments`, killing this process's child named `victim` ("rtp report", or "rtp part N") as soon as
+/// it is there.
+///
+/// The watch runs in a process of its own, not on a thread of this one: the run forks its parts and its
+/// report from this process, and a child that is forked while another thread holds a lock, such as the
+/// allocator's for a size of block, waits for it for ever. The run's process must run alone, as it does in
+/// `./dev rtp`.
+KilledRun runKilling(const std::string& victim, const RtpArguments& arguments) {
+    KilledRun run;
+    void* shared = ::mmap(nullptr, sizeof(Watch), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        ADD_FAILURE() << "no memory could be shared with the watch: " << std::strerror(errno);
+        return run;
+    }
+    Watch& watch = *new (shared) Watch;
+    const pid_t runner = getpid();
+    ChildProcess watcher;
+    if (watcher.isChild()) {
+        watchTheRun(watch, runner, victim);
+    }
+    if (!watcher.started()) {
+        ADD_FAILURE() << "no process could be started for the watch";
+    }
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     run.status = measureReturn(arguments);
     run.output = testing::internal::GetCapturedStdout();
     run.complaints = testing::internal::GetCapturedStderr();
-    runEnded = true;
-    killer.join();
-    run.killed = killed;
-    run.reporterState = reporterState;
+    watch.runEnded = true;
+    watcher.wait();
+    run.killed = watch.killed;
+    run.reporterState = watch.reporterState;
+    run.mostThreads = watch.mostThreads;
+    run.endedByTheWatch = watch.gaveUp;
+    watch.~Watch();
+    ::munmap(shared, sizeof(Watch));
     run.left = childrenOfThisProcess();
     return run;
 }
@@ -183,6 +241,10 @@ void expectFailedWithoutReport(const KilledRun& run, const std::string& complain
     EXPECT_THAT(run.complaints, testing::HasSubstr(complaint));
     EXPECT_EQ(run.output.find("\"key\":"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("本次消耗时长"), std::string::npos) << run.output;
+    EXPECT_FALSE(run.endedByTheWatch)
+        << "the run still played after two minutes, and its processes were ended";
+    EXPECT_EQ(run.mostThreads, 1)
+        << "a child forked beside another thread may wait for ever for a lock it held";
     EXPECT_TRUE(run.left.empty()) << run.left.size() << " processes of the run are left, the first "
                                   << run.left[0].pid;
 }
