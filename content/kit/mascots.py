@@ -1,16 +1,18 @@
 """The lobby's heroes, painted as the key art of their machines: each a figure turned three quarters to the light, its
 silhouette strong against any ground, modelled in light from the upper left and shade to the lower right with a rim
 of light along its far edge, and in its machine's colours. No disc stands behind them: what a hero is, its outline
-says. A visitor from the stars in its suit, the masks of a carnival on their plumes.
+says. A visitor from the stars in its suit, a genie risen from his smoke, a thief with his loot, the masks of a
+carnival on their plumes.
 Each is judged at the size of a tile's hero and of a symbol, and stands about as wide as tall."""
 
+import functools
 import math
 
-from PIL import ImageChops, ImageFilter
+from PIL import Image, ImageChops, ImageFilter
 
 from . import paint
 from .colors import GOLD, INK, WHITE, darker, lighter
-from .people import _box, _curve, _finished, _lit, _oval, _rim
+from .people import _box, _curve, _domino, _face, _finished, _lit, _neck, _oval, _rim
 
 SIDE = 256  # Painted on the set's grid, as its pictures are.
 
@@ -123,6 +125,331 @@ def visitor(skin=VISITOR_SKIN, suit=VISITOR_SUIT, glow=VISITOR_GLOW):
     return image.crop(image.getbbox())
 
 
+def _turned(layer, middle, radius, degrees):
+    """A layer painted face on, turned `degrees` about an upright axis at `middle` (to the viewer's right for more
+    than 0), as if laid round a cylinder `radius` wide: its near side drawn out, its far side drawn in towards the
+    edge, so that a face painted square to the viewer looks three quarters past them."""
+    width, height = layer.size
+    turn = math.radians(degrees)
+    out = paint.canvas(width, height)
+    for x in range(width):
+        across = (x + 0.5 - middle) / radius
+        if across >= 1:  # Past the far side, what stands beside it keeps its place beside it.
+            source = x + 0.5 - radius * (1 - math.cos(turn))
+        else:
+            angle = math.asin(max(-1.0, across)) - turn
+            if angle < -math.pi / 2:  # Turned away behind the near side.
+                continue
+            source = middle + math.sin(angle) * radius
+        column = min(width - 1, max(0, int(source)))
+        out.paste(layer.crop((column, 0, column + 1, height)), (x, 0))
+    return out
+
+
+def _smoke(image, path, widths, color):
+    """A trail of smoke along a path, thick at its first point and thinning to a wisp: lit along its upper left, its
+    curls picked out in light, and its far end fading into the air."""
+    size = image.size
+    trail = _along(size, path, widths)
+    paint.fill(image, paint.blurred(trail, 5), color, 0.5)
+    _lit(image, trail, color, shade=0.45, light=0.5, soft=8, shine=0.15)
+    curls = paint.stroke(size, 3, *[[paint.around(point, width * 0.35, degrees) for degrees in range(200, 340, 20)]
+                                    for point, width in zip(path[1:-1], widths[1:-1])])
+    paint.fill(image, paint.both(trail, paint.blurred(curls, 1.5)), WHITE, 0.5)
+
+
+def _along(size, path, widths):
+    """The mask of a body laid along a path, `widths` wide at its points in turn."""
+    left, right = [], []
+    for at, ((x, y), width) in enumerate(zip(path, widths)):
+        (ax, ay), (bx, by) = path[max(0, at - 1)], path[min(len(path) - 1, at + 1)]
+        length = math.hypot(bx - ax, by - ay) or 1
+        nx, ny = -(by - ay) / length, (bx - ax) / length
+        left.append((x + nx * width / 2, y + ny * width / 2))
+        right.append((x - nx * width / 2, y - ny * width / 2))
+    return paint.polygon(size, _curve(left + right[::-1], 4))
+
+
+GENIE_SKIN, GENIE_VEST, GENIE_TURBAN = (70, 136, 222), (118, 34, 150), (236, 228, 246)
+
+
+def genie(skin=GENIE_SKIN, vest=GENIE_VEST, turban=GENIE_TURBAN):
+    """A genie risen from the lamp, turned three quarters to the light: a broad chest of deep sky blue under an open
+    vest of purple edged in gold, great arms folded before it in cuffs of gold, a sash of crimson where his body turns
+    into a coil of smoke, and a proud face with a pointed beard and a hoop of gold at his ear under a turban of white
+    silk wound about a ruby and a plume."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _smoke(image, [(128, 214), (152, 232), (128, 248), (96, 244), (86, 254)], [70, 50, 34, 20, 8],
+           (170, 206, 250))
+    # The chest, broad at the shoulders and narrowing to the sash, the shoulders bare and round with muscle.
+    chest = paint.polygon(size, _curve([(90, 222), (56, 200), (42, 168), (44, 146), (70, 132), (104, 126), (152, 126),
+                                        (186, 132), (212, 146), (214, 168), (200, 200), (166, 222)], 4))
+    arms = [paint.polygon(size, _curve([(x - 30, 150), (x - 18, 128), (x + 18, 128), (x + 30, 150), (x + 20, 196),
+                                        (x - 20, 196)], 3)) for x in (44, 212)]
+    whole = ImageChops.lighter(chest, ImageChops.lighter(*arms))
+    paint.shadow(image, whole, 6, 5, 0.5)
+    for arm in arms:
+        _lit(image, arm, skin, shade=0.6, light=0.4, soft=10, shine=0.2)
+    _lit(image, chest, skin, shade=0.6, light=0.4, soft=12, shine=0.15)
+    for x in (104, 152):  # The shade under each breast.
+        paint.fill(image, paint.both(chest, paint.blurred(_oval(size, x - 24, 156, x + 24, 172), 5)), darker(skin, 0.5),
+                   0.5)
+    paint.fill(image, paint.both(chest, paint.blurred(paint.stroke(size, 3, [(middle, 140), (middle, 176)]), 2)),
+               darker(skin, 0.5), 0.5)
+    for side in (-1, 1):
+        panel = paint.both(chest, paint.polygon(size, [(middle + side * 40, 128), (middle + side * 96, 128),
+                                                       (middle + side * 96, SIDE), (middle + side * 50, SIDE)]))
+        _lit(image, panel, vest, soft=7, shine=0.2)
+        paint.fill(image, paint.both(chest, paint.stroke(size, 5, [(middle + side * 40, 130),
+                                                                   (middle + side * 50, 214)])),
+                   paint.metal(size, GOLD))
+    sash = paint.both(paint.polygon(size, _curve([(80, 202), (176, 202), (172, 224), (84, 224)], 3)),
+                      paint.blurred(chest, 1))
+    _lit(image, sash, (196, 30, 60), soft=4, shine=0.2)
+    # The forearms folded before the chest, the near one over the far, each in a cuff of gold at the wrist.
+    for arm, cuff in (([(222, 176), (200, 168), (110, 172), (84, 178), (90, 194), (200, 194), (226, 192)], 116),
+                      ([(30, 180), (56, 170), (150, 178), (176, 184), (170, 202), (60, 204), (28, 198)], 148)):
+        limb = paint.polygon(size, _curve(arm, 3))
+        paint.shadow(image, limb, 4, 4, 0.5)
+        _lit(image, limb, skin, shade=0.55, light=0.35, soft=8, shine=0.2)
+        band = paint.both(limb, _box(size, cuff - 11, 150, cuff + 11, 220))
+        paint.fill(image, band, paint.metal(size, GOLD))
+        paint.fill(image, paint.without(band, paint.shifted(band, 2, 0)), WHITE, 0.5)
+    # The head, painted face on and turned.
+    head = paint.canvas(*size)
+    top, width, height = 32, 82, 100
+    _neck(head, middle, top + height * 0.8, 140, width * 0.56, skin)
+    face = _face(head, middle, top, width, height, skin, (250, 210, 70), (24, 20, 40), (40, 50, 110), jaw=0.78,
+                 frown=7, blush=(150, 120, 230))
+    beard = paint.polygon(size, _curve([(middle - 14, top + 92), (middle + 14, top + 92), (middle + 6, top + 126),
+                                        (middle, top + 134), (middle - 4, top + 126)], 3))
+    _lit(head, beard, (24, 20, 40), soft=2, shine=0.3)
+    moustache = paint.stroke(size, 4, [(middle - 18, top + 86), (middle - 4, top + 80), (middle, top + 82)],
+                             [(middle, top + 82), (middle + 4, top + 80), (middle + 18, top + 86)])
+    paint.fill(head, paint.blurred(moustache, 0.6), (24, 20, 40))
+    hoop = paint.without(_oval(size, middle - 44, top + 66, middle - 30, top + 88),
+                         _oval(size, middle - 40, top + 70, middle - 34, top + 84))
+    paint.fill(head, hoop, paint.metal(size, GOLD))
+    # The turban: folds of silk wound round his brow, swelling above it, a ruby in gold at its front and a plume.
+    wrap = paint.polygon(size, _curve([(middle - 50, top + 30), (middle - 56, top - 4), (middle - 30, top - 30),
+                                       (middle + 6, top - 38), (middle + 40, top - 26), (middle + 56, top - 2),
+                                       (middle + 50, top + 30), (middle, top + 20)], 4))
+    paint.shadow(head, wrap, 4, 4, 0.45)
+    _lit(head, wrap, turban, shade=0.5, light=0.3, soft=8, shine=0.2)
+    folds = paint.stroke(size, 3, *[[(middle - 52 + k * 6, top + 24 - k * 2), (middle - 10 + k * 10, top - 26 + k * 6),
+                                     (middle + 40, top - 20 + k * 8)] for k in range(5)])
+    paint.fill(head, paint.both(wrap, paint.blurred(folds, 1.5)), darker(turban, 0.35), 0.55)
+    plume = paint.polygon(size, _curve([(middle + 2, top - 10), (middle + 14, top - 52), (middle + 34, top - 70),
+                                        (middle + 26, top - 44), (middle + 12, top - 10)], 3))
+    _lit(head, plume, (236, 60, 110), soft=3, shine=0.3)
+    setting = _oval(size, middle - 14, top - 16, middle + 14, top + 10)
+    paint.shadow(head, setting, 2, 2, 0.5)
+    paint.fill(head, setting, paint.metal(size, GOLD))
+    _lit(head, _oval(size, middle - 9, top - 11, middle + 9, top + 5), (220, 20, 40), shade=0.6, soft=3, shine=0.6)
+    image.alpha_composite(_turned(head, middle, 62, 22))
+    _rim(image, image.getchannel("A"), (255, 236, 200), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+def _feather(image, root, tip, width, color, eye=None):
+    """A plume's feather from its root to its tip: a curved vane of soft barbs either side of a pale quill, darker at
+    its root and lit along its upper edge, and an eye of another colour near its tip where one is given."""
+    size = image.size
+    (rx, ry), (tx, ty) = root, tip
+    bend = ((rx + tx) / 2 + (ty - ry) * 0.12, (ry + ty) / 2 - (tx - rx) * 0.12)
+    path = [tuple((1 - u) ** 2 * a + 2 * u * (1 - u) * b + u * u * c for a, b, c in zip(root, bend, tip))
+            for u in (step / 8 for step in range(9))]
+    vane = _along(size, path, [width * w for w in (0.2, 0.6, 0.85, 1.0, 1.0, 0.95, 0.8, 0.55, 0.15)])
+    paint.shadow(image, vane, 3, 3, 0.4)
+    _lit(image, vane, color, shade=0.55, light=0.45, soft=5, shine=0.1)
+    barbs = []
+    for at in range(1, len(path) - 1):
+        (ax, ay), (bx, by) = path[at - 1], path[at + 1]
+        length = math.hypot(bx - ax, by - ay) or 1
+        nx, ny = -(by - ay) / length, (bx - ax) / length
+        x, y = path[at]
+        for side in (-1, 1):
+            barbs.append([(x, y), (x + side * nx * width * 0.5 + (bx - ax) * 0.3, y + side * ny * width * 0.5
+                                   + (by - ay) * 0.3)])
+    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.5, *barbs), 0.8)), darker(color, 0.45), 0.5)
+    paint.fill(image, paint.stroke(size, 2, path[:-1]), lighter(color, 0.7), 0.9)
+    if eye:
+        x, y = path[6]
+        spot = _oval(size, x - width * 0.28, y - width * 0.28, x + width * 0.28, y + width * 0.28)
+        paint.fill(image, paint.both(vane, paint.blurred(spot, 1.5)), eye)
+        paint.fill(image, paint.both(vane, _oval(size, x - width * 0.12, y - width * 0.12, x + width * 0.12,
+                                                 y + width * 0.12)), INK, 0.8)
+
+
+def _stage_mask(glad, metal, lacquer):
+    """A mask of the stage face on, upright on its own canvas: a shell of a face in `metal` with brows and cheekbones
+    standing out from it, half of it lacquered in `lacquer` in a harlequin's diamonds, its eyes and mouth cut through
+    to the dark inside, the eyes arched up and the mouth a wide grin where it is `glad`, drawn down where it is not."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    shell = paint.polygon(size, _curve([(middle, 24), (middle + 56, 34), (middle + 70, 84), (middle + 60, 150),
+                                        (middle + 34, 206), (middle, 222), (middle - 34, 206), (middle - 60, 150),
+                                        (middle - 70, 84), (middle - 56, 34)], 6))
+    paint.shadow(image, shell, 5, 5, 0.55)
+    _lit(image, shell, metal, shade=0.65, light=0.5, soft=12, shine=0.35)
+    paint.fill(image, shell, paint.metal(size, metal), 0.6)
+    half = paint.both(shell, _box(size, middle + 2, 0, SIDE, SIDE))
+    _lit(image, half, lacquer, shade=0.5, light=0.3, soft=8, shine=0.25)
+    diamonds = paint.polygon(size, *[[(x, y - 18), (x + 14, y), (x, y + 18), (x - 14, y)]
+                                     for row, y in enumerate(range(18, SIDE, 18))
+                                     for x in range(int(middle) + 14 + 14 * (row % 2), SIDE, 28)])
+    paint.fill(image, paint.both(half, diamonds), darker(lacquer, 0.3), 0.55)
+    paint.fill(image, paint.both(half, paint.without(diamonds.filter(ImageFilter.MaxFilter(3)), diamonds)),
+               paint.metal(size, GOLD), 0.8)
+    paint.fill(image, paint.both(shell, paint.stroke(size, 3, [(middle + 1, 30), (middle + 1, 220)])),
+               paint.metal(size, GOLD))
+    # Brows and cheekbones that stand out from the shell, lit above and shaded below.
+    for side in (-1, 1):
+        lift = -1 if glad else 1
+        brow = paint.stroke(size, 8, [(middle + side * 12, 84 + lift * 4), (middle + side * 36, 74 - lift * 2),
+                                      (middle + side * 58, 82 - lift * 6)])
+        paint.fill(image, paint.both(shell, paint.blurred(paint.shifted(brow, 0, 4), 3)), INK, 0.45)
+        paint.fill(image, paint.both(shell, paint.blurred(brow, 2)), WHITE, 0.45)
+        cheek = _oval(size, middle + side * 44 - 16, 140, middle + side * 44 + 16, 164)
+        paint.fill(image, paint.both(shell, paint.blurred(cheek, 6)), WHITE, 0.35)
+    nose = paint.polygon(size, [(middle - 4, 100), (middle + 4, 100), (middle + 12, 150), (middle - 10, 152)])
+    paint.fill(image, paint.both(shell, paint.blurred(paint.shifted(nose, 5, 3), 3)), INK, 0.45)
+    paint.fill(image, paint.both(shell, paint.blurred(nose, 2)), WHITE, 0.4)
+    holes = []
+    for side in (-1, 1):
+        x = middle + side * 34
+        if glad:  # Eyes narrowed to arches by a smile.
+            holes.append(paint.without(_oval(size, x - 20, 96, x + 20, 128), _oval(size, x - 22, 112, x + 22, 140)))
+        else:  # Eyes drawn down at their outer corners.
+            holes.append(paint.polygon(size, _curve([(x - side * 20, 100), (x + side * 4, 104), (x + side * 22, 122),
+                                                     (x, 118), (x - side * 18, 110)], 3)))
+    if glad:
+        holes.append(paint.without(_oval(size, middle - 40, 146, middle + 40, 200),
+                                   _oval(size, middle - 44, 130, middle + 44, 178)))
+    else:
+        holes.append(paint.without(_oval(size, middle - 34, 170, middle + 34, 216),
+                                   _oval(size, middle - 38, 184, middle + 38, 230)))
+    cut = paint.both(shell, functools.reduce(ImageChops.lighter, holes))
+    paint.fill(image, cut, (30, 10, 30))
+    paint.fill(image, paint.both(cut, paint.blurred(paint.without(cut, paint.shifted(cut, 4, 4)), 2)), INK, 0.9)
+    paint.fill(image, paint.without(cut.filter(ImageFilter.MaxFilter(5)), cut), darker(metal, 0.5), 0.6)
+    return image
+
+
+def stage_masks(front=GOLD, back=(196, 200, 214), front_lacquer=(200, 24, 50), back_lacquer=(92, 40, 160)):
+    """The masks of the carnival's stage, the glad one of gold lacquered in crimson before the sad one of silver
+    lacquered in violet, tilted towards each other under a plume of feathers in crimson, gold and violet fanned from
+    the glad one's brow, with a ribbon of gold between them."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    sad = _stage_mask(False, back, back_lacquer).rotate(-16, Image.BICUBIC, center=(128, 128))
+    image.alpha_composite(paint.fitted(sad, 176, 176), (82, 52))
+    for root, tip, width, color, eye in (((78, 92), (4, 20), 30, (150, 40, 170), (40, 170, 160)),
+                                         ((84, 86), (38, 0), 32, (210, 30, 60), GOLD),
+                                         ((92, 84), (96, 2), 26, (240, 186, 50), (200, 24, 50))):
+        _feather(image, root, tip, width, color, eye)
+    glad = _stage_mask(True, front, front_lacquer).rotate(12, Image.BICUBIC, center=(128, 128))
+    image.alpha_composite(paint.fitted(glad, 190, 190), (14, 58))
+    return image.crop(image.getbbox())
+
+
+def _loot(image, box, cloth, coin=GOLD):
+    """A sack of loot: a bulging bag of sacking, tied at its neck, with a sign of money stencilled on it and coins
+    spilling from its mouth."""
+    size = image.size
+    left, top, right, bottom = box
+    width, height = right - left, bottom - top
+    bag = paint.polygon(size, _curve([(left + width * 0.38, top + height * 0.18), (left + width * 0.06, top + height * 0.5),
+                                      (left + width * 0.08, top + height * 0.88), (left + width * 0.5, bottom),
+                                      (left + width * 0.94, top + height * 0.86), (right, top + height * 0.5),
+                                      (left + width * 0.64, top + height * 0.18)], 5))
+    neck = paint.polygon(size, _curve([(left + width * 0.36, top + height * 0.2), (left + width * 0.4, top),
+                                       (left + width * 0.62, top), (left + width * 0.66, top + height * 0.2)], 3))
+    paint.shadow(image, ImageChops.lighter(bag, neck), 5, 5, 0.5)
+    _lit(image, neck, cloth, soft=4, shine=0)
+    _lit(image, bag, cloth, shade=0.6, soft=12, shine=0.15)
+    creases = paint.stroke(size, 2.5, [(left + width * 0.4, top + height * 0.22), (left + width * 0.3, top + height * 0.5)],
+                           [(left + width * 0.62, top + height * 0.22), (left + width * 0.74, top + height * 0.46)])
+    paint.fill(image, paint.both(bag, paint.blurred(creases, 1.5)), darker(cloth, 0.5), 0.6)
+    cord = paint.stroke(size, 5, [(left + width * 0.34, top + height * 0.2), (left + width * 0.68, top + height * 0.2)])
+    _lit(image, cord, (150, 40, 30), soft=2, shine=0.2)
+    sign = paint.text_masks("$", round(height * 0.42), "spartan")[0][0]
+    sign = sign.crop(sign.getbbox())
+    mark = paint.canvas(*size).getchannel("A")
+    mark.paste(sign, (round(left + width * 0.52 - sign.width / 2), round(top + height * 0.6 - sign.height / 2)))
+    paint.fill(image, paint.both(bag, mark), darker(cloth, 0.62), 0.85)
+    for x, y in ((0.44, -0.04), (0.58, -0.06), (0.5, -0.14), (0.66, 0.02)):
+        cx, cy = left + width * x, top + height * y
+        piece = _oval(size, cx - width * 0.09, cy - width * 0.06, cx + width * 0.09, cy + width * 0.06)
+        paint.shadow(image, piece, 2, 2, 0.4)
+        paint.fill(image, piece, paint.metal(size, coin))
+
+
+ROBBER_JACKET, ROBBER_CAP, ROBBER_SACK = (44, 52, 78), (40, 40, 50), (176, 140, 92)
+
+
+def robber(jacket=ROBBER_JACKET, cap=ROBBER_CAP, sack=ROBBER_SACK):
+    """A gentleman thief of the city night, turned three quarters to the light: a sly grin under a black mask, a flat
+    cap pulled low over his brow, a jacket of midnight blue with its collar turned up over a shirt striped black and
+    white, and a sack of loot slung over his shoulder, gold spilling from its mouth."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    _loot(image, (132, 30, 252, 176), sack)
+    # The jacket: broad shoulders running out of the foot, lapels open on the striped shirt, the collar turned up.
+    coat = paint.polygon(size, _curve([(0, SIDE), (4, 214), (34, 182), (92, 166), (164, 166), (222, 182), (252, 214),
+                                       (SIDE, SIDE)], 4))
+    paint.shadow(image, coat, 6, 5, 0.5)
+    _lit(image, coat, jacket, shade=0.6, light=0.45, soft=12, shine=0.18)
+    shirt = paint.polygon(size, [(100, 168), (156, 168), (142, SIDE), (114, SIDE)])
+    paint.fill(image, shirt, (236, 236, 240))
+    stripes = paint.stroke(size, 5, *[[(0, y), (SIDE, y)] for y in range(176, SIDE, 12)])
+    paint.fill(image, paint.both(shirt, stripes), (24, 24, 30))
+    for side in (-1, 1):
+        lapel = paint.polygon(size, [(middle + side * 30, 166), (middle + side * 52, 168), (middle + side * 40, 214),
+                                     (middle + side * 16, SIDE), (middle + side * 10, SIDE)])
+        paint.shadow(image, lapel, 3, 3, 0.5)
+        _lit(image, lapel, lighter(jacket, 0.08), soft=4, shine=0.15)
+    # The strap of the sack across his chest.
+    strap = paint.stroke(size, 9, [(60, SIDE), (150, 170), (176, 150)])
+    paint.shadow(image, strap, 3, 3, 0.5)
+    _lit(image, strap, (120, 80, 46), soft=3, shine=0.2)
+    # The head, painted face on and turned.
+    head = paint.canvas(*size)
+    top, width, height = 46, 84, 110
+    _neck(head, middle, top + height * 0.8, 176, width * 0.46, (230, 178, 146))
+    collar = paint.polygon(size, _curve([(middle - 50, 184), (middle - 46, 136), (middle - 26, 150), (middle, 168),
+                                         (middle + 26, 150), (middle + 46, 136), (middle + 50, 184)], 3))
+    face = _face(head, middle, top, width, height, (230, 178, 146), (110, 80, 50), cap, (170, 96, 86), jaw=0.74,
+                 frown=3)
+    stubble = paint.both(face, _box(size, 0, top + height * 0.66, SIDE, SIDE))
+    paint.fill(head, paint.blurred(stubble, 3), (80, 70, 76), 0.4)
+    grin = [(middle - 16, top + 95), (middle + 2, top + 99), (middle + 20, top + 89)]
+    paint.fill(head, paint.stroke(size, 3.5, grin), (100, 40, 40))
+    paint.fill(head, paint.blurred(paint.stroke(size, 2, [(x, y + 3) for x, y in grin]), 1), WHITE, 0.3)
+    level = top + height * 0.5
+    mask = _domino(size, middle, level, [(-46, -8), (0, -14), (46, -8), (44, 14), (10, 12), (0, 6), (-10, 12),
+                                         (-44, 14)], (30, -7, 8))
+    paint.shadow(head, mask, 2, 2, 0.5)
+    _lit(head, mask, (22, 22, 30), soft=3, shine=0.35)
+    # The flat cap: a crown swelling over the brow and a short stiff brim whose shade falls on the mask.
+    crown = paint.polygon(size, _curve([(middle - 52, top + 34), (middle - 50, top + 4), (middle - 16, top - 14),
+                                        (middle + 34, top - 12), (middle + 60, top + 10), (middle + 54, top + 34),
+                                        (middle, top + 28)], 4))
+    brim = paint.polygon(size, _curve([(middle - 50, top + 30), (middle, top + 22), (middle + 54, top + 30),
+                                       (middle + 46, top + 44), (middle, top + 46), (middle - 44, top + 42)], 3))
+    paint.fill(head, paint.both(face, paint.blurred(paint.shifted(brim, 0, 10), 6)), INK, 0.45)
+    paint.shadow(head, ImageChops.lighter(crown, brim), 4, 4, 0.5)
+    _lit(head, crown, cap, shade=0.6, light=0.5, soft=8, shine=0.25)
+    paint.fill(head, paint.both(crown, paint.blurred(paint.stroke(size, 2, [(middle - 40, top + 24),
+                                                                          (middle + 2, top - 10)]), 1)), INK, 0.5)
+    _lit(head, brim, darker(cap, 0.1), shade=0.5, light=0.6, soft=4, shine=0.2)
+    _lit(head, collar, lighter(jacket, 0.05), shade=0.6, soft=6, shine=0.1)
+    image.alpha_composite(_turned(head, middle, 64, 18))
+    _rim(image, image.getchannel("A"), (170, 200, 255), 0.55, 5)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
-    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor}.items()}
+    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber}.items()}

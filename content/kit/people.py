@@ -692,7 +692,7 @@ def painted():
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
             "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince, "🧚": fairy, "🧙": wizard,
-            "🧞": genie, "🧔": norseman, "🦹": burglar, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
+            "🧔": norseman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
             "♜": chess_rook,
             # Leaf Spirit's fairy, in the colours of the woods' fall.
             "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), ((250, 246, 200), (118, 168, 64)))}.items()}
@@ -2001,52 +2001,6 @@ def _glow_plate(image, heart, rim):
     paint.fill(image, paint.ellipse(size, 22), paint.radial(size, heart, rim))
 
 
-def genie():
-    """A genie of the lamp: a broad smiling face of sky blue, bald but for a black topknot bound in gold, gold hoops in
-    his ears, a bare chest under a vest of purple trimmed in gold and arms folded over it, rising in a swirl of smoke
-    from a golden lamp, before a disc of desert gold."""
-    size, middle = (SIDE, SIDE), SIDE / 2
-    image = paint.canvas(*size)
-    _glow_plate(image, (255, 236, 180), (220, 140, 60))
-    tone, vest, hair = (110, 170, 236), (120, 40, 150), (30, 24, 40)
-    # The smoke he rises from, curling up out of the lamp's spout below him.
-    smoke = paint.polygon(size, _curve([(100, 256), (80, 220), (110, 196), (150, 200), (176, 226), (156, 256)], 4))
-    paint.fill(image, paint.blurred(smoke, 6), (190, 220, 250), 0.8)
-    chest = paint.polygon(size, _curve(_mirrored([(40, 240), (30, 206), (60, 180), (104, 172)]), 3))
-    paint.shadow(image, chest, 5, 4, 0.45)
-    _skin(image, chest, tone)
-    for side in (-1, 1):
-        panel = paint.both(chest, paint.polygon(size, [(middle + side * 26, 170), (middle + side * 130, 170),
-                                                       (middle + side * 130, SIDE), (middle + side * 40, SIDE)]))
-        _lit(image, panel, vest, soft=6, shine=0.2)
-        trim = paint.stroke(size, 5, [(middle + side * 26, 174), (middle + side * 40, SIDE)])
-        paint.fill(image, paint.both(chest, trim), paint.metal(size, GOLD))
-    arms = paint.polygon(size, _curve([(44, 214), (128, 204), (212, 214), (206, 244), (128, 236), (50, 244)], 3))
-    paint.shadow(image, arms, 4, 4, 0.45)
-    _skin(image, arms, tone)
-    for x in (56, 200):
-        paint.fill(image, paint.both(arms, _box(size, x - 10, 200, x + 10, 250)), paint.metal(size, GOLD))
-    top, width, height = 58, 92, 116
-    _neck(image, middle, top + height * 0.8, 190, width * 0.46, tone)
-    face = _face(image, middle, top, width, height, tone, (40, 40, 60), hair, (40, 60, 120), jaw=0.8,
-                 blush=(160, 140, 240))
-    paint.fill(image, paint.both(face, paint.blurred(_box(size, 0, 0, SIDE, top + 20), 8)), WHITE, 0.18)
-    goatee = paint.polygon(size, _curve([(middle - 8, top + 104), (middle + 8, top + 104), (middle + 4, top + 128),
-                                         (middle - 4, top + 128)], 3))
-    _lit(image, goatee, hair, soft=2)
-    for side in (-1, 1):
-        hoop = paint.without(_oval(size, middle + side * 44 - 8, top + 70, middle + side * 44 + 8, top + 90),
-                             _oval(size, middle + side * 44 - 4, top + 74, middle + side * 44 + 4, top + 86))
-        paint.fill(image, hoop, paint.metal(size, GOLD))
-    knot = paint.polygon(size, _curve([(middle - 8, top + 2), (middle + 8, top + 2), (middle + 20, top - 30),
-                                       (middle + 36, top - 40), (middle + 14, top - 40), (middle - 6, top - 14)], 3))
-    paint.shadow(image, knot, 3, 3, 0.4)
-    _lit(image, knot, hair, soft=4, shine=0.3)
-    band = _box(size, middle - 9, top - 4, middle + 9, top + 6)
-    paint.fill(image, band, paint.metal(size, GOLD))
-    return image.crop(image.getbbox())
-
-
 def norseman():
     """A bearded man of the north: a weathered face with a broken nose, a great red-gold beard in two braids bound with
     iron rings, long hair back from his brow, a cloak of grey fur about his shoulders over a tunic of blue, before a
@@ -2103,45 +2057,3 @@ def _domino(size, middle, level, outline, eyes):
     holes = ImageChops.lighter(_oval(size, middle - reach, level + high, middle - 8, level + low),
                                _oval(size, middle + 8, level + high, middle + reach, level + low))
     return paint.without(paint.polygon(size, _curve([(middle + x, level + y) for x, y in outline], 3)), holes)
-
-
-def burglar():
-    """A gentleman thief of the night: a sly grin and a night's stubble, a black mask across his eyes, a knitted cap of
-    black pulled low, a shirt striped black and white under a dark jacket, and a sack of loot over his shoulder with
-    gold spilling from its mouth, before a disc of city night."""
-    size, middle = (SIDE, SIDE), SIDE / 2
-    image = paint.canvas(*size)
-    _glow_plate(image, (170, 190, 230), (40, 50, 90))
-    tone, cap, jacket = (236, 184, 150), (34, 34, 42), (50, 54, 70)
-    sack = _oval(size, 150, 120, 250, 230)
-    paint.shadow(image, sack, 4, 4, 0.45)
-    _lit(image, sack, (170, 130, 80), soft=8, shine=0.1)
-    for x, y in ((196, 124), (214, 118), (180, 118)):
-        paint.fill(image, _oval(size, x - 10, y - 10, x + 10, y + 10), paint.metal(size, GOLD))
-    shirt = _bust(image, jacket, 194)
-    stripes = paint.stroke(size, 6, *[[(0, y), (SIDE, y)] for y in range(196, SIDE, 14)])
-    paint.fill(image, paint.both(paint.polygon(size, [(96, 190), (160, 190), (150, SIDE), (106, SIDE)]), shirt),
-               WHITE)
-    paint.fill(image, paint.both(paint.polygon(size, [(96, 190), (160, 190), (150, SIDE), (106, SIDE)]),
-                                 paint.both(shirt, stripes)), INK)
-    top, width, height = 62, 86, 118
-    _neck(image, middle, top + height * 0.8, 196, width * 0.44, tone)
-    face = _face(image, middle, top, width, height, tone, (90, 70, 50), cap, (170, 96, 86), jaw=0.74, frown=2)
-    paint.fill(image, paint.blurred(paint.both(face, _box(size, 0, top + height * 0.68, SIDE, SIDE)), 3),
-               (90, 80, 80), 0.35)
-    grin = paint.stroke(size, 3, [(middle - 14, top + 96), (middle + 4, top + 100), (middle + 18, top + 92)])
-    paint.fill(image, grin, (110, 50, 50))
-    level = top + height * 0.5
-    mask = _domino(size, middle, level, [(-50, -6), (0, -12), (50, -6), (46, 14), (10, 12), (0, 6), (-10, 12),
-                                         (-46, 14)], (30, -6, 8))
-    paint.shadow(image, mask, 2, 2, 0.45)
-    _lit(image, mask, (26, 26, 34), soft=3, shine=0.25)
-    knit = paint.polygon(size, _curve([(middle - 50, top + 36), (middle - 44, top - 4), (middle, top - 20),
-                                       (middle + 44, top - 4), (middle + 50, top + 36)], 3))
-    paint.shadow(image, knit, 3, 3, 0.4)
-    _lit(image, knit, cap, soft=6, shine=0.2)
-    cuff = paint.both(knit, _box(size, 0, top + 22, SIDE, top + 40))
-    paint.fill(image, cuff, lighter(cap, 0.12))
-    ribs = paint.stroke(size, 2, *[[(x, top - 20), (x, top + 40)] for x in range(80, 178, 8)])
-    paint.fill(image, paint.both(knit, ribs), darker(cap, 0.5), 0.5)
-    return image.crop(image.getbbox())

@@ -6,6 +6,7 @@ from PIL import ImageEnhance
 
 from content.kit import art, paint, scenes
 from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
+from content.reels.painters import figure
 
 
 # Where the title plate starts, from the top, on a large and on a small tile.
@@ -47,7 +48,7 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     stage = paint.canvas(width, round(mascot * 0.5))
     paint.fill(stage, paint.falloff(stage.size, 1.3), lighter(palette.light, 0.4), 0.75)
     paint.place(image, stage, (width / 2, mascot_y + mascot * 0.46))
-    hero = paint.glyph(glyphs[0], mascot)
+    hero = figure(glyphs[0], round(mascot * 0.9))
     if _lightness(hero) < _lightness(image.crop(_box_of((width / 2, mascot_y), mascot))) + DARK_HERO_MARGIN:
         # A hero about as dark as its ground would sink into it: a warm light stands behind it, and falls on it.
         halo = art.glow(mascot * 1.5, mascot * 1.5, lighter(palette.accent, 0.7), 1.2).image()
