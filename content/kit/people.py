@@ -100,15 +100,21 @@ def _lit(image, mask, color, shade=0.55, light=0.4, soft=7, shine=0.22):
         paint.fill(image, paint.both(mask, paint.blurred(spot, max(2, width / 10))), WHITE, shine)
 
 
-def _head(size, middle, top, width, height, jaw=0.7):
-    """The mask of a head: an oval that narrows below the cheekbones to a jaw `jaw` as wide and a rounded chin."""
+def _head(size, middle, top, width, height, jaw=0.7, turn=0.0):
+    """The mask of a head: an oval that narrows below the cheekbones to a jaw `jaw` as wide and a rounded chin; a
+    head turned to the light by `turn` (0 to 1) carries its chin towards it and swells at its near cheekbone."""
     points = []
     for step in range(60):
-        turn = 2 * math.pi * step / 60
-        across, down = math.sin(turn), -math.cos(turn)
+        angle = 2 * math.pi * step / 60
+        across, down = math.sin(angle), -math.cos(angle)
         if down > 0:
             across *= 1 - (1 - jaw) * down ** 1.6
-        points.append((middle + across * width / 2, top + height / 2 + down * height / 2))
+        x = middle + across * width / 2
+        if turn:
+            x -= turn * width * 0.09 * max(0.0, down) ** 0.7
+            if across < 0:
+                x -= turn * width * 0.04 * math.exp(-((down - 0.05) / 0.3) ** 2)
+        points.append((x, top + height / 2 + down * height / 2))
     return paint.polygon(size, points)
 
 
@@ -130,14 +136,18 @@ def _curve(points, steps=8):
     return out
 
 
-def _eyes(image, middle, level, apart, width, iris, brow=None, frown=0.0, liner=None, open_=1.0):
+def _eyes(image, middle, level, apart, width, iris, brow=None, frown=0.0, liner=None, open_=1.0, turn=0.0):
     """Two eyes `apart` either side of the middle at a level: almond whites, an iris with its pupil and a catch light
     under the upper lid, the lid's dark line (drawn out at the outer corner as a liner where one is given), and a brow
-    above each, its inner end lowered by `frown`."""
+    above each, its inner end lowered by `frown`. In a face turned to the light by `turn` the far eye is drawn
+    narrower and nearer the middle, as it is foreshortened."""
     size = image.size
-    high = width * 0.27 * open_
+    near_width = width
     for side in (-1, 1):
-        x = middle + side * apart
+        far = side > 0 and turn
+        width = near_width * (1 - 0.3 * turn) if far else near_width
+        high = width * 0.27 * open_
+        x = middle + side * apart * (1 - 0.22 * turn if far else 1)
         inner, outer = x - side * width / 2, x + side * width / 2
         upper = [(inner, level), (x - side * width * 0.1, level - high), (outer, level - high * 0.2)]
         white = paint.polygon(size, _curve([*upper, (x + side * width * 0.05, level + high * 0.6)], 6))
@@ -175,10 +185,16 @@ def _eyes(image, middle, level, apart, width, iris, brow=None, frown=0.0, liner=
             paint.fill(image, paint.blurred(paint.stroke(size, width * 0.26, arch[:2]), 0.8), brow, 0.85)
 
 
-def _nose(image, middle, top, bottom, tone):
-    """A nose's shade down its far side, the shade under its tip and a light on it."""
+def _nose(image, middle, top, bottom, tone, turn=0.0):
+    """A nose's shade down its far side, the shade under its tip and a light on it; turned to the light, its near
+    edge is drawn against the cheek beyond it."""
     size = image.size
     length = bottom - top
+    if turn:
+        ridge = paint.stroke(size, max(1.2, length * 0.05), [(middle - length * 0.02, top),
+                                                             (middle - length * 0.16 * turn, bottom - length * 0.12),
+                                                             (middle - length * 0.02, bottom)])
+        paint.fill(image, paint.blurred(ridge, 0.8), darker(tone, 0.4), 0.4)
     side = paint.blurred(paint.stroke(size, length * 0.12, [(middle + length * 0.12, top),
                                                            (middle + length * 0.2, bottom - length * 0.1)]), 2)
     paint.fill(image, side, darker(tone, 0.45), 0.45)
@@ -219,11 +235,13 @@ def _cheeks(image, middle, level, apart, radius, color, opacity=0.35):
 
 
 def _ears(image, middle, level, apart, height, tone):
-    size = image.size
     for side in (-1, 1):
-        x = middle + side * apart
-        ear = _oval(size, x - height * 0.3, level - height / 2, x + height * 0.3, level + height / 2)
-        _lit(image, ear, darker(tone, 0.08), shade=0.5, light=0.2, soft=3, shine=0)
+        _ear(image, middle + side * apart, level, height, tone)
+
+
+def _ear(image, x, level, height, tone):
+    ear = _oval(image.size, x - height * 0.3, level - height / 2, x + height * 0.3, level + height / 2)
+    _lit(image, ear, darker(tone, 0.08), shade=0.5, light=0.2, soft=3, shine=0)
 
 
 def _neck(image, middle, top, bottom, width, tone):
@@ -233,32 +251,41 @@ def _neck(image, middle, top, bottom, width, tone):
     paint.fill(image, paint.both(neck, paint.blurred(_box(size, 0, top - 10, size[0], top + 14), 6)), INK, 0.35)
 
 
-def _face(image, middle, top, width, height, tone, iris, brow, lips, jaw=0.7, frown=0.0, liner=None, blush=None):
+def _face(image, middle, top, width, height, tone, iris, brow, lips, jaw=0.7, frown=0.0, liner=None, blush=None,
+          turn=0.0):
     """A face over its neck: the head, its ears, eyes, brows, nose, cheeks and mouth. Hair, beards and hats are laid
-    over it by each portrait. Returns the mask of the head."""
+    over it by each portrait. A face turned to the light by `turn` (0 to 1) has its features carried towards the near
+    side and its far ear alone showing. Returns the mask of the head."""
     size = image.size
-    head = _head(size, middle, top, width, height, jaw)
-    _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, tone)
+    head = _head(size, middle, top, width, height, jaw, turn)
+    if turn:
+        _ear(image, middle + width * 0.47, top + height * 0.52, height * 0.22, tone)
+    else:
+        _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, tone)
     paint.shadow(image, head, 4, 3, 0.3)
     _skin(image, head, tone)
     level = top + height * 0.5
-    _modelled(image, head, middle, top, width, height, tone)
-    _cheeks(image, middle, top + height * 0.66, width * 0.26, width * 0.13, blush or (236, 96, 96), 0.16)
-    _eyes(image, middle, level, width * 0.2, width * 0.19, iris, brow, frown, liner)
-    _nose(image, middle, level + height * 0.04, top + height * 0.7, tone)
-    _mouth(image, middle, top + height * 0.82, width * 0.3, lips)
+    _modelled(image, head, middle, top, width, height, tone, turn)
+    features = middle - turn * width * 0.11
+    _cheeks(image, features, top + height * 0.66, width * 0.26, width * 0.13, blush or (236, 96, 96), 0.16)
+    _eyes(image, features, level, width * 0.2, width * 0.19, iris, brow, frown, liner, turn=turn)
+    _nose(image, features - turn * width * 0.03, level + height * 0.04, top + height * 0.7, tone, turn)
+    _mouth(image, features, top + height * 0.82, width * 0.3 * (1 - 0.1 * turn), lips)
     _rim(image, head, (255, 236, 214), 0.45)
     return head
 
 
-def _modelled(image, head, middle, top, width, height, tone):
+def _modelled(image, head, middle, top, width, height, tone, turn=0.0):
     """The planes of a face lit from the upper left: its far side turned into shade, hollows under the cheekbones
     and in the sockets of the eyes, and light on the brow, the near cheekbone and the chin, so that it reads as a head
-    and not a smooth disc."""
+    and not a smooth disc. A face turned to the light has its planes carried with its features, and a broader far
+    side in shade."""
     size = image.size
     shade, light = darker(tone, 0.42), lighter(tone, 0.4)
-    far = paint.both(head, ImageChops.invert(paint.blurred(paint.shifted(head, -width * 0.2, 0), width * 0.09)))
-    paint.fill(image, far, shade, 0.38)
+    far = paint.both(head, ImageChops.invert(paint.blurred(paint.shifted(head, -width * (0.2 + 0.12 * turn), 0),
+                                                           width * 0.09)))
+    paint.fill(image, far, shade, 0.38 + 0.14 * turn)
+    middle -= turn * width * 0.11
     level = top + height * 0.5
     for side, depth in ((-1, 0.2), (1, 0.32)):
         x = middle + side * width * 0.2
@@ -1336,82 +1363,121 @@ def _sea_plate(image, color):
         paint.fill(image, ring, WHITE, 0.7)
 
 
-def _mermaid(sea, hair, tail, shell, eyes, lips, pearls=False):
-    """A mermaid before a disc of the sea: long hair about her face, drifting out to her right in the water in waved
-    locks, a top of two scallop shells (`shell`: their colour and their ribs'), a pearl on a band of gold across her
-    brow, and her scaled tail curling across in front of her and up to its fin. The mermaid of the pearls wears a
-    string of them at her throat and holds up the greatest of them, glowing, in her hand."""
+def _bubbles(image, places):
+    """Rings of air rising through the water about a figure."""
+    size = image.size
+    for x, y, r in places:
+        ring = paint.without(_oval(size, x - r, y - r, x + r, y + r),
+                             _oval(size, x - r + 1.6, y - r + 1.6, x + r - 1.6, y + r - 1.6))
+        paint.fill(image, ring, WHITE, 0.75)
+        paint.fill(image, _oval(size, x - r * 0.5, y - r * 0.6, x - r * 0.1, y - r * 0.2), WHITE, 0.8)
+
+
+def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
+    """A mermaid from the waist, turned to the light: her long hair streaming out behind her in the water, a top of
+    two scallop shells (`shell`: their colour and their ribs'), a pearl on a band of gold across her brow, her near
+    arm resting on her scaled tail, which sweeps round in front of her and up past her shoulder to a great fin over
+    the picture's top, with the sea's bubbles rising about her; no disc of the sea behind her, which framed a head
+    alone. The mermaid of the pearls wears a string of them at her throat and holds up the greatest of them, glowing,
+    in her near hand."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    _sea_plate(image, sea)
-    middle, top, width, height, jaw = GIRL
-    # Her hair behind her, falling past her shoulders.
-    locks = paint.polygon(size, _curve([(128, 40), (172, 52), (190, 96), (196, 150), (206, 196), (180, 214),
-                                        (160, 200), (96, 200), (62, 222), (34, 204), (14, 174), (28, 156), (10, 122),
-                                        (34, 100), (52, 70), (84, 52)], 5))
-    _tresses(image, locks, hair, (128, 40), 26, soft=10)
-    # Her bare shoulders, and her top of two shells.
-    torso = paint.polygon(size, _curve(_mirrored([(84, 250), (80, 214), (92, 196), (110, 186)]), 3))
+    middle, top, width, height, jaw, turn = 116, 44, 80, 102, 0.8, 0.5
+    # Her hair behind her, streaming out to her near side and down in the water in waved locks.
+    locks = paint.polygon(size, _curve([(112, 36), (150, 42), (170, 80), (176, 130), (170, 168), (150, 176),
+                                        (96, 172), (64, 196), (30, 206), (6, 186), (22, 164), (2, 136), (26, 118),
+                                        (14, 90), (44, 74), (62, 48)], 5))
+    paint.shadow(image, locks, 4, 4, 0.4)
+    _tresses(image, locks, hair, (112, 36), 28, soft=10)
+    # Her tail, from her hips round in front to her far side and up past her shoulder, broad at the hips and thinning
+    # to the fin; drawn before her body, which it joins at the waist.
+    spine = [(104, 236), (150, 244), (196, 226), (222, 184), (226, 130), (218, 86)]
+    widths = (58, 48, 38, 28, 20)
+    body = Image.new("L", size)
+    for at, across in enumerate(widths):
+        body = ImageChops.lighter(body, paint.stroke(size, across, spine[at:at + 2]))
+    body = ImageChops.lighter(body, _oval(size, 70, 196, 150, 262))
+    fin = paint.polygon(size, _curve([(220, 92), (188, 44), (176, 8), (200, 20), (220, 52), (230, 4), (254, 0),
+                                      (246, 40), (232, 92)], 4))
+    paint.shadow(image, ImageChops.lighter(body, fin), 5, 5, 0.5)
+    _lit(image, fin, lighter(tail, 0.3), soft=6, shine=0.3)
+    ribs = paint.stroke(size, 1.6, *[[(224, 88), point] for point in ((186, 22), (200, 28), (214, 30), (232, 14),
+                                                                       (244, 12))])
+    paint.fill(image, paint.both(fin, paint.blurred(ribs, 0.8)), darker(tail, 0.3), 0.5)
+    _lit(image, body, tail, soft=10, shine=0.3)
+    scales = paint.stroke(size, 1.8, *[[(x - 7, y), (x, y + 6), (x + 7, y)] for y in range(90, 262, 11)
+                                       for x in range(60 + (y // 11) % 2 * 7, 250, 14)])
+    paint.fill(image, paint.both(body, scales), darker(tail, 0.45), 0.5)
+    paint.fill(image, paint.both(body, paint.blurred(paint.stroke(size, 6, spine[1:]), 4)), lighter(tail, 0.6), 0.35)
+    _rim(image, body, lighter(tail, 0.7), 0.6, 5)
+    # Her body from the waist, turned a little to the light, and her top of two shells.
+    torso = paint.polygon(size, _curve([(58, 170), (80, 152), (112, 144), (148, 148), (172, 162), (166, 196),
+                                        (150, 222), (96, 228), (74, 204)], 4))
     paint.shadow(image, torso, 4, 4, 0.4)
     _skin(image, torso, LIVING)
-    _neck(image, middle, top + height * 0.8, 200, width * 0.4, LIVING)
-    for x in (110, 146):
-        cup = ImageChops.lighter(paint.polygon(size, [(x - 16, 232), (x, 206), (x + 16, 232)]),
-                                 _oval(size, x - 18, 206, x + 18, 236))
-        _lit(image, cup, shell[0], soft=4, shine=0.3)
-        ribs = paint.stroke(size, 1.5, *[[(x, 234), (x + dx, 208)] for dx in (-12, -6, 0, 6, 12)])
+    paint.fill(image, paint.both(torso, paint.blurred(_box(size, 0, 208, SIDE, SIDE), 8)), darker(tail, 0.2), 0.5)
+    _neck(image, middle - 4, top + height * 0.8, 170, width * 0.38, LIVING)
+    for x, y, lean in ((98, 188, -8), (138, 186, 4)):
+        cup = ImageChops.lighter(paint.polygon(size, [(x - 17, y + 10), (x + lean * 0.3, y - 16), (x + 17, y + 10)]),
+                                 _oval(size, x - 18, y - 14, x + 18, y + 16))
+        paint.shadow(image, cup, 2, 2, 0.35)
+        _lit(image, cup, shell[0], soft=4, shine=0.35)
+        ribs = paint.stroke(size, 1.5, *[[(x, y + 14), (x + dx, y - 12)] for dx in (-12, -6, 0, 6, 12)])
         paint.fill(image, paint.both(cup, ribs), shell[1], 0.6)
-    # Her face, drawn from the portraits' parts for a shorter nose and fuller lips than `_face` gives.
-    head = _head(size, middle, top, width, height, jaw)
-    _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, LIVING)
+    paint.fill(image, paint.stroke(size, 2, [(80, 184), (120, 182), (156, 180)]), shell[1], 0.8)
+    # Her face, turned to the light, from the portraits' parts for a shorter nose and fuller lips than `_face` gives.
+    head = _head(size, middle, top, width, height, jaw, turn)
+    _ear(image, middle + width * 0.47, top + height * 0.52, height * 0.22, LIVING)
     paint.shadow(image, head, 4, 3, 0.3)
     _skin(image, head, LIVING)
-    _modelled(image, head, middle, top, width, height, LIVING)
-    level = top + height * 0.52
-    _cheeks(image, middle, top + height * 0.68, width * 0.26, width * 0.13, (240, 110, 120), 0.18)
-    _eyes(image, middle, level, width * 0.2, width * 0.2, eyes, darker(hair, 0.5), liner=darker(hair, 0.75))
-    _nose(image, middle, level + height * 0.06, top + height * 0.68, LIVING)
-    _mouth(image, middle, top + height * 0.8, width * 0.26, lips, smile=0.35)
-    _rim(image, head, (255, 240, 220), 0.45)
+    _modelled(image, head, middle, top, width, height, LIVING, turn)
+    level, features = top + height * 0.52, middle - turn * width * 0.11
+    _cheeks(image, features, top + height * 0.68, width * 0.26, width * 0.13, (240, 110, 120), 0.14)
+    _eyes(image, features, level, width * 0.2, width * 0.19, eyes, darker(hair, 0.55), liner=darker(hair, 0.8),
+          turn=turn)
+    _nose(image, features - turn * width * 0.03, level + height * 0.06, top + height * 0.68, LIVING, turn)
+    _mouth(image, features, top + height * 0.8, width * 0.25, lips, smile=0.3)
+    _rim(image, head, (255, 240, 220), 0.5)
     if pearls:  # A string of pearls at her throat, hanging low at its middle.
         for at in range(-4, 5):
-            x, y = middle + at * 8, top + height * 1.2 + 6 - abs(at) ** 1.6
-            paint.fill(image, _oval(size, x - 4.5, y - 4.5, x + 4.5, y + 4.5),
+            x, y = middle - 4 + at * 7, top + height * 1.16 + 4 - abs(at) ** 1.6
+            paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4),
                        paint.gradient(size, WHITE, (238, 230, 244), (170, 160, 196)))
-    # Her hair over the crown, parted above her brow, a lock falling in front of each shoulder.
-    above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, 124), (176, 124), (170, 96), (154, 76), (132, 70),
-                                 (128, 76), (124, 70), (102, 76), (86, 96), (80, 124), (0, 124)])
-    crown = paint.both(_oval(size, 80, 38, 176, 132), above)
-    front = ImageChops.lighter(
-        paint.polygon(size, _curve([(84, 96), (96, 130), (90, 170), (100, 214), (86, 222), (74, 180), (72, 130)], 3)),
-        paint.polygon(size, _curve([(172, 96), (160, 130), (166, 170), (156, 214), (170, 222), (182, 180),
-                                    (184, 130)], 3)))
+    # Her hair over the crown, parted on her far side, a lock falling over her near shoulder.
+    above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, 120), (160, 120), (156, 90), (142, 66), (128, 58),
+                                 (104, 62), (84, 80), (74, 112), (0, 112)])
+    crown = paint.both(_oval(size, 70, 32, 164, 126), above)
+    front = paint.polygon(size, _curve([(80, 88), (84, 130), (72, 170), (84, 204), (66, 208), (52, 170), (62, 120)],
+                                       3))
     paint.shadow(image, ImageChops.lighter(crown, front), 3, 3, 0.4)
-    _tresses(image, ImageChops.lighter(crown, front), hair, (128, 70), 16)
-    paint.fill(image, paint.stroke(size, 3, [(88, 84), (104, 72), (128, 68), (152, 72), (168, 84)]),
+    _tresses(image, ImageChops.lighter(crown, front), hair, (136, 40), 18)
+    paint.fill(image, paint.stroke(size, 3, [(80, 80), (98, 66), (124, 62), (148, 66), (160, 78)]),
                paint.metal(size, GOLD))
-    _jewel(image, (128, 70), 6, (236, 230, 246))
-    # Her tail curls across in front of her, to the right and up, and ends in a fin.
-    spine = [(40, 272), (130, 266), (200, 244), (224, 200), (226, 158)]
-    body = ImageChops.lighter(paint.stroke(size, 44, spine[:2], spine[1:3]), paint.stroke(size, 34, spine[2:4]))
-    body = ImageChops.lighter(body, paint.stroke(size, 22, spine[3:]))
-    fin = paint.polygon(size, _curve([(224, 160), (196, 122), (204, 108), (226, 134), (246, 102), (254, 116),
-                                      (238, 160)], 3))
-    paint.shadow(image, ImageChops.lighter(body, fin), 4, 4, 0.5)
-    _lit(image, fin, lighter(tail, 0.25), soft=5)
-    _lit(image, body, tail, soft=9)
-    scales = paint.stroke(size, 2, *[[(x - 8, y), (x, y + 6), (x + 8, y)] for x in range(40, 240, 16)
-                                     for y in range(150, 256, 12)])
-    paint.fill(image, paint.both(body, scales), darker(tail, 0.4), 0.5)
+    _jewel(image, (114, 63), 6, (236, 230, 246))
+    # Her near arm: bare, bent at the elbow, its hand resting on her tail before her, or holding up her pearl.
     if pearls:
-        _held_pearl(image, (60, 170))
+        _held_pearl(image, (40, 128))
+    else:
+        arm = ImageChops.lighter(_oval(size, 54, 152, 84, 184), paint.stroke(size, 20, [(68, 170), (60, 206)]))
+        arm = ImageChops.lighter(arm, paint.stroke(size, 15, [(60, 206), (92, 226)]))
+        paint.shadow(image, arm, 3, 3, 0.45)
+        _skin(image, arm, LIVING)
+        hand = ImageChops.lighter(paint.polygon(size, _curve([(88, 218), (108, 216), (124, 226), (118, 234),
+                                                              (96, 236)], 3)),
+                                  paint.stroke(size, 5, [(96, 220), (104, 212)]))
+        paint.shadow(image, hand, 2, 2, 0.4)
+        _skin(image, hand, LIVING)
+        paint.fill(image, paint.stroke(size, 1, [(106, 228), (118, 230)], [(104, 232), (114, 234)]),
+                   darker(LIVING, 0.35), 0.5)
+        _rim(image, arm, (255, 240, 220), 0.5, 3)
+    _bubbles(image, ((30, 40, 7), (46, 18, 4), (196, 150, 5), (176, 104, 4), (14, 60, 3)))
     return image.crop(image.getbbox())
 
 
 def _held_pearl(image, centre):
     """A great pearl held up on an open hand from the near shoulder, glowing in the water."""
     size, (x, y) = image.size, centre
-    arm = paint.stroke(size, 18, [(96, 224), (74, 206), (x + 2, y + 20)])
+    arm = paint.stroke(size, 17, [(72, 172), (54, 160), (x + 2, y + 20)])
     paint.shadow(image, arm, 3, 3, 0.4)
     _skin(image, arm, LIVING)
     palm = ImageChops.lighter(_oval(size, x - 18, y + 6, x + 18, y + 24),
@@ -1430,14 +1496,14 @@ def _held_pearl(image, centre):
 def mermaid():
     """Coral Serenade's mermaid, of the reef: coral-red hair, shells of pink and a tail of sea green, in the light of
     shallow water."""
-    return _mermaid((40, 170, 180), (214, 70, 60), (30, 180, 150), ((250, 150, 180), (200, 90, 120)),
+    return _mermaid((214, 70, 60), (30, 180, 150), ((250, 150, 180), (200, 90, 120)),
                     (30, 150, 140), (224, 76, 100))
 
 
 def pearl_mermaid():
     """Mermaid's Pearls' mermaid, of the deep: golden hair, shells of pearl and a tail of violet, a string of pearls at
     her throat, in the blue of deeper water."""
-    return _mermaid((40, 100, 190), (238, 190, 80), (120, 80, 200), ((236, 222, 240), (170, 150, 196)),
+    return _mermaid((238, 190, 80), (120, 80, 200), ((236, 222, 240), (170, 150, 196)),
                     (60, 110, 200), (196, 78, 96), pearls=True)
 
 
