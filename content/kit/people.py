@@ -716,7 +716,7 @@ def painted():
             "🤠": cowboy, "🧙‍♀️": witch, "👷": prospector,
             "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem, "👥": friends,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
-            "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man,
+            "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man, "🐺‍🧟": risen_hound,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
             "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince, "🧚": fairy, "🧙": wizard,
             "🧔": norseman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
@@ -1185,31 +1185,69 @@ def _hooded(plate, coat, iris, brow, lips, **look):
     return image, _face(image, middle, top, width, height, LIVING, iris, brow, lips, jaw=jaw, **look)
 
 
+def _rain(image, places):
+    """Streaks of rain falling aslant through the night about a figure."""
+    streaks = paint.stroke(image.size, 2, *([(x, y), (x - 5, y + 20)] for x, y in places))
+    paint.fill(image, paint.blurred(streaks, 0.6), (200, 220, 236), 0.7)
+
+
+def _torch_in_hand(image, hand, tip, sleeve, skin):
+    """A torch held up in a fist on its sleeved arm from the picture's foot, its beam thrown ahead of it out of the
+    picture, pale and lit with rain, the lens blazing."""
+    size, (x, y), (tx, ty) = image.size, hand, tip
+    length = math.hypot(tx - x, ty - y)
+    ux, uy = (tx - x) / length, (ty - y) / length
+    beam = paint.polygon(size, [(tx - uy * 8, ty + ux * 8), (tx + uy * 8, ty - ux * 8),
+                                (tx + ux * 300 + uy * 110, ty + uy * 300 - ux * 110),
+                                (tx + ux * 300 - uy * 110, ty + uy * 300 + ux * 110)])
+    paint.fill(image, paint.blurred(beam, 10), (255, 246, 200), 0.35)
+    _rain(image, [(tx + ux * d + uy * s, ty + uy * d - ux * s) for d, s in ((40, -10), (70, 18), (96, -26), (120, 8))])
+    arm = paint.stroke(size, 24, [(x - 6, SIDE + 12), (x, y + 10)])
+    paint.shadow(image, arm, 4, 4, 0.5)
+    _lit(image, arm, sleeve, soft=6, shine=0.15)
+    body = paint.stroke(size, 18, [(x - ux * 6, y - uy * 6), (tx - ux * 4, ty - uy * 4)])
+    head = paint.stroke(size, 27, [(tx - ux * 14, ty - uy * 14), (tx, ty)])
+    case = ImageChops.lighter(body, head)
+    paint.shadow(image, case, 3, 3, 0.5)
+    _lit(image, case, (60, 64, 74), shade=0.6, light=0.6, soft=4, shine=0.4)
+    lens = paint.stroke(size, 24, [(tx - ux * 1.5, ty - uy * 1.5), (tx + ux * 1.5, ty + uy * 1.5)])
+    paint.fill(image, paint.blurred(lens, 6), (255, 250, 210), 0.9)
+    paint.fill(image, lens, (255, 252, 226))
+    fist = _oval(size, x - 14, y - 12, x + 14, y + 14)
+    paint.shadow(image, fist, 3, 3, 0.45)
+    _lit(image, fist, skin, soft=4, shine=0.15)
+    paint.fill(image, paint.stroke(size, 1.2, *[[(x - 10, y - 4 + 6 * k), (x + 2, y - 6 + 6 * k)] for k in range(3)]),
+               darker(skin, 0.4), 0.55)
+
+
 def survivor_girl():
-    """A girl in a yellow raincoat, its hood up against the rain and her braids out of it, her brows drawn down and her
-    mouth set, mud smeared across her cheek and a scratch over her brow from the night she has had, in a torch's
-    beam."""
+    """A girl in a yellow raincoat, its hood up against the rain and her braids out of it, turned to the dark with her
+    brows drawn down and her mouth set, mud smeared across her cheek and a scratch over her brow from the night she
+    has had, holding up a torch whose beam she throws out ahead of her into the rain."""
     size = (SIDE, SIDE)
-    image, face = _hooded(lambda image: _torch_plate(image, (150, 200, 214)), (250, 200, 40), (110, 150, 70),
-                          (110, 62, 36), (170, 84, 84), frown=4)
+    coat = (250, 200, 40)
+    image, face = _hooded(lambda image: _rain(image, ((200, 20), (230, 60), (214, 120), (244, 150), (20, 150))), coat,
+                          (110, 150, 70), (110, 62, 36), (170, 84, 84), frown=5, turn=0.45)
     middle, top, width, height, jaw = GIRL
-    for x, y in ((104, 140), (110, 144), (146, 144), (152, 140)):  # Freckles.
-        paint.fill(image, _oval(size, x - 1.5, y - 1.5, x + 1.5, y + 1.5), darker(LIVING, 0.35), 0.6)
-    smear = paint.stroke(size, 7, [(140, top + height * 0.66), (156, top + height * 0.62), (162, top + height * 0.7)])
+    x = middle - width * 0.05
+    for dx, y in ((-26, 140), (-20, 144), (12, 144), (18, 140)):  # Freckles.
+        paint.fill(image, _oval(size, x + dx - 1.5, y - 1.5, x + dx + 1.5, y + 1.5), darker(LIVING, 0.35), 0.6)
+    smear = paint.stroke(size, 7, [(134, top + height * 0.66), (150, top + height * 0.62), (158, top + height * 0.7)])
     paint.fill(image, paint.both(face, paint.blurred(smear, 2.5)), (96, 74, 52), 0.45)
-    scratch = paint.stroke(size, 1.6, [(104, top + 22), (114, top + 30)], [(108, top + 20), (117, top + 27)])
+    scratch = paint.stroke(size, 1.6, [(98, top + 22), (108, top + 30)], [(102, top + 20), (111, top + 27)])
     paint.fill(image, paint.both(face, scratch), (170, 50, 50), 0.75)
     _braids(image, (120, 70, 40), face)
+    _torch_in_hand(image, (74, 214), (40, 164), coat, LIVING)
     return image.crop(image.getbbox())
 
 
 def survivor_man():
-    """A man of the town in a red flannel shirt, his hair on end, a plaster on his brow and a night's stubble on his
-    jaw, his brows drawn down and his jaw set, a baseball bat bound with tape and driven with nails over his
-    shoulder, in a torch's beam."""
+    """A man of the town in a red flannel shirt, turned to the dark, his hair on end, a plaster on his brow and a
+    night's stubble on his jaw, his brows drawn down and his jaw set, gripping a baseball bat bound with tape and
+    driven with nails over his shoulder, in the rain."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    _torch_plate(image, (170, 196, 150))
+    _rain(image, ((30, 30), (14, 90), (40, 130), (200, 150), (236, 110), (190, 10)))
     # The bat over his right shoulder, its barrel up behind his head past the picture's top right.
     bat = paint.polygon(size, _curve([(150, 214), (222, 28), (244, 6), (252, 20), (246, 46), (162, 220)], 3))
     paint.shadow(image, bat, 4, 4, 0.5)
@@ -1227,13 +1265,22 @@ def survivor_man():
     middle, top, width, height, jaw = MAN
     _neck(image, middle, top + height * 0.8, 200, width * 0.44, LIVING)
     face = _face(image, middle, top, width, height, LIVING, (90, 110, 150), (80, 52, 34), (170, 100, 90), jaw=jaw,
-                 frown=6)
+                 frown=7, turn=0.45)
     stubble = paint.both(face, _box(size, 0, top + height * 0.66, SIDE, SIDE))
-    paint.fill(image, paint.blurred(stubble, 3), (100, 70, 60), 0.3)
+    paint.fill(image, paint.blurred(stubble, 3), (100, 70, 60), 0.34)
     _spiked(image, (90, 60, 40))
-    plaster = paint.polygon(size, [(136, 84), (160, 76), (163, 86), (139, 94)])
+    plaster = paint.polygon(size, [(140, 84), (162, 76), (165, 86), (143, 94)])
     paint.fill(image, plaster, (236, 210, 176))
-    paint.fill(image, paint.polygon(size, [(146, 82), (153, 80), (155, 88), (148, 90)]), (210, 176, 140))
+    paint.fill(image, paint.polygon(size, [(149, 82), (156, 80), (158, 88), (151, 90)]), (210, 176, 140))
+    # His fist round the bat's handle at his chest, his sleeve rolled.
+    arm = paint.stroke(size, 26, [(196, SIDE + 10), (168, 214)])
+    paint.shadow(image, arm, 4, 4, 0.5)
+    _lit(image, arm, flannel, soft=6, shine=0.1)
+    fist = _oval(size, 146, 192, 178, 222)
+    paint.shadow(image, fist, 3, 3, 0.5)
+    _lit(image, fist, LIVING, soft=4, shine=0.15)
+    paint.fill(image, paint.stroke(size, 1.2, *[[(150, 200 + 6 * k), (166, 196 + 6 * k)] for k in range(3)]),
+               darker(LIVING, 0.4), 0.55)
     return image.crop(image.getbbox())
 
 
@@ -1343,6 +1390,72 @@ def risen_man():
     flannel = (150, 44, 44)
     return _risen(lambda image: _checked(image, _bust(image, flannel), flannel),
                    lambda image, face: _spiked(image, (90, 60, 40)), MAN, flannel)
+
+
+def risen_hound():
+    """The town's dog, bitten: a wolfish hound of the dead turned to snap at the player, its ears laid back and one
+    torn, its jaws wide on yellowed fangs, its eyes burning the grave's sick green under a heavy brow, and its fur
+    grey-green and matted over a ruff that fills the picture's foot; the set draws a wolf only as a tame round face."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    fur, dark = (126, 136, 118), (70, 78, 70)
+    ruff = paint.polygon(size, _curve([(70, 160), (120, 186), (170, 160), (206, 118), (238, 160), (254, 226),
+                                       (240, 256), (40, 256), (18, 222), (34, 184)], 4))
+    for x, y, lean in ((40, 178, -16), (28, 214, -20), (214, 124, 14), (236, 162, 18), (250, 206, 16)):
+        ruff = ImageChops.lighter(ruff, paint.polygon(size, [(x - 12, y + 16), (x + lean, y - 10), (x + 12, y + 14)]))
+    paint.shadow(image, ruff, 5, 4, 0.5)
+    _tresses(image, ruff, darker(fur, 0.1), (200, 110), 26, soft=10)
+    for side, (base, tip, back) in ((1, ((150, 58), (184, 2), (200, 74))), (-1, ((100, 58), (116, 0), (146, 46)))):
+        ear = paint.polygon(size, _curve([base, tip, back], 2))
+        paint.shadow(image, ear, 3, 3, 0.45)
+        _lit(image, ear, fur if side < 0 else darker(fur, 0.15), soft=5, shine=0.1)
+        inner = paint.polygon(size, [(base[0] + 10, base[1] - 2), (tip[0] + 2, tip[1] + 18),
+                                     (back[0] - 12, back[1] - 10)])
+        paint.fill(image, paint.blurred(inner, 2), (90, 50, 60), 0.8)
+    torn = paint.polygon(size, [(170, 20), (196, 28), (194, 44), (182, 34)])
+    image.putalpha(ImageChops.subtract(image.getchannel("A"), torn))
+    skull = paint.polygon(size, _curve([(120, 40), (164, 48), (194, 82), (198, 124), (182, 152), (140, 166),
+                                        (104, 160), (72, 130), (62, 102), (90, 60)], 5))
+    paint.shadow(image, skull, 4, 4, 0.4)
+    _lit(image, skull, fur, soft=10, shine=0.2)
+    _tresses(image, paint.without(skull, _oval(size, 70, 60, 170, 150)), fur, (170, 60), 14, soft=4)
+    # The jaws open wide: the upper one long to its black nose, the lower hanging under it, the gape dark and red.
+    lower = paint.polygon(size, _curve([(40, 176), (96, 168), (132, 160), (128, 186), (90, 200), (52, 194)], 3))
+    paint.shadow(image, lower, 3, 3, 0.45)
+    _lit(image, lower, darker(fur, 0.1), soft=6, shine=0.05)
+    gape = paint.polygon(size, _curve([(30, 146), (100, 140), (128, 152), (100, 176), (46, 178)], 3))
+    paint.fill(image, gape, paint.gradient(size, (150, 30, 40), (80, 10, 24)))
+    paint.inner_shadow(image, gape, 4, 4, 0.8)
+    fangs = paint.polygon(size, *[[(x - 5, 146), (x + 5, 145), (x + 1, 146 + length)]
+                                  for x, length in ((40, 20), (62, 10), (78, 12), (98, 16))],
+                          *[[(x - 4, 176), (x + 4, 175), (x, 176 - length)]
+                            for x, length in ((50, 16), (72, 9), (90, 12))])
+    paint.fill(image, fangs, paint.gradient(size, (246, 238, 206), (214, 196, 140)))
+    paint.fill(image, paint.without(fangs, paint.shifted(fangs, -1, -1)), (140, 120, 80), 0.6)
+    snout = paint.polygon(size, _curve([(18, 132), (30, 112), (76, 98), (112, 112), (120, 138), (92, 148),
+                                        (30, 150)], 3))
+    paint.shadow(image, snout, 3, 3, 0.45)
+    _lit(image, snout, lighter(fur, 0.12), soft=7, shine=0.2)
+    wrinkles = paint.stroke(size, 2, [(58, 106), (64, 118)], [(72, 104), (80, 116)], [(86, 106), (92, 120)])
+    paint.fill(image, paint.both(snout, paint.blurred(wrinkles, 0.8)), darker(fur, 0.5), 0.6)
+    nose = paint.polygon(size, _curve([(12, 124), (22, 112), (38, 114), (38, 130), (22, 134)], 3))
+    _lit(image, nose, (30, 28, 34), shade=0.4, light=0.5, soft=3, shine=0.5)
+    # The brow drawn down over two burning eyes, the far one foreshortened.
+    for x, y, across in ((104, 88, 12), (146, 84, 8)):
+        socket = _oval(size, x - across - 6, y - 9, x + across + 6, y + 9)
+        paint.fill(image, paint.blurred(socket, 3), dark, 0.8)
+        eye = paint.polygon(size, [(x - across, y + 2), (x, y - 5), (x + across, y - 2), (x, y + 5)])
+        paint.fill(image, paint.blurred(eye, 5), (190, 255, 90), 0.8)
+        paint.fill(image, eye, (230, 255, 120))
+        paint.fill(image, paint.stroke(size, 2.5, [(x - 2, y - 4), (x + 1, y + 4)]), INK)
+        brow = paint.stroke(size, 6, [(x - across - 6, y - 12), (x + across + 6, y - 6)])
+        paint.fill(image, paint.both(skull, paint.blurred(brow, 2)), dark, 0.75)
+    scar = paint.stroke(size, 3, [(150, 110), (170, 134)])
+    paint.fill(image, scar, (120, 40, 50), 0.9)
+    paint.fill(image, paint.stroke(size, 1.5, *[[(150 + 5 * k, 120 + 6 * k), (160 + 5 * k, 114 + 6 * k)]
+                                                for k in range(3)]), INK, 0.8)
+    _rim(image, ImageChops.lighter(skull, ruff), (200, 255, 150), 0.55, 5)
+    return image.crop(image.getbbox())
 
 
 # The sea's people and the tales' girls and grandmother, on the portraits' parts.

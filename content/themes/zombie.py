@@ -24,7 +24,7 @@ def zombies():
     looks.symbol("Socre_%s_Wild_2", looks.wild(caption="ZOMBIE"))
     # What a bitten cell becomes, by what it was: a girl, a man, a dog, or anything else.
     for name, glyph, color in (("Socre_%s_Wild5", "🧟‍♀️", PINK), ("Socre_%s_Wild4", "🧟‍♂️", TEAL),
-                               ("Socre_%s_Wild3", "🐺", ORANGE), ("Socre_%s_Wild2", "🧟", GREEN)):
+                               ("Socre_%s_Wild3", "🐺‍🧟", ORANGE), ("Socre_%s_Wild2", "🧟", GREEN)):
         bitten = sprite(bitten_wild(glyph, color))
         bitten.play("actionframe2", motion.fade_in(0, 0.3), motion.pulse(0.9, 1.12, 2))
         looks.symbol(name, bitten)
