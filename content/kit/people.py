@@ -718,8 +718,8 @@ def painted():
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man, "🐺‍🧟": risen_hound,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
-            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🤴": prince, "🧚": fairy, "🧙": wizard,
-            "🧔": norseman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
+            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🐭": mouse, "🤴": prince, "🧚": fairy,
+            "🧙": wizard, "🧔": norseman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
             "♜": chess_rook,
             # Leaf Spirit's fairy, in the colours of the woods' fall.
             "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), ((250, 246, 200), (118, 168, 64)))}.items()}
@@ -1958,53 +1958,142 @@ def witch():
 
 
 def princess():
-    """A princess of the tales: a fair young face, long waves of golden-brown hair over her shoulders, a tiara of gold
-    set with a rose-red stone and pearls, pearls at her throat and a gown of rose off her shoulders, before a disc of
-    pale rose light with a sparkle in it."""
-    size, middle = (SIDE, SIDE), SIDE / 2
+    """A princess of the tales, from the waist and turned to the light: a fair young face, golden-brown hair swept up
+    under a tiara of gold set with a rose-red stone and pearls and falling in ringlets to her shoulders, pearls at her
+    throat, a gown of deep rose off her shoulders with puffed sleeves and a bodice laced in gold, and a fan of gold
+    lace in her near hand, with sparkles about her; no disc of light behind her, which framed a head alone."""
+    size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (250, 200, 220), 0.45)
-    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, (255, 236, 244), (226, 150, 190)))
-    for x, y, r in ((52, 70, 7), (204, 84, 5), (196, 150, 4)):
-        star = paint.polygon(size, paint.star_points((x, y), r * 1.8, r * 0.5, 4))
-        paint.fill(image, star, WHITE, 0.85)
-    hair, gown, tone = (170, 110, 50), (226, 90, 140), LIVING
-    _, top, width, height, jaw = GIRL
-    locks = paint.polygon(size, _curve(_mirrored([(70, 224), (58, 170), (64, 110), (82, 60), (108, 42)]), 4))
-    _lit(image, locks, hair, soft=10, shine=0.15)
-    shoulders = paint.polygon(size, _curve(_mirrored([(0, SIDE), (8, 224), (48, 200), (100, 190)]), 3))
-    paint.shadow(image, shoulders, 4, 4, 0.4)
+    hair, gown, tone, turn = (170, 106, 44), (212, 50, 110), LIVING, 0.4
+    middle, top, width, height, jaw = 122, 54, 84, 108, 0.8
+    # Ringlets behind her, falling past her shoulders.
+    locks = paint.polygon(size, _curve([(84, 200), (66, 188), (72, 168), (58, 150), (68, 128), (60, 104), (78, 80),
+                                        (90, 56), (122, 44), (156, 56), (172, 84), (186, 108), (178, 130),
+                                        (190, 152), (178, 172), (186, 192), (166, 202)], 4))
+    _tresses(image, locks, hair, (122, 44), 20, soft=9)
+    # The gown: a bodice to the waist between two puffed sleeves at her shoulders.
+    bodice = paint.polygon(size, _curve([(64, 256), (70, 214), (86, 186), (122, 180), (160, 186), (176, 214),
+                                         (182, 256)], 3))
+    shoulders = paint.polygon(size, _curve([(40, 206), (70, 182), (122, 172), (174, 182), (204, 206), (170, 204),
+                                            (122, 196), (74, 204)], 3))
+    paint.shadow(image, ImageChops.lighter(bodice, shoulders), 5, 4, 0.45)
     _skin(image, shoulders, tone)
-    bodice = paint.both(shoulders, paint.polygon(size, _curve(_mirrored([(10, SIDE), (30, 226), (80, 214),
-                                                                          (112, 226)]), 3)))
-    _lit(image, bodice, gown, soft=7, shine=0.2)
-    _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
+    for x, lean in ((52, -1), (192, 1)):
+        sleeve = _oval(size, x - 34, 184, x + 34, 244)
+        paint.shadow(image, sleeve, 4, 4, 0.45)
+        _lit(image, sleeve, gown, soft=9, shine=0.3)
+        pleats = paint.stroke(size, 2, *[[(x + dx, 188), (x + dx * 1.4, 240)] for dx in (-18, -6, 6, 18)])
+        paint.fill(image, paint.both(sleeve, paint.blurred(pleats, 1.5)), darker(gown, 0.5), 0.5)
+        paint.fill(image, paint.stroke(size, 5, [(x - 30, 232), (x, 244), (x + 30, 232)]), paint.metal(size, GOLD))
+    _lit(image, bodice, gown, soft=9, shine=0.25)
+    neckline = paint.stroke(size, 5, [(78, 198), (122, 208), (168, 198)])
+    paint.shadow(image, neckline, 2, 2, 0.4)
+    paint.fill(image, neckline, paint.metal(size, GOLD))
+    laces = paint.stroke(size, 2.5, *[[(110, y), (134, y + 10)] for y in range(214, 256, 12)],
+                         *[[(134, y), (110, y + 10)] for y in range(214, 256, 12)])
+    paint.fill(image, laces, paint.metal(size, GOLD))
+    _neck(image, middle - 2, top + height * 0.8, 192, width * 0.38, tone)
     for at in range(-4, 5):
-        x, y = middle + at * 8, 200 - abs(at) ** 1.5 * 0.8 + 4
-        paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4),
+        x, y = middle - 4 + at * 7, top + height * 1.2 + 4 - abs(at) ** 1.5 * 0.8
+        paint.fill(image, _oval(size, x - 3.5, y - 3.5, x + 3.5, y + 3.5),
                    paint.gradient(size, WHITE, (238, 230, 244), (170, 160, 196)))
-    face = _face(image, middle, top, width, height, tone, (60, 120, 190), darker(hair, 0.2), (224, 80, 110), jaw=jaw,
-                 liner=darker(hair, 0.6), blush=(244, 110, 130))
-    crown = paint.both(_oval(size, middle - 48, top - 8, middle + 48, top + 96), _box(size, 0, 0, SIDE, top + 40))
-    fringe = ImageChops.lighter(crown, paint.polygon(size, _curve([(middle - 46, top + 36), (middle - 16, top + 26),
-                                                                  (middle - 38, top + 52), (middle - 50, top + 80)],
-                                                                 3)))
-    fringe = ImageChops.lighter(fringe, paint.polygon(size, _curve([(middle + 46, top + 36), (middle + 12, top + 26),
-                                                                   (middle + 38, top + 52), (middle + 50, top + 80)],
-                                                                  3)))
-    paint.shadow(image, paint.both(fringe, face), 3, 3, 0.35)
-    _lit(image, fringe, hair, soft=6, shine=0.3)
-    waves = paint.stroke(size, 2, *([(x, 120), (x - 8, 160), (x, 200)] for x in (70, 80, 176, 186)))
-    paint.fill(image, paint.both(locks, paint.blurred(waves, 1)), darker(hair, 0.4), 0.5)
+    face = _face(image, middle, top, width, height, tone, (60, 120, 190), darker(hair, 0.35), (204, 56, 92), jaw=jaw,
+                 liner=darker(hair, 0.7), blush=(236, 100, 120), turn=turn)
+    # Her hair swept up from her brow into a knot of curls on her crown, a lock at each temple.
+    crown = paint.both(_oval(size, middle - 48, top - 12, middle + 50, top + 96), _box(size, 0, 0, SIDE, top + 34))
+    knot = _oval(size, middle - 22, top - 30, middle + 28, top + 8)
+    temples = paint.polygon(size, _curve([(middle - 48, top + 30), (middle - 30, top + 24), (middle - 44, top + 70),
+                                          (middle - 52, top + 92)], 3))
+    temples = ImageChops.lighter(temples, paint.polygon(size, _curve([(middle + 50, top + 30), (middle + 30, top + 24),
+                                                                      (middle + 48, top + 64), (middle + 52, top + 86)],
+                                                                     3)))
+    up = ImageChops.lighter(ImageChops.lighter(crown, knot), temples)
+    paint.shadow(image, paint.both(up, ImageChops.lighter(face, knot)), 3, 3, 0.4)
+    _tresses(image, up, hair, (middle + 20, top - 28), 20, soft=6)
+    curls = paint.stroke(size, 2, *[[paint.around((middle + 3, top - 11), r, a) for a in range(200, 520, 40)]
+                                    for r in (8, 16)])
+    paint.fill(image, paint.both(knot, paint.blurred(curls, 1)), darker(hair, 0.45), 0.55)
     # The tiara: a band of gold rising to three points over her brow, each tipped with a pearl, a stone at its middle.
-    tiara = paint.polygon(size, [(middle + x, top + y) for x, y in (
-        (-38, 16), (-24, 2), (-14, 8), (0, -18), (14, 8), (24, 2), (38, 16), (30, 22), (0, 14), (-30, 22))])
+    tiara = paint.polygon(size, [(middle - 8 + x, top + 2 + y) for x, y in (
+        (-36, 16), (-22, 2), (-12, 8), (0, -18), (12, 8), (22, 2), (36, 16), (28, 22), (0, 14), (-28, 22))])
     paint.shadow(image, tiara, 2, 2, 0.45)
     paint.fill(image, tiara, paint.metal(size, GOLD))
-    for x, y in ((middle - 24, top + 1), (middle, top - 20), (middle + 24, top + 1)):
+    for x, y in ((middle - 30, top + 3), (middle - 8, top - 18), (middle + 14, top + 3)):
         paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4),
                    paint.gradient(size, WHITE, (238, 230, 244), (170, 160, 196)))
-    _jewel(image, (middle, top + 6), 5, (220, 30, 80))
+    _jewel(image, (middle - 8, top + 8), 5, (220, 30, 80))
+    # A fan of gold lace open in her near hand before her sleeve.
+    hub = (40, 226)
+    fan = paint.polygon(size, [hub, *[paint.around(hub, 58, angle) for angle in range(-70, 31, 10)]])
+    paint.shadow(image, fan, 3, 3, 0.45)
+    paint.fill(image, fan, paint.gradient(size, (255, 244, 214), (240, 200, 120), (190, 140, 60)))
+    ribs = paint.stroke(size, 1.5, *[[hub, paint.around(hub, 56, angle)] for angle in range(-70, 31, 10)])
+    paint.fill(image, paint.both(fan, ribs), darker(GOLD, 0.4), 0.7)
+    paint.fill(image, paint.without(fan, _oval(size, hub[0] - 46, hub[1] - 46, hub[0] + 46, hub[1] + 46)),
+               darker(GOLD, 0.2), 0.5)
+    hand = _oval(size, hub[0] - 9, hub[1] - 10, hub[0] + 11, hub[1] + 10)
+    paint.shadow(image, hand, 2, 2, 0.4)
+    _skin(image, hand, tone)
+    for x, y, r in ((214, 60, 7), (30, 110, 5), (200, 140, 4)):
+        paint.fill(image, paint.polygon(size, paint.star_points((x, y), r * 1.8, r * 0.45, 4)), WHITE, 0.9)
+    return image.crop(image.getbbox())
+
+
+def mouse():
+    """A mouse of the tales sat up on its haunches and turned to the light, its paws held to its chest: soft grey fur
+    paler on its belly, great round ears pink within, a bright black eye, a pink nose with whiskers, and its long tail
+    curled round before its feet; where the set draws a mouse as a round face alone."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    fur, pink = (176, 168, 190), (240, 150, 170)
+    tail = paint.stroke(size, 7, _curve([(176, 236), (226, 226), (244, 190), (226, 160), (210, 176)], 6)[:-10])
+    paint.shadow(image, tail, 3, 3, 0.45)
+    _lit(image, tail, pink, soft=3, shine=0.2)
+    far_ear = _oval(size, 144, 14, 214, 88)
+    paint.shadow(image, far_ear, 3, 3, 0.4)
+    _lit(image, far_ear, darker(fur, 0.12), soft=6, shine=0.1)
+    paint.fill(image, paint.blurred(_oval(size, 156, 26, 204, 78), 3), darker(pink, 0.15), 0.85)
+    body = paint.polygon(size, _curve([(128, 252), (84, 244), (68, 196), (88, 146), (128, 128), (166, 142),
+                                       (190, 192), (178, 242)], 4))
+    paint.shadow(image, body, 5, 4, 0.45)
+    _tresses(image, body, fur, (128, 130), 18, soft=10)
+    belly = _oval(size, 92, 160, 156, 248)
+    paint.fill(image, paint.both(body, paint.blurred(belly, 8)), (240, 236, 244), 0.75)
+    for x, y in ((96, 246), (150, 248)):  # The feet under it.
+        foot = _oval(size, x - 20, y - 9, x + 20, y + 8)
+        paint.shadow(image, foot, 2, 2, 0.4)
+        _lit(image, foot, pink, soft=3, shine=0.25)
+    paint.fill(image, paint.stroke(size, 7, [(150, 240), (182, 236)]), pink)  # The tail's root round the feet.
+    head = paint.polygon(size, _curve([(34, 104), (54, 80), (92, 60), (138, 60), (166, 84), (168, 118), (148, 142),
+                                       (100, 148), (60, 130)], 4))
+    paint.shadow(image, head, 4, 4, 0.45)
+    _lit(image, head, fur, soft=9, shine=0.25)
+    paint.fill(image, paint.both(head, paint.blurred(_oval(size, 36, 100, 120, 150), 8)), (240, 236, 244), 0.55)
+    near_ear = _oval(size, 72, 6, 140, 76)
+    paint.shadow(image, near_ear, 3, 3, 0.4)
+    _lit(image, near_ear, fur, soft=6, shine=0.15)
+    paint.fill(image, paint.blurred(_oval(size, 84, 18, 130, 66), 3), pink, 0.85)
+    paint.fill(image, paint.both(near_ear, paint.blurred(_oval(size, 120, 40, 150, 80), 5)), INK, 0.25)
+    for x, y, r in ((86, 94, 9), (132, 90, 6)):  # A bright black eye, and the far one beyond the brow.
+        eye = _oval(size, x - r, y - r * 1.1, x + r, y + r * 1.1)
+        paint.fill(image, eye, paint.gradient(size, (70, 60, 80), (10, 8, 16)))
+        paint.fill(image, _oval(size, x - r * 0.6, y - r * 0.7, x - r * 0.05, y - r * 0.1), WHITE, 0.95)
+        paint.fill(image, paint.without(paint.blurred(eye, 2), eye), darker(fur, 0.5), 0.5)
+    nose = _oval(size, 22, 92, 44, 112)
+    paint.shadow(image, nose, 2, 2, 0.4)
+    _lit(image, nose, (236, 110, 140), soft=3, shine=0.5)
+    whiskers = paint.stroke(size, 1.4, [(44, 108), (6, 100)], [(44, 112), (4, 118)], [(48, 114), (16, 134)],
+                            [(52, 106), (30, 84)])
+    paint.fill(image, whiskers, (90, 80, 100), 0.8)
+    paint.fill(image, paint.stroke(size, 2, [(40, 116), (52, 124), (64, 120)]), darker(fur, 0.5), 0.7)  # Its mouth.
+    arms = paint.stroke(size, 16, [(80, 150), (92, 172)], [(150, 146), (126, 166)])
+    paint.shadow(image, arms, 3, 3, 0.4)
+    _lit(image, arms, fur, soft=5, shine=0.15)
+    for x, y in ((94, 178), (122, 172)):  # Its paws held to its chest.
+        paw = _oval(size, x - 10, y - 8, x + 10, y + 9)
+        paint.shadow(image, paw, 2, 2, 0.4)
+        _lit(image, paw, pink, soft=3, shine=0.3)
+    _rim(image, ImageChops.lighter(body, head), (255, 246, 255), 0.5, 5)
     return image.crop(image.getbbox())
 
 
