@@ -135,6 +135,7 @@ ROWS = [
     Machine("ZurozarOre", "Crimson Night", "🧛‍♂️ 🧛‍♀️ 🦇 🍷 🕯️", palette(352, SILVER, 12), wild="🌹", scatter="🌕",
             bonus="⚰️", slot_mode=74, bonus_game=True, lobby_rank=None, pay_scale=0.44, scene="gothic", frame="silver",
             tile="shield", letters="gem", face="classic", flank="curtains", **grid("3-4-5-4-3"),  # The count's drapes.
+            hero="🧛‍♀️", key_art="🧛‍♀️ 🦇 🍷 🧛‍♂️ 🌕",  # Its countess, where Moonlit Manor's hero is its count.
             features={
                 "big_symbol_prob": [(100, 0, 0), (100, 30, 16), (100, 30, 16), (100, 30, 16), (100, 0, 0)],
                 "rand_change_to_wild_prob": weights(20, 35, 30, 15),  # Small wilds beside a big wild column.

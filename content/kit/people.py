@@ -959,28 +959,42 @@ def _moon_plate(image, centre, radius, color):
     return disc
 
 
-def _vampire_portrait(moon, hair, lining, eyes, woman=False):
-    """A vampire painted as a portrait against a full moon: a long pale face of its own with hollow cheeks, brows
-    drawn down over glowing eyes and a pair of fangs, its hair slicked back to a widow's peak (or, for a woman, long
-    and parted), a cape's high collar rising behind the head, lined in `lining`, and a jewel at the throat. The set
-    draws a vampire as a round smiling face in a collar, which reads as a face in a costume."""
+def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose=None):
+    """A vampire painted against a full moon: a long pale face of its own with hollow cheeks, brows drawn down over
+    glowing eyes and a pair of fangs, its hair slicked back to a widow's peak (or, for a woman, long and parted), a
+    cape's high collar rising behind the head, lined in `lining`, and a jewel at the throat. The set draws a vampire
+    as a round smiling face in a collar, which reads as a face in a costume. A figure in a `pose` stands without the
+    moon, which behind a head alone reads as a bubble: "wings", its cape spread wide as a bat's in its clawed hands;
+    "goblet", a goblet of blood raised in its hand; "lace", her hair up and a fan of lace standing behind her head
+    where the collar stands, a rose held in her hand."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _moon_plate(image, (middle, 92), 86, moon)
+    if not pose:
+        _moon_plate(image, (middle, 92), 86, moon)
     cloak = (22, 16, 30)
     skin, shade = (238, 234, 244), (150, 140, 172)
+    if pose == "wings":
+        _bat_cape(image, cloak, lining, skin)
     # A woman's long hair falls behind her shoulders.
-    if woman:
+    if woman and pose != "lace":
         locks = paint.polygon(size, _curve(_mirrored([(70, 222), (60, 170), (70, 110), (84, 64), (108, 42)]), 4))
         _lit(image, locks, hair, soft=10, shine=0.12)
     # The cape over both shoulders, and its collar standing in two points behind the head, their lining inside.
     shoulders = paint.polygon(size, _curve(_mirrored([(6, SIDE), (14, 222), (48, 196), (100, 184)]), 3))
-    collar = paint.polygon(size, _mirrored([(96, 196), (52, 200), (26, 120), (64, 150), (92, 168)]))
-    inside = paint.polygon(size, _mirrored([(100, 190), (62, 188), (42, 140), (70, 158), (96, 172)]))
-    paint.shadow(image, ImageChops.lighter(shoulders, collar), 5, 4, 0.6)
-    paint.fill(image, collar, paint.gradient(size, lighter(cloak, 0.2), cloak))
-    _lit(image, inside, lining, soft=6)
-    _lit(image, shoulders, lighter(cloak, 0.12), soft=10, shine=0.1)
+    if pose == "lace":
+        _lace_fan(image, (middle, 170), lining)
+        paint.shadow(image, shoulders, 5, 4, 0.6)
+        _lit(image, shoulders, lining, soft=10, shine=0.2)
+        paint.fill(image, paint.both(shoulders, paint.stroke(size, 3, *[[(x, 196), (x * 0.8 + 26, SIDE)]
+                                                                         for x in range(30, 240, 22)])),
+                   darker(lining, 0.5), 0.5)
+    else:
+        collar = paint.polygon(size, _mirrored([(96, 196), (52, 200), (26, 120), (64, 150), (92, 168)]))
+        inside = paint.polygon(size, _mirrored([(100, 190), (62, 188), (42, 140), (70, 158), (96, 172)]))
+        paint.shadow(image, ImageChops.lighter(shoulders, collar), 5, 4, 0.6)
+        paint.fill(image, collar, paint.gradient(size, lighter(cloak, 0.2), cloak))
+        _lit(image, inside, lining, soft=6)
+        _lit(image, shoulders, lighter(cloak, 0.12), soft=10, shine=0.1)
     # The neck, and a white stock at the throat in the cape's opening.
     neck = paint.polygon(size, _mirrored([(112, 150), (110, 196)]))
     _lit(image, neck, darker(skin, 0.1), shade=0.6, light=0.1, soft=8, shine=0)
@@ -1004,7 +1018,12 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False):
     # The moon's light along the far cheek.
     paint.fill(image, paint.both(face, paint.without(face, paint.shifted(face, -3, 0))), lighter(moon, 0.5), 0.7)
     # The hair: slicked back from a widow's peak, or parted and falling to her shoulders.
-    if woman:
+    if pose == "lace":  # Swept up from her brow to a knot on her crown.
+        above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, 112), (170, 112), (162, 84), (146, 68), (128, 80),
+                                     (110, 68), (94, 84), (86, 112), (0, 112)])
+        crown = ImageChops.lighter(paint.both(paint.ellipse(size, (80, 30, 80, 126)), above),
+                                   _oval(size, 108, 12, 148, 50))
+    elif woman:
         crown = paint.polygon(size, _curve([(128, 30), (170, 44), (178, 100), (170, 150), (162, 110), (154, 74),
                                              (128, 62), (102, 74), (94, 110), (86, 150), (78, 100), (86, 44)], 4))
     else:  # The skull's dome above a hairline that comes down to a point on the brow.
@@ -1054,17 +1073,106 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False):
     if woman:
         paint.fill(image, paint.both(neck, _box(size, 0, 180, SIDE, 187)), (30, 10, 24))
     _jewel(image, (middle, 192), 8, lining)
+    if pose == "goblet":
+        _goblet(image, (40, 150), cloak, skin)
+    elif pose == "lace":
+        _held_rose(image, (206, 204), skin)
     return image.crop(image.getbbox())
 
 
+def _claw(image, x, y, skin, side):
+    """A pale hand with long nails, gripping at a point, its fingers hooked towards `side`."""
+    size = image.size
+    palm = _oval(size, x - 10, y - 8, x + 10, y + 12)
+    tips = [(x - 9 + 6 * k + side * 8, y - 24 + abs(k - 1.5) * 3) for k in range(4)]
+    fingers = paint.stroke(size, 4.5, *[[(x - 8 + 5 * k, y - 2), (x - 9 + 6 * k + side * 3, y - 18 + abs(k - 1.5) * 3),
+                                         tip] for k, tip in enumerate(tips)])
+    hand = ImageChops.lighter(palm, fingers)
+    paint.shadow(image, hand, 2, 2, 0.5)
+    _lit(image, hand, darker(skin, 0.22), soft=3, shine=0.1)
+    paint.fill(image, paint.stroke(size, 2.5, *[[tip, (tip[0] + side * 4, tip[1] + 5)] for tip in tips]), INK, 0.9)
+
+
+def _bat_cape(image, cloak, lining, skin):
+    """A cape held out wide from the shoulders by two raised hands, its lining showing, its hem cut in the scallops of
+    a bat's wings: the figure's silhouette."""
+    size = image.size
+    hem = [(2, 64), (6, 120), (26, 112), (22, 164), (46, 156), (46, 204), (72, 196), (80, 240)]
+    cape = paint.polygon(size, _curve(_mirrored([(128, 96), (70, 66), (18, 30), *hem]), 2))
+    paint.shadow(image, cape, 6, 5, 0.55)
+    paint.fill(image, cape, paint.gradient(size, lighter(cloak, 0.25), cloak, darker(cloak, 0.4)))
+    inside = paint.polygon(size, _curve(_mirrored([(128, 110), (72, 82), (26, 50), (16, 104), (34, 100),
+                                                   (32, 150), (54, 144), (56, 190), (80, 184), (92, 226)]), 2))
+    _lit(image, inside, darker(lining, 0.15), soft=12, shine=0.15)
+    ribs = paint.stroke(size, 3, *[[(20, 40), (x, y)] for x, y in ((26, 112), (46, 156), (72, 196))],
+                        *[[(SIDE - 20, 40), (SIDE - x, y)] for x, y in ((26, 112), (46, 156), (72, 196))])
+    paint.fill(image, paint.both(inside, paint.blurred(ribs, 2)), darker(lining, 0.6), 0.5)
+    _rim(image, cape, lighter(lining, 0.5), 0.6, 4)
+    for x, side in ((20, -1), (SIDE - 20, 1)):
+        _claw(image, x, 42, skin, side)
+
+
+def _goblet(image, centre, sleeve, skin):
+    """A goblet of gold raised on its sleeved arm, brimming with blood."""
+    size, (x, y) = image.size, centre
+    arm = paint.stroke(size, 24, [(44, SIDE + 10), (34, 230), (x, y + 46)])
+    paint.shadow(image, arm, 4, 4, 0.5)
+    _lit(image, arm, lighter(sleeve, 0.15), soft=6, shine=0.1)
+    bowl = paint.polygon(size, _curve([(x - 24, y - 18), (x + 24, y - 18), (x + 20, y + 6), (x, y + 18),
+                                       (x - 20, y + 6)], 4))
+    stem = ImageChops.lighter(paint.stroke(size, 6, [(x, y + 14), (x, y + 40)]), _oval(size, x - 16, y + 36, x + 16,
+                                                                                       y + 46))
+    paint.shadow(image, ImageChops.lighter(bowl, stem), 3, 3, 0.5)
+    paint.fill(image, stem, paint.metal(size, GOLD))
+    paint.fill(image, bowl, paint.metal(size, GOLD))
+    wine = paint.both(bowl, _box(size, 0, y - 14, SIDE, SIDE))
+    paint.fill(image, paint.both(wine, _oval(size, x - 20, y - 20, x + 20, y - 8)), paint.gradient(size, (220, 30, 50),
+                                                                                                (120, 0, 20)))
+    paint.fill(image, paint.stroke(size, 3, [(x + 14, y - 12), (x + 16, y + 4)]), (200, 10, 30), 0.9)  # A drip.
+    fist = _oval(size, x - 13, y + 20, x + 13, y + 44)
+    paint.shadow(image, fist, 2, 2, 0.5)
+    _lit(image, fist, darker(skin, 0.05), soft=3, shine=0.15)
+
+
+def _lace_fan(image, centre, lining):
+    """A standing collar of lace fanned out behind a head in the half of a wheel, its spokes and scalloped edge in
+    `lining`."""
+    size, (x, y) = image.size, centre
+    edge = [paint.around((x, y), 104 + 8 * (k % 2), angle) for k, angle in enumerate(range(-78, 79, 12))]
+    fan = paint.polygon(size, _curve([(x - 50, y + 20), *edge, (x + 50, y + 20)], 3))
+    paint.shadow(image, fan, 5, 4, 0.55)
+    paint.fill(image, fan, paint.gradient(size, lighter(lining, 0.25), lining, darker(lining, 0.45)), 0.92)
+    mesh = paint.stroke(size, 1.4, *[[(x, y), paint.around((x, y), 110, angle)] for angle in range(-78, 79, 12)],
+                        *[[paint.around((x, y), r, angle) for angle in range(-78, 79, 6)] for r in (84, 100)])
+    paint.fill(image, paint.both(fan, mesh), darker(lining, 0.6), 0.6)
+    paint.fill(image, paint.both(fan, paint.without(fan, paint.shifted(fan, -3, -3))), lighter(lining, 0.6), 0.7)
+
+
+def _held_rose(image, centre, skin):
+    """A red rose held up by its stem in a pale hand."""
+    size, (x, y) = image.size, centre
+    paint.fill(image, paint.stroke(size, 4, [(x + 8, y + 50), (x, y + 10)]), (40, 100, 50))
+    leaf = paint.polygon(size, _curve([(x + 4, y + 30), (x + 22, y + 22), (x + 14, y + 38)], 3))
+    _lit(image, leaf, (50, 130, 60), soft=3, shine=0.2)
+    bloom = _oval(size, x - 20, y - 22, x + 20, y + 14)
+    paint.shadow(image, bloom, 3, 3, 0.5)
+    _lit(image, bloom, (200, 20, 40), soft=5, shine=0.3)
+    petals = paint.stroke(size, 2, [paint.around((x, y - 3), r, a) for r, a in zip(range(2, 16), range(0, 700, 50))])
+    paint.fill(image, paint.both(bloom, paint.blurred(petals, 0.8)), (110, 0, 20), 0.7)
+    fist = _oval(size, x - 4, y + 30, x + 18, y + 50)
+    paint.shadow(image, fist, 2, 2, 0.5)
+    _lit(image, fist, darker(skin, 0.22), soft=3, shine=0.1)
+
+
 def vampire_count():
-    """Moonlit Manor's vampire: an old count, his hair gone grey, against a pale violet moon."""
-    return _vampire_portrait((182, 150, 236), (112, 110, 130), (150, 30, 200), (226, 30, 40))
+    """Moonlit Manor's vampire: an old count, his hair gone grey, holding his cape spread wide as a bat's wings, its
+    lining violet."""
+    return _vampire_portrait((182, 150, 236), (112, 110, 130), (150, 30, 200), (226, 30, 40), pose="wings")
 
 
 def vampire_lord():
-    """Crimson Night's vampire: a young lord, his hair black, against a blood-red moon."""
-    return _vampire_portrait((236, 90, 96), (34, 26, 44), (206, 20, 44), (250, 60, 40))
+    """Crimson Night's vampire: a young lord, his hair black, raising a goblet of blood."""
+    return _vampire_portrait((236, 90, 96), (34, 26, 44), (206, 20, 44), (250, 60, 40), pose="goblet")
 
 
 def vampire_baron():
@@ -1074,8 +1182,8 @@ def vampire_baron():
 
 
 def vampire_lady():
-    """Crimson Night's vampiress, her black hair long, against its blood-red moon."""
-    return _vampire_portrait((236, 90, 96), (40, 24, 40), (206, 20, 44), (250, 60, 40), woman=True)
+    """Crimson Night's countess, her black hair swept up before a fan of crimson lace, a rose in her hand."""
+    return _vampire_portrait((236, 90, 96), (40, 24, 40), (196, 16, 44), (250, 60, 40), woman=True, pose="lace")
 
 
 # Zombie Night's people, busts on the portraits' parts: the town's survivors in a torch's beam, and the dead risen
