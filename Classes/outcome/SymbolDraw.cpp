@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace symbolDraw {
 namespace {
@@ -102,28 +103,28 @@ std::array<TypeRange, kMaxReels> proposals() {
     return onReel;
 }
 
-/// The list's replacements as the source's own values make them, read ahead of the source, which then
-/// takes them all at once with the pick's: each is a draw modulo `count`, drawn again while it is `itself`
-/// (at most kMaxRedraws times in all) when `redraws`, and only the replacement picked is needed when none is.
-/// Made in place, as `keepOrReplace` is.
-[[gnu::always_inline]] inline TAG_SYMBOL_TYPE pickAhead(engine::Random& random, TAG_SYMBOL_TYPE type,
-                                                        int weight, TypeRange replacements, bool redraws) {
+/// The list's replacements as the source's own values make them, read ahead of the source from `taken`
+/// values on, which the source then takes all at once with the pick's: each is a draw modulo `count`, drawn
+/// again while it is `itself` (at most kMaxRedraws times in all) when `redraws`, and only the replacement
+/// picked is needed when none is. `taken` ends past the pick's value. Made in place, as `keepOrReplace` is.
+[[gnu::always_inline]] inline TAG_SYMBOL_TYPE pickAhead(const engine::Random& random, std::uint64_t& taken,
+                                                        TAG_SYMBOL_TYPE type, int weight,
+                                                        TypeRange replacements, bool redraws) {
     const auto count = static_cast<std::uint32_t>(replacements.count);
     const auto entries = static_cast<std::uint32_t>(kKeepWeight + weight);
     if (!redraws) {
-        const std::uint32_t entry = random.peek(static_cast<std::uint64_t>(weight)) % entries;
+        const std::uint32_t entry = random.peek(taken + static_cast<std::uint64_t>(weight)) % entries;
         const TAG_SYMBOL_TYPE kept =
             entry < kKeepWeight
                 ? type
-                : replacements.first + static_cast<int>(random.peek(entry - kKeepWeight) % count);
-        random.skip(static_cast<std::uint64_t>(weight) + 1);
+                : replacements.first + static_cast<int>(random.peek(taken + entry - kKeepWeight) % count);
+        taken += static_cast<std::uint64_t>(weight) + 1;
         return kept;
     }
     const auto itself = static_cast<std::uint32_t>(type - replacements.first);
     std::array<std::uint8_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): only the drawn are read
     // One value a turn, so that the place read ahead only steps on: each replacement takes the value unless
     // it is `itself` and draws are left to it.
-    std::uint64_t taken = 0;
     int tries = 1;
     for (int i = 0; i < weight;) {
         const std::uint32_t drawn = random.peek(taken++) % count;
@@ -134,8 +135,7 @@ std::array<TypeRange, kMaxReels> proposals() {
         listed[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(drawn);
         tries = 1;
     }
-    const std::uint32_t entry = random.peek(taken) % entries;
-    random.skip(taken + 1);
+    const std::uint32_t entry = random.peek(taken++) % entries;
     return entry < kKeepWeight ? type : replacements.first + listed[entry - kKeepWeight];
 }
 
@@ -162,7 +162,10 @@ std::array<TypeRange, kMaxReels> proposals() {
     const bool redraws = replacements.holds(type) && count >= 2;
     if (!random.scripted()) {
         // A heavy weight makes hundreds of draws a cell, of which one is kept.
-        return pickAhead(random, type, weight, replacements, redraws);
+        std::uint64_t taken = 0;
+        const TAG_SYMBOL_TYPE kept = pickAhead(random, taken, type, weight, replacements, redraws);
+        random.skip(taken);
+        return kept;
     }
     // A script is read in order, draw by draw, each as `drawOtherThan` takes it.
     const auto itself = static_cast<std::uint32_t>(type - replacements.first);
@@ -179,6 +182,84 @@ std::array<TypeRange, kMaxReels> proposals() {
                                : TAG_SYMBOL_TYPE{listed[static_cast<std::size_t>(entry - kKeepWeight)]};
 }
 
+/// The level table's weight of each type on each reel, as the record in force gives them: asked of the
+/// tables once for each type and reel that the window's draw meets, where each of its cells asked them.
+class WindowWeights {
+public:
+    /// Forgets the weights of an earlier record. The record is held, so that no later one can take its place
+    /// in memory and pass for it.
+    void follow(const CsvUtil& tables) {
+        std::shared_ptr<const CsvLevelsInfo> record = tables.getCsvLevelData();
+        if (record != m_record) {
+            m_record = std::move(record);
+            m_known.fill(0);
+        }
+    }
+
+    /// The weight of `type` on `reel`, a reel of the largest window.
+    int of(const CsvUtil& tables, TAG_SYMBOL_TYPE type, int reel) {
+        const auto index = static_cast<unsigned>(type);
+        const auto onReel = static_cast<std::size_t>(reel);
+        if (index >= kTypes) [[unlikely]] {
+            return tables.getReelSymProByEnumSymType(type, reel);
+        }
+        if ((m_known[onReel] >> index & 1U) == 0) [[unlikely]] {
+            m_weights[onReel][index] = tables.getReelSymProByEnumSymType(type, reel);
+            m_known[onReel] |= 1U << index;
+        }
+        return m_weights[onReel][index];
+    }
+
+private:
+    /// The types kept; any past them is asked of the tables each time.
+    static constexpr unsigned kTypes = 32;
+
+    std::shared_ptr<const CsvLevelsInfo> m_record;
+    /// For each reel, a bit for each type whose weight is kept.
+    std::array<std::uint32_t, kMaxReels> m_known{};
+    std::array<std::array<int, kTypes>, kMaxReels> m_weights{};
+};
+
+/// The window cell by cell, as `keepOrReplace` draws each, from the source's values read ahead of it: the
+/// source takes them all at once when the window is drawn, so that no draw asks for a script or steps the
+/// source. Only a source that holds no script is read so, for a window within the largest.
+void drawWindowAhead(engine::Random& random, Config& config, const std::array<TypeRange, kMaxReels>& proposed,
+                     TypeRange replacements, int reels, int rows) {
+    const CsvUtil& tables = *CsvUtil::sharedCsvUtil();
+    static WindowWeights weights;
+    weights.follow(tables);
+    const auto replacementCount = static_cast<std::uint32_t>(replacements.count);
+    std::uint64_t taken = 0;
+    for (int reel = 0; reel < reels; ++reel) {
+        const TypeRange proposal = proposed[static_cast<std::size_t>(reel)];
+        const auto proposalCount = static_cast<std::uint32_t>(proposal.count);
+        for (int row = 0; row < rows; ++row) {
+            // A range of no types draws nothing, as `below` draws nothing for it.
+            const TAG_SYMBOL_TYPE type =
+                proposal.count > 0 ? proposal.first + static_cast<int>(random.peek(taken++) % proposalCount)
+                                   : proposal.first;
+            const int weight = weights.of(tables, type, reel);
+            TAG_SYMBOL_TYPE kept = type;
+            if (weight < 0) {
+                kept = replacements.count > 0
+                           ? replacements.first + static_cast<int>(random.peek(taken++) % replacementCount)
+                           : replacements.first;
+            } else if (weight == 0 || !replacements.canDifferFrom(type)) {
+                kept = type;
+            } else if (weight <= kMaxListedReplacements) [[likely]] {
+                kept = pickAhead(random, taken, type, weight, replacements,
+                                 replacements.holds(type) && replacementCount >= 2);
+            } else {
+                random.skip(taken);
+                taken = 0;
+                kept = keepOrReplace(random, type, weight, replacements);
+            }
+            config.saveSelValidSymbolType(row, reel, kept);
+        }
+    }
+    random.skip(taken);
+}
+
 } // namespace
 
 TAG_SYMBOL_TYPE oneSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
@@ -193,7 +274,6 @@ TAG_SYMBOL_TYPE invalidSpecSymbolProbCtrl(int reel, TAG_SYMBOL_TYPE type) {
 }
 
 void reelSymbolProbCtrl() {
-    const CsvUtil& tables = *CsvUtil::sharedCsvUtil();
     // Every cell written lies in the window, so the writes go straight to the set-up's grid.
     Config& config = *Config::SharedConfig();
     const TypeRange replacements = gridReplacements();
@@ -201,6 +281,13 @@ void reelSymbolProbCtrl() {
     const int reels = grid::reels();
     const int rows = grid::rows();
     engine::Random& random = Draw::source();
+    if (!random.scripted() && reels <= kMaxReels && rows <= kMaxRows) {
+        drawWindowAhead(random, config, proposed, replacements, reels, rows);
+        return;
+    }
+    // A script is read in order, draw by draw; so is a window larger than the largest, which only a damaged
+    // table could make.
+    const CsvUtil& tables = *CsvUtil::sharedCsvUtil();
     for (int reel = 0; reel < reels; ++reel) {
         for (int row = 0; row < rows; ++row) {
             const TAG_SYMBOL_TYPE type = proposed[reel].draw(random);

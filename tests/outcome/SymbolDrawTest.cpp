@@ -1,4 +1,6 @@
+#include "outcome/SymbolDraw.h"
 #include "outcome/GameMode.h"
+#include "tables/CsvUtil.h"
 #include "tables/SymbolInfoTag.h"
 #include "tests/outcome/OutcomeTest.h"
 
@@ -69,6 +71,55 @@ TEST_F(SymbolDraw, AHeavyWeightDrawsWhatListingEveryReplacementWouldAndLeavesThe
         ++kinds[drawn];
     }
     EXPECT_GE(kinds.size(), 5u) << "the seeds reach the kept type and several replacements";
+}
+
+TEST_F(SymbolDraw, TheWindowDrawnFromASeedIsTheOneItsValuesDrawOneByOne) {
+    // The same values given as a script are read one draw at a time: the window and the values taken must
+    // be the same, under weights of every kind, on windows of two shapes, and after the table changes.
+    const auto window = [] {
+        std::vector<int> cells;
+        for (const MatrixPos& cell : grid::byReel()) {
+            cells.push_back(grid::at(cell));
+        }
+        return cells;
+    };
+    const auto valuesOf = [](std::uint64_t seed) {
+        engine::Random from(seed);
+        std::vector<std::uint32_t> values(20'000);
+        std::ranges::generate(values, [&from] { return from.next(); });
+        return values;
+    };
+    const auto compare = [&](const std::string& label) {
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            const std::vector<std::uint32_t> values = valuesOf(seed);
+            engine::rng().script(values);
+            symbolDraw::reelSymbolProbCtrl();
+            const std::vector<int> oneByOne = window();
+            const std::size_t taken = values.size() - engine::rng().scriptedLeft();
+            engine::rng().clearScript();
+            engine::rng().seed(seed);
+            symbolDraw::reelSymbolProbCtrl();
+            EXPECT_EQ(window(), oneByOne) << label << ", seed " << seed;
+            EXPECT_EQ(engine::rng().next(), values[taken]) << label << ", seed " << seed << ": taken apart";
+        }
+    };
+    // Negative, nothing, light and heavy weights, and a scatter, bonus and wild weighed reel by reel.
+    const Rows weights = {{"comm_symbol_prob_9", "-1"},      {"comm_symbol_prob_8", "0"},
+                          {"comm_symbol_prob_7", "3"},       {"comm_symbol_prob_6", "300"},
+                          {"comm_symbol_prob_1", "40"},      {"comm_scatter_prob", "2;-1;0;9;5"},
+                          {"comm_bonus_prob", "0;7;-1;1;0"}, {"comm_small_wild_prob", "5;0;3;-1;12"}};
+    open(MODE_SMALL_WILD, weights);
+    compare("3 rows");
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.iReelSymLev9Pro = 6;
+        level.iReelSymLev6Pro = -1;
+        level.vecReelScatterPro = {0, 4, 4, 0, -1};
+    });
+    compare("the table changed");
+    Rows tall = weights;
+    tall["matarix_mode"] = "3-4-5-4-3";
+    open(MODE_BIG_SYMBOL, tall);
+    compare("3 to 5 rows, the top symbol spared");
 }
 
 TEST_F(SymbolDraw, AModeKeepsItsFeatureSymbolsOutOfTheFill) {
