@@ -143,7 +143,26 @@ bool LevelInfoManager::isDownloadedLevelWhole(const std::string& name) {
             return false;
         }
     }
+    const std::string wanted = getLevelContentVersion(name);
+    if (!wanted.empty() &&
+        engine::Files::readFile(profile + levelContentVersionFile(name)).value_or(std::string()) != wanted) {
+        engine::log::info("The machine {} on the device is of earlier content, and is fetched again", name);
+        return false;
+    }
     return true;
+}
+
+std::string LevelInfoManager::getLevelContentVersion(const std::string& name) {
+    for (const CsvRow& row : csv::load("Orchard_Machine_Versions.csv")) {
+        if (!row.empty() && row.front() == name) {
+            return std::string(csv::cell(row, 1));
+        }
+    }
+    return {};
+}
+
+std::string LevelInfoManager::levelContentVersionFile(const std::string& name) {
+    return fmt::format("Level_{}/content_version.txt", name);
 }
 
 bool LevelInfoManager::getIsDiamondLevel(const std::string& name) const {

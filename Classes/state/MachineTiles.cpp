@@ -113,13 +113,15 @@ void MachineTiles::cleanDownloadingFlg() {
         } else if (status == Starting || status == Downloading ||
                    (status == Ready &&
                     !LevelInfoManager::isDownloadedLevelWhole(machineAt(position, kLobby)))) {
-            // A machine found broken on the device is fetched again, as one that never arrived.
+            // A machine found broken on the device, or of earlier content, is fetched again, as one that
+            // never arrived.
             setDownloadStatusForTag(NotDownloaded, position, kLobby);
         }
     }
     for (int position = 0; position < kVipRoomPositions; ++position) {
         const LEVEL_DOWNLOAD_STATUS status = getDownloadStatusForTag(position, kVipRoom);
-        if (status == Starting || status == Downloading || status == Downloaded) {
+        if (status == Starting || status == Downloading || status == Downloaded ||
+            (status == Ready && !LevelInfoManager::isDownloadedLevelWhole(machineAt(position, kVipRoom)))) {
             setDownloadStatusForTag(NotDownloaded, position, kVipRoom);
         }
     }

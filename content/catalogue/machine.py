@@ -7,6 +7,10 @@ from content.kit.colors import Palette
 
 REEL_AREA = (900, 480)  # The most that the reels may cover, so that they fit the narrowest screen between the bars.
 WIDEST_CELL = 1.3  # Of its height; more, and square symbols stand lost in it.
+# A downloaded machine's folder names the version of its content; the app lists the version it was made with, and
+# fetches a machine again whose folder names another.
+CONTENT_VERSION = "content_version.txt"
+MACHINE_VERSIONS = "Csv/Orchard_Machine_Versions.csv"
 
 
 def weights(*outcomes):
@@ -124,4 +128,6 @@ class Machine:
     def folder(self):
         """`with machine.folder():` declares files that are there only while this machine is open."""
         archive = "" if self.shipped else f"SlotOrchard/{self.zip_name}.zip"
+        if archive:
+            pack.stamp(archive, f"Level_{self.key}/{CONTENT_VERSION}", MACHINE_VERSIONS, self.key)
         return pack.folder(f"Level_{self.key}", archive, searched=True)

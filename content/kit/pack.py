@@ -120,6 +120,7 @@ _places = [Place()]
 _files = {}  # path in the pack -> bytes or Recipe
 _archives = {}  # path in the pack -> {entry -> bytes or Recipe}
 _art = {}  # name -> (Recipe, the places that use it)
+_stamps = {}  # path in the pack of an archive -> (its entry that names its version, the shipped table, row name)
 _last_steps = []
 
 
@@ -188,6 +189,25 @@ def serve_copy(path, copy):
     """Offers a file or archive of the server under a second path too."""
     tree = _archives if f"server/{path}" in _archives else _files
     tree[f"server/{copy}"] = tree[f"server/{path}"]
+
+
+def stamp(zip, entry, table, name):
+    """Has an archive of the server carry its version, a digest of its other entries, in an entry of its own, and
+    lists that version under the name in a shipped table: a copy on a device whose entry differs, or that has none,
+    was fetched before the content changed."""
+    _stamps[f"server/{zip}"] = (entry, table, name)
+
+
+def _stamp_archives():
+    tables = {}
+    for path, (entry, table, name) in sorted(_stamps.items()):
+        if entries := _archives.get(path):
+            entries.pop(entry, None)
+            version = _archive_key(entries)[:16]
+            entries[entry] = version.encode()
+            tables.setdefault(table, []).append([name, version])
+    for table, rows in tables.items():
+        _put(_files, f"resources/{table}", csv_text(rows))
 
 
 def last(step):
@@ -360,6 +380,7 @@ def write(output):
             cook_ahead()
         step()
         _place_art()
+    _stamp_archives()
 
     keys = {path: _key(data) for path, data in _files.items()}
     for path, entries in _archives.items():

@@ -183,6 +183,45 @@ TEST_F(LobbyListTest, AFailedDownloadIsOfferedAgainAndTheSecondTrySucceeds) {
     EXPECT_FALSE(shows(kTile, "levellock"));
 }
 
+// A machine downloaded before its content changed kept the pictures it came with for good, where a new
+// player saw its new look.
+TEST_F(LobbyListTest, AMachineFetchedBeforeItsContentChangedIsOfferedAgainAndFetchedAnew) {
+    constexpr int kTile = 2;
+    ASSERT_TRUE(enterLobby());
+    const std::string key = data().getCsvNameByTag(kTile, true, kLobby);
+    const std::string stamp = profile() + LevelInfoManager::levelContentVersionFile(key);
+    const std::string current = LevelInfoManager::getLevelContentVersion(key);
+    ASSERT_FALSE(current.empty());
+    ASSERT_TRUE(tap(tileOf(kTile)));
+    ASSERT_TRUE(waitUntil([] { return downloadOf(kTile) == Ready; }, 30));
+    EXPECT_EQ(engine::Files::readFile(stamp), current);
+
+    // What an archive of earlier content left: another version, or none, from before versions were named.
+    for (const std::optional<std::string>& earlier :
+         {std::optional<std::string>("0123456789abcdef"), std::optional<std::string>()}) {
+        SCOPED_TRACE(earlier.value_or("no version"));
+        if (earlier) {
+            ASSERT_TRUE(engine::Files::writeFile(stamp, *earlier));
+        } else {
+            engine::Files::remove(stamp);
+        }
+        ASSERT_TRUE(restart());
+        greet();
+        EXPECT_EQ(downloadOf(kTile), NotDownloaded);
+        EXPECT_EQ(data().getTouchLevelBtnStatus(kTile, kLobby), Touch::NeedsDownload);
+        server().forgetRequests();
+        ASSERT_TRUE(tap(tileOf(kTile)));
+        ASSERT_TRUE(waitUntil([] { return downloadOf(kTile) == Ready; }, 30));
+        EXPECT_EQ(server().requests("/SlotOrchard/" + engine::Files::nameOf(zipOf(kTile))).size(), 1u);
+        EXPECT_EQ(engine::Files::readFile(stamp), current);
+    }
+
+    // Of the content that the app lists, it stays as it is.
+    ASSERT_TRUE(restart());
+    greet();
+    EXPECT_EQ(downloadOf(kTile), Ready);
+}
+
 TEST_F(LobbyListTest, TheEndOfOneDownloadLeavesTheOthersShowingTheirProgressAndTheOtherRoomsAlone) {
     ASSERT_TRUE(enterLobby());
     std::map<int, int> shown;
