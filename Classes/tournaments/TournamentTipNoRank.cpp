@@ -18,6 +18,19 @@ DataCenter& game() {
     return *DataCenter::SharedDataCenter();
 }
 
+/// The framed panel that the layout names so.
+const engine::Node* panelOf(const engine::Node& node) {
+    if (node.name() == "panel") {
+        return &node;
+    }
+    for (const auto& child : node.children()) {
+        if (const engine::Node* panel = panelOf(*child)) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TournamentTipNoRank* TournamentTipNoRank::create(engine::Node* owner, int id) {
@@ -43,6 +56,28 @@ void TournamentTipNoRank::onNodeLoaded() {
     const PurchaseOffer shown = offer();
     m_coins->setText(DataCenter::changeNumToString(shown.coins));
     m_price->setText(priceText(shown.cents));
+}
+
+bool TournamentTipNoRank::onTouchBegan(const engine::Touch& touch) {
+    // Where its close button and title stand out over the panel's sides and top, a tap is still the news's.
+    constexpr float kOverhang = 20;
+    constexpr float kTitleOverhang = 48;
+    if (!CustomerLayer::onTouchBegan(touch)) {
+        return false;
+    }
+    const engine::Node* panel = panelOf(*this);
+    if (!panel) {
+        return true;
+    }
+    const engine::Rect frame = panel->worldBounds();
+    const engine::Rect around{frame.origin - engine::Vec2{kOverhang, 0},
+                              {frame.size.width + 2 * kOverhang, frame.size.height + kTitleOverhang}};
+    if (around.contains(touch.location)) {
+        return true;
+    }
+    game().getUserBehaviorAnalyze()->sendNoRankInfo(UserBehaviorAnalyze::kClose);
+    remove();
+    return false;
 }
 
 void TournamentTipNoRank::initPlayerData(int id) {

@@ -7,7 +7,9 @@ namespace engine {
 class Label;
 }
 
-/// The end of a tournament without a prize, and a coin package as a consolation.
+/// The end of a tournament without a prize, and a coin package as a consolation. It holds only its panel and
+/// buttons: a tap beside the panel goes on to the machine beneath, the SPIN among them, and closes the news
+/// as its X does, as the player plays on.
 class TournamentTipNoRank : public Popup<TournamentTipNoRank> {
 public:
     static constexpr PopupLayout kLayout{"TournamentTipNoRank", "Orchard_TournamentTipNoRank"};
@@ -16,6 +18,7 @@ public:
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
     void initPlayerData(int id);

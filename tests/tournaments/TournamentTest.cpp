@@ -610,6 +610,27 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheHandsOfThePlayer) {
     ASSERT_TRUE(waitFor<TournamentTipNoRank>(1)) << "the news comes once the hands are still";
 }
 
+// The news of an end without a place stood over the machine and took every SPIN tap after it until its X was
+// found. It holds only its panel: a SPIN tap beside it spins and closes it, as the player plays on; a tap on
+// its panel stays its own.
+TEST_F(TournamentTest, TheNewsOfTheEndLetsTheNextSpinThroughAndCloses) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(0);
+    endTheCycle();
+    tournaments().onEnterForeground();
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(5));
+    wait(CustomerLayer::kAsideSeconds + 1);
+    ASSERT_TRUE(tapMember("lab_prizepool"));
+    step();
+    EXPECT_TRUE(find<TournamentTipNoRank>()) << "a tap on the panel closed the news";
+    const int spins = game().getTotalSpinNum();
+    startSpin(losingGrid());
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news stayed over the reels";
+    EXPECT_FALSE(screen().spinState().areGatesOpen()) << "the SPIN tap did not spin";
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(game().getTotalSpinNum(), spins + 1);
+}
+
 // The end of a cycle without a place while the player plays by taps: during a big win's celebration, and
 // while the reels that a tap set turning run and come to rest. The news, which stands over every button,
 // waits for the celebration to close and for the machine to rest rather than take the tap meant for COLLECT
