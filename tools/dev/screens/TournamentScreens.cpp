@@ -92,6 +92,21 @@ void addTournamentScreens(ScreenTable& screens) {
                  }
              })
         .shotAfter(0.5f);
+    // On the machine, as a cycle ends without a prize while the player plays: a tap beside it spins.
+    screens
+        .add("tournaments/no-prize-on-machine",
+             [](Driver& game) {
+                 MachineLauncher::open(firstMachine());
+                 if (game.waitFor<TournamentGameNode>()) {
+                     game.wait(2);
+                     SqlBatch unsaved;
+                     TournamentManager::instance()->onSpin(0, firstMachine(), unsaved);
+                     game.skipTime(TournamentManager::instance()->getLeftTime(0) + 1);
+                     TournamentManager::instance()->updateAllTour();
+                     game.waitFor<TournamentTipNoRank>(5);
+                 }
+             })
+        .shotAfter(0.5f);
     screens.add("tournaments/panel-prizes", panelWith("spr_prize"));
     screens.add("tournaments/panel-rooms", panelWith("spr_change"));
 
