@@ -344,6 +344,42 @@ def _fur(image, mask):
 
 
 def santa():
+    """Santa Claus to his hips: his bust over a round belly in his red coat, a black belt with a gold buckle round it,
+    the coat trimmed with white fur down its front and at its hem, and his mittened hands at his sides, where a bust cut
+    off at the chest read as a picture cropped."""
+    size, red = (SIDE, SIDE), (212, 28, 40)
+    image = paint.canvas(*size)
+    belly = _oval(size, 30, 120, 226, 250)
+    paint.shadow(image, belly, 5, 4, 0.45)
+    _lit(image, belly, red, soft=12, shine=0.2)
+    for x, lift in ((26, 1), (230, -1)):  # His mittens at his sides, from the coat's sleeves.
+        sleeve = paint.stroke(size, 30, [(x + lift * 20, 150), (x, 196)])
+        paint.shadow(image, sleeve, 3, 3, 0.45)
+        _lit(image, sleeve, red, soft=6, shine=0.15)
+        cuff = paint.stroke(size, 34, [(x - 1, 196), (x, 204)])
+        _fur(image, cuff)
+        mitten = ImageChops.lighter(_oval(size, x - 15, 204, x + 15, 236),
+                                    _oval(size, x + lift * 8 - 6, 200, x + lift * 8 + 8, 220))
+        paint.shadow(image, mitten, 3, 3, 0.45)
+        _lit(image, mitten, (30, 130, 60), soft=5, shine=0.3)
+    bust = _santa_bust().resize((200, 200), Image.LANCZOS)
+    image.alpha_composite(bust, (24, 0))
+    front = paint.stroke(size, 18, [(128, 196), (128, 250)])
+    _fur(image, paint.both(belly, front))
+    belt = paint.both(belly, _box(size, 0, 194, SIDE, 214))
+    paint.shadow(image, belt, 3, 3, 0.45)
+    _lit(image, belt, (30, 26, 30), shade=0.4, light=0.6, soft=4, shine=0.3)
+    buckle = paint.without(paint.rounded(size, 3, (110, 190, SIDE - 146, SIDE - 218)),
+                           paint.rounded(size, 2, (116, 196, SIDE - 140, SIDE - 212)))
+    paint.shadow(image, buckle, 2, 2, 0.5)
+    paint.fill(image, buckle, paint.metal(size, GOLD))
+    hem = paint.both(paint.stroke(size, 16, [(40, 226), (128, 246), (216, 226)]), belly)
+    _fur(image, ImageChops.lighter(hem, paint.without(paint.stroke(size, 14, [(46, 232), (128, 252), (210, 232)]),
+                                                      _box(size, 0, 0, SIDE, 200))))
+    return image.crop(image.getbbox())
+
+
+def _santa_bust():
     """Santa Claus in his red hat trimmed with fur and tipped with a bobble, his white beard spread over his red coat
     and his sack of gifts over his shoulder."""
     size = (SIDE, SIDE)
@@ -394,7 +430,7 @@ def santa():
     bobble = _oval(size, middle + 78, top + 8, middle + 112, top + 42)
     paint.shadow(image, bobble, 3, 3, 0.4)
     _fur(image, bobble)
-    return image.crop(image.getbbox())
+    return image
 
 
 def _bolt(size, points, width):
