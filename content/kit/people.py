@@ -467,7 +467,7 @@ def storm_god():
     raised beside him, crackling."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    tone, beard_color, red, steel = (232, 176, 140), (196, 92, 40), (180, 26, 34), (176, 188, 204)
+    tone, beard_color, red, steel = (232, 176, 140), (196, 92, 40), (180, 26, 34), (156, 172, 200)
     middle, top, width, height = 112, 54, 90, 116
     # The hammer, raised at his side: its shaft bound in leather, its head a block of steel with faces lit.
     shaft = paint.stroke(size, 12, [(214, 236), (214, 96)])
@@ -478,6 +478,7 @@ def storm_god():
     block = paint.rounded(size, 6, (174, 40, SIDE - 254, SIDE - 100))
     paint.shadow(image, block, 5, 4, 0.5)
     _lit(image, block, steel, shade=0.7, light=0.6, soft=8, shine=0.35)
+    paint.gloss(image, block, 0.45, 0.5)
     paint.fill(image, paint.both(block, paint.stroke(size, 3, [(178, 70), (250, 70)])), darker(steel, 0.5), 0.6)
     for bolt in ([(190, 40), (172, 24), (184, 16), (160, 0)], [(248, 96), (238, 112), (250, 118), (240, 140)],
                  [(236, 40), (246, 24), (236, 18), (250, 2)]):
@@ -487,6 +488,13 @@ def storm_god():
     # The cape behind his shoulders and the plates of steel over them, a chest of mail between.
     cape = paint.polygon(size, _curve([(30, 186), (112, 168), (194, 186), (204, 256), (20, 256)], 6))
     _lit(image, cape, red, soft=10)
+    # The cape's end flung out behind his near shoulder by the storm's wind.
+    flung = paint.polygon(size, _curve([(40, 176), (14, 150), (0, 112), (8, 136), (2, 176), (12, 206), (0, 240),
+                                        (30, 250)], 4))
+    paint.shadow(image, flung, 4, 4, 0.45)
+    _lit(image, flung, red, soft=8, shine=0.25)
+    folds = paint.stroke(size, 2.5, [(30, 180), (8, 140)], [(28, 200), (10, 184)], [(30, 226), (8, 232)])
+    paint.fill(image, paint.both(flung, paint.blurred(folds, 1.5)), darker(red, 0.5), 0.6)
     chest = paint.rounded(size, 40, (40, 176, 256 - 184, -40))
     _lit(image, chest, (120, 128, 144), soft=8, shine=0.1)
     rings = paint.stroke(size, 2, *([(44, y), (180, y)] for y in range(196, 256, 8)))
@@ -496,15 +504,17 @@ def storm_god():
         plate = _oval(size, x - 34, 170, x + 34, 220)
         paint.shadow(image, plate, 4, 3, 0.45)
         _lit(image, plate, steel, shade=0.6, light=0.5, soft=6, shine=0.35)
+        paint.gloss(image, plate, 0.4, 0.5)
         paint.fill(image, _oval(size, x - 5, 181, x + 5, 191), GOLD)
     hair = paint.polygon(size, _curve([(middle - 48, top + 30), (middle + 48, top + 30), (middle + 60, top + 100),
                                        (middle + 66, top + 146), (middle + 40, top + 150), (middle - 40, top + 150),
                                        (middle - 66, top + 146), (middle - 60, top + 100)], 4))
     _tresses(image, hair, darker(beard_color, 0.15), (middle, top + 20), 20, soft=6)
     _face(image, middle, top, width, height, tone, (90, 180, 250), darker(beard_color, 0.35), (170, 80, 70),
-          jaw=0.78, frown=7)
+          jaw=0.78, frown=7, turn=0.35)
+    middle -= 0.35 * width * 0.11  # His features, carried with his face's turn.
     for side in (-1, 1):  # His eyes lit by the storm he brings.
-        x, y = middle + side * width * 0.2, top + height * 0.5
+        x, y = middle + side * width * 0.2 * (1 - 0.077 * (side > 0)), top + height * 0.5
         paint.fill(image, paint.blurred(_oval(size, x - 7, y - 5, x + 7, y + 5), 4), (150, 220, 255), 0.55)
     # His beard from his temples, two braids down his chest, each bound in gold; his moustache over his lip.
     beard = ImageChops.lighter(_oval(size, middle - 42, top + 60, middle + 42, top + 136),
@@ -524,7 +534,21 @@ def storm_god():
                                             (middle - 18, top + 76)], 4))
     _tresses(image, moustache, lighter(beard_color, 0.1), (middle, top + 70), 10, soft=3)
     # The helmet over his brow, banded, its wings swept up from its sides.
-    _winged_helm(image, middle, top, steel, (238, 240, 248), (150, 160, 190))
+    helmet = _winged_helm(image, middle, top, steel, (238, 240, 248), (150, 160, 190))
+    paint.gloss(image, helmet, 0.35, 0.5)
+    # His far arm raised from the shoulder, bound in a bracer of leather, his fist round the hammer's shaft.
+    arm = paint.stroke(size, 24, [(184, 206), (212, 176)])
+    paint.shadow(image, arm, 4, 4, 0.5)
+    _skin(image, arm, tone)
+    bracer = paint.stroke(size, 26, [(200, 190), (210, 179)])
+    _lit(image, bracer, (110, 70, 40), soft=4, shine=0.3)
+    paint.fill(image, paint.both(bracer, paint.stroke(size, 2, [(190, 186), (212, 190)], [(196, 178), (220, 182)])),
+               GOLD, 0.8)
+    fist = _oval(size, 200, 152, 230, 182)
+    paint.shadow(image, fist, 3, 3, 0.5)
+    _skin(image, fist, tone)
+    paint.fill(image, paint.stroke(size, 1.4, *[[(204, 158 + 6 * k), (226, 156 + 6 * k)] for k in range(4)]),
+               darker(tone, 0.4), 0.55)
     return image.crop(image.getbbox())
 
 
