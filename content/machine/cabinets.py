@@ -13,6 +13,10 @@ FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles
           *FIGURE_FLANKS)
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike")
 CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
+# How the frame round the reels is made between its corners: two rails with the look's ornaments between them, a
+# strongroom's strapped and bolted band, rails under a carved arch in each upper corner, a twisted rope, a ribbon wound
+# round it, two slim rails either side of a studded channel, a tube of coloured glass, or a marquee's two rows of bulbs.
+RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marquee")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
 # pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,
 # scallop shells, a hall's gabled roof with its crossed beam ends, a dragon's ridge of hooked spines, a row of cut
@@ -29,19 +33,34 @@ class Cabinet(NamedTuple):
     crest: str  # What spreads out behind the banner's ends.
     flank: str  # What stands beside the frame, outside its posts, on a window wider than the design's narrowest.
     shape: str = "plain"  # The cabinet's outline over the frame, and the pieces at the frame's corners.
+    rim: str = "rails"  # How the frame round the reels is made.
 
 
 CABINETS = {
     "plain": Cabinet("plate", "cap", "none", "none"),
     "free_spins": Cabinet("arch", "orb", "fan", "props", "dome"),
-    "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown"),
-    "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires"),
-    "link": Cabinet("tablet", "gem", "fan", "towers", "vault"),
-    "rapid": Cabinet("ticket", "star", "wings", "pennants", "steps"),
-    "cascades": Cabinet("bubble", "orb", "none", "bubbles", "cloud"),
-    "features": Cabinet("ticket", "crown", "none", "bulbs", "marquee"),
-    "pick_boards": Cabinet("pennant", "star", "none", "chests", "shells"),
+    "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown", "ribbon"),
+    "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires", "arched"),
+    "link": Cabinet("tablet", "gem", "fan", "towers", "vault", "bolted"),
+    "rapid": Cabinet("ticket", "star", "wings", "pennants", "steps", "double"),
+    "cascades": Cabinet("bubble", "orb", "none", "bubbles", "cloud", "glass"),
+    "features": Cabinet("ticket", "crown", "none", "bulbs", "marquee", "marquee"),
+    "pick_boards": Cabinet("pennant", "star", "none", "chests", "shells", "rope"),
     "orchard": Cabinet("plate", "orb", "none", "none"),
+}
+# How a family's cabinet changes with the world that each of its machines stands in, where its machines are many:
+# its banner, finials and frame stay the family's, and its outline and what stands beside it follow the scene.
+VARIATIONS = {
+    "transforms": {
+        "castle": {"shape": "battlements", "flank": "pennants"}, "festival": {"shape": "gable", "flank": "towers"},
+        "temple": {"shape": "steps", "flank": "torches"}, "volcano": {"shape": "facets", "flank": "none"},
+        "snow": {"shape": "peaks", "flank": "none"}, "peaks": {"shape": "facets", "flank": "torches"},
+        "canyon": {"shape": "mesas", "flank": "torches"}, "city": {"shape": "dome", "flank": "towers"},
+        "forest": {"shape": "gable", "flank": "torches"}, "jungle": {"shape": "dome", "flank": "torches"},
+        "hills": {"shape": "dome", "flank": "pennants"}, "party": {"shape": "hearts", "flank": "pennants"},
+        "stage": {"shape": "dome", "flank": "curtains"}, "dunes": {"shape": "steps", "flank": "pennants"},
+        "sea": {"shape": "waves", "flank": "none"},
+    },
 }
 FLANK_WIDTH = 150
 PLAIN = CABINETS["plain"]
@@ -56,12 +75,13 @@ RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps":
 
 
 def cabinet_of(machine):
-    """Its family's cabinet, with the pieces that its row names in their place: a flank where its theme asks for
-    one, and others where two machines of a family would be taken for each other in one cabinet."""
-    cabinet = CABINETS.get(machine.family, PLAIN)._replace(**machine.cabinet)
+    """Its family's cabinet as its scene varies it, with the pieces that its row names in their place: a flank where
+    its theme asks for one, and others where two machines of a family would be taken for each other in one cabinet."""
+    cabinet = CABINETS.get(machine.family, PLAIN)
+    cabinet = cabinet._replace(**VARIATIONS.get(machine.family, {}).get(machine.look.scene, {}))._replace(**machine.cabinet)
     if machine.flank:
         cabinet = cabinet._replace(flank=machine.flank)
-    for value, allowed in zip(cabinet, (BANNERS, FINIALS, CRESTS, FLANKS, SHAPES)):
+    for value, allowed in zip(cabinet, (BANNERS, FINIALS, CRESTS, FLANKS, SHAPES, RIMS)):
         if value not in allowed:
             raise ValueError(f"{machine.key}: {value!r} is none of {', '.join(allowed)}")
     return cabinet

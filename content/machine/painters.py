@@ -523,10 +523,10 @@ def _post_body(image, palette, look):
 
 
 @art.painter
-def reel_frame(image, palette, rim, look, shape="plain"):
-    """The hollow frame around the reels, in its machine's material, with its ornaments between two rails and a
-    medallion at each corner. Neon is a dark tube that shines along its rails."""
-    size, cut, radius = image.size, _cut(look), 30
+def reel_frame(image, palette, rim, look, shape="plain", profile="rails"):
+    """The hollow frame around the reels, in its machine's material, with a medallion at each corner, and between them
+    its family's `profile` (`cabinets.RIMS`). Neon is a dark tube that shines along its rails."""
+    size, cut, radius = image.size, _cut(look) and profile != "glass", 48 if profile == "glass" else 30
     tone = paint.material_color(look.frame, palette.light)
 
     def ring(outer, inner):
@@ -534,6 +534,20 @@ def reel_frame(image, palette, rim, look, shape="plain"):
 
     paint.fill(image, ring(0, rim + 1), darker(tone, 0.8))
     paint.fill(image, ring(1, rim), paint.material(size, look.frame, palette.light))
+    if profile == "rails":
+        _rails(image, ring, palette, rim, look, tone)
+    else:
+        _RIM_PAINTERS[profile](image, ring, palette, rim, look, tone)
+    medallion = _RIM_CORNERS[profile](round(rim * 1.9), palette, look, tone) if profile in _RIM_CORNERS else \
+        _corner(look.ornament, round(rim * 1.7), palette, look, tone, shape)
+    for x, y in ((rim / 2, rim / 2), (size[0] - rim / 2, rim / 2), (rim / 2, size[1] - rim / 2),
+                 (size[0] - rim / 2, size[1] - rim / 2)):
+        paint.place(image, medallion, (x + (4 if x < size[0] / 2 else -4), y + (4 if y < size[1] / 2 else -4)))
+
+
+def _rails(image, ring, palette, rim, look, tone):
+    """Two rails along the frame, and the look's ornaments between them."""
+    size = image.size
     if look.frame == "neon":
         for inset in (3, rim - 2):
             line = ring(inset, inset + 2)
@@ -549,10 +563,211 @@ def reel_frame(image, palette, rim, look, shape="plain"):
         piece = _ornament(look.ornament, rim, palette, tone)
         for x, y in _bulbs_around(size, rim / 2, pitch):
             image.alpha_composite(piece, (round(x - rim / 2), round(y - rim / 2)))
-    medallion = _corner(look.ornament, round(rim * 1.7), palette, look, tone, shape)
-    for x, y in ((rim / 2, rim / 2), (size[0] - rim / 2, rim / 2), (rim / 2, size[1] - rim / 2),
-                 (size[0] - rim / 2, size[1] - rim / 2)):
-        paint.place(image, medallion, (x + (4 if x < size[0] / 2 else -4), y + (4 if y < size[1] / 2 else -4)))
+
+
+def _bolted(image, ring, palette, rim, look, tone):
+    """A strongroom's band: a sunken lip inside, and straps across the band at even steps, each held by two bolts."""
+    size = width, height = image.size
+    paint.fill(image, ring(rim - 6, rim), darker(tone, 0.55))
+    paint.fill(image, ring(rim - 6, rim - 4.5), lighter(tone, 0.5), 0.6)
+    band = ring(1, rim - 6)
+    strap, bolt = 18, _ornament("rivets", 14, palette, tone)
+    straps = paint.Image.new("L", size)
+    places = []
+    for x in _steps(width, 2.6 * rim, 96):
+        straps = paint.ImageChops.lighter(straps, paint.rounded(size, 2, (x - strap / 2, 0, width - x - strap / 2, 0)))
+        places += [(x, rim * 0.3), (x, height - rim * 0.3)]
+    for y in _steps(height, 2.6 * rim, 96):
+        straps = paint.ImageChops.lighter(straps, paint.rounded(size, 2, (0, y - strap / 2, 0, height - y - strap / 2)))
+        places += [(rim * 0.3, y), (width - rim * 0.3, y)]
+    straps = paint.both(straps, band)
+    paint.shadow(image, straps, 2, 1, 0.6)
+    paint.fill(image, straps, paint.metal(size, darker(tone, 0.4)))
+    paint.fill(image, paint.without(straps, paint.shifted(straps, 1, 0)), lighter(tone, 0.6), 0.5)
+    for x, y in places:
+        paint.place(image, bolt, (x, y))
+
+
+def _arched(image, ring, palette, rim, look, tone):
+    """A carved window: the rails, and an arch filling each upper corner of the opening, traced in a lit moulding, so
+    that the reels stand in a hall's window."""
+    _rails(image, ring, palette, rim, look, tone)
+    # Over the corners of the top row's cells, beyond the corner that the frame keeps when it is stretched: only the
+    # frame of a grid that moves whole is, and no such machine stands in an arched one.
+    reach = 48
+    side = (reach + 4, reach + 4)  # The upper left corner of the opening, at the patch's corner; the right is its mirror.
+    square = paint.rounded(side, 0, (0, 0, 4, 4))
+    hollow = paint.ellipse((2 * reach, 2 * reach))
+    bowl = paint.Image.new("L", side)
+    bowl.paste(hollow, (0, 0))
+    spandrel = paint.without(square, bowl)
+    patch = paint.canvas(*side)
+    paint.shadow(patch, spandrel, 3, 2, 0.6)
+    paint.fill(patch, spandrel, paint.material(side, look.frame, palette.light))
+    rim_line = paint.Image.new("L", side)
+    rim_line.paste(paint.ellipse((2 * reach + 4, 2 * reach + 4)), (-2, -2))
+    paint.fill(patch, paint.without(paint.both(square, paint.blurred(rim_line, 0.6)), bowl), lighter(tone, 0.55), 0.8)
+    bud = paint.canvas(14, 14)
+    paint.fill(bud, paint.ellipse(bud.size, 2), paint.radial(bud.size, lighter(palette.light, 0.7), darker(tone, 0.2)))
+    paint.place(patch, bud, (11, 11))
+    image.alpha_composite(patch, (rim, rim))
+    image.alpha_composite(patch.transpose(paint.Image.FLIP_LEFT_RIGHT), (image.width - rim - side[0], rim))
+
+
+def _rope(image, ring, palette, rim, look, tone):
+    """A ship's rope laid round the frame: strands twisted on the slant, lit along one edge and shaded along the
+    other."""
+    size = width, height = image.size
+    band = ring(2, rim - 1)
+    strands = paint.stroke(size, 5, *[[(x, 0), (x - max(size), max(size))] for x in range(0, width + max(size) * 2, 11)])
+    paint.fill(image, paint.both(band, strands), darker(tone, 0.45), 0.75)
+    light = paint.stroke(size, 1.6, *[[(x + 2, 0), (x + 2 - max(size), max(size))] for x in range(0, width + max(size) * 2, 11)])
+    paint.fill(image, paint.both(band, light), lighter(tone, 0.6), 0.7)
+    for inset, color in ((2, darker(tone, 0.6)), (rim - 2, darker(tone, 0.6))):
+        paint.fill(image, ring(inset, inset + 1.5), color, 0.8)
+
+
+def _ribbon(image, ring, palette, rim, look, tone):
+    """A royal ribbon wound round the frame on the slant, in the theme's accent, over a bed of the material with its
+    rails."""
+    size = width, height = image.size
+    for inset, color, opacity in ((4, lighter(tone, 0.6), 0.7), (rim - 5, darker(tone, 0.6), 0.7)):
+        paint.fill(image, ring(inset, inset + 1.5), color, opacity)
+    band = ring(2, rim - 2)
+    turns = [[(x, 0), (x + 12, 0), (x + 12 - max(size), max(size)), (x - max(size), max(size))]
+             for x in range(0, width + max(size) * 2, 46)]
+    ribbon = paint.both(band, paint.polygon(size, *turns))
+    color = palette.accent if palette.accent != tone else palette.light
+    paint.fill(image, ribbon, color)
+    paint.fill(image, paint.without(ribbon, paint.shifted(ribbon, -1, 1)), WHITE, 0.5)
+
+
+def _double(image, ring, palette, rim, look, tone):
+    """Two slim rails with a dark channel between them, studded with the theme's lights."""
+    size = image.size
+    channel = ring(rim * 0.36, rim * 0.64)
+    paint.fill(image, channel, darker(palette.dark, 0.4))
+    paint.inner_shadow(image, channel, 2, 1, 0.7)
+    for inset in (1.5, rim * 0.64):
+        paint.fill(image, ring(inset, inset + 1.5), lighter(tone, 0.6), 0.8)
+    stud = paint.canvas(10, 10)
+    paint.fill(stud, paint.falloff(stud.size, 1.2), lighter(palette.light, 0.3))
+    paint.fill(stud, paint.ellipse(stud.size, 3), CREAM)
+    for x, y in _bulbs_around(size, rim / 2, 26):
+        paint.place(image, stud, (x, y))
+
+
+def _glass(image, ring, palette, rim, look, tone):
+    """A rounded tube of coloured glass: deep at its edges, with the light's streak along its upper inside."""
+    size = image.size
+    tube = ring(2, rim - 1)
+    paint.fill(image, tube, paint.gradient(size, lighter(palette.light, 0.3), palette.mid, darker(palette.mid, 0.25)), 0.55)
+    paint.inner_shadow(image, tube, 4, 2, 0.6)
+    streak = paint.both(ring(4, 9), paint.rounded(size, 0, (0, 0, 0, size[1] * 0.5)))
+    paint.fill(image, paint.blurred(streak, 1.5), WHITE, 0.7)
+    paint.fill(image, ring(rim - 3, rim - 1.5), lighter(tone, 0.5), 0.6)
+
+
+def _marquee(image, ring, palette, rim, look, tone):
+    """A theatre's marquee: a dark board running round the reels, lit by two rows of bulbs set close."""
+    size = image.size
+    paint.fill(image, ring(2, rim - 2), paint.gradient(size, darker(palette.mid, 0.45), darker(palette.dark, 0.3)))
+    for inset in (2, rim - 3.5):
+        paint.fill(image, ring(inset, inset + 1.5), lighter(tone, 0.5), 0.8)
+    for inset, pitch, side in ((rim * 0.3, 22, 11), (rim * 0.72, 22, 9)):
+        bulb = _ornament("bulbs", side, palette, tone)
+        for x, y in _bulbs_around(size, inset, pitch):
+            paint.place(image, bulb, (x, y))
+
+
+def _steps(length, margin, pitch):
+    """Even places along a side of `length`, clear of `margin` at each end."""
+    count = max(1, round((length - 2 * margin) / pitch))
+    return [margin + (length - 2 * margin) * index / count for index in range(count + 1)]
+
+
+def _knot(side, palette, look, tone):
+    """A rope's knot: a ball of the rope, its turns crossing it."""
+    piece = paint.canvas(side, side)
+    ball = paint.ellipse(piece.size, 2)
+    paint.shadow(piece, ball, 2, 2, 0.6)
+    paint.fill(piece, ball, paint.radial(piece.size, lighter(tone, 0.4), darker(tone, 0.35)))
+    turns = [[paint.around((side / 2, side / 2), side * 0.46, angle), paint.around((side / 2, side / 2), side * 0.46, angle + 150)]
+             for angle in (20, 80, 140)]
+    paint.fill(piece, paint.both(ball, paint.stroke(piece.size, 2.5, *turns)), darker(tone, 0.55), 0.8)
+    paint.gloss(piece, ball, 0.35)
+    return piece
+
+
+def _bow(side, palette, look, tone):
+    """The ribbon tied in a bow: two loops and a knot."""
+    piece = paint.canvas(side, side)
+    color = palette.accent if palette.accent != tone else palette.light
+    middle = side / 2
+    loops = paint.polygon(piece.size, [(middle, middle), (2, middle * 0.35), (side * 0.12, middle * 1.5)],
+                          [(middle, middle), (side - 2, middle * 0.35), (side * 0.88, middle * 1.5)])
+    tails = paint.polygon(piece.size, [(middle, middle), (middle * 0.55, side - 1), (middle * 0.85, side - 4)],
+                          [(middle, middle), (middle * 1.45, side - 1), (middle * 1.15, side - 4)])
+    bow = paint.ImageChops.lighter(loops, tails)
+    paint.shadow(piece, bow, 2, 2, 0.6)
+    paint.fill(piece, bow, paint.gradient(piece.size, lighter(color, 0.4), color, darker(color, 0.35)))
+    knot = paint.ellipse(piece.size, side * 0.36)
+    paint.fill(piece, knot, paint.radial(piece.size, lighter(color, 0.6), darker(color, 0.2)))
+    return piece
+
+
+def _strap_plate(side, palette, look, tone):
+    """A square plate of the strongroom's steel, a bolt at each corner and a dial in its middle."""
+    piece = paint.canvas(side, side)
+    plate = paint.rounded(piece.size, side * 0.12, 1)
+    paint.shadow(piece, plate, 2, 2, 0.6)
+    paint.fill(piece, plate, paint.metal(piece.size, darker(tone, 0.15)))
+    paint.fill(piece, paint.without(plate, paint.rounded(piece.size, side * 0.1, 4)), lighter(tone, 0.5), 0.5)
+    bolt = _ornament("rivets", round(side * 0.26), palette, tone)
+    for x in (side * 0.2, side * 0.8):
+        for y in (side * 0.2, side * 0.8):
+            paint.place(piece, bolt, (x, y))
+    dial = paint.ellipse(piece.size, side * 0.3)
+    paint.fill(piece, dial, paint.radial(piece.size, lighter(palette.light, 0.5), darker(palette.light, 0.4)))
+    paint.gloss(piece, dial, 0.5)
+    return piece
+
+
+def _glass_orb(side, palette, look, tone):
+    """A bead of the tube's glass, lit from the upper left."""
+    piece = paint.canvas(side, side)
+    orb = paint.ellipse(piece.size, 1)
+    paint.shadow(piece, orb, 2, 2, 0.5)
+    paint.fill(piece, orb, paint.radial(piece.size, lighter(palette.light, 0.6), darker(palette.mid, 0.1)))
+    paint.fill(piece, paint.without(orb, paint.ellipse(piece.size, 3)), WHITE, 0.5)
+    paint.gloss(piece, orb, 0.7, 0.45)
+    return piece
+
+
+def _great_bulb(side, palette, look, tone):
+    """A marquee's corner lamp: a large bulb in its own glow."""
+    piece = paint.canvas(side, side)
+    paint.fill(piece, paint.falloff(piece.size, 1.0), lighter(palette.accent, 0.3))
+    paint.fill(piece, paint.ellipse(piece.size, side * 0.24), paint.radial(piece.size, WHITE, CREAM))
+    return piece
+
+
+def _star_stud(side, palette, look, tone):
+    """A four-pointed star, lit, set where the two rails turn."""
+    piece = paint.canvas(side, side)
+    middle = (side / 2, side / 2)
+    disc = paint.ellipse(piece.size, side * 0.14)
+    paint.shadow(piece, disc, 2, 2, 0.6)
+    paint.fill(piece, disc, paint.material(piece.size, look.frame, palette.light))
+    paint.fill(piece, paint.polygon(piece.size, paint.star_points(middle, side * 0.5, side * 0.14, 4)),
+               paint.gradient(piece.size, lighter(palette.light, 0.7), palette.light))
+    return piece
+
+
+_RIM_CORNERS = {"bolted": _strap_plate, "rope": _knot, "ribbon": _bow, "glass": _glass_orb, "marquee": _great_bulb,
+                "double": _star_stud}
+_RIM_PAINTERS = {"bolted": _bolted, "arched": _arched, "rope": _rope, "ribbon": _ribbon, "double": _double,
+                 "glass": _glass, "marquee": _marquee}
 
 
 def _legible(color):

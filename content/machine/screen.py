@@ -149,7 +149,8 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     """
     _screens.add(machine.key)
     width, height = frame_size(machine)
-    frame = painters.reel_frame(width, height, machine.palette, RIM, machine.look, cabinet_of(machine).shape)
+    frame = painters.reel_frame(width, height, machine.palette, RIM, machine.look, cabinet_of(machine).shape,
+                                cabinet_of(machine).rim)
     header_y = reels_y(machine) + height / 2 + 20
     header = group(header or title_plate(machine), z=4, member="machine_header")
     # Where the whole grid moves, the screen lays the frame's picture over all this, stretched upright on a narrow

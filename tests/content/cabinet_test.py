@@ -4,7 +4,8 @@ bar or is cut by it. A machine whose flank raises a figure of its theme's world 
 family raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart,
 and no two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
 pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named
-for a figure on a stand at each side stand beside other pieces."""
+for a figure on a stand at each side stand beside other pieces. Each family of many machines has a frame of its own,
+and the many wild transforms vary their cabinet with their worlds."""
 
 import sys
 from pathlib import Path
@@ -13,8 +14,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
 from content.catalogue import BY_KEY, MACHINES
 from content.machine import painters
-from content.machine.cabinets import CABINETS, FIGURE_FLANKS, RISE, SHAPES, cabinet_of
-from content.machine.screen import REELS_Y, SCREEN_HEIGHT, frame_size
+from content.machine.cabinets import CABINETS, FIGURE_FLANKS, RIMS, RISE, SHAPES, cabinet_of
+from content.machine.screen import REELS_Y, RIM, SCREEN_HEIGHT, frame_size
 
 MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
 SHOWN = 64  # An alpha that shows.
@@ -110,6 +111,33 @@ def main():
     for key in ("Lion", "Vovaro", "Panda", "Vuvuzedoruzur", "DodozadER", "Diamond", "Zaraz", "Dragon", "Mermaid"):
         if cabinet_of(BY_KEY[key]).flank in FIGURE_FLANKS:
             failures.append(f"{BY_KEY[key].title} stands beside a figure on a stand ({cabinet_of(BY_KEY[key]).flank})")
+    # Each family of many machines is framed in a way of its own, and each way paints a frame of its own.
+    families = {}
+    for machine in MACHINES:
+        families.setdefault(machine.family, set()).add(cabinet_of(machine).rim)
+    framed = {}
+    for family in ("transforms", "wilds", "link", "rapid", "cascades", "features", "pick_boards"):
+        for rim in families[family]:
+            other = framed.setdefault(rim, family)
+            if other != family:
+                failures.append(f"the {family} and {other} families are both framed in {rim}")
+    sample = BY_KEY["Ghost"]
+    frames = {}
+    for rim in RIMS:
+        picture = painters.reel_frame(360, 240, sample.palette, RIM, sample.look, "plain", rim).image().tobytes()
+        other = frames.setdefault(picture, rim)
+        if other != rim:
+            failures.append(f"a frame in {rim} is painted as one in {other}")
+    # The wild transforms, 35 machines, stood under one spired top between torches: their cabinet follows their
+    # worlds, and few of them share an outline and a stand.
+    shared = {}
+    for machine in MACHINES:
+        if machine.family == "transforms":
+            cabinet = cabinet_of(machine)
+            shared.setdefault((cabinet.shape, cabinet.flank), []).append(machine.key)
+    for (shape, flank), keys in sorted(shared.items()):
+        if len(keys) > 4:
+            failures.append(f"{len(keys)} machines of the transforms stand under {shape} beside {flank}: {' '.join(keys)}")
     shown = {}
     for machine in MACHINES:
         if machine.family != "free_spins":
