@@ -207,6 +207,8 @@ void Tournament::saveRankReward(int place) {
     const std::string& machine = DataCenter::SharedDataCenter()->getcurrLevelCvsName();
     const bool isWatched = TournamentManager::instance()->getTournamentId(machine) == id() &&
                            flags().networkReachable && flags().machineHasTournament;
+    // Each end replaces the news of the one before: a later end is told, or not, on its own.
+    m_noPrizeNewsUnseen = m_settled.reward < 1 && isWatched;
     if (m_settled.reward < 1) {
         if (isWatched) {
             engine::post(GlobalSchedule::kMsgTournamentGameUi);

@@ -99,6 +99,10 @@ public:
     int getCalculatePlayerRank() const { return m_settled.place; }
     std::int64_t getCalculateReward() const { return m_settled.reward; }
     std::int64_t getCalculatePrizePool() const { return m_settled.pool; }
+    /// The machine in play was told that the last cycle ended without a prize, and has not shown it yet: a
+    /// player who left before it came meets it on the next visit of a machine of the tournament.
+    bool hasUnseenNoPrizeNews() const { return m_noPrizeNewsUnseen; }
+    void markNoPrizeNewsSeen() { m_noPrizeNewsUnseen = false; }
 
     // The stored row.
 
@@ -130,4 +134,5 @@ private:
     int m_ticksSinceArrival;
     int m_recordRank = PrizeList::kPaidPlaces;
     Settlement m_settled;
+    bool m_noPrizeNewsUnseen = false;
 };

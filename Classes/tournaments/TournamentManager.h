@@ -66,6 +66,8 @@ public:
     std::int64_t getTournamentCalculatePrizePool(int id) const {
         return m_tournaments[id].getCalculatePrizePool();
     }
+    bool hasUnseenNoPrizeNews(int id) const { return m_tournaments[id].hasUnseenNoPrizeNews(); }
+    void markNoPrizeNewsSeen(int id) { m_tournaments[id].markNoPrizeNewsSeen(); }
 
     /// The waiting prizes, by tournament and then by age.
     std::vector<TournamentCalculateInfo> getTournamentCalculateInfo() const;

@@ -1,3 +1,4 @@
+#include "app/MachineLauncher.h"
 #include "dialogs/SwallowTouchLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -629,6 +630,39 @@ TEST_F(TournamentTest, TheNewsOfTheEndLetsTheNextSpinThroughAndCloses) {
     EXPECT_FALSE(screen().spinState().areGatesOpen()) << "the SPIN tap did not spin";
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(game().getTotalSpinNum(), spins + 1);
+}
+
+// The news of an end without a place was posted to the machine on screen only: a player who went home
+// while it waited never learnt of it. It comes on the next visit of the tournament's machine, once.
+TEST_F(TournamentTest, TheNewsOfAnEndThatThePlayerLeftBeforeComesOnTheNextVisit) {
+    ASSERT_TRUE(openTournamentMachine());
+    const auto enterTheMachine = [this] {
+        MachineLauncher::open(m_machine);
+        return waitUntil([] {
+            return GameMainLayer::Instance() && SceneManage::GetSceneIdCurr() == eSceneId::Machine &&
+                   !engine::director().isChangingScene();
+        });
+    };
+    const auto goHome = [this] {
+        return tapMember("home") && waitUntil([] {
+                   return SceneManage::GetSceneIdCurr() == eSceneId::Lobby &&
+                          !engine::director().isChangingScene();
+               });
+    };
+    win(0);
+    endTheCycle();
+    tournaments().onEnterForeground();
+    ASSERT_TRUE(goHome());
+    EXPECT_FALSE(find<TournamentTipNoRank>());
+
+    ASSERT_TRUE(enterTheMachine());
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(5)) << "the news was lost with the machine";
+    ASSERT_TRUE(tapMember("menu_btn", 1));
+    ASSERT_TRUE(waitUntil([this] { return !find<TournamentTipNoRank>(); }, 1));
+    ASSERT_TRUE(goHome());
+    ASSERT_TRUE(enterTheMachine());
+    wait(5);
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came twice";
 }
 
 // The end of a cycle without a place while the player plays by taps: during a big win's celebration, and

@@ -93,6 +93,10 @@ void TournamentPanel::onEnter() {
     m_screen.listen(Tournament::kMsgNoRank, &TournamentPanel::showTournamentNoRankTip);
     m_screen.listen(Tournament::kMsgRecordRank, &TournamentPanel::addTournamentRecordRankTip);
     m_screen.listen("update_wait_time", &TournamentPanel::backgroudBackUpdateTour);
+    // The news of an end that the player left the machine before they saw.
+    if (m_bHaveTournament && tournaments().hasUnseenNoPrizeNews(m_iTournamentId)) {
+        showTournamentNoRankTip();
+    }
     if (!showsFigures()) {
         return;
     }
@@ -264,8 +268,10 @@ void TournamentPanel::delayShowTournamentNoRankTip() {
     // The news stands over everything and takes only an older news's place: a prize that the player was shown
     // stays on screen under it, to be collected once the news is closed.
     rootLayer().removeChildByTag(RootTag::kTournamentNoRank);
-    rootLayer().addChild(TournamentTipNoRank::create(&m_screen, m_iTournamentId),
-                         std::numeric_limits<int>::max(), RootTag::kTournamentNoRank);
+    if (auto* news = TournamentTipNoRank::create(&m_screen, m_iTournamentId)) {
+        tournaments().markNoPrizeNewsSeen(m_iTournamentId);
+        rootLayer().addChild(news, std::numeric_limits<int>::max(), RootTag::kTournamentNoRank);
+    }
 }
 
 void TournamentPanel::addTournamentRecordRankTip() {
