@@ -14,6 +14,12 @@ GameMainBgLayer* GameMainBgLayer::Instance() {
     return currentBackground();
 }
 
+void GameMainBgLayer::playOnBackdrop(std::string_view timeline) {
+    if (GameMainBgLayer* backdrop = Instance()) {
+        backdrop->playTimeline(timeline);
+    }
+}
+
 void GameMainBgLayer::bind(engine::LayoutBinder& layout) {
     layout.member("background", m_background);
 }

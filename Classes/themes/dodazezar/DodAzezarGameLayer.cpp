@@ -340,12 +340,8 @@ void DodAzezarGameLayer::showGameAnima() {
 
 void DodAzezarGameLayer::setFsEffectChange() {
     sound().playBackgroudMusic(kFreeSpinMusic);
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(GameMainBgLayer::Instance()), static_cast<engine::Node*>(this)}) {
-        if (node) {
-            node->playTimeline("change_freespin");
-        }
-    }
+    GameMainBgLayer::playOnBackdrop("change_freespin");
+    playTimeline("change_freespin");
 }
 
 void DodAzezarGameLayer::showFreeSpinLayer() {
@@ -371,12 +367,8 @@ void DodAzezarGameLayer::showFreeSpinLayer() {
 
 void DodAzezarGameLayer::setFsOverEffectChange() {
     m_freeSpinsStarted = false;
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(GameMainBgLayer::Instance()), static_cast<engine::Node*>(this)}) {
-        if (node) {
-            node->playTimeline("change_normal");
-        }
-    }
+    GameMainBgLayer::playOnBackdrop("change_normal");
+    playTimeline("change_normal");
     playBgMusic();
 }
 

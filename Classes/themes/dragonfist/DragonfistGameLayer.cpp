@@ -18,12 +18,6 @@ namespace {
 constexpr float kLinesAfterStacks = 2;
 constexpr float kBackgroundAfter = 1;
 
-void playOnBackground(const char* timeline) {
-    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
-        background->playTimeline(timeline);
-    }
-}
-
 } // namespace
 
 std::vector<OwnEffect> DragonfistGameLayer::ownEffects() {
@@ -113,7 +107,7 @@ void DragonfistGameLayer::setFsEffectChange() {
 
 void DragonfistGameLayer::playCheckFsBG() {
     sound().playBackgroudMusic("dragonfist_bg.mp3");
-    playOnBackground("xing2");
+    GameMainBgLayer::playOnBackdrop("xing2");
 }
 
 void DragonfistGameLayer::setFsOverEffectChange() {
@@ -122,7 +116,7 @@ void DragonfistGameLayer::setFsOverEffectChange() {
 
 void DragonfistGameLayer::playCheckFsOverBG() {
     if (!gameState().freeSpin.repeatDue) {
-        playOnBackground("xing3");
+        GameMainBgLayer::playOnBackdrop("xing3");
     }
 }
 

@@ -252,9 +252,7 @@ void DudorEderavGameLayer::actionDoneSetGameBgAnima() {
 void DudorEderavGameLayer::setFsEffectChange() {
     LinkScreenWith::setFsEffectChange();
     sound().playBackgroudMusic("sound_dudorederav_freespin_bg.mp3");
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("tofreespin");
-    }
+    GameMainBgLayer::playOnBackdrop("tofreespin");
     playTimeline("ChangtaiToFreespin");
     if (engine::Node* panel = m_jackpotLabels.panel()) {
         panel->playTimeline("freespin_show");
@@ -263,9 +261,7 @@ void DudorEderavGameLayer::setFsEffectChange() {
 
 void DudorEderavGameLayer::setFsOverEffectChange() {
     LinkScreenWith::setFsOverEffectChange();
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("tozhengchang");
-    }
+    GameMainBgLayer::playOnBackdrop("tozhengchang");
     playTimeline("FreespinToChangtai");
     if (engine::Node* panel = m_jackpotLabels.panel()) {
         panel->playTimeline("freespin_hide");

@@ -33,12 +33,6 @@ std::string wildLayout() {
     return "Socre_" + themeName() + "_Wild.ccbi";
 }
 
-void playOnBackground(const char* timeline) {
-    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
-        background->playTimeline(timeline);
-    }
-}
-
 } // namespace
 
 std::vector<OwnEffect> NilequeenNewGameLayer::ownEffects() {
@@ -61,11 +55,11 @@ void NilequeenNewGameLayer::showGameAnima() {
 
 void NilequeenNewGameLayer::setFsEffectChange() {
     sound().playBackgroudMusic("nilequeennew_bg.mp3");
-    playOnBackground("free");
+    GameMainBgLayer::playOnBackdrop("free");
 }
 
 void NilequeenNewGameLayer::setFsOverEffectChange() {
-    playOnBackground("normal");
+    GameMainBgLayer::playOnBackdrop("normal");
 }
 
 // ---- 105: the bonus symbol's wilds.

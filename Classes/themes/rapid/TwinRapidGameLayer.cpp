@@ -252,8 +252,8 @@ void TwinRapidGameLayer::setLayerStyleType(int style) {
     if (!look.screen.empty()) {
         playTimeline(look.screen);
     }
-    if (GameMainBgLayer* background = GameMainBgLayer::Instance(); background && !look.background.empty()) {
-        background->playTimeline(look.background);
+    if (!look.background.empty()) {
+        GameMainBgLayer::playOnBackdrop(look.background);
     }
     if (!look.figure.empty()) {
         if (engine::Node* figure = m_figure.get()) {

@@ -225,9 +225,7 @@ void Rovivazad2018GameLayer::setLayerStyleType(LayerStyle style) {
     constexpr const char* kTimelines[] = {"normal", "change_freespin", "change_normal"};
     const char* timeline = kTimelines[static_cast<int>(style)];
     playTimeline(timeline);
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline(timeline);
-    }
+    GameMainBgLayer::playOnBackdrop(timeline);
 }
 
 MachineScreen Rovivazad2018Machine::screen() {

@@ -48,9 +48,7 @@ RuvudAravGameLayer* ruvudAravOf(GameMainLayer& screen) {
 
 /// Plays a timeline on the machine's backdrop and on the screen.
 void playLook(GameMainLayer& screen, std::string_view timeline) {
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline(timeline);
-    }
+    GameMainBgLayer::playOnBackdrop(timeline);
     screen.playTimeline(timeline);
 }
 

@@ -309,9 +309,7 @@ void VevivOzovivezuGameLayer::setLayerStyleType(int style) {
             lamp->playTimeline(timeline);
         }
     }
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline(style == 0 ? "normal" : timeline);
-    }
+    GameMainBgLayer::playOnBackdrop(style == 0 ? "normal" : timeline);
     if (style != 0) {
         m_noQuickStopInFreeSpins = style == 1;
     }

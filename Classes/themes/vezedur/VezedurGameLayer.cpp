@@ -26,12 +26,6 @@ constexpr int kZFixedFrameAtStop = 100;
 constexpr int kZFrameAtStop = 99;
 constexpr int kZRockInFront = 100000;
 
-void playBackground(const char* timeline) {
-    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
-        background->playTimeline(timeline);
-    }
-}
-
 } // namespace
 
 std::vector<OwnEffect> VezedurGameLayer::ownEffects() {
@@ -78,13 +72,13 @@ void VezedurGameLayer::onExit() {
 }
 
 void VezedurGameLayer::setFsEffectChange() {
-    playBackground("jin");
+    GameMainBgLayer::playOnBackdrop("jin");
     playTimeline("jingzhi5");
     sound().playBackgroudMusic(kFreeSpinMusic);
 }
 
 void VezedurGameLayer::setFsOverEffectChange() {
-    playBackground("chu");
+    GameMainBgLayer::playOnBackdrop("chu");
     playTimeline("xing");
     runLater(&GameMainLayer::displayHideAllLine);
     sound().playBackgroudMusic(kMusic);

@@ -13,12 +13,6 @@ using namespace machine;
 
 namespace {
 
-void playOnBackground(const char* timeline) {
-    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
-        background->playTimeline(timeline);
-    }
-}
-
 std::string multiplierWildLayout() {
     return "Socre_" + themeName() + "_Wild2.ccbi";
 }
@@ -84,14 +78,14 @@ void VezurizGameLayer::showChangeWildAni() {
 
 void VezurizGameLayer::setFsEffectChange() {
     showIf(m_pFixFrame, true);
-    playOnBackground("wildzhuangtai");
+    GameMainBgLayer::playOnBackdrop("wildzhuangtai");
     schedule(&VezurizGameLayer::playFireWorkSound, kLanternSoundEvery, kLanternSoundRepeats,
              kLanternSoundEvery);
 }
 
 void VezurizGameLayer::setFsOverEffectChange() {
     showIf(m_pFixFrame, false);
-    playOnBackground("removeAll");
+    GameMainBgLayer::playOnBackdrop("removeAll");
     unschedule(&VezurizGameLayer::playFireWorkSound);
 }
 

@@ -21,12 +21,6 @@ bool freeSpinForm() {
     return lineLogic().checkCopyCurrSpinEffectType(VozizRules::kFreeSpinReels);
 }
 
-void playOnBackground(const char* timeline) {
-    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
-        background->playTimeline(timeline);
-    }
-}
-
 } // namespace
 
 void VozizGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
@@ -167,7 +161,7 @@ void VozizGameLayer::setFsEffectChange() {
 }
 
 void VozizGameLayer::changeBgAni() {
-    playOnBackground("jin");
+    GameMainBgLayer::playOnBackdrop("jin");
     if (m_rioFan) {
         m_rioFan->playTimeline("jin");
     }
@@ -183,7 +177,7 @@ void VozizGameLayer::changeBgAni() {
 }
 
 void VozizGameLayer::setFsOverEffectChange() {
-    playOnBackground("chu");
+    GameMainBgLayer::playOnBackdrop("chu");
     if (m_rioFan) {
         m_rioFan->playTimeline("chu");
     }

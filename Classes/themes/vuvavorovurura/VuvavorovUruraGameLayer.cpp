@@ -31,12 +31,6 @@ constexpr float kTallReelCopyScale = 0.5f;
 constexpr int kTradeButton = VuvavorovUruraTrade::kTradeButton;
 constexpr int kModeButton = 2;
 
-void playOnBackground(const char* timeline) {
-    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
-        background->playTimeline(timeline);
-    }
-}
-
 } // namespace
 
 VuvavorovUruraGameLayer::VuvavorovUruraGameLayer() {
@@ -265,7 +259,7 @@ void VuvavorovUruraGameLayer::setFsEffectChange() {
         m_modeMenu->setEnabled(false);
     }
     m_modeSwitch.showModePicture();
-    playOnBackground("change_freespin");
+    GameMainBgLayer::playOnBackdrop("change_freespin");
 }
 
 void VuvavorovUruraGameLayer::setFsOverEffectChange() {
@@ -275,7 +269,7 @@ void VuvavorovUruraGameLayer::setFsOverEffectChange() {
     }
     m_modeSwitch.showModePicture();
     playBgMusic();
-    playOnBackground("change_normal");
+    GameMainBgLayer::playOnBackdrop("change_normal");
 }
 
 // ---- The measuring tools.

@@ -10,16 +10,6 @@
 
 using namespace machine;
 
-namespace {
-
-void playOnBackground(const char* timeline) {
-    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
-        background->playTimeline(timeline);
-    }
-}
-
-} // namespace
-
 std::vector<OwnEffect> WolfTotemGameLayer::ownEffects() {
     using namespace screenstep;
     return {{WolfTotemRules::kGoldWolves, now<&WolfTotemGameLayer::playGoldWolves>}};
@@ -99,11 +89,11 @@ void WolfTotemGameLayer::hideCopySp() {
 
 void WolfTotemGameLayer::setFsEffectChange() {
     sound().playBackgroudMusic("wolftotem_fs_sound.mp3");
-    playOnBackground("night");
+    GameMainBgLayer::playOnBackdrop("night");
 }
 
 void WolfTotemGameLayer::setFsOverEffectChange() {
-    playOnBackground("day");
+    GameMainBgLayer::playOnBackdrop("day");
 }
 
 MachineScreen WolfTotemMachine::screen() {

@@ -29,15 +29,11 @@ void ZarazGameLayer::onEnter() {
 
 void ZarazGameLayer::setFsEffectChange() {
     sound().playBackgroudMusic("music_zaraz_fs_sound.mp3");
-    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
-        background->playTimeline("freespin");
-    }
+    GameMainBgLayer::playOnBackdrop("freespin");
 }
 
 void ZarazGameLayer::setFsOverEffectChange() {
-    if (GameMainBgLayer* background = GameMainBgLayer::Instance()) {
-        background->playTimeline("normal");
-    }
+    GameMainBgLayer::playOnBackdrop("normal");
 }
 
 void ZarazGameLayer::playZarazSound(const char* name) {

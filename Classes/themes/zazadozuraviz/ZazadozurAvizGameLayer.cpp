@@ -33,12 +33,6 @@ constexpr float kRoundCloseDelay = 2.0f;
 /// Fixed cells from which their laying crackles.
 constexpr std::size_t kShockFrom = 4;
 
-void playBackdrop(std::string_view timeline) {
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline(timeline);
-    }
-}
-
 } // namespace
 
 bool ZazadozurAvizGameLayer::init() {
@@ -122,10 +116,10 @@ void ZazadozurAvizGameLayer::playChangeBigSymbolAnima() {
 void ZazadozurAvizGameLayer::showGameAnima() {
     ThemeScreenWith::showGameAnima();
     if (gameState().freeSpin.isInFreeSpin) {
-        playBackdrop(m_freeSpinBackdrop ? "xing5" : "xing3");
+        GameMainBgLayer::playOnBackdrop(m_freeSpinBackdrop ? "xing5" : "xing3");
         m_freeSpinBackdrop = true;
     } else if (std::exchange(m_freeSpinBackdrop, false)) {
-        playBackdrop("xing4");
+        GameMainBgLayer::playOnBackdrop("xing4");
     }
     // The tall symbols leave with their reels.
     for (const auto& big : m_bigSymbols) {
@@ -192,7 +186,7 @@ void ZazadozurAvizGameLayer::playRewardAutoSpinEffect() {
 }
 
 void ZazadozurAvizGameLayer::fixReelFirstBigSymbol() {
-    playBackdrop("xing5");
+    GameMainBgLayer::playOnBackdrop("xing5");
     engine::Node* clip = createClipNpc();
     if (!clip || m_firstReel) {
         return;
@@ -264,7 +258,7 @@ void ZazadozurAvizGameLayer::removeFixedSprites() {
 void ZazadozurAvizGameLayer::removeFixFirstReelSymbol() {
     playTimeline("20f2chu");
     m_tipStage = 0;
-    playBackdrop("xing4");
+    GameMainBgLayer::playOnBackdrop("xing4");
     if (m_firstReel) {
         m_firstReel->removeFromParent();
         m_firstReel = nullptr;

@@ -100,17 +100,13 @@ void ZeviGameLayer::takeEffect() {
 
 void ZeviGameLayer::changeBgAniSpecial() {
     m_isSpecialBg = true;
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("freespin");
-    }
+    GameMainBgLayer::playOnBackdrop("freespin");
     playTimeline("freespin");
 }
 
 void ZeviGameLayer::changeBgAniNormal() {
     m_isSpecialBg = false;
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("normal");
-    }
+    GameMainBgLayer::playOnBackdrop("normal");
     playTimeline("normal");
 }
 

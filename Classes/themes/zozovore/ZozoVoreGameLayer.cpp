@@ -368,16 +368,12 @@ void ZozoVoreGameLayer::showScatterActionEnd() {
 
 void ZozoVoreGameLayer::setFsEffectChange() {
     after(0, [this] { playBgMusic(kFreeSpinMusic); });
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("change_freespin");
-    }
+    GameMainBgLayer::playOnBackdrop("change_freespin");
 }
 
 void ZozoVoreGameLayer::setFsOverEffectChange() {
     after(0, [this] { playBgMusic(kBaseMusic); });
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("change_normal");
-    }
+    GameMainBgLayer::playOnBackdrop("change_normal");
 }
 
 void ZozoVoreGameLayer::showFreeSpinLayer() {

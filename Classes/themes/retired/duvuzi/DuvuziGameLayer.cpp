@@ -132,9 +132,7 @@ void DuvuziGameLayer::Score7ChangeToWild() {
 // ---- Free spins' start and end.
 
 void DuvuziGameLayer::setFsEffectChange() {
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("freespin");
-    }
+    GameMainBgLayer::playOnBackdrop("freespin");
     runLater(&DuvuziGameLayer::playFlashSound, 1);
 }
 
@@ -145,9 +143,7 @@ void DuvuziGameLayer::playFlashSound() {
 }
 
 void DuvuziGameLayer::setFsOverEffectChange() {
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("normal");
-    }
+    GameMainBgLayer::playOnBackdrop("normal");
     cancel(&DuvuziGameLayer::playFlashSound);
 }
 

@@ -69,9 +69,7 @@ void VoltaicGameLayer::playTrainSound() {
 }
 
 void VoltaicGameLayer::setFsEffectChange() {
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("actionframe2");
-    }
+    GameMainBgLayer::playOnBackdrop("actionframe2");
     playTimeline("xing");
     cancel(&VoltaicGameLayer::playDingSound);
     cancel(&VoltaicGameLayer::playTrainSound);
@@ -79,9 +77,7 @@ void VoltaicGameLayer::setFsEffectChange() {
 }
 
 void VoltaicGameLayer::setFsOverEffectChange() {
-    if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
-        backdrop->playTimeline("actionframe4");
-    }
+    GameMainBgLayer::playOnBackdrop("actionframe4");
     playTimeline("thunder");
     displayHideAllLine();
     cancel(&VoltaicGameLayer::playTrainSound);
