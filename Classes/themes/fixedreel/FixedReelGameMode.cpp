@@ -22,8 +22,13 @@ void setReelInPlay(int reel) {
     outcome().setFixReelNum(reel);
 }
 
-void quietReelInFreeSpins(int reel) {
-    if (!spin::inFreeSpins() || reel < 0) {
+void clearReelInPlay() {
+    outcome().setFixReelNum(-1);
+    outcome().setHaveFixBigWild(false);
+}
+
+void quietReel(int reel) {
+    if (reel < 0) {
         return;
     }
     GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
@@ -31,6 +36,12 @@ void quietReelInFreeSpins(int reel) {
     if (state == REEL_SPEED_UP || state == REEL_SPEED_UP_HIT) {
         lines.setReelNotHaveEffectIdx(reel);
         lines.changeReelActionInfo(reel, REEL_NORMAL);
+    }
+}
+
+void quietReelInFreeSpins(int reel) {
+    if (spin::inFreeSpins()) {
+        quietReel(reel);
     }
 }
 

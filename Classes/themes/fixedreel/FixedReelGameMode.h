@@ -8,7 +8,12 @@ namespace fixedreel {
 /// The outcome control's fixed reel, which the reels hold a big-wild copy over between spins.
 int reelInPlay();
 void setReelInPlay(int reel);
-/// In free spins, the fixed reel waits for nothing: its long run before a scatter or bonus is switched off.
+/// No reel is fixed, and no big wild stands over one: as a machine that fixes its own reels opens.
+void clearReelInPlay();
+/// A reel held wild waits for nothing: its long run before a scatter or bonus is switched off. No reel
+/// (-1) is passed over.
+void quietReel(int reel);
+/// The same, in free spins only.
 void quietReelInFreeSpins(int reel);
 /// Once a round of free spins has ended, no big wild stands over the fixed reel any more.
 void forgetBigWildAfterRound();

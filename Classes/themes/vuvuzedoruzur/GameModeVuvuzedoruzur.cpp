@@ -1,8 +1,7 @@
 #include "themes/vuvuzedoruzur/GameModeVuvuzedoruzur.h"
 
-#include "lines/GameLineLogic.h"
-#include "lines/SpinContext.h"
 #include "state/DataCenter.h"
+#include "themes/fixedreel/FixedReelGameMode.h"
 
 #include <charconv>
 
@@ -20,15 +19,6 @@ std::int64_t lastWin() {
 void GameModeVuvuzedoruzur::operatNextSpinInfo() {
     rules().setLastWin(lastWin());
     GameModeWith::operatNextSpinInfo();
-    const int reel = rules().dolphinReel();
-    if (!spin::inFreeSpins() || reel < 0) {
-        return;
-    }
     // The wild reel never runs long for a scatter or bonus it would cover.
-    GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
-    const ReelActionType state = lines.getReelActionInfo(reel);
-    if (state == REEL_SPEED_UP || state == REEL_SPEED_UP_HIT) {
-        lines.setReelNotHaveEffectIdx(reel);
-        lines.changeReelActionInfo(reel, REEL_NORMAL);
-    }
+    fixedreel::quietReelInFreeSpins(rules().dolphinReel());
 }

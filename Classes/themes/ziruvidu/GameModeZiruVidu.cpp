@@ -1,11 +1,10 @@
 #include "themes/ziruvidu/GameModeZiruVidu.h"
 
 #include "outcome/ProbabilityCtrl.h"
+#include "themes/fixedreel/FixedReelGameMode.h"
 
 GameModeZiruVidu::GameModeZiruVidu() {
-    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
-    outcome.setFixReelNum(-1);
-    outcome.setHaveFixBigWild(false);
+    fixedreel::clearReelInPlay();
 }
 
 void GameModeZiruVidu::operatNextSpinInfo() {

@@ -1,21 +1,19 @@
 #include "themes/zizedarora/GameModeZizedArora.h"
 
-#include "outcome/ProbabilityCtrl.h"
+#include "themes/fixedreel/FixedReelGameMode.h"
 
 GameModeZizedArora::GameModeZizedArora() {
-    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
-    outcome.setFixReelNum(-1);
-    outcome.setHaveFixBigWild(false);
+    fixedreel::clearReelInPlay();
 }
 
 GameModeZizedArora::~GameModeZizedArora() {
-    ProbabilityCtrl::SharedProbaInfo()->setFixReelNum(-1);
+    fixedreel::setReelInPlay(-1);
 }
 
 void GameModeZizedArora::operatNextSpinInfo() {
     GameModeWith::operatNextSpinInfo();
     // The fixed reel keeps its last value after the free spins.
     if (rules().fixedReel() >= 0) {
-        ProbabilityCtrl::SharedProbaInfo()->setFixReelNum(rules().fixedReel());
+        fixedreel::setReelInPlay(rules().fixedReel());
     }
 }

@@ -1,12 +1,9 @@
 #include "themes/retired/duvuzi/GameModeDuvuzi.h"
 
-#include "outcome/ProbabilityCtrl.h"
 #include "themes/fixedreel/FixedReelGameMode.h"
 
 GameModeDuvuzi::GameModeDuvuzi() {
-    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
-    outcome.setFixReelNum(-1);
-    outcome.setHaveFixBigWild(false);
+    fixedreel::clearReelInPlay();
 }
 
 void GameModeDuvuzi::operatNextSpinInfo() {

@@ -1,12 +1,10 @@
 #include "themes/retired/zarer/GameModeZarer.h"
 
 #include "machine/MachineServices.h"
-#include "outcome/ProbabilityCtrl.h"
+#include "themes/fixedreel/FixedReelGameMode.h"
 
 GameModeZarer::GameModeZarer() {
-    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
-    outcome.setFixReelNum(-1);
-    outcome.setHaveFixBigWild(false);
+    fixedreel::clearReelInPlay();
 }
 
 void GameModeZarer::setNowSpinEffect() {

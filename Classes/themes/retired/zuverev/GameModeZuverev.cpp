@@ -1,12 +1,9 @@
 #include "themes/retired/zuverev/GameModeZuverev.h"
 
-#include "outcome/ProbabilityCtrl.h"
 #include "themes/fixedreel/FixedReelGameMode.h"
 
 GameModeZuverev::GameModeZuverev() {
-    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
-    outcome.setFixReelNum(-1);
-    outcome.setHaveFixBigWild(false);
+    fixedreel::clearReelInPlay();
 }
 
 void GameModeZuverev::operatNextSpinInfo() {
