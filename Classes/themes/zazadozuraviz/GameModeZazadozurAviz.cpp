@@ -1,8 +1,12 @@
 #include "themes/zazadozuraviz/GameModeZazadozurAviz.h"
 
+#include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/DataCenter.h"
+
+#include <algorithm>
+#include <vector>
 
 void GameModeZazadozurAviz::operatNextSpinInfo() {
     ProbabilityCtrl& control = *ProbabilityCtrl::SharedProbaInfo();
@@ -15,6 +19,11 @@ void GameModeZazadozurAviz::operatNextSpinInfo() {
 }
 
 void GameModeZazadozurAviz::setNowSpinEffect() {
-    GameModeWith::setNowSpinEffect();
+    if (rules().stopLeavesSpin()) {
+        const std::vector<SymbolLinkTypeTag>& queued = GameLineLogic::SharedLineInfo()->getQueuedEffects();
+        rules().keepStop(std::ranges::find(queued, EFFECT_FREE_SPIN) != queued.end());
+    } else {
+        GameModeWith::setNowSpinEffect();
+    }
     ProbabilityCtrl::SharedProbaInfo()->setRewardAutoSpinState(rules().rewardOn());
 }

@@ -363,9 +363,13 @@ void ZazadozurAvizRules::preStoreEffectDate() {
     m_shownFixed = m_fixed;
 }
 
-void ZazadozurAvizRules::stopped(Spin& spin) {
+void ZazadozurAvizRules::keepStop(bool queuedFreeSpins) {
     preStoreEffectDate();
-    m_lastStopAwarded = spin.effects.contains(EFFECT_FREE_SPIN);
+    m_lastStopAwarded = queuedFreeSpins;
+}
+
+void ZazadozurAvizRules::stopped(Spin& spin) {
+    keepStop(spin.effects.contains(EFFECT_FREE_SPIN));
     if (!spin.mode.inFreeSpins && !m_fixed.empty()) {
         for (const MatrixPos& cell : m_fixed) {
             spin.grid.put(cell, cell.stateA);

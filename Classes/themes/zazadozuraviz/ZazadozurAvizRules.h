@@ -36,6 +36,11 @@ public:
 
     void drawn(Spin& spin) override;
     void stopped(Spin& spin) override;
+    /// The stop shows no run tall, fixes no cell and plays no reward round: it leaves the spin as drawn and
+    /// only keeps its own record of it, so the game need not hand it the spin.
+    bool stopLeavesSpin() const { return m_changes.empty() && m_fixed.empty() && !m_rewardOn; }
+    /// The stop's record of the spin: what it shows, and whether it queued free spins.
+    void keepStop(bool queuedFreeSpins);
 
     // The steps of the draw, in their order.
     void getIsInBigWin(const Spin& spin);

@@ -7,6 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
@@ -17,6 +21,14 @@ using namespace pictures;
 
 // Four rows, five reels; nothing pays along the rows.
 const Picture kLosing{"12345", "23456", "34567", "45678"};
+
+std::vector<int> lineIndexes(const std::vector<LineInfoTag>& wins) {
+    std::vector<int> lines;
+    for (const LineInfoTag& win : wins) {
+        lines.push_back(win.lineIndex);
+    }
+    return lines;
+}
 
 class ZazadozurAvizRulesTest : public testing::Test {
 protected:
@@ -138,6 +150,45 @@ TEST_F(ZazadozurAvizRulesTest, TheStopKeepsTheDrawsPricingOnlyOfASpinAsTheDrawLe
         EXPECT_TRUE(spin.effects.contains(ZazadozurAvizRules::kBigSymbols)) << c.change;
         // A pricing again drops what the game queued since.
         EXPECT_FALSE(spin.effects.contains(EFFECT_THEME_2)) << c.change;
+    }
+}
+
+TEST_F(ZazadozurAvizRulesTest, AStopThatSaysItLeavesTheSpinAsDrawnChangesNothingOfIt) {
+    // The game hands the spin to the stop only where the stop may change it.
+    struct Case {
+        const char* name;
+        Picture picture;
+        int rewardChance;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"no win", kLosing, 0, true},
+        {"a win and no run", {"12345", "23456", "34567", "00078"}, 0, true},
+        {"a run on a win", {"12340", "23450", "30567", "00078"}, 0, false},
+        {"a reward round", kLosing, 100, false},
+    };
+    for (const Case& c : cases) {
+        m_fixture.m_level.vecRewardAutoSpinProb = {c.rewardChance};
+        ZazadozurAvizRules rules;
+        Spin spin = m_fixture.spinOf(c.picture);
+        rules.drawn(spin);
+        EXPECT_EQ(rules.stopLeavesSpin(), c.leaves) << c.name;
+        if (!c.leaves) {
+            continue;
+        }
+        const SymbolGrid grid = spin.grid;
+        const std::vector<SymbolLinkTypeTag> effects(spin.effects.list().begin(), spin.effects.list().end());
+        const std::vector<int> wins = lineIndexes(spin.wins);
+        const auto counts =
+            std::tuple(spin.respins.left, spin.freeSpins.left, spin.freeSpins.awarded, spin.bigWinOwed);
+        rules.stopped(spin);
+        EXPECT_EQ(spin.grid, grid) << c.name;
+        EXPECT_TRUE(std::ranges::equal(spin.effects.list(), effects)) << c.name;
+        EXPECT_EQ(lineIndexes(spin.wins), wins) << c.name;
+        EXPECT_EQ(std::tuple(spin.respins.left, spin.freeSpins.left, spin.freeSpins.awarded, spin.bigWinOwed),
+                  counts)
+            << c.name;
+        EXPECT_EQ(wins.empty(), std::string_view(c.name) == "no win") << c.name;
     }
 }
 
