@@ -52,7 +52,7 @@ ROWS = [
     # Slot mode 72, whose reels draw and dress the special scatters and bonuses of the spin's lists and whose lines
     # are the machine's own show. The special scatters chain into free spins, and the slippers fill the collect path.
     # Its scene is the ball's palace at midnight, under fireworks, apart from Crimson Night's castle.
-    Machine("DodozadER", "Slipper Castle", "👸 🎃 🐭 🕰️ 👑", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
+    Machine("DodozadER", "Slipper Castle", "👸 🎃‍👑 🐭 🕰️ 👑", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
             bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.7, scene="palace", frame="gold", tile="arch",
             face="regal", cabinet={"shape": "battlements", "finial": "crown"}, flank="none",  # The palace's towers at the sides.
             features={
@@ -64,5 +64,5 @@ ROWS = [
                 "symbol_show_col": weights(50, 50),  # Four or more slippers stack on one of the first reels.
                 "random_one_symbol_type": weights(0, 0, 20, 40, 25, 10, 5),  # Picks of the castle's bonus.
                 "random_bouns_game_rase": weights(5, 25, 30, 25, 10, 5),  # What each pick adds to the multiplier.
-            }, key_art="👠 👸 🎃 🐭 🕰️"),
+            }, key_art="👠 👸 🎃‍👑 🐭 🕰️"),
 ]

@@ -2,7 +2,8 @@
 silhouette strong against any ground, modelled in light from the upper left and shade to the lower right with a rim
 of light along its far edge, and in its machine's colours. No disc stands behind them: what a hero is, its outline
 says. A visitor from the stars in its suit, a genie risen from his smoke, a thief with his loot, the masks of a
-carnival on their plumes.
+carnival on their plumes; and the small things of the night and the tale that the set draws as flat pictograms,
+a bat, a carved pumpkin and the coach one, and a scratch card.
 Each is judged at the size of a tile's hero and of a symbol, and stands about as wide as tall."""
 
 import functools
@@ -450,6 +451,214 @@ def robber(jacket=ROBBER_JACKET, cap=ROBBER_CAP, sack=ROBBER_SACK):
     return image.crop(image.getbbox())
 
 
+SCRATCH_CARD, SCRATCH_FOIL = (196, 28, 64), (200, 206, 220)
+
+
+def scratch_card(card=SCRATCH_CARD, foil=SCRATCH_FOIL):
+    """A scratch card held aslant: a card of crimson lacquer in a rim of gold, stars stamped along its top, three
+    panels of silver foil across it, the first two scratched away to the gold beneath in ragged strokes to show a
+    seven and a coin, and the coin that scratched them leaning on its corner."""
+    wide = (SIDE + 64, SIDE)
+    image = paint.canvas(*wide)
+    body = paint.rounded(wide, 16, (24, 58, 24, 58))
+    paint.shadow(image, body, 6, 6, 0.55)
+    paint.fill(image, body, paint.metal(wide, GOLD))
+    face = paint.rounded(wide, 12, (32, 66, 32, 66))
+    _lit(image, face, card, shade=0.5, light=0.35, soft=10, shine=0.2)
+    for x in range(74, wide[0] - 60, 34):  # Stars stamped along its top.
+        paint.fill(image, paint.polygon(wide, paint.star_points((x, 86), 9, 4)), paint.metal(wide, GOLD))
+    panels = []
+    for index, x in enumerate((48, 132, 216)):
+        panel = paint.rounded(wide, 8, (x, 106, wide[0] - x - 72, 70))
+        paint.fill(image, paint.without(panel.filter(ImageFilter.MaxFilter(5)), panel), darker(card, 0.6))
+        paint.fill(image, panel, paint.gradient(wide, (255, 232, 140), GOLD, (200, 130, 30)))
+        panels.append(panel)
+    sign = paint.text_masks("7", 62, "spartan")[0][0]
+    sign = sign.crop(sign.getbbox())
+    seven = paint.canvas(*wide).getchannel("A")
+    seven.paste(sign, (round(84 - sign.width / 2), round(146 - sign.height / 2)))
+    paint.shadow(image, seven, 2, 2, 0.5)
+    paint.fill(image, seven, (214, 30, 40))
+    coin = _oval(wide, 148, 124, 188, 164)
+    paint.shadow(image, coin, 2, 2, 0.5)
+    paint.fill(image, coin, paint.metal(wide, lighter(GOLD, 0.1)))
+    paint.fill(image, paint.without(coin, _oval(wide, 154, 130, 182, 158)), darker(GOLD, 0.3), 0.7)
+    # The foil left where it was not scratched: all of the last panel, and the ragged edges of the first two.
+    left = panels[2]
+    for panel, (x0, x1) in zip(panels[:2], ((48, 116), (132, 200))):
+        strokes = paint.stroke(wide, 14, *[[(x0 + 4 + k * 12, 104), (x0 + 14 + k * 12, 172)] for k in range(5)],
+                               [(x0 - 4, 128), (x1 + 4, 120)], [(x0 - 4, 154), (x1 + 4, 150)])
+        left = ImageChops.lighter(left, paint.without(panel, strokes))
+    paint.fill(image, left, paint.metal(wide, foil))
+    paint.fill(image, paint.both(left, paint.blurred(paint.without(left, paint.shifted(left, 2, 2)), 1)), WHITE, 0.6)
+    paint.fill(image, paint.both(panels[2], paint.polygon(wide, paint.star_points((252, 141), 20, 9))),
+               darker(foil, 0.2), 0.6)
+    flakes = paint.stroke(wide, 3, *[[(x, 180 + (x * 7) % 9), (x + 3, 183 + (x * 5) % 7)] for x in range(52, 204, 11)])
+    paint.fill(image, flakes, foil, 0.9)
+    paint.gloss(image, body, 0.25, 0.45)
+    # The coin that scratched it, leaning on its lower right corner, edge on.
+    scraper = paint.canvas(*wide)
+    edge = _oval(wide, 250, 168, 318, 224)
+    paint.shadow(scraper, edge, 4, 4, 0.5)
+    paint.fill(scraper, paint.shifted(edge, 4, 4), darker(GOLD, 0.5))
+    paint.fill(scraper, edge, paint.metal(wide, GOLD))
+    paint.fill(scraper, paint.without(edge, _oval(wide, 258, 176, 310, 216)), darker(GOLD, 0.3), 0.6)
+    paint.fill(scraper, paint.polygon(wide, paint.star_points((284, 196), 16, 7)), darker(GOLD, 0.25), 0.7)
+    image.alpha_composite(scraper)
+    turned = image.rotate(40, resample=Image.BICUBIC, expand=True)  # Aslant, so that it fills a square cell.
+    return turned.crop(turned.getbbox())
+
+
+BAT_WING, BAT_FUR = (104, 56, 136), (124, 84, 70)
+
+
+def night_bat(wing=BAT_WING, fur=BAT_FUR, eyes=(255, 190, 40)):
+    """A bat of the night, face on with its wings spread wide: membranes of dusky violet between long fingers, lit
+    through where the moon is behind them, their trailing edges scalloped between the claws, a body of brown fur,
+    great pointed ears, eyes of amber and two white fangs."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    wings = []
+    for side in (-1, 1):
+        wrist = (middle + side * 96, 26)
+        tips = [(middle + side * 120, 74), (middle + side * 118, 128), (middle + side * 94, 170),
+                (middle + side * 52, 178)]
+        edge = [(middle + side * 14, 108), (middle + side * 50, 52), wrist]
+        for at, tip in enumerate(tips):
+            edge.append(tip)
+            if at < len(tips) - 1:  # Scalloped back in between the fingers.
+                nxt = tips[at + 1]
+                edge.append(((tip[0] + nxt[0]) / 2 - side * 16, (tip[1] + nxt[1]) / 2 - 12))
+        edge.append((middle + side * 14, 156))
+        wings.append((paint.polygon(size, edge), wrist, tips))
+    whole = functools.reduce(ImageChops.lighter, [mask for mask, _, _ in wings])
+    paint.shadow(image, whole, 6, 6, 0.55)
+    for mask, wrist, tips in wings:
+        _lit(image, mask, wing, shade=0.6, light=0.4, soft=10, shine=0.1)
+        glow = paint.blurred(_oval(size, wrist[0] - 40, wrist[1] + 10, wrist[0] + 40, wrist[1] + 90), 20)
+        paint.fill(image, paint.both(mask, glow), (200, 120, 200), 0.35)  # The moon through the membrane.
+        bones = paint.stroke(size, 4, [(middle, 100), wrist], *[[wrist, tip] for tip in tips])
+        paint.fill(image, paint.both(mask, paint.blurred(bones, 1)), darker(wing, 0.55))
+        paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(bones, -2, -2), 1)), lighter(wing, 0.5), 0.5)
+        claw = paint.polygon(size, [(wrist[0] - 4, wrist[1] + 2), (wrist[0] + 4, wrist[1] + 2),
+                                    (wrist[0], wrist[1] - 12)])
+        paint.fill(image, claw, (236, 226, 210))
+    # The body of fur, and the head with its ears.
+    body = _oval(size, middle - 26, 100, middle + 26, 214)
+    head = _oval(size, middle - 34, 62, middle + 34, 124)
+    ears = paint.polygon(size, [(middle - 30, 84), (middle - 40, 18), (middle - 8, 70)],
+                         [(middle + 30, 84), (middle + 40, 18), (middle + 8, 70)])
+    feet = paint.stroke(size, 5, [(middle - 10, 206), (middle - 14, 228)], [(middle + 10, 206), (middle + 14, 228)])
+    fur_mask = functools.reduce(ImageChops.lighter, (body, head, ears, feet))
+    paint.shadow(image, fur_mask, 4, 4, 0.5)
+    _lit(image, feet, darker(fur, 0.3), soft=2, shine=0)
+    _lit(image, body, fur, shade=0.6, light=0.4, soft=10, shine=0.12)
+    _lit(image, ears, fur, shade=0.6, light=0.4, soft=5, shine=0.1)
+    paint.fill(image, paint.polygon(size, [(middle - 28, 80), (middle - 36, 34), (middle - 14, 70)],
+                                    [(middle + 28, 80), (middle + 36, 34), (middle + 14, 70)]), (190, 110, 130), 0.7)
+    _lit(image, head, fur, shade=0.6, light=0.45, soft=8, shine=0.2)
+    tufts = paint.stroke(size, 2, *[[(middle + x, 134 + y + abs(x) // 3), (middle + x * 1.2, 150 + y + abs(x) // 3)]
+                                    for x in range(-20, 22, 8) for y in (0, 34)])
+    paint.fill(image, paint.both(body, paint.blurred(tufts, 1)), darker(fur, 0.45), 0.6)
+    for side in (-1, 1):
+        eye = _almond(size, (middle + side * 14, 92), 20, 12, side * 16)
+        paint.fill(image, eye, eyes)
+        paint.fill(image, paint.both(eye, _oval(size, middle + side * 14 - 2, 86, middle + side * 14 + 2, 98)), INK)
+        paint.fill(image, _oval(size, middle + side * 14 - 5, 88, middle + side * 14 - 2, 91), WHITE, 0.9)
+    snout = _oval(size, middle - 14, 98, middle + 14, 118)
+    _lit(image, snout, lighter(fur, 0.15), soft=4, shine=0.2)
+    paint.fill(image, paint.stroke(size, 2.5, [(middle - 4, 104), (middle - 2, 106)], [(middle + 4, 104),
+                                                                                      (middle + 2, 106)]), INK)
+    paint.fill(image, paint.polygon(size, [(middle - 9, 114), (middle - 5, 114), (middle - 7, 124)],
+                                    [(middle + 5, 114), (middle + 9, 114), (middle + 7, 124)]), WHITE)
+    _rim(image, image.getchannel("A"), (214, 190, 255), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+def _gourd(image, box, skin, lobes=5):
+    """A pumpkin's body in a box: ribbed lobes from its sides in to the front one, each lit from the upper left and
+    shaded into the groove beside it, and a curled stem on top; the body's mask."""
+    size = image.size
+    left, top, right, bottom = box
+    width, height = right - left, bottom - top
+    middle = (left + right) / 2
+    whole = _oval(size, left, top + height * 0.08, right, bottom)
+    paint.shadow(image, whole, 6, 6, 0.55)
+    order = sorted(range(lobes), key=lambda at: -abs(at - (lobes - 1) / 2))  # The outer lobes first.
+    for at in order:
+        offset = (at - (lobes - 1) / 2) / ((lobes - 1) / 2)
+        half = width * (0.3 - 0.08 * abs(offset))
+        x = middle + offset * width * 0.3
+        lobe = paint.both(whole, _oval(size, x - half, top + height * 0.1, x + half, bottom))
+        _lit(image, lobe, darker(skin, 0.12 * abs(offset)), shade=0.6, light=0.45, soft=10, shine=0.18)
+    for at in range(1, lobes):  # The grooves between the lobes, drawn in towards the stem and the foot.
+        x = middle + ((at - 0.5) - (lobes - 1) / 2) / ((lobes - 1) / 2) * width * 0.3
+        groove = [(middle + (x - middle) * 0.35, top + height * 0.14), (x, top + height * 0.55),
+                  (middle + (x - middle) * 0.45, bottom - height * 0.03)]
+        paint.fill(image, paint.both(whole, paint.blurred(paint.stroke(size, 3, groove), 2.5)), darker(skin, 0.6), 0.6)
+    stem = paint.polygon(size, _curve([(middle - 8, top + height * 0.14), (middle - 6, top - height * 0.02),
+                                       (middle + 8, top - height * 0.1), (middle + 14, top - height * 0.06),
+                                       (middle + 6, top + height * 0.02), (middle + 8, top + height * 0.14)], 3))
+    paint.shadow(image, stem, 2, 2, 0.5)
+    _lit(image, stem, (96, 120, 40), soft=3, shine=0.2)
+    return whole
+
+
+def lantern_pumpkin(skin=(236, 110, 20), glow=(255, 214, 80)):
+    """A pumpkin carved into a lantern for the night of spirits: its ribbed body lit from the upper left, a face cut
+    into it, slanted eyes, a three-sided nose and a grin of jagged teeth, and a candle's light burning inside, spilling
+    out through the cuts and glowing on the skin round them."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    body = _gourd(image, (14, 40, SIDE - 14, 238), skin)
+    cuts = paint.polygon(size, [(62, 120), (108, 104), (104, 142)], [(194, 120), (148, 104), (152, 142)],
+                         [(middle, 138), (middle + 14, 160), (middle - 14, 160)],
+                         [(48, 164), (80, 176), (94, 162), (112, 182), (middle, 170), (144, 182), (162, 162),
+                          (176, 176), (208, 164), (192, 204), (160, 222), (148, 204), (128, 226), (108, 204),
+                          (96, 222), (64, 204)])
+    cuts = paint.both(body, cuts)
+    paint.fill(image, paint.both(body, paint.blurred(cuts.filter(ImageFilter.MaxFilter(9)), 10)), glow, 0.35)
+    paint.fill(image, cuts, paint.gradient(size, (255, 250, 210), lighter(glow, 0.3), glow))
+    # The cut's inner wall, seen along its upper edge, in the skin's flesh.
+    paint.fill(image, paint.both(cuts, paint.without(cuts, paint.shifted(cuts, 0, 5))), (150, 56, 10), 0.9)
+    return image.crop(image.getbbox())
+
+
+def coach_pumpkin(skin=(246, 150, 40), gold=GOLD):
+    """The pumpkin of the tale that turns into a coach at the fairy's word: ribbed and lit, uncarved, wound with
+    curling vines of gold set with pearls, with a little arched window glowing in its side and two gold wheels under
+    it, where the night of spirits' pumpkin grins."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    for x in (70, 186):  # The wheels behind it, their spokes of gold.
+        wheel = paint.without(_oval(size, x - 40, 160, x + 40, 240), _oval(size, x - 32, 168, x + 32, 232))
+        spokes = paint.stroke(size, 4, *[[(x, 200), paint.around((x, 200), 34, angle)] for angle in range(0, 360, 45)])
+        rim = ImageChops.lighter(wheel, paint.both(spokes, _oval(size, x - 36, 164, x + 36, 236)))
+        paint.shadow(image, rim, 3, 3, 0.5)
+        paint.fill(image, rim, paint.metal(size, gold))
+    body = _gourd(image, (24, 30, SIDE - 24, 214), skin)
+    window = paint.both(body, paint.polygon(size, _curve([(104, 160), (104, 112), (128, 92), (152, 112),
+                                                          (152, 160)], 3)))
+    frame = paint.without(window.filter(ImageFilter.MaxFilter(9)), window)
+    paint.shadow(image, frame, 2, 2, 0.5)
+    paint.fill(image, window, paint.gradient(size, (255, 246, 200), (255, 206, 90)))
+    paint.fill(image, frame, paint.metal(size, gold))
+    vines = [[(40, 110), (60, 80), (92, 72), (112, 54), (128, 44)], [(216, 110), (196, 80), (164, 72), (144, 54),
+                                                                     (128, 44)],
+             [(44, 170), (70, 190), (104, 194), (128, 204), (152, 194), (186, 190), (212, 170)]]
+    curls = paint.stroke(size, 5, *vines)
+    paint.shadow(image, curls, 2, 2, 0.5)
+    paint.fill(image, curls, paint.metal(size, gold))
+    for path in vines:
+        for x, y in path[1:-1]:
+            pearl = _oval(size, x - 6, y - 6, x + 6, y + 6)
+            _lit(image, pearl, (250, 244, 236), soft=2, shine=0.5)
+    crown = paint.polygon(size, [(108, 40), (108, 18), (118, 28), (128, 10), (138, 28), (148, 18), (148, 40)])
+    paint.shadow(image, crown, 2, 2, 0.5)
+    paint.fill(image, crown, paint.metal(size, gold))
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
-    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber}.items()}
+    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin}.items()}

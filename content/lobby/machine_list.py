@@ -41,7 +41,7 @@ strip = layer(group(member="node_level_ui").at(CAROUSEL_X, middle),
               group(member="Prom_Node").at(0, middle),
               menu(hit_box(LOBBY_TILE, callback="level_btn", tag=99), member="Prom", visible=False).at(0, middle),
               # The bars are full, so the scratch cards wait above the carousel, where the list carries them along.
-              menu(hit_box((DISC, DISC), sprite(disc("🎫", ORANGE)), caption("SCRATCH", 96).at(0, -DISC / 2 - CAPTION_GAP),
+              menu(hit_box((DISC, DISC), sprite(disc("🎫‍🪙", ORANGE)), caption("SCRATCH", 96).at(0, -DISC / 2 - CAPTION_GAP),
                            callback="scratch_card", tag=SCRATCH_CARD, member="btn_scratch",
                            reach=caption_reach("SCRATCH"))).at(CAROUSEL_X, SCRATCH_Y),
               cls="main_menu_label_scroll_layer")

@@ -37,7 +37,7 @@ def card_popup():
                  # Over the fresh cover when no card is left to scratch it with; above the cover that the code lays.
                  # A stamp across the cover, as on a card that is sold out.
                  group(sprite(art.box(380, 150, CREAM, 20)), sprite(art.frame(380, 150, RED, 20, 7)),
-                       sprite(art.frame(354, 124, RED, 14, 3)), icon("🎫", 64).at(0, 30),
+                       sprite(art.frame(354, 124, RED, 14, 3)), icon("🎫‍🪙", 64).at(0, 30),
                        label("NO CARDS LEFT", 34, RED, 320).at(0, -36),
                        member="no_cards", visible=False, rotation=-8).set(z=1).at(0, -62),
                  extent=(CARD_SIDE + 20, CARD_SIDE + 20))
@@ -64,12 +64,12 @@ def small_popups():
           body=[prize("🎬", 120), text("Watch a short video for one more scratch card.", width=480),
                 buttons("menu_btn", "button", {2: "NO, THANKS", 1: "WATCH"})])
     popup("Orchard_ScratchCardTip", cls="ScratchCardTip", title="NO CARDS LEFT", palette=LUCKY,
-          body=[icon("🎫", 120), text("New scratch cards come with videos now and then. Check back soon!", width=480),
+          body=[icon("🎫‍🪙", 120), text("New scratch cards come with videos now and then. Check back soon!", width=480),
                 buttons("menu_btn", "button", {1: "OK"})])
 
 
 def card_button():
-    face = sprite(art.layered(110, 110, art.button(110, 110, TEAL, 30), (art.emoji(70, 70, "🎫"), 0, 4)))
+    face = sprite(art.layered(110, 110, art.button(110, 110, TEAL, 30), (art.emoji(70, 70, "🎫‍🪙"), 0, 4)))
     layout("Orchard_ScratchCardNode", group(
         menu(hit_box((110, 110), face.play("idle", motion.pulse(1.4, 1.06)), callback="clickBtn")),
         group(badge("lab_num", "1", 44), member="node_lab").at(42, 42), cls="ScratchCardNode"), {"idle": Timeline(loop=True)}, "idle")
