@@ -162,12 +162,13 @@ struct Watch {
     std::atomic<bool> gaveUp = false;
 };
 
-/// Watches the run that `runner` plays, from a process of its own, until `watch.runEnded`: kills the child
-/// named `victim` as soon as it is there, and ends all of the run's processes should the run not be over
-/// within two minutes, so that a run that hangs fails the test rather than holding it for ever.
+/// Watches the run that `runner` plays, from a process of its own, until `watch.runEnded` or the runner's
+/// end: kills the child named `victim` as soon as it is there, and ends all of the run's processes should the
+/// run not be over within two minutes, so that a run that hangs fails the test rather than holding it for
+/// ever.
 [[noreturn]] void watchTheRun(Watch& watch, pid_t runner, const std::string& victim) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!watch.runEnded) {
+    while (!watch.runEnded && getppid() == runner) {
         const std::vector<Child> children = childrenOf(runner);
         if (children.size() > 1) {
             watch.mostThreads = std::max(watch.mostThreads.load(), threadsOf(runner));
