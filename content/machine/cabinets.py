@@ -61,6 +61,13 @@ VARIATIONS = {
         "stage": {"shape": "dome", "flank": "curtains"}, "dunes": {"shape": "steps", "flank": "pennants"},
         "sea": {"shape": "waves", "flank": "none"},
     },
+    "wilds": {
+        "hills": {"flank": "none"}, "party": {"shape": "sunrise"}, "dunes": {"shape": "dome"},
+        "forest": {"shape": "spires"}, "city": {"flank": "towers"}, "space": {"flank": "towers"},
+        "snow": {"shape": "peaks"}, "peaks": {"shape": "peaks"}, "canyon": {"shape": "mesas"},
+        "savanna": {"shape": "mesas", "flank": "none"}, "temple": {"shape": "steps"}, "haunted": {"shape": "dome"},
+        "festival": {"shape": "gable"},
+    },
 }
 FLANK_WIDTH = 150
 PLAIN = CABINETS["plain"]
