@@ -1368,20 +1368,21 @@ def _torch_in_hand(image, hand, tip, sleeve, skin):
     beam = paint.polygon(size, [(tx - uy * 8, ty + ux * 8), (tx + uy * 8, ty - ux * 8),
                                 (tx + ux * 300 + uy * 110, ty + uy * 300 - ux * 110),
                                 (tx + ux * 300 - uy * 110, ty + uy * 300 + ux * 110)])
-    paint.fill(image, paint.blurred(beam, 10), (255, 246, 200), 0.35)
+    beam = paint.both(paint.blurred(beam, 10), paint.blurred(_oval(size, tx - 70, ty - 70, tx + 70, ty + 70), 26))
+    paint.fill(image, beam, (255, 246, 200), 0.6)  # Fading out in the rain before it reaches the picture's edge.
     _rain(image, [(tx + ux * d + uy * s, ty + uy * d - ux * s) for d, s in ((40, -10), (70, 18), (96, -26), (120, 8))])
     arm = paint.stroke(size, 24, [(x - 6, SIDE + 12), (x, y + 10)])
     paint.shadow(image, arm, 4, 4, 0.5)
     _lit(image, arm, sleeve, soft=6, shine=0.15)
-    body = paint.stroke(size, 18, [(x - ux * 6, y - uy * 6), (tx - ux * 4, ty - uy * 4)])
-    head = paint.stroke(size, 27, [(tx - ux * 14, ty - uy * 14), (tx, ty)])
+    body = paint.stroke(size, 22, [(x - ux * 6, y - uy * 6), (tx - ux * 4, ty - uy * 4)])
+    head = paint.stroke(size, 32, [(tx - ux * 16, ty - uy * 16), (tx, ty)])
     case = ImageChops.lighter(body, head)
     paint.shadow(image, case, 3, 3, 0.5)
     _lit(image, case, (60, 64, 74), shade=0.6, light=0.6, soft=4, shine=0.4)
-    lens = paint.stroke(size, 24, [(tx - ux * 1.5, ty - uy * 1.5), (tx + ux * 1.5, ty + uy * 1.5)])
+    lens = paint.stroke(size, 28, [(tx - ux * 1.5, ty - uy * 1.5), (tx + ux * 1.5, ty + uy * 1.5)])
     paint.fill(image, paint.blurred(lens, 6), (255, 250, 210), 0.9)
     paint.fill(image, lens, (255, 252, 226))
-    fist = _oval(size, x - 14, y - 12, x + 14, y + 14)
+    fist = _oval(size, x - 16, y - 14, x + 16, y + 16)
     paint.shadow(image, fist, 3, 3, 0.45)
     _lit(image, fist, skin, soft=4, shine=0.15)
     paint.fill(image, paint.stroke(size, 1.2, *[[(x - 10, y - 4 + 6 * k), (x + 2, y - 6 + 6 * k)] for k in range(3)]),
@@ -1405,7 +1406,7 @@ def survivor_girl():
     scratch = paint.stroke(size, 1.6, [(98, top + 22), (108, top + 30)], [(102, top + 20), (111, top + 27)])
     paint.fill(image, paint.both(face, scratch), (170, 50, 50), 0.75)
     _braids(image, (120, 70, 40), face)
-    _torch_in_hand(image, (74, 214), (40, 164), coat, LIVING)
+    _torch_in_hand(image, (86, 222), (50, 166), coat, LIVING)
     return image.crop(image.getbbox())
 
 
