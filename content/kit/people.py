@@ -1219,9 +1219,9 @@ def _held_rose(image, centre, skin):
     _lit(image, bloom, (200, 20, 40), soft=5, shine=0.3)
     petals = paint.stroke(size, 2, [paint.around((x, y - 3), r, a) for r, a in zip(range(2, 16), range(0, 700, 50))])
     paint.fill(image, paint.both(bloom, paint.blurred(petals, 0.8)), (110, 0, 20), 0.7)
-    fist = _oval(size, x - 4, y + 30, x + 18, y + 50)
+    fist = _oval(size, x - 3, y + 24, x + 15, y + 40)
     paint.shadow(image, fist, 2, 2, 0.5)
-    _lit(image, fist, darker(skin, 0.22), soft=3, shine=0.1)
+    _lit(image, fist, darker(skin, 0.3), soft=3, shine=0.1)
 
 
 def vampire_count():
@@ -1664,7 +1664,8 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
     in her near hand."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    middle, top, width, height, jaw, turn = 116, 44, 80, 102, 0.8, 0.5
+    middle, top, width, height, jaw, turn = 116, 48, 80, 102, 0.8, 0.5
+    skin = (232, 164, 124)  # Warmed by the sun at the surface.
     # Her hair behind her, streaming out to her near side and down in the water in waved locks.
     locks = paint.polygon(size, _curve([(112, 36), (150, 42), (170, 80), (176, 130), (170, 168), (150, 176),
                                         (96, 172), (64, 196), (30, 206), (6, 186), (22, 164), (2, 136), (26, 118),
@@ -1693,12 +1694,13 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
     paint.fill(image, paint.both(body, paint.blurred(paint.stroke(size, 6, spine[1:]), 4)), lighter(tail, 0.6), 0.35)
     _rim(image, body, lighter(tail, 0.7), 0.6, 5)
     # Her body from the waist, turned a little to the light, and her top of two shells.
-    torso = paint.polygon(size, _curve([(58, 170), (80, 152), (112, 144), (148, 148), (172, 162), (166, 196),
+    _neck(image, middle - 4, top + height * 0.8, 170, width * 0.38, skin)
+    torso = paint.polygon(size, _curve([(58, 170), (80, 152), (112, 146), (148, 150), (172, 162), (166, 196),
                                         (150, 222), (96, 228), (74, 204)], 4))
     paint.shadow(image, torso, 4, 4, 0.4)
-    _skin(image, torso, LIVING)
+    _skin(image, torso, skin)
     paint.fill(image, paint.both(torso, paint.blurred(_box(size, 0, 208, SIDE, SIDE), 8)), darker(tail, 0.2), 0.5)
-    _neck(image, middle - 4, top + height * 0.8, 170, width * 0.38, LIVING)
+    _rim(image, torso, (255, 240, 220), 0.4, 4)
     for x, y, lean in ((98, 188, -8), (138, 186, 4)):
         cup = ImageChops.lighter(paint.polygon(size, [(x - 17, y + 10), (x + lean * 0.3, y - 16), (x + 17, y + 10)]),
                                  _oval(size, x - 18, y - 14, x + 18, y + 16))
@@ -1709,15 +1711,15 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
     paint.fill(image, paint.stroke(size, 2, [(80, 184), (120, 182), (156, 180)]), shell[1], 0.8)
     # Her face, turned to the light, from the portraits' parts for a shorter nose and fuller lips than `_face` gives.
     head = _head(size, middle, top, width, height, jaw, turn)
-    _ear(image, middle + width * 0.47, top + height * 0.52, height * 0.22, LIVING)
+    _ear(image, middle + width * 0.47, top + height * 0.52, height * 0.22, skin)
     paint.shadow(image, head, 4, 3, 0.3)
-    _skin(image, head, LIVING)
-    _modelled(image, head, middle, top, width, height, LIVING, turn)
+    _skin(image, head, skin)
+    _modelled(image, head, middle, top, width, height, skin, turn)
     level, features = top + height * 0.52, middle - turn * width * 0.11
     _cheeks(image, features, top + height * 0.68, width * 0.26, width * 0.13, (240, 110, 120), 0.14)
-    _eyes(image, features, level, width * 0.2, width * 0.19, eyes, darker(hair, 0.55), liner=darker(hair, 0.8),
+    _eyes(image, features, level, width * 0.2, width * 0.2, eyes, darker(hair, 0.6), frown=1.5, liner=(40, 20, 30),
           turn=turn)
-    _nose(image, features - turn * width * 0.03, level + height * 0.06, top + height * 0.68, LIVING, turn)
+    _nose(image, features - turn * width * 0.03, level + height * 0.06, top + height * 0.68, skin, turn)
     _mouth(image, features, top + height * 0.8, width * 0.25, lips, smile=0.3)
     _rim(image, head, (255, 240, 220), 0.5)
     if pearls:  # A string of pearls at her throat, hanging low at its middle.
@@ -1738,35 +1740,35 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
     _jewel(image, (114, 63), 6, (236, 230, 246))
     # Her near arm: bare, bent at the elbow, its hand resting on her tail before her, or holding up her pearl.
     if pearls:
-        _held_pearl(image, (40, 128))
+        _held_pearl(image, (40, 128), skin)
     else:
         arm = ImageChops.lighter(_oval(size, 54, 152, 84, 184), paint.stroke(size, 20, [(68, 170), (60, 206)]))
         arm = ImageChops.lighter(arm, paint.stroke(size, 15, [(60, 206), (92, 226)]))
         paint.shadow(image, arm, 3, 3, 0.45)
-        _skin(image, arm, LIVING)
+        _skin(image, arm, skin)
         hand = ImageChops.lighter(paint.polygon(size, _curve([(88, 218), (108, 216), (124, 226), (118, 234),
                                                               (96, 236)], 3)),
                                   paint.stroke(size, 5, [(96, 220), (104, 212)]))
         paint.shadow(image, hand, 2, 2, 0.4)
-        _skin(image, hand, LIVING)
+        _skin(image, hand, skin)
         paint.fill(image, paint.stroke(size, 1, [(106, 228), (118, 230)], [(104, 232), (114, 234)]),
-                   darker(LIVING, 0.35), 0.5)
+                   darker(skin, 0.35), 0.5)
         _rim(image, arm, (255, 240, 220), 0.5, 3)
     _bubbles(image, ((30, 40, 7), (46, 18, 4), (196, 150, 5), (176, 104, 4), (14, 60, 3)))
     return image.crop(image.getbbox())
 
 
-def _held_pearl(image, centre):
+def _held_pearl(image, centre, skin=LIVING):
     """A great pearl held up on an open hand from the near shoulder, glowing in the water."""
     size, (x, y) = image.size, centre
     arm = paint.stroke(size, 17, [(72, 172), (54, 160), (x + 2, y + 20)])
     paint.shadow(image, arm, 3, 3, 0.4)
-    _skin(image, arm, LIVING)
+    _skin(image, arm, skin)
     palm = ImageChops.lighter(_oval(size, x - 18, y + 6, x + 18, y + 24),
                               paint.stroke(size, 7, [(x - 16, y + 12), (x - 20, y + 2)], [(x + 16, y + 12),
                                                                                           (x + 20, y + 2)]))
     paint.shadow(image, palm, 3, 3, 0.4)
-    _skin(image, palm, LIVING)
+    _skin(image, palm, skin)
     paint.fill(image, paint.blurred(_oval(size, x - 26, y - 26, x + 26, y + 26), 10), (230, 240, 255), 0.85)
     pearl = _oval(size, x - 15, y - 15, x + 15, y + 15)
     paint.shadow(image, pearl, 2, 2, 0.35)
