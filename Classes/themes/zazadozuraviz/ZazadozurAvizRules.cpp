@@ -100,7 +100,6 @@ void ZazadozurAvizRules::drawn(Spin& spin) {
     // game's own would, on the same terms.
     m_linesPriced = (m_drawnWinsStand || m_linesPriced) && rulekit::pricingAgainKeepsSpin(spin);
     m_drawnWinsStand = false;
-    getAllowSetChangeInfo(spin);
     randomChangeType(spin);
     if (spin.mode.inFreeSpins) {
         rewardFiveSixColumnWild(spin);
@@ -169,10 +168,9 @@ void ZazadozurAvizRules::randomRewardAutoSpinCtrl(Spin& spin) {
     }
     // Only the round's own chance fills reel 0: a full one that was drawn is broken up.
     const int firstRows = spin.grid.rowsOn(0);
-    if (firstRows > 0 &&
-        std::cmp_equal(
-            std::popcount(rowsWhere(spin.grid, 0, [](TAG_SYMBOL_TYPE type) { return type == kStack; })),
-            firstRows)) {
+    if (firstRows > 0 && firstRows <= kMaxRows && rowsWhere(spin.grid, 0, [](TAG_SYMBOL_TYPE type) {
+                                                      return type == kStack;
+                                                  }) == (1U << firstRows) - 1) {
         spin.grid.put({.x = Draw::below(spin.random, firstRows), .y = 0}, lowerPaySymbol(spin.random));
     }
     const bool freeSpinsAhead = spin.mode.isFree() || spin.mode.inFreeSpins || spin.freeSpins.left > 0 ||
@@ -269,6 +267,11 @@ void ZazadozurAvizRules::randomChangeType(Spin& spin) {
     if (m_bigWin) {
         changes = kBigWinChanges;
     }
+    // The runs open to a change are gathered only for a spin that draws one: most draw none.
+    m_openings.clear();
+    if (changes > 0) {
+        getAllowSetChangeInfo(spin);
+    }
     changes = std::min(changes, static_cast<int>(m_openings.size()));
     for (int k = 0; k < changes; ++k) {
         const Opening run = Draw::take(spin.random, m_openings);
@@ -350,17 +353,25 @@ void ZazadozurAvizRules::getSpecialSymboilPos(const Spin& spin) {
         return;
     }
     m_fixed.clear();
-    for (const MatrixPos& cell : spin.grid.cells()) {
-        const TAG_SYMBOL_TYPE type = spin.grid.at(cell);
-        if (type == SYMBOL_WILD || type == kStack) {
-            m_fixed.push_back({.x = cell.x, .y = cell.y, .stateA = type, .stateB = 1});
+    // Reel by reel, each from the bottom up, as `SymbolGrid::cells` lists them.
+    for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+            const TAG_SYMBOL_TYPE type = spin.grid.at({.x = row, .y = reel});
+            if (type == SYMBOL_WILD || type == kStack) {
+                m_fixed.push_back({.x = row, .y = reel, .stateA = type, .stateB = 1});
+            }
         }
     }
 }
 
 void ZazadozurAvizRules::preStoreEffectDate() {
-    m_shownChanges = m_changes;
-    m_shownFixed = m_fixed;
+    // Most stops show no run and no fixed cell, as the stop before them did.
+    if (!m_changes.empty() || !m_shownChanges.empty()) {
+        m_shownChanges = m_changes;
+    }
+    if (!m_fixed.empty() || !m_shownFixed.empty()) {
+        m_shownFixed = m_fixed;
+    }
 }
 
 void ZazadozurAvizRules::keepStop(bool queuedFreeSpins) {

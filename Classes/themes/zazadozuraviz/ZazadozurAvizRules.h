@@ -46,6 +46,7 @@ public:
     void getIsInBigWin(const Spin& spin);
     void randomRewardAutoSpinCtrl(Spin& spin);
     void gameModeOneChangBigSymbol(Spin& spin);
+    /// Gathers the runs open to a change, once the spin has drawn how many it makes.
     void getAllowSetChangeInfo(const Spin& spin);
     void randomChangeType(Spin& spin);
     void rewardFiveSixColumnWild(Spin& spin) const;
@@ -70,7 +71,8 @@ public:
     /// The spin gives the big win that the outcome control owes, as a reward round with more changes.
     bool bigWinFlag() const { return m_bigWin; }
     const std::vector<MatrixPos>& fixedCells() const { return m_fixed; }
-    /// The runs that a random change of the spin being drawn may still rewrite.
+    /// The runs that a random change of the spin being drawn may still rewrite: none where it draws no
+    /// change.
     std::vector<ZazadozurAvizChangeInfo> candidates() const;
 
 private:
