@@ -2,8 +2,8 @@
 silhouette strong against any ground, modelled in light from the upper left and shade to the lower right with a rim
 of light along its far edge, and in its machine's colours. No disc stands behind them: what a hero is, its outline
 says. A visitor from the stars in its suit, a genie risen from his smoke, a thief with his loot, the masks of a
-carnival on their plumes; and the small things of the night and the tale that the set draws as flat pictograms,
-a bat, a carved pumpkin and the coach one, and a scratch card.
+carnival on their plumes, the prospector with his nugget; and what the set draws as flat pictograms, a bat,
+a carved pumpkin and the coach of the tale, a scratch card and a steed's head.
 Each is judged at the size of a tile's hero and of a symbol, and stands about as wide as tall."""
 
 import functools
@@ -13,7 +13,7 @@ from PIL import Image, ImageChops, ImageFilter
 
 from . import paint
 from .colors import GOLD, INK, WHITE, darker, lighter
-from .people import _box, _curve, _domino, _face, _finished, _lit, _neck, _oval, _rim
+from .people import _box, _curve, _domino, _face, _felt_hat, _finished, _head, _lit, _neck, _oval, _rim
 
 SIDE = 256  # Painted on the set's grid, as its pictures are.
 
@@ -659,6 +659,140 @@ def coach_pumpkin(skin=(246, 150, 40), gold=GOLD):
     return image.crop(image.getbbox())
 
 
+HORSE_COAT, HORSE_MANE, HORSE_TACK = (156, 86, 42), (42, 28, 26), (150, 30, 40)
+
+
+def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK):
+    """A steed's head and neck in profile, turned to the left: a long head held proud, ears pricked, a dark eye under
+    its brow and a flared nostril, the round of the jaw and the arch of the neck modelled in its bay coat, a black
+    mane streaming back from the crest and a forelock between the ears, and a bridle of red leather studded in gold."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    # The mane behind the neck, streaming back from the crest.
+    locks = paint.polygon(size, _curve([(108, 26), (146, 8), (196, 26), (236, 70), (256, 130), (254, 200),
+                                        (244, 246), (228, 196), (206, 132), (168, 82), (130, 52)], 4))
+    paint.shadow(image, locks, 5, 5, 0.5)
+    _lit(image, locks, mane, shade=0.5, light=0.5, soft=8, shine=0.2)
+    strands = paint.stroke(size, 2.5, *[[(118 + k * 6, 34 - k * 4), (176 + k * 8, 52 + k * 4),
+                                         (226 + k * 5, 120 + k * 8), (238 + k * 3, 200 + k * 8)] for k in range(6)])
+    paint.fill(image, paint.both(locks, paint.blurred(strands, 1)), lighter(mane, 0.6), 0.5)
+    neck = paint.polygon(size, _curve([(118, 36), (164, 58), (206, 108), (230, 176), (238, SIDE), (136, SIDE),
+                                       (128, 206), (134, 160), (120, 140), (88, 150), (50, 158), (28, 148), (22, 126),
+                                       (38, 98), (78, 56), (102, 40)], 5))
+    ears = paint.polygon(size, _curve([(106, 46), (110, 12), (120, 2), (130, 40)], 3),
+                         _curve([(124, 48), (132, 16), (144, 6), (148, 44)], 3))
+    paint.shadow(image, ImageChops.lighter(neck, ears), 6, 5, 0.55)
+    _lit(image, ears, darker(coat, 0.1), shade=0.6, soft=5, shine=0.15)
+    paint.fill(image, paint.polygon(size, _curve([(112, 40), (116, 16), (122, 36)], 3)), darker(coat, 0.6), 0.7)
+    _lit(image, neck, coat, shade=0.62, light=0.5, soft=14, shine=0.22)
+    # The planes of the head: the round of the jaw, the hollow under the eye, the shade of the throat, the dark muzzle.
+    jaw = _oval(size, 104, 88, 158, 146)
+    paint.fill(image, paint.both(neck, paint.blurred(paint.without(jaw, paint.shifted(jaw, -6, -6)), 4)),
+               darker(coat, 0.6), 0.6)
+    paint.fill(image, paint.both(neck, paint.blurred(_oval(size, 110, 92, 136, 116), 8)), lighter(coat, 0.5), 0.5)
+    paint.fill(image, paint.both(neck, paint.blurred(_box(size, 120, 150, 150, SIDE), 12)), darker(coat, 0.6), 0.5)
+    muzzle = paint.both(neck, paint.blurred(_oval(size, 6, 104, 76, 176), 10))
+    paint.fill(image, muzzle, darker(coat, 0.55), 0.7)
+    paint.fill(image, paint.both(neck, paint.blurred(paint.stroke(size, 6, [(44, 100), (88, 62), (110, 48)]), 5)),
+               lighter(coat, 0.55), 0.5)  # The light down the bridge of the nose.
+    nostril = paint.polygon(size, _curve([(30, 118), (40, 120), (42, 132), (34, 134)], 3))
+    paint.fill(image, nostril, INK, 0.85)
+    paint.fill(image, paint.stroke(size, 2.5, [(28, 146), (46, 150), (62, 148)]), INK, 0.7)
+    eye = _almond(size, (96, 72), 20, 13, 18)
+    paint.fill(image, paint.blurred(_oval(size, 82, 58, 112, 86), 4), darker(coat, 0.6), 0.6)
+    paint.fill(image, eye, (34, 20, 16))
+    paint.fill(image, paint.both(eye, _oval(size, 90, 66, 96, 72)), WHITE, 0.85)
+    paint.fill(image, paint.stroke(size, 2, [(84, 64), (96, 60), (110, 68)]), darker(coat, 0.65), 0.8)
+    forelock = paint.polygon(size, _curve([(110, 34), (128, 36), (118, 62), (100, 74), (106, 52)], 3))
+    _lit(image, forelock, mane, soft=4, shine=0.25)
+    # The bridle: a browband, a cheekpiece down from behind the ear, a noseband, its studs and the rein's ring.
+    straps = [[(102, 46), (128, 50)], [(128, 50), (118, 96), (62, 128)], [(50, 98), (62, 128), (70, 150)]]
+    leather = paint.both(neck, paint.stroke(size, 7, *straps))
+    paint.shadow(image, leather, 2, 2, 0.5)
+    _lit(image, leather, tack, soft=2, shine=0.3)
+    for x, y in ((108, 47), (120, 49), (124, 74), (92, 112), (56, 112)):
+        stud = _oval(size, x - 4, y - 4, x + 4, y + 4)
+        paint.fill(image, stud, paint.metal(size, GOLD))
+    ring = paint.without(_oval(size, 54, 120, 72, 138), _oval(size, 58, 124, 68, 134))
+    paint.shadow(image, ring, 2, 2, 0.5)
+    paint.fill(image, ring, paint.metal(size, GOLD))
+    _rim(image, image.getchannel("A"), (255, 226, 180), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+MINER_SHIRT, MINER_HAT, MINER_BEARD = (182, 40, 34), (118, 92, 66), (170, 160, 150)
+
+
+def prospector(shirt=MINER_SHIRT, hat=MINER_HAT, beard_color=MINER_BEARD):
+    """A prospector of the gold rush, turned three quarters to the light: a weathered face with a wild grey beard and
+    bushy brows under a battered slouch hat, braces over a red flannel shirt, his pick over his shoulder and a nugget
+    of gold held up in his near hand."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    tone = (224, 164, 122)
+    # The pick over his far shoulder, behind him: a handle of wood, its head of steel.
+    handle = paint.stroke(size, 9, [(150, SIDE), (226, 70)])
+    head = paint.polygon(size, _curve([(184, 48), (222, 60), (252, 96), (254, 124), (236, 96), (212, 80),
+                                       (182, 66)], 3))
+    paint.shadow(image, ImageChops.lighter(handle, head), 4, 4, 0.5)
+    _lit(image, handle, (150, 100, 56), soft=3, shine=0)
+    _lit(image, head, (176, 182, 192), shade=0.7, light=0.6, soft=5, shine=0.35)
+    coat = paint.polygon(size, _curve([(0, SIDE), (4, 212), (38, 178), (96, 166), (160, 166), (218, 178), (250, 210),
+                                       (SIDE, SIDE)], 4))
+    paint.shadow(image, coat, 6, 5, 0.5)
+    _lit(image, coat, shirt, shade=0.6, light=0.4, soft=12, shine=0.15)
+    lines = paint.stroke(size, 4, *[[(x, 160), (x - 10, SIDE)] for x in range(10, SIDE, 24)],
+                         *[[(0, y), (SIDE, y + 6)] for y in range(186, SIDE, 20)])
+    paint.fill(image, paint.both(coat, lines), darker(shirt, 0.55), 0.55)
+    braces = paint.stroke(size, 9, [(92, 172), (84, SIDE)], [(166, 172), (172, SIDE)])
+    paint.shadow(image, braces, 2, 2, 0.5)
+    _lit(image, braces, (86, 58, 38), soft=2, shine=0.1)
+    for x in (90, 168):
+        paint.fill(image, _oval(size, x - 5, 214, x + 5, 224), paint.metal(size, GOLD))
+    # His near hand held up before his chest with the nugget in it.
+    fist = paint.polygon(size, _curve([(28, 214), (30, 186), (52, 176), (74, 184), (76, 210), (54, 222)], 3))
+    paint.shadow(image, fist, 4, 4, 0.5)
+    _lit(image, fist, tone, shade=0.55, soft=6, shine=0.2)
+    paint.fill(image, paint.both(fist, paint.stroke(size, 2, [(40, 190), (68, 192)], [(38, 200), (70, 202)])),
+               darker(tone, 0.5), 0.6)
+    nugget = paint.polygon(size, _curve([(34, 182), (40, 156), (58, 146), (76, 154), (78, 176), (60, 186)], 2))
+    paint.fill(image, paint.blurred(nugget.filter(ImageFilter.MaxFilter(15)), 8), (255, 220, 120), 0.6)
+    paint.shadow(image, nugget, 3, 3, 0.5)
+    paint.fill(image, nugget, paint.metal(size, GOLD))
+    paint.fill(image, _oval(size, 48, 156, 58, 164), WHITE, 0.8)
+    # The head, painted face on and turned.
+    face_layer = paint.canvas(*size)
+    top, width, height = 52, 84, 110
+    _neck(face_layer, middle, top + height * 0.8, 176, width * 0.46, tone)
+    _face(face_layer, middle, top, width, height, tone, (80, 120, 150), beard_color, (160, 90, 80), jaw=0.78,
+          frown=4)
+    crows_feet = paint.stroke(size, 2, [(middle - 34, top + 70), (middle - 20, top + 74)],
+                              [(middle + 20, top + 74), (middle + 34, top + 70)])
+    paint.fill(face_layer, paint.blurred(crows_feet, 1), darker(tone, 0.5), 0.5)  # The lines at his eyes' corners.
+    beard = ImageChops.lighter(_oval(size, middle - 48, top + 54, middle + 48, top + 150),
+                               paint.polygon(size, _curve([(middle - 42, top + 110), (middle + 42, top + 110),
+                                                           (middle + 20, top + 172), (middle - 24, top + 168)], 3)))
+    beard = paint.without(beard, _oval(size, middle - 32, top + 8, middle + 32, top + height * 0.82))
+    paint.shadow(face_layer, beard, 4, 3, 0.45)
+    _lit(face_layer, beard, beard_color, shade=0.6, light=0.45, soft=7, shine=0.15)
+    wild = paint.stroke(size, 2, *([(middle + x, top + 100), (middle + x * 1.4, top + 132), (middle + x, top + 166)]
+                                   for x in (-34, -20, -6, 8, 22, 36)))
+    paint.fill(face_layer, paint.both(beard, paint.blurred(wild, 1)), darker(beard_color, 0.5), 0.6)
+    paint.fill(face_layer, paint.both(beard, paint.blurred(paint.shifted(wild, -2, 0), 1)), WHITE, 0.35)
+    moustache = ImageChops.lighter(_oval(size, middle - 30, top + 82, middle + 2, top + 102),
+                                   _oval(size, middle - 2, top + 82, middle + 30, top + 102))
+    _lit(face_layer, moustache, lighter(beard_color, 0.1), soft=3)
+    brows = paint.stroke(size, 7, [(middle - 32, top + 44), (middle - 8, top + 48)],
+                         [(middle + 8, top + 48), (middle + 32, top + 44)])
+    _lit(face_layer, brows, beard_color, soft=2, shine=0)
+    _felt_hat(face_layer, middle, top + 30, 176, hat, 48, -16)
+    paint.fill(face_layer, paint.both(paint.blurred(_box(size, 0, top + 30, SIDE, top + 52), 6),
+                                      _head(size, middle, top, width, height, 0.78)), INK, 0.4)  # The brim's shade.
+    image.alpha_composite(_turned(face_layer, middle, 92, 18))
+    _rim(image, image.getchannel("A"), (255, 226, 170), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
-    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin}.items()}
+    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector}.items()}

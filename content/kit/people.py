@@ -773,7 +773,7 @@ def _finished(painter):
 def painted():
     """The figures above, by the glyph that a machine names for each, each given its last pass."""
     return {glyph: _finished(painter) for glyph, painter in {
-            "🤠": cowboy, "🧙‍♀️": witch, "👷": prospector,
+            "🤠": cowboy, "🧙‍♀️": witch,
             "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem, "👥": friends,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man, "🐺‍🧟": risen_hound,
@@ -2038,47 +2038,6 @@ def cowboy():
     paint.fill(image, paint.both(bandana, dots), WHITE, 0.7)
     _felt_hat(image, middle, top + 34, 196, (150, 100, 56), 64, 30)
     return image.crop(image.getbbox())
-
-
-def prospector():
-    """A prospector of the gold rush: a weathered face, a grey-brown beard grown wild, bushy brows, a battered slouch
-    hat with a drooping brim, a red flannel shirt with braces over it and a pick over his shoulder, before the canyon
-    at noon."""
-    size = (SIDE, SIDE)
-    image = paint.canvas(*size)
-    _mesa_plate(image, (236, 196, 120), (190, 110, 60))
-    flannel, tone, beard_color = (180, 40, 36), (222, 160, 120), (150, 136, 120)
-    # The pick over his shoulder behind him: a handle of wood, its head of steel.
-    handle = paint.stroke(size, 9, [(40, 244), (196, 70)])
-    head = paint.polygon(size, _curve([(150, 36), (190, 56), (226, 96), (236, 128), (214, 96), (184, 74),
-                                       (150, 60)], 3))
-    paint.shadow(image, ImageChops.lighter(handle, head), 4, 4, 0.45)
-    _lit(image, handle, (150, 100, 56), soft=3, shine=0)
-    _lit(image, head, (170, 176, 186), shade=0.7, light=0.6, soft=5, shine=0.35)
-    _checked(image, _bust(image, flannel), flannel)
-    braces = paint.stroke(size, 8, [(92, 190), (88, SIDE)], [(164, 190), (168, SIDE)])
-    _lit(image, braces, (90, 60, 40), soft=2, shine=0)
-    middle, top, width, height = 128, 70, 86, 112
-    _neck(image, middle, top + height * 0.8, 196, width * 0.44, tone)
-    _face(image, middle, top, width, height, tone, (80, 120, 150), beard_color, (160, 90, 80), jaw=0.78, frown=3)
-    beard = ImageChops.lighter(_oval(size, middle - 46, top + 52, middle + 46, top + 150),
-                               paint.polygon(size, _curve([(middle - 40, top + 112), (middle + 40, top + 112),
-                                                           (middle + 24, top + 164), (middle - 24, top + 164)], 3)))
-    beard = paint.without(beard, _oval(size, middle - 32, top + 6, middle + 32, top + height * 0.84))
-    paint.shadow(image, beard, 4, 3, 0.4)
-    _lit(image, beard, beard_color, soft=6)
-    wild = paint.stroke(size, 2, *([(middle + x, top + 100), (middle + x * 1.4, top + 130), (middle + x, top + 158)]
-                                   for x in (-30, -14, 0, 14, 30)))
-    paint.fill(image, paint.both(beard, paint.blurred(wild, 1)), darker(beard_color, 0.45), 0.55)
-    moustache = ImageChops.lighter(_oval(size, middle - 28, top + 82, middle + 2, top + 100),
-                                   _oval(size, middle - 2, top + 82, middle + 28, top + 100))
-    _lit(image, moustache, lighter(beard_color, 0.1), soft=3)
-    brows = paint.stroke(size, 6, [(middle - 30, top + 44), (middle - 8, top + 46)],
-                         [(middle + 8, top + 46), (middle + 30, top + 44)])
-    paint.fill(image, brows, beard_color)
-    _felt_hat(image, middle, top + 30, 180, (120, 96, 70), 50, -14)
-    return image.crop(image.getbbox())
-
 
 
 def _pointed_hat(image, middle, top, felt, band):
