@@ -1019,18 +1019,16 @@ def _moon_plate(image, centre, radius, color):
     return disc
 
 
-def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose=None):
-    """A vampire painted against a full moon: a long pale face of its own with hollow cheeks, brows drawn down over
-    glowing eyes and a pair of fangs, its hair slicked back to a widow's peak (or, for a woman, long and parted), a
-    cape's high collar rising behind the head, lined in `lining`, and a jewel at the throat. The set draws a vampire
-    as a round smiling face in a collar, which reads as a face in a costume. A figure in a `pose` stands without the
-    moon, which behind a head alone reads as a bubble: "wings", its cape spread wide as a bat's in its clawed hands;
-    "goblet", a goblet of blood raised in its hand; "lace", her hair up and a fan of lace standing behind her head
-    where the collar stands, a rose held in her hand."""
+def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings"):
+    """A vampire painted as a figure of its own: a long pale face with hollow cheeks, lit along its far side by a
+    `moon`'s light, brows drawn down over glowing eyes and a pair of fangs, its hair slicked back to a widow's peak
+    (or, for a woman, long and parted), a cape's high collar rising behind the head, lined in `lining`, and a jewel at
+    the throat, in a `pose`: "wings", its cape spread wide as a bat's in its clawed hands; "goblet", a goblet of blood
+    raised in its hand; "candles", a candelabrum held up to light its way; "lace", her hair up and a fan of lace
+    standing behind her head where the collar stands, a rose held in her hand. The set draws a vampire as a round
+    smiling face in a collar, which reads as a face in a costume, and a moon behind a head alone read as a bubble."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    if not pose:
-        _moon_plate(image, (middle, 92), 86, moon)
     cloak = (22, 16, 30)
     skin, shade = (238, 234, 244), (150, 140, 172)
     if pose == "wings":
@@ -1134,7 +1132,9 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose=None):
         paint.fill(image, paint.both(neck, _box(size, 0, 180, SIDE, 187)), (30, 10, 24))
     _jewel(image, (middle, 192), 8, lining)
     if pose == "goblet":
-        _goblet(image, (40, 150), cloak, skin)
+        _goblet(image, (40, 150), cloak)
+    elif pose == "candles":
+        _candelabrum(image, (40, 124), cloak)
     elif pose == "lace":
         _held_rose(image, (206, 204), skin)
     return image.crop(image.getbbox())
@@ -1172,8 +1172,8 @@ def _bat_cape(image, cloak, lining, skin):
         _claw(image, x, 42, skin, side)
 
 
-def _goblet(image, centre, sleeve, skin):
-    """A goblet of gold raised on its sleeved arm, brimming with blood."""
+def _goblet(image, centre, sleeve):
+    """A goblet of gold raised in a gloved fist on its sleeved arm, brimming with blood."""
     size, (x, y) = image.size, centre
     arm = paint.stroke(size, 24, [(44, SIDE + 10), (34, 230), (x, y + 46)])
     paint.shadow(image, arm, 4, 4, 0.5)
@@ -1191,7 +1191,33 @@ def _goblet(image, centre, sleeve, skin):
     paint.fill(image, paint.stroke(size, 3, [(x + 14, y - 12), (x + 16, y + 4)]), (200, 10, 30), 0.9)  # A drip.
     fist = _oval(size, x - 13, y + 20, x + 13, y + 44)
     paint.shadow(image, fist, 2, 2, 0.5)
-    _lit(image, fist, darker(skin, 0.05), soft=3, shine=0.15)
+    _lit(image, fist, lighter(sleeve, 0.25), soft=3, shine=0.3)  # Gloved in black kid.
+
+
+def _candelabrum(image, centre, sleeve):
+    """A candelabrum of gold with three candles burning, held up in a gloved fist on its sleeved arm."""
+    size, (x, y) = image.size, centre
+    arm = paint.stroke(size, 24, [(44, SIDE + 10), (34, 230), (x, y + 84)])
+    paint.shadow(image, arm, 4, 4, 0.5)
+    _lit(image, arm, lighter(sleeve, 0.15), soft=6, shine=0.1)
+    stand = ImageChops.lighter(paint.stroke(size, 6, [(x, y + 70), (x, y + 10)]),
+                               paint.stroke(size, 5, _curve([(x - 26, y), (x - 22, y + 24), (x, y + 30),
+                                                             (x + 22, y + 24), (x + 26, y)], 4)[5:-5]))
+    for cx in (x - 26, x, x + 26):
+        stand = ImageChops.lighter(stand, _oval(size, cx - 8, y - 2, cx + 8, y + 6))
+    paint.shadow(image, stand, 3, 3, 0.5)
+    paint.fill(image, stand, paint.metal(size, GOLD))
+    for cx, high in ((x - 26, 26), (x, 34), (x + 26, 26)):
+        candle = paint.rounded(size, 2, (cx - 5, y - high, SIDE - cx - 5, SIDE - y))
+        _lit(image, candle, (244, 236, 214), soft=3, shine=0.2)
+        flame = paint.polygon(size, _curve([(cx, y - high - 18), (cx + 5, y - high - 4), (cx, y - high + 2),
+                                            (cx - 5, y - high - 4)], 3))
+        paint.fill(image, paint.blurred(_oval(size, cx - 14, y - high - 26, cx + 14, y - high + 4), 6),
+                   (255, 190, 80), 0.8)
+        paint.fill(image, flame, paint.gradient(size, (255, 250, 210), (255, 170, 40)))
+    fist = _oval(size, x - 13, y + 62, x + 13, y + 86)
+    paint.shadow(image, fist, 2, 2, 0.5)
+    _lit(image, fist, lighter(sleeve, 0.25), soft=3, shine=0.3)  # Gloved in black kid.
 
 
 def _lace_fan(image, centre, lining):
@@ -1227,7 +1253,7 @@ def _held_rose(image, centre, skin):
 def vampire_count():
     """Moonlit Manor's vampire: an old count, his hair gone grey, holding his cape spread wide as a bat's wings, its
     lining violet."""
-    return _vampire_portrait((182, 150, 236), (112, 110, 130), (150, 30, 200), (226, 30, 40), pose="wings")
+    return _vampire_portrait((182, 150, 236), (112, 110, 130), (150, 30, 200), (226, 30, 40))
 
 
 def vampire_lord():
@@ -1236,9 +1262,9 @@ def vampire_lord():
 
 
 def vampire_baron():
-    """Midnight Manor's vampire: a young baron, his hair white-gold, against a cold silver moon, in a cape lined with
-    the wine of his cellar and his eyes burning amber."""
-    return _vampire_portrait((176, 196, 226), (232, 220, 180), (130, 16, 70), (250, 170, 30))
+    """Midnight Manor's vampire: a young baron, his hair white-gold, holding up a candelabrum to light his halls, in a
+    cape lined with the wine of his cellar and his eyes burning amber."""
+    return _vampire_portrait((176, 196, 226), (232, 220, 180), (130, 16, 70), (250, 170, 30), pose="candles")
 
 
 def vampire_lady():
@@ -1629,22 +1655,6 @@ def risen_hound():
 
 # The sea's people and the tales' girls and grandmother, on the portraits' parts.
 
-def _sea_plate(image, color):
-    """A disc of the sea behind a mermaid: lighter towards the surface, with rays of light down through it and
-    bubbles rising."""
-    size = image.size
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(color, 0.3), 0.5)
-    disc = paint.ellipse(size, 24)
-    paint.fill(image, disc, paint.gradient(size, lighter(color, 0.55), color, darker(color, 0.35)))
-    rays = paint.polygon(size, [(90, 24), (110, 24), (80, 220), (50, 200)], [(140, 24), (160, 24), (170, 230),
-                                                                           (136, 234)])
-    paint.fill(image, paint.both(disc, paint.blurred(rays, 6)), WHITE, 0.18)
-    for x, y, r in ((54, 120, 6), (64, 90, 4), (200, 100, 5), (190, 70, 3)):
-        ring = paint.without(_oval(size, x - r, y - r, x + r, y + r),
-                             _oval(size, x - r + 1.5, y - r + 1.5, x + r - 1.5, y + r - 1.5))
-        paint.fill(image, ring, WHITE, 0.7)
-
-
 def _bubbles(image, places):
     """Rings of air rising through the water about a figure."""
     size = image.size
@@ -1793,11 +1803,10 @@ def pearl_mermaid():
 
 def merman():
     """Tidal Throne's king of the sea: a broad weathered face under a crown of gold set with pearls, long hair and a
-    beard of sea-foam white, bare shoulders with a sash of scales, and his trident standing beside him, before a disc
-    of the deep."""
+    beard of sea-foam white, bare shoulders with a sash of scales, and his trident gripped upright in his fist beside
+    him, the sea's bubbles rising about him; no disc of the deep behind him, which framed a head alone."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    _sea_plate(image, (30, 110, 150))
     tone, foam, gold = (214, 150, 110), (226, 236, 240), GOLD
     middle, top, width, height = 116, 66, 86, 104
     # The trident upright at his side, its three tines over his shoulder.
@@ -1833,7 +1842,7 @@ def merman():
                                                            (middle - 6, top + 168), (middle - 26, top + 182)], 4)))
     beard = paint.without(beard, _oval(size, middle - 32, top + 6, middle + 32, top + height * 0.86))
     paint.shadow(image, beard, 4, 3, 0.4)
-    _lit(image, beard, foam, soft=6)
+    _tresses(image, beard, foam, (middle, top + 60), 18, soft=6)
     waves = paint.stroke(size, 2, *([(middle + x, top + 104), (middle + x * 1.3, top + 128),
                                      (middle + x, top + 160)] for x in (-24, -8, 8, 24)))
     paint.fill(image, paint.both(beard, paint.blurred(waves, 1)), (120, 160, 180), 0.5)
@@ -1841,6 +1850,16 @@ def merman():
                                             (middle + 12, top + 90), (middle, top + 88), (middle - 12, top + 90),
                                             (middle - 34, top + 100), (middle - 20, top + 78)], 4))
     _lit(image, moustache, WHITE, soft=3)
+    # His fist round the trident's shaft, on an arm from his far shoulder.
+    arm = paint.stroke(size, 26, [(236, 236), (216, 172)])
+    paint.shadow(image, arm, 4, 4, 0.5)
+    _skin(image, arm, tone)
+    fist = _oval(size, 198, 140, 232, 176)
+    paint.shadow(image, fist, 3, 3, 0.5)
+    _skin(image, fist, tone)
+    paint.fill(image, paint.stroke(size, 1.4, *[[(202, 148 + 7 * k), (228, 146 + 7 * k)] for k in range(3)]),
+               darker(tone, 0.4), 0.55)
+    _bubbles(image, ((30, 60, 7), (44, 34, 4), (22, 120, 4), (170, 36, 5)))
     # Hair swept back over the crown, under the crown of gold.
     cap = paint.both(_oval(size, middle - 46, top - 6, middle + 46, top + 80), _box(size, 0, 0, SIDE, top + 30))
     _lit(image, cap, foam, soft=6)
