@@ -68,6 +68,16 @@ VARIATIONS = {
         "savanna": {"shape": "mesas", "flank": "none"}, "temple": {"shape": "steps"}, "haunted": {"shape": "dome"},
         "festival": {"shape": "gable"},
     },
+    "link": {
+        "deep": {"flank": "bubbles"}, "party": {"flank": "pennants"}, "dunes": {"flank": "torches"},
+        "festival": {"shape": "gable", "flank": "none"}, "temple": {"shape": "steps"}, "jungle": {"flank": "torches"},
+        "haunted": {"flank": "torches"}, "castle": {"shape": "hearts"}, "forest": {"flank": "none"},
+        "canyon": {"shape": "mesas"},
+    },
+    "features": {
+        "jungle": {"flank": "torches"}, "stage": {"shape": "dome"}, "city": {"flank": "towers"},
+        "peaks": {"shape": "peaks", "flank": "none"},
+    },
 }
 FLANK_WIDTH = 150
 PLAIN = CABINETS["plain"]

@@ -5,7 +5,7 @@ family raises, so that no two stand between the same pieces. Machines that a pla
 and no two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
 pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named
 for a figure on a stand at each side stand beside other pieces. Each family of many machines has a frame of its own,
-and the many wild transforms and wild machines vary their cabinets with their worlds."""
+and the families of many machines vary their cabinets with their worlds."""
 
 import sys
 from pathlib import Path
@@ -128,11 +128,13 @@ def main():
         other = frames.setdefault(picture, rim)
         if other != rim:
             failures.append(f"a frame in {rim} is painted as one in {other}")
-    # The wild transforms, 35 machines, stood under one spired top between torches, and the 26 wild machines under
-    # one crown between wings: their cabinets follow their worlds, and few of them share an outline and a stand.
+    # The wild transforms, 35 machines, stood under one spired top between torches, the 26 wild machines under one
+    # crown between wings, the 13 link machines under one bank's front between towers and the feature machines under
+    # one marquee beside their boards of lit figures: their cabinets follow their worlds, and few of them share an
+    # outline and a stand.
     shared = {}
     for machine in MACHINES:
-        if machine.family in ("transforms", "wilds"):
+        if machine.family in ("transforms", "wilds", "link", "features"):
             cabinet = cabinet_of(machine)
             shared.setdefault((machine.family, cabinet.shape, cabinet.flank), []).append(machine.key)
     for (family, shape, flank), keys in sorted(shared.items()):
