@@ -38,6 +38,20 @@ CustomFreeSpinLayer* CustomFreeSpinLayer::create(GameMainLayer* owner, std::stri
     return banner;
 }
 
+CustomFreeSpinLayer* CustomFreeSpinLayer::show(GameMainLayer* owner, std::string_view layoutFile,
+                                               std::optional<int> added, bool showEndOnComplete) {
+    CustomFreeSpinLayer* banner = create(owner, layoutFile, kClassName, showEndOnComplete);
+    if (!banner) {
+        return nullptr;
+    }
+    if (added) {
+        banner->setFree(*added);
+        banner->setIsAddTimes(true);
+    }
+    rootLayer().addChild(banner, kZOrder, kZOrder);
+    return banner;
+}
+
 void CustomFreeSpinLayer::bind(engine::LayoutBinder& layout) {
     layout.member("spintimes", m_spinTimes);
     layout.optionalMember("movefreespinlab", m_flyingCount);

@@ -2,6 +2,8 @@
 
 #include "dialogs/CustomerLayer.h"
 
+#include <optional>
+
 class GameMainLayer;
 
 namespace engine {
@@ -23,6 +25,11 @@ public:
     static CustomFreeSpinLayer* create(GameMainLayer* owner, std::string_view layoutFile,
                                        std::string_view nodeName = kClassName,
                                        bool showEndOnComplete = false);
+    /// Made as `create` makes it, and laid over the machine at the banners' depth. With `added` it tells so
+    /// many spins added to a running round. Null when its layout cannot be read: the screen goes on without
+    /// it.
+    static CustomFreeSpinLayer* show(GameMainLayer* owner, std::string_view layoutFile,
+                                     std::optional<int> added = std::nullopt, bool showEndOnComplete = false);
 
     /// At first it shows the spins granted by the spin on show.
     void setFree(int count);

@@ -348,21 +348,14 @@ void DodAzezarGameLayer::showFreeSpinLayer() {
     constexpr int kMoreFreeSpins = 5;
     const bool more = m_freeSpinsStarted;
     sound().playEffectMusic("music_dodazezar_frame.mp3");
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
-        this, more ? "FreeSpinMore.ccbi" : "FreeSpinStart.ccbi", CustomFreeSpinLayer::kClassName, more);
-    if (!banner) {
+    if (!CustomFreeSpinLayer::show(this, more ? "FreeSpinMore.ccbi" : "FreeSpinStart.ccbi",
+                                   more ? std::optional(kMoreFreeSpins) : std::nullopt, more)) {
         if (!more) {
             initFreeSpinTime();
         }
         return;
     }
-    if (more) {
-        banner->setFree(kMoreFreeSpins);
-        banner->setIsAddTimes(true);
-    } else {
-        m_freeSpinsStarted = true;
-    }
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
+    m_freeSpinsStarted = true;
 }
 
 void DodAzezarGameLayer::setFsOverEffectChange() {

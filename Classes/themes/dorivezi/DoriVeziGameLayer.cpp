@@ -677,15 +677,11 @@ void DoriVeziGameLayer::removeChooseFSLayer() {
 /// banner of the spins the chosen option adds, which goes on with the round as it closes.
 void DoriVeziGameLayer::showFreeSpinLayer() {
     if (gameState().getCurrSpinMode() == SPIN_MODE::Free) {
-        CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, themed("{}_FreespinMore.ccbi"),
-                                                                  CustomFreeSpinLayer::kClassName, true);
-        if (!banner) {
+        if (!CustomFreeSpinLayer::show(this, themed("{}_FreespinMore.ccbi"),
+                                       rules().rules().getAddFreeSpinNum(), true)) {
             return ThemeScreenWith::showFreeSpinLayer();
         }
-        banner->setFree(rules().rules().getAddFreeSpinNum());
-        banner->setIsAddTimes(true);
         sound().playEffectMusic(themed("{}_popupstart_effect.mp3"));
-        rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
         return;
     }
     setLayerStyleType(1);

@@ -734,23 +734,18 @@ void LinkScreen::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) {
 }
 
 void LinkScreen::showNumberedFreeSpinBanner(bool more, int added, float closesAfter) {
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::show(
         this, linkName(more ? "%s_CustomFreespinLayer_2.ccbi" : "%s_CustomFreespinLayer_1.ccbi"),
-        CustomFreeSpinLayer::kClassName);
+        more ? std::optional(added) : std::nullopt);
     if (!banner) {
         if (!more) {
             initFreeSpinTime();
         }
         return;
     }
-    if (more) {
-        banner->setFree(added);
-        banner->setIsAddTimes(true);
-        if (closesAfter > 0) {
-            banner->setAutoRemove(closesAfter);
-        }
+    if (more && closesAfter > 0) {
+        banner->setAutoRemove(closesAfter);
     }
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
 engine::Node* LinkScreen::boltToPool(JACKPOT_TYPE tier, float length, BoltTilt tilt) {

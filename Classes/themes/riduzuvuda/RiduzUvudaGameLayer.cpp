@@ -46,13 +46,9 @@ void RiduzUvudaGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
 }
 
 void RiduzUvudaGameLayer::showFreeSpinLayer() {
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, "RiduzUvuda_CustomFreespinLayer_1.ccbi",
-                                                              CustomFreeSpinLayer::kClassName);
-    if (!banner) {
+    if (!CustomFreeSpinLayer::show(this, "RiduzUvuda_CustomFreespinLayer_1.ccbi")) {
         initFreeSpinTime();
-        return;
     }
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
 void RiduzUvudaGameLayer::buildSpecialAni(SymbolSpriteUnit* symbol) {

@@ -249,30 +249,25 @@ void RorovadArurozavGameLayer::showFreeSpinLayer() {
         return;
     }
     // The banner of a new round waits for its button, and free spins begin as it closes.
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, linkName("%s_CustomFreespinStart.ccbi"),
-                                                              CustomFreeSpinLayer::kClassName, false);
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::show(this, linkName("%s_CustomFreespinStart.ccbi"));
     if (!banner) {
         initFreeSpinTime();
         return;
     }
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
     dressPopup(*banner);
 }
 
 void RorovadArurozavGameLayer::showMoreFreeSpins() {
     // The banner of three more closes as its opening ends and tells the new count: the queue goes on once
     // the count shown has grown.
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, linkName("%s_CustomFreespinMore.ccbi"),
-                                                              CustomFreeSpinLayer::kClassName, true);
+    CustomFreeSpinLayer* banner =
+        CustomFreeSpinLayer::show(this, linkName("%s_CustomFreespinMore.ccbi"), kMoreFreeSpins, true);
     if (!banner) {
         showFreeSpinNum();
         showNextEffectTime(0);
         return;
     }
     m_moreSpinsPending = true;
-    banner->setFree(kMoreFreeSpins);
-    banner->setIsAddTimes(true);
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
     dressPopup(*banner);
 }
 

@@ -224,17 +224,14 @@ void Rovivazad2018SetPieces::startRemoveChooseFSNumLayer() {
 
 void Rovivazad2018SetPieces::showFreeSpinLayer() {
     const bool more = isFreeSpinning();
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::show(
         &m_screen, fmt::format("{}_{}", levelKey(), more ? "FreespinMore" : "FreespinStart"),
-        CustomFreeSpinLayer::kClassName, true);
+        m_screen.rules().rules().getTotalAddFreespinNum(), true);
     if (!banner) {
         m_screen.initFreeSpinTime();
         return;
     }
-    banner->setFree(m_screen.rules().rules().getTotalAddFreespinNum());
-    banner->setIsAddTimes(true);
     ::sound().playEffectMusic(effectFile("popupstart_effect"));
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
     if (auto* pick = more ? nullptr : rootLayer().child<Rovivazad2018ChooseFSNumLayer>(kBallPickTag)) {
         // The count flies from the pick to the machine's counter.
         banner->startFreeSpinNumLabMove(pick->getFreespinNumLabPos(), pick->zOrder() - 1);

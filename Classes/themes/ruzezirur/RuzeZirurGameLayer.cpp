@@ -138,17 +138,12 @@ void RuzeZirurGameLayer::showFreeSpinLayer() {
 
 void RuzeZirurGameLayer::showMoreFreeSpins() {
     // Its banner tells the new count once the player closes it; the queue goes on as the bar shows it.
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(this, linkName("%s_CustomFreespinLayer_2.ccbi"),
-                                                              CustomFreeSpinLayer::kClassName, false);
-    if (!banner) {
+    if (!CustomFreeSpinLayer::show(this, linkName("%s_CustomFreespinLayer_2.ccbi"), kMoreFreeSpins)) {
         setFreeSpinChangeNum(lineLogic().getFreeSpinCount());
         showNextEffectTime(0);
         return;
     }
     awaitMoreFreeSpins();
-    banner->setFree(kMoreFreeSpins);
-    banner->setIsAddTimes(true);
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
 void RuzeZirurGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {

@@ -329,15 +329,13 @@ void VevivOzovivezuGameLayer::hideFastReelBg(int reel) {
 
 void VevivOzovivezuGameLayer::showFreeSpinLayer() {
     const bool more = gameState().getCurrSpinMode() == SPIN_MODE::Free;
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
-        this, linkName(more ? "%s_CustomFreespinMore.ccbi" : "%s_CustomFreespinStart.ccbi"),
-        CustomFreeSpinLayer::kClassName, more);
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::show(
+        this, linkName(more ? "%s_CustomFreespinMore.ccbi" : "%s_CustomFreespinStart.ccbi"), std::nullopt,
+        more);
     sound().playEffectMusic("vevivozovivezu_popupstart_effect.mp3");
     if (!banner) {
         initFreeSpinTime();
-        return;
     }
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
 // ---- The scarecrow.

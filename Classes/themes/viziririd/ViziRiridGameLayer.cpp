@@ -438,13 +438,10 @@ void ViziRiridGameLayer::showFreeSpinLayer() {
     // A running round's banner is the one of more spins, its layout named with a blank before the extension.
     const bool more = gameState().getCurrSpinMode() == SPIN_MODE::Free;
     sound().playEffectMusic("viziririd_popupstart_effect.mp3");
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
-        this, linkName(more ? "Socre_%s_FreeSpinMore .ccbi" : "Socre_%s_FreeSpinStart.ccbi"));
-    if (!banner) {
+    if (!CustomFreeSpinLayer::show(
+            this, linkName(more ? "Socre_%s_FreeSpinMore .ccbi" : "Socre_%s_FreeSpinStart.ccbi"))) {
         initFreeSpinTime();
-        return;
     }
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
 void ViziRiridGameLayer::setFsOverEffectChange() {

@@ -379,15 +379,13 @@ void ZozoVoreGameLayer::setFsOverEffectChange() {
 void ZozoVoreGameLayer::showFreeSpinLayer() {
     // Its own banner: a new round waits for its button, more spins in a running one close by themselves.
     const bool more = gameState().getCurrSpinMode() == SPIN_MODE::Free;
-    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::create(
-        this, fmt::format("{}_{}.ccbi", levelKey(), more ? "FreeSpinMore" : "FreeSpinStart"),
-        CustomFreeSpinLayer::kClassName, more);
+    CustomFreeSpinLayer* banner = CustomFreeSpinLayer::show(
+        this, fmt::format("{}_{}.ccbi", levelKey(), more ? "FreeSpinMore" : "FreeSpinStart"), std::nullopt,
+        more);
     sound().playEffectMusic("ZozoVore_dialog.mp3");
     if (!banner) {
         initFreeSpinTime();
-        return;
     }
-    rootLayer().addChild(banner, CustomFreeSpinLayer::kZOrder, CustomFreeSpinLayer::kZOrder);
 }
 
 void ZozoVoreGameLayer::addFreeSpinOverEffect() {
