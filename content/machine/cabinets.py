@@ -74,6 +74,11 @@ VARIATIONS = {
         "haunted": {"flank": "torches"}, "castle": {"shape": "hearts"}, "forest": {"flank": "none"},
         "canyon": {"shape": "mesas"},
     },
+    "plain": {
+        "snow": {"shape": "peaks"}, "festival": {"shape": "gable"}, "deep": {"shape": "waves"}, "sea": {"shape": "shells"},
+        "temple": {"shape": "steps"}, "space": {"shape": "dome"}, "stage": {"shape": "dome"}, "canyon": {"shape": "mesas"},
+        "jungle": {"shape": "dome"},
+    },
     "features": {
         "jungle": {"flank": "torches"}, "stage": {"shape": "dome"}, "city": {"flank": "towers"},
         "peaks": {"shape": "peaks", "flank": "none"},

@@ -129,12 +129,12 @@ def main():
         if other != rim:
             failures.append(f"a frame in {rim} is painted as one in {other}")
     # The wild transforms, 35 machines, stood under one spired top between torches, the 26 wild machines under one
-    # crown between wings, the 13 link machines under one bank's front between towers and the feature machines under
-    # one marquee beside their boards of lit figures: their cabinets follow their worlds, and few of them share an
-    # outline and a stand.
+    # crown between wings, the 13 link machines under one bank's front between towers, the feature machines under
+    # one marquee beside their boards of lit figures and the 16 plain machines in one bare frame: their cabinets
+    # follow their worlds, and few of them share an outline and a stand.
     shared = {}
     for machine in MACHINES:
-        if machine.family in ("transforms", "wilds", "link", "features"):
+        if machine.family in ("transforms", "wilds", "link", "features", "plain"):
             cabinet = cabinet_of(machine)
             shared.setdefault((machine.family, cabinet.shape, cabinet.flank), []).append(machine.key)
     for (family, shape, flank), keys in sorted(shared.items()):
