@@ -4,6 +4,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenControls.h"
 #include "machine/screen/SpinBtnNode.h"
+#include "machine/screen/SpinFlow.h"
 
 using namespace machine;
 
@@ -22,6 +23,12 @@ BlockTouchLayer::BlockTouchLayer(GameMainLayer& screen) : m_screen(screen) {
 
 bool BlockTouchLayer::onTouchBegan(const engine::Touch& touch) {
     if (m_screen.isPlayingEffect()) {
+        // A set piece that plays by itself (a wild flying off, a symbol changing) holds the machine for a
+        // moment after the reels have stopped, with SPIN looking ready: a player's tap then means the next
+        // spin, which starts as soon as the pieces are done.
+        if (gameState().getCurrSpinMode() == SPIN_MODE::Normal && isOnSpinButton(touch, {})) {
+            m_screen.spinFlow().keepPressForEffectsEnd();
+        }
         return true;
     }
     if (gameState().getCurrSpinMode() == SPIN_MODE::Auto) {
@@ -35,15 +42,17 @@ bool BlockTouchLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 bool BlockTouchLayer::isQuickStop(const engine::Touch& touch) const {
-    if (m_screen.getSpinStage() != SPIN_STAGE_RUNNING || !gameState().getQuickStopSlotMode()) {
-        return false;
-    }
+    return m_screen.getSpinStage() == SPIN_STAGE_RUNNING && gameState().getQuickStopSlotMode() &&
+           isOnSpinButton(touch, {.side = kSideRim, .bottom = kBottomRim, .top = kTopRim});
+}
+
+bool BlockTouchLayer::isOnSpinButton(const engine::Touch& touch, Rims rims) const {
     const ScreenControls& controls = m_screen.part<ScreenControls>();
     const engine::Size button = controls.spinButton()->buttonSize();
     const engine::Vec2 corner = controls.getSpinBtnPosition() - button.center();
-    const engine::Rect middle{kSideRim, kBottomRim, button.width - 2 * kSideRim,
-                              button.height - kBottomRim - kTopRim};
-    return middle.contains(toLocal(touch.location) - corner);
+    const engine::Rect inside{rims.side, rims.bottom, button.width - 2 * rims.side,
+                              button.height - rims.bottom - rims.top};
+    return inside.contains(toLocal(touch.location) - corner);
 }
 
 void BlockTouchLayer::onTouchEnded(const engine::Touch& touch) {

@@ -20,7 +20,15 @@ public:
     void handOverForwardedTouch();
 
 private:
+    /// A margin inside the spin button's picture.
+    struct Rims {
+        float side = 0;
+        float bottom = 0;
+        float top = 0;
+    };
+
     bool isQuickStop(const engine::Touch& touch) const;
+    bool isOnSpinButton(const engine::Touch& touch, Rims rims) const;
     void dropForwardedTouch();
 
     GameMainLayer& m_screen;

@@ -10,6 +10,7 @@
 #include "machine/screen/ScreenControls.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinBtnNode.h"
+#include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/StoreOffers.h"
@@ -101,7 +102,7 @@ void EffectPlayer::endCycle() {
     }
     m_screen.events().offerTaskTip();
     m_screen.bets().addNewMaxBetTip();
-    if (state.spin.featureGrantedSpin) {
+    if (state.spin.featureGrantedSpin || m_screen.spinFlow().takeKeptPress()) {
         m_screen.normalSpinBtnCall();
     }
 }
