@@ -3,8 +3,8 @@
 #include "engine/ui/Menu.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenControls.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinBtnNode.h"
-#include "machine/screen/SpinFlow.h"
 
 using namespace machine;
 
@@ -24,11 +24,12 @@ BlockTouchLayer::BlockTouchLayer(GameMainLayer& screen) : m_screen(screen) {
 bool BlockTouchLayer::onTouchBegan(const engine::Touch& touch) {
     if (m_screen.isPlayingEffect()) {
         // A set piece that plays by itself (a wild flying off, a symbol changing) holds the machine for a
-        // moment after the reels have stopped, with SPIN looking ready: a player's tap then means the next
-        // spin, which starts as soon as the pieces are done.
+        // moment after the reels have stopped, with SPIN looking ready: a player's tap on it then means the
+        // next spin, which starts as soon as the pieces are done.
         if (gameState().getCurrSpinMode() == SPIN_MODE::Normal && isOnSpinButton(touch, {})) {
-            m_screen.spinFlow().keepPressForEffectsEnd();
+            m_screen.part<ScreenControls>().keepTap(ScreenControls::KeptTap::Spin);
         }
+        keepTapOnHome(touch);
         return true;
     }
     if (gameState().getCurrSpinMode() == SPIN_MODE::Auto) {
@@ -37,8 +38,19 @@ bool BlockTouchLayer::onTouchBegan(const engine::Touch& touch) {
         m_forwarded = touch;
         gameState().spin.quickStopPressed = true;
         m_screen.part<ScreenControls>().quicklySpinEffect(touch);
+        return true;
     }
+    keepTapOnHome(touch);
     return true;
+}
+
+/// The way home is closed while the spin in play runs out, also the last one of an auto spin that the
+/// player has just ended: a tap on it then is kept for when the spin is done, rather than lost.
+void BlockTouchLayer::keepTapOnHome(const engine::Touch& touch) {
+    const engine::Menu* home = m_screen.nodes().m_menuBtnHome;
+    if (gameState().getCurrSpinMode() == SPIN_MODE::Normal && home && home->itemAt(touch.location)) {
+        m_screen.part<ScreenControls>().keepTap(ScreenControls::KeptTap::Home);
+    }
 }
 
 bool BlockTouchLayer::isQuickStop(const engine::Touch& touch) const {

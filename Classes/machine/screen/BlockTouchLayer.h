@@ -29,6 +29,7 @@ private:
 
     bool isQuickStop(const engine::Touch& touch) const;
     bool isOnSpinButton(const engine::Touch& touch, Rims rims) const;
+    void keepTapOnHome(const engine::Touch& touch);
     void dropForwardedTouch();
 
     GameMainLayer& m_screen;

@@ -10,7 +10,6 @@
 #include "machine/screen/ScreenControls.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinBtnNode.h"
-#include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/StoreOffers.h"
@@ -102,8 +101,11 @@ void EffectPlayer::endCycle() {
     }
     m_screen.events().offerTaskTip();
     m_screen.bets().addNewMaxBetTip();
-    if (state.spin.featureGrantedSpin || m_screen.spinFlow().takeKeptPress()) {
+    if (state.spin.featureGrantedSpin) {
         m_screen.normalSpinBtnCall();
+    } else {
+        // A spin without effects ends its cycle before its reels have said they are done.
+        m_screen.runLater(&ScreenControls::playKeptTap, 0);
     }
 }
 

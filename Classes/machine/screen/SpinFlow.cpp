@@ -6,7 +6,6 @@
 #include "devtools/ShowLogDataManager.h"
 #include "devtools/ShowLogLayer.h"
 #include "dialogs/CoverLayer.h"
-#include "dialogs/TouchWatch.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/screen/BalanceDisplay.h"
@@ -19,7 +18,6 @@
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
-#include "machine/screen/events/PlayerHands.h"
 #include "machine/screen/events/StoreOffers.h"
 #include "machine/setpieces/SetPieceSteps.h"
 #include "machine/wins/LevelProgress.h"
@@ -71,22 +69,8 @@ void SpinFlow::onPress() {
     }
 }
 
-void SpinFlow::keepPressForEffectsEnd() {
-    if (const std::int64_t touches = hands::touchesBegun(); touches >= 0) {
-        m_keptPressAt = touches;
-    }
-}
-
-bool SpinFlow::takeKeptPress() {
-    const auto keptAt = std::exchange(m_keptPressAt, std::nullopt);
-    // A touch since then was the player's answer to something else (a celebration's COLLECT, a bar's
-    // button), and what covers the machine now has the player's attention.
-    return keptAt && *keptAt == hands::touchesBegun() && gameState().getCurrSpinMode() == SPIN_MODE::Normal &&
-           m_screen.spinState().areGatesOpen() && !m_screen.spinState().isHeld() && !TouchWatch::popupIsUp();
-}
-
 void SpinFlow::request() {
-    m_keptPressAt.reset();
+    m_screen.part<ScreenControls>().forgetKeptTap();
     if (gameState().getIsBackToMap()) {
         return;
     }

@@ -5,8 +5,6 @@
 #include "state/MatrixPos.h"
 
 #include <array>
-#include <cstdint>
-#include <optional>
 
 class SymbolSpriteUnit;
 
@@ -43,13 +41,6 @@ public:
     void generatorAutoSpin();
     void updateBtnTime(float elapsed);
 
-    /// A tap on SPIN that came while the last spin's effects played, which would otherwise be lost: the
-    /// spin it asks for starts once they have ended, as long as it stays the player's last touch.
-    void keepPressForEffectsEnd();
-    /// The press kept while the effects played, when it still stands now that they have ended and the
-    /// machine is the player's again; it is forgotten either way.
-    bool takeKeptPress();
-
     /// Books the free or reward spin that `SpinState`'s test flags ask for, without the spin button.
     void addTestModeNewCode();
     /// The draw of a grid that no press asks for, ahead of the spin that shows it, less the reels.
@@ -76,8 +67,6 @@ private:
     void bookTestRewardSpin();
 
     bool m_cascadeRuns = false;
-    // The touches begun on the machine when a tap on SPIN was kept for the end of the effects.
-    std::optional<std::int64_t> m_keptPressAt;
     // The auto-spin tick has closed the gates for a spin that starts after the pause, with no shield up yet.
     bool m_autoSpinStartPending = false;
 };
