@@ -595,3 +595,23 @@ TEST_F(ViziRiridTest, TheMiddleReelsCoinsOfAFreeSpinReadTheirValuesAsTheyRunIn) 
 }
 
 } // namespace
+
+// The bar counts 1, 2, 3 as it opens while the rules tell it the three respins of the new round: it ends on
+// them, never above, and agrees with the button from then on.
+TEST_F(ViziRiridTest, TheBarCountsInToTheRespinsLeftAndAgreesWithTheButton) {
+    landCoins(6);
+    pressSpin();
+    const LinkCounterBar& bar = machine().counterBar();
+    ASSERT_TRUE(waitUntil([&] { return bar.isOpen(); }, 20));
+    int most = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            most = std::max(most, bar.shownCount());
+            return gameState().respin.rewardSpinNum < 3;
+        },
+        10));
+    EXPECT_EQ(most, 3);
+    step();
+    EXPECT_EQ(bar.shownCount(), gameState().respin.rewardSpinNum);
+    EXPECT_EQ(find<engine::Label>("spin_counter")->text(), std::to_string(bar.shownCount()));
+}

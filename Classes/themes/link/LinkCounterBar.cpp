@@ -34,6 +34,8 @@ void LinkCounterBar::open(engine::Node* host) {
     m_winLabel = bar->child<engine::Label>(kWinTag);
     showWin(0);
     m_count = 0;
+    m_openingStep = 0;
+    m_toldDuringOpening.reset();
     if (m_countLabel) {
         m_countLabel->setText(m_look.openingText ? m_look.openingText : "0");
     }
@@ -43,24 +45,43 @@ void LinkCounterBar::open(engine::Node* host) {
     if (!m_look.countsIn) {
         const int respins = machine::gameState().respin.rewardSpinNum;
         if (m_look.pulsesAsItOpens) {
-            showCount(respins);
+            present(respins);
         } else {
             writeCount(respins);
         }
         return;
     }
+    m_opening = true;
     m_owner.schedule(
         kOpeningKey, m_look.countStep, [this] { countOpening(); }, kFullCount - 1, m_look.countStep * 2);
 }
 
+// The opening counts its own steps: the rules tell the respins left as the round starts, which must neither
+// move the count on past 3 nor be lost when it ends.
 void LinkCounterBar::countOpening() {
-    if (m_count == 0 && m_look.firstCountTimeline) {
+    ++m_openingStep;
+    if (m_openingStep == 1 && m_look.firstCountTimeline) {
         play(m_look.firstCountTimeline);
     }
-    showCount(m_count + 1);
+    present(m_openingStep);
+    if (m_openingStep < kFullCount) {
+        return;
+    }
+    m_opening = false;
+    if (const auto told = std::exchange(m_toldDuringOpening, std::nullopt); told && *told != kFullCount) {
+        present(*told);
+    }
 }
 
 void LinkCounterBar::showCount(int respins) {
+    if (m_opening) {
+        m_toldDuringOpening = respins;
+    } else {
+        present(respins);
+    }
+}
+
+void LinkCounterBar::present(int respins) {
     if (!m_bar) {
         return;
     }
@@ -144,6 +165,7 @@ void LinkCounterBar::setVisible(bool visible) {
 }
 
 void LinkCounterBar::close() {
+    m_opening = false;
     m_owner.unschedule(kOpeningKey);
     if (m_bar) {
         m_bar->removeFromParent();

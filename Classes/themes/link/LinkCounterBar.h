@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -53,7 +54,8 @@ public:
 
     /// Reads the bar into `host` and counts 1, 2, 3; nothing for a null host or a machine without a bar.
     void open(engine::Node* host);
-    /// The respins left; coming to 3 with the bar's timeline and sound, once however often 3 is shown.
+    /// The respins left; coming to 3 with the bar's timeline and sound, once however often 3 is shown. Told
+    /// while the bar counts 1, 2, 3 as it opens, it shows once that count has ended.
     void showCount(int respins);
     /// The round's win counted so far, with thousands separated.
     void showWin(std::int64_t win);
@@ -80,6 +82,8 @@ public:
 
 private:
     void countOpening();
+    /// Shows the count, pulsing as it comes to 3.
+    void present(int respins);
     void writeCount(int respins);
 
     engine::Node& m_owner;
@@ -89,4 +93,7 @@ private:
     engine::WeakPtr<engine::Label> m_winLabel;
     int m_count = 0;
     std::int64_t m_win = 0;
+    bool m_opening = false;
+    int m_openingStep = 0;
+    std::optional<int> m_toldDuringOpening;
 };
