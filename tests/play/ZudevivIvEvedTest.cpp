@@ -105,9 +105,18 @@ TEST_F(ZudevivIvEvedTest, FreeSpinsStandTheFiguresOverTheOuterReelsAndTheRoundIs
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), before + round);
 
+    // The next paid spin's stop clears them: its reels show their own symbols.
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     EXPECT_TRUE(everyReelSounds());
+    rigRewritten({"012345", "123450", "234501"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_EQ(wildReels(), std::vector<int>{});
+    EXPECT_EQ(throne().firstBigWild(), nullptr);
+    for (const int reel : {0, 5}) {
+        EXPECT_EQ(throne().reelLayer(reel)->child<SymbolSpriteUnit>(ReelTag::kRowOverlay), nullptr)
+            << "a figure outlived the next stop on reel " << reel;
+    }
 }
 
 } // namespace
