@@ -2248,12 +2248,11 @@ def mouse():
 
 def prince():
     """A prince of the tales: a young face with a firm chin, short dark-brown hair swept to one side under a circlet of
-    gold with points, a doublet of royal blue with epaulettes of gold and a sash, and a red cape over one shoulder,
-    before a disc of pale blue light."""
+    gold with points, his face turned to the light, a doublet of royal blue with epaulettes of gold and a sash, a red
+    cape over one shoulder, and his sword held upright before him in his fist, its blade rising past his shoulder;
+    no disc of light behind him, which framed a head alone."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (200, 220, 250), 0.45)
-    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, (236, 244, 255), (140, 170, 226)))
     hair, blue, red, tone = (90, 56, 34), (40, 70, 170), (190, 30, 44), (236, 184, 150)
     top, width, height, jaw = 56, 86, 120, 0.74
     cape = paint.polygon(size, _curve([(140, 196), (236, 206), (256, 256), (150, 256)], 3))
@@ -2268,14 +2267,15 @@ def prince():
         fringe = paint.stroke(size, 2, *[[(x + dx, 210), (x + dx, 224)] for dx in range(-24, 26, 6)])
         paint.fill(image, fringe, paint.metal(size, GOLD))
     _neck(image, middle, top + height * 0.8, 200, width * 0.42, tone)
-    face = _face(image, middle, top, width, height, tone, (70, 100, 60), darker(hair, 0.1), (190, 100, 100), jaw=jaw)
+    face = _face(image, middle, top, width, height, tone, (70, 100, 60), darker(hair, 0.1), (190, 100, 100), jaw=jaw,
+                 frown=2, turn=0.35)
     # His hair, short over the crown and swept across his brow from a parting on the left.
     cap = paint.both(_oval(size, middle - 46, top - 8, middle + 46, top + 90), _box(size, 0, 0, SIDE, top + 36))
     sweep = paint.polygon(size, _curve([(middle - 44, top + 30), (middle - 20, top + 18), (middle + 30, top + 30),
                                         (middle + 46, top + 50), (middle + 20, top + 36), (middle - 30, top + 40)], 3))
     hair_mask = ImageChops.lighter(cap, paint.both(sweep, ImageChops.lighter(face, cap)))
     paint.shadow(image, hair_mask, 3, 3, 0.35)
-    _lit(image, hair_mask, hair, soft=6, shine=0.3)
+    _tresses(image, hair_mask, hair, (middle - 20, top - 4), 14, soft=6)
     # The circlet: a band of gold over his hair with five short points, a blue stone at its front.
     points = [(middle - 44, top + 16)]
     for at in range(5):
@@ -2286,6 +2286,19 @@ def prince():
     paint.shadow(image, circlet, 2, 2, 0.45)
     paint.fill(image, circlet, paint.metal(size, GOLD))
     _jewel(image, (middle, top + 14), 5, (40, 110, 230))
+    # His sword upright before his far shoulder: a blade of steel, a crossguard and pommel of gold, and his fist.
+    blade = paint.polygon(size, [(206, 150), (214, 150), (216, 20), (210, 4), (204, 20)])
+    paint.shadow(image, blade, 4, 4, 0.5)
+    _lit(image, blade, (210, 220, 236), shade=0.6, light=0.6, soft=3, shine=0.5)
+    paint.fill(image, paint.stroke(size, 1.5, [(210, 146), (210, 16)]), (120, 130, 150), 0.7)
+    guard = ImageChops.lighter(paint.stroke(size, 9, [(186, 154), (234, 154)]), _oval(size, 202, 196, 218, 212))
+    paint.shadow(image, guard, 3, 3, 0.5)
+    paint.fill(image, guard, paint.metal(size, GOLD))
+    fist = _oval(size, 194, 158, 226, 194)
+    paint.shadow(image, fist, 3, 3, 0.5)
+    _skin(image, fist, tone)
+    paint.fill(image, paint.stroke(size, 1.4, *[[(198, 166 + 7 * k), (222, 164 + 7 * k)] for k in range(4)]),
+               darker(tone, 0.4), 0.55)
     return image.crop(image.getbbox())
 
 
