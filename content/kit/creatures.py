@@ -10,7 +10,7 @@ Each is judged at the size of a symbol, and stands about as wide as tall, as the
 import functools
 import math
 
-from PIL import Image, ImageChops
+from PIL import Image, ImageChops, ImageFilter
 
 from . import paint, people
 from .colors import GOLD, INK, WHITE, darker, lighter
@@ -95,7 +95,7 @@ DRAGON_GOLD, MANE_RED, PEARL = (242, 178, 40), (206, 38, 30), (250, 234, 190)
 
 def festival_dragon(hide=DRAGON_GOLD, mane_color=MANE_RED, glow=FLAME, held=None, crown=None):
     """A dragon of the festival's dances, its head face on: a hide of gold under a mane of red flame, antlers swept
-    back, round eyes under heavy brows, a broad snout with curled nostrils over a jaw open on white fangs, and long
+    back, slanted eyes under heavy brows, a broad snout with curled nostrils over a jaw open on white fangs, and long
     whiskers flowing out from its lips. Lit and whole, where the set's dragon is a flat toy in profile.
     Another dragon of the kind takes its own hide, mane and the glow in the mane, and may hold a thing in its jaws
     (`held`) or wear one on its brow (`crown`): each a painter of the image, given the head's middle."""
@@ -158,21 +158,25 @@ def festival_dragon(hide=DRAGON_GOLD, mane_color=MANE_RED, glow=FLAME, held=None
                                                        (middle + side * 116, 246)], 4)[:-6])
         paint.fill(image, whisker, darker(hide, 0.15))
         paint.fill(image, paint.without(whisker, paint.shifted(whisker, 0, -2)), lighter(hide, 0.6), 0.7)
-    # Round eyes under heavy red brows.
+    # Eyes slanted up to the temples under heavy red brows drawn down over them, a slit of a pupil in each.
     for side in (-1, 1):
-        x, level = middle + side * 32, 112
-        socket = paint.ellipse(size, (x - 19, level - 18, SIDE - x - 19, SIDE - level - 20))
-        paint.fill(image, socket, darker(hide, 0.5))
-        ball = paint.ellipse(size, (x - 15, level - 14, SIDE - x - 15, SIDE - level - 16))
-        paint.fill(image, ball, paint.radial(size, (255, 250, 200), (236, 200, 80)))
-        paint.fill(image, paint.ellipse(size, (x - 7, level - 8, SIDE - x - 7, SIDE - level - 10)), (40, 110, 60))
-        paint.fill(image, paint.ellipse(size, (x - 3.5, level - 5, SIDE - x - 3.5, SIDE - level - 7)), INK)
-        paint.fill(image, paint.ellipse(size, (x - side * 3 - 2.5, level - 8, SIDE - x + side * 3 - 2.5,
-                                               SIDE - level - 3)), WHITE, 0.9)
-        brow = paint.polygon(size, people._curve([(middle + side * 10, level - 10), (middle + side * 30, level - 30),
-                                                  (middle + side * 62, level - 24), (middle + side * 48, level - 14)],
-                                                 5))
-        paint.shadow(image, brow, 2, 3, 0.4)
+        level = 112
+        inner, outer = (middle + side * 12, level + 6), (middle + side * 54, level - 10)
+        eye = paint.polygon(size, people._curve([inner, (middle + side * 30, level - 10), outer,
+                                                 (middle + side * 34, level + 10)], 5))
+        socket = eye.filter(ImageFilter.MaxFilter(9))
+        paint.fill(image, socket, darker(hide, 0.55))
+        paint.fill(image, eye, paint.radial(size, (255, 250, 200), (236, 170, 40)))
+        x = middle + side * 32
+        paint.fill(image, paint.both(eye, paint.ellipse(size, (x - 3, level - 13, SIDE - x - 3, SIDE - level - 11))),
+                   INK)
+        paint.fill(image, paint.both(eye, paint.ellipse(size, (x - side * 8 - 2.5, level - 6, SIDE - x + side * 8 - 2.5,
+                                                               SIDE - level - 1))), WHITE, 0.9)
+        paint.fill(image, paint.both(eye, paint.without(eye, paint.shifted(eye, 0, 4))), INK, 0.55)  # The lid's shade.
+        brow = paint.polygon(size, people._curve([(middle + side * 6, level - 2), (middle + side * 30, level - 26),
+                                                  (middle + side * 66, level - 26), (middle + side * 50, level - 12),
+                                                  (middle + side * 28, level - 10)], 5))
+        paint.shadow(image, brow, 2, 3, 0.45)
         people._lit(image, brow, mane_color, soft=4, shine=0.25)
     for thing in (held, crown):
         if thing:

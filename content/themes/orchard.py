@@ -5,6 +5,7 @@ from content.jackpots.parts import TIERS, amount_plate, celebration, live_meters
 from content.kit import *
 from content.machine.screen import frame_size, machine_screen, title_plate
 from content.machine.wins.pay_tables import pay_table
+from content.reels import painters as reel_painters
 from content.reels.symbols import Looks
 from content.themes.orchard_board import orchard_board
 
@@ -74,10 +75,15 @@ def wilds():
 
 
 def apple():
+    # A picked apple turns to a golden one on its jackpot's medal, the jackpot's name on a ribbon across its foot; the
+    # apples left unpicked are shown at the end as dimmed medals with the name alone.
+    side = APPLE_SIZE
     for tier, color in TIERS.items():
-        for suffix, face, rim, ink in (("", color, GOLD, WHITE), ("_an", darker(color, 0.65), darker(SILVER, 0.6), darker(SILVER))):
-            art.layered(APPLE_SIZE, APPLE_SIZE, art.medal(APPLE_SIZE, APPLE_SIZE, face, rim),
-                        art.words(APPLE_SIZE * 0.74, APPLE_SIZE * 0.26, tier, ink)).named(f"OrchardNew_{tier.lower()}{suffix}.png")
+        art.layered(side, side, art.medal(side, side, color, GOLD), (reel_painters.loose(side * 0.8, side * 0.8, "🍎~48"), 0, side * 0.1),
+                    (art.ribbon(side * 1.0, side * 0.3, darker(color, 0.15)), 0, -side * 0.3),
+                    (art.words(side * 0.62, side * 0.19, tier, WHITE), 0, -side * 0.29)).named(f"OrchardNew_{tier.lower()}.png")
+        art.layered(side, side, art.medal(side, side, darker(color, 0.65), darker(SILVER, 0.6)),
+                    art.words(side * 0.74, side * 0.26, tier, darker(SILVER))).named(f"OrchardNew_{tier.lower()}_an.png")
     turns = ["actionframe1", "actionframe4"]  # Picked, and revealed at the end.
     cover = icon("🍎", APPLE_SIZE, member="touch_sprite").play("actionframe", motion.shake(0.7)).play(turns, motion.flip_away())
     face = sprite("OrchardNew_mini.png", member="spr_jackpot", visible=False).play(turns, motion.flip_up())
