@@ -12,10 +12,13 @@ using namespace machine;
 
 namespace moments {
 
+bool waitForEffect(Driver& game, SymbolLinkTypeTag effect, float seconds) {
+    return game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, seconds);
+}
+
 void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
-    constexpr float kLongestSpin = 30;
     spinOntoDrawn(game, grid);
-    game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
+    waitForEffect(game, effect);
 }
 
 void enterFreeSpins(Driver& /*game*/) {

@@ -15,6 +15,8 @@ class ScreenTable;
 
 namespace moments {
 
+/// Waits until the machine plays its effect `effect`, for `seconds` at the most; whether it came.
+bool waitForEffect(Driver& game, SymbolLinkTypeTag effect, float seconds = 30);
 /// Spins onto the grid and has the machine's rules rewrite it as a drawn one, up to the spin's first effect
 /// `effect`.
 void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect);

@@ -9,6 +9,7 @@
 #include "themes/dazov/DazovBonusGameChoose.h"
 #include "themes/dazov/DazovRules.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -34,8 +35,7 @@ void sledThrows(Driver& game) {
     lineLogic().setCurrFreeSpinTimes(5);
     gameState().freeSpin.isInFreeSpin = true;
     GameMainLayer::Instance()->initFreeSpinTime();
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == DazovRules::kDroppedWilds; },
-                   kLongestSpin);
+    moments::waitForEffect(game, DazovRules::kDroppedWilds, kLongestSpin);
 }
 
 void openBoard(Driver& game) {

@@ -11,6 +11,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/dorivezi/DoriVeziGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -39,8 +40,7 @@ void idle(Driver& game) {
 /// Three bonus symbols land and leave their frames, one after the other.
 void framesAppear(Driver& game) {
     spin(game, {"12345", "1B3B5", "34B67"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == DoriVeziRules::kFramesAppear; },
-                   kLongestSpin);
+    moments::waitForEffect(game, DoriVeziRules::kFramesAppear, kLongestSpin);
 }
 
 /// The frames of the last spin, at rest.
@@ -57,8 +57,7 @@ void settle(Driver& game) {
                        doriVezi().rules().settlementSpinNum(), reelConfig().getReelRowNum(),
                        reelConfig().getReelColumnNum());
     spin(game, {"12345", "23456", "34567"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == DoriVeziRules::kFramesSettle; },
-                   kLongestSpin);
+    moments::waitForEffect(game, DoriVeziRules::kFramesSettle, kLongestSpin);
 }
 
 /// With frames held, a raised bet asks first.
@@ -70,14 +69,12 @@ void betWarning(Driver& game) {
 /// Three scatters: the celebration, then the choice of the free-spin options.
 void scatters(Driver& game) {
     spin(game, {"12345", "SSS56", "34567"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == DoriVeziRules::kScatterCelebration; },
-                   kLongestSpin);
+    moments::waitForEffect(game, DoriVeziRules::kScatterCelebration, kLongestSpin);
 }
 
 void choice(Driver& game) {
     scatters(game);
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == DoriVeziRules::kReelsSlideAway; },
-                   kLongestSpin);
+    moments::waitForEffect(game, DoriVeziRules::kReelsSlideAway, kLongestSpin);
 }
 
 /// The middle option taken: a free spin whose frames fly to their cells and turn them wild.
@@ -86,8 +83,7 @@ void freeSpinFrames(Driver& game) {
     game.wait(2.5f);
     engine::post("addfreespin_num", 1);
     engine::post("remove_fsnumlayer");
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == DoriVeziRules::kFreeSpinFrames; },
-                   kLongestSpin * 2);
+    moments::waitForEffect(game, DoriVeziRules::kFreeSpinFrames, kLongestSpin * 2);
 }
 
 /// Three scatters in a free spin: the banner of the spins the option adds.

@@ -3,6 +3,7 @@
 #include "machine/MachineServices.h"
 #include "themes/ghost/GhostGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -13,7 +14,7 @@ namespace {
 void hauntReel(Driver& game) {
     constexpr float kLongestSpin = 30;
     spinOntoDrawn(game, {"B1234", "56B78", "S2345"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == GhostRules::kBonusReel; }, kLongestSpin);
+    moments::waitForEffect(game, GhostRules::kBonusReel, kLongestSpin);
 }
 
 void playFreeSpin(Driver& /*game*/) {

@@ -3,6 +3,7 @@
 // with its coin.
 
 #include "themes/link/dev/LinkMoments.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 #include "jackpots/popups/JackpotGrandWinLayer.h"
 #include "machine/MachineServices.h"
@@ -58,7 +59,7 @@ void spinUntil(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
     engine::post(ScreenMessage::kSpinPressed);
     game.wait(0.1f);
     rigSpin(grid);
-    game.waitUntil([effect] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestRound);
+    ::moments::waitForEffect(game, effect, kLongestRound);
 }
 
 void roundStarts(Driver& game) {
@@ -111,8 +112,7 @@ void bigCoin(Driver& game) {
 void moreFreeSpins(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_SCATTER);
     enterFreeSpins();
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == LinkBigSymbolRules::kMoreFreeSpins; },
-                   kLongestRound);
+    ::moments::waitForEffect(game, LinkBigSymbolRules::kMoreFreeSpins, kLongestRound);
     setRow(&CsvLevelsInfo::vecRandomOneSymbolType, SYMBOL_SCORE_7);
 }
 

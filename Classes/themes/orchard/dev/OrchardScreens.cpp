@@ -7,6 +7,7 @@
 #include "themes/orchard/BonusRewardOrchard.h"
 #include "themes/orchard/OrchardGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 using namespace machine;
 
@@ -14,7 +15,7 @@ namespace {
 
 bool waitForEffect(Driver& game, SymbolLinkTypeTag effect) {
     constexpr float kLongestRound = 120;
-    return game.waitUntil([effect] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestRound);
+    return moments::waitForEffect(game, effect, kLongestRound);
 }
 
 void startJackpotGame(Driver& game) {

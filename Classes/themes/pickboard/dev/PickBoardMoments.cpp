@@ -2,6 +2,7 @@
 
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 namespace pickboard::moments {
 
@@ -18,7 +19,7 @@ void showFirstFreeSpin(Driver& game) {
 void spinOnto(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
     constexpr float kLongestSpin = 30;
     spinOntoDrawn(game, grid);
-    game.waitUntil([effect] { return machine::lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
+    ::moments::waitForEffect(game, effect, kLongestSpin);
 }
 
 } // namespace pickboard::moments

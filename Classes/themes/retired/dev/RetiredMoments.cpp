@@ -4,6 +4,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenMessages.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 using namespace machine;
 
@@ -17,7 +18,7 @@ void spinOnto(Driver& game, const RiggedGrid& grid) {
 
 void spinUntilEffect(Driver& game, const RiggedGrid& grid, SymbolLinkTypeTag effect) {
     spinOnto(game, grid);
-    game.waitUntil([effect] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
+    ::moments::waitForEffect(game, effect, kLongestSpin);
 }
 
 void playFreeSpins(Driver& /*game*/) {

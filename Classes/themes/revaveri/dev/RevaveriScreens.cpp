@@ -7,6 +7,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/revaveri/RevaveriGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -34,7 +35,7 @@ void stampReel(Driver& game) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
         level.vecFsBonusProb = {1, 1, 0};
     });
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RevaveriRules::kRespin; }, kLongestSpin);
+    moments::waitForEffect(game, RevaveriRules::kRespin, kLongestSpin);
 }
 
 void playFreeSpin(Driver& game) {
@@ -47,7 +48,7 @@ void playFreeSpin(Driver& game) {
     // As the stop that awards them would, so that the rules play free spins.
     gameState().freeSpin.isInFreeSpin = true;
     GameMainLayer::Instance()->initFreeSpinTime();
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RevaveriRules::kIce; }, kLongestSpin);
+    moments::waitForEffect(game, RevaveriRules::kIce, kLongestSpin);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/rivavavo/RivavAvoGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -24,8 +25,7 @@ void walkWilds(Driver& game) {
     engine::post(ScreenMessage::kSpinPressed);
     game.wait(0.1f);
     rigSpin({"01234", "SSS34", "12340"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RivavAvoRules::kWalkingWilds; },
-                   kLongestSpin * 2);
+    moments::waitForEffect(game, RivavAvoRules::kWalkingWilds, kLongestSpin * 2);
 }
 
 /// A base spin whose middle wild completes three of a kind: it shows the multiplier it pays.
@@ -33,8 +33,7 @@ void multiplyWild(Driver& game) {
     engine::post(ScreenMessage::kSpinPressed);
     game.wait(0.1f);
     rigSpin({"01234", "8W834", "23401"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RivavAvoRules::kMultiplierWilds; },
-                   kLongestSpin);
+    moments::waitForEffect(game, RivavAvoRules::kMultiplierWilds, kLongestSpin);
 }
 
 } // namespace

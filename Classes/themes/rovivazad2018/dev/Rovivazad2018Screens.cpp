@@ -11,6 +11,7 @@
 #include "themes/rovivazad2018/Rovivazad2018ChooseFSNumNode.h"
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -44,8 +45,7 @@ void stickyWilds(Driver& game) {
     setRow(&CsvLevelsInfo::vecNormalWild1PosProb, 0);
     setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 1);
     spinOnto(game, {"12345", "56781", "23456"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == Rovivazad2018Rules::kFuseBlast; },
-                   kLongestSpin);
+    moments::waitForEffect(game, Rovivazad2018Rules::kFuseBlast, kLongestSpin);
 }
 
 /// The sled on its way over the reels.

@@ -5,6 +5,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/rureru/RureruGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -19,7 +20,7 @@ void placePair(Driver& game) {
         level.vecSpecialShowColProb = {1, 0, 0, 1};
     });
     spinOntoDrawn(game, {"34567", "45678", "56782"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RureruRules::kPair; }, kLongestSpin);
+    moments::waitForEffect(game, RureruRules::kPair, kLongestSpin);
 }
 
 void playFreeSpin(Driver& /*game*/) {

@@ -1,6 +1,7 @@
 // The rapid ladder machine's moments: at rest, a line win, the ladder lit and won, its pick and free spins.
 
 #include "themes/ruvudarav/RuvudAravMachine.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
@@ -62,8 +63,7 @@ void ladderLit(Driver& game) {
     gameState().setLastBetValueIdx(1);
     drawRapid(7);
     spin(game, {"01234", "12340", "23401"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == RuvudAravRules::kJackpot; },
-                   kLongestSpin);
+    moments::waitForEffect(game, RuvudAravRules::kJackpot, kLongestSpin);
 }
 
 /// Seven rapid symbols at a bet that opens their row, up to the ladder's popup.

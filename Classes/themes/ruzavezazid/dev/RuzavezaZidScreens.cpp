@@ -26,7 +26,7 @@ void giants(Driver& game) {
     GameMainLayer& screen = *GameMainLayer::Instance();
     game.waitUntil([&screen] { return screen.getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
     rigAsDrawn({"85858", "67676", "58585", "76767"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == EFFECT_THEME_88; }, kLongestSpin);
+    moments::waitForEffect(game, EFFECT_THEME_88, kLongestSpin);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ void lavaPeak(Driver& game, int play) {
     gameState().respin.rewardSpinNum = 0;
     rigAsDrawn({"12345", "23456", "34567"});
     const SymbolLinkTypeTag effect = play == 0 ? EFFECT_THEME_130 : EFFECT_THEME_88;
-    game.waitUntil([=] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin);
+    moments::waitForEffect(game, effect, kLongestSpin);
 }
 
 void fireBall(Driver& game) {

@@ -11,6 +11,7 @@
 #include "themes/vezuriz/VezurizGameLayer.h"
 #include "themes/vezuriz/VezurizReward.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -35,8 +36,7 @@ void freeSpinOnto(Driver& game, const RiggedGrid& grid) {
     GameMainLayer& screen = *GameMainLayer::Instance();
     game.waitUntil([&] { return screen.getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
     rigAsDrawn(grid);
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == VezurizRules::kChangeWilds; },
-                   kLongestSpin);
+    moments::waitForEffect(game, VezurizRules::kChangeWilds, kLongestSpin);
 }
 
 void lanternOfSeven(Driver& game) {

@@ -5,6 +5,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/vodizido/VodizidoGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -16,7 +17,7 @@ constexpr float kLongestSpin = 30;
 /// Two stacks of 9s, one of them on the middle line, which hatch.
 void hatchEggs(Driver& game) {
     spinOntoDrawn(game, {"04567", "00078", "06781"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == VodizidoRules::kEggs; }, kLongestSpin);
+    moments::waitForEffect(game, VodizidoRules::kEggs, kLongestSpin);
 }
 
 void winLines(Driver& game) {

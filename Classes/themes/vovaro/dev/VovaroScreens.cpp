@@ -9,6 +9,7 @@
 #include "themes/vovaro/VovaroChooseLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -34,8 +35,7 @@ void sendWitch(Driver& game) {
     GameMainLayer& screen = *GameMainLayer::Instance();
     screen.getGameMode()->operatNextSpinInfo();
     screen.gameModeOne()->drawReel();
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == VovaroRules::kSmallWilds; },
-                   kLongestSpin);
+    moments::waitForEffect(game, VovaroRules::kSmallWilds, kLongestSpin);
 }
 
 void enterBottles(Driver& game) {

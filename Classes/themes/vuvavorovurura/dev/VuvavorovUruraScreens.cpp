@@ -14,6 +14,7 @@
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
 #include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -53,8 +54,7 @@ void gearRows(Driver& game, std::initializer_list<int> rows) {
     GameMainLayer& screen = *GameMainLayer::Instance();
     screen.getGameMode()->operatNextSpinInfo();
     screen.gameModeOne()->drawReel();
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == VuvavorovUruraRules::kSpecialLine; },
-                   kLongestSpin);
+    moments::waitForEffect(game, VuvavorovUruraRules::kSpecialLine, kLongestSpin);
 }
 
 void specialLine(Driver& game) {

@@ -34,8 +34,7 @@ void freeSpin(Driver& game) {
     constexpr float kLongestSpin = 30;
     aim();
     enterFreeSpins(game);
-    game.waitUntil([] { return machine::lineLogic().getNowPlayEffectType() == VuvizoRules::kCannon; },
-                   kLongestSpin);
+    moments::waitForEffect(game, VuvizoRules::kCannon, kLongestSpin);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Dolphin Reef's moments: its bubble board opened and played, and the dolphin of its free spins.
 
 #include "themes/vuvuzedoruzur/VuvuzedoruzurMachine.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
@@ -21,9 +22,7 @@ void showDolphin(Driver& game, int effects) {
         game.waitUntil(
             [] { return machine::lineLogic().getNowPlayEffectType() != VuvuzedoruzurRules::kDolphin; },
             kLongestRound);
-        game.waitUntil(
-            [] { return machine::lineLogic().getNowPlayEffectType() == VuvuzedoruzurRules::kDolphin; },
-            kLongestRound);
+        ::moments::waitForEffect(game, VuvuzedoruzurRules::kDolphin, kLongestRound);
     }
 }
 

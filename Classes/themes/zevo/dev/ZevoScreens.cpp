@@ -8,6 +8,7 @@
 #include "themes/zevo/BonusZevoGame.h"
 #include "themes/zevo/ZevoRules.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 namespace {
@@ -19,8 +20,7 @@ void driveTractors(Driver& game) {
         level.vecRandChangeToWildProb = {10, 0, 0, 0, 10};
     });
     spinOntoDrawn(game, {"0B234", "12B40", "2340B"});
-    game.waitUntil([] { return machine::lineLogic().getNowPlayEffectType() == ZevoRules::kMoveRows; },
-                   kLongestSpin);
+    moments::waitForEffect(game, ZevoRules::kMoveRows, kLongestSpin);
 }
 
 void openRoulette(Driver& game) {

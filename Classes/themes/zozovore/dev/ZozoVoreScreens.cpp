@@ -10,6 +10,7 @@
 #include "themes/zozovore/BonusRewardZozoVore.h"
 #include "themes/zozovore/ZozoVoreGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -39,8 +40,7 @@ void coinsFly(Driver& game) {
         screen->rules().rules().setCoinNum(12);
     }
     spinOnto(game, {"01234", "5W78W", "2W456"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == ZozoVoreRules::kWildsFlyToTree; },
-                   kLongestSpin);
+    moments::waitForEffect(game, ZozoVoreRules::kWildsFlyToTree, kLongestSpin);
 }
 
 /// Up to the tree's jackpot game.
@@ -85,8 +85,7 @@ void coinsFall(Driver& game) {
         [] { return isFreeSpinning() && GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; },
         kLongestSpin);
     rigSpin({"01234", "56781", "23456"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == ZozoVoreRules::kCoinsFall; },
-                   kLongestSpin);
+    moments::waitForEffect(game, ZozoVoreRules::kCoinsFall, kLongestSpin);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "themes/zurozarore/ZurozarOreBonusGame.h"
 #include "themes/zurozarore/ZurozarOreGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -35,8 +36,7 @@ void bigWildColumn(Driver& game) {
     GameMainLayer& screen = *GameMainLayer::Instance();
     screen.getGameMode()->operatNextSpinInfo();
     screen.gameModeOne()->drawReel();
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == ZurozarOreRules::kSmallWilds; },
-                   kLongestSpin);
+    moments::waitForEffect(game, ZurozarOreRules::kSmallWilds, kLongestSpin);
 }
 
 /// The first free spin, whose big wild shows up over a middle reel.

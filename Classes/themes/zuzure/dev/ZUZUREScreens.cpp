@@ -7,6 +7,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/zuzure/ZUZUREGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -16,7 +17,7 @@ namespace {
 constexpr float kLongestSpin = 30;
 
 void waitFor(Driver& game, SymbolLinkTypeTag effect) {
-    game.waitUntil([effect] { return lineLogic().getNowPlayEffectType() == effect; }, kLongestSpin * 2);
+    moments::waitForEffect(game, effect, kLongestSpin * 2);
 }
 
 /// A bonus on the middle row of the second reel turns and lays its path.

@@ -1,6 +1,7 @@
 // Tidal Treasure's moments for ./dev open and ./dev shots.
 
 #include "themes/retired/dedad/DedadMachine.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 #include "machine/MachineServices.h"
 #include "themes/retired/dedad/GameModeDedad.h"
@@ -22,8 +23,7 @@ void countWaves(Driver& game) {
     playFreeSpins(game);
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
     rigAsDrawn({"01234", "88834", "56780"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == DedadRules::kMultiplierBadge; },
-                   kLongestSpin);
+    ::moments::waitForEffect(game, DedadRules::kMultiplierBadge, kLongestSpin);
 }
 
 } // namespace

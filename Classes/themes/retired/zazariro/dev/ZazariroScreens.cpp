@@ -1,6 +1,7 @@
 // Taiji Harmony's moments for ./dev open and ./dev shots.
 
 #include "themes/retired/zazariro/ZazariroMachine.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 #include "machine/MachineServices.h"
 #include "tables/CsvLevelsInfo.h"
@@ -30,7 +31,7 @@ void fillReels(Driver& game) {
         level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
     });
     showTaiji(game);
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == ZazariroRules::kChangeToSame; }, 60);
+    ::moments::waitForEffect(game, ZazariroRules::kChangeToSame, 60);
 }
 
 } // namespace

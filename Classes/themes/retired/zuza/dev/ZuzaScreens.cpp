@@ -1,6 +1,7 @@
 // High Roller Wilds's moments for ./dev open and ./dev shots.
 
 #include "themes/retired/zuza/ZuzaMachine.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
@@ -30,8 +31,7 @@ void multiplyWilds(Driver& game) {
     playFreeSpins(game);
     game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() != SPIN_STAGE_IDLE; }, kLongestSpin);
     rigAsDrawn({"0W0W0", "12345", "23456"});
-    game.waitUntil([] { return lineLogic().getNowPlayEffectType() == ZuzaRules::kWildMultipliers; },
-                   kLongestSpin);
+    ::moments::waitForEffect(game, ZuzaRules::kWildMultipliers, kLongestSpin);
 }
 
 } // namespace
