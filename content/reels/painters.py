@@ -68,7 +68,9 @@ def figure(glyph, side, light=WHITE, outline=INK):
     image, picture = paint.canvas(side + 4 * edge, side + 4 * edge), paint.canvas(side + 4 * edge, side + 4 * edge)
     paint.place(picture, paint.glyph(glyph, side, drop_shadow=False))
     body = picture.getchannel("A")
-    ring = body.filter(ImageFilter.MaxFilter(2 * edge + 1))
+    ring = body
+    for _ in range(edge):  # Grown a point at a time: the same square reach as one window 2 * edge + 1 wide, sooner.
+        ring = ring.filter(ImageFilter.MaxFilter(3))
     paint.shadow(image, ring, side / 40, side / 28, 0.55)
     paint.fill(image, ring, outline, 0.9)
     image.alpha_composite(picture)
