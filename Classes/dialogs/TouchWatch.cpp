@@ -60,7 +60,6 @@ void TouchWatch::onEnter() {
 
 bool TouchWatch::onTouchBegan(const engine::Touch& /*touch*/) {
     ++m_fingersDown;
-    ++m_touchesBegun;
     return true;
 }
 

@@ -41,16 +41,12 @@ public:
     /// A popup that comes up now, while the hands are still, came by itself and lets its first touches
     /// through.
     bool letsArrivalThrough() const { return m_arrivals == Arrivals::LetTouchesThrough && isIdleFor(); }
-    /// The touches that have begun on the screen since the watch was put on it: one that waits on the
-    /// player's last touch can tell whether another came after it.
-    std::int64_t touchesBegun() const { return m_touchesBegun; }
 
 private:
     void lift();
 
     Arrivals m_arrivals = Arrivals::TakeTouches;
     int m_fingersDown = 0;
-    std::int64_t m_touchesBegun = 0;
     /// The frame of the last touch's end; the watch counts as idle from its start.
     std::int64_t m_lastLift = -1'000'000;
 };

@@ -57,21 +57,6 @@ protected:
     }
 };
 
-// The slippers fly and the princess walks for two seconds after the reels stop, with SPIN looking ready: a
-// player tapping at their pace taps then, and means the next spin.
-TEST_F(DodozadERTest, ATapOnSpinWhileThePrincessWalksSpinsOnceSheHasArrived) {
-    draw([](CsvLevelsInfo& level) { level.vecRandomInrsSpecialSymbolProb = always(3); });
-    const auto spins = [] { return gameState().getTotalSpinNum(); };
-    pressSpin();
-    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == DodozadERRules::kCollect; }));
-    wait(1);
-    pressSpin();
-    EXPECT_EQ(spins(), 1);
-    ASSERT_TRUE(waitUntil([&] { return spins() == 2; }, 4)) << "the tap was lost";
-    EXPECT_EQ(GameModeDodozadER::collectedSteps(), 3) << "the walk was cut short";
-    ASSERT_TRUE(waitUntilIdle());
-}
-
 TEST_F(DodozadERTest, SlippersWalkThePrincessAStepEachAndAddAHundredthOfTheBet) {
     ASSERT_TRUE(castle().figureNode()) << describe();
     const float start = castle().figureStartX();

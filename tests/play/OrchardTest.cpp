@@ -100,41 +100,6 @@ TEST_F(OrchardTest, EveryWildFliesToTheTreeAndTheSpinPays) {
     EXPECT_EQ(coins(), before - totalBet() + lastWin());
 }
 
-// The bees fly to the tree for a second and a half after the reels stop, with SPIN looking ready: a player
-// tapping at their pace taps then, and means the next spin.
-TEST_F(OrchardTest, ATapOnSpinWhileTheWildsFlySpinsOnceTheyHaveArrived) {
-    playPlainly();
-    const Grid aWildAndNoWin = {"01234", "0123W", "01234"};
-    const auto spins = [] { return gameState().getTotalSpinNum(); };
-    const auto flying = [] { return lineLogic().getNowPlayEffectType() == OrchardRules::kWildsFlyToTree; };
-
-    startSpin(aWildAndNoWin);
-    ASSERT_TRUE(waitUntil(flying));
-    pressSpin();
-    EXPECT_EQ(spins(), 1) << "the flight was cut short";
-    ASSERT_TRUE(waitUntil([&] { return spins() == 2; }, 3)) << "the tap was lost";
-    rig(aWildAndNoWin);
-    EXPECT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
-
-    // A touch after it, off the button, answers something else: the tap is dropped.
-    ASSERT_TRUE(waitUntil(flying));
-    pressSpin();
-    tap(engine::screenCenter());
-    ASSERT_TRUE(waitUntilIdle());
-    wait(2);
-    EXPECT_EQ(spins(), 2);
-
-    // Auto spin is not started twice: a tap then ends it when the reels next turn, as ever.
-    holdSpin();
-    rig(aWildAndNoWin);
-    ASSERT_TRUE(waitUntil(flying));
-    pressSpin();
-    endAutoSpin();
-    ASSERT_TRUE(waitUntilIdle());
-    wait(3);
-    EXPECT_EQ(spins(), 3);
-}
-
 TEST_F(OrchardTest, ASpinIsDebitedStopsOnItsGridPaysItsLinesAndIsSaved) {
     playPlainly();
     const std::int64_t start = coins();

@@ -298,32 +298,6 @@ TEST_F(SpinCycleTest, ATapThatBeginsAsTheReelsComeToRestSpinsWhenItsFingerLifts)
     ASSERT_TRUE(waitUntilIdle());
 }
 
-// A player who stops auto spin and reaches for home at once finds the last spin still running out: the tap
-// takes them home as soon as it has, rather than being lost.
-TEST_F(SpinCycleTest, HomeTappedWhileTheLastSpinRunsOutLeavesOnceItHas) {
-    const auto atHome = [] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; };
-    holdSpin();
-    rig(losingGrid());
-    ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
-    pressSpin();
-    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
-    ASSERT_TRUE(tapMember("home"));
-    step();
-    EXPECT_FALSE(atHome()) << "left under the running reels";
-    ASSERT_TRUE(waitUntil(atHome, 6)) << "the tap on home was lost";
-    EXPECT_EQ(gameState().getTotalSpinNum(), 1);
-    EXPECT_EQ(savedCoins(), coins());
-
-    // A touch after it, as on a celebration's button, is the player's last word: the machine stays.
-    ASSERT_TRUE(openMachine());
-    startSpin(losingGrid());
-    ASSERT_TRUE(tapMember("home"));
-    tap(engine::screenCenter());
-    ASSERT_TRUE(waitUntilIdle());
-    wait(2);
-    EXPECT_FALSE(atHome());
-}
-
 TEST_F(SpinCycleTest, ABarButtonBetweenTwoAutoSpinsEndsAutoSpinBeforeItsPopupOpens) {
     const auto spins = [] { return gameState().getTotalSpinNum(); };
     holdSpin();

@@ -3,7 +3,6 @@
 #include "engine/ui/Menu.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenControls.h"
-#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinBtnNode.h"
 
 using namespace machine;
@@ -23,13 +22,6 @@ BlockTouchLayer::BlockTouchLayer(GameMainLayer& screen) : m_screen(screen) {
 
 bool BlockTouchLayer::onTouchBegan(const engine::Touch& touch) {
     if (m_screen.isPlayingEffect()) {
-        // A set piece that plays by itself (a wild flying off, a symbol changing) holds the machine for a
-        // moment after the reels have stopped, with SPIN looking ready: a player's tap on it then means the
-        // next spin, which starts as soon as the pieces are done.
-        if (gameState().getCurrSpinMode() == SPIN_MODE::Normal && isOnSpinButton(touch, {})) {
-            m_screen.part<ScreenControls>().keepTap(ScreenControls::KeptTap::Spin);
-        }
-        keepTapOnHome(touch);
         return true;
     }
     if (gameState().getCurrSpinMode() == SPIN_MODE::Auto) {
@@ -38,33 +30,20 @@ bool BlockTouchLayer::onTouchBegan(const engine::Touch& touch) {
         m_forwarded = touch;
         gameState().spin.quickStopPressed = true;
         m_screen.part<ScreenControls>().quicklySpinEffect(touch);
-        return true;
     }
-    keepTapOnHome(touch);
     return true;
 }
 
-/// The way home is closed while the spin in play runs out, also the last one of an auto spin that the
-/// player has just ended: a tap on it then is kept for when the spin is done, rather than lost.
-void BlockTouchLayer::keepTapOnHome(const engine::Touch& touch) {
-    const engine::Menu* home = m_screen.nodes().m_menuBtnHome;
-    if (gameState().getCurrSpinMode() == SPIN_MODE::Normal && home && home->itemAt(touch.location)) {
-        m_screen.part<ScreenControls>().keepTap(ScreenControls::KeptTap::Home);
-    }
-}
-
 bool BlockTouchLayer::isQuickStop(const engine::Touch& touch) const {
-    return m_screen.getSpinStage() == SPIN_STAGE_RUNNING && gameState().getQuickStopSlotMode() &&
-           isOnSpinButton(touch, {.side = kSideRim, .bottom = kBottomRim, .top = kTopRim});
-}
-
-bool BlockTouchLayer::isOnSpinButton(const engine::Touch& touch, Rims rims) const {
+    if (m_screen.getSpinStage() != SPIN_STAGE_RUNNING || !gameState().getQuickStopSlotMode()) {
+        return false;
+    }
     const ScreenControls& controls = m_screen.part<ScreenControls>();
     const engine::Size button = controls.spinButton()->buttonSize();
     const engine::Vec2 corner = controls.getSpinBtnPosition() - button.center();
-    const engine::Rect inside{rims.side, rims.bottom, button.width - 2 * rims.side,
-                              button.height - rims.bottom - rims.top};
-    return inside.contains(toLocal(touch.location) - corner);
+    const engine::Rect middle{kSideRim, kBottomRim, button.width - 2 * kSideRim,
+                              button.height - kBottomRim - kTopRim};
+    return middle.contains(toLocal(touch.location) - corner);
 }
 
 void BlockTouchLayer::onTouchEnded(const engine::Touch& touch) {

@@ -20,16 +20,7 @@ public:
     void handOverForwardedTouch();
 
 private:
-    /// A margin inside the spin button's picture.
-    struct Rims {
-        float side = 0;
-        float bottom = 0;
-        float top = 0;
-    };
-
     bool isQuickStop(const engine::Touch& touch) const;
-    bool isOnSpinButton(const engine::Touch& touch, Rims rims) const;
-    void keepTapOnHome(const engine::Touch& touch);
     void dropForwardedTouch();
 
     GameMainLayer& m_screen;

@@ -103,9 +103,6 @@ void EffectPlayer::endCycle() {
     m_screen.bets().addNewMaxBetTip();
     if (state.spin.featureGrantedSpin) {
         m_screen.normalSpinBtnCall();
-    } else {
-        // A spin without effects ends its cycle before its reels have said they are done.
-        m_screen.runLater(&ScreenControls::playKeptTap, 0);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "dialogs/DialogManager.h"
 #include "dialogs/OptionSettingLayer.h"
 #include "dialogs/SwallowTouchLayer.h"
-#include "dialogs/TouchWatch.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/BlockTouchLayer.h"
@@ -12,7 +11,6 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinBtnNode.h"
 #include "machine/screen/SpinState.h"
-#include "machine/screen/events/PlayerHands.h"
 #include "machine/screen/events/StoreOffers.h"
 #include "machine/screen/events/TournamentPanel.h"
 #include "machine/wins/PayTableLayer.h"
@@ -101,29 +99,6 @@ void ScreenControls::onButtonClicked(BarButton button) {
     case BarButton::Sale:
     case BarButton::PiggyBank:
         return openPopupOf(button);
-    }
-}
-
-void ScreenControls::keepTap(KeptTap tap) {
-    if (const std::int64_t touches = hands::touchesBegun(); touches >= 0) {
-        m_keptTap = TapKept{.tap = tap, .touchesBegun = touches};
-    }
-}
-
-void ScreenControls::playKeptTap() {
-    const auto kept = std::exchange(m_keptTap, std::nullopt);
-    // A touch since was the player's answer to something else (a celebration's COLLECT, a choice), and a
-    // popup over the machine now has the player's attention.
-    const SpinState& spin = m_screen.spinState();
-    if (!kept || kept->touchesBegun != hands::touchesBegun() ||
-        gameState().getCurrSpinMode() != SPIN_MODE::Normal || !spin.areGatesOpen() || spin.isHeld() ||
-        TouchWatch::popupIsUp()) {
-        return;
-    }
-    if (kept->tap == KeptTap::Spin) {
-        m_screen.normalSpinBtnCall();
-    } else {
-        onButtonClicked(BarButton::Home);
     }
 }
 

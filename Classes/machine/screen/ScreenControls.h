@@ -3,9 +3,6 @@
 #include "engine/scene/Node.h"
 #include "machine/screen/ScreenPart.h"
 
-#include <cstdint>
-#include <optional>
-
 class SpinBtnNode;
 enum class BarButton;
 
@@ -30,16 +27,6 @@ public:
 
     bool ButtonIsCanClicked() const;
     void onButtonClicked(BarButton button);
-
-    /// What a tap that the shield took while the machine was busy was aimed at.
-    enum class KeptTap { Spin, Home };
-    /// A tap on SPIN while a spin's effects play, or on the home button while the reels turn or the effects
-    /// play, with the machine in the player's hands: it would be lost, so it acts once the machine is
-    /// the player's again, as long as it stays the player's last touch.
-    void keepTap(KeptTap tap);
-    /// Run as a spin's effects end: the tap kept, when it still stands; it is forgotten either way.
-    void playKeptTap();
-    void forgetKeptTap() { m_keptTap.reset(); }
 
     /// There is at most one shield. It lets the player stop the reels and end auto spin, and nothing else.
     void addShieldLayer();
@@ -68,13 +55,6 @@ private:
     void openOptions();
     void showTurntableBtn(bool shown);
 
-    struct TapKept {
-        KeptTap tap;
-        /// The touches begun on the machine, this one included.
-        std::int64_t touchesBegun;
-    };
-
     engine::WeakPtr<SpinBtnNode> m_spinBtnNode;
-    std::optional<TapKept> m_keptTap;
     engine::WeakPtr<engine::Node> m_swallowLayer;
 };

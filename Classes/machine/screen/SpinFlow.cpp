@@ -70,7 +70,6 @@ void SpinFlow::onPress() {
 }
 
 void SpinFlow::request() {
-    m_screen.part<ScreenControls>().forgetKeptTap();
     if (gameState().getIsBackToMap()) {
         return;
     }

@@ -18,11 +18,6 @@ bool machine::hands::busy(float quietSeconds) {
     return watch && !watch->handsAreStill(quietSeconds);
 }
 
-std::int64_t machine::hands::touchesBegun() {
-    const auto* watch = rootLayer().child<TouchWatch>(kTouchWatchTag);
-    return watch ? watch->touchesBegun() : -1;
-}
-
 float machine::hands::waitStep() {
     return TouchWatch::kWaitStep;
 }

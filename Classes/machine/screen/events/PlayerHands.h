@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 /// Whether the player's hands are on the machine. What comes up over it by itself (a tournament's news, the
 /// introduction of a quest level, the sale that follows the store) waits while they are, so that it never
 /// comes up under a finger on its way to the reels or a bar's button and takes its tap.
@@ -12,8 +10,6 @@ void watch();
 /// A finger is down on the machine, or one lifted or the mouse moved less than `quietSeconds` ago. False
 /// while nothing watches.
 bool busy(float quietSeconds = 1);
-/// The touches that have begun on the machine so far; -1 while nothing watches.
-std::int64_t touchesBegun();
 /// How often something that waits for the hands asks again.
 float waitStep();
 
