@@ -1005,20 +1005,6 @@ def _mirrored(points, middle=SIDE / 2):
     return points + [(2 * middle - x, y) for x, y in points[::-1]]
 
 
-def _moon_plate(image, centre, radius, color):
-    """A full moon behind a head, with its seas faintly darker and its rim glowing into the night."""
-    size, (x, y) = image.size, centre
-    glow = paint.blurred(paint.ellipse(size, (x - radius - 10, y - radius - 10, SIDE - x - radius - 10,
-                                              SIDE - y - radius - 10)), 8)
-    paint.fill(image, glow, lighter(color, 0.2), 0.45)
-    disc = paint.ellipse(size, (x - radius, y - radius, SIDE - x - radius, SIDE - y - radius))
-    paint.fill(image, disc, paint.gradient(size, lighter(color, 0.6), lighter(color, 0.2), color, darker(color, 0.3)))
-    for dx, dy, r in ((-30, -24, 18), (26, -36, 12), (34, 10, 16), (-40, 22, 10)):
-        sea = paint.both(disc, paint.ellipse(size, (x + dx - r, y + dy - r, SIDE - x - dx - r, SIDE - y - dy - r)))
-        paint.fill(image, paint.blurred(sea, 3), darker(color, 0.25), 0.35)
-    return disc
-
-
 def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings"):
     """A vampire painted as a figure of its own: a long pale face with hollow cheeks, lit along its far side by a
     `moon`'s light, brows drawn down over glowing eyes and a pair of fangs, its hair slicked back to a widow's peak
@@ -2075,27 +2061,44 @@ def _pointed_hat(image, middle, top, felt, band):
     return cone
 
 
+def _fist(image, centre, radius, color, shine=0.15):
+    """A fist closed round what it holds at `centre`, lit from the upper left, the lines between its fingers across
+    its front; gloved or bare as its colour is."""
+    size, (x, y) = image.size, centre
+    fist = _oval(size, x - radius, y - radius * 0.9, x + radius, y + radius * 0.9)
+    paint.shadow(image, fist, 3, 3, 0.45)
+    _lit(image, fist, color, soft=4, shine=shine)
+    fingers = [[(x - radius * 0.6, y - radius * 0.3 + radius * 0.36 * k), (x + radius * 0.2, y - radius * 0.4
+                                                                             + radius * 0.36 * k)] for k in range(3)]
+    paint.fill(image, paint.stroke(size, 1.2, *fingers), darker(color, 0.45), 0.55)
+
+
 def witch():
-    """A witch of the night: a sharp face of faint green with a long nose and a knowing smile, black hair falling
-    straight past her shoulders, a tall pointed hat of black with a band of purple and a buckle of gold, bent at its
-    tip, and a high collar of plum, before an orange harvest moon."""
-    size, middle = (SIDE, SIDE), SIDE / 2
+    """A witch of the night from the waist, turned to the light: a sharp face of faint green with a long nose and a
+    knowing smile, black hair blown out behind her past her far shoulder, a tall pointed hat of black with a band of
+    purple and a buckle of gold, bent at its tip, a robe of plum with a high collar, and a crooked wand raised in her
+    near hand, green sparks crackling from its tip; no moon behind her, which framed a head alone."""
+    size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    _moon_plate(image, (middle, 110), 90, (246, 160, 60))
-    hair, robe, tone = (36, 26, 46), (110, 40, 120), (196, 214, 170)
-    locks = paint.polygon(size, _curve(_mirrored([(70, 230), (66, 170), (74, 110), (96, 80)]), 4))
-    _lit(image, locks, hair, soft=8, shine=0.12)
+    hair, robe, tone, turn = (36, 26, 46), (110, 40, 120), (196, 214, 170), 0.4
+    middle, top, width, height = 124, 84, 80, 106
+    # Her hair blown out behind her, past her far shoulder.
+    locks = paint.polygon(size, _curve([(80, 214), (76, 150), (86, 104), (112, 80), (150, 84), (176, 110),
+                                        (206, 130), (246, 150), (226, 166), (252, 196), (214, 196), (236, 226),
+                                        (180, 214)], 4))
+    paint.shadow(image, locks, 4, 4, 0.4)
+    _tresses(image, locks, hair, (middle, top - 4), 16, soft=6)
     shoulders = _bust(image, robe, 194)
     collar = paint.polygon(size, _mirrored([(104, 200), (70, 196), (60, 166), (88, 182), (106, 188)]))
     paint.shadow(image, collar, 3, 3, 0.4)
     _lit(image, collar, lighter(robe, 0.15), soft=4)
     paint.fill(image, paint.both(shoulders, paint.stroke(size, 3, [(60, 226), (196, 226)])), GOLD, 0.6)
-    top, width, height = 84, 80, 106
     _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
     _face(image, middle, top, width, height, tone, (120, 40, 150), hair, (120, 40, 90), jaw=0.6, liner=hair,
-          blush=(150, 120, 160))
-    nose = paint.polygon(size, [(middle - 4, top + 60), (middle + 6, top + 60), (middle + 14, top + 80),
-                                (middle + 2, top + 82)])
+          blush=(150, 120, 160), turn=turn)
+    # Her long nose, its tip hooked out towards the light.
+    x = middle - turn * width * 0.14
+    nose = paint.polygon(size, [(x - 2, top + 58), (x + 7, top + 60), (x + 4, top + 80), (x - 12, top + 82)])
     _lit(image, nose, tone, shade=0.5, light=0.3, soft=3, shine=0.2)
     fringe = paint.both(_oval(size, middle - 44, top - 6, middle + 44, top + 70), _box(size, 0, 0, SIDE, top + 30))
     _lit(image, fringe, hair, soft=5)
@@ -2103,6 +2106,21 @@ def witch():
     buckle = paint.without(_box(size, middle - 10, top + 6, middle + 10, top + 22),
                            _box(size, middle - 5, top + 10, middle + 5, top + 18))
     paint.fill(image, buckle, paint.metal(size, GOLD))
+    # The wand raised in her near hand, crooked as a twig, and the sparks at its tip.
+    tip = (18, 92)
+    for x, y, r in ((tip[0], tip[1], 16), (tip[0] + 22, tip[1] - 6, 7), (tip[0] + 4, tip[1] - 24, 6),
+                    (tip[0] + 18, tip[1] + 18, 5)):
+        spark = paint.polygon(size, paint.star_points((x, y), r, r * 0.35, 4))
+        glow = _oval(size, x - r * 0.7, y - r * 0.7, x + r * 0.7, y + r * 0.7)
+        paint.fill(image, paint.blurred(glow, r * 0.5), (80, 230, 100))
+        paint.fill(image, spark, (190, 255, 170))
+    sleeve = paint.stroke(size, 24, [(30, SIDE + 12), (40, 184)])
+    paint.shadow(image, sleeve, 4, 4, 0.5)
+    _lit(image, sleeve, robe, soft=6, shine=0.15)
+    wand = paint.stroke(size, 7, [(44, 170), (34, 136), (30, 124), (22, 100)])
+    paint.shadow(image, wand, 2, 2, 0.5)
+    _lit(image, wand, (90, 60, 40), soft=2, shine=0.2)
+    _fist(image, (42, 172), 14, tone)
     return image.crop(image.getbbox())
 
 
