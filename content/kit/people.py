@@ -1277,19 +1277,6 @@ def _torch_plate(image, color):
     paint.fill(image, paint.both(shaft, rain), WHITE, 0.6)
 
 
-def _headstone_plate(image, stone):
-    """A cracked headstone with a rounded top behind a zombie, stained with moss."""
-    size = image.size
-    slab = ImageChops.lighter(_oval(size, 44, 14, SIDE - 44, SIDE - 90), _box(size, 44, 98, SIDE - 44, SIDE))
-    paint.shadow(image, slab, 5, 4, 0.5)
-    _lit(image, slab, stone, soft=12, shine=0.12)
-    crack = paint.stroke(size, 2.5, [(178, 40), (170, 58), (180, 72), (172, 92)], [(56, 150), (68, 166), (62, 184)])
-    paint.fill(image, paint.both(slab, crack), darker(stone, 0.6), 0.8)
-    for x, y, r in ((60, 96, 10), (194, 118, 8), (70, 140, 6)):
-        paint.fill(image, paint.both(slab, paint.blurred(_oval(size, x - r, y - r, x + r, y + r), 2)),
-                   darker(mix(stone, (70, 110, 60), 0.5), 0.3), 0.5)
-
-
 def _bust(image, cloth, low=190):
     """A bust's shoulders in `cloth`, their tops `low` down the picture, running out past its lower corners, with a
     shirt's white in the opening at the throat; the shoulders' mask."""
@@ -1482,36 +1469,39 @@ def _hand(image, x, y, skin, sleeve, side):
 
 
 def _risen(dress, hair, head, sleeve):
-    """One of the dead before a headstone: `dress` paints its clothes and `hair(image, face)` its hair, on a head of
-    the dead's green skin with sunken sockets, one eye rolled up under its lid and one glaring, a stitched gash down
-    its cheek and its jaw hanging open on broken teeth, and its hands reaching out in front of it."""
+    """One of the dead risen from the grave: `dress` paints its clothes and `hair(image, face)` its hair, on a head of
+    the dead's green skin turned a little to the light, with sunken sockets, one eye rolled up under its lid and one
+    glaring, a stitched gash down its cheek and its jaw hanging open on broken teeth, its near hand clawing up at the
+    player and its far one reaching out low; no headstone behind it, which framed a head alone."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    _headstone_plate(image, (132, 128, 142))
     dress(image)
     middle, top, width, height, jaw = head
+    turn = 0.35
     _neck(image, middle, top + height * 0.8, 200, width * 0.4, DEAD)
-    face = _head(size, middle, top, width, height, jaw)
-    _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, DEAD)
+    face = _head(size, middle, top, width, height, jaw, turn)
+    _ear(image, middle + width * 0.47, top + height * 0.52, height * 0.22, DEAD)
     paint.shadow(image, face, 4, 3, 0.3)
     _skin(image, face, DEAD)
-    _modelled(image, face, middle, top, width, height, DEAD)
-    _modelled(image, face, middle, top, width, height, mix(DEAD, (70, 40, 90), 0.4))  # Hollows of the dead, deeper.
+    _modelled(image, face, middle, top, width, height, DEAD, turn)
+    _modelled(image, face, middle, top, width, height, mix(DEAD, (70, 40, 90), 0.4), turn)  # Hollows of the dead, deeper.
     veins = paint.stroke(size, 1.4, [(middle - 30, top + 16), (middle - 24, top + 30), (middle - 30, top + 42)],
                          [(middle - 24, top + 30), (middle - 14, top + 36)],
                          [(middle + 34, top + 40), (middle + 28, top + 54), (middle + 36, top + 66)])
     paint.fill(image, paint.both(face, paint.blurred(veins, 0.7)), (90, 60, 110), 0.6)
     level = top + height * 0.5
+    middle -= turn * width * 0.11  # The features, carried to the near side.
     sockets = paint.both(face, paint.blurred(ImageChops.lighter(
-        *[_oval(size, middle + side * width * 0.2 - 15, level - 12, middle + side * width * 0.2 + 15, level + 9)
-          for side in (-1, 1)]), 4))
+        *[_oval(size, middle + side * width * s - 15, level - 12, middle + side * width * s + 15, level + 9)
+          for side, s in ((-1, 0.2), (1, 0.16))]), 4))
     paint.fill(image, sockets, darker(DEAD, 0.6), 0.85)
-    _eyes(image, middle, level, width * 0.2, width * 0.2, (236, 216, 60), darker(DEAD, 0.7), frown=6, open_=1.2)
+    _eyes(image, middle, level, width * 0.2, width * 0.2, (236, 216, 60), darker(DEAD, 0.7), frown=6, open_=1.2,
+          turn=turn)
     # The left eye rolled up under a drooping lid.
     lid = paint.both(face, _box(size, 0, level - 10, middle, level - 1))
     paint.fill(image, paint.both(lid, paint.blurred(sockets, 1)), darker(DEAD, 0.3))
     paint.fill(image, paint.blurred(_oval(size, middle, level - 18, middle + 40, level + 12), 6), (240, 230, 80), 0.25)
-    _nose(image, middle, level + height * 0.04, top + height * 0.68, DEAD)
+    _nose(image, middle - turn * width * 0.03, level + height * 0.04, top + height * 0.68, DEAD, turn)
     x, y = middle + width * 0.24, level + height * 0.12
     paint.fill(image, paint.stroke(size, 3, [(x, y), (x + 10, y + 22)]), (120, 40, 50))
     stitches = [[(x + 2 + 3 * k, y + 5 + 4 * k), (x + 8 + 3 * k, y + 3 + 4 * k)] for k in range(4)]
@@ -1535,15 +1525,15 @@ def _risen(dress, hair, head, sleeve):
     paint.fill(image, glow, (190, 250, 120), 0.22)
     _rim(image, face, (200, 255, 150), 0.5)
     hair(image, face)
-    _hand(image, 46, 214, DEAD, sleeve, -1)
-    _hand(image, 210, 214, DEAD, sleeve, 1)
+    _hand(image, 38, 178, DEAD, sleeve, -1)
+    _hand(image, 214, 222, DEAD, sleeve, 1)
     return image.crop(image.getbbox())
 
 
 def _tufts(color):
     def hair(image, face):
-        tufts = paint.polygon(image.size, [(86, 96), (90, 62), (108, 46), (116, 34), (124, 48), (140, 40), (146, 54),
-                                           (160, 52), (168, 70), (170, 92), (160, 72), (136, 64), (110, 70)])
+        tufts = paint.polygon(image.size, [(86, 96), (90, 62), (104, 40), (112, 20), (124, 42), (142, 26), (146, 50),
+                                           (162, 44), (168, 70), (170, 92), (160, 72), (136, 64), (110, 70)])
         _lit(image, tufts, color, soft=4)
     return hair
 
