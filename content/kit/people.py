@@ -553,9 +553,9 @@ def storm_god():
 
 
 def nile_queen():
-    """A queen of the Nile: a face lined in kohl under a headdress striped in gold and lapis, a gold diadem with the
-    rearing cobra at her brow and the sun's red disc between two horns above it, and a broad collar of gold, turquoise
-    and carnelian over bare shoulders."""
+    """A queen of the Nile, turned to the light: a face lined in kohl under a headdress striped in gold and lapis, a
+    gold diadem with the rearing cobra at her brow and the sun's red disc between two horns above it, a broad collar of
+    gold, turquoise and carnelian over bare shoulders, and an ankh of gold held up in her near hand beside her."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     tone, hair, lapis, red, turquoise = (204, 140, 100), (26, 20, 36), (34, 62, 170), (210, 50, 30), (40, 180, 170)
@@ -581,7 +581,7 @@ def nile_queen():
                                     for angle in range(100, 262, 8)))
     paint.fill(image, paint.both(paint.without(rings[6], rings[5]), beads), darker(lapis, 0.5), 0.5)
     _face(image, middle, top, width, height, tone, (70, 44, 24), hair, (180, 40, 60), jaw=0.66, liner=hair,
-          blush=(220, 90, 80))
+          blush=(220, 90, 80), turn=0.35)
     # Her black hair cut straight across her brow and at her jaw, under the headdress's front.
     bangs = paint.both(_oval(size, middle - 46, top - 4, middle + 46, top + 80), _box(size, 0, 0, SIDE, top + 34))
     for left in (middle - 50, middle + 30):
@@ -604,6 +604,18 @@ def nile_queen():
                                         (middle - 5, top + 24), (middle - 8, top + 2)], 5))
     _lit(image, cobra, GOLD, soft=3, shine=0.4)
     paint.fill(image, _oval(size, middle - 3, top + 4, middle + 3, top + 10), lapis)
+    # The ankh of gold raised in her near hand on her bare arm, a bracelet of lapis at her wrist.
+    x = 30
+    ankh = ImageChops.lighter(paint.without(_oval(size, x - 15, 52, x + 15, 92), _oval(size, x - 7, 60, x + 7, 86)),
+                              paint.stroke(size, 9, [(x - 22, 96), (x + 22, 96)], [(x, 92), (x, 200)]))
+    paint.shadow(image, ankh, 3, 3, 0.5)
+    _lit(image, ankh, GOLD, shade=0.5, light=0.5, soft=3, shine=0.45)
+    arm = paint.stroke(size, 22, [(x + 6, SIDE + 12), (x + 2, 190)])
+    paint.shadow(image, arm, 4, 4, 0.45)
+    _skin(image, arm, tone)
+    paint.fill(image, paint.both(arm, _box(size, 0, 212, SIDE, 222)), lapis)
+    paint.fill(image, paint.both(arm, _box(size, 0, 208, SIDE, 212)), GOLD)
+    _fist(image, (x + 2, 176), 13, tone)
     return image.crop(image.getbbox())
 
 
