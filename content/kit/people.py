@@ -2452,12 +2452,12 @@ def _glow_plate(image, heart, rim):
 
 
 def norseman():
-    """A bearded man of the north: a weathered face with a broken nose, a great red-gold beard in two braids bound with
-    iron rings, long hair back from his brow, a cloak of grey fur about his shoulders over a tunic of blue, before a
-    disc of cold dawn sky."""
+    """A bearded man of the north, turned to the light: a weathered face with a broken nose, a great red-gold beard in
+    two braids bound with iron rings, long hair back from his brow, a cloak of grey fur about his shoulders over a
+    tunic of blue, and a bearded axe shouldered in his near fist, its blade standing out over his shoulder; no disc
+    of sky behind him, which framed a head alone."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _glow_plate(image, (226, 236, 246), (110, 140, 170))
     hair, tunic, tone = (196, 110, 50), (50, 80, 140), (232, 170, 136)
     locks = paint.polygon(size, _curve(_mirrored([(62, 210), (60, 150), (70, 90), (96, 50)]), 4))
     _lit(image, locks, darker(hair, 0.1), soft=8, shine=0.12)
@@ -2468,9 +2468,10 @@ def norseman():
     _lit(image, mantle, (150, 146, 140), soft=6, shine=0.1)
     tufts = paint.stroke(size, 3, *([(x, 186), (x + 6, 212)] for x in range(10, 250, 14) if abs(x - middle) > 40))
     paint.fill(image, paint.both(mantle, paint.blurred(tufts, 1)), (90, 86, 80), 0.5)
-    top, width, height = 62, 88, 116
+    top, width, height, turn = 62, 88, 116, 0.3
     _neck(image, middle, top + height * 0.8, 196, width * 0.44, tone)
-    _face(image, middle, top, width, height, tone, (70, 120, 170), hair, (170, 96, 86), jaw=0.8, frown=5)
+    _face(image, middle, top, width, height, tone, (70, 120, 170), hair, (170, 96, 86), jaw=0.8, frown=5, turn=turn)
+    middle -= turn * width * 0.11  # His beard and brows follow his features to the near side.
     beard = ImageChops.lighter(_oval(size, middle - 48, top + 50, middle + 48, top + 146),
                                paint.polygon(size, _curve([(middle - 40, top + 110), (middle + 40, top + 110),
                                                            (middle + 20, top + 150), (middle - 20, top + 150)], 3)))
@@ -2496,6 +2497,20 @@ def norseman():
     brows = paint.stroke(size, 6, [(middle - 30, top + 44), (middle - 8, top + 48)],
                          [(middle + 8, top + 48), (middle + 30, top + 44)])
     paint.fill(image, brows, darker(hair, 0.2))
+    # The axe on his near shoulder: a haft of ash from his fist, and a bearded blade of steel out over the shoulder.
+    haft = paint.stroke(size, 9, [(40, SIDE - 10), (76, 30)])
+    paint.shadow(image, haft, 3, 3, 0.5)
+    _lit(image, haft, (150, 104, 60), soft=3, shine=0.2)
+    blade = paint.polygon(size, _curve([(80, 22), (54, 8), (26, 2), (14, 30), (22, 66), (40, 60), (72, 50)], 3))
+    paint.shadow(image, blade, 4, 4, 0.5)
+    _lit(image, blade, (120, 132, 152), shade=0.6, light=0.5, soft=6, shine=0.35)
+    edge = paint.without(blade, paint.shifted(blade, -7, 0))
+    paint.fill(image, edge, (236, 244, 255), 0.9)
+    paint.fill(image, paint.stroke(size, 11, [(78, 18), (72, 50)]), paint.metal(size, SILVER))
+    sleeve = paint.stroke(size, 24, [(30, SIDE + 12), (44, 212)])
+    paint.shadow(image, sleeve, 4, 4, 0.5)
+    _lit(image, sleeve, (150, 146, 140), soft=6, shine=0.1)
+    _fist(image, (46, 200), 15, tone)
     return image.crop(image.getbbox())
 
 
