@@ -2404,23 +2404,23 @@ def fairy(hair=(236, 150, 80), dress=(70, 170, 90), dusk=((226, 250, 230), (90, 
 
 
 def wizard():
-    """A wizard of the old tales: a long white beard to his chest under a tall hat of midnight blue sewn with gold
-    stars, its tip bent over, bushy white brows over kind eyes, a robe of the same blue and a staff topped with a
-    glowing orb, before a disc of violet dusk."""
+    """A wizard of the old tales, turned to the light: a long white beard to his chest under a tall hat of midnight
+    blue sewn with gold stars, its tip bent over, bushy white brows over kind eyes, a robe of the same blue, and a
+    staff gripped in his far fist, topped with a glowing orb; no disc of dusk behind him, which framed a head alone."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (190, 170, 240), 0.45)
-    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, (220, 210, 250), (100, 80, 170)))
     robe, beard_color, tone = (44, 56, 150), (240, 240, 246), (232, 180, 150)
-    staff = paint.stroke(size, 8, [(216, 254), (212, 70)])
-    _lit(image, staff, (130, 84, 44), soft=3, shine=0)
-    orb = _oval(size, 196, 40, 230, 74)
-    paint.fill(image, paint.blurred(orb, 10), (150, 220, 255), 0.9)
+    staff = paint.stroke(size, 11, [(216, 254), (212, 70)])
+    _lit(image, staff, (130, 84, 44), soft=3, shine=0.15)
+    orb = _oval(size, 190, 30, 236, 76)
+    paint.fill(image, paint.blurred(_oval(size, 186, 26, 240, 80), 8), (150, 220, 255))
     _lit(image, orb, (120, 200, 250), shade=0.4, light=0.6, soft=5, shine=0.5)
     _bust(image, robe, 194)
-    top, width, height = 84, 84, 106
+    top, width, height, turn = 84, 84, 106, 0.3
     _neck(image, middle, top + height * 0.8, 200, width * 0.42, tone)
-    _face(image, middle, top, width, height, tone, (70, 110, 170), beard_color, (180, 100, 100), jaw=0.76)
+    _face(image, middle, top, width, height, tone, (70, 110, 170), beard_color, (180, 100, 100), jaw=0.76, turn=turn)
+    hat = middle
+    middle -= turn * width * 0.11  # His beard and brows follow his features to the near side.
     beard = ImageChops.lighter(_oval(size, middle - 44, top + 44, middle + 44, top + 140),
                                paint.polygon(size, _curve([(middle - 38, top + 110), (middle + 38, top + 110),
                                                            (middle + 10, SIDE - 4), (middle - 10, SIDE - 4)], 3)))
@@ -2437,10 +2437,14 @@ def wizard():
     brows = paint.stroke(size, 6, [(middle - 30, top + 36), (middle - 8, top + 40)],
                          [(middle + 8, top + 40), (middle + 30, top + 36)])
     _lit(image, brows, WHITE, soft=2, shine=0)
-    cone = _pointed_hat(image, middle, top, robe, (236, 190, 70))
-    for x, y, r in ((middle - 12, top - 20, 7), (middle + 14, top - 44, 5), (middle - 4, top - 2, 4)):
+    cone = _pointed_hat(image, hat, top, robe, (236, 190, 70))
+    for x, y, r in ((hat - 12, top - 20, 7), (hat + 14, top - 44, 5), (hat - 4, top - 2, 4)):
         paint.fill(image, paint.both(cone, paint.polygon(size, paint.star_points((x, y), r, r * 0.45))),
                    paint.metal(size, GOLD))
+    sleeve = paint.stroke(size, 26, [(222, SIDE + 12), (216, 196)])
+    paint.shadow(image, sleeve, 4, 4, 0.5)
+    _lit(image, sleeve, robe, soft=6, shine=0.15)
+    _fist(image, (213, 178), 15, tone)
     return image.crop(image.getbbox())
 
 
