@@ -2017,23 +2017,24 @@ def _mesa_plate(image, sky, rock):
 
 
 def cowboy():
-    """A cowboy of the range: a sun-browned face with a drooping moustache and a day's stubble, narrowed eyes under a
-    tall hat of brown felt with its brim curled up, a red bandana at his throat and a leather vest over his denim shirt,
-    before the desert at dusk."""
+    """A cowboy of the range, turned to the light: a sun-browned face with a drooping moustache and a day's stubble,
+    narrowed eyes under a tall hat of brown felt with its brim curled up, a red bandana at his throat, a leather vest
+    over his denim shirt, and a lasso swung up in his near fist, its loop open over his shoulder; no desert behind
+    him, which framed a head alone."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    _mesa_plate(image, (226, 120, 150), (130, 60, 70))
     shirt, vest, tone = (80, 120, 184), (72, 52, 46), (216, 142, 118)
     body = _bust(image, shirt, 190)
     sides = paint.both(body, ImageChops.invert(paint.polygon(size, [(96, 186), (160, 186), (146, SIDE), (110, SIDE)])))
     _lit(image, sides, vest, soft=8, shine=0.1)
-    middle, top, width, height = 128, 76, 84, 110
+    middle, top, width, height, turn = 128, 76, 84, 110, 0.3
     _neck(image, middle, top + height * 0.8, 200, width * 0.42, tone)
     face = _face(image, middle, top, width, height, tone, (90, 110, 130), (90, 60, 40), (170, 96, 86), jaw=0.76,
-                 frown=4)
+                 frown=4, turn=turn)
     paint.fill(image, paint.blurred(paint.both(face, _box(size, 0, top + height * 0.68, SIDE, SIDE)), 3),
                (110, 80, 60), 0.3)
-    moustache = paint.polygon(size, _curve([(middle + x, top + y) for x, y in (
+    features = middle - turn * width * 0.11
+    moustache = paint.polygon(size, _curve([(features + x, top + y) for x, y in (
         (0, 84), (18, 84), (26, 104), (20, 106), (10, 94), (-10, 94), (-20, 106), (-26, 104), (-18, 84))], 4))
     _lit(image, moustache, (110, 70, 40), soft=3)
     bandana = paint.polygon(size, _curve([(middle - 34, 188), (middle + 34, 188), (middle + 20, 206), (middle, 230),
@@ -2043,7 +2044,20 @@ def cowboy():
     dots = paint.polygon(size, *[[(x - 2, y - 2), (x + 2, y - 2), (x + 2, y + 2), (x - 2, y + 2)]
                                  for x in range(middle - 28, middle + 30, 9) for y in (196, 206, 216)])
     paint.fill(image, paint.both(bandana, dots), WHITE, 0.7)
+    # The lasso's loop, swung open over his near shoulder, behind his hat's brim, and its rope down to his fist.
+    rope = (190, 140, 80)
+    loop = paint.without(_oval(size, 4, 16, 120, 78), _oval(size, 15, 27, 109, 67))
+    rope_line = paint.stroke(size, 6, [(40, 150), (30, 110), (24, 70)])
+    paint.shadow(image, ImageChops.lighter(loop, rope_line), 3, 3, 0.5)
+    _lit(image, ImageChops.lighter(loop, rope_line), rope, soft=2, shine=0.25)
+    twists = paint.stroke(size, 1.2, *[[paint.around((62, 47), 54, angle), paint.around((62, 47), 46, angle + 6)]
+                                       for angle in range(0, 360, 14)])
+    paint.fill(image, paint.both(loop, twists), darker(rope, 0.45), 0.6)
     _felt_hat(image, middle, top + 34, 196, (150, 100, 56), 64, 30)
+    sleeve = paint.stroke(size, 24, [(26, SIDE + 12), (38, 172)])
+    paint.shadow(image, sleeve, 4, 4, 0.5)
+    _lit(image, sleeve, shirt, soft=6, shine=0.15)
+    _fist(image, (40, 156), 14, tone)
     return image.crop(image.getbbox())
 
 
