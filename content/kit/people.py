@@ -1882,26 +1882,39 @@ def _woods_plate(image, color):
 
 
 def hooded_girl():
-    """Red Hood Woods' girl, in her red cloak with its hood up, her dark braids out of it tied in white, smiling, in
-    the woods at dusk."""
-    image, face = _hooded(lambda image: _woods_plate(image, (90, 150, 100)), (200, 30, 40), (90, 120, 60),
-                          (70, 40, 30), (210, 70, 80), blush=(244, 90, 100))
+    """Red Hood Woods' girl, in her red cloak with its hood up, her dark braids out of it tied in white, smiling, her
+    face turned to the light, and her basket of wicker on her near arm, a checked cloth over the goodies in it; no
+    disc of the woods behind her, which framed a head alone."""
+    size = (SIDE, SIDE)
+    image, face = _hooded(lambda image: None, (200, 30, 40), (90, 120, 60), (70, 40, 30), (210, 70, 80),
+                          blush=(244, 90, 100), turn=0.4)
     _braids(image, (76, 46, 30), face, (246, 244, 236))
+    # The basket: a handle arched over it, its wicker woven in bands, and the cloth's red and white checks.
+    wicker = (196, 140, 70)
+    handle = paint.without(_oval(size, 14, 150, 110, 236), _oval(size, 24, 160, 100, 226))
+    handle = paint.both(handle, _box(size, 0, 0, SIDE, 200))
+    basket = paint.polygon(size, _curve([(6, 200), (118, 200), (104, SIDE), (20, SIDE)], 3))
+    paint.shadow(image, ImageChops.lighter(handle, basket), 4, 4, 0.5)
+    _lit(image, handle, wicker, soft=3, shine=0.2)
+    cloth = paint.polygon(size, _curve([(10, 204), (30, 186), (64, 194), (96, 184), (116, 204), (62, 214)], 3))
+    _lit(image, cloth, (240, 236, 230), soft=4, shine=0.1)
+    checks = paint.stroke(size, 4, *[[(x, 180), (x, 216)] for x in range(14, 120, 12)],
+                          *[[(0, y), (124, y)] for y in range(188, 216, 12)])
+    paint.fill(image, paint.both(cloth, checks), (210, 40, 50), 0.8)
+    _lit(image, basket, wicker, soft=6, shine=0.15)
+    weave = paint.stroke(size, 1.5, *[[(0, y), (124, y)] for y in range(208, SIDE, 9)],
+                         *[[(x, 200), (x + 4, SIDE)] for x in range(16, 118, 10)])
+    paint.fill(image, paint.both(basket, weave), darker(wicker, 0.5), 0.55)
+    _fist(image, (62, 160), 12, LIVING)
     return image.crop(image.getbbox())
 
 
 def farm_girl():
-    """Emerald Road's girl from the farm: a pinafore of blue gingham over a white blouse, brown braids tied with blue
-    ribbons, before a sky with a rainbow over it."""
+    """Emerald Road's girl from the farm, turned to the light: a pinafore of blue gingham over a white blouse, brown
+    braids tied with blue ribbons, and a sheaf of ripe wheat held up in her near fist, its ears nodding over her
+    shoulder; no sky behind her, which framed a head alone."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    sky = paint.ellipse(size, 22)
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (200, 230, 250), 0.45)
-    paint.fill(image, sky, paint.gradient(size, (150, 200, 246), (200, 232, 250), (120, 200, 120)))
-    for at, color in enumerate(((230, 60, 60), (246, 150, 40), (246, 220, 60), (80, 190, 90), (60, 130, 220))):
-        arc = paint.without(_oval(size, 16 + at * 9, 36 + at * 9, 240 - at * 9, 380 - at * 9),
-                            _oval(size, 25 + at * 9, 45 + at * 9, 231 - at * 9, 371 - at * 9))
-        paint.fill(image, paint.both(sky, arc), color, 0.75)
     blouse = _bust(image, (232, 236, 244), 188)
     blue = (90, 140, 214)
     pinafore = paint.both(blouse, paint.polygon(size, [(70, 208), (186, 208), (200, SIDE), (56, SIDE)]))
@@ -1919,18 +1932,36 @@ def farm_girl():
     hair = (130, 80, 44)
     _lit(image, crown, hair, soft=6, shine=0.3)
     face = _face(image, middle, top, width, height, LIVING, (110, 80, 50), darker(hair, 0.2), (214, 80, 90), jaw=jaw,
-                 blush=(244, 110, 110))
+                 blush=(244, 110, 110), turn=0.35)
     _braids(image, hair, face, (60, 110, 210))
     paint.fill(image, paint.stroke(size, 2, [(middle, top - 8), (middle, top + 14)]), darker(hair, 0.5), 0.6)
+    # The sheaf: stalks from her fist, each ear of grain nodding out over her shoulder, and a blue ribbon round it.
+    wheat = (226, 176, 70)
+    stalks, ears = [], []
+    for at, (tx, ty) in enumerate(((10, 70), (26, 56), (44, 50), (60, 58), (18, 92))):
+        stalks.append([(44, 196), (tx + 6, ty + 22)])
+        for k in range(5):
+            x, y = tx + 6 - k * 1.2, ty + 20 - k * 8
+            ears.append(_oval(size, x - 4 - 2 * (k % 2), y - 5, x + 4 - 2 * (k % 2), y + 5))
+    stems = paint.stroke(size, 3, *stalks)
+    grain = functools.reduce(ImageChops.lighter, ears)
+    paint.shadow(image, ImageChops.lighter(stems, grain), 3, 3, 0.45)
+    _lit(image, stems, darker(wheat, 0.15), soft=2, shine=0.1)
+    _lit(image, grain, wheat, soft=3, shine=0.35)
+    sleeve = paint.stroke(size, 22, [(36, SIDE + 12), (44, 204)])
+    paint.shadow(image, sleeve, 4, 4, 0.5)
+    _lit(image, sleeve, (232, 236, 244), soft=6, shine=0.15)
+    _fist(image, (45, 190), 12, LIVING)
+    paint.fill(image, paint.stroke(size, 5, [(36, 176), (54, 174)]), (60, 110, 210))
     return image.crop(image.getbbox())
 
 
 def grandmother():
-    """Red Hood Woods' grandmother: a kindly lined face, round spectacles, her white hair in a bun under a frilled
-    nightcap, and a knitted shawl of rose about her shoulders, by the warm light of her cottage."""
+    """Red Hood Woods' grandmother, turned to the light: a kindly lined face, round spectacles, her white hair in a
+    bun under a frilled nightcap, a knitted shawl of rose about her shoulders, and her knitting held up before her, two
+    needles crossed through a ball of yarn; no light of her cottage behind her, which framed a head alone."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    _torch_plate(image, (236, 170, 90))
     shawl = (206, 90, 120)
     body = _bust(image, shawl, 186)
     knit = paint.stroke(size, 2, *[[(x, 186), (x + 30, SIDE)] for x in range(-20, SIDE, 14)],
@@ -1943,14 +1974,16 @@ def grandmother():
     behind = _oval(size, middle - 52, top - 6, middle + 52, top + 96)
     _lit(image, behind, hair, soft=7)
     face = _face(image, middle, top, width, height, skin, (90, 110, 150), (190, 186, 196), (200, 100, 110),
-                 jaw=jaw, blush=(240, 120, 120))
+                 jaw=jaw, blush=(240, 120, 120), turn=0.3)
+    cap_middle, middle = middle, middle - 0.3 * width * 0.11  # Her lines and spectacles follow her features.
     # Her years: lines at the corners of her eyes and from her nose to her mouth.
     lines = paint.stroke(size, 1.5, *[[(middle + side * 34, top + 56), (middle + side * 42, top + 62)]
                                       for side in (-1, 1)],
                          *[[(middle + side * 16, top + 80), (middle + side * 22, top + 96)] for side in (-1, 1)])
     paint.fill(image, paint.both(face, lines), darker(skin, 0.35), 0.6)
     # White hair waved back from her brow.
-    front = paint.both(_oval(size, middle - 48, top - 4, middle + 48, top + 80), _box(size, 0, 0, SIDE, top + 34))
+    front = paint.both(_oval(size, cap_middle - 48, top - 4, cap_middle + 48, top + 80), _box(size, 0, 0, SIDE,
+                                                                                         top + 34))
     paint.shadow(image, front, 3, 3, 0.35)
     _lit(image, front, hair, soft=5)
     # Round spectacles of gold.
@@ -1962,6 +1995,7 @@ def grandmother():
         glass = _oval(size, middle + side * 19 - 11, top + 50, middle + side * 19 + 11, top + 72)
         paint.fill(image, paint.both(glass, _box(size, 0, 0, SIDE, top + 57)), WHITE, 0.25)
     # The nightcap: a puffed crown of white over her hair and its frill round her face.
+    middle = cap_middle
     cap = _oval(size, middle - 42, top - 22, middle + 42, top + 22)
     paint.shadow(image, cap, 3, 3, 0.4)
     _lit(image, cap, (250, 248, 244), soft=8, shine=0.2)
@@ -1970,6 +2004,19 @@ def grandmother():
     bow = paint.polygon(size, [(middle - 12, top - 26), (middle, top - 19), (middle + 12, top - 26),
                                (middle + 12, top - 12), (middle, top - 19), (middle - 12, top - 12)])
     _lit(image, bow, shawl, soft=3)
+    # Her knitting: a ball of yarn of sky blue, two needles crossed through it, and a length of it knitted.
+    yarn = (120, 170, 230)
+    needles = paint.stroke(size, 4, [(16, 140), (80, 230)], [(86, 136), (20, 226)])
+    paint.shadow(image, needles, 2, 2, 0.5)
+    _lit(image, needles, (220, 224, 232), shade=0.5, light=0.6, soft=2, shine=0.5)
+    ball = _oval(size, 24, 176, 78, 230)
+    paint.shadow(image, ball, 3, 3, 0.5)
+    _lit(image, ball, yarn, soft=6, shine=0.2)
+    wound = paint.stroke(size, 1.4, *[[paint.around((51, 203), 26, angle), paint.around((51, 203), 26, angle + 150)]
+                                      for angle in range(0, 180, 24)])
+    paint.fill(image, paint.both(ball, wound), darker(yarn, 0.4), 0.6)
+    for x, y in ((14, 150), (90, 146)):
+        paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4), (220, 60, 80))  # The needles' knobs.
     return image.crop(image.getbbox())
 
 
