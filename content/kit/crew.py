@@ -9,8 +9,8 @@ from PIL import ImageChops
 
 from . import paint
 from .colors import GOLD, SILVER, WHITE, darker, lighter
-from .people import (SIDE, _box, _bust, _curve, _face, _finished, _glow_plate, _jewel, _lit, _mirrored, _neck, _oval,
-                     _woods_plate)
+from .people import (SIDE, _box, _bust, _curve, _face, _finished, _fist, _glow_plate, _jewel, _lit, _mirrored, _neck,
+                     _oval, _woods_plate)
 
 
 def _starry(image, color, stars):
@@ -461,12 +461,12 @@ def juggler():
 
 
 def ninja():
-    """A ninja of the night's heist: wrapped head to shoulder in indigo all but a slit for his narrowed eyes, a red
-    band tied round his brow with its tails flying, and the hilt of his sword over his shoulder, bound in cord with a
-    guard of gold, before a disc of a blood-red dusk."""
+    """A ninja of the night's heist, turned to the light: wrapped head to shoulder in indigo all but a slit for his
+    narrowed eyes, a red band tied round his brow with its tails flying, the hilt of his sword over his shoulder,
+    bound in cord with a guard of gold, and a throwing star of steel raised in his near fist; no disc of dusk behind
+    him, which framed a head alone."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _glow_plate(image, (252, 206, 170), (170, 44, 56))
     cloth, band, tone = (40, 40, 66), (210, 30, 44), (232, 180, 146)
     sword = paint.stroke(size, 12, [(150, 236), (214, 84)])
     _lit(image, sword, (60, 40, 36), soft=3, shine=0.1)
@@ -482,10 +482,10 @@ def ninja():
         front = paint.polygon(size, [(middle + side * 26, 190), (middle - side * 6, 236), (middle - side * 20, SIDE),
                                      (middle + side * 10, SIDE), (middle + side * 34, 204)])
         _lit(image, front, darker(cloth, 0.2 if side < 0 else 0.05), soft=4, shine=0.1)
-    top, width, height = 62, 86, 118
+    top, width, height, turn = 62, 86, 118, 0.35
     _neck(image, middle, top + height * 0.8, 196, width * 0.42, tone)
     face = _face(image, middle, top, width, height, tone, (60, 50, 40), (30, 24, 30), (170, 96, 86), jaw=0.76,
-                 frown=7)
+                 frown=7, turn=turn)
     level = top + height * 0.5
     wrap = paint.without(ImageChops.lighter(_oval(size, middle - 52, top - 12, middle + 52, top + height + 20),
                                             paint.polygon(size, [(middle - 44, top + height * 0.6),
@@ -508,6 +508,15 @@ def ninja():
         paint.shadow(image, tail, 2, 2, 0.4)
         _lit(image, tail, band, soft=3, shine=0.2)
     paint.fill(image, _oval(size, middle + 40, level - 32, middle + 56, level - 18), darker(band, 0.15))
+    # The throwing star, four-pointed and bright at its edges, held up between the fingers of his near fist.
+    star = paint.without(paint.polygon(size, paint.star_points((34, 58), 30, 9, 4)), _oval(size, 29, 53, 39, 63))
+    paint.shadow(image, star, 3, 3, 0.5)
+    _lit(image, star, (170, 180, 200), shade=0.6, light=0.6, soft=3, shine=0.5)
+    paint.fill(image, paint.without(star, paint.shifted(star, 3, 3)), (240, 246, 255), 0.8)
+    sleeve = paint.stroke(size, 24, [(26, SIDE + 12), (42, 116)])
+    paint.shadow(image, sleeve, 4, 4, 0.5)
+    _lit(image, sleeve, cloth, soft=6, shine=0.15)
+    _fist(image, (40, 98), 14, darker(cloth, 0.1))  # Gloved in the same indigo.
     return image.crop(image.getbbox())
 
 
