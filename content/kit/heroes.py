@@ -7,8 +7,8 @@ from PIL import ImageChops
 
 from . import paint
 from .colors import GOLD, SILVER, WHITE, darker, lighter, mix
-from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _domino, _face, _felt_hat, _finished, _glow_plate,
-                     _jewel, _lit, _mesa_plate, _mirrored, _neck, _oval, _skin, _winged_helm)
+from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _domino, _face, _felt_hat, _finished, _fist,
+                     _glow_plate, _jewel, _lit, _mirrored, _neck, _oval, _skin, _winged_helm)
 
 
 def valkyrie():
@@ -50,7 +50,8 @@ def valkyrie():
 
 def _coated(image, coat, felt, lift, tie, tone, hair, frown):
     """A man in a long coat with broad lapels, its collar turned up behind his neck, over a white shirt and a tie of
-    `tie`, his brows drawn down by `frown` under a felt hat whose brim `lift`s at its ends; the coat's mask."""
+    `tie`, his brows drawn down by `frown` under a felt hat whose brim `lift`s at its ends, his face turned to the
+    light; the coat's mask."""
     size, middle = image.size, SIDE / 2
     body = _bust(image, coat, 196)
     knot = paint.polygon(size, [(122, 200), (134, 200), (138, 232), (128, SIDE), (118, 232)])
@@ -69,7 +70,8 @@ def _coated(image, coat, felt, lift, tie, tone, hair, frown):
         paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4), darker(coat, 0.6))
     top, width, height = 64, 84, 112
     _neck(image, middle, top + height * 0.8, 196, width * 0.42, tone)
-    _face(image, middle, top, width, height, tone, (80, 110, 140), hair, (176, 100, 90), jaw=0.74, frown=frown)
+    _face(image, middle, top, width, height, tone, (80, 110, 140), hair, (176, 100, 90), jaw=0.74, frown=frown,
+          turn=0.3)
     sideburns = paint.stroke(size, 7, [(middle - 40, top + 30), (middle - 40, top + 60)],
                              [(middle + 40, top + 30), (middle + 40, top + 60)])
     _lit(image, sideburns, hair, soft=2, shine=0)
@@ -79,31 +81,34 @@ def _coated(image, coat, felt, lift, tie, tone, hair, frown):
 
 def detective():
     """A detective of the foggy city: a keen face with a knowing half smile under a grey fedora, the collar of his tan
-    trench coat turned up over a white shirt and a tie of wine red, and his magnifying glass raised beside him, its
-    rim of brass, before a disc of gaslight in the fog."""
+    trench coat turned up over a white shirt and a tie of wine red, and his magnifying glass raised in his far fist,
+    its rim of brass; no disc of gaslight behind him, which framed a head alone."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    _glow_plate(image, (250, 226, 170), (60, 70, 90))
     _coated(image, (196, 156, 98), (96, 94, 100), 8, (150, 30, 50), (234, 180, 146), (70, 50, 36), 3)
     # The magnifying glass raised at his side: a handle of dark wood, a rim of brass, its glass lit by the gaslight.
-    handle = paint.stroke(size, 10, [(214, 196), (236, 248)])
+    handle = paint.stroke(size, 10, [(210, 86), (224, 150)])
     paint.shadow(image, handle, 3, 3, 0.45)
     _lit(image, handle, (80, 44, 30), soft=3, shine=0.2)
-    lens, glass = _oval(size, 164, 118, 232, 186), _oval(size, 171, 125, 225, 179)
+    lens, glass = _oval(size, 168, 22, 236, 90), _oval(size, 175, 29, 229, 83)
     paint.shadow(image, lens, 4, 4, 0.5)
     paint.fill(image, lens, paint.metal(size, (210, 160, 70)))
     paint.fill(image, glass, paint.radial(size, (230, 246, 250), (140, 190, 210)), 0.85)
-    paint.fill(image, paint.both(glass, paint.blurred(_oval(size, 176, 130, 198, 150), 3)), WHITE, 0.8)
+    paint.fill(image, paint.both(glass, paint.blurred(_oval(size, 180, 34, 202, 54), 3)), WHITE, 0.8)
+    sleeve = paint.stroke(size, 24, [(240, SIDE + 12), (228, 170)])
+    paint.shadow(image, sleeve, 4, 4, 0.5)
+    _lit(image, sleeve, (196, 156, 98), soft=6, shine=0.15)
+    _fist(image, (224, 150), 13, (234, 180, 146))
     return image.crop(image.getbbox())
 
 
 def marshal():
     """A marshal come to face the outlaw at dawn: a stern, sun-browned face with a handlebar moustache under a black
     hat with its brim curled, a long duster of trail brown with its collar up over a black string tie, and the
-    silver star of the law on his chest, before the desert at sunrise."""
+    silver star of the law on his chest, his face turned to the light and his six-gun raised barrel up in his near
+    fist; no desert behind him, which framed a head alone."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _mesa_plate(image, (246, 170, 90), (150, 70, 56))
     _coated(image, (140, 100, 66), (44, 38, 40), 22, (30, 26, 28), (214, 146, 112), (60, 40, 30), 7)
     top = 64
     moustache = paint.polygon(size, _curve([(middle, top + 80), (middle + 16, top + 80), (middle + 30, top + 88),
@@ -120,6 +125,23 @@ def marshal():
         x, y = paint.around((176, 222), 22, 60 * at)
         paint.fill(image, _oval(size, x - 3.5, y - 3.5, x + 3.5, y + 3.5), paint.metal(size, SILVER))
     paint.fill(image, _oval(size, 172, 218, 180, 226), darker(SILVER, 0.3))
+    # The six-gun raised beside his hat: a long barrel of blued steel, its cylinder, and a grip of walnut in his fist.
+    steel = (64, 70, 88)
+    barrel = paint.stroke(size, 12, [(36, 140), (28, 34)])
+    cylinder = paint.rounded(size, 7, (16, 124, SIDE - 54, SIDE - 166))
+    gun = ImageChops.lighter(barrel, cylinder)
+    paint.shadow(image, gun, 3, 3, 0.5)
+    _lit(image, gun, steel, shade=0.6, light=0.45, soft=3, shine=0.45)
+    guard = paint.without(_oval(size, 36, 150, 62, 180), _oval(size, 41, 155, 57, 175))
+    hammer = paint.stroke(size, 6, [(44, 130), (54, 118)])
+    paint.fill(image, ImageChops.lighter(guard, hammer), steel)
+    paint.fill(image, paint.stroke(size, 4, [(27, 32), (28, 24)]), steel)  # The sight.
+    grip = paint.stroke(size, 14, [(38, 178), (46, 202)])
+    _lit(image, grip, (110, 60, 34), soft=3, shine=0.2)
+    sleeve = paint.stroke(size, 24, [(30, SIDE + 12), (44, 214)])
+    paint.shadow(image, sleeve, 4, 4, 0.5)
+    _lit(image, sleeve, (140, 100, 66), soft=6, shine=0.15)
+    _fist(image, (42, 192), 14, (214, 146, 112))
     return image.crop(image.getbbox())
 
 

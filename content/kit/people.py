@@ -1276,19 +1276,6 @@ def vampire_lady():
 LIVING, DEAD = (240, 190, 156), (140, 170, 124)  # The skins of the living and of the dead.
 
 
-def _torch_plate(image, color):
-    """A torch's beam falling on a survivor out of the dark from the lower left, palest on the face, with the rain
-    lit in it: a shaft across the picture and no disc, which behind a face reads as the set's round smileys."""
-    size = image.size
-    shaft = paint.blurred(paint.polygon(size, [(-10, 270), (70, -10), (270, -10), (270, 70)]), 6)
-    shaft = paint.both(shaft, paint.blurred(paint.rounded(size, 40, 14), 12))
-    paint.fill(image, shaft, paint.gradient(size, lighter(color, 0.5), color, darker(color, 0.2)), 0.9)
-    paint.fill(image, paint.blurred(_oval(size, 74, 24, SIDE - 74, SIDE - 100), 16), lighter(color, 0.8), 0.7)
-    rain = paint.stroke(size, 2, *([(x, y), (x - 6, y + 22)] for x in range(20, SIDE, 23)
-                                   for y in range(x * 7 % 40, 200, 48)))
-    paint.fill(image, paint.both(shaft, rain), WHITE, 0.6)
-
-
 def _bust(image, cloth, low=190):
     """A bust's shoulders in `cloth`, their tops `low` down the picture, running out past its lower corners, with a
     shirt's white in the opening at the throat; the shoulders' mask."""
@@ -2047,20 +2034,6 @@ def _felt_hat(image, middle, level, width, felt, crown, lift):
     paint.fill(image, paint.both(body, paint.blurred(dent, 2)), darker(felt, 0.5), 0.6)
     band = paint.both(body, _box(size, 0, level - crown * 0.3, SIDE, level - crown * 0.08))
     paint.fill(image, band, darker(felt, 0.6))
-
-
-def _mesa_plate(image, sky, rock):
-    """A disc of desert sky at sundown with a mesa's flat top and a cactus dark against it."""
-    size = image.size
-    disc = paint.ellipse(size, 22)
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(sky, 0.3), 0.45)
-    paint.fill(image, disc, paint.gradient(size, lighter(sky, 0.5), sky, darker(sky, 0.2)))
-    mesa = paint.polygon(size, [(0, 150), (30, 118), (100, 114), (118, 140), (180, 136), (196, 108), (256, 104),
-                                (256, 256), (0, 256)])
-    paint.fill(image, paint.both(disc, mesa), rock, 0.9)
-    cactus = paint.stroke(size, 10, [(44, 230), (44, 150)], [(44, 190), (28, 186), (28, 166)],
-                          [(44, 176), (60, 172), (60, 154)])
-    paint.fill(image, paint.both(disc, cactus), darker(rock, 0.5), 0.9)
 
 
 def cowboy():
