@@ -272,7 +272,7 @@ def emoji(image, character):
 
 @painter
 def friends(image):
-    """Two friends side by side under a heart, painted as busts ("👥" in `people.py`): the set's couple holding hands
+    """Two friends side by side under a heart, painted as busts ("👥" in `mascots.py`): the set's couple holding hands
     is too thin to read on a button, and its faces read as smileys."""
     paint.place(image, paint.glyph("👥", round(min(image.size))))
 

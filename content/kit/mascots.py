@@ -2,8 +2,9 @@
 silhouette strong against any ground, modelled in light from the upper left and shade to the lower right with a rim
 of light along its far edge, and in its machine's colours. No disc stands behind them: what a hero is, its outline
 says. A visitor from the stars in its suit, a genie risen from his smoke, a thief with his loot, the masks of a
-carnival on their plumes, the prospector with his nugget; and what the set draws as flat pictograms, a bat,
-a carved pumpkin and the coach of the tale, a scratch card and a steed's head.
+carnival on their plumes, the prospector with his nugget, the glades' fairy on her spread wings, two friends waving
+under a heart, the tiger of the dawn; and what the set draws as flat pictograms, a bat, a carved pumpkin and the coach
+of the tale, a scratch card and a steed's head.
 Each is judged at the size of a tile's hero and of a symbol, and stands about as wide as tall."""
 
 import functools
@@ -11,9 +12,10 @@ import math
 
 from PIL import Image, ImageChops, ImageFilter
 
-from . import paint
-from .colors import GOLD, INK, WHITE, darker, lighter
-from .people import _box, _curve, _domino, _face, _felt_hat, _finished, _head, _lit, _neck, _oval, _rim
+from . import creatures, paint
+from .colors import GOLD, INK, WHITE, darker, lighter, mix
+from .people import (GIRL, LIVING, _box, _curve, _domino, _face, _felt_hat, _finished, _head, _lit, _mirrored, _neck,
+                     _oval, _rim, _skin, _tresses)
 
 SIDE = 256  # Painted on the set's grid, as its pictures are.
 
@@ -793,6 +795,196 @@ def prospector(shirt=MINER_SHIRT, hat=MINER_HAT, beard_color=MINER_BEARD):
     return image.crop(image.getbbox())
 
 
+FAIRY_HAIR, FAIRY_DRESS, FAIRY_GLOW = (236, 150, 80), (70, 170, 90), (226, 250, 230)
+
+
+def fairy(hair=FAIRY_HAIR, dress=FAIRY_DRESS, glow=FAIRY_GLOW):
+    """A fairy of the glades, turned to the light with no dusk behind her: two pairs of wings like a dragonfly's
+    spread wide and high behind her, tinted and veined and lit along their edges, so that her outline is her wings; a
+    fine face with pointed ears under a wreath of leaves and blossoms, long hair of strawberry gold blown out past her
+    shoulders, a bodice of leaves, and her wand raised in her near hand, its star trailing sparks. Another fairy of the
+    woods is the same in other colours."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    tone = LIVING
+    _, top, width, height, jaw = GIRL
+    top += 8
+    # Her wings, the upper pair swept up past her head and the lower out past her waist, each tinted with the glade's
+    # light, a darker vein along it and its edge catching the light.
+    tint = mix(glow, dress, 0.45)
+    for side in (-1, 1):
+        for lift, reach, low in ((-96, 126, 0), (14, 110, 1)):
+            root = (middle + side * 18, 156)
+            wing = paint.polygon(size, _curve([root, (middle + side * reach * 0.55, 156 + lift),
+                                               (middle + side * reach, 156 + lift * 0.75 + low * 34),
+                                               (middle + side * reach * 0.82, 156 + lift * 0.15 + low * 62)], 5))
+            paint.shadow(image, wing, 4, 4, 0.3)
+            paint.fill(image, wing, paint.radial(size, WHITE, tint), 0.72)
+            paint.fill(image, paint.both(wing, paint.blurred(_box(size, 0, 156 + lift, SIDE, 156 + lift * 0.4), 12)),
+                       darker(dress, 0.1), 0.25)
+            paint.fill(image, paint.without(wing, paint.shifted(wing, 3, 3)), WHITE, 0.9)  # The lit edge.
+            paint.fill(image, paint.without(wing, paint.shifted(wing, -2, -2)), darker(dress, 0.4), 0.6)
+            veins = paint.stroke(size, 1.4, [root, (middle + side * reach * 0.85, 156 + lift * 0.6 + low * 38)],
+                                 [root, (middle + side * reach * 0.6, 156 + lift * 0.9 + low * 20)])
+            paint.fill(image, paint.both(wing, veins), darker(dress, 0.3), 0.55)
+    # Her hair, blown out towards the far side behind her.
+    locks = paint.polygon(size, _curve([(middle, top - 14), (middle + 54, top), (middle + 64, top + 60),
+                                        (middle + 78, top + 124), (middle + 62, top + 158), (middle - 44, top + 156),
+                                        (middle - 60, top + 128), (middle - 60, top + 60), (middle - 48, top)], 5))
+    paint.shadow(image, locks, 4, 4, 0.4)
+    _tresses(image, locks, hair, (middle, top - 14), 22, soft=9)
+    # Her bare shoulders and a bodice of leaves over them.
+    shoulders = paint.polygon(size, _curve(_mirrored([(34, SIDE), (40, 226), (72, 204), (104, 198)]), 3))
+    paint.shadow(image, shoulders, 4, 4, 0.4)
+    _skin(image, shoulders, tone)
+    bodice = paint.polygon(size, _curve(_mirrored([(56, SIDE), (62, 236), (88, 220), (112, 230), (128, 240)]), 3))
+    paint.shadow(image, bodice, 3, 3, 0.45)
+    _lit(image, bodice, dress, soft=8)
+    for x, y, turn in ((94, 230, -30), (118, 236, -12), (142, 236, 12), (166, 230, 30), (106, 250, -20),
+                       (154, 250, 20)):
+        leaf = paint.polygon(size, [(x + 16 * math.sin(math.radians(turn + a)) * r, y - 16 * math.cos(
+            math.radians(turn + a)) * r) for a, r in ((0, 1), (50, 0.45), (180, 0.2), (-50, 0.45))])
+        _lit(image, paint.both(bodice, leaf), lighter(dress, 0.2), soft=2, shine=0.2)
+    _neck(image, middle, top + height * 0.8, 204, width * 0.4, tone)
+    ear = paint.polygon(size, [(middle + 40, top + 56), (middle + 64, top + 30), (middle + 44, top + 76)])
+    _lit(image, ear, tone, shade=0.5, light=0.2, soft=3, shine=0)  # Her far ear, pointed, before the hair.
+    face = _face(image, middle, top, width, height, tone, (60, 150, 90), darker(hair, 0.3), (230, 90, 110), jaw=jaw,
+                 liner=darker(hair, 0.6), blush=(250, 120, 130), turn=0.4)
+    crown = paint.polygon(size, _curve([(middle - 4, top - 12), (middle + 46, top + 4), (middle + 50, top + 56),
+                                        (middle + 40, top + 40), (middle + 4, top + 20), (middle - 6, top + 24),
+                                        (middle - 14, top + 20), (middle - 38, top + 40), (middle - 44, top + 52),
+                                        (middle - 44, top + 4)], 5))
+    paint.shadow(image, crown, 3, 3, 0.35)
+    _tresses(image, crown, hair, (middle - 6, top + 18), 16, soft=5)
+    paint.fill(image, paint.both(face, paint.blurred(_box(size, 0, 0, SIDE, top + 30), 3)), darker(hair, 0.4), 0.2)
+    for at in range(9):  # The wreath: leaves round her head, blossoms at its front.
+        turn = math.radians(-80 + at * 20)
+        x, y = middle - 4 + 50 * math.sin(turn), top + 20 - 26 * math.cos(turn)
+        leaf = _oval(size, x - 9, y - 5, x + 9, y + 5)
+        paint.shadow(image, leaf, 2, 2, 0.35)
+        _lit(image, leaf, darker(dress, 0.1) if at % 2 else lighter(dress, 0.15), soft=2, shine=0.2)
+    for x in (middle - 32, middle - 6, middle + 22):
+        y = top - 4 - (8 if x == middle - 6 else 0)
+        for petal in range(5):
+            turn = math.radians(petal * 72)
+            px, py = x + 5 * math.sin(turn), y - 5 * math.cos(turn)
+            paint.fill(image, _oval(size, px - 4, py - 4, px + 4, py + 4), lighter(glow, 0.3))
+        paint.fill(image, _oval(size, x - 2.5, y - 2.5, x + 2.5, y + 2.5), GOLD)
+    # Her wand raised high in her near hand, its star trailing sparks in an arc over her head.
+    wand = paint.stroke(size, 4, [(44, 226), (30, 70)])
+    paint.shadow(image, wand, 2, 2, 0.4)
+    _lit(image, wand, (250, 230, 180), soft=2, shine=0)
+    arm = paint.stroke(size, 16, [(70, 228), (46, 200)])
+    paint.shadow(image, arm, 3, 3, 0.45)
+    _skin(image, arm, tone)
+    fist = _oval(size, 30, 184, 56, 210)
+    paint.shadow(image, fist, 3, 3, 0.5)
+    _skin(image, fist, tone)
+    for at, (x, y, r) in enumerate(((62, 34, 5), (92, 18, 4), (124, 14, 3.5), (154, 20, 3))):
+        spark = paint.polygon(size, paint.star_points((x, y), r * 1.8, r * 0.5))
+        paint.fill(image, paint.blurred(spark, 3), (255, 250, 190), 0.8)
+        paint.fill(image, spark, WHITE, 0.9 - at * 0.1)
+    star = paint.polygon(size, paint.star_points((30, 60), 20, 9))
+    paint.fill(image, paint.blurred(star, 7), (255, 250, 160), 0.95)
+    paint.fill(image, star, paint.metal(size, GOLD))
+    _rim(image, image.getchannel("A"), (255, 246, 210), 0.45, 5)
+    return image.crop(image.getbbox())
+
+
+def _friend(hair, top_color, tone, long_hair, iris, turn=0.35):
+    """One friend's bust in a top of a colour, turned `turn` to the light, the hair long to the shoulders or short and
+    swept back."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle, top, width, height = 128, 40, 100, 124
+    if long_hair:
+        back = paint.polygon(size, _curve([(middle - 56, top + 20), (middle, top - 10), (middle + 56, top + 20),
+                                           (middle + 70, top + 150), (middle - 70, top + 150)], 6))
+        _tresses(image, back, hair, (middle, top), 16, soft=8)
+    body = paint.rounded(size, 70, (20, 170, 20, -80))
+    paint.shadow(image, body, 5, 4, 0.4)
+    _lit(image, body, top_color, soft=10)
+    _neck(image, middle, top + height * 0.8, 184, width * 0.4, tone)
+    collar = paint.without(_oval(size, middle - 30, 150, middle + 30, 196), _box(size, 0, 0, SIDE, 170))
+    _skin(image, paint.both(collar, body), tone)
+    _face(image, middle, top, width, height, tone, iris, darker(hair, 0.2), (200, 80, 90), jaw=0.7, turn=turn)
+    if long_hair:
+        fringe = paint.polygon(size, _curve([(middle - 54, top + 58), (middle - 52, top + 10), (middle, top - 8),
+                                             (middle + 54, top + 14), (middle + 58, top + 70),
+                                             (middle + 40, top + 34), (middle - 10, top + 28),
+                                             (middle - 40, top + 40)], 6))
+    else:
+        fringe = paint.polygon(size, _curve([(middle - 52, top + 56), (middle - 54, top + 14), (middle - 10, top - 12),
+                                             (middle + 44, top - 4), (middle + 56, top + 40), (middle + 52, top + 56),
+                                             (middle + 44, top + 34), (middle + 10, top + 24),
+                                             (middle - 36, top + 30)], 6))
+    paint.shadow(image, fringe, 3, 3, 0.35)
+    _tresses(image, fringe, hair, (middle - 14, top - 8), 14, soft=6)
+    return image.crop(image.getbbox())
+
+
+def _wave(image, shoulder, wrist, skin, sleeve, side):
+    """An arm raised from a shoulder to wave, its sleeve rolled to the elbow, and the open hand at its wrist, fingers
+    spread and tipped towards `side`, its thumb turned in."""
+    size = image.size
+    (sx, sy), (x, y) = shoulder, wrist
+    elbow = (sx + (x - sx) * 0.55 + side * 10, sy + (y - sy) * 0.5)
+    upper, fore = paint.stroke(size, 26, [shoulder, elbow]), paint.stroke(size, 20, [elbow, wrist])
+    paint.shadow(image, ImageChops.lighter(upper, fore), 4, 4, 0.45)
+    _lit(image, fore, skin, soft=4, shine=0.1)
+    _lit(image, upper, sleeve, soft=5, shine=0.15)
+    palm = _oval(size, x - 13, y - 16, x + 13, y + 10)
+    fingers = paint.stroke(size, 7.5, *[[(x - 9 + 6 * k, y - 10), (x - 13 + 9 * k + side * 4, y - 36 + abs(k - 1.5) * 5)]
+                                        for k in range(4)], [(x - side * 10, y), (x - side * 22, y - 12)])
+    hand = ImageChops.lighter(palm, fingers)
+    paint.shadow(image, hand, 3, 3, 0.4)
+    _lit(image, hand, skin, soft=4, shine=0.15)
+    paint.fill(image, paint.stroke(size, 1.2, *[[(x - 6 + 6 * k, y - 6), (x - 7 + 7 * k + side * 2, y - 20)]
+                                                for k in range(3)]), darker(skin, 0.35), 0.5)  # Between the fingers.
+
+
+def friends():
+    """Two friends side by side, her shoulder before his, both turned three quarters to the light, each waving a hand
+    high, and a glowing heart between them: a woman with long auburn hair in coral and a dark-haired man in blue.
+    Told apart from the set's pair of faces, brown-haired in teal before a fair man in orange, which a player could
+    not tell from them; their raised hands make the pair a greeting at the size of a button, and the heart stands
+    free, with no bubble round it."""
+    her_skin, his_skin, coral, blue = (236, 180, 148), (206, 148, 112), (236, 84, 96), (50, 110, 210)
+    her = _friend((150, 62, 36), coral, her_skin, True, (70, 110, 60))
+    him = _friend((60, 40, 30), blue, his_skin, False, (90, 60, 30))
+    him = paint.fitted(him, him.width * 0.8, him.height * 0.8)
+    her = paint.fitted(her, her.width * 0.8, her.height * 0.8)
+    image = paint.canvas(280, 262)
+    size = image.size
+    _wave(image, (size[0] - 30, 236), (size[0] - 22, 78), his_skin, blue, 1)
+    image.alpha_composite(him, (size[0] - him.width - 14, size[1] - him.height))
+    _wave(image, (34, 238), (24, 84), her_skin, coral, -1)
+    image.alpha_composite(her, (14, size[1] - her.height))
+    middle, level = 140, 34
+    heart = paint.polygon(size, _curve([(middle, level - 8), (middle + 14, level - 26), (middle + 32, level - 16),
+                                        (middle + 26, level + 8), (middle, level + 30), (middle - 26, level + 8),
+                                        (middle - 32, level - 16), (middle - 14, level - 26)], 4))
+    paint.fill(image, paint.blurred(heart.filter(ImageFilter.MaxFilter(9)), 7), (255, 150, 160), 0.7)
+    paint.shadow(image, heart, 3, 3, 0.45)
+    _lit(image, heart, (230, 40, 66), shade=0.5, light=0.5, soft=5, shine=0.4)
+    paint.fill(image, _oval(size, middle - 20, level - 18, middle - 10, level - 10), WHITE, 0.8)
+    return image.crop(image.getbbox())
+
+
+def tiger():
+    """The tiger of the dawn, its head turned three quarters to the light: the great cat painted face on, with its
+    ruffs, stripes and amber eyes, laid round its skull and turned to look past the player, its near ruff flaring
+    wide and its far cheek drawn in."""
+    front = creatures.tiger()
+    layer = paint.canvas(SIDE, SIDE)
+    layer.alpha_composite(front, ((SIDE - front.width) // 2, SIDE - front.height))
+    image = _turned(layer, SIDE / 2, 132, 20)
+    _rim(image, image.getchannel("A"), (255, 220, 160), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
-    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector}.items()}
+    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
+        # Leaf Spirit's fairy, in the colours of the woods' fall.
+        "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), (250, 246, 200))}.items()}

@@ -687,87 +687,6 @@ def yin_yang():
     return image.crop(image.getbbox())
 
 
-def _friend(hair, top_color, tone, long_hair, iris):
-    """One friend's bust in a top of a colour, the hair long to the shoulders or short and swept back."""
-    size = (SIDE, SIDE)
-    image = paint.canvas(*size)
-    middle, top, width, height = 128, 40, 100, 124
-    if long_hair:
-        back = paint.polygon(size, _curve([(middle - 56, top + 20), (middle, top - 10), (middle + 56, top + 20),
-                                           (middle + 70, top + 150), (middle - 70, top + 150)], 6))
-        _tresses(image, back, hair, (middle, top), 16, soft=8)
-    body = paint.rounded(size, 70, (20, 170, 20, -80))
-    paint.shadow(image, body, 5, 4, 0.4)
-    _lit(image, body, top_color, soft=10)
-    _neck(image, middle, top + height * 0.8, 184, width * 0.4, tone)
-    collar = paint.without(_oval(size, middle - 30, 150, middle + 30, 196), _box(size, 0, 0, SIDE, 170))
-    _skin(image, paint.both(collar, body), tone)
-    _face(image, middle, top, width, height, tone, iris, darker(hair, 0.2), (200, 80, 90), jaw=0.7)
-    if long_hair:
-        fringe = paint.polygon(size, _curve([(middle - 54, top + 58), (middle - 52, top + 10), (middle, top - 8),
-                                             (middle + 54, top + 14), (middle + 58, top + 70),
-                                             (middle + 40, top + 34), (middle - 10, top + 28),
-                                             (middle - 40, top + 40)], 6))
-    else:
-        fringe = paint.polygon(size, _curve([(middle - 52, top + 56), (middle - 54, top + 14), (middle - 10, top - 12),
-                                             (middle + 44, top - 4), (middle + 56, top + 40), (middle + 52, top + 56),
-                                             (middle + 44, top + 34), (middle + 10, top + 24),
-                                             (middle - 36, top + 30)], 6))
-    paint.shadow(image, fringe, 3, 3, 0.35)
-    _tresses(image, fringe, hair, (middle - 14, top - 8), 14, soft=6)
-    return image.crop(image.getbbox())
-
-
-def _wave(image, shoulder, wrist, skin, sleeve, side):
-    """An arm raised from a shoulder to wave, its sleeve rolled to the elbow, and the open hand at its wrist, fingers
-    spread and tipped towards `side`, its thumb turned in."""
-    size = image.size
-    (sx, sy), (x, y) = shoulder, wrist
-    elbow = (sx + (x - sx) * 0.55 + side * 10, sy + (y - sy) * 0.5)
-    upper, fore = paint.stroke(size, 26, [shoulder, elbow]), paint.stroke(size, 20, [elbow, wrist])
-    paint.shadow(image, ImageChops.lighter(upper, fore), 4, 4, 0.45)
-    _lit(image, fore, skin, soft=4, shine=0.1)
-    _lit(image, upper, sleeve, soft=5, shine=0.15)
-    palm = _oval(size, x - 13, y - 16, x + 13, y + 10)
-    fingers = paint.stroke(size, 7.5, *[[(x - 9 + 6 * k, y - 10), (x - 13 + 9 * k + side * 4, y - 36 + abs(k - 1.5) * 5)]
-                                        for k in range(4)], [(x - side * 10, y), (x - side * 22, y - 12)])
-    hand = ImageChops.lighter(palm, fingers)
-    paint.shadow(image, hand, 3, 3, 0.4)
-    _lit(image, hand, skin, soft=4, shine=0.15)
-    paint.fill(image, paint.stroke(size, 1.2, *[[(x - 6 + 6 * k, y - 6), (x - 7 + 7 * k + side * 2, y - 20)]
-                                                for k in range(3)]), darker(skin, 0.35), 0.5)  # Between the fingers.
-
-
-def friends():
-    """Two friends side by side, her shoulder before his, each waving a hand high, with a heart in a bubble between
-    them: a woman with long auburn hair in coral and a dark-haired man in blue. Told apart from the set's pair of
-    faces, brown-haired in teal before a fair man in orange, which they were first painted after and which a player
-    could not tell from them; their raised hands make the pair a greeting at the size of a button."""
-    her_skin, his_skin, coral, blue = (236, 180, 148), (206, 148, 112), (236, 84, 96), (50, 110, 210)
-    her = _friend((150, 62, 36), coral, her_skin, True, (70, 110, 60))
-    him = _friend((60, 40, 30), blue, his_skin, False, (90, 60, 30))
-    him = paint.fitted(him, him.width * 0.8, him.height * 0.8)
-    her = paint.fitted(her, her.width * 0.8, her.height * 0.8)
-    image = paint.canvas(280, 262)
-    size = image.size
-    _wave(image, (size[0] - 30, 236), (size[0] - 22, 78), his_skin, blue, 1)
-    image.alpha_composite(him, (size[0] - him.width - 14, size[1] - him.height))
-    _wave(image, (34, 238), (24, 84), her_skin, coral, -1)
-    image.alpha_composite(her, (14, size[1] - her.height))
-    middle, level, radius = 140, 36, 30
-    bubble = ImageChops.lighter(_oval(size, middle - radius, level - radius * 0.85, middle + radius,
-                                      level + radius * 0.85),
-                                paint.polygon(size, [(middle - 8, level + 18), (middle + 8, level + 20),
-                                                     (middle, level + 40)]))
-    paint.shadow(image, bubble, 3, 3, 0.4)
-    _lit(image, bubble, WHITE, shade=0.25, light=0.2, soft=4, shine=0)
-    heart = paint.polygon(size, _curve([(middle, level - 4), (middle + 8, level - 14), (middle + 18, level - 8),
-                                        (middle + 14, level + 6), (middle, level + 16), (middle - 14, level + 6),
-                                        (middle - 18, level - 8), (middle - 8, level - 14)], 4))
-    _lit(image, heart, (230, 50, 70), soft=3, shine=0.35)
-    return image.crop(image.getbbox())
-
-
 def _finished(painter):
     """A painter whose picture is given a last pass: its light and shade drawn apart over a wide radius and its
     colours a touch richer, so that the figure reads as lit and modelled beside the set's rendered pictures."""
@@ -786,15 +705,13 @@ def painted():
     """The figures above, by the glyph that a machine names for each, each given its last pass."""
     return {glyph: _finished(painter) for glyph, painter in {
             "🤠": cowboy, "🧙‍♀️": witch,
-            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem, "👥": friends,
+            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man, "🐺‍🧟": risen_hound,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
-            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🐭": mouse, "🤴": prince, "🧚": fairy,
+            "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🐭": mouse, "🤴": prince,
             "🧙": wizard, "🧔": norseman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
-            "♜": chess_rook,
-            # Leaf Spirit's fairy, in the colours of the woods' fall.
-            "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), ((250, 246, 200), (118, 168, 64)))}.items()}
+            "♜": chess_rook}.items()}
 
 
 def _lathe(size, left, right, color):
@@ -2353,87 +2270,6 @@ def prince():
     _skin(image, fist, tone)
     paint.fill(image, paint.stroke(size, 1.4, *[[(198, 166 + 7 * k), (222, 164 + 7 * k)] for k in range(4)]),
                darker(tone, 0.4), 0.55)
-    return image.crop(image.getbbox())
-
-
-def fairy(hair=(236, 150, 80), dress=(70, 170, 90), dusk=((226, 250, 230), (90, 160, 150))):
-    """A fairy of the glades: a fine face with pointed ears, long hair of strawberry gold falling past her shoulders
-    under a wreath of leaves and blossoms, two pairs of wings like a dragonfly's, clear and lit at their edges, a
-    bodice of leaves in the dress's green and a wand tipped with a star, before a disc of twilight with motes of light
-    in it. Another fairy of the woods is the same in other colours."""
-    size, middle = (SIDE, SIDE), SIDE / 2
-    image = paint.canvas(*size)
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), (200, 240, 210), 0.45)
-    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, *dusk))
-    for x, y in ((50, 100), (70, 60), (206, 70), (212, 130), (60, 160)):
-        paint.fill(image, paint.blurred(_oval(size, x - 4, y - 4, x + 4, y + 4), 2), (255, 250, 190), 0.9)
-    tone = LIVING
-    # Her wings behind her, two pairs, clear and veined, their edges catching the light.
-    for side in (-1, 1):
-        for lift, reach, low in ((-70, 116, 0), (10, 96, 1)):
-            wing = paint.polygon(size, _curve([(middle + side * 20, 150), (middle + side * reach * 0.6, 150 + lift),
-                                               (middle + side * reach, 150 + lift * 0.7 + low * 30),
-                                               (middle + side * reach * 0.8, 150 + lift * 0.2 + low * 50)], 5))
-            paint.fill(image, wing, (220, 250, 255), 0.55)
-            paint.fill(image, paint.without(wing, paint.shifted(wing, 3, 3)), WHITE, 0.8)  # The lit edge.
-            veins = paint.stroke(size, 1, [(middle + side * 24, 150), (middle + side * reach * 0.85,
-                                                                        150 + lift * 0.6 + low * 34)])
-            paint.fill(image, paint.both(wing, veins), WHITE, 0.5)
-    _, top, width, height, jaw = GIRL
-    locks = paint.polygon(size, _curve([(middle, top - 14), (middle + 50, top), (middle + 62, top + 60),
-                                        (middle + 66, top + 130), (middle + 50, top + 156), (middle - 50, top + 156),
-                                        (middle - 66, top + 130), (middle - 62, top + 60), (middle - 50, top)], 5))
-    paint.shadow(image, locks, 4, 4, 0.4)
-    _tresses(image, locks, hair, (middle, top - 14), 22, soft=9)
-    # Her bare shoulders and a bodice of leaves over them.
-    shoulders = paint.polygon(size, _curve(_mirrored([(30, SIDE), (36, 224), (70, 200), (104, 194)]), 3))
-    paint.shadow(image, shoulders, 4, 4, 0.4)
-    _skin(image, shoulders, tone)
-    bodice = paint.polygon(size, _curve(_mirrored([(52, SIDE), (60, 232), (86, 216), (112, 226), (128, 236)]), 3))
-    paint.shadow(image, bodice, 3, 3, 0.45)
-    _lit(image, bodice, dress, soft=8)
-    for x, y, turn in ((92, 226, -30), (116, 232, -12), (140, 232, 12), (164, 226, 30), (104, 246, -20),
-                       (152, 246, 20), (128, 250, 0)):
-        leaf = paint.polygon(size, [(x + 16 * math.sin(math.radians(turn + a)) * r, y - 16 * math.cos(
-            math.radians(turn + a)) * r) for a, r in ((0, 1), (50, 0.45), (180, 0.2), (-50, 0.45))])
-        _lit(image, paint.both(bodice, leaf), lighter(dress, 0.2), soft=2, shine=0.2)
-        paint.fill(image, paint.both(bodice, paint.stroke(size, 1, [(x, y), (x + 12 * math.sin(math.radians(turn)),
-                                                                       y - 12 * math.cos(math.radians(turn)))])),
-                   darker(dress, 0.45), 0.6)
-    _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
-    for side in (-1, 1):  # Her pointed ears, before the hair.
-        ear = paint.polygon(size, [(middle + side * 40, top + 56), (middle + side * 64, top + 34),
-                                   (middle + side * 44, top + 76)])
-        _lit(image, ear, tone, shade=0.5, light=0.2, soft=3, shine=0)
-    face = _face(image, middle, top, width, height, tone, (60, 150, 90), darker(hair, 0.3), (230, 90, 110), jaw=jaw,
-                 liner=darker(hair, 0.6), blush=(250, 120, 130))
-    # Her hair parted over her brow and swept down past each temple, and her wreath across it.
-    crown = paint.polygon(size, _curve([(middle, top - 12), (middle + 46, top + 4), (middle + 50, top + 56),
-                                        (middle + 40, top + 40), (middle + 8, top + 20), (middle, top + 24),
-                                        (middle - 8, top + 20), (middle - 40, top + 40), (middle - 50, top + 56),
-                                        (middle - 46, top + 4)], 5))
-    paint.shadow(image, crown, 3, 3, 0.35)
-    _tresses(image, crown, hair, (middle, top + 18), 16, soft=5)
-    paint.fill(image, paint.both(face, paint.blurred(_box(size, 0, 0, SIDE, top + 30), 3)), darker(hair, 0.4), 0.2)
-    for at in range(9):  # The wreath: leaves round her head, blossoms at its front.
-        turn = math.radians(-80 + at * 20)
-        x, y = middle + 50 * math.sin(turn), top + 20 - 26 * math.cos(turn)
-        leaf = _oval(size, x - 9, y - 5, x + 9, y + 5)
-        paint.shadow(image, leaf, 2, 2, 0.35)
-        _lit(image, leaf, darker(dress, 0.1) if at % 2 else lighter(dress, 0.15), soft=2, shine=0.2)
-    for x in (middle - 28, middle, middle + 28):
-        y = top - 4 - (8 if x == middle else 0)
-        for petal in range(5):
-            turn = math.radians(petal * 72)
-            px, py = x + 5 * math.sin(turn), y - 5 * math.cos(turn)
-            paint.fill(image, _oval(size, px - 4, py - 4, px + 4, py + 4), lighter(dusk[0], 0.3))
-        paint.fill(image, _oval(size, x - 2.5, y - 2.5, x + 2.5, y + 2.5), GOLD)
-    # Her wand, held up at her side, and the star at its tip.
-    wand = paint.stroke(size, 4, [(206, 250), (214, 100)])
-    _lit(image, wand, (250, 230, 180), soft=2, shine=0)
-    star = paint.polygon(size, paint.star_points((215, 88), 18, 8))
-    paint.fill(image, paint.blurred(star, 6), (255, 250, 160), 0.9)
-    paint.fill(image, star, paint.metal(size, GOLD))
     return image.crop(image.getbbox())
 
 
