@@ -99,8 +99,9 @@ def ball_pick():
                  column(label("FREE SPINS", 28), label("0", 48, GOLD, 120, member="currFreespinNumLab"), spacing=4),
                  spacing=60)
     panel = group(sprite(art.panel(520, 150, MACHINE.palette)), counts, group(member="leftnode"), group(member="rightnode"))
-    # The balls fall across the whole window, over the shade; the counts stand at its foot.
-    overlay("Rovivazad2018_FreespinGame", [label("CATCH THREE BAUBLES", 44, GOLD, 700).at(0, 300), panel.at(0, -270)],
+    # The balls fall across the whole window, over the shade; the counts stand at its foot under the call to catch,
+    # which keeps clear of the machine's title.
+    overlay("Rovivazad2018_FreespinGame", [label("CATCH THREE BAUBLES", 44, GOLD, 700).at(0, -160), panel.at(0, -270)],
             "Rovivazad2018ChooseFSNumLayer", dim=150, closing="actionframeover", timelines={"actionframeover": 1.0})
 
 
