@@ -1039,6 +1039,50 @@ def column_fill(image, color):
     paint.fill(image, paint.rounded(image.size, 3, (4, 8, image.width * 0.62, 8)), WHITE, 0.35)
 
 
+def _tieback(image, knot_x, knot_y):
+    """A gold cord drawn round the gathered drape from the wall, knotted at the drape's edge, and a tassel hanging
+    from the knot: a round cap over a skirt of threads."""
+    size = image.size
+    cord = [(0, knot_y - 8), (knot_x * 0.5, knot_y + 3), (knot_x, knot_y)]
+    strand = paint.stroke(size, 12, cord)
+    paint.shadow(image, strand, 3, 3, 0.55)
+    paint.fill(image, strand, darker(GOLD, 0.35))
+    paint.fill(image, paint.stroke(size, 8, [(x, y - 1) for x, y in cord]), GOLD)
+    paint.fill(image, paint.stroke(size, 3, [(x, y - 3) for x, y in cord]), lighter(GOLD, 0.6), 0.8)
+    for step in range(1, 9):  # The twist of its strands.
+        x = knot_x * step / 9
+        y = knot_y - 8 + 11 * min(1, 2 * step / 9) - 3 * max(0, 2 * step / 9 - 1)
+        paint.fill(image, paint.stroke(size, 2, [(x - 3, y - 5), (x + 3, y + 4)]), darker(GOLD, 0.55), 0.75)
+    tassel = paint.canvas(44, 110)
+    middle, cap_y, skirt_top, skirt_foot = 22, 34, 44, 104
+    paint.fill(tassel, paint.stroke(tassel.size, 4, [(middle, 8), (middle, cap_y)]), darker(GOLD, 0.3))
+    skirt = paint.polygon(tassel.size, [(middle - 8, skirt_top), (middle + 8, skirt_top), (middle + 17, skirt_foot),
+                                        (middle - 17, skirt_foot)])
+    paint.fill(tassel, skirt, paint.gradient(tassel.size, GOLD, GOLD, darker(GOLD, 0.45)))
+    for index in range(-5, 6):  # Its threads, fanning out to the fringe.
+        paint.fill(tassel, paint.both(skirt, paint.stroke(tassel.size, 1, [(middle + index * 1.3, skirt_top),
+                                                                            (middle + index * 3.1, skirt_foot)])),
+                   darker(GOLD, 0.6), 0.6)
+    paint.fill(tassel, paint.rounded(tassel.size, 2, (middle - 16, skirt_foot - 5, middle - 16, 110 - skirt_foot)),
+               lighter(GOLD, 0.35), 0.7)
+    cap = paint.ellipse(tassel.size, (middle - 11, cap_y - 10, 44 - middle - 11, 110 - skirt_top - 4))
+    paint.fill(tassel, cap, paint.metal(tassel.size, GOLD))
+    paint.gloss(tassel, cap, 0.55, 0.5)
+    paint.fill(tassel, paint.rounded(tassel.size, 2, (middle - 10, skirt_top - 3, middle - 10, 110 - skirt_top - 2)),
+               darker(GOLD, 0.4))
+    left, top = round(knot_x - tassel.width / 2), round(knot_y + 47 - tassel.height / 2)
+    fall = paint.Image.new("L", size)
+    fall.paste(tassel.getchannel("A"), (left, top))
+    paint.shadow(image, fall, 3, 4, 0.5)
+    image.alpha_composite(tassel, (left, top))
+    knot = paint.canvas(26, 26)
+    paint.fill(knot, paint.ellipse(knot.size, 1), paint.radial(knot.size, lighter(GOLD, 0.45), darker(GOLD, 0.45)))
+    paint.fill(knot, paint.ellipse(knot.size, (6, 4, 11, 13)), WHITE, 0.55)
+    paint.shadow(image, paint.ellipse(size, (knot_x - 12, knot_y - 12, size[0] - knot_x - 12, size[1] - knot_y - 12)), 2, 2,
+                 0.5)
+    paint.place(image, knot, (knot_x, knot_y))
+
+
 @art.painter
 def flank(image, kind, palette, look, glyphs=()):
     """What stands beside the frame on its left (the right one is its mirror): stage curtains, a wing, a torch, a
@@ -1063,9 +1107,7 @@ def flank(image, kind, palette, look, glyphs=()):
             paint.fill(image, paint.both(drape, paint.blurred(paint.stroke(size, 4, [(x + 10, 0), (x * 0.4 + 20, height * 0.46),
                                                                                (x * 0.5 + 18, height)]), 2)), WHITE, 0.18)
         paint.fill(image, paint.rounded(size, 0, (0, 0, 0, height - 16)), paint.metal(size, tone))
-        tie = paint.rounded(size, 8, (6, height * 0.44, width - 64, height * 0.5))
-        paint.shadow(image, tie, 2, 2, 0.5)
-        paint.fill(image, tie, paint.metal(size, tone))
+        _tieback(image, 50, height * 0.46)
     elif kind == "wings":
         root = (inner - 4, height * 0.5)
         wing = paint.Image.new("L", size)
