@@ -664,20 +664,31 @@ def coach_pumpkin(skin=(246, 150, 40), gold=GOLD):
 HORSE_COAT, HORSE_MANE, HORSE_TACK = (156, 86, 42), (42, 28, 26), (150, 30, 40)
 
 
-def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK):
+def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None):
     """A steed's head and neck in profile, turned to the left: a long head held proud, ears pricked, a dark eye under
     its brow and a flared nostril, the round of the jaw and the arch of the neck modelled in its bay coat, a black
-    mane streaming back from the crest and a forelock between the ears, and a bridle of red leather studded in gold."""
+    mane streaming back from the crest and a forelock between the ears, and a bridle of red leather studded in gold.
+    With `stripes` and no `tack` it is a zebra's: bold stripes swept round its head and neck, and its mane a short
+    upright brush striped as its coat is."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    # The mane behind the neck, streaming back from the crest.
-    locks = paint.polygon(size, _curve([(108, 26), (146, 8), (196, 26), (236, 70), (256, 130), (254, 200),
-                                        (244, 246), (228, 196), (206, 132), (168, 82), (130, 52)], 4))
+    if stripes:  # The brush of a mane standing up along the crest.
+        locks = paint.polygon(size, _curve([(106, 30), (136, 12), (182, 36), (220, 84), (244, 150), (252, 226),
+                                            (236, 236), (222, 170), (196, 108), (158, 62), (126, 44)], 4))
+    else:  # The mane behind the neck, streaming back from the crest.
+        locks = paint.polygon(size, _curve([(108, 26), (146, 8), (196, 26), (236, 70), (256, 130), (254, 200),
+                                            (244, 246), (228, 196), (206, 132), (168, 82), (130, 52)], 4))
     paint.shadow(image, locks, 5, 5, 0.5)
     _lit(image, locks, mane, shade=0.5, light=0.5, soft=8, shine=0.2)
-    strands = paint.stroke(size, 2.5, *[[(118 + k * 6, 34 - k * 4), (176 + k * 8, 52 + k * 4),
-                                         (226 + k * 5, 120 + k * 8), (238 + k * 3, 200 + k * 8)] for k in range(6)])
-    paint.fill(image, paint.both(locks, paint.blurred(strands, 1)), lighter(mane, 0.6), 0.5)
+    if stripes:
+        bristles = paint.stroke(size, 7, *[[paint.around((150, 150), 70 + k * 2, 300 + k * 9),
+                                            paint.around((150, 150), 120, 300 + k * 9)] for k in range(12)])
+        paint.fill(image, paint.both(locks, paint.blurred(bristles, 1)), stripes, 0.9)
+    else:
+        strands = paint.stroke(size, 2.5, *[[(118 + k * 6, 34 - k * 4), (176 + k * 8, 52 + k * 4),
+                                             (226 + k * 5, 120 + k * 8), (238 + k * 3, 200 + k * 8)]
+                                            for k in range(6)])
+        paint.fill(image, paint.both(locks, paint.blurred(strands, 1)), lighter(mane, 0.6), 0.5)
     neck = paint.polygon(size, _curve([(118, 36), (164, 58), (206, 108), (230, 176), (238, SIDE), (136, SIDE),
                                        (128, 206), (134, 160), (120, 140), (88, 150), (50, 158), (28, 148), (22, 126),
                                        (38, 98), (78, 56), (102, 40)], 5))
@@ -687,6 +698,14 @@ def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK):
     _lit(image, ears, darker(coat, 0.1), shade=0.6, soft=5, shine=0.15)
     paint.fill(image, paint.polygon(size, _curve([(112, 40), (116, 16), (122, 36)], 3)), darker(coat, 0.6), 0.7)
     _lit(image, neck, coat, shade=0.62, light=0.5, soft=14, shine=0.22)
+    if stripes:  # Swept round the neck from the crest to the throat, and in arcs down the face to the muzzle.
+        bands = [[(150 + k * 13, 52 + k * 26), (140 + k * 9, 110 + k * 24), (118 + k * 3, 150 + k * 22)]
+                 for k in range(8)]
+        face = [[(x, y), (x + 14, y + 18), (x + 18 + k * 4, y + 40)]
+                for k, (x, y) in enumerate((100 - k * 14, 50 + k * 15) for k in range(1, 5))]
+        coat_mask = ImageChops.lighter(neck, ears)
+        paint.fill(image, paint.both(coat_mask, paint.blurred(paint.stroke(size, 9, *bands), 1)), stripes, 0.92)
+        paint.fill(image, paint.both(coat_mask, paint.blurred(paint.stroke(size, 5, *face), 1)), stripes, 0.85)
     # The planes of the head: the round of the jaw, the hollow under the eye, the shade of the throat, the dark muzzle.
     jaw = _oval(size, 104, 88, 158, 146)
     paint.fill(image, paint.both(neck, paint.blurred(paint.without(jaw, paint.shifted(jaw, -6, -6)), 4)),
@@ -707,19 +726,26 @@ def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK):
     paint.fill(image, paint.stroke(size, 2, [(84, 64), (96, 60), (110, 68)]), darker(coat, 0.65), 0.8)
     forelock = paint.polygon(size, _curve([(110, 34), (128, 36), (118, 62), (100, 74), (106, 52)], 3))
     _lit(image, forelock, mane, soft=4, shine=0.25)
-    # The bridle: a browband, a cheekpiece down from behind the ear, a noseband, its studs and the rein's ring.
-    straps = [[(102, 46), (128, 50)], [(128, 50), (118, 96), (62, 128)], [(50, 98), (62, 128), (70, 150)]]
-    leather = paint.both(neck, paint.stroke(size, 7, *straps))
-    paint.shadow(image, leather, 2, 2, 0.5)
-    _lit(image, leather, tack, soft=2, shine=0.3)
-    for x, y in ((108, 47), (120, 49), (124, 74), (92, 112), (56, 112)):
-        stud = _oval(size, x - 4, y - 4, x + 4, y + 4)
-        paint.fill(image, stud, paint.metal(size, GOLD))
-    ring = paint.without(_oval(size, 54, 120, 72, 138), _oval(size, 58, 124, 68, 134))
-    paint.shadow(image, ring, 2, 2, 0.5)
-    paint.fill(image, ring, paint.metal(size, GOLD))
+    if tack:
+        # The bridle: a browband, a cheekpiece down from behind the ear, a noseband, its studs and the rein's ring.
+        straps = [[(102, 46), (128, 50)], [(128, 50), (118, 96), (62, 128)], [(50, 98), (62, 128), (70, 150)]]
+        leather = paint.both(neck, paint.stroke(size, 7, *straps))
+        paint.shadow(image, leather, 2, 2, 0.5)
+        _lit(image, leather, tack, soft=2, shine=0.3)
+        for x, y in ((108, 47), (120, 49), (124, 74), (92, 112), (56, 112)):
+            stud = _oval(size, x - 4, y - 4, x + 4, y + 4)
+            paint.fill(image, stud, paint.metal(size, GOLD))
+        ring = paint.without(_oval(size, 54, 120, 72, 138), _oval(size, 58, 124, 68, 134))
+        paint.shadow(image, ring, 2, 2, 0.5)
+        paint.fill(image, ring, paint.metal(size, GOLD))
     _rim(image, image.getchannel("A"), (255, 226, 180), 0.5, 5)
     return image.crop(image.getbbox())
+
+
+def zebra(coat=(238, 236, 230), stripes=INK):
+    """A zebra's head and neck in profile, turned to the left: the steed's, bare of tack, in a white coat swept with
+    black stripes and under an upright mane."""
+    return steed(coat, coat, None, stripes)
 
 
 MINER_SHIRT, MINER_HAT, MINER_BEARD = (182, 40, 34), (118, 92, 66), (170, 160, 150)
@@ -983,8 +1009,116 @@ def tiger():
     return image.crop(image.getbbox())
 
 
+ELEPHANT_HIDE, ELEPHANT_EAR, IVORY = (150, 140, 138), (214, 150, 146), (250, 240, 214)
+
+
+def elephant(hide=ELEPHANT_HIDE, ear=ELEPHANT_EAR, ivory=IVORY):
+    """An elephant's head turned a little to the left, its trunk raised for luck: great ears spread wide as fans, the
+    near one the larger and each pink in its hollow and creased along its edge, a domed brow over small dark eyes in
+    folds of hide, tusks of ivory curving out and up, and the trunk ringed in wrinkles curling up to the left."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    ears = [(paint.polygon(size, _curve([(96, 58), (54, 30), (14, 36), (2, 86), (10, 150), (36, 190), (74, 190),
+                                         (100, 156)], 5)), 0.0, (30, 70, 92, 170)),
+            (paint.polygon(size, _curve([(166, 58), (204, 36), (240, 44), (254, 96), (246, 150), (222, 182),
+                                         (186, 184), (164, 150)], 5)), 0.18, (180, 74, 236, 166))]
+    for mask, shade, hollow in ears:
+        paint.shadow(image, mask, 5, 4, 0.5)
+        _lit(image, mask, darker(hide, shade), shade=0.6, light=0.4, soft=9, shine=0.15)
+        paint.fill(image, paint.both(mask, paint.blurred(_oval(size, *hollow), 14)), darker(ear, shade), 0.7)
+        paint.fill(image, paint.both(mask, paint.without(mask, mask.filter(ImageFilter.MinFilter(9)))),
+                   darker(hide, shade + 0.35), 0.45)
+    head = paint.polygon(size, _curve([(128, 26), (168, 36), (186, 72), (180, 120), (160, 150), (100, 150),
+                                       (78, 120), (74, 70), (92, 36)], 6))
+    trunk = _along(size, [(124, 128), (120, 170), (104, 206), (76, 226), (50, 214), (42, 190)],
+                   [52, 42, 34, 26, 20, 16])
+    paint.shadow(image, ImageChops.lighter(head, trunk), 6, 5, 0.5)
+    # The tusks, behind the trunk where it leaves the head.
+    tusks = paint.stroke(size, 14, [(100, 146), (90, 178), (72, 196), (58, 196)],
+                         [(152, 146), (160, 176), (176, 192), (190, 190)])
+    paint.shadow(image, tusks, 3, 3, 0.5)
+    _lit(image, tusks, ivory, shade=0.5, light=0.5, soft=4, shine=0.35)
+    _lit(image, head, hide, shade=0.6, light=0.45, soft=14, shine=0.2)
+    _lit(image, trunk, hide, shade=0.6, light=0.4, soft=8, shine=0.15)
+    # The dome of the brow and the hollows at the temples.
+    paint.fill(image, paint.both(head, paint.blurred(_oval(size, 96, 34, 150, 76), 10)), lighter(hide, 0.5), 0.5)
+    for hollow in ((76, 76, 104, 118), (160, 78, 186, 118)):
+        paint.fill(image, paint.both(head, paint.blurred(_oval(size, *hollow), 8)), darker(hide, 0.55), 0.5)
+    # Rings of wrinkles round the trunk, dark with a lit line under each.
+    rings = [[(104 - k * 2, 140 + k * 14), (124, 144 + k * 14), (144 - k * 3, 138 + k * 14)] for k in range(4)]
+    rings += [[(92 - k * 10, 196 + k * 8), (106 - k * 14, 212 + k * 5)] for k in range(3)]
+    paint.fill(image, paint.both(trunk, paint.blurred(paint.stroke(size, 2.5, *rings), 0.8)), darker(hide, 0.6), 0.7)
+    paint.fill(image, paint.both(trunk, paint.blurred(paint.stroke(size, 1.5, *[[(x, y + 3) for x, y in ring]
+                                                                            for ring in rings]), 0.8)),
+               lighter(hide, 0.5), 0.4)
+    tip = _oval(size, 34, 180, 52, 196)
+    paint.fill(image, paint.blurred(tip, 2), darker(hide, 0.6), 0.7)
+    # The eyes, small and kind in their folds.
+    for x, y in ((100, 96), (158, 94)):
+        paint.fill(image, paint.both(head, paint.blurred(_oval(size, x - 14, y - 12, x + 14, y + 12), 4)),
+                   darker(hide, 0.5), 0.35)
+        creatures._eye(image, (x, y), 6, (90, 56, 34))
+        paint.fill(image, paint.stroke(size, 2, [(x - 10, y + 9), (x, y + 11), (x + 10, y + 8)]),
+                   darker(hide, 0.6), 0.5)
+    _rim(image, image.getchannel("A"), (255, 230, 200), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+BOAR_HIDE, BOAR_SNOUT = (122, 80, 58), (214, 150, 140)
+
+
+def boar(hide=BOAR_HIDE, snout=BOAR_SNOUT, ivory=IVORY):
+    """A wild boar's head in profile, turned to the left: a wedge of a head under a crest of bristles raised along its
+    back, a pointed ear, a small fierce eye under a heavy brow, the snout's disc pink and wet at its tip, and tusks of
+    ivory curving up from its lower jaw; its coarse coat combed in short strokes of light."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    crest = paint.polygon(size, _curve([(118, 46), (150, 12), (196, 10), (238, 40), (256, 96), (254, 170),
+                                        (232, 150), (214, 90), (170, 56)], 4))
+    paint.shadow(image, crest, 5, 4, 0.5)
+    _lit(image, crest, darker(hide, 0.45), shade=0.5, light=0.45, soft=8, shine=0.1)
+    spikes = paint.stroke(size, 3, *[[paint.around((196, 130), 60, 280 + k * 8), paint.around((196, 130), 122,
+                                                                                              284 + k * 8)]
+                                     for k in range(13)])
+    paint.fill(image, paint.both(crest, paint.blurred(spikes, 0.8)), lighter(hide, 0.35), 0.6)
+    head = paint.polygon(size, _curve([(150, 44), (204, 58), (240, 110), (248, 190), (226, 236), (150, 232),
+                                       (86, 204), (40, 176), (20, 150), (22, 118), (60, 96), (110, 60)], 6))
+    ear = paint.polygon(size, _curve([(150, 58), (176, 8), (204, 46), (194, 84)], 3))
+    tusks = paint.polygon(size, _curve([(50, 176), (38, 150), (44, 116), (54, 104), (58, 130), (70, 168)], 3),
+                          _curve([(84, 190), (80, 160), (92, 128), (100, 130), (98, 160), (102, 190)], 3))
+    paint.shadow(image, ImageChops.lighter(head, ear), 6, 5, 0.55)
+    _lit(image, head, hide, shade=0.62, light=0.42, soft=14, shine=0.18)
+    # The planes of the head: the brow's ridge, the hollow of the cheek, the round of the jowl, the dark throat.
+    paint.fill(image, paint.both(head, paint.blurred(paint.stroke(size, 10, [(60, 104), (116, 80), (160, 70)]), 8)),
+               lighter(hide, 0.5), 0.5)
+    paint.fill(image, paint.both(head, paint.blurred(_oval(size, 120, 130, 196, 210), 14)), lighter(hide, 0.3), 0.35)
+    paint.fill(image, paint.both(head, paint.blurred(_box(size, 60, 196, SIDE, SIDE), 14)), darker(hide, 0.6), 0.55)
+    coat = paint.stroke(size, 2, *[[(x + y * 7 % 11, y), (x + y * 7 % 11 + 8 + x % 5, y + 5 + y % 4)]
+                                   for x in range(70, 240, 17) for y in range(70, 230, 19) if (x * 7 + y * 3) % 5])
+    paint.fill(image, paint.both(head, paint.blurred(coat, 0.6)), darker(hide, 0.5), 0.45)
+    paint.fill(image, paint.both(head, paint.blurred(paint.shifted(coat, -1, -2), 0.6)), lighter(hide, 0.5), 0.3)
+    _lit(image, ear, darker(hide, 0.15), shade=0.6, soft=5, shine=0.15)
+    paint.fill(image, paint.polygon(size, _curve([(162, 58), (176, 24), (188, 56)], 3)), snout, 0.55)
+    # The snout's disc at the tip, its nostrils, and the line of the mouth back to the jowl.
+    disc = _oval(size, 2, 112, 40, 170)
+    paint.shadow(image, disc, 3, 3, 0.45)
+    _lit(image, disc, snout, shade=0.5, light=0.5, soft=5, shine=0.35)
+    for x, y in ((12, 132), (26, 130)):
+        paint.fill(image, paint.blurred(_oval(size, x - 3, y - 7, x + 3, y + 7), 1), darker(snout, 0.7), 0.9)
+    paint.fill(image, paint.blurred(paint.stroke(size, 3, [(34, 170), (70, 184), (112, 196)]), 0.8), INK, 0.75)
+    paint.shadow(image, tusks, 3, 3, 0.5)
+    _lit(image, tusks, ivory, shade=0.5, light=0.5, soft=4, shine=0.4)
+    # The eye, small and fierce under the ridge of its brow.
+    paint.fill(image, paint.blurred(_oval(size, 100, 96, 134, 124), 4), darker(hide, 0.65), 0.7)
+    creatures._eye(image, (118, 110), 6, (200, 120, 30))
+    paint.fill(image, paint.stroke(size, 4, [(100, 98), (118, 94), (138, 102)]), darker(hide, 0.7), 0.85)
+    _rim(image, image.getchannel("A"), (255, 220, 180), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
+        "🐘": elephant, "🦓": zebra, "🐗": boar,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
         "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), (250, 246, 200))}.items()}
