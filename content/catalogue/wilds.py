@@ -89,7 +89,7 @@ ROWS = [
     # Respins.
     Machine("Panda", "Bamboo Shuffle", "🐼 🦊 🥟 🍵 🪷", palette(118, CREAM, -24), "🎋", "🎍", "🥠", slot_mode=18,
             bonus_game=True, lobby_rank=55, pay_scale=0.605,
-            cabinet={"shape": "peaks"}, flank="none"),  # Its mountains over the frame, its grove at the sides.
+            cabinet={"shape": "peaks"}, flank="bamboo"),  # Its mountains over the frame, bamboo on a rock at the sides.
     Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️ ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
             **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403),
     Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝", "🌈", slot_mode=20,

@@ -5,6 +5,7 @@ shapes are drawn from a seed, so that two machines of one scene do not share the
 what matters stands at the sides and along the top.
 """
 
+import colorsys
 import functools
 import math
 import random
@@ -707,7 +708,11 @@ def _festival(s):
             paint.fill(body, paint.ellipse(body.size), paint.radial(body.size, lighter(lamp, 0.6), lamp))
             paint.place(s.image, body, (x, y + s.y(0.035)))
     # Trees in blossom in front at the sides, under the lanterns.
-    bloom = mix(s.palette.light, (255, 176, 204), 0.55)
+    # The blossom takes the theme's light where that is warm; a green or blue light would turn it to grey, so there
+    # it keeps more of the pink.
+    red, green, blue = (part / 255 for part in s.palette.light)
+    hue = colorsys.rgb_to_hsv(red, green, blue)[0] * 360
+    bloom = mix(s.palette.light, (255, 176, 204), 0.55 if hue < 75 or hue > 330 else 0.85)
     for x, tall in ((s.x(s.chance.uniform(0.0, 0.03)), s.y(0.5)), (s.x(s.chance.uniform(0.97, 1.0)), s.y(0.46))):
         s.tree(x, s.y(1.0), tall, darker(bloom, 0.25), lighter(bloom, 0.5), 1)
     s.dots(30, s.y(0.3), s.y(0.9), lighter(lamp, 0.5), (1, 3), (0.3, 0.8))

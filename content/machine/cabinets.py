@@ -9,7 +9,7 @@ BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "p
 # Those that raise the row's `prop`: on a plinth, a carved standing stone, a heap of gold, under a glass dome on a stand,
 # on a rock outcrop, in an open clam, on a rounded red rock, or on a stack of hay bales.
 FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "boulder", "bales")
-FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence",
+FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence", "bamboo",
           *FIGURE_FLANKS)
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike")
 CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")

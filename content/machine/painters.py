@@ -1039,6 +1039,76 @@ def column_fill(image, color):
     paint.fill(image, paint.rounded(image.size, 3, (4, 8, image.width * 0.62, 8)), WHITE, 0.35)
 
 
+def _bamboo_grove(image, palette):
+    """A clump of bamboo rising from behind a mossy rock, lit from behind by the theme's light: green stems cut
+    square at the top and jointed at their nodes, lit on the side towards the frame, with sprays of leaves at the
+    upper joints."""
+    size = width, height = image.size
+    floor = height - 14
+    green = mix((104, 178, 64), palette.mid, 0.15)
+    halo = paint.canvas(width * 1.6, height * 0.7)
+    paint.fill(halo, paint.falloff(halo.size, 1.4), lighter(palette.light, 0.4), 0.45)
+    paint.place(image, halo, (width * 0.55, height * 0.62))
+    # The stems: where each stands, how thick it is, how high it reaches and how far it leans, the back ones darker.
+    stems = ((0.3, 15, 0.4, -4, 0.35), (0.8, 13, 0.48, 5, 0.3), (0.52, 19, 0.3, 2, 0.0), (0.14, 14, 0.54, -7, 0.12),
+             (0.68, 16, 0.38, 3, 0.06))
+    for place, thick, reach, lean, shade in stems:
+        x, top = width * place, height * reach
+        color = darker(green, shade)
+        stem = paint.canvas(thick + 2, floor - top)
+        body = paint.rounded(stem.size, 3, (1, 0, 1, 0))
+        across = paint.gradient((stem.height, stem.width), darker(color, 0.5), color, lighter(color, 0.5),
+                                lighter(color, 0.1)).rotate(90, expand=True)
+        paint.fill(stem, body, across)
+        paint.fill(stem, paint.ellipse(stem.size, (2, 1, 2, stem.height - 6)), mix(CREAM, color, 0.3))  # The cut.
+        joint, joints = 0, []
+        while joint < stem.height - 30:  # Its nodes, further apart towards the foot.
+            joint += 30 + joint * 0.14
+            joints.append(joint)
+            paint.fill(stem, paint.both(body, paint.rounded(stem.size, 1, (0, joint - 3, 0, stem.height - joint - 1))),
+                       darker(color, 0.5))
+            paint.fill(stem, paint.both(body, paint.rounded(stem.size, 1, (0, joint + 1, 0, stem.height - joint - 3))),
+                       lighter(color, 0.6), 0.8)
+        stem = stem.rotate(-lean * 0.6, resample=paint.Image.BICUBIC, expand=True)
+        fall = paint.Image.new("L", size)
+        left, upper = round(x - stem.width / 2), round(top)
+        fall.paste(stem.getchannel("A"), (left, upper))
+        paint.shadow(image, fall, 3, 3, 0.45)
+        paint.place(image, stem, (left + stem.width / 2, upper + stem.height / 2))
+        for index, joint in enumerate(joints[:3:2]):  # Sprays of leaves from the upper nodes, out and drooping.
+            for side in (-1, 1):
+                root = (x + side * thick * 0.4 + lean * 0.01 * (stem.height / 2 - joint), top + joint)
+                for turn in (0, 1):
+                    reach_x, drop = side * (40 - 10 * turn), 10 + 16 * turn
+                    tip = (root[0] + reach_x, root[1] + drop)
+                    middle = (root[0] + reach_x * 0.5, root[1] + drop * 0.3 - 6)
+                    leaf = paint.polygon(size, [root, (middle[0], middle[1] - 5), tip, (middle[0], middle[1] + 5)])
+                    tint = lighter(color, 0.25) if side > 0 else darker(color, 0.1)
+                    paint.shadow(image, leaf, 2, 2, 0.35)
+                    paint.fill(image, leaf, paint.gradient(size, lighter(tint, 0.2), tint, darker(tint, 0.3)))
+                    paint.fill(image, paint.both(leaf, paint.stroke(size, 1, [root, middle, tip])), darker(color, 0.45),
+                               0.6)
+    # The rock in front, worn smooth, with moss on its crown and the light on the side towards the frame.
+    piece = paint.canvas(width, 90)
+    steps = [index / 32 for index in range(33)]
+    crown = [(width * (0.03 + 0.97 * t), 88 - 82 * max(0.0, 1 - abs(1.7 * t - 1.05) ** 2.4) ** 0.7) for t in steps]
+    rock = paint.polygon(piece.size, [(width * 0.03, 90), *crown, (width, 90)])
+    stone = mix((168, 160, 140), palette.light, 0.12)
+    paint.fill(piece, rock, paint.gradient(piece.size, lighter(stone, 0.35), stone, darker(stone, 0.5)))
+    away = paint.Image.linear_gradient("L").rotate(-90).resize(piece.size)  # Darker away from the frame.
+    paint.fill(piece, paint.both(rock, away), INK, 0.3)
+    shine = paint.both(rock, paint.blurred(paint.without(paint.shifted(rock, -6, 0), paint.shifted(rock, -14, 8)), 3))
+    paint.fill(piece, shine, WHITE, 0.35)
+    paint.fill(piece, paint.both(rock, paint.stroke(piece.size, 2, [(width * 0.22, 44), (width * 0.42, 36)],
+                                                    [(width * 0.56, 62), (width * 0.8, 54)])), darker(stone, 0.5), 0.5)
+    moss = paint.both(rock, paint.blurred(paint.without(rock, paint.shifted(rock, 0, 9)), 3))
+    paint.fill(piece, moss, mix(green, (70, 120, 40), 0.4), 0.8)
+    fall = paint.Image.new("L", size)
+    fall.paste(rock, (0, floor - 90))
+    paint.shadow(image, fall, 4, 4, 0.55)
+    image.alpha_composite(piece, (0, floor - 90))
+
+
 def _tieback(image, knot_x, knot_y):
     """A gold cord drawn round the gathered drape from the wall, knotted at the drape's edge, and a tassel hanging
     from the knot: a round cap over a skirt of threads."""
@@ -1224,6 +1294,8 @@ def flank(image, kind, palette, look, glyphs=()):
             paint.fill(image, paint.polygon(size, arc), WHITE, 0.1)
             paint.fill(image, paint.stroke(size, 3, arc), lighter(palette.light, 0.6), 0.7)
             paint.fill(image, paint.stroke(size, 6, arc[4:11]), WHITE, 0.55)
+    elif kind == "bamboo":
+        _bamboo_grove(image, palette)
     elif kind == "fence":
         # A length of cemetery fence beside the frame: spear-tipped bars on two rails between square posts, and two
         # planks nailed across it askew, as over a window in a town that the dead have taken.
