@@ -89,8 +89,46 @@ def popups():
           ])
 
 
+@art.painter
+def bauble(image, color):
+    """A glass tree bauble: a lit sphere of the colour, the window's light caught in its glass and a frosted band
+    round its middle, under a fluted gold cap with its wire loop."""
+    size, (width, height) = image.size, image.size
+    radius, middle = width * 0.42, (width / 2, height * 0.57)
+    sphere = paint.ellipse(size, (middle[0] - radius, middle[1] - radius, width - middle[0] - radius,
+                                  height - middle[1] - radius))
+    paint.shadow(image, sphere, 3, 3, 0.5)
+    glass = paint.canvas(radius * 2, radius * 2)
+    paint.fill(glass, paint.ellipse(glass.size), paint.radial(glass.size, lighter(color, 0.12), darker(color, 0.62)))
+    light = paint.canvas(radius * 1.3, radius * 1.3)
+    paint.fill(light, paint.falloff(light.size, 1.6), lighter(color, 0.45), 0.75)
+    paint.place(glass, light, (radius * 0.72, radius * 0.7))
+    paint.place(image, glass, middle)
+    paint.fill(image, paint.both(sphere, paint.without(sphere, paint.shifted(sphere, 0, -4))), lighter(color, 0.5), 0.5)
+    band = paint.both(sphere, paint.rounded(size, 2, (0, middle[1] - 5, 0, height - middle[1] - 5)))
+    paint.fill(image, band, GOLD, 0.45)
+    for index in range(7):  # Frosted dots along the band.
+        x = middle[0] - radius * 0.75 + index * radius * 0.25
+        paint.fill(image, paint.both(sphere, paint.ellipse(size, (x - 2, middle[1] - 2, width - x - 2, height - middle[1] - 2))),
+                   WHITE, 0.75)
+    shine = paint.ellipse(size, (middle[0] - radius * 0.62, middle[1] - radius * 0.7, width - middle[0] + radius * 0.1,
+                                 height - middle[1] + radius * 0.18))
+    paint.fill(image, paint.blurred(shine, 2), WHITE, 0.55)
+    paint.fill(image, paint.ellipse(size, (middle[0] + radius * 0.35, middle[1] + radius * 0.38, width - middle[0] - radius * 0.58,
+                                           height - middle[1] - radius * 0.62)), WHITE, 0.4)
+    cap_top = middle[1] - radius - 9
+    loop = paint.without(paint.ellipse(size, (width / 2 - 7, cap_top - 9, width / 2 - 7, height - cap_top - 5)),
+                         paint.ellipse(size, (width / 2 - 4, cap_top - 6, width / 2 - 4, height - cap_top - 2)))
+    paint.fill(image, loop, paint.metal(size, GOLD))
+    cap = paint.rounded(size, 3, (width / 2 - 13, cap_top, width / 2 - 13, height - cap_top - 13))
+    paint.shadow(image, cap, 1, 2, 0.5)
+    paint.fill(image, cap, paint.gradient(size, *[lighter(GOLD, 0.5)] * 3, GOLD, darker(GOLD, 0.4), *[darker(GOLD, 0.4)] * 3))
+    for x in range(round(width / 2 - 10), round(width / 2 + 11), 5):  # Its flutes.
+        paint.fill(image, paint.both(cap, paint.stroke(size, 1, [(x, cap_top + 2), (x, cap_top + 12)])), darker(GOLD, 0.5), 0.7)
+
+
 def ball_pick():
-    ball = group(sprite(art.medal(BALL, BALL, RED, GOLD), member="spritetouch"),
+    ball = group(sprite(bauble(BALL, BALL, RED), member="spritetouch"),
                  label("", 40, WHITE, BALL - 20, member="rewardlabel"), cls="Rovivazad2018ChooseFSNumNode")
     ball.play("pick", motion.pulse(0.5, 1.3))
     layout("Socre_Rovivazad2018_bonusBall", ball, {"pick": 0.5})
