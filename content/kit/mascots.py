@@ -1116,9 +1116,72 @@ def boar(hide=BOAR_HIDE, snout=BOAR_SNOUT, ivory=IVORY):
     return image.crop(image.getbbox())
 
 
+CAT_FUR, CAT_SHEEN, CAT_EYES = (44, 38, 58), (120, 120, 190), (170, 220, 60)
+
+
+def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
+    """A black cat sitting tall as the temples carve it, turned three quarters to the left: tall ears pricked, eyes of
+    green gold slit to a line, a long neck in a broad collar of gold and lapis beads, a hoop of gold in its near ear,
+    its front legs straight and its tail curled round before its paws; its fur black with a blue sheen along the
+    light, so that it stands out of a dark ground."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    haunch = _oval(size, 110, 104, 236, 254)
+    tail = _along(size, [(226, 214), (236, 244), (196, 254), (130, 254), (70, 248), (50, 232)], [22, 22, 20, 18, 16, 12])
+    chest = paint.polygon(size, _curve([(86, 92), (146, 84), (164, 150), (148, 246), (78, 246), (74, 150)], 5))
+    legs = paint.polygon(size, _curve([(82, 150), (112, 150), (114, 244), (76, 246)], 3),
+                         _curve([(120, 150), (150, 150), (152, 242), (116, 244)], 3))
+    head = paint.polygon(size, _curve([(96, 26), (140, 22), (166, 48), (160, 86), (136, 104), (96, 104), (66, 90),
+                                       (56, 68), (70, 40)], 5))
+    ears = paint.polygon(size, _curve([(70, 46), (74, 4), (104, 30)], 3), _curve([(122, 26), (152, 2), (160, 50)], 3))
+    whole = ImageChops.lighter(ImageChops.lighter(haunch, chest), ImageChops.lighter(head, ears))
+    paint.shadow(image, ImageChops.lighter(whole, tail), 6, 5, 0.5)
+    for mask, soft in ((haunch, 16), (chest, 12), (legs, 6), (ears, 5), (head, 12)):
+        _lit(image, mask, fur, shade=0.5, light=0.6, soft=soft, shine=0.25)
+        paint.fill(image, paint.both(mask, ImageChops.invert(paint.blurred(paint.shifted(mask, soft, soft), soft))),
+                   sheen, 0.45)
+    paint.fill(image, paint.both(legs, paint.blurred(paint.without(legs, paint.shifted(legs, -4, 0)), 2)), INK, 0.6)
+    paint.fill(image, paint.polygon(size, _curve([(78, 40), (80, 16), (96, 32)], 3)), (140, 80, 100), 0.6)
+    # The tail, curled before the paws, and the paws resting on it.
+    _lit(image, tail, fur, shade=0.5, light=0.6, soft=6, shine=0.25)
+    paint.fill(image, paint.both(tail, ImageChops.invert(paint.blurred(paint.shifted(tail, 5, 5), 4))), sheen, 0.5)
+    for x in (94, 134):
+        paw = _oval(size, x - 18, 232, x + 18, 252)
+        _lit(image, paw, fur, shade=0.5, light=0.6, soft=4, shine=0.3)
+        paint.fill(image, paint.both(paw, ImageChops.invert(paint.blurred(paint.shifted(paw, 3, 3), 2))), sheen, 0.5)
+    # The collar of gold and lapis about the neck, in rows of beads, and its pendant.
+    collar = paint.both(chest, paint.polygon(size, _curve([(70, 96), (166, 88), (166, 118), (118, 140), (70, 124)],
+                                                          4)))
+    paint.shadow(image, collar, 2, 3, 0.5)
+    paint.fill(image, collar, paint.metal(size, gold))
+    for row, (y, color) in enumerate(((104, (34, 62, 170)), (116, (40, 180, 170)))):
+        beads = paint.stroke(size, 4, [(76, y + 2), (118, y + row * 8), (160, y - 6)])
+        paint.fill(image, paint.both(collar, beads), color, 0.9)
+    pendant = _oval(size, 108, 124, 128, 146)
+    paint.shadow(image, pendant, 2, 2, 0.5)
+    paint.fill(image, pendant, paint.metal(size, gold))
+    paint.fill(image, _oval(size, 112, 128, 124, 142), paint.radial(size, (250, 90, 60), (150, 20, 20)))
+    # The face: the muzzle's light, the slanted eyes slit to a line, the nose, whiskers, and the hoop in the ear.
+    paint.fill(image, paint.both(head, paint.blurred(_oval(size, 58, 62, 104, 100), 6)), sheen, 0.35)
+    for x, y, length, tilt in ((84, 58, 24, -18), (132, 56, 18, -22)):
+        eye = _almond(size, (x, y), length, length * 0.55, tilt)
+        paint.fill(image, eye.filter(ImageFilter.MaxFilter(3)), INK)
+        paint.fill(image, eye, paint.radial(size, lighter(eyes, 0.4), darker(eyes, 0.35)))
+        paint.fill(image, paint.both(eye, _oval(size, x - 2, y - 10, x + 2, y + 10)), INK)
+        paint.fill(image, paint.both(eye, _oval(size, x - 7, y - 5, x - 3, y - 1)), WHITE, 0.8)
+    paint.fill(image, paint.polygon(size, [(64, 74), (74, 72), (68, 82)]), (60, 40, 52))
+    whiskers = paint.stroke(size, 1.2, [(70, 84), (34, 76)], [(70, 88), (30, 90)], [(92, 86), (120, 80)])
+    paint.fill(image, paint.blurred(whiskers, 0.5), (210, 210, 230), 0.7)
+    hoop = paint.without(_oval(size, 64, 38, 80, 56), _oval(size, 68, 42, 76, 52))
+    paint.shadow(image, hoop, 2, 2, 0.5)
+    paint.fill(image, hoop, paint.metal(size, gold))
+    _rim(image, image.getchannel("A"), lighter(sheen, 0.5), 0.6, 5)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
-        "🐘": elephant, "🦓": zebra, "🐗": boar,
+        "🐘": elephant, "🦓": zebra, "🐗": boar, "🐈‍⬛": sitting_cat,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
         "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), (250, 246, 200))}.items()}
