@@ -664,12 +664,13 @@ def coach_pumpkin(skin=(246, 150, 40), gold=GOLD):
 HORSE_COAT, HORSE_MANE, HORSE_TACK = (156, 86, 42), (42, 28, 26), (150, 30, 40)
 
 
-def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None):
+def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None, horn=None):
     """A steed's head and neck in profile, turned to the left: a long head held proud, ears pricked, a dark eye under
     its brow and a flared nostril, the round of the jaw and the arch of the neck modelled in its bay coat, a black
     mane streaming back from the crest and a forelock between the ears, and a bridle of red leather studded in gold.
     With `stripes` and no `tack` it is a zebra's: bold stripes swept round its head and neck, and its mane a short
-    upright brush striped as its coat is."""
+    upright brush striped as its coat is. With a `horn` it is a unicorn's: a spiralled horn of that metal rising from
+    its brow before the ears."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     if stripes:  # The brush of a mane standing up along the crest.
@@ -738,8 +739,21 @@ def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None):
         ring = paint.without(_oval(size, 54, 120, 72, 138), _oval(size, 58, 124, 68, 134))
         paint.shadow(image, ring, 2, 2, 0.5)
         paint.fill(image, ring, paint.metal(size, GOLD))
+    if horn:
+        spike = paint.polygon(size, [(96, 52), (118, 40), (70, 2)])
+        paint.shadow(image, spike, 3, 3, 0.5)
+        _lit(image, spike, horn, shade=0.55, light=0.6, soft=3, shine=0.45)
+        twist = paint.stroke(size, 2, *[[(96 - 26 * k / 6 + 2, 52 - 50 * k / 6), (118 - 48 * k / 6 - 2, 40 - 38 * k / 6 - 4)]
+                                        for k in range(1, 6)])
+        paint.fill(image, paint.both(spike, twist), darker(horn, 0.5), 0.7)
     _rim(image, image.getchannel("A"), (255, 226, 180), 0.5, 5)
     return image.crop(image.getbbox())
+
+
+def unicorn(coat=(246, 240, 252), mane=(196, 120, 232), horn=GOLD):
+    """A unicorn's head and neck in profile, turned to the left: the steed's, bare of tack, in a white coat under a
+    violet mane, with its horn of gold."""
+    return steed(coat, mane, None, None, horn)
 
 
 def zebra(coat=(238, 236, 230), stripes=INK):
@@ -1182,6 +1196,6 @@ def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
-        "🐘": elephant, "🦓": zebra, "🐗": boar, "🐈‍⬛": sitting_cat,
+        "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
         "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), (250, 246, 200))}.items()}
