@@ -1193,9 +1193,122 @@ def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
     return image.crop(image.getbbox())
 
 
+GOAT_COAT, GOAT_HORN = (214, 204, 188), (132, 104, 78)
+
+
+def goat(coat=GOAT_COAT, horn=GOAT_HORN, eye=(236, 170, 40)):
+    """A mountain goat's head in profile, turned to the left, as the storm god's chariot is drawn by: great horns
+    ridged in rings sweeping up from its brow and back over its neck, an ear held out under them, a long face with an
+    amber eye barred by its level pupil, a beard hanging from its chin, and a shaggy coat of cream combed down its
+    neck."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    path, widths = [(112, 56), (130, 18), (176, 2), (222, 18), (248, 64), (244, 118), (222, 140)], [36, 34, 30, 26, 20,
+                                                                                                    14, 6]
+    horns = _along(size, path, widths)
+    far = paint.shifted(horns, 22, 6)
+    line = _curve(path, 4)[:-8]  # Along the horn from its root, for the rings across it.
+    neck = paint.polygon(size, _curve([(110, 44), (150, 52), (190, 92), (222, 156), (240, SIDE), (122, SIDE),
+                                       (116, 200), (88, 166), (52, 150), (22, 136), (12, 112), (34, 88), (78, 58)], 5))
+    ear = paint.polygon(size, _curve([(150, 88), (206, 98), (222, 112), (196, 116), (150, 106)], 3))
+    beard = paint.polygon(size, _curve([(40, 140), (92, 160), (96, 196), (74, 246), (58, 196)], 4))
+    paint.shadow(image, ImageChops.lighter(ImageChops.lighter(far, horns), neck), 6, 5, 0.5)
+    for mask, shade in ((far, 0.4), (horns, 0.0)):
+        _lit(image, mask, darker(horn, shade), shade=0.6, light=0.5, soft=8, shine=0.25)
+        rings = paint.stroke(size, 3, *[[(x - (by - ay) * 0.4, y + (bx - ax) * 0.4), (x + (by - ay) * 0.4,
+                                                                               y - (bx - ax) * 0.4)]
+                                        for (ax, ay), (x, y), (bx, by) in zip(line, line[1:], line[2:])][::2])
+        paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(rings, 22, 6) if shade else rings, 0.8)),
+                   darker(horn, 0.6), 0.55)
+    _lit(image, neck, coat, shade=0.6, light=0.45, soft=14, shine=0.2)
+    # The planes of the face: the light down its bridge, the hollow under the eye, the dark muzzle, the throat's shade.
+    paint.fill(image, paint.both(neck, paint.blurred(paint.stroke(size, 8, [(30, 96), (76, 66), (112, 52)]), 6)),
+               lighter(coat, 0.6), 0.6)
+    paint.fill(image, paint.both(neck, paint.blurred(_oval(size, 84, 100, 140, 150), 10)), darker(coat, 0.5), 0.35)
+    paint.fill(image, paint.both(neck, paint.blurred(_oval(size, 0, 96, 44, 146), 8)), darker(coat, 0.45), 0.5)
+    paint.fill(image, paint.both(neck, paint.blurred(_box(size, 110, 170, 170, SIDE), 14)), darker(coat, 0.55), 0.45)
+    shag = paint.stroke(size, 2, *[[(x + y % 7, y), (x + 2 + x % 5, y + 14 + x % 9), (x - 3, y + 24 + y % 6)]
+                                   for x in range(124, 240, 11) for y in range(104 + x % 13, 240, 26) if x > y * 0.5 + 60])
+    paint.fill(image, paint.both(neck, paint.blurred(shag, 0.8)), darker(coat, 0.45), 0.5)
+    paint.fill(image, paint.both(neck, paint.blurred(paint.shifted(shag, -3, -2), 0.8)), WHITE, 0.35)
+    _lit(image, ear, darker(coat, 0.1), shade=0.6, soft=5, shine=0.15)
+    paint.fill(image, paint.both(ear, paint.blurred(_oval(size, 166, 98, 212, 112), 3)), (200, 140, 130), 0.6)
+    paint.shadow(image, beard, 3, 3, 0.45)
+    _lit(image, beard, lighter(coat, 0.2), shade=0.55, soft=6, shine=0.2)
+    paint.fill(image, paint.both(beard, paint.blurred(paint.stroke(size, 2, *[[(52 + k * 8, 150), (62 + k * 3, 236 - k * 12)]
+                                                                             for k in range(5)]), 0.8)),
+               darker(coat, 0.45), 0.5)
+    # The nostril, the mouth, and the eye with its level pupil under a heavy brow.
+    paint.fill(image, paint.polygon(size, _curve([(20, 104), (28, 102), (30, 112), (22, 114)], 3)), INK, 0.8)
+    paint.fill(image, paint.stroke(size, 2.5, [(18, 130), (36, 134), (52, 132)]), INK, 0.7)
+    ball = _almond(size, (100, 86), 24, 17, 10)
+    paint.fill(image, ball.filter(ImageFilter.MaxFilter(3)), INK)
+    paint.fill(image, ball, paint.radial(size, lighter(eye, 0.4), darker(eye, 0.3)))
+    paint.fill(image, paint.both(ball, _oval(size, 91, 84, 109, 89)), INK)
+    paint.fill(image, paint.both(ball, _oval(size, 92, 78, 97, 83)), WHITE, 0.85)
+    paint.fill(image, paint.stroke(size, 3, [(84, 76), (100, 70), (118, 78)]), darker(coat, 0.6), 0.7)
+    _rim(image, image.getchannel("A"), (220, 236, 255), 0.55, 5)
+    return image.crop(image.getbbox())
+
+
+HEN_FEATHERS, HEN_BREAST, HEN_COMB = (178, 88, 40), (236, 170, 96), (222, 30, 36)
+
+
+def hen(feathers=HEN_FEATHERS, breast=HEN_BREAST, comb=HEN_COMB):
+    """A farmyard hen standing turned three quarters to the left: a plump body of russet feathers laid in rows over
+    its wing, a breast of warm gold, a fan of dark tail feathers raised behind, a red comb and wattles, a yellow beak
+    and a bright eye, and yellow legs and toes under it."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    tail = paint.polygon(size, _curve([(170, 120), (196, 40), (230, 8), (252, 40), (250, 110), (230, 160)], 4))
+    paint.shadow(image, tail, 5, 4, 0.5)
+    _lit(image, tail, (60, 40, 36), shade=0.5, light=0.5, soft=8, shine=0.25)
+    quills = paint.stroke(size, 3, *[[(196, 140), paint.around((196, 140), 118, 10 + k * 18)] for k in range(6)])
+    paint.fill(image, paint.both(tail, paint.blurred(quills, 1)), (60, 130, 110), 0.55)  # The green sheen of its tail.
+    legs = paint.stroke(size, 7, [(104, 200), (100, 244)], [(140, 200), (146, 242)])
+    toes = paint.stroke(size, 5, *[[(x, 244), (x + dx, 254)] for x in (100, 146) for dx in (-16, 0, 14)])
+    feet = ImageChops.lighter(legs, toes)
+    paint.shadow(image, feet, 2, 2, 0.5)
+    _lit(image, feet, (246, 190, 40), shade=0.5, soft=3, shine=0.3)
+    body = paint.polygon(size, _curve([(70, 100), (120, 92), (190, 104), (232, 150), (214, 196), (160, 216),
+                                       (100, 214), (62, 184), (52, 140)], 5))
+    head = paint.polygon(size, _curve([(56, 30), (88, 28), (106, 56), (104, 100), (88, 130), (60, 134), (42, 112),
+                                       (40, 66)], 5))
+    paint.shadow(image, ImageChops.lighter(body, head), 6, 5, 0.5)
+    _lit(image, body, feathers, shade=0.6, light=0.45, soft=14, shine=0.2)
+    paint.fill(image, paint.both(body, paint.blurred(_oval(size, 40, 110, 130, 220), 14)), breast, 0.75)
+    # The wing, folded along the body, its feathers laid in rows, each lit along its upper edge.
+    wing = paint.polygon(size, _curve([(104, 128), (170, 118), (222, 150), (196, 188), (130, 184)], 4))
+    paint.shadow(image, wing, 3, 3, 0.45)
+    _lit(image, wing, darker(feathers, 0.15), shade=0.55, soft=8, shine=0.2)
+    for row in range(3):
+        tips = [[paint.around((126 + k * 22 + row * 10, 146 + row * 14), 11, degrees) for degrees in range(0, 181, 30)]
+                for k in range(4 - row)]
+        edge = paint.both(wing, paint.stroke(size, 2.5, *tips))
+        paint.fill(image, paint.blurred(edge, 0.8), darker(feathers, 0.6), 0.7)
+        paint.fill(image, paint.blurred(paint.shifted(edge, 0, -2), 0.8), lighter(feathers, 0.5), 0.4)
+    # The head: the feathers of the neck, the comb and wattles, the beak and the eye.
+    _lit(image, head, lighter(feathers, 0.1), shade=0.55, light=0.45, soft=10, shine=0.2)
+    hackles = paint.stroke(size, 2, *[[(50 + k * 9, 100 + k % 2 * 6), (56 + k * 9, 130)] for k in range(6)])
+    paint.fill(image, paint.both(head, paint.blurred(hackles, 0.8)), lighter(breast, 0.3), 0.5)
+    crest = paint.polygon(size, _curve([(46, 36), (48, 10), (62, 18), (70, 0), (82, 14), (96, 6), (98, 30),
+                                        (106, 44), (80, 38)], 3))
+    wattles = paint.polygon(size, _curve([(28, 78), (44, 86), (42, 116), (30, 120), (24, 96)], 3))
+    for mask in (crest, wattles):
+        paint.shadow(image, mask, 2, 2, 0.45)
+        _lit(image, mask, comb, shade=0.5, light=0.5, soft=5, shine=0.35)
+    beak = paint.polygon(size, _curve([(44, 58), (14, 70), (4, 78), (42, 80)], 2))
+    paint.shadow(image, beak, 2, 2, 0.45)
+    _lit(image, beak, (250, 196, 50), shade=0.5, soft=3, shine=0.4)
+    paint.fill(image, paint.stroke(size, 1.5, [(8, 76), (40, 72)]), darker((250, 196, 50), 0.5), 0.6)
+    creatures._eye(image, (62, 58), 6, (240, 140, 30))
+    _rim(image, image.getchannel("A"), (255, 236, 200), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
-        "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat,
+        "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
         "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), (250, 246, 200))}.items()}
