@@ -1306,9 +1306,57 @@ def hen(feathers=HEN_FEATHERS, breast=HEN_BREAST, comb=HEN_COMB):
     return image.crop(image.getbbox())
 
 
+RAINBOW = ((236, 40, 52), (252, 140, 30), (254, 214, 50), (60, 196, 80), (40, 130, 230), (140, 70, 200))
+
+
+def rainbow(bands=RAINBOW, cloud=(250, 250, 255)):
+    """A rainbow's full arch between two clouds: its bands of colour each rounded as a tube of glass, lit along its
+    upper edge and shaded along its lower, a streak of shine over the arch's shoulder, and a puffed cloud at either
+    foot, white and lit from above with blue in its shade."""
+    size, middle, foot = (SIDE, SIDE), SIDE / 2, 200
+    image = paint.canvas(*size)
+    outer, width, tall = 100, 10, 1.7  # Drawn up taller than wide, so that it fills a square as its clouds do.
+    upper = _box(size, 0, 0, SIDE, foot)
+
+    def disc(radius):
+        return _oval(size, middle - radius, foot - radius * tall, middle + radius, foot + radius * tall)
+
+    arch = paint.both(paint.without(disc(outer), disc(outer - width * len(bands))), upper)
+    paint.shadow(image, arch, 5, 5, 0.5)
+    for at, color in enumerate(bands):
+        band = paint.both(paint.without(disc(outer - at * width), disc(outer - (at + 1) * width)), upper)
+        paint.fill(image, band, color)
+        inner_edge = paint.both(band, paint.blurred(disc(outer - (at + 1) * width + 4), 3))
+        paint.fill(image, inner_edge, darker(color, 0.45), 0.6)
+        outer_edge = paint.both(band, ImageChops.invert(paint.blurred(disc(outer - at * width - 4), 3)))
+        paint.fill(image, outer_edge, lighter(color, 0.55), 0.6)
+    shine = paint.both(arch, paint.blurred(paint.stroke(size, 7, [(middle - math.sin(math.radians(degrees)) * (outer - 14),
+                                                                   foot - math.cos(math.radians(degrees)) * (outer - 14) * tall)
+                                                                  for degrees in range(20, 70, 5)]), 3))
+    paint.fill(image, shine, WHITE, 0.55)
+    paint.fill(image, paint.both(arch, paint.blurred(_box(size, 0, foot - 40, SIDE, foot), 14)), INK, 0.2)
+    for side in (-1, 1):  # A cloud at each foot.
+        x = middle + side * (outer - width * len(bands) / 2)
+        puffs = [(x - 26, foot + 8, 22), (x - 4, foot - 8, 28), (x + 24, foot + 2, 24), (x + 2, foot + 20, 26),
+                 (x + side * 30, foot + 22, 18)]
+        mask = paint.canvas(*size).getchannel("A")
+        for px, py, radius in puffs:
+            mask = ImageChops.lighter(mask, _oval(size, px - radius, py - radius, px + radius, py + radius))
+        paint.shadow(image, mask, 5, 4, 0.5)
+        _lit(image, mask, cloud, shade=0.5, light=0.5, soft=10, shine=0.3)
+        paint.fill(image, paint.both(mask, paint.blurred(_box(size, 0, foot + 30, SIDE, SIDE), 10)), (150, 170, 220),
+                   0.6)
+        for px, py, radius in puffs[:3]:  # The lit top of each puff.
+            paint.fill(image, paint.both(mask, paint.blurred(_oval(size, px - radius * 0.6, py - radius * 0.8,
+                                                                  px + radius * 0.3, py - radius * 0.1), 5)),
+                       WHITE, 0.8)
+    _rim(image, image.getchannel("A"), WHITE, 0.4, 4)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
-        "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen,
+        "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen, "🌈": rainbow,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
         "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), (250, 246, 200))}.items()}
