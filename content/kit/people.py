@@ -101,25 +101,46 @@ def _lit(image, mask, color, shade=0.55, light=0.4, soft=7, shine=0.22):
 
 
 def _head(size, middle, top, width, height, jaw=0.7, turn=0.0):
-    """The mask of a head: an oval that narrows below the cheekbones to a jaw `jaw` as wide and a rounded chin; a
-    head turned to the light by `turn` (0 to 1) carries its chin towards it and swells at its near cheekbone."""
+    """The mask of a head of a grown person's build: a dome over the temples, widest at the cheekbones, the cheek drawn
+    in below them to the corner of a jaw `jaw` as wide, and a chin of its own under it; a head turned to the light by
+    `turn` (0 to 1) carries its chin and jaw towards the light, its near cheekbone standing out."""
+    # Down the face from its top (0) to its chin (1), how far each side stands out from the middle, in half widths.
+    chin = 0.2 + 0.14 * jaw
+    profile = ((0.0, 0.0), (0.03, 0.44), (0.1, 0.74), (0.22, 0.92), (0.38, 0.99), (0.52, 1.0), (0.64, 0.95),
+               (0.75, 0.5 + 0.42 * jaw), (0.85, 0.2 + 0.66 * jaw), (0.93, chin + 0.14), (0.98, chin), (1.0, 0.0))
     points = []
-    for step in range(60):
-        angle = 2 * math.pi * step / 60
-        across, down = math.sin(angle), -math.cos(angle)
-        if down > 0:
-            across *= 1 - (1 - jaw) * down ** 1.6
-        x = middle + across * width / 2
-        if turn:
-            x -= turn * width * 0.09 * max(0.0, down) ** 0.7
-            if across < 0:
-                x -= turn * width * 0.04 * math.exp(-((down - 0.05) / 0.3) ** 2)
-        points.append((x, top + height / 2 + down * height / 2))
-    return paint.polygon(size, points)
+    for side in (-1, 1):
+        for down, across in (profile if side > 0 else reversed(profile)):
+            if across == 0 and side < 0:
+                continue
+            x = middle + side * across * width / 2
+            if turn:
+                x -= turn * width * 0.1 * max(0.0, (down - 0.45) / 0.55) ** 0.8
+                if side < 0:
+                    x -= turn * width * 0.05 * math.exp(-((down - 0.55) / 0.14) ** 2)
+            points.append((x, top + down * height))
+    return paint.polygon(size, _curve(points, 4))
+
+
+def _warm_shade(tone, amount=0.4):
+    """The colour of skin in shade: deeper and warmer, as light through skin is, where mixing in ink would grey it."""
+    return mix(tone, (96, 34, 40), amount)
 
 
 def _skin(image, mask, tone):
-    _lit(image, mask, tone, shade=0.45, light=0.3, soft=8, shine=0.16)
+    """Skin through a mask, lit from the upper left, its shade warm."""
+    box = paint.bounds(mask)
+    if not box:
+        return
+    left, top, right, bottom = box
+    ramp = Image.new("RGB", image.size, _warm_shade(tone, 0.3))
+    ramp.paste(paint.gradient((right - left, bottom - top), lighter(tone, 0.14), tone, _warm_shade(tone, 0.22))
+               .convert("RGB"), (left, top))
+    paint.fill(image, mask, ramp)
+    far = paint.both(mask, ImageChops.invert(paint.blurred(paint.shifted(mask, -8, -8), 6)))
+    paint.fill(image, far, _warm_shade(tone, 0.62), 0.5)
+    near = paint.both(mask, ImageChops.invert(paint.blurred(paint.shifted(mask, 5, 5), 5)))
+    paint.fill(image, near, lighter(tone, 0.45), 0.3)
 
 
 def _curve(points, steps=8):
@@ -136,73 +157,119 @@ def _curve(points, steps=8):
     return out
 
 
-def _eyes(image, middle, level, apart, width, iris, brow=None, frown=0.0, liner=None, open_=1.0, turn=0.0):
-    """Two eyes `apart` either side of the middle at a level: almond whites, an iris with its pupil and a catch light
-    under the upper lid, the lid's dark line (drawn out at the outer corner as a liner where one is given), and a brow
-    above each, its inner end lowered by `frown`. In a face turned to the light by `turn` the far eye is drawn
-    narrower and nearer the middle, as it is foreshortened."""
+def _eyes(image, middle, level, apart, width, iris, brow=None, frown=0.0, liner=None, open_=1.0, turn=0.0,
+          tone=None):
+    """Two eyes `apart` either side of the middle at a level, each a shape with lids: an almond whose outer corner
+    lifts, its white shaded under the upper lid, the iris half hidden by that lid with its pupil and a small light, a
+    heavy dark line along the upper lid (drawn out at the outer corner as a liner where one is given), the fold of the
+    lid above it, a lower lid, and a brow over each, its inner end lowered by `frown`. In a face turned to the light
+    by `turn` the far eye is drawn narrower and nearer the middle, as it is foreshortened. `tone` is the skin's, for
+    the lids' folds."""
     size = image.size
+    skin = tone or (226, 170, 140)
+    fold = _warm_shade(skin, 0.55)
     near_width = width
     for side in (-1, 1):
         far = side > 0 and turn
         width = near_width * (1 - 0.3 * turn) if far else near_width
-        high = width * 0.27 * open_
+        high = width * 0.25 * open_
         x = middle + side * apart * (1 - 0.22 * turn if far else 1)
-        inner, outer = x - side * width / 2, x + side * width / 2
-        upper = [(inner, level), (x - side * width * 0.1, level - high), (outer, level - high * 0.2)]
-        white = paint.polygon(size, _curve([*upper, (x + side * width * 0.05, level + high * 0.6)], 6))
-        paint.fill(image, white, (238, 230, 224))
-        paint.fill(image, paint.both(white, paint.blurred(paint.shifted(white, side * width * 0.18, 0), 2)), INK,
-                   0.12)  # The white shaded towards its corners, as a ball is.
+        inner, outer = x - side * width * 0.5, x + side * width * 0.52
+        lift = high * 0.28  # The outer corner stands a little higher than the inner.
+        upper = [(inner, level), (x - side * width * 0.12, level - high), (x + side * width * 0.22, level - high * 0.9),
+                 (outer, level - lift)]
+        lower = [(outer, level - lift), (x + side * width * 0.12, level + high * 0.55),
+                 (x - side * width * 0.2, level + high * 0.5)]
+        white = paint.polygon(size, _curve([*upper, *lower[1:]], 6))
+        # The socket round it, in shade, and the lid's plane above it, a fold of skin.
+        lid = paint.polygon(size, _curve([(inner - side * width * 0.04, level - high * 0.2),
+                                          (x - side * width * 0.14, level - high * 2.0),
+                                          (x + side * width * 0.28, level - high * 1.8),
+                                          (outer + side * width * 0.06, level - lift - high * 0.3),
+                                          *reversed(upper[1:3])], 5))
+        paint.fill(image, paint.blurred(lid, 1.2), fold, 0.35)
+        paint.fill(image, white, (228, 218, 210))
         radius = width * 0.27
-        ball = _oval(size, x - radius, level - radius * 0.9, x + radius, level + radius * 1.1)
-        paint.fill(image, paint.both(white, ball), iris)
-        rim = paint.without(ball, _oval(size, x - radius * 0.72, level - radius * 0.62, x + radius * 0.72,
-                                        level + radius * 0.82))
-        paint.fill(image, paint.both(white, rim), darker(iris, 0.55), 0.8)  # The darker ring round the iris.
-        paint.fill(image, paint.both(white, _oval(size, x - radius * 0.5, level - radius * 0.35, x + radius * 0.5,
-                                                  level + radius * 0.65)), INK)
-        paint.fill(image, paint.both(white, _oval(size, x - radius * 0.65, level - radius * 0.6, x - radius * 0.25,
-                                                  level - radius * 0.2)), WHITE, 0.9)
-        lid = ImageChops.invert(paint.blurred(paint.shifted(white, 0, high * 0.6), 1.5))
-        paint.fill(image, paint.both(white, lid), INK, 0.3)  # The upper lid's shade over the eye.
-        lash = [(inner, level + high * 0.05), (x - side * width * 0.1, level - high * 1.05),
-                (outer, level - high * 0.25)]
+        cx, cy = x - side * width * 0.02 + (turn * width * 0.06 if turn else 0), level - high * 0.12
+        ball = _oval(size, cx - radius, cy - radius, cx + radius, cy + radius)
+        seen = paint.both(white, ball)
+        paint.fill(image, seen, paint.gradient(size, darker(iris, 0.45), iris, lighter(iris, 0.25)))
+        ring = paint.without(ball, _oval(size, cx - radius * 0.78, cy - radius * 0.78, cx + radius * 0.78,
+                                         cy + radius * 0.78))
+        paint.fill(image, paint.both(white, ring), darker(iris, 0.6), 0.85)
+        paint.fill(image, paint.both(white, _oval(size, cx - radius * 0.42, cy - radius * 0.42, cx + radius * 0.42,
+                                                  cy + radius * 0.42)), INK)
+        # The upper lid's shade falls over the top of the white and the iris.
+        shade = paint.both(white, ImageChops.invert(paint.blurred(paint.shifted(white, 0, high * 0.75), 1.2)))
+        paint.fill(image, shade, _warm_shade(skin, 0.75), 0.55)
+        light = max(0.8, radius * 0.2)
+        paint.fill(image, paint.both(white, _oval(size, cx - radius * 0.5 - light, cy - radius * 0.2 - light,
+                                                  cx - radius * 0.5 + light, cy - radius * 0.2 + light)), WHITE, 0.8)
+        # The lash line: heavy along the upper lid, heaviest past the middle, thinning into the corners.
+        lash = [(inner, level + high * 0.05), (x - side * width * 0.12, level - high * 1.02),
+                (x + side * width * 0.22, level - high * 0.95), (outer, level - lift)]
         if liner:
-            lash.append((outer + side * width * 0.35, level - high * 0.8))
-        paint.fill(image, paint.stroke(size, max(1.5, width * (0.16 if liner else 0.12)), lash), liner or INK, 0.85)
-        crease = [(inner + side * width * 0.1, level - high * 1.2), (x - side * width * 0.05, level - high * 1.75),
-                  (outer - side * width * 0.05, level - high * 0.95)]
-        paint.fill(image, paint.blurred(paint.stroke(size, max(1, width * 0.07), crease), 0.8), INK, 0.28)
-        below = [(inner + side * width * 0.15, level + high * 0.45), (x, level + high * 0.75),
-                 (outer - side * width * 0.1, level + high * 0.3)]
-        paint.fill(image, paint.blurred(paint.stroke(size, max(1, width * 0.06), below), 0.8), INK, 0.22)
+            lash.append((outer + side * width * 0.3, level - lift - high * 0.7))
+        heavy = max(1.8, width * (0.19 if liner else 0.16))
+        paint.fill(image, paint.stroke(size, heavy * 0.55, lash), liner or INK, 0.9)
+        paint.fill(image, paint.stroke(size, heavy, lash[1:4]), liner or INK, 0.9)
+        crease = [(inner + side * width * 0.05, level - high * 1.35), (x - side * width * 0.08, level - high * 1.9),
+                  (x + side * width * 0.3, level - high * 1.7), (outer, level - lift - high * 0.55)]
+        paint.fill(image, paint.blurred(paint.stroke(size, max(1, width * 0.07), crease), 0.6), _warm_shade(skin, 0.8),
+                   0.5)
+        paint.fill(image, paint.blurred(paint.stroke(size, max(1, width * 0.05), [(inner, level - high * 1.1),
+                                                                                 (x, level - high * 1.45)]), 0.6),
+                   lighter(skin, 0.4), 0.35)  # The light on the lid's fold.
+        paint.fill(image, paint.blurred(paint.stroke(size, max(1, width * 0.07), lower), 0.6), _warm_shade(skin, 0.7),
+                   0.55)
+        under = [(x - side * width * 0.25, level + high * 1.05), (x + side * width * 0.2, level + high * 1.0)]
+        paint.fill(image, paint.blurred(paint.stroke(size, max(1, width * 0.06), under), 0.8), lighter(skin, 0.5),
+                   0.35)
         if brow:  # Full at its inner end and thinning out past the eye's outer corner.
-            arch = [(inner - side * width * 0.08, level - high - width * 0.3 + frown),
-                    (x - side * width * 0.05, level - high - width * 0.42),
-                    (outer + side * width * 0.12, level - high - width * 0.26 - frown * 0.2)]
-            paint.fill(image, paint.blurred(paint.stroke(size, width * 0.16, arch), 0.6), brow)
+            arch = [(inner - side * width * 0.1, level - high - width * 0.3 + frown),
+                    (x - side * width * 0.02, level - high - width * 0.44),
+                    (outer + side * width * 0.16, level - high - width * 0.3 - frown * 0.2)]
+            paint.fill(image, paint.blurred(paint.stroke(size, width * 0.15, arch), 0.6), brow)
             paint.fill(image, paint.blurred(paint.stroke(size, width * 0.26, arch[:2]), 0.8), brow, 0.85)
 
 
 def _nose(image, middle, top, bottom, tone, turn=0.0):
-    """A nose's shade down its far side, the shade under its tip and a light on it; turned to the light, its near
-    edge is drawn against the cheek beyond it."""
+    """A nose modelled in planes lit from the upper left: its bridge lit, its far side a plane of shade from the
+    inner brow to the wing of the nostril, the tip caught in light, the nostrils' dark under it and the shade it casts
+    down and away on the lip; turned to the light, its near edge is drawn against the cheek beyond it."""
     size = image.size
     length = bottom - top
+    tip = middle - length * 0.16 * turn
+    shade = _warm_shade(tone, 0.55)
+    side = paint.polygon(size, _curve([(middle + length * 0.02, top - length * 0.1),
+                                       (middle + length * 0.16, top + length * 0.3),
+                                       (tip + length * 0.3, bottom - length * 0.06),
+                                       (tip + length * 0.12, bottom + length * 0.04),
+                                       (tip + length * 0.06, bottom - length * 0.3),
+                                       (middle - length * 0.02, top + length * 0.25)], 4))
+    paint.fill(image, paint.blurred(side, 1.2), shade, 0.45 + 0.15 * turn)
     if turn:
         ridge = paint.stroke(size, max(1.2, length * 0.05), [(middle - length * 0.02, top),
-                                                             (middle - length * 0.16 * turn, bottom - length * 0.12),
-                                                             (middle - length * 0.02, bottom)])
-        paint.fill(image, paint.blurred(ridge, 0.8), darker(tone, 0.4), 0.4)
-    side = paint.blurred(paint.stroke(size, length * 0.12, [(middle + length * 0.12, top),
-                                                           (middle + length * 0.2, bottom - length * 0.1)]), 2)
-    paint.fill(image, side, darker(tone, 0.45), 0.45)
-    under = paint.blurred(_oval(size, middle - length * 0.28, bottom - length * 0.1, middle + length * 0.3,
-                                bottom + length * 0.14), 1.5)
-    paint.fill(image, under, darker(tone, 0.5), 0.55)
-    paint.fill(image, paint.blurred(_oval(size, middle - length * 0.12, bottom - length * 0.34,
-                                          middle + length * 0.06, bottom - length * 0.12), 2), WHITE, 0.35)
+                                                             (tip - length * 0.04, bottom - length * 0.12),
+                                                             (tip - length * 0.02, bottom)])
+        paint.fill(image, paint.blurred(ridge, 0.7), _warm_shade(tone, 0.7), 0.5)
+    bridge = paint.stroke(size, max(1.2, length * 0.08), [(middle - length * 0.05, top + length * 0.1),
+                                                         (tip - length * 0.06, bottom - length * 0.3)])
+    paint.fill(image, paint.blurred(bridge, 1.2), lighter(tone, 0.45), 0.35)
+    cast = paint.polygon(size, _curve([(tip - length * 0.16, bottom + length * 0.06),
+                                       (tip + length * 0.36, bottom + length * 0.02),
+                                       (tip + length * 0.3, bottom + length * 0.22),
+                                       (tip + length * 0.02, bottom + length * 0.2)], 4))
+    paint.fill(image, paint.blurred(cast, 1.2), shade, 0.4)
+    for x, width in ((tip - length * 0.13, 0.09), (tip + length * 0.15, 0.1)):
+        nostril = _oval(size, x - length * width, bottom - length * 0.03, x + length * width, bottom + length * 0.06)
+        paint.fill(image, paint.blurred(nostril, 0.7), _warm_shade(tone, 0.85), 0.75)
+    wing = paint.stroke(size, max(1, length * 0.05), [(tip + length * 0.26, bottom - length * 0.16),
+                                                      (tip + length * 0.3, bottom - length * 0.02),
+                                                      (tip + length * 0.2, bottom + length * 0.04)])
+    paint.fill(image, paint.blurred(wing, 0.6), _warm_shade(tone, 0.75), 0.6)
+    paint.fill(image, paint.blurred(_oval(size, tip - length * 0.12, bottom - length * 0.24, tip + length * 0.04,
+                                          bottom - length * 0.08), 1.2), WHITE, 0.45)
 
 
 def _mouth(image, middle, level, width, lips, smile=0.25):
@@ -245,63 +312,107 @@ def _ear(image, x, level, height, tone):
 
 
 def _neck(image, middle, top, bottom, width, tone):
+    """A neck, its sides in shade and the jaw's shade cast across its top."""
     size = image.size
     neck = paint.rounded(size, width * 0.3, (middle - width / 2, top, size[0] - middle - width / 2, size[1] - bottom))
-    _skin(image, neck, darker(tone, 0.1))
-    paint.fill(image, paint.both(neck, paint.blurred(_box(size, 0, top - 10, size[0], top + 14), 6)), INK, 0.35)
+    _skin(image, neck, _warm_shade(tone, 0.08))
+    sides = paint.both(neck, ImageChops.invert(paint.blurred(_box(size, middle - width * 0.3, 0, middle + width * 0.2,
+                                                                      size[1]), width * 0.12)))
+    paint.fill(image, sides, _warm_shade(tone, 0.6), 0.4)
+    paint.fill(image, paint.both(neck, paint.blurred(_box(size, 0, top - 10, size[0], top + 18), 3)),
+               _warm_shade(tone, 0.7), 0.5)
 
 
 def _face(image, middle, top, width, height, tone, iris, brow, lips, jaw=0.7, frown=0.0, liner=None, blush=None,
           turn=0.0):
-    """A face over its neck: the head, its ears, eyes, brows, nose, cheeks and mouth. Hair, beards and hats are laid
-    over it by each portrait. A face turned to the light by `turn` (0 to 1) has its features carried towards the near
-    side and its far ear alone showing. Returns the mask of the head."""
+    """A face over its neck: the head, its ears, eyes, brows, nose, cheeks and mouth, modelled in planes, lit from the
+    upper left and drawn round in a line of its own shade. Hair, beards and hats are laid over it by each portrait. A
+    face turned to the light by `turn` (0 to 1) has its features carried towards the near side and its far ear alone
+    showing. Returns the mask of the head."""
     size = image.size
     head = _head(size, middle, top, width, height, jaw, turn)
     if turn:
         _ear(image, middle + width * 0.47, top + height * 0.52, height * 0.22, tone)
     else:
         _ears(image, middle, top + height * 0.52, width * 0.47, height * 0.22, tone)
-    paint.shadow(image, head, 4, 3, 0.3)
+    paint.fill(image, paint.blurred(paint.shifted(head, width * 0.04, height * 0.05), 2), _warm_shade(tone, 0.85),
+               0.55)  # The head's shade cast down and away on the neck.
     _skin(image, head, tone)
-    level = top + height * 0.5
+    level = top + height * 0.48
     _modelled(image, head, middle, top, width, height, tone, turn)
     features = middle - turn * width * 0.11
-    _cheeks(image, features, top + height * 0.66, width * 0.26, width * 0.13, blush or (236, 96, 96), 0.16)
-    _eyes(image, features, level, width * 0.2, width * 0.19, iris, brow, frown, liner, turn=turn)
-    _nose(image, features - turn * width * 0.03, level + height * 0.04, top + height * 0.7, tone, turn)
-    _mouth(image, features, top + height * 0.82, width * 0.3 * (1 - 0.1 * turn), lips)
-    _rim(image, head, (255, 236, 214), 0.45)
+    if blush:
+        _cheeks(image, features, top + height * 0.64, width * 0.27, width * 0.12, blush, 0.1)
+    _eyes(image, features, level, width * 0.2, width * 0.2, iris, brow, frown, liner, turn=turn, tone=tone)
+    _nose(image, features - turn * width * 0.03, level + height * 0.02, top + height * 0.69, tone, turn)
+    _mouth(image, features - turn * width * 0.02, top + height * 0.81, width * 0.29 * (1 - 0.1 * turn), lips)
+    _contour(image, head, tone)
     return head
 
 
+def _contour(image, head, tone):
+    """The head drawn round in a line of its own deepest shade, heavier along its far and lower edges, and lit along
+    its near upper one, as the reels' pictures are drawn."""
+    line = _warm_shade(tone, 0.85)
+    paint.fill(image, paint.without(head, paint.shifted(head, 1.6, 1.6)), line, 0.55)
+    paint.fill(image, paint.without(head, paint.shifted(head, -2.2, -2.2)), line, 0.8)
+    paint.fill(image, paint.blurred(paint.without(head, paint.shifted(head, 3, 3)), 1.5), lighter(tone, 0.6), 0.45)
+
+
 def _modelled(image, head, middle, top, width, height, tone, turn=0.0):
-    """The planes of a face lit from the upper left: its far side turned into shade, hollows under the cheekbones
-    and in the sockets of the eyes, and light on the brow, the near cheekbone and the chin, so that it reads as a head
-    and not a smooth disc. A face turned to the light has its planes carried with its features, and a broader far
-    side in shade."""
+    """The planes of a face lit from the upper left, laid as shapes with an edge rather than soft stains: the far side
+    turned into shade along a line from the temple down past the cheekbone to the chin, the hollow under each
+    cheekbone, the sockets under the brow, the plane under the jaw and the lip; and light on the brow, the near
+    cheekbone and the chin, so that it reads as a head and not a smooth disc. A face turned to the light has its
+    planes carried with its features, and a broader far side in shade."""
     size = image.size
-    shade, light = darker(tone, 0.42), lighter(tone, 0.4)
-    far = paint.both(head, ImageChops.invert(paint.blurred(paint.shifted(head, -width * (0.2 + 0.12 * turn), 0),
-                                                           width * 0.09)))
-    paint.fill(image, far, shade, 0.38 + 0.14 * turn)
-    middle -= turn * width * 0.11
-    level = top + height * 0.5
-    for side, depth in ((-1, 0.2), (1, 0.32)):
-        x = middle + side * width * 0.2
-        socket = _oval(size, x - width * 0.17, level - height * 0.11, x + width * 0.17, level + height * 0.05)
-        paint.fill(image, paint.both(head, paint.blurred(socket, width * 0.05)), shade, depth)
-        hollow = _oval(size, middle + side * width * 0.36 - width * 0.1, top + height * 0.64,
-                       middle + side * width * 0.36 + width * 0.08, top + height * 0.8)
-        paint.fill(image, paint.both(head, paint.blurred(hollow, width * 0.06)), shade, depth * 1.1)
-    spots = ((middle - width * 0.12, top + height * 0.2, width * 0.2, height * 0.1, 0.3),
-             (middle - width * 0.27, top + height * 0.6, width * 0.09, height * 0.05, 0.32),
-             (middle - width * 0.02, top + height * 0.93, width * 0.08, height * 0.035, 0.25))
-    for x, y, across, down, opacity in spots:
-        paint.fill(image, paint.both(head, paint.blurred(_oval(size, x - across, y - down, x + across, y + down),
-                                                         width * 0.05)), light, opacity)
-    under_lip = _oval(size, middle - width * 0.1, top + height * 0.86, middle + width * 0.1, top + height * 0.91)
-    paint.fill(image, paint.both(head, paint.blurred(under_lip, 1.5)), shade, 0.35)
+    shade, deep, light = _warm_shade(tone, 0.42), _warm_shade(tone, 0.62), lighter(tone, 0.42)
+    features = middle - turn * width * 0.11
+    # The far side: everything beyond a line down the face, turned into shade.
+    edge = features + width * (0.3 - 0.1 * turn)
+    far = paint.polygon(size, _curve([(edge, top - height * 0.05), (edge + width * 0.05, top + height * 0.3),
+                                      (edge - width * 0.02, top + height * 0.5),
+                                      (edge - width * 0.08, top + height * 0.72),
+                                      (features + width * 0.1, top + height * 0.96), (middle + width, top + height),
+                                      (middle + width, top - height * 0.1)], 4))
+    paint.fill(image, paint.both(head, paint.blurred(far, 1.5)), shade, 0.55 + 0.12 * turn)
+    # The hairline's shade across the top of the brow, where hair or a hat is laid over it.
+    paint.fill(image, paint.both(head, paint.blurred(_box(size, 0, top - height, size[0], top + height * 0.2),
+                                                     height * 0.06)), deep, 0.35)
+    paint.fill(image, paint.both(head, ImageChops.invert(paint.blurred(paint.shifted(head, -width * 0.1, 0),
+                                                                       width * 0.06))), deep, 0.3)
+    level = top + height * 0.48
+    for side, depth in ((-1, 0.22), (1, 0.34)):
+        x = features + side * width * 0.2
+        # The socket under the brow, deepest beside the bridge of the nose.
+        socket = paint.polygon(size, _curve([(features + side * width * 0.04, level - height * 0.1),
+                                             (x + side * width * 0.14, level - height * 0.09),
+                                             (x + side * width * 0.16, level + height * 0.02),
+                                             (features + side * width * 0.05, level + height * 0.04)], 4))
+        paint.fill(image, paint.both(head, paint.blurred(socket, width * 0.03)), deep, depth * 1.3)
+        # The hollow under the cheekbone, a wedge from the ear towards the corner of the mouth.
+        hollow = paint.polygon(size, _curve([(features + side * width * 0.44, top + height * 0.6),
+                                             (features + side * width * 0.2, top + height * 0.74),
+                                             (features + side * width * 0.24, top + height * 0.8),
+                                             (features + side * width * 0.44, top + height * 0.72)], 4))
+        paint.fill(image, paint.both(head, paint.blurred(hollow, width * 0.025)), deep, depth * 1.1)
+    # The plane under the jaw and chin, turned down from the light.
+    under = paint.both(head, ImageChops.invert(paint.blurred(paint.shifted(head, width * 0.02, -height * 0.07),
+                                                             height * 0.02)))
+    paint.fill(image, paint.both(under, _box(size, 0, top + height * 0.7, size[0], size[1])), deep, 0.5)
+    under_lip = _oval(size, features - width * 0.1, top + height * 0.86, features + width * 0.1, top + height * 0.9)
+    paint.fill(image, paint.both(head, paint.blurred(under_lip, 1.2)), deep, 0.4)
+    # Light on the brow, along the near cheekbone, down the near temple and on the chin.
+    brow = paint.polygon(size, _curve([(features - width * 0.3, level - height * 0.2),
+                                       (features + width * 0.1, level - height * 0.24),
+                                       (features + width * 0.16, level - height * 0.15),
+                                       (features - width * 0.26, level - height * 0.13)], 4))
+    paint.fill(image, paint.both(head, paint.blurred(brow, width * 0.04)), light, 0.4)
+    cheekbone = paint.stroke(size, height * 0.045, [(features - width * 0.4, top + height * 0.57),
+                                                     (features - width * 0.2, top + height * 0.61)])
+    paint.fill(image, paint.both(head, paint.blurred(cheekbone, width * 0.03)), light, 0.45)
+    chin = _oval(size, features - width * 0.09, top + height * 0.91, features + width * 0.03, top + height * 0.96)
+    paint.fill(image, paint.both(head, paint.blurred(chin, 1.5)), light, 0.35)
 
 
 def _rim(image, mask, color, opacity=0.5, reach=4):
