@@ -161,8 +161,8 @@ void addBenchCommand(CLI::App& app, Run& chosen) {
     CLI::App& bench = addCommand(app, "bench", "Measure the figures that have a budget", chosen,
                                  [given] { return runBench(given->figures, given->machine); });
     bench.add_option("FIGURE", given->figures,
-                     "draw_evaluate, rtp_spins, soak, frames, start, open_machine, memory, "
-                     "picture_return or launch_headless; all by default");
+                     "bare_loop, draw_evaluate, rtp_spins, soak, frames, start, open_machine, memory, "
+                     "memory_after_machines, picture_return or launch_headless; all by default");
     bench.add_option(
         "--machine", given->machine,
         fmt::format("The machine that the rows which play one play, from ./dev machines; {} by default",

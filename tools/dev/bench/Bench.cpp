@@ -25,6 +25,7 @@ struct Figure {
 
 /// Each leaves its figures in counters named after their units, or "figure unit" when it measures several.
 constexpr Figure kFigures[] = {
+    {"bare_loop", benchBareLoop, nullptr, 0},
     {"draw_evaluate", benchDrawEvaluate, nullptr, 0},
     {"rtp_spins", nullptr, benchRtpSpins, 1},
     {"soak", nullptr, benchSoak, 1},

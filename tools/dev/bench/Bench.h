@@ -69,6 +69,8 @@ bool isInPlay(eSceneId scene);
 bool soakInOneGame(Driver& game, const std::string& key, const std::vector<int>& spins,
                    const std::function<void(const SoakReport&)>& read);
 
+/// The least that a spin can be, in plain code (`bareloop`): the processor's own pace.
+void benchBareLoop(benchmark::State& state);
 /// Draws and prices a 3x5 grid with 30 lines.
 void benchDrawEvaluate(benchmark::State& state);
 /// 20,000 spins of the return-to-player run.
