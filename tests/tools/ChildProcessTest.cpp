@@ -7,6 +7,7 @@
 #include "tools/driver/TempFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -310,3 +311,31 @@ TEST(ChildProcessTest, TellsWhichOfSeveralChildrenEndedFirst) {
 }
 
 } // namespace
+
+// A word written to a pipe whose reader has gone fails, and does not end the writer, even where SIGPIPE does
+// what it does by default; a write to a reader that is there still arrives. A SIGPIPE that was waiting for
+// the writer before is still waiting after.
+TEST(ChildProcessTest, AWriteToAPipeWhoseReaderHasGoneFailsWithoutEndingTheWriter) {
+    bool survived = false;
+    const std::optional<std::string> failure = runApart(
+        [] {
+            std::signal(SIGPIPE, SIG_DFL);
+            std::array<int, 2> ends{};
+            if (::pipe(ends.data()) != 0) {
+                return false;
+            }
+            const double word = 2.5;
+            double heard = 0;
+            const bool arrived = writeToPipe(ends[1], &word, sizeof word) &&
+                                 ::read(ends[0], &heard, sizeof heard) == sizeof heard && heard == word;
+            ::close(ends[0]);
+            const bool failed = !writeToPipe(ends[1], &word, sizeof word) && errno == EPIPE;
+            ::close(ends[1]);
+            sigset_t waiting{};
+            sigpending(&waiting);
+            return arrived && failed && sigismember(&waiting, SIGPIPE) == 0;
+        },
+        survived);
+    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_TRUE(survived);
+}

@@ -248,9 +248,9 @@ public:
     void keepReadEnd() { close(1); }
     void keepWriteEnd() { close(0); }
 
-    /// Sends the number and closes the pipe.
+    /// Sends the number and closes the pipe. False when the reader has gone.
     bool send(double number) {
-        const bool sent = ::write(m_ends[1], &number, sizeof number) == sizeof number;
+        const bool sent = writeToPipe(m_ends[1], &number, sizeof number);
         close(1);
         return sent;
     }

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <fmt/format.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -126,4 +128,30 @@ std::optional<std::string> runApart(const std::function<bool()>& work, bool& suc
     }
     succeeded = code == EXIT_SUCCESS;
     return std::nullopt;
+}
+
+bool writeToPipe(int end, const void* data, std::size_t size) {
+    // SIGPIPE goes to the thread that wrote, so holding it back on this one is enough; one that was already
+    // waiting is left for whoever it was meant for.
+    sigset_t pipeSignal{};
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t before{};
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    sigset_t waiting{};
+    sigpending(&waiting);
+    const bool wasWaiting = sigismember(&waiting, SIGPIPE) == 1;
+    ssize_t written = -1;
+    do {
+        written = ::write(end, data, size);
+    } while (written < 0 && errno == EINTR);
+    const int error = errno;
+    if (written < 0 && error == EPIPE && !wasWaiting) {
+        const timespec now{};
+        while (sigtimedwait(&pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+    return written == static_cast<ssize_t>(size);
 }

@@ -50,3 +50,8 @@ private:
 /// leaves nothing of it in TMPDIR. Null when it ran to its end, with `succeeded` set to what `work` said;
 /// otherwise, how the process ended. What `work` throws is written to stderr, and ends the process with 1.
 std::optional<std::string> runApart(const std::function<bool()>& work, bool& succeeded);
+
+/// Writes all `size` bytes to the pipe `end` in one write, retrying when a signal interrupts it. A reader
+/// that is gone makes it fail with EPIPE, left in errno, and never raises SIGPIPE, whatever the process does
+/// with that signal: a parent whose child died hears of it here rather than being ended by it.
+bool writeToPipe(int end, const void* data, std::size_t size);
