@@ -4,11 +4,12 @@ from dataclasses import dataclass
 
 from content.kit import *
 
-from .frame import LOOP, digits, game, in_rows, markers, on_machine, result_panel, tile_of, total_win, touch_area
+from .frame import LOOP, digits, game, in_rows, markers, on_machine, result_panel, total_win, touch_area
 
 SIZE = 164
 BOARDS = {8: (4, (215, 230)), 9: (3, (240, 178)), 10: (5, (188, 230)), 11: (4, (210, 178)), 12: (4, (210, 178))}
-PANDA_PLACES = [(-250, 180), (0, 180), (250, 180), (-135, 5), (135, 5), (-280, -180), (0, -180), (280, -180)]
+# The back row is the smallest (the game shrinks pandas by their place): a picnic seen from its front.
+PANDA_PLACES = [(-250, 172), (0, 172), (250, 172), (-135, 2), (135, 2), (-280, -164), (0, -164), (280, -164)]
 
 
 def number():
@@ -39,6 +40,7 @@ class Pick:
     item_scale: float = 1  # What the code shrinks an item to.
     ends_at: str = "second"
     places: list = None
+    peeking: str = None  # What looks out from behind each item.
 
 
 GAMES = [
@@ -64,20 +66,36 @@ GAMES = [
     Pick("Oz", ("BonusGameOz", "OzGame"), [("OzBonus", "OzLeaf", "🍃")], 8, "TURN THE LEAVES", "leaves", ("🧙‍♀️", "witch"),
          ends_at="first"),
     Pick("Pirates", ("ShipGameLayer", "ShipGame"), [("Ship", "Ship", "⛵")], 9, "PLUNDER THE FLEET", "ships", ("💣", "bomb")),
-    Pick("Panda", ("PandaGameLayer", "PandaGame"), [("Panda", "Panda", "🐼")], 8, "PANDA PICNIC", "pandas", ("🐝", "bee"),
-         item_scale=0.62, places=PANDA_PLACES),
+    Pick("Panda", ("PandaGameLayer", "PandaGame"), [("Panda", "Panda", "🧺")], 8, "PANDA PICNIC", "picnic baskets",
+         ("🐝", "bee"), item_scale=0.62, places=PANDA_PLACES, peeking="🐼"),
     Pick("War", ("AirPlaneGameLayer", "PlaneGame"), [("AirPlane", "Plane", "🛩️")], 10, "SCRAMBLE!", "planes", ("💣", "bomb")),
 ]
 
 
+def board_under(machine, places):
+    """The framed board that the items lie on, a margin wider than their places, kept between the hint and the foot."""
+    xs, ys = [x for x, _ in places], [y for _, y in places]
+    return boards.pick_board(min(1180, max(xs) - min(xs) + SIZE + 90), min(560, max(ys) - min(ys) + SIZE + 40),
+                             machine.palette)
+
+
 def item(machine, pick, name, cls, glyph):
+    """An object lit on its plate, which turns over to a coin of line bets in a burst of light, or to the game's
+    bomb in a red blast."""
     lost = ["fail", "fadeout"]
-    cover = sprite(tile_of(machine, glyph, SIZE)).play(["win", *lost], motion.flip_away()).play("bomb", motion.shown(False))
+    above = SIZE * 0.3 if pick.peeking else 0
+    cover = sprite(boards.pick_plate(SIZE, SIZE + above, machine.palette, glyph, peeking=pick.peeking)).at(0, above / 2)
+    cover.play(["win", *lost], motion.flip_away()).play("bomb", motion.shown(False))
     cover.play(["idle", "idle1", "wait1"], motion.bob(1.6, 6)).play(["idle2", "wait2"], motion.bob(2.1, -6))
-    coin = sprite(art.medal(140, 140, ORANGE), pick.value(), visible=False).play("win", motion.flip_up())
+    burst = sprite(art.rays(300, 300, GOLD, 12), visible=False, blend="add")
+    burst.play("win", motion.shown(), motion.pop_in(0.1, 0.3), motion.turn(1.6, 60),
+               opacity=[(0.1, 0), (0.3, 255), (1.6, 150)])
+    unit = sprite(art.ribbon(176, 44, RED), label("× LINE BET", 20, WHITE, 120).at(0, 3)).at(0, -66)
+    coin = sprite(boards.prize_coin(140, 140), pick.value(), unit, visible=False)
+    coin.play("win", motion.flip_up(), motion.pulse(0.5, 1.12))
     blast = sprite(art.glow(220, 220, RED, 1), visible=False).play("bomb", motion.shown(), motion.pop_in())
     bomb = icon(pick.bomb[0], 140, visible=False).play(lost, motion.flip_up()).play("bomb", motion.shown(), motion.shake(0.45, 14))
-    body = group(touch_area("boundingBox", (SIZE, SIZE)), cover, coin, blast, bomb, scale=1 / pick.item_scale)
+    body = group(touch_area("boundingBox", (SIZE, SIZE)), burst, cover, coin, blast, bomb, scale=1 / pick.item_scale)
     layout(name, group(body, cls=cls), dict.fromkeys(["idle", "idle1", "idle2", "wait1", "wait2"], LOOP))
 
 
@@ -85,7 +103,9 @@ for pick in GAMES:
     with on_machine(pick.key) as machine:
         for kind in pick.items:
             item(machine, pick, *kind)
-        board = markers(pick.places or in_rows(pick.count, *BOARDS[pick.count]), "kangroo_layer").at(0, -14)
+        places = pick.places or in_rows(pick.count, *BOARDS[pick.count])
+        board = markers(places, "kangroo_layer").at(0, -14)
         game(machine, *pick.layout, pick.title,
              f"Tap the {pick.things} to win line bets. The {pick.ends_at} {pick.bomb[1]} ends the game.",
-             group(board, member="mainnode"), total_win(machine, "total_win"), result_panel(machine, visible=False))
+             sprite(board_under(machine, places)).at(0, -14), group(board, member="mainnode"),
+             total_win(machine, "total_win"), result_panel(machine, visible=False))

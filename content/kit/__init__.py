@@ -1,6 +1,6 @@
 """The template kit. A content module starts with `from content.kit import *`; docs/content.md is the guide."""
 
-from . import art, effects, fonts, looks, motion, pack, paint, scenes
+from . import art, boards, effects, fonts, looks, motion, pack, paint, scenes
 from .art import painter
 from .colors import *
 from .nodes import (Node, Timeline, column, gap, grid, group, icon, label, layer, layout, menu, nested, nine_slice,

@@ -1,0 +1,93 @@
+"""The pieces of a pick board, painted once for every game that sets objects out to be picked: the framed board they
+lie on, the lit plate that each object stands on, and the prize that shows when one is turned.
+
+Each takes the machine's palette and glyph as fields, so that a game's board is a row of numbers and not a picture
+of its own.
+"""
+
+from . import paint
+from .art import painter
+from .colors import GOLD, INK, WHITE, darker, lighter, mix
+
+
+@painter(colors=256)
+def pick_board(image, palette, inlay=GOLD):
+    """A board of dark lacquer in a frame of polished gold, with an inlaid line inside the frame, a rosette at each
+    corner and a pool of the palette's light down its middle; the scene stays in view round it."""
+    size = width, height = image.size
+    radius = min(44, height / 8)
+    paint.shadow(image, paint.rounded(size, radius, 8), 12, 12, 0.6)
+    paint.fill(image, paint.rounded(size, radius, 8), darker(GOLD, 0.6))
+    paint.fill(image, paint.rounded(size, radius - 2, 10), paint.metal(size, GOLD))
+    paint.gloss(image, paint.without(paint.rounded(size, radius - 2, 10), paint.rounded(size, radius - 8, 20)), 0.35, 0.3)
+    face = paint.rounded(size, radius - 10, 22)
+    paint.fill(image, face, paint.gradient(size, darker(palette.mid, 0.25), darker(palette.dark, 0.35),
+                                           darker(palette.dark, 0.65)))
+    pool = paint.blurred(paint.ellipse(size, (width * 0.1, -height * 0.25, width * 0.1, height * 0.2)), 50)
+    paint.fill(image, paint.both(face, pool), lighter(palette.light, 0.2), 0.3)
+    paint.inner_shadow(image, face, 10, 5, 0.75)
+    line = paint.without(paint.rounded(size, radius - 18, 34), paint.rounded(size, radius - 20, 37))
+    paint.fill(image, line, inlay, 0.55)
+    for x in (46, width - 46):
+        for y in (46, height - 46):
+            rosette = paint.polygon(size, paint.star_points((x, y), 15, 6, 8))
+            paint.shadow(image, rosette, 2, 2, 0.6)
+            paint.fill(image, rosette, paint.metal(size, inlay))
+            paint.fill(image, paint.ellipse(size, (x - 5, y - 5, width - x - 5, height - y - 5)), lighter(inlay, 0.6))
+
+
+@painter
+def pick_plate(image, palette, glyph, glyph_share=0.8, peeking=None):
+    """An object to pick, standing on a raised cushion of the palette's colours in a bevelled golden rim: its foot
+    rests on the cushion, where it throws its shadow, and its top rises past the rim into a halo of light. A
+    `peeking` glyph looks out from behind the object's top, as a creature from the basket that hides it."""
+    size = width, height = image.size
+    side = width
+    top = height - side  # A taller picture gives the peeking glyph room above the plate.
+    bevel = max(3, side / 26)
+    plate = paint.rounded(size, side * 0.2, (side * 0.06, top + side * 0.2, side * 0.06, side * 0.04))
+    paint.shadow(image, plate, side / 24, side / 24, 0.65)
+    paint.fill(image, plate, darker(GOLD, 0.55))
+    paint.fill(image, paint.rounded(size, side * 0.2 - 1, (side * 0.06 + 1, top + side * 0.2 + 1, side * 0.06 + 1,
+                                                           side * 0.04 + bevel * 0.6)), paint.metal(size, GOLD))
+    inset = side * 0.06 + bevel
+    face = paint.rounded(size, side * 0.16, (inset, top + side * 0.2 + bevel, inset, side * 0.04 + bevel * 1.4))
+    paint.fill(image, face, paint.gradient(size, lighter(palette.light, 0.15), mix(palette.mid, palette.light, 0.3),
+                                           palette.mid, darker(palette.mid, 0.35)))
+    paint.gloss(image, face, 0.35, 0.4)
+    paint.inner_shadow(image, face, side / 40, side / 60, 0.55)
+    halo = paint.Image.new("L", size)
+    halo.paste(paint.falloff((side, side), 1.7), (0, round(top - side * 0.1)))
+    paint.fill(image, halo, lighter(palette.light, 0.55), 0.75)
+    picture = paint.glyph(glyph, round(side * glyph_share), drop_shadow=False)
+    centre = (width / 2, top + side / 2 - side * (0.1 if peeking else 0.07))
+    cast = paint.Image.new("L", size)
+    cast.paste(picture.getchannel("A"), (round(centre[0] - picture.width / 2), round(centre[1] - picture.height / 2)))
+    paint.fill(image, paint.both(paint.blurred(paint.shifted(cast, side * 0.02, side * 0.05), side / 30), face), INK, 0.5)
+    if peeking:
+        # Its eyes clear the object's brim, about a third of the way down the object.
+        head = paint.fitted(paint.glyph(peeking, round(side * 0.6), drop_shadow=False), side * 0.6, side * 0.54)
+        brim = centre[1] - picture.height * 0.15
+        paint.place(image, head, (width / 2, brim - head.height * 0.3))
+    paint.place(image, picture, centre)
+    glint = paint.polygon(size, paint.star_points((width * 0.8, top + side * 0.3), side * 0.07, side * 0.016, 4))
+    paint.fill(image, glint, WHITE, 0.9)
+
+
+@painter
+def prize_coin(image, color=GOLD, caption_color=None):
+    """A large coin of gold with a milled rim and a plain face for a number, lit from the upper left."""
+    size = width, height = image.size
+    radius = min(size) / 2
+    paint.shadow(image, paint.ellipse(size, radius * 0.04), radius / 20, radius / 16, 0.6)
+    paint.fill(image, paint.ellipse(size, radius * 0.04), darker(color, 0.6))
+    paint.fill(image, paint.ellipse(size, radius * 0.07), paint.metal(size, color))
+    teeth = [paint.around((width / 2, height / 2), radius * 0.86, step * 7.5) for step in range(48)]
+    milled = paint.stroke(size, max(1, radius / 30), *[[point, paint.around((width / 2, height / 2), radius * 0.93,
+                                                                             step * 7.5)]
+                                                        for step, point in enumerate(teeth)])
+    paint.fill(image, milled, darker(color, 0.35), 0.6)
+    face = paint.ellipse(size, radius * 0.2)
+    paint.fill(image, face, paint.gradient(size, darker(color, 0.25), color, lighter(color, 0.25)))
+    paint.inner_shadow(image, face, radius / 18, radius / 24, 0.6)
+    paint.gloss(image, paint.ellipse(size, radius * 0.24), 0.3, 0.45)
