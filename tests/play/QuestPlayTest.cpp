@@ -3,6 +3,7 @@
 
 #include "app/MachineLauncher.h"
 #include "dialogs/CoverLayer.h"
+#include "engine/core/Clock.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
@@ -189,35 +190,25 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     EXPECT_EQ(quest().getQuestFolderName(), "Quest") << "the regular quest follows";
 }
 
-TEST_F(QuestPlay, ALevelsIntroductionWaitsForAPlayerWhoSpinsAsItsMachineComesIn) {
+// The level's introduction comes half a second after its machine comes in, and a player who taps SPIN as it
+// shows does not put it off: it comes over the spin that the tap started.
+TEST_F(QuestPlay, ALevelsIntroductionComesAsItsMachineComesInEvenUnderAPlayerWhoSpins) {
     ASSERT_TRUE(begin());
     ASSERT_TRUE(enterQuest());
     NormalLevelLayer* tile = tileOf(*quest().currentLevel());
     ASSERT_TRUE(tile);
     tap(tile);
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
 
-    // The player taps the machine as soon as it shows, while it still fades in and takes no touch, and goes
-    // on tapping SPIN a little more than a second apart, as one who saw nothing happen. Every tap once it is
-    // in is the machine's.
-    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && engine::director().isInTransition(); }));
-    const auto tapSpin = [this] {
-        if (!tapMember("spin_button")) {
-            tap(engine::Vec2{BaseUtil::screenW(), BaseUtil::screenH()} / 2);
-        }
-    };
-    tapSpin();
-    ASSERT_TRUE(engine::director().isInTransition());
-    for (int press = 0; press < 5; ++press) {
-        for (int frame = 0; frame < 72; ++frame) {
-            step();
-            ASSERT_FALSE(find<QuestTaskShow>()) << "the introduction came up under the player's taps";
-        }
-        tapSpin();
+    const int spinsBefore = gameState().quest.questSpinCount;
+    ASSERT_TRUE(tapMember("spin_button"));
+    int frames = 0;
+    for (; !find<QuestTaskShow>() && frames < 3 * engine::kFramesPerSecond; ++frames) {
+        step();
     }
-    EXPECT_GE(gameState().quest.questSpinCount, 2) << "spins started";
-
-    // Once the hands rest, the level is introduced.
-    EXPECT_TRUE(waitFor<QuestTaskShow>(3)) << "the introduction never came";
+    EXPECT_TRUE(find<QuestTaskShow>()) << "the introduction never came";
+    EXPECT_LE(frames, engine::kFramesPerSecond / 2 + 2) << "the introduction was put off";
+    EXPECT_EQ(gameState().quest.questSpinCount, spinsBefore + 1) << "the tap before it came spun";
 }
 
 class QuestPanelPlace : public QuestPlay, public testing::WithParamInterface<engine::Size> {

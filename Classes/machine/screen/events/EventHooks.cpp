@@ -53,9 +53,9 @@ constexpr int kCollectItemTag = 4321;
 /// Over the reels and the counter that it flies to.
 constexpr int kFlyingItemZOrder = kPanelZOrder + 1;
 constexpr float kTipDelay = 1;
-/// What comes up by itself as the machine comes in waits for this much rest of the player's hands: a player
-/// who taps SPIN then is spinning, and one whose tap was lost to the machine's fade taps again a second or so
-/// later.
+/// A gem machine's first-visit notice, which comes as the machine comes in, waits for this much rest of the
+/// player's hands: a player who taps SPIN then is spinning, and one whose tap was lost to the machine's fade
+/// taps again a second or so later.
 constexpr float kArrivalRestSeconds = 2;
 
 QuestDataManager& quests() {
@@ -205,11 +205,8 @@ void EventHooks::onArrivalFromLobby() {
 }
 
 void EventHooks::addQuestTaskLayer() {
-    // It would come up under the hands of a player who is spinning and take the taps meant for the reels.
-    if (hands::busy(kArrivalRestSeconds)) {
-        m_screen.runLater(&EventHooks::addQuestTaskLayer, hands::waitStep());
-        return;
-    }
+    // It comes with the machine, whatever the hands do: put off until they rest, it came up seconds later
+    // over a SPIN that looked ready, and took the tap of a player who had begun to play.
     QuestTaskShow::open(&rootLayer());
 }
 
