@@ -65,7 +65,7 @@ ROWS = [
             cabinet={"shape": "gable", "banner": "notched", "crest": "horns", "finial": "cap"}),  # roofed and horned.
     Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑 🛡️ 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
             pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑 🥚‍🔥 🛡️ 🗡️",  # The hoard's dragon, in its fire,
-            flank="torches",  # the fires of its lair,
+            flank="figures", prop="🐉‍🔥", ornament="rivets",  # the dragon itself guarding each side, in forged bronze,
             cabinet={"shape": "spines", "banner": "notched", "crest": "flames", "finial": "flame"}),  # and the spines of its back.
     # Carnival Drums: a parade's cloud of colour and its flags.
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,

@@ -21,9 +21,10 @@ ROWS = [
     # machine goes on, since no game opens here.
     # A farm at night under a violet sky, where the saucers come: apart from Golden Orchard's green hills.
     Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽 🐔", palette(262, GREEN, -20), wild="👾", scatter="🌕", bonus="🛸",
-            slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="farm", frame="neon", tile="circle",
-            cabinet={"shape": "dome", "finial": "orb"}, flank="towers",  # A saucer's dome and its lights, and
-            # beacons at the sides.
+            slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="farm", frame="wood", letters="wood",
+            tile="circle", cabinet={"shape": "dome", "finial": "orb"},  # A saucer's dome and its lights over a barn's
+            # boards, and at the sides the visitor and the cow it came for.
+            flank="figures", prop="👽 🐄",
             features={**bonuses(6, 1),
                       "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)}),  # Cells a UFO turns wild.

@@ -64,7 +64,8 @@ ROWS = [
     # Its king and queen are chess pieces of gold and silver, robed in velvet and ermine, beside a rook and a knight.
     Machine("Zezi", "Royal Gambit", "🫅 🫅‍♀️ ♜ ♞ ♟️", palette(250, saturation=0.85), "👑", "⚜️", "🎲", slot_mode=45,
             features={**bonuses(20, 8, 2), "symbol_change_to_wild_prob": weights(0, 0, 0, 35, 35, 20, 10),
-                      "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.637, scene="board"),
+                      "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.637, scene="board",
+            flank="figures", prop="♞ ♜", cabinet={"finial": "crown"}),  # A knight and a rook, under the kings' crowns.
     Machine("Rhino", "Savanna Charge", "🐘 🦒 🦓 🐆 🦩", palette(36, COPPER, 14), "🌳", "🌅", "🦏", slot_mode=46,
             features={**bonuses(12, 3), "random_change_to_wild_prob": weights(10, 30, 35, 20, 5),
                       "symbol_change_to_wild_prob": weights(0, 15, 35, 35, 15),
@@ -89,7 +90,8 @@ ROWS = [
     # Respins.
     Machine("Panda", "Bamboo Shuffle", "🐼 🦊 🥟 🍵 🪷", palette(118, CREAM, -24), "🎋", "🎍", "🥠", slot_mode=18,
             bonus_game=True, lobby_rank=55, pay_scale=0.605,
-            cabinet={"shape": "peaks"}, flank="bamboo"),  # Its mountains over the frame, bamboo on a rock at the sides.
+            # Its mountains over a frame of canes under paper lanterns, bamboo on a rock at the sides.
+            cabinet={"shape": "peaks", "rim": "cane", "finial": "lantern"}, flank="bamboo"),
     Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️ ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
             **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403),
     Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝", "🌈", slot_mode=20,

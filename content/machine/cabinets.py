@@ -9,14 +9,18 @@ BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "p
 # Those that raise the row's `prop`: on a plinth, a carved standing stone, a heap of gold, under a glass dome on a stand,
 # on a rock outcrop, in an open clam, on a rounded red rock, or on a stack of hay bales.
 FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "boulder", "bales")
+# A character of the theme's world standing on the ground at each side, the row's `prop` (two where the sides differ:
+# the left one's, then the right one's), with no stand under it.
+CHARACTER_FLANKS = ("figures",)
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence", "bamboo",
-          *FIGURE_FLANKS)
+          *CHARACTER_FLANKS, *FIGURE_FLANKS)
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike")
 CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
 # How the frame round the reels is made between its corners: two rails with the look's ornaments between them, a
 # strongroom's strapped and bolted band, rails under a carved arch in each upper corner, a twisted rope, a ribbon wound
-# round it, two slim rails either side of a studded channel, a tube of coloured glass, or a marquee's two rows of bulbs.
-RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marquee")
+# round it, two slim rails either side of a studded channel, a tube of coloured glass, a marquee's two rows of bulbs, or
+# jointed canes of bamboo lashed at the corners.
+RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marquee", "cane")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
 # pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,
 # scallop shells, a hall's gabled roof with its crossed beam ends, a dragon's ridge of hooked spines, a row of cut

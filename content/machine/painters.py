@@ -634,12 +634,19 @@ def _ribbon(image, ring, palette, rim, look, tone):
     for inset, color, opacity in ((4, lighter(tone, 0.6), 0.7), (rim - 5, darker(tone, 0.6), 0.7)):
         paint.fill(image, ring(inset, inset + 1.5), color, opacity)
     band = ring(2, rim - 2)
-    turns = [[(x, 0), (x + 12, 0), (x + 12 - max(size), max(size)), (x - max(size), max(size))]
-             for x in range(0, width + max(size) * 2, 46)]
-    ribbon = paint.both(band, paint.polygon(size, *turns))
+    reach = max(size)
+
+    def turns(start, end):  # The part of each turn from `start` to `end` points across it.
+        return paint.both(band, paint.polygon(size, *[[(x + start, 0), (x + end, 0), (x + end - reach, reach),
+                                                       (x + start - reach, reach)] for x in range(0, width + reach * 2, 34)]))
+
+    # Wide turns lying close, each a fold of satin: lit where it comes over the frame, shaded where it goes under the
+    # next, so that it reads as a ribbon wound round and not as bands painted on.
     color = palette.accent if palette.accent != tone else palette.light
-    paint.fill(image, ribbon, color)
-    paint.fill(image, paint.without(ribbon, paint.shifted(ribbon, -1, 1)), WHITE, 0.5)
+    paint.fill(image, turns(0, 30), color)
+    paint.fill(image, turns(0, 7), lighter(color, 0.35))
+    paint.fill(image, turns(20, 30), darker(color, 0.35))
+    paint.fill(image, turns(1, 2.5), WHITE, 0.45)
 
 
 def _double(image, ring, palette, rim, look, tone):
@@ -678,6 +685,34 @@ def _marquee(image, ring, palette, rim, look, tone):
         bulb = _ornament("bulbs", side, palette, tone)
         for x, y in _bulbs_around(size, inset, pitch):
             paint.place(image, bulb, (x, y))
+
+
+CANE = (150, 164, 72)  # Bamboo dried to a green gold.
+
+
+def _cane(image, ring, palette, rim, look, tone):
+    """Canes of bamboo laid along each side, rounded by the light along their middle and jointed at even steps, each
+    joint a dark node with its lit ridge."""
+    size = width, height = image.size
+    paint.fill(image, ring(1, rim - 1), CANE)
+    for inset, span, color, opacity in ((1, 4, darker(CANE, 0.5), 0.8), (rim - 5, 4, darker(CANE, 0.45), 0.8),
+                                        (6, 4, lighter(CANE, 0.55), 0.75)):
+        paint.fill(image, ring(inset, inset + span), color, opacity)
+    band = ring(1, rim - 1)
+    nodes, ridges = [], []
+    for x in _steps(width, 2.4 * rim, 74):
+        nodes.append([(x, 0), (x, height)])
+        ridges.append([(x + 3, 0), (x + 3, height)])
+    for y in _steps(height, 2.4 * rim, 74):
+        nodes.append([(0, y), (width, y)])
+        ridges.append([(0, y + 3), (width, y + 3)])
+    paint.fill(image, paint.both(band, paint.stroke(size, 3, *nodes)), darker(CANE, 0.6), 0.9)
+    paint.fill(image, paint.both(band, paint.stroke(size, 1.5, *ridges)), lighter(CANE, 0.6), 0.8)
+
+
+def _lashing(side, palette, look, tone):
+    """Twine lashed round the canes where they meet."""
+    return _knot(side, palette, look, darker(CANE, 0.15))
 
 
 def _steps(length, margin, pitch):
@@ -765,9 +800,9 @@ def _star_stud(side, palette, look, tone):
 
 
 _RIM_CORNERS = {"bolted": _strap_plate, "rope": _knot, "ribbon": _bow, "glass": _glass_orb, "marquee": _great_bulb,
-                "double": _star_stud}
+                "double": _star_stud, "cane": _lashing}
 _RIM_PAINTERS = {"bolted": _bolted, "arched": _arched, "rope": _rope, "ribbon": _ribbon, "double": _double,
-                 "glass": _glass, "marquee": _marquee}
+                 "glass": _glass, "marquee": _marquee, "cane": _cane}
 
 
 def _legible(color):
@@ -1156,8 +1191,9 @@ def _tieback(image, knot_x, knot_y):
 @art.painter
 def flank(image, kind, palette, look, glyphs=()):
     """What stands beside the frame on its left (the right one is its mirror): stage curtains, a wing, a torch, a
-    tower with a lit orb, a string of pennants, rising bubbles, a board of bulbs round `glyphs`, a chest of coins or
-    the theme's own figure in `glyphs` on a plinth.
+    tower with a lit orb, a string of pennants, rising bubbles, a board of bulbs round `glyphs`, a chest of coins, a
+    character of the theme's world in `glyphs` standing on the ground, or the theme's own figure in `glyphs` on a
+    plinth.
     It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
@@ -1294,6 +1330,17 @@ def flank(image, kind, palette, look, glyphs=()):
             paint.fill(image, paint.polygon(size, arc), WHITE, 0.1)
             paint.fill(image, paint.stroke(size, 3, arc), lighter(palette.light, 0.6), 0.7)
             paint.fill(image, paint.stroke(size, 6, arc[4:11]), WHITE, 0.55)
+    elif kind == "figures":
+        # A character of the theme's world standing on the ground beside the frame, as tall as the flank is wide,
+        # turned to the reels, lit from behind by the theme's light over the shadow it casts: no stand under it.
+        x, figure = width * 0.5, round(width * 1.02)
+        floor = height - 12
+        ground = paint.ellipse(size, (x - figure * 0.42, floor - 12, width - x - figure * 0.42, height - floor - 10))
+        paint.fill(image, paint.blurred(ground, 6), INK, 0.55)
+        halo = paint.canvas(figure * 1.7, figure * 1.7)
+        paint.fill(halo, paint.falloff(halo.size, 1.5), lighter(palette.light, 0.45), 0.75)
+        paint.place(image, halo, (x, floor - figure * 0.5))
+        paint.place(image, paint.glyph(glyphs[0], figure), (x, floor - figure * 0.47))
     elif kind == "bamboo":
         _bamboo_grove(image, palette)
     elif kind == "fence":

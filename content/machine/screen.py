@@ -11,7 +11,7 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters, stage
-from .cabinets import CREST_WIDTH, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, cabinet_of
+from .cabinets import CHARACTER_FLANKS, CREST_WIDTH, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, cabinet_of
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -19,6 +19,7 @@ RIM = 22
 # The frame's rails and bulbs lie within this of its edge.
 FRAME_INSET = RIM + 10
 POST_WIDTH = 34
+CHARACTER_WIDTH = 200  # Of a character standing at a side of the frame.
 REELS_Y = -30  # The middle of the reels, below that of the screen to make room for the header.
 WIDE_SYMBOL_MODES = (15, 69)
 TALL_REEL_MODE = 71  # Its middle reel's six rows are half as high: the reel is as tall as the others.
@@ -103,13 +104,23 @@ def _flanks(machine, width, height, sides):
         return []
     # A board shows the machine's own figures, no card letters, which its mirror would turn; props, its own figure.
     figures = tuple(machine.glyphs.split()[:3]) if kind == "bulbs" else ()
-    if kind in FIGURE_FLANKS:
+    if kind in FIGURE_FLANKS or kind in CHARACTER_FLANKS:
         if not machine.prop:
-            raise ValueError(f"{machine.key}: its family's flank raises its own figure, and its row names no prop")
+            raise ValueError(f"{machine.key}: its flank raises its own figure, and its row names no prop")
         figures = (machine.prop,)
-    picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures)
-    x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
-    return [(sprite(picture, flip_x=True) if side > 0 else sprite(picture)).at(side * x, reels_y(machine)) for side in sides]
+    if kind not in CHARACTER_FLANKS:
+        picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures)
+        x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
+        return [(sprite(picture, flip_x=True) if side > 0 else sprite(picture)).at(side * x, reels_y(machine))
+                for side in sides]
+    # Characters that differ stand one at each side. Each is drawn as its picture faces, to the left, and so turned
+    # at the left to face the reels. They stand close, before the posts, their near edge under the frame's rim, so
+    # that they show on a window narrower than the design's widest too.
+    pictures = [painters.flank(CHARACTER_WIDTH, height, kind, machine.palette, machine.look, (figure,))
+                for figure in machine.prop.split()]
+    x = width / 2 - RIM + 2 + CHARACTER_WIDTH / 2
+    return [(sprite(pictures[-1]) if side > 0 else sprite(pictures[0], flip_x=True)).at(side * x, reels_y(machine))
+            for side in sides]
 
 
 def _cabinet(machine, width, height):
@@ -156,14 +167,16 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     # Where the whole grid moves, the screen lays the frame's picture over all this, stretched upright on a narrow
     # window: the header then stands in front of it.
     header_in_front = machine.slot_mode == MOVE_ALL_SYMBOL_MODE
+    characters = cabinet_of(machine).flank in CHARACTER_FLANKS  # They stand before the cabinet, the others behind it.
     body = group(
         stage.free_spin_light(machine),
         behind,
-        _flanks(machine, width, height, flanks),
+        () if characters else _flanks(machine, width, height, flanks),
         _cabinet(machine, width, height),
         # On a narrow window the stretched frame stands off the reels: what shows there continues their drums.
         sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, reels_y(machine)) if header_in_front else (),
         _posts(machine, width, height),
+        _flanks(machine, width, height, flanks) if characters else (),
         _reel_caps(machine),
         _reels(machine),
         # Only its rim is drawn: the middle is clear, and the reels show through it.

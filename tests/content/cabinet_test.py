@@ -4,8 +4,9 @@ bar or is cut by it. A machine whose flank raises a figure of its theme's world 
 family raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart,
 and no two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
 pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named
-for a figure on a stand at each side stand beside other pieces. Each family of many machines has a frame of its own,
-and the families of many machines vary their cabinets with their worlds."""
+for a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
+in what they shared, and characters at the sides are the machine's own. Each family of many machines has a frame of
+its own, and the families of many machines vary their cabinets with their worlds."""
 
 import sys
 from pathlib import Path
@@ -14,7 +15,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
 from content.catalogue import BY_KEY, MACHINES
 from content.machine import painters
-from content.machine.cabinets import CABINETS, FIGURE_FLANKS, RIMS, RISE, SHAPES, cabinet_of
+from content.machine.cabinets import CABINETS, CHARACTER_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES, cabinet_of
 from content.machine.screen import REELS_Y, RIM, SCREEN_HEIGHT, frame_size
 
 MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
@@ -106,6 +107,32 @@ def main():
         for piece in pieces:
             if getattr(cabinet_of(BY_KEY[first]), piece) == getattr(cabinet_of(BY_KEY[second]), piece):
                 failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} share their cabinet's {piece}")
+    # Pairs that a player took for each other, and what they shared: Thunder Coins and Alien Acres one dark neon frame
+    # and letters between one lit tower at each side; Moonlit Manor and Ember Hoard one toothed crest between one torch
+    # on a stand at each side; Royal Gambit and Bamboo Shuffle one striped ribbon under one flame bowl on each post.
+    toothed = ("spires", "spines")
+    for first, second, pieces in (("ViziRirid", "Zaraz", ("flank",)), ("Ghost", "Dragon", ("flank",)),
+                                  ("Zezi", "Panda", ("flank", "rim", "finial"))):
+        one, other = BY_KEY[first], BY_KEY[second]
+        shared = [piece for piece in pieces if getattr(cabinet_of(one), piece) == getattr(cabinet_of(other), piece)]
+        shared += [f"{field} of the look" for field in ("frame", "letters")
+                   if first == "ViziRirid" and getattr(one.look, field) == getattr(other.look, field)]
+        if cabinet_of(one).shape in toothed and cabinet_of(other).shape in toothed:
+            shared.append("a toothed outline")
+        if shared:
+            failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
+    # Characters at the sides are the machine's own, one or one a side, and no two machines of a family raise the same.
+    characters = {}
+    for machine in MACHINES:
+        if cabinet_of(machine).flank not in CHARACTER_FLANKS:
+            continue
+        figures = machine.prop.split()
+        own = {*machine.glyphs.split(), machine.wild, machine.scatter, machine.bonus, machine.mascot}
+        if not 1 <= len(figures) <= 2 or not set(figures) <= own:
+            failures.append(f"{machine.key}: its characters {machine.prop!r} are not one or two of its own figures")
+        other = characters.setdefault((machine.family, machine.prop), machine)
+        if other is not machine:
+            failures.append(f"{machine.key} and {other.key} of {machine.family} stand between the same characters")
     # A figure on a stand at each side of the frame had become one template across families: these, which a player
     # named for it, stand beside other pieces.
     for key in ("Lion", "Vovaro", "Panda", "Vuvuzedoruzur", "DodozadER", "Diamond", "Zaraz", "Dragon", "Mermaid"):
