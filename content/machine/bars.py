@@ -11,6 +11,7 @@ SPIN_SIZE = (272, 90)
 EXPERIENCE_SIZE = (230, 34)
 CAPTION = lighter(ROYAL.light, 0.45)
 TOURNAMENT_BOX = (164, 202)
+MAX_BET_SIZE = (116, 76)
 
 
 def caption(words, size=17, **keys):
@@ -75,7 +76,7 @@ def bet(gems):
                   label("0", 36, WHITE, 150, member="font_total_bet_value").at(0, -9))
     steps = menu(round_button("minus", "button", LOWER, BLUE, 66, name="lower_bet").at(-118, 0),
                  round_button("plus", "button", RAISE, BLUE, 66, name="raise_bet").at(118, 0),
-                 hit_box((116, 76), sprite(art.button(116, 76, ORANGE, 24)), label("MAX\nBET", 24).at(0, 2),
+                 hit_box(MAX_BET_SIZE, sprite(art.button(*MAX_BET_SIZE, ORANGE, 24)), label("MAX\nBET", 24).at(0, 2),
                          callback="button", tag=MAX_BET, name="max_bet").at(232, 0), member="betMenu")
     cover = sprite(art.box(460, 84, INK, 36, 0.62), icon("🔒", 48).at(164, 0), member="bet_bg", visible=False).at(68, 0)
     return group(well, steps, cover)
@@ -134,9 +135,13 @@ layout("Orchard_PiggyCollectEffcet", group(coin), autoplay="start")
 full = sprite(art.button(60, 24, RED), label("FULL", 15).at(0, 1)).at(0, -24).play("game", motion.pulse(1.0, 1.15))
 layout("Orchard_PiggyFullEffcet", group(full), {"game": Timeline(loop=True)})
 
-# It rises from the MAX BET button only to the bar's edge: above that the reels' bottom row still shows the wins.
-tip = group(sprite(art.pointer(22, 18)).at(0, -25), boxed(label("NEW MAX BET!", 20, GOLD), style=art.panel, padding=9))
-layout("Orchard_NewMaxBetTip", group(tip.at(0, 52).play("start", motion.pop_in(), motion.pop_out(3.0))), autoplay="start")
+# It marks the MAX BET button itself, where the code puts it: a ring of light round the button and a badge on its
+# corner, beside its words; both stay within the bar, clear of the bet beside it and of the reels' bottom row, whose
+# wins still show.
+ring = sprite(art.frame(MAX_BET_SIZE[0] + 16, MAX_BET_SIZE[1] + 16, GOLD, 30, 4, 6), blend="add")
+badge = sprite(art.button(60, 24, RED), label("NEW!", 16).at(0, 1), rotation=15).at(MAX_BET_SIZE[0] / 2 - 2, 30)
+tip = group(ring.play("start", motion.flash(3.2, 4)), badge.play("start", motion.pop_in(), motion.pop_out(3.0)))
+layout("Orchard_NewMaxBetTip", tip, autoplay="start")
 
 notice = sprite(art.panel(104, 88, ROYAL, 14, 3), icon("📡", 34).at(0, 16), label("OFFLINE", 18).at(0, -20)).at(52, -52)
 layout("Orchard_ReconnectTip", group(notice.play("start", motion.pop_in(), motion.pop_out(4.0))), autoplay="start")

@@ -335,11 +335,11 @@ INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOnMachineTest,
                                     std::to_string(static_cast<int>(info.param.second.width));
                          });
 
-// The tip of a higher top bet points at the MAX BET button from the bar's edge, clear of the reels' bottom
-// row whose wins are still on show.
+// The tip of a higher top bet marks the MAX BET button within the bottom bar: clear of the reels' bottom row,
+// whose wins are still on show, and of the bet's own buttons and the win beside it.
 using MaxBetTipTest = MachineTest;
 
-TEST_F(MaxBetTipTest, StaysOffTheReels) {
+TEST_F(MaxBetTipTest, MarksTheButtonWithinTheBar) {
     for (const char* key : {"OrchardNew", "Zuvezur", "Vuvuzedoruzur"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(openMachine(key));
@@ -351,18 +351,16 @@ TEST_F(MaxBetTipTest, StaysOffTheReels) {
         ASSERT_TRUE(tip);
         const auto area = engine::drawnArea(tip);
         ASSERT_TRUE(area);
-        float reelsBottom = engine::visibleSize().height;
-        for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
-            for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
-                reelsBottom =
-                    std::min(reelsBottom, screen().geometry().cellCenterIn(&rootLayer(), row, reel).y);
-            }
-        }
-        reelsBottom = rootLayer().toWorld({0, reelsBottom - reelConfig().getOneUnitHeigh() / 2}).y;
-        EXPECT_LE(area->maxY(), reelsBottom);
         const engine::Rect button = find<engine::Node>("max_bet")->worldBounds();
-        EXPECT_NEAR(area->center().x, button.center().x, 1);
-        EXPECT_GE(area->maxY(), button.maxY());
+        EXPECT_TRUE(area->minX() <= button.minX() && area->maxX() >= button.maxX());
+        EXPECT_GT(area->maxY(), button.maxY());
+        EXPECT_LE(area->maxY(), find<engine::Node>("game_spr_middle_bg")->worldBounds().maxY());
+        // The raise button's box is wider than its disc, to be easier to hit: what counts is what it draws.
+        const auto disc = engine::drawnArea(find<engine::Sprite>({}, find<engine::Node>("raise_bet")));
+        const auto win = engine::drawnArea(find<engine::Node>("font_last_win_value"));
+        ASSERT_TRUE(disc && win);
+        EXPECT_FALSE(area->intersects(*disc));
+        EXPECT_FALSE(area->intersects(*win));
     }
 }
 
