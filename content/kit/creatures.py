@@ -753,7 +753,8 @@ def spectre():
                (middle - 104, 150), (middle - 122, 158), (middle - 106, 126), (middle - 76, 104), (middle - 50, 92),
                (middle - 46, 56), (middle - 30, 26)]
     shroud = paint.polygon(size, people._curve(outline, 6))
-    paint.fill(image, paint.blurred(paint.ellipse(size, 8), 20), (150, 190, 255), 0.45)  # The moon's light behind.
+    # The moon's light behind, fading out before the picture's square.
+    paint.fill(image, paint.blurred(paint.ellipse(size, 36), 14), (150, 190, 255), 0.45)
     paint.fill(image, paint.blurred(shroud, 10), (160, 210, 255), 0.7)  # Its own cold glow.
     people._lit(image, shroud, SHROUD, shade=0.6, light=0.5, soft=10, shine=0.25)
     # The folds of the shroud, falling from the hood and the arms.

@@ -1,8 +1,9 @@
 """The pictures of the lobby that the stock art lacks: a machine's tile and the lobby's bars."""
 
+import math
 import operator
 
-from PIL import ImageEnhance
+from PIL import Image, ImageChops, ImageEnhance, ImageFilter
 
 from content.kit import art, paint, scenes
 from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
@@ -13,15 +14,23 @@ from content.reels.painters import figure
 LARGE_PLATE_TOP, SMALL_PLATE_TOP = 0.8, 0.76
 # How far along the upper edge a small tile's jackpot sash reaches, and how far the lock's badge moves aside for it.
 SASH_REACH, SASH_CLEARANCE = 84, 40
-# How much lighter than its ground a hero must be, to stand out without a light behind it.
-DARK_HERO_MARGIN = 40
-DARK_HERO_LIT = 130  # The lightness to which the light behind it lifts a hero darker than that.
+# Where the ground of a tile's scene lies, from the top, on a tall and on a wide tile, and how much of the upper edge
+# a tile keeps clear of faces for its badges when its caller does not say.
+TALL_GROUND, WIDE_GROUND = 0.665, 0.74
+TALL_CLEAR, WIDE_CLEAR = 0.135, 0.235
+BACKDROP_BLUR = 1.4
+SOLID = 160  # The opacity from which a picture's pixel is part of its outline.
+FRAME_INSIDE = 14  # The frame's inner edge, from the tile's.
+# The lightness to which a hero darker than that is lifted, by a gamma no stronger than the second.
+DARK_HERO_LIT, STRONGEST_LIFT = 120, 0.72
 
 
 @art.painter(colors=256)
-def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cased=False):
-    """A machine's tile: its scene (or its theme's colours) behind its mascot in a burst of light, two of its
-    symbols at the mascot's feet, and its title in its own face below, all in a frame of its material."""
+def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cased=False, clear_top=None):
+    """A machine's tile: the key art of its machine, a scene in depth (its backdrop softened behind a lit ground, the
+    hero standing large on it in a light of its own, one of its symbols behind the hero's shoulder and two on the
+    ground before it, each casting its shadow), and its title in its own face below, all in a frame of its material.
+    `clear_top` points along the upper edge hold no face: the badges of the lock and the download stand there."""
     size = width, height = image.size
     tall = height > width * 1.2
     radius = 24
@@ -29,41 +38,51 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     body = paint.rounded(size, radius, 4)
     paint.shadow(image, body, 4, 4, 0.6)
     if scene:
-        paint.fill(image, body, scene.image())
+        # Out of focus behind the hero, as a camera on the hero would see it.
+        paint.fill(image, body, scene.image().filter(ImageFilter.GaussianBlur(BACKDROP_BLUR)))
     else:
         paint.fill(image, body, paint.gradient(size, palette.light, palette.mid, mix(palette.mid, palette.dark, 0.6),
                                                palette.dark))
-    paint.fill(image, paint.both(body, paint.shifted(paint.falloff(size, 1.3), 0, -height * 0.12)), lighter(palette.light),
-               0.3)
-    # The key art: the mascot in a burst of light on a lit stage, two symbols behind its shoulders and two at its
-    # feet, with a few coins before it.
-    mascot_y = height * (0.4 if tall else 0.42)
-    beams = art.rays(width * 1.4, width * 1.4, lighter(palette.accent, 0.3), 16).image()
-    paint.place(image, beams, (width / 2, mascot_y), 0.32)
-    mascot = min(width * 0.66, height * (0.46 if tall else 0.5))
-    small = mascot * 0.42
-    for glyph, x in zip(glyphs[3:5], (0.17, 0.83)):
-        paint.place(image, paint.glyph(glyph, small * 0.8).rotate(14 if x < 0.5 else -14, paint.Image.BICUBIC),
-                    (width * x, mascot_y - mascot * 0.28), 0.9)
-    stage = paint.canvas(width, round(mascot * 0.5))
-    paint.fill(stage, paint.falloff(stage.size, 1.3), lighter(palette.light, 0.4), 0.75)
-    paint.place(image, stage, (width / 2, mascot_y + mascot * 0.46))
-    hero = figure(glyphs[0], round(mascot * 0.9))
-    if _lightness(hero) < _lightness(image.crop(_box_of((width / 2, mascot_y), mascot))) + DARK_HERO_MARGIN:
-        # A hero about as dark as its ground would sink into it: a warm light stands behind it, and falls on it.
-        halo = art.glow(mascot * 1.5, mascot * 1.5, lighter(palette.accent, 0.7), 1.2).image()
-        paint.place(image, halo, (width / 2, mascot_y), 1.0)
-        # A hero dark of itself is lit to a middle lightness; a light one keeps its colours.
-        own = _lightness(hero)
-        if own < DARK_HERO_LIT:
-            hero = _lit(hero, DARK_HERO_LIT / max(own, 1))
-    paint.place(image, hero, (width / 2, mascot_y))
-    for glyph, x in zip(glyphs[1:3], (0.2, 0.8)):
-        paint.place(image, paint.glyph(glyph, small), (width * x, mascot_y + mascot * 0.36))
-    coin = paint.glyph("🪙", small * 0.44)
-    for dx, dy in ((-0.1, 0.58), (0.1, 0.58), (0, 0.53)):
-        paint.place(image, coin, (width / 2 + mascot * dx, mascot_y + mascot * dy))
-    _twinkles(image, (0.12, 0.12), (0.86, 0.3), (0.3, 0.62 if tall else 0.66))
+    ground = height * (TALL_GROUND if tall else WIDE_GROUND)
+    top = clear_top if clear_top is not None else height * (TALL_CLEAR if tall else WIDE_CLEAR)
+    # The air thickens towards the horizon, and the corners fall into shade, so the middle comes forward.
+    haze = paint.canvas(width, height * 0.5)
+    paint.fill(haze, paint.falloff(haze.size, 1.6), lighter(mix(palette.light, palette.accent, 0.3), 0.3), 0.45)
+    layer = paint.canvas(*size)
+    paint.place(layer, haze, (width / 2, ground - height * 0.08))
+    image.alpha_composite(_within(layer, body))
+    paint.fill(image, paint.both(body, ImageChops.invert(paint.falloff(size, 0.9))), INK, 0.35)
+
+    hero = _hero(glyphs[0], width * (0.8 if tall else 0.5), ground - top, palette)
+    box = hero.getchannel("A").getbbox()
+    # The hero stands on the ground, a little way into it; never over the badges.
+    centre_x = width / 2
+    centre_y = max(top - box[1] + hero.height / 2, ground + (box[3] - box[1]) * 0.03 - box[3] + hero.height / 2)
+    head_y = centre_y - hero.height / 2 + box[1] + (box[3] - box[1]) * 0.3
+    beams = art.rays(width * 1.5, width * 1.5, lighter(palette.accent, 0.3), 16).image()
+    paint.place(image, beams, (centre_x, head_y), 0.3)
+    # A pool of light on the ground where the hero stands.
+    pool = paint.canvas(width * 1.1, (box[3] - box[1]) * 0.34)
+    paint.fill(pool, paint.falloff(pool.size, 1.2), lighter(palette.light, 0.45), 0.7)
+    paint.place(image, pool, (centre_x, ground))
+    side = box[3] - box[1]
+    # Behind the hero's shoulder and farther off: smaller, softer and in the air's colour.
+    behind = _symbol(glyphs[3], min(side * 0.46, width * (0.3 if tall else 0.22)), -14, palette, far=True)
+    _stand(image, behind, 0.8, ground - side * (0.5 if tall else 0.42))
+    _grounded(image, box[2] - box[0], centre_x, ground, side)
+    paint.place(image, _backlit(hero, lighter(palette.accent, 0.55)), (centre_x, centre_y))
+    paint.place(image, hero, (centre_x, centre_y))
+    # Before the hero, on the ground, overlapping its feet: a heap of coins between two of its symbols.
+    coin = paint.glyph("🪙", round(min(side * 0.2, width * 0.14)))
+    for dx, dy in ((-0.07, 0.02), (0.08, 0.03), (0, -0.03)):
+        _grounded(image, coin.width * 0.8, centre_x + side * dx, ground + side * dy, side * 0.3, 0.35)
+        paint.place(image, coin, (centre_x + side * dx, ground + side * dy - coin.height * 0.4))
+    foot = ground + side * 0.06
+    for glyph, x, share, turn in ((glyphs[1], 0.2, 0.34, 10), (glyphs[2], 0.8, 0.3, -8)):
+        front = _symbol(glyph, min(side * 0.5, width * share * (1 if tall else 0.8)), turn, palette)
+        _grounded(image, front.width * 0.75, width * x, foot, side * 0.5)
+        _stand(image, front, x, foot)
+    _twinkles(image, (0.12, 0.2 if tall else 0.3), (0.88, 0.36), (0.3, 0.56 if tall else 0.6))
 
     plate = paint.rounded(size, 14, (12, height * (LARGE_PLATE_TOP if tall else SMALL_PLATE_TOP), 12, height * 0.04))
     paint.fill(image, plate, paint.gradient(size, darker(palette.dark, 0.2), darker(palette.dark, 0.6)), 0.8)
@@ -111,12 +130,79 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     paint.gloss(image, paint.rounded(size, radius - 7, (11, 11, 11, height * 0.55)), 0.14)
 
 
-def _lit(image, factor):
-    """The image with its colours brightened by a factor, its transparency as it was."""
+def _within(layer, mask):
+    """A layer of the tile's size, clear outside a mask."""
+    layer.putalpha(paint.both(layer.getchannel("A"), mask))
+    return layer
+
+
+def _hero(glyph, width, height, palette):
+    """The hero as a reel paints it, as large as fits the room, its own colours kept. One darker than the middle is
+    lifted in its darks and middles, its lights and colours kept, so that it reads on the tile without being washed
+    out."""
+    side = round(min(width, height))
+    for _ in range(2):
+        hero = figure(glyph, side)
+        box = hero.getchannel("A").getbbox()
+        scale = min(width / (box[2] - box[0]), height / (box[3] - box[1]))
+        if scale >= 0.98:
+            break
+        side = round(side * scale)
+    own = _lightness(hero)
+    if own < DARK_HERO_LIT:
+        hero = _lifted(hero, max(STRONGEST_LIFT, math.log(DARK_HERO_LIT / 255) / math.log(max(own, 1) / 255)))
+    return hero
+
+
+def _lifted(image, gamma):
+    """The image under a gamma below one: its darks and middles raised, its whites and blacks where they were."""
+    table = [round(255 * (level / 255) ** gamma) for level in range(256)]
     rgba = image.convert("RGBA")
-    colors = ImageEnhance.Brightness(rgba.convert("RGB")).enhance(factor)
+    colors = ImageEnhance.Color(rgba.convert("RGB").point(table * 3)).enhance(1.1)
     colors.putalpha(rgba.getchannel("A"))
     return colors
+
+
+def _backlit(picture, color):
+    """A light behind a picture's outline, so that it stands out of any ground."""
+    reach = round(picture.height / 10)
+    outline = paint.canvas(picture.width + 2 * reach, picture.height + 2 * reach).getchannel("A")
+    # Only what is solid of it: a mist or a glow fading to its square's edges would light the square.
+    solid = picture.getchannel("A").point(lambda level: 255 if level > SOLID else 0)
+    outline.paste(solid.filter(ImageFilter.MaxFilter(5)), (reach, reach))
+    glow = paint.canvas(*outline.size)
+    paint.fill(glow, paint.blurred(outline, reach / 3), color, 0.75)
+    return glow
+
+
+def _symbol(glyph, side, turn, palette, far=False):
+    """One of the machine's symbols standing in the scene at an angle; one far off is softened and takes the air's
+    colour."""
+    picture = figure(glyph, round(side)).rotate(turn, Image.BICUBIC, expand=True)
+    if far:
+        air = paint.canvas(*picture.size)
+        paint.fill(air, picture.getchannel("A"), mix(palette.mid, palette.light, 0.5), 0.3)
+        picture.alpha_composite(air)
+        picture = picture.filter(ImageFilter.GaussianBlur(0.7))
+    return picture
+
+
+def _stand(image, picture, x, foot):
+    """Lays a picture with the foot of what it shows on a height, centred on a share of the tile's width but never
+    past the frame's inner edge."""
+    box = picture.getchannel("A").getbbox() or (0, 0, *picture.size)
+    shown = box[2] - box[0]
+    middle = min(max(image.width * x, FRAME_INSIDE + shown / 2), image.width - FRAME_INSIDE - shown / 2)
+    paint.place(image, picture,
+                (middle - (box[0] + box[2]) / 2 + picture.width / 2, foot - box[3] + picture.height / 2))
+
+
+def _grounded(image, width, x, y, depth, opacity=0.5):
+    """The soft shadow that a thing standing at (x, y) casts on the ground."""
+    shade = paint.canvas(width * 1.2, max(6, depth * 0.16))
+    paint.fill(shade, paint.blurred(paint.ellipse(shade.size, (shade.width * 0.1, shade.height * 0.2) * 2),
+                                    shade.height * 0.2), INK, opacity)
+    paint.place(image, shade, (x, y))
 
 
 def _lightness(image):
@@ -130,23 +216,18 @@ def _lightness(image):
     return sum(map(operator.mul, grey.getdata(), alpha.getdata())) / shown
 
 
-def _box_of(centre, side):
-    x, y = centre
-    return tuple(round(value) for value in (x - side / 2, y - side / 2, x + side / 2, y + side / 2))
-
-
 def _twinkles(image, *places):
     side = min(image.size) * 0.12
     for x, y in places:
         paint.place(image, art.sparkle(side, side).image(), (image.width * x, image.height * y), 0.85)
 
 
-def machine_tile(machine, width, height, jackpot=None):
+def machine_tile(machine, width, height, jackpot=None, clear_top=None):
     """The tile picture of a catalogue machine, in its own look."""
     look = machine.look
     backdrop = scenes.scene(width, height, machine.palette, look.scene, machine.key)
     return tile_face(width, height, machine.palette, machine.tile_glyphs, machine.title,
-                     machine.jackpot if jackpot is None else jackpot, look, backdrop, look.face == "script")
+                     machine.jackpot if jackpot is None else jackpot, look, backdrop, look.face == "script", clear_top)
 
 
 @art.painter

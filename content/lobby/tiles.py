@@ -29,16 +29,15 @@ def lock(size, jackpot=False):
                  member="levellock", visible=False)
 
 
-def download_tip(size):
+def download_tip(size, jackpot=False):
+    """The download badge, where the lock's badge stands: a tile that waits for its download shows no lock badge, and
+    that band along the upper edge holds no face and no title (`painters.TALL_CLEAR`, `painters.WIDE_CLEAR`)."""
     small = size[1] < 300
     width, height = (176, 38) if small else (200, 46)
     badge = sprite(art.button(width, height, BLUE), icon("⬇️", height * 0.65).at(-width / 2 + 28, 1),
                    label("DOWNLOAD", round(height * 0.48), width=width - 66).at(14, 2))
-    # Over the mascot's feet, above the title plate and the jackpot ribbon, so that the machine's name stays
-    # readable: its lower edge stands a few points above the plate's upper one.
-    plate_top = size[1] * (painters.SMALL_PLATE_TOP if small else painters.LARGE_PLATE_TOP)
-    y = size[1] / 2 - plate_top + height / 2 + 4 if small else -max(50, size[1] * 0.12)
-    return badge.set(member="download_tip", visible=False).at(0, y)
+    x = -painters.SASH_CLEARANCE if small and jackpot else 0
+    return badge.set(member="download_tip", visible=False).at(x, size[1] / 2 - height / 2 - 12)
 
 
 def download(size):
@@ -50,7 +49,8 @@ def download(size):
 
 
 def tile(machine, size):
-    face = sprite(painters.machine_tile(machine, *size), lock(size, machine.jackpot), download_tip(size), download(size))
+    face = sprite(painters.machine_tile(machine, *size), lock(size, machine.jackpot),
+                  download_tip(size, machine.jackpot), download(size))
     face.play("showLevelNum", motion.pulse(1.2, 1.02))
     root = group(face.at(size[0] / 2, size[1] / 2), cls=f"Level{machine.key}", size=size, anchor=(0.5, 0.5))
     layout(f"Orchard_Level_{machine.key}", root, {"Default Timeline": 0, "showLevelNum": Timeline(loop=True)})

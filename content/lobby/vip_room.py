@@ -17,6 +17,7 @@ from . import painters
 ROOM = ["Zezi", "Zuvezur", "Nilequeen", "Vade", "RiVedidir"]
 NEEDS = [1, 2, 2, 3, 4]  # The VIP level of each machine, as the game keeps it.
 TILE = (280, 430)
+BADGES_BOTTOM = 96  # Points from the top of a tile to the foot of its level's badge, with a margin.
 PITCH = 330
 FIRST_X = 360  # At 1370 points the welcome and the first two machines stand clear between the drapes.
 STRIP_Y = 348
@@ -105,7 +106,8 @@ def machine_of(key):
 def vip_tile(key, need):
     """A machine's tile in the room: its face, a golden frame and a crown that names its VIP level."""
     machine = machine_of(key)
-    face = painters.machine_tile(machine, *TILE)
+    # The crown and the badge of the level (or of the download) stand along the upper edge, over no face.
+    face = painters.machine_tile(machine, *TILE, clear_top=BADGES_BOTTOM)
     crown = sprite(art.ribbon(200, 50, PURPLE), label(f"VIP {need}", 26, GOLD, width=120).at(0, 3)).at(0, TILE[1] / 2 - 4)
     halo = sprite(art.frame(TILE[0] + 24, TILE[1] + 24, GOLD, 30, 4, 10), blend="add").play(
         "Default Timeline", motion.blink(2.4, 120, 255))
@@ -122,8 +124,9 @@ def vip_tile(key, need):
                  label("1", 32, GOLD, 56, member="level_num").at(width / 2 - 40, y + 1),
                  member="levellock", visible=False)
     badge = sprite(art.button(210, 46, BLUE), icon("⬇️", 30).at(-76, 1), label("DOWNLOAD", 22, width=130).at(14, 2))
-    # Above the title plate, as on the lobby's tiles, so that the machine's name stays readable.
-    tip = badge.set(member="download_tip", visible=False).at(0, -max(50, TILE[1] * 0.12))
+    # In the level's place, under the crown: a machine that waits for its download shows no level, and no face
+    # stands there.
+    tip = badge.set(member="download_tip", visible=False).at(0, y)
     download = group(sprite(painters.veil(*TILE, 22, 0.3)), member="download", visible=False)
     body = sprite(face, lock, tip, download).play("showLevelNum", motion.pulse(1.2, 1.02))
     root = group(halo.at(TILE[0] / 2, TILE[1] / 2), body.at(TILE[0] / 2, TILE[1] / 2), crown.at(TILE[0] / 2, TILE[1] - 4),
