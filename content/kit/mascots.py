@@ -14,8 +14,8 @@ from PIL import Image, ImageChops, ImageFilter
 
 from . import creatures, paint
 from .colors import GOLD, INK, WHITE, darker, lighter, mix
-from .people import (GIRL, LIVING, _box, _curve, _domino, _face, _felt_hat, _finished, _head, _lit, _mirrored, _neck,
-                     _oval, _rim, _skin, _tresses)
+from .people import (GIRL, LIVING, _box, _curve, _domino, _face, _features, _felt_hat, _finished, _head, _lit, _mirrored,
+                     _neck, _oval, _rim, _skin, _tresses)
 
 SIDE = 256  # Painted on the set's grid, as its pictures are.
 
@@ -219,38 +219,40 @@ def genie(skin=GENIE_SKIN, vest=GENIE_VEST, turban=GENIE_TURBAN):
         band = paint.both(limb, _box(size, cuff - 11, 150, cuff + 11, 220))
         paint.fill(image, band, paint.metal(size, GOLD))
         paint.fill(image, paint.without(band, paint.shifted(band, 2, 0)), WHITE, 0.5)
-    # The head, painted face on and turned.
-    head = paint.canvas(*size)
+    # The head, turned to the light; his beard and moustache follow his features.
+    turn = 0.35
     top, width, height = 32, 82, 100
-    _neck(head, middle, top + height * 0.8, 140, width * 0.56, skin)
-    face = _face(head, middle, top, width, height, skin, (250, 210, 70), (24, 20, 40), (40, 50, 110), jaw=0.78,
-                 frown=7, blush=(150, 120, 230))
+    _neck(image, middle, top + height * 0.8, 140, width * 0.56, skin)
+    _face(image, middle, top, width, height, skin, (250, 210, 70), (24, 20, 40), (40, 50, 110), jaw=0.78, frown=7,
+          turn=turn)
+    skull, middle = middle, _features(middle, width, turn)
     beard = paint.polygon(size, _curve([(middle - 14, top + 92), (middle + 14, top + 92), (middle + 6, top + 126),
                                         (middle, top + 134), (middle - 4, top + 126)], 3))
-    _lit(head, beard, (24, 20, 40), soft=2, shine=0.3)
+    _lit(image, beard, (24, 20, 40), soft=2, shine=0.3)
     moustache = paint.stroke(size, 4, [(middle - 18, top + 86), (middle - 4, top + 80), (middle, top + 82)],
                              [(middle, top + 82), (middle + 4, top + 80), (middle + 18, top + 86)])
-    paint.fill(head, paint.blurred(moustache, 0.6), (24, 20, 40))
-    hoop = paint.without(_oval(size, middle - 44, top + 66, middle - 30, top + 88),
-                         _oval(size, middle - 40, top + 70, middle - 34, top + 84))
-    paint.fill(head, hoop, paint.metal(size, GOLD))
+    paint.fill(image, paint.blurred(moustache, 0.6), (24, 20, 40))
+    ear = skull + width * 0.47  # The hoop hangs from the one ear that shows.
+    hoop = paint.without(_oval(size, ear - 7, top + 70, ear + 7, top + 92),
+                         _oval(size, ear - 3, top + 74, ear + 3, top + 88))
+    paint.fill(image, hoop, paint.metal(size, GOLD))
+    middle = skull - turn * width * 0.04  # The turban sits on the skull, a little towards his features.
     # The turban: folds of silk wound round his brow, swelling above it, a ruby in gold at its front and a plume.
     wrap = paint.polygon(size, _curve([(middle - 50, top + 30), (middle - 56, top - 4), (middle - 30, top - 30),
                                        (middle + 6, top - 38), (middle + 40, top - 26), (middle + 56, top - 2),
                                        (middle + 50, top + 30), (middle, top + 20)], 4))
-    paint.shadow(head, wrap, 4, 4, 0.45)
-    _lit(head, wrap, turban, shade=0.5, light=0.3, soft=8, shine=0.2)
+    paint.shadow(image, wrap, 4, 4, 0.45)
+    _lit(image, wrap, turban, shade=0.5, light=0.3, soft=8, shine=0.2)
     folds = paint.stroke(size, 3, *[[(middle - 52 + k * 6, top + 24 - k * 2), (middle - 10 + k * 10, top - 26 + k * 6),
                                      (middle + 40, top - 20 + k * 8)] for k in range(5)])
-    paint.fill(head, paint.both(wrap, paint.blurred(folds, 1.5)), darker(turban, 0.35), 0.55)
+    paint.fill(image, paint.both(wrap, paint.blurred(folds, 1.5)), darker(turban, 0.35), 0.55)
     plume = paint.polygon(size, _curve([(middle + 2, top - 10), (middle + 14, top - 52), (middle + 34, top - 70),
                                         (middle + 26, top - 44), (middle + 12, top - 10)], 3))
-    _lit(head, plume, (236, 60, 110), soft=3, shine=0.3)
+    _lit(image, plume, (236, 60, 110), soft=3, shine=0.3)
     setting = _oval(size, middle - 14, top - 16, middle + 14, top + 10)
-    paint.shadow(head, setting, 2, 2, 0.5)
-    paint.fill(head, setting, paint.metal(size, GOLD))
-    _lit(head, _oval(size, middle - 9, top - 11, middle + 9, top + 5), (220, 20, 40), shade=0.6, soft=3, shine=0.6)
-    image.alpha_composite(_turned(head, middle, 62, 22))
+    paint.shadow(image, setting, 2, 2, 0.5)
+    paint.fill(image, setting, paint.metal(size, GOLD))
+    _lit(image, _oval(size, middle - 9, top - 11, middle + 9, top + 5), (220, 20, 40), shade=0.6, soft=3, shine=0.6)
     _rim(image, image.getchannel("A"), (255, 236, 200), 0.5, 5)
     return image.crop(image.getbbox())
 
@@ -417,38 +419,39 @@ def robber(jacket=ROBBER_JACKET, cap=ROBBER_CAP, sack=ROBBER_SACK):
     strap = paint.stroke(size, 9, [(60, SIDE), (150, 170), (176, 150)])
     paint.shadow(image, strap, 3, 3, 0.5)
     _lit(image, strap, (120, 80, 46), soft=3, shine=0.2)
-    # The head, painted face on and turned.
-    head = paint.canvas(*size)
+    # The head, turned to the light; his grin and mask follow his features.
+    turn = 0.3
     top, width, height = 46, 84, 110
-    _neck(head, middle, top + height * 0.8, 176, width * 0.46, (230, 178, 146))
+    _neck(image, middle, top + height * 0.8, 176, width * 0.46, (230, 178, 146))
     collar = paint.polygon(size, _curve([(middle - 50, 184), (middle - 46, 136), (middle - 26, 150), (middle, 168),
                                          (middle + 26, 150), (middle + 46, 136), (middle + 50, 184)], 3))
-    face = _face(head, middle, top, width, height, (230, 178, 146), (110, 80, 50), cap, (170, 96, 86), jaw=0.74,
-                 frown=3)
+    face = _face(image, middle, top, width, height, (230, 178, 146), (110, 80, 50), cap, (170, 96, 86), jaw=0.74,
+                 frown=3, turn=turn)
+    skull, middle = middle, _features(middle, width, turn)
     stubble = paint.both(face, _box(size, 0, top + height * 0.66, SIDE, SIDE))
-    paint.fill(head, paint.blurred(stubble, 3), (80, 70, 76), 0.4)
+    paint.fill(image, paint.blurred(stubble, 3), (80, 70, 76), 0.4)
     grin = [(middle - 16, top + 95), (middle + 2, top + 99), (middle + 20, top + 89)]
-    paint.fill(head, paint.stroke(size, 3.5, grin), (100, 40, 40))
-    paint.fill(head, paint.blurred(paint.stroke(size, 2, [(x, y + 3) for x, y in grin]), 1), WHITE, 0.3)
+    paint.fill(image, paint.stroke(size, 3.5, grin), (100, 40, 40))
+    paint.fill(image, paint.blurred(paint.stroke(size, 2, [(x, y + 3) for x, y in grin]), 1), WHITE, 0.3)
     level = top + height * 0.5
     mask = _domino(size, middle, level, [(-46, -8), (0, -14), (46, -8), (44, 14), (10, 12), (0, 6), (-10, 12),
                                          (-44, 14)], (30, -7, 8))
-    paint.shadow(head, mask, 2, 2, 0.5)
-    _lit(head, mask, (22, 22, 30), soft=3, shine=0.35)
+    paint.shadow(image, mask, 2, 2, 0.5)
+    _lit(image, mask, (22, 22, 30), soft=3, shine=0.35)
+    middle = skull - turn * width * 0.04  # The cap sits on the skull, a little towards his features.
     # The flat cap: a crown swelling over the brow and a short stiff brim whose shade falls on the mask.
     crown = paint.polygon(size, _curve([(middle - 52, top + 34), (middle - 50, top + 4), (middle - 16, top - 14),
                                         (middle + 34, top - 12), (middle + 60, top + 10), (middle + 54, top + 34),
                                         (middle, top + 28)], 4))
     brim = paint.polygon(size, _curve([(middle - 50, top + 30), (middle, top + 22), (middle + 54, top + 30),
                                        (middle + 46, top + 44), (middle, top + 46), (middle - 44, top + 42)], 3))
-    paint.fill(head, paint.both(face, paint.blurred(paint.shifted(brim, 0, 10), 6)), INK, 0.45)
-    paint.shadow(head, ImageChops.lighter(crown, brim), 4, 4, 0.5)
-    _lit(head, crown, cap, shade=0.6, light=0.5, soft=8, shine=0.25)
-    paint.fill(head, paint.both(crown, paint.blurred(paint.stroke(size, 2, [(middle - 40, top + 24),
+    paint.fill(image, paint.both(face, paint.blurred(paint.shifted(brim, 0, 10), 6)), INK, 0.45)
+    paint.shadow(image, ImageChops.lighter(crown, brim), 4, 4, 0.5)
+    _lit(image, crown, cap, shade=0.6, light=0.5, soft=8, shine=0.25)
+    paint.fill(image, paint.both(crown, paint.blurred(paint.stroke(size, 2, [(middle - 40, top + 24),
                                                                           (middle + 2, top - 10)]), 1)), INK, 0.5)
-    _lit(head, brim, darker(cap, 0.1), shade=0.5, light=0.6, soft=4, shine=0.2)
-    _lit(head, collar, lighter(jacket, 0.05), shade=0.6, soft=6, shine=0.1)
-    image.alpha_composite(_turned(head, middle, 64, 18))
+    _lit(image, brim, darker(cap, 0.1), shade=0.5, light=0.6, soft=4, shine=0.2)
+    _lit(image, collar, lighter(jacket, 0.05), shade=0.6, soft=6, shine=0.1)
     _rim(image, image.getchannel("A"), (170, 200, 255), 0.55, 5)
     return image.crop(image.getbbox())
 
@@ -802,35 +805,35 @@ def prospector(shirt=MINER_SHIRT, hat=MINER_HAT, beard_color=MINER_BEARD):
     paint.shadow(image, nugget, 3, 3, 0.5)
     paint.fill(image, nugget, paint.metal(size, GOLD))
     paint.fill(image, _oval(size, 48, 156, 58, 164), WHITE, 0.8)
-    # The head, painted face on and turned.
-    face_layer = paint.canvas(*size)
+    # The head, turned to the light; his beard, brows and hat follow his features.
+    turn = 0.3
     top, width, height = 52, 84, 110
-    _neck(face_layer, middle, top + height * 0.8, 176, width * 0.46, tone)
-    _face(face_layer, middle, top, width, height, tone, (80, 120, 150), beard_color, (160, 90, 80), jaw=0.78,
-          frown=4)
+    _neck(image, middle, top + height * 0.8, 176, width * 0.46, tone)
+    _face(image, middle, top, width, height, tone, (80, 120, 150), beard_color, (160, 90, 80), jaw=0.78, frown=4,
+          turn=turn)
+    skull, middle = middle, _features(middle, width, turn)
     crows_feet = paint.stroke(size, 2, [(middle - 34, top + 70), (middle - 20, top + 74)],
                               [(middle + 20, top + 74), (middle + 34, top + 70)])
-    paint.fill(face_layer, paint.blurred(crows_feet, 1), darker(tone, 0.5), 0.5)  # The lines at his eyes' corners.
+    paint.fill(image, paint.blurred(crows_feet, 1), darker(tone, 0.5), 0.5)  # The lines at his eyes' corners.
     beard = ImageChops.lighter(_oval(size, middle - 48, top + 54, middle + 48, top + 150),
                                paint.polygon(size, _curve([(middle - 42, top + 110), (middle + 42, top + 110),
                                                            (middle + 20, top + 172), (middle - 24, top + 168)], 3)))
     beard = paint.without(beard, _oval(size, middle - 32, top + 8, middle + 32, top + height * 0.82))
-    paint.shadow(face_layer, beard, 4, 3, 0.45)
-    _lit(face_layer, beard, beard_color, shade=0.6, light=0.45, soft=7, shine=0.15)
+    paint.shadow(image, beard, 4, 3, 0.45)
+    _lit(image, beard, beard_color, shade=0.6, light=0.45, soft=7, shine=0.15)
     wild = paint.stroke(size, 2, *([(middle + x, top + 100), (middle + x * 1.4, top + 132), (middle + x, top + 166)]
                                    for x in (-34, -20, -6, 8, 22, 36)))
-    paint.fill(face_layer, paint.both(beard, paint.blurred(wild, 1)), darker(beard_color, 0.5), 0.6)
-    paint.fill(face_layer, paint.both(beard, paint.blurred(paint.shifted(wild, -2, 0), 1)), WHITE, 0.35)
+    paint.fill(image, paint.both(beard, paint.blurred(wild, 1)), darker(beard_color, 0.5), 0.6)
+    paint.fill(image, paint.both(beard, paint.blurred(paint.shifted(wild, -2, 0), 1)), WHITE, 0.35)
     moustache = ImageChops.lighter(_oval(size, middle - 30, top + 82, middle + 2, top + 102),
                                    _oval(size, middle - 2, top + 82, middle + 30, top + 102))
-    _lit(face_layer, moustache, lighter(beard_color, 0.1), soft=3)
+    _lit(image, moustache, lighter(beard_color, 0.1), soft=3)
     brows = paint.stroke(size, 7, [(middle - 32, top + 44), (middle - 8, top + 48)],
                          [(middle + 8, top + 48), (middle + 32, top + 44)])
-    _lit(face_layer, brows, beard_color, soft=2, shine=0)
-    _felt_hat(face_layer, middle, top + 30, 176, hat, 48, -16)
-    paint.fill(face_layer, paint.both(paint.blurred(_box(size, 0, top + 30, SIDE, top + 52), 6),
-                                      _head(size, middle, top, width, height, 0.78)), INK, 0.4)  # The brim's shade.
-    image.alpha_composite(_turned(face_layer, middle, 92, 18))
+    _lit(image, brows, beard_color, soft=2, shine=0)
+    _felt_hat(image, skull - turn * width * 0.04, top + 30, 176, hat, 48, -16)
+    paint.fill(image, paint.both(paint.blurred(_box(size, 0, top + 30, SIDE, top + 52), 6),
+                                 _head(size, skull, top, width, height, 0.78, turn)), INK, 0.4)  # The brim's shade.
     _rim(image, image.getchannel("A"), (255, 226, 170), 0.5, 5)
     return image.crop(image.getbbox())
 

@@ -323,6 +323,12 @@ def _neck(image, middle, top, bottom, width, tone):
                _warm_shade(tone, 0.7), 0.5)
 
 
+def _features(middle, width, turn):
+    """Where the features of a face `width` wide stand across it, turned to the light by `turn`: a portrait lays its
+    beard, mask or moustache there."""
+    return middle - turn * width * 0.11
+
+
 def _face(image, middle, top, width, height, tone, iris, brow, lips, jaw=0.7, frown=0.0, liner=None, blush=None,
           turn=0.0):
     """A face over its neck: the head, its ears, eyes, brows, nose, cheeks and mouth, modelled in planes, lit from the
@@ -340,7 +346,7 @@ def _face(image, middle, top, width, height, tone, iris, brow, lips, jaw=0.7, fr
     _skin(image, head, tone)
     level = top + height * 0.48
     _modelled(image, head, middle, top, width, height, tone, turn)
-    features = middle - turn * width * 0.11
+    features = _features(middle, width, turn)
     if blush:
         _cheeks(image, features, top + height * 0.64, width * 0.27, width * 0.12, blush, 0.1)
     _eyes(image, features, level, width * 0.2, width * 0.2, iris, brow, frown, liner, turn=turn, tone=tone)
@@ -367,7 +373,7 @@ def _modelled(image, head, middle, top, width, height, tone, turn=0.0):
     planes carried with its features, and a broader far side in shade."""
     size = image.size
     shade, deep, light = _warm_shade(tone, 0.42), _warm_shade(tone, 0.62), lighter(tone, 0.42)
-    features = middle - turn * width * 0.11
+    features = _features(middle, width, turn)
     # The far side: everything beyond a line down the face, turned into shade.
     edge = features + width * (0.3 - 0.1 * turn)
     far = paint.polygon(size, _curve([(edge, top - height * 0.05), (edge + width * 0.05, top + height * 0.3),
@@ -1517,13 +1523,13 @@ def _risen(dress, hair, head, sleeve):
                          [(middle + 34, top + 40), (middle + 28, top + 54), (middle + 36, top + 66)])
     paint.fill(image, paint.both(face, paint.blurred(veins, 0.7)), (90, 60, 110), 0.6)
     level = top + height * 0.5
-    middle -= turn * width * 0.11  # The features, carried to the near side.
+    middle = _features(middle, width, turn)
     sockets = paint.both(face, paint.blurred(ImageChops.lighter(
         *[_oval(size, middle + side * width * s - 15, level - 12, middle + side * width * s + 15, level + 9)
           for side, s in ((-1, 0.2), (1, 0.16))]), 4))
     paint.fill(image, sockets, darker(DEAD, 0.6), 0.85)
     _eyes(image, middle, level, width * 0.2, width * 0.2, (236, 216, 60), darker(DEAD, 0.7), frown=6, open_=1.2,
-          turn=turn)
+          turn=turn, tone=DEAD)
     # The left eye rolled up under a drooping lid.
     lid = paint.both(face, _box(size, 0, level - 10, middle, level - 1))
     paint.fill(image, paint.both(lid, paint.blurred(sockets, 1)), darker(DEAD, 0.3))
@@ -1550,7 +1556,8 @@ def _risen(dress, hair, head, sleeve):
     # The grave's sick glow from below, up the jaw, and caught along the far cheek.
     glow = paint.both(face, paint.blurred(_box(size, 0, top + height * 0.7, SIDE, SIDE), 12))
     paint.fill(image, glow, (190, 250, 120), 0.22)
-    _rim(image, face, (200, 255, 150), 0.5)
+    _contour(image, face, DEAD)
+    _rim(image, face, (200, 255, 150), 0.4)
     hair(image, face)
     _hand(image, 38, 178, DEAD, sleeve, -1)
     _hand(image, 214, 222, DEAD, sleeve, 1)
@@ -1728,13 +1735,13 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
     paint.shadow(image, head, 4, 3, 0.3)
     _skin(image, head, skin)
     _modelled(image, head, middle, top, width, height, skin, turn)
-    level, features = top + height * 0.52, middle - turn * width * 0.11
-    _cheeks(image, features, top + height * 0.68, width * 0.26, width * 0.13, (240, 110, 120), 0.14)
+    level, features = top + height * 0.5, _features(middle, width, turn)
+    _cheeks(image, features, top + height * 0.66, width * 0.26, width * 0.12, (240, 110, 120), 0.08)
     _eyes(image, features, level, width * 0.2, width * 0.2, eyes, darker(hair, 0.6), frown=1.5, liner=(40, 20, 30),
-          turn=turn)
-    _nose(image, features - turn * width * 0.03, level + height * 0.06, top + height * 0.68, skin, turn)
+          turn=turn, tone=skin)
+    _nose(image, features - turn * width * 0.03, level + height * 0.04, top + height * 0.68, skin, turn)
     _mouth(image, features, top + height * 0.8, width * 0.25, lips, smile=0.3)
-    _rim(image, head, (255, 240, 220), 0.5)
+    _contour(image, head, skin)
     if pearls:  # A string of pearls at her throat, hanging low at its middle.
         for at in range(-4, 5):
             x, y = middle - 4 + at * 7, top + height * 1.16 + 4 - abs(at) ** 1.6
