@@ -123,8 +123,9 @@ def _head(size, middle, top, width, height, jaw=0.7, turn=0.0):
 
 
 def _warm_shade(tone, amount=0.4):
-    """The colour of skin in shade: deeper and warmer, as light through skin is, where mixing in ink would grey it."""
-    return mix(tone, (96, 34, 40), amount)
+    """The colour of skin in shade: deeper and warmer, as light through skin is, where mixing in ink would grey it;
+    a skin cooler than it is warm (a vampire's pallor, a genie's blue) deepens to violet instead."""
+    return mix(tone, (96, 34, 40) if tone[0] >= tone[2] else (54, 30, 84), amount)
 
 
 def _skin(image, mask, tone):
@@ -1062,7 +1063,7 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings"):
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
     cloak = (22, 16, 30)
-    skin, shade = (238, 234, 244), (150, 140, 172)
+    skin, shade = ((246, 232, 236), (170, 120, 150)) if woman else ((232, 230, 242), (150, 140, 172))
     if pose == "wings":
         _bat_cape(image, cloak, lining, skin)
     # A woman's long hair falls behind her shoulders.
@@ -1093,72 +1094,70 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings"):
     if not woman:  # A cravat of the lining's colour, knotted under the jewel.
         cravat = paint.polygon(size, [(120, 196), (136, 196), (132, 226), (128, 232), (124, 226)])
         paint.fill(image, cravat, paint.gradient(size, lighter(lining, 0.2), darker(lining, 0.35)))
-    # The face: broad at the temples, hollow under the cheekbones, narrowing to a pointed chin.
-    outline = _curve([(128, 50), (156, 60), (168, 92), (166, 122), (158, 146), (144, 166), (128, 176), (112, 166),
-                       (98, 146), (90, 122), (88, 92), (100, 60)], 5)
-    face = paint.polygon(size, outline)
-    # Pointed ears, behind the face's edges.
-    ears = paint.polygon(size, [(92, 104), (74, 88), (80, 116), (92, 132)], [(164, 104), (182, 88), (176, 116),
-                                                                          (164, 132)])
-    _lit(image, ears, darker(skin, 0.08), shade=0.5, light=0.2, soft=3, shine=0)
-    _skin(image, face, skin)
-    paint.fill(image, paint.both(face, paint.blurred(paint.ellipse(size, (140, 124, 96, 102)), 6)), shade, 0.55)
-    paint.fill(image, paint.both(face, paint.blurred(paint.ellipse(size, (98, 124, 138, 102)), 6)), shade, 0.35)
-    paint.fill(image, paint.both(face, paint.blurred(_box(size, 0, 164, SIDE, SIDE), 6)), shade, 0.6)
+    # The face, turned to the light as every portrait's is: long, broad at the temples and hollow under the
+    # cheekbones, narrowing to a pointed chin (hers finer), its pallor shaded cool.
+    turn = 0.35
+    top, width, height = (54, 76, 120) if woman else (50, 82, 126)
+    face = _face(image, middle, top, width, height, skin, eyes, darker(hair, 0.2), (214, 40, 70) if woman else shade,
+                 jaw=0.58 if woman else 0.52, frown=2 if woman else 7, liner=INK if woman else None, turn=turn)
+    features = _features(middle, width, turn)
+    level = top + height * 0.48
+    for x in (features - width * 0.2, features + width * 0.2 * (1 - 0.22 * turn)):  # The eyes' glow.
+        paint.fill(image, paint.both(face, paint.blurred(_oval(size, x - 9, level - 7, x + 9, level + 7), 5)), eyes,
+                   0.35)
+    if pose == "wings":  # An old count's years: folds from his nose to his mouth, and bags under his eyes.
+        folds = paint.stroke(size, 1.6, [(features - width * 0.1, level + height * 0.2),
+                                         (features - width * 0.17, level + height * 0.3),
+                                         (features - width * 0.15, level + height * 0.37)],
+                             [(features + width * 0.1, level + height * 0.2),
+                              (features + width * 0.16, level + height * 0.3),
+                              (features + width * 0.14, level + height * 0.37)],
+                             *[[(x - width * 0.09, level + height * 0.07), (x + width * 0.08, level + height * 0.07)]
+                               for x in (features - width * 0.2, features + width * 0.17)])
+        paint.fill(image, paint.both(face, paint.blurred(folds, 0.8)), darker(shade, 0.3), 0.7)
+    if woman:  # Full lips of crimson, and a beauty mark high on her near cheek.
+        x, y, half = features - turn * width * 0.02, top + height * 0.81, width * 0.2
+        lips = paint.polygon(size, _curve([(x - half, y), (x - half * 0.4, y - 5), (x, y - 3), (x + half * 0.4, y - 5),
+                                           (x + half, y), (x + half * 0.4, y + 7), (x - half * 0.4, y + 7)], 3))
+        paint.fill(image, lips, paint.gradient(size, (236, 50, 80), (180, 16, 50), (120, 8, 36)))
+        paint.fill(image, paint.stroke(size, 1.4, [(x - half, y), (x, y + 1), (x + half, y)]), (90, 6, 30))
+        paint.fill(image, paint.blurred(_oval(size, x - half * 0.5, y + 1, x, y + 5), 1), WHITE, 0.4)
+        x, y = features - width * 0.24, level + height * 0.17
+        paint.fill(image, _oval(size, x - 2, y - 2, x + 2, y + 2), (40, 16, 24))
     # The moon's light along the far cheek.
-    paint.fill(image, paint.both(face, paint.without(face, paint.shifted(face, -3, 0))), lighter(moon, 0.5), 0.7)
-    # The hair: slicked back from a widow's peak, or parted and falling to her shoulders.
-    if pose == "lace":  # Swept up from her brow to a knot on her crown.
-        above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, 112), (170, 112), (162, 84), (146, 68), (128, 80),
-                                     (110, 68), (94, 84), (86, 112), (0, 112)])
-        crown = ImageChops.lighter(paint.both(paint.ellipse(size, (80, 30, 80, 126)), above),
-                                   _oval(size, 108, 12, 148, 50))
+    _rim(image, face, lighter(moon, 0.5), 0.6, 3)
+    # The hair: slicked back from a widow's peak, or swept up from her brow to a knot on her crown.
+    peak = middle - turn * width * 0.06
+    if pose == "lace":
+        above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, top + 58), (middle + 42, top + 58),
+                                     (middle + 34, top + 30), (middle + 16, top + 14), (peak, top + 24),
+                                     (middle - 22, top + 14), (middle - 38, top + 30), (middle - 44, top + 58),
+                                     (0, top + 58)])
+        crown = ImageChops.lighter(paint.both(_oval(size, middle - 48, top - 22, middle + 48, top + 74), above),
+                                   _oval(size, middle - 20, top - 42, middle + 20, top - 4))
     elif woman:
-        crown = paint.polygon(size, _curve([(128, 30), (170, 44), (178, 100), (170, 150), (162, 110), (154, 74),
-                                             (128, 62), (102, 74), (94, 110), (86, 150), (78, 100), (86, 44)], 4))
+        crown = paint.polygon(size, _curve([(peak, top - 20), (middle + 42, top - 6), (middle + 50, top + 50),
+                                            (middle + 42, top + 100), (middle + 34, top + 60), (middle + 24, top + 22),
+                                            (peak, top + 12), (middle - 26, top + 24), (middle - 34, top + 60),
+                                            (middle - 42, top + 100), (middle - 50, top + 50), (middle - 42, top - 6)],
+                                           4))
     else:  # The skull's dome above a hairline that comes down to a point on the brow.
-        above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, 114), (174, 114), (164, 94), (150, 72), (128, 92),
-                                     (106, 72), (92, 94), (82, 114), (0, 114)])
-        crown = paint.both(paint.ellipse(size, (82, 30, 82, 128)), above)
+        above = paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, top + 62), (middle + 46, top + 62),
+                                     (middle + 36, top + 40), (middle + 20, top + 20), (peak, top + 44),
+                                     (middle - 24, top + 20), (middle - 38, top + 40), (middle - 46, top + 62),
+                                     (0, top + 62)])
+        crown = paint.both(_oval(size, middle - 46, top - 20, middle + 46, top + 78), above)
     paint.shadow(image, crown, 3, 3, 0.45)
-    _lit(image, crown, hair, soft=8, shine=0.3)
-    sheen = paint.stroke(size, 4, [(100, 66), (110, 48), (128, 40), (146, 42)])
-    paint.fill(image, paint.both(crown, paint.blurred(sheen, 2.5)), lighter(hair, 0.7), 0.55)
-    # Brows drawn down to the nose; eyes that glow under them.
-    if woman:
-        brows = paint.stroke(size, 2.5, [(102, 108), (110, 101), (123, 104)], [(154, 108), (146, 101), (133, 104)])
-    else:
-        brows = paint.stroke(size, 5, [(102, 102), (122, 110)], [(154, 102), (134, 110)])
-    paint.fill(image, brows, darker(hair, 0.2))
-    sockets = paint.both(face, paint.blurred(paint.ellipse(size, (100, 106, 100, 136)), 3))
-    paint.fill(image, sockets, shade, 0.7)
-    for x in (114, 142):
-        almond = paint.polygon(size, [(x - 11, 118), (x - 4, 113), (x + 5, 113), (x + 11, 117), (x + 4, 122),
-                                      (x - 5, 122)])
-        paint.fill(image, almond, (250, 236, 214))
-        iris = paint.ellipse(size, (x - 5, 112, SIDE - x - 5, SIDE - 123))
-        paint.fill(image, paint.both(almond, iris), paint.gradient(size, lighter(eyes, 0.4), eyes, darker(eyes, 0.4)))
-        paint.fill(image, paint.both(almond, paint.ellipse(size, (x - 2, 115, SIDE - x - 2, SIDE - 120))), INK)
-        paint.fill(image, paint.stroke(size, 2.5, [(x - 12, 118), (x - 4, 112), (x + 5, 112), (x + 12, 116)]), INK, 0.9)
-        paint.fill(image, paint.ellipse(size, (x - 3, 114, SIDE - x, SIDE - 117)), WHITE, 0.9)
-        if woman:
-            paint.fill(image, paint.stroke(size, 2, [(x + 11, 116) if x > middle else (x - 11, 116),
-                                                     (x + 16, 111) if x > middle else (x - 16, 111)]), INK)
-    paint.fill(image, paint.blurred(paint.ellipse(size, (106, 110, 106, 134)), 8), eyes, 0.2)
-    # A long nose, shaded down its far side.
-    paint.fill(image, paint.both(face, paint.blurred(paint.stroke(size, 3, [(131, 120), (134, 146), (128, 150)]), 1.5)),
-               shade, 0.8)
-    paint.fill(image, paint.blurred(paint.ellipse(size, (122, 146, 126, 106)), 1), darker(shade, 0.3), 0.5)
-    # A thin mouth with its fangs showing, her lips red.
-    mouth = [(114, 158), (122, 161), (134, 161), (142, 157)]
-    if woman:
-        lips = paint.polygon(size, _curve([(112, 158), (122, 154), (128, 156), (134, 154), (144, 158), (134, 166),
-                                            (122, 166)], 3))
-        paint.fill(image, lips, paint.gradient(size, (220, 40, 70), (150, 10, 40)))
-    paint.fill(image, paint.stroke(size, 2.5, mouth), darker(shade, 0.6))
-    fangs = paint.polygon(size, [(118, 160), (124, 161), (121, 170)], [(132, 161), (138, 160), (135, 170)])
-    paint.fill(image, fangs, WHITE)
-    paint.fill(image, paint.without(fangs, paint.shifted(fangs, 0, -1)), shade, 0.6)
+    _tresses(image, crown, hair, (peak, top - 10), 16, soft=6)
+    sheen = paint.stroke(size, 4, [(middle - 28, top + 16), (middle - 18, top - 2), (middle, top - 10),
+                                   (middle + 18, top - 8)])
+    paint.fill(image, paint.both(crown, paint.blurred(sheen, 2.5)), lighter(hair, 0.7), 0.5)
+    # The fangs over the lower lip.
+    mouth = top + height * 0.81
+    for x in (features - width * 0.07, features + width * 0.06):
+        fang = paint.polygon(size, [(x - 2.5, mouth - 1), (x + 2.5, mouth - 1), (x, mouth + 8)])
+        paint.fill(image, fang, WHITE)
+        paint.fill(image, paint.without(fang, paint.shifted(fang, -1, -1)), shade, 0.7)
     # A jewel at the throat, on a choker for her and on the stock for him.
     if woman:
         paint.fill(image, paint.both(neck, _box(size, 0, 180, SIDE, 187)), (30, 10, 24))
