@@ -8,9 +8,10 @@ import math
 from PIL import ImageChops
 
 from . import paint
-from .colors import GOLD, SILVER, WHITE, darker, lighter
-from .people import (SIDE, _box, _bust, _curve, _face, _finished, _fist, _glow_plate, _jewel, _lit, _mirrored, _neck,
-                     _oval, _woods_plate)
+from .colors import GOLD, SILVER, WHITE, darker, mix
+from .mascots import _wave
+from .people import (SIDE, _box, _bust, _curve, _face, _features, _finished, _fist, _jewel, _lit, _mirrored, _neck,
+                     _oval)
 
 
 def _starry(image, color, stars):
@@ -52,14 +53,23 @@ def _rosette(image, centre, radius, ribbon, heart):
     paint.fill(image, paint.polygon(size, paint.star_points(centre, radius * 0.32, radius * 0.13)), WHITE)
 
 
-def _candidate(plate, suit, hair, tone, iris, lips, rosette, woman):
-    """One of the two candidates of an election night before a plate of stars: a suit with its lapels, a rosette on
-    its breast, and either a woman's bob and pearls or a man's parted hair and tie."""
+def _candidate(star, suit, hair, tone, iris, lips, rosette, woman):
+    """One of the two candidates of an election night, turned to the light: a suit with its lapels, a rosette on its
+    breast, and either a woman's bob and pearls, waving to the crowd, or a man's parted hair and tie, his fist raised
+    in victory; the confetti's stars of `star` about them, and no plate behind them, which stood as a disc round a
+    head."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    heart, rim, star = plate
-    _glow_plate(image, heart, rim)
-    _starry(image, star, ((46, 92, 7), (64, 150, 4), (206, 80, 6), (216, 138, 4), (90, 46, 4), (172, 40, 5)))
+    turn = 0.3
+    if woman:
+        _wave(image, (30, 250), (26, 96), tone, suit, -1)
+    else:
+        arm = paint.stroke(size, 26, [(26, SIDE + 6), (22, 150)])
+        paint.shadow(image, arm, 4, 4, 0.45)
+        _lit(image, arm, suit, soft=6, shine=0.15)
+        paint.fill(image, paint.both(arm, _box(size, 0, 150, SIDE, 160)), WHITE)  # His cuff.
+        _fist(image, (22, 136), 17, mix(tone, (200, 110, 90), 0.15))
+    _starry(image, star, ((206, 40, 6), (226, 96, 4), (60, 30, 4), (186, 16, 4)))
     top, width, height = (60, 88, 116) if woman else (56, 88, 124)
     if woman:  # Her bob, behind her face to its jaw.
         bob = paint.both(_oval(size, middle - 58, top - 10, middle + 58, top + 150), _box(size, 0, 0, SIDE, top + 112))
@@ -91,7 +101,7 @@ def _candidate(plate, suit, hair, tone, iris, lips, rosette, woman):
         paint.fill(image, paint.both(tie, stripes), WHITE, 0.55)
     _rosette(image, (middle + 62, low + 32), 15, *rosette)
     face = _face(image, middle, top, width, height, tone, iris, darker(hair, 0.35), lips, jaw=0.8 if woman else 0.76,
-                 liner=darker(hair, 0.7) if woman else None, blush=(240, 120, 130) if woman else None)
+                 liner=darker(hair, 0.7) if woman else None, turn=turn)
     if woman:  # Her hair over her brow, swept from a parting on her left.
         crown = paint.both(_oval(size, middle - 50, top - 10, middle + 50, top + 96), _box(size, 0, 0, SIDE, top + 30))
         sweep = paint.polygon(size, _curve([(middle - 12, top + 8), (middle + 50, top + 24), (middle + 54, top + 70),
@@ -122,39 +132,33 @@ def _candidate(plate, suit, hair, tone, iris, lips, rosette, woman):
 
 def candidate_woman():
     """The first candidate of an election night: a woman with a golden bob, in a suit of crimson over a white blouse
-    and pearls, a rosette of blue on her breast, before a disc of golden light and stars."""
-    return _candidate(((255, 244, 214), (226, 150, 70), (255, 255, 240)), (184, 30, 52), (224, 178, 96),
+    and pearls, a rosette of blue on her breast, waving under golden stars."""
+    return _candidate((255, 226, 120), (184, 30, 52), (224, 178, 96),
                       (240, 192, 160), (60, 110, 170), (210, 60, 90), ((30, 80, 190), (214, 30, 50)), woman=True)
 
 
 def candidate_man():
     """The second candidate: a man with dark hair greying at the temples, in a suit of navy with a red striped tie, a
-    rosette of red on his breast, before a disc of cool light and stars."""
-    return _candidate(((230, 240, 255), (80, 120, 206), (255, 255, 255)), (30, 44, 96), (74, 52, 38),
+    rosette of red on his breast, his fist raised under white stars."""
+    return _candidate((236, 244, 255), (30, 44, 96), (74, 52, 38),
                       (226, 172, 138), (80, 90, 60), (180, 96, 90), ((206, 30, 44), (30, 70, 180)), woman=False)
-
-
-def _sky_plate(image, sky):
-    """A disc of open sky behind a flier, paler towards the horizon, with two clouds drifting low across it."""
-    size = image.size
-    disc = paint.ellipse(size, 22)
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(sky, 0.3), 0.45)
-    paint.fill(image, disc, paint.gradient(size, darker(sky, 0.15), sky, lighter(sky, 0.55)))
-    for x, y, w in ((62, 150, 44), (196, 120, 36)):
-        cloud = ImageChops.lighter(ImageChops.lighter(_oval(size, x - w, y - w * 0.3, x + w, y + w * 0.3),
-                                                      _oval(size, x - w * 0.6, y - w * 0.7, x + w * 0.2, y + w * 0.1)),
-                                   _oval(size, x - w * 0.1, y - w * 0.55, x + w * 0.7, y + w * 0.15))
-        paint.fill(image, paint.both(disc, cloud), paint.gradient(size, WHITE, (226, 236, 250)), 0.9)
 
 
 def pilot():
     """An ace of the skies: a grinning face with a clipped moustache under a flying cap of brown leather buckled
     under his chin, its goggles pushed up on his brow, a white silk scarf at his throat and a leather jacket with a
-    collar of fleece, before a disc of sky with clouds in it."""
+    collar of fleece, his face turned to the light and the scarf's tail streaming out behind him in the wind; no disc
+    of sky behind him."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _sky_plate(image, (90, 160, 230))
     leather, fleece, tone = (120, 70, 36), (236, 222, 196), (232, 178, 146)
+    turn = 0.3
+    tail = paint.polygon(size, _curve([(150, 188), (196, 160), (236, 150), (254, 128), (250, 158), (226, 176),
+                                       (196, 192), (162, 204)], 4))  # The scarf's tail, flying out behind.
+    paint.shadow(image, tail, 4, 4, 0.4)
+    _lit(image, tail, (246, 244, 236), soft=6, shine=0.25)
+    paint.fill(image, paint.both(tail, paint.blurred(paint.stroke(size, 2, [(170, 196), (214, 170), (246, 146)]),
+                                                     1.5)), (180, 176, 170), 0.6)
     low = 196
     jacket = _bust(image, leather, low)
     seams = paint.stroke(size, 2, [(60, low + 10), (70, SIDE)], [(196, low + 10), (186, SIDE)])
@@ -173,10 +177,12 @@ def pilot():
                                         (middle - 8, low + 22), (middle - 28, low + 12)], 3))
     paint.shadow(image, scarf, 3, 3, 0.4)
     _lit(image, scarf, (246, 244, 236), soft=5, shine=0.3)
-    face = _face(image, middle, top, width, height, tone, (70, 110, 160), (110, 70, 40), (180, 96, 86), jaw=0.78)
-    moustache = paint.polygon(size, _curve([(middle, top + 92), (middle + 16, top + 88), (middle + 30, top + 92),
-                                            (middle + 16, top + 97), (middle, top + 96), (middle - 16, top + 97),
-                                            (middle - 30, top + 92), (middle - 16, top + 88)], 3))
+    face = _face(image, middle, top, width, height, tone, (70, 110, 160), (110, 70, 40), (180, 96, 86), jaw=0.78,
+                 turn=turn)
+    x = _features(middle, width, turn)
+    moustache = paint.polygon(size, _curve([(x, top + 91), (x + 15, top + 87), (x + 28, top + 91), (x + 15, top + 96),
+                                            (x, top + 95), (x - 15, top + 96), (x - 28, top + 91), (x - 15, top + 87)],
+                                           3))
     _lit(image, moustache, (120, 80, 44), soft=2, shine=0.1)
     # The cap: over the crown and down both sides past the ears to the jaw, a strap buckled beneath.
     cap = paint.polygon(size, _curve([(middle - 48, top + 92), (middle - 54, top + 40), (middle - 40, top - 2),
@@ -214,10 +220,9 @@ def pilot():
 def butler():
     """A butler of the great house: black hair combed sleek and greying at the temples over a composed face, a black
     tailcoat with lapels of satin over a white wing collar, a waistcoat of dove grey and a black bow tie, and a silver
-    tray under a dome borne on his gloved hand, before a disc of golden light."""
+    tray under a dome borne on his gloved hand, his face turned to the light; no disc of light behind him."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _glow_plate(image, (255, 240, 200), (200, 150, 60))
     coat, waistcoat, hair, tone = (30, 30, 40), (150, 150, 164), (34, 30, 34), (236, 190, 160)
     low = 194
     _bust(image, coat, low)
@@ -258,7 +263,8 @@ def butler():
     _lit(image, dome, SILVER, light=0.6, soft=6, shine=0.5)
     knob = _oval(size, 200, 104, 214, 116)
     paint.fill(image, knob, paint.metal(size, SILVER))
-    face = _face(image, middle, top, width, height, tone, (80, 90, 100), hair, (180, 100, 96), jaw=0.74, frown=1)
+    face = _face(image, middle, top, width, height, tone, (80, 90, 100), hair, (180, 100, 96), jaw=0.74, frown=1,
+                 turn=0.25)
     # His hair, combed straight back and sleek, a light down its shine and grey over the ears.
     locks = paint.polygon(size, _curve([(middle - 45, top + 56), (middle - 50, top + 14), (middle - 30, top - 10),
                                         (middle + 4, top - 16), (middle + 36, top - 8), (middle + 50, top + 16),
@@ -278,12 +284,10 @@ def butler():
 def elf():
     """An elf of the old woods: a fine, calm face with long pointed ears, straight hair of pale gold past his
     shoulders under a circlet of silver set with a green stone, a cloak of forest green clasped with a golden leaf, a
-    bow over one shoulder and the fletchings of his arrows over the other, before the woods at twilight."""
+    bow over one shoulder and the fletchings of his arrows over the other, his face turned to the light; no woods
+    behind him, which stood as a disc round a head."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _woods_plate(image, (96, 150, 190))
-    for x, y in ((52, 96), (204, 70), (214, 124), (66, 56)):  # Motes of light in the glade.
-        paint.fill(image, paint.blurred(_oval(size, x - 4, y - 4, x + 4, y + 4), 2), (255, 250, 200), 0.9)
     hair, cloak, tunic, tone = (236, 220, 160), (40, 100, 60), (120, 150, 70), (238, 200, 170)
     bow = paint.stroke(size, 7, [(44, 250), (30, 190), (30, 110), (46, 44)])
     _lit(image, bow, (150, 96, 50), soft=3, shine=0.2)
@@ -309,7 +313,7 @@ def elf():
                                           (middle + side * 50, top + 66), (middle + side * 40, top + 80)], 3))
         _lit(image, ear, darker(tone, 0.06), shade=0.5, light=0.2, soft=3, shine=0)
     face = _face(image, middle, top, width, height, tone, (60, 150, 90), darker(hair, 0.3), (200, 110, 110),
-                 jaw=jaw)
+                 jaw=jaw, turn=0.3)
     crown = paint.both(_oval(size, middle - 46, top - 8, middle + 46, top + 90), _box(size, 0, 0, SIDE, top + 30))
     sides = ImageChops.lighter(
         paint.polygon(size, _curve([(middle - 44, top + 20), (middle - 14, top + 12), (middle - 36, top + 40),
@@ -334,24 +338,14 @@ def elf():
     return image.crop(image.getbbox())
 
 
-def _tent_plate(image, stripe, cloth):
-    """A disc of a big top's canvas behind a figure, seen from inside: stripes of two colours running out from its
-    middle, a little darker towards its rim."""
-    size = image.size
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(stripe, 0.3), 0.45)
-    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, lighter(cloth, 0.2), darker(cloth, 0.12)))
-    for start in range(0, 360, 40):
-        wedge = paint.slice_of(size, start, start + 20, 22)
-        paint.fill(image, wedge, paint.radial(size, lighter(stripe, 0.2), darker(stripe, 0.2)))
-
-
 def clown():
     """A clown of the big top: a face painted white with blue diamonds through its eyes, a red ball of a nose and a
     wide red smile, tufts of orange curls either side of a bald crown under a little hat with a flower, a ruff of
-    many colours at his throat and a costume of yellow dotted in red, before the canvas of the tent."""
+    many colours at his throat and a costume of yellow dotted in red, his face turned to the light; no disc of the
+    tent's canvas behind him."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _tent_plate(image, (210, 40, 50), (250, 240, 220))
+    turn = 0.25
     paint_white, curls, suit = (250, 246, 240), (250, 120, 30), (250, 204, 40)
     low = 198
     body = _bust(image, suit, low)
@@ -369,10 +363,11 @@ def clown():
         paint.shadow(image, cluster, 3, 3, 0.4)
         _lit(image, cluster, curls, soft=6, shine=0.25)
     face = _face(image, middle, top, width, height, paint_white, (60, 110, 180), (40, 30, 40), (220, 30, 40),
-                 jaw=0.82, blush=(240, 80, 100))
-    level, apart, eye = top + height * 0.5, width * 0.2, width * 0.19
+                 jaw=0.82, blush=(240, 80, 100), turn=turn)
+    skull, middle = middle, _features(middle, width, turn)  # His paint follows his features.
+    level, apart, eye = top + height * 0.48, width * 0.2, width * 0.2
     for side in (-1, 1):  # The blue diamonds painted up and down through each eye.
-        x = middle + side * apart
+        x = middle + side * apart * (1 - 0.22 * turn if side > 0 else 1)
         diamond = paint.polygon(size, [(x, level - 26), (x + 9, level), (x, level + 22), (x - 9, level)])
         around = _oval(size, x - eye * 0.62, level - eye * 0.45, x + eye * 0.62, level + eye * 0.32)
         paint.fill(image, paint.without(paint.both(diamond, face), around), (40, 90, 200), 0.9)
@@ -385,6 +380,7 @@ def clown():
     nose = _oval(size, middle - 14, top + height * 0.56, middle + 14, top + height * 0.56 + 28)
     paint.shadow(image, nose, 3, 3, 0.45)
     _lit(image, nose, (230, 30, 40), shade=0.5, light=0.5, soft=5, shine=0.55)
+    middle = skull
     # A little hat tipped over his right brow, a flower in its band.
     crown = paint.polygon(size, [(middle - 8, top + 2), (middle - 4, top - 34), (middle + 30, top - 30),
                                  (middle + 30, top + 2)])
@@ -410,10 +406,9 @@ def clown():
 def juggler():
     """A juggler of the big top: a cheerful face under a black bowler, a vest of red and gold diamonds over a white
     shirt with a red bow tie, both hands raised and four balls of bright colours in the air over his head, before a
-    spotlight's glow."""
+    his face turned to the light; no spotlight's disc behind him."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _glow_plate(image, (255, 236, 190), (190, 50, 70))
     tone, vest, gold, felt = (238, 190, 156), (200, 36, 50), (250, 200, 50), (34, 30, 36)
     low = 196
     for side in (-1, 1):  # His arms, raised from his shoulders, and his hands open to catch.
@@ -440,7 +435,7 @@ def juggler():
     paint.shadow(image, bow, 2, 2, 0.45)
     _lit(image, bow, (220, 30, 50), soft=3, shine=0.3)
     face = _face(image, middle, top, width, height, tone, (70, 110, 160), (70, 46, 30), (200, 90, 90), jaw=0.78,
-                 blush=(240, 110, 110))
+                 turn=0.25)
     sides = ImageChops.lighter(_box(size, middle - 46, top + 18, middle - 34, top + 54),
                                _box(size, middle + 34, top + 18, middle + 46, top + 54))
     _lit(image, paint.both(sides, face), (90, 56, 34), soft=3, shine=0.15)  # His hair, short under the hat.

@@ -7,21 +7,19 @@ from PIL import ImageChops
 
 from . import paint
 from .colors import GOLD, SILVER, WHITE, darker, lighter, mix
-from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _domino, _face, _felt_hat, _finished, _fist,
-                     _glow_plate, _jewel, _lit, _mirrored, _neck, _oval, _skin, _winged_helm)
+from .people import (GIRL, LIVING, SIDE, _box, _braids, _bust, _curve, _domino, _face, _features, _felt_hat, _finished,
+                     _fist, _jewel, _lit, _mirrored, _neck, _oval, _skin, _winged_helm)
 
 
 def valkyrie():
     """A shieldmaiden who rides to the halls of the slain: a fair, resolute face under a winged helmet of steel, golden
-    braids over a breastplate of silver scales, a cloak of deep blue fastened with gold at her shoulders and a spear
-    upright beside her, before the northern lights."""
+    braids over a breastplate of silver scales, a cloak of deep blue fastened with gold at her shoulders, her face
+    turned to the light and her spear gripped upright in her fist beside her; no northern lights behind her, which
+    stood as a disc round a head."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _glow_plate(image, (214, 240, 250), (40, 80, 130))
-    for at, (color, y) in enumerate((((120, 250, 190), 96), ((150, 220, 255), 122))):
-        veil = paint.stroke(size, 14 - at * 4, [(26, y + 20), (80, y - 10), (150, y + 6), (230, y - 24)])
-        paint.fill(image, paint.both(paint.ellipse(size, 24), paint.blurred(veil, 8)), color, 0.55)
     hair, cloak, steel, tone = (226, 176, 80), (36, 60, 130), (184, 196, 212), LIVING
+    turn = 0.3
     # The spear upright at her side, its head of steel over the helm's wing.
     shaft = paint.stroke(size, 7, [(222, 254), (222, 60)])
     _lit(image, shaft, (130, 84, 44), soft=3, shine=0)
@@ -40,11 +38,15 @@ def valkyrie():
     paint.fill(image, paint.both(plate, scales), darker(steel, 0.55), 0.55)
     _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
     face = _face(image, middle, top, width, height, tone, (60, 130, 200), darker(hair, 0.35), (200, 90, 100),
-                 jaw=jaw, frown=3, blush=(240, 120, 120))
+                 jaw=jaw, frown=3, turn=turn)
     _braids(image, hair, face, darker(steel, 0.1))
     for x in (70, 186):  # The brooches that hold her cloak, a stone in each.
         _jewel(image, (x, 206), 8, (200, 40, 50))
-    _winged_helm(image, middle, top, steel, (244, 244, 250), (150, 160, 190))
+    _winged_helm(image, middle - turn * width * 0.04, top, steel, (244, 244, 250), (150, 160, 190))
+    arm = paint.stroke(size, 22, [(194, SIDE + 10), (214, 212)])
+    paint.shadow(image, arm, 4, 4, 0.45)
+    _lit(image, arm, cloak, soft=6, shine=0.15)
+    _fist(image, (222, 200), 15, (150, 100, 60), shine=0.2)  # Gloved in leather.
     return image.crop(image.getbbox())
 
 
@@ -153,32 +155,30 @@ def _dancer(image, tone, top_color, hair, iris, lips, neckline=230):
     paint.shadow(image, shoulders, 4, 4, 0.4)
     _skin(image, shoulders, tone)
     line = [(16, SIDE), (34, neckline), (76, neckline - 14), (106, neckline - 6), (126, neckline + 6)]
+    turn = 0.3
     bodice = paint.both(shoulders, paint.polygon(size, _curve(_mirrored(line), 3)))
     paint.shadow(image, bodice, 3, 3, 0.35)
     _lit(image, bodice, top_color, soft=6, shine=0.3)
     _, top, width, height, jaw = GIRL
     _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
     face = _face(image, middle, top, width, height, tone, iris, darker(hair, 0.2), lips, jaw=jaw,
-                 liner=darker(hair, 0.5), blush=mix(lips, tone, 0.4))
+                 liner=darker(hair, 0.5), blush=mix(lips, tone, 0.4), turn=turn)
     crown = paint.both(_oval(size, middle - 48, top - 12, middle + 48, top + 92), _box(size, 0, 0, SIDE, top + 30))
     paint.shadow(image, paint.both(crown, face), 3, 3, 0.35)
     _lit(image, crown, hair, soft=6, shine=0.3)
-    for side in (-1, 1):  # Drops of gold at her ears.
-        x = middle + side * 44
-        paint.fill(image, _oval(size, x - 4, top + 72, x + 4, top + 80), paint.metal(size, GOLD))
-        _jewel(image, (x, top + 90), 5, top_color)
+    x = middle + width * 0.47  # A drop of gold at the ear that shows.
+    paint.fill(image, _oval(size, x - 4, top + 72, x + 4, top + 80), paint.metal(size, GOLD))
+    _jewel(image, (x, top + 90), 5, top_color)
+    return _features(middle, width, turn)
 
 
 def carnival_dancer():
     """A queen of the carnival parade: a warm, laughing face under a towering headdress, a fan of plumes of gold,
     turquoise and green rising from a band of jewels at her brow, drops of gold at her ears, a top of gold sequins
-    over bare shoulders, before a disc of the festival's light with confetti in it."""
+    over bare shoulders, her face turned to the light; the plumes are her outline, with no disc of light behind
+    her."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _glow_plate(image, (255, 236, 170), (200, 40, 140))
-    for x, y, color in ((40, 120, (60, 200, 120)), (214, 150, (255, 220, 60)), (58, 186, (60, 160, 250)),
-                        (196, 204, (250, 90, 160)), (30, 160, (255, 220, 60))):
-        paint.fill(image, paint.rounded(size, 2, (x - 4, y - 3, SIDE - x - 4, SIDE - y - 3)), color)
     _, top, _, _, _ = GIRL
     # The plumes fanned behind her head, each a long feather lit along its spine, the outer ones lower.
     for at in range(-5, 6):
@@ -207,27 +207,26 @@ def carnival_dancer():
 
 def masked_dancer():
     """A dancer of the masked ball: her dark hair swept up with a red rose in it, a mask of gold lace over her eyes
-    with a plume at its side, a choker of pearls and a gown of crimson velvet off her shoulders, before a disc of
-    candlelight."""
+    with a plume at its side, a choker of pearls and a gown of crimson velvet off her shoulders, her face turned to
+    the light, and a fan of black lace open in her hand; no disc of candlelight behind her."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _glow_plate(image, (255, 226, 160), (110, 40, 120))
     _, top, width, height, _ = GIRL
     bun = _oval(size, middle - 30, top - 34, middle + 30, top + 16)
     paint.shadow(image, bun, 3, 3, 0.4)
     _lit(image, bun, (40, 24, 30), soft=5, shine=0.3)
-    _dancer(image, LIVING, (170, 20, 56), (40, 24, 30), (80, 50, 40), (196, 30, 60), neckline=214)
+    features = _dancer(image, LIVING, (170, 20, 56), (40, 24, 30), (80, 50, 40), (196, 30, 60), neckline=214)
     for at in range(-3, 4):  # The choker's pearls.
         x = middle + at * 7
         paint.fill(image, _oval(size, x - 3.5, 176, x + 3.5, 183),
                    paint.gradient(size, WHITE, (238, 230, 244), (170, 160, 196)))
     level = top + height * 0.5
     # Her mask, its upper edge swept up into points at its sides.
-    mask = _domino(size, middle, level, [(-54, -16), (-20, -14), (0, -6), (20, -14), (54, -16), (40, 12), (12, 14),
+    mask = _domino(size, features, level, [(-54, -16), (-20, -14), (0, -6), (20, -14), (54, -16), (40, 12), (12, 14),
                                          (0, 8), (-12, 14), (-40, 12)], (32, -7, 7))
     paint.shadow(image, mask, 2, 2, 0.45)
     paint.fill(image, mask, paint.metal(size, GOLD))
-    lace = paint.stroke(size, 1.5, *([paint.around((middle + side * 20, level), 18, a) for a in range(0, 361, 30)]
+    lace = paint.stroke(size, 1.5, *([paint.around((features + side * 20, level), 18, a) for a in range(0, 361, 30)]
                                      for side in (-1, 1)))
     paint.fill(image, paint.both(mask, lace), darker(GOLD, 0.5), 0.6)
     plume = paint.polygon(size, _curve([(middle + 50, level - 10), (middle + 60, level - 50),
@@ -242,34 +241,44 @@ def masked_dancer():
     petals = paint.stroke(size, 1.5, [paint.around((middle - 49, top + 21), r, a) for a, r in
                                       zip(range(0, 720, 40), [3 + k * 0.7 for k in range(18)])])
     paint.fill(image, paint.both(rose, petals), darker((200, 20, 50), 0.5), 0.8)
+    # A fan of black lace open in her near hand before her shoulder, its ribs of gold.
+    hub = (58, 232)
+    fan = paint.polygon(size, [hub, *(paint.around(hub, 70, degrees) for degrees in range(-84, 44, 8))])
+    paint.shadow(image, fan, 4, 4, 0.5)
+    paint.fill(image, fan, (26, 16, 30), 0.92)
+    holes = paint.stroke(size, 1.6, *([paint.around(hub, radius, degrees) for degrees in range(-84, 44, 4)]
+                                      for radius in (30, 44, 58)))
+    paint.fill(image, paint.both(fan, holes), (120, 40, 80), 0.8)
+    ribs = paint.stroke(size, 1.6, *[[hub, paint.around(hub, 68, degrees)] for degrees in range(-80, 44, 16)])
+    paint.fill(image, paint.both(fan, ribs), paint.metal(size, GOLD), 0.9)
+    paint.fill(image, paint.without(fan, paint.shifted(fan, 2, 2)), (200, 120, 160), 0.6)
+    _fist(image, hub, 13, _skin_fist(LIVING))
     return image.crop(image.getbbox())
 
 
-def _space_plate(image, deep, comet):
-    """A disc of the night between the stars behind a figure, deepest at its rim, scattered with stars, with a comet of
-    `comet` streaking over it."""
+def _skin_fist(tone):
+    """A bare hand's colour for `_fist`, a touch warmer than the skin it is shaded from."""
+    return mix(tone, (200, 110, 90), 0.15)
+
+
+def _comet(image, comet):
+    """A comet streaking down past a helmet's shoulder from the upper left, its tail fanning out behind it."""
     size = image.size
-    disc = paint.ellipse(size, 22)
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(deep, 0.4), 0.45)
-    paint.fill(image, disc, paint.radial(size, lighter(deep, 0.35), darker(deep, 0.45)))
-    for x, y, r in ((50, 80, 3), (70, 52, 2), (198, 60, 3), (214, 100, 2), (40, 140, 2), (220, 150, 3), (96, 36, 2)):
-        paint.fill(image, paint.both(disc, paint.polygon(size, paint.star_points((x, y), r * 2.2, r * 0.6, 4))),
-                   WHITE, 0.9)
-    tail = paint.polygon(size, [(34, 30), (64, 44), (56, 56)])
-    paint.fill(image, paint.both(disc, paint.blurred(tail, 4)), comet, 0.8)
-    head = _oval(size, 52, 42, 68, 58)
-    paint.fill(image, paint.both(disc, paint.blurred(head, 5)), comet, 0.9)
-    paint.fill(image, paint.both(disc, _oval(size, 56, 46, 64, 54)), WHITE)
+    tail = paint.polygon(size, [(2, 2), (30, 6), (62, 40), (50, 52), (6, 28)])
+    paint.fill(image, paint.blurred(tail, 5), comet, 0.75)
+    paint.fill(image, paint.blurred(_oval(size, 44, 36, 70, 62), 5), comet, 0.9)
+    paint.fill(image, _oval(size, 50, 42, 64, 56), WHITE)
 
 
 def _astronaut(deep, comet, suit, trim, tone, iris, hair, lips, woman=False, visor=None):
     """A spacefarer in a round white helmet, the face seen through its glass, over the shoulders of a suit of `suit`:
     a neck ring of `trim`, the glass lit with the stars' reflection along its edge, a gold visor pushed up over
-    the brow where `visor` is its colour, and a panel of lights on the chest, before a disc of `deep` space. The set
-    draws its spacefarers as one round face in one white suit."""
+    the brow where `visor` is its colour, an aerial on the helmet with its lamp lit, a panel of lights on the chest,
+    the face turned to the light within the glass tinted with `deep` space, and a comet streaking past; no disc of
+    space behind it. The set draws its spacefarers as one round face in one white suit."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    _space_plate(image, deep, comet)
+    _comet(image, comet)
     body = _bust(image, suit, 200)
     paint.fill(image, paint.polygon(size, [(106, 200), (150, 200), (128, 240)]), suit)  # No shirt: the suit is whole.
     _lit(image, paint.both(body, paint.polygon(size, [(96, 200), (160, 200), (164, SIDE), (92, SIDE)])), suit, soft=6)
@@ -297,7 +306,7 @@ def _astronaut(deep, comet, suit, trim, tone, iris, hair, lips, woman=False, vis
         _lit(head, back, hair, soft=8, shine=0.15)
     _neck(head, middle, top + height * 0.8, 190, width * 0.4, tone)
     face = _face(head, middle, top, width, height, tone, iris, darker(hair, 0.2), lips, jaw=jaw,
-                 liner=darker(hair, 0.6) if woman else None, blush=(244, 120, 130) if woman else None)
+                 liner=darker(hair, 0.6) if woman else None, turn=0.25)
     if woman:
         fringe = paint.both(_oval(size, middle - 48, top - 8, middle + 60, top + 84),
                             paint.polygon(size, [(70, 40), (200, 40), (178, top + 36), (128, top + 26),
@@ -310,7 +319,7 @@ def _astronaut(deep, comet, suit, trim, tone, iris, hair, lips, woman=False, vis
     image.alpha_composite(head)
     # The glass: a cool tint, darker towards its rim, the stars' light along its upper edge and a glint.
     paint.fill(image, paint.both(opening, ImageChops.invert(paint.blurred(paint.ellipse(size, (84, 64, 84, 92)),
-                                                                          14))), (40, 60, 110), 0.45)
+                                                                          14))), mix(deep, (40, 60, 110), 0.4), 0.45)
     glint = paint.without(_oval(size, 74, 52, SIDE - 74, 168), _oval(size, 80, 60, SIDE - 70, 172))
     paint.fill(image, paint.both(paint.both(glint, _box(size, 0, 0, 120, 120)), opening), WHITE, 0.75)
     paint.fill(image, paint.blurred(_oval(size, 166, 62, 178, 86), 2), WHITE, 0.6)
@@ -320,6 +329,11 @@ def _astronaut(deep, comet, suit, trim, tone, iris, hair, lips, woman=False, vis
         crescent = paint.without(_oval(size, 58, 30, SIDE - 58, 150), _oval(size, 60, 52, SIDE - 60, 190))
         paint.shadow(image, crescent, 3, 3, 0.4)
         _lit(image, crescent, visor, shade=0.5, light=0.7, soft=4, shine=0.5)
+    aerial = paint.stroke(size, 4, [(196, 60), (226, 8)])  # An aerial from the helmet's shoulder, its tip lit.
+    paint.shadow(image, aerial, 2, 2, 0.4)
+    _lit(image, aerial, (190, 196, 210), soft=2, shine=0)
+    paint.fill(image, paint.blurred(_oval(size, 216, 0, 236, 18), 4), trim, 0.8)
+    paint.fill(image, _oval(size, 221, 3, 231, 13), paint.radial(size, WHITE, lighter(trim, 0.3)))
     lamp = _oval(size, 184, 92, 206, 114)  # A lamp on the helmet's side.
     _lit(image, lamp, (150, 156, 170), soft=3, shine=0)
     paint.fill(image, _oval(size, 188, 96, 202, 110), paint.radial(size, WHITE, (250, 230, 140)))

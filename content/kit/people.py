@@ -1891,17 +1891,6 @@ def merman():
     return image.crop(image.getbbox())
 
 
-def _woods_plate(image, color):
-    """A disc of the woods at dusk behind a figure: pines dark against a paler sky low down."""
-    size = image.size
-    disc = paint.ellipse(size, 22)
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), lighter(color, 0.3), 0.45)
-    paint.fill(image, disc, paint.gradient(size, darker(color, 0.2), lighter(color, 0.35), color))
-    pines = paint.polygon(size, *[[(x, y), (x - 20, 240), (x + 20, 240)] for x, y in
-                                  ((40, 110), (70, 80), (196, 86), (224, 118), (120, 150))])
-    paint.fill(image, paint.both(disc, pines), darker(color, 0.55), 0.85)
-
-
 def hooded_girl():
     """Red Hood Woods' girl, in her red cloak with its hood up, her dark braids out of it tied in white, smiling, her
     face turned to the light, and her basket of wicker on her near arm, a checked cloth over the goodies in it; no
@@ -2433,13 +2422,6 @@ def wizard():
     _lit(image, sleeve, robe, soft=6, shine=0.15)
     _fist(image, (213, 178), 15, tone)
     return image.crop(image.getbbox())
-
-
-def _glow_plate(image, heart, rim):
-    """A disc of warm light behind a figure, palest at its heart, with a soft halo past its rim."""
-    size = image.size
-    paint.fill(image, paint.blurred(paint.ellipse(size, 14), 10), heart, 0.45)
-    paint.fill(image, paint.ellipse(size, 22), paint.radial(size, heart, rim))
 
 
 def norseman():
