@@ -153,11 +153,11 @@ def pilot():
     image = paint.canvas(*size)
     leather, fleece, tone = (120, 70, 36), (236, 222, 196), (232, 178, 146)
     turn = 0.3
-    tail = paint.polygon(size, _curve([(150, 188), (196, 160), (236, 150), (254, 128), (250, 158), (226, 176),
-                                       (196, 192), (162, 204)], 4))  # The scarf's tail, flying out behind.
+    tail = paint.polygon(size, _curve([(150, 188), (190, 150), (214, 92), (240, 26), (248, 60), (230, 120),
+                                       (204, 172), (166, 204)], 4))  # The scarf's tail, streaming up behind him.
     paint.shadow(image, tail, 4, 4, 0.4)
     _lit(image, tail, (246, 244, 236), soft=6, shine=0.25)
-    paint.fill(image, paint.both(tail, paint.blurred(paint.stroke(size, 2, [(170, 196), (214, 170), (246, 146)]),
+    paint.fill(image, paint.both(tail, paint.blurred(paint.stroke(size, 2, [(170, 196), (206, 140), (236, 50)]),
                                                      1.5)), (180, 176, 170), 0.6)
     low = 196
     jacket = _bust(image, leather, low)
@@ -252,16 +252,19 @@ def butler():
     _lit(image, bow, (20, 20, 28), light=0.6, soft=3, shine=0.3)
     paint.fill(image, paint.rounded(size, 2, (middle - 5, low - 4, SIDE - middle - 5, SIDE - low - 8)),
                (50, 50, 64))
-    # A tray of silver on his gloved hand at his side, a dome over what it bears.
-    glove = paint.polygon(size, _curve([(196, 176), (230, 174), (236, 184), (222, 198), (200, 200), (190, 188)], 3))
+    # A tray of silver borne high on his gloved hand beside his head, a dome over what it bears.
+    arm = paint.stroke(size, 24, [(206, SIDE + 6), (222, 160), (216, 114)])
+    paint.shadow(image, arm, 4, 4, 0.45)
+    _lit(image, arm, coat, light=0.5, soft=6, shine=0.2)
+    glove = paint.polygon(size, _curve([(196, 98), (230, 96), (236, 106), (222, 120), (200, 122), (190, 110)], 3))
     _lit(image, glove, (246, 246, 244), soft=4, shine=0.2)
-    tray = _oval(size, 160, 164, 254, 184)
+    tray = _oval(size, 160, 86, 254, 106)
     paint.shadow(image, tray, 3, 4, 0.5)
     paint.fill(image, tray, paint.metal(size, SILVER))
-    dome = paint.both(_oval(size, 172, 112, 242, 212), _box(size, 0, 0, SIDE, 172))
+    dome = paint.both(_oval(size, 172, 34, 242, 134), _box(size, 0, 0, SIDE, 94))
     paint.shadow(image, dome, 3, 3, 0.4)
     _lit(image, dome, SILVER, light=0.6, soft=6, shine=0.5)
-    knob = _oval(size, 200, 104, 214, 116)
+    knob = _oval(size, 200, 26, 214, 38)
     paint.fill(image, knob, paint.metal(size, SILVER))
     face = _face(image, middle, top, width, height, tone, (80, 90, 100), hair, (180, 100, 96), jaw=0.74, frown=1,
                  turn=0.25)
@@ -289,9 +292,9 @@ def elf():
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
     hair, cloak, tunic, tone = (236, 220, 160), (40, 100, 60), (120, 150, 70), (238, 200, 170)
-    bow = paint.stroke(size, 7, [(44, 250), (30, 190), (30, 110), (46, 44)])
+    bow = paint.stroke(size, 7, [(44, 252), (28, 180), (28, 90), (46, 20)])
     _lit(image, bow, (150, 96, 50), soft=3, shine=0.2)
-    paint.fill(image, paint.stroke(size, 1.5, [(50, 240), (52, 52)]), (240, 236, 220), 0.8)
+    paint.fill(image, paint.stroke(size, 1.5, [(50, 244), (52, 28)]), (240, 236, 220), 0.8)
     for x in (196, 208, 220):  # The arrows' fletchings over his shoulder.
         feather = paint.polygon(size, _curve([(x, 176), (x - 6, 150), (x + 2, 126), (x + 8, 150)], 3))
         _lit(image, feather, (230, 70, 50) if x == 208 else (246, 240, 226), soft=2, shine=0.1)
