@@ -204,7 +204,7 @@ def questionnaire_prize():
     return prize_.pin("centre")
 
 
-top = sprite(painters.lobby_bar(WIDTH, TOP_HEIGHT, BAR, True)).pin("top", 0, -TOP_HEIGHT / 2)
+top = sprite(painters.lobby_bar(WIDTH, TOP_HEIGHT, BAR, True), name="top_bar").pin("top", 0, -TOP_HEIGHT / 2)
 # From the hourly bonus, and from the social button, whose first login pays coins.
 hourly_coins = coin_flight((WIDTH / 2 - 110, 60), "node_coin_move", "coin_move")
 social_coins = coin_flight((60, BOTTOM_HEIGHT / 2 + 4), "node_social_coin_move", "social_coin_move")

@@ -36,16 +36,18 @@ popup("Orchard_TaskLayer", cls="TaskLayer", title="DAILY CHALLENGES", spacing=12
             row(text("New challenges in", 24), text("", 26, GOLD, 120, 1, member="task_time"), spacing=8)])
 
 # Screens put the toast at or above their top edge, and it drops in: a strip of one line that rests in the gap
-# between the lobby's bar and its tiles, so that it covers neither a tile nor a button, and hangs close under the bar,
-# clear of the tiles' frames below. On a machine it stands over the title, and is as narrow as the title, so that the
-# pools beside it stay in sight. The task reads from the left, shrunk to fit its room (the code sets its width), and
-# its reward at the right.
-TOAST = (430, 34)
+# between the lobby's bar and its tiles, clear of the bar's rim above and the tiles' frames below, so that it covers
+# neither a tile nor a button. On a machine it stands over the title, and is as narrow as the title, so that the pools
+# beside it stay in sight. It drops only a little way, fading in and out where it rests, so that on a machine, where it is
+# drawn above the top bar, it never passes over the balances and the bar's buttons. The task reads from the left,
+# shrunk to fit its room (the code sets its width), and its reward at the right.
+TOAST = (430, 30)
 toast = group(sprite(art.panel(*TOAST, FOREST, TOAST[1] / 2, 3)), group(task_icon(), scale=0.5).at(-TOAST[0] / 2 + 32, 0),
               text("", 20, WHITE, member="task_description", align="left").at(-TOAST[0] / 2 + 56, 0),
               sprite(art.coin(26, 26)).at(TOAST[0] / 2 - 132, 0),
               label("", 24, GOLD, 104, member="coin_num", align="right").at(TOAST[0] / 2 - 14, 0))
-toast.at(0, -82).play("start", motion.slide_in(0, 260), motion.slide_out(0, 260, 2.4))
+toast.at(0, -90).play("start", motion.slide_in(0, 30), motion.fade_in(0, 0.25), motion.slide_out(0, 30, 2.4),
+                     motion.fade_out(2.45, 0.25))
 layout("Orchard_TaskTip", group(toast, cls="TaskTip"), {"start": Timeline(calls={2.7: "callback"})}, "start")
 
 

@@ -424,7 +424,7 @@ namespace {
 class LobbyTaskToastTest : public LobbyTest, public testing::WithParamInterface<engine::Size> {};
 
 // A completed task's toast drops in under the top bar and rests in the gap above the tiles, on the widest
-// window and the narrowest: it covers no tile's frame, nor a button of the bar.
+// window and the narrowest: the bar hides none of it, and it covers no tile's frame, nor a button of the bar.
 TEST_P(LobbyTaskToastTest, RestsBetweenTheBarAndTheTiles) {
     options.window = GetParam();
     ASSERT_TRUE(enterLobby());
@@ -433,6 +433,9 @@ TEST_P(LobbyTaskToastTest, RestsBetweenTheBarAndTheTiles) {
     wait(1);
     auto* toast = find<TaskTip>();
     ASSERT_TRUE(toast) << "it is still up when it has come to rest";
+    const engine::Node* bar = find<engine::Node>("top_bar");
+    ASSERT_TRUE(bar);
+    const float barFoot = bar->worldBounds().minY();
     std::vector<std::pair<std::string, engine::Rect>> covered;
     for (const NormalLevelLayer* tile : findAll<NormalLevelLayer>()) {
         if (tile->isShown()) {
@@ -450,7 +453,7 @@ TEST_P(LobbyTaskToastTest, RestsBetweenTheBarAndTheTiles) {
             continue;
         }
         const engine::Rect bounds = part->worldBounds();
-        EXPECT_LE(bounds.maxY(), GetParam().height) << "on the window: " << part->name();
+        EXPECT_LE(bounds.maxY(), barFoot) << "under the bar: " << part->name();
         for (const auto& [what, other] : covered) {
             EXPECT_FALSE(bounds.intersects(other))
                 << part->name() << " covers " << what << ": " << bounds.minY() << " to " << bounds.maxY()
