@@ -40,12 +40,19 @@ public:
     bool handsAreStill(float seconds = kQuietSeconds) const;
     /// A popup that comes up now, while the hands are still, came by itself and lets its first touches
     /// through.
-    bool letsArrivalThrough() const { return m_arrivals == Arrivals::LetTouchesThrough && isIdleFor(); }
+    bool letsArrivalThrough() const {
+        return m_arrivals == Arrivals::LetTouchesThrough && (m_nextComesUnasked || isIdleFor());
+    }
+    /// Until it is called again with false, a popup that enters came by itself though the hands were busy a
+    /// moment ago: one that takes the place of a popup that the player has just closed, and was not what the
+    /// closing tap was aimed at.
+    void setNextComesUnasked(bool unasked) { m_nextComesUnasked = unasked; }
 
 private:
     void lift();
 
     Arrivals m_arrivals = Arrivals::TakeTouches;
+    bool m_nextComesUnasked = false;
     int m_fingersDown = 0;
     /// The frame of the last touch's end; the watch counts as idle from its start.
     std::int64_t m_lastLift = -1'000'000;

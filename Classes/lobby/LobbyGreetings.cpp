@@ -160,8 +160,12 @@ bool LobbyGreetings::mayGreet() const {
 }
 
 bool LobbyGreetings::playerIsBusy() const {
-    const auto* watch = m_lobby.child<TouchWatch>(kTouchWatchTag);
-    return (watch && !watch->handsAreStill()) || TouchWatch::popupIsUp();
+    const auto* lobbyWatch = watch();
+    return (lobbyWatch && !lobbyWatch->handsAreStill()) || TouchWatch::popupIsUp();
+}
+
+TouchWatch* LobbyGreetings::watch() const {
+    return m_lobby.child<TouchWatch>(kTouchWatchTag);
 }
 
 void LobbyGreetings::showFirstSaleTip() {

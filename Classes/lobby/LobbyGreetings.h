@@ -1,6 +1,7 @@
 #pragma once
 
 class MainMenuSceneFixLayer;
+class TouchWatch;
 
 /// What greets the player each time the lobby comes on stage: the change of day with its daily bonus, the
 /// sale that the visit triggers, and one chain of popups, so that at most one offer opens at a time and the
@@ -39,6 +40,8 @@ public:
     /// A finger is down or lifted less than a second ago, the mouse moved as recently, or a popup is up:
     /// what comes by itself waits.
     bool playerIsBusy() const;
+    /// The watch over the lobby's touches, once the lobby has entered.
+    TouchWatch* watch() const;
 
 private:
     void triggerSales();

@@ -33,6 +33,7 @@
 #include "state/TimedOffers.h"
 #include "store/BuyTip.h"
 #include "store/CatalogueSaleLayer.h"
+#include "store/CoinStoreLayer.h"
 #include "store/StoreMessages.h"
 #include "tables/CsvUtil.h"
 #include "tournaments/RemindBoxManager.h"
@@ -395,6 +396,10 @@ void MainMenuSceneFixLayer::hourRewardAnimaFinish() {
 // ---- What notifications open.
 
 void MainMenuSceneFixLayer::popupSaleLayer() {
+    if (CoinStoreLayer::Instance()) {
+        scheduleOnce(&MainMenuSceneFixLayer::takeTheStoresPlace, 0);
+        return;
+    }
     // The popup that closed and asks for this one took the player's last tap: the sale, like the greetings,
     // waits until the hands are off the lobby, so that it never takes a tap meant for a button.
     if (m_greetings.playerIsBusy()) {
@@ -402,6 +407,27 @@ void MainMenuSceneFixLayer::popupSaleLayer() {
         return;
     }
     if (!CatalogueSaleLayer::openPendingSale(this)) {
+        scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
+    }
+}
+
+void MainMenuSceneFixLayer::takeTheStoresPlace() {
+    if (CoinStoreLayer::Instance()) {
+        scheduleOnce(&MainMenuSceneFixLayer::takeTheStoresPlace, 0);
+        return;
+    }
+    // The store's sale comes as the store goes, as one step of closing it: waiting for the hands to rest, it
+    // came up a second or two later, just as the player set off for the lobby, and took the drags meant for
+    // the list. Coming by itself, it lets through the taps of its first moment and those beside its panel.
+    TouchWatch* watch = m_greetings.watch();
+    if (TouchWatch::popupIsUp() || !watch) {
+        popupSaleLayer();
+        return;
+    }
+    watch->setNextComesUnasked(true);
+    const bool opened = CatalogueSaleLayer::openPendingSale(this);
+    watch->setNextComesUnasked(false);
+    if (!opened) {
         scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
     }
 }

@@ -124,6 +124,8 @@ private:
     void startFlight(const char* timeline, engine::Node* flight);
     void reportHourlyBonus();
     void popupSaleLayer();
+    /// The sale that the store asked for as it closed, once it has gone.
+    void takeTheStoresPlace();
     void showBuySuccessTip();
     void showFBonCommunityReward();
     void delayShowFBonCommunityReward();

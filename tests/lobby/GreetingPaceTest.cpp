@@ -200,6 +200,25 @@ TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsThatWereNotAimedAtIt) {
     EXPECT_TRUE(waitUntil([this] { return !find<CoinStoreLayer>(); }, 1));
 }
 
+// The store closed without a purchase sends for its sale, which takes the store's place as it goes, whatever
+// the hands do; a player who then sets off for the lobby meets it already there, not coming up under the
+// drag.
+TEST_F(GreetingPaceTest, TheStoresSaleTakesItsPlaceAsItCloses) {
+    ASSERT_TRUE(enterLobby());
+    ASSERT_TRUE(tapLabel("STORE") && waitFor<CoinStoreLayer>(0.5f));
+    wait(1);
+    ASSERT_TRUE(tapMember("button_close"));
+    int frames = 0;
+    for (; (find<CoinStoreLayer>() || popups().empty()) && frames < 3 * engine::kFramesPerSecond; ++frames) {
+        engine::InputDispatcher::get().pointerMoved();
+        step();
+    }
+    EXPECT_FALSE(find<CoinStoreLayer>());
+    ASSERT_EQ(popups().size(), 1U) << "the store's sale: " << describePopups();
+    EXPECT_LE(frames, 3) << describePopups() << "came up only after the store had gone";
+    watchFor(1);
+}
+
 // The sale of the first start, which comes once the quest has closed, takes its touches in its own way (a tap
 // on its page buys): a tap that reached it before the player could see it goes on to the STORE button all the
 // same.
