@@ -5,9 +5,11 @@
 #include "dialogs/NodeSetters.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "net/DownloadResourceClass.h"
 #include "state/DataCenter.h"
+#include "util/SceneManage.h"
 
 namespace {
 
@@ -32,11 +34,18 @@ void DownloadLayer::bind(engine::LayoutBinder& layout) {
     layout.member("download", m_download);
     layout.member("cantdown", m_cantdown);
     layout.optionalMember("locked", m_locked);
+    layout.optionalMember("spr_machine", m_machine);
     layout.callback("pressOk", this, &DownloadLayer::pressOk);
     layout.callback("pressClose", this, &DownloadLayer::pressClose);
 }
 
 void DownloadLayer::onNodeLoaded() {
+    if (m_machine) {
+        DataCenter& data = *DataCenter::SharedDataCenter();
+        const std::string key = data.getCsvNameByTag(data.getCurrTouchLevelIdxTag(), true,
+                                                     static_cast<int>(SceneManage::GetSceneIdCurr()));
+        m_machine->setTexture(fmt::format("Orchard_Machine_Level_{}.png", key));
+    }
     m_canDownload = DataCenter::SharedDataCenter()->getDownVec().size() < kMaxRunningDownloads;
     const int opensAt = m_canDownload ? lockedUntil() : 0;
     m_cantdown->setVisible(!m_canDownload);

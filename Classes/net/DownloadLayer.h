@@ -5,9 +5,11 @@
 namespace engine {
 class Label;
 class Menu;
+class Sprite;
 } // namespace engine
 
-/// Asks whether to download the machine that was touched last. The list that opened it does the downloading.
+/// Asks whether to download the machine that was touched last, showing its picture. The list that opened it
+/// does the downloading.
 /// A lobby machine above the player's level says at which level it opens: the download only makes it ready.
 class DownloadLayer : public Popup<DownloadLayer> {
 public:
@@ -29,5 +31,6 @@ private:
     engine::RefPtr<engine::Node> m_download;
     engine::RefPtr<engine::Node> m_cantdown;
     engine::RefPtr<engine::Label> m_locked;
+    engine::RefPtr<engine::Sprite> m_machine;
     bool m_canDownload = true;
 };

@@ -1,7 +1,12 @@
+from content.catalogue import MACHINES
 from content.kit import *
 
+# The machine that was touched, as its favourite picture shows it; the code names the picture.
+MACHINE_PICTURE = (230, 150)
+
 popup("Orchard_DownloadLayer", cls="DownloadLayer", title="NEW MACHINE", closing="disappear", body=[
-    icon("🎰", 130),
+    group(sprite(art.frame(MACHINE_PICTURE[0] + 14, MACHINE_PICTURE[1] + 14, GOLD, 18, 5)),
+          sprite(f"Orchard_Machine_Level_{MACHINES[0].key}.png", extent=MACHINE_PICTURE, member="spr_machine")),
     group(text("This machine is ready for you. Download it now?", width=460, member="download"),
           text("", width=460, lines=2, member="locked"),
           text("Ten downloads are running. Please wait for one to finish.", width=460, member="cantdown")),

@@ -28,6 +28,7 @@
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
 
+#include <fmt/format.h>
 #include <map>
 
 namespace {
@@ -395,6 +396,22 @@ TEST_F(VipRoomTest, TheBarShowsTheVipLevelAsksOnceBeforeQuittingAndLeadsBack) {
 
     ASSERT_TRUE(tapMember("lobby_btn"));
     EXPECT_TRUE(isSettledIn(eSceneId::Lobby));
+}
+
+// The prompt to download a machine of the room shows that machine's picture, whichever tile was touched.
+TEST_F(VipRoomTest, TheDownloadPromptShowsTheMachineThatWasTouched) {
+    standOn(2);
+    ASSERT_TRUE(enterRoom());
+    for (const int tag : {1, 2}) {
+        ASSERT_TRUE(tap(tileOf(tag)));
+        ASSERT_TRUE(waitFor<DownloadLayer>());
+        const auto* picture = dynamic_cast<const engine::Sprite*>(find("spr_machine", find<DownloadLayer>()));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->pictureName(),
+                  fmt::format("Orchard_Machine_Level_{}.png", state().getCsvNameByTag(tag, true, kVipRoom)));
+        ASSERT_TRUE(tapLabel("LATER"));
+        ASSERT_TRUE(waitUntil([this] { return !find<DownloadLayer>(); }));
+    }
 }
 
 TEST_F(VipRoomTest, TheQuitQuestionStandsInFrontOfAnOpenPopupAsItTakesTheTouchesFirst) {
