@@ -49,9 +49,11 @@ def round_pictures():
         # The dark tile under a locked pearl.
         layout(f"Socre_{KEY}_Special_Black", group(sprite(art.box(width - 8, height - 8, darker(MACHINE.palette.dark, 0.5), 18),
                                                           opacity=200)), {"idleframe": 0})
-        # The banner that opens a round; the screen waits for its "auto" to end.
+        # The banner that opens a round, its rule on a plate that reads over the pearls; the screen waits for its
+        # "auto" to end.
         banner(f"{KEY}_CustomRespinStart", "PEARL RESPINS", glyph="🐚", color=TEAL, timeline="auto", hold=1.6,
-               centred=True, above=label("3 RESPINS - EACH NEW PEARL RESETS THEM", 30, CREAM))
+               centred=True,
+               above=boxed(label("3 RESPINS - EACH NEW PEARL RESETS THEM", 30, CREAM), style=art.panel, padding=14))
         # The light burst behind each banner and popup of a round.
         burst = sprite(art.rays(520, 520, TEAL, 14), blend="add", opacity=170).play("actionframe", motion.turn(3.0, 60))
         layout(f"Socre_{KEY}_Light", group(burst), {"actionframe": 3.0, "idleframe": 0})

@@ -72,7 +72,9 @@ def round_pictures():
         # Also the reels' second special: the screen plays its child 135, shown only while it opens a round.
         beams = sprite(art.rays(360, 360, GOLD, 12), scale=2.2, blend="add").play("actionframestart",
                                                                                  motion.turn(2.4, 40))
-        words = column(label("3 RESPINS - EVERY NEW COIN RESETS THEM", 30, CREAM), icon(MACHINE.bonus, 160),
+        # The rule stands on a plate of its own, so that it reads over the coins that opened the round.
+        rule = boxed(label("3 RESPINS - EVERY NEW COIN RESETS THEM", 30, CREAM), style=art.panel, padding=14)
+        words = column(rule, icon(MACHINE.bonus, 160),
                        heading("THUNDER RESPINS", 64, GOLD), spacing=12)
         start = group(beams, words, tag=135, visible=False)
         start.play("actionframestart", motion.shown(), motion.pop_in(), motion.pop_out(2.2))

@@ -5,11 +5,15 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/layout/Layout.h"
 #include "engine/layout/TimelinePlayer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "reels/SlotReelLayer.h"
 
 #include "tests/play/LinkMachineTest.h"
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -384,5 +388,38 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkChipResultTest, testing::Values("Riduz
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+struct RuleCase {
+    const char* key;
+    const char* layout;
+};
+
+class LinkRoundRuleTest : public LinkMachineTest, public testing::WithParamInterface<RuleCase> {};
+
+// The line that tells a round's rule as the round opens stands over the coins that opened it: it has a plate of
+// its own under it, close round it, or it cannot be read over them (the light behind the whole banner is no plate).
+TEST_P(LinkRoundRuleTest, TheRuleAsTheRoundOpensStandsOnAPlate) {
+    open(GetParam().key);
+    const engine::RefPtr<engine::Node> banner{engine::loadLayout(GetParam().layout)};
+    ASSERT_TRUE(banner);
+    const std::vector<engine::Node*> drawn = nodes(banner.get());
+    const auto rule = std::ranges::find_if(drawn, [](const engine::Node* node) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        return label && label->text().find("RESETS THEM") != std::string::npos;
+    });
+    ASSERT_NE(rule, drawn.end());
+    const engine::Rect words = (*rule)->worldBounds();
+    EXPECT_TRUE(std::any_of(drawn.begin(), rule, [&words](const engine::Node* node) {
+        const engine::Rect plate = node->worldBounds();
+        return dynamic_cast<const engine::Sprite*>(node) && plate.minX() <= words.minX() &&
+               plate.maxX() >= words.maxX() && plate.minY() <= words.minY() && plate.maxY() >= words.maxY() &&
+               plate.size.height <= 3 * words.size.height;
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkRoundRuleTest,
+                         testing::Values(RuleCase{"ViziRirid", "Socre_ViziRirid_BonusStart"},
+                                         RuleCase{"RorovadArurozav", "RorovadArurozav_CustomRespinStart"}),
+                         [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.key); });
 
 } // namespace
