@@ -396,8 +396,9 @@ struct RuleCase {
 
 class LinkRoundRuleTest : public LinkMachineTest, public testing::WithParamInterface<RuleCase> {};
 
-// The line that tells a round's rule as the round opens stands over the coins that opened it: it has a plate of
-// its own under it, close round it, or it cannot be read over them (the light behind the whole banner is no plate).
+// The line that tells a round's rule as the round opens stands over the coins that opened it: it has a plate
+// of its own under it, close round it, or it cannot be read over them (the light behind the whole banner is
+// no plate).
 TEST_P(LinkRoundRuleTest, TheRuleAsTheRoundOpensStandsOnAPlate) {
     open(GetParam().key);
     const engine::RefPtr<engine::Node> banner{engine::loadLayout(GetParam().layout)};
@@ -420,6 +421,8 @@ TEST_P(LinkRoundRuleTest, TheRuleAsTheRoundOpensStandsOnAPlate) {
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkRoundRuleTest,
                          testing::Values(RuleCase{"ViziRirid", "Socre_ViziRirid_BonusStart"},
                                          RuleCase{"RorovadArurozav", "RorovadArurozav_CustomRespinStart"}),
-                         [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.key); });
+                         [](const testing::TestParamInfo<RuleCase>& info) {
+                             return std::string(info.param.key);
+                         });
 
 } // namespace
