@@ -149,15 +149,28 @@ def box(image, color=WHITE, radius=0, opacity=1.0):
 
 @painter(colors=256)
 def panel(image, palette=ROYAL, radius=30, rim=6):
-    """A dialog's body: a lit face in a metal frame."""
-    size = image.size
+    """A dialog's body: a lit face in a polished metal frame; on a large panel a line of the metal is inlaid round the
+    face with a rosette at each corner, as on the pick boards."""
+    size = width, height = image.size
     paint.fill(image, paint.rounded(size, radius), darker(palette.accent, 0.75))
-    paint.fill(image, paint.rounded(size, radius - 1, 1.5), paint.metal(size, palette.accent))
+    ring = paint.rounded(size, radius - 1, 1.5)
+    paint.fill(image, ring, paint.metal(size, palette.accent))
+    paint.gloss(image, paint.without(ring, paint.rounded(size, radius - rim, rim)), 0.45, 0.25)
     face = paint.rounded(size, radius - rim, rim + 1)
+    paint.fill(image, paint.without(paint.rounded(size, radius - rim + 1, rim), face), darker(palette.accent, 0.6))
     paint.fill(image, face, paint.gradient(size, palette.mid, mix(palette.mid, palette.dark, 0.55), palette.dark))
-    light = paint.shifted(paint.falloff(size, 1.6), 0, -size[1] * 0.3)
+    light = paint.shifted(paint.falloff(size, 1.6), 0, -height * 0.3)
     paint.fill(image, paint.both(face, light), palette.light, 0.5)
     paint.inner_shadow(image, face, 5, 2)
+    if min(size) >= 260:
+        inset = rim + 12
+        inlay = paint.without(paint.rounded(size, radius - inset + 4, inset), paint.rounded(size, radius - inset + 2, inset + 2))
+        paint.fill(image, inlay, palette.accent, 0.4)
+        for x in (inset + 12, width - inset - 12):
+            for y in (inset + 12, height - inset - 12):
+                rosette = paint.polygon(size, paint.star_points((x, y), 11, 4, 8))
+                paint.shadow(image, rosette, 1.5, 1.5, 0.5)
+                paint.fill(image, rosette, paint.metal(size, palette.accent))
 
 
 @painter

@@ -2,7 +2,7 @@
 
 from content.kit import *
 
-from .pictures import TRAIL, TUBE, TUBE_RIM, tube_glass
+from .pictures import TRAIL, TUBE, TUBE_RIM, signboard, tube_glass
 
 PRESSED = "clickBtn"
 # Slim, to stay in the margin left of the jackpots and the reels: the rows stand one above another and each row puts
@@ -66,10 +66,10 @@ BOARD = (620, 170)
 
 
 def task_board(tasks):
-    """The level's tasks in a dark recess under a gold heading, between the trail's map and the trophy at its end,
-    so that the board reads as a list however few tasks the level has."""
-    ends = [icon(glyph, 84).at(side * (BOARD[0] / 2 - 62), -6) for side, glyph in ((-1, "🗺️"), (1, "🏆"))]
-    return group(sprite(art.well(*BOARD, TRAIL, 20)), *ends,
+    """The level's tasks on a signboard of the trail under a gold heading, between the compass that sets out on it and
+    the trophy at its end, so that the board reads as a list however few tasks the level has."""
+    ends = [icon(glyph, 84).at(side * (BOARD[0] / 2 - 66), -6) for side, glyph in ((-1, "🧭"), (1, "🏆"))]
+    return group(sprite(signboard(*BOARD)), *ends,
                  column(label("YOUR TASKS", 24, GOLD), tasks, spacing=10), extent=BOARD)
 
 

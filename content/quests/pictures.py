@@ -22,7 +22,7 @@ def level_icon(key, size=150):
 def signboard(image, wood=(168, 104, 52)):
     """A stop's board on the trail: planks of lit wood in a darker frame, fixed with brass nails at its corners."""
     size = width, height = image.size
-    radius, rim = width * 0.1, width * 0.05
+    radius, rim = min(size) * 0.1, min(size) * 0.05
     board = paint.rounded(size, radius, (2, 1, 2, 5))
     paint.shadow(image, board, 3, 4, 0.55)
     paint.fill(image, board, paint.gradient(size, darker(wood, 0.2), darker(wood, 0.45), darker(wood, 0.62)))
@@ -340,3 +340,23 @@ def map_edge(image, side):
         x = inward if side == "left" else width - inward
         _standing(image, chance.choice(_EVERGREEN), x, y + size * 0.44, size, chance.random() < 0.5, 0)
 
+
+
+@painter
+def trail_view(image, palette):
+    """A glimpse of the trail for the quest's invitation: the map's hills and winding road at half their size, seen
+    through a window of polished gold."""
+    width, height = size = image.size
+    inset = 7
+    view = trail_map(2 * (width - 2 * inset), 2 * (height - 2 * inset),
+                     ((-40, height * 0.5), (width * 0.55, height * 0.95), (width * 1.15, height * 0.5),
+                      (width * 1.8, height * 1.05), (width * 2.2, height * 1.0)), palette).image()
+    view = view.resize((width - 2 * inset, height - 2 * inset), paint.Image.LANCZOS)
+    glass = paint.rounded(size, 18, inset)
+    paint.shadow(image, paint.rounded(size, 24), 5, 5, 0.55)
+    paint.fill(image, paint.rounded(size, 24), paint.metal(size, GOLD))
+    framed = paint.canvas(*size)
+    framed.paste(view, (inset, inset))
+    paint.fill(image, glass, framed)
+    paint.inner_shadow(image, glass, 6, 3, 0.6)
+    paint.gloss(image, paint.without(paint.rounded(size, 24), glass), 0.4, 0.3)

@@ -3,7 +3,7 @@
 from content.kit import *
 
 from . import FIRST_QUEST, QUEST, archive
-from .pictures import TRAIL
+from .pictures import TRAIL, trail_view
 
 PRESSED = "clickBtn"
 DIFFICULTIES = [("EASY", "🌱", GREEN), ("NORMAL", "⛰️", BLUE), ("HARD", "🌋", RED)]
@@ -14,7 +14,12 @@ def closer(tag, member="menu_close"):
 
 
 def entrance(name, width):
-    body = [prize("🗺️", 150),
+    """The invitation shows the trail itself: a glimpse of the map's road, from the pin where it starts to the trophy
+    at its end."""
+    view = (480, 170)
+    glimpse = group(sprite(trail_view(*view, TRAIL)), icon("📍", 64).at(-view[0] / 2 + 70, 16).play("idle", motion.bob(1.2, 8)),
+                    prize("🏆", 86).at(view[0] / 2 - 70, 10), extent=view)
+    body = [glimpse,
             text("Travel the quest trail: finish each machine's tasks to win coins and lottery tickets!", 26,
                  width=width - 140),
             boxed(label("", 34, GOLD, 300, member="labTime"), palette=TRAIL, size=(340, 64)),
