@@ -30,9 +30,9 @@ def _beams(machine):
 def _declare(machine, name, cls, title, body, opening_seconds=0):
     timelines = {opening: opening_seconds for opening in OPENINGS}
     timelines.update({rest: 2.0 for rest in RESTS})
-    # The mascot leads the panel, large, on a medallion in the machine's colours in a gold rim.
-    mascot = prize(machine.mascot, 170, timelines=RESTS)
-    rim = sprite(art.layered(236, 236, art.well(224, 224, machine.palette, 112), art.frame(236, 236, GOLD, 118, 6, 10)))
+    # The mascot leads the panel, large, before a gold rosette lit in the machine's colours, its head over the rim.
+    mascot = prize(machine.mascot, 168, timelines=RESTS).at(0, 12)
+    rim = sprite(boards.emblem(236, 236, machine.palette))
     with machine.folder():
         return popup(name, cls=cls, title=title, body=[group(rim, mascot, extent=(236, 236)), *body], spacing=10,
                      palette=machine.palette, opening=OPENINGS, closing=CLOSINGS, timelines=timelines,

@@ -91,3 +91,30 @@ def prize_coin(image, color=GOLD, caption_color=None):
     paint.fill(image, face, paint.gradient(size, darker(color, 0.25), color, lighter(color, 0.25)))
     paint.inner_shadow(image, face, radius / 18, radius / 24, 0.6)
     paint.gloss(image, paint.ellipse(size, radius * 0.24), 0.3, 0.45)
+
+
+@painter
+def emblem(image, palette):
+    """A medallion for a figure to stand before: a burst of gold points, a second row of darker points between them,
+    round a domed face that is lit from its middle in the palette's light and falls to its deep shade at the edge."""
+    size = width, height = image.size
+    centre, radius = (width / 2, height / 2), min(size) / 2
+    points = 16
+
+    def burst(outer, inner, turn):
+        return paint.polygon(size, [paint.around(centre, outer if step % 2 == 0 else inner, step * 180 / points + turn)
+                                    for step in range(2 * points)])
+
+    behind = burst(radius * 0.97, radius * 0.72, 180 / points)
+    paint.shadow(image, behind, radius / 20, radius / 18, 0.55)
+    paint.fill(image, behind, paint.metal(size, darker(GOLD, 0.3)))
+    front = burst(radius * 0.93, radius * 0.7, 0)
+    paint.fill(image, front, paint.metal(size, GOLD))
+    paint.fill(image, paint.without(front, paint.shifted(front, 0, 2)), WHITE, 0.35)
+    ring = paint.ellipse(size, radius * 0.24)
+    paint.shadow(image, ring, radius / 30, radius / 30, 0.5)
+    paint.fill(image, ring, paint.metal(size, GOLD))
+    face = paint.ellipse(size, radius * 0.29)
+    paint.fill(image, face, paint.radial(size, lighter(palette.light, 0.45), darker(palette.dark, 0.2)))
+    paint.inner_shadow(image, face, radius / 14, radius / 20, 0.6)
+    paint.gloss(image, paint.ellipse(size, (radius * 0.4, radius * 0.32, radius * 0.4, radius * 0.95)), 0.3, 0.8)

@@ -74,16 +74,31 @@ def wilds():
         looks.symbol(f"Socre_%s_Wild_fs_{spins}", looks.wild(TEAL, f"+{spins} SPINS"))
 
 
+@art.painter
+def unpicked(image, color, tier):
+    """An apple left on the tree, shown at the end: a grey apple on its jackpot's medal, dimmed, with the name on a
+    dull ribbon, so that it reads as the picked ones do, but out of play."""
+    width, height = image.size
+    side = min(image.size)
+    paint.place(image, art.medal(side, side, darker(color, 0.65), darker(SILVER, 0.6)).image())
+    fruit = reel_painters.loose(side * 0.8, side * 0.8, "🍎").image()
+    grey = paint.ImageOps.grayscale(fruit.convert("RGB")).point(lambda level: round(level * 0.75)).convert("RGBA")
+    grey.putalpha(fruit.getchannel("A"))
+    paint.place(image, grey, (width / 2, height / 2 - side * 0.1), 0.8)
+    paint.place(image, art.ribbon(side, side * 0.3, darker(color, 0.55)).image(), (width / 2, height / 2 + side * 0.3))
+    paint.place(image, art.words(side * 0.62, side * 0.19, tier, darker(SILVER, 0.15)).image(),
+                (width / 2, height / 2 + side * 0.29))
+
+
 def apple():
     # A picked apple turns to a golden one on its jackpot's medal, the jackpot's name on a ribbon across its foot; the
-    # apples left unpicked are shown at the end as dimmed medals with the name alone.
+    # apples left unpicked are shown at the end as grey ones on dimmed medals.
     side = APPLE_SIZE
     for tier, color in TIERS.items():
         art.layered(side, side, art.medal(side, side, color, GOLD), (reel_painters.loose(side * 0.8, side * 0.8, "🍎~48"), 0, side * 0.1),
                     (art.ribbon(side * 1.0, side * 0.3, darker(color, 0.15)), 0, -side * 0.3),
                     (art.words(side * 0.62, side * 0.19, tier, WHITE), 0, -side * 0.29)).named(f"OrchardNew_{tier.lower()}.png")
-        art.layered(side, side, art.medal(side, side, darker(color, 0.65), darker(SILVER, 0.6)),
-                    art.words(side * 0.74, side * 0.26, tier, darker(SILVER))).named(f"OrchardNew_{tier.lower()}_an.png")
+        unpicked(side, side, color, tier).named(f"OrchardNew_{tier.lower()}_an.png")
     turns = ["actionframe1", "actionframe4"]  # Picked, and revealed at the end.
     cover = icon("🍎", APPLE_SIZE, member="touch_sprite").play("actionframe", motion.shake(0.7)).play(turns, motion.flip_away())
     face = sprite("OrchardNew_mini.png", member="spr_jackpot", visible=False).play(turns, motion.flip_up())
