@@ -2,7 +2,9 @@
 
 from content.kit import *
 
-ROW = (820, 84)
+# The list shows all six tasks at once, each row whole: a row cut at the list's foot reads as a fault.
+ROW = (820, 62)
+LIST = (ROW[0], 6 * ROW[1] + 5)
 BAR = (400, 34)
 
 for name, glyph in dict(times="🌟", spin="🎰", bigwin="💰", freespin="🔄", collect="⏰", purchase="🛒", rank="🏆").items():
@@ -15,12 +17,12 @@ def task_icon():
 
 
 layout("Orchard_TaskCell", group(
-    sprite(art.card(ROW[0] - 8, ROW[1] - 6, ROYAL)), task_icon().at(-360, 0),
-    text("", 27, WHITE, member="task_description", align="left").at(-315, 0),
-    text("", 27, WHITE, member="task_num").at(170, 0),
-    sprite(art.well(170, 46, ROYAL, 23), sprite(art.coin(34, 34)).at(-64, 0),
+    sprite(art.card(ROW[0] - 8, ROW[1] - 6, ROYAL)), group(task_icon(), scale=0.8).at(-360, 0),
+    text("", 26, WHITE, member="task_description", align="left").at(-315, 0),
+    text("", 26, WHITE, member="task_num").at(170, 0),
+    sprite(art.well(170, 42, ROYAL, 21), sprite(art.coin(32, 32)).at(-64, 0),
            label("", 24, GOLD, 116, member="coin_num").at(16, 0), member="coin_bg").at(312, 0),
-    sprite(art.layered(54, 54, art.medal(54, 54, GREEN), art.mark(30, 30, "check")), member="task_completed").at(312, 0),
+    sprite(art.layered(46, 46, art.medal(46, 46, GREEN), art.mark(26, 26, "check")), member="task_completed").at(312, 0),
     cls="TaskCell", size=ROW))
 
 special = row(
@@ -29,10 +31,10 @@ special = row(
            group(sprite(art.well(*BAR, ROYAL, BAR[1] / 2)), group(member="node_progress").at(4 - BAR[0] / 2, 0),
                  label("", 24, member="special_task"), extent=BAR), spacing=8),
     amount("special_reward", size=32, width=240))
-rows = Node("scroll", size=(ROW[0], 378), direction="vertical", member="scrollview").at(-ROW[0] / 2, -189)
+rows = Node("scroll", size=LIST, direction="vertical", member="scrollview").at(-LIST[0] / 2, -LIST[1] / 2)
 popup("Orchard_TaskLayer", cls="TaskLayer", title="DAILY CHALLENGES", spacing=12,
       close=menu(close_button("button"), member="close"),
-      body=[boxed(special, palette=SUNSET, size=(ROW[0] - 8, 104)), group(rows, extent=(ROW[0], 378)),
+      body=[boxed(special, palette=SUNSET, size=(ROW[0] - 8, 104)), group(rows, extent=LIST),
             row(text("New challenges in", 24), text("", 26, GOLD, 120, 1, member="task_time"), spacing=8)])
 
 # Screens put the toast at or above their top edge, and it drops in: a strip of one line that rests in the gap

@@ -1,9 +1,12 @@
 #include "engine/io/Settings.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollView.h"
 #include "state/DataCenter.h"
 #include "state/SaveDataThread.h"
 #include "state/SqliteDataCenter.h"
 #include "tests/support/GameTest.h"
 #include "tournaments/RemindBoxManager.h"
+#include "tournaments/TaskCell.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskLayer.h"
 #include "tournaments/TaskTip.h"
@@ -153,6 +156,26 @@ TEST_F(DailyTaskTest, RollsOverAtMidnight) {
     startAgain();
     EXPECT_EQ(tasks().getTaskInfo(4).count, 1);
     EXPECT_THAT(tasks().getTaskID(), ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+// All six tasks show at once, and whole: the list's window holds every row, none cut at its foot.
+TEST_F(DailyTaskTest, TheListShowsEveryTaskWhole) {
+    complete(2);
+    TaskLayer::open(scene());
+    wait(1);
+    const auto* list = find<engine::ScrollView>("scrollview");
+    ASSERT_TRUE(list);
+    const engine::Rect shown = list->worldBounds();
+    const std::vector<TaskCell*> rows = findAll<TaskCell>();
+    ASSERT_EQ(rows.size(), 6U);
+    for (TaskCell* row : rows) {
+        // What the row draws: its card and what stands on it.
+        for (const engine::Sprite* part : findAll<engine::Sprite>({}, row)) {
+            const engine::Rect area = part->worldBounds();
+            EXPECT_TRUE(!part->isShown() || (area.minY() >= shown.minY() && area.maxY() <= shown.maxY()))
+                << area.minY() << " to " << area.maxY() << " in " << shown.minY() << " to " << shown.maxY();
+        }
+    }
 }
 
 TEST_F(DailyTaskTest, AReminderThatWasShownRests) {
