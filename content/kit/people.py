@@ -825,7 +825,7 @@ def painted():
             "🤠": cowboy, "🧙‍♀️": witch,
             "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
-            "🧒": survivor_girl, "👨": survivor_man, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man, "🐺‍🧟": risen_hound,
+            "🧒": survivor_girl, "👨": survivor_man, "🐕‍🦺": survivor_dog, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man, "🐺‍🧟": risen_hound,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
             "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🐭": mouse, "🤴": prince,
             "🧙": wizard, "🧔": norseman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
@@ -1661,6 +1661,82 @@ def risen_hound():
     _rim(image, ImageChops.lighter(skull, ruff), (200, 255, 150), 0.55, 5)
     return image.crop(image.getbbox())
 
+
+
+def survivor_dog():
+    """The town's dog, alive and on guard beside its people: a shepherd's head and chest turned three quarters to
+    the left, ears pricked up, a tan muzzle under a black saddle of fur, alert amber eyes under raised brows, its
+    mouth open on a pink tongue as it pants, a red bandana knotted at its throat, and rain streaking past; the set
+    draws a dog as a flat pictogram in profile."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    tan, saddle, cream = (196, 130, 64), (44, 34, 30), (236, 204, 160)
+    _rain(image, ((30, 10), (224, 24), (244, 84), (16, 76), (206, 2)))
+    chest = paint.polygon(size, _curve([(60, 256), (54, 204), (82, 160), (130, 142), (186, 150), (226, 196),
+                                        (236, 256)], 4))
+    paint.shadow(image, chest, 5, 4, 0.5)
+    _tresses(image, chest, tan, (150, 150), 22, soft=10)
+    bib = paint.polygon(size, _curve([(92, 256), (96, 214), (122, 190), (150, 210), (150, 256)], 3))
+    _tresses(image, bib, cream, (122, 190), 12, soft=6)
+    for side, (base, tip, back) in ((1, ((150, 70), (196, 6), (206, 88))), (-1, ((96, 66), (104, 2), (146, 50)))):
+        ear = paint.polygon(size, _curve([base, tip, back], 2))
+        paint.shadow(image, ear, 3, 3, 0.45)
+        _lit(image, ear, saddle if side > 0 else lighter(saddle, 0.12), soft=5, shine=0.15)
+        inner = paint.polygon(size, [(base[0] + 12, base[1] - 4), (tip[0] + (2 if side > 0 else 4), tip[1] + 22),
+                                     (back[0] - 12, back[1] - 10)])
+        paint.fill(image, paint.blurred(inner, 2), (200, 130, 120), 0.75)
+    skull = paint.polygon(size, _curve([(116, 44), (164, 50), (196, 84), (200, 128), (184, 162), (140, 176),
+                                        (100, 166), (70, 134), (62, 100), (86, 60)], 5))
+    paint.shadow(image, skull, 4, 4, 0.4)
+    _lit(image, skull, tan, soft=10, shine=0.22)
+    back = paint.both(skull, paint.blurred(paint.polygon(size, [(150, 30), (220, 30), (220, 180), (176, 150),
+                                                                (160, 100)]), 8))
+    paint.fill(image, back, saddle, 0.85)  # The saddle's black over the back of the head, down the neck.
+    paint.fill(image, paint.both(back, paint.blurred(paint.stroke(size, 3, [(168, 60), (190, 96), (192, 140)]), 2)),
+               lighter(saddle, 0.4), 0.5)
+    cheek = paint.without(skull, _oval(size, 60, 40, 180, 150))
+    _tresses(image, cheek, darker(tan, 0.1), (170, 110), 10, soft=4)
+    # The muzzle, long to its black nose, the mouth open a little on the tongue.
+    lower = paint.polygon(size, _curve([(44, 160), (92, 158), (126, 150), (120, 172), (84, 182), (52, 178)], 3))
+    paint.shadow(image, lower, 3, 3, 0.45)
+    _lit(image, lower, darker(cream, 0.1), soft=5, shine=0.05)
+    gape = paint.polygon(size, _curve([(40, 148), (100, 144), (124, 150), (98, 164), (48, 164)], 3))
+    paint.fill(image, gape, (70, 20, 30))
+    tongue = paint.polygon(size, _curve([(62, 154), (96, 150), (104, 168), (88, 196), (70, 196), (62, 176)], 3))
+    paint.shadow(image, tongue, 2, 3, 0.4)
+    _lit(image, tongue, (232, 100, 120), shade=0.45, light=0.5, soft=5, shine=0.35)
+    paint.fill(image, paint.both(tongue, paint.stroke(size, 2, [(82, 160), (80, 190)])), (170, 50, 70), 0.6)
+    snout = paint.polygon(size, _curve([(22, 130), (34, 108), (80, 96), (118, 108), (126, 136), (96, 150),
+                                        (34, 150)], 3))
+    paint.shadow(image, snout, 3, 3, 0.45)
+    _lit(image, snout, cream, soft=7, shine=0.25)
+    bridge = paint.both(snout, paint.polygon(size, _curve([(60, 94), (124, 100), (118, 118), (70, 112)], 3)))
+    paint.fill(image, paint.blurred(bridge, 3), darker(tan, 0.35), 0.7)
+    nose = paint.polygon(size, _curve([(14, 122), (24, 108), (42, 110), (44, 128), (26, 134)], 3))
+    _lit(image, nose, (30, 26, 30), shade=0.4, light=0.55, soft=3, shine=0.55)
+    # Alert eyes under raised brows, the far one foreshortened, each with a light in it.
+    for x, y, across in ((104, 88, 12), (148, 84, 8)):
+        socket = _oval(size, x - across - 5, y - 8, x + across + 5, y + 9)
+        paint.fill(image, paint.blurred(socket, 3), darker(tan, 0.5), 0.6)
+        eye = paint.polygon(size, _curve([(x - across, y + 2), (x - across * 0.2, y - 6), (x + across, y - 1),
+                                          (x, y + 6)], 3))
+        paint.fill(image, eye, paint.gradient(size, (150, 80, 20), (210, 140, 40), (240, 190, 80)))
+        paint.fill(image, paint.both(eye, _oval(size, x - 4, y - 4, x + 4, y + 4)), INK)
+        paint.fill(image, _oval(size, x - across * 0.4 - 1.5, y - 3.5, x - across * 0.4 + 1.5, y - 0.5), WHITE, 0.9)
+        paint.fill(image, paint.stroke(size, 2, [(x - across, y + 1), (x - across * 0.2, y - 6), (x + across, y - 1)]),
+                   INK, 0.9)
+        brow = _oval(size, x - 6, y - 18, x + 6, y - 10)
+        paint.fill(image, paint.blurred(brow, 1.5), (220, 160, 90), 0.9)  # The tan spots that lift as it listens.
+    # The bandana knotted at its throat, its point hanging over the chest.
+    scarf = paint.polygon(size, _curve([(84, 176), (150, 182), (204, 166), (196, 190), (150, 204), (132, 240),
+                                        (112, 204), (86, 196)], 3))
+    paint.shadow(image, scarf, 3, 3, 0.5)
+    _lit(image, scarf, (200, 30, 40), soft=5, shine=0.25)
+    dots = paint.polygon(size, *[[(x - 2, y - 2), (x + 2, y - 2), (x + 2, y + 2), (x - 2, y + 2)]
+                                 for x, y in ((108, 190), (128, 194), (148, 192), (170, 184), (130, 214), (124, 200))])
+    paint.fill(image, paint.both(scarf, dots), WHITE, 0.85)
+    _rim(image, image.getchannel("A"), (200, 220, 255), 0.5, 5)
+    return image.crop(image.getbbox())
 
 # The sea's people and the tales' girls and grandmother, on the portraits' parts.
 
