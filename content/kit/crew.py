@@ -101,7 +101,7 @@ def _candidate(star, suit, hair, tone, iris, lips, rosette, woman):
         paint.fill(image, paint.both(tie, stripes), WHITE, 0.55)
     _rosette(image, (middle + 62, low + 32), 15, *rosette)
     face = _face(image, middle, top, width, height, tone, iris, darker(hair, 0.35), lips, jaw=0.8 if woman else 0.76,
-                 liner=darker(hair, 0.7) if woman else None, turn=turn)
+                 liner=darker(hair, 0.7) if woman else None, turn=turn, grin=True)
     if woman:  # Her hair over her brow, swept from a parting on her left.
         crown = paint.both(_oval(size, middle - 50, top - 10, middle + 50, top + 96), _box(size, 0, 0, SIDE, top + 30))
         sweep = paint.polygon(size, _curve([(middle - 12, top + 8), (middle + 50, top + 24), (middle + 54, top + 70),
@@ -178,7 +178,7 @@ def pilot():
     paint.shadow(image, scarf, 3, 3, 0.4)
     _lit(image, scarf, (246, 244, 236), soft=5, shine=0.3)
     face = _face(image, middle, top, width, height, tone, (70, 110, 160), (110, 70, 40), (180, 96, 86), jaw=0.78,
-                 turn=turn)
+                 turn=turn, grin=True)
     x = _features(middle, width, turn)
     moustache = paint.polygon(size, _curve([(x, top + 91), (x + 15, top + 87), (x + 28, top + 91), (x + 15, top + 96),
                                             (x, top + 95), (x - 15, top + 96), (x - 28, top + 91), (x - 15, top + 87)],
@@ -438,7 +438,7 @@ def juggler():
     paint.shadow(image, bow, 2, 2, 0.45)
     _lit(image, bow, (220, 30, 50), soft=3, shine=0.3)
     face = _face(image, middle, top, width, height, tone, (70, 110, 160), (70, 46, 30), (200, 90, 90), jaw=0.78,
-                 turn=0.25)
+                 turn=0.25, grin=True)
     sides = ImageChops.lighter(_box(size, middle - 46, top + 18, middle - 34, top + 54),
                                _box(size, middle + 34, top + 18, middle + 46, top + 54))
     _lit(image, paint.both(sides, face), (90, 56, 34), soft=3, shine=0.15)  # His hair, short under the hat.

@@ -147,7 +147,7 @@ def marshal():
     return image.crop(image.getbbox())
 
 
-def _dancer(image, tone, top_color, hair, iris, lips, neckline=230):
+def _dancer(image, tone, top_color, hair, iris, lips, neckline=230, grin=False):
     """A dancer's bare shoulders and the top of her costume over them, cut in a sweetheart line `neckline` down the
     picture, her neck and face, her dark hair drawn up from her brow, and drops of gold at her ears."""
     size, middle = image.size, SIDE / 2
@@ -162,7 +162,7 @@ def _dancer(image, tone, top_color, hair, iris, lips, neckline=230):
     _, top, width, height, jaw = GIRL
     _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
     face = _face(image, middle, top, width, height, tone, iris, darker(hair, 0.2), lips, jaw=jaw,
-                 liner=darker(hair, 0.5), blush=mix(lips, tone, 0.4), turn=turn)
+                 liner=darker(hair, 0.5), blush=mix(lips, tone, 0.4), turn=turn, grin=grin)
     crown = paint.both(_oval(size, middle - 48, top - 12, middle + 48, top + 92), _box(size, 0, 0, SIDE, top + 30))
     paint.shadow(image, paint.both(crown, face), 3, 3, 0.35)
     _lit(image, crown, hair, soft=6, shine=0.3)
@@ -192,7 +192,7 @@ def carnival_dancer():
         paint.shadow(image, plume, 3, 3, 0.3)
         _lit(image, plume, color, soft=4, shine=0.2)
         paint.fill(image, paint.both(plume, paint.stroke(size, 1.5, [foot, tip])), lighter(color, 0.6), 0.8)
-    _dancer(image, (214, 150, 112), GOLD, (44, 26, 22), (70, 40, 24), (214, 40, 80))
+    _dancer(image, (214, 150, 112), GOLD, (44, 26, 22), (70, 40, 24), (214, 40, 80), grin=True)
     sequins = paint.polygon(size, *[[(x - 2, y - 2), (x + 2, y - 2), (x + 2, y + 2), (x - 2, y + 2)]
                                     for x in range(30, 230, 8) for y in range(222 + (x // 8 % 2) * 4, SIDE, 8)])
     paint.fill(image, sequins, WHITE, 0.45)

@@ -950,19 +950,21 @@ def _friend(hair, top_color, tone, long_hair, iris, turn=0.35):
     _neck(image, middle, top + height * 0.8, 184, width * 0.4, tone)
     collar = paint.without(_oval(size, middle - 30, 150, middle + 30, 196), _box(size, 0, 0, SIDE, 170))
     _skin(image, paint.both(collar, body), tone)
-    _face(image, middle, top, width, height, tone, iris, darker(hair, 0.2), (200, 80, 90), jaw=0.7, turn=turn)
+    _face(image, middle, top, width, height, tone, iris, darker(hair, 0.2), (200, 80, 90), jaw=0.72, turn=turn,
+          grin=True)
+    part = _features(middle, width, turn) - width * 0.16  # Parted on the near side, and swept to the far one.
     if long_hair:
-        fringe = paint.polygon(size, _curve([(middle - 54, top + 58), (middle - 52, top + 10), (middle, top - 8),
-                                             (middle + 54, top + 14), (middle + 58, top + 70),
-                                             (middle + 40, top + 34), (middle - 10, top + 28),
-                                             (middle - 40, top + 40)], 6))
+        fringe = paint.polygon(size, _curve([(middle - 50, top + 84), (middle - 54, top + 20), (part - 4, top - 10),
+                                             (middle + 40, top - 4), (middle + 58, top + 30), (middle + 60, top + 92),
+                                             (middle + 46, top + 64), (middle + 36, top + 40), (middle + 10, top + 28),
+                                             (part + 4, top + 12), (middle - 40, top + 30)], 6))
     else:
-        fringe = paint.polygon(size, _curve([(middle - 52, top + 56), (middle - 54, top + 14), (middle - 10, top - 12),
-                                             (middle + 44, top - 4), (middle + 56, top + 40), (middle + 52, top + 56),
-                                             (middle + 44, top + 34), (middle + 10, top + 24),
-                                             (middle - 36, top + 30)], 6))
+        fringe = paint.polygon(size, _curve([(middle - 50, top + 52), (middle - 54, top + 12), (part - 8, top - 16),
+                                             (middle + 28, top - 16), (middle + 52, top + 4), (middle + 56, top + 40),
+                                             (middle + 50, top + 54), (middle + 42, top + 30), (middle + 14, top + 18),
+                                             (part + 2, top + 10), (middle - 36, top + 22)], 6))
     paint.shadow(image, fringe, 3, 3, 0.35)
-    _tresses(image, fringe, hair, (middle - 14, top - 8), 14, soft=6)
+    _tresses(image, fringe, hair, (part, top - 8), 14, soft=6)
     return image.crop(image.getbbox())
 
 

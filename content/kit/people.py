@@ -273,6 +273,44 @@ def _nose(image, middle, top, bottom, tone, turn=0.0):
                                           bottom - length * 0.08), 1.2), WHITE, 0.45)
 
 
+def _grin(image, middle, level, width, lips, tone):
+    """A mouth open in a broad smile: its corners drawn up into the cheeks, the dark of the mouth under a row of upper
+    teeth and over the tongue, the lips round it, and the folds of the smile from the nose's wings to its corners."""
+    size = image.size
+    half = width / 2
+    edge = [(middle - half, level - width * 0.16), (middle - half * 0.55, level + width * 0.2),
+            (middle, level + width * 0.3), (middle + half * 0.55, level + width * 0.2),
+            (middle + half, level - width * 0.16), (middle, level - width * 0.05)]
+    opening = paint.polygon(size, _curve(edge, 4))
+    paint.fill(image, opening, (86, 22, 34))
+    teeth = paint.both(opening, _box(size, 0, level - width * 0.2, size[0], level + width * 0.06))
+    paint.fill(image, teeth, (246, 240, 232))
+    paint.fill(image, paint.both(teeth, paint.blurred(_box(size, 0, level - width * 0.2, size[0], level - width * 0.1),
+                                                      1)), (150, 110, 110), 0.35)  # The upper lip's shade on them.
+    tongue = paint.both(opening, _oval(size, middle - half * 0.45, level + width * 0.12, middle + half * 0.45,
+                                       level + width * 0.4))
+    paint.fill(image, tongue, (196, 70, 86))
+    upper = paint.stroke(size, max(1.5, width * 0.08), [(middle - half * 1.04, level - width * 0.2),
+                                                        (middle - half * 0.5, level - width * 0.1),
+                                                        (middle, level - width * 0.06),
+                                                        (middle + half * 0.5, level - width * 0.1),
+                                                        (middle + half * 1.04, level - width * 0.2)])
+    paint.fill(image, paint.without(upper, opening), darker(lips, 0.2), 0.9)
+    lower = paint.without(paint.stroke(size, max(2, width * 0.14), [(middle - half * 0.55, level + width * 0.24),
+                                                                    (middle, level + width * 0.34),
+                                                                    (middle + half * 0.55, level + width * 0.24)]),
+                          opening)
+    paint.fill(image, lower, lips)
+    paint.fill(image, paint.blurred(paint.without(lower, paint.shifted(lower, 0, 2)), 1), WHITE, 0.25)
+    paint.fill(image, paint.stroke(size, 1.2, edge[:5]), (60, 14, 24), 0.8)
+    shade = _warm_shade(tone, 0.6)
+    for side in (-1, 1):  # The folds of the smile.
+        fold = paint.stroke(size, max(1.2, width * 0.06), [(middle + side * half * 0.9, level - width * 0.65),
+                                                           (middle + side * half * 1.25, level - width * 0.3),
+                                                           (middle + side * half * 1.15, level + width * 0.02)])
+        paint.fill(image, paint.blurred(fold, 1), shade, 0.55)
+
+
 def _mouth(image, middle, level, width, lips, smile=0.25):
     """Lips parted on a line that turns up by `smile`: the upper one a shade darker, its bow dipped at the middle,
     the lower one fuller and lit."""
@@ -331,11 +369,11 @@ def _features(middle, width, turn):
 
 
 def _face(image, middle, top, width, height, tone, iris, brow, lips, jaw=0.7, frown=0.0, liner=None, blush=None,
-          turn=0.0):
+          turn=0.0, grin=False):
     """A face over its neck: the head, its ears, eyes, brows, nose, cheeks and mouth, modelled in planes, lit from the
     upper left and drawn round in a line of its own shade. Hair, beards and hats are laid over it by each portrait. A
     face turned to the light by `turn` (0 to 1) has its features carried towards the near side and its far ear alone
-    showing. Returns the mask of the head."""
+    showing; one that grins opens its mouth in a broad smile. Returns the mask of the head."""
     size = image.size
     head = _head(size, middle, top, width, height, jaw, turn)
     if turn:
@@ -352,7 +390,10 @@ def _face(image, middle, top, width, height, tone, iris, brow, lips, jaw=0.7, fr
         _cheeks(image, features, top + height * 0.64, width * 0.27, width * 0.12, blush, 0.1)
     _eyes(image, features, level, width * 0.2, width * 0.2, iris, brow, frown, liner, turn=turn, tone=tone)
     _nose(image, features - turn * width * 0.03, level + height * 0.02, top + height * 0.69, tone, turn)
-    _mouth(image, features - turn * width * 0.02, top + height * 0.81, width * 0.29 * (1 - 0.1 * turn), lips)
+    if grin:
+        _grin(image, features - turn * width * 0.02, top + height * 0.8, width * 0.36 * (1 - 0.1 * turn), lips, tone)
+    else:
+        _mouth(image, features - turn * width * 0.02, top + height * 0.81, width * 0.29 * (1 - 0.1 * turn), lips)
     _contour(image, head, tone)
     return head
 
