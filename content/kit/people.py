@@ -230,8 +230,9 @@ def _eyes(image, middle, level, apart, width, iris, brow=None, frown=0.0, liner=
             arch = [(inner - side * width * 0.1, level - high - width * 0.3 + frown),
                     (x - side * width * 0.02, level - high - width * 0.44),
                     (outer + side * width * 0.16, level - high - width * 0.3 - frown * 0.2)]
-            paint.fill(image, paint.blurred(paint.stroke(size, width * 0.15, arch), 0.6), brow)
-            paint.fill(image, paint.blurred(paint.stroke(size, width * 0.26, arch[:2]), 0.8), brow, 0.85)
+            thick = 0.1 if liner else 0.15  # A lined eye's brow is plucked finer.
+            paint.fill(image, paint.blurred(paint.stroke(size, width * thick, arch), 0.6), brow)
+            paint.fill(image, paint.blurred(paint.stroke(size, width * thick * 1.7, arch[:2]), 0.8), brow, 0.85)
 
 
 def _nose(image, middle, top, bottom, tone, turn=0.0):
@@ -1800,7 +1801,7 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
     in her near hand."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    middle, top, width, height, jaw, turn = 116, 48, 80, 102, 0.8, 0.5
+    middle, top, width, height, jaw, turn = 116, 48, 80, 102, 0.7, 0.5
     skin = (232, 164, 124)  # Warmed by the sun at the surface.
     # Her hair behind her, streaming out to her near side and down in the water in waved locks.
     locks = paint.polygon(size, _curve([(112, 36), (150, 42), (170, 80), (176, 130), (170, 168), (150, 176),
@@ -1831,12 +1832,17 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
     _rim(image, body, lighter(tail, 0.7), 0.6, 5)
     # Her body from the waist, turned a little to the light, and her top of two shells.
     _neck(image, middle - 4, top + height * 0.8, 170, width * 0.38, skin)
-    torso = paint.polygon(size, _curve([(58, 170), (80, 152), (112, 146), (148, 150), (172, 162), (166, 196),
-                                        (150, 222), (96, 228), (74, 204)], 4))
+    # A grown woman's shoulders, twice as broad as her head, sloping down from her neck.
+    torso = paint.polygon(size, _curve([(40, 176), (62, 154), (112, 144), (158, 148), (188, 166), (176, 200),
+                                        (154, 224), (94, 230), (62, 206)], 4))
     paint.shadow(image, torso, 4, 4, 0.4)
     _skin(image, torso, skin)
     paint.fill(image, paint.both(torso, paint.blurred(_box(size, 0, 208, SIDE, SIDE), 8)), darker(tail, 0.2), 0.5)
     _rim(image, torso, (255, 240, 220), 0.4, 4)
+    collarbones = paint.stroke(size, 2.5, [(96, 160), (70, 164)], [(126, 160), (156, 160)])
+    paint.fill(image, paint.both(torso, paint.blurred(paint.shifted(collarbones, 0, 3), 1.5)), _warm_shade(skin, 0.5),
+               0.5)
+    paint.fill(image, paint.both(torso, paint.blurred(collarbones, 1)), lighter(skin, 0.4), 0.45)
     for x, y, lean in ((98, 188, -8), (138, 186, 4)):
         cup = ImageChops.lighter(paint.polygon(size, [(x - 17, y + 10), (x + lean * 0.3, y - 16), (x + 17, y + 10)]),
                                  _oval(size, x - 18, y - 14, x + 18, y + 16))
@@ -1878,8 +1884,8 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
     if pearls:
         _held_pearl(image, (40, 128), skin)
     else:
-        arm = ImageChops.lighter(_oval(size, 54, 152, 84, 184), paint.stroke(size, 20, [(68, 170), (60, 206)]))
-        arm = ImageChops.lighter(arm, paint.stroke(size, 15, [(60, 206), (92, 226)]))
+        arm = ImageChops.lighter(_oval(size, 36, 156, 70, 190), paint.stroke(size, 20, [(52, 174), (52, 210)]))
+        arm = ImageChops.lighter(arm, paint.stroke(size, 15, [(52, 210), (92, 226)]))
         paint.shadow(image, arm, 3, 3, 0.45)
         _skin(image, arm, skin)
         hand = ImageChops.lighter(paint.polygon(size, _curve([(88, 218), (108, 216), (124, 226), (118, 234),
