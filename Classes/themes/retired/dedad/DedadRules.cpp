@@ -21,12 +21,16 @@ void DedadRules::drawn(Spin& spin) {
         replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
         breakFirstTwoReels(spin);
     }
+    const bool rewritten = spin.grid.anyWritten();
     // A spin that neither follows a wave nor awards free spins most often stands as the game priced it.
-    if (spin.grid.anyWritten() || !pricingAgainKeepsSpin(spin) || awardsFreeSpins(spin)) {
+    if (rewritten || !pricingAgainKeepsSpin(spin) || awardsFreeSpins(spin)) {
         spin.evaluateLines();
     }
     m_pricedGrid = spin.grid;
-    spin.reelRuns = ReelRuns::FromScatters;
+    // The reels run long for the scatters on the lines. The game's pricing marked them so, and a bonus's
+    // lines too: on the grid that it priced, showing none, the marks stand.
+    const bool marksStand = m_reelsMarkedOnGrid && !rewritten && !spin.grid.shows(SYMBOL_BONUS);
+    spin.reelRuns = marksStand ? ReelRuns::Kept : ReelRuns::FromScatters;
 }
 
 void DedadRules::shiftKeptGrid(Spin& spin) const {

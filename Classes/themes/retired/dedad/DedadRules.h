@@ -24,6 +24,10 @@ public:
     bool getIsInFreeSpin() const { return m_inFreeSpin; }
     void setIsInFreeSpin(bool inFreeSpin) { m_inFreeSpin = inFreeSpin; }
 
+    /// Whether the game's pricing marked the reels' anticipation on the grid that the draw's hook is handed,
+    /// as the game tells before the hook. Otherwise the hook marks them again.
+    void setReelsMarkedOnGrid(bool marked) { m_reelsMarkedOnGrid = marked; }
+
     /// The next spin is the wave's follow-up.
     bool wavePending() const { return m_wavePending; }
     bool freeSpinEndDeferred() const { return m_freeSpinEndDeferred; }
@@ -40,6 +44,7 @@ private:
     bool m_inFreeSpin = false;
     bool m_wavePending = false;
     bool m_freeSpinEndDeferred = false;
+    bool m_reelsMarkedOnGrid = false;
     std::optional<SymbolGrid> m_keptGrid;
     /// The grid as last priced while drawn, which the stop need not price again.
     std::optional<SymbolGrid> m_pricedGrid;

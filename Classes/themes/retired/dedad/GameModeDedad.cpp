@@ -10,8 +10,19 @@ GameModeDedad::GameModeDedad() {
     outcome.cleanSpecialVec();
 }
 
+void GameModeDedad::operatNextSpinInfoBeforeLine() {
+    if (rules().wavePending()) {
+        GameModeWith::operatNextSpinInfoBeforeLine();
+    }
+    const Config& config = *Config::SharedConfig();
+    m_pricedEditions = {config.windowEdition(), config.cellsEdition()};
+}
+
 void GameModeDedad::operatNextSpinInfo() {
     const bool followsAWave = rules().wavePending();
+    const Config& config = *Config::SharedConfig();
+    rules().setReelsMarkedOnGrid(m_pricedEditions ==
+                                 std::pair{config.windowEdition(), config.cellsEdition()});
     GameModeWith::operatNextSpinInfo();
     // The spin that awards free spins shows no big symbol either.
     if (!followsAWave && GameLineLogic::SharedLineInfo()->getNextFreeTimes() > 0) {

@@ -115,4 +115,31 @@ TEST_F(DedadRulesTest, TheSpinThatAwardsFreeSpinsStartsNoWaveAndItsFirstTwoReels
     }
 }
 
+/// The reels run long for the scatters on the lines. The game marked them so as it priced the grid, and a
+/// bonus's lines too: the draw marks them again unless the grid is the one that the game marked and shows no
+/// bonus.
+TEST_F(DedadRulesTest, TheReelsAreMarkedAgainForTheScattersOnlyWhereTheGameDidNotMarkTheGridThatStands) {
+    const struct {
+        const char* what;
+        pictures::Picture picture;
+        bool markedOnGrid;
+        int awarded;
+        ReelRuns runs;
+    } cases[] = {
+        {"the grid that the game marked", {"S1234", "12340", "23401"}, true, 0, ReelRuns::Kept},
+        {"a grid that the game did not mark", {"S1234", "12340", "23401"}, false, 0, ReelRuns::FromScatters},
+        {"a bonus on the grid", {"B1234", "12340", "23401"}, true, 0, ReelRuns::FromScatters},
+        {"the award's wild drawn again", {"S1W34", "0S234", "01S34"}, true, 10, ReelRuns::FromScatters},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        DedadRules rules;
+        rules.setReelsMarkedOnGrid(tried.markedOnGrid);
+        Spin spin = spinOf(tried.picture);
+        spin.freeSpins.awarded = tried.awarded;
+        rules.drawn(spin);
+        EXPECT_EQ(spin.reelRuns, tried.runs);
+    }
+}
+
 } // namespace
