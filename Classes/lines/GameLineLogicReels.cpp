@@ -210,7 +210,7 @@ void GameLineLogic::repeatScatterAndBonusAction() {
 
 void GameLineLogic::repeatScatterActionByColLimt() {
     constexpr int kTooLateReel = 2;
-    const std::vector<int> scatterReels = DrawnSpin::current().getScatterShowCol();
+    const std::vector<int>& scatterReels = DrawnSpin::current().getScatterShowCol();
     if (scatterReels.empty()) {
         return;
     }

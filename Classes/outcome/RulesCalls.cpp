@@ -48,7 +48,7 @@ public:
                !ctrl().getVecMoveLineInfo().empty();
     }
     TAG_SYMBOL_TYPE getRandomBigSymbolType() const override { return ctrl().getRandomBigSymbolType(); }
-    std::vector<int> getScatterShowCol() const override { return ctrl().getScatterShowCol(); }
+    const std::vector<int>& getScatterShowCol() const override { return ctrl().getScatterShowCol(); }
     bool hasValidSymbolInfo() const override { return !ctrl().getVecValidSymbolInfo().empty(); }
     std::vector<int> getChangeReelIdx() const override { return ctrl().getChangeReelIdx(); }
     int changedMultiWildCount() const override { return lists::count(ctrl().getVecStructChangeMultiWild()); }

@@ -11,7 +11,10 @@ public:
     int getStructWildMulti(int /*row*/, int /*reel*/) const override { return 1; }
     bool multipliesWilds() const override { return false; }
     TAG_SYMBOL_TYPE getRandomBigSymbolType() const override { return SYMBOL_NONE; }
-    std::vector<int> getScatterShowCol() const override { return {}; }
+    const std::vector<int>& getScatterShowCol() const override {
+        static const std::vector<int> kNoReels;
+        return kNoReels;
+    }
     bool hasValidSymbolInfo() const override { return false; }
     std::vector<int> getChangeReelIdx() const override { return {}; }
     int changedMultiWildCount() const override { return 0; }

@@ -21,8 +21,8 @@ public:
     virtual bool multipliesWilds() const = 0;
     /// The kind of the big symbol that the draw placed.
     virtual TAG_SYMBOL_TYPE getRandomBigSymbolType() const = 0;
-    /// The reels on which a scatter may land.
-    virtual std::vector<int> getScatterShowCol() const = 0;
+    /// The reels on which a scatter may land, read in place: the reels' marks ask it of every spin drawn.
+    virtual const std::vector<int>& getScatterShowCol() const = 0;
     /// Whether the draw kept an earlier grid to move its symbols on.
     virtual bool hasValidSymbolInfo() const = 0;
     virtual std::vector<int> getChangeReelIdx() const = 0;
