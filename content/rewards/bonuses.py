@@ -98,13 +98,19 @@ layout("Orchard_LevelUp", layer(level_card, cls="level_up"), {"act_0": Timeline(
 TILE = (128, 122)
 for name, tint in dict(red=EMBER, blue=OCEAN, orange=SUNSET, green=FOREST).items():
     art.card(*TILE, tint).named(f"Orchard_levelupbonus_bg_{name}_2.png")
-# The VIP points' crown and the wheel spin say what they give: the VIP tile's number stands under its word, and the
-# wheel spin's tile has no number, so its words stand where a number would.
-VIP_PRIZE = art.layered(96, 96, (art.emoji(64, 64, "👑"), 0, 14), (art.words(84, 28, "VIP", GOLD), 0, -28))
+# The VIP points' crown, the timed boosts and the wheel spin say what they give: the number of VIP points or of a
+# boost's minutes stands under its word, and the wheel spin's tile has no number, so its words stand where a number
+# would. So a tile that lands in the prize box reads as what it is.
+def worded(picture, words, color=WHITE):
+    return art.layered(96, 96, (picture, 0, 14), (art.words(92, 28, words, color), 0, -28))
+
+
+VIP_PRIZE = worded(art.emoji(64, 64, "👑"), "VIP", GOLD)
 WHEEL_PRIZE = art.layered(120, 136, (art.emoji(70, 70, GLYPHS["wheel"]), 0, 14),
                           (art.words(116, 26, "WHEEL SPIN", WHITE), 0, -54))
 for name, picture in dict(cion=art.coin_pile(80, 66, 3), diamond=art.gem(70), vip=VIP_PRIZE,
-                          respin=art.timed_emoji(76, 76, GLYPHS["respin"]), exp=art.timed_emoji(76, 76, GLYPHS["double"]),
+                          respin=worded(art.timed_emoji(64, 64, GLYPHS["respin"]), "RESPINS"),
+                          exp=worded(art.timed_emoji(64, 64, GLYPHS["double"]), "2× XP"),
                           mul=WHEEL_PRIZE).items():
     picture.named(f"Orchard_levelupbonus_prize_{name}.png")
 layout("Orchard_LevelUpNode", group(
