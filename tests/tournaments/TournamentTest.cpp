@@ -665,6 +665,32 @@ TEST_F(TournamentTest, TheNewsOfAnEndThatThePlayerLeftBeforeComesOnTheNextVisit)
     EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came twice";
 }
 
+// A cycle that ends while the player is in the lobby, with no machine in play, is told to nobody: not there,
+// nor on the next visit of its machine.
+TEST_F(TournamentTest, ACycleThatEndsWithNoMachineInPlayIsNoVisitsNews) {
+    ASSERT_TRUE(openTournamentMachine());
+    EXPECT_TRUE(machine::gameState().tournament.machineHasTournament);
+    win(0);
+    ASSERT_TRUE(tapMember("home") && waitUntil([] {
+                    return SceneManage::GetSceneIdCurr() == eSceneId::Lobby &&
+                           !engine::director().isChangingScene();
+                }));
+    EXPECT_FALSE(machine::gameState().tournament.machineHasTournament) << "no machine is in play";
+    endTheCycle();
+    tournaments().onEnterForeground();
+    wait(1);
+    EXPECT_FALSE(find<TournamentTipNoRank>());
+
+    MachineLauncher::open(m_machine);
+    ASSERT_TRUE(waitUntil([] {
+        return GameMainLayer::Instance() && SceneManage::GetSceneIdCurr() == eSceneId::Machine &&
+               !engine::director().isChangingScene();
+    }));
+    EXPECT_TRUE(machine::gameState().tournament.machineHasTournament);
+    wait(5);
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the end in the lobby was told on the next visit";
+}
+
 // The end of a cycle without a place while the player plays by taps: during a big win's celebration, and
 // while the reels that a tap set turning run and come to rest. The news, which stands over every button,
 // waits for the celebration to close and for the machine to rest rather than take the tap meant for COLLECT

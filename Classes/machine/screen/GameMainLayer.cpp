@@ -25,6 +25,7 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/BoostIndicators.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/screen/events/TournamentPanel.h"
 #include "machine/setpieces/SetPieceState.h"
 #include "machine/setpieces/SymbolServices.h"
 #include "machine/wins/LineDisplay.h"
@@ -96,6 +97,7 @@ void GameMainLayer::onExit() {
 
 void GameMainLayer::onCleanup() {
     ScreenWiring::endUnplayedSpins();
+    part<TournamentPanel>().onCleanup();
 }
 
 void GameMainLayer::update(float /*dt*/) {

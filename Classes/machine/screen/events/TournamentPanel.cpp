@@ -87,6 +87,10 @@ void TournamentPanel::onLoaded() {
     updateTournamentLeftTime();
 }
 
+void TournamentPanel::onCleanup() {
+    gameState().tournament.machineHasTournament = false;
+}
+
 void TournamentPanel::onEnter() {
     m_screen.listen(GlobalSchedule::kMsgTournamentGameUi, &TournamentPanel::updateTournamentData);
     m_screen.listen(Tournament::kMsgRankReward, &TournamentPanel::showTournamentRewardTip);

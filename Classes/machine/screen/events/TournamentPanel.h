@@ -27,6 +27,9 @@ public:
 
     void onLoaded();
     void onEnter();
+    /// The screen has gone for good (a bonus game over it only exits it): no machine is in play, so the end
+    /// of a cycle is told to none.
+    void onCleanup();
     void onPress();
     /// Scores a win; its statements join the spin's batch.
     void countWin(std::int64_t win);
