@@ -20,7 +20,7 @@ ROWS = [
             }),
     # Every base-game wild is a coin for the tree; from fifty coins the tree may start its jackpot game, and in
     # free spins it drops coins that turn cells wild.
-    Machine("ZozoVore", "Coin Tree Fortune", "🌳+🪙+🪙+🪙+🪙 🧧 🏮 🎐 🍊", palette(8, GOLD, 10), "🪙", "🌸", "🎁", slot_mode=76,
+    Machine("ZozoVore", "Coin Tree Fortune", "🌳‍🪙 🧧 🏮 🎐 🍊", palette(8, GOLD, 10), "🪙", "🌸", "🎁", slot_mode=76,
             jackpot=True, lobby_rank=10, pay_scale=0.6, scene="festival", frame="gold", ornament="bulbs",
             tile="circle", letters="gem",
             features={

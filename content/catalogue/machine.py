@@ -99,8 +99,8 @@ class Machine:
 
     @property
     def tile_glyphs(self):
-        """The five figures of its tile: the hero in the middle, two at its feet and two behind its shoulders."""
-        return tuple((self.key_art.split() + self.pay_glyphs)[:5]) if self.key_art else tuple(self.pay_glyphs[:5])
+        """The four figures of its tile: the hero, two before it on the ground and one behind its shoulder."""
+        return tuple((self.key_art.split() + self.pay_glyphs)[:4]) if self.key_art else tuple(self.pay_glyphs[:4])
 
     @property
     def mascot(self):

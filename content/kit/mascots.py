@@ -667,16 +667,17 @@ def coach_pumpkin(skin=(246, 150, 40), gold=GOLD):
 HORSE_COAT, HORSE_MANE, HORSE_TACK = (156, 86, 42), (42, 28, 26), (150, 30, 40)
 
 
-def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None, horn=None):
+def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None, horn=None, patches=None):
     """A steed's head and neck in profile, turned to the left: a long head held proud, ears pricked, a dark eye under
     its brow and a flared nostril, the round of the jaw and the arch of the neck modelled in its bay coat, a black
     mane streaming back from the crest and a forelock between the ears, and a bridle of red leather studded in gold.
     With `stripes` and no `tack` it is a zebra's: bold stripes swept round its head and neck, and its mane a short
     upright brush striped as its coat is. With a `horn` it is a unicorn's: a spiralled horn of that metal rising from
-    its brow before the ears."""
+    its brow before the ears. With `patches` it is a giraffe's: its coat netted with patches of that colour, a short
+    brush of a mane, and two horns capped in dark fur between its ears."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    if stripes:  # The brush of a mane standing up along the crest.
+    if stripes or patches:  # The brush of a mane standing up along the crest.
         locks = paint.polygon(size, _curve([(106, 30), (136, 12), (182, 36), (220, 84), (244, 150), (252, 226),
                                             (236, 236), (222, 170), (196, 108), (158, 62), (126, 44)], 4))
     else:  # The mane behind the neck, streaming back from the crest.
@@ -699,6 +700,13 @@ def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None, horn=
     ears = paint.polygon(size, _curve([(106, 46), (110, 12), (120, 2), (130, 40)], 3),
                          _curve([(124, 48), (132, 16), (144, 6), (148, 44)], 3))
     paint.shadow(image, ImageChops.lighter(neck, ears), 6, 5, 0.55)
+    if patches:  # Its two horns, between the ears, each capped in a knob of dark fur.
+        for x in (114, 134):
+            horn_mask = _along(size, [(x + 2, 50), (x - 2, 24), (x - 4, 10)], [12, 10, 9])
+            knob = _oval(size, x - 12, 0, x + 4, 18)
+            paint.shadow(image, ImageChops.lighter(horn_mask, knob), 3, 3, 0.5)
+            _lit(image, horn_mask, coat, shade=0.55, soft=3, shine=0.15)
+            _lit(image, knob, darker(patches, 0.25), shade=0.5, soft=3, shine=0.2)
     _lit(image, ears, darker(coat, 0.1), shade=0.6, soft=5, shine=0.15)
     paint.fill(image, paint.polygon(size, _curve([(112, 40), (116, 16), (122, 36)], 3)), darker(coat, 0.6), 0.7)
     _lit(image, neck, coat, shade=0.62, light=0.5, soft=14, shine=0.22)
@@ -710,6 +718,21 @@ def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None, horn=
         coat_mask = ImageChops.lighter(neck, ears)
         paint.fill(image, paint.both(coat_mask, paint.blurred(paint.stroke(size, 9, *bands), 1)), stripes, 0.92)
         paint.fill(image, paint.both(coat_mask, paint.blurred(paint.stroke(size, 5, *face), 1)), stripes, 0.85)
+    if patches:  # A net of patches over the neck and the back of the head, each with a pale seam round it.
+        chance = paint._Chance(7)
+        net = paint.canvas(*size).getchannel("A")
+        for row in range(6):
+            for column in range(5):
+                x, y = 120 + column * 30 + (row % 2) * 15, 60 + row * 34
+                if x < 130 + (y - 60) * 0.1 - 20:
+                    continue
+                rx, ry = 11 + chance.next() * 4, 12 + chance.next() * 4
+                patch = paint.polygon(size, _curve([(x - rx, y - ry * 0.6), (x - rx * 0.2, y - ry),
+                                                    (x + rx, y - ry * 0.5), (x + rx * 0.8, y + ry * 0.7),
+                                                    (x - rx * 0.1, y + ry), (x - rx * 0.9, y + ry * 0.4)], 3))
+                net = ImageChops.lighter(net, patch)
+        paint.fill(image, paint.both(neck, net), patches, 0.92)
+        paint.fill(image, paint.both(neck, paint.blurred(net, 1.2)), darker(patches, 0.3), 0.25)
     # The planes of the head: the round of the jaw, the hollow under the eye, the shade of the throat, the dark muzzle.
     jaw = _oval(size, 104, 88, 158, 146)
     paint.fill(image, paint.both(neck, paint.blurred(paint.without(jaw, paint.shifted(jaw, -6, -6)), 4)),
@@ -757,6 +780,12 @@ def unicorn(coat=(246, 240, 252), mane=(196, 120, 232), horn=GOLD):
     """A unicorn's head and neck in profile, turned to the left: the steed's, bare of tack, in a white coat under a
     violet mane, with its horn of gold."""
     return steed(coat, mane, None, None, horn)
+
+
+def giraffe(coat=(236, 190, 112), patches=(160, 88, 40)):
+    """A giraffe's head and long neck in profile, turned to the left: the steed's, bare of tack, in a sandy coat
+    netted with chestnut patches, under a short brush of a mane and two fur-capped horns."""
+    return steed(coat, darker(patches, 0.2), None, None, None, patches)
 
 
 def zebra(coat=(238, 236, 230), stripes=INK):
@@ -1017,13 +1046,62 @@ def friends():
 
 
 def tiger():
-    """The tiger of the dawn, its head turned three quarters to the light: the great cat painted face on, with its
-    ruffs, stripes and amber eyes, laid round its skull and turned to look past the player, its near ruff flaring
-    wide and its far cheek drawn in."""
+    """The tiger of the dawn in a pounce: its head turned three quarters to the light (the great cat painted face on,
+    with its ruffs, stripes and amber eyes, laid round its skull and turned to look past the player), a forepaw raised
+    before it with its pads bared and its claws out, and its striped tail lashing up behind it, so that its outline
+    reads as a cat about to spring."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    tiger_fur, stripe, white = creatures.TIGER, creatures.STRIPE, creatures.FUR_WHITE
+    # The tail, lashing up behind the far shoulder to a curl, ringed in black to its black tip.
+    path = [(206, 256), (240, 214), (252, 160), (246, 104), (230, 62), (236, 30), (250, 18)]
+    tail = _along(size, path, [30, 27, 24, 21, 18, 15, 12])
+    paint.shadow(image, tail, 4, 4, 0.45)
+    _lit(image, tail, darker(tiger_fur, 0.08), shade=0.55, light=0.4, soft=7, shine=0.15)
+    for (ax, ay), (bx, by) in zip(path[1:-1], path[2:]):
+        across = math.atan2(by - ay, bx - ax) + math.pi / 2
+        ring = paint.stroke(size, 8, [(ax - 20 * math.cos(across), ay - 20 * math.sin(across)),
+                                      (ax + 20 * math.cos(across), ay + 20 * math.sin(across))])
+        paint.fill(image, paint.both(tail, ring), stripe, 0.9)
+    paint.fill(image, paint.both(tail, _oval(size, 226, 0, 256, 32)), stripe, 0.95)
+    # The crouched body under the head, its shoulders hunched to spring.
+    body = _oval(size, 66, 150, 236, 320)
+    paint.shadow(image, body, 5, 5, 0.5)
+    _lit(image, body, tiger_fur, shade=0.55, light=0.35, soft=12, shine=0.12)
+    for base, tip, width in (((236, 196), (196, 200), 14), ((232, 232), (188, 232), 14), ((150, SIDE), (156, 222), 12),
+                             ((118, SIDE), (126, 226), 11)):
+        paint.fill(image, paint.both(body, creatures._wedge(size, base, tip, width, 4)), stripe, 0.9)
+    paint.fill(image, paint.both(body, paint.blurred(_oval(size, 96, 190, 170, 280), 10)), white, 0.55)
+    # The head, turned, smaller than the picture so that the paw and the tail stand clear of it.
     front = creatures.tiger()
-    layer = paint.canvas(SIDE, SIDE)
+    layer = paint.canvas(*size)
     layer.alpha_composite(front, ((SIDE - front.width) // 2, SIDE - front.height))
-    image = _turned(layer, SIDE / 2, 132, 20)
+    head = _turned(layer, SIDE / 2, 132, 20)
+    head = head.crop(head.getbbox())
+    head = head.resize((round(head.width * 0.76), round(head.height * 0.76)), Image.LANCZOS)
+    # The flat cut of its shoulders melts into the body under it.
+    melt = paint.gradient((1, head.height), *[WHITE] * 7, (0, 0, 0)).convert("L").resize(head.size)
+    head.putalpha(ImageChops.multiply(head.getchannel("A"), melt))
+    image.alpha_composite(head, (round(SIDE * 0.54 - head.width / 2), 8))
+    # The raised forepaw, before the head's near cheek: the foreleg rising from the lower edge, the paw turned to
+    # show its pads, four toes spread and their claws out.
+    leg = _along(size, [(96, SIDE + 10), (70, 222), (54, 178)], [66, 56, 50])
+    paw = _oval(size, 14, 122, 96, 198)
+    limb = ImageChops.lighter(leg, paw)
+    paint.shadow(image, limb, 6, 6, 0.55)
+    _lit(image, limb, tiger_fur, shade=0.5, light=0.4, soft=9, shine=0.15)
+    for base, tip, width in (((112, 244), (72, 232), 12), ((102, 214), (64, 206), 11)):
+        paint.fill(image, paint.both(leg, creatures._wedge(size, base, tip, width, 4)), stripe, 0.9)
+    paint.fill(image, paint.both(paw, paint.blurred(_oval(size, 20, 132, 90, 196), 4)), white, 0.8)
+    pad_color = (98, 52, 56)
+    palm = paint.polygon(size, _curve([(40, 168), (56, 158), (72, 168), (76, 184), (56, 190), (36, 184)], 4))
+    _lit(image, palm, pad_color, shade=0.4, light=0.3, soft=3, shine=0.35)
+    for x, y in ((26, 148), (40, 136), (58, 134), (76, 144)):
+        toe = _oval(size, x - 7, y - 8, x + 7, y + 8)
+        _lit(image, toe, pad_color, shade=0.4, light=0.3, soft=2, shine=0.35)
+        claw = paint.polygon(size, _curve([(x - 4, y - 7), (x + 4, y - 7), (x + 2, y - 22), (x - 3, y - 26)], 3))
+        paint.shadow(image, claw, 1, 1, 0.4)
+        _lit(image, claw, (250, 246, 236), shade=0.4, light=0.5, soft=2, shine=0.4)
     _rim(image, image.getchannel("A"), (255, 220, 160), 0.5, 5)
     return image.crop(image.getbbox())
 
@@ -1132,6 +1210,257 @@ def boar(hide=BOAR_HIDE, snout=BOAR_SNOUT, ivory=IVORY):
     creatures._eye(image, (118, 110), 6, (200, 120, 30))
     paint.fill(image, paint.stroke(size, 4, [(100, 98), (118, 94), (138, 102)]), darker(hide, 0.7), 0.85)
     _rim(image, image.getchannel("A"), (255, 220, 180), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+OX_HIDE, OX_MUZZLE, OX_HORN = (150, 78, 40), (222, 168, 140), (242, 226, 190)
+
+
+def ox(hide=OX_HIDE, muzzle=OX_MUZZLE, horn=OX_HORN, gold=GOLD, silk=(206, 28, 36)):
+    """An ox's head, face on and lowered a little as if to charge: a broad brow under a curl of fur, great horns
+    sweeping out and up with tips of gold, ears set out level below them, dark eyes under heavy brows, a broad pale
+    muzzle with its nostrils flared and a ring of gold through them, and a knot of red silk with its tassel on the brow
+    for the new year; its hide modelled in light from the upper left."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    # The horns, sweeping out from the crown of the head and up to their gold tips.
+    for side in (-1, 1):
+        path = [(middle + side * 36, 62), (middle + side * 82, 58), (middle + side * 112, 34), (middle + side * 120, 6)]
+        mask = _along(size, path, [30, 24, 16, 8])
+        paint.shadow(image, mask, 4, 4, 0.5)
+        _lit(image, mask, horn, shade=0.5, light=0.5, soft=5, shine=0.3)
+        tip = paint.both(mask, _oval(size, middle + side * 116 - 18, -10, middle + side * 116 + 18, 30))
+        paint.fill(image, tip, paint.metal(size, gold))
+        for k in range(3):  # The rings of the horn near its root.
+            x, y = path[0][0] + side * (14 + k * 9), 60 - k * 2
+            paint.fill(image, paint.both(mask, paint.stroke(size, 2, [(x, y - 14), (x + side * 3, y + 14)])),
+                       darker(horn, 0.4), 0.5)
+    # The ears, set out level under the horns.
+    for side in (-1, 1):
+        ear = paint.polygon(size, _curve([(middle + side * 50, 80), (middle + side * 96, 80), (middle + side * 122, 96),
+                                          (middle + side * 100, 110), (middle + side * 56, 104)], 4))
+        paint.shadow(image, ear, 4, 4, 0.5)
+        _lit(image, ear, darker(hide, 0.1 if side < 0 else 0.2), shade=0.55, soft=5, shine=0.12)
+        paint.fill(image, paint.both(ear, paint.blurred(_oval(size, middle + side * 90 - 20, 86,
+                                                               middle + side * 90 + 20, 104), 4)),
+                   muzzle, 0.6)
+    head = paint.polygon(size, _curve(_mirrored([(middle, 46), (middle - 44, 54), (middle - 56, 90), (middle - 52, 140),
+                                                 (middle - 40, 184), (middle - 46, 222), (middle - 30, 250)]), 5))
+    paint.shadow(image, head, 6, 6, 0.55)
+    _lit(image, head, hide, shade=0.55, light=0.4, soft=14, shine=0.18)
+    # The curl of fur on the brow, the ridges over the eyes and the long plane down the face.
+    curls = paint.stroke(size, 4, *[[(middle - 26 + k * 10, 60), (middle - 30 + k * 10, 72), (middle - 22 + k * 10, 82)]
+                                    for k in range(6)])
+    paint.fill(image, paint.both(head, paint.blurred(curls, 1.2)), darker(hide, 0.45), 0.6)
+    paint.fill(image, paint.both(head, paint.blurred(paint.shifted(curls, -1, -2), 1.2)), lighter(hide, 0.45), 0.45)
+    paint.fill(image, paint.both(head, paint.blurred(_box(size, middle - 14, 92, middle + 14, 190), 10)),
+               lighter(hide, 0.35), 0.4)
+    for side in (-1, 1):
+        x = middle + side * 32
+        paint.fill(image, paint.both(head, paint.blurred(_oval(size, x - 20, 104, x + 20, 140), 5)),
+                   darker(hide, 0.55), 0.6)
+        creatures._eye(image, (x, 122), 8, (70, 36, 20))
+        paint.fill(image, paint.stroke(size, 5, [(x - side * 18, 112), (x, 106), (x + side * 16, 112)]),
+                   darker(hide, 0.6), 0.85)
+    # The muzzle, broad and pale, its nostrils, and the ring of gold through them.
+    snout = _oval(size, middle - 50, 176, middle + 50, 252)
+    paint.shadow(image, snout, 4, 4, 0.45)
+    _lit(image, snout, muzzle, shade=0.5, light=0.45, soft=8, shine=0.3)
+    for side in (-1, 1):
+        x = middle + side * 24
+        paint.fill(image, paint.blurred(_oval(size, x - 9, 200, x + 9, 218), 1.5), darker(muzzle, 0.7),
+                   0.9)
+    ring = paint.without(_oval(size, middle - 20, 214, middle + 20, 254),
+                         _oval(size, middle - 14, 220, middle + 14, 248))
+    paint.shadow(image, ring, 2, 3, 0.55)
+    paint.fill(image, ring, paint.metal(size, gold))
+    paint.fill(image, paint.stroke(size, 2, [(middle - 26, 234), (middle, 240), (middle + 26, 234)]), INK, 0.5)
+    # The knot of red silk on the brow, with its gold bead and a tassel hanging from it.
+    knot = paint.polygon(size, [(middle, 62), (middle + 17, 79), (middle, 96), (middle - 17, 79)])
+    tassel = paint.polygon(size, _curve([(middle - 4, 96), (middle + 4, 96), (middle + 8, 126), (middle - 8, 126)], 3))
+    paint.shadow(image, ImageChops.lighter(knot, tassel), 3, 3, 0.5)
+    _lit(image, tassel, silk, soft=2, shine=0.2)
+    threads = paint.stroke(size, 1.5, *[[(middle + k * 3, 100), (middle + k * 4, 126)] for k in (-2, -1, 0, 1, 2)])
+    paint.fill(image, paint.both(tassel, threads), darker(silk, 0.5), 0.6)
+    _lit(image, knot, silk, soft=3, shine=0.35)
+    paint.fill(image, paint.without(knot, _oval(size, middle - 11, 68, middle + 11, 90)), paint.metal(size, gold),
+               0.9)
+    paint.fill(image, paint.both(knot, _oval(size, middle - 11, 68, middle + 11, 90)), silk)
+    bead = _oval(size, middle - 5, 92, middle + 5, 102)
+    paint.fill(image, bead, paint.metal(size, gold))
+    _rim(image, image.getchannel("A"), (255, 226, 180), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+ROO_FUR, ROO_BELLY = (196, 104, 52), (240, 202, 158)
+
+
+def kangaroo(fur=ROO_FUR, belly=ROO_BELLY):
+    """A red kangaroo sitting up on its great tail in profile, turned to the left: tall ears pricked, a long soft
+    muzzle with a dark nose, a bright eye, short forearms held up before its pale chest, the thigh of its hind leg
+    bunched over a long foot, and the tail sweeping out behind; its fur modelled in light from the upper left."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    tail = _along(size, [(150, 200), (196, 234), (232, 248), (254, 250)], [46, 30, 20, 12])
+    paint.shadow(image, tail, 5, 4, 0.5)
+    _lit(image, tail, darker(fur, 0.12), shade=0.55, light=0.35, soft=8, shine=0.12)
+    # The far ear, behind the head, and the far forearm, behind the chest.
+    far_ear = paint.polygon(size, _curve([(96, 30), (112, 0), (124, 6), (112, 40)], 4))
+    paint.shadow(image, far_ear, 3, 3, 0.4)
+    _lit(image, far_ear, darker(fur, 0.25), shade=0.5, soft=4, shine=0.1)
+    body = paint.polygon(size, _curve([(80, 60), (112, 62), (150, 104), (182, 150), (196, 196), (176, 236),
+                                       (120, 242), (90, 214), (80, 160), (70, 110)], 6))
+    thigh = _oval(size, 112, 136, 206, 236)
+    foot = _along(size, [(150, 232), (100, 244), (44, 250)], [26, 20, 14])
+    paint.shadow(image, ImageChops.lighter(ImageChops.lighter(body, thigh), foot), 6, 5, 0.55)
+    _lit(image, foot, darker(fur, 0.15), shade=0.55, soft=5, shine=0.1)
+    _lit(image, body, fur, shade=0.55, light=0.4, soft=14, shine=0.16)
+    chest = paint.both(body, paint.blurred(_oval(size, 62, 80, 124, 230), 10))
+    paint.fill(image, chest, belly, 0.85)
+    _lit(image, thigh, fur, shade=0.6, light=0.45, soft=12, shine=0.2)
+    paint.fill(image, paint.both(thigh, paint.blurred(paint.without(thigh, paint.shifted(thigh, -8, -8)), 4)),
+               darker(fur, 0.55), 0.5)
+    # The head, its long muzzle to the left, and the near ear.
+    head = paint.polygon(size, _curve([(76, 34), (108, 30), (126, 50), (118, 76), (92, 90), (58, 92), (30, 86),
+                                       (20, 72), (34, 56)], 5))
+    ear = paint.polygon(size, _curve([(108, 38), (138, 4), (150, 8), (128, 52)], 4))
+    paint.shadow(image, ImageChops.lighter(head, ear), 4, 4, 0.5)
+    _lit(image, ear, fur, shade=0.55, soft=5, shine=0.12)
+    paint.fill(image, paint.both(ear, paint.blurred(paint.polygon(size, [(116, 40), (140, 12), (128, 46)]), 2)),
+               (236, 170, 150), 0.7)
+    _lit(image, head, fur, shade=0.5, light=0.45, soft=10, shine=0.2)
+    paint.fill(image, paint.both(head, paint.blurred(_oval(size, 20, 60, 70, 96), 6)), belly, 0.7)  # Its muzzle.
+    paint.fill(image, paint.blurred(_oval(size, 18, 62, 34, 76), 1.5), (44, 26, 22))  # Its nose.
+    paint.fill(image, paint.stroke(size, 2, [(26, 82), (42, 86), (58, 84)]), INK, 0.5)
+    creatures._eye(image, (80, 56), 6, (70, 40, 24))
+    paint.fill(image, paint.stroke(size, 2.5, [(70, 48), (82, 45), (92, 50)]), darker(fur, 0.6), 0.8)
+    # The near forearm, held up before the chest, its paw curled.
+    arm = _along(size, [(96, 112), (74, 132), (58, 128)], [20, 16, 14])
+    paint.shadow(image, arm, 3, 3, 0.5)
+    _lit(image, arm, darker(fur, 0.05), shade=0.55, soft=5, shine=0.15)
+    paint.fill(image, paint.stroke(size, 2, [(54, 122), (50, 132)], [(60, 122), (56, 134)]), darker(fur, 0.6), 0.7)
+    _rim(image, image.getchannel("A"), (255, 226, 180), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+APE_FUR, APE_SILVER, APE_FACE = (56, 50, 60), (176, 178, 190), (70, 58, 62)
+
+
+def gorilla(fur=APE_FUR, silver=APE_SILVER, face=APE_FACE, flanges=False):
+    """A silverback gorilla face on, beating its chest: massive shoulders in black fur frosted silver across the top,
+    the domed crest of its head, a leathery face under a heavy brow with deep-set amber eyes, broad nostrils and its
+    mouth open in a roar over white fangs, and both fists raised before its chest; its fur lit from the upper left so
+    that it stands out of a dark jungle. With `flanges` its face is framed by the broad cheek pads of an orangutan's
+    old male."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    shoulders = paint.polygon(size, _curve(_mirrored([(middle, 70), (middle - 70, 84), (middle - 118, 130),
+                                                      (middle - 128, 200), (middle - 118, SIDE), (middle, SIDE)]), 5))
+    paint.shadow(image, shoulders, 6, 5, 0.55)
+    _lit(image, shoulders, fur, shade=0.5, light=0.5, soft=16, shine=0.12)
+    frost = paint.both(shoulders, paint.blurred(_oval(size, 4, 74, 252, 150), 14))
+    paint.fill(image, frost, silver, 0.45)
+    chance = paint._Chance(11)
+    strokes = paint.stroke(size, 1.5, *[[(x, y), (x + (x - middle) * 0.1, y + 9 + chance.next() * 6)]
+                                        for x in range(18, 240, 9) for y in range(86, 150, 11)
+                                        if chance.next() > 0.35])
+    paint.fill(image, paint.both(frost, paint.blurred(strokes, 0.5)), lighter(silver, 0.4), 0.5)
+    # The head: the crest, the brow's ridge, the leathery face.
+    head = paint.polygon(size, _curve(_mirrored([(middle, 8), (middle - 34, 18), (middle - 52, 54), (middle - 56, 100),
+                                                 (middle - 44, 142), (middle, 156)]), 5))
+    paint.shadow(image, head, 5, 5, 0.55)
+    _lit(image, head, fur, shade=0.5, light=0.55, soft=10, shine=0.15)
+    if flanges:
+        pads = paint.polygon(size, _curve(_mirrored([(middle, 50), (middle - 50, 50), (middle - 78, 84),
+                                                     (middle - 76, 124), (middle - 50, 146), (middle, 150)]), 5))
+        paint.shadow(image, pads, 4, 4, 0.5)
+        _lit(image, pads, face, shade=0.5, light=0.45, soft=10, shine=0.2)
+    mask = paint.polygon(size, _curve(_mirrored([(middle, 56), (middle - 30, 58), (middle - 42, 80), (middle - 40, 118),
+                                                 (middle - 26, 146), (middle, 152)]), 5))
+    _lit(image, mask, face, shade=0.45, light=0.45, soft=8, shine=0.25)
+    brow = paint.polygon(size, _curve(_mirrored([(middle, 64), (middle - 22, 58), (middle - 44, 66), (middle - 40, 78),
+                                                 (middle - 18, 76), (middle, 82)]), 4))
+    paint.shadow(image, brow, 3, 4, 0.6)
+    _lit(image, brow, darker(face, 0.1), shade=0.4, light=0.5, soft=4, shine=0.3)
+    for side in (-1, 1):
+        x = middle + side * 20
+        paint.fill(image, paint.blurred(_oval(size, x - 12, 78, x + 12, 98), 3), INK, 0.7)
+        creatures._eye(image, (x, 88), 5, (214, 140, 40))
+    # The nose, broad, its nostrils flared; the mouth open in a roar, its fangs bared.
+    nose = paint.polygon(size, _curve([(middle - 18, 104), (middle + 18, 104), (middle + 22, 116), (middle, 120),
+                                       (middle - 22, 116)], 4))
+    _lit(image, nose, darker(face, 0.2), shade=0.4, light=0.4, soft=3, shine=0.3)
+    for side in (-1, 1):
+        paint.fill(image, paint.blurred(_oval(size, middle + side * 10 - 5, 108, middle + side * 10 + 5, 116), 1), INK)
+    mouth = paint.polygon(size, _curve([(middle - 24, 126), (middle + 24, 126), (middle + 16, 146), (middle - 16, 146)],
+                                       4))
+    paint.fill(image, mouth, (90, 20, 30))
+    paint.inner_shadow(image, mouth, 3, 3, 0.7)
+    for side in (-1, 1):
+        fang = paint.polygon(size, [(middle + side * 18, 126), (middle + side * 10, 126), (middle + side * 14, 140)])
+        paint.fill(image, fang, (250, 246, 230))
+    paint.fill(image, paint.both(mouth, _box(size, middle - 10, 126, middle + 10, 131)), (246, 240, 226))
+    # The fists, raised before the chest, knuckles to the player.
+    for side in (-1, 1):
+        x = middle + side * 62
+        arm = _along(size, [(middle + side * 110, SIDE), (x + side * 10, 210), (x, 186)], [54, 46, 40])
+        fist = _oval(size, x - 30, 160, x + 30, 214)
+        both_parts = ImageChops.lighter(arm, fist)
+        paint.shadow(image, both_parts, 5, 5, 0.55)
+        _lit(image, both_parts, fur, shade=0.5, light=0.5, soft=10, shine=0.15)
+        paint.fill(image, paint.both(arm, paint.blurred(_oval(size, x - 40, 190, x + 40, 260), 10)), silver, 0.3)
+        knuckles = _oval(size, x - 26, 164, x + 26, 192)
+        _lit(image, knuckles, face, shade=0.45, light=0.4, soft=5, shine=0.25)
+        paint.fill(image, paint.stroke(size, 2, *[[(x + k * 13, 166), (x + k * 13, 190)] for k in (-1, 0, 1)]), INK,
+                   0.6)
+    _rim(image, image.getchannel("A"), (220, 236, 255), 0.55, 6)
+    return image.crop(image.getbbox())
+
+
+def orangutan():
+    """An orangutan's old male face on, beating its chest: the silverback's build in long rust-red hair, its face
+    framed by broad cheek pads."""
+    return gorilla((188, 84, 32), (240, 150, 80), (104, 78, 70), flanges=True)
+
+
+def coin_tree(leaf=(70, 150, 60), bark=(120, 74, 40), gold=GOLD, cord=(200, 30, 40)):
+    """A tree of fortune: a gnarled trunk parting into boughs, under a round crown of leaf clumps lit from the upper
+    left, hung with gold coins on red cords, each coin milled and struck with a square hole."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    wood = _along(size, [(middle, SIDE), (middle - 4, 200), (middle + 4, 150)], [54, 34, 26])
+    for path, widths in (([(middle - 2, 190), (middle - 40, 150), (middle - 64, 120)], [18, 12, 8]),  # The boughs.
+                         ([(middle + 4, 176), (middle + 44, 140), (middle + 70, 118)], [18, 12, 8]),
+                         ([(middle - 50, SIDE), (middle - 20, 236), (middle, 226)], [10, 16, 20]),  # The roots.
+                         ([(middle + 52, SIDE), (middle + 20, 236), (middle, 226)], [10, 16, 20])):
+        wood = ImageChops.lighter(wood, _along(size, path, widths))
+    paint.shadow(image, wood, 5, 5, 0.5)
+    _lit(image, wood, bark, shade=0.55, light=0.4, soft=8, shine=0.12)
+    grain = paint.stroke(size, 2, [(middle - 12, SIDE), (middle - 10, 196), (middle - 4, 160)],
+                         [(middle + 10, SIDE), (middle + 8, 200), (middle + 10, 170)])
+    paint.fill(image, paint.both(wood, paint.blurred(grain, 1)), darker(bark, 0.5), 0.6)
+    # The crown: clumps of leaves, the far ones darker, each lit on its upper left.
+    clumps = [(middle - 70, 96, 44), (middle + 70, 96, 44), (middle - 40, 70, 46), (middle + 40, 68, 46),
+              (middle, 54, 50), (middle - 78, 140, 34), (middle + 78, 140, 34), (middle - 30, 118, 46),
+              (middle + 30, 118, 46), (middle, 84, 50)]
+    for index, (x, y, radius) in enumerate(clumps):
+        clump = _oval(size, x - radius, y - radius, x + radius, y + radius)
+        paint.shadow(image, clump, 4, 4, 0.35)
+        _lit(image, clump, darker(leaf, 0.25 - 0.025 * index), shade=0.5, light=0.45, soft=radius * 0.3, shine=0.2)
+        veins = paint.stroke(size, 1.5, *[[paint.around((x, y), radius * 0.3, angle), paint.around((x, y), radius * 0.8,
+                                                                                                   angle + 10)]
+                                          for angle in range(200, 340, 35)])
+        paint.fill(image, paint.both(clump, paint.blurred(veins, 0.6)), lighter(leaf, 0.45), 0.4)
+    # The coins, each hanging from a cord under the leaves.
+    for x, y in ((middle - 62, 132), (middle + 64, 128), (middle - 26, 100), (middle + 30, 96), (middle, 146),
+                 (middle - 88, 92), (middle + 90, 88), (middle, 70)):
+        paint.fill(image, paint.stroke(size, 2, [(x, y - 26), (x, y - 12)]), cord, 0.9)
+        coin = _oval(size, x - 15, y - 15, x + 15, y + 15)
+        paint.shadow(image, coin, 2, 3, 0.55)
+        paint.fill(image, coin, paint.metal(size, gold))
+        paint.fill(image, paint.without(coin, _oval(size, x - 12, y - 12, x + 12, y + 12)), darker(gold, 0.35), 0.6)
+        paint.fill(image, _box(size, x - 4, y - 4, x + 4, y + 4), darker(gold, 0.6))
+    _rim(image, image.getchannel("A"), (255, 240, 190), 0.45, 5)
     return image.crop(image.getbbox())
 
 
@@ -1363,5 +1692,6 @@ def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
         "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen, "🌈": rainbow,
+        "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
         "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), (250, 246, 200))}.items()}

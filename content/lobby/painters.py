@@ -53,7 +53,7 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     image.alpha_composite(_within(layer, body))
     paint.fill(image, paint.both(body, ImageChops.invert(paint.falloff(size, 0.9))), INK, 0.35)
 
-    hero = _hero(glyphs[0], width * (0.8 if tall else 0.5), ground - top, palette)
+    hero = _hero(glyphs[0], width * (0.8 if tall else 0.56), ground - top, palette)
     box = hero.getchannel("A").getbbox()
     # The hero stands on the ground, a little way into it; never over the badges.
     centre_x = width / 2

@@ -1,0 +1,75 @@
+"""A lobby tile's badges never stand on its hero: the padlock and the level, the download badge and, in the VIP room,
+the crown's level stand in a band along the tile's upper edge that the key art leaves clear of the hero's face. And
+the hero stands large in the scene, not shrunk to a sticker.
+
+Each tile is painted as the lobby paints it, with its hero's picture dyed one colour that nothing else on the tile
+has, so that what of the hero shows is found wherever the scene's figures and coins stand before it."""
+
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT))
+sys.dont_write_bytecode = True
+
+from PIL import Image  # noqa: E402
+
+from content.catalogue import MACHINES  # noqa: E402
+from content.lobby import painters, tiles, vip_room  # noqa: E402
+from content.tables.lobby import LARGE, TILES  # noqa: E402
+
+MARK = (255, 0, 255)
+LEAST_SHARE = 0.35  # Of the tile's width or height, that the hero's picture takes at the least.
+drawn = painters._hero
+
+
+def marked_hero(*args):
+    """The hero as the tile would paint it, every pixel of it in the mark's colour."""
+    hero = drawn(*args)
+    solid = Image.new("RGBA", hero.size, MARK)
+    solid.putalpha(hero.getchannel("A").point(lambda level: 255 if level > 128 else 0))
+    return solid
+
+
+painters._hero = marked_hero
+
+
+def hero_box(picture):
+    """The box of what of the hero shows, or None."""
+    red, green, blue, _ = picture.split()
+    marked = Image.merge("RGB", (red, green, blue)).point(lambda level: 255 if level > 230 else 0)
+    magenta = Image.eval(green, lambda level: 255 if level < 30 else 0)
+    mask = Image.composite(marked.getchannel("R"), Image.new("L", picture.size), magenta)
+    mask = Image.composite(mask, Image.new("L", picture.size), marked.getchannel("B"))
+    return mask.getbbox()
+
+
+def band_bottom(node, height):
+    """How far below the tile's upper edge a badge reaches: its place is from the tile's middle, upwards."""
+    _, y = node.keys["pos"]
+    return height / 2 - (y - node.extent[1] / 2)
+
+
+failures = []
+cases = [(tile.machine, tiles.LARGE_TILE if tile.size == LARGE else tiles.SMALL_TILE) for tile in TILES]
+for machine, size in cases:
+    lock = tiles.lock(size, machine.jackpot).children[1]
+    tip = tiles.download_tip(size, machine.jackpot)
+    band = max(band_bottom(lock, size[1]), band_bottom(tip, size[1]))
+    box = hero_box(painters.machine_tile(machine, *size).image())
+    if not box:
+        failures.append(f"{machine.title}: the hero does not show on its tile")
+    elif box[1] < band:
+        failures.append(f"{machine.title}: the hero reaches {box[1]} points from the top, under the badges to {band:.0f}")
+    elif max((box[2] - box[0]) / size[0], (box[3] - box[1]) / size[1]) < LEAST_SHARE:
+        failures.append(f"{machine.title}: the hero takes {box[2] - box[0]} by {box[3] - box[1]} points of {size}")
+
+# The VIP room's level badge stands under its crown; the tile keeps the band down to it clear.
+for key in vip_room.ROOM:
+    machine = next(machine for machine in MACHINES if machine.key == key)
+    box = hero_box(painters.machine_tile(machine, *vip_room.TILE, clear_top=vip_room.BADGES_BOTTOM).image())
+    if not box or box[1] < vip_room.BADGES_BOTTOM:
+        failures.append(f"VIP room, {machine.title}: the hero shows in {box}, under the level's badge")
+
+print("\n".join(failures) or f"{len(cases) + len(vip_room.ROOM)} tiles keep their badges off their heroes")
+sys.exit(1 if failures else 0)
