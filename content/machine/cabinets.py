@@ -5,7 +5,13 @@ two machines apart at a glance; the machines of one family share the cabinet and
 
 from typing import NamedTuple
 
-BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "pennant", "notched", "gem", "wave")
+BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "pennant", "notched", "gem", "wave",
+           "marquee")
+# How the title stands over the frame: on a plate as wide as its name needs, on a banner drawn out across most of the
+# frame's top (a sash), or on a lit board as wide as the frame (a board); the last two gather the mascot and the name
+# at the middle. Each spans that share of the frame's width.
+TITLES = ("plate", "sash", "board")
+TITLE_SPANS = {"plate": 0, "sash": 0.72, "board": 0.96}
 # Those that raise the row's `prop`: on a plinth, a carved standing stone, a heap of gold, under a glass dome on a stand,
 # on a rock outcrop, in an open clam, on a rounded red rock, or on a stack of hay bales.
 FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "boulder", "bales")
@@ -38,17 +44,18 @@ class Cabinet(NamedTuple):
     flank: str  # What stands beside the frame, outside its posts, on a window wider than the design's narrowest.
     shape: str = "plain"  # The cabinet's outline over the frame, and the pieces at the frame's corners.
     rim: str = "rails"  # How the frame round the reels is made.
+    title: str = "plate"  # How the title stands over the frame.
 
 
 CABINETS = {
     "plain": Cabinet("plate", "cap", "none", "none"),
     "free_spins": Cabinet("arch", "orb", "fan", "props", "dome"),
-    "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown", "ribbon"),
-    "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires", "arched"),
+    "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown", "ribbon", "sash"),
+    "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires", "arched", "sash"),
     "link": Cabinet("tablet", "gem", "fan", "towers", "vault", "bolted"),
     "rapid": Cabinet("ticket", "star", "wings", "pennants", "steps", "double"),
     "cascades": Cabinet("bubble", "orb", "none", "bubbles", "cloud", "glass"),
-    "features": Cabinet("ticket", "crown", "none", "bulbs", "marquee", "marquee"),
+    "features": Cabinet("marquee", "crown", "none", "bulbs", "marquee", "marquee", "board"),
     "pick_boards": Cabinet("pennant", "star", "none", "chests", "shells", "rope"),
     "orchard": Cabinet("plate", "orb", "none", "none"),
 }
@@ -107,7 +114,7 @@ def cabinet_of(machine):
     cabinet = cabinet._replace(**VARIATIONS.get(machine.family, {}).get(machine.look.scene, {}))._replace(**machine.cabinet)
     if machine.flank:
         cabinet = cabinet._replace(flank=machine.flank)
-    for value, allowed in zip(cabinet, (BANNERS, FINIALS, CRESTS, FLANKS, SHAPES, RIMS)):
+    for value, allowed in zip(cabinet, (BANNERS, FINIALS, CRESTS, FLANKS, SHAPES, RIMS, TITLES)):
         if value not in allowed:
             raise ValueError(f"{machine.key}: {value!r} is none of {', '.join(allowed)}")
     return cabinet

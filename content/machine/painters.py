@@ -854,7 +854,7 @@ def _banner_shape(size, kind, box, cut, grow):
         edge = [(left + (right - left) * t, top + rise * (2 * t - 1) ** 2) for t in steps]
         return paint.polygon(size, edge + [(right, bottom - high * 0.25), (right - high * 0.25, bottom),
                                            (left + high * 0.25, bottom), (left, bottom - high * 0.25)])
-    if kind in ("tablet", "ribbon", "scroll"):
+    if kind in ("tablet", "ribbon", "scroll", "marquee"):
         return paint.rounded(size, 4 + grow * 0.5, (left, top, size[0] - right, size[1] - bottom))
     if kind == "notched":  # A carved lintel whose ends are cut in, as a banner's swallow tails.
         notch = high * 0.32
@@ -983,10 +983,11 @@ def _crest(image, kind, box, palette, look):
 
 
 @art.painter
-def marquee(image, palette, title, mascot, look, banner="plate", crest="none", figure=1.0):
+def marquee(image, palette, title, mascot, look, banner="plate", crest="none", figure=1.0, gather=False):
     """The machine's logo: its title set in its face on its family's banner, in its material, and its mascot
     standing in front of the banner's left end, `figure` times its usual size: a larger one keeps its head and what
-    it wears there in the picture, and its foot goes below the picture's edge."""
+    it wears there in the picture, and its foot goes below the picture's edge. A banner wider than its name needs may
+    `gather` the mascot and the name at its middle. A marquee is a lit board with a row of bulbs along its edges."""
     size = width, height = image.size
     cut = _cut(look)
     tone = paint.material_color(look.frame, palette.light)
@@ -1038,19 +1039,31 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none", f
         paint.fill(image, paint.both(face, paint.stroke(size, 2, table, *[list(pair) for pair in corners])), WHITE, 0.35)
     elif banner == "wave":  # Foam along its swell.
         paint.fill(image, paint.without(face, paint.shifted(face, 0, 5)), WHITE, 0.5)
+    elif banner == "marquee":  # Bulbs set close along its top and its foot, and down its ends.
+        bulb = _ornament("bulbs", round(height * 0.13), palette, tone)
+        inset = height * 0.07 + 1
+        across = _steps(box[2] - box[0], height * 0.16, height * 0.26)
+        down = _steps(box[3] - box[1], height * 0.16, height * 0.2)[1:-1]
+        for x, y in ([(box[0] + x, box[1] + inset) for x in across] + [(box[0] + x, box[3] - inset) for x in across]
+                     + [(x, box[1] + y) for x in (box[0] + inset, box[2] - inset) for y in down]):
+            paint.place(image, bulb, (x, y))
     elif banner == "ticket":  # A line of stitches just inside its edge.
         dots = [(x, y) for x in range(round(box[0] + 16), round(box[2] - 14), 12) for y in (box[1] + 7, box[3] - 7)]
         paint.fill(image, paint.both(face, paint.stroke(size, 2.5, *[[point, point] for point in dots])), tone, 0.55)
-    left = box[0] + height * (0.68 + (figure - 1) if mascot else 0.14)
+    start = box[0]  # Where the mascot's room begins; gathered, the mascot and the name stand together at the middle.
+    left = start + height * (0.68 + (figure - 1) if mascot else 0.14)
     right = box[2] - height * (0.38 if mascot else 0.14)
     room = right - left
+    if gather and name.width < room:
+        start += (room - name.width) / 2
+        left, room = left + (room - name.width) / 2, name.width
     paint.place(image, paint.fitted(name, room, height) if name.width > room else name, (left + room / 2, height / 2))
     if mascot:
         usual = round(height * 1.02)
         picture = paint.glyph(mascot, round(usual * figure)).rotate(8, paint.Image.BICUBIC, expand=True)
         # Its top where the usual one's is.
         top = (height - paint.Image.new("L", (usual, usual)).rotate(8, expand=True).height) / 2
-        paint.place(image, picture, (box[0] + height * (0.08 + (figure - 1) / 2), top + picture.height / 2))
+        paint.place(image, picture, (start + height * (0.08 + (figure - 1) / 2), top + picture.height / 2))
     # Glints on the plate's rim.
     glint = art.sparkle(height * 0.42, height * 0.42).image()
     for x, y in ((box[2] - height * 0.38, box[1] + 2), (box[0] + height * 0.88, box[3] - 2)):

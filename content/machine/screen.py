@@ -11,7 +11,8 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters, stage
-from .cabinets import CHARACTER_FLANKS, CREST_WIDTH, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, cabinet_of
+from .cabinets import (CHARACTER_FLANKS, CREST_WIDTH, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS,
+                       cabinet_of)
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -53,10 +54,12 @@ def reels_y(machine):
     return REELS_Y - (REEL_AREA[1] - reels_size(machine)[1]) / 2 if machine.reel_height else REELS_Y
 
 
-def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mascot=None, widest=None):
+def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mascot=None, widest=None, spread=False):
     """The machine's logo on its family's banner, as wide as its title needs, but never wider than `widest`; where a
     panel leaves it little width, its title on `two_lines`, broken at the space nearest its middle, on the banner
-    alone, without its family's crest or its mascot. `mascot` keeps or drops the mascot apart from the crest."""
+    alone, without its family's crest or its mascot. `mascot` keeps or drops the mascot apart from the crest. Over the
+    frame in place of a header, it may `spread` across the share of the frame's width that its family's title spans,
+    its mascot and name gathered at the middle."""
     look, cabinet = machine.look, cabinet_of(machine)
     mascot = crest if mascot is None else mascot
     title = machine.title if look.face in CASED_FACES else machine.title.upper()
@@ -67,10 +70,13 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
     shape = cabinet.crest if crest else "none"
     crest = 2 * CREST_WIDTH[shape] * height + (0.9 * height if cabinet.banner in ("ribbon", "scroll") else 0)
     figure = machine.hero_size if mascot else 1.0
-    width = width or min(widest or 760 + crest, max(map(paint.typeface(height * 0.5, paint.FACES[look.face]).getlength,
-                                                        title.split("\n"))) + (2.1 + figure - 1) * height + crest)
+    fit = min(widest or 760 + crest, max(map(paint.typeface(height * 0.5, paint.FACES[look.face]).getlength,
+                                             title.split("\n"))) + (2.1 + figure - 1) * height + crest)
+    spread = TITLE_SPANS[cabinet.title] * frame_size(machine)[0] if spread and not width else 0
+    gathered = {"gather": True} if spread > fit else {}
+    width = width or max(fit, spread)
     return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot if mascot else "", look,
-                                   cabinet.banner, shape, figure))
+                                   cabinet.banner, shape, figure, **gathered))
 
 
 def _reels(machine):
@@ -163,7 +169,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     frame = painters.reel_frame(width, height, machine.palette, RIM, machine.look, cabinet_of(machine).shape,
                                 cabinet_of(machine).rim)
     header_y = reels_y(machine) + height / 2 + 20
-    header = group(header or title_plate(machine), z=4, member="machine_header")
+    header = group(header or title_plate(machine, spread=True), z=4, member="machine_header")
     # Where the whole grid moves, the screen lays the frame's picture over all this, stretched upright on a narrow
     # window: the header then stands in front of it.
     header_in_front = machine.slot_mode == MOVE_ALL_SYMBOL_MODE

@@ -6,7 +6,8 @@ and no two machines that keep their feature for the free spins share both an out
 pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named
 for a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
 in what they shared, and characters at the sides are the machine's own. Each family of many machines has a frame of
-its own, and the families of many machines vary their cabinets with their worlds."""
+its own, and the families of many machines vary their cabinets with their worlds. Families stand their titles in ways
+of their own, and a title spread over the frame spans its family's share of it."""
 
 import sys
 from pathlib import Path
@@ -15,8 +16,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
 from content.catalogue import BY_KEY, MACHINES
 from content.machine import painters
-from content.machine.cabinets import CABINETS, CHARACTER_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES, cabinet_of
-from content.machine.screen import REELS_Y, RIM, SCREEN_HEIGHT, frame_size
+from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES, TITLE_SPANS,
+                                      cabinet_of)
+from content.machine.screen import REELS_Y, RIM, SCREEN_HEIGHT, frame_size, title_plate
 
 MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
 SHOWN = 64  # An alpha that shows.
@@ -167,6 +169,17 @@ def main():
     for (family, shape, flank), keys in sorted(shared.items()):
         if len(keys) > 4:
             failures.append(f"{len(keys)} machines of the {family} stand under {shape} beside {flank}: {' '.join(keys)}")
+    # Every title stood on one small plate at the top's middle: the families that a player saw as one layout stand
+    # theirs in ways of their own, and a title spread over the frame spans its family's share of the frame's width,
+    # where one on a plate stays as wide as its name needs.
+    if len({CABINETS[family].title for family in ("plain", "wilds", "transforms", "features")}) < 3:
+        failures.append("the plain, wild, transform and feature machines stand their titles in fewer than three ways")
+    for family, cabinet in CABINETS.items():
+        machine = next(machine for machine in MACHINES if machine.family == family)
+        plate, spread = title_plate(machine).room[0], title_plate(machine, spread=True).room[0]
+        wanted = max(plate, TITLE_SPANS[cabinet.title] * frame_size(machine)[0])
+        if abs(spread - wanted) > 1:
+            failures.append(f"{machine.key}'s title spreads {spread:.0f} points over its frame, not {wanted:.0f}")
     shown = {}
     for machine in MACHINES:
         if machine.family != "free_spins":
