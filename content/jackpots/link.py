@@ -2,7 +2,7 @@
 banner."""
 
 from content.kit import *
-from content.machine.screen import REEL_GAP, REELS_Y, machine_screen, title_plate
+from content.machine.screen import REEL_GAP, REELS_Y, header_board, machine_screen, title_plate
 from content.machine.screen import frame_size as machine_frame_size
 
 from .parts import TIERS, tier_meter
@@ -21,6 +21,8 @@ TITLED_POOL = (188, 38)
 TITLED_WIDTH = 832
 TITLE_HEIGHT = 68
 PILL_WIDTH = 66
+# The board under a titled panel of pools: over the frame's top, clear of the cells below it and of the bar above.
+BOARD_MARGIN, BOARD_HEIGHT = 36, 84
 
 
 POOL_SIZE = 22
@@ -92,9 +94,12 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
         labels.append(number.at(px + shift + PILL_WIDTH / 2 + 2, py))
     if shift:
         title.at(shift, 0)
-    # The title stands beside the panel, not on it, so that it stays in view while the pools make way for a round.
-    return _pool_panel(plates, labels, (left + right + sum(sides) / 2, 2 * height + 4), member, extras, free_look,
-                       beside=title)
+    # The title stands beside the panel, not on it, so that it stays in view while the pools make way for a round;
+    # both stand on a board of the cabinet's, which the screen lays under the header.
+    size = (left + right + sum(sides) / 2, 2 * height + 4)
+    header = _pool_panel(plates, labels, size, member, extras, free_look, beside=title)
+    header.stand = header_board(machine, size[0] + BOARD_MARGIN, BOARD_HEIGHT)
+    return header
 
 
 def _pool_panel(plates, labels, size, member, extras, free_look, beside=()):

@@ -545,6 +545,19 @@ def reel_frame(image, palette, rim, look, shape="plain", profile="rails"):
         paint.place(image, medallion, (x + (4 if x < size[0] / 2 else -4), y + (4 if y < size[1] / 2 else -4)))
 
 
+@art.painter
+def header_board(image, palette, look, profile="rails", rim=14):
+    """A board that a header of jackpots stands on over the frame's top, framed as the reels are (`profile`), with a
+    dark face lit from above, so that its plates read as set in the cabinet and not laid over the frame's edge."""
+    size = image.size
+    face = paint.rounded(size, 12, rim - 2)
+    paint.fill(image, face, paint.gradient(size, mix(palette.mid, palette.light, 0.2), darker(palette.dark, 0.5)))
+    paint.inner_shadow(image, face, 5, 4, 0.75)
+    frame = reel_frame(*size, palette, rim, look, "plain", profile).image()
+    paint.shadow(image, frame.getchannel("A"), 3, 4, 0.55)
+    image.alpha_composite(frame)
+
+
 def _rails(image, ring, palette, rim, look, tone):
     """Two rails along the frame, and the look's ornaments between them."""
     size = image.size

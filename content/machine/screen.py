@@ -79,6 +79,12 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
                                    cabinet.banner, shape, figure, **gathered))
 
 
+def header_board(machine, width, height):
+    """The board, `width` by `height`, that a header of jackpots stands on over the frame's top, framed in the make of
+    the machine's own frame."""
+    return sprite(painters.header_board(width, height, machine.palette, machine.look, cabinet_of(machine).rim))
+
+
 def _reels(machine):
     """The code takes the whole geometry from these: each is as large as its cells, and placed by its corner."""
     width, height = machine.cell_size
@@ -159,7 +165,8 @@ def _thunder():
 def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), timelines=None, flanks=(-1, 1)):
     """Declares a machine's screen. Nodes are placed from its middle.
 
-    `header` stands on the top of the frame in place of the title, and has about 80 points of height. `behind` lies
+    `header` stands on the top of the frame in place of the title, and has about 80 points of height; it may bring
+    the board that it stands on as its `stand`, which the screen lays under it, apart from it. `behind` lies
     under the cabinet and `extras` over it; `over_reels` goes into the "npclayer", whose origin is the reels' middle.
     `flanks` names the sides, -1 and 1, whose family piece stands: a figure of the machine's own may take the other's
     place.
@@ -169,6 +176,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     frame = painters.reel_frame(width, height, machine.palette, RIM, machine.look, cabinet_of(machine).shape,
                                 cabinet_of(machine).rim)
     header_y = reels_y(machine) + height / 2 + 20
+    stand = getattr(header, "stand", None)
     header = group(header or title_plate(machine, spread=True), z=4, member="machine_header")
     # Where the whole grid moves, the screen lays the frame's picture over all this, stretched upright on a narrow
     # window: the header then stands in front of it.
@@ -189,7 +197,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         nine_slice(frame, (width, height), member="invalid_reel", z=3, insets=[FRAME_INSET] * 4,
                    hollow=True).at(0, reels_y(machine)),
         stage.free_spin_glow(machine, width, height, reels_y(machine)),
-        () if header_in_front else header.at(0, header_y),
+        () if header_in_front else (group(stand, z=4).at(0, header_y) if stand else (), header.at(0, header_y)),
         group(member="downModeProgressNode", z=4).at(width / 2 + 56, reels_y(machine)),
         group(member="progressNode", z=4).at(0, reels_y(machine) + height / 2 + 20),
         group(member="payline", z=4).at(0, reels_y(machine)),

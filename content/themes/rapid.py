@@ -4,7 +4,7 @@ the wild that both sides share; and the jackpot panel, a ladder of five rows a s
 from content.jackpots.parts import amount_plate, celebration
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import frame_size, machine_backdrop, reels_y, title_plate
+from content.machine.screen import frame_size, header_board, machine_backdrop, reels_y, title_plate
 from content.reels.symbols import Looks
 
 # The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
@@ -16,6 +16,8 @@ METER_SPACING = 6
 # The title over the ladders, between the bar over the screen and the ladders' top; the ladders over the frame's
 # top rail, which the header's origin lies 20 points above.
 TITLE_HEIGHT, TITLE_RISE, LADDERS_RISE = 58, 86, 20
+BOARD_MARGIN = 8  # Of the ladders' board round them.
+GLOW_REACH = 30  # A won row's glow, beyond the row.
 
 
 def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
@@ -53,7 +55,7 @@ def _ladder(side, color):
                       member=f"{side}mask{count - 4}", visible=False, z=2).at(badge / 2 + 1, 0)
         # A won row glows while its rapid symbols play ("<side>jackPot1" is the row of nine); "idleframe" puts
         # every row out.
-        glow = sprite(art.glow(width + 30, height + 30, GOLD), blend="add", visible=False, z=1)
+        glow = sprite(art.glow(width + GLOW_REACH, height + GLOW_REACH, GOLD), blend="add", visible=False, z=1)
         glow.play(f"{side}jackPot{10 - count}", motion.shown(), motion.blink(0.5, 120, 255, beats=5))
         glow.play("idleframe", motion.shown(False))
         rows.append(group(_meter(count, value, width, height, color), glow, mask))
@@ -70,7 +72,13 @@ def jackpot_panel(machine, yin, yang, *extras):
     panel = layer(ladders, *extras, cls="RapidJackPotLayer", size=(0, 0))
     with machine.folder():
         layout(f"{machine.key}JackPotLayer", panel, {"actionframe": 1.0})
-    return group(title_plate(machine, height=TITLE_HEIGHT).at(0, TITLE_RISE), group(member="jackpotNode").at(0, LADDERS_RISE))
+    # The ladders stand on a board of the cabinet's, which reaches down to the frame's top; their rows stand as far
+    # apart as their glows are wide.
+    board = header_board(machine, ladders.room[0] - GLOW_REACH + 2 * BOARD_MARGIN, 2 * METER[1] + 4 + 2 * BOARD_MARGIN)
+    header = group(title_plate(machine, height=TITLE_HEIGHT).at(0, TITLE_RISE),
+                   group(member="jackpotNode").at(0, LADDERS_RISE))
+    header.stand = board.at(0, LADDERS_RISE)
+    return header
 
 
 def settlement_popups(machine, sides, two_layouts=False):

@@ -2,13 +2,13 @@
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import banners, respin_result
-from content.jackpots.link import (GRAND_LOCK, GRAND_TAG, MAJOR_LOCK, PANEL_TAG, PILL_WIDTH, TITLE_HEIGHT, TITLED_POOL,
-                                   counter_sides, free_spin_sides, lightning_bolts, lock_prompt_item, lock_wave,
-                                   side_pool)
+from content.jackpots.link import (BOARD_HEIGHT, BOARD_MARGIN, GRAND_LOCK, GRAND_TAG, MAJOR_LOCK, PANEL_TAG,
+                                   PILL_WIDTH, TITLE_HEIGHT, TITLED_POOL, counter_sides, free_spin_sides,
+                                   lightning_bolts, lock_prompt_item, lock_wave, side_pool)
 from content.jackpots.parts import TIERS
 from content.jackpots.popups import tiered_popup
 from content.kit import *
-from content.machine.screen import machine_screen, title_plate
+from content.machine.screen import header_board, machine_screen, title_plate
 from content.reels.effects import reel_frame
 from content.reels.symbols import JACKPOTS, Looks
 
@@ -39,9 +39,12 @@ def jackpot_panel():
     name = f"Socre_{MACHINE.key}_Pools"
     with MACHINE.folder():
         layout(name, panel)
-    # On one line, in letters that read at a glance between the pools, as the family's other titles stand.
-    return group(title_plate(MACHINE, height=TITLE_HEIGHT, crest=False, mascot=True, widest=TITLE_SIZE[0]),
-                 group(nested(name, tag=PANEL_TAG), member="jackpotLayer"))
+    # On one line, in letters that read at a glance between the pools, as the family's other titles stand, on the
+    # family's board.
+    header = group(title_plate(MACHINE, height=TITLE_HEIGHT, crest=False, mascot=True, widest=TITLE_SIZE[0]),
+                   group(nested(name, tag=PANEL_TAG), member="jackpotLayer"))
+    header.stand = header_board(MACHINE, 2 * (x + POOL_SIZE[0] / 2) + BOARD_MARGIN, BOARD_HEIGHT)
+    return header
 
 
 def jackpot_locks():
