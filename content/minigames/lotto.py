@@ -67,6 +67,7 @@ DRAWN = FIRST_BALL + 3 * BALL_PITCH + 0.25
 TURNED = DRAWN + 0.55
 CARD_SCALE = 1.8
 CARD_MIDDLE = (0, 40)
+BALL_FROM = 200
 
 
 def drawn_ball(tier, number, hue, ball):
@@ -78,9 +79,10 @@ def drawn_ball(tier, number, hue, ball):
     lands = FIRST_BALL + ball * BALL_PITCH + BALL_DROP
     # It rests a little larger than the printed ball, in a golden ring, so that the drawn numbers stand out.
     ring = sprite(art.frame(size + 20, size + 20, GOLD, (size + 20) / 2, 5, halo=6))
-    picture = sprite(painters.lotto_ball(size, size, number, hue), ring)
+    picture = sprite(painters.lotto_ball(size, size, number, hue), ring, name="drawn_ball")
     ring.play(name, opacity=[(0, 0), (lands, 0), (lands + 0.1, 255)])
-    picture.play(name, move=[(0, (x, 400)), (lands - BALL_DROP, (x, 400), "in"), (lands, (x, y))],
+    # It falls from just over the card, under the screen's title, so that it never passes over the balances.
+    picture.play(name, move=[(0, (x, BALL_FROM)), (lands - BALL_DROP, (x, BALL_FROM), "in"), (lands, (x, y))],
                  scale=[(0, 1.5), (lands - BALL_DROP, 1.5, "in"), (lands, 1.1, "out"), (lands + 0.1, 1.35, "inOut"),
                         (lands + 0.25, 1.15)],
                  opacity=[(0, 0), (lands - BALL_DROP, 0), (lands - BALL_DROP + 0.05, 255), (DRAWN + 0.25, 255),

@@ -50,7 +50,10 @@ layout("MultipFunctionRolutette", anchored(prize_wheel(
 
 effects.trail("star_biubiu.plist")
 effects.sparkles("star_down.plist", area=(36, 8), count=10)
-layout("Orchard_RolutetteCollectEffect", group(particles(effects.burst("wheel_collect.plist"))), {"start": 1.1}, "start")
+# It bursts where a prize lands, a balance or a boost's time: a ring of small sparks that flies out from the figures at
+# once, so that the new figure reads through it.
+collect = effects.burst("wheel_collect.plist", count=48, duration=0.08, life=0.45, speed=300, size=(22, 4))
+layout("Orchard_RolutetteCollectEffect", group(particles(collect)), {"start": 1.1}, "start")
 
 art.box(30, 300, GOLD, 15).named("roulette_vip_experience.png")
 for number, height in ((2, 40), (3, 28), (4, 16)):

@@ -151,4 +151,34 @@ TEST_F(Lotto, ACardFliesOutAndTurnsOverBeforeItsPrizeShows) {
     EXPECT_EQ(settings().getInt("lotto_copper_ticket_num"), 2);
 }
 
+// The numbers drawn onto a card fall onto it from just above it: no ball passes over the balances on their
+// way.
+TEST_F(Lotto, TheDrawnBallsFallClearOfTheBalances) {
+    ASSERT_TRUE(start());
+    openLotto();
+    std::vector<engine::Rect> balances;
+    for (const char* name : {"lab_coin", "lab_diamond"}) {
+        const engine::Node* balance = find(name);
+        ASSERT_TRUE(balance) << name;
+        balances.push_back(balance->worldBounds());
+    }
+    ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
+    int seen = 0;
+    for (float time = 0; time < 3; time += 0.05f) {
+        wait(0.05f);
+        for (const engine::Node* ball : findAll<engine::Node>("drawn_ball")) {
+            if (!ball->isShown() || ball->opacity() == 0) {
+                continue;
+            }
+            ++seen;
+            for (const engine::Rect& balance : balances) {
+                EXPECT_FALSE(ball->worldBounds().intersects(balance))
+                    << "at " << time << " s a ball stands at " << ball->worldBounds().minY() << " to "
+                    << ball->worldBounds().maxY() << " over a balance from " << balance.minY();
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "the balls were drawn";
+}
+
 } // namespace
