@@ -59,17 +59,20 @@ TUBE, TUBE_RIM = (22, 48), 5
 
 @art.painter
 def tube_glass(image):
-    """The gauge's empty tube, with marks at each quarter."""
+    """The gauge's empty tube: clear glass in a golden rim, the trail's colour faint in it, a glint down its left
+    side and marks at each quarter, so that it reads as a gauge waiting to fill."""
     size = width, height = image.size
     rim = paint.rounded(size, width / 2)
     paint.shadow(image, rim, 2, 2, 0.5)
     paint.fill(image, rim, paint.metal(size, GOLD))
     glass = paint.rounded(size, width / 2 - TUBE_RIM + 1, TUBE_RIM - 1)
-    paint.fill(image, glass, paint.gradient(size, darker(TRAIL.dark, 0.55), TRAIL.dark))
+    paint.fill(image, glass, paint.gradient(size, darker(TRAIL.dark, 0.3), mix(TRAIL.dark, TRAIL.mid, 0.45)))
     paint.inner_shadow(image, glass, 3, 2)
+    paint.fill(image, paint.both(glass, paint.rounded(size, width * 0.1, (width * 0.3, TUBE_RIM + 3, width * 0.55,
+                                                                           TUBE_RIM + 3))), WHITE, 0.4)
     for quarter in (1, 2, 3):
         y = TUBE_RIM + (height - 2 * TUBE_RIM) * quarter / 4
-        paint.fill(image, paint.rounded(size, 0, (width * 0.62, y - 1, TUBE_RIM + 1, height - y - 1)), CREAM, 0.45)
+        paint.fill(image, paint.rounded(size, 0, (width * 0.62, y - 1, TUBE_RIM + 1, height - y - 1)), CREAM, 0.6)
 
 
 @art.painter

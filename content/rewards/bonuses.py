@@ -97,7 +97,7 @@ layout("Orchard_LevelUp", layer(level_card, cls="level_up"), {"act_0": Timeline(
 
 TILE = (128, 122)
 for name, tint in dict(red=EMBER, blue=OCEAN, orange=SUNSET, green=FOREST).items():
-    art.card(*TILE, tint).named(f"Orchard_levelupbonus_bg_{name}_2.png")
+    boards.prize_tile(*TILE, tint).named(f"Orchard_levelupbonus_bg_{name}_2.png")
 # The VIP points' crown, the timed boosts and the wheel spin say what they give: the number of VIP points or of a
 # boost's minutes stands under its word, and the wheel spin's tile has no number, so its words stand where a number
 # would. So a tile that lands in the prize box reads as what it is.
