@@ -36,7 +36,9 @@ def deal_game(machine, name, cls, title, pictures, fail, foot, multiplier_back=N
             card(ORANGE, caption=f"×{multiple}").named(f"{pictures}x{multiple}.png")
         advice[0].play("level2", motion.fade_out())
         advice.append(hint("Pick a card to multiply your win by 2, 3 or 5!", opacity=0).play("level2", motion.fade_in(0.2, 0.3)))
-    game(machine, name, cls, title, advice, board, markers(in_rows(3, 3, (260, 0)), "multi_parent"), foot)
+    # The cards lie on the pick games' framed board, a margin wider than their rows.
+    table = sprite(boards.pick_board(2 * 240 + CARD[0] + 90, 266 + CARD[1] + 40, machine.palette)).at(0, -12)
+    game(machine, name, cls, title, advice, table, board, markers(in_rows(3, 3, (260, 0)), "multi_parent"), foot)
 
 
 def sum_and_bet(machine):

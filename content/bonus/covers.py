@@ -11,7 +11,7 @@ ROWS = [-208, -74, 60, 194]
 COLUMNS = [130 * (place - 3) for place in range(7)]
 ADVICE = "Pick one in each row, from the bottom up. {} ends the game."
 
-PLAIN_COIN = art.medal(COIN, COIN, ORANGE)
+PLAIN_COIN = boards.prize_coin(COIN, COIN)
 TOP_COIN = art.layered(COIN, COIN, art.glow(COIN, COIN, GOLD, 0.6), art.emoji(COIN, COIN, "💰"))
 
 

@@ -61,12 +61,9 @@ def result_panel(machine, suffix="", bet="LINE BET", shown="0", **keys):
 
 
 def tile_of(machine, glyph, size, glyph_share=0.74):
-    """A glyph lit on a raised tile in the machine's colours, in a golden rim."""
-    rim = max(3, round(size / 32))
-    return art.layered(size, size, art.card(size, size, machine.palette),
-                       art.glow(size - 12, size - 12, lighter(machine.palette.light, 0.4), 1.4),
-                       art.frame(size, size, GOLD, 18, rim),
-                       (art.emoji(size * glyph_share, size * glyph_share, glyph), 0, 2))
+    """A glyph standing lit on a raised plate in the machine's colours, in a bevelled golden rim: the pick boards'
+    object to pick."""
+    return boards.pick_plate(size, size, machine.palette, glyph, glyph_share + 0.06)
 
 
 def disc_of(glyph, size, color, rim=GOLD):

@@ -10,7 +10,7 @@ LOOKS = ["🐷", "🐖", "🐽"]
 with on_machine("Rez") as machine:
     for number, glyph in enumerate(LOOKS, 1):
         cover = sprite(tile_of(machine, glyph, SIZE)).play(["win", "fadein"], motion.flip_away())
-        coin = sprite(art.medal(140, 140, ORANGE), label("", 54, WHITE, 116, member="coin_num"), visible=False)
+        coin = sprite(boards.prize_coin(140, 140), label("", 54, WHITE, 116, member="coin_num"), visible=False)
         coin.play("win", motion.flip_up())
         shards = icon("💥", 130, visible=False).play("fadein", motion.flip_up()).play("fail", motion.shake(0.6, 12))
         blast = sprite(art.glow(230, 230, RED, 1), visible=False).play("bomb", motion.shown(), motion.pop_in(),

@@ -13,7 +13,7 @@ def egg(machine):
     over until the result stops them: both timelines end."""
     cover = sprite(tile_of(machine, "🥚", EGG)).play("idle2", motion.shake(0.6, 10))
     cover.play(["win", "fadein"], motion.flip_away())
-    coin = sprite(art.medal(140, 140, ORANGE), label("", 50, WHITE, 110, member="coin_num"), visible=False)
+    coin = sprite(boards.prize_coin(140, 140), label("", 50, WHITE, 110, member="coin_num"), visible=False)
     coin.play("win", motion.flip_up())
     bomb = icon("💣", 130, visible=False).play("fadein", motion.flip_up())
     bomb.play("fail", motion.shown(), motion.shake(0.9, 16)).play("bomb", motion.shown(), motion.pulse(0.45, 1.25))

@@ -28,7 +28,7 @@ def jar_game():
     """Twelve jars of the forge's bonus game: ten hold line bets, two are empty, and the second empty ends it."""
     cover = sprite(tile_of(MACHINE, "🏺", JAR)).play("idle2", motion.shake(0.9, 5))
     cover.play(["win", "fadein", "fadein2"], motion.flip_away())
-    coin = sprite(art.medal(140, 140, ORANGE), label("", 54, WHITE, 116, member="coin_num_score"), visible=False)
+    coin = sprite(boards.prize_coin(140, 140), label("", 54, WHITE, 116, member="coin_num_score"), visible=False)
     coin.play("win", motion.flip_up())
     empty = icon("💨", 120, visible=False).play(["fadein", "fadein2"], motion.flip_up())
     blast = sprite(art.glow(220, 220, RED, 1), visible=False).play(["bomb", "bomb2"], motion.shown(), motion.pop_in())
