@@ -84,7 +84,9 @@ int openScreen(const std::string& name, const std::string& size) {
     if (!screen || !pixels) {
         return screen ? failSize(size) : failUnknown(name);
     }
-    const auto window = Window::open("Reelhaven: " + name, *pixels);
+    // Without a shape the window fits the display, as the game's own does: one of the design's size would be
+    // wider than a laptop's screen and cut off the bars' ends.
+    const auto window = Window::open("Reelhaven: " + name, size.empty() ? engine::PixelSize{} : *pixels);
     if (!window) {
         return EXIT_FAILURE;
     }

@@ -13,7 +13,7 @@ std::optional<engine::PixelSize> parseSize(const std::string& text);
 /// Every machine of the catalogue, or one of each family.
 int listMachines(bool familiesOnly);
 int listScreens();
-/// `size` is "WIDTHxHEIGHT", or empty for the default.
+/// `size` is "WIDTHxHEIGHT", or empty for a window that fits the display as the game's does.
 int openScreen(const std::string& name, const std::string& size);
 /// A name that ends in '/' stands for all that start with it, and no name for all.
 int renderScreens(const std::string& folder, const std::vector<std::string>& names, const std::string& size);

@@ -47,10 +47,10 @@ void addScreenCommands(CLI::App& app, Run& chosen) {
     shots.add_option("DIR", given->folder, "The folder for the pictures")->required();
     shots.add_option("NAME", given->names, "Screens, or a group such as store/; all by default");
 
-    for (CLI::App* command : {&open, &shots}) {
-        command->add_option("--size", given->size, "The window's shape; 1370x768 by default")
-            ->type_name("WxH");
-    }
+    open.add_option("--size", given->size,
+                    "The window's shape; by default it fits the display, as the game's does")
+        ->type_name("WxH");
+    shots.add_option("--size", given->size, "The window's shape; 1370x768 by default")->type_name("WxH");
 }
 
 void addSoakCommand(CLI::App& app, Run& chosen) {
