@@ -2390,8 +2390,9 @@ def princess():
 
 def mouse():
     """A mouse of the tales sat up on its haunches and turned to the light, its paws held to its chest: soft grey fur
-    paler on its belly, great round ears pink within, a bright black eye, a pink nose with whiskers, and its long tail
-    curled round before its feet; where the set draws a mouse as a round face alone."""
+    paler on its belly, great round ears pink within, a keen dark eye under its lid, a pink nose with whiskers, a
+    silver needle held in its paws with its pink thread looping away, for the gown it sews, and its long tail curled
+    round before its feet; where the set draws a mouse as a round face alone."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     fur, pink = (176, 168, 190), (240, 150, 170)
@@ -2423,11 +2424,21 @@ def mouse():
     _lit(image, near_ear, fur, soft=6, shine=0.15)
     paint.fill(image, paint.blurred(_oval(size, 84, 18, 130, 66), 3), pink, 0.85)
     paint.fill(image, paint.both(near_ear, paint.blurred(_oval(size, 120, 40, 150, 80), 5)), INK, 0.25)
-    for x, y, r in ((86, 94, 9), (132, 90, 6)):  # A bright black eye, and the far one beyond the brow.
-        eye = _oval(size, x - r, y - r * 1.1, x + r, y + r * 1.1)
-        paint.fill(image, eye, paint.gradient(size, (70, 60, 80), (10, 8, 16)))
-        paint.fill(image, _oval(size, x - r * 0.6, y - r * 0.7, x - r * 0.05, y - r * 0.1), WHITE, 0.95)
-        paint.fill(image, paint.without(paint.blurred(eye, 2), eye), darker(fur, 0.5), 0.5)
+    for x, y, r in ((88, 94, 12), (132, 90, 7)):  # A keen dark eye under its lid, and the far one beyond the brow.
+        eye = paint.polygon(size, _curve([(x - r * 1.1, y + r * 0.2), (x - r * 0.2, y - r * 0.75),
+                                          (x + r * 1.05, y - r * 0.35), (x + r * 0.3, y + r * 0.7)], 4))
+        paint.fill(image, paint.blurred(_oval(size, x - r * 1.5, y - r * 1.3, x + r * 1.5, y + r * 1.2), 3),
+                   darker(fur, 0.35), 0.5)  # Its socket.
+        paint.fill(image, eye, paint.gradient(size, (24, 16, 20), (70, 44, 36), (110, 70, 50)))
+        paint.fill(image, paint.both(eye, ImageChops.invert(paint.blurred(paint.shifted(eye, 0, r * 0.5), 1))), INK,
+                   0.6)  # The lid's shade over its top.
+        light = max(1.2, r * 0.22)
+        paint.fill(image, _oval(size, x - r * 0.45 - light, y - r * 0.2 - light, x - r * 0.45 + light,
+                                y - r * 0.2 + light), WHITE, 0.85)
+        paint.fill(image, paint.stroke(size, max(1.5, r * 0.3), [(x - r * 1.15, y + r * 0.2), (x - r * 0.2, y - r * 0.8),
+                                                                  (x + r * 1.1, y - r * 0.35)]), INK, 0.9)
+        brow = paint.stroke(size, max(2, r * 0.45), [(x - r * 0.9, y - r * 1.45), (x + r * 0.6, y - r * 1.2)])
+        paint.fill(image, paint.blurred(brow, 1), lighter(fur, 0.4), 0.6)
     nose = _oval(size, 22, 92, 44, 112)
     paint.shadow(image, nose, 2, 2, 0.4)
     _lit(image, nose, (236, 110, 140), soft=3, shine=0.5)
@@ -2438,7 +2449,15 @@ def mouse():
     arms = paint.stroke(size, 16, [(80, 150), (92, 172)], [(150, 146), (126, 166)])
     paint.shadow(image, arms, 3, 3, 0.4)
     _lit(image, arms, fur, soft=5, shine=0.15)
-    for x, y in ((94, 178), (122, 172)):  # Its paws held to its chest.
+    # A needle of silver held upright in its paws, its pink thread looping away, for the gown it sews.
+    needle = paint.stroke(size, 4, [(128, 184), (30, 156)])
+    paint.shadow(image, needle, 2, 2, 0.45)
+    paint.fill(image, needle, paint.metal(size, SILVER))
+    thread = paint.stroke(size, 2.5, _curve([(34, 157), (14, 180), (30, 206), (58, 198), (48, 226), (24, 240)],
+                                            6)[:-8])
+    paint.shadow(image, thread, 2, 2, 0.35)
+    paint.fill(image, thread, (236, 90, 140))
+    for x, y in ((94, 178), (122, 172)):  # Its paws held to its chest round the needle.
         paw = _oval(size, x - 10, y - 8, x + 10, y + 9)
         paint.shadow(image, paw, 2, 2, 0.4)
         _lit(image, paw, pink, soft=3, shine=0.3)
