@@ -211,15 +211,26 @@ def emblem(image, glyph, color, caption, burst=GOLD):
 
 @painter(colors=256)
 def tall(image, glyph, color, caption="WILD", rim=GOLD, glow=WHITE, rows=1):
-    """A symbol of several rows, with its caption spelled downwards. Without a caption its glyph stands in each of
-    its `rows`, so that the part of it that a reel shows still bears it."""
+    """A symbol of several rows. A reel may show any run of its `rows`, so each row bears something whole: without a
+    caption its glyph stands in every row; with one, the glyph stands in its top row (and its bottom row, from three
+    rows up) and the caption is written across each row between, on a wild's banner, a word a line. A symbol that is
+    always seen whole (one "row") spells its caption downwards under its glyph."""
     width, height = image.size
     _plate(image, color, rim, True, glow=glow)
     top = _inset(image) + 10
-    if not caption:
-        side = min(width, height / rows) * 0.86
+    if not caption or rows > 1:
+        pitch = height / rows
+        side = min(width, pitch) * 0.86
+        worded = range(1, rows - 1 if rows > 2 else rows) if caption else ()
+        words = caption.split()
         for row in range(rows):
-            paint.place(image, figure(glyph, round(side), glow), (width / 2, height * (row + 0.5) / rows))
+            middle = (width / 2, pitch * (row + 0.5))
+            if row not in worded:
+                paint.place(image, figure(glyph, round(side), glow), middle)
+                continue
+            line = round(min(pitch * 0.56 / len(words), width * 0.31))
+            for index, word in enumerate(words):
+                _caption(image, word, GOLD, color, middle[1] + line * 1.1 * (index - (len(words) - 1) / 2), line)
         _twinkle(image, (0.18, 0.08), (0.82, 0.42), (0.2, 0.66), (0.8, 0.9))
         return
     side = min(width * 0.84, height * 0.42)

@@ -93,9 +93,8 @@ class Looks:
     def tall_wild(self, color=None, rows=None, glyph=None, caption="WILD"):
         rows = rows or self.machine.rows
         color = color or special_colors(self.machine.palette)[0]
-        faces = {} if caption else {"rows": rows}
         return painters.tall(self.width, self.height * rows, glyph or self.machine.wild, color, caption, self.look.frame,
-                             self.machine.palette.light, **faces)
+                             self.machine.palette.light, rows=rows)
 
     @property
     def burst(self):

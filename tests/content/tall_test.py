@@ -1,5 +1,6 @@
-"""A symbol of several rows without a caption bears its glyph in every row, so that a reel that shows only its top or
-its bottom row still shows what it is; with a caption its glyph stands once, over the letters."""
+"""A symbol of several rows bears something whole in every row, so that a reel that shows only its top or its bottom
+rows still shows what it is: without a caption its glyph, with one its glyph or its caption, and nothing but the
+plate crosses from one row into the next, so no row shows half a word."""
 
 import sys
 from pathlib import Path
@@ -28,10 +29,17 @@ for rows in (2, 3):
         share = covered(faces, plate, band, rows)
         if share < 0.2:
             failures.append(f"row {band + 1} of {rows} without a caption shows only {share:.0%} over its plate")
-wild = painters.tall(WIDTH, ROW * 3, "🛩️", GREEN, "WILD", GOLD, WHITE).image()
-plate = painters.backing(WIDTH, ROW * 3, GREEN, GOLD, WHITE).image()
-if any(covered(wild, plate, band, 3) < 0.1 for band in range(3)):
-    failures.append("a captioned symbol left a row bare")
+for rows, caption in ((2, "WILD"), (3, "WILD"), (3, "WILD x3"), (4, "STORM")):
+    wild = painters.tall(WIDTH, ROW * rows, "🛩️", GREEN, caption, GOLD, WHITE, rows=rows).image()
+    plate = painters.backing(WIDTH, ROW * rows, GREEN, GOLD, WHITE).image()
+    if any(covered(wild, plate, band, rows) < 0.1 for band in range(rows)):
+        failures.append(f"{caption!r} over {rows} rows left a row bare")
+    for edge in range(1, rows):
+        # Across the middle of the symbol, where the glyph and the caption stand; twinkles keep to its sides.
+        box = (round(WIDTH * 0.3), ROW * edge - 2, round(WIDTH * 0.7), ROW * edge + 2)
+        crossing = ImageChops.difference(wild.crop(box), plate.crop(box)).convert("L").getextrema()[1]
+        if crossing > 40:
+            failures.append(f"{caption!r} over {rows} rows draws across the edge of rows {edge} and {edge + 1}")
 
 print("\n".join(failures) or "ok")
 sys.exit(1 if failures else 0)
