@@ -68,8 +68,9 @@ def wilds():
     frame = sprite(art.frame(width + 26, height + 26, PINK, 32, 6, 14)).play("actionframe", motion.blink(2.0, 110, beats=5))
     pollen = particles(effects.sparkles("OrchardNew_wild_sparkles.plist", area=MACHINE.cell_size, size=(52, 10)))
     layout("Socre_OrchardNew_FsWildFrame", group(frame, pollen))
+    # A wild that multiplies by one is placed and shown as the others are, with no number to read.
     for times in MULTIPLIERS:
-        looks.symbol(f"Socre_%s_Wild_x{times}", looks.wild(PINK, f"WILD ×{times}"))
+        looks.symbol(f"Socre_%s_Wild_x{times}", looks.wild(PINK, f"WILD ×{times}" if times > 1 else "WILD"))
     for spins in EXTRA_SPINS:
         looks.symbol(f"Socre_%s_Wild_fs_{spins}", looks.wild(TEAL, f"+{spins} SPINS"))
 
