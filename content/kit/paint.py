@@ -478,10 +478,50 @@ def _lucky_seven():
     return image
 
 
+def _pyramid():
+    """A pyramid of dressed sandstone seen from a corner, its left face in the sun and its right in shade, courses of
+    stone across both and a capstone of gold that catches the light: the Nile machines' scatter, which they name by
+    the set's red triangle, a flat shape."""
+    size, stone, gold = (256, 256), (226, 172, 92), (255, 204, 64)
+    apex, left, front, right = (124, 26), (8, 204), (150, 236), (248, 192)
+    image = canvas(*size)
+    whole = polygon(size, [apex, left, front, right])
+    shadow(image, whole, 6, 6, 0.55)
+    sunny, shaded = polygon(size, [apex, left, front]), polygon(size, [apex, front, right])
+    fill(image, sunny, gradient(size, lighter(stone, 0.45), lighter(stone, 0.15), stone))
+    fill(image, shaded, gradient(size, darker(stone, 0.25), darker(stone, 0.45), darker(stone, 0.6)))
+
+    def along(start, end, share):
+        return start[0] + (end[0] - start[0]) * share, start[1] + (end[1] - start[1]) * share
+
+    courses, joints = [], []
+    for step in range(1, 9):
+        share = 0.22 + 0.78 * step / 9
+        ends = along(apex, left, share), along(apex, front, share), along(apex, right, share)
+        courses.append(list(ends))
+        above = 0.22 + 0.78 * (step - 1) / 9
+        for far in (left, right):  # Joints between the blocks of a course, staggered from course to course.
+            for part in ((0.3, 0.7) if step % 2 else (0.5,)):
+                top, foot = along(apex, far, above), along(apex, far, share)
+                upper, lower = along(along(apex, front, above), top, part), along(along(apex, front, share), foot, part)
+                joints.append([upper, lower])
+    fill(image, both(sunny, stroke(size, 2.2, *courses, *joints)), darker(stone, 0.35), 0.7)
+    fill(image, both(shaded, stroke(size, 2.2, *courses, *joints)), darker(stone, 0.75), 0.6)
+    fill(image, stroke(size, 3, [apex, front]), lighter(stone, 0.6), 0.8)  # The sunlit edge where the faces meet.
+    cap = [along(apex, left, 0.22), along(apex, front, 0.22), along(apex, right, 0.22)]
+    fill(image, polygon(size, [apex, cap[0], cap[1]]), metal(size, gold))
+    fill(image, polygon(size, [apex, cap[1], cap[2]]), darker(gold, 0.3))
+    fill(image, blurred(ellipse(size, (apex[0] - 22, apex[1] - 18, 256 - apex[0] - 22, 256 - apex[1] - 26)), 8),
+         lighter(gold, 0.7), 0.55)  # The glint on the capstone.
+    fill(image, polygon(size, star_points((apex[0] - 4, apex[1] + 14), 20, 3, 4)), WHITE, 0.95)
+    fill(image, without(whole, shifted(whole, 0, -3)), darker(stone, 0.7), 0.6)  # The foot's dark edge.
+    return image
+
+
 # Pictures that the set lacks for a game, or draws as a face where the game wants a person, or in colours or a shape
 # that a theme cannot use (a jade dragon for a hoard of fire, a suit's flat diamond for a cut stone), painted here.
 _PAINTED = {"🧰": _treasure_chest, "7️⃣": _lucky_seven, **people.painted(), **heroes.painted(), **crew.painted(),
-            **creatures.painted(), **gems.painted(), **mascots.painted()}
+            **creatures.painted(), **gems.painted(), **mascots.painted(), "🔺": _pyramid}
 
 
 _TURN, _OVER = "~", "+"  # A glyph turned to another hue, and a glyph laid over another (see `_emoji`).
