@@ -518,10 +518,55 @@ def _pyramid():
     return image
 
 
+def _glass_slipper():
+    """A slipper of glass seen from its side, toe to the left: pale and clear, darker where the glass is thick at its
+    sole and heel, its opening lined in shade, lit in white streaks along its edges from the upper left, and a jewel
+    on its toe. The set's high heel is a flat red shape."""
+    size, glass, deep = (256, 256), (190, 228, 255), (70, 130, 210)
+
+    def curve(*points, steps=14):
+        """A Bezier curve through its control points."""
+        def at(share):
+            layer = list(points)
+            while len(layer) > 1:
+                layer = [(a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share) for a, b in zip(layer, layer[1:])]
+            return layer[0]
+        return [at(step / steps) for step in range(steps + 1)]
+
+    top = curve((40, 150), (92, 130), (128, 118), (150, 108)) + curve((150, 108), (188, 88), (204, 62), (220, 46))
+    back = curve((220, 46), (236, 90), (230, 130), (216, 150))
+    sole = curve((214, 150), (170, 158), (120, 200), (72, 212)) + curve((72, 212), (40, 220), (16, 212), (20, 192))
+    toe = curve((20, 192), (16, 168), (26, 154), (40, 150))
+    outline = top + back + sole + toe
+    opening = curve((150, 108), (178, 118), (204, 92), (220, 46)) + curve((220, 46), (198, 62), (172, 92), (150, 108))
+    heel = [(192, 146), (218, 146), (208, 234), (198, 234)]
+    image = canvas(*size)
+    body, heel_mask = polygon(size, outline), polygon(size, heel)
+    whole = ImageChops.lighter(body, heel_mask)
+    shadow(image, whole, 6, 6, 0.5)
+    fill(image, whole, darker(deep, 0.4), 0.9)
+    for mask in (heel_mask, body):
+        fill(image, blurred(mask, 1), gradient(size, lighter(glass, 0.5), glass, mix(glass, deep, 0.55)))
+    fill(image, both(body, blurred(polygon(size, sole + [(214, 240), (16, 240)]), 10)), deep, 0.55)  # The thick sole.
+    fill(image, both(body, polygon(size, opening)), gradient(size, mix(glass, deep, 0.5), darker(deep, 0.3)), 0.9)
+    fill(image, stroke(size, 3.5, top[:16]), WHITE, 0.9)  # The light along the vamp's edge.
+    fill(image, blurred(stroke(size, 8, curve((40, 172), (76, 164), (110, 156), (142, 142))), 3), WHITE, 0.55)
+    fill(image, stroke(size, 3, curve((224, 60), (232, 92), (228, 124), (218, 144))), WHITE, 0.75)
+    fill(image, stroke(size, 2.5, [(200, 154), (203, 224)]), WHITE, 0.8)
+    fill(image, both(whole, without(whole, shifted(whole, -2, -2))), WHITE, 0.5)  # A rim of light on the upper left.
+    jewel = ellipse(size, (56, 126, 256 - 92, 256 - 162))
+    shadow(image, jewel, 2, 2, 0.5)
+    fill(image, jewel, gradient(size, (255, 200, 240), (236, 90, 180), (150, 30, 120)))
+    fill(image, polygon(size, star_points((66, 136), 9, 2, 4)), WHITE)
+    for centre, radius in (((112, 132), 16), ((208, 74), 12), ((36, 196), 10)):
+        fill(image, polygon(size, star_points(centre, radius, radius * 0.18, 4)), WHITE, 0.95)
+    return image
+
+
 # Pictures that the set lacks for a game, or draws as a face where the game wants a person, or in colours or a shape
 # that a theme cannot use (a jade dragon for a hoard of fire, a suit's flat diamond for a cut stone), painted here.
 _PAINTED = {"🧰": _treasure_chest, "7️⃣": _lucky_seven, **people.painted(), **heroes.painted(), **crew.painted(),
-            **creatures.painted(), **gems.painted(), **mascots.painted(), "🔺": _pyramid}
+            **creatures.painted(), **gems.painted(), **mascots.painted(), "🔺": _pyramid, "👠‍🫧": _glass_slipper}
 
 
 _TURN, _OVER = "~", "+"  # A glyph turned to another hue, and a glyph laid over another (see `_emoji`).

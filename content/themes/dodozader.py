@@ -6,6 +6,7 @@ from content.freespins.themed import NUMBERED, banners
 from content.kit import *
 from content.machine.screen import machine_screen, title_plate
 from content.machine.wins.pay_tables import pay_table
+from content.reels import painters as reel_painters
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["DodozadER"]
@@ -18,6 +19,7 @@ HEADER_WIDTH, TITLE_SIZE, TITLE_GAP = 768, (250, 62), 10
 BAR_SCALE = (HEADER_WIDTH - TITLE_SIZE[0] - TITLE_GAP) / BAR[0]
 BAR_X = HEADER_WIDTH / 2 - BAR[0] * BAR_SCALE / 2
 ITEM = 128
+SLIPPER = "👠‍🫧"  # The tale's glass slipper, painted (the set's high heel is a flat red shape).
 
 looks = Looks(MACHINE)
 
@@ -39,13 +41,22 @@ def specials():
     wand = sprite(looks.wild(PINK, "WILD"))
     wand.play("buling", motion.pulse(0.5, 1.3, beats=2)).play("actionframe", motion.pulse(0.6, 1.2, beats=2))
     looks.symbol("Socre_%s_Wild", wand, timelines={"buling": 1.0, "actionframe": 1.2})
+    # The slipper's coin keeps within its cell as the other symbols do. When it is collected the slipper leaves for
+    # the path and its coin stays behind, dimmed, with the value it brought, so the cell reads as spent until the
+    # next spin.
+    side = min(looks.cell) * 0.86
+    band = -side * 0.27
     for name in ("Socre_%s_Special_2", "Socre_%s_Special_3"):
-        shoe = sprite(art.layered(*looks.cell, art.medal(*looks.cell, PINK, GOLD),
-                                  art.emoji(looks.cell[0] * 0.55, looks.cell[1] * 0.55, "👠")))
-        value = looks.value_label().at(0, -looks.cell[1] * 0.3)
-        for node in (shoe, value):
-            node.play("xiaoshi", motion.pop_out(0.1, 0.3)).play("actionframe", motion.pulse(0.5, 1.2))
-        looks.symbol(name, shoe, value, timelines={"xiaoshi": 0.4, "actionframe": 0.5})
+        coin = group(sprite(art.medal(side, side, PINK, GOLD)),
+                     sprite(art.box(side * 0.7, side * 0.24, INK, side * 0.12, 0.55)).at(0, band))
+        shoe = sprite(reel_painters.loose(side * 0.76, side * 0.76, SLIPPER)).at(0, side * 0.1)
+        shoe.play("xiaoshi", motion.pop_out(0.1, 0.3), move=[(0.1, (0, 0), "in"), (0.4, (0, side * 0.4))])
+        coin.play("xiaoshi", opacity=[(0.1, 255), (0.4, 110)])
+        value = looks.value_label().at(0, band)
+        face = group(coin, shoe)
+        for node in (face, value):
+            node.play("actionframe", motion.pulse(0.5, 1.2))
+        looks.symbol(name, face, value, timelines={"xiaoshi": 0.4, "actionframe": 0.5})
 
 
 @art.painter
@@ -91,7 +102,7 @@ def top_bar():
         princess = icon("👸", 64)
         princess.play("actionframe", motion.bob(0.5, 8)).play("actionframe1", motion.bob(0.33, 12, beats=4))
         layout("DodozadER_Top_D", group(princess), {"idleframe": 0, "actionframe": 0.5, "actionframe1": 1.36})
-        slipper = group(particles(effects.trail("DodozadER_slipper_trail.plist", PINK)), icon("👠", 70))
+        slipper = group(particles(effects.trail("DodozadER_slipper_trail.plist", PINK)), icon(SLIPPER, 70))
         layout("Socre_DodozadER_Bonusfly", group(slipper.play("actionframe", motion.pulse(0.5, 1.2))),
                {"actionframe": 0.5})
 
@@ -105,7 +116,8 @@ def machine():
 
 def bonus_game():
     with MACHINE.folder():
-        cover = sprite(art.layered(ITEM, ITEM, art.card(ITEM, ITEM, MACHINE.palette), art.emoji(ITEM * 0.6, ITEM * 0.6, "👠")))
+        cover = sprite(art.layered(ITEM, ITEM, art.card(ITEM, ITEM, MACHINE.palette),
+                                   art.emoji(ITEM * 0.6, ITEM * 0.6, SLIPPER)))
         cover.play(["actionframe", "actionframe1", "down", "down1"], motion.flip_away())
         face = sprite(art.well(ITEM, ITEM, MACHINE.palette), label("", 52, GOLD, ITEM - 24, member="multipleLab"),
                       visible=False)
@@ -150,7 +162,7 @@ bonus_game()
 pay_table(MACHINE, [
     (art.emoji(200, 200, "🌟"), "Five or more fairy stars in a chain from the first reel give 5 free spins, and 5 "
                                "more for each further star; the wand stars stay wild for the whole round."),
-    (art.emoji(200, 200, "👠"), "Each slipper outside free spins walks the princess a step to her castle and adds a "
+    (art.emoji(200, 200, SLIPPER), "Each slipper outside free spins walks the princess a step to her castle and adds a "
                                "hundredth of the bet to her coins; at the castle, slippers multiply them."),
 ])
 banners(MACHINE, NUMBERED, (True, True))
