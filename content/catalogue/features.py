@@ -68,7 +68,7 @@ ROWS = [
     Machine("ZUZURE", "Rainbow Rush", "🦄 🦋 🎈 🪁 🎀", palette(212, GOLD, 20), "🌈", "⭐", "🧭", slot_mode=76,
             lobby_rank=16, pay_scale=0.45, scene="hills", frame="ice", ornament="stars", tile="circle",
             letters="gem", cabinet={"shape": "rainbow", "banner": "arch", "finial": "star"},
-            flank="hoard", prop="🌈",  # The gold at the rainbow's end.
+            flank="figures", prop="🦄 🦋",  # Its unicorn and a butterfly at the sides.
             features={
                 "bonus_prob": [240, 18, 1, 0, 0, 0],  # Of a cycle of spins, those with one or two bonus symbols.
                 "invalid_bonus_prob": [24] * 5,

@@ -34,7 +34,7 @@ ROWS = [
     # Mammoth Valley: a mammoth's tusks, a bone on a rock.
     Machine("Stoneage", "Mammoth Valley", "🦣 🦕 🍖 🪨 🦴", palette(32, CREAM, 30), "🌋", "🔥", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, pay_scale=0.143,
-            prop="🦴", flank="outcrop",
+            prop="🦣 🦕", flank="figures",  # The valley's mammoth and a long-necked dinosaur at the sides.
             cabinet={"shape": "tusks", "banner": "tablet", "crest": "none", "finial": "flame"}),
     # Robin's Purse: an outlaw's lodge and the purse it took.
     Machine("ZazEdurev", "Robin's Purse", "🦊 🎯 🍗 🪶 🌳", palette(122, COPPER), "🏹", "📯", "💰", slot_mode=41,
@@ -61,7 +61,7 @@ ROWS = [
     # Reels that turn wild.
     Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
             slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️ 🌩️ 🧔‍⚡",
-            scene="storm", frame="stone", prop="⚡", flank="runestone",  # A mountain hall of stone under the storm,
+            scene="storm", frame="stone", prop="🧔‍⚡ 🐐", flank="figures",  # The god and his goat, in a hall of stone under the storm,
             cabinet={"shape": "gable", "banner": "notched", "crest": "horns", "finial": "cap"}),  # roofed and horned.
     Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑 🛡️ 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
             pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑 🥚‍🔥 🛡️ 🗡️",  # The hoard's dragon, in its fire,
@@ -122,7 +122,7 @@ ROWS = [
     # Gold Rush Express: gold nuggets, a pick on a heap of gold.
     Machine("Zuvezur", "Gold Rush Express", "👷 🪨~46 ⛏️ 💰 ⚖️", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
             features={**bonuses(12, 3, 1), "bonus_round_change_to_wild_prob": weights(20, 55, 25)}, pay_scale=0.416,
-            scene="rails", prop="⛏️", flank="hoard",
+            scene="rails", prop="👷", flank="figures",  # A miner at each side.
             cabinet={"shape": "facets", "banner": "tablet", "crest": "none", "finial": "lantern"}),
 
     # Games of their own.
@@ -133,6 +133,6 @@ ROWS = [
     # Hatchling Isle: a young dragon's spines over a palm.
     Machine("QDragon", "Hatchling Isle", "🐲 🏰‍🪨 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
             features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=65, pay_scale=0.49,
-            key_art="🐣 🐲 🥚 🦖 🦕", scene="jungle", prop="🌴", flank="props",
+            key_art="🐣 🐲 🥚 🦖 🦕", scene="jungle", prop="🦖 🦕", flank="figures",
             cabinet={"shape": "spines", "banner": "bubble", "crest": "none", "finial": "orb"}),
 ]

@@ -15,7 +15,7 @@ ROWS = [
     # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board.
     Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🌵", SUNSET, wild="🌞", scatter="🪨", bonus="🥚",
             slot_mode=76, lobby_rank=14, pay_scale=0.74, scene="savanna", frame="wood",
-            cabinet={"shape": "mesas"}, flank="boulder", prop="🦘",  # Red buttes, a kangaroo on each red rock.
+            cabinet={"shape": "mesas"}, flank="figures", prop="🦘 🐨",  # Red buttes, a kangaroo and a koala.
             features={"random_special_show_col_prob": ANY_REEL}),
     # Slot mode 76: the UFOs' wilds are the rules' own. Three bonus symbols on a line play their banner and the
     # machine goes on, since no game opens here.
@@ -39,14 +39,14 @@ ROWS = [
     # A genie's night over the desert, in silver, apart from the sunlit sands of Frame Fortune's gold.
     Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(268, GOLD, 16), wild="💫", scatter="💎", bonus="🪔",
             slot_mode=52, lobby_rank=19, pay_scale=0.61, scene="dunes", frame="silver", ornament="stars", tile="diamond",
-            face="regal", cabinet={"shape": "spires"}, flank="hoard", prop="🪔",  # Minarets, and a lamp on the gold.
+            face="regal", cabinet={"shape": "spires"}, flank="figures", prop="🧞 🐫",  # Minarets, the genie and a camel.
             features={**bonuses(6, 1),
                       "free_spin_bonus_change_big_wild_prob": weights(50, 35, 15)}),  # Lamps added in a free spin.
     # Slot mode 76, the plain mode that runs a machine's own rules: the tractors' wilds are the rules' alone, and an
     # owed big win is spent as their budget of eight. Three bonus symbols on a line open the animal roulette.
     Machine("Zevo", "Tractor Farm", "🐄 🐖 🐑 🌾 🥕", palette(34, GREEN, -20), wild="🌻", scatter="🏡", bonus="🚜",
             slot_mode=76, bonus_game=True, lobby_rank=33, pay_scale=0.5, scene="hills", frame="wood", tile="circle",
-            cabinet={"shape": "gable"}, flank="bales", prop="🐓",  # A barn's roof, a rooster on the hay.
+            cabinet={"shape": "gable"}, flank="figures", prop="🐖 🐑",  # A barn's roof, a pig and a sheep.
             features={"rand_change_to_wild_prob": weights(40, 35, 15, 7, 3),  # Wilds a moving row turns.
                       "move_row_change_to_wild_prob": weights(0, 40, 35, 25),
                       "random_one_bool_tag": weights(85, 15)}),  # A free spin without a tractor gets one.

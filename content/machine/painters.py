@@ -602,12 +602,13 @@ def _bolted(image, ring, palette, rim, look, tone):
 
 
 def _arched(image, ring, palette, rim, look, tone):
-    """A carved window: the rails, and an arch filling each upper corner of the opening, traced in a lit moulding, so
-    that the reels stand in a hall's window."""
+    """A carved window: the rails, and an arch springing in each upper corner of the opening, traced in a lit moulding,
+    so that the reels stand in a hall's window."""
     _rails(image, ring, palette, rim, look, tone)
-    # Over the corners of the top row's cells, beyond the corner that the frame keeps when it is stretched: only the
-    # frame of a grid that moves whole is, and no such machine stands in an arched one.
-    reach = 48
+    # Set into the rim so that it keeps off the corner cells, reaching at most 5 points over their edges; beyond the
+    # corner that the frame keeps when it is stretched: only the frame of a grid that moves whole is, and no such
+    # machine stands in an arched one.
+    reach, sunk = 56, 14
     side = (reach + 4, reach + 4)  # The upper left corner of the opening, at the patch's corner; the right is its mirror.
     square = paint.rounded(side, 0, (0, 0, 4, 4))
     hollow = paint.ellipse((2 * reach, 2 * reach))
@@ -623,8 +624,8 @@ def _arched(image, ring, palette, rim, look, tone):
     bud = paint.canvas(14, 14)
     paint.fill(bud, paint.ellipse(bud.size, 2), paint.radial(bud.size, lighter(palette.light, 0.7), darker(tone, 0.2)))
     paint.place(patch, bud, (11, 11))
-    image.alpha_composite(patch, (rim, rim))
-    image.alpha_composite(patch.transpose(paint.Image.FLIP_LEFT_RIGHT), (image.width - rim - side[0], rim))
+    image.alpha_composite(patch, (rim - sunk, rim - sunk))
+    image.alpha_composite(patch.transpose(paint.Image.FLIP_LEFT_RIGHT), (image.width - rim + sunk - side[0], rim - sunk))
 
 
 def _rope(image, ring, palette, rim, look, tone):

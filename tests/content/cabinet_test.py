@@ -33,6 +33,12 @@ def drawn_top(picture):
     return alpha.height
 
 
+def piece_of(machine, piece):
+    """A piece of the machine's cabinet; characters at the sides count with who they are."""
+    value = getattr(cabinet_of(machine), piece)
+    return f"{value} {machine.prop}" if piece == "flank" and value in CHARACTER_FLANKS else value
+
+
 def main():
     failures = []
     assert set(RISE) == set(SHAPES), "every shape has its rise"
@@ -100,14 +106,14 @@ def main():
         for piece in pieces:
             shown = {}
             for machine in named:
-                other = shown.setdefault(getattr(cabinet_of(machine), piece), machine)
+                other = shown.setdefault(piece_of(machine, piece), machine)
                 if other is not machine:
                     failures.append(f"{machine.key} and {other.key} share their cabinet's {piece}")
     # Sun Queen and Golden Mane, brown and gold, stood under one rising sun's rays; Witch's Brew and Bamboo Shuffle,
     # green, beside one rock at each side.
     for first, second, pieces in (("NilequeenNew", "Lion", ("shape", "flank")), ("Vovaro", "Panda", ("flank",))):
         for piece in pieces:
-            if getattr(cabinet_of(BY_KEY[first]), piece) == getattr(cabinet_of(BY_KEY[second]), piece):
+            if piece_of(BY_KEY[first], piece) == piece_of(BY_KEY[second], piece):
                 failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} share their cabinet's {piece}")
     # Pairs that a player took for each other, and what they shared: Thunder Coins and Alien Acres one dark neon frame
     # and letters between one lit tower at each side; Moonlit Manor and Ember Hoard one toothed crest between one torch
@@ -116,7 +122,7 @@ def main():
     for first, second, pieces in (("ViziRirid", "Zaraz", ("flank",)), ("Ghost", "Dragon", ("flank",)),
                                   ("Zezi", "Panda", ("flank", "rim", "finial"))):
         one, other = BY_KEY[first], BY_KEY[second]
-        shared = [piece for piece in pieces if getattr(cabinet_of(one), piece) == getattr(cabinet_of(other), piece)]
+        shared = [piece for piece in pieces if piece_of(one, piece) == piece_of(other, piece)]
         shared += [f"{field} of the look" for field in ("frame", "letters")
                    if first == "ViziRirid" and getattr(one.look, field) == getattr(other.look, field)]
         if cabinet_of(one).shape in toothed and cabinet_of(other).shape in toothed:
@@ -151,12 +157,20 @@ def main():
             if other != family:
                 failures.append(f"the {family} and {other} families are both framed in {rim}")
     sample = BY_KEY["Ghost"]
-    frames = {}
+    frames, reaches = {}, {}
     for rim in RIMS:
-        picture = painters.reel_frame(360, 240, sample.palette, RIM, sample.look, "plain", rim).image().tobytes()
-        other = frames.setdefault(picture, rim)
+        picture = painters.reel_frame(360, 240, sample.palette, RIM, sample.look, "plain", rim).image()
+        other = frames.setdefault(picture.tobytes(), rim)
         if other != rim:
             failures.append(f"a frame in {rim} is painted as one in {other}")
+        # How far into the opening's corner, over the corner cell, the frame is painted.
+        alpha = picture.getchannel("A")
+        reaches[rim] = max(min(x, y) for x in range(60) for y in range(60) if alpha.getpixel((RIM + x, RIM + y)) >= SHOWN)
+    # The arches in the upper corners, which covered the corner cells' corners, reach no further over them than the
+    # rails' own corner piece.
+    if reaches["arched"] > reaches["rails"]:
+        failures.append(f"the arched frame reaches {reaches['arched']} points into the corner cells, the rails "
+                        f"{reaches['rails']}")
     # The wild transforms, 35 machines, stood under one spired top between torches, the 26 wild machines under one
     # crown between wings, the 13 link machines under one bank's front between towers, the feature machines under
     # one marquee beside their boards of lit figures and the 16 plain machines in one bare frame: their cabinets
@@ -164,8 +178,7 @@ def main():
     shared = {}
     for machine in MACHINES:
         if machine.family in ("transforms", "wilds", "link", "features", "plain"):
-            cabinet = cabinet_of(machine)
-            shared.setdefault((machine.family, cabinet.shape, cabinet.flank), []).append(machine.key)
+            shared.setdefault((machine.family, piece_of(machine, "shape"), piece_of(machine, "flank")), []).append(machine.key)
     for (family, shape, flank), keys in sorted(shared.items()):
         if len(keys) > 4:
             failures.append(f"{len(keys)} machines of the {family} stand under {shape} beside {flank}: {' '.join(keys)}")
@@ -184,16 +197,16 @@ def main():
     for machine in MACHINES:
         if machine.family != "free_spins":
             continue
-        cabinet = cabinet_of(machine)
-        other = shown.setdefault((cabinet.shape, cabinet.flank), machine)
+        stands = piece_of(machine, "shape"), piece_of(machine, "flank")
+        other = shown.setdefault(stands, machine)
         if other is not machine:
-            failures.append(f"{machine.key} and {other.key} share their cabinet's outline ({cabinet.shape}) and its "
-                            f"stands ({cabinet.flank})")
+            failures.append(f"{machine.key} and {other.key} share their cabinet's outline ({stands[0]}) and its "
+                            f"stands ({stands[1]})")
     if failures:
         print("\n".join(failures))
         sys.exit(1)
-    print(f"{len(tallest)} cabinet shapes stand within the room over their frames, beside {len(raised)} figures of their "
-          "machines' own")
+    print(f"{len(tallest)} cabinet shapes stand within the room over their frames, beside {len(raised)} figures on stands "
+          f"and {len(characters)} machines' own characters")
 
 
 main()
