@@ -108,8 +108,9 @@ def flying_card(tier, index):
               scale=[(ARRIVED - 0.05, 0.6), (TURNED, 1.3)])
     balls = [node for ball, (number, hue) in enumerate(zip(TIER_NUMBERS[tier], painters.BALL_HUES))
              for node in drawn_ball(tier, number, hue, ball)]
-    # The rest of the screen steps back while the numbers are called; the prize's own shade takes over from it.
-    dim = shade(0).play(name, opacity=[(0, 0), (ARRIVED, 160), (TURNED, 160), (TURNED + 0.2, 0)])
+    # The rest of the screen steps back while the numbers are called, and stays back to the flight's end, where the
+    # prize's own shade takes over from it at once: the screen never lights up between the card and its prize.
+    dim = shade(0, name="dim").play(name, opacity=[(0, 0), (ARRIVED, 160), (TURNED + 0.2, 160)])
     return group(only_in(dim, name), only_in(glow, name), only_in(picture.set(pos=(0, 0)), name).play(name, **keys),
                  *balls)
 
@@ -135,7 +136,8 @@ def reward_panel():
     # Its ribbon stands clear below the screen's title.
     panel = group(sprite(art.panel(560, 450, NIGHT)).at(0, -30), heading("YOU WON!", 44).at(0, 190), *beams, prize, amount,
                   name, collect)
-    body = group(shade(170), panel).play(list(reveal), motion.fade_in(0, 0.2), motion.shown()).play("defaultRun2", motion.pop_out(0, 0.25))
+    panel.play(list(reveal), motion.fade_in(0, 0.2))
+    body = group(shade(170, name="dim"), panel).play(list(reveal), motion.shown()).play("defaultRun2", motion.pop_out(0, 0.25))
     body.play("defaultRun2", visible=[(0, True), (0.25, False)])
     return body.set(visible=False, member="node_reward")
 

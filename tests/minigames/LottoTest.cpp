@@ -181,4 +181,29 @@ TEST_F(Lotto, TheDrawnBallsFallClearOfTheBalances) {
     EXPECT_GT(seen, 0) << "the balls were drawn";
 }
 
+// From the card's arrival to its prize's button, the rest of the screen stays dimmed: it does not light up
+// for a moment as the card turns away and its prize comes.
+TEST_F(Lotto, TheScreenStaysDimmedFromTheCardToItsPrize) {
+    ASSERT_TRUE(start());
+    openLotto();
+    ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
+    wait(0.6f);
+    for (float time = 0.6f; time < kDrawAndReveal; time += 0.05f) {
+        float darkest = 0;
+        for (const engine::Node* dim : findAll<engine::Node>("dim")) {
+            if (!dim->isShown()) {
+                continue;
+            }
+            // As drawn: its ancestors' opacity multiplies its own.
+            float shown = 255;
+            for (const engine::Node* node = dim; node; node = node->parent()) {
+                shown *= static_cast<float>(node->opacity()) / 255;
+            }
+            darkest = std::max(darkest, shown);
+        }
+        EXPECT_GE(darkest, 150) << "at " << time << " s";
+        wait(0.05f);
+    }
+}
+
 } // namespace
