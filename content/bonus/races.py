@@ -57,5 +57,7 @@ with on_machine("Eskimo") as machine:
     guide = sprite(art.words(400, 64, "TAP A PENGUIN!"), member="guide").at(-110, -18).play("appear", motion.pop_in())
     game(machine, "IceBonusGame", "IceBonusGame", "PENGUIN DASH",
          "Back a penguin in each race. Every place pays line bets; a green one races again.",
-         sprite(art.well(690, 544, machine.palette)).at(-160, -16), sprite(art.well(300, 544, machine.palette)).at(345, -16),
+         # Thin-rimmed, as the floes and the places reach close to the boards' edges.
+         sprite(boards.pick_board(690, 544, machine.palette, rim=17)).at(-160, -16),
+         sprite(boards.pick_board(300, 544, machine.palette, rim=17)).at(345, -16),
          floes, podium, guide, total_win(machine, "total_win", "LINE BETS WON", None), next_race())

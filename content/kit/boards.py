@@ -11,25 +11,28 @@ from .colors import GOLD, INK, WHITE, darker, lighter, mix
 
 
 @painter(colors=256)
-def pick_board(image, palette, inlay=GOLD):
-    """A board of dark lacquer in a frame of polished gold, with an inlaid line inside the frame, a rosette at each
-    corner and a pool of the palette's light down its middle; the scene stays in view round it."""
+def pick_board(image, palette, inlay=GOLD, rim=22):
+    """A board of dark lacquer in a frame of polished gold reaching `rim` points in from its edge (its shadow takes the
+    outer 8), with an inlaid line inside the frame, a rosette at each corner and a pool of the palette's light down
+    its middle; the scene stays in view round it."""
     size = width, height = image.size
     radius = min(44, height / 8)
     paint.shadow(image, paint.rounded(size, radius, 8), 12, 12, 0.6)
     paint.fill(image, paint.rounded(size, radius, 8), darker(GOLD, 0.6))
     paint.fill(image, paint.rounded(size, radius - 2, 10), paint.metal(size, GOLD))
-    paint.gloss(image, paint.without(paint.rounded(size, radius - 2, 10), paint.rounded(size, radius - 8, 20)), 0.35, 0.3)
-    face = paint.rounded(size, radius - 10, 22)
+    paint.gloss(image, paint.without(paint.rounded(size, radius - 2, 10), paint.rounded(size, radius - 8, rim - 2)), 0.35,
+                0.3)
+    face = paint.rounded(size, radius - 10, rim)
     paint.fill(image, face, paint.gradient(size, darker(palette.mid, 0.25), darker(palette.dark, 0.35),
                                            darker(palette.dark, 0.65)))
     pool = paint.blurred(paint.ellipse(size, (width * 0.1, -height * 0.25, width * 0.1, height * 0.2)), 50)
     paint.fill(image, paint.both(face, pool), lighter(palette.light, 0.2), 0.3)
     paint.inner_shadow(image, face, 10, 5, 0.75)
-    line = paint.without(paint.rounded(size, radius - 18, 34), paint.rounded(size, radius - 20, 37))
+    line = paint.without(paint.rounded(size, radius - 18, rim + 12), paint.rounded(size, radius - 20, rim + 15))
     paint.fill(image, line, inlay, 0.55)
-    for x in (46, width - 46):
-        for y in (46, height - 46):
+    corner = rim + 24
+    for x in (corner, width - corner):
+        for y in (corner, height - corner):
             rosette = paint.polygon(size, paint.star_points((x, y), 15, 6, 8))
             paint.shadow(image, rosette, 2, 2, 0.6)
             paint.fill(image, rosette, paint.metal(size, inlay))
