@@ -1469,8 +1469,7 @@ CAT_FUR, CAT_SHEEN, CAT_EYES = (44, 38, 58), (120, 120, 190), (170, 220, 60)
 
 def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
     """A black cat sitting tall as the temples carve it, turned three quarters to the left: tall ears pricked, eyes of
-    green gold slit to a line, a long neck in a broad collar of gold and lapis beads, a hoop of gold in its near ear,
-    its front legs straight and its tail curled round before its paws; its fur black with a blue sheen along the
+    green gold slit to a line, a long neck in a broad collar of gold and lapis beads, its front legs straight and its tail curled round before its paws; its fur black with a blue sheen along the
     light, so that it stands out of a dark ground."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
@@ -1509,7 +1508,8 @@ def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
     paint.shadow(image, pendant, 2, 2, 0.5)
     paint.fill(image, pendant, paint.metal(size, gold))
     paint.fill(image, _oval(size, 112, 128, 124, 142), paint.radial(size, (250, 90, 60), (150, 20, 20)))
-    # The face: the muzzle's light, the slanted eyes slit to a line, the nose, whiskers, and the hoop in the ear.
+    # The face: the muzzle's light, the slanted eyes slit to a line, the nose and whiskers. No hoop in the ear: at the
+    # size of a tile's figure, a ring so small reads as a mark on the brow.
     paint.fill(image, paint.both(head, paint.blurred(_oval(size, 58, 62, 104, 100), 6)), sheen, 0.35)
     for x, y, length, tilt in ((84, 58, 24, -18), (132, 56, 18, -22)):
         eye = _almond(size, (x, y), length, length * 0.55, tilt)
@@ -1520,9 +1520,6 @@ def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
     paint.fill(image, paint.polygon(size, [(64, 74), (74, 72), (68, 82)]), (60, 40, 52))
     whiskers = paint.stroke(size, 1.2, [(70, 84), (34, 76)], [(70, 88), (30, 90)], [(92, 86), (120, 80)])
     paint.fill(image, paint.blurred(whiskers, 0.5), (210, 210, 230), 0.7)
-    hoop = paint.without(_oval(size, 64, 38, 80, 56), _oval(size, 68, 42, 76, 52))
-    paint.shadow(image, hoop, 2, 2, 0.5)
-    paint.fill(image, hoop, paint.metal(size, gold))
     _rim(image, image.getchannel("A"), lighter(sheen, 0.5), 0.6, 5)
     return image.crop(image.getbbox())
 
