@@ -157,7 +157,6 @@ def panel(image, palette=ROYAL, radius=30, rim=6):
     paint.fill(image, ring, paint.metal(size, palette.accent))
     paint.gloss(image, paint.without(ring, paint.rounded(size, radius - rim, rim)), 0.45, 0.25)
     face = paint.rounded(size, radius - rim, rim + 1)
-    paint.fill(image, paint.without(paint.rounded(size, radius - rim + 1, rim), face), darker(palette.accent, 0.6))
     paint.fill(image, face, paint.gradient(size, palette.mid, mix(palette.mid, palette.dark, 0.55), palette.dark))
     light = paint.shifted(paint.falloff(size, 1.6), 0, -height * 0.3)
     paint.fill(image, paint.both(face, light), palette.light, 0.5)
@@ -166,11 +165,10 @@ def panel(image, palette=ROYAL, radius=30, rim=6):
         inset = rim + 12
         inlay = paint.without(paint.rounded(size, radius - inset + 4, inset), paint.rounded(size, radius - inset + 2, inset + 2))
         paint.fill(image, inlay, palette.accent, 0.4)
-        for x in (inset + 12, width - inset - 12):
-            for y in (inset + 12, height - inset - 12):
-                rosette = paint.polygon(size, paint.star_points((x, y), 11, 4, 8))
-                paint.shadow(image, rosette, 1.5, 1.5, 0.5)
-                paint.fill(image, rosette, paint.metal(size, palette.accent))
+        rosettes = paint.polygon(size, *[paint.star_points((x, y), 11, 4, 8) for x in (inset + 12, width - inset - 12)
+                                         for y in (inset + 12, height - inset - 12)])
+        paint.fill(image, paint.shifted(rosettes, 1, 1.5), darker(palette.accent, 0.7), 0.6)
+        paint.fill(image, rosettes, paint.metal(size, palette.accent))
 
 
 @painter
