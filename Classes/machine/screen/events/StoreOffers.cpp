@@ -129,7 +129,9 @@ void StoreOffers::openSale() {
 
 void StoreOffers::popupSaleLayer() {
     // The popup that closed and asks for this one took the player's last tap, and the next one may be on its
-    // way to a button: the sale waits for the hands to rest, as the lobby's does.
+    // way to a button: the sale waits for the hands to rest, as the lobby's greetings do. (The lobby lets the
+    // first touches of what comes by itself through, so there the store's sale comes as the store goes; over
+    // the machine a popup takes every touch, and the reels are what the next tap is for.)
     if (hands::busy() || TouchWatch::popupIsUp()) {
         m_screen.runLater(&StoreOffers::popupSaleLayer, hands::waitStep());
         return;
