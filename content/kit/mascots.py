@@ -721,15 +721,15 @@ def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None, horn=
     if patches:  # A net of patches over the neck and the back of the head, each with a pale seam round it.
         chance = paint._Chance(7)
         net = paint.canvas(*size).getchannel("A")
-        for row in range(6):
+        for row in range(7):
             for column in range(5):
                 x, y = 120 + column * 30 + (row % 2) * 15, 60 + row * 34
                 if x < 130 + (y - 60) * 0.1 - 20:
                     continue
-                rx, ry = 11 + chance.next() * 4, 12 + chance.next() * 4
+                rx, ry = 13 + chance.next() * 2, 14 + chance.next() * 3
                 patch = paint.polygon(size, _curve([(x - rx, y - ry * 0.6), (x - rx * 0.2, y - ry),
                                                     (x + rx, y - ry * 0.5), (x + rx * 0.8, y + ry * 0.7),
-                                                    (x - rx * 0.1, y + ry), (x - rx * 0.9, y + ry * 0.4)], 3))
+                                                    (x - rx * 0.1, y + ry), (x - rx * 0.9, y + ry * 0.4)], 2))
                 net = ImageChops.lighter(net, patch)
         paint.fill(image, paint.both(neck, net), patches, 0.92)
         paint.fill(image, paint.both(neck, paint.blurred(net, 1.2)), darker(patches, 0.3), 0.25)
