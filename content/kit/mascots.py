@@ -14,8 +14,8 @@ from PIL import Image, ImageChops, ImageFilter
 
 from . import creatures, paint
 from .colors import GOLD, INK, WHITE, darker, lighter, mix
-from .people import (GIRL, LIVING, _box, _curve, _domino, _face, _features, _felt_hat, _finished, _head, _lit, _mirrored,
-                     _neck, _oval, _rim, _skin, _tresses)
+from .people import (GIRL, LIVING, _box, _contour, _curve, _domino, _face, _features, _felt_hat, _finished, _head, _lit,
+                     _mirrored, _neck, _oval, _rim, _skin, _tresses)
 
 SIDE = 256  # Painted on the set's grid, as its pictures are.
 
@@ -58,7 +58,8 @@ VISITOR_SKIN, VISITOR_SUIT, VISITOR_GLOW = (98, 184, 86), (86, 52, 156), (150, 2
 def visitor(skin=VISITOR_SKIN, suit=VISITOR_SUIT, glow=VISITOR_GLOW):
     """A visitor from the stars, turned three quarters to the left: a tall cranium ridged along its crown over a chin
     drawn to a point, great slanted eyes of black glass with a green sheen in them, a thin knowing smile, and a suit of
-    violet with a high collar of silver and a badge glowing at its breast."""
+    violet with a high collar of silver and a badge glowing at its breast, its near hand raised to offer the player an
+    orb of the stars' light in three long fingers."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     # The suit: sloped shoulders, the near one nearer and lower, under a collar that rises behind the neck.
@@ -124,7 +125,25 @@ def visitor(skin=VISITOR_SKIN, suit=VISITOR_SUIT, glow=VISITOR_GLOW):
     paint.fill(image, paint.both(body, paint.without(paint.blurred(paint.shifted(head, 6, 10), 6), head)), INK, 0.35)
     # The suit's violet thrown back on the far side of the head.
     paint.fill(image, paint.both(head, paint.blurred(paint.without(head, paint.shifted(head, -10, -4)), 6)), suit, 0.5)
+    _contour(image, head, skin)
     _rim(image, head, lighter(glow, 0.5), 0.7, 6)
+    # Its near hand raised, three long fingers spread round an orb of the stars' light that it offers the player.
+    arm = paint.stroke(size, 20, [(30, SIDE + 8), (26, 206), (34, 170)])
+    paint.shadow(image, arm, 4, 4, 0.45)
+    _lit(image, arm, suit, soft=6, shine=0.15)
+    paint.fill(image, paint.blurred(_oval(size, 2, 96, 74, 168), 12), glow, 0.65)
+    orb = _oval(size, 16, 112, 56, 152)
+    paint.shadow(image, orb, 3, 3, 0.4)
+    paint.fill(image, orb, paint.radial(size, WHITE, glow))
+    paint.fill(image, _oval(size, 24, 118, 36, 130), WHITE, 0.8)
+    fingers = paint.stroke(size, 7, [(36, 168), (18, 148), (14, 128)], [(38, 166), (40, 142), (50, 122)],
+                           [(34, 168), (58, 156), (64, 140)])
+    palm = _oval(size, 24, 156, 50, 180)
+    hand = ImageChops.lighter(palm, fingers)
+    paint.shadow(image, hand, 3, 3, 0.4)
+    _skin(image, hand, skin)
+    for x, y in ((14, 128), (50, 122), (64, 140)):  # The round pads at the fingers' tips.
+        paint.fill(image, _oval(size, x - 5, y - 5, x + 5, y + 5), lighter(skin, 0.25))
     return image.crop(image.getbbox())
 
 
