@@ -2,7 +2,7 @@
 
 from content.kit import *
 
-from .pictures import TRAIL, TUBE, TUBE_RIM, signboard, tube_glass
+from .pictures import TRAIL, TUBE, TUBE_RIM, bookmark, signboard, tube_glass
 
 PRESSED = "clickBtn"
 # Slim, to stay in the margin left of the jackpots and the reels: the rows stand one above another and each row puts
@@ -41,8 +41,8 @@ def task_panel():
     # The tab lies inside the panel's right edge, so that the open panel reaches no further than its face.
     content_x = -TAB[0] / 2 - 2
     # High on the panel's edge, where it stands on the face however few rows the level has.
-    tab = menu(hit_box(TAB, sprite(art.button(*TAB, ORANGE, 12)), icon("🗺️", 20).at(0, 34),
-                       label("QUEST", 18, width=110, rotation=90).at(0, -14), callback=PRESSED)
+    tab = menu(hit_box(TAB, sprite(bookmark(*TAB)), icon("🧭", 20).at(0, 38),
+                       label("QUEST", 18, width=110, rotation=90).at(0, -8), callback=PRESSED)
                .at(PANEL[0] / 2 - TAB[0] / 2 - 4, PANEL[1] / 2 - TAB_FROM_TOP))
     # The screen fits the panel into its margin by this face's size; the code ends the face below the last row that
     # has a task.

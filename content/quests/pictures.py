@@ -363,3 +363,18 @@ def trail_view(image, palette):
     paint.fill(image, glass, framed)
     paint.inner_shadow(image, glass, 6, 3, 0.6)
     paint.gloss(image, paint.without(paint.rounded(size, 24), glass), 0.4, 0.3)
+
+
+@art.painter
+def bookmark(image, color=ORANGE):
+    """The task panel's tab: a ribbon hung from the panel's top edge like a book's marker, lit down its length, with
+    a golden stitch inside its edge and a notch cut into its foot."""
+    size = width, height = image.size
+    notch = width * 0.55
+    outline = [(0, 0), (width, 0), (width, height), (width / 2, height - notch), (0, height)]
+    ribbon = paint.polygon(size, outline)
+    paint.shadow(image, ribbon, 2, 2, 0.5)
+    across = paint.gradient((height, width), darker(color, 0.35), lighter(color, 0.25), color, darker(color, 0.3))
+    paint.fill(image, ribbon, across.transpose(paint.Image.ROTATE_90).transpose(paint.Image.FLIP_TOP_BOTTOM))
+    stitch = [(3.5, 0), (3.5, height - 5), (width / 2, height - notch - 4), (width - 3.5, height - 5), (width - 3.5, 0)]
+    paint.fill(image, paint.both(ribbon, paint.stroke(size, 1.5, stitch)), GOLD, 0.85)
