@@ -691,6 +691,28 @@ TEST_F(TournamentTest, ACycleThatEndsWithNoMachineInPlayIsNoVisitsNews) {
     EXPECT_FALSE(find<TournamentTipNoRank>()) << "the end in the lobby was told on the next visit";
 }
 
+// A bonus game stands over its machine without ending the visit: a cycle that ends under it is the machine's
+// news, told once as the player comes back to the reels.
+TEST_F(TournamentTest, ACycleThatEndsDuringABonusGameIsToldOnceOnTheWayBack) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(0);
+    engine::director().pushScene(engine::Scene::with(engine::create<engine::Node>()));
+    ASSERT_TRUE(
+        waitUntil([] { return !GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
+    EXPECT_TRUE(machine::gameState().tournament.machineHasTournament) << "the machine is still in play";
+    endTheCycle();
+    tournaments().onEnterForeground();
+    wait(1);
+
+    engine::director().popScene();
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(5)) << "the news was lost under the bonus game";
+    ASSERT_TRUE(tapMember("menu_btn", 1));
+    ASSERT_TRUE(waitUntil([this] { return !find<TournamentTipNoRank>(); }, 1));
+    wait(5);
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came twice";
+}
+
 // The end of a cycle without a place while the player plays by taps: during a big win's celebration, and
 // while the reels that a tap set turning run and come to rest. The news, which stands over every button,
 // waits for the celebration to close and for the machine to rest rather than take the tap meant for COLLECT
