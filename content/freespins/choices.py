@@ -48,28 +48,6 @@ def pedestal(image, velvet):
     paint.fill(image, paint.without(cord, paint.shifted(cord, 0, 2)), WHITE, 0.4)
 
 
-@art.painter(colors=256)
-def present_board(image, palette):
-    """The board that the presents are set out on: a table of inlaid squares, the palette's light and dark, in a frame
-    of gold, with a pool of light down its middle."""
-    size = width, height = image.size
-    paint.shadow(image, paint.rounded(size, 34, 6), 10, 10, 0.6)
-    paint.fill(image, paint.rounded(size, 34, 6), paint.metal(size, GOLD))
-    face = paint.rounded(size, 26, 20)
-    paint.fill(image, face,
-               paint.gradient(size, darker(palette.mid, 0.2), darker(palette.dark, 0.3), darker(palette.dark, 0.6)))
-    step = 64
-    squares = [[(x, y), (x + step, y), (x + step, y + step), (x, y + step)]
-               for row, y in enumerate(range(20, height - 20, step))
-               for x in range(20 + step * (row % 2), width - 20, 2 * step)]
-    paint.fill(image, paint.both(face, paint.polygon(size, *squares)), lighter(palette.mid, 0.15), 0.35)
-    pool = paint.blurred(paint.ellipse(size, (width * 0.12, -height * 0.2, width * 0.12, height * 0.3)), 40)
-    paint.fill(image, paint.both(face, pool), lighter(palette.light, 0.3), 0.35)
-    inlay = paint.without(paint.rounded(size, 22, 30), paint.rounded(size, 20, 33))
-    paint.fill(image, inlay, GOLD, 0.7)
-    paint.inner_shadow(image, face, 8, 4, 0.7)
-
-
 @art.painter
 def present(image, hue):
     """A present wrapped in paper of one hue, its ribbon and bow of gold, lit as the set's pictures are."""
@@ -85,6 +63,18 @@ def present(image, hue):
     paper.paste(gold, (0, 0), ribbon)
     paper.putalpha(alpha)
     image.alpha_composite(paper)
+
+
+@art.painter
+def present_lid(image, hue):
+    """The lid of `present`, with its bow: the wrapped picture above the box's shoulder, which flies off as the present
+    opens."""
+    picture = present(*image.size, hue).image()
+    shoulder = round(image.height * LID_SHARE)
+    image.paste(picture.crop((0, 0, image.width, shoulder)), (0, 0))
+
+
+LID_SHARE = 0.46  # Of the set's present, the lid and bow take the upper part down to the box's shoulder.
 
 
 def gift_choice(machine):
@@ -104,11 +94,18 @@ def gift_choice(machine):
         tag.play("actionframe", motion.pulse(1.2, 1.08, 3)).play(opened, motion.shown(False))
         prize = sprite(art.ribbon(250, 64, RED), label(caption, 28, WHITE, 190).at(0, 4), visible=False).at(0, -100)
         prize.play(opened, motion.shown(), motion.pop_in(0, 0.3))
+        # Opened, the present swells, its lid flies up and off, and what it held rises from it in a burst of light.
         wrapped = sprite(present(180, 180, paper)).at(0, 28)
         wrapped.play("actionframe2", motion.pulse(0.3, 1.2), motion.fade_out(0.25, 0.25))
+        lid = sprite(present_lid(180, 180, paper), visible=False).at(0, 28)
+        lid.play("actionframe2", motion.shown(), motion.slide_out(40, 150, 0.25, 0.4), motion.fade_out(0.4, 0.25),
+                 rotation=[(0.25, 0), (0.65, 35)])
+        burst = sprite(art.rays(300, 300, lighter(GOLD, 0.2), 12), blend="add", visible=False).at(0, 34)
+        burst.play("actionframe2", motion.shown(), motion.pop_in(0.25, 0.3), motion.turn(1.6, 60),
+                   motion.fade_out(1.0, 0.6))
         held = icon(inside, 150, visible=False).at(0, 34)
         held.play("actionframe2", motion.shown(), motion.pop_in(0.3, 0.35), motion.pulse(0.9, 1.12, 2))
-        box = group(wrapped, held, tag, prize)
+        box = group(burst, wrapped, lid, held, tag, prize)
         box.play("actionframe", motion.pop_in(), motion.slide_in(0, 90)).play("actionframe1", opacity=[(0, 255), (0.4, 90)])
         layout(name, group(box))
     beams = sprite(art.rays(360, 360, GOLD, 12), scale=1.2, blend="add", opacity=130)
@@ -123,7 +120,7 @@ def gift_choice(machine):
         return group(light.at(0, 10), beams.at(0, 30), sprite(pedestal(240, 190, machine.palette.mid)).at(0, -80))
 
     places = [place(f"giftChoice{index + 1}", size, plinth()) for index in range(3)]
-    board = group(sprite(present_board(960, 400, machine.palette)).at(0, -14), row(places, spacing=30))
+    board = group(sprite(boards.pick_board(960, 400, machine.palette)).at(0, -14), row(places, spacing=30))
     hint = text("Each present holds a prize. Tap one to open it!", 28, width=900, lines=1, outline=2, outline_color=INK)
     scenery = sprite(machine_scenery(machine)).play("start", motion.fade_in(0, 0.3))
     overlay("XmasBonusChoiceGiftLayer", column(heading("PICK A PRESENT", 52), hint, board, spacing=18),
