@@ -1442,6 +1442,76 @@ def orangutan():
     return gorilla((188, 84, 32), (240, 150, 80), (104, 78, 70), flanges=True)
 
 
+PANDA_FUR, PANDA_BLACK, BAMBOO = (246, 244, 236), (44, 42, 50), (118, 176, 64)
+
+
+def panda(fur=PANDA_FUR, black=PANDA_BLACK, cane=BAMBOO):
+    """A giant panda face on, a stalk of bamboo in its paw: a round white head between round black ears, its eyes in
+    black patches that droop outward, a black nose over a small smiling mouth, and black shoulders and forelegs over
+    a white chest; the near paw holds up a green cane of bamboo jointed at its nodes, leaves at its tip, so that its
+    outline reads as a panda at its meal and not as a face alone."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    # The shoulders and forelegs of black fur, the white chest between them.
+    shoulders = paint.polygon(size, _curve(_mirrored([(middle, 150), (middle - 66, 160), (middle - 108, 196),
+                                                      (middle - 120, SIDE), (middle, SIDE)]), 5))
+    paint.shadow(image, shoulders, 6, 5, 0.5)
+    _lit(image, shoulders, black, shade=0.4, light=0.55, soft=14, shine=0.12)
+    chest = paint.both(shoulders, _oval(size, middle - 52, 170, middle + 52, SIDE + 60))
+    _lit(image, chest, fur, shade=0.35, light=0.2, soft=14, shine=0.05)
+    # The ears, round and black behind the head.
+    for x in (middle - 70, middle + 70):
+        ear = _oval(size, x - 30, 12, x + 30, 70)
+        paint.shadow(image, ear, 3, 3, 0.45)
+        _lit(image, ear, black, shade=0.4, light=0.6, soft=8, shine=0.2)
+    head = paint.polygon(size, _curve(_mirrored([(middle, 22), (middle - 50, 30), (middle - 84, 66),
+                                                 (middle - 92, 114), (middle - 80, 158), (middle - 44, 188),
+                                                 (middle, 196)]), 6))
+    paint.shadow(image, head, 6, 6, 0.5)
+    _lit(image, head, fur, shade=0.38, light=0.2, soft=16, shine=0.1)
+    # The patches round its eyes, drooping outward, each with a dark bright eye in it.
+    for side in (-1, 1):
+        patch = _almond(size, (middle + side * 40, 108), 62, 38, side * 38)
+        _lit(image, patch, black, shade=0.35, light=0.55, soft=6, shine=0.25)
+        creatures._eye(image, (middle + side * 36, 102), 7, (92, 60, 40))
+    # The muzzle, the nose over it and the mouth's small smile.
+    muzzle = _oval(size, middle - 38, 128, middle + 38, 184)
+    paint.fill(image, paint.both(head, paint.blurred(muzzle, 8)), lighter(fur, 0.6), 0.8)
+    nose = paint.polygon(size, _curve([(middle - 17, 134), (middle + 17, 134), (middle + 5, 152), (middle - 5, 152)],
+                                      4))
+    _lit(image, nose, black, shade=0.3, light=0.5, soft=3, shine=0.45)
+    mouth = paint.stroke(size, 3, [(middle, 152), (middle, 162)], [(middle - 18, 164), (middle - 8, 170),
+                                                                     (middle, 162), (middle + 8, 170),
+                                                                     (middle + 18, 164)])
+    paint.fill(image, paint.blurred(mouth, 0.6), black, 0.9)
+    for side in (-1, 1):  # A blush of warmth on its cheeks.
+        paint.fill(image, paint.both(head, paint.blurred(_oval(size, middle + side * 62 - 16, 148,
+                                                               middle + side * 62 + 16, 170), 6)), (250, 170, 160),
+                   0.35)
+    # The cane of bamboo held up in the near paw, its leaves over the shoulder.
+    stalk = [(SIDE - 54, SIDE), (SIDE - 38, 150), (SIDE - 26, 80), (SIDE - 20, 42)]
+    cane_mask = _along(size, stalk, [22, 20, 18, 16])
+    paint.shadow(image, cane_mask, 4, 4, 0.5)
+    _lit(image, cane_mask, cane, shade=0.5, light=0.45, soft=5, shine=0.35)
+    for y in (206, 128, 66):  # Its nodes, dark rings with a lit line over each.
+        x = SIDE - 54 + (SIDE - y) * 0.14 if y > 150 else SIDE - 38 + (150 - y) * 0.17
+        paint.fill(image, paint.both(cane_mask, paint.stroke(size, 3, [(x - 14, y + 2), (x + 14, y - 2)])),
+                   darker(cane, 0.55), 0.9)
+        paint.fill(image, paint.both(cane_mask, paint.stroke(size, 2, [(x - 14, y - 3), (x + 14, y - 7)])),
+                   lighter(cane, 0.5), 0.7)
+    for root, tip in (((SIDE - 22, 56), (SIDE - 4, 10)), ((SIDE - 24, 70), (SIDE - 2, 106)),
+                      ((SIDE - 28, 88), (SIDE - 72, 104))):
+        leaf = _almond(size, ((root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2), math.dist(root, tip), 16,
+                       math.degrees(math.atan2(tip[1] - root[1], tip[0] - root[0])))
+        paint.shadow(image, leaf, 3, 3, 0.4)
+        _lit(image, leaf, lighter(cane, 0.1), shade=0.5, light=0.45, soft=3, shine=0.3)
+    paw = _oval(size, SIDE - 84, 168, SIDE - 16, 226)
+    paint.shadow(image, paw, 4, 4, 0.5)
+    _lit(image, paw, black, shade=0.4, light=0.55, soft=8, shine=0.2)
+    _rim(image, image.getchannel("A"), (230, 255, 220), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
 def coin_tree(leaf=(70, 150, 60), bark=(120, 74, 40), gold=GOLD, cord=(200, 30, 40)):
     """A tree of fortune: a gnarled trunk parting into boughs, under a round crown of leaf clumps lit from the upper
     left, hung with gold coins on red cords, each coin milled and struck with a square hole."""
@@ -1709,5 +1779,6 @@ def painted():
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
         "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
+        "🐼": panda,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
         "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), (250, 246, 200))}.items()}
