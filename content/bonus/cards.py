@@ -5,7 +5,7 @@ from dataclasses import replace
 from content.catalogue import BY_KEY
 from content.kit import *
 
-from .frame import FOOT, digits, disc_of, figure, game, hint, in_rows, markers, on_machine, result_panel, total_win
+from .frame import FOOT, digits, disc_of, figure, game, hint, in_rows, markers, on_machine, result_panel, tile_of, total_win
 from .painters import mirrored, playing_card
 
 CARD = (190, 246)
@@ -70,7 +70,7 @@ def pair_card(name, cover, size, number, turns, seconds):
     """The code shows what lies under the cover at the touch; the turn brings it into view."""
     higher = art.layered(size, size, art.medal(size, size, GREEN), (art.mark(size * 0.4, size * 0.4, "up"), 0, size * 0.2),
                          (art.words(size * 0.7, size * 0.26, "HIGHER", WHITE), 0, -size * 0.1))
-    under = group(sprite(art.medal(size, size, ORANGE), member="coin"), sprite(higher, member="higher_win"), number)
+    under = group(sprite(boards.prize_coin(size, size), member="coin"), sprite(higher, member="higher_win"), number)
     under.play(turns, motion.flip_up(seconds - 0.15)).play("over", motion.pulse(0.9, 1.2, 3))
     lid = group(cover).play(turns, motion.shake(seconds - 0.3), motion.flip_away(seconds - 0.3))
     lid.play("over", motion.shown(False))
@@ -83,9 +83,11 @@ def pair_card(name, cover, size, number, turns, seconds):
 PAIRS = "Turn them until two match. A pair pays {}; a pair of HIGHER leads to bigger prizes."
 
 with on_machine("Europe") as machine:
-    pair_card("EuropeZerod", sprite(disc_of(machine.bonus, 128, machine.palette.mid), member="barrel"), 128,
+    pair_card("EuropeZerod", sprite(tile_of(machine, machine.bonus, 128), member="barrel"), 128,
               label("", 60, WHITE, 96, member="win_num"), ["disappear"], 1.0)
+    # The luggage stands on the pick games' framed board, a margin wider than its rows: three of four, then four.
     game(machine, "EuropeBonusGame", "EuropeBonusGame", "MATCH THE LUGGAGE", PAIRS.format("total bets"),
+         sprite(boards.pick_board(820, 575, machine.palette, rim=18)).at(0, -14),
          markers(in_rows(4, 4, (190, 0)), "position_layer").at(0, -196), result_panel(machine, bet="BET", shown="?"))
 
 with on_machine("Pharaoh") as machine:

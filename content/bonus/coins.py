@@ -8,7 +8,10 @@ LEVEL_COLORS = (SILVER, GREEN, BLUE, PURPLE, RED)
 
 
 def level_game(machine, title, coin_cls, pattern, sheet=None, foot=None):
-    pictures = [disc_of(glyph, 116, color) for glyph, color in zip(reversed(machine.pay_glyphs[:5]), LEVEL_COLORS)]
+    # A coin not yet turned is milled gold struck with the machine's bonus symbol, which spins; a turned one shows its
+    # picture struck on a milled coin of its level's metal.
+    pictures = [art.layered(116, 116, boards.prize_coin(116, 116, color), art.emoji(72, 72, glyph))
+                for glyph, color in zip(reversed(machine.pay_glyphs[:5]), LEVEL_COLORS)]
     named = {pattern.format(level): picture for level, picture in enumerate(pictures, 1)}
     if sheet:
         art.sheet(sheet, named)
@@ -16,7 +19,7 @@ def level_game(machine, title, coin_cls, pattern, sheet=None, foot=None):
         for name, picture in named.items():
             picture.named(name)
 
-    face = sprite(art.coin(116, 116), member="coin").play("disappear", motion.fade_out(time=0.4))
+    face = sprite(art.layered(116, 116, boards.prize_coin(116, 116), art.emoji(64, 64, machine.bonus)), member="coin").play("disappear", motion.fade_out(time=0.4))
     halo = sprite(art.glow(190, 190, GOLD, 0.8), visible=False).play("over", motion.shown())
     body = group(halo, face).play("appear", motion.pulse(0.3, 1.15)).play("over", motion.pulse(0.9, 1.2, 2))
     layout(f"{machine.key}Coin", group(body, cls=coin_cls))
@@ -27,7 +30,8 @@ def level_game(machine, title, coin_cls, pattern, sheet=None, foot=None):
     prizes = [label("", 40, GOLD, 96, member=f"lable_leve{level}").at(432, y) for level, y in enumerate(steps, 1)]
     game(machine, f"{machine.key}BonusGame", f"{machine.key}BonusGame", title,
          "Turn the coins. The first picture that you find three times pays its line bets.",
-         sprite(art.well(660, 470, machine.palette)).at(-166, -14), sprite(art.well(320, 470, machine.palette)).at(336, -14),
+         sprite(boards.pick_board(690, 510, machine.palette, rim=16)).at(-166, -14),
+         sprite(boards.pick_board(340, 530, machine.palette, rim=16)).at(348, -14),
          markers(in_rows(15, 5, (128, 146)), "ccb_layer").at(-166, -14), slots, prizes,
          sprite(art.blank(116, 116), member="level", scale=0.6).at(0, -284 if foot else -320), foot)
 

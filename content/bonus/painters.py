@@ -12,14 +12,9 @@ def mirrored(image, picture):
     image.paste(picture.image().transpose(paint.Image.FLIP_LEFT_RIGHT))
 
 
-@painter
-def playing_card(image, color, rim=GOLD):
-    size = image.size
-    paint.fill(image, paint.rounded(size, 16), darker(rim, 0.7))
-    paint.fill(image, paint.rounded(size, 15, 1), paint.metal(size, rim))
-    face = paint.rounded(size, 11, 6)
-    paint.fill(image, face, paint.radial(size, lighter(color, 0.25), darker(color, 0.3)))
-    paint.inner_shadow(image, face, 3, 1, 0.4)
+def playing_card(width, height, color, rim=GOLD):
+    """A card's face in the finish of the boards it is dealt on: a lit cushion of `color` in a bevelled rim."""
+    return boards.prize_tile(width, height, shades(color), rim)
 
 
 @painter

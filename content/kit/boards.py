@@ -124,16 +124,16 @@ def emblem(image, palette):
 
 
 @painter
-def prize_tile(image, palette):
-    """A tile that a prize is set on: a cushion of the palette's colours, lit from above with a sheen over its upper
-    half, in a bevelled golden rim."""
+def prize_tile(image, palette, rim=GOLD):
+    """A tile that a prize is set on, or the face of a card: a cushion of the palette's colours, lit from above with a
+    sheen over its upper half, in a bevelled rim of `rim`'s metal."""
     size = width, height = image.size
     side = min(size)
     radius, bevel = side * 0.18, max(3, side / 26)
     tile = paint.rounded(size, radius, (2, 1, 2, 4))
     paint.shadow(image, tile, side / 30, side / 30, 0.6)
-    paint.fill(image, tile, darker(GOLD, 0.55))
-    paint.fill(image, paint.rounded(size, radius - 1, (3, 2, 3, 4 + bevel * 0.5)), paint.metal(size, GOLD))
+    paint.fill(image, tile, darker(rim, 0.55))
+    paint.fill(image, paint.rounded(size, radius - 1, (3, 2, 3, 4 + bevel * 0.5)), paint.metal(size, rim))
     face = paint.rounded(size, radius - bevel, (2 + bevel, 1 + bevel, 2 + bevel, 4 + bevel * 1.4))
     paint.fill(image, face, paint.gradient(size, lighter(palette.light, 0.1), palette.mid, darker(palette.mid, 0.45)))
     paint.fill(image, paint.both(face, paint.shifted(paint.falloff(size, 1.4), 0, -height * 0.2)), lighter(palette.light, 0.4),

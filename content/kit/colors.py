@@ -55,6 +55,11 @@ def palette(hue, accent=GOLD, drift=18, saturation=1.0):
     )
 
 
+def shades(color, accent=GOLD):
+    """A palette of one colour: its deep shade, the colour itself and its light."""
+    return Palette(darker(color, 0.65), color, lighter(color, 0.4), accent)
+
+
 ROYAL = palette(272)
 OCEAN = palette(214, drift=-16)
 FOREST = palette(138, drift=-22)
