@@ -121,6 +121,11 @@ layout("Orchard_LevelUpNode", group(
     {"normal": 0})
 
 
+# The box that the prize the ring lands on flies into: a lit tile of royal purple in a glow of its own, a question
+# on its face until the prize covers it.
+MYSTERY_BOX = art.layered(124, 118, art.glow(124, 118, lighter(ROYAL.light, 0.3)), boards.prize_tile(110, 106, ROYAL))
+
+
 def level_up_game():
     ring = [(x, 0) for x in range(7)] + [(6, 1), (6, 2)] + [(x, 3) for x in range(6, -1, -1)] + [(0, 2), (0, 1)]
     # The ring's top and bottom rows stand apart from its sides, so that between them the prizes, PLAY and the hand
@@ -129,7 +134,7 @@ def level_up_game():
     heights = (230, 76, -76, -230)
     places = [group(member=f"selected_{index}").at((x - 3) * 134, heights[y]) for index, (x, y) in enumerate(ring)]
     prizes = row(amount("coins_num", size=42, width=380), label("+", 44),
-                 sprite(art.well(124, 118), label("?", 60, SILVER), group(member="show_reward"),
+                 sprite(MYSTERY_BOX, label("?", 64, GOLD), group(member="show_reward"),
                         label("", 24, member="lotto_num").at(84, -40)), spacing=16)
     offers = group(buttons("menu_play", "button", {3: "PLAY"}), buttons("menu_collect", "button", {2: "COLLECT"}),
                    buttons("menu_double_collect", "button", {2: "COLLECT", 1: "WATCH VIDEO: COINS ×2"}, spacing=12, scale=0.88))
