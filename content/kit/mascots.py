@@ -4,7 +4,8 @@ of light along its far edge, and in its machine's colours. No disc stands behind
 says. A visitor from the stars in its suit, a genie risen from his smoke, a thief with his loot, the masks of a
 carnival on their plumes, the prospector with his nugget, the glades' fairy on her spread wings, two friends waving
 under a heart, the tiger of the dawn; and what the set draws as flat pictograms, a bat, a carved pumpkin and the coach
-of the tale, a scratch card and a steed's head.
+of the tale, a scratch card and a steed's head; and the beasts the set draws as toys, the panda, rhinoceros,
+mammoth, eagle and koala among them.
 Each is judged at the size of a tile's hero and of a symbol, and stands about as wide as tall."""
 
 import functools
@@ -1512,6 +1513,280 @@ def panda(fur=PANDA_FUR, black=PANDA_BLACK, cane=BAMBOO):
     return image.crop(image.getbbox())
 
 
+RHINO_HIDE, RHINO_HORN = (148, 136, 128), (226, 206, 170)
+
+
+def rhino(hide=RHINO_HIDE, horn=RHINO_HORN):
+    """A rhinoceros charging at the player, face on and its head lowered: its great front horn thrust up from the
+    muzzle with the short one behind it, ears pricked out to the sides, small fierce eyes set wide, folds of thick
+    hide at its cheeks and round its neck, the massive shoulders hunched behind the head and its forelegs planted
+    wide in a spray of dust; the hide modelled in broad plates lit from the upper left."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    # Dust kicked up behind its feet.
+    for x, y, r in ((30, 236, 26), (226, 236, 26), (62, 246, 22), (194, 246, 22), (10, 220, 16), (246, 220, 16)):
+        paint.fill(image, paint.blurred(_oval(size, x - r, y - r * 0.7, x + r, y + r * 0.7), 6), (222, 178, 120), 0.8)
+    # The shoulders, hunched high behind the head, and the forelegs planted wide under them.
+    shoulders = paint.polygon(size, _curve(_mirrored([(middle, 70), (middle - 64, 76), (middle - 112, 114),
+                                                      (middle - 124, 170), (middle - 104, 214), (middle, 220)]), 5))
+    paint.shadow(image, shoulders, 6, 5, 0.5)
+    _lit(image, shoulders, darker(hide, 0.12), shade=0.55, light=0.4, soft=16, shine=0.12)
+    for side in (-1, 1):
+        leg = _along(size, [(middle + side * 82, 180), (middle + side * 88, 226), (middle + side * 90, 250)],
+                     [52, 46, 46])
+        paint.shadow(image, leg, 5, 5, 0.5)
+        _lit(image, leg, darker(hide, 0.18), shade=0.55, light=0.35, soft=9, shine=0.1)
+        for k in (-1, 0, 1):  # Its three toes' nails.
+            x = middle + side * 90 + k * 14
+            paint.fill(image, paint.blurred(_oval(size, x - 6, 244, x + 6, 254), 1), darker(horn, 0.25), 0.8)
+        paint.fill(image, paint.both(leg, paint.stroke(size, 3, [(middle + side * 62, 214),
+                                                                 (middle + side * 112, 212)])),
+                   darker(hide, 0.55), 0.6)
+    # The folds of hide round the neck, under the shoulders' plate.
+    fold = paint.stroke(size, 4, [(middle - 100, 150), (middle - 70, 126), (middle - 50, 120)],
+                        [(middle + 100, 150), (middle + 70, 126), (middle + 50, 120)])
+    paint.fill(image, paint.both(shoulders, paint.blurred(fold, 2)), darker(hide, 0.55), 0.6)
+    paint.fill(image, paint.both(shoulders, paint.blurred(paint.shifted(fold, 0, 5), 2)), lighter(hide, 0.35), 0.35)
+    # The ears, pricked out to the sides, hollow and dark inside.
+    for side in (-1, 1):
+        ear = _almond(size, (middle + side * 62, 58), 50, 24, side * -40)
+        paint.shadow(image, ear, 3, 3, 0.45)
+        _lit(image, ear, hide, shade=0.5, light=0.45, soft=5, shine=0.15)
+        paint.fill(image, paint.both(ear, paint.blurred(_almond(size, (middle + side * 64, 58), 30, 10, side * -40),
+                                                        2)), darker(hide, 0.5), 0.7)
+    # The head, lowered: broad at the brow and the cheeks, long to a square muzzle.
+    head = paint.polygon(size, _curve(_mirrored([(middle, 58), (middle - 36, 62), (middle - 52, 96),
+                                                 (middle - 54, 140), (middle - 44, 186), (middle - 38, 222),
+                                                 (middle, 232)]), 6))
+    paint.shadow(image, head, 6, 6, 0.55)
+    _lit(image, head, hide, shade=0.5, light=0.45, soft=14, shine=0.2)
+    paint.fill(image, paint.both(head, paint.blurred(_box(size, middle - 14, 70, middle + 14, 170), 10)),
+               lighter(hide, 0.35), 0.45)
+    for side in (-1, 1):  # The folds at the cheeks, and the small fierce eyes set wide under the brow.
+        x = middle + side * 40
+        paint.fill(image, paint.both(head, paint.blurred(paint.stroke(size, 3, [(x, 128), (x - side * 6, 160),
+                                                                                (x - side * 2, 190)]), 1.5)),
+                   darker(hide, 0.55), 0.6)
+        paint.fill(image, paint.both(head, paint.blurred(_oval(size, x - 14, 96, x + 12, 120), 4)),
+                   darker(hide, 0.55), 0.5)
+        creatures._eye(image, (x - side * 2, 108), 5, (120, 70, 30))
+        paint.fill(image, paint.stroke(size, 3.5, [(x + side * 12, 98), (x - side * 2, 99), (x - side * 14, 106)]),
+                   darker(hide, 0.6), 0.85)
+    # The nostrils and the square lip at the foot of the muzzle.
+    for side in (-1, 1):
+        paint.fill(image, paint.blurred(_oval(size, middle + side * 22 - 6, 204, middle + side * 22 + 6, 218), 1.2),
+                   darker(hide, 0.75), 0.9)
+    paint.fill(image, paint.blurred(paint.stroke(size, 3, [(middle - 30, 226), (middle, 230), (middle + 30, 226)]),
+                                    1), darker(hide, 0.7), 0.7)
+    # The horns: the short one on the brow and the great one thrust up from the muzzle, before it.
+    for base, tip, width in (((middle, 100), (middle + 4, 54), 34), ((middle, 184), (middle + 10, 14), 52)):
+        mask = creatures._wedge(size, base, tip, width, -6)
+        paint.shadow(image, mask, 4, 4, 0.55)
+        _lit(image, mask, horn, shade=0.55, light=0.5, soft=6, shine=0.35)
+        paint.fill(image, paint.both(mask, paint.blurred(_box(size, 0, base[1] - 14, SIDE, SIDE), 6)),
+                   darker(horn, 0.4), 0.6)
+    _rim(image, image.getchannel("A"), (255, 222, 170), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+MAMMOTH_FUR, MAMMOTH_SKIN = (136, 78, 44), (92, 62, 52)
+
+
+def mammoth(fur=MAMMOTH_FUR, skin=MAMMOTH_SKIN, ivory=IVORY):
+    """A woolly mammoth striding in profile, turned to the left: a high domed head over a hump at its shoulders and a
+    back sloping away to its tail, its shaggy coat hanging in a fringe of long locks below its belly and down its legs,
+    a small ear and a bright eye under the dome, the trunk hanging and curling up at its tip, and long tusks of ivory
+    sweeping out, down and up before it; its coat lit in broad locks from the upper left."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    # The far tusk, behind the trunk.
+    far_path = [(84, 132), (70, 174), (46, 198), (20, 196), (8, 174)]
+    far_tusk = _along(size, far_path, [16, 15, 13, 10, 6])
+    paint.shadow(image, far_tusk, 3, 3, 0.45)
+    _lit(image, far_tusk, darker(ivory, 0.2), shade=0.5, light=0.4, soft=4, shine=0.25)
+    # The far legs, in shade behind the near ones.
+    for left in (96, 202):
+        leg = paint.polygon(size, _curve([(left, 170), (left + 36, 170), (left + 34, 250), (left + 2, 250)], 4))
+        paint.shadow(image, leg, 4, 4, 0.45)
+        _lit(image, leg, darker(fur, 0.35), shade=0.5, light=0.3, soft=8, shine=0.05)
+    body = paint.polygon(size, _curve([(70, 36), (108, 12), (150, 24), (198, 56), (234, 96), (250, 146), (240, 196),
+                                       (204, 212), (120, 216), (70, 200), (54, 150), (48, 90)], 6))
+    head = paint.polygon(size, _curve([(84, 6), (122, 18), (138, 60), (128, 112), (100, 144), (60, 138), (34, 104),
+                                       (40, 46)], 6))
+    legs = [paint.polygon(size, _curve([(left, 170), (left + 40, 170), (left + 38, SIDE), (left, SIDE)], 4))
+            for left in (70, 172)]
+    whole = ImageChops.lighter(ImageChops.lighter(body, head), ImageChops.lighter(*legs))
+    paint.shadow(image, whole, 6, 5, 0.55)
+    for leg in legs:
+        _lit(image, leg, darker(fur, 0.12), shade=0.55, light=0.35, soft=9, shine=0.08)
+        paint.fill(image, paint.both(leg, paint.blurred(_box(size, 0, 242, SIDE, SIDE), 3)), darker(skin, 0.2), 0.8)
+    _lit(image, body, fur, shade=0.55, light=0.4, soft=16, shine=0.14)
+    # The fringe of long locks below the belly and down the tops of the legs.
+    locks = functools.reduce(ImageChops.lighter, [creatures._wedge(size, (x, 182 + (x % 3) * 5),
+                                                                   (x - 6, 222 + (x * 7) % 14), 18, 3)
+                                                  for x in range(66, 244, 11)])
+    paint.fill(image, paint.blurred(locks, 1), paint.gradient(size, fur, darker(fur, 0.15), darker(fur, 0.5)))
+    sweep = paint.stroke(size, 6, *[[(x, 60 + (x - 100) * 0.3), (x + 10, 150), (x + 4, 196)]
+                                    for x in range(110, 240, 26)])
+    paint.fill(image, paint.both(body, paint.blurred(sweep, 5)), lighter(fur, 0.3), 0.35)
+    _lit(image, head, fur, shade=0.5, light=0.45, soft=12, shine=0.18)
+    # The small ear and the eye under the dome.
+    ear = _oval(size, 108, 52, 140, 102)
+    paint.fill(image, paint.both(whole, paint.blurred(ear, 4)), darker(fur, 0.45), 0.7)
+    paint.fill(image, paint.blurred(_oval(size, 72, 60, 100, 84), 4), darker(fur, 0.5), 0.5)
+    creatures._eye(image, (86, 72), 5, (90, 52, 28))
+    # The trunk, hanging and curling up at its tip.
+    trunk = _along(size, [(56, 106), (40, 146), (36, 192), (44, 228), (62, 236), (70, 222)], [36, 30, 24, 20, 16, 13])
+    paint.shadow(image, trunk, 4, 4, 0.5)
+    _lit(image, trunk, darker(fur, 0.05), shade=0.55, light=0.4, soft=7, shine=0.12)
+    rings = paint.stroke(size, 2, *[[(30 + k, 150 + k * 16), (50 + k, 152 + k * 16)] for k in range(4)])
+    paint.fill(image, paint.both(trunk, paint.blurred(rings, 0.8)), darker(fur, 0.55), 0.55)
+    # The near tusk, before the trunk.
+    near_path = [(70, 128), (54, 172), (30, 200), (4, 200), (-8, 176)]
+    near_tusk = _along(size, near_path, [18, 17, 15, 11, 7])
+    paint.shadow(image, near_tusk, 4, 4, 0.5)
+    _lit(image, near_tusk, mix(ivory, fur, 0.12), shade=0.5, light=0.5, soft=4, shine=0.4)
+    _rim(image, image.getchannel("A"), (255, 224, 180), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+EAGLE_BROWN, EAGLE_HEAD, EAGLE_GOLD = (104, 64, 36), (250, 248, 240), (250, 190, 40)
+
+
+def eagle(brown=EAGLE_BROWN, head_color=EAGLE_HEAD, gold=EAGLE_GOLD):
+    """An eagle swooping at the player with its wings raised and spread: long primary feathers fanned at each wing's
+    tip under lighter coverts, a dark brown body over a fan of white tail feathers, a white head turned to the left
+    with a fierce amber eye under its brow and a hooked beak of gold, and its yellow talons thrust forward."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    # The tail's white fan, under the body.
+    for k in range(5):
+        angle = math.radians(90 + (k - 2) * 16)
+        _feather(image, (middle, 170), (middle + 80 * math.cos(angle), 170 + 80 * math.sin(angle)), 26,
+                 darker(head_color, 0.06))
+    # The wings: the primaries fanned out from each wrist, then the coverts over their roots.
+    for side in (-1, 1):
+        wrist = (middle + side * 62, 100)
+        for k in range(6):
+            angle = math.radians(28 + k * 16)
+            length = 100 - k * 7
+            root = (wrist[0] + side * k * 2, wrist[1] + k * 6)
+            tip = (root[0] + side * length * math.sin(angle), root[1] - length * math.cos(angle))
+            vane = _along(size, [root, ((root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2), tip], [22, 28, 14])
+            paint.shadow(image, vane, 3, 3, 0.45)
+            _lit(image, vane, darker(brown, 0.12 + k * 0.03), shade=0.55, light=0.4, soft=5, shine=0.12)
+            paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 6, [((root[0] * 3 + tip[0]) / 4,
+                                                                                     (root[1] * 3 + tip[1]) / 4),
+                                                                                    tip]), 4)),
+                       darker(brown, 0.5), 0.45)  # Each darkens to its tip.
+        arm = paint.polygon(size, _curve([(middle + side * 18, 110), (middle + side * 50, 84), (middle + side * 74, 70),
+                                          (middle + side * 96, 84), (middle + side * 94, 118),
+                                          (middle + side * 66, 140), (middle + side * 30, 156)], 5))
+        paint.shadow(image, arm, 5, 5, 0.5)
+        _lit(image, arm, lighter(brown, 0.18), shade=0.55, light=0.4, soft=10, shine=0.15)
+        rows = paint.stroke(size, 2.5, *[[(middle + side * (30 + k * 14), 140 - k * 10),
+                                          (middle + side * (46 + k * 14), 124 - k * 10)] for k in range(4)])
+        paint.fill(image, paint.both(arm, paint.blurred(rows, 1.5)), darker(brown, 0.45), 0.5)
+    body = paint.polygon(size, _curve(_mirrored([(middle, 80), (middle - 34, 96), (middle - 38, 150),
+                                                 (middle - 20, 192), (middle, 200)]), 5))
+    paint.shadow(image, body, 5, 5, 0.55)
+    _lit(image, body, brown, shade=0.55, light=0.4, soft=12, shine=0.15)
+    breast = paint.stroke(size, 2, *[[(middle + x - 8, y), (middle + x, y + 10), (middle + x + 8, y)]
+                                     for x in (-18, 0, 18) for y in (120, 144, 168) if abs(x) < 20])
+    paint.fill(image, paint.both(body, paint.blurred(breast, 1.2)), darker(brown, 0.5), 0.45)
+    # The talons, thrust forward under the body, claws out.
+    for side in (-1, 1):
+        x = middle + side * 22
+        leg = _along(size, [(x, 176), (x + side * 4, 204), (x + side * 6, 218)], [20, 14, 12])
+        paint.shadow(image, leg, 3, 3, 0.5)
+        _lit(image, leg, gold, shade=0.45, light=0.45, soft=4, shine=0.3)
+        for dx in (-12, 0, 12):
+            toe = _along(size, [(x + side * 6, 220), (x + side * 6 + dx, 236), (x + side * 6 + dx * 1.3, 242)],
+                         [10, 8, 6])
+            _lit(image, toe, gold, shade=0.45, light=0.4, soft=2, shine=0.3)
+            claw = creatures._wedge(size, (x + side * 6 + dx * 1.3, 240), (x + side * 6 + dx * 1.5, 254), 7, 2)
+            paint.fill(image, claw, INK, 0.9)
+    # The white head, turned to the left, the brow heavy over its amber eye, and the hooked beak of gold.
+    head = paint.polygon(size, _curve([(middle + 3, 44), (middle + 23, 51), (middle + 28, 74), (middle + 20, 102),
+                                       (middle - 8, 107), (middle - 23, 93), (middle - 25, 68), (middle - 16, 51)], 5))
+    paint.shadow(image, head, 5, 5, 0.5)
+    _lit(image, head, head_color, shade=0.4, light=0.25, soft=10, shine=0.1)
+    beak = paint.polygon(size, _curve([(middle - 16, 66), (middle - 34, 68), (middle - 47, 80), (middle - 44, 93),
+                                       (middle - 37, 86), (middle - 27, 88), (middle - 12, 85)], 4))
+    paint.shadow(image, beak, 3, 3, 0.5)
+    _lit(image, beak, gold, shade=0.5, light=0.45, soft=4, shine=0.4)
+    paint.fill(image, paint.stroke(size, 2, [(middle - 39, 83), (middle - 28, 82), (middle - 16, 79)]),
+               darker(gold, 0.5), 0.8)
+    creatures._eye(image, (middle - 5, 65), 6, (236, 170, 30))
+    paint.fill(image, paint.stroke(size, 4, [(middle - 17, 58), (middle - 5, 55), (middle + 8, 60)]),
+               darker(head_color, 0.55), 0.9)
+    _rim(image, image.getchannel("A"), (255, 236, 200), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+KOALA_FUR, KOALA_NOSE, GUM_LEAF = (150, 150, 158), (52, 46, 54), (118, 150, 110)
+
+
+def koala(fur=KOALA_FUR, nose_color=KOALA_NOSE, leaf=GUM_LEAF):
+    """A koala face on, hugging a bough of gum: a broad grey head between great round ears fringed in white fluff, a
+    big dark nose of polished leather down its middle, small bright eyes set wide, a pale chin and chest, and its arms
+    wrapped round a bough that crosses before it, hung with long blue-green leaves; its fur soft and lit from the
+    upper left."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    body = paint.polygon(size, _curve(_mirrored([(middle, 140), (middle - 58, 150), (middle - 84, 196),
+                                                 (middle - 80, SIDE), (middle, SIDE)]), 5))
+    paint.shadow(image, body, 6, 5, 0.5)
+    _lit(image, body, darker(fur, 0.06), shade=0.5, light=0.4, soft=14, shine=0.1)
+    paint.fill(image, paint.both(body, paint.blurred(_oval(size, middle - 40, 160, middle + 40, 290), 12)),
+               (236, 232, 226), 0.7)
+    # The ears, great and round, their fringe of white fluff.
+    for side in (-1, 1):
+        x = middle + side * 82
+        ear = _oval(size, x - 46, 10, x + 46, 104)
+        paint.shadow(image, ear, 4, 4, 0.45)
+        _lit(image, ear, fur, shade=0.5, light=0.4, soft=9, shine=0.12)
+        fluff = paint.both(ear, paint.blurred(_oval(size, x - 34, 22, x + 34, 94), 6))
+        paint.fill(image, fluff, (244, 242, 240), 0.9)
+        paint.fill(image, paint.both(ear, paint.blurred(_oval(size, x - 18 + side * 6, 40, x + 18 + side * 6, 84), 6)),
+                   darker(fur, 0.2), 0.55)
+    head = paint.polygon(size, _curve(_mirrored([(middle, 30), (middle - 52, 38), (middle - 76, 76),
+                                                 (middle - 76, 124), (middle - 54, 158), (middle, 170)]), 6))
+    paint.shadow(image, head, 6, 6, 0.5)
+    _lit(image, head, fur, shade=0.5, light=0.45, soft=14, shine=0.15)
+    paint.fill(image, paint.both(head, paint.blurred(_oval(size, middle - 34, 130, middle + 34, 176), 6)),
+               (236, 232, 226), 0.75)  # Its pale chin.
+    for side in (-1, 1):
+        creatures._eye(image, (middle + side * 40, 92), 6, (60, 40, 30))
+    # The nose, a great dark oval of leather down the middle of the face.
+    nose = paint.polygon(size, _curve([(middle, 72), (middle + 18, 80), (middle + 24, 112), (middle + 18, 136),
+                                       (middle, 142), (middle - 18, 136), (middle - 24, 112), (middle - 18, 80)], 5))
+    paint.shadow(image, nose, 3, 3, 0.5)
+    _lit(image, nose, nose_color, shade=0.4, light=0.5, soft=5, shine=0.5)
+    paint.fill(image, paint.stroke(size, 2.5, [(middle - 14, 150), (middle, 156), (middle + 14, 150)]),
+               darker(fur, 0.6), 0.7)
+    # The bough of gum across its chest, its leaves hanging, and the arms round it.
+    bough = _along(size, [(8, 214), (90, 200), (170, 196), (250, 184)], [16, 15, 14, 12])
+    paint.shadow(image, bough, 4, 4, 0.5)
+    _lit(image, bough, (140, 100, 70), shade=0.5, light=0.45, soft=4, shine=0.2)
+    for root, tip in (((30, 212), (6, 250)), ((64, 206), (52, 254)), ((196, 192), (214, 244)),
+                      ((226, 188), (254, 226)), ((12, 212), (2, 176))):
+        blade = _almond(size, ((root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2), math.dist(root, tip), 15,
+                        math.degrees(math.atan2(tip[1] - root[1], tip[0] - root[0])))
+        paint.shadow(image, blade, 3, 3, 0.4)
+        _lit(image, blade, leaf, shade=0.5, light=0.45, soft=3, shine=0.25)
+    for side in (-1, 1):
+        arm = _along(size, [(middle + side * 70, 170), (middle + side * 60, 204), (middle + side * 30, 212)],
+                     [34, 30, 26])
+        paint.shadow(image, arm, 4, 4, 0.5)
+        _lit(image, arm, fur, shade=0.5, light=0.4, soft=7, shine=0.12)
+        paint.fill(image, paint.stroke(size, 2.5, *[[(middle + side * (26 + k * 8), 204), (middle + side * (22 + k * 8),
+                                                                                        220)] for k in range(3)]),
+                   darker(fur, 0.6), 0.8)  # Its claws, curled over the bough.
+    _rim(image, image.getchannel("A"), (255, 226, 190), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
 def coin_tree(leaf=(70, 150, 60), bark=(120, 74, 40), gold=GOLD, cord=(200, 30, 40)):
     """A tree of fortune: a gnarled trunk parting into boughs, under a round crown of leaf clumps lit from the upper
     left, hung with gold coins on red cords, each coin milled and struck with a square hole."""
@@ -1779,6 +2054,8 @@ def painted():
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
         "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
-        "🐼": panda,
+        "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
+        # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
+        "🐯": creatures.tiger,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
         "🧚‍🍂": functools.partial(fairy, (190, 84, 36), (222, 156, 38), (250, 246, 200))}.items()}
