@@ -18,6 +18,8 @@ FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "
 # A character of the theme's world standing on the ground at each side, the row's `prop` (two where the sides differ:
 # the left one's, then the right one's), with no stand under it.
 CHARACTER_FLANKS = ("figures",)
+# The characters whose pictures face to the right; the others face to the left, or the player.
+FACING_RIGHT = frozenset({"🦖", "🦕"})
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence", "bamboo",
           *CHARACTER_FLANKS, *FIGURE_FLANKS)
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike")

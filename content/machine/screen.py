@@ -11,8 +11,8 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters, stage
-from .cabinets import (CHARACTER_FLANKS, CREST_WIDTH, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS,
-                       cabinet_of)
+from .cabinets import (CHARACTER_FLANKS, CREST_WIDTH, FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE,
+                       TITLE_SPANS, cabinet_of)
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -125,14 +125,19 @@ def _flanks(machine, width, height, sides):
         x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
         return [(sprite(picture, flip_x=True) if side > 0 else sprite(picture)).at(side * x, reels_y(machine))
                 for side in sides]
-    # Characters that differ stand one at each side. Each is drawn as its picture faces, to the left, and so turned
-    # at the left to face the reels. They stand close, before the posts, their near edge under the frame's rim, so
-    # that they show on a window narrower than the design's widest too.
+    # Characters that differ stand one at each side, each turned to face the reels: the one at the left is turned
+    # where its picture faces left, the one at the right where it faces right. They stand close, before the posts,
+    # their near edge under the frame's rim, so that they show on a window narrower than the design's widest too.
+    figures = machine.prop.split()
     pictures = [painters.flank(CHARACTER_WIDTH, height, kind, machine.palette, machine.look, (figure,))
-                for figure in machine.prop.split()]
+                for figure in figures]
     x = width / 2 - RIM + 2 + CHARACTER_WIDTH / 2
-    return [(sprite(pictures[-1]) if side > 0 else sprite(pictures[0], flip_x=True)).at(side * x, reels_y(machine))
-            for side in sides]
+    standing = []
+    for side in sides:
+        at = 0 if side < 0 else -1
+        turned = (side < 0) != (figures[at] in FACING_RIGHT)
+        standing.append(sprite(pictures[at], flip_x=turned or None).at(side * x, reels_y(machine)))
+    return standing
 
 
 def _cabinet(machine, width, height):

@@ -1,13 +1,13 @@
-"""Every family's cabinet is painted, and what its outline raises over the frame stays within the room that the
-top bar leaves over the frame of each of its machines, pearls and pinnacles included, so that none stands under the
-bar or is cut by it. A machine whose flank raises a figure of its theme's world names one that no other machine of its
-family raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart,
-and no two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
-pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named
-for a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
-in what they shared, and characters at the sides are the machine's own. Each family of many machines has a frame of
-its own, and the families of many machines vary their cabinets with their worlds. Families stand their titles in ways
-of their own, and a title spread over the frame spans its family's share of it."""
+"""Every family's cabinet is painted, and what its outline raises over the frame stays within the room that the top bar
+leaves over the frame of each of its machines, pearls and pinnacles included, so that none stands under the bar or is
+cut by it. A machine whose flank raises a figure of its theme's world names one that no other machine of its family
+raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart, and no
+two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
+pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named for
+a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
+in what they shared, and characters at the sides are the machine's own and face the reels. Each family of many
+machines has a frame of its own, and the families of many machines vary their cabinets with their worlds. Families
+stand their titles in ways of their own, and a title spread over the frame spans its family's share of it."""
 
 import sys
 from pathlib import Path
@@ -18,7 +18,7 @@ from content.catalogue import BY_KEY, MACHINES
 from content.machine import painters
 from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES, TITLE_SPANS,
                                       cabinet_of)
-from content.machine.screen import REELS_Y, RIM, SCREEN_HEIGHT, frame_size, title_plate
+from content.machine.screen import REELS_Y, RIM, SCREEN_HEIGHT, _flanks, frame_size, title_plate
 
 MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
 SHOWN = 64  # An alpha that shows.
@@ -31,6 +31,21 @@ def drawn_top(picture):
         if max(alpha.crop((0, row, alpha.width, row + 1)).getdata()) >= SHOWN:
             return row
     return alpha.height
+
+
+def lean(picture, flipped):
+    """How far the top third of what is solid in the picture stands right of its whole, in its widths: a figure in
+    profile leans its head the way it faces, one face on hardly at all."""
+    solid = picture.image().getchannel("A").point(lambda alpha: 255 if alpha >= 240 else 0)
+    if flipped:
+        solid = solid.transpose(0)  # Left to right.
+    left, top, right, bottom = solid.getbbox()
+
+    def middle(box):
+        columns = [sum(solid.crop((x, box[1], x + 1, box[3])).getdata()) for x in range(box[0], box[2])]
+        return box[0] + sum(at * weight for at, weight in enumerate(columns)) / sum(columns)
+
+    return (middle((left, top, right, top + (bottom - top) // 3)) - middle((left, top, right, bottom))) / (right - left)
 
 
 def piece_of(machine, piece):
@@ -141,6 +156,15 @@ def main():
         other = characters.setdefault((machine.family, machine.prop), machine)
         if other is not machine:
             failures.append(f"{machine.key} and {other.key} of {machine.family} stand between the same characters")
+        # Each faces the reels: a figure in profile at the left leans its head to the right, and one at the right
+        # to the left; a dinosaur at Mammoth Valley's right looked away from them.
+        width, height = frame_size(machine)
+        for standing in _flanks(machine, width, height, (-1, 1)):
+            side = 1 if standing.keys["pos"][0] > 0 else -1
+            leaning = lean(standing.keys["picture"], standing.keys.get("flipX", False))
+            if abs(leaning) > 0.12 and (leaning > 0) == (side > 0):
+                failures.append(f"{machine.key}'s character at the {'right' if side > 0 else 'left'} faces away from "
+                                f"the reels (its head leans {leaning:+.2f} of its width)")
     # A figure on a stand at each side of the frame had become one template across families: these, which a player
     # named for it, stand beside other pieces.
     for key in ("Lion", "Vovaro", "Panda", "Vuvuzedoruzur", "DodozadER", "Diamond", "Zaraz", "Dragon", "Mermaid"):
