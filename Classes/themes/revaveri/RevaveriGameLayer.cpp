@@ -7,6 +7,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/LinesThenNextEffect.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/revaveri/RevaveriMachine.h"
 #include "util/SoundEffectControl.h"
@@ -99,8 +100,7 @@ void RevaveriGameLayer::playRespin() {
 
 void RevaveriGameLayer::playAutoSpinEffect() {
     addBigSymbol();
-    runLater(&GameMainLayer::displayValidLine, kLinesAfter);
-    runLater(&GameMainLayer::showNewAllEffect, kNextEffectAfter);
+    showLinesThenNextEffect(*this, kLinesAfter, kNextEffectAfter);
     runLater(&RevaveriGameLayer::reLoadFixBigWild, kNextEffectAfter);
     // Checked every frame: the respin starts as soon as both gates open.
     startRewardSpins(0);

@@ -8,6 +8,7 @@
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/LinesThenNextEffect.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/voziz/VozizMachine.h"
 #include <fmt/printf.h>
@@ -145,8 +146,7 @@ void VozizGameLayer::addVozizBigWild(int entry) {
         }
     }
     // A later reel of the same effect asks for the same two steps, which keep their first time.
-    runLater(&GameMainLayer::displayValidLine, kLinesAfterBigWild);
-    runLater(&GameMainLayer::showNewAllEffect, kNextAfterBigWild);
+    showLinesThenNextEffect(*this, kLinesAfterBigWild, kNextAfterBigWild);
 }
 
 SymbolSpriteUnit* VozizGameLayer::createAddBigWildUnit() const {

@@ -8,6 +8,7 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/LinesThenNextEffect.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/zizo/ZizoMachine.h"
 #include "util/SoundEffectControl.h"
@@ -153,8 +154,7 @@ void ZeviGameLayer::playChangedWildAni() {
             wild->runAnimation(ANIM_ACTION);
         }
     }
-    runLater(&GameMainLayer::displayValidLine, kLinesAfterSpread);
-    runLater(&GameMainLayer::showNewAllEffect, kLinesAfterSpread + kNextAfterSpreadLines);
+    showLinesThenNextEffect(*this, kLinesAfterSpread, kLinesAfterSpread + kNextAfterSpreadLines);
 }
 
 // ---- 88: the crow's big wild.
@@ -215,8 +215,7 @@ void ZeviGameLayer::removeNpcBigWild() {
         m_flyingBigWild->removeFromParent();
         m_flyingBigWild.reset();
     }
-    runLater(&GameMainLayer::displayValidLine, kLinesAfterBigWild);
-    runLater(&GameMainLayer::showNewAllEffect, kNextAfterBigWild);
+    showLinesThenNextEffect(*this, kLinesAfterBigWild, kNextAfterBigWild);
 }
 
 MachineScreen ZizoMachine::screen() {

@@ -5,6 +5,7 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/LinesThenNextEffect.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/retired/duvuzi/DuvuziMachine.h"
 #include <fmt/format.h>
@@ -102,8 +103,7 @@ void DuvuziGameLayer::playChangeToBigWildAni() {
             wild->runAnimation(ANIM_ACTION_2);
         }
     }
-    runLater(&GameMainLayer::displayValidLine, kBigWildLinesAfter);
-    runLater(&GameMainLayer::showNewAllEffect, kBigWildGoOnAfter);
+    showLinesThenNextEffect(*this, kBigWildLinesAfter, kBigWildGoOnAfter);
 }
 
 // ---- The free spins' held column and sevens.
@@ -125,8 +125,7 @@ void DuvuziGameLayer::Score7ChangeToWild() {
     for (const MatrixPos& cell : m_score7Cells) {
         putWildOver(cell);
     }
-    runLater(&GameMainLayer::displayValidLine, kSevenLinesAfter);
-    runLater(&GameMainLayer::showNewAllEffect, kSevenGoOnAfter);
+    showLinesThenNextEffect(*this, kSevenLinesAfter, kSevenGoOnAfter);
 }
 
 // ---- Free spins' start and end.

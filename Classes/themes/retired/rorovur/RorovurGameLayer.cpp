@@ -7,6 +7,7 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/LinesThenNextEffect.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/retired/rorovur/RorovurMachine.h"
 #include <fmt/format.h>
@@ -88,8 +89,7 @@ void RorovurGameLayer::showChangeToWildAnima() {
             wild->runAnimation(ANIM_ACTION);
         }
     }
-    runLater(&GameMainLayer::displayValidLine, kChangeLinesAfter);
-    runLater(&GameMainLayer::showNewAllEffect, kChangeGoOnAfter);
+    showLinesThenNextEffect(*this, kChangeLinesAfter, kChangeGoOnAfter);
 }
 
 // ---- The moving wilds of free spins.
@@ -122,8 +122,7 @@ void RorovurGameLayer::createTwoFixWild() {
             }
         }
     }
-    runLater(&GameMainLayer::displayValidLine, kWildLinesAfter);
-    runLater(&GameMainLayer::showNewAllEffect, kWildGoOnAfter);
+    showLinesThenNextEffect(*this, kWildLinesAfter, kWildGoOnAfter);
 }
 
 void RorovurGameLayer::actionAfterSpin() {

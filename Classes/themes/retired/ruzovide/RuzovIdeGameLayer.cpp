@@ -5,6 +5,7 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/HeldColumnWild.h"
+#include "themes/common/LinesThenNextEffect.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/retired/ruzovide/RuzovIdeMachine.h"
 
@@ -60,8 +61,7 @@ void RuzovIdeGameLayer::playChangeWildAni() {
     for (const MatrixPos& cell : m_changePos) {
         putWildOver(cell);
     }
-    runLater(&GameMainLayer::displayValidLine, kLinesAfter);
-    runLater(&GameMainLayer::showNewAllEffect, kGoOnAfter);
+    showLinesThenNextEffect(*this, kLinesAfter, kGoOnAfter);
 }
 
 // ---- The free spins' tall wilds.
@@ -95,8 +95,7 @@ void RuzovIdeGameLayer::playBigSymbolAni() {
             wild->runAnimation(ANIM_ACTION_1);
         }
     }
-    runLater(&GameMainLayer::displayValidLine, kLinesAfter);
-    runLater(&GameMainLayer::showNewAllEffect, kGoOnAfter);
+    showLinesThenNextEffect(*this, kLinesAfter, kGoOnAfter);
 }
 
 MachineScreen RuzovIdeMachine::screen() {

@@ -9,6 +9,7 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SpecialSymbolUnit.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "themes/common/LinesThenNextEffect.h"
 #include "themes/retired/voltaic/BonusVoltaicReward.h"
 
 #include "themes/common/MachineScreen.h"
@@ -169,8 +170,7 @@ void VoltaicGameLayer::showMultySymbol() {
         sound().playEffectMusic("sound_voltaic_multy.mp3");
         runLater(&VoltaicGameLayer::postChangeFreespinNum, kCountSeconds);
     }
-    runLater(&GameMainLayer::displayValidLine, kCountSeconds);
-    runLater(&GameMainLayer::showNewAllEffect, kGoOnAfterCount);
+    showLinesThenNextEffect(*this, kCountSeconds, kGoOnAfterCount);
 }
 
 void VoltaicGameLayer::postChangeFreespinNum() {

@@ -12,6 +12,7 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
+#include "themes/common/LinesThenNextEffect.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/retired/zovudirazavi/ZovudirazaviMachine.h"
 #include <fmt/format.h>
@@ -191,8 +192,7 @@ void ZovudIrazaviGameLayer::shakeAllSymbol() {
         }
     }
     playTimeline("zhendong");
-    runLater(&GameMainLayer::displayValidLine, kLinesAfterShake);
-    runLater(&GameMainLayer::showNewAllEffect, kGoOnAfterShake);
+    showLinesThenNextEffect(*this, kLinesAfterShake, kGoOnAfterShake);
 }
 
 // ---- The start of a free spin.
@@ -276,8 +276,7 @@ void ZovudIrazaviGameLayer::changeOtherSymbol() {
         stopped->run(act::sequence(act::delay(kHideBurntAfter), act::hide()));
     }
     runLater(&ZovudIrazaviGameLayer::disShowFireDi, kFireDiAfter);
-    runLater(&GameMainLayer::displayValidLine, kLinesAfterFire);
-    runLater(&GameMainLayer::showNewAllEffect, kGoOnAfterFire);
+    showLinesThenNextEffect(*this, kLinesAfterFire, kGoOnAfterFire);
 }
 
 void ZovudIrazaviGameLayer::showPisaAnim(engine::Node* node) {
