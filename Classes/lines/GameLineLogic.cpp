@@ -43,20 +43,36 @@ public:
           m_remarksBonusReels(row.remarksBonusReels) {}
 
     void scatters(const LineTypeTag& /*line*/, unsigned reels) override {
-        if (m_first) {
+        if (m_first && firstOf(m_scatterSets, reels)) {
             m_logic.markLine(reels, m_reels, true);
         }
     }
 
     void bonuses(const LineTypeTag& /*line*/, unsigned reels) override {
         if (m_first) {
-            m_logic.markLine(reels, m_reels, m_bonusSpeedsReels);
+            if (firstOf(m_bonusSets, reels)) {
+                m_logic.markLine(reels, m_reels, m_bonusSpeedsReels);
+            }
         } else if (m_remarksBonusReels) {
             remarkBonusReels(reels);
         }
     }
 
 private:
+    /// Whether no line before showed the symbol on just these reels. A line marks the reels by that set
+    /// alone and every mark only raises a reel, the first hit never on the reel too late for it, so that
+    /// the marks are the same in any order and the same for one line of each set as for all of them: most
+    /// of the lines through a scatter show it on its reel alone.
+    static bool firstOf(std::uint64_t& seenSets, unsigned reels) {
+        if (reels >= 64) {
+            return true;
+        }
+        const std::uint64_t set = std::uint64_t{1} << reels;
+        const bool first = (seenSets & set) == 0;
+        seenSets |= set;
+        return first;
+    }
+
     void remarkBonusReels(unsigned reels) {
         int seen = 0;
         for (int reel = 0; reel < m_reels; ++reel) {
@@ -78,6 +94,9 @@ private:
     const bool m_bonusSpeedsReels;
     const bool m_remarksBonusReels;
     const int m_reels = grid::reels();
+    // A bit for each set of reels that some line showed scatters, or bonuses, on.
+    std::uint64_t m_scatterSets = 0;
+    std::uint64_t m_bonusSets = 0;
 };
 
 bool GameLineLogic::scan(bool first) {

@@ -274,6 +274,10 @@ TEST_F(LineEvaluation, MarkingTheScattersFollowsTheLinesInPlay) {
                                            {"1", {0, 0, 0, 0, 0}}}) {
         SCOPED_TRACE(lineCount);
         open(MODE_SMALL_WILD, {{"line_num", lineCount}});
+        // The pricing marks the reels from every line through a scatter as it reads them, and so does
+        // marking them again.
+        evaluate(grid);
+        EXPECT_EQ(states(), marks);
         setGrid(grid);
         lines().repeatScatterAction();
         EXPECT_EQ(states(), marks);
