@@ -1,6 +1,7 @@
 // The effect queue, the play list and its saved copy.
 
 #include "lines/GameLineLogic.h"
+#include "lines/LineEvaluation.h"
 #include "lines/Lists.h"
 #include "lines/SpinContext.h"
 #include "state/DrawnSpin.h"
@@ -102,7 +103,9 @@ void GameLineLogic::addCopyCurrSpinEffect(SymbolLinkTypeTag effect) {
 }
 
 void GameLineLogic::clearAllEffectAndLineInfo() {
-    m_vecSpinValidLineInfo.clear();
+    // The records go to the pricing, which fills them again rather than taking memory anew; the list is
+    // left empty.
+    m_pricer->spare(std::move(m_vecSpinValidLineInfo));
     m_vecSymbolEffectType.clear();
 }
 

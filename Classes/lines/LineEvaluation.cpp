@@ -550,6 +550,10 @@ struct LinePricer::Last {
 LinePricer::LinePricer() : m_last(std::make_unique<Last>()) {}
 LinePricer::~LinePricer() = default;
 
+void LinePricer::spare(std::vector<LineInfoTag>&& wins) {
+    keepWritten(wins, 0, &m_last->spares);
+}
+
 LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
                            const LineRules& rules, const WildMultiplier& multiplier, LineScanWatcher* watcher,
                            std::vector<LineInfoTag> spare) {

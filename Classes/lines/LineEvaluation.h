@@ -78,6 +78,9 @@ public:
     LineWins price(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
                    const LineRules& rules, const WildMultiplier& multiplier, LineScanWatcher* watcher,
                    std::vector<LineInfoTag> spare);
+    /// Takes the records of a list of wins that is done with, leaving it empty, and keeps them with their
+    /// cells' memory for later pricings (a pricing keeps a spare a line at most).
+    void spare(std::vector<LineInfoTag>&& wins);
     /// How many grids were priced afresh, and how many given again.
     int pricings() const { return m_pricings; }
     int repeats() const { return m_repeats; }
