@@ -44,7 +44,10 @@ void DownloadLayer::onNodeLoaded() {
         DataCenter& data = *DataCenter::SharedDataCenter();
         const std::string key = data.getCsvNameByTag(data.getCurrTouchLevelIdxTag(), true,
                                                      static_cast<int>(SceneManage::GetSceneIdCurr()));
-        m_machine->setTexture(fmt::format("Orchard_Machine_Level_{}.png", key));
+        // A prompt opened with no machine touched keeps the layout's own picture.
+        if (!key.empty()) {
+            m_machine->setTexture(fmt::format("Orchard_Machine_Level_{}.png", key));
+        }
     }
     m_canDownload = DataCenter::SharedDataCenter()->getDownVec().size() < kMaxRunningDownloads;
     const int opensAt = m_canDownload ? lockedUntil() : 0;
