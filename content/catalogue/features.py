@@ -10,7 +10,7 @@ ROWS = [
     Machine("Vovaro", "Witch's Brew", "🧙‍♀️ 🐈‍⬛ 🔮 🍄 🕯️", palette(150, COPPER, 22), "🧹", "🌙", "🧪", slot_mode=2,
             bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.66, scene="bog",
             frame="jade", ornament="bulbs", tile="circle", letters="gem", face="script",
-            flank="bubbles",  # The brew's bubbles rising at each side.
+            flank="cauldron",  # Her cauldron bubbling on its fire at each side.
             features={
                 "random_change_symbol_prob": weights(12, 18, 70),  # Plain, special, or the type stays.
                 "fs_bonus_prob": weights(55, 45),  # A free spin with a whole wild column, or without.

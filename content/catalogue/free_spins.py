@@ -61,8 +61,8 @@ ROWS = [
     # Reels that turn wild.
     Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
             slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️ 🌩️ 🧔‍⚡",
-            scene="storm", frame="stone", prop="🧔‍⚡ 🐐", flank="figures",  # The god and his goat, in a hall of stone under the storm,
-            cabinet={"shape": "gable", "banner": "notched", "crest": "horns", "finial": "cap"}),  # roofed and horned.
+            scene="storm", frame="stone", prop="🧔‍⚡ 🐐", flank="figures",  # The god and his goat, in stone under the storm,
+            cabinet={"shape": "runestones", "banner": "notched", "crest": "horns", "finial": "cap"}),  # rune stones it split.
     Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑 🛡️ 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
             pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑 🥚‍🔥 🛡️ 🗡️",  # The hoard's dragon, in its fire,
             flank="figures", prop="🐉‍🔥", ornament="rivets",  # the dragon itself guarding each side, in forged bronze,
@@ -93,8 +93,8 @@ ROWS = [
     # The mermaid sings on a reef deep in violet water, her own creatures round her: apart from Dolphin Reef's teal
     # sea at the surface, its dolphin, fish and shells.
     Machine("Mermaid", "Coral Serenade", "🪼 🪸 🐡 🦀 🦑", palette(290, PINK, 24, 0.85), "🧜‍♀️", "🦪", slot_mode=32,
-            lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", flank="bubbles",
-            cabinet={"shape": "waves", "banner": "wave", "crest": "none", "finial": "cap"}),
+            lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", flank="kelp",
+            cabinet={"shape": "coral", "banner": "wave", "crest": "none", "finial": "cap"}),  # Coral over it, kelp beside.
     # Howling Ridge: the ridge's peaks, antlers and camp fires.
     Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶 🏔️", palette(226, COPPER, 28), "🐺", "🌕", slot_mode=33,
             features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks",

@@ -55,7 +55,8 @@ ROWS = [
     # Its scene is the ball's palace at midnight, under fireworks, apart from Crimson Night's castle.
     Machine("DodozadER", "Slipper Castle", "👸 🎃‍👑 🐭 🕰️ 👑", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
             bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.7, scene="palace", frame="gold", tile="arch",
-            face="regal", cabinet={"shape": "battlements", "finial": "crown"}, flank="none",  # The palace's towers at the sides.
+            face="regal", cabinet={"shape": "turrets"}, flank="none",  # The palace's towers and ribbons over the frame, the
+            # fairy's star on each post.
             features={
                 "random_special_symbol_prob": weights(330, 300, 200, 100, 60, 6),  # Fairy stars; five make a chain.
                 "random_special_symbol_prob_free": weights(300, 300, 220, 120, 60, 4),

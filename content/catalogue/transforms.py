@@ -64,7 +64,7 @@ ROWS = [
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman",
             # The manor's ghost, where Crimson Night's hero is its vampire; the count is a portrait, which at the size
             # of a figure at the ghost's feet reads as a face, so bats stand there.
-            key_art="👻 🦇 🕷️ 🎃 ⚰️", cabinet={"shape": "gable"}),  # The manor's gabled roof between its torches.
+            key_art="👻 🦇 🕷️ 🎃 ⚰️", cabinet={"shape": "gate"}, flank="trees"),  # The manor's iron gate, dead trees.
     # In free spins the lantern on the middle reel's top cell spreads its symbol, and every cell of it turns wild; a
     # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick.
     Machine("Vezuriz", "Koi Lanterns", "🐟~18 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",

@@ -21,8 +21,8 @@ CHARACTER_FLANKS = ("figures",)
 # The characters whose pictures face to the right; the others face to the left, or the player.
 FACING_RIGHT = frozenset({"🦖", "🦕"})
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence", "bamboo",
-          *CHARACTER_FLANKS, *FIGURE_FLANKS)
-FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike")
+          "jars", "kelp", "cauldron", "trees", *CHARACTER_FLANKS, *FIGURE_FLANKS)
+FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike", "lollipop", "pawn")
 CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
 # How the frame round the reels is made between its corners: two rails with the look's ornaments between them, a
 # strongroom's strapped and bolted band, rails under a carved arch in each upper corner, a twisted rope, a ribbon wound
@@ -33,10 +33,12 @@ RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marqu
 # pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,
 # scallop shells, a hall's gabled roof with its crossed beam ends, a dragon's ridge of hooked spines, a row of cut
 # stones, the rays of a rising sun, the curling crests of waves, a mountain range, a castle's battlements between its
-# towers, a row of hearts, a mammoth's tusks, a rainbow's arch with its feet in clouds, or the flat-topped buttes of a
-# red desert.
+# towers, a row of hearts, a mammoth's tusks, a rainbow's arch with its feet in clouds, the flat-topped buttes of a
+# red desert, a sweet shop's striped awning, branching coral on a reef, standing stones split by lightning, a wrought-iron
+# gate between its pillars, the squares of a chessboard's ranks and files, or a fairytale castle's pointed towers.
 SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells", "gable", "spines",
-          "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks", "rainbow", "mesas")
+          "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks", "rainbow", "mesas", "awning", "coral",
+          "runestones", "gate", "chequer", "turrets")
 
 
 class Cabinet(NamedTuple):
@@ -106,7 +108,8 @@ CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95, "horns": 0.8, "flames": 0.7
 # How far the cabinet's outline stands above the frame's top: within the room that the bars leave over it.
 RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps": 40, "cloud": 42, "marquee": 38,
         "shells": 48, "gable": 56, "spines": 54, "facets": 46, "sunrise": 52, "waves": 44,
-        "peaks": 56, "battlements": 54, "hearts": 46, "tusks": 58, "rainbow": 54, "mesas": 52}
+        "peaks": 56, "battlements": 54, "hearts": 46, "tusks": 58, "rainbow": 54, "mesas": 52, "awning": 50, "coral": 60,
+        "runestones": 58, "gate": 60, "chequer": 52, "turrets": 64}
 
 
 def cabinet_of(machine):

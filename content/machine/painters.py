@@ -124,6 +124,80 @@ def cabinet(image, palette, margin, look, shape="plain", rise=0):
         paint.shadow(image, clouds, 3, 2, 0.35)
         paint.fill(image, clouds, paint.gradient(size, WHITE, lighter(palette.light, 0.7)))
         paint.gloss(image, clouds, 0.3, 0.5)
+    left, right, base = margin, size[0] - margin, rise + margin
+    above = paint.both(crown, paint.rounded(size, 0, (0, 0, 0, size[1] - (base - rise * 0.22))))  # Over the ledge.
+    if shape == "awning":  # Its stripes, white and the theme's light by turns, each ending in a scallop.
+        eave, pitch = base - rise * 0.32, 26
+        for index, x in enumerate(range(round(left), round(right), pitch)):
+            stripe = paint.ImageChops.lighter(
+                paint.rounded(size, 0, (x, margin, size[0] - x - pitch, size[1] - eave)),
+                paint.ellipse(size, (x, eave - pitch / 2, size[0] - x - pitch, size[1] - eave - pitch / 2)))
+            color = WHITE if index % 2 else mix(palette.light, (255, 80, 150), 0.5)
+            paint.fill(image, paint.both(crown, stripe), paint.gradient(size, darker(color, 0.25), color, lighter(color, 0.3)))
+        paint.fill(image, paint.both(crown, paint.rounded(size, 0, (0, 0, 0, size[1] - (margin + rise * 0.25)))), INK, 0.18)
+        paint.gloss(image, crown, 0.22, 0.4)
+    if shape == "coral":  # The coral's own colours, and the light on its branches.
+        coral = mix((250, 112, 96), palette.light, 0.2)
+        paint.fill(image, above, paint.gradient(size, lighter(coral, 0.35), coral, darker(coral, 0.35)))
+        paint.gloss(image, above, 0.3, 0.5)
+    if shape == "runestones":  # Whole stones, each with its rune lit, and the storm's light in the splits.
+        paint.fill(image, above, paint.material(size, look.frame, palette.light))
+        paint.fill(image, paint.both(above, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.35)
+        runes, glow = [], mix(palette.light, (150, 210, 255), 0.6)
+        for x, y, half in _runestones(left, right, margin, base):
+            high = base - rise * 0.2 - y
+            runes += [[(x - half * 0.15, y + high * 0.2), (x - half * 0.15, y + high * 0.85)],
+                      [(x - half * 0.15, y + high * 0.32), (x + half * 0.35, y + high * 0.46), (x - half * 0.15, y + high * 0.6)]]
+        lit = paint.both(above, paint.stroke(size, 2.5, *runes))
+        paint.fill(image, paint.blurred(lit, 3), glow, 0.9)
+        paint.fill(image, lit, lighter(glow, 0.6))
+        cracks = paint.stroke(size, 2, *_cracks(left, right, margin, base))
+        paint.fill(image, paint.blurred(cracks, 4), glow, 0.9)
+        paint.fill(image, paint.both(cracks, above), WHITE, 0.9)
+    if shape == "gate":  # Wrought iron, and a curl between each pair of bars on its rails.
+        iron = (70, 66, 78)
+        paint.fill(image, above, paint.gradient(size, lighter(iron, 0.35), iron, darker(iron, 0.5)))
+        bars = _gate_bars(left, right, margin, base, rise)
+        for (x0, _), (x1, _) in zip(bars[::2], bars[1::2]):
+            x, y = (x0 + x1) / 2, base - rise * 0.47
+            ring = paint.without(paint.ellipse(size, (x - 6, y - 6, size[0] - x - 6, size[1] - y - 6)),
+                                 paint.ellipse(size, (x - 3.5, y - 3.5, size[0] - x - 3.5, size[1] - y - 3.5)))
+            paint.fill(image, ring, iron)
+        paint.gloss(image, above, 0.25, 0.3)
+    if shape == "chequer":  # Ivory and ebony squares by turns, in ranks and files.
+        cell = rise / 4
+        for column in range(math.ceil((right - left) / cell)):
+            for row in range(1, 5):
+                x, y = left + column * cell, base - row * cell
+                square = paint.both(crown, paint.rounded(size, 0, (x, y, size[0] - x - cell, size[1] - y - cell)))
+                color = (236, 226, 204) if (column + row) % 2 else (44, 34, 52)
+                paint.fill(image, square, paint.gradient(size, lighter(color, 0.2), color, darker(color, 0.2)))
+        paint.gloss(image, crown, 0.2, 0.5)
+    if shape == "turrets":  # Cream towers with their windows, blue roofs, pink ribbons, and a garland along the wall.
+        roof, ribbon = (82, 112, 214), mix(palette.light, (255, 120, 180), 0.6)
+        for x, half, wall, tip, sign in _turrets(left, right, margin, base, rise):
+            body = paint.both(crown, paint.rounded(size, 3, (x - half, wall, size[0] - x - half, size[1] - base)))
+            paint.fill(image, body, paint.gradient(size, lighter(CREAM, 0.3), CREAM, darker(CREAM, 0.2)))
+            window = paint.rounded(size, 4, (x - 3.5, wall + 9, size[0] - x - 3.5, size[1] - wall - 22))
+            paint.fill(image, window, (60, 40, 90))
+            cone = paint.polygon(size, [(x - half - 6, wall + 3), (x, tip), (x + half + 6, wall + 3)])
+            paint.fill(image, cone, paint.gradient(size, lighter(roof, 0.4), roof, darker(roof, 0.35)))
+            paint.fill(image, paint.both(cone, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.3)
+            paint.fill(image, paint.polygon(size, _streamer(x, tip, sign)), paint.gradient(size, lighter(ribbon, 0.3), ribbon))
+        inner_left, inner_right = left + (right - left) * 0.12 + 16, left + (right - left) * 0.88 - 16
+        swags, count = [], 8
+        for index in range(count):
+            x0 = inner_left + (inner_right - inner_left) * index / count
+            x1 = inner_left + (inner_right - inner_left) * (index + 1) / count
+            y = base - rise * 0.28 + 4
+            swags.append([(x0 + (x1 - x0) * k / 8, y + 7 * math.sin(math.pi * k / 8)) for k in range(9)])
+        paint.fill(image, paint.stroke(size, 3.5, *swags), ribbon)
+        for index in range(count + 1):
+            x = inner_left + (inner_right - inner_left) * index / count
+            paint.fill(image, paint.polygon(size, [(x - 6, base - rise * 0.28), (x, base - rise * 0.28 + 4),
+                                                   (x - 6, base - rise * 0.28 + 8)],
+                                            [(x + 6, base - rise * 0.28), (x, base - rise * 0.28 + 4),
+                                             (x + 6, base - rise * 0.28 + 8)]), darker(ribbon, 0.2))
     if shape in ("vault", "marquee"):
         # Rivets along a vault's front, bulbs along a marquee's board.
         piece = _ornament("rivets" if shape == "vault" else "bulbs", 16 if shape == "vault" else 22, palette, tone)
@@ -328,7 +402,119 @@ def _cabinet_top(size, shape, margin, base, rise):
         for puff in _rainbow_clouds(size, left, right, base, rise):
             mask = paint.ImageChops.lighter(mask, puff)
         return mask
+    if shape == "awning":
+        # A sweet shop's striped awning: its roof sloping up from the ends to a flat ridge, its valance hanging in a
+        # scallop under each stripe (`cabinet`).
+        eave = base - rise * 0.32
+        return edge([(left, eave), (at(0.07), top + rise * 0.1), (at(0.93), top + rise * 0.1), (right, eave)])
+    if shape == "coral":
+        # A reef along the top: a low ledge of rock, and branching coral that grows the taller towards the ends,
+        # where it stands clear of the title.
+        mask = edge([(left, base - rise * 0.22), (right, base - rise * 0.22)])
+        for width_of, branch in _coral(size, left, right, top, base, rise):
+            mask = paint.ImageChops.lighter(mask, paint.stroke(size, width_of, branch))
+        return mask
+    if shape == "runestones":
+        # Standing stones, the tallest at the ends, each cut with a rune; the storm has split the two at the ends.
+        mask = edge([(left, base - rise * 0.2), (right, base - rise * 0.2)])
+        for x, y, half in _runestones(left, right, top, base):
+            mask = paint.ImageChops.lighter(mask, paint.polygon(size, [
+                (x - half, foot), (x - half, y + 12), (x - half * 0.55, y + 2), (x + half * 0.35, y),
+                (x + half, y + 10), (x + half, foot)]))
+        return paint.without(mask, paint.stroke(size, 3, *_cracks(left, right, top, base)))
+    if shape == "gate":
+        # A manor's wrought-iron gate: spear-tipped bars on two rails, their tops swooping up to a pillar at each
+        # end under its pointed cap.
+        mask = edge([(left, base - rise * 0.16), (right, base - rise * 0.16)])
+        bars, tips = [], []
+        for x, y in _gate_bars(left, right, top, base, rise):
+            bars.append([(x, foot), (x, y)])
+            tips.append([(x - 5, y + 2), (x, y - 9), (x + 5, y + 2)])
+        rails = [[(left, y), (right, y)] for y in (base - rise * 0.34, base - rise * 0.6)]
+        mask = paint.ImageChops.lighter(mask, paint.stroke(size, 3.5, *bars, *rails))
+        mask = paint.ImageChops.lighter(mask, paint.polygon(size, *tips))
+        for x in (at(0.025), at(0.975)):
+            mask = paint.ImageChops.lighter(mask, paint.polygon(size, [(x - 15, foot), (x - 15, top + 16), (x, top),
+                                                                        (x + 15, top + 16), (x + 15, foot)]))
+        return mask
+    if shape == "chequer":
+        # A chessboard's edge: a rank of squares along the top, and at each end files of squares stepping up
+        # towards the ends, where they stand clear of the title (`cabinet` lays their colours).
+        cell = rise / 4
+        mask = edge([(left, base - cell), (right, base - cell)])
+        for files, height in ((range(0, 3), 4), (range(3, 5), 3), (range(5, 7), 2)):
+            for index in files:
+                for x in (left + index * cell, right - (index + 1) * cell):
+                    mask = paint.ImageChops.lighter(mask, paint.rounded(size, 0, (x, base - height * cell,
+                                                                                   size[0] - x - cell, size[1] - foot)))
+        return mask
+    if shape == "turrets":
+        # A fairytale castle: at each end a slender round tower under a tall pointed roof, a smaller one inside it,
+        # a low wall between them, and a ribbon streaming from each roof's point.
+        mask = edge([(left, base - rise * 0.28), (right, base - rise * 0.28)])
+        for x, half, wall, tip, sign in _turrets(left, right, top, base, rise):
+            mask = paint.ImageChops.lighter(mask, paint.rounded(size, 3, (x - half, wall, size[0] - x - half,
+                                                                           size[1] - foot)))
+            mask = paint.ImageChops.lighter(mask, paint.polygon(size, [(x - half - 6, wall + 3), (x, tip),
+                                                                        (x + half + 6, wall + 3)]))
+            mask = paint.ImageChops.lighter(mask, paint.polygon(size, _streamer(x, tip, sign)))
+        return mask
     raise ValueError(f"no cabinet of the shape {shape!r}")
+
+
+def _coral(size, left, right, top, base, rise):
+    """The branches of the coral on a reef's top, as (width, path): a trunk that forks twice, the taller towards the
+    ends, each leaning away from the middle."""
+    branches = []
+    for t, high in ((0.025, 1.0), (0.085, 0.82), (0.145, 0.64), (0.205, 0.46), (0.795, 0.46), (0.855, 0.64),
+                    (0.915, 0.82), (0.975, 1.0)):
+        x, reach, sign = left + (right - left) * t, (base - top - 4) * high, -1 if t < 0.5 else 1
+        foot, fork = base - rise * 0.15, base - rise * 0.15 - reach * 0.42
+        branches += [(13, [(x, foot), (x, fork), (x + sign * 8, base - reach)]),
+                     (10, [(x, fork), (x - sign * 15, fork - reach * 0.3), (x - sign * 17, base - reach * 0.82)]),
+                     (8, [(x, fork + reach * 0.12), (x + sign * 19, fork - reach * 0.1), (x + sign * 23, fork - reach * 0.34)])]
+    return branches
+
+
+def _runestones(left, right, top, base):
+    """The standing stones on a storm hall's top, as (middle, top, half width)."""
+    width = right - left
+    return [(left + width * t, base - (base - top) * high, half)
+            for t, high, half in ((0.03, 1.0, 26), (0.115, 0.74, 22), (0.2, 0.5, 18), (0.8, 0.5, 18),
+                                  (0.885, 0.74, 22), (0.97, 1.0, 26))]
+
+
+def _cracks(left, right, top, base):
+    """The jagged splits that lightning struck down the tallest stones."""
+    cracks = []
+    for x, y, half in _runestones(left, right, top, base)[::5]:
+        cracks.append([(x + half * 0.1, y), (x - half * 0.3, y + (base - y) * 0.3), (x + half * 0.25, y + (base - y) * 0.5),
+                       (x - half * 0.15, y + (base - y) * 0.78), (x + half * 0.1, base)])
+    return cracks
+
+
+def _gate_bars(left, right, top, base, rise):
+    """The tops of a gate's bars: low in the middle, behind the title, swooping up towards the pillars."""
+    bars, count = [], 40
+    for index in range(1, count):
+        t = index / count
+        bars.append((left + (right - left) * t, base - rise * (0.5 + 0.42 * abs(2 * t - 1) ** 2.2)))
+    return bars
+
+
+def _turrets(left, right, top, base, rise):
+    """A fairytale castle's towers on the top, as (middle, half width, wall's top, roof's point, the side it is on)."""
+    width = right - left
+    return [(left + width * t, half, base - rise * wall, top + rise * tip, -1 if t < 0.5 else 1)
+            for t, half, wall, tip in ((0.04, 20, 0.5, 0.14), (0.12, 14, 0.36, 0.38), (0.88, 14, 0.36, 0.38),
+                                       (0.96, 20, 0.5, 0.14))]
+
+
+def _streamer(x, tip, sign):
+    """A ribbon flying outwards from a roof's point, in two waves to a forked end."""
+    return [(x, tip), (x + sign * 10, tip - 8), (x + sign * 20, tip - 3), (x + sign * 30, tip - 10),
+            (x + sign * 26, tip - 4), (x + sign * 31, tip + 1), (x + sign * 20, tip + 3), (x + sign * 10, tip - 2),
+            (x, tip + 4)]
 
 
 _RAINBOW = ((236, 64, 72), (250, 144, 48), (255, 214, 64), (92, 200, 96), (64, 150, 240), (150, 96, 220))
@@ -487,8 +673,42 @@ def _finial(image, kind, height, palette, look):
         paint.fill(image, blade, paint.material(image.size, look.frame, palette.light))
         paint.fill(image, paint.rounded(image.size, 2, (width * 0.3, height * 0.66, width * 0.3, height * 0.2)), darker(tone, 0.4))
         return
+    if kind in ("lollipop", "pawn"):
+        top = paint.canvas(width, height)
+        (_lollipop if kind == "lollipop" else _pawn)(top, palette)
+        image.alpha_composite(top)
+        return
     glyph = {"flame": "🔥", "gem": "💎", "star": "⭐", "crown": "👑"}[kind]
     paint.place(image, paint.glyph(glyph, round(min(width * 1.1, height * 1.2))), (width / 2, height * 0.55))
+
+
+def _lollipop(image, palette):
+    """A swirled lollipop on its stick, its stripe winding in to the middle."""
+    size = width, height = image.size
+    radius, centre = min(width * 0.5, height * 0.42), (width / 2, height * 0.42)
+    disc = paint.ellipse(size, (centre[0] - radius, centre[1] - radius, width - centre[0] - radius,
+                                height - centre[1] - radius))
+    paint.fill(image, paint.rounded(size, 2, (width * 0.44, centre[1], width * 0.44, 0)), CREAM)
+    paint.shadow(image, disc, 2, 2, 0.5)
+    paint.fill(image, disc, WHITE)
+    swirl = [paint.around(centre, radius * step / 40, step * 24) for step in range(41)]
+    paint.fill(image, paint.both(disc, paint.stroke(size, radius * 0.3, swirl)), mix(palette.light, (255, 60, 140), 0.55))
+    paint.gloss(image, disc, 0.45, 0.5)
+
+
+def _pawn(image, palette):
+    """A chess pawn in ivory: its ball of a head on a collar, over a body flaring to its round foot."""
+    size = width, height = image.size
+    ivory, middle, head = (238, 228, 206), width / 2, min(width * 0.22, height * 0.2)
+    pawn = paint.polygon(size, [(middle - width * 0.12, height * 0.42), (middle + width * 0.12, height * 0.42),
+                                (middle + width * 0.3, height * 0.88), (middle - width * 0.3, height * 0.88)])
+    for piece in (paint.ellipse(size, (middle - head, height * 0.06, width - middle - head, height * 0.94 - 2 * head)),
+                  paint.rounded(size, 2, (width * 0.28, height * 0.38, width * 0.28, height * 0.52)),
+                  paint.rounded(size, 3, (width * 0.14, height * 0.8, width * 0.14, 0))):
+        pawn = paint.ImageChops.lighter(pawn, piece)
+    paint.shadow(image, pawn, 2, 2, 0.5)
+    paint.fill(image, pawn, paint.radial(size, lighter(ivory, 0.4), darker(ivory, 0.3)))
+    paint.fill(image, paint.both(pawn, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.3)
 
 
 def _post_body(image, palette, look):
@@ -1394,6 +1614,94 @@ def flank(image, kind, palette, look, glyphs=()):
             for nail in (16, width - 16):
                 y = y0 + (y1 - y0) * nail / width
                 paint.fill(image, paint.ellipse(size, (nail - 3, y - 3, width - nail - 3, height - y - 3)), darker(tone, 0.5))
+    elif kind == "jars":
+        # A sweet shop's glass jars, a tall one and a squat one on the counter, each filled with the machine's own
+        # sweets in `glyphs` under its lid.
+        for x, jar_width, jar_height, foot in ((width * 0.4, 92, 170, height - 16), (width * 0.66, 74, 110, height - 8)):
+            box = (x - jar_width / 2, foot - jar_height, width - x - jar_width / 2, height - foot)
+            glass = paint.rounded(size, 22, box)
+            paint.shadow(image, glass, 4, 4, 0.5)
+            paint.fill(image, glass, lighter(palette.light, 0.6), 0.22)
+            sweet = round(jar_width * 0.46)
+            for row in range(int((jar_height - 36) // (sweet * 0.72))):
+                for column in (-1, 1) if row % 2 == 0 else (0,):
+                    glyph = glyphs[(row * 2 + column) % len(glyphs)] if glyphs else "🍬"
+                    paint.place(image, paint.glyph(glyph, sweet, drop_shadow=False),
+                                (x + column * jar_width * 0.22, foot - 14 - sweet * 0.45 - row * sweet * 0.72))
+            paint.fill(image, paint.without(glass, paint.rounded(size, 20, tuple(edge + 3 for edge in box))), WHITE, 0.55)
+            paint.fill(image, paint.stroke(size, 5, [(x - jar_width * 0.3, foot - jar_height + 26),
+                                                     (x - jar_width * 0.3, foot - 24)]), WHITE, 0.45)
+            lid = paint.rounded(size, 6, (x - jar_width * 0.42, foot - jar_height - 12, width - x - jar_width * 0.42,
+                                          height - foot + jar_height - 6))
+            paint.fill(image, lid, paint.metal(size, tone))
+            knob = paint.ellipse(size, (x - 10, foot - jar_height - 26, width - x - 10, height - foot + jar_height + 6))
+            paint.fill(image, knob, paint.radial(size, lighter(palette.accent, 0.5), darker(palette.accent, 0.3)))
+    elif kind == "kelp":
+        # Kelp swaying up from the sea floor beside the frame, its blades the longer towards the frame, and a fan of
+        # coral at their foot.
+        for index, (x, reach, phase) in enumerate(((width * 0.22, 0.58, 0.0), (width * 0.5, 0.8, 1.3),
+                                                   (width * 0.76, 0.68, 2.4))):
+            blade = [(x + 14 * math.sin(phase + k * 0.55), height - 6 - height * reach * k / 14) for k in range(15)]
+            frond = paint.stroke(size, 20 - index * 3, blade)
+            paint.shadow(image, frond, 3, 3, 0.45)
+            green = mix((70, 150, 90), palette.light, 0.15)
+            paint.fill(image, frond, paint.gradient(size, lighter(green, 0.3), green, darker(green, 0.4)))
+            paint.fill(image, paint.both(frond, paint.stroke(size, 2, blade)), darker(green, 0.45), 0.6)
+            for k in range(2, 14, 3):  # Its floats, where each leaf springs from the stem.
+                px, py = blade[k]
+                paint.fill(image, paint.ellipse(size, (px - 5, py - 5, width - px - 5, height - py - 5)),
+                           lighter((190, 170, 80), 0.2))
+        fan = mix((250, 112, 96), palette.light, 0.2)
+        twigs = [[(width * 0.4, height - 4), paint.around((width * 0.4, height - 4), 60, angle)] for angle in range(-50, 51, 20)]
+        paint.fill(image, paint.stroke(size, 5, *twigs), paint.gradient(size, lighter(fan, 0.3), darker(fan, 0.3)))
+    elif kind == "cauldron":
+        # The witch's cauldron on its fire at the foot, its brew glowing and bubbling over, its steam rising.
+        x, rim_y = width * 0.5, height - 124
+        glow = paint.canvas(width * 1.6, 200)
+        paint.fill(glow, paint.falloff(glow.size, 1.6), (255, 150, 50), 0.55)
+        paint.place(image, glow, (x, height - 30))
+        pot = paint.ellipse(size, (x - 58, rim_y - 10, width - x - 58, 30))
+        legs = paint.stroke(size, 7, [(x - 36, height - 50), (x - 46, height - 8)], [(x + 36, height - 50), (x + 46, height - 8)])
+        paint.shadow(image, paint.ImageChops.lighter(pot, legs), 4, 4, 0.6)
+        paint.fill(image, legs, (30, 28, 36))
+        paint.fill(image, pot, paint.radial(size, (78, 76, 92), (20, 18, 26)))
+        paint.gloss(image, pot, 0.18, 0.4)
+        for dx, size_of in ((-30, 48), (30, 48), (0, 62)):  # Licking up round its belly.
+            paint.place(image, paint.glyph("🔥", size_of), (x + dx, height - 30))
+        brew = mix((110, 230, 90), palette.light, 0.25)
+        mouth = paint.ellipse(size, (x - 50, rim_y - 12, width - x - 50, height - rim_y - 12))
+        paint.fill(image, paint.rounded(size, 8, (x - 62, rim_y - 8, width - x - 62, height - rim_y - 8)), (48, 46, 58))
+        paint.fill(image, mouth, paint.radial(size, lighter(brew, 0.5), darker(brew, 0.2)))
+        steam = paint.canvas(width, 240)
+        paint.fill(steam, paint.falloff(steam.size, 1.3), lighter(brew, 0.4), 0.45)
+        paint.place(image, steam, (x, rim_y - 110))
+        for index in range(9):  # Bubbles rising off the brew and bursting.
+            radius = 5 + (index * 5) % 11
+            bx, by = x - 40 + (index * 37) % 80, rim_y - 16 - index * 22
+            bubble = paint.ellipse(size, (bx - radius, by - radius, width - bx - radius, height - by - radius))
+            paint.fill(image, bubble, lighter(brew, 0.3), 0.35)
+            paint.fill(image, paint.without(bubble, paint.shifted(bubble, 2, 2)), WHITE, 0.7)
+    elif kind == "trees":
+        # A dead tree beside the manor: a gnarled trunk and bare branches forking into twigs against the sky.
+        bark = darker(mix(palette.dark, (60, 50, 60), 0.6), 0.2)
+        root = (width * 0.46, height - 4)
+
+        def grow(start, angle, length, thickness, depth, paths):
+            end = paint.around(start, length, angle)
+            bend = paint.around(start, length * 0.5, angle + (9 if depth % 2 else -9))
+            paths.append((thickness, [start, bend, end]))
+            if depth:
+                grow(end, angle - 24 - depth * 3, length * 0.7, thickness * 0.62, depth - 1, paths)
+                grow(end, angle + 20 + depth * 2, length * 0.64, thickness * 0.58, depth - 1, paths)
+
+        paths = []
+        grow(root, 4, height * 0.36, 22, 4, paths)
+        tree = paint.Image.new("L", size)
+        for thickness, path in paths:
+            tree = paint.ImageChops.lighter(tree, paint.stroke(size, max(1.5, thickness), path))
+        paint.shadow(image, tree, 3, 3, 0.5)
+        paint.fill(image, tree, paint.gradient(size, lighter(bark, 0.25), bark, darker(bark, 0.3)))
+        paint.fill(image, paint.both(tree, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.35)
     elif kind == "chests":
         paint.place(image, paint.glyph("🧰", round(width * 0.86)), (width * 0.5, height - width * 0.42))
         coin = paint.glyph("🪙", 40)

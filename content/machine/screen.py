@@ -114,8 +114,9 @@ def _flanks(machine, width, height, sides):
     kind = cabinet_of(machine).flank
     if kind == "none":
         return []
-    # A board shows the machine's own figures, no card letters, which its mirror would turn; props, its own figure.
-    figures = tuple(machine.glyphs.split()[:3]) if kind == "bulbs" else ()
+    # A board and the jars show the machine's own figures, no card letters, which its mirror would turn; props, its own
+    # figure.
+    figures = tuple(machine.glyphs.split()[:3]) if kind in ("bulbs", "jars") else ()
     if kind in FIGURE_FLANKS or kind in CHARACTER_FLANKS:
         if not machine.prop:
             raise ValueError(f"{machine.key}: its flank raises its own figure, and its row names no prop")

@@ -5,7 +5,7 @@ raises, so that no two stand between the same pieces. Machines that a player too
 two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
 pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named for
 a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
-in what they shared, and characters at the sides are the machine's own and face the reels. Each family of many
+in what they shared (three pairs and a third machine named later among them), and characters at the sides are the machine's own and face the reels. Each family of many
 machines has a frame of its own, and the families of many machines vary their cabinets with their worlds. Families
 stand their titles in ways of their own, and a title spread over the frame spans its family's share of it."""
 
@@ -144,6 +144,20 @@ def main():
             shared.append("a toothed outline")
         if shared:
             failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
+    # Pairs that a later player took for each other: Sugar Tumble and Coral Serenade a scalloped top over one column
+    # of bubbles at each side, which Witch's Brew had too; Storm Hammer and Moonlit Manor one stone hall's gables with
+    # crossed beams; Royal Gambit and Slipper Castle a toothed top under one little crown on each post.
+    scalloped, toothed = ("cloud", "waves", "shells"), ("crown", "battlements")
+    for keys, pieces, alike in ((("Candy", "Mermaid", "Vovaro"), ("flank",), scalloped), (("Thor", "Ghost"), ("shape",), ()),
+                                (("Zezi", "DodozadER"), ("finial", "shape"), toothed)):
+        named = [BY_KEY[key] for key in keys]
+        for index, one in enumerate(named):
+            for other in named[index + 1:]:
+                shared = [piece for piece in pieces if piece_of(one, piece) == piece_of(other, piece)]
+                if cabinet_of(one).shape in alike and cabinet_of(other).shape in alike:
+                    shared.append(f"a top of {cabinet_of(one).shape} and {cabinet_of(other).shape}")
+                if shared:
+                    failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
     # Characters at the sides are the machine's own, one or one a side, and no two machines of a family raise the same.
     characters = {}
     for machine in MACHINES:
