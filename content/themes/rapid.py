@@ -100,35 +100,60 @@ def settlement_popups(machine, sides, two_layouts=False):
     if two_layouts:
         layouts.append((f"{machine.key}_FreeSpinMore", "MORE FREE SPINS"))
     for name, title in layouts:
-        start = menu(button("START", "startMenuCallback", color=GREEN, member="m_menuitemStart"), member="m_pMenu")
-        overlay(name, [heading(title, 64).at(0, 150),
-                       row(label("+", 80, GOLD, 60), label("0", 96, GOLD, 160, member="m_addFreeSpinNumLabel"),
-                           spacing=4).at(0, 20),
-                       start.at(0, -140)],
-                "RapidFreeSpinSettlementLayer", dim=VEIL, opening="start", closing="end", timelines={"await": 1.0})
+        _free_spins_added(machine, name, title)
 
 
-CHOICE_CARD = (300, 360)
+def _free_spins_added(machine, name, title):
+    """The free spins just added, under the title that says so, on a panel of the machine's: its mascot before a gold
+    rosette, the count and START, in beams of the machine's light and of gold."""
+    start = menu(button("START", "startMenuCallback", color=GREEN, size=(280, 78), member="m_menuitemStart"),
+                 member="m_pMenu")
+    count = row(label("+", 80, GOLD, 60), label("0", 104, GOLD, 170, member="m_addFreeSpinNumLabel"), spacing=4)
+    with machine.folder():
+        emblem = group(sprite(boards.emblem(220, 220, machine.palette)), prize(machine.mascot, 150, timelines="await")
+                       .at(0, 10), extent=(220, 220))
+    beams = [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add", opacity=120).at(0, 80)
+             .play("start", opacity=[(0, 0), (0.4, 120)], scale=[(0, 0.5 * scale), (0.6, scale, "out")])
+             .play("await", motion.turn(1.0, turn))
+             for tint, count, scale, turn in ((lighter(machine.palette.mid, 0.5), 10, 2.6, -6), (GOLD, 14, 2.0, 6))]
+    popup(name, "RapidFreeSpinSettlementLayer", title, palette=machine.palette, spacing=6, dim=VEIL,
+          body=[emblem, count, gap(0, 4), start], opening="start", closing="end",
+          timelines={"await": 1.0}, behind=beams)
+
+
+CHOICE_CARD = (320, 420)
 
 
 def side_choice(machine, sides):
     """The side choice that three scatters open ("<key>_pick"): a card a side. Touching one down plays its "choice1"
     or "choice2", lifting on it plays "end", after which the code opens that side's roulette. `sides` gives each
-    side's (name, glyph, colour)."""
+    side's (name, picture, colour, what it gives): the picture is the side's jackpot picture, and what it gives two
+    lines, its roulette and its jackpots."""
     cards = []
-    for number, (name, glyph, color) in enumerate(sides, 1):
-        card = sprite(art.card(*CHOICE_CARD, machine.palette), sprite(art.glow(240, 240, color), blend="add", opacity=150).at(0, 40),
-                      icon(glyph, 170).at(0, 40), label(name, 40, GOLD, CHOICE_CARD[0] - 30).at(0, -125),
-                      member="m_yinSpr" if number == 1 else "m_yangSpr")
+    for number, (name, picture, color, gives) in enumerate(sides, 1):
+        side = shades(color)
+        with machine.folder():
+            board = boards.pick_board(*CHOICE_CARD, side)
+        light = sprite(art.glow(260, 260, lighter(color, 0.3)), blend="add", opacity=170).at(0, 96)
+        light.play("await", motion.blink(1.0, 110, 190))
+        emblem = sprite(picture, extent=(180, 180), scale=0.86).at(0, 96)
+        title = sprite(art.ribbon(250, 66, color), label(name, 40, GOLD, 200).at(0, 4)).at(0, -14)
+        lines = column([row(icon(glyph, 34), text(caption, 22, CREAM, 200, lines=1), spacing=8)
+                        for glyph, caption in zip(("🎡", "🏆"), gives)], spacing=8).at(0, -102)
+        card = sprite(board, light, emblem, title, lines, member="m_yinSpr" if number == 1 else "m_yangSpr")
         cards.append(card.play(f"choice{number}", motion.pulse(0.4, 1.08)))
+    # Between the two, the choice itself.
+    either = sprite(art.medal(104, 104, INK, GOLD), label("OR", 40, GOLD, 80).at(0, 2))
     hint = label("TOUCH A SIDE", 32, CREAM, 420).play("await", motion.pulse(1.0, 1.06))
-    overlay(f"{machine.key}_pick", [heading("CHOOSE YOUR SIDE", 56).at(0, 250), row(cards, spacing=110).at(0, -10),
-                                     hint.at(0, -235)],
+    overlay(f"{machine.key}_pick", [heading("CHOOSE YOUR SIDE", 56).at(0, 270),
+                                     row(cards[0], either, cards[1], spacing=36).at(0, -4), hint.at(0, -262)],
             "RapidChooseRouletteTypeLayer", dim=VEIL, opening="start", closing="end",
             timelines={"await": 1.0, "choice1": 0.4, "choice2": 0.4})
 
 
 UPPER_WHEEL, LOWER_WHEEL = 470, 300
+# Beside the lower wheel, the pair of them stand about the middle.
+UPPER_ASIDE, LOWER_AT = 150, 300
 
 
 SEGMENT_KINDS = ("FREE SPINS", "RAPID", "RAPID + MULTI")
@@ -167,10 +192,14 @@ def roulette(machine, side, title, color, fits_window=True):
     with machine.folder():
         layout(f"{machine.key}_spin_flash", group(flash), {"actionframe": 0.6})
     spin = menu(button("SPIN", "touchSpinCallback", color=RED, size=(220, 84), member="m_spinMenuItem"), member="m_pMenu")
-    stage = group(heading(title, 48, color).at(0, UPPER_WHEEL / 2 + 56), upper.at(-150, 0), lower.at(300, -20),
-                  glow.at(-150, -UPPER_WHEEL / 2 - 62), spin.at(-150, -UPPER_WHEEL / 2 - 62),
-                  nested(f"{machine.key}_spin_flash", member="m_spinMenuItemEffect2", extent=(220, 220))
-                  .at(-150, -UPPER_WHEEL / 2 - 62),
+    under = -UPPER_WHEEL / 2 - 62
+    # The upper wheel stands in the middle, under the title, and steps aside while the lower one stands beside it.
+    upper_stage = group(upper, glow.at(0, under), spin.at(0, under),
+                        nested(f"{machine.key}_spin_flash", member="m_spinMenuItemEffect2", extent=(220, 220))
+                        .at(0, under), extent=(UPPER_WHEEL, UPPER_WHEEL + 2 * 62 + 84))
+    upper_stage.play("lunpan2up", move=[(0, (0, 0), "inOut"), (0.6, (-UPPER_ASIDE, 0))])
+    upper_stage.play("lunpan2down", move=[(0, (-UPPER_ASIDE, 0), "inOut"), (0.5, (0, 0))])
+    stage = group(heading(title, 48, color).at(0, UPPER_WHEEL / 2 + 56), upper_stage, lower.at(LOWER_AT, -20),
                   member="m_rootNode" if fits_window else None)
     overlay(f"{machine.key}_lunpan_{side}", [stage], "RapidRouletteLayer", dim=VEIL, opening="start", closing="end",
             timelines={"await": 1.0, "lunpan2up": 0.6, "lunpan2down": 0.5})

@@ -13,8 +13,10 @@ twin_symbols(MACHINE, YIN, YANG)
 # The reels glow in the side's colour through its free spins.
 machine_screen(MACHINE, header=jackpot_panel(MACHINE, YIN, YANG), extras=side_looks(MACHINE, (BLUE, RED)),
                timelines={"idleBlueRed": 0.1, "changeBlue": 0.8, "changeRed": 0.8})
-settlement_popups(MACHINE, [("RazovoZuved_tips_cold.png", "❄️", YIN), ("RazovoZuved_tips_flame.png", "🔥", YANG)])
-side_choice(MACHINE, [("YIN", "🌑", BLUE), ("YANG", "🌕", RED)])
+COLD, FLAME = "RazovoZuved_tips_cold.png", "RazovoZuved_tips_flame.png"
+settlement_popups(MACHINE, [(COLD, "❄️", YIN), (FLAME, "🔥", YANG)])
+side_choice(MACHINE, [("YIN", COLD, BLUE, ("THE YIN ROULETTE", "THE YIN JACKPOTS")),
+                      ("YANG", FLAME, RED, ("THE YANG ROULETTE", "THE YANG JACKPOTS"))])
 roulette(MACHINE, 1, "THE YIN ROULETTE", BLUE)
 roulette(MACHINE, 2, "THE YANG ROULETTE", RED)
 with MACHINE.folder():

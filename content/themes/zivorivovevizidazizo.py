@@ -44,8 +44,10 @@ panel = jackpot_panel(MACHINE, DRAGON, TIGER,
 machine_screen(MACHINE, header=panel, extras=[*side_looks(MACHINE, (DRAGON, TIGER), screen_timelines=False),
                                               nested("ZivoRivoveVizidAzizo_figure", member="qinglongbaihuNode",
                                                      extent=(1350, 130)).at(0, reels_y(MACHINE))])
-settlement_popups(MACHINE, [("DragonTiger_wild_DragonEye_0.png", "🐉", DRAGON), ("DragonTiger_wild_TigerEye_0.png", "🐯", TIGER)], two_layouts=True)
-side_choice(MACHINE, [("DRAGON", "🐲", DRAGON), ("TIGER", "🐯", TIGER)])
+DRAGON_EYE, TIGER_EYE = "DragonTiger_wild_DragonEye_0.png", "DragonTiger_wild_TigerEye_0.png"
+settlement_popups(MACHINE, [(DRAGON_EYE, "🐉", DRAGON), (TIGER_EYE, "🐯", TIGER)], two_layouts=True)
+side_choice(MACHINE, [("DRAGON", DRAGON_EYE, DRAGON, ("THE DRAGON'S ROULETTE", "THE DRAGON'S JACKPOTS")),
+                      ("TIGER", TIGER_EYE, TIGER, ("THE TIGER'S ROULETTE", "THE TIGER'S JACKPOTS"))])
 roulette(MACHINE, 1, "THE DRAGON'S ROULETTE", DRAGON, fits_window=False)
 roulette(MACHINE, 2, "THE TIGER'S ROULETTE", TIGER, fits_window=False)
 scatter_copy()

@@ -240,6 +240,35 @@ TEST_P(RapidTwinsTest, TheRouletteEndsInItsFreeSpinsWhateverTheEffectInPlay) {
     EXPECT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30));
 }
 
+// The upper wheel stands in the middle under the roulette's title, and steps aside while a multiplier's lower
+// wheel stands beside it, the two of them on screen.
+TEST_P(RapidTwinsTest, TheUpperWheelStandsInTheMiddleAndStepsAsideForTheLowerOne) {
+    gameState().setLastBetValueIdx(3);
+    ASSERT_TRUE(openSideChoice()) << describe();
+    setRow(&CsvLevelsInfo::vecUpRouletteRewardType, {2, 1, 0});
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
+    const auto middle = [this](const char* name) { return find(name)->worldBounds().center().x; };
+    const float centre = engine::screenCenter().x;
+    EXPECT_NEAR(middle("m_upRouletteSpr"), centre, 2);
+    EXPECT_NEAR(find<engine::MenuItem>("m_spinMenuItem")->worldBounds().center().x, centre, 2);
+    EXPECT_FALSE(find("m_bottomRouletteSpr")->isShown());
+
+    ASSERT_TRUE(spinRoulette(0));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    ASSERT_TRUE(find("m_bottomRouletteSpr")->isShown());
+    const engine::Rect upper = find("m_upRouletteSpr")->worldBounds();
+    const engine::Rect lower = find("m_bottomRouletteSpr")->worldBounds();
+    EXPECT_LT(upper.center().x, centre - 100);
+    EXPECT_GT(lower.minX(), upper.center().x);
+    EXPECT_GT(upper.minX(), 0);
+    EXPECT_LT(lower.maxX(), engine::visibleSize().width);
+
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return spinButtonReady(); }, 10)) << describe();
+    EXPECT_NEAR(middle("m_upRouletteSpr"), centre, 2) << "back in the middle once the lower wheel has gone";
+}
+
 TEST_P(RapidTwinsTest, ASideTouchedDownButLiftedElsewhereIsNotTaken) {
     ASSERT_TRUE(openSideChoice()) << describe();
     auto* choice = find<RapidChooseRouletteTypeLayer>();
