@@ -40,7 +40,7 @@ ROWS = [
     # step on, and three scatters open a pick of falling balls that shows the free spins won.
     Machine("Rovivazad2018", "Santa's Sleigh Ride", "🎅 🦌 🎄 ⛄ 🧦", palette(352, GREEN, 14), "🌟", "🔔", "🎁",
             slot_mode=76, lobby_rank=6, pay_scale=0.2, scene="snow", frame="gold", ornament="bulbs", tile="rounded",
-            letters="candy",
+            letters="candy", cabinet={"finial": "star"},  # The star of a tree on its posts.
             features={
                 "freespin_prob": weights(0, 0, 0, 0, 0, 0, 0, 0, 30, 0, 40, 0, 20, 0, 0, 10),  # 8, 10, 12 or 15 spins.
                 "normal_wild1_pos_prob": weights(90, 10),  # New sticky wilds a spin.
@@ -136,6 +136,7 @@ ROWS = [
             bonus="⚰️", slot_mode=74, bonus_game=True, lobby_rank=None, pay_scale=0.44, scene="gothic", frame="silver",
             tile="shield", letters="gem", face="classic", flank="curtains", **grid("3-4-5-4-3"),  # The count's drapes.
             hero="🧛‍♀️", key_art="🧛‍♀️ 🦇 🍷 🧛‍♂️ 🌕",  # Its countess, where Moonlit Manor's hero is its count.
+            cabinet={"finial": "flame"},  # Candle flames on its posts.
             features={
                 "big_symbol_prob": [(100, 0, 0), (100, 30, 16), (100, 30, 16), (100, 30, 16), (100, 0, 0)],
                 "rand_change_to_wild_prob": weights(20, 35, 30, 15),  # Small wilds beside a big wild column.

@@ -23,7 +23,7 @@ ROWS = [
     Machine("Halloween", "Pumpkin Moon", "🧙‍♀️ 👻 🦇 🕷️ 🍬", palette(276, ORANGE), "🎃", "🌕", "🏚️", slot_mode=11,
             bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", flank="fence",
             cabinet={"shape": "dome", "banner": "scroll", "crest": "wings", "finial": "lantern"}),
-    Machine("Diamond", "Gem Vault", "👑 💍 💎‍🟥 💎‍🟩 🔮", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
+    Machine("Diamond", "Gem Vault", "👑‍💎 💍 💎‍🟥 💎‍🟩 🔮", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
             pay_scale=0.402, scene="vault", frame="silver", flank="towers",  # A cut stone's outline, lamps at the sides.
             cabinet={"shape": "facets", "banner": "gem", "crest": "none", "finial": "gem"}),
     # Frost Crown: an ice queen's crown in falling snow.
@@ -63,8 +63,8 @@ ROWS = [
             slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️ 🌩️ 🧔‍⚡",
             scene="storm", frame="stone", prop="🧔‍⚡ 🐐", flank="figures",  # The god and his goat, in stone under the storm,
             cabinet={"shape": "runestones", "banner": "notched", "crest": "horns", "finial": "cap"}),  # rune stones it split.
-    Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑 🛡️ 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
-            pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑 🥚‍🔥 🛡️ 🗡️",  # The hoard's dragon, in its fire,
+    Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑‍🔥 🛡️ 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
+            pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑‍🔥 🥚‍🔥 🛡️ 🗡️",  # The hoard's dragon, in its fire,
             flank="figures", prop="🐉‍🔥", ornament="rivets",  # the dragon itself guarding each side, in forged bronze,
             cabinet={"shape": "spines", "banner": "notched", "crest": "flames", "finial": "flame"}),  # and the spines of its back.
     # Carnival Drums: a parade's cloud of colour and its flags.

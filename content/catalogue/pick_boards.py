@@ -53,7 +53,7 @@ ROWS = [
     # Slot mode 72, whose reels draw and dress the special scatters and bonuses of the spin's lists and whose lines
     # are the machine's own show. The special scatters chain into free spins, and the slippers fill the collect path.
     # Its scene is the ball's palace at midnight, under fireworks, apart from Crimson Night's castle.
-    Machine("DodozadER", "Slipper Castle", "👸 🎃‍👑 🐭 🕰️ 👑", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
+    Machine("DodozadER", "Slipper Castle", "👸 🎃‍👑 🐭 🕰️ 👑‍🫧", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
             bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.7, scene="palace", frame="gold", tile="arch",
             face="regal", cabinet={"shape": "turrets"}, flank="none",  # The palace's towers and ribbons over the frame, the
             # fairy's star on each post.

@@ -2,7 +2,7 @@
 
 import math
 
-from content.kit import art, paint
+from content.kit import art, paint, regalia
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
 from .cabinets import CREST_WIDTH, FIGURE_FLANKS
@@ -621,17 +621,18 @@ def _corner(kind, side, palette, look, tone, shape="plain"):
 
 
 @art.painter
-def post(image, palette, look, finial="cap", finial_height=0):
+def post(image, palette, look, finial="cap", finial_height=0, crown=None):
     """A post that stands at each side of the reel frame, in the frame's material: a column of metal or stone with
     its capital and base, a wooden post with a knob, a striped cane, an icy pillar or a lit tube; crowned, in the
-    top `finial_height` points, by its family's finial."""
+    top `finial_height` points, by its family's finial. A crown is the machine's own (`crown`, its glyph) where it
+    has one, else one of the frame's metal."""
     body = paint.canvas(image.width, image.height - finial_height)
     _post_body(body, palette, look)
     image.alpha_composite(body, (0, finial_height))
-    _finial(image, finial, finial_height, palette, look)
+    _finial(image, finial, finial_height, palette, look, crown)
 
 
-def _finial(image, kind, height, palette, look):
+def _finial(image, kind, height, palette, look, crown=None):
     """What stands on a post: a lit orb, a flame, a lantern, a gem, a star or a crown, over the post's cap."""
     width = image.width
     if kind == "cap" or not height:
@@ -678,8 +679,13 @@ def _finial(image, kind, height, palette, look):
         (_lollipop if kind == "lollipop" else _pawn)(top, palette)
         image.alpha_composite(top)
         return
-    glyph = {"flame": "🔥", "gem": "💎", "star": "⭐", "crown": "👑"}[kind]
-    paint.place(image, paint.glyph(glyph, round(min(width * 1.1, height * 1.2))), (width / 2, height * 0.55))
+    side = round(min(width * 1.1, height * 1.2))
+    if kind == "crown" and not crown:
+        paint.place(image, paint.fitted(regalia.crown(tone, 5, 54, "lobes", stones=(palette.accent,) * 3, tips="pearl"),
+                                        side, side), (width / 2, height * 0.55))
+        return
+    glyph = crown if kind == "crown" else {"flame": "🔥", "gem": "💎", "star": "⭐"}[kind]
+    paint.place(image, paint.glyph(glyph, side), (width / 2, height * 0.55))
 
 
 def _lollipop(image, palette):

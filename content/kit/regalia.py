@@ -1,0 +1,199 @@
+"""Crowns, each its machine's own where the set has one crown for every king: a band of turned metal seen a little from
+above, so that its edges curve down at the middle as a ring's front does, the points that rise from it, the stones set
+in it and what its points are tipped with, and over some of them a cap of velvet under arches. The shapes are alike,
+so one painter draws them all and the differences are its fields: Royal Gambit's chess king's crown closed over
+crimson under a cross, the dragon's hoard crown of red gold toothed with rubies on its heap of coins, Slipper Castle's
+tiara of silver and glass for a ball, and Gem Vault's diadem of platinum set with cut stones."""
+
+import functools
+import math
+
+from PIL import Image
+
+from . import gems, paint
+from .colors import GOLD, INK, WHITE, darker, lighter, mix
+from .creatures import _coin
+from .people import _ermine, _jewel, _lathe, _oval
+
+SIDE = 256  # On the set's grid.
+RED_GOLD, PLATINUM, SILVER_GILT = (236, 150, 52), (214, 222, 236), (222, 230, 246)
+RUBY, SAPPHIRE, EMERALD, GLASS = (214, 24, 48), (36, 74, 200), (24, 160, 90), (176, 226, 255)
+
+
+def _ring(x, middle, half, base, depth):
+    """How far down the ring's front a point across it lies: its edge at `base` at the sides, `depth` lower at the
+    middle."""
+    share = max(0.0, 1 - ((x - middle) / half) ** 2)
+    return base + depth * math.sqrt(share)
+
+
+def _spine(size, points, middle, half, base, depth, heights, shape):
+    """The outline of the points over the band: `points` of them, each rising `heights(share)` above the band's top
+    edge, where share runs 0 to 1 across; pointed (teeth), rounded (lobes) or scrolled (a tiara's filigree)."""
+    outline = []
+    steps = points * 2
+    for step in range(steps + 1):
+        x = middle - half + 2 * half * step / steps
+        top = _ring(x, middle, half, base, depth)
+        if step % 2:  # A point's tip.
+            rise = heights((step / steps))
+            if shape == "lobes":
+                for k in range(7):
+                    angle = math.pi * k / 6
+                    width = half / points * 0.55
+                    outline.append((x - math.cos(angle) * width, top - rise + width - math.sin(angle) * width))
+            else:
+                outline.append((x, top - rise))
+        else:  # Between two points, where they meet the band.
+            outline.append((x, top - (heights(step / steps) * 0.28 if shape == "scrolls" else 4)))
+    return outline
+
+
+def crown(metal=GOLD, points=5, rise=64, shape="teeth", peaked=0.0, stones=(RUBY, SAPPHIRE, RUBY), tips=None,
+          cap=None, cross=False, ermine=False, hoard=False, cut=None, band=40, half=96):
+    """A crown of `metal` with `points` points `rise` high (taller at the middle by `peaked`, a tiara's rise), in a
+    `shape` (teeth, lobes or scrolls), `stones` set along its band as cabochons (or cut stones, `cut` a hue for
+    each), its points tipped with `tips` (pearls, "pearl", or a stone's colour), a velvet `cap` under two arches
+    with an orb and `cross` over them, an `ermine` rim under the band, and a `hoard` of coins heaped at its foot; its
+    band `band` deep and `half` wide from its middle."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    depth = 18
+    band_top = (150 if hoard else 170) + 40 - band
+    band_bottom = band_top + band
+
+    def heights(share):
+        return rise * (1 + peaked * (1 - abs(share - 0.5) * 2) ** 1.5)
+
+    band = paint.polygon(size, [(middle - half + 2 * half * k / 24, _ring(middle - half + 2 * half * k / 24, middle, half,
+                                                                          band_top, depth)) for k in range(25)]
+                         + [(middle + half - 2 * half * k / 24, _ring(middle + half - 2 * half * k / 24, middle, half,
+                                                                      band_bottom, depth)) for k in range(25)])
+    spine = paint.polygon(size, _spine(size, points, middle, half, band_top + 2, depth, heights, shape)
+                          + [(middle + half, band_top + 20), (middle - half, band_top + 20)])
+    if hoard:  # The heap it stands on, the near coins laid after it.
+        glow = paint.blurred(paint.ellipse(size, (10, 150, 10, 0)), 18)
+        paint.fill(image, glow, (255, 150, 40), 0.5)
+        for x, y, width, tilt in ((40, 214, 66, 0.42), (214, 216, 68, 0.4), (96, 222, 72, 0.38), (160, 224, 74, 0.4)):
+            _coin(image, (x, y), width, tilt)
+    if cap:
+        # Velvet domed behind the points, and two arches of the metal over it to the orb at its top.
+        dome = _oval(size, middle - half * 0.86, band_top - rise * 1.55, middle + half * 0.86, band_top + 26)
+        paint.shadow(image, dome, 4, 4, 0.45)
+        paint.fill(image, dome, paint.radial(size, lighter(cap, 0.25), darker(cap, 0.55)))
+        paint.gloss(image, dome, 0.2, 0.4)
+        crest = band_top - rise * 1.5
+        arches = paint.stroke(size, 13, [(middle - half * 0.8, band_top), (middle - half * 0.74, crest + 36),
+                                         (middle - half * 0.4, crest + 6), (middle, crest)],
+                              [(middle + half * 0.8, band_top), (middle + half * 0.74, crest + 36),
+                               (middle + half * 0.4, crest + 6), (middle, crest)],
+                              [(middle, crest), (middle, band_top - 4)])
+        paint.shadow(image, arches, 3, 3, 0.5)
+        paint.fill(image, arches, _lathe(size, middle - half, middle + half, metal))
+        for y in range(round(crest + 16), round(band_top - 8), 16):  # Pearls down the front arch.
+            paint.fill(image, _oval(size, middle - 4, y - 4, middle + 4, y + 4),
+                       paint.gradient(size, WHITE, (236, 230, 244), (170, 160, 190)))
+        orb = _oval(size, middle - 15, crest - 26, middle + 15, crest + 4)
+        paint.shadow(image, orb, 3, 3, 0.5)
+        paint.fill(image, orb, paint.radial(size, lighter(metal, 0.7), darker(metal, 0.35)))
+        if cross:
+            beam = paint.rounded(size, 3, (middle - 6, crest - 70, SIDE - middle - 6, SIDE - crest + 20))
+            arm = paint.rounded(size, 3, (middle - 20, crest - 56, SIDE - middle - 20, SIDE - crest + 44))
+            cross_mask = paint.Image.new("L", size)
+            cross_mask.paste(255, mask=beam)
+            cross_mask.paste(255, mask=arm)
+            paint.shadow(image, cross_mask, 3, 3, 0.5)
+            paint.fill(image, cross_mask, _lathe(size, middle - 20, middle + 20, metal))
+            _jewel(image, (middle, crest - 44), 5, stones[0])
+    paint.shadow(image, spine, 4, 4, 0.5)
+    paint.fill(image, spine, _lathe(size, middle - half, middle + half, darker(metal, 0.08)))
+    # The inner face of the far points, in shade, seen over the near band's top edge.
+    inside = paint.both(spine, paint.polygon(size, [(middle - half * 0.7, band_top), (middle + half * 0.7, band_top),
+                                                    (middle + half * 0.9, band_top - rise * 2),
+                                                    (middle - half * 0.9, band_top - rise * 2)]))
+    if not cap:
+        paint.fill(image, paint.both(inside, paint.blurred(paint.shifted(spine, 0, 14), 6)), darker(metal, 0.55), 0.35)
+    paint.fill(image, paint.without(spine, paint.shifted(spine, -2, 2)), WHITE, 0.45)  # Light along its upper left.
+    if shape == "scrolls":
+        # The tiara's filigree: its points panes of glass in a frame of silver wire, an open scroll in each.
+        panes = paint.both(spine, paint.blurred(paint.without(spine, paint.blurred(paint.without(
+            Image.new("L", size, 255), spine), 5).point(lambda level: 255 if level > 8 else 0)), 1))
+        paint.fill(image, panes, paint.gradient(size, lighter(GLASS, 0.6), GLASS, mix(GLASS, SAPPHIRE, 0.45)), 0.85)
+        for at in range(points):
+            x = middle - half + 2 * half * (at + 0.5) / points
+            top = _ring(x, middle, half, band_top, depth) - heights((at + 0.5) / points)
+            width = half / points * 0.5
+            loop = [(x, top + 6), (x - width, top + 20), (x - width * 0.6, top + 40), (x, top + 30),
+                    (x + width * 0.6, top + 40), (x + width, top + 20), (x, top + 6)]
+            paint.fill(image, paint.stroke(size, 2.5, loop), darker(metal, 0.5), 0.8)
+    paint.shadow(image, band, 3, 4, 0.5)
+    paint.fill(image, band, _lathe(size, middle - half, middle + half, metal))
+    paint.fill(image, paint.without(band, paint.shifted(band, 0, -3)), darker(metal, 0.55), 0.6)  # Its lower edge.
+    paint.fill(image, paint.without(band, paint.shifted(band, 0, 3)), WHITE, 0.5)  # Its lit top edge.
+    # Beads along the band's edges.
+    for edge in (band_top + 5, band_bottom - 5):
+        for k in range(1, 16):
+            x = middle - half + 2 * half * k / 16
+            y = _ring(x, middle, half, edge, depth)
+            paint.fill(image, _oval(size, x - 2.5, y - 2.5, x + 2.5, y + 2.5), lighter(metal, 0.6), 0.8)
+    if ermine:
+        rim = paint.polygon(size, [(middle - half - 6 + (2 * half + 12) * k / 24,
+                                    _ring(middle - half - 6 + (2 * half + 12) * k / 24, middle, half + 6,
+                                          band_bottom - 6, depth)) for k in range(25)]
+                            + [(middle + half + 6 - (2 * half + 12) * k / 24,
+                                _ring(middle + half + 6 - (2 * half + 12) * k / 24, middle, half + 6, band_bottom + 18,
+                                      depth)) for k in range(25)])
+        paint.shadow(image, rim, 3, 3, 0.45)
+        spots = [(middle - half + 2 * half * k / 7, _ring(middle - half + 2 * half * k / 7, middle, half,
+                                                          band_bottom + 6, depth)) for k in range(1, 7)]
+        image.alpha_composite(_ermine(size, rim, spots))
+    # The stones of the band, the middle one the greatest.
+    count = len(stones)
+    for at, color in enumerate(stones):
+        x = middle - half + 2 * half * (at + 0.5) / count
+        y = _ring(x, middle, half, (band_top + band_bottom) / 2, depth)
+        radius = (13 if at == count // 2 else 9) * (1.2 if cut else 1)
+        if cut:
+            stone = gems.brilliant(cut[at]) if at == count // 2 else gems.step_cut(cut[at])
+            side = round(radius * 2.6)
+            paint.fill(image, _oval(size, x - radius - 3, y - radius - 3, x + radius + 3, y + radius + 3),
+                       paint.metal(size, metal))
+            paint.place(image, stone.resize((side, side), Image.LANCZOS), (x, y))
+        else:
+            _jewel(image, (x, y), radius, color)
+    # What tips each point.
+    if tips:
+        for at in range(points):
+            x = middle - half + 2 * half * (at + 0.5) / points
+            y = _ring(x, middle, half, band_top + 2, depth) - heights((at + 0.5) / points)
+            radius = 8 if at == points // 2 else 6
+            if shape == "lobes":
+                y += half / points * 0.55
+            if tips == "pearl":
+                paint.shadow(image, _oval(size, x - radius, y - radius, x + radius, y + radius), 2, 2, 0.4)
+                paint.fill(image, _oval(size, x - radius, y - radius, x + radius, y + radius),
+                           paint.gradient(size, WHITE, (238, 232, 246), (168, 158, 190)))
+            else:
+                _jewel(image, (x, y + radius * 0.6), radius, tips)
+    # Glints where the light strikes the metal and the stones.
+    for x, y, reach in ((middle - half * 0.55, band_top + 10, 14), (middle + 18, band_top - rise * 0.5, 10)):
+        paint.fill(image, paint.polygon(size, paint.star_points((x, y), reach, reach * 0.16, 4)), WHITE, 0.9)
+    return image.crop(image.getbbox())
+
+
+def painted():
+    """Each machine's crown, by the glyph that its row names for it."""
+    return {
+        # The chess king's: closed over crimson velvet under a cross, its rim of ermine, as the king piece wears.
+        "👑‍♟️": functools.partial(crown, GOLD, 5, 54, "lobes", stones=(SAPPHIRE, RUBY, EMERALD, RUBY, SAPPHIRE),
+                                  tips="pearl", cap=(176, 20, 44), cross=True, ermine=True),
+        # The dragon's hoard: red gold toothed in tall points tipped with rubies, great stones in its band, on its gold.
+        "👑‍🔥": functools.partial(crown, RED_GOLD, 7, 104, "teeth", 0.3, stones=(EMERALD, RUBY, RUBY, EMERALD),
+                                  tips=RUBY, hoard=True),
+        # Slipper Castle's tiara for the ball: silver filigree rising to its middle, set with glass and pearls.
+        "👑‍🫧": functools.partial(crown, SILVER_GILT, 5, 72, "scrolls", 1.1, stones=(GLASS, (236, 120, 200), GLASS),
+                                  tips="pearl", band=26, half=80),
+        # Gem Vault's diadem: platinum with low points, set with cut stones round a brilliant.
+        "👑‍💎": functools.partial(crown, PLATINUM, 7, 70, "teeth", 0.6, stones=(0, 0, 0, 0, 0),
+                                  cut=(142, 350, 200, 350, 142), tips=(90, 170, 255), band=44, half=82),
+    }
