@@ -2,12 +2,12 @@
 
 import math
 import operator
+import random
 
 from PIL import Image, ImageChops, ImageEnhance, ImageFilter
 
 from content.kit import art, paint, scenes
 from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
-from content.reels.painters import figure
 
 
 # Where the title plate starts, from the top, on a large and on a small tile.
@@ -27,9 +27,10 @@ DARK_HERO_LIT, STRONGEST_LIFT = 120, 0.72
 
 @art.painter(colors=256)
 def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cased=False, clear_top=None):
-    """A machine's tile: the key art of its machine, a scene in depth (its backdrop softened behind a lit ground, the
-    hero standing large on it in a light of its own, one of its symbols behind the hero's shoulder and two on the
-    ground before it, each casting its shadow), and its title in its own face below, all in a frame of its material.
+    """A machine's tile: the key art of its machine, one picture in depth (its backdrop softened behind the horizon,
+    the hero standing large in a light of its own, one of its symbols on the ground behind the hero's shoulder, the near
+    ground rising before the hero's foot and two symbols lying on it, all in the hero's light and each casting its
+    shadow), and its title in its own face below, all in a frame of its material.
     `clear_top` points along the upper edge hold no face: the badges of the lock and the download stand there."""
     size = width, height = image.size
     tall = height > width * 1.2
@@ -37,9 +38,10 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     material = look.frame if look else "gold"
     body = paint.rounded(size, radius, 4)
     paint.shadow(image, body, 4, 4, 0.6)
+    near = scene.image() if scene else None
     if scene:
         # Out of focus behind the hero, as a camera on the hero would see it.
-        paint.fill(image, body, scene.image().filter(ImageFilter.GaussianBlur(BACKDROP_BLUR)))
+        paint.fill(image, body, near.filter(ImageFilter.GaussianBlur(BACKDROP_BLUR)))
     else:
         paint.fill(image, body, paint.gradient(size, palette.light, palette.mid, mix(palette.mid, palette.dark, 0.6),
                                                palette.dark))
@@ -57,32 +59,27 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     box = hero.getchannel("A").getbbox()
     # The hero stands on the ground, a little way into it; never over the badges.
     centre_x = width / 2
-    centre_y = max(top - box[1] + hero.height / 2, ground + (box[3] - box[1]) * 0.03 - box[3] + hero.height / 2)
+    centre_y = max(top - box[1] + hero.height / 2, ground + (box[3] - box[1]) * 0.05 - box[3] + hero.height / 2)
     head_y = centre_y - hero.height / 2 + box[1] + (box[3] - box[1]) * 0.3
     beams = art.rays(width * 1.5, width * 1.5, lighter(palette.accent, 0.3), 16).image()
     paint.place(image, beams, (centre_x, head_y), 0.3)
-    # A pool of light on the ground where the hero stands.
-    pool = paint.canvas(width * 1.1, (box[3] - box[1]) * 0.34)
-    paint.fill(pool, paint.falloff(pool.size, 1.2), lighter(palette.light, 0.45), 0.7)
-    paint.place(image, pool, (centre_x, ground))
     side = box[3] - box[1]
-    # Behind the hero's shoulder and farther off: smaller, softer and in the air's colour.
-    behind = _symbol(glyphs[3], min(side * 0.46, width * (0.3 if tall else 0.22)), -14, palette, far=True)
-    _stand(image, behind, 0.8, ground - side * (0.5 if tall else 0.42))
-    _grounded(image, box[2] - box[0], centre_x, ground, side)
-    paint.place(image, _backlit(hero, lighter(palette.accent, 0.55)), (centre_x, centre_y))
+    # Farther off, on the ground behind the hero's shoulder: smaller, softer and in the air's colour.
+    behind = _symbol(glyphs[3], min(side * 0.44, width * (0.3 if tall else 0.22)), -6, palette, 1, far=True)
+    far_foot = ground - side * (0.18 if tall else 0.14)
+    _grounded(image, behind.width * 0.6, width * 0.8, far_foot, side * 0.25, 0.35)
+    _stand(image, behind, 0.8, far_foot)
+    paint.place(image, _backlit(hero, lighter(palette.accent, 0.55)), (centre_x, centre_y), 0.6)
     paint.place(image, hero, (centre_x, centre_y))
-    # Before the hero, on the ground, overlapping its feet: a heap of coins between two of its symbols.
-    coin = paint.glyph("🪙", round(min(side * 0.2, width * 0.14)))
-    for dx, dy in ((-0.07, 0.02), (0.08, 0.03), (0, -0.03)):
-        _grounded(image, coin.width * 0.8, centre_x + side * dx, ground + side * dy, side * 0.3, 0.35)
-        paint.place(image, coin, (centre_x + side * dx, ground + side * dy - coin.height * 0.4))
-    foot = ground + side * 0.06
-    for glyph, x, share, turn in ((glyphs[1], 0.2, 0.34, 10), (glyphs[2], 0.8, 0.3, -8)):
-        front = _symbol(glyph, min(side * 0.5, width * share * (1 if tall else 0.8)), turn, palette)
-        _grounded(image, front.width * 0.75, width * x, foot, side * 0.5)
+    # The ground rises before the hero and hides where its picture ends: it stands in the scene, not on the tile.
+    _foreground(image, ground, palette, body, near)
+    # Before the hero, lying on that ground and leaning on its feet, two of its symbols in the light that falls on it.
+    foot = ground + (height * 0.06 if tall else side * 0.09)
+    for glyph, x, share, turn, toward in ((glyphs[1], 0.22, 0.36, 14, 1), (glyphs[2], 0.79, 0.31, -10, -1)):
+        front = _symbol(glyph, min(side * 0.5, width * share * (1 if tall else 0.8)), turn, palette, toward)
+        _grounded(image, front.width * 0.8, width * x, foot, side * 0.4, 0.6)
         _stand(image, front, x, foot)
-    _twinkles(image, (0.12, 0.2 if tall else 0.3), (0.88, 0.36), (0.3, 0.56 if tall else 0.6))
+    _motes(image, palette, title, (centre_x, head_y), width * 0.42)
 
     plate = paint.rounded(size, 14, (12, height * (LARGE_PLATE_TOP if tall else SMALL_PLATE_TOP), 12, height * 0.04))
     paint.fill(image, plate, paint.gradient(size, darker(palette.dark, 0.2), darker(palette.dark, 0.6)), 0.8)
@@ -136,13 +133,75 @@ def _within(layer, mask):
     return layer
 
 
+def _in_light(picture, toward, palette, far=False):
+    """A picture in the scene's light, which falls from the hero's beams above it: the edge towards that light
+    (`toward` -1 on its left, 1 on its right, 0 above) lit in the light's colour, its foot in the ground's shade and
+    its colours drawn a little towards the air's, so that it takes the scene's light as its own."""
+    picture = picture.copy()
+    body = picture.getchannel("A")
+    box = body.getbbox()
+    if not box:
+        return picture
+    top, bottom = box[1], box[3]
+    paint.fill(picture, body, mix(palette.mid, palette.light, 0.5), 0.1)
+    # Darker towards its foot, where less of the sky reaches it.
+    shade = paint.canvas(*picture.size).getchannel("A")
+    reach = max(1, round((bottom - top) * 0.5))
+    shade.paste(Image.linear_gradient("L").resize((picture.width, reach)), (0, bottom - reach))
+    paint.fill(picture, paint.both(body, shade), mix(INK, palette.dark, 0.5), 0.4)
+    edge = max(2, round((bottom - top) / 36))
+    if toward:
+        rim = paint.without(body, paint.shifted(body, -toward * edge, edge * 0.6))
+    else:
+        rim = paint.without(body, paint.shifted(body, 0, edge))
+    paint.fill(picture, paint.blurred(rim, edge * 0.4), lighter(mix(palette.light, palette.accent, 0.4), 0.6),
+               0.45 if far else 0.75)
+    return picture
+
+
+def _foreground(image, ground, palette, body, near=None):
+    """The near ground: a rise across the tile's foot in the scene's own ground, in focus as the hero is, lit along
+    its crest by the hero's light and falling into shade towards the title plate."""
+    width, height = image.size
+    size = image.size
+    crest = ground - height * 0.012
+    rise = paint.blurred(paint.ellipse(size, (-width * 0.35, crest, -width * 0.35, -(height - crest) * 0.6)), 1.2)
+    rise = paint.both(rise, body)
+    if near is not None:
+        # The scene's ground as it lies below the horizon, brought near: the lower band of its picture.
+        band = near.crop((0, round(height * 0.62), width, height)).resize(size, Image.BICUBIC)
+        paint.fill(image, rise, band)
+        paint.fill(image, rise, paint.gradient(size, mix(palette.mid, palette.dark, 0.4), darker(palette.dark, 0.1),
+                                               darker(palette.dark, 0.55)), 0.45)
+    else:
+        paint.fill(image, rise, paint.gradient(size, mix(palette.mid, palette.dark, 0.35), darker(palette.dark, 0.1),
+                                               darker(palette.dark, 0.5)), 0.92)
+    lit = paint.without(rise, paint.shifted(rise, 0, height * 0.012))
+    paint.fill(image, paint.both(paint.blurred(lit, 2), paint.falloff(size, 1.6)), lighter(palette.light, 0.4), 0.7)
+    # Where the light falls on it, before the hero's feet.
+    pool = paint.canvas(width * 1.1, height * 0.12)
+    paint.fill(pool, paint.falloff(pool.size, 1.3), lighter(palette.light, 0.35), 0.6)
+    paint.place(image, pool, (width / 2, crest + height * 0.045))
+
+
+def _motes(image, palette, seed, centre, spread):
+    """Dust in the hero's light: a few soft specks about it, placed by the title, so that no two tiles share them."""
+    chance = random.Random(seed)
+    for _ in range(7):
+        angle, distance = chance.uniform(0, 2 * math.pi), chance.uniform(0.35, 1) * spread
+        side = chance.uniform(0.018, 0.04) * image.width
+        speck = art.glow(side * 2, side * 2, lighter(palette.light, 0.6)).image()
+        at = (centre[0] + math.cos(angle) * distance, centre[1] + math.sin(angle) * distance * 0.8)
+        paint.place(image, speck, at, chance.uniform(0.35, 0.8))
+
+
 def _hero(glyph, width, height, palette):
-    """The hero as a reel paints it, as large as fits the room, its own colours kept. One darker than the middle is
+    """The hero as large as fits the room, its own colours kept, in the scene's light. One darker than the middle is
     lifted in its darks and middles, its lights and colours kept, so that it reads on the tile without being washed
     out."""
     side = round(min(width, height))
     for _ in range(2):
-        hero = figure(glyph, side)
+        hero = _picture(glyph, side)
         box = hero.getchannel("A").getbbox()
         scale = min(width / (box[2] - box[0]), height / (box[3] - box[1]))
         if scale >= 0.98:
@@ -151,7 +210,15 @@ def _hero(glyph, width, height, palette):
     own = _lightness(hero)
     if own < DARK_HERO_LIT:
         hero = _lifted(hero, max(STRONGEST_LIFT, math.log(DARK_HERO_LIT / 255) / math.log(max(own, 1) / 255)))
-    return hero
+    return _in_light(hero, 0, palette)
+
+
+def _picture(glyph, side):
+    """A glyph's picture as large as a square of `side`, with room about it for the light on its edges, and no outline:
+    a scene's things stand in its light, not cut out of it."""
+    image = paint.canvas(side + side // 12, side + side // 12)
+    paint.place(image, paint.glyph(glyph, side, drop_shadow=False))
+    return image
 
 
 def _lifted(image, gamma):
@@ -175,15 +242,15 @@ def _backlit(picture, color):
     return glow
 
 
-def _symbol(glyph, side, turn, palette, far=False):
-    """One of the machine's symbols standing in the scene at an angle; one far off is softened and takes the air's
-    colour."""
-    picture = figure(glyph, round(side)).rotate(turn, Image.BICUBIC, expand=True)
+def _symbol(glyph, side, turn, palette, toward, far=False):
+    """One of the machine's symbols standing in the scene at an angle, lit from the hero's side; one far off is
+    softened and takes the air's colour."""
+    picture = _in_light(_picture(glyph, round(side)), toward, palette, far).rotate(turn, Image.BICUBIC, expand=True)
     if far:
         air = paint.canvas(*picture.size)
-        paint.fill(air, picture.getchannel("A"), mix(palette.mid, palette.light, 0.5), 0.3)
+        paint.fill(air, picture.getchannel("A"), mix(palette.mid, palette.light, 0.5), 0.35)
         picture.alpha_composite(air)
-        picture = picture.filter(ImageFilter.GaussianBlur(0.7))
+        picture = picture.filter(ImageFilter.GaussianBlur(0.9))
     return picture
 
 
@@ -214,12 +281,6 @@ def _lightness(image):
         return 0
     grey = rgba.convert("L")
     return sum(map(operator.mul, grey.getdata(), alpha.getdata())) / shown
-
-
-def _twinkles(image, *places):
-    side = min(image.size) * 0.12
-    for x, y in places:
-        paint.place(image, art.sparkle(side, side).image(), (image.width * x, image.height * y), 0.85)
 
 
 def machine_tile(machine, width, height, jackpot=None, clear_top=None):
