@@ -1068,20 +1068,66 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForARoundOfFreeSpins) {
     }
 }
 
-TEST_F(TournamentTest, TheNewsOfTheEndClosesByItsXDuringAutoSpin) {
+// The end of a cycle without a place during auto spin, while a spin that lands a big win turns: the news
+// stood over the turning reels, auto spin went on under it, and the big win opened over it. The news, which
+// asks the player for an answer, ends auto spin, lets the spin land and its win be collected, and comes over
+// reels at rest once the new cycle's place has been told; nothing spins or opens under it, and its X closes
+// it at once.
+TEST_F(TournamentTest, TheNewsOfTheEndEndsAutoSpinAndComesOverReelsAtRest) {
     ASSERT_TRUE(openTournamentMachine());
     win(0);
     holdSpin();
-    ASSERT_TRUE(waitUntil([] { return machine::gameState().getCurrSpinMode() == SPIN_MODE::Auto; }, 5));
-    wait(2);
+    ASSERT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    rig({"00000", "00000", "00000"});
     endTheCycle();
     tournaments().onEnterForeground();
-    ASSERT_TRUE(waitFor<TournamentTipNoRank>(10)) << describe();
-    wait(1);
-    ASSERT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    bool celebrated = false;
+    bool climbed = false;
+    for (int frame = 0; !find<TournamentTipNoRank>(); ++frame) {
+        ASSERT_LT(frame, 60 * engine::kFramesPerSecond) << "no news " << describe();
+        celebrated = celebrated || find<BigAndMegaLayer>();
+        climbed = climbed || find<TournamentRecordRank>();
+        if (frame % 30 == 29) {
+            tapLabel("COLLECT");
+        }
+        step();
+    }
+    EXPECT_TRUE(celebrated) << "the spin under way was not a big win";
+    EXPECT_FALSE(find<BigAndMegaLayer>()) << "the news came over the celebration";
+    // The big win counts in the new cycle, whose first place is announced: a place of that cycle, beside the
+    // place in the one that ended, would read as two answers to one question.
+    EXPECT_TRUE(climbed) << "the new cycle's place was not announced";
+    EXPECT_FALSE(find<TournamentRecordRank>()) << "the news came beside the new cycle's place";
+    EXPECT_TRUE(screen().spinState().areGatesOpen()) << "the news came over turning reels";
+    EXPECT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Normal)
+        << "auto spin went on under the news";
+    const int spins = game().getTotalSpinNum();
+    const std::int64_t balance = coins();
+    wait(6);
+    EXPECT_EQ(game().getTotalSpinNum(), spins) << "a spin played under the news";
+    EXPECT_EQ(coins(), balance);
+    EXPECT_FALSE(find<BigAndMegaLayer>());
     ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
-    wait(1);
-    EXPECT_FALSE(find<TournamentTipNoRank>()) << describe();
+    EXPECT_TRUE(waitUntil([this] { return !find<TournamentTipNoRank>(); }, 0.1f)) << describe();
+}
+
+// A prize won as a cycle ends during auto spin: auto spin ends, and the prize comes over reels at rest.
+TEST_F(TournamentTest, APrizeEndsAutoSpinAndComesOverReelsAtRest) {
+    ASSERT_TRUE(openTournamentMachine());
+    holdSpin();
+    ASSERT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    win(kUnbeatable);
+    endTheCycle();
+    ASSERT_TRUE(waitFor<TournamentTipResult>(10)) << describe();
+    EXPECT_TRUE(screen().spinState().areGatesOpen()) << "the prize came over turning reels";
+    EXPECT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Normal)
+        << "auto spin went on under the prize";
+    const int spins = game().getTotalSpinNum();
+    wait(6);
+    EXPECT_EQ(game().getTotalSpinNum(), spins) << "a spin played under the prize";
+    const std::int64_t before = coins();
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    EXPECT_GT(savedCoins(), before);
 }
 
 // Reward spins on a machine that shields itself while they play: the news of the end comes up over the

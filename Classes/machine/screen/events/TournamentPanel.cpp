@@ -41,6 +41,12 @@ float scaleOfWin(std::int64_t win) {
     return 0.6f;
 }
 
+/// The tournament's news asks for the player's answer, as an offer does: auto spin ends for it, so that no
+/// spin plays, and no win of one opens, under it.
+void endAutoSpinForNews() {
+    endAutoSpin();
+}
+
 /// A prize or the leave prompt takes the place of the tournament's earlier popups: an earlier prize stays in
 /// the list of prizes to collect.
 void showPopup(engine::Node* popup, int tag) {
@@ -215,7 +221,8 @@ void TournamentPanel::showTournamentRewardTip(const engine::Payload& resultId) {
 void TournamentPanel::delayShowTournamentRewardTip() {
     // Over a win's celebration, or its multiplier wheel, the prize would stack a wheel of its own on theirs,
     // whose closing hands the machine back while theirs is still open. It waits for the effects to end, and,
-    // as the news without a place does, for a spin by taps to come to rest.
+    // as the news without a place does, for the machine to come to rest.
+    endAutoSpinForNews();
     if (m_screen.isPlayingEffect() || !restsForNews()) {
         m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, kPopupDelay);
         return;
@@ -235,32 +242,31 @@ void TournamentPanel::showTournamentNoRankTip() {
 }
 
 bool TournamentPanel::restsForNews() {
-    // A feature's spins hold the machine still under a layer of their own: no tap is meant for it. A series
-    // of auto spins rests between its effects. A round of free spins is the player's own moment, and ends on
-    // a win to collect: news that came between its spins would wait under that win for the tap meant for the
-    // next spin. A player who spins by taps taps again as the reels come to rest, or reaches from COLLECT for
-    // SPIN: the machine rests once two seconds have passed since, without a spin, an effect or a new level's
-    // card over the reels.
+    // A feature's spins hold the machine still under a layer of their own: no tap is meant for it. A round
+    // of free spins is the player's own moment, and ends on a win to collect: news that came between its
+    // spins would wait under that win for the tap meant for the next spin. A player taps again as the reels
+    // come to rest, or reaches from COLLECT for SPIN: the machine rests once two seconds have passed since,
+    // without a spin, an effect or a new level's card over the reels.
     constexpr auto kRestFrames = static_cast<std::int64_t>(2 * engine::kFramesPerSecond);
     const SpinState& spin = m_screen.spinState();
     if (spin.isHeld() || gameState().respin.rewardSpinNum > 0) {
         return true;
     }
-    const bool spinsByTaps = gameState().getCurrSpinMode() != SPIN_MODE::Auto;
     if (m_screen.isPlayingEffect() || gameState().freeSpin.isInFreeSpin ||
-        (spinsByTaps && (!spin.areGatesOpen() || rootLayer().child(RootTag::kLevelUp)))) {
+        gameState().getCurrSpinMode() == SPIN_MODE::Auto || !spin.areGatesOpen() ||
+        rootLayer().child(RootTag::kLevelUp)) {
         m_restingSince.reset();
         return false;
     }
     const std::int64_t now = engine::Clock::get().frame();
-    return !spinsByTaps || now - m_restingSince.emplace(m_restingSince.value_or(now)) >= kRestFrames;
+    return now - m_restingSince.emplace(m_restingSince.value_or(now)) >= kRestFrames;
 }
 
 void TournamentPanel::delayShowTournamentNoRankTip() {
     // The news stands over every button of the machine. Over a celebration or a board that waits for the
-    // player's pick, or over reels that the player's tap set turning, it would take the tap meant for them:
-    // it waits for the effects to end and for a spin by taps to come to rest. Over a series of spins that
-    // plays by itself it may come between its effects; its X answers at once.
+    // player's pick, or over reels still turning, it would take the tap meant for them, and a win of those
+    // reels would open over it: it ends auto spin, and waits for the effects to end and the machine to rest.
+    endAutoSpinForNews();
     if (!restsForNews()) {
         m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, hands::waitStep());
         return;
