@@ -1351,13 +1351,34 @@ def vampire_lady():
 LIVING, DEAD = (240, 190, 156), (140, 170, 124)  # The skins of the living and of the dead.
 
 
+def _folds(image, mask, cloth, creases, width=5, depth=0.5):
+    """Folds in cloth across a mask: each crease a soft shade down its line, with the ridge beside it lit on the side
+    the light comes from, so that the cloth reads as drawn over a body rather than laid flat."""
+    size = image.size
+    lines = paint.stroke(size, width, *creases)
+    ridge = paint.both(mask, paint.without(paint.blurred(paint.shifted(lines, -width * 0.8, -width * 0.8), width),
+                                           lines))
+    paint.fill(image, ridge, lighter(cloth, 0.45), depth * 0.7)
+    paint.fill(image, paint.both(mask, paint.blurred(lines, width * 0.7)), darker(cloth, 0.6), depth)
+
+
 def _bust(image, cloth, low=190):
     """A bust's shoulders in `cloth`, their tops `low` down the picture, running out past its lower corners, with a
-    shirt's white in the opening at the throat; the shoulders' mask."""
+    shirt's white in the opening at the throat; the shoulders' mask. The cloth is drawn over the body: the shoulders
+    rounded into light, the chest in the shade of the head, and folds pulled from each armpit towards the throat."""
     size = image.size
     shoulders = paint.polygon(size, _curve(_mirrored([(0, SIDE), (8, 226), (44, low + 6), (104, low - 8)]), 3))
     paint.shadow(image, shoulders, 5, 4, 0.5)
     _lit(image, shoulders, cloth, soft=10)
+    for side in (-1, 1):  # The round of each shoulder, where the light falls on it.
+        x = SIDE / 2 + side * 86
+        paint.fill(image, paint.both(shoulders, paint.blurred(_oval(size, x - 30, low + 2, x + 30, low + 40), 12)),
+                   lighter(cloth, 0.4), 0.35 if side < 0 else 0.15)
+    chest = paint.blurred(_oval(size, SIDE / 2 - 50, low - 14, SIDE / 2 + 50, low + 30), 12)
+    paint.fill(image, paint.both(shoulders, chest), darker(cloth, 0.5), 0.4)
+    _folds(image, shoulders, cloth, [[(SIDE / 2 + side * x, y) for x, y in crease] for side in (-1, 1)
+                                     for crease in ([(80, SIDE + 6), (70, low + 40), (56, low + 18)],
+                                                    [(40, SIDE + 6), (46, low + 44)])], width=4, depth=0.45)
     _rim(image, shoulders, lighter(cloth, 0.7), 0.5, 6)
     paint.fill(image, paint.polygon(size, [(106, low), (150, low), (128, low + 40)]), (206, 204, 196))
     return shoulders
@@ -1370,37 +1391,105 @@ def _checked(image, mask, cloth):
     paint.fill(image, paint.both(mask, lines), darker(cloth, 0.55), 0.55)
 
 
-def _raincoat(image, coat, torn=False):
-    """A raincoat with its hood up, as far round the face as its cheeks; torn at the hood where the dead wear it."""
+def _gloss(image, mask, streaks, width=3, opacity=0.75):
+    """The sharp light that a wet or waxed surface throws back: thin streaks of white along `streaks`, each fading
+    at its ends, with a soft glow about it, inside a mask."""
     size = image.size
-    _bust(image, coat, 196)
+    lines = paint.stroke(size, width, *streaks)
+    paint.fill(image, paint.both(mask, paint.blurred(lines, width * 1.6)), WHITE, opacity * 0.35)
+    paint.fill(image, paint.both(mask, paint.blurred(lines, width * 0.35)), WHITE, opacity)
+
+
+def _drops(image, mask, places, color):
+    """Beads of rain sitting on a coat: each a bead darker than the coat below its middle, with a point of light at
+    its upper left and the bead's own light cast at its foot."""
+    size = image.size
+    for x, y, r in places:
+        bead = paint.both(mask, _oval(size, x - r, y - r, x + r, y + r))
+        paint.fill(image, bead, darker(color, 0.25), 0.7)
+        paint.fill(image, paint.both(bead, _oval(size, x - r, y + r * 0.1, x + r, y + r)), lighter(color, 0.4), 0.6)
+        paint.fill(image, _oval(size, x - r * 0.6, y - r * 0.6, x - r * 0.05, y - r * 0.05), WHITE, 0.95)
+
+
+def _raincoat(image, coat, torn=False):
+    """A raincoat of wet oilskin with its hood up, as far round the face as its cheeks; torn at the hood where the dead
+    wear it. The hood is cut in panels stitched over the crown, its edge rolled round the face, drawn tight by a cord
+    whose two ends hang down the front over a placket closed by toggles; rain beads and runs on it, and it throws back
+    the light in sharp streaks."""
+    size = image.size
+    body = _bust(image, coat, 196)
     hood = paint.polygon(size, _curve([(128, 34), (172, 48), (194, 96), (196, 150), (186, 196), (70, 196), (60, 150),
                                        (62, 96), (84, 48)], 5))
     paint.shadow(image, hood, 4, 4, 0.5)
     _lit(image, hood, coat, soft=12)
+    # The panels' seams, each stitched and the cloth puckered along it: over the crown and down each side.
+    seams = [_curve([(96, 42), (128, 36), (160, 42)], 4),
+             _curve([(74, 70), (66, 110), (64, 150), (70, 190)], 4), _curve([(182, 70), (190, 110), (192, 150),
+                                                                              (186, 190)], 4)]
+    _folds(image, hood, coat, seams, width=3, depth=0.4)
+    stitches = paint.stroke(size, 1.2, *[[(x, y), (x + dx, y + dy)] for seam in seams
+                                         for (x, y), (nx, ny) in zip(seam[::3], seam[3::3])
+                                         for dx, dy in [((nx - x) * 0.4, (ny - y) * 0.4)]])
+    paint.fill(image, paint.both(hood, paint.shifted(stitches, 4, 2)), darker(coat, 0.5), 0.6)
     if torn:
         paint.fill(image, paint.polygon(size, [(170, 60), (188, 90), (178, 94), (184, 116), (166, 90)]),
                    darker(coat, 0.7))
     inside = paint.polygon(size, _curve([(128, 50), (162, 62), (178, 100), (176, 150), (164, 190), (92, 190),
                                          (80, 150), (78, 100), (94, 62)], 5))
+    # The rolled edge round the face: a lip of the coat, lit on its upper left round and shaded within.
+    lip = paint.without(inside.filter(ImageFilter.MaxFilter(11)), inside)
+    _lit(image, paint.both(lip, hood), lighter(coat, 0.08), shade=0.5, light=0.5, soft=4, shine=0)
     paint.fill(image, inside, paint.gradient(size, darker(coat, 0.6), darker(coat, 0.4)))
-    paint.fill(image, paint.rounded(size, 3, (122, 204, 122, 40)), (120, 80, 40))  # The toggle at the throat.
+    paint.fill(image, paint.both(inside, paint.blurred(paint.without(inside, paint.shifted(inside, 4, 8)), 4)),
+               darker(coat, 0.8), 0.6)
+    # The placket down the front, closed by toggles of horn on loops of cord.
+    placket = paint.both(body, _box(size, 118, 196, 138, SIDE))
+    _lit(image, placket, darker(coat, 0.06), shade=0.5, light=0.3, soft=3, shine=0)
+    paint.fill(image, paint.both(body, paint.stroke(size, 1.5, [(117, 200), (117, SIDE)], [(139, 200), (139, SIDE)])),
+               darker(coat, 0.55), 0.8)
+    for y in (216, 242):
+        loop = paint.stroke(size, 2, _curve([(116, y - 4), (128, y + 4), (140, y - 4)], 3))
+        paint.fill(image, loop, (90, 60, 36))
+        toggle = paint.rounded(size, 3, (121, y - 6, SIDE - 135, SIDE - y - 6))
+        paint.shadow(image, toggle, 2, 2, 0.5)
+        _lit(image, toggle, (150, 100, 56), soft=2, shine=0.3)
+    # The hood's cord, out of the lip at each side of the chin and hanging down the front, tipped in metal.
+    for x, sway in ((100, -6), (156, 6)):
+        cord = paint.stroke(size, 3, _curve([(x, 188), (x + sway, 206), (x + sway * 0.5, 226)], 3))
+        paint.shadow(image, cord, 2, 2, 0.45)
+        _lit(image, cord, (236, 232, 220), soft=1.5, shine=0)
+        tip = _box(size, x + sway * 0.5 - 2.5, 224, x + sway * 0.5 + 2.5, 236)
+        paint.fill(image, tip, paint.metal(size, SILVER))
+    # Wet: the light thrown back in streaks down the hood and over the near shoulder, the rain beading on it.
+    shell = ImageChops.lighter(paint.without(hood, inside.filter(ImageFilter.MaxFilter(11))), body)
+    _gloss(image, shell, [_curve([(90, 52), (72, 84), (66, 124)], 4), _curve([(116, 40), (100, 44)], 2),
+                          _curve([(14, 232), (34, 212), (62, 204)], 3), _curve([(184, 60), (190, 84)], 2)])
+    _drops(image, shell, [(80, 150, 3), (186, 130, 2.5), (44, 228, 3), (204, 222, 3), (72, 100, 2.5),
+                          (168, 236, 2.5)], coat)
 
 
 def _braids(image, hair, face, ribbon=(220, 50, 60)):
-    """A girl's bangs over her brow, and two braids out of her hood over her shoulders, tied in `ribbon`."""
+    """A girl's fringe swept aside over her brow from a parting on the far side, and two braids out of her hood over
+    her shoulders, each plaited in lobes that cross it one way then the other, tied in `ribbon`."""
     size = image.size
-    bangs = paint.both(paint.polygon(size, [(84, 60), (172, 60), (172, 96), (160, 88), (146, 100), (132, 86),
-                                            (118, 100), (104, 88), (86, 100)]), face)
-    _lit(image, bangs, hair, soft=5)
+    bangs = paint.both(paint.polygon(size, _curve([(80, 56), (176, 56), (176, 84), (164, 80), (148, 74), (128, 78),
+                                                   (108, 88), (90, 100), (80, 104)], 3)), face)
+    paint.shadow(image, bangs, 3, 3, 0.4)
+    _tresses(image, bangs, hair, (154, 52), count=10, soft=5)
     for side in (-1, 1):
         braid = paint.polygon(size, [(128 + side * 42, 150), (128 + side * 60, 156), (128 + side * 62, 222),
                                      (128 + side * 50, 226), (128 + side * 44, 168)])
-        _lit(image, braid, hair, soft=4, shine=0.1)
-        for y in (172, 190, 208):
-            paint.fill(image, paint.both(braid, _box(size, 0, y, SIDE, y + 3)), darker(hair, 0.5), 0.7)
+        paint.shadow(image, braid, 3, 3, 0.45)
+        _lit(image, braid, darker(hair, 0.25), soft=4, shine=0)
+        for k, y in enumerate(range(156, 222, 11)):
+            x = 128 + side * (48 + (y - 156) * 0.1)
+            lean = 5 if k % 2 else -5
+            lobe = paint.both(braid, paint.polygon(size, _curve([(x - 9, y - lean), (x, y - 6), (x + 9, y + lean),
+                                                                  (x, y + 8)], 3)))
+            _lit(image, lobe, hair, shade=0.5, light=0.5, soft=3, shine=0.25)
         x = 128 + side * 56
-        paint.fill(image, _oval(size, x - 6, 222, x + 6, 234), ribbon)
+        knot = _oval(size, x - 6, 222, x + 6, 234)
+        _lit(image, knot, ribbon, soft=2, shine=0.3)
 
 
 def _spiked(image, hair):
