@@ -15,8 +15,8 @@ from PIL import Image, ImageChops, ImageFilter
 
 from . import creatures, paint
 from .colors import GOLD, INK, WHITE, darker, lighter, mix
-from .people import (GIRL, LIVING, _box, _contour, _curve, _domino, _face, _features, _felt_hat, _finished, _head, _lit,
-                     _mirrored, _neck, _oval, _rim, _skin, _tresses)
+from .people import (GIRL, LIVING, _box, _contour, _curve, _domino, _face, _features, _felt_hat, _finished, _folds, _head,
+                     _lit, _mirrored, _neck, _oval, _rim, _skin, _tresses)
 
 SIDE = 256  # Painted on the set's grid, as its pictures are.
 
@@ -986,19 +986,44 @@ def fairy(hair=FAIRY_HAIR, dress=FAIRY_DRESS, glow=FAIRY_GLOW):
 def _friend(hair, top_color, tone, long_hair, iris, turn=0.35):
     """One friend's bust in a top of a colour, turned `turn` to the light, the hair long to the shoulders or short and
     swept back."""
-    size = (SIDE, SIDE)
+    size = (SIDE, SIDE + 24)
     image = paint.canvas(*size)
     middle, top, width, height = 128, 40, 100, 124
     if long_hair:
         back = paint.polygon(size, _curve([(middle - 56, top + 20), (middle, top - 10), (middle + 56, top + 20),
                                            (middle + 70, top + 150), (middle - 70, top + 150)], 6))
         _tresses(image, back, hair, (middle, top), 16, soft=8)
-    body = paint.rounded(size, 70, (20, 170, 20, -80))
+    # Shoulders of a grown body, about twice the head's breadth, sloping from the neck to the round of each arm, the
+    # top drawn over them in folds pulled from the armpits towards the throat.
+    body = paint.polygon(size, _curve(_mirrored([(12, SIDE + 24), (14, 232), (30, 196), (64, 178), (100, 170)]), 4))
     paint.shadow(image, body, 5, 4, 0.4)
     _lit(image, body, top_color, soft=10)
+    for side, light in ((-1, 0.35), (1, 0.12)):
+        x = middle + side * 80
+        paint.fill(image, paint.both(body, paint.blurred(_oval(size, x - 28, 176, x + 28, 214), 10)),
+                   lighter(top_color, 0.45), light)
+    _folds(image, body, top_color, [[(middle + side * x, y) for x, y in crease] for side in (-1, 1)
+                                    for crease in ([(70, SIDE + 20), (62, 214), (48, 194)], [(40, SIDE + 20), (44, 226)])],
+           width=3, depth=0.32)
     _neck(image, middle, top + height * 0.8, 184, width * 0.4, tone)
-    collar = paint.without(_oval(size, middle - 30, 150, middle + 30, 196), _box(size, 0, 0, SIDE, 170))
-    _skin(image, paint.both(collar, body), tone)
+    if long_hair:  # A scooped neckline, its hem turned.
+        collar = paint.without(_oval(size, middle - 34, 148, middle + 34, 204), _box(size, 0, 0, SIDE, 170))
+        _skin(image, paint.both(collar, body), tone)
+        hem = paint.both(body, paint.without(collar.filter(ImageFilter.MaxFilter(7)), collar))
+        paint.fill(image, hem, darker(top_color, 0.3), 0.8)
+        paint.fill(image, _oval(size, middle - 6, 196, middle + 6, 204), (250, 240, 226), 0.9)  # A pendant.
+    else:  # An open shirt collar, its points lying on the shoulders, and buttons down the placket.
+        opening = paint.polygon(size, [(middle - 22, 170), (middle + 22, 170), (middle, 208)])
+        _skin(image, paint.both(opening, body), tone)
+        for side in (-1, 1):
+            point = paint.polygon(size, [(middle + side * 4, 206), (middle + side * 24, 166), (middle + side * 40, 172),
+                                         (middle + side * 34, 200)])
+            paint.shadow(image, point, 2, 2, 0.45)
+            _lit(image, point, lighter(top_color, 0.12), soft=3, shine=0.1)
+        for y in (222, 244, 266):
+            button = _oval(size, middle - 3, y - 3, middle + 3, y + 3)
+            paint.fill(image, button, darker(top_color, 0.45))
+            paint.fill(image, _oval(size, middle - 2, y - 2, middle, y), WHITE, 0.6)
     _face(image, middle, top, width, height, tone, iris, darker(hair, 0.2), (200, 80, 90), jaw=0.72, turn=turn,
           grin=True)
     part = _features(middle, width, turn) - width * 0.16  # Parted on the near side, and swept to the far one.
@@ -1027,6 +1052,15 @@ def _wave(image, shoulder, wrist, skin, sleeve, side):
     paint.shadow(image, ImageChops.lighter(upper, fore), 4, 4, 0.45)
     _lit(image, fore, skin, soft=4, shine=0.1)
     _lit(image, upper, sleeve, soft=5, shine=0.15)
+    # The sleeve creased where the arm bends, and rolled to a cuff below the elbow.
+    ex, ey = elbow
+    _folds(image, upper, sleeve, [[(sx + (ex - sx) * t - 8, sy + (ey - sy) * t), (sx + (ex - sx) * (t + 0.2) + 6,
+                                                                           sy + (ey - sy) * (t + 0.22))]
+                                  for t in (0.45, 0.7)], width=3, depth=0.5)
+    cuff = paint.both(paint.stroke(size, 30, [elbow, (ex + (x - ex) * 0.12, ey + (y - ey) * 0.12)]),
+                      paint.stroke(size, 29, [elbow, wrist]))
+    paint.shadow(image, cuff, 2, 2, 0.4)
+    _lit(image, cuff, lighter(sleeve, 0.1), soft=3, shine=0.2)
     palm = _oval(size, x - 13, y - 16, x + 13, y + 10)
     fingers = paint.stroke(size, 7.5, *[[(x - 9 + 6 * k, y - 10), (x - 13 + 9 * k + side * 4, y - 36 + abs(k - 1.5) * 5)]
                                         for k in range(4)], [(x - side * 10, y), (x - side * 22, y - 12)])
@@ -1048,11 +1082,11 @@ def friends():
     him = _friend((60, 40, 30), blue, his_skin, False, (90, 60, 30))
     him = paint.fitted(him, him.width * 0.8, him.height * 0.8)
     her = paint.fitted(her, her.width * 0.8, her.height * 0.8)
-    image = paint.canvas(280, 262)
+    image = paint.canvas(280, 300)
     size = image.size
-    _wave(image, (size[0] - 30, 236), (size[0] - 22, 78), his_skin, blue, 1)
+    _wave(image, (size[0] - 34, 250), (size[0] - 22, 96), his_skin, blue, 1)
     image.alpha_composite(him, (size[0] - him.width - 14, size[1] - him.height))
-    _wave(image, (34, 238), (24, 84), her_skin, coral, -1)
+    _wave(image, (38, 252), (24, 102), her_skin, coral, -1)
     image.alpha_composite(her, (14, size[1] - her.height))
     middle, level = 140, 34
     heart = paint.polygon(size, _curve([(middle, level - 8), (middle + 14, level - 26), (middle + 32, level - 16),
