@@ -68,9 +68,22 @@ def visitor(skin=VISITOR_SKIN, suit=VISITOR_SUIT, glow=VISITOR_GLOW):
                                             (240, 208), (250, SIDE)], 4))
     paint.shadow(image, suit_mask, 5, 4, 0.5)
     _lit(image, suit_mask, suit, soft=10, shine=0.18)
+    _folds(image, suit_mask, suit, [[(120, SIDE), (112, 226), (98, 200)], [(150, SIDE), (160, 224), (176, 204)],
+                                    [(30, SIDE), (36, 226)], [(226, SIDE), (220, 232)]], width=4, depth=0.4)
     seams = paint.stroke(size, 3, [(74, 190), (92, SIDE)], [(188, 192), (176, SIDE)])
     paint.fill(image, paint.both(suit_mask, paint.blurred(seams, 1)), darker(suit, 0.55), 0.7)
     paint.fill(image, paint.both(suit_mask, paint.stroke(size, 1.5, [(71, 190), (89, SIDE)])), lighter(suit, 0.5), 0.5)
+    # Piping of light let into the seams, and the shoulders capped in plates of silver, each lit on its round.
+    piping = paint.stroke(size, 1.6, [(80, 192), (97, SIDE)], [(182, 194), (170, SIDE)], [(96, 236), (170, 238)])
+    paint.fill(image, paint.both(suit_mask, paint.blurred(piping, 3)), glow, 0.6)
+    paint.fill(image, paint.both(suit_mask, piping), lighter(glow, 0.6), 0.9)
+    for x, y in ((44, 206), (210, 206)):
+        cap = paint.both(suit_mask, paint.polygon(size, _curve([(x - 44, y + 24), (x - 36, y - 8), (x, y - 20),
+                                                                (x + 36, y - 8), (x + 44, y + 24), (x, y + 12)], 4)))
+        paint.shadow(image, cap, 3, 3, 0.5)
+        _lit(image, cap, (170, 178, 198), shade=0.6, light=0.6, soft=6, shine=0.35)
+        paint.fill(image, paint.both(cap, paint.stroke(size, 1.5, _curve([(x - 40, y + 16), (x, y + 4),
+                                                                          (x + 40, y + 16)], 3))), (90, 96, 120), 0.8)
     collar = paint.without(paint.polygon(size, _curve([(70, 200), (76, 166), (124, 156), (176, 164), (184, 198),
                                                        (126, 214)], 4)),
                            paint.polygon(size, _curve([(92, 190), (100, 170), (124, 164), (156, 170), (164, 190),
@@ -132,6 +145,10 @@ def visitor(skin=VISITOR_SKIN, suit=VISITOR_SUIT, glow=VISITOR_GLOW):
     arm = paint.stroke(size, 20, [(30, SIDE + 8), (26, 206), (34, 170)])
     paint.shadow(image, arm, 4, 4, 0.45)
     _lit(image, arm, suit, soft=6, shine=0.15)
+    _folds(image, arm, suit, [[(18, 232), (34, 226)], [(18, 214), (34, 210)]], width=2.5, depth=0.5)
+    cuff = paint.both(arm, _box(size, 0, 176, SIDE, 188))
+    paint.fill(image, cuff, paint.metal(size, (196, 204, 220)))
+    paint.fill(image, paint.both(cuff, paint.stroke(size, 1.4, [(16, 182), (48, 182)])), lighter(glow, 0.5), 0.9)
     paint.fill(image, paint.blurred(_oval(size, 2, 96, 74, 168), 12), glow, 0.65)
     orb = _oval(size, 16, 112, 56, 152)
     paint.shadow(image, orb, 3, 3, 0.4)
@@ -212,8 +229,17 @@ def genie(skin=GENIE_SKIN, vest=GENIE_VEST, turban=GENIE_TURBAN):
                                         (x - 20, 196)], 3)) for x in (44, 212)]
     whole = ImageChops.lighter(chest, ImageChops.lighter(*arms))
     paint.shadow(image, whole, 6, 5, 0.5)
-    for arm in arms:
+    for arm, x in zip(arms, (44, 212)):
         _lit(image, arm, skin, shade=0.6, light=0.4, soft=10, shine=0.2)
+        # The round of the shoulder over the swell of the arm, parted by a groove, and a band of gold above the
+        # elbow.
+        paint.fill(image, paint.both(arm, paint.blurred(_oval(size, x - 22, 130, x + 14, 160), 6)),
+                   lighter(skin, 0.45), 0.45 if x < middle else 0.25)
+        groove = paint.stroke(size, 3, _curve([(x - 26, 152), (x, 158), (x + 26, 150)], 3))
+        paint.fill(image, paint.both(arm, paint.blurred(groove, 2.5)), darker(skin, 0.5), 0.55)
+        band = paint.both(arm, paint.polygon(size, [(x - 34, 160), (x + 34, 156), (x + 34, 166), (x - 34, 170)]))
+        paint.shadow(image, band, 2, 2, 0.45)
+        paint.fill(image, band, paint.metal(size, GOLD))
     _lit(image, chest, skin, shade=0.6, light=0.4, soft=12, shine=0.15)
     for x in (104, 152):  # The shade under each breast.
         paint.fill(image, paint.both(chest, paint.blurred(_oval(size, x - 24, 156, x + 24, 172), 5)), darker(skin, 0.5),
@@ -224,9 +250,18 @@ def genie(skin=GENIE_SKIN, vest=GENIE_VEST, turban=GENIE_TURBAN):
         panel = paint.both(chest, paint.polygon(size, [(middle + side * 40, 128), (middle + side * 96, 128),
                                                        (middle + side * 96, SIDE), (middle + side * 50, SIDE)]))
         _lit(image, panel, vest, soft=7, shine=0.2)
+        _folds(image, panel, vest, [[(middle + side * 60, 134), (middle + side * 72, 170), (middle + side * 70, 200)]],
+               width=3, depth=0.45)
+        # Its edge in gold braid, and a curl of gold thread sewn on the panel.
         paint.fill(image, paint.both(chest, paint.stroke(size, 5, [(middle + side * 40, 130),
                                                                    (middle + side * 50, 214)])),
                    paint.metal(size, GOLD))
+        paint.fill(image, paint.both(panel, paint.stroke(size, 1.6, *[[(middle + side * (47 + k * 1.25), 140 + k * 10),
+                                                                        (middle + side * (47 + k * 1.25), 144 + k * 10)]
+                                                                       for k in range(7)])), darker(GOLD, 0.4), 0.8)
+        curl = paint.stroke(size, 2, [paint.around((middle + side * 74, 150), 8 - step * 0.5, side * step * 40 + 90)
+                                      for step in range(12)])
+        paint.fill(image, paint.both(panel, curl), paint.metal(size, GOLD), 0.9)
     sash = paint.both(paint.polygon(size, _curve([(80, 202), (176, 202), (172, 224), (84, 224)], 3)),
                       paint.blurred(chest, 1))
     _lit(image, sash, (196, 30, 60), soft=4, shine=0.2)
@@ -236,9 +271,22 @@ def genie(skin=GENIE_SKIN, vest=GENIE_VEST, turban=GENIE_TURBAN):
         limb = paint.polygon(size, _curve(arm, 3))
         paint.shadow(image, limb, 4, 4, 0.5)
         _lit(image, limb, skin, shade=0.55, light=0.35, soft=8, shine=0.2)
+        # The forearm's muscle swelling along its top, lit, and shaded where it turns under.
+        (ax, ay), (bx, by) = arm[1], arm[2]
+        paint.fill(image, paint.both(limb, paint.blurred(paint.stroke(size, 6, [(ax, ay + 6), (bx, by + 5)]), 4)),
+                   lighter(skin, 0.45), 0.4)
         band = paint.both(limb, _box(size, cuff - 11, 150, cuff + 11, 220))
         paint.fill(image, band, paint.metal(size, GOLD))
         paint.fill(image, paint.without(band, paint.shifted(band, 2, 0)), WHITE, 0.5)
+    # The near hand gripping the far arm above its elbow, its fingers curled over it.
+    fingers = paint.stroke(size, 8, *[[(180 + k * 8, 196), (186 + k * 8, 180), (194 + k * 8, 176)] for k in range(4)])
+    hand = ImageChops.lighter(fingers, _oval(size, 168, 180, 196, 204))
+    paint.shadow(image, hand, 3, 3, 0.5)
+    _lit(image, hand, skin, shade=0.55, light=0.35, soft=4, shine=0.15)
+    paint.fill(image, paint.stroke(size, 1.2, *[[(184 + k * 8, 194), (190 + k * 8, 180)] for k in range(1, 4)]),
+               darker(skin, 0.5), 0.6)
+    body = image
+    image = paint.canvas(*size)
     # The head, turned to the light; his beard and moustache follow his features.
     turn = 0.35
     top, width, height = 32, 82, 100
@@ -273,6 +321,11 @@ def genie(skin=GENIE_SKIN, vest=GENIE_VEST, turban=GENIE_TURBAN):
     paint.shadow(image, setting, 2, 2, 0.5)
     paint.fill(image, setting, paint.metal(size, GOLD))
     _lit(image, _oval(size, middle - 9, top - 11, middle + 9, top + 5), (220, 20, 40), shade=0.6, soft=3, shine=0.6)
+    # The head drawn a size smaller than a bust's, on his neck, so that he stands with the chest and arms of a giant.
+    scale, neck = 0.88, (skull, 140)
+    head = image.resize((round(SIDE * scale), round(SIDE * scale)), Image.LANCZOS)
+    body.alpha_composite(head, (round(neck[0] * (1 - scale)), round(neck[1] * (1 - scale))))
+    image = body
     _rim(image, image.getchannel("A"), (255, 236, 200), 0.5, 5)
     return image.crop(image.getbbox())
 
