@@ -1121,6 +1121,8 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings"):
         paint.fill(image, paint.both(shoulders, paint.stroke(size, 3, *[[(x, 196), (x * 0.8 + 26, SIDE)]
                                                                          for x in range(30, 240, 22)])),
                    darker(lining, 0.5), 0.5)
+        _gloss(image, shoulders, [_curve([(22, 236), (40, 212), (70, 200)], 3), _curve([(150, 204), (176, 210)], 2)],
+               width=2.5, opacity=0.5)
     else:
         collar = paint.polygon(size, _mirrored([(96, 196), (52, 200), (26, 120), (64, 150), (92, 168)]))
         inside = paint.polygon(size, _mirrored([(100, 190), (62, 188), (42, 140), (70, 158), (96, 172)]))
@@ -1128,11 +1130,30 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings"):
         paint.fill(image, collar, paint.gradient(size, lighter(cloak, 0.2), cloak))
         _lit(image, inside, lining, soft=6)
         _lit(image, shoulders, lighter(cloak, 0.12), soft=10, shine=0.1)
+        # The cape falls from the shoulders in folds of black silk, which throw back the moon in sharp streaks.
+        _folds(image, shoulders, lighter(cloak, 0.1), [[(x, SIDE + 4), (x + (x - middle) * 0.1, 216),
+                                                        (x + (x - middle) * 0.25, 200)] for x in (30, 62, 194, 226)],
+               width=5, depth=0.45)
+        _gloss(image, shoulders, [_curve([(16, 240), (34, 214), (70, 198)], 3), _curve([(44, SIDE), (52, 226)], 2),
+                                  _curve([(176, 200), (206, 208)], 2)], width=2, opacity=0.3)
     # The neck, and a white stock at the throat in the cape's opening.
     neck = paint.polygon(size, _mirrored([(112, 150), (110, 196)]))
     _lit(image, neck, darker(skin, 0.1), shade=0.6, light=0.1, soft=8, shine=0)
+    if pose != "lace":  # A waistcoat of the lining's colour under the cape, buttoned in gold, and a coat's lapels.
+        vest = paint.polygon(size, [(98, 192), (158, 192), (150, SIDE), (106, SIDE)])
+        _lit(image, vest, darker(lining, 0.3), shade=0.5, light=0.3, soft=5, shine=0.1)
+        for y in (226, 242):
+            paint.fill(image, _oval(size, middle - 3, y - 3, middle + 3, y + 3), paint.metal(size, GOLD))
+        for side in (-1, 1):
+            lapel = paint.polygon(size, [(middle + side * 26, 188), (middle + side * 44, 196),
+                                         (middle + side * 30, SIDE), (middle + side * 20, SIDE),
+                                         (middle + side * 16, 226)])
+            paint.shadow(image, lapel, 2, 2, 0.5)
+            _lit(image, lapel, lighter(cloak, 0.18), soft=3, shine=0.1)
+            _gloss(image, lapel, [[(middle + side * 30, 196), (middle + side * 22, 224)]], width=1.5, opacity=0.5)
     chest = paint.polygon(size, [(104, 190), (152, 190), (128, 244)])
     paint.fill(image, chest, paint.gradient(size, WHITE, (214, 208, 226), (170, 162, 190)))
+    _folds(image, chest, (214, 208, 226), [[(116, 196), (126, 232)], [(140, 196), (130, 232)]], width=2, depth=0.4)
     if not woman:  # A cravat of the lining's colour, knotted under the jewel.
         cravat = paint.polygon(size, [(120, 196), (136, 196), (132, 226), (128, 232), (124, 226)])
         paint.fill(image, cravat, paint.gradient(size, lighter(lining, 0.2), darker(lining, 0.35)))
@@ -2333,15 +2354,23 @@ def _pointed_hat(image, middle, top, felt, band):
 
 
 def _fist(image, centre, radius, color, shine=0.15):
-    """A fist closed round what it holds at `centre`, lit from the upper left, the lines between its fingers across
-    its front; gloved or bare as its colour is."""
+    """A fist closed round what it holds at `centre`, lit from the upper left: the back of the hand, then four fingers
+    curled over the grip, each a knuckle's round lit on its top and stepped a little back from the one above, and the
+    thumb laid across them; gloved or bare as its colour is."""
     size, (x, y) = image.size, centre
     fist = _oval(size, x - radius, y - radius * 0.9, x + radius, y + radius * 0.9)
     paint.shadow(image, fist, 3, 3, 0.45)
-    _lit(image, fist, color, soft=4, shine=shine)
-    fingers = [[(x - radius * 0.6, y - radius * 0.3 + radius * 0.36 * k), (x + radius * 0.2, y - radius * 0.4
-                                                                             + radius * 0.36 * k)] for k in range(3)]
-    paint.fill(image, paint.stroke(size, 1.2, *fingers), darker(color, 0.45), 0.55)
+    _lit(image, fist, darker(color, 0.08), soft=4, shine=0)
+    for k in range(4):
+        fy = y - radius * 0.66 + radius * 0.44 * k
+        fx = x - radius * 0.18 + radius * 0.06 * k
+        finger = paint.both(fist, _oval(size, fx - radius * 0.86, fy - radius * 0.26, fx + radius * 0.62,
+                                        fy + radius * 0.26))
+        _lit(image, finger, color, shade=0.45, light=0.4, soft=max(1.5, radius * 0.14), shine=shine * 0.8)
+    thumb = paint.stroke(size, radius * 0.42, [(x + radius * 0.5, y - radius * 0.7), (x - radius * 0.3,
+                                                                                     y - radius * 0.2)])
+    paint.shadow(image, thumb, 1.5, 1.5, 0.4)
+    _lit(image, thumb, lighter(color, 0.06), shade=0.45, light=0.45, soft=max(1.5, radius * 0.12), shine=shine)
 
 
 def witch():
@@ -2363,8 +2392,18 @@ def witch():
     collar = paint.polygon(size, _mirrored([(104, 200), (70, 196), (60, 166), (88, 182), (106, 188)]))
     paint.shadow(image, collar, 3, 3, 0.4)
     _lit(image, collar, lighter(robe, 0.15), soft=4)
-    paint.fill(image, paint.both(shoulders, paint.stroke(size, 3, [(60, 226), (196, 226)])), GOLD, 0.6)
+    # A bodice laced up the front in gold cord, crossing between eyelets.
+    lacing = paint.stroke(size, 2, *[[(middle - 12, y), (middle + 12, y + 12)] for y in range(204, SIDE, 12)],
+                          *[[(middle + 12, y), (middle - 12, y + 12)] for y in range(204, SIDE, 12)])
+    paint.fill(image, paint.both(shoulders, paint.shifted(lacing, 1, 1)), darker(robe, 0.6), 0.8)
+    paint.fill(image, paint.both(shoulders, lacing), GOLD, 0.85)
     _neck(image, middle, top + height * 0.8, 200, width * 0.4, tone)
+    # A crescent moon of silver hung at her throat on a fine chain.
+    chain = paint.stroke(size, 1.2, _curve([(middle - 18, 182), (middle - 4, 196), (middle + 14, 182)], 3))
+    paint.fill(image, chain, (210, 214, 226), 0.9)
+    moon = paint.without(_oval(size, middle - 10, 192, middle + 8, 210), _oval(size, middle - 4, 189, middle + 12, 205))
+    paint.shadow(image, moon, 2, 2, 0.5)
+    paint.fill(image, moon, paint.metal(size, (210, 214, 226)))
     _face(image, middle, top, width, height, tone, (120, 40, 150), hair, (120, 40, 90), jaw=0.6, liner=hair,
           blush=(150, 120, 160), turn=turn)
     # Her long nose, its tip hooked out towards the light.
@@ -2385,9 +2424,16 @@ def witch():
         glow = _oval(size, x - r * 0.7, y - r * 0.7, x + r * 0.7, y + r * 0.7)
         paint.fill(image, paint.blurred(glow, r * 0.5), (80, 230, 100))
         paint.fill(image, spark, (190, 255, 170))
-    sleeve = paint.stroke(size, 24, [(30, SIDE + 12), (40, 184)])
+    # Her sleeve belling out from the elbow to a hem cut in ragged points, hanging back from the raised wrist.
+    sleeve = paint.polygon(size, _curve([(16, SIDE + 10), (22, 220), (26, 196), (24, 184), (34, 176), (50, 180),
+                                         (66, 190), (62, 202), (70, 214), (58, 214), (64, 228), (50, 226),
+                                         (48, SIDE + 10)], 2))
     paint.shadow(image, sleeve, 4, 4, 0.5)
     _lit(image, sleeve, robe, soft=6, shine=0.15)
+    _folds(image, sleeve, robe, [[(28, 250), (36, 208), (40, 184)], [(46, 246), (52, 214), (58, 196)]], width=3,
+           depth=0.55)
+    paint.fill(image, paint.both(sleeve, paint.without(_box(size, 0, 176, SIDE, 232),
+                                                       paint.shifted(sleeve, -2, -3))), darker(robe, 0.6), 0.8)
     wand = paint.stroke(size, 7, [(44, 170), (34, 136), (30, 124), (22, 100)])
     paint.shadow(image, wand, 2, 2, 0.5)
     _lit(image, wand, (90, 60, 40), soft=2, shine=0.2)
