@@ -499,8 +499,21 @@ def _tresses(image, mask, hair, parting, count=18, soft=7):
 
 
 def _fur(image, mask):
-    """White fur, cool in its shade."""
+    """White fur, cool in its shade, its pile in tufts: short curved strokes of shade across it, each with a lit
+    one beside it towards the light, set out on a staggered grid so that the same shape always grows the same fur."""
     _lit(image, mask, (244, 242, 250), shade=0.5, light=0.5, soft=6, shine=0.1)
+    box = paint.bounds(mask)
+    if not box:
+        return
+    left, top, right, bottom = box
+    tufts = []
+    for row, y in enumerate(range(top + 3, bottom, 7)):
+        for x in range(left + 3 + (row % 2) * 4, right, 8):
+            lean = ((x * 7 + y * 13) % 5 - 2) * 0.8
+            tufts.append([(x - 2, y - 2), (x + lean * 0.5, y + 1), (x + lean, y + 4)])
+    lines = paint.stroke(image.size, 1.4, *tufts)
+    paint.fill(image, paint.both(mask, paint.blurred(lines, 0.7)), (150, 150, 186), 0.4)
+    paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(lines, -1.5, -1.5), 0.7)), WHITE, 0.5)
 
 
 def santa():
@@ -512,10 +525,17 @@ def santa():
     belly = _oval(size, 30, 120, 226, 250)
     paint.shadow(image, belly, 5, 4, 0.45)
     _lit(image, belly, red, soft=12, shine=0.2)
+    # The coat's velvet gathered under the belt and pulled round the belly above it.
+    _folds(image, belly, red, [[(x, 246), (x + (x - 128) * 0.12, 224), (x + (x - 128) * 0.2, 212)]
+                               for x in (66, 96, 160, 190)] +
+           [[(x, 196), (x + (x - 128) * 0.1, 176), (x + (x - 128) * 0.3, 150)] for x in (64, 192)],
+           width=4, depth=0.45)
     for x, lift in ((26, 1), (230, -1)):  # His mittens at his sides, from the coat's sleeves.
         sleeve = paint.stroke(size, 30, [(x + lift * 20, 150), (x, 196)])
         paint.shadow(image, sleeve, 3, 3, 0.45)
         _lit(image, sleeve, red, soft=6, shine=0.15)
+        _folds(image, sleeve, red, [[(x - 12, 176), (x + 10, 182)], [(x - 12, 188), (x + 12, 192)]], width=3,
+               depth=0.5)
         cuff = paint.stroke(size, 34, [(x - 1, 196), (x, 204)])
         _fur(image, cuff)
         mitten = ImageChops.lighter(_oval(size, x - 15, 204, x + 15, 236),
@@ -558,9 +578,18 @@ def _santa_bust():
     coat = paint.rounded(size, 56, (6, 170, 40, -60))
     paint.shadow(image, coat, 5, 4, 0.4)
     _lit(image, coat, red, soft=10)
+    _folds(image, coat, red, [[(30, 230), (50, 196)], [(196, 232), (180, 198)]], width=4, depth=0.45)
     _neck(image, middle, top + height * 0.8, 200, width * 0.42, tone)
+    # His face turned a little to the light, his beard, moustache and nose following his features, his eyes
+    # creased with his smile.
+    turn = 0.2
     _face(image, middle, top, width, height, tone, (70, 130, 200), (236, 236, 244), (200, 70, 80), jaw=0.8,
-          blush=(240, 80, 90))
+          blush=(240, 80, 90), turn=turn)
+    skull, middle = middle, _features(middle, width, turn)
+    creases = paint.stroke(size, 1.6, [(middle - 40, top + 48), (middle - 32, top + 52)],
+                           [(middle - 40, top + 54), (middle - 32, top + 55)],
+                           [(middle + 30, top + 52), (middle + 38, top + 48)])
+    paint.fill(image, paint.blurred(creases, 0.6), darker(tone, 0.45), 0.6)
     # His beard, a cloud from his temples round his mouth and down over his chest; his moustache over his lip.
     beard = ImageChops.lighter(_oval(size, middle - 58, top + 40, middle + 58, top + 164),
                                _oval(size, middle - 40, top + 110, middle + 40, SIDE - 6))
@@ -578,6 +607,7 @@ def _santa_bust():
     _fur(image, moustache)
     nose = _oval(size, middle - 8, top + 58, middle + 8, top + 74)
     _lit(image, nose, (236, 120, 110), shade=0.3, light=0.4, soft=3, shine=0.4)
+    middle = skull  # The hat sits on the skull.
     # The hat: a cone of red from the fur band over his brow, its tip falling to his side, and its bobble.
     hat = paint.polygon(size, _curve([(middle - 54, top + 28), (middle - 44, top - 18), (middle - 4, top - 46),
                                       (middle + 48, top - 40), (middle + 84, top - 8), (middle + 98, top + 22),
@@ -1935,9 +1965,15 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
                                                                        (244, 12))])
     paint.fill(image, paint.both(fin, paint.blurred(ribs, 0.8)), darker(tail, 0.3), 0.5)
     _lit(image, body, tail, soft=10, shine=0.3)
-    scales = paint.stroke(size, 1.8, *[[(x - 7, y), (x, y + 6), (x + 7, y)] for y in range(90, 262, 11)
-                                       for x in range(60 + (y // 11) % 2 * 7, 250, 14)])
-    paint.fill(image, paint.both(body, scales), darker(tail, 0.45), 0.5)
+    # Scales laid as a fish's are, in staggered rows, each a round edge lit along its top over the shade of the one
+    # below it, and the tail's sheen turning through the sea's colours along its length.
+    rows = [(x, y) for y in range(84, 262, 10) for x in range(58 + (y // 10) % 2 * 7, 252, 14)]
+    edges = paint.stroke(size, 1.6, *[[(x - 7, y - 1), (x - 4, y + 4), (x, y + 6), (x + 4, y + 4), (x + 7, y - 1)]
+                                      for x, y in rows])
+    paint.fill(image, paint.both(body, paint.blurred(paint.shifted(edges, 0, 2), 1.2)), darker(tail, 0.5), 0.55)
+    paint.fill(image, paint.both(body, edges), lighter(tail, 0.5), 0.55)
+    sheen = paint.gradient(size, mix(tail, (120, 220, 255), 0.35), tail, mix(tail, (200, 120, 255), 0.35))
+    paint.fill(image, paint.both(body, paint.blurred(_oval(size, 150, 90, 250, 250), 20)), sheen, 0.35)
     paint.fill(image, paint.both(body, paint.blurred(paint.stroke(size, 6, spine[1:]), 4)), lighter(tail, 0.6), 0.35)
     _rim(image, body, lighter(tail, 0.7), 0.6, 5)
     # Her body from the waist, turned a little to the light, and her top of two shells.
@@ -1948,6 +1984,13 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
     paint.shadow(image, torso, 4, 4, 0.4)
     _skin(image, torso, skin)
     paint.fill(image, paint.both(torso, paint.blurred(_box(size, 0, 208, SIDE, SIDE), 8)), darker(tail, 0.2), 0.5)
+    # A frill of fin where her skin turns to scales, its ribs fanned out over her hips.
+    frill = paint.polygon(size, _curve([(62, 212), (90, 206), (128, 208), (160, 214), (170, 228), (150, 224),
+                                        (136, 236), (122, 226), (104, 238), (92, 226), (74, 234), (70, 222)], 3))
+    paint.shadow(image, frill, 3, 3, 0.45)
+    _lit(image, frill, lighter(tail, 0.3), soft=4, shine=0.3)
+    paint.fill(image, paint.both(frill, paint.stroke(size, 1.2, *[[(x, 210), (x + (x - 116) * 0.15, 234)]
+                                                                  for x in range(72, 166, 9)])), darker(tail, 0.3), 0.6)
     _rim(image, torso, (255, 240, 220), 0.4, 4)
     collarbones = paint.stroke(size, 2.5, [(96, 160), (70, 164)], [(126, 160), (156, 160)])
     paint.fill(image, paint.both(torso, paint.blurred(paint.shifted(collarbones, 0, 3), 1.5)), _warm_shade(skin, 0.5),
@@ -1994,10 +2037,15 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
     if pearls:
         _held_pearl(image, (40, 128), skin)
     else:
-        arm = ImageChops.lighter(_oval(size, 36, 156, 70, 190), paint.stroke(size, 20, [(52, 174), (52, 210)]))
-        arm = ImageChops.lighter(arm, paint.stroke(size, 15, [(52, 210), (92, 226)]))
+        # The arm tapers from the round of her shoulder to the elbow, and her forearm to the wrist.
+        upper = _limb(size, [(60, 160), (50, 178), (48, 196), (52, 212)], [30, 24, 19, 16])
+        fore = _limb(size, [(50, 210), (70, 220), (92, 226)], [16, 13, 11])
+        arm = ImageChops.lighter(upper, fore)
         paint.shadow(image, arm, 3, 3, 0.45)
         _skin(image, arm, skin)
+        paint.fill(image, paint.both(upper, paint.blurred(_oval(size, 40, 158, 62, 184), 5)), lighter(skin, 0.4), 0.4)
+        paint.fill(image, paint.both(arm, paint.blurred(paint.stroke(size, 3, [(60, 200), (62, 214)]), 2)),
+                   _warm_shade(skin, 0.5), 0.45)  # The shade inside the bent elbow.
         hand = ImageChops.lighter(paint.polygon(size, _curve([(88, 218), (108, 216), (124, 226), (118, 234),
                                                               (96, 236)], 3)),
                                   paint.stroke(size, 5, [(96, 220), (104, 212)]))
@@ -2008,6 +2056,19 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
         _rim(image, arm, (255, 240, 220), 0.5, 3)
     _bubbles(image, ((30, 40, 7), (46, 18, 4), (196, 150, 5), (176, 104, 4), (14, 60, 3)))
     return image.crop(image.getbbox())
+
+
+def _limb(size, path, widths):
+    """The mask of an arm or a leg along a path, `widths` across at its points in turn, tapering smoothly between."""
+    left, right = [], []
+    for at, ((x, y), width) in enumerate(zip(path, widths)):
+        (ax, ay), (bx, by) = path[max(0, at - 1)], path[min(len(path) - 1, at + 1)]
+        length = math.hypot(bx - ax, by - ay) or 1
+        nx, ny = -(by - ay) / length, (bx - ax) / length
+        left.append((x + nx * width / 2, y + ny * width / 2))
+        right.append((x - nx * width / 2, y - ny * width / 2))
+    ends = [paint.stroke(size, widths[0], [path[0], path[0]]), paint.stroke(size, widths[-1], [path[-1], path[-1]])]
+    return ImageChops.lighter(paint.polygon(size, _curve(left + right[::-1], 3)), ImageChops.lighter(*ends))
 
 
 def _held_pearl(image, centre, skin=LIVING):
