@@ -212,28 +212,36 @@ void writeBack(const SymbolGrid& changed) {
     if (!changed.anyWritten()) {
         return;
     }
+    // As `put` writes each cell, with the config taken once: a machine that shifts or freezes its grid
+    // writes most of the window back on every spin.
+    Config& config = *Config::SharedConfig();
     for (int reel = 0; reel < changed.reels(); ++reel) {
         for (int row = 0; row < changed.rows(); ++row) {
-            if (changed.written({row, reel})) {
-                put({row, reel}, changed.at({row, reel}));
+            const MatrixPos cell{row, reel};
+            if (changed.written(cell) && inWindow(config, cell)) {
+                config.saveSelValidSymbolType(row, reel, changed.at(cell), ICON_SAME_AS_SYMBOL);
             }
         }
     }
 }
 
 std::vector<ValidSymbolTag> snapshot() {
+    std::vector<ValidSymbolTag> saved;
+    appendSnapshot(saved);
+    return saved;
+}
+
+void appendSnapshot(std::vector<ValidSymbolTag>& saved) {
     // In the order of `byReel`, read in place: a machine that shifts its grid takes one each spin.
     const Config& config = *Config::SharedConfig();
     const int height = rowsOf(config);
     const int width = reelsOf(config);
-    std::vector<ValidSymbolTag> saved;
-    saved.reserve(static_cast<std::size_t>(std::max(height * width, 0)));
+    saved.reserve(saved.size() + static_cast<std::size_t>(std::max(height * width, 0)));
     for (int reel = 0; reel < width; ++reel) {
         for (int row = 0; row < height; ++row) {
             saved.push_back(config.getSelValidSymbolData(row, reel));
         }
     }
-    return saved;
 }
 
 void restore(const std::vector<ValidSymbolTag>& saved, int shift) {

@@ -62,6 +62,8 @@ void writeBack(const SymbolGrid& changed);
 
 /// Every cell, reel by reel.
 std::vector<ValidSymbolTag> snapshot();
+/// Adds every cell to `saved`, in the order of `snapshot`, in the list's own memory.
+void appendSnapshot(std::vector<ValidSymbolTag>& saved);
 /// Writes a snapshot's symbols back, moved `shift` reels to the right.
 void restore(const std::vector<ValidSymbolTag>& saved, int shift = 0);
 

@@ -20,8 +20,14 @@ void SymbolGrid::putAll(const std::vector<MatrixPos>& cells, TAG_SYMBOL_TYPE typ
 }
 
 bool SymbolGrid::reelShows(int reel, TAG_SYMBOL_TYPE type) const {
+    if (reel < 0 || reel >= m_reels) {
+        // Off the window every cell reads as unknown.
+        return m_rows > 0 && type == SYMBOL_UNKNOWN;
+    }
+    // Read in place: the window never passes the largest one.
+    const auto& column = m_cells[reel];
     for (int row = 0; row < m_rows; ++row) {
-        if (at({row, reel}) == type) {
+        if (column[row] == type) {
             return true;
         }
     }
@@ -30,8 +36,10 @@ bool SymbolGrid::reelShows(int reel, TAG_SYMBOL_TYPE type) const {
 
 bool SymbolGrid::shows(TAG_SYMBOL_TYPE type) const {
     for (int reel = 0; reel < m_reels; ++reel) {
-        if (reelShows(reel, type)) {
-            return true;
+        for (int row = 0; row < m_rows; ++row) {
+            if (m_cells[reel][row] == type) {
+                return true;
+            }
         }
     }
     return false;

@@ -11,7 +11,7 @@ public:
     void adjustCurrHasValidLine();
     void repeatValidSymbolToNextData() const { grid::restore(m_shared.m_vecValidSymbolInfo, 1); }
     void copyLastValidSymbol() const { grid::restore(m_shared.m_vecValidSymbolInfo); }
-    void setVecValidSymbolInfo() { lists::append(m_shared.m_vecValidSymbolInfo, grid::snapshot()); }
+    void setVecValidSymbolInfo() { grid::appendSnapshot(m_shared.m_vecValidSymbolInfo); }
     void reset() { m_roundEndPostponed = false; }
 
 private:
