@@ -160,9 +160,10 @@ void addBenchCommand(CLI::App& app, Run& chosen) {
     const auto given = std::make_shared<Arguments>();
     CLI::App& bench = addCommand(app, "bench", "Measure the figures that have a budget", chosen,
                                  [given] { return runBench(given->figures, given->machine); });
-    bench.add_option("FIGURE", given->figures,
-                     "bare_loop, draw_evaluate, rtp_spins, soak, frames, start, open_machine, memory, "
-                     "memory_after_machines, picture_return or launch_headless; all by default");
+    bench.add_option(
+        "FIGURE", given->figures,
+        "bare_loop, draw_evaluate, draw_evaluate_share, rtp_spins, soak, frames, start, open_machine, "
+        "memory, memory_after_machines, picture_return or launch_headless; all by default");
     bench.add_option(
         "--machine", given->machine,
         fmt::format("The machine that the rows which play one play, from ./dev machines; {} by default",

@@ -27,6 +27,7 @@ struct Figure {
 constexpr Figure kFigures[] = {
     {"bare_loop", benchBareLoop, nullptr, 0},
     {"draw_evaluate", benchDrawEvaluate, nullptr, 0},
+    {"draw_evaluate_share", benchDrawEvaluateShare, nullptr, 1},
     {"rtp_spins", nullptr, benchRtpSpins, 1},
     {"soak", nullptr, benchSoak, 1},
     {"frames", nullptr, benchFrames, 1},

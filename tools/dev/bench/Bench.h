@@ -73,6 +73,9 @@ bool soakInOneGame(Driver& game, const std::string& key, const std::vector<int>&
 void benchBareLoop(benchmark::State& state);
 /// Draws and prices a 3x5 grid with 30 lines.
 void benchDrawEvaluate(benchmark::State& state);
+/// The bare loop and the draw and pricing in turns, in blocks, by this thread's processor time: the share of
+/// the one's median rate in the other's, which the machine's load tilts neither way.
+void benchDrawEvaluateShare(benchmark::State& state);
 /// 20,000 spins of the return-to-player run.
 void benchRtpSpins(benchmark::State& state, const std::string& machine);
 /// Animated spins by taps, headless, and the memory of that headless game after them.
