@@ -87,8 +87,10 @@ void VipRoomFixLayer::showFirstSaleTip() {
     if (VipCards::playerLevel() < 2 || data.popups.saleStoreShown) {
         return;
     }
-    // As the lobby's greetings do, the offer waits for the player's hands and for any popup they opened, so
-    // that it never takes a tap meant for a button of the room.
+    // It comes a second after the room, before a player has found a machine to tap: it waits for a finger on
+    // the room, whose tap is already on its way to a button, and for a popup the player opened, but not for a
+    // mouse that moves. Held back while the mouse moved, it came up seconds later just as the player reached
+    // a DOWNLOAD, and took that tap.
     if (handsAreBusy() || TouchWatch::popupIsUp()) {
         scheduleOnce(&VipRoomFixLayer::showFirstSaleTip, TouchWatch::kWaitStep);
         return;
@@ -100,11 +102,11 @@ void VipRoomFixLayer::showFirstSaleTip() {
 
 bool VipRoomFixLayer::handsAreBusy() const {
     const auto* watch = child<TouchWatch>(kTouchWatchTag);
-    return watch && !watch->handsAreStill();
+    return watch && !watch->isIdleFor();
 }
 
 void VipRoomFixLayer::addVipSales() {
-    // The sale stands hidden over the room from the start, so only the hands are waited for.
+    // The sale stands hidden over the room from the start, so only a finger is waited for.
     if (handsAreBusy()) {
         scheduleOnce(&VipRoomFixLayer::addVipSales, TouchWatch::kWaitStep);
         return;

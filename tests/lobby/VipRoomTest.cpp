@@ -1,8 +1,10 @@
 #include "dialogs/CustomerLayer.h"
 #include "dialogs/QuitGameLayer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "lobby/MachineGate.h"
@@ -305,6 +307,44 @@ TEST_F(VipRoomTest, ThePromotedSaleOfTheFirstVisitWaitsForTheHandsAndForAPopupTh
     find<CoinStoreLayer>()->remove();
     ASSERT_TRUE(waitFor<SaleStoreLayer>(2)) << "the sale comes once the room is quiet";
     EXPECT_TRUE(state().popups.saleStoreShown);
+}
+
+// The room's first offer, the promoted sale above the first VIP level and the VIP sale at it, is due a second
+// after the room. Held back while the mouse moved, it came up seconds later just as the player reached a
+// DOWNLOAD, and took that tap. It comes at its second whatever the mouse does.
+TEST_F(VipRoomTest, TheFirstOfferOfAVisitComesASecondAfterTheRoomUnderAMovingMouse) {
+    const auto offerIsUp = [this] {
+        const auto* sale = find<VipSales>();
+        return find<SaleStoreLayer>() || (sale && sale->isVisible());
+    };
+    for (const int vipLevel : {1, 2}) {
+        SCOPED_TRACE(vipLevel);
+        standOn(vipLevel);
+        state().getSaleDataManager()->setCurrLayerID(0);
+        ASSERT_TRUE(state().getSaleDataManager()->isSalePromotion(false)) << "the pack's sample sales run";
+        state().popups.saleStoreShown = false;
+        SceneManage::switchThroughTransition(eSceneId::VipRoom);
+        ASSERT_TRUE(waitUntil([this] {
+            const auto* bar = find<VipRoomFixLayer>();
+            return bar && bar->isRunning();
+        }));
+        int frames = 0;
+        for (; !offerIsUp() && frames < 3 * engine::kFramesPerSecond; ++frames) {
+            engine::InputDispatcher::get().pointerMoved();
+            step();
+        }
+        EXPECT_TRUE(offerIsUp()) << "the offer waited for the mouse";
+        EXPECT_GE(frames, engine::kFramesPerSecond - 2) << "the offer came before its second";
+        EXPECT_LE(frames, engine::kFramesPerSecond + 2) << "the offer came late";
+        if (auto* sale = find<SaleStoreLayer>()) {
+            sale->remove();
+        }
+        if (auto* sale = find<VipSales>()) {
+            sale->remove();
+        }
+        SceneManage::switchThroughTransition(eSceneId::Lobby);
+        ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+    }
 }
 
 TEST_F(VipRoomTest, ARepeatBoughtThroughTheSaleButtonIsReportedAndTheLobbysAlsoReportsTheOffersClosing) {
