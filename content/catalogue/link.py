@@ -173,7 +173,7 @@ ROWS = [
             }),
     # Slot mode 76, the plain new-level mode: its lock respin locks pay symbols, not coins, so no mode's coin
     # handling reads its grid, and it has no respin data for 68 or 69 to reset.
-    Machine("DodAzezar", "Emerald Lock", "🐍 🗿 🏺 🦜 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",
+    Machine("DodAzezar", "Emerald Lock", "🐍‍🔒 🗿 🏺 🦜 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",
             slot_mode=76, lobby_rank=18, pay_scale=1.0, scene="jungle", frame="jade", **grid("4x5"),
             features={
                 "random_one_play_type": weights(1, 99),  # A lock respin starts on one spin in 100.

@@ -185,7 +185,7 @@ ROWS = [
             scene="festival", frame="gold", ornament="bulbs", face="classic"),
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
     # below the best to stone wilds.
-    Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🪷",
+    Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🪷",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
                                     "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
             lobby_rank=17, pay_scale=0.38, scene="dunes", frame="gold", ornament="gems", face="regal",

@@ -241,7 +241,88 @@ lantern_dragon = functools.partial(festival_dragon, (52, 164, 100), (244, 184, 4
 storm_dragon = functools.partial(festival_dragon, (56, 96, 200), (226, 234, 248), (150, 226, 255), crown=_lotus_crown)
 # The plain dragon's head in the jade and rose of the East; Ember Hoard's in a hide of ember under a mane of flame.
 jade_dragon = functools.partial(festival_dragon, (46, 150, 104), (226, 70, 96), FLAME)
-ember_head = functools.partial(festival_dragon, (240, 108, 30), (255, 206, 64), (255, 236, 140))
+def fire_dragon_head(hide=(196, 64, 22), belly=(246, 178, 70), horn=(70, 50, 48), eye=(255, 222, 60)):
+    """The hoard's dragon of the west, its head in profile turned to the left and breathing fire: a long snout over
+    jaws open on white fangs, a heavy brow over a burning slit of an eye, horns of dark bone swept back, a frill of
+    spines down its neck, its hide of ember red in scales lit by its own flame. Apart from the festival's dragon, which
+    dances face on under a mane."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    curve = people._curve
+    neck = paint.polygon(size, curve([(150, 110), (196, 96), (236, 150), (252, SIDE), (150, SIDE), (160, 190),
+                                      (140, 140)], 5))
+    spines = paint.polygon(size, *[[(186 + k * 14, 92 + k * 30), (214 + k * 16, 84 + k * 30),
+                                    (200 + k * 14, 112 + k * 30)] for k in range(5)])
+    paint.shadow(image, spines, 3, 3, 0.45)
+
+    def _lit_scales(mask, color):
+        people._lit(image, mask, color, shade=0.6, light=0.4, soft=9, shine=0.12)
+        for _, tips in _scale_rows(size, 12):
+            paint.fill(image, paint.both(mask, paint.stroke(size, 1.4, *tips)), darker(color, 0.55), 0.45)
+    people._lit(image, spines, darker(belly, 0.25), shade=0.5, light=0.4, soft=4, shine=0)
+    paint.shadow(image, neck, 5, 5, 0.5)
+    _lit_scales(neck, darker(hide, 0.12))
+    throat = paint.both(neck, paint.polygon(size, [(140, 150), (176, 150), (190, SIDE), (140, SIDE)]))
+    paint.fill(image, paint.blurred(throat, 3), belly, 0.8)
+    for y in range(160, SIDE, 14):  # The plates of its throat.
+        paint.fill(image, paint.both(throat, paint.stroke(size, 2, [(140, y), (186, y + 6)])), darker(belly, 0.45), 0.6)
+    # The horns, the far one behind in shade.
+    for dx, dy, shade in ((14, 8, 0.45), (0, 0, 0.0)):
+        path = [(150 + dx, 66 + dy), (186 + dx, 40 + dy), (222 + dx, 26 + dy), (250, 30 + dy * 0.5)]
+        horn_mask = _along(size, path, [22, 16, 9, 2])
+        paint.shadow(image, horn_mask, 3, 3, 0.4)
+        people._lit(image, horn_mask, darker(horn, shade), shade=0.5, light=0.5, soft=4, shine=0.3)
+        rings = paint.stroke(size, 1.5, *[[(156 + dx + k * 14, 56 + dy - k * 8), (166 + dx + k * 14, 70 + dy - k * 8)]
+                                        for k in range(4)])
+        paint.fill(image, paint.both(horn_mask, rings), darker(horn, 0.6), 0.6)
+    # The lower jaw, dropped open, and the mouth's red inside.
+    jaw = paint.polygon(size, curve([(54, 148), (100, 136), (150, 122), (176, 124), (168, 146), (120, 160),
+                                     (70, 164)], 5))
+    mouth = paint.polygon(size, [(44, 118), (150, 116), (160, 126), (60, 150)])
+    paint.fill(image, paint.blurred(mouth, 2), (90, 10, 14))
+    paint.fill(image, paint.blurred(paint.polygon(size, [(70, 130), (150, 120), (150, 128), (80, 142)]), 4),
+               (255, 120, 40), 0.7)
+    paint.shadow(image, jaw, 3, 3, 0.45)
+    _lit_scales(jaw, hide)
+    paint.fill(image, paint.both(jaw, paint.shifted(paint.without(jaw, paint.shifted(jaw, 0, -8)), 0, 0)), belly, 0.6)
+    # The head: a long snout under a heavy brow.
+    head = paint.polygon(size, curve([(30, 104), (44, 88), (86, 78), (118, 62), (150, 50), (182, 58), (196, 84),
+                                      (188, 112), (156, 120), (100, 118), (44, 120)], 5))
+    paint.shadow(image, head, 5, 5, 0.5)
+    _lit_scales(head, hide)
+    brow = paint.polygon(size, curve([(98, 74), (126, 58), (160, 56), (150, 72), (118, 80)], 4))
+    people._lit(image, brow, darker(hide, 0.2), shade=0.4, light=0.45, soft=4, shine=0.2)
+    # Fangs down from the upper jaw and up from the lower.
+    teeth = [paint.polygon(size, [(x, 117), (x + 8, 117), (x + 4, 132)]) for x in (52, 72, 96, 122)]
+    teeth += [paint.polygon(size, [(x, 148 - (x - 60) * 0.22), (x + 8, 147 - (x - 60) * 0.22),
+                                   (x + 3, 134 - (x - 60) * 0.22)]) for x in (66, 90, 114)]
+    for tooth in teeth:
+        paint.fill(image, tooth, paint.gradient(size, WHITE, (236, 228, 210), (180, 170, 150)))
+    # Its eye, a burning slit under the brow, and the nostril smoking at the snout's tip.
+    eye_mask = paint.polygon(size, curve([(120, 84), (134, 76), (150, 80), (136, 88)], 4))
+    paint.fill(image, paint.blurred(eye_mask, 5), eye, 0.8)
+    paint.fill(image, eye_mask, paint.radial(size, lighter(eye, 0.5), (255, 150, 30)))
+    paint.fill(image, paint.polygon(size, [(135, 77), (138, 77), (137, 88), (134, 88)]), INK)
+    paint.fill(image, people._oval(size, 40, 92, 52, 100), INK, 0.85)
+    # Fire roaring out of its jaws to the left, white at its heart.
+    for widths, color, opacity in (([40, 52, 46, 28], FLAME, 0.9), ([20, 28, 22, 10], (255, 244, 180), 0.95)):
+        flame = _along(size, [(66, 132), (34, 142), (12, 164), (0, 196)], widths)
+        paint.fill(image, paint.blurred(flame, 4), color, opacity)
+    paint.fill(image, paint.blurred(paint.ellipse(size, (0, 110, 170, 40)), 24), FLAME, 0.3)
+    people._rim(image, image.getchannel("A"), (255, 200, 120), 0.5, 4)
+    return image.crop(image.getbbox())
+
+
+def _along(size, path, widths):
+    """The mask of a body laid along a path, `widths` wide at its points in turn."""
+    left, right = [], []
+    for at, ((x, y), width) in enumerate(zip(path, widths)):
+        (ax, ay), (bx, by) = path[max(0, at - 1)], path[min(len(path) - 1, at + 1)]
+        length = math.hypot(bx - ax, by - ay) or 1
+        nx, ny = -(by - ay) / length, (bx - ax) / length
+        left.append((x + nx * width / 2, y + ny * width / 2))
+        right.append((x - nx * width / 2, y - ny * width / 2))
+    return paint.polygon(size, people._curve(left + right[::-1], 4))
 
 
 def _limb(image, points, color, shade=0.0):
@@ -415,7 +496,7 @@ firebird = functools.partial(peacock, (252, 182, 44), (210, 60, 30), ((255, 214,
 # fairy in leaf green sinks into it.
 def painted():
     """The creatures above, by the glyph that a machine names for each."""
-    return {"🐉": long_dragon, "🐉‍🔥": ember_dragon, "🐲": jade_dragon, "🐲‍🔥": ember_head,
+    return {"🐉": long_dragon, "🐉‍🔥": ember_dragon, "🐲": jade_dragon, "🐲‍🔥": fire_dragon_head,
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,

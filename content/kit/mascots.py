@@ -198,16 +198,7 @@ def _smoke(image, path, widths, color):
     paint.fill(image, paint.both(trail, paint.blurred(curls, 1.5)), WHITE, 0.5)
 
 
-def _along(size, path, widths):
-    """The mask of a body laid along a path, `widths` wide at its points in turn."""
-    left, right = [], []
-    for at, ((x, y), width) in enumerate(zip(path, widths)):
-        (ax, ay), (bx, by) = path[max(0, at - 1)], path[min(len(path) - 1, at + 1)]
-        length = math.hypot(bx - ax, by - ay) or 1
-        nx, ny = -(by - ay) / length, (bx - ax) / length
-        left.append((x + nx * width / 2, y + ny * width / 2))
-        right.append((x - nx * width / 2, y - ny * width / 2))
-    return paint.polygon(size, _curve(left + right[::-1], 4))
+_along = creatures._along  # The mask of a body laid along a path.
 
 
 GENIE_SKIN, GENIE_VEST, GENIE_TURBAN = (70, 136, 222), (118, 34, 150), (236, 228, 246)
@@ -2136,12 +2127,165 @@ def rainbow(bands=RAINBOW, cloud=(250, 250, 255)):
     return image.crop(image.getbbox())
 
 
+def _trail(points, steps=8):
+    """The points of a smooth open curve through points (a Catmull-Rom spline), ends included."""
+    out = []
+    ends = [points[0], *points, points[-1]]
+    for at in range(1, len(ends) - 2):
+        (x0, y0), (x1, y1), (x2, y2), (x3, y3) = ends[at - 1:at + 3]
+        for step in range(steps):
+            t = step / steps
+            out.append(tuple(0.5 * (2 * b + (c - a) * t + (2 * a - 5 * b + 4 * c - d) * t * t
+                                    + (3 * b - a - 3 * c + d) * t ** 3)
+                             for a, b, c, d in ((x0, x1, x2, x3), (y0, y1, y2, y3))))
+    return out + [points[-1]]
+
+
+def _coil(image, path, thick, thin, hide, belly, bands, scales):
+    """A length of serpent's body along a path, `thick` at its first point to `thin` at its last: its hide lit from
+    the upper left, a pale belly along its lower edge, bands of `bands` across it every few scales, and scales laid
+    in rows over all."""
+    size = image.size
+    points = _trail(path, 6)
+    widths = [thick + (thin - thick) * at / (len(points) - 1) for at in range(len(points))]
+    body = _along(size, points, widths)
+    paint.shadow(image, body, 4, 4, 0.45)
+    _lit(image, body, hide, shade=0.6, light=0.45, soft=max(3, thick / 6), shine=0.12)
+    lower = paint.without(body, paint.shifted(body, 0, -thick * 0.3))
+    paint.fill(image, paint.blurred(lower, 2), belly, 0.7)
+    if bands:
+        stripes = []
+        for at in range(3, len(points) - 1, 6):
+            (ax, ay), (bx, by) = points[at - 1], points[at + 1]
+            length = math.hypot(bx - ax, by - ay) or 1
+            nx, ny = -(by - ay) / length * widths[at], (bx - ax) / length * widths[at]
+            stripes.append([(points[at][0] + nx, points[at][1] + ny), (points[at][0] - nx, points[at][1] - ny)])
+        band = paint.both(body, paint.stroke(size, max(4, thick * 0.42), *stripes))
+        paint.fill(image, band, paint.metal(size, bands))
+        paint.fill(image, paint.both(band, paint.shifted(paint.without(body, paint.shifted(body, -4, -4)), 0, 0)),
+                   darker(bands, 0.5), 0.5)
+    for _, tips in creatures._scale_rows(size, max(7, round(thick / 4))):
+        paint.fill(image, paint.both(body, paint.stroke(size, 1.2, *tips)), darker(hide, 0.5), 0.35)
+    paint.fill(image, paint.both(body, paint.blurred(paint.stroke(size, 2, points[:len(points) // 2]), 2)), WHITE,
+               0.2)
+    return body
+
+
+def _serpent_head(image, middle, width, hide, eyes, hood=None, gold=GOLD):
+    """A serpent's head face on at `middle`, `width` across: a broad flat crown narrowing to its snout, eyes set at
+    its sides under brow scales, a forked tongue flicking from its lips, and a cobra's `hood` spread behind it."""
+    size, (x, y) = image.size, middle
+    if hood:
+        shape = paint.polygon(size, _curve([(x, y - width * 0.5), (x + width * 1.05, y + width * 0.1),
+                                            (x + width * 0.9, y + width * 1.1), (x + width * 0.32, y + width * 1.9),
+                                            (x - width * 0.32, y + width * 1.9), (x - width * 0.9, y + width * 1.1),
+                                            (x - width * 1.05, y + width * 0.1)], 6))
+        paint.shadow(image, shape, 5, 5, 0.5)
+        _lit(image, shape, hide, shade=0.6, light=0.45, soft=10, shine=0.1)
+        inner = paint.polygon(size, _curve([(x, y), (x + width * 0.7, y + width * 0.3), (x + width * 0.55, y + width),
+                                            (x, y + width * 1.7), (x - width * 0.55, y + width),
+                                            (x - width * 0.7, y + width * 0.3)], 6))
+        paint.fill(image, inner, paint.gradient(size, lighter(hood, 0.3), hood, darker(hood, 0.45)))
+        rows = [[(x - width * 0.5 * (1 - k * 0.18), y + width * (0.35 + k * 0.3)),
+                 (x, y + width * (0.5 + k * 0.3)),
+                 (x + width * 0.5 * (1 - k * 0.18), y + width * (0.35 + k * 0.3))] for k in range(4)]
+        paint.fill(image, paint.both(inner, paint.stroke(size, width * 0.09, *rows)), gold)
+        paint.fill(image, paint.without(inner, paint.shifted(inner, -2, -2)), gold, 0.9)
+    head = paint.polygon(size, _curve([(x, y - width * 0.42), (x + width * 0.5, y - width * 0.22),
+                                       (x + width * 0.42, y + width * 0.22), (x + width * 0.16, y + width * 0.5),
+                                       (x - width * 0.16, y + width * 0.5), (x - width * 0.42, y + width * 0.22),
+                                       (x - width * 0.5, y - width * 0.22)], 6))
+    paint.shadow(image, head, 4, 4, 0.5)
+    _lit(image, head, hide, shade=0.55, light=0.5, soft=6, shine=0.3)
+    # The great scales of its crown, and the nostrils at its snout.
+    plates = paint.stroke(size, 1.5, [(x - width * 0.18, y - width * 0.32), (x - width * 0.1, y), (x, y + width * 0.1),
+                                      (x + width * 0.1, y), (x + width * 0.18, y - width * 0.32)],
+                          [(x, y - width * 0.4), (x, y + width * 0.1)])
+    paint.fill(image, paint.both(head, plates), darker(hide, 0.55), 0.55)
+    for side in (-1, 1):
+        nx = x + side * width * 0.08
+        paint.fill(image, _oval(size, nx - 2, y + width * 0.36, nx + 2, y + width * 0.41), INK, 0.8)
+        ex, ey = x + side * width * 0.3, y - width * 0.05
+        radius = width * 0.1
+        paint.fill(image, _oval(size, ex - radius * 1.5, ey - radius * 1.3, ex + radius * 1.2, ey + radius * 0.6),
+                   darker(hide, 0.55), 0.7)  # The brow scale over it.
+        paint.fill(image, _oval(size, ex - radius, ey - radius, ex + radius, ey + radius), INK)
+        paint.fill(image, _oval(size, ex - radius * 0.8, ey - radius * 0.8, ex + radius * 0.8, ey + radius * 0.8),
+                   paint.radial(size, lighter(eyes, 0.4), eyes))
+        paint.fill(image, _oval(size, ex - radius * 0.18, ey - radius * 0.75, ex + radius * 0.18, ey + radius * 0.75),
+                   INK)
+        paint.fill(image, _oval(size, ex - radius * 0.6, ey - radius * 0.6, ex - radius * 0.2, ey - radius * 0.2),
+                   WHITE, 0.9)
+    tongue = paint.stroke(size, 3, [(x, y + width * 0.48), (x, y + width * 0.74)],
+                          [(x, y + width * 0.72), (x - width * 0.1, y + width * 0.86)],
+                          [(x, y + width * 0.72), (x + width * 0.1, y + width * 0.86)])
+    paint.fill(image, tongue, (210, 30, 60))
+    _rim(image, head, WHITE, 0.4, 3)
+
+
+def _padlock(image, middle, width, gold):
+    """A padlock of gold: a shackle arched over a heavy body with a keyhole, lit from the upper left."""
+    size, (x, y) = image.size, middle
+    shackle = paint.stroke(size, width * 0.14, [paint.around((x, y - width * 0.3), width * 0.32, angle)
+                                                for angle in range(-90, 91, 10)])
+    shackle = ImageChops.lighter(shackle, paint.stroke(size, width * 0.14, [(x - width * 0.32, y - width * 0.3),
+                                                                            (x - width * 0.32, y)],
+                                                       [(x + width * 0.32, y - width * 0.3), (x + width * 0.32, y)]))
+    paint.shadow(image, shackle, 3, 3, 0.5)
+    paint.fill(image, shackle, paint.metal(size, lighter(gold, 0.1)))
+    body = paint.rounded(size, width * 0.12, (x - width / 2, y - width * 0.05, SIDE - x - width / 2,
+                                               SIDE - y - width * 0.75))
+    paint.shadow(image, body, 5, 5, 0.5)
+    paint.fill(image, body, paint.metal(size, gold))
+    paint.fill(image, paint.without(body, paint.shifted(body, 3, 3)), WHITE, 0.45)
+    paint.fill(image, paint.without(body, paint.shifted(body, -3, -3)), darker(gold, 0.55), 0.6)
+    hole = ImageChops.lighter(_oval(size, x - width * 0.08, y + width * 0.2, x + width * 0.08, y + width * 0.36),
+                              paint.polygon(size, [(x - width * 0.05, y + width * 0.3), (x + width * 0.05, y + width * 0.3),
+                                                   (x + width * 0.08, y + width * 0.56),
+                                                   (x - width * 0.08, y + width * 0.56)]))
+    paint.fill(image, hole, INK)
+    paint.fill(image, paint.without(paint.shifted(hole, 1, 2), hole), lighter(gold, 0.6), 0.7)
+
+
+ASP_GOLD, LAPIS, CARNELIAN = (236, 178, 48), (30, 58, 168), (214, 58, 28)
+EMERALD_HIDE, EMERALD_BELLY = (28, 150, 78), (214, 232, 150)
+
+
+def asp(gold=ASP_GOLD, lapis=LAPIS, eyes=CARNELIAN):
+    """The queen's asp, a cobra of gold banded in lapis risen from its coils, its hood spread in lapis lined with gold
+    as the uraeus on a crown is, carnelian eyes under brow scales and its tongue flicking out."""
+    image = paint.canvas(SIDE, SIDE)
+    _coil(image, [(212, 214), (160, 236), (88, 234), (40, 214), (48, 190), (110, 184), (170, 196)], 30, 12, gold,
+          lighter(gold, 0.5), lapis, True)
+    _coil(image, [(46, 214), (96, 224), (150, 210), (150, 170), (124, 130), (128, 96)], 40, 30, gold,
+          lighter(gold, 0.5), lapis, True)
+    _serpent_head(image, (128, 44), 58, gold, eyes, hood=lapis, gold=gold)
+    _rim(image, image.getchannel("A"), (255, 236, 180), 0.45, 4)
+    return image.crop(image.getbbox())
+
+
+def lock_serpent(hide=EMERALD_HIDE, belly=EMERALD_BELLY, gold=GOLD, eyes=(255, 214, 40)):
+    """A serpent of emerald coiled round a golden padlock: its body wound behind the lock and across its front, its
+    head raised over the shackle with yellow eyes, its tongue flicking out, guarding what the lock keeps."""
+    image = paint.canvas(SIDE, SIDE)
+    _coil(image, [(96, 238), (44, 222), (28, 190), (60, 160), (128, 150), (196, 160), (224, 186)], 16, 24, hide, belly,
+          None, True)  # Its tail, wound behind the lock.
+    _padlock(image, (128, 150), 124, gold)
+    _coil(image, [(34, 184), (70, 214), (128, 224), (190, 212), (226, 176), (232, 128), (214, 92), (192, 76)], 24, 32,
+          hide, belly, None, True)
+    _serpent_head(image, (178, 60), 62, hide, eyes)
+    _rim(image, image.getchannel("A"), (220, 255, 200), 0.45, 4)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
         "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
+        # Sun Queen's asp of gold and lapis, and Emerald Lock's serpent coiled round its lock.
+        "🐍‍🌞": asp, "🐍‍🔒": lock_serpent,
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
