@@ -116,3 +116,75 @@ def package_cards(tiers, note_of, callback, member, palette=ROYAL, width=236):
     buys = [button(price_of(tier), callback, COIN_CODES[tier], size=(width - 46, 62)).at(card.keys["pos"][0], -108)
             for tier, card in zip(tiers, cards)]
     return cards, menu(buys, member=member)
+
+
+@art.painter
+def piggy_bank(image):
+    """A glazed piggy bank, whole: a round pink body on four stubby legs, turned a little towards the player, its head
+    to the left with a flat snout, ears and a bright eye, a curled tail behind, and a gold coin half into the slot on
+    its back. Lit from the upper left, glossy as glaze, and standing on its shadow. The set's pig is a head alone."""
+    size = width, height = image.size
+    s = width / 256
+    pink, deep = (255, 150, 190), (206, 70, 128)
+
+    def box(left, top, right, bottom):
+        """Margins from the left, top, right and bottom edges, on a square of 256."""
+        return (left * s, top * s, right * s, bottom * s)
+
+    def pinked(mask, light=0.35):
+        paint.fill(image, mask, paint.gradient(size, lighter(pink, light), pink, deep))
+
+    paint.fill(image, paint.blurred(paint.ellipse(size, box(34, 214, 30, 18)), 6 * s), INK, 0.45)
+    # The far legs and ear, in the body's shade, then the body and head over them.
+    for left in (74, 172):
+        leg = paint.rounded(size, 10 * s, box(left, 176, 256 - left - 30, 34))
+        paint.fill(image, leg, darker(pink, 0.35))
+    body = paint.ellipse(size, box(36, 62, 18, 50))
+    head = paint.ellipse(size, box(14, 78, 142, 62))
+    ear_far = paint.polygon(size, [(x * s, y * s) for x, y in ((92, 92), (106, 60), (122, 50), (130, 70), (128, 100))])
+    paint.fill(image, ear_far, darker(pink, 0.3))
+    whole = paint.ImageChops.lighter(body, head)
+    paint.shadow(image, whole, 4 * s, 4 * s, 0.4)
+    pinked(whole)
+    # The near legs, round-toed, before the body's underside.
+    for left in (56, 150):
+        leg = paint.rounded(size, 12 * s, box(left, 184, 256 - left - 34, 24))
+        paint.shadow(image, leg, 2 * s, 2 * s, 0.35)
+        pinked(leg, 0.2)
+        paint.fill(image, paint.rounded(size, 6 * s, box(left + 4, 222, 256 - left - 30, 24)), darker(pink, 0.45), 0.8)
+    # Where the head meets the body, and the glaze's shade underneath.
+    paint.fill(image, paint.both(body, paint.blurred(paint.ellipse(size, box(10, 74, 138, 58)), 8 * s)), deep, 0.25)
+    paint.inner_shadow(image, whole, 10 * s, -8 * s, 0.35)
+    # The snout, a flat disc turned half towards the player, and its nostrils side by side.
+    snout = paint.ellipse(size, box(4, 122, 194, 74))
+    paint.shadow(image, snout, 2 * s, 3 * s, 0.35)
+    paint.fill(image, snout, paint.gradient(size, lighter(pink, 0.5), lighter(pink, 0.1), deep))
+    paint.fill(image, paint.without(snout, paint.shifted(snout, 3 * s, 3 * s)), WHITE, 0.5)
+    for left in (16, 38):
+        paint.fill(image, paint.ellipse(size, box(left, 136, 256 - left - 9, 96)), darker(deep, 0.5))
+    # The near ear, folded forwards, lit on its rim.
+    ear = paint.polygon(size, [(x * s, y * s) for x, y in ((56, 94), (60, 64), (72, 46), (90, 58), (106, 84))])
+    paint.shadow(image, ear, 2 * s, 3 * s, 0.4)
+    pinked(ear, 0.45)
+    paint.fill(image, paint.polygon(size, [(66 * s, 86 * s), (72 * s, 58 * s), (92 * s, 82 * s)]), deep, 0.45)
+    # The eye: dark, with its catch-light, and a blush below it.
+    paint.fill(image, paint.ellipse(size, box(76, 110, 168, 130)), INK)
+    paint.fill(image, paint.ellipse(size, box(80, 113, 172, 138)), WHITE)
+    paint.fill(image, paint.blurred(paint.ellipse(size, box(70, 142, 152, 96)), 5 * s), (255, 90, 130), 0.5)
+    # The tail, curled behind.
+    curl = [(224 * s, 126 * s), (240 * s, 118 * s), (244 * s, 104 * s), (234 * s, 98 * s), (228 * s, 108 * s),
+            (238 * s, 114 * s)]
+    paint.fill(image, paint.stroke(size, 8 * s, curl), darker(pink, 0.15))
+    paint.fill(image, paint.stroke(size, 3 * s, curl[:3]), lighter(pink, 0.4), 0.7)
+    # The slot on its back and the coin going in, lit gold over the glaze.
+    slot = paint.rounded(size, 4 * s, box(128, 70, 78, 178))
+    coin = art.coin(round(50 * s), round(50 * s)).image()
+    paint.place(image, coin, (152 * s, 56 * s))
+    paint.fill(image, paint.rounded(size, 4 * s, box(120, 76, 70, 170)), paint.gradient(size, lighter(pink), pink))
+    paint.fill(image, slot, darker(deep, 0.6))
+    paint.fill(image, paint.without(paint.shifted(slot, 0, 2 * s), slot), lighter(pink, 0.6), 0.8)
+    # The glaze: a broad shine on its back, and a bright streak where the light meets it.
+    paint.fill(image, paint.both(whole, paint.blurred(paint.ellipse(size, box(70, 70, 90, 150)), 12 * s)), WHITE, 0.35)
+    streak = [(x * s, y * s) for x, y in ((176, 84), (204, 98), (216, 118))]
+    paint.fill(image, paint.blurred(paint.stroke(size, 5 * s, streak), 2 * s), WHITE, 0.75)
+    paint.fill(image, paint.polygon(size, paint.star_points((194 * s, 92 * s), 11 * s, 2 * s, 4)), WHITE, 0.9)

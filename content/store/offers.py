@@ -2,7 +2,7 @@
 
 from content.kit import *
 
-from .goods import coin_goods, gem_goods, package_cards, sticker, vip_line
+from .goods import coin_goods, gem_goods, package_cards, piggy_bank, sticker, vip_line
 
 
 def beside_close(callback, tag, corner, *others, member):
@@ -52,7 +52,7 @@ popup("RemoveADSBuy", cls="RemoveADSBuy", title="REMOVE ADS", palette=OCEAN, siz
 ], extras=[beside_close("button", 1, size, button(label("", 34, width=180, member="lab_cost2"), "button", 2).at(0, -198), member="menu_btn")])
 
 size = (720, 600)
-pig = icon("🐷", 200, member="spr_main").play("idle", motion.bob(2.0)).play("act_1", motion.shake(0.5, 14), motion.pop_out(0.5))
+pig = sprite(piggy_bank(200, 200), member="spr_main").play("idle", motion.bob(2.0)).play("act_1", motion.shake(0.5, 14), motion.pop_out(0.5))
 spill = sprite(art.coin_pile(260, 200, 5), visible=False).play("act_1", motion.pop_in(0.6), motion.shown())
 popup("Orchard_PiggyBank", cls="piggybank_layer", title="PIGGY BANK", palette=BERRY, ribbon=PURPLE, size=size, spacing=14,
       closing="act_hide", timelines={"act_1": 1.4}, body=[

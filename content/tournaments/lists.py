@@ -49,6 +49,67 @@ def list_buttons(x, y, results_y):
             badge(caption="!", size=42).set(member="spr_red").at(130, results_y + 28)]
 
 
+@art.painter
+def prize_podium(image):
+    """The winners' podium waiting for its next champion, on a round stage under three spotlights: three steps of
+    polished plum edged in gold, numbered two, one and three, the champion's cup on the highest, a medal on each of the
+    others, and confetti in the air at the sides."""
+    size = width, height = image.size
+    middle, foot = width / 2, height * 0.9
+    chance = random.Random(7)
+    # The beams come out of the dark above: nothing of them at the picture's upper edge.
+    fade = paint.Image.linear_gradient("L").resize((width, round(height * 0.4)))
+    above = paint.Image.new("L", size, 255)
+    above.paste(fade, (0, 0))
+    for x, lean in ((0.5, 0), (0.2, 0.16), (0.8, -0.16)):
+        top, end = width * x, width * (x + lean)
+        beam = paint.polygon(size, [(top - width * 0.03, 0), (top + width * 0.03, 0), (end + width * 0.14, foot),
+                                    (end - width * 0.14, foot)])
+        paint.fill(image, paint.both(paint.blurred(beam, width * 0.02), above), lighter(ROYAL.light, 0.5),
+                   0.3 if lean == 0 else 0.16)
+    # The round stage the podium stands on, its deck lit where the beams meet it and its rim in gold.
+    across = width * 0.4
+    deck = paint.ellipse(size, (middle - across, foot - height * 0.14, middle - across, height - foot - height * 0.02))
+    side = paint.shifted(deck, 0, height * 0.06)
+    body = paint.ImageChops.lighter(deck, side)
+    paint.shadow(image, body, 8, 6, 0.6)
+    paint.fill(image, side, paint.gradient(size, ROYAL.mid, darker(ROYAL.mid, 0.6)))
+    paint.fill(image, deck, paint.radial(size, lighter(ROYAL.light, 0.25), darker(ROYAL.mid, 0.2)))
+    paint.fill(image, paint.without(deck, paint.shifted(deck, 0, -4)), paint.metal(size, GOLD))
+    steps = ((-1, 0.5, "2", SILVER), (0, 0.34, "1", GOLD), (1, 0.6, "3", COPPER))
+    step_width = width * 0.16
+    for _ in range(40):
+        x, y = chance.uniform(0.04, 0.96) * width, chance.uniform(0.02, 0.7) * height
+        if abs(x - middle) < step_width * 1.8:
+            continue  # The air over the podium stays clear for the cup and the medals.
+        bit = paint.canvas(14, 14)
+        paint.fill(bit, paint.rounded(bit.size, 2, (3, 5, 3, 5)), chance.choice(RAINBOW + (GOLD,)))
+        paint.place(image, bit.rotate(chance.uniform(0, 180)), (x, y), chance.uniform(0.5, 0.9))
+    for place, top_share, number, color in steps:
+        left = middle + place * step_width - step_width / 2
+        top = height * top_share
+        front = paint.rounded(size, 6, (left, top + height * 0.05, width - left - step_width, height - foot + 4))
+        paint.shadow(image, front, 4, 4, 0.5)
+        paint.fill(image, front, paint.gradient(size, lighter(ROYAL.mid, 0.25), ROYAL.mid, darker(ROYAL.mid, 0.45)))
+        deck = paint.rounded(size, 6, (left - 4, top, width - left - step_width - 4, height - top - height * 0.07))
+        paint.fill(image, deck, paint.metal(size, GOLD))
+        face = paint.rounded(size, 4, (left, top + 3, width - left - step_width, height - top - height * 0.06))
+        paint.fill(image, face, paint.gradient(size, lighter(ROYAL.light, 0.3), ROYAL.light))
+        paint.gloss(image, front, 0.18, 0.4)
+        digit = paint.lettering(number, height * 0.16, lighter(color, 0.3), INK)
+        paint.place(image, digit, (left + step_width / 2, (top + foot) / 2 + height * 0.04))
+        if place:
+            medal = art.emoji(round(height * 0.22), round(height * 0.22), "🥈" if place < 0 else "🥉").image()
+            paint.place(image, medal, (left + step_width / 2, top - medal.height * 0.42))
+    cup = paint._emoji("🏆")
+    cup = paint.fitted(cup.crop((0, 0, cup.width, round(cup.height * 0.64))), width * 0.14, height * 0.3)
+    top = height * 0.34
+    paint.place(image, art.rays(height * 0.7, height * 0.7, GOLD, 16).image(), (middle, top - cup.height * 0.55), 0.6)
+    paint.place(image, cup, (middle, top - cup.height / 2 + 2))
+    for x, y, side in ((0.4, 0.1, 0.05), (0.6, 0.06, 0.04), (0.58, 0.26, 0.03), (0.42, 0.3, 0.035)):
+        paint.place(image, art.sparkle(height * side * 2, height * side * 2).image(), (width * x, height * y), 0.8)
+
+
 def table_popup(name, title, *extras):
     """As wide as the design; the code shrinks "spr_main" on a narrower window."""
     frame = sprite(art.panel(1310, 610, ROYAL), sprite(art.well(TABLE[0] + 16, TABLE[1] + 12, ROYAL)).at(0, 22),
@@ -60,9 +121,7 @@ def table_popup(name, title, *extras):
 table_popup("TournamentScene", "TOURNAMENTS", list_buttons(636, 290, -250))
 table_popup("TournamentResultScene", "YOUR PRIZES", menu(close_button("btn_back").at(636, 290), member="menu"),
             amount("lab_coin", size=44, width=480).at(0, -250),
-            column(sprite(art.layered(240, 170, (art.rays(240, 240, GOLD, 16), 0, 0),
-                                      (art.coin_pile(84, 56), -62, -50), (art.coin_pile(84, 56), 62, -50),
-                                      art.emoji(130, 130, "🏆"))),
+            column(sprite(prize_podium(720, 250)),
                    label("NO PRIZES WAITING", 36, CREAM),
                    text("Finish a tournament among the winners, and your prize waits here to be collected.", 26,
                         width=640), spacing=14, member="node_empty", visible=False).at(0, 22),

@@ -1,0 +1,64 @@
+"""The economy's popups show whole things, as their titles promise: the piggy bank is a pig standing on its legs, not
+the set's pig, a head alone; and a list of prizes with none waiting shows a stage that fills its room, not a small cup
+alone in a large dark panel."""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+sys.dont_write_bytecode = True
+
+import content.kit as kit  # noqa: E402
+
+# The layouts as declared, by name, to find the pictures that they show.
+declared = {}
+_layout = kit.nodes.layout
+
+
+def keeping(name, root, *args, **options):
+    declared[name] = root
+    return _layout(name, root, *args, **options)
+
+
+kit.layout = kit.nodes.layout = kit.templates.layout = keeping
+
+from content.store import offers  # noqa: E402, F401
+from content.tournaments import lists  # noqa: E402
+
+# How much of the room that a list of prizes leaves for its empty look the picture there takes, at the least.
+ROOM_TAKEN = 0.45
+
+
+def member(node, name):
+    if node.keys.get("member") == name:
+        return node
+    return next((found for child in node.children if (found := member(child, name))), None)
+
+
+def runs(row):
+    """How many separate stretches of solid pixels a row of alpha levels holds."""
+    count, inside = 0, False
+    for level in row:
+        if level > 128 and not inside:
+            count += 1
+        inside = level > 128
+    return count
+
+
+failures = []
+pig = member(declared["Orchard_PiggyBank"], "spr_main").keys["picture"].image()
+alpha = pig.getchannel("A").point(lambda level: 255 if level > 128 else 0)  # Its shadow on the ground is no part.
+_, top, _, bottom = alpha.getbbox()
+foot = bottom - max(2, round((bottom - top) * 0.08))
+legs = runs([alpha.getpixel((x, foot)) for x in range(pig.width)])
+if legs < 2:
+    failures.append(f"the piggy bank's foot, {bottom - foot} points over its lowest, is {legs} stretch of solid "
+                    "pixels: not a pig standing on its legs")
+
+empty = member(declared["Orchard_TournamentResultScene"], "node_empty")
+picture = next(child for child in empty.children if child.type == "sprite").keys["picture"]
+if picture.size[0] < ROOM_TAKEN * lists.TABLE[0]:
+    failures.append(f"no prizes waiting shows a picture {picture.size[0]} points wide in a room of {lists.TABLE[0]}")
+
+print("\n".join(failures) or "the piggy bank stands whole, and an empty list of prizes shows its stage")
+sys.exit(1 if failures else 0)
