@@ -88,12 +88,16 @@ def gift_choice(machine):
     presents = tuple(zip(("BonusBellXmas", "BonusGiftXmas", "BonusSockXmas"), (hue + 20, hue + 100, hue - 40),
                          (machine.scatter, machine.wild, machine.bonus),
                          ("3 RESPINS", "EXTRA WILDS", "BONUS GAME")))
-    opened = ["actionframe1", "actionframe2"]
+    # The picked present opens a second after the tap ("actionframe2"); the others dim at once ("actionframe1") and
+    # tell what they held only once the picked one has shown its prize, so that the first prize read is the player's.
+    told = 1.4
     for name, paper, inside, caption in presents:
         tag = sprite(art.medal(64, 64, machine.palette.dark), label("?", 40, WHITE, 50).at(0, 2)).at(0, -100)
-        tag.play("actionframe", motion.pulse(1.2, 1.08, 3)).play(opened, motion.shown(False))
+        tag.play("actionframe", motion.pulse(1.2, 1.08, 3)).play("actionframe2", motion.shown(False))
+        tag.play("actionframe1", visible=[(0, True), (told, False)])
         prize = sprite(art.ribbon(250, 64, RED), label(caption, 28, WHITE, 190).at(0, 4), visible=False).at(0, -100)
-        prize.play(opened, motion.shown(), motion.pop_in(0, 0.3))
+        prize.play("actionframe2", motion.shown(), motion.pop_in(0, 0.3))
+        prize.play("actionframe1", motion.pop_in(told, 0.3), visible=[(0, False), (told, True)])
         # Opened, the present swells, its lid flies up and off, and what it held rises from it in a burst of light.
         wrapped = sprite(present(180, 180, paper)).at(0, 28)
         wrapped.play("actionframe2", motion.pulse(0.3, 1.2), motion.fade_out(0.25, 0.25))

@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/BonusCollectLeaveLayer.h"
 #include "machine/freespins/BonusGameOver.h"
@@ -76,6 +77,38 @@ TEST_F(ModeFeatureTest, TheGiftBoxStaysOnTheMachineAndTheSockLeavesForTheBonusGa
     ASSERT_TRUE(playUntil(isAtRest));
     ASSERT_TRUE(chooseGift("giftChoice3"));
     EXPECT_TRUE(waitFor<SamplePickGame>(3));
+}
+
+// Opening a present showed what the other two held before what the picked one held, so that for a moment the
+// board read as if the player had won another prize. The picked present's prize shows first, the others'
+// after it, while the board still stands.
+TEST_F(ModeFeatureTest, ThePickedPresentShowsItsPrizeBeforeTheOthersShowTheirs) {
+    ASSERT_TRUE(openMachine("Zezi"));
+    // The bell's, the gift box's and the sock's; the sock stays away from a machine without a bonus game.
+    constexpr std::string_view kPrizes[] = {"3 RESPINS", "EXTRA WILDS", "BONUS GAME"};
+    constexpr int kPicked = 0;
+    playEffects({EFFECT_BONUS});
+    ASSERT_TRUE(waitFor<XmasGiftChoiceLayer>(3));
+    wait(5);
+    for (const std::string_view prize : kPrizes) {
+        ASSERT_FALSE(shows(prize)) << prize << " showed before a pick";
+    }
+    tap(find("giftChoice1")->worldBounds().center());
+    int firstShown[] = {-1, -1, -1};
+    for (int frame = 0; find<XmasGiftChoiceLayer>(); ++frame) {
+        ASSERT_LT(frame, 5 * engine::kFramesPerSecond) << "the board stayed";
+        for (int present = 0; present < 3; ++present) {
+            if (firstShown[present] < 0 && shows(kPrizes[present])) {
+                firstShown[present] = frame;
+            }
+        }
+        step();
+    }
+    ASSERT_GE(firstShown[kPicked], 0) << "the picked prize never showed";
+    EXPECT_GT(firstShown[1], firstShown[kPicked])
+        << "the gift box's prize showed before the picked one, or never";
+    EXPECT_TRUE(firstShown[2] < 0 || firstShown[2] > firstShown[kPicked])
+        << "the sock's prize showed before the picked one";
 }
 
 TEST_F(ModeFeatureTest, TheFirstDragonTouchedDecidesTheRound) {
