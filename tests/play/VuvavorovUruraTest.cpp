@@ -19,6 +19,7 @@
 #include "themes/vuvavorovurura/VuvavorovUruraChooseGameReward.h"
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
 #include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
+#include "tools/driver/soak/SoakAudit.h"
 
 using namespace machine;
 
@@ -231,8 +232,12 @@ TEST_F(VuvavorovUruraTest, ASpinAskedForAsTheFrameChangesShowsTheGridOfTheTower)
     }
 }
 
+// The soak's books close at each rest: the trade ends the round before its coins' popup pays what the round
+// won, and they wait for that popup.
 TEST_F(VuvavorovUruraTest, TradingInTheMiddleOfTheRoundPaysItsWinSoFarWithTheCoinsOnce) {
     ASSERT_TRUE(chooseClassic());
+    SoakReport books;
+    SoakAudit audit(*this, books);
     ASSERT_TRUE(spinGearRows({0, 2}));
     ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
     ASSERT_TRUE(tap(find("spr_touch2")));
@@ -260,6 +265,38 @@ TEST_F(VuvavorovUruraTest, TradingInTheMiddleOfTheRoundPaysItsWinSoFarWithTheCoi
     rig(losingGrid());
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before + roundWin + offer - totalBet()) << "and nothing more";
+    wait(0.1f); // the audit looks once a frame
+    audit.finish();
+    EXPECT_THAT(books.failures, testing::IsEmpty());
+    EXPECT_EQ(books.endCoins, books.startCoins - books.bet + books.won + books.otherCredits);
+}
+
+// The stored round is kept until the traded coins are paid: a game that ends while they show gives the round
+// back with its win, where it lost both.
+TEST_F(VuvavorovUruraTest, AGameEndedWhileTheTradedCoinsShowGivesTheRoundBackWithItsWin) {
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({0, 2}));
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+    ASSERT_TRUE(tap(find("spr_touch2")));
+    ASSERT_TRUE(startTheRound()) << describe();
+    const std::int64_t before = coins();
+    ASSERT_TRUE(playRewritten(smallWinGrid()));
+    const std::int64_t roundWin = lastWin();
+    const int spinsLeft = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(tapMember("choose_menu", VuvavorovUruraTrade::kTradeButton));
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(5)) << describe();
+    ASSERT_TRUE(tap(find("spr_touch1")));
+    ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+
+    kill();
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << "the round is offered again";
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(lastWin(), roundWin);
+    ASSERT_TRUE(tap(find("spr_touch2")));
+    ASSERT_TRUE(startTheRound()) << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), spinsLeft);
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
 }
 
 // Kept and then traded before the first free spin has played, the round has won nothing: the win shown is

@@ -98,9 +98,8 @@ void VuvavorovUruraTrade::takeCoins() {
     }
     // The round's shield, or the resumption's, would keep the player from the next spin.
     m_screen.removeShieldLayer();
-    if (settings().getInt(VuvavorovUruraSavedRound::kSpinsLeftKey) > 0) {
-        m_screen.savedRound().forget();
-    }
+    // The stored round is forgotten once the coins are paid, so that a game ended while they show resumes
+    // the round with its win rather than losing both.
     if (CustomRespinWinLayer* coins = CustomRespinWinLayer::create(
             &m_screen, "VuvavorovUrura_CustomRespinWinLayer.ccbi", CustomRespinWinLayer::kClassName)) {
         coins->setWinNum(m_chooseGameRewardCoin);
@@ -166,6 +165,9 @@ void VuvavorovUruraTrade::convertRewardCollectCallBack() {
     m_screen.sendSpinInfoLog(coin, "freeSpin");
     OddsManager::getInstance()->updateAfterSpin(
         state.freeSpin.isInFreeSpin ? state.getTotalBetNum() + coin : coin, false);
+    if (settings().getInt(VuvavorovUruraSavedRound::kSpinsLeftKey) > 0) {
+        m_screen.savedRound().forget();
+    }
     // The trade's coins are the spin's win for the visit, the quests and the tournament.
     m_screen.settlement().bookBonusWin(coin);
     m_screen.showNextEffectTime(0);

@@ -81,6 +81,11 @@ void SoakAudit::update(float) {
     followRepeat();
     checkStoppedReels();
     if (m_hasSpunSinceRest && isAtRest()) {
+        if (isSpinButtonCovered()) {
+            // A popup over the machine may pay when it closes, a round's win with it: the books wait for it.
+            m_ledger.allowGifts();
+            return;
+        }
         m_hasSpunSinceRest = false;
         closeLedger();
         m_censuses.push_back({m_game.nodes().size(), engine::Scheduler::get().timerCount(),
@@ -300,11 +305,15 @@ void SoakAudit::closeLedger() {
     }
     m_gamesSinceRest.clear();
     // A popup that is still open may pay when it closes.
-    if (std::ranges::none_of(m_game.tappables(), [](const Stage::Tappable& tappable) {
-            return tappable.node->name() == "spin_button";
-        })) {
+    if (isSpinButtonCovered()) {
         m_ledger.allowGifts();
     }
+}
+
+bool SoakAudit::isSpinButtonCovered() const {
+    return std::ranges::none_of(m_game.tappables(), [](const Stage::Tappable& tappable) {
+        return tappable.node->name() == "spin_button";
+    });
 }
 
 void SoakAudit::topUp() {

@@ -45,6 +45,8 @@ private:
     void checkStoppedReels();
     bool haveGiftedWildsBeenLaid() const;
     void closeLedger();
+    /// A popup takes the touches meant for the spin button.
+    bool isSpinButtonCovered() const;
     /// The coins of a package bought: a gift of a known amount, which the report also counts apart.
     void noteBought(std::int64_t coins);
     void checkPileUp(const char* what, std::size_t Census::*count, std::size_t slack);
