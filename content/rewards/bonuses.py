@@ -126,20 +126,65 @@ layout("Orchard_LevelUpNode", group(
 MYSTERY_BOX = art.layered(124, 118, art.glow(124, 118, lighter(ROYAL.light, 0.3)), boards.prize_tile(110, 106, ROYAL))
 
 
+# Where the ring's tiles stand on the board, from its middle: the columns' step and the rows' heights.
+RING_STEP, RING_HEIGHTS = 134, (230, 76, -76, -230)
+
+
+@art.painter
+def prize_track(image):
+    """The board's field as a game board: a sunken track of polished plum edged in gold that runs round under the
+    ring of prize tiles, lit by a bulb between each two, and in the middle a burst of light behind the prizes, so that
+    the tiles read as steps of one round that the light runs along."""
+    size = width, height = image.size
+    middle = width / 2, height / 2
+    left, right = middle[0] - 3 * RING_STEP, middle[0] + 3 * RING_STEP
+    top, bottom = middle[1] - RING_HEIGHTS[0], middle[1] - RING_HEIGHTS[-1]
+    reach = 62  # Half the track's width: a little more than half a tile's.
+    outer = paint.rounded(size, reach + 10, (left - reach, top - reach, width - right - reach, height - bottom - reach))
+    inner = paint.rounded(size, 14, (left + reach, top + reach, width - right - reach, height - bottom - reach))
+    track = paint.without(outer, inner)
+    paint.fill(image, paint.blurred(outer, 10), INK, 0.35)
+    paint.fill(image, track, paint.gradient(size, darker(ROYAL.mid, 0.35), darker(ROYAL.dark, 0.1),
+                                            darker(ROYAL.mid, 0.45)))
+    paint.inner_shadow(image, track, 6, 3, 0.6)
+    # Gold along both its edges.
+    within = paint.rounded(size, reach + 6, (left - reach + 4, top - reach + 4, width - right - reach + 4,
+                                             height - bottom - reach + 4))
+    around = paint.rounded(size, 18, (left + reach - 4, top + reach - 4, width - right - reach - 4,
+                                      height - bottom - reach - 4))
+    for edge in (paint.without(outer, within), paint.without(around, inner)):
+        paint.fill(image, edge, paint.metal(size, GOLD))
+    # The middle: a burst of light behind the prizes and PLAY.
+    rays = art.rays(height * 0.9, height * 0.9, lighter(ROYAL.light, 0.2), 18).image()
+    field = paint.canvas(*size)
+    paint.place(field, rays, (middle[0], middle[1] - 40), 0.5)
+    field.putalpha(paint.both(field.getchannel("A"), inner))
+    image.alpha_composite(field)
+    # A bulb on the track between each two tiles, and at the corners.
+    ring = [(x, 0) for x in range(7)] + [(6, 1), (6, 2)] + [(x, 3) for x in range(6, -1, -1)] + [(0, 2), (0, 1)]
+    places = [(middle[0] + (x - 3) * RING_STEP, middle[1] - RING_HEIGHTS[y]) for x, y in ring]
+    bulb = art.glow(30, 30, lighter(GOLD, 0.5)).image()
+    core = art.glow(12, 12, WHITE, 1.2).image()
+    for (x1, y1), (x2, y2) in zip(places, places[1:] + places[:1]):
+        at = ((x1 + x2) / 2, (y1 + y2) / 2)
+        paint.place(image, bulb, at)
+        paint.place(image, core, at)
+
+
 def level_up_game():
     ring = [(x, 0) for x in range(7)] + [(6, 1), (6, 2)] + [(x, 3) for x in range(6, -1, -1)] + [(0, 2), (0, 1)]
     # The ring's top and bottom rows stand apart from its sides, so that between them the prizes, PLAY and the hand
     # that points at PLAY on the first level's bonus (hanging some 140 points below the button's middle) stand clear
     # of every tile.
-    heights = (230, 76, -76, -230)
-    places = [group(member=f"selected_{index}").at((x - 3) * 134, heights[y]) for index, (x, y) in enumerate(ring)]
+    places = [group(member=f"selected_{index}").at((x - 3) * RING_STEP, RING_HEIGHTS[y])
+              for index, (x, y) in enumerate(ring)]
     prizes = row(amount("coins_num", size=42, width=380), label("+", 44),
                  sprite(MYSTERY_BOX, label("?", 64, GOLD), group(member="show_reward"),
                         label("", 24, member="lotto_num").at(84, -40)), spacing=16)
     offers = group(buttons("menu_play", "button", {3: "PLAY"}), buttons("menu_collect", "button", {2: "COLLECT"}),
                    buttons("menu_double_collect", "button", {2: "COLLECT", 1: "WATCH VIDEO: COINS ×2"}, spacing=12, scale=0.88))
     title = heading(row(label("LEVEL", 44), label("", 44, GOLD, 80, member="lab_level"), label("BONUS", 44), spacing=10))
-    board = group(sprite(art.panel(990, 630)), places, prizes.at(-10, 96), offers.at(0, -12), title.at(0, 346), extent=(990, 760))
+    board = group(sprite(art.panel(990, 630)), sprite(prize_track(960, 600)), places, prizes.at(-10, 96), offers.at(0, -12), title.at(0, 346), extent=(990, 760))
     overlay("Orchard_LevelUpBonusLayer", board.at(0, -22), "LevelUpBonusLayer", closing="back", timelines={"show": 0, "idle": 0})
 
 

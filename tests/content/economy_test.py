@@ -1,6 +1,7 @@
 """The economy's popups show whole things, as their titles promise: the piggy bank is a pig standing on its legs, not
-the set's pig, a head alone; and a list of prizes with none waiting shows a stage that fills its room, not a small cup
-alone in a large dark panel."""
+the set's pig, a head alone; a list of prizes with none waiting shows a stage that fills its room, not a small cup
+alone in a large dark panel; and the level bonus's prize tiles stand on a track round its board, a lit bulb between
+each two, not loose on a plain panel."""
 
 import sys
 from pathlib import Path
@@ -22,17 +23,26 @@ def keeping(name, root, *args, **options):
 
 kit.layout = kit.nodes.layout = kit.templates.layout = keeping
 
+from content.rewards import bonuses  # noqa: E402, F401
 from content.store import offers  # noqa: E402, F401
 from content.tournaments import lists  # noqa: E402
 
-# How much of the room that a list of prizes leaves for its empty look the picture there takes, at the least.
-ROOM_TAKEN = 0.45
+# How much of the room that a list of prizes leaves for its empty look the picture there takes, at the least; and how
+# light the board is, at the least, where a bulb lights the track between two prize tiles.
+ROOM_TAKEN, BULB_LIGHT = 0.45, 230
 
 
 def member(node, name):
     if node.keys.get("member") == name:
         return node
     return next((found for child in node.children if (found := member(child, name))), None)
+
+
+def holder(node, name):
+    """The node that holds the member of that name among its own children."""
+    if any(child.keys.get("member") == name for child in node.children):
+        return node
+    return next((found for child in node.children if (found := holder(child, name))), None)
 
 
 def runs(row):
@@ -60,5 +70,18 @@ picture = next(child for child in empty.children if child.type == "sprite").keys
 if picture.size[0] < ROOM_TAKEN * lists.TABLE[0]:
     failures.append(f"no prizes waiting shows a picture {picture.size[0]} points wide in a room of {lists.TABLE[0]}")
 
-print("\n".join(failures) or "the piggy bank stands whole, and an empty list of prizes shows its stage")
+# The prize tiles' places, in the order the ring runs, and the board's own pictures under them, each laid on its middle.
+board = holder(declared["Orchard_LevelUpBonusLayer"], "selected_0")
+places = [member(board, f"selected_{index}").keys["pos"] for index in range(18)]
+field = [child.keys["picture"].image().convert("L") for child in board.children
+         if child.type == "sprite" and "pos" not in child.keys and hasattr(child.keys.get("picture"), "image")]
+for (x1, y1), (x2, y2) in zip(places, places[1:] + places[:1]):
+    x, y = (x1 + x2) / 2, (y1 + y2) / 2
+    light = max(picture.getpixel((round(picture.width / 2 + x), round(picture.height / 2 - y))) for picture in field)
+    if light < BULB_LIGHT:
+        failures.append(f"the level bonus's board is {light} light between its tiles at ({x:.0f}, {y:.0f}): no track")
+        break
+
+print("\n".join(failures) or "the piggy bank stands whole, an empty list of prizes shows its stage, and the level "
+      "bonus's tiles stand on their track")
 sys.exit(1 if failures else 0)
