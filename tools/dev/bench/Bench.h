@@ -74,7 +74,7 @@ void benchBareLoop(benchmark::State& state);
 /// Draws and prices a 3x5 grid with 30 lines.
 void benchDrawEvaluate(benchmark::State& state);
 /// The bare loop and the draw and pricing in turns, in blocks, by this thread's processor time: the share of
-/// the one's median rate in the other's, which the machine's load tilts neither way.
+/// the second's median rate in the first's, which a load that comes and goes tilts neither way.
 void benchDrawEvaluateShare(benchmark::State& state);
 /// 20,000 spins of the return-to-player run.
 void benchRtpSpins(benchmark::State& state, const std::string& machine);

@@ -1,6 +1,6 @@
 // Two loops' rates read in turns in one process: a block of one, then a block of the other, round after
-// round. What the machine's load does to one it does to the other alike, so that the share of one in the
-// other reads the same on a quiet machine and on a busy one, where two readings apart in time do not.
+// round. A load that comes and goes slows both alike within a round, so that the share of one in the other
+// does not follow the load from moment to moment, as two readings apart in time do.
 #pragma once
 
 #include <functional>
