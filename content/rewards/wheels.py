@@ -95,7 +95,9 @@ def wheel_screen(name, bar_x, wheel_x, panel_x):
                   menu(spin, member="menu_spin").at(0, -216), member="right_node")
     back = hit_box(BACK_SIZE, callback="button", tag=3, **picture_button("roulette_back_btn_{}.png", "LOBBY", BLUE, BACK_SIZE))
     vip = button("VIP", "button", 4, PURPLE, (110, 48)).set(pos=(bar_x, 0), pos_percent=True, offset=(0, 44))
-    gift = sprite(art.gem(170), label("+20", 54).at(0, -10), member="spr_movediamond")
+    # The first visit's gift: the words say it is a welcome, not what a spin has won, before it flies to the gems.
+    gift = sprite(art.gem(170), label("+20", 54).at(0, -10), label("WELCOME GIFT", 40, GOLD).at(0, 118),
+                  member="spr_movediamond")
     screen(name, stand(group(member="roulette_Node"), wheel_x), stand(group(member="progressNode"), bar_x), stand(panel, panel_x),
            menu(back.pin("top-left", 96, -46), vip, member="menu", size=(100, 100), size_percent=True).pin("bottom-left"),
            only_in(gift, "diamond_move").play("diamond_move", motion.pop_in()).set(z=200),

@@ -222,7 +222,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, BonusWheelWindowTest,
 TEST_F(BonusWheelTest, TheFirstVisitGivesGemsOnceAndTwoPresetPrivileges) {
     const std::int64_t gems = user().getDiamond();
     show(MultipRotaryLayer::createScene());
-    wait(3);
+    // The gems that stand over the wheel before any spin say that they are a gift.
+    wait(0.5f);
+    EXPECT_TRUE(shows("WELCOME GIFT")) << describe();
+    wait(2.5f);
     EXPECT_EQ(user().getDiamond(), gems + 20);
     for (int spins = 0; spins < 2; ++spins) {
         spin();
@@ -232,7 +235,9 @@ TEST_F(BonusWheelTest, TheFirstVisitGivesGemsOnceAndTwoPresetPrivileges) {
     EXPECT_EQ(DataCenter::getRepeatTime() / 100, 17);
 
     show(MultipRotaryLayer::createScene());
-    wait(3);
+    wait(0.5f);
+    EXPECT_FALSE(shows("WELCOME GIFT"));
+    wait(2.5f);
     EXPECT_EQ(user().getDiamond(), gems + 20 - 8);
 }
 
