@@ -15,8 +15,8 @@ from PIL import Image, ImageChops, ImageFilter
 
 from . import creatures, paint
 from .colors import GOLD, INK, WHITE, darker, lighter, mix
-from .people import (GIRL, LIVING, _box, _contour, _curve, _domino, _face, _features, _felt_hat, _finished, _folds, _head,
-                     _lit, _mirrored, _neck, _oval, _rim, _skin, _tresses)
+from .people import (GIRL, LIVING, _box, _contour, _curve, _domino, _face, _features, _felt_hat, _finished, _folds, _gloss,
+                     _head, _lit, _mirrored, _neck, _oval, _rim, _skin, _tresses)
 
 SIDE = 256  # Painted on the set's grid, as its pictures are.
 
@@ -162,6 +162,72 @@ def visitor(skin=VISITOR_SKIN, suit=VISITOR_SUIT, glow=VISITOR_GLOW):
     _skin(image, hand, skin)
     for x, y in ((14, 128), (50, 122), (64, 140)):  # The round pads at the fingers' tips.
         paint.fill(image, _oval(size, x - 5, y - 5, x + 5, y + 5), lighter(skin, 0.25))
+    return image.crop(image.getbbox())
+
+
+def invader(body=(128, 70, 220), glow=VISITOR_GLOW):
+    """An invader from the stars as a creature, where the set draws its blocky sign: a squat body of glossy violet
+    jelly, wide at the foot on four stubby legs, two claws raised at its sides, a pair of antennae each tipped with a
+    glowing bead, and two great eyes of black glass over a wide grin with one fang, lit from the upper left with the
+    sheen of something wet."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    # The antennae, behind the head, bending out to their beads.
+    for side in (-1, 1):
+        stalk = _along(size, [(middle + side * 30, 80), (middle + side * 44, 46), (middle + side * 62, 24)], [12, 8, 6])
+        paint.shadow(image, stalk, 3, 3, 0.45)
+        _lit(image, stalk, darker(body, 0.1), soft=3, shine=0.2)
+        x, y = middle + side * 64, 20
+        paint.fill(image, paint.blurred(_oval(size, x - 22, y - 22, x + 22, y + 22), 8), glow, 0.7)
+        bead = _oval(size, x - 12, y - 12, x + 12, y + 12)
+        paint.fill(image, bead, paint.radial(size, WHITE, glow))
+    # The claws raised at each side, pincers open.
+    for side in (-1, 1):
+        arm = _along(size, [(middle + side * 70, 170), (middle + side * 100, 150), (middle + side * 108, 110)],
+                     [26, 20, 16])
+        x, y = middle + side * 108, 100
+        pincer = paint.without(_oval(size, x - 22, y - 26, x + 22, y + 16),
+                               paint.polygon(size, [(x, y + 4), (x - side * 6, y - 34), (x + side * 26, y - 30)]))
+        claw = ImageChops.lighter(arm, pincer)
+        paint.shadow(image, claw, 4, 4, 0.5)
+        _lit(image, claw, lighter(body, 0.08), shade=0.6, light=0.45, soft=6, shine=0.3)
+    # The legs under it, short and splayed.
+    for x in (72, 104, 152, 184):
+        leg = paint.polygon(size, _curve([(x - 14, 200), (x + 14, 200), (x + 12 + (x - middle) * 0.12, 244),
+                                          (x - 14 + (x - middle) * 0.12, 244)], 3))
+        paint.shadow(image, leg, 3, 3, 0.5)
+        _lit(image, leg, darker(body, 0.2), soft=4, shine=0.15)
+    # The body: a dome over a broad foot, wet and glossy.
+    shell = paint.polygon(size, _curve([(middle, 60), (middle + 58, 74), (middle + 82, 130), (middle + 84, 196),
+                                        (middle + 40, 216), (middle - 40, 216), (middle - 84, 196),
+                                        (middle - 82, 130), (middle - 58, 74)], 6))
+    paint.shadow(image, shell, 6, 6, 0.55)
+    _lit(image, shell, body, shade=0.6, light=0.5, soft=14, shine=0.3)
+    paint.fill(image, paint.both(shell, paint.blurred(_oval(size, middle - 60, 160, middle + 70, 240), 14)),
+               mix(body, glow, 0.3), 0.35)  # The glow of its beads welling in its jelly.
+    spots = [(92, 96, 6), (170, 90, 5), (188, 150, 7), (70, 160, 5), (152, 190, 4)]
+    for x, y, r in spots:
+        paint.fill(image, paint.both(shell, _oval(size, x - r, y - r, x + r, y + r)), darker(body, 0.35), 0.6)
+        paint.fill(image, paint.both(shell, _oval(size, x - r * 0.6, y - r * 0.7, x, y - r * 0.1)),
+                   lighter(body, 0.6), 0.6)
+    # Its eyes, two great balls of black glass in sockets of shade, and its grin.
+    for x, y, r in ((middle - 28, 120, 24), (middle + 30, 118, 21)):
+        socket = _oval(size, x - r - 6, y - r - 5, x + r + 6, y + r + 7)
+        paint.fill(image, paint.both(shell, paint.blurred(socket, 5)), darker(body, 0.6), 0.6)
+        eye = _oval(size, x - r, y - r, x + r, y + r)
+        _glass(image, eye, glow)
+        lid = paint.both(eye, _box(size, 0, 0, SIDE, y - r * 0.55))
+        _lit(image, lid, body, soft=3, shine=0.2)
+    grin = paint.polygon(size, _curve([(middle - 42, 164), (middle, 174), (middle + 44, 160), (middle + 30, 186),
+                                       (middle, 194), (middle - 30, 186)], 4))
+    paint.fill(image, grin, (40, 10, 40))
+    paint.fill(image, paint.both(grin, _oval(size, middle - 20, 180, middle + 24, 204)), (200, 60, 110), 0.8)
+    fang = paint.polygon(size, [(middle + 10, 168), (middle + 24, 166), (middle + 17, 184)])
+    paint.fill(image, fang, (246, 244, 236))
+    paint.fill(image, paint.without(grin.filter(ImageFilter.MaxFilter(5)), grin), lighter(body, 0.4), 0.5)
+    _gloss(image, shell, [_curve([(76, 86), (58, 116), (54, 150)], 3), _curve([(100, 70), (118, 66)], 2)], width=4,
+           opacity=0.7)
+    _rim(image, shell, lighter(glow, 0.4), 0.6, 6)
     return image.crop(image.getbbox())
 
 
@@ -731,14 +797,16 @@ def coach_pumpkin(skin=(246, 150, 40), gold=GOLD):
 HORSE_COAT, HORSE_MANE, HORSE_TACK = (156, 86, 42), (42, 28, 26), (150, 30, 40)
 
 
-def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None, horn=None, patches=None):
+def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None, horn=None, patches=None, hanks=()):
     """A steed's head and neck in profile, turned to the left: a long head held proud, ears pricked, a dark eye under
     its brow and a flared nostril, the round of the jaw and the arch of the neck modelled in its bay coat, a black
     mane streaming back from the crest and a forelock between the ears, and a bridle of red leather studded in gold.
     With `stripes` and no `tack` it is a zebra's: bold stripes swept round its head and neck, and its mane a short
     upright brush striped as its coat is. With a `horn` it is a unicorn's: a spiralled horn of that metal rising from
     its brow before the ears. With `patches` it is a giraffe's: its coat netted with patches of that colour, a short
-    brush of a mane, and two horns capped in dark fur between its ears."""
+    brush of a mane, and two horns capped in dark fur between its ears. With `hanks`, colours, its mane falls over the
+    near side of its neck in long locks of those colours in turn, each combed and curling at its end, a forelock of
+    them over its brow, and its eye is lashed."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     if stripes or patches:  # The brush of a mane standing up along the crest.
@@ -815,8 +883,13 @@ def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None, horn=
     paint.fill(image, eye, (34, 20, 16))
     paint.fill(image, paint.both(eye, _oval(size, 90, 66, 96, 72)), WHITE, 0.85)
     paint.fill(image, paint.stroke(size, 2, [(84, 64), (96, 60), (110, 68)]), darker(coat, 0.65), 0.8)
-    forelock = paint.polygon(size, _curve([(110, 34), (128, 36), (118, 62), (100, 74), (106, 52)], 3))
-    _lit(image, forelock, mane, soft=4, shine=0.25)
+    if hanks:
+        _mane_locks(image, hanks)
+        lashes = paint.stroke(size, 1.6, *[[(90 + k * 6, 66 - k * 0.5), (92 + k * 7, 60 - k)] for k in range(3)])
+        paint.fill(image, lashes, (34, 20, 16), 0.9)
+    else:
+        forelock = paint.polygon(size, _curve([(110, 34), (128, 36), (118, 62), (100, 74), (106, 52)], 3))
+        _lit(image, forelock, mane, soft=4, shine=0.25)
     if tack:
         # The bridle: a browband, a cheekpiece down from behind the ear, a noseband, its studs and the rein's ring.
         straps = [[(102, 46), (128, 50)], [(128, 50), (118, 96), (62, 128)], [(50, 98), (62, 128), (70, 150)]]
@@ -840,10 +913,33 @@ def steed(coat=HORSE_COAT, mane=HORSE_MANE, tack=HORSE_TACK, stripes=None, horn=
     return image.crop(image.getbbox())
 
 
+def _mane_locks(image, colours):
+    """Long locks of a mane rooted along a steed's crest and falling over the near side of its neck, each swept back
+    and curling at its end, combed into strands, in `colours` in turn; the lowest are laid first, so that those by the
+    head lie over them; and a forelock of two over the brow."""
+    size = image.size
+    crest = [(118, 34), (146, 42), (176, 60), (202, 86), (222, 120), (234, 158), (242, 198)]
+    for at in range(len(crest) - 1, -1, -1):
+        x, y = crest[at]
+        fall = 40 + at * 4
+        path = [(x - 4, y), (x + 6, y + fall * 0.4), (x + 2, y + fall * 0.75), (x - 8, y + fall),
+                (x - 14, y + fall * 0.9)]
+        lock = _along(size, path, [30, 26, 20, 12, 6])
+        colour = colours[at % len(colours)]
+        paint.shadow(image, lock, 3, 3, 0.45)
+        _tresses(image, lock, colour, (x - 2, y - 2), 6, soft=5)
+    for path, colour in (([(124, 34), (114, 42), (104, 48), (96, 56)], colours[1 % len(colours)]),
+                         ([(130, 38), (126, 48), (118, 56), (114, 62)], colours[0])):
+        lock = _along(size, path, [16, 14, 9, 4])
+        paint.shadow(image, lock, 2, 2, 0.45)
+        _tresses(image, lock, colour, path[0], 4, soft=3)
+
+
 def unicorn(coat=(246, 240, 252), mane=(196, 120, 232), horn=GOLD):
     """A unicorn's head and neck in profile, turned to the left: the steed's, bare of tack, in a white coat under a
-    violet mane, with its horn of gold."""
-    return steed(coat, mane, None, None, horn)
+    violet mane, with its horn of gold; its mane falls in locks of the rainbow's soft colours over its neck."""
+    return steed(coat, mane, None, None, horn,
+                 hanks=((236, 120, 200), mane, (120, 150, 240), (110, 210, 220), (250, 200, 110)))
 
 
 def giraffe(coat=(236, 190, 112), patches=(160, 88, 40)):
@@ -2280,7 +2376,7 @@ def lock_serpent(hide=EMERALD_HIDE, belly=EMERALD_BELLY, gold=GOLD, eyes=(255, 2
 
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
-    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
+    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
         "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
