@@ -12,6 +12,9 @@ BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "p
 # at the middle. Each spans that share of the frame's width.
 TITLES = ("plate", "sash", "board")
 TITLE_SPANS = {"plate": 0, "sash": 0.72, "board": 0.96}
+# Where the machine's mascot stands: at the left end of its title, or beside the reels at the frame's left, standing
+# on the ground as tall as a character at the sides, its title then its name alone.
+MASCOTS = ("title", "side")
 # Those that raise the row's `prop`: on a plinth, a carved standing stone, a heap of gold, under a glass dome on a stand,
 # on a rock outcrop, in an open clam, on a rounded red rock, or on a stack of hay bales.
 FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "boulder", "bales")
@@ -49,10 +52,11 @@ class Cabinet(NamedTuple):
     shape: str = "plain"  # The cabinet's outline over the frame, and the pieces at the frame's corners.
     rim: str = "rails"  # How the frame round the reels is made.
     title: str = "plate"  # How the title stands over the frame.
+    mascot: str = "title"  # Where the mascot stands.
 
 
 CABINETS = {
-    "plain": Cabinet("plate", "cap", "none", "none"),
+    "plain": Cabinet("plate", "cap", "none", "none", mascot="side"),
     "free_spins": Cabinet("arch", "orb", "fan", "props", "dome"),
     "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown", "ribbon", "sash"),
     "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires", "arched", "sash"),
@@ -100,7 +104,9 @@ VARIATIONS = {
     },
 }
 FLANK_WIDTH = 150
-PLAIN = CABINETS["plain"]
+# The machines of no family of many (the retired ones) stand in the plain machines' cabinet with their mascot on their
+# title: several have a thing there, not a figure that could stand beside the reels.
+PLAIN = CABINETS["plain"]._replace(mascot="title")
 
 # The points that a finial stands above its post, and that a crest adds at each end of the banner.
 FINIAL_HEIGHT = 30
@@ -119,7 +125,7 @@ def cabinet_of(machine):
     cabinet = cabinet._replace(**VARIATIONS.get(machine.family, {}).get(machine.look.scene, {}))._replace(**machine.cabinet)
     if machine.flank:
         cabinet = cabinet._replace(flank=machine.flank)
-    for value, allowed in zip(cabinet, (BANNERS, FINIALS, CRESTS, FLANKS, SHAPES, RIMS, TITLES)):
+    for value, allowed in zip(cabinet, (BANNERS, FINIALS, CRESTS, FLANKS, SHAPES, RIMS, TITLES, MASCOTS)):
         if value not in allowed:
             raise ValueError(f"{machine.key}: {value!r} is none of {', '.join(allowed)}")
     return cabinet

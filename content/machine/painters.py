@@ -1045,6 +1045,20 @@ _RIM_PAINTERS = {"bolted": _bolted, "arched": _arched, "rope": _rope, "ribbon": 
                  "glass": _glass, "marquee": _marquee, "cane": _cane}
 
 
+def _brightness(color):
+    return 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2]
+
+
+TITLE_CONTRAST = 72  # Of brightness, that a title's letters stand above the face of its banner.
+
+
+def _apart(color, face):
+    """Lightened until it stands out on the `face` behind it: a jade or bronze title on a banner of the palette's
+    middle colour read as dark letters on a sash of their own shade."""
+    brightness, wanted = _brightness(color), min(235, _brightness(face) + TITLE_CONTRAST)
+    return lighter(color, (wanted - brightness) / (256 - brightness)) if brightness < wanted else color
+
+
 def _legible(color):
     """Lightened until it stands out on a dark plate as gold does."""
     brightness = 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2]
@@ -1248,7 +1262,8 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none", f
                palette.light, 0.35)
     paint.inner_shadow(image, face, 3, 1, 0.5)
     paint.gloss(image, face, 0.22)
-    color = tone if look.frame in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2)
+    color = _apart(tone if look.frame in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2),
+                   palette.mid)
     # A title broken over two lines ("\n") is set a size smaller, each line in its own arch, the one over the other.
     lines = title.split("\n")
     letter = height * (0.5 if len(lines) == 1 else 0.38)

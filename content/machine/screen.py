@@ -21,6 +21,7 @@ RIM = 22
 FRAME_INSET = RIM + 10
 POST_WIDTH = 34
 CHARACTER_WIDTH = 200  # Of a character standing at a side of the frame.
+MASCOT_WIDTH = 236  # Of a mascot standing beside the reels, a head taller than the characters at the sides.
 REELS_Y = -30  # The middle of the reels, below that of the screen to make room for the header.
 WIDE_SYMBOL_MODES = (15, 69)
 TALL_REEL_MODE = 71  # Its middle reel's six rows are half as high: the reel is as tall as the others.
@@ -141,6 +142,15 @@ def _flanks(machine, width, height, sides):
     return standing
 
 
+def _side_mascot(machine, width, height):
+    """The machine's mascot standing on the ground at the frame's left, turned to the reels, where its family stands
+    it beside them rather than on its title."""
+    glyph = machine.mascot
+    picture = painters.flank(MASCOT_WIDTH, height, "figures", machine.palette, machine.look, (glyph,))
+    x = width / 2 - RIM + 2 + MASCOT_WIDTH / 2
+    return sprite(picture, flip_x=(glyph not in FACING_RIGHT) or None, name="machine_mascot").at(-x, reels_y(machine))
+
+
 def _cabinet(machine, width, height):
     """The cabinet behind the frame, whose family's outline stands over the frame's top, beside the banner."""
     shape = cabinet_of(machine).shape
@@ -185,7 +195,12 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
                                 cabinet_of(machine).rim)
     header_y = reels_y(machine) + height / 2 + 20
     stand = getattr(header, "stand", None)
-    header = group(header or title_plate(machine, spread=True), z=4, member="machine_header")
+    # A family that stands the mascot beside the reels does so where the screen stands the plain title; a header of
+    # the machine's own keeps its own figures.
+    mascot_aside = not header and cabinet_of(machine).mascot == "side"
+    if mascot_aside:
+        flanks = tuple(side for side in flanks if side > 0)
+    header = group(header or title_plate(machine, spread=True, mascot=not mascot_aside), z=4, member="machine_header")
     # Where the whole grid moves, the screen lays the frame's picture over all this, stretched upright on a narrow
     # window: the header then stands in front of it.
     header_in_front = machine.slot_mode == MOVE_ALL_SYMBOL_MODE
@@ -199,6 +214,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, reels_y(machine)) if header_in_front else (),
         _posts(machine, width, height),
         _flanks(machine, width, height, flanks) if characters else (),
+        _side_mascot(machine, width, height) if mascot_aside else (),
         _reel_caps(machine),
         _reels(machine),
         # Only its rim is drawn: the middle is clear, and the reels show through it.

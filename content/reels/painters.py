@@ -213,15 +213,16 @@ def emblem(image, glyph, color, caption, burst=GOLD):
 def tall(image, glyph, color, caption="WILD", rim=GOLD, glow=WHITE, rows=1):
     """A symbol of several rows. A reel may show any run of its `rows`, so each row bears something whole: without a
     caption its glyph stands in every row; with one, the glyph stands in its top row (and its bottom row, from three
-    rows up) and the caption is written across each row between, on a wild's banner, a word a line. A symbol that is
-    always seen whole (one "row") spells its caption downwards under its glyph."""
+    rows up) and the caption is written across every other row between, on a wild's banner, a word a line, the glyph
+    in the rows between those: a column that showed its caption in two rows together read as the word said twice. A
+    symbol that is always seen whole (one "row") spells its caption downwards under its glyph."""
     width, height = image.size
     _plate(image, color, rim, True, glow=glow)
     top = _inset(image) + 10
     if not caption or rows > 1:
         pitch = height / rows
         side = min(width, pitch) * 0.86
-        worded = range(1, rows - 1 if rows > 2 else rows) if caption else ()
+        worded = range(1, rows - 1 if rows > 2 else rows, 2) if caption else ()
         words = caption.split()
         for row in range(rows):
             middle = (width / 2, pitch * (row + 0.5))

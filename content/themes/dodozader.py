@@ -15,7 +15,7 @@ BAR = (800, 112)
 PATH_START, PATH_END, CASTLE_X = -349, 309, 352
 # The header over the frame holds the title and, right of it, the whole bar drawn smaller, so that no step of the
 # walk crosses the title; it stands between the towers that the cabinet raises at the frame's ends.
-HEADER_WIDTH, TITLE_SIZE, TITLE_GAP = 768, (250, 62), 10
+HEADER_WIDTH, TITLE_SIZE, TITLE_GAP = 768, (250, 80), 10
 BAR_SCALE = (HEADER_WIDTH - TITLE_SIZE[0] - TITLE_GAP) / BAR[0]
 BAR_X = HEADER_WIDTH / 2 - BAR[0] * BAR_SCALE / 2
 ITEM = 128
@@ -109,7 +109,7 @@ def top_bar():
 
 def machine():
     shoes = group(member="shoesLayer").at(BAR_X, 0)
-    title = title_plate(MACHINE, width=TITLE_SIZE[0], height=TITLE_SIZE[1], crest=False, mascot=False)
+    title = title_plate(MACHINE, width=TITLE_SIZE[0], height=TITLE_SIZE[1], two_lines=True, crest=False, mascot=False)
     machine_screen(MACHINE, header=group(group(member="topLayer", scale=BAR_SCALE).at(BAR_X, 0), shoes,
                                          title.at(-HEADER_WIDTH / 2 + TITLE_SIZE[0] / 2, 0)))
 

@@ -32,10 +32,11 @@ def ladder_panel():
     for count in range(5, 10):
         value = label("0", 17, GOLD, width - 16, member=f"lab_jp_range_{count}")
         # It hides the value, which the bet cannot win, and leaves the row's tab above it readable.
-        mask = sprite(art.layered(width, height + 18, (art.box(width - 2, height - 12, INK, 12), 0, -6),
-                                  (art.words(width * 0.66, height * 0.5, "BET UP", SILVER), 0, -6)),
+        mask = sprite(art.layered(width, height + 18, (art.box(width - 2, height - 20, INK, 12), 0, -10),
+                                  (art.words(width * 0.66, height * 0.42, "BET UP", SILVER), 0, -10)),
                       member=f"mask{count - 4}", visible=False, z=2)
-        meter = group(tier_meter(f"{count} RAPID", value, width, height, ORANGE if count < 9 else RED), mask)
+        # Its tab high enough for the count of rapid symbols to read at the narrowest window.
+        meter = group(tier_meter(f"{count} RAPID", value, width, height, ORANGE if count < 9 else RED, tab=0.62), mask)
         rows.append(meter.play(f"jackPot{10 - count}", motion.pulse(0.4, 1.18, beats=3)))
     # The title at the left, then the ladder from five rapid symbols to nine, inside the narrowest window and
     # clear of the tournament panel at its top left corner.

@@ -7,7 +7,7 @@ from content.jackpots.link import round_banner
 from content.jackpots.parts import TIERS, tier_meter
 from content.jackpots.popups import tiered_popup
 from content.kit import *
-from content.machine.screen import machine_screen, title_plate
+from content.machine.screen import header_board, machine_screen, title_plate
 from content.reels.effects import reel_frame
 from content.reels.symbols import REEL_GAP, VALUE_TAG, Looks
 
@@ -18,12 +18,15 @@ WIDTH, HEIGHT = MACHINE.cell_size
 BLOCKS = ((1, 1), (1, 2), (1, 3), (2, 2), (3, 2), (2, 3), (4, 2), (3, 3), (5, 2), (4, 3), (5, 3))
 VALUE_HOLDER, JACKPOT_HOLDER, JACKPOT_SPRITE = 123, 124, 1235
 STEEL = (150, 164, 178)
-METER_SIZE, TITLE_HEIGHT = (150, 52), 56
+# The pools stand low and raised a little, so that they rest on their board clear of the frame's top rail.
+METER_SIZE, TITLE_HEIGHT, METER_RISE = (150, 44), 56, 7
+BOARD_MARGIN, BOARD_HEIGHT = 36, 84  # As the other link machines' board under their pools.
 
 
 def header():
     """The four pools, Grand first: labels tagged 102 to 105 on the panel tagged 101, the Grand and the Major left of
-    the title and the Minor and the Mini right of it, in a row low enough for the room over the frame."""
+    the title and the Minor and the Mini right of it, in a row low enough for the room over the frame, on a board of
+    the cabinet's that the screen lays under the header."""
     # Without the family's fan behind it, which the pools leave no room for: its letters take the width.
     title = title_plate(MACHINE, height=TITLE_HEIGHT, crest=False, mascot=True)
     width, height = METER_SIZE
@@ -31,9 +34,11 @@ def header():
     places = (-pair - width - 6, -pair, pair, pair + width + 6)
     meters, labels = [], []
     for place, (tier, x) in enumerate(zip(reversed(TIERS), places)):
-        meters.append(tier_meter(tier, group(), width, height).at(x, 0))
-        labels.append(label("0", 24, GOLD, width - 20, member=f"lab_{tier.lower()}", tag=102 + place).at(x, -12))
-    return group(title, group(group(*meters, *labels, tag=101), member="jackpotLayer"))
+        meters.append(tier_meter(tier, group(), width, height).at(x, METER_RISE))
+        labels.append(label("0", 24, GOLD, width - 20, member=f"lab_{tier.lower()}", tag=102 + place).at(x, METER_RISE - 10))
+    header = group(title, group(group(*meters, *labels, tag=101), member="jackpotLayer"))
+    header.stand = header_board(MACHINE, 2 * (pair + width * 1.5 + 6) + BOARD_MARGIN, BOARD_HEIGHT)
+    return header
 
 
 def jackpot_pictures():

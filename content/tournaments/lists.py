@@ -9,6 +9,7 @@ from content.tables.contests import ROOM_TITLES, TOURNAMENTS
 LOOKS = [("🥉", FOREST), ("🥈", OCEAN), ("🥇", EMBER)]
 TABLE = (1246, 438)
 CARD = (320, 370)
+ROSETTE_CLEARANCE = 46  # From each side of a card's panel to the inner side of the rosettes in its corners, with room.
 
 art.coin(44, 44).named("Orchard_coin_dollar.png")
 art.coin(44, 44).named("Orchard_coin_dollar2.png")
@@ -27,7 +28,9 @@ def card(name, glyph, colors):
                         (art.words(160, 80, name.upper().replace(" ", "\n")), 38, 0))
     title.named(f"Orchard_{name}.png")
     title.named(f"Orchard_{name}_2.png")
-    figures = column(label(name.upper(), 34, GOLD, 260), icon(glyph, 104), label("PRIZE POOL", 20),
+    # The name keeps clear of the rosettes in the panel's upper corners, which touched a long one's first and last
+    # letters.
+    figures = column(label(name.upper(), 34, GOLD, CARD[0] - 16 - 2 * ROSETTE_CLEARANCE), icon(glyph, 104), label("PRIZE POOL", 20),
                      amount("prize_pool", size=32, width=270, palette=colors),
                      row(sprite(art.friends(36, 30)), label("", 26, width=56, member="people"), gap(8), icon("⏰", 30),
                          label("", 32, width=190, member="time_left", extent=(120, 36)), spacing=4),

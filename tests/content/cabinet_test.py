@@ -7,7 +7,7 @@ pick-board machines, which a player took for one cabinet repeated, share either.
 a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
 in what they shared (three pairs and a third machine named later among them), and characters at the sides are the machine's own and face the reels. Each family of many
 machines has a frame of its own, and the families of many machines vary their cabinets with their worlds. Families
-stand their titles in ways of their own, and a title spread over the frame spans its family's share of it."""
+stand their titles in ways of their own, some stand the mascot beside the reels, turned to them, and a title spread over the frame spans its family's share of it."""
 
 import sys
 from pathlib import Path
@@ -18,7 +18,7 @@ from content.catalogue import BY_KEY, MACHINES
 from content.machine import painters
 from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES, TITLE_SPANS,
                                       cabinet_of)
-from content.machine.screen import REELS_Y, RIM, SCREEN_HEIGHT, _flanks, frame_size, title_plate
+from content.machine.screen import REELS_Y, RIM, SCREEN_HEIGHT, _flanks, _side_mascot, frame_size, title_plate
 
 MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
 SHOWN = 64  # An alpha that shows.
@@ -179,6 +179,17 @@ def main():
             if abs(leaning) > 0.12 and (leaning > 0) == (side > 0):
                 failures.append(f"{machine.key}'s character at the {'right' if side > 0 else 'left'} faces away from "
                                 f"the reels (its head leans {leaning:+.2f} of its width)")
+    # Every machine was a centred frame under a title with the mascot at its left end: some family stands its
+    # mascot beside the reels instead, on the ground at the frame's left, turned to them.
+    aside = [machine for machine in MACHINES if cabinet_of(machine).mascot == "side"]
+    if not aside:
+        failures.append("every family stands the mascot on its title")
+    for machine in aside:
+        standing = _side_mascot(machine, *frame_size(machine))
+        leaning = lean(standing.keys["picture"], standing.keys.get("flipX", False))
+        if leaning < -0.12:
+            failures.append(f"{machine.key}'s mascot beside the reels faces away from them (its head leans "
+                            f"{leaning:+.2f} of its width)")
     # A figure on a stand at each side of the frame had become one template across families: these, which a player
     # named for it, stand beside other pieces.
     for key in ("Lion", "Vovaro", "Panda", "Vuvuzedoruzur", "DodozadER", "Diamond", "Zaraz", "Dragon", "Mermaid"):

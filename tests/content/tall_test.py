@@ -1,6 +1,7 @@
 """A symbol of several rows bears something whole in every row, so that a reel that shows only its top or its bottom
 rows still shows what it is: without a caption its glyph, with one its glyph or its caption, and nothing but the
-plate crosses from one row into the next, so no row shows half a word."""
+plate crosses from one row into the next, so no row shows half a word; nor do two neighbouring rows both bear the
+caption."""
 
 import sys
 from pathlib import Path
@@ -29,7 +30,7 @@ for rows in (2, 3):
         share = covered(faces, plate, band, rows)
         if share < 0.2:
             failures.append(f"row {band + 1} of {rows} without a caption shows only {share:.0%} over its plate")
-for rows, caption in ((2, "WILD"), (3, "WILD"), (3, "WILD x3"), (4, "STORM")):
+for rows, caption in ((2, "WILD"), (3, "WILD"), (3, "WILD x3"), (4, "STORM"), (5, "WILD")):
     wild = painters.tall(WIDTH, ROW * rows, "🛩️", GREEN, caption, GOLD, WHITE, rows=rows).image()
     plate = painters.backing(WIDTH, ROW * rows, GREEN, GOLD, WHITE).image()
     if any(covered(wild, plate, band, rows) < 0.1 for band in range(rows)):
@@ -40,6 +41,12 @@ for rows, caption in ((2, "WILD"), (3, "WILD"), (3, "WILD x3"), (4, "STORM")):
         crossing = ImageChops.difference(wild.crop(box), plate.crop(box)).convert("L").getextrema()[1]
         if crossing > 40:
             failures.append(f"{caption!r} over {rows} rows draws across the edge of rows {edge} and {edge + 1}")
+    # A row bears the caption where it differs from the same symbol drawn with its glyph in every row; no two
+    # neighbouring rows bear it, which read as "WILD / WILD" down a tall reel.
+    faces = painters.tall(WIDTH, ROW * rows, "🛩️", GREEN, "", GOLD, WHITE, rows=rows).image()
+    worded = [band for band in range(rows) if covered(wild, faces, band, rows) > 0.1]
+    if any(later - earlier == 1 for earlier, later in zip(worded, worded[1:])):
+        failures.append(f"{caption!r} over {rows} rows stands in the neighbouring rows {[band + 1 for band in worded]}")
 
 print("\n".join(failures) or "ok")
 sys.exit(1 if failures else 0)
