@@ -13,7 +13,7 @@ import math
 from PIL import Image, ImageChops, ImageFilter
 
 from . import paint, people
-from .colors import GOLD, INK, WHITE, darker, lighter
+from .colors import GOLD, INK, WHITE, darker, lighter, mix
 
 SIDE = 256  # The set's pictures are this many points square; what is laid below is placed on that grid.
 EMBER, FLAME = (196, 34, 22), (255, 176, 40)
@@ -498,7 +498,7 @@ def painted():
     """The creatures above, by the glyph that a machine names for each."""
     return {"🐉": long_dragon, "🐉‍🔥": ember_dragon, "🐲": jade_dragon, "🐲‍🔥": fire_dragon_head,
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
-            "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
+            "🐆": functools.partial(tiger, LEOPARD, "rosettes"), "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
             "🎡‍🪙": prize_wheel, "🎟️": golden_ticket, "🔁": loop_arrows,
@@ -635,22 +635,51 @@ def _cat_eyes(image, middle, level, apart, rim_color=STRIPE, iris=((255, 220, 90
                                                                 SIDE - level - 0))), WHITE, 0.9)
 
 
-def tiger():
+def _rosettes(image, mask, spots, coat):
+    """A leopard's rosettes through a mask: each a ring broken into dark blots round a heart of deeper gold, at
+    (x, y, radius); those of radius under 6 are plain spots, as on its face."""
+    size = image.size
+    for x, y, radius in spots:
+        if radius < 6:
+            paint.fill(image, paint.both(mask, _oval_at(size, x, y, radius, radius * 0.85)), STRIPE, 0.9)
+            continue
+        paint.fill(image, paint.both(mask, _oval_at(size, x, y, radius * 0.75, radius * 0.65)),
+                   mix(coat, (150, 70, 20), 0.6), 0.9)
+        for at in range(5):
+            angle = at * 72 + (x * 7 + y * 3) % 40
+            bx, by = paint.around((x, y), radius * 0.88, angle)
+            paint.fill(image, paint.both(mask, _oval_at(size, bx, by, radius * 0.5, radius * 0.36)), STRIPE, 0.92)
+
+
+def _oval_at(size, x, y, across, down):
+    return paint.ellipse(size, (x - across, y - down, size[0] - x - across, size[1] - y - down))
+
+
+LEOPARD = (236, 176, 70)
+
+
+def tiger(coat=TIGER, marks="stripes"):
     """A tiger's head, face on: a broad head of orange fur with ruffs of white at its cheeks, black stripes swept in
     from its edges and down its brow, white brows over amber eyes, a white muzzle under a rose nose, and ears lined
-    in white, with the shoulders of its coat below. Fierce and lit, where the set's tiger is a flat toy in profile."""
+    in white, with the shoulders of its coat below. Fierce and lit, where the set's tiger is a flat toy in profile.
+    A leopard is that head in a coat of gold with `marks` "rosettes": black rosettes on its shoulders and cheeks and
+    fine spots on its brow, where the tiger has stripes."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
     shoulders = paint.ellipse(size, (18, 178, 18, -70))
     paint.shadow(image, shoulders, 5, 4, 0.45)
-    people._lit(image, shoulders, darker(TIGER, 0.1), soft=10, shine=0.1)
-    for base, tip, width in (((30, 250), (70, 196), 18), ((226, 250), (186, 196), 18), ((66, 256), (92, 214), 12),
-                             ((190, 256), (164, 214), 12)):
-        paint.fill(image, paint.both(shoulders, _wedge(size, base, tip, width, 6)), STRIPE, 0.9)
+    people._lit(image, shoulders, darker(coat, 0.1), soft=10, shine=0.1)
+    if marks == "rosettes":
+        _rosettes(image, shoulders, ((34, 236, 16), (80, 248, 15), (222, 236, 16), (176, 248, 15), (58, 204, 13),
+                                     (198, 204, 13), (128, 254, 14)), coat)
+    else:
+        for base, tip, width in (((30, 250), (70, 196), 18), ((226, 250), (186, 196), 18), ((66, 256), (92, 214), 12),
+                                 ((190, 256), (164, 214), 12)):
+            paint.fill(image, paint.both(shoulders, _wedge(size, base, tip, width, 6)), STRIPE, 0.9)
     for side in (-1, 1):  # Its ears, behind the head.
         ear = paint.ellipse(size, (middle + side * 64 - 26, 26, SIDE - middle - side * 64 - 26, SIDE - 88))
         paint.shadow(image, ear, 3, 3, 0.4)
-        people._lit(image, ear, TIGER, soft=5, shine=0.15)
+        people._lit(image, ear, coat, soft=5, shine=0.15)
         paint.fill(image, paint.without(ear, paint.ellipse(size, (middle + side * 64 - 19, 33,
                                                                   SIDE - middle - side * 64 - 19, SIDE - 90))), STRIPE)
         people._lit(image, paint.ellipse(size, (middle + side * 64 - 11, 46, SIDE - middle - side * 64 - 11,
@@ -661,7 +690,7 @@ def tiger():
     outline += [(2 * middle - x, y) for x, y in reversed(outline[1:-1])]
     head = paint.polygon(size, people._curve(outline, 6))
     paint.shadow(image, head, 5, 5, 0.5)
-    people._lit(image, head, TIGER, shade=0.45, light=0.35, soft=10, shine=0.18)
+    people._lit(image, head, coat, shade=0.45, light=0.35, soft=10, shine=0.18)
     ruffs = paint.both(head, ImageChops.lighter(paint.ellipse(size, (4, 150, 168, 36)),
                                                 paint.ellipse(size, (168, 150, 4, 36))))
     people._lit(image, ruffs, FUR_WHITE, shade=0.35, light=0.2, soft=6, shine=0)
@@ -673,8 +702,18 @@ def tiger():
                     ((middle + side * 96, 124), (middle + side * 58, 130), 14),
                     ((middle + side * 104, 160), (middle + side * 68, 156), 12),
                     ((middle + side * 84, 196), (middle + side * 56, 180), 11)]
-    for base, tip, width in stripes:
-        paint.fill(image, paint.both(head, _wedge(size, base, tip, width, 4)), STRIPE, 0.92)
+    if marks == "rosettes":
+        spots = [(middle, 54, 4.5), (middle - 14, 64, 4), (middle + 14, 64, 4), (middle - 6, 80, 3),
+                 (middle + 6, 80, 3), (middle - 30, 54, 5), (middle + 30, 54, 5), (middle - 26, 74, 3.5),
+                 (middle + 26, 74, 3.5)]
+        for side in (-1, 1):
+            spots += [(middle + side * 70, 86, 13), (middle + side * 86, 122, 14), (middle + side * 96, 162, 12),
+                      (middle + side * 70, 200, 12), (middle + side * 52, 64, 10), (middle + side * 60, 148, 4.5),
+                      (middle + side * 50, 102, 4)]
+        _rosettes(image, head, spots, coat)
+    else:
+        for base, tip, width in stripes:
+            paint.fill(image, paint.both(head, _wedge(size, base, tip, width, 4)), STRIPE, 0.92)
     # The white of its brows and the muzzle, the chin under it.
     for side in (-1, 1):
         brow = paint.polygon(size, people._curve([(middle + side * 16, 106), (middle + side * 36, 94),
@@ -690,7 +729,7 @@ def tiger():
         for dx, dy in ((18, 166), (28, 174), (16, 180), (30, 184)):
             x = middle + side * dx
             paint.fill(image, paint.ellipse(size, (x - 1.8, dy - 1.8, SIDE - x - 1.8, SIDE - dy - 1.8)),
-                       darker(TIGER, 0.5))
+                       darker(coat, 0.5))
         whiskers = paint.stroke(size, 1.6, *([(middle + side * 40, y), (middle + side * 104, y + lift)]
                                              for y, lift in ((168, -14), (176, -2), (184, 10))))
         paint.fill(image, whiskers, WHITE, 0.75)
@@ -698,7 +737,7 @@ def tiger():
     # The nose, broad and rose, on a bridge of lighter fur, and the mouth's line under it.
     bridge = paint.polygon(size, people._curve([(middle - 10, 110), (middle + 10, 110), (middle + 14, 150),
                                                 (middle - 14, 150)], 4))
-    paint.fill(image, paint.blurred(bridge, 4), lighter(TIGER, 0.35), 0.7)
+    paint.fill(image, paint.blurred(bridge, 4), lighter(coat, 0.35), 0.7)
     nose = paint.polygon(size, people._curve([(middle - 17, 142), (middle + 17, 142), (middle + 4, 162),
                                               (middle - 4, 162)], 5))
     people._lit(image, nose, (206, 104, 100), soft=4, shine=0.4)

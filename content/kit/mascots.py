@@ -2374,6 +2374,162 @@ def lock_serpent(hide=EMERALD_HIDE, belly=EMERALD_BELLY, gold=GOLD, eyes=(255, 2
     return image.crop(image.getbbox())
 
 
+FOX_FUR, FOX_WHITE, FOX_BLACK = (232, 110, 30), (250, 244, 232), (40, 26, 24)
+
+
+def fox(fur=FOX_FUR, white=FOX_WHITE, black=FOX_BLACK):
+    """A red fox's head, face on and sly: tall pointed ears backed in black and lined in cream, a head of russet fur
+    flaring to ruffs at its cheeks, white cheeks and a white muzzle narrowing to a black nose, amber eyes aslant under
+    its brow, and a white bib on the russet of its shoulders."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    shoulders = paint.ellipse(size, (30, 188, 30, -60))
+    paint.shadow(image, shoulders, 5, 4, 0.45)
+    _lit(image, shoulders, darker(fur, 0.1), soft=10, shine=0.1)
+    bib = paint.both(shoulders, _oval(size, middle - 44, 176, middle + 44, SIDE + 60))
+    _lit(image, bib, white, shade=0.35, light=0.2, soft=6, shine=0)
+    for side in (-1, 1):  # Its ears, tall and pointed.
+        ear = paint.polygon(size, _curve([(middle + side * 18, 84), (middle + side * 58, 4), (middle + side * 96, 92)],
+                                         3))
+        paint.shadow(image, ear, 3, 3, 0.4)
+        _lit(image, ear, fur, soft=5, shine=0.1)
+        paint.fill(image, paint.both(ear, _box(size, 0, 0, SIDE, 40)), black, 0.9)
+        inner = paint.polygon(size, _curve([(middle + side * 34, 86), (middle + side * 60, 28),
+                                            (middle + side * 80, 90)], 3))
+        _lit(image, inner, lighter(white, 0.1), shade=0.5, light=0.2, soft=5, shine=0)
+    outline = [(middle, 62), (middle + 46, 66), (middle + 80, 96), (middle + 96, 134), (middle + 118, 160),
+               (middle + 94, 166), (middle + 102, 182), (middle + 62, 190), (middle + 26, 216), (middle, 226)]
+    head = paint.polygon(size, _curve(outline + [(2 * middle - x, y) for x, y in reversed(outline[1:-1])], 6))
+    paint.shadow(image, head, 5, 5, 0.5)
+    _lit(image, head, fur, shade=0.45, light=0.35, soft=10, shine=0.18)
+    # White from the cheeks down, but for the russet bridge of its nose.
+    cheeks = paint.both(head, paint.polygon(size, _curve([(middle - 120, 150), (middle - 40, 136), (middle, 176),
+                                                          (middle + 40, 136), (middle + 120, 150),
+                                                          (middle + 40, 240), (middle - 40, 240)], 5)))
+    _lit(image, cheeks, white, shade=0.35, light=0.2, soft=6, shine=0)
+    bridge = paint.polygon(size, _curve([(middle - 16, 110), (middle + 16, 110), (middle + 8, 200),
+                                         (middle - 8, 200)], 4))
+    paint.fill(image, paint.both(head, paint.blurred(bridge, 3)), darker(fur, 0.08), 0.8)
+    for side in (-1, 1):  # The dark line from each eye down towards the muzzle.
+        paint.fill(image, paint.blurred(paint.stroke(size, 3, [(middle + side * 18, 138), (middle + side * 26, 164)]),
+                                        1.5), darker(fur, 0.55), 0.6)
+    creatures._cat_eyes(image, middle, 128, 34, rim_color=black)
+    nose = paint.polygon(size, _curve([(middle - 12, 198), (middle + 12, 198), (middle + 3, 214),
+                                       (middle - 3, 214)], 5))
+    _lit(image, nose, black, soft=4, shine=0.45)
+    paint.fill(image, paint.stroke(size, 2.2, [(middle, 214), (middle, 220)], [(middle - 12, 222), (middle, 219),
+                                                                             (middle + 12, 222)]), black, 0.8)
+    _rim(image, image.getchannel("A"), (255, 220, 170), 0.5, 4)
+    return image.crop(image.getbbox())
+
+
+BEAR_FUR, BEAR_MUZZLE = (118, 72, 40), (206, 160, 112)
+
+
+def bear(fur=BEAR_FUR, muzzle=BEAR_MUZZLE):
+    """A brown bear's head, face on over the hump of its shoulders: round ears set wide, a broad head whose fur lies
+    in locks lit from the upper left, small dark eyes under a heavy brow, a pale muzzle with a great black nose, and
+    the line of its mouth under it."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    shoulders = paint.ellipse(size, (8, 164, 8, -90))
+    paint.shadow(image, shoulders, 5, 4, 0.45)
+    _lit(image, shoulders, darker(fur, 0.15), soft=12, shine=0.1)
+    for side in (-1, 1):
+        ear = _oval(size, middle + side * 70 - 28, 22, middle + side * 70 + 28, 78)
+        paint.shadow(image, ear, 3, 3, 0.4)
+        _lit(image, ear, fur, soft=6, shine=0.12)
+        _lit(image, _oval(size, middle + side * 70 - 15, 36, middle + side * 70 + 15, 66), darker(muzzle, 0.25),
+             shade=0.5, light=0.2, soft=4, shine=0)
+    outline = [(middle, 40), (middle + 56, 46), (middle + 92, 82), (middle + 104, 130), (middle + 96, 176),
+               (middle + 64, 210), (middle, 222)]
+    head = paint.polygon(size, _curve(outline + [(2 * middle - x, y) for x, y in reversed(outline[1:-1])], 6))
+    paint.shadow(image, head, 5, 5, 0.5)
+    _lit(image, head, fur, shade=0.5, light=0.35, soft=12, shine=0.16)
+    # Its fur in locks: short curved strokes of shade, each with a lit one beside it.
+    locks = []
+    for row, y in enumerate(range(50, 220, 11)):
+        for x in range(30 + (row % 2) * 6, 230, 12):
+            lean = ((x * 7 + y * 13) % 5 - 2) * 1.2
+            locks.append([(x - 3, y - 3), (x + lean * 0.5, y + 2), (x + lean, y + 6)])
+    lines = paint.stroke(size, 2, *locks)
+    paint.fill(image, paint.both(ImageChops.lighter(head, shoulders), paint.blurred(lines, 1)), darker(fur, 0.5), 0.4)
+    paint.fill(image, paint.both(ImageChops.lighter(head, shoulders), paint.blurred(paint.shifted(lines, -2, -2), 1)),
+               lighter(fur, 0.4), 0.3)
+    # The brow's shade over the eyes, and the eyes.
+    for side in (-1, 1):
+        x = middle + side * 38
+        paint.fill(image, paint.both(head, paint.blurred(_oval(size, x - 20, 100, x + 20, 130), 6)), darker(fur, 0.5),
+                   0.5)
+        creatures._eye(image, (x, 120), 7, (70, 40, 24))
+    snout = _oval(size, middle - 46, 138, middle + 46, 212)
+    paint.shadow(image, snout, 3, 3, 0.4)
+    _lit(image, snout, muzzle, shade=0.45, light=0.35, soft=8, shine=0.15)
+    nose = paint.polygon(size, _curve([(middle - 24, 150), (middle + 24, 150), (middle + 12, 176), (middle - 12, 176)],
+                                      5))
+    paint.shadow(image, nose, 2, 3, 0.4)
+    _lit(image, nose, (34, 24, 22), soft=5, shine=0.5)
+    paint.fill(image, paint.stroke(size, 2.5, [(middle, 176), (middle, 190)],
+                                   [(middle - 22, 194), (middle - 10, 198), (middle, 190), (middle + 10, 198),
+                                    (middle + 22, 194)]), (40, 24, 20), 0.85)
+    _rim(image, image.getchannel("A"), (255, 220, 180), 0.45, 4)
+    return image.crop(image.getbbox())
+
+
+MORPHO, MORPHO_SHEEN = (30, 104, 236), (120, 230, 255)
+
+
+def butterfly(wing=MORPHO, sheen=MORPHO_SHEEN, edge=(20, 16, 40), spots=WHITE):
+    """A butterfly with its wings spread, seen from above and a little turned: forewings swept up to their tips over
+    rounder hindwings, each a blue that turns to a shimmer of light near the body, edged in black set with white
+    spots and traced with dark veins; a furred body between, its head's antennae curled at their tips."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    wings = []
+    for side, scale in ((1, 0.9), (-1, 1.0)):  # The far (right) pair a little smaller, the near pair laid after.
+        def at(x, y):
+            return middle + side * x * scale, 128 + (y - 128) * (0.94 if side > 0 else 1)
+        fore = paint.polygon(size, _curve([at(6, 96), at(40, 44), at(96, 14), at(122, 26), at(116, 70), at(96, 118),
+                                           at(8, 132)], 5))
+        hind = paint.polygon(size, _curve([at(8, 128), at(76, 124), at(108, 152), at(100, 200), at(64, 236),
+                                           at(30, 232), at(8, 184)], 5))
+        wings.append((hind, [at(10, 140), at(90, 150), at(60, 220)]))
+        wings.append((fore, [at(8, 110), at(100, 30), at(110, 90)]))
+    for mask, veins in wings:
+        paint.shadow(image, mask, 5, 5, 0.45)
+        paint.fill(image, mask, edge)
+        inner = paint.blurred(mask.filter(ImageFilter.MinFilter(15)), 1.5)  # Within its black edge.
+        box = paint.bounds(mask)
+        root = (middle, 128)
+        glow = paint.canvas(*size)
+        paint.fill(glow, inner, paint.radial(size, lighter(sheen, 0.3), wing))
+        image.alpha_composite(glow)
+        near = _oval(size, root[0] - 80, root[1] - 90, root[0] + 80, root[1] + 90)
+        paint.fill(image, paint.both(inner, paint.blurred(near, 24)), sheen, 0.55)
+        lines = paint.stroke(size, 1.6, *[[root, point] for point in veins])
+        paint.fill(image, paint.both(inner, paint.blurred(lines, 1)), darker(wing, 0.55), 0.6)
+        left, top, right, bottom = box
+        band = paint.without(mask, mask.filter(ImageFilter.MinFilter(11)))
+        for k in range(7):  # White spots along the black of its edge, its outer edges only.
+            x = left + (right - left) * k / 6
+            for y in range(top, bottom, 18):
+                if abs(x - middle) > 30:
+                    paint.fill(image, paint.both(band, _oval(size, x - 3, y - 3, x + 3, y + 3)), spots, 0.85)
+        paint.gloss(image, mask, 0.22, 0.45)
+    body = _along(size, [(middle, 74), (middle, 120), (middle, 196)], [16, 14, 8])
+    paint.shadow(image, body, 3, 3, 0.5)
+    _lit(image, body, (50, 40, 60), soft=4, shine=0.35)
+    head = _oval(size, middle - 10, 58, middle + 10, 78)
+    _lit(image, head, (50, 40, 60), soft=4, shine=0.4)
+    for side in (-1, 1):
+        antenna = [(middle + side * 4, 62), (middle + side * 16, 34), (middle + side * 30, 14)]
+        paint.fill(image, paint.stroke(size, 2.2, antenna), (40, 30, 50))
+        tip = antenna[-1]
+        paint.fill(image, _oval(size, tip[0] - 4, tip[1] - 4, tip[0] + 4, tip[1] + 4), (40, 30, 50))
+    _rim(image, image.getchannel("A"), WHITE, 0.4, 4)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
@@ -2381,7 +2537,7 @@ def painted():
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
         # Sun Queen's asp of gold and lapis, and Emerald Lock's serpent coiled round its lock.
-        "🐍‍🌞": asp, "🐍‍🔒": lock_serpent,
+        "🐍‍🌞": asp, "🐍‍🔒": lock_serpent, "🦊": fox, "🐻": bear, "🦋": butterfly,
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,
         # Leaf Spirit's fairy, in the colours of the woods' fall.

@@ -23,6 +23,8 @@ FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "
 CHARACTER_FLANKS = ("figures",)
 # The characters whose pictures face to the right; the others face to the left, or the player.
 FACING_RIGHT = frozenset({"🦖", "🦕"})
+# The characters that fly: they hover over their shadow, smaller and clear of the frame's rail, where the others stand.
+FLYING = frozenset({"🦋"})
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence", "bamboo",
           "jars", "kelp", "cauldron", "trees", *CHARACTER_FLANKS, *FIGURE_FLANKS)
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike", "lollipop", "pawn")

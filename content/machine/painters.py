@@ -5,7 +5,7 @@ import math
 from content.kit import art, paint, regalia
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
-from .cabinets import CREST_WIDTH, FIGURE_FLANKS
+from .cabinets import CREST_WIDTH, FIGURE_FLANKS, FLYING
 
 
 @art.painter
@@ -1601,14 +1601,16 @@ def flank(image, kind, palette, look, glyphs=()):
     elif kind == "figures":
         # A character of the theme's world standing on the ground beside the frame, as tall as the flank is wide,
         # turned to the reels, lit from behind by the theme's light over the shadow it casts: no stand under it.
-        x, figure = width * 0.5, round(width * 1.02)
+        flying = glyphs[0] in FLYING
+        x, figure = width * 0.5, round(width * (0.7 if flying else 1.02))
         floor = height - 12
         ground = paint.ellipse(size, (x - figure * 0.42, floor - 12, width - x - figure * 0.42, height - floor - 10))
-        paint.fill(image, paint.blurred(ground, 6), INK, 0.55)
+        paint.fill(image, paint.blurred(ground, 6), INK, 0.35 if flying else 0.55)
+        middle = floor - figure * (1.1 if flying else 0.47)  # A flyer hovers over its shadow.
         halo = paint.canvas(figure * 1.7, figure * 1.7)
         paint.fill(halo, paint.falloff(halo.size, 1.5), lighter(palette.light, 0.45), 0.75)
-        paint.place(image, halo, (x, floor - figure * 0.5))
-        paint.place(image, paint.glyph(glyphs[0], figure), (x, floor - figure * 0.47))
+        paint.place(image, halo, (x, middle - figure * 0.03))
+        paint.place(image, paint.glyph(glyphs[0], figure), (x, middle))
     elif kind == "bamboo":
         _bamboo_grove(image, palette)
     elif kind == "fence":
