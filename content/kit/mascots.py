@@ -1239,6 +1239,21 @@ def friends():
     return image.crop(image.getbbox())
 
 
+def _pelt(image, mask, fur, spacing=7):
+    """A short coat's lie over a mask: little strokes of shade running down and back, each with a lit one beside it
+    towards the light, set out on a staggered grid so that the same shape always grows the same coat."""
+    box = paint.bounds(mask)
+    if not box:
+        return
+    left, top, right, bottom = box
+    hairs = [[(x, y), (x + 2 + (x * 5 + y * 3) % 3, y + spacing * 0.9)]
+             for row, y in enumerate(range(top + 2, bottom, spacing))
+             for x in range(left + 2 + (row % 2) * spacing // 2, right, spacing)]
+    lines = paint.stroke(image.size, 1.3, *hairs)
+    paint.fill(image, paint.both(mask, paint.blurred(lines, 0.6)), darker(fur, 0.45), 0.35)
+    paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(lines, -1.2, -1.2), 0.6)), lighter(fur, 0.5), 0.3)
+
+
 def tiger():
     """The tiger of the dawn in a pounce: its head turned three quarters to the light (the great cat painted face on,
     with its ruffs, stripes and amber eyes, laid round its skull and turned to look past the player), a forepaw raised
@@ -1252,6 +1267,7 @@ def tiger():
     tail = _along(size, path, [30, 27, 24, 21, 18, 15, 12])
     paint.shadow(image, tail, 4, 4, 0.45)
     _lit(image, tail, darker(tiger_fur, 0.08), shade=0.55, light=0.4, soft=7, shine=0.15)
+    _pelt(image, tail, tiger_fur, 6)
     for (ax, ay), (bx, by) in zip(path[1:-1], path[2:]):
         across = math.atan2(by - ay, bx - ax) + math.pi / 2
         ring = paint.stroke(size, 8, [(ax - 20 * math.cos(across), ay - 20 * math.sin(across)),
@@ -1259,9 +1275,16 @@ def tiger():
         paint.fill(image, paint.both(tail, ring), stripe, 0.9)
     paint.fill(image, paint.both(tail, _oval(size, 226, 0, 256, 32)), stripe, 0.95)
     # The crouched body under the head, its shoulders hunched to spring.
+    # Its ruff standing out in tufts round the shoulders, so that its outline reads as fur and not a smooth shape.
+    centre, reach = (151, 235), 85
+    tufts = [paint.polygon(size, [paint.around(centre, reach - 6, degrees - 5), paint.around(centre, reach + 11, degrees),
+                                  paint.around(centre, reach - 6, degrees + 5)]) for degrees in range(-100, 101, 9)]
     body = _oval(size, 66, 150, 236, 320)
+    for tuft in tufts:
+        body = ImageChops.lighter(body, tuft)
     paint.shadow(image, body, 5, 5, 0.5)
     _lit(image, body, tiger_fur, shade=0.55, light=0.35, soft=12, shine=0.12)
+    _pelt(image, body, tiger_fur)
     for base, tip, width in (((236, 196), (196, 200), 14), ((232, 232), (188, 232), 14), ((150, SIDE), (156, 222), 12),
                              ((118, SIDE), (126, 226), 11)):
         paint.fill(image, paint.both(body, creatures._wedge(size, base, tip, width, 4)), stripe, 0.9)
@@ -1284,6 +1307,7 @@ def tiger():
     limb = ImageChops.lighter(leg, paw)
     paint.shadow(image, limb, 6, 6, 0.55)
     _lit(image, limb, tiger_fur, shade=0.5, light=0.4, soft=9, shine=0.15)
+    _pelt(image, leg, tiger_fur, 6)
     for base, tip, width in (((112, 244), (72, 232), 12), ((102, 214), (64, 206), 11)):
         paint.fill(image, paint.both(leg, creatures._wedge(size, base, tip, width, 4)), stripe, 0.9)
     paint.fill(image, paint.both(paw, paint.blurred(_oval(size, 20, 132, 90, 196), 4)), white, 0.8)

@@ -1188,7 +1188,9 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings"):
         cravat = paint.polygon(size, [(120, 196), (136, 196), (132, 226), (128, 232), (124, 226)])
         paint.fill(image, cravat, paint.gradient(size, lighter(lining, 0.2), darker(lining, 0.35)))
     # The face, turned to the light as every portrait's is: long, broad at the temples and hollow under the
-    # cheekbones, narrowing to a pointed chin (hers finer), its pallor shaded cool.
+    # cheekbones, narrowing to a pointed chin (hers finer), its pallor shaded cool. It is painted apart and set on
+    # the neck a size smaller than a bust's head, so that the figure stands on a grown body's shoulders.
+    body, image = image, paint.canvas(*size)
     turn = 0.35
     top, width, height = (54, 76, 120) if woman else (50, 82, 126)
     face = _face(image, middle, top, width, height, skin, eyes, darker(hair, 0.2), (214, 40, 70) if woman else shade,
@@ -1251,6 +1253,10 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings"):
         fang = paint.polygon(size, [(x - 2.5, mouth - 1), (x + 2.5, mouth - 1), (x, mouth + 8)])
         paint.fill(image, fang, WHITE)
         paint.fill(image, paint.without(fang, paint.shifted(fang, -1, -1)), shade, 0.7)
+    scale, (x, y) = 0.9, (middle, 64)  # Drawn in about the brow, so that the crown stands near where it stood.
+    head = image.resize((round(SIDE * scale), round(SIDE * scale)), Image.LANCZOS)
+    body.alpha_composite(head, (round(x * (1 - scale)), round(y * (1 - scale))))
+    image = body
     # A jewel at the throat, on a choker for her and on the stock for him.
     if woman:
         paint.fill(image, paint.both(neck, _box(size, 0, 180, SIDE, 187)), (30, 10, 24))
