@@ -1599,18 +1599,7 @@ def flank(image, kind, palette, look, glyphs=()):
             paint.fill(image, paint.stroke(size, 3, arc), lighter(palette.light, 0.6), 0.7)
             paint.fill(image, paint.stroke(size, 6, arc[4:11]), WHITE, 0.55)
     elif kind == "figures":
-        # A character of the theme's world standing on the ground beside the frame, as tall as the flank is wide,
-        # turned to the reels, lit from behind by the theme's light over the shadow it casts: no stand under it.
-        flying = glyphs[0] in FLYING
-        x, figure = width * 0.5, round(width * (0.7 if flying else 1.02))
-        floor = height - 12
-        ground = paint.ellipse(size, (x - figure * 0.42, floor - 12, width - x - figure * 0.42, height - floor - 10))
-        paint.fill(image, paint.blurred(ground, 6), INK, 0.35 if flying else 0.55)
-        middle = floor - figure * (1.1 if flying else 0.47)  # A flyer hovers over its shadow.
-        halo = paint.canvas(figure * 1.7, figure * 1.7)
-        paint.fill(halo, paint.falloff(halo.size, 1.5), lighter(palette.light, 0.45), 0.75)
-        paint.place(image, halo, (x, middle - figure * 0.03))
-        paint.place(image, paint.glyph(glyphs[0], figure), (x, middle))
+        _standing(image, palette, glyphs[0])
     elif kind == "bamboo":
         _bamboo_grove(image, palette)
     elif kind == "fence":
@@ -1731,6 +1720,29 @@ def flank(image, kind, palette, look, glyphs=()):
         for dx, dy in ((-30, -6), (24, -2), (-4, 6), (40, -14)):
             paint.place(image, coin, (width * 0.5 + dx, height - 18 + dy))
         paint.place(image, paint.glyph("💎", 38), (width * 0.3, height - width * 0.86))
+
+
+def _standing(image, palette, glyph):
+    """A character of the theme's world standing on the ground beside the frame, as tall as the picture is wide,
+    turned to the reels, lit from behind by the theme's light over the shadow it casts: no stand under it."""
+    size = width, height = image.size
+    flying = glyph in FLYING
+    x, figure = width * 0.5, round(width * (0.7 if flying else 1.02))
+    floor = height - 12
+    ground = paint.ellipse(size, (x - figure * 0.42, floor - 12, width - x - figure * 0.42, height - floor - 10))
+    paint.fill(image, paint.blurred(ground, 6), INK, 0.35 if flying else 0.55)
+    middle = floor - figure * (1.1 if flying else 0.47)  # A flyer hovers over its shadow.
+    halo = paint.canvas(figure * 1.7, figure * 1.7)
+    paint.fill(halo, paint.falloff(halo.size, 1.5), lighter(palette.light, 0.45), 0.75)
+    paint.place(image, halo, (x, middle - figure * 0.03))
+    paint.place(image, paint.glyph(glyph, figure), (x, middle))
+
+
+@art.painter(colors=256)
+def mascot_beside(image, palette, glyph):
+    """The machine's mascot standing on the ground beside the reels, as the characters at the sides stand; stored
+    with a palette, as it is drawn on every machine of its family."""
+    _standing(image, palette, glyph)
 
 
 RED_DRAPE = (190, 30, 60)

@@ -145,10 +145,11 @@ def _flanks(machine, width, height, sides):
 def _side_mascot(machine, width, height):
     """The machine's mascot standing on the ground at the frame's left, turned to the reels, where its family stands
     it beside them rather than on its title."""
-    glyph = machine.mascot
-    picture = painters.flank(MASCOT_WIDTH, height, "figures", machine.palette, machine.look, (glyph,))
+    glyph, tall = machine.mascot, min(height, round(MASCOT_WIDTH * 1.5))  # Its halo's height, from the ground up.
+    picture = painters.mascot_beside(MASCOT_WIDTH, tall, machine.palette, glyph)
     x = width / 2 - RIM + 2 + MASCOT_WIDTH / 2
-    return sprite(picture, flip_x=(glyph not in FACING_RIGHT) or None, name="machine_mascot").at(-x, reels_y(machine))
+    return sprite(picture, flip_x=(glyph not in FACING_RIGHT) or None, name="machine_mascot").at(
+        -x, reels_y(machine) - (height - tall) / 2)
 
 
 def _cabinet(machine, width, height):
