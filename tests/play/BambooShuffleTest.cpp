@@ -2,6 +2,8 @@
 // a free respin. Its stopped cells stay hidden under the copies, so the ink stands over the first reel until
 // the respin's symbols run in.
 
+#include "engine/render/Offscreen.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "machine/screen/SpinState.h"
 #include "reels/SlotReelLayer.h"
@@ -9,6 +11,7 @@
 #include "tests/play/RetiredMachineTest.h"
 
 #include <algorithm>
+#include <memory>
 
 using namespace machine;
 
@@ -66,9 +69,37 @@ bool coversFirstReel(const engine::Node& root) {
     return true;
 }
 
+/// The mean brightness, 0 to 255, of what `surface` draws of the screen around the middles of the first
+/// reel's cells.
+float brightnessOverFirstReel(engine::Offscreen& surface) {
+    surface.render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+    const engine::Image drawn = surface.pixels();
+    double sum = 0;
+    int count = 0;
+    for (int row = 0; row < 3; ++row) {
+        constexpr int kReach = 50;
+        const engine::Vec2 middle = firstReel().getSpUnitInRow(row)->worldBounds().center();
+        const int left = static_cast<int>(middle.x), bottom = static_cast<int>(middle.y);
+        for (int y = bottom - kReach; y < bottom + kReach; y += 2) {
+            for (int x = left - kReach; x < left + kReach; x += 2) {
+                const engine::Color pixel = drawn.pixel(x, drawn.height() - 1 - y);
+                sum += 0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b;
+                ++count;
+            }
+        }
+    }
+    return count ? static_cast<float>(sum / count) : 0;
+}
+
 class BambooShuffleTest : public RetiredMachineTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(openRetired("Panda")); }
+    void SetUp() override {
+        ASSERT_TRUE(m_surface);
+        ASSERT_TRUE(openRetired("Panda"));
+    }
+
+    /// Opened before the game starts, as a window's drawing is.
+    std::unique_ptr<engine::Offscreen> m_surface = engine::Offscreen::open({1370, 768});
 };
 
 TEST_F(BambooShuffleTest, TheInkHidesTheEmptyFirstReelUntilItsRespinRunsInAndIsGoneWhenItLands) {
@@ -87,6 +118,12 @@ TEST_F(BambooShuffleTest, TheInkHidesTheEmptyFirstReelUntilItsRespinRunsInAndIsG
         if (frames > 20) { // once the stroke has been drawn down the reel
             ASSERT_GT(shownOpacity(*ink()), 0.9f) << "frame " << frames << ": the empty reel shows through";
             ASSERT_TRUE(coversFirstReel(*ink())) << "frame " << frames;
+        }
+        // Drawn down the reel, the cover is a blind of pale canes, where a dark stroke read as a ragged black
+        // band over the machine.
+        if (frames == 30) {
+            const float brightness = brightnessOverFirstReel(*m_surface);
+            EXPECT_GT(brightness, 110) << "the cover reads as a dark band: " << brightness;
         }
         step();
     }

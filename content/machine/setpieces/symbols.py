@@ -1,9 +1,6 @@
 """Symbols that merge, change, freeze, rise or slide."""
 
-import math
 import random
-
-from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 from content.kit import *
 from content.reels import painters
@@ -54,62 +51,54 @@ def mystery(stage):
 
 
 @painter
-def ink_stroke(image, seal=RED):
-    """One loaded brush stroke down a reel: a pressed head at the top, ragged sides, dry bristles trailing off at the
-    foot, a few drops flung beside it and the painter's red seal. It must hide the reel under it, yet never read as an
-    empty reel, so it is all uneven edges and grain, with nothing square but the seal."""
+def bamboo_blind(image, cord=RED):
+    """A blind of split bamboo let down from a pole over the first reel, which hides the start of the respin: pale
+    canes bound by two red cords, so close over a shaded back that nothing of the empty reel shows between them."""
     width, height = image.size
     rng = random.Random(18)
-    margin = width * 0.04
-
-    def wobble(y, phase):
-        return width * (0.025 * math.sin(y / height * 9 + phase) + 0.015 * math.sin(y / height * 23 + phase * 2))
-
-    foot, crown = height * 0.86, height * 0.07
-    steps = 48
-    heights = [crown + (foot - crown) * i / steps for i in range(steps + 1)]
-    left = [(margin + wobble(y, 0.0) + rng.uniform(-2, 2), y) for y in heights]
-    right = [(width - margin + wobble(y, 1.7) + rng.uniform(-2, 2), y) for y in heights]
-    body = paint.polygon(image.size, left + right[::-1])
-    pressed = Image.new("L", image.size)
-    pressed.paste(paint.ellipse((round(width - margin), round(crown * 2.2))), (round(margin / 2), 0))
-    # Dry bristles: thin wedges of uneven length that carry the brush past its foot.
-    bristles = []
-    for i in range(20):
-        x = margin + (width - 2 * margin) * (i + rng.random()) / 20
-        half, tip = width / 40 * rng.uniform(0.7, 1.3), foot + height * rng.uniform(0.02, 0.13)
-        bristles.append([(x - half, foot - 4), (x + half, foot - 4), (x + rng.uniform(-5, 5), tip)])
-    trail = paint.polygon(image.size, *bristles)
-    shape = ImageChops.lighter(ImageChops.lighter(body, pressed), trail)
-    ink = (20, 24, 30)
-    paint.fill(image, shape, paint.gradient(image.size, (34, 44, 46), ink, (10, 12, 16)), 0.97)
-    # The grain of the hairs, lighter streaks down the stroke, and the ink pooled darker along its sides.
-    hairs = [[(x, height * rng.uniform(0.05, 0.3)), (x + rng.uniform(-8, 8), height * rng.uniform(0.45, 0.92))]
-             for x in (rng.uniform(margin * 2, width - margin * 2) for _ in range(16))]
-    paint.fill(image, paint.both(shape, paint.blurred(paint.stroke(image.size, 3, *hairs), 1.5)), (92, 108, 104), 0.3)
-    paint.fill(image, paint.both(shape, ImageChops.invert(paint.blurred(shape, width / 14))), (0, 0, 0), 0.55)
-    drops = [(rng.choice((rng.uniform(0, margin * 1.5), rng.uniform(width - margin * 1.5, width))),
-              rng.uniform(height * 0.05, height * 0.7), rng.uniform(2, 6)) for _ in range(9)]
-    for x, y, r in drops:
-        dot = Image.new("L", image.size)
-        ImageDraw.Draw(dot).ellipse([x - r, y - r, x + r, y + r], fill=255)
-        paint.fill(image, dot, ink, 0.9)
-    side = round(width * 0.2)
-    stamp = Image.new("L", image.size)
-    stamp.paste(paint.rounded((side, side), side * 0.12), (round(width - margin * 2 - side), round(foot - side * 1.6)))
-    paint.fill(image, stamp, seal, 0.9)
-    mark = Image.new("L", image.size)
-    corner = (round(width - margin * 2 - side / 2), round(foot - side * 1.1))
-    ImageDraw.Draw(mark).text(corner, "竹", fill=255, anchor="mm", font=ImageFont.truetype(paint.FALLBACK_FONT, round(side * 0.7)))
-    paint.fill(image, mark, CREAM, 0.95)
+    pole = max(16, round(height * 0.045))
+    side = round(width * 0.04)
+    paint.fill(image, paint.rounded(image.size, 8, (side, pole // 2, side, pole // 3)), (30, 52, 28))
+    cane = max(10, round((height - 2 * pole) / 26))
+    canes = (210, 204, 126), (190, 190, 104), (222, 212, 140)
+    y = pole
+    while y + cane <= height - pole:
+        slat = paint.rounded(image.size, cane / 2, (side + 3, y + 1, side + 3, height - y - cane + 1))
+        tone = canes[rng.randrange(len(canes))]
+        paint.fill(image, slat, tone)
+        paint.gloss(image, slat, 0.35, 0.45)
+        paint.fill(image, paint.both(slat, paint.rounded(image.size, 0, (0, y + cane - 4, 0, height - y - cane))),
+                   darker(tone, 0.45), 0.7)
+        # The cane's nodes: darker rings here and there along it.
+        for _ in range(2):
+            x = rng.uniform(side + cane, width - side - cane)
+            ring = paint.rounded(image.size, 1, (round(x), y + 1, round(width - x - 3), height - y - cane + 1))
+            paint.fill(image, paint.both(slat, ring), darker(tone, 0.35), 0.8)
+        y += cane
+    for x in (width * 0.27, width * 0.73):
+        strand = paint.rounded(image.size, 2, (round(x - 3), pole, round(width - x - 3), pole))
+        paint.shadow(image, strand, 2, 2, 0.4)
+        paint.fill(image, strand, cord)
+        for knot in range(pole + cane * 2, height - pole, cane * 5):
+            paint.fill(image, paint.ellipse(image.size, (round(x - 6), knot - 5, round(width - x - 6), height - knot - 5)),
+                       darker(cord, 0.2))
+    # The pole it hangs from, wider than the blind and capped at its ends, and the weighted lath at its foot.
+    for top, thick in ((0, pole), (height - round(pole * 0.8), round(pole * 0.8))):
+        rod = paint.rounded(image.size, thick / 2, (0, top, 0, height - top - thick))
+        paint.shadow(image, rod, 3, 3, 0.5)
+        paint.fill(image, rod, (104, 140, 56))
+        paint.gloss(image, rod, 0.45, 0.5)
+        paint.inner_shadow(image, rod, 2, -2, 0.35)
+        for end in (0, width - thick):
+            paint.fill(image, paint.both(rod, paint.rounded(image.size, 0, (end, 0, width - end - thick, 0))), (70, 50, 26), 0.8)
 
 
 @for_machines(18)
 def ink(stage):
-    """A brush stroke painted down the first reel, from its top, which hides the start of the respin: the reel's
-    stopped cells are hidden under the copies, so it stays until the reel's own symbols run in (a second, and its hop),
-    then lifts off them."""
-    stroke = sprite(ink_stroke(stage.width * 1.08, stage.reel_height * 1.04), anchor=(0.5, 1)).at(
+    """A bamboo blind let down the first reel from its top, which hides the start of the respin: the reel's stopped
+    cells are hidden under the copies, so it stays until the reel's own symbols run in (a second, and its hop), then
+    fades off them."""
+    stroke = sprite(bamboo_blind(stage.width * 1.08, stage.reel_height * 1.04), anchor=(0.5, 1)).at(
         stage.width / 2, stage.reel_height * 1.02)
     stroke.play("idleframe", scale=[(0, (1, 0), "out"), (0.3, 1)], opacity=[(0, 255), (1.25, 255), (1.65, 0)])
     layout("PandaInk", group(stroke))
