@@ -1,5 +1,6 @@
 """The results of free spins and bonus games, and the offer to repeat a round."""
 
+from content.freespins.looks import look_place
 from content.kit import *
 
 WIDE_BUTTON = (340, 78)
@@ -26,7 +27,8 @@ def bonus_result():
     choices = menu(spread([button("MULTIPLY", "buttonenhance", color=BLUE, size=(300, 78), children=[wheels]),
                            button("COLLECT", "buttonclose", size=(300, 78))]), member="menu")
     popup("Orchard_BonusGameOver", cls="BonusGameOver", title="BONUS WIN", ribbon=PURPLE, closing="disappear",
-          body=[prize(art.coin_pile(230, 150), timelines=()), win_well("lab_node"), group(choices, member="menuNode")],
+          body=[look_place(prize(art.coin_pile(230, 150), timelines=()), 0.86), win_well("lab_node"),
+                group(choices, member="menuNode")],
           behind=[group(member="coin_particle").at(0, 420)], timelines={"start": Timeline(4.9, calls=GROW_NUM)})
 
 
@@ -43,7 +45,7 @@ def round_result():
     # The collect, which shows only when neither of the two does, stands in the middle of their places.
     buttons = menu(collect, video.at(0, rise), close.at(0, -WIDE_BUTTON[1] / 2 - BUTTON_GAP / 2), member="menu")
     content = window("FREE SPINS WIN", spacing=18, body=[
-        prize(art.coin_pile(230, 150)), amount("lab_coin", size=72, width=620),
+        look_place(prize(art.coin_pile(230, 150)), 0.9), amount("lab_coin", size=72, width=620),
         group(buttons, member="menuNode", extent=(WIDE_BUTTON[0], WIDE_BUTTON[1] + BUTTON_GAP + CLOSE_BUTTON[1]))])
     panel = content.find("panel").extent
     plate = (560, 150)
@@ -78,7 +80,7 @@ def repeat_result():
     offer = menu(spread([respin_button("button", 3), button("COLLECT", "button", 1, size=WIDE_BUTTON)]), member="menu")
     collect = menu(button("COLLECT", "rebutton", 1, size=WIDE_BUTTON), member="remenu")
     content = window("FREE SPINS WIN", spacing=16, body=[
-        prize(art.coin_pile(200, 130), timelines=()), group(both, one), note,
+        look_place(prize(art.coin_pile(200, 130), timelines=()), 0.76), group(both, one), note,
         group(group(offer, member="menuNode"), group(collect, member="remenuNode"))])
     # The closing timeline would bring the single win back, so the content goes at once and only the shade fades.
     content.play("disappear", motion.shown(False))

@@ -174,10 +174,11 @@ def popup(name, cls=None, title=None, body=(), close=None, palette=ROYAL, size=N
 
 def banner(name, caption, cls=None, glyph=None, body=(), color=RED, timeline="start", hold=1.4, calls=None,
            centred=False, dim=140, above=(), **keys):
-    """An announcement that pops in, stays for `hold` seconds and leaves, all in one timeline that plays on load."""
+    """An announcement that pops in, stays for `hold` seconds and leaves, all in one timeline that plays on load. With
+    no `caption`, what is `above` says it all."""
     end = 0.3 + hold
     beams = sprite(art.rays(360, 360, GOLD, 12), scale=2.2, blend="add").play(timeline, motion.turn(end + 0.2, 20 * end))
-    content = group(beams, column(above, glyph and icon(glyph, 160), heading(caption, 64, color), body, spacing=12))
+    content = group(beams, column(above, glyph and icon(glyph, 160), caption and heading(caption, 64, color), body, spacing=12))
     content.play(timeline, motion.pop_in(), motion.pop_out(end))
     veil = shade(dim).play(timeline, motion.fade_in(to=dim), motion.fade_out(end, opacity=dim))
     root = layer(veil if dim else None, content if centred else content.pin(), cls=cls, **keys)

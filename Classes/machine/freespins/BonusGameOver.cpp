@@ -4,6 +4,7 @@
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "machine/MachineLook.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/ResultSteps.h"
@@ -53,12 +54,14 @@ void BonusGameOver::bind(engine::LayoutBinder& layout) {
     layout.member("menuNode", m_menuNode);
     layout.member("spr_multi", m_multiplierSprite);
     layout.member("lab_wheelnum", m_wheelCountLabel);
+    layout.optionalMember("machine_look", m_look);
     layout.callback("buttonenhance", this, &BonusGameOver::buttonEnhance);
     layout.callback("buttonclose", this, &BonusGameOver::buttonClose);
     layout.callback("Grow_Num", this, &BonusGameOver::animationCallBack);
 }
 
 void BonusGameOver::onNodeLoaded() {
+    dressInMachineLook(m_look, kPopupLook);
     m_win = gameState().bonus.bonusGameWin;
     m_winLabel = ResultSteps::addWinLabel(m_labelNode, m_win);
     ResultSteps::celebrate(m_coinParticle);

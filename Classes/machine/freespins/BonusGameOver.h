@@ -55,4 +55,5 @@ private:
     engine::RefPtr<engine::Node> m_menuNode;
     engine::RefPtr<engine::Node> m_multiplierSprite;
     engine::RefPtr<engine::Label> m_wheelCountLabel;
+    engine::RefPtr<engine::Node> m_look;
 };

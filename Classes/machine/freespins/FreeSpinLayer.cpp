@@ -2,6 +2,7 @@
 #include "machine/freespins/FreeSpinRow.h"
 
 #include "engine/scene/Sprite.h"
+#include "machine/MachineLook.h"
 #include "machine/MachineServices.h"
 
 using namespace machine;
@@ -12,9 +13,11 @@ FreeSpinLayer* FreeSpinLayer::create() {
 
 void FreeSpinLayer::bind(engine::LayoutBinder& layout) {
     layout.member("freenum", m_count);
+    layout.optionalMember("machine_look", m_look);
 }
 
 void FreeSpinLayer::onNodeLoaded() {
+    dressInMachineLook(m_look, kPopupLook);
     const char* inRound = gameState().freeSpin.isInFreeSpin ? freeSpinRow().freeSpinBannerSound : nullptr;
     sound().playEffectMusic(inRound ? inRound : "Orchard_scatter.mp3");
     if (m_count) {

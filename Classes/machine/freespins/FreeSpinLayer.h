@@ -17,4 +17,5 @@ public:
 
 private:
     engine::RefPtr<engine::Sprite> m_count;
+    engine::RefPtr<engine::Node> m_look;
 };

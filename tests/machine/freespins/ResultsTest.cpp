@@ -1,7 +1,9 @@
+#include "engine/scene/Sprite.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/BonusHandOff.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/freespins/results/CustomFreeSpinOverLayer.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
@@ -9,6 +11,7 @@
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RespinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/GameMainBgLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
@@ -59,6 +62,39 @@ TEST_F(FeatureResultTest, AWinThatWasPaidIsOnlyShownAndEitherButtonHandsTheQueue
         EXPECT_TRUE(waitUntilIdle(5)) << button;
         EXPECT_FALSE(find<BonusGameOver>());
         EXPECT_EQ(coins(), before);
+    }
+}
+
+// The popups that every machine shares show the machine's own scenery and symbols where the shared layout has
+// its stock picture; a machine whose content gives no look keeps the stock picture.
+TEST_F(FeatureResultTest, TheSharedPopupsStandInTheMachinesOwnLook) {
+    ASSERT_TRUE(GameMainBgLayer::Instance());
+    const auto* scenery = dynamic_cast<const engine::Sprite*>(GameMainBgLayer::Instance()->background());
+    ASSERT_TRUE(scenery);
+    const std::vector<std::function<engine::Node*()>> popups = {
+        [] { return BonusGameOver::create(); },
+        [this] { return RewardFreespinOver::create(&screen()); },
+        [this] { return FreespinOver::create(&screen(), FreespinOver::Kind::Repeat); },
+        [] { return FreeSpinLayer::create(); },
+    };
+    for (const bool ownLook : {true, false}) {
+        actAs(ownLook ? "OrchardNew" : "NoSuchMachine");
+        for (std::size_t index = 0; index < popups.size(); ++index) {
+            gameState().bonus.bonusGameWin = 1'000;
+            holdQueue();
+            engine::Node* popup = showOnRoot(popups[index]());
+            ASSERT_TRUE(popup) << index;
+            engine::Node* place = find("machine_look", popup);
+            ASSERT_TRUE(place) << index;
+            const engine::Node* stock = place->children().front();
+            EXPECT_EQ(stock->isVisible(), !ownLook) << index;
+            const auto pictures = findAll<engine::Sprite>({}, place);
+            const bool showsScenery = std::ranges::any_of(pictures, [&](const engine::Sprite* picture) {
+                return picture->isShown() && picture->pictureName() == scenery->pictureName();
+            });
+            EXPECT_EQ(showsScenery, ownLook) << index;
+            popup->removeFromParent();
+        }
     }
 }
 

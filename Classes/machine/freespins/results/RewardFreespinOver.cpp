@@ -32,6 +32,7 @@ void RewardFreespinOver::bind(engine::LayoutBinder& layout) {
 }
 
 void RewardFreespinOver::onNodeLoaded() {
+    RoundResultLayer::onNodeLoaded();
     showWin(StringUtil::toInt64(gameState().getLastWin()));
     offerRepeat();
 }

@@ -4,6 +4,7 @@
 #include "dialogs/NodeSetters.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "machine/MachineLook.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/freespins/results/ResultSteps.h"
@@ -19,6 +20,11 @@ void RoundResultLayer::bind(engine::LayoutBinder& layout) {
     layout.member("respinTime", m_repeatTimeLabel);
     bindControl(layout, "menu", m_menu);
     bindControl(layout, "remenu", m_reMenu);
+    layout.optionalMember("machine_look", m_look);
+}
+
+void RoundResultLayer::onNodeLoaded() {
+    dressInMachineLook(m_look, kPopupLook);
 }
 
 void RoundResultLayer::onEnter() {

@@ -15,6 +15,8 @@ class Menu;
 class RoundResultLayer : public CustomerLayer {
 public:
     void bind(engine::LayoutBinder& layout) override;
+    /// Lays in the machine's look.
+    void onNodeLoaded() override;
     void onEnter() override;
     void onExit() override;
 
@@ -46,6 +48,7 @@ protected:
 private:
     void buyRespin(const engine::Payload& success);
 
+    engine::RefPtr<engine::Node> m_look;
     engine::RefPtr<engine::Menu> m_reMenu;
     engine::RefPtr<engine::Label> m_respinLabel;
     engine::RefPtr<engine::Label> m_repeatTimeLabel;

@@ -1,0 +1,26 @@
+#include "machine/MachineLook.h"
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Node.h"
+#include "machine/MachineServices.h"
+
+#include <fmt/core.h>
+
+namespace machine {
+
+bool dressInMachineLook(engine::Node* place, std::string_view look) {
+    if (!place || levelKey().empty()) {
+        return false;
+    }
+    engine::Node* dressed = engine::loadOptionalLayout(fmt::format("{}_{}", levelKey(), look));
+    if (!dressed) {
+        return false;
+    }
+    for (const auto& stock : place->children()) {
+        stock->setVisible(false);
+    }
+    place->addChild(dressed);
+    return true;
+}
+
+} // namespace machine

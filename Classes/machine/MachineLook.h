@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Node;
+}
+
+namespace machine {
+
+/// The popups that every machine shares stand in the look of the machine they open on. A shared layout marks
+/// the place; the machine's content gives the look as the layout "<level key>_<look>", laid there in place of
+/// what the shared layout draws, which stays for a machine that gives none. False when nothing was laid.
+bool dressInMachineLook(engine::Node* place, std::string_view look);
+
+/// The look of the popups of free spins and bonus games: the machine's scenery and symbols.
+inline constexpr std::string_view kPopupLook = "PopupLook";
+
+} // namespace machine

@@ -1,0 +1,54 @@
+"""Each machine's look for the popups that all machines share: a framed window onto the machine's own scenery with its
+best symbols standing in it, before gold beams. The shared popups mark its place (`look_place`), and the game lays the
+machine's "<key>_PopupLook" there in place of the stock picture, so that FREE SPINS WIN on a sweet shop shows sweets in
+the shop, and not the coins of every machine.
+
+It is made of what each machine already has, its backdrop and its symbols' pictures, and of stock pieces that every
+machine shares, so that it costs each machine a layout and no picture.
+"""
+
+from content.catalogue import MACHINES
+from content.kit import *
+from content.reels.symbols import Looks
+
+LOOK = (500, 196)  # The window onto the scenery.
+FRAME = 10  # Of the gold frame round it, each side.
+SCENERY_SCALE = 0.46  # Of the machine's backdrop, which shows its ground under the window's bottom edge.
+SCENERY_RISE = 40
+IDLE_SECONDS = 2.0
+
+
+def look_place(stock, scale=1.0):
+    """Where the machine's look goes, holding the picture that shows on a machine without one."""
+    width, height = LOOK[0] + 2 * FRAME, LOOK[1] + 2 * FRAME
+    return group(stock, member="machine_look", scale=scale, extent=(width, height))
+
+
+def _standing(looks, rank, height, x, y, time):
+    """A pay symbol standing in the window, as tall as `height`, bobbing gently out of step with the others."""
+    picture = looks.pay(rank)
+    scale = height / max(picture.size[1], picture.size[0] * 0.8)
+    return sprite(picture, scale=scale).at(x, y).play("idle", motion.bob(IDLE_SECONDS, 4 + rank, 1), **{
+        "scale": [(0, scale), (time, scale * 1.04, "inOut"), (IDLE_SECONDS, scale)]})
+
+
+def popup_look(machine):
+    width, height = LOOK
+    scenery = sprite(scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key),
+                     scale=SCENERY_SCALE).at(width / 2, height / 2 + SCENERY_RISE)
+    window = Node("clip", scenery, size=LOOK).at(-width / 2, -height / 2)
+    # The ground darkens towards the window's foot, where the symbols' shadows fall.
+    ground = sprite(art.glow(width, 100, INK, 1.2), opacity=200).at(0, -height / 2 + 34)
+    beams = sprite(art.rays(360, 360, GOLD, 12), scale=0.95, blend="add", opacity=150).at(0, 6)
+    beams.play("idle", motion.turn(IDLE_SECONDS, 20))
+    looks = Looks(machine)
+    symbols = [_standing(looks, 1, 150, -158, -10, 0.7), _standing(looks, 2, 150, 158, -10, 1.3),
+               _standing(looks, 0, 184, 0, -2, 1.0)]
+    frame = sprite(art.frame(width + 2 * FRAME, height + 2 * FRAME, GOLD, 18, 6))
+    root = group(window, ground, beams, symbols, frame, extent=(width + 2 * FRAME, height + 2 * FRAME))
+    layout(f"{machine.key}_PopupLook", root, {"idle": Timeline(IDLE_SECONDS, loop=True)}, "idle")
+
+
+for machine in MACHINES:
+    with machine.folder():
+        popup_look(machine)
