@@ -480,8 +480,8 @@ def _runestones(left, right, top, base):
     """The standing stones on a storm hall's top, as (middle, top, half width)."""
     width = right - left
     return [(left + width * t, base - (base - top) * high, half)
-            for t, high, half in ((0.03, 1.0, 26), (0.115, 0.74, 22), (0.2, 0.5, 18), (0.8, 0.5, 18),
-                                  (0.885, 0.74, 22), (0.97, 1.0, 26))]
+            for t, high, half in ((0.035, 1.0, 32), (0.125, 0.78, 27), (0.21, 0.56, 22), (0.79, 0.56, 22),
+                                  (0.875, 0.78, 27), (0.965, 1.0, 32))]
 
 
 def _cracks(left, right, top, base):
@@ -1714,6 +1714,9 @@ def flank(image, kind, palette, look, glyphs=()):
         paint.shadow(image, tree, 3, 3, 0.5)
         paint.fill(image, tree, paint.gradient(size, lighter(bark, 0.25), bark, darker(bark, 0.3)))
         paint.fill(image, paint.both(tree, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.35)
+        # The moon's light along the edges of the trunk and branches that face the frame, so that the tree stands
+        # out on a night scene as dark as it is.
+        paint.fill(image, paint.without(tree, paint.shifted(tree, -3, 1)), lighter(palette.light, 0.5), 0.7)
     elif kind == "chests":
         paint.place(image, paint.glyph("🧰", round(width * 0.86)), (width * 0.5, height - width * 0.42))
         coin = paint.glyph("🪙", 40)
