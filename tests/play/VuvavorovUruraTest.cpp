@@ -407,6 +407,42 @@ TEST_F(VuvavorovUruraResumeTest, ARoundResumedAndKeptGoesOnWithItsWinWhichItsEnd
     EXPECT_EQ(storedSpinsLeft(), 0);
 }
 
+// The last spin leaves nothing to resume: a game that ends as it turns, or on the round's result, has the
+// next launch pay the round's win, where it was lost, and the next round starts from nothing of it.
+TEST_F(VuvavorovUruraResumeTest, AGameEndedOnTheLastSpinIsPaidOnTheNextLaunchAndOnlyThen) {
+    for (const bool onTheResult : {false, true}) {
+        SCOPED_TRACE(onTheResult ? "on the result" : "as the last spin turns");
+        ASSERT_TRUE(openWithStoredRound(2));
+        ASSERT_TRUE(startTheRound()) << describe();
+        const std::int64_t before = coins();
+        ASSERT_TRUE(playRewritten(losingGrid()));
+        std::int64_t roundWin = kStoredWin;
+        if (onTheResult) {
+            ASSERT_TRUE(playRewritten(smallWinGrid()));
+            roundWin += 2 * smallWin();
+            EXPECT_EQ(lastWin(), roundWin);
+            ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+        } else {
+            ASSERT_TRUE(waitPastBigWins(reelsTurn));
+            EXPECT_EQ(storedSpinsLeft(), 0);
+        }
+        kill();
+        ASSERT_TRUE(open());
+        EXPECT_EQ(coins(), before + roundWin);
+        ASSERT_TRUE(chooseClassic()) << "nothing to resume";
+    }
+
+    // A new round, left as its first spin plays, comes back with nothing of the round paid at launch.
+    ASSERT_TRUE(spinGearRows({1}));
+    ASSERT_TRUE(startTheRound()) << describe();
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    kill();
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << describe();
+    EXPECT_EQ(storedSpinsLeft(), VuvavorovUruraRules::kSpinsForFive - 1);
+    EXPECT_EQ(lastWin(), 0);
+}
+
 TEST_F(VuvavorovUruraResumeTest, ASmallRoundResumesAtOnceAndItsEndPaysTheStoredWinOnce) {
     ASSERT_TRUE(openWithStoredRound(2));
     ASSERT_TRUE(startTheRound()) << describe();

@@ -219,8 +219,11 @@ void SpinSettlement::storeRoundWin() {
         state.setFreeSpinWinCoinFirst(lastWin());
     }
     // The next launch pays what the round's end would, should the game end before the round does: for a
-    // bought repeat, the better of its two rounds.
-    if (!LevelInfoManager::SharedLevelInfoManager()->getLevelIsContinueFreeSpin(levelKey())) {
+    // bought repeat, the better of its two rounds. A round that the machine resumes on the next visit keeps
+    // its win with it, but its last spin leaves nothing to resume.
+    const bool resumes = LevelInfoManager::SharedLevelInfoManager()->getLevelIsContinueFreeSpin(levelKey()) &&
+                         lineLogic().getFreeSpinCount() > 0;
+    if (!resumes) {
         UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(
             repeat ? std::max(state.getFreeSpinWinCoinFirst(), state.getFreeSpinWinCoinSecond()) : lastWin());
     }

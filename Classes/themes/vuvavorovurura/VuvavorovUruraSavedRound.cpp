@@ -6,6 +6,7 @@
 #include "machine/screen/ScreenControls.h"
 #include "machine/screen/SpinBtnNode.h"
 #include "outcome/OddsManager.h"
+#include "state/UserDataCenter.h"
 #include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
 
 #include <algorithm>
@@ -28,7 +29,12 @@ void VuvavorovUruraSavedRound::saveRound() {
     }
     engine::Settings& store = settings();
     // Counted before this spin is taken off: what is left once it has played.
-    store.setInt(kSpinsLeftKey, std::max(lineLogic().getFreeSpinCount() - 1, 0));
+    const int spinsLeft = std::max(lineLogic().getFreeSpinCount() - 1, 0);
+    // The last spin leaves nothing to resume: should the game end before the round's result, the next launch
+    // pays the round's win so far, as it does on every other machine. A round that goes on again owes nothing
+    // at launch.
+    UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(spinsLeft == 0 ? store.getInt64(winKey()) : 0);
+    store.setInt(kSpinsLeftKey, spinsLeft);
     store.setInt(kBetKey, gameState().getLastBetValueIdx());
     store.setInt(kAwardsKey, m_screen.rules().rules().specLineFreespinTotal());
     store.flush();
@@ -78,5 +84,10 @@ void VuvavorovUruraSavedRound::roundStarted() {
     if (std::exchange(m_resumedWin, 0) > 0) {
         // The round's win so far stays the round's: nothing of it was paid at its start.
         gameState().freeSpin.isFirstFreeSpin = false;
+    } else {
+        // A new round has won nothing yet, whatever a round that the next launch paid left stored.
+        engine::Settings& store = settings();
+        store.setInt64(winKey(), 0);
+        store.flush();
     }
 }
