@@ -1764,9 +1764,27 @@ def risen():
     suit = (96, 84, 110)
 
     def rags(image):
+        size = image.size
         body = _bust(image, suit, 192)
-        tears = paint.polygon(image.size, [(60, 230), (70, 214), (78, 232)], [(176, 222), (188, 210), (194, 230)])
-        paint.fill(image, paint.both(body, tears), darker(suit, 0.65), 0.8)
+        # The grave's earth ground into the cloth, and the suit rotted through in ragged holes, each frayed at its
+        # edge in threads of the cloth and dark where the hole goes through.
+        for x, y, r in ((40, 238, 22), (206, 214, 18), (150, 246, 14)):
+            paint.fill(image, paint.both(body, paint.blurred(_oval(size, x - r, y - r * 0.7, x + r, y + r * 0.7), 8)),
+                       (70, 54, 40), 0.5)
+        holes = [[(58, 232), (64, 218), (70, 224), (74, 212), (82, 230), (76, 240), (66, 238)],
+                 [(174, 224), (182, 212), (188, 220), (196, 208), (200, 230), (188, 236)],
+                 [(100, 248), (108, 238), (116, 246), (112, SIDE), (102, SIDE)]]
+        torn = paint.both(body, paint.polygon(size, *holes))
+        frayed = paint.without(torn.filter(ImageFilter.MaxFilter(5)), torn)
+        paint.fill(image, paint.both(body, frayed), lighter(suit, 0.35), 0.8)
+        paint.fill(image, torn, darker(suit, 0.7), 0.9)
+        threads = paint.stroke(size, 1, *[[(x, y), (x + dx, y + 6)] for x, y, dx in
+                                          ((62, 240, -2), (70, 240, 2), (184, 236, -3), (194, 234, 2), (106, SIDE, 0))])
+        paint.fill(image, paint.both(body, threads), lighter(suit, 0.3), 0.8)
+        # What is left of his tie, loosened and hanging askew from the collar.
+        tie = paint.polygon(size, [(122, 196), (134, 196), (138, 222), (130, 236), (124, 224)])
+        paint.shadow(image, tie, 2, 2, 0.5)
+        _lit(image, tie, (110, 30, 40), soft=2, shine=0.1)
     return _risen(rags, _tufts((60, 56, 50)), MAN, suit)
 
 
