@@ -41,6 +41,9 @@ class Pick:
     ends_at: str = "second"
     places: list = None
     peeking: str = None  # What looks out from behind each item.
+    # What the items lie on: a framed board, or ground of the game's own (a painter of the board's size), where they
+    # stand on their shadows rather than on plates.
+    ground: callable = None
 
 
 GAMES = [
@@ -67,16 +70,17 @@ GAMES = [
          ends_at="first"),
     Pick("Pirates", ("ShipGameLayer", "ShipGame"), [("Ship", "Ship", "⛵")], 9, "PLUNDER THE FLEET", "ships", ("💣", "bomb")),
     Pick("Panda", ("PandaGameLayer", "PandaGame"), [("Panda", "Panda", "🧺")], 8, "PANDA PICNIC", "picnic baskets",
-         ("🐝", "bee"), item_scale=0.62, places=PANDA_PLACES, peeking="🐼"),
+         ("🐝", "bee"), item_scale=0.62, places=PANDA_PLACES, peeking="🐼", ground=boards.picnic_cloth),
     Pick("War", ("AirPlaneGameLayer", "PlaneGame"), [("AirPlane", "Plane", "🛩️")], 10, "SCRAMBLE!", "planes", ("💣", "bomb")),
 ]
 
 
-def board_under(machine, places):
-    """The framed board that the items lie on, a margin wider than their places, kept between the hint and the foot."""
+def board_under(machine, places, ground=None):
+    """The framed board that the items lie on, or their `ground`, a margin wider than their places, kept between the
+    hint and the foot."""
     xs, ys = [x for x, _ in places], [y for _, y in places]
-    return boards.pick_board(min(1180, max(xs) - min(xs) + SIZE + 90), min(560, max(ys) - min(ys) + SIZE + 40),
-                             machine.palette)
+    size = min(1180, max(xs) - min(xs) + SIZE + 90), min(560, max(ys) - min(ys) + SIZE + 40)
+    return ground(*size) if ground else boards.pick_board(*size, machine.palette)
 
 
 def item(machine, pick, name, cls, glyph):
@@ -84,7 +88,8 @@ def item(machine, pick, name, cls, glyph):
     bomb in a red blast."""
     lost = ["fail", "fadeout"]
     above = SIZE * 0.3 if pick.peeking else 0
-    cover = sprite(boards.pick_plate(SIZE, SIZE + above, machine.palette, glyph, peeking=pick.peeking)).at(0, above / 2)
+    cover = sprite(boards.pick_plate(SIZE, SIZE + above, machine.palette, glyph, peeking=pick.peeking,
+                                     on_plate=pick.ground is None)).at(0, above / 2)
     cover.play(["win", *lost], motion.flip_away()).play("bomb", motion.shown(False))
     cover.play(["idle", "idle1", "wait1"], motion.bob(1.6, 6)).play(["idle2", "wait2"], motion.bob(2.1, -6))
     burst = sprite(art.rays(300, 300, GOLD, 12), visible=False, blend="add")
@@ -107,5 +112,5 @@ for pick in GAMES:
         board = markers(places, "kangroo_layer").at(0, -14)
         game(machine, *pick.layout, pick.title,
              f"Tap the {pick.things} to win line bets. The {pick.ends_at} {pick.bomb[1]} ends the game.",
-             sprite(board_under(machine, places)).at(0, -14), group(board, member="mainnode"),
+             sprite(board_under(machine, places, pick.ground)).at(0, -14), group(board, member="mainnode"),
              total_win(machine, "total_win"), result_panel(machine, visible=False))

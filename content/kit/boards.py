@@ -5,6 +5,8 @@ Each takes the machine's palette and glyph as fields, so that a game's board is 
 of its own.
 """
 
+import random
+
 from . import paint
 from .art import painter
 from .colors import GOLD, INK, WHITE, darker, lighter, mix
@@ -40,13 +42,28 @@ def pick_board(image, palette, inlay=GOLD, rim=22):
 
 
 @painter
-def pick_plate(image, palette, glyph, glyph_share=0.8, peeking=None):
+def pick_plate(image, palette, glyph, glyph_share=0.8, peeking=None, on_plate=True):
     """An object to pick, standing on a raised cushion of the palette's colours in a bevelled golden rim: its foot
     rests on the cushion, where it throws its shadow, and its top rises past the rim into a halo of light. A
-    `peeking` glyph looks out from behind the object's top, as a creature from the basket that hides it."""
+    `peeking` glyph looks out from behind the object's top, as a creature from the basket that hides it. Not
+    `on_plate`, it stands on the ground of its board, on its shadow alone."""
     size = width, height = image.size
     side = width
     top = height - side  # A taller picture gives the peeking glyph room above the plate.
+    picture = paint.glyph(glyph, round(side * glyph_share), drop_shadow=False)
+    centre = (width / 2, top + side / 2 - side * (0.1 if peeking else 0.07))
+    if on_plate:
+        _plate(image, palette, side, top, picture, centre)
+    else:
+        foot = centre[1] + picture.height * 0.42
+        ground = paint.ellipse(size, (width * 0.14, foot - side * 0.07, width * 0.14, height - foot - side * 0.07))
+        paint.fill(image, paint.blurred(ground, side / 22), INK, 0.55)
+    _finish_pick(image, picture, centre, side, top, peeking)
+
+
+def _plate(image, palette, side, top, picture, centre):
+    """The cushion and rim that an object stands on, its halo, and the object's shadow on the cushion."""
+    size = image.size
     bevel = max(3, side / 26)
     plate = paint.rounded(size, side * 0.2, (side * 0.06, top + side * 0.2, side * 0.06, side * 0.04))
     paint.shadow(image, plate, side / 24, side / 24, 0.65)
@@ -62,17 +79,25 @@ def pick_plate(image, palette, glyph, glyph_share=0.8, peeking=None):
     halo = paint.Image.new("L", size)
     halo.paste(paint.falloff((side, side), 1.7), (0, round(top - side * 0.1)))
     paint.fill(image, halo, lighter(palette.light, 0.55), 0.75)
-    picture = paint.glyph(glyph, round(side * glyph_share), drop_shadow=False)
-    centre = (width / 2, top + side / 2 - side * (0.1 if peeking else 0.07))
     cast = paint.Image.new("L", size)
     cast.paste(picture.getchannel("A"), (round(centre[0] - picture.width / 2), round(centre[1] - picture.height / 2)))
     paint.fill(image, paint.both(paint.blurred(paint.shifted(cast, side * 0.02, side * 0.05), side / 30), face), INK, 0.5)
+
+
+def _finish_pick(image, picture, centre, side, top, peeking):
+    size = width, height = image.size
+    paint.place(image, picture, centre)
     if peeking:
-        # Its eyes clear the object's brim, about a third of the way down the object.
+        # It sits in the object, its eyes clear of the brim, about a third of the way down the object: in front of
+        # what rises behind the brim, a basket's handle, and behind the object's front below it.
         head = paint.fitted(paint.glyph(peeking, round(side * 0.6), drop_shadow=False), side * 0.6, side * 0.54)
         brim = centre[1] - picture.height * 0.15
         paint.place(image, head, (width / 2, brim - head.height * 0.3))
-    paint.place(image, picture, centre)
+        front = paint.canvas(*size)
+        paint.place(front, picture, centre)
+        below = paint.Image.new("L", size)
+        below.paste(255, (0, round(brim), width, height))
+        paint.fill(image, paint.both(front.getchannel("A"), paint.blurred(below, 1)), front)
     glint = paint.polygon(size, paint.star_points((width * 0.8, top + side * 0.3), side * 0.07, side * 0.016, 4))
     paint.fill(image, glint, WHITE, 0.9)
 
@@ -140,3 +165,64 @@ def prize_tile(image, palette, rim=GOLD):
                0.45)
     paint.gloss(image, face, 0.3, 0.45)
     paint.inner_shadow(image, face, side / 36, side / 60, 0.55)
+
+
+@painter(colors=256)
+def picnic_cloth(image, cloth=(196, 38, 44), grass=(88, 152, 58)):
+    """A lawn for a picnic, its edge fading into the scene, and on it a checked cloth spread out, seen from its front
+    edge: its checks narrow and close up towards the far edge, and its hem shows along the near one."""
+    size = width, height = image.size
+    lawn = paint.blurred(paint.rounded(size, height * 0.3, (8, 8, 8, 8)), 14)
+    paint.fill(image, lawn, paint.gradient(size, darker(grass, 0.25), grass, lighter(grass, 0.12)))
+    # Tufts of blades, some catching the light and some in shade, drawn from a fixed seed.
+    chance = random.Random(width * 7 + height)
+    for color, opacity in ((darker(grass, 0.4), 0.5), (lighter(grass, 0.5), 0.55)):
+        blades = []
+        for _ in range(width * height // 900):
+            x, y = chance.uniform(0, width), chance.uniform(0, height)
+            lean, tall = chance.uniform(-4, 4), chance.uniform(6, 13)
+            blades.append([(x, y), (x + lean, y - tall)])
+        paint.fill(image, paint.both(lawn, paint.stroke(size, 1.6, *blades)), color, opacity)
+    # The cloth: a trapezoid, its far edge narrower, its corners a little inside the lawn.
+    far, near = height * 0.08, height * 0.9
+    inset_far, inset_near = width * 0.12, width * 0.04
+    corners = [(inset_far, far), (width - inset_far, far), (width - inset_near, near), (inset_near, near)]
+
+    def across(share):
+        """The cloth's edge points at a share of the way from its far edge to its near one, which comes nearer
+        faster: the perspective of a cloth on the ground."""
+        depth = share ** 1.35
+        y = far + (near - far) * depth
+        inset = inset_far + (inset_near - inset_far) * depth
+        return y, inset, width - inset
+
+    cloth_mask = paint.polygon(size, corners)
+    paint.shadow(image, cloth_mask, 8, 6, 0.45)
+    paint.fill(image, cloth_mask, lighter(cloth, 0.86))
+    rows, columns = 9, 12
+    bands = []
+    for row in range(rows):
+        if row % 2 == 0:
+            (y0, left0, right0), (y1, left1, right1) = across(row / rows), across((row + 1) / rows)
+            bands.append([(left0, y0), (right0, y0), (right1, y1), (left1, y1)])
+    stripes = []
+    for column in range(columns):
+        if column % 2 == 0:
+            share0, share1 = column / columns, (column + 1) / columns
+            top_left, top_right = across(0)[1:], across(1)[1:]
+            x_far = [top_left[0] + (top_left[1] - top_left[0]) * share for share in (share0, share1)]
+            x_near = [top_right[0] + (top_right[1] - top_right[0]) * share for share in (share0, share1)]
+            stripes.append([(x_far[0], far), (x_far[1], far), (x_near[1], near), (x_near[0], near)])
+    band_mask, stripe_mask = paint.polygon(size, *bands), paint.polygon(size, *stripes)
+    paint.fill(image, paint.both(cloth_mask, band_mask), cloth, 0.55)
+    paint.fill(image, paint.both(cloth_mask, stripe_mask), cloth, 0.55)
+    # Light over the far half and a fold's shade across the middle, then the hem along the near edge.
+    light = paint.shifted(paint.falloff(size, 1.4), -width * 0.15, -height * 0.35)
+    paint.fill(image, paint.both(cloth_mask, light), WHITE, 0.22)
+    fold = paint.blurred(paint.polygon(size, [(0, height * 0.5), (width, height * 0.46), (width, height * 0.52),
+                                               (0, height * 0.56)]), 10)
+    paint.fill(image, paint.both(cloth_mask, fold), INK, 0.12)
+    hem = paint.polygon(size, [(inset_near, near - 10), (width - inset_near, near - 10), (width - inset_near, near),
+                               (inset_near, near)])
+    paint.fill(image, hem, darker(cloth, 0.3))
+    paint.inner_shadow(image, cloth_mask, 4, 2, 0.3)
