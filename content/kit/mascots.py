@@ -536,6 +536,16 @@ def robber(jacket=ROBBER_JACKET, cap=ROBBER_CAP, sack=ROBBER_SACK):
                                        (SIDE, SIDE)], 4))
     paint.shadow(image, coat, 6, 5, 0.5)
     _lit(image, coat, jacket, shade=0.6, light=0.45, soft=12, shine=0.18)
+    # The jacket's cloth pulled in folds from the armpits, a seam down each shoulder and a pocket's flap.
+    _folds(image, coat, jacket, [[(40, SIDE), (46, 226), (34, 196)], [(80, SIDE), (72, 222), (58, 190)],
+                                 [(176, SIDE), (184, 222), (198, 190)], [(216, SIDE), (210, 226), (222, 196)]],
+           width=4, depth=0.45)
+    seams = paint.stroke(size, 1.4, _curve([(24, 196), (44, 184), (70, 176)], 2),
+                         _curve([(232, 196), (212, 184), (186, 176)], 2))
+    paint.fill(image, paint.both(coat, seams), darker(jacket, 0.55), 0.7)
+    flap = paint.both(coat, paint.polygon(size, [(176, 232), (222, 228), (220, 240), (178, 244)]))
+    paint.shadow(image, flap, 2, 2, 0.45)
+    _lit(image, flap, lighter(jacket, 0.06), soft=2, shine=0.1)
     shirt = paint.polygon(size, [(100, 168), (156, 168), (142, SIDE), (114, SIDE)])
     paint.fill(image, shirt, (236, 236, 240))
     stripes = paint.stroke(size, 5, *[[(0, y), (SIDE, y)] for y in range(176, SIDE, 12)])
