@@ -8,9 +8,40 @@ SIZE = (990, 690)
 CARD = (300, 226)
 BAR = (210, 20)
 
-art.card(*CARD, ROYAL).named("store_chose_3.png")
-art.card(*CARD, BERRY).named("store_chose_1.png")
-art.layered(*CARD, art.card(*CARD, OCEAN), (art.frame(CARD[0], CARD[1] - 2, GOLD, 19, 5), 0, 1)).named("store_chose_2.png")
+# Where a card's goods stand, from its middle: the light on the card's face gathers there.
+GOODS_AT = (-76, 48)
+
+
+@art.painter
+def shelf_card(image, palette=ROYAL, framed=False):
+    """A package's card on the store's shelf: a raised tile of polished metal round a face that is lit where the goods
+    stand and glossed along its top, with a few beams behind the goods; the chosen card stands in a gold frame."""
+    size = width, height = image.size
+    radius = 20
+    paint.shadow(image, paint.rounded(size, radius, (3, 2, 3, 5)), 3, 4, 0.6)
+    body = paint.rounded(size, radius, (2, 0, 2, 4))
+    paint.fill(image, body, paint.metal(size, lighter(palette.light, 0.2) if not framed else GOLD))
+    face = paint.rounded(size, radius - 3, (6, 4, 6, 8))
+    paint.fill(image, face, paint.gradient(size, mix(palette.mid, palette.light, 0.45), palette.mid,
+                                           darker(palette.mid, 0.3)))
+    at = (width / 2 + GOODS_AT[0], height / 2 - GOODS_AT[1])
+    lit = paint.canvas(*size)
+    paint.place(lit, art.rays(height * 1.1, height * 1.1, lighter(palette.light, 0.4), 12).image(), at, 0.35)
+    glow = paint.canvas(height * 0.9, height * 0.9)
+    paint.fill(glow, paint.falloff(glow.size, 1.4), lighter(palette.light, 0.5), 0.6)
+    paint.place(lit, glow, at)
+    lit.putalpha(paint.both(lit.getchannel("A"), face))
+    image.alpha_composite(lit)
+    paint.inner_shadow(image, face, 5, 3, 0.5)
+    paint.gloss(image, paint.rounded(size, radius - 5, (9, 7, 9, height * 0.52)), 0.16)
+    if framed:
+        paint.fill(image, paint.without(paint.rounded(size, radius - 3, (6, 4, 6, 8)),
+                                        paint.rounded(size, radius - 5, (9, 7, 9, 11))), lighter(GOLD, 0.5), 0.8)
+
+
+shelf_card(*CARD, ROYAL).named("store_chose_3.png")
+shelf_card(*CARD, BERRY).named("store_chose_1.png")
+shelf_card(*CARD, OCEAN, True).named("store_chose_2.png")
 art.bar(*BAR, GOLD).named("stor_progress.png")
 art.bar(*BAR, GREEN).named("stor_progress2.png")
 
@@ -47,10 +78,7 @@ GEM_CARDS = (LAGOON, OCEAN, palette(236, drift=-14), ROYAL, BERRY, palette(36, d
 
 
 def gem_card(tier):
-    card = art.card(*CARD, GEM_CARDS[tier])
-    if tier < 3:
-        return card
-    return art.layered(*CARD, card, (art.frame(CARD[0], CARD[1] - 2, GOLD, 19, 5), 0, 1))
+    return shelf_card(*CARD, GEM_CARDS[tier], tier >= 3)
 
 
 def gem_shelf(tier):

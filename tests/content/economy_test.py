@@ -1,7 +1,7 @@
 """The economy's popups show whole things, as their titles promise: the piggy bank is a pig standing on its legs, not
 the set's pig, a head alone; a list of prizes with none waiting shows a stage that fills its room, not a small cup
-alone in a large dark panel; and the level bonus's prize tiles stand on a track round its board, a lit bulb between
-each two, not loose on a plain panel."""
+alone in a large dark panel; the level bonus's prize tiles stand on a track round its board, a lit bulb between each
+two, not loose on a plain panel; and the store's cards are lit where their goods stand, not flat plates."""
 
 import sys
 from pathlib import Path
@@ -22,14 +22,28 @@ def keeping(name, root, *args, **options):
 
 
 kit.layout = kit.nodes.layout = kit.templates.layout = keeping
+# The pictures that the pack names, by name.
+named = {}
+_add = kit.pack.add
+
+
+def adding(name, data):
+    if hasattr(data, "image"):
+        named[name] = data
+    return _add(name, data)
+
+
+kit.pack.add = adding
 
 from content.rewards import bonuses  # noqa: E402, F401
-from content.store import offers  # noqa: E402, F401
+from content.store import coin_store, offers  # noqa: E402, F401
 from content.tournaments import lists  # noqa: E402
 
 # How much of the room that a list of prizes leaves for its empty look the picture there takes, at the least; and how
 # light the board is, at the least, where a bulb lights the track between two prize tiles.
 ROOM_TAKEN, BULB_LIGHT = 0.45, 230
+# How much lighter a store card's face is where its goods stand than at the same height across the card, at the least.
+GOODS_LIT = 12
 
 
 def member(node, name):
@@ -82,6 +96,15 @@ for (x1, y1), (x2, y2) in zip(places, places[1:] + places[:1]):
         failures.append(f"the level bonus's board is {light} light between its tiles at ({x:.0f}, {y:.0f}): no track")
         break
 
-print("\n".join(failures) or "the piggy bank stands whole, an empty list of prizes shows its stage, and the level "
-      "bonus's tiles stand on their track")
+# A coin card's goods stand where the shelf lays them; each of its three looks is lit there.
+goods = next(child for child in coin_store.coin_shelf(0).children if child.type == "sprite" and "pos" in child.keys)
+for name in ("store_chose_1.png", "store_chose_2.png", "store_chose_3.png"):
+    card = named[name].image().convert("L")
+    x, y = round(card.width / 2 + goods.keys["pos"][0]), round(card.height / 2 - goods.keys["pos"][1])
+    lit, across = card.getpixel((x, y)), card.getpixel((card.width - 1 - x, y))
+    if lit < across + GOODS_LIT:
+        failures.append(f"the store's card {name} is {lit} light under its goods and {across} across from them: flat")
+
+print("\n".join(failures) or "the piggy bank stands whole, an empty list of prizes shows its stage, the level bonus's "
+      "tiles stand on their track, and the store's cards are lit under their goods")
 sys.exit(1 if failures else 0)
