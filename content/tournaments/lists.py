@@ -123,7 +123,8 @@ def table_popup(name, title, *extras):
 
 table_popup("TournamentScene", "TOURNAMENTS", list_buttons(636, 290, -250))
 table_popup("TournamentResultScene", "YOUR PRIZES", menu(close_button("btn_back").at(636, 290), member="menu"),
-            amount("lab_coin", size=44, width=480).at(0, -250),
+            # The balance that a collected prize counts up into, named so that it reads as the player's own.
+            label("YOUR BALANCE", 26, CREAM).at(-360, -250), amount("lab_coin", size=44, width=480).at(0, -250),
             column(sprite(prize_podium(720, 250)),
                    label("NO PRIZES WAITING", 36, CREAM),
                    text("Finish a tournament among the winners, and your prize waits here to be collected.", 26,

@@ -348,7 +348,7 @@ TEST_F(TournamentTest, APrizeSettledDuringABigWinsWheelWaitsForIt) {
     tap(engine::screenCenter() + engine::Vec2{0, 200});
     const std::int64_t won = std::stoll(game().getLastWin());
     Privileges::grant(PrizeKind::MultiplierWheels, 2);
-    ASSERT_TRUE(tapLabel("MULTIPLY IT") && waitFor<BigWinEnhance>(3));
+    ASSERT_TRUE(tapLabel("MULTIPLY") && waitFor<BigWinEnhance>(3));
     wait(1);
     endTheCycle();
     wait(3);
@@ -400,7 +400,7 @@ TEST_F(TournamentTest, APrizeWheelThatClosesOverABigWinsLeavesTheMachineWaitingF
     ASSERT_TRUE(waitFor<BigAndMegaLayer>(30));
     wait(1);
     tap(engine::screenCenter() + engine::Vec2{0, 200});
-    ASSERT_TRUE(tapLabel("MULTIPLY IT") && waitFor<BigWinEnhance>(3));
+    ASSERT_TRUE(tapLabel("MULTIPLY") && waitFor<BigWinEnhance>(3));
     wait(1);
     const std::int64_t before = coins();
     ASSERT_TRUE(BigWinEnhance::open(&machine::rootLayer(), &screen(), NODE_ROULETTE_TYPE::Tournament, 1000));
@@ -466,6 +466,7 @@ TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheL
     EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(coins()));
     EXPECT_FALSE(shows("1st PLACE"));
     EXPECT_TRUE(find("node_empty", find<TournamentResultScene>())->isVisible()) << "nothing left says so";
+    EXPECT_TRUE(shows("YOUR BALANCE")) << "the balance under the empty list says whose it is";
     EXPECT_FALSE(find("node_more", find<TournamentResultScene>())->isShown()) << "nor that more will come";
     EXPECT_FALSE(find("spr_red")->isVisible());
 }

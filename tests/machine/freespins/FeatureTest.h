@@ -175,7 +175,7 @@ public:
     /// it to the segment that pays 2.5 times the win.
     bool multiplyTheWin() {
         Privileges::grant(PrizeKind::MultiplierWheels, 1);
-        if (!tapLabel("MULTIPLY IT") || !waitForPopup<BigWinEnhance>()) {
+        if (!tapLabel("MULTIPLY") || !waitForPopup<BigWinEnhance>()) {
             return false;
         }
         scriptDraws({30});

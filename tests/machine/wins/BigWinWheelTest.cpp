@@ -1,4 +1,5 @@
 // A big win's multiplier wheel, killed as it turns and once it has stopped.
+#include "engine/scene/Label.h"
 #include "machine/MachineServices.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
@@ -20,7 +21,11 @@ TEST_F(BigWinWheelTest, AKillLeavesTheExtraAndTheSpinItUsesTogether) {
         wait(1);
         tap(engine::screenCenter() + engine::Vec2{0, 200});
         Privileges::grant(PrizeKind::MultiplierWheels, 1);
-        ASSERT_TRUE(tapLabel("MULTIPLY IT") && waitFor<BigWinEnhance>(3));
+        // One word for the button that offers the wheel, on a big win as on a feature's win.
+        const engine::Label* multiply = findLabel("MULTIPLY");
+        ASSERT_TRUE(multiply);
+        EXPECT_EQ(multiply->text(), "MULTIPLY");
+        ASSERT_TRUE(tapLabel("MULTIPLY") && waitFor<BigWinEnhance>(3));
         wait(1);
         const std::int64_t before = coins();
         const int wheels = Privileges::multiplierWheels();
