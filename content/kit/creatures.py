@@ -391,6 +391,94 @@ def tyrant_lizard(hide=(92, 150, 58), belly=(238, 196, 124)):
     return image.crop(image.getbbox())
 
 
+def crocodile(hide=(74, 112, 52), belly=(220, 210, 150)):
+    """A crocodile rearing from the water, turned to the left: its long jaws gaping on rows of white teeth, the eye
+    raised on its brow, the ridges of armour down its back, its forelegs splayed and its tail curled up behind it, in
+    an olive hide over a pale belly. Lit and whole, where the set's lies flat as a toy seen from above."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    tail = _along(size, [(150, 196), (206, 226), (244, 206), (246, 160), (224, 132), (206, 128)], [56, 46, 34, 22, 10,
+                                                                                                  3])
+    paint.shadow(image, tail, 5, 5, 0.5)
+    people._lit(image, tail, darker(hide, 0.15), shade=0.6, light=0.4, soft=8, shine=0.1)
+    _limb(image, [(150, 190), (176, 196), (184, 232), (200, 244), (160, 246), (156, 220)], hide, 0.35)  # Far leg.
+    body = _limb(image, [(60, 118), (110, 122), (160, 160), (190, 204), (150, 222), (96, 200), (62, 168)], hide)
+    paint.fill(image, paint.both(body, paint.shifted(paint.without(body, paint.shifted(body, 10, -10)), 0, 0)), belly,
+               0.75)
+    for rows in (tail, body):
+        for _, tips in _scale_rows(size, 14):
+            paint.fill(image, paint.both(rows, paint.stroke(size, 1.3, *tips)), darker(hide, 0.5), 0.4)
+    ridge = [(70, 116), (100, 118), (128, 132), (152, 150), (174, 172), (196, 200), (222, 214), (240, 196),
+             (244, 170)]
+    for x, y in ridge:  # The armour's ridges, a row of raised scutes.
+        scute = paint.polygon(size, [(x - 7, y + 3), (x, y - 9), (x + 7, y + 3)])
+        people._lit(image, scute, darker(hide, 0.25), shade=0.5, light=0.4, soft=3, shine=0)
+    _limb(image, [(70, 160), (96, 168), (92, 210), (108, 226), (62, 228), (70, 206)], hide)  # The near foreleg.
+    claws = paint.polygon(size, *([(x, 224), (x + 7, 224), (x - 2, 234)] for x in (64, 76, 88)))
+    people._lit(image, claws, PEARL, soft=2, shine=0)
+    # The jaws, gaping: the mouth's pink inside, the lower jaw, the teeth, then the skull over them.
+    mouth = paint.polygon(size, [(8, 64), (104, 90), (104, 116), (14, 122)])
+    paint.fill(image, mouth, paint.gradient(size, (240, 150, 150), (200, 80, 90), (150, 40, 50)))
+    jaw = _limb(image, [(10, 118), (60, 114), (108, 108), (120, 126), (84, 138), (20, 132)], hide)
+    paint.fill(image, paint.both(jaw, paint.shifted(jaw, 0, -8)), belly, 0.7)
+    teeth = paint.polygon(size, *([(x, 66 + (x - 14) * 0.26), (x + 7, 68 + (x - 14) * 0.26),
+                                   (x + 3, 80 + (x - 14) * 0.26)] for x in range(16, 100, 11)),
+                          *([(x, 118 - (x - 16) * 0.04), (x + 7, 118 - (x - 16) * 0.04), (x + 3, 106 - (x - 16) * 0.04)]
+                            for x in range(20, 104, 11)))
+    people._lit(image, teeth, WHITE, soft=2, shine=0)
+    skull = _limb(image, [(4, 58), (14, 46), (56, 50), (86, 40), (116, 48), (128, 82), (110, 100), (60, 80), (10, 70)],
+                  hide)
+    for _, tips in _scale_rows(size, 10):
+        paint.fill(image, paint.both(skull, paint.stroke(size, 1.1, *tips)), darker(hide, 0.5), 0.35)
+    bump = paint.ellipse(size, (80, 28, SIDE - 112, SIDE - 60))
+    people._lit(image, bump, hide, shade=0.5, light=0.45, soft=4, shine=0.2)
+    _eye(image, (96, 44), 8, (230, 200, 60))
+    paint.fill(image, paint.ellipse(size, (12, 46, SIDE - 22, SIDE - 54)), darker(hide, 0.7))  # Its nostril.
+    people._rim(image, image.getchannel("A"), (220, 255, 200), 0.45, 4)
+    return image.crop(image.getbbox())
+
+
+def frilled_lizard(hide=(150, 110, 70), frill=(236, 118, 36), vein=(180, 40, 30)):
+    """The frilled lizard of the outback, face on and bluffing: the great frill round its neck spread wide as a fan,
+    orange ribbed in red and dark at its edge, its jaws open wide on a mouth of yellow, an eye at each side of its
+    head, and its forelegs planted under it."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    for side in (-1, 1):  # Its forelegs splayed out under the frill, the toes spread.
+        points = [(middle + side * x, y) for x, y in ((20, 186), (46, 180), (84, 212), (104, 236), (64, 238),
+                                                       (60, 218))]
+        _limb(image, points if side > 0 else points[::-1], hide, 0.1)
+        toes = paint.stroke(size, 3, *[[(middle + side * 84, 234), (middle + side * (70 + k * 14), 246)]
+                                       for k in range(3)])
+        paint.fill(image, toes, darker(hide, 0.3))
+    fan = paint.polygon(size, people._curve([paint.around((middle, 118), (112 if k % 2 else 100) * (1 - 0.18 * abs(
+        math.cos(math.radians(k * 15)))), k * 15) for k in range(24)], 3))
+    paint.shadow(image, fan, 5, 5, 0.5)
+    paint.fill(image, fan, paint.radial(size, lighter(frill, 0.35), darker(frill, 0.2)))
+    ribs = paint.stroke(size, 3, *[[(middle, 118), paint.around((middle, 118), 110, k * 30 + 15)] for k in range(12)])
+    paint.fill(image, paint.both(fan, paint.blurred(ribs, 1.5)), vein, 0.7)
+    paint.fill(image, paint.without(fan, fan.filter(ImageFilter.MinFilter(13))), darker(vein, 0.4), 0.8)
+    paint.gloss(image, fan, 0.2, 0.45)
+    head = paint.polygon(size, people._curve([(middle, 70), (middle + 34, 82), (middle + 42, 120), (middle + 30, 172),
+                                              (middle, 180), (middle - 30, 172), (middle - 42, 120),
+                                              (middle - 34, 82)], 5))
+    paint.shadow(image, head, 4, 4, 0.5)
+    people._lit(image, head, hide, shade=0.55, light=0.4, soft=7, shine=0.2)
+    mouth = paint.polygon(size, people._curve([(middle - 26, 130), (middle + 26, 130), (middle + 18, 170),
+                                               (middle, 176), (middle - 18, 170)], 4))
+    paint.fill(image, mouth, paint.radial(size, (255, 240, 150), (236, 190, 60)))
+    paint.fill(image, paint.without(mouth, paint.shifted(mouth, 0, 3)), darker(hide, 0.4), 0.7)
+    for side in (-1, 1):
+        _eye(image, (middle + side * 26, 104), 8, (236, 170, 40))
+        paint.fill(image, paint.ellipse(size, (middle + side * 8 - 2, 84, SIDE - middle - side * 8 - 2, SIDE - 89)),
+                   darker(hide, 0.6))  # A nostril.
+    for _, tips in _scale_rows(size, 9):
+        paint.fill(image, paint.both(paint.without(head, mouth), paint.stroke(size, 1, *tips)), darker(hide, 0.5),
+                   0.35)
+    people._rim(image, image.getchannel("A"), (255, 230, 190), 0.45, 4)
+    return image.crop(image.getbbox())
+
+
 def long_neck(hide=(70, 142, 172), belly=(236, 224, 184)):
     """The long-necked giant, walking to the right: a small head with a gentle smile high on a neck curved up from a
     great body on four columns of legs, its tail swept out behind, in a hide of blue slate spotted darker over a
@@ -500,6 +588,7 @@ def painted():
             "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🐆": functools.partial(tiger, LEOPARD, "rosettes"), "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
+            "🐊": crocodile, "🦎": frilled_lizard,
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
             "🎡‍🪙": prize_wheel, "🎟️": golden_ticket, "🔁": loop_arrows,
             "🔄": functools.partial(loop_arrows, False), "⬇️": arrow, "➡️": functools.partial(arrow, 90),

@@ -2099,15 +2099,19 @@ def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
 GOAT_COAT, GOAT_HORN = (214, 204, 188), (132, 104, 78)
 
 
-def goat(coat=GOAT_COAT, horn=GOAT_HORN, eye=(236, 170, 40)):
+def goat(coat=GOAT_COAT, horn=GOAT_HORN, eye=(236, 170, 40), curled=False, bearded=True):
     """A mountain goat's head in profile, turned to the left, as the storm god's chariot is drawn by: great horns
     ridged in rings sweeping up from its brow and back over its neck, an ear held out under them, a long face with an
     amber eye barred by its level pupil, a beard hanging from its chin, and a shaggy coat of cream combed down its
-    neck."""
+    neck. A ram of the canyons is that head with its horns `curled` in a great spiral round its ear, and no beard."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    path, widths = [(112, 56), (130, 18), (176, 2), (222, 18), (248, 64), (244, 118), (222, 140)], [36, 34, 30, 26, 20,
-                                                                                                    14, 6]
+    if curled:
+        path, widths = [(112, 58), (140, 20), (194, 10), (236, 44), (246, 104), (220, 150), (178, 156), (156, 128),
+                        (170, 104), (192, 110)], [40, 40, 38, 34, 30, 26, 20, 14, 10, 6]
+    else:
+        path, widths = [(112, 56), (130, 18), (176, 2), (222, 18), (248, 64), (244, 118), (222, 140)], [36, 34, 30, 26,
+                                                                                                        20, 14, 6]
     horns = _along(size, path, widths)
     far = paint.shifted(horns, 22, 6)
     line = _curve(path, 4)[:-8]  # Along the horn from its root, for the rings across it.
@@ -2136,11 +2140,15 @@ def goat(coat=GOAT_COAT, horn=GOAT_HORN, eye=(236, 170, 40)):
     paint.fill(image, paint.both(neck, paint.blurred(paint.shifted(shag, -3, -2), 0.8)), WHITE, 0.35)
     _lit(image, ear, darker(coat, 0.1), shade=0.6, soft=5, shine=0.15)
     paint.fill(image, paint.both(ear, paint.blurred(_oval(size, 166, 98, 212, 112), 3)), (200, 140, 130), 0.6)
-    paint.shadow(image, beard, 3, 3, 0.45)
-    _lit(image, beard, lighter(coat, 0.2), shade=0.55, soft=6, shine=0.2)
-    paint.fill(image, paint.both(beard, paint.blurred(paint.stroke(size, 2, *[[(52 + k * 8, 150), (62 + k * 3, 236 - k * 12)]
-                                                                             for k in range(5)]), 0.8)),
-               darker(coat, 0.45), 0.5)
+    if bearded:
+        paint.shadow(image, beard, 3, 3, 0.45)
+        _lit(image, beard, lighter(coat, 0.2), shade=0.55, soft=6, shine=0.2)
+        paint.fill(image, paint.both(beard, paint.blurred(paint.stroke(size, 2, *[[(52 + k * 8, 150),
+                                                                                 (62 + k * 3, 236 - k * 12)]
+                                                                                for k in range(5)]), 0.8)),
+                   darker(coat, 0.45), 0.5)
+    if curled:  # The near horn's curl comes round over the ear.
+        _lit(image, paint.both(horns, _box(size, 140, 96, SIDE, 170)), horn, shade=0.6, light=0.5, soft=8, shine=0.25)
     # The nostril, the mouth, and the eye with its level pupil under a heavy brow.
     paint.fill(image, paint.polygon(size, _curve([(20, 104), (28, 102), (30, 112), (22, 114)], 3)), INK, 0.8)
     paint.fill(image, paint.stroke(size, 2.5, [(18, 130), (36, 134), (52, 132)]), INK, 0.7)
@@ -2564,6 +2572,43 @@ def butterfly(wing=MORPHO, sheen=MORPHO_SHEEN, edge=(20, 16, 40), spots=WHITE):
     return image.crop(image.getbbox())
 
 
+FLAMINGO_PINK, FLAMINGO_BEAK = (246, 118, 150), (40, 30, 36)
+
+
+def flamingo(pink=FLAMINGO_PINK, beak=FLAMINGO_BEAK):
+    """A flamingo standing on one leg, turned to the left: its neck in a long S down to a head with a bent beak tipped
+    in black, its body a plump oval of rose feathers, deeper where they overlap at its folded wing, a black edge to
+    the wing's tip, and one thin leg under it, the other folded up at its knee."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    legs = paint.stroke(size, 6, [(150, 170), (146, 250)], [(152, 170), (182, 198), (150, 214)])
+    paint.shadow(image, legs, 3, 3, 0.4)
+    paint.fill(image, legs, paint.gradient(size, darker(pink, 0.05), darker(pink, 0.3)))
+    paint.fill(image, _oval(size, 138, 246, 164, 254), darker(pink, 0.3))  # Its foot.
+    body = paint.polygon(size, _curve([(96, 108), (150, 92), (214, 104), (250, 128), (224, 160), (168, 180),
+                                       (116, 166), (94, 140)], 6))
+    neck = _along(size, [(112, 118), (80, 96), (70, 62), (96, 36), (104, 22)], [30, 22, 18, 18, 22])
+    paint.shadow(image, ImageChops.lighter(body, neck), 5, 5, 0.5)
+    _lit(image, neck, pink, shade=0.5, light=0.5, soft=6, shine=0.25)
+    _lit(image, body, pink, shade=0.55, light=0.45, soft=12, shine=0.22)
+    wing = paint.polygon(size, _curve([(134, 110), (196, 108), (246, 128), (212, 150), (156, 152)], 5))
+    _lit(image, wing, darker(pink, 0.12), shade=0.5, light=0.35, soft=6, shine=0.1)
+    for k in range(5):  # The rows of its coverts, and the black of its flight feathers at the tip.
+        paint.fill(image, paint.both(wing, paint.stroke(size, 2, [(150 + k * 18, 118 + k * 2), (160 + k * 18, 146)])),
+                   darker(pink, 0.35), 0.5)
+    paint.fill(image, paint.both(wing, paint.polygon(size, [(222, 120), (256, 126), (230, 152)])), INK, 0.85)
+    head = _oval(size, 84, 8, 126, 42)
+    paint.shadow(image, head, 3, 3, 0.4)
+    _lit(image, head, lighter(pink, 0.1), soft=5, shine=0.3)
+    bill = paint.polygon(size, _curve([(90, 18), (62, 22), (44, 40), (48, 60), (56, 48), (72, 36), (92, 34)], 3))
+    paint.fill(image, bill, paint.gradient(size, (250, 236, 230), (236, 200, 196)))
+    paint.fill(image, paint.both(bill, _box(size, 0, 0, 66, SIDE)), beak)
+    paint.fill(image, paint.stroke(size, 1.5, [(88, 26), (64, 30), (50, 46)]), darker(beak, 0.2), 0.6)
+    creatures._eye(image, (104, 22), 4.5, (250, 220, 80))
+    _rim(image, image.getchannel("A"), WHITE, 0.45, 4)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
@@ -2572,6 +2617,7 @@ def painted():
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
         # Sun Queen's asp of gold and lapis, and Emerald Lock's serpent coiled round its lock.
         "🐍‍🌞": asp, "🐍‍🔒": lock_serpent, "🦊": fox, "🐻": bear, "🦋": butterfly,
+        "🦩": flamingo, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
