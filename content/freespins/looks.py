@@ -25,9 +25,10 @@ def look_place(stock, scale=1.0):
 
 
 def _standing(looks, rank, height, x, y, time):
-    """A pay symbol standing in the window, as tall as `height`, bobbing gently out of step with the others."""
+    """A pay symbol standing in the window, as tall as `height` and no wider, bobbing gently out of step with the
+    others."""
     picture = looks.pay(rank)
-    scale = height / max(picture.size[1], picture.size[0] * 0.8)
+    scale = height / max(picture.size)
     return sprite(picture, scale=scale).at(x, y).play("idle", motion.bob(IDLE_SECONDS, 4 + rank, 1), **{
         "scale": [(0, scale), (time, scale * 1.04, "inOut"), (IDLE_SECONDS, scale)]})
 
