@@ -313,16 +313,7 @@ def fire_dragon_head(hide=(196, 64, 22), belly=(246, 178, 70), horn=(70, 50, 48)
     return image.crop(image.getbbox())
 
 
-def _along(size, path, widths):
-    """The mask of a body laid along a path, `widths` wide at its points in turn."""
-    left, right = [], []
-    for at, ((x, y), width) in enumerate(zip(path, widths)):
-        (ax, ay), (bx, by) = path[max(0, at - 1)], path[min(len(path) - 1, at + 1)]
-        length = math.hypot(bx - ax, by - ay) or 1
-        nx, ny = -(by - ay) / length, (bx - ax) / length
-        left.append((x + nx * width / 2, y + ny * width / 2))
-        right.append((x - nx * width / 2, y - ny * width / 2))
-    return paint.polygon(size, people._curve(left + right[::-1], 4))
+_along = people._along  # The mask of a body laid along a path.
 
 
 def _limb(image, points, color, shade=0.0):

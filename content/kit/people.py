@@ -158,6 +158,18 @@ def _curve(points, steps=8):
     return out
 
 
+def _along(size, path, widths):
+    """The mask of a body laid along a path, `widths` wide at its points in turn: an arm, a tail, a lock of hair."""
+    left, right = [], []
+    for at, ((x, y), width) in enumerate(zip(path, widths)):
+        (ax, ay), (bx, by) = path[max(0, at - 1)], path[min(len(path) - 1, at + 1)]
+        length = math.hypot(bx - ax, by - ay) or 1
+        nx, ny = -(by - ay) / length, (bx - ax) / length
+        left.append((x + nx * width / 2, y + ny * width / 2))
+        right.append((x - nx * width / 2, y - ny * width / 2))
+    return paint.polygon(size, _curve(left + right[::-1], 4))
+
+
 def _eyes(image, middle, level, apart, width, iris, brow=None, frown=0.0, liner=None, open_=1.0, turn=0.0,
           tone=None):
     """Two eyes `apart` either side of the middle at a level, each a shape with lids: an almond whose outer corner
@@ -2062,9 +2074,10 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
         _held_pearl(image, (40, 128), skin)
     else:
         # The arm tapers from the round of her shoulder to the elbow, and her forearm to the wrist.
-        upper = _limb(size, [(60, 160), (50, 178), (48, 196), (52, 212)], [30, 24, 19, 16])
-        fore = _limb(size, [(50, 210), (70, 220), (92, 226)], [16, 13, 11])
-        arm = ImageChops.lighter(upper, fore)
+        upper = ImageChops.lighter(_along(size, [(60, 160), (50, 178), (48, 196), (52, 212)], [30, 24, 19, 16]),
+                                   paint.stroke(size, 30, [(60, 160), (60, 160)]))
+        fore = _along(size, [(50, 210), (70, 220), (92, 226)], [16, 13, 11])
+        arm = ImageChops.lighter(ImageChops.lighter(upper, fore), paint.stroke(size, 16, [(51, 211), (51, 211)]))
         paint.shadow(image, arm, 3, 3, 0.45)
         _skin(image, arm, skin)
         paint.fill(image, paint.both(upper, paint.blurred(_oval(size, 40, 158, 62, 184), 5)), lighter(skin, 0.4), 0.4)
@@ -2080,19 +2093,6 @@ def _mermaid(hair, tail, shell, eyes, lips, pearls=False):
         _rim(image, arm, (255, 240, 220), 0.5, 3)
     _bubbles(image, ((30, 40, 7), (46, 18, 4), (196, 150, 5), (176, 104, 4), (14, 60, 3)))
     return image.crop(image.getbbox())
-
-
-def _limb(size, path, widths):
-    """The mask of an arm or a leg along a path, `widths` across at its points in turn, tapering smoothly between."""
-    left, right = [], []
-    for at, ((x, y), width) in enumerate(zip(path, widths)):
-        (ax, ay), (bx, by) = path[max(0, at - 1)], path[min(len(path) - 1, at + 1)]
-        length = math.hypot(bx - ax, by - ay) or 1
-        nx, ny = -(by - ay) / length, (bx - ax) / length
-        left.append((x + nx * width / 2, y + ny * width / 2))
-        right.append((x - nx * width / 2, y - ny * width / 2))
-    ends = [paint.stroke(size, widths[0], [path[0], path[0]]), paint.stroke(size, widths[-1], [path[-1], path[-1]])]
-    return ImageChops.lighter(paint.polygon(size, _curve(left + right[::-1], 3)), ImageChops.lighter(*ends))
 
 
 def _held_pearl(image, centre, skin=LIVING):
