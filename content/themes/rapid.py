@@ -108,7 +108,7 @@ def _free_spins_added(machine, name, title):
     rosette, the count and START, in beams of the machine's light and of gold."""
     start = menu(button("START", "startMenuCallback", color=GREEN, size=(280, 78), member="m_menuitemStart"),
                  member="m_pMenu")
-    count = row(label("+", 80, GOLD, 60), label("0", 104, GOLD, 170, member="m_addFreeSpinNumLabel"), spacing=4)
+    count = row(label("+", 80, GOLD, 50), label("0", 104, GOLD, 124, member="m_addFreeSpinNumLabel"), spacing=0)
     with machine.folder():
         emblem = group(sprite(boards.emblem(220, 220, machine.palette)), prize(machine.mascot, 150, timelines="await")
                        .at(0, 10), extent=(220, 220))
