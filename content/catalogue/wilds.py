@@ -67,7 +67,7 @@ ROWS = [
                       "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.637, scene="board",
             flank="figures", prop="♞ ♜", cabinet={"shape": "chequer", "finial": "pawn"}),  # A knight and a rook beside
             # the board's ranks and files, a pawn on each post.
-    Machine("Rhino", "Savanna Charge", "🐘 🦒 🦓 🐆 🦩", palette(36, COPPER, 14), "🌳", "🌅", "🦏", slot_mode=46,
+    Machine("Rhino", "Savanna Charge", "🐘 🦒 🦓 🐆 🦩", palette(36, COPPER, 14), "🌳‍🌾", "🌅", "🦏", slot_mode=46,
             features={**bonuses(12, 3), "random_change_to_wild_prob": weights(10, 30, 35, 20, 5),
                       "symbol_change_to_wild_prob": weights(0, 15, 35, 35, 15),
                       "freespin_change_end_line": weights(45, 55)}, lobby_rank=76, pay_scale=0.577,

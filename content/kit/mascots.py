@@ -2609,6 +2609,37 @@ def flamingo(pink=FLAMINGO_PINK, beak=FLAMINGO_BEAK):
     return image.crop(image.getbbox())
 
 
+def acacia(leaf=(92, 140, 48), bark=(110, 72, 44), grass=(214, 172, 70)):
+    """The acacia of the savanna: a flat crown spread wide as an umbrella in layers of leaf lit gold along their tops,
+    over a trunk that forks into bare branches, standing in a tuft of dry grass."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    limbs = paint.stroke(size, 14, [(128, 250), (124, 196), (120, 160)])
+    limbs = ImageChops.lighter(limbs, paint.stroke(size, 8, [(122, 168), (84, 128), (54, 100)],
+                                                   [(124, 170), (168, 124), (204, 98)], [(122, 160), (128, 112),
+                                                                                         (124, 84)]))
+    paint.shadow(image, limbs, 4, 4, 0.5)
+    _lit(image, limbs, bark, shade=0.6, light=0.4, soft=4, shine=0.1)
+    layers = [(40, 30, 238, 98), (4, 56, 150, 116), (104, 50, 252, 112), (30, 80, 226, 128)]
+    crown = paint.canvas(*size)
+    for left, top, right, bottom in layers:  # From the top layer down, each under the last.
+        mask = _oval(size, left, top, right, bottom)
+        paint.shadow(crown, mask, 5, 5, 0.4)
+        _lit(crown, mask, leaf, shade=0.6, light=0.45, soft=10, shine=0.15)
+        paint.fill(crown, paint.both(mask, paint.blurred(_oval(size, left + 10, top, right - 20, top + 18), 5)),
+                   (226, 214, 110), 0.45)  # The sun on its top.
+        # Tufts of leaves along its lower edge.
+        for x in range(left + 12, right - 8, 16):
+            tuft = _oval(size, x - 9, bottom - 12, x + 9, bottom + 2)
+            paint.fill(crown, paint.blurred(tuft, 1), darker(leaf, 0.3), 0.8)
+    image.alpha_composite(crown)
+    blades = paint.stroke(size, 3, *[[(128 + k * 6, 252), (128 + k * 9 + (k % 3) * 4, 226 - abs(k) * 3)]
+                                     for k in range(-7, 8)])
+    paint.fill(image, blades, paint.gradient(size, lighter(grass, 0.3), grass, darker(grass, 0.35)))
+    _rim(image, image.getchannel("A"), (255, 220, 150), 0.45, 4)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
@@ -2617,7 +2648,7 @@ def painted():
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
         # Sun Queen's asp of gold and lapis, and Emerald Lock's serpent coiled round its lock.
         "🐍‍🌞": asp, "🐍‍🔒": lock_serpent, "🦊": fox, "🐻": bear, "🦋": butterfly,
-        "🦩": flamingo, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
+        "🌳‍🌾": acacia, "🦩": flamingo, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,
         # Leaf Spirit's fairy, in the colours of the woods' fall.
