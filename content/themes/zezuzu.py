@@ -20,12 +20,22 @@ def ice(image):
                                    [(width * 0.6, height * 0.85), (width * 0.85, height * 0.62)]), WHITE, 0.8)
 
 
+@art.painter
+def frozen_ground(image):
+    """The reel's ground under a frozen cell's symbol, so that the respin running beneath does not show through it."""
+    palette = MACHINE.palette
+    # The colour the reel's drum has a little off its lit middle.
+    ground = mix(darker(palette.dark, 0.45), mix(palette.dark, palette.mid, 0.55), 0.8)
+    paint.fill(image, paint.rounded(image.size, 0), ground)
+
+
 def ice_overlay():
     pane = sprite(ice(*looks.cell), opacity=0)
     # Freezing: the pane clouds over the cell; thawing: it melts away and stays clear.
     pane.play("actionframe1", motion.fade_in(0, 0.35)).play("actionframe", motion.fade_out(0, 0.5))
     with MACHINE.folder():
         layout("Socre_ZezUzu_special", group(pane), {"actionframe1": 0.4, "actionframe": 0.5, "idleframe": 0})
+        layout("Socre_ZezUzu_frozen", group(sprite(frozen_ground(*looks.cell))), {"idleframe": 0})
 
 
 ice_overlay()

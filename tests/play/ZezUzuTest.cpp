@@ -37,13 +37,29 @@ TEST_F(ZezUzuTest, AWinFreezesTheRestUnderIceAndRespinsForFreeUntilARespinWinsNo
     ASSERT_TRUE(waitUntil(reelsTurn, 20));
     const MatrixPos aFrozenCell{.x = 3, .y = 0};
     EXPECT_TRUE(zezuzu().iceOver(aFrozenCell)->isVisible());
-    EXPECT_NE(zezuzu().frozenCopy(aFrozenCell), nullptr);
+    ASSERT_NE(zezuzu().frozenCopy(aFrozenCell), nullptr);
+    // The reel runs on under the copy: the reel's ground under it hides the symbols going by, and a winning
+    // cell, redrawn, shows its reel.
+    const SymbolSpriteUnit* ground = zezuzu().frozenGround(aFrozenCell);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_TRUE(ground->isVisible());
+    EXPECT_EQ(ground->parent(), zezuzu().frozenCopy(aFrozenCell)->parent());
+    EXPECT_LT(ground->zOrder(), zezuzu().frozenCopy(aFrozenCell)->zOrder())
+        << "the ground lies under the copy";
+    EXPECT_EQ(ground->position(), zezuzu().frozenCopy(aFrozenCell)->position());
+    for (int row = 0; row < ZezUzuGameLayer::kRows; ++row) {
+        for (int reel = 0; reel < ZezUzuGameLayer::kReels; ++reel) {
+            EXPECT_EQ(zezuzu().frozenGround({row, reel})->isVisible(), frozen.contains({row, reel}))
+                << "row " << row << ", reel " << reel;
+        }
+    }
     rigRewritten({"66666", "66666", "66666", "66666"});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     for (const auto& [cell, type] : frozen) {
         EXPECT_EQ(grid::at({cell.first, cell.second}), type);
     }
     EXPECT_EQ(zezuzu().frozenCopy(aFrozenCell), nullptr) << "the copies go as the respin stops";
+    EXPECT_FALSE(zezuzu().frozenGround(aFrozenCell)->isVisible()) << "and the ground with them";
 
     ASSERT_TRUE(waitUntilIdle(40));
     EXPECT_FALSE(screen().spinState().m_bMoveAllSymbolPending);

@@ -16,6 +16,7 @@ constexpr float kBigWildAfter = 1;
 constexpr int kBigWildZOrder = 100005;
 constexpr int kIceZOrder = 2;
 constexpr int kCopyZOrder = 1;
+constexpr int kGroundZOrder = 0;
 
 bool inWindow(const MatrixPos& cell) {
     return cell.x >= 0 && cell.x < ZezUzuGameLayer::kRows && cell.y >= 0 && cell.y < ZezUzuGameLayer::kReels;
@@ -36,20 +37,27 @@ void ZezUzuGameLayer::onEnter() {
         return;
     }
     const SymbolInfoTag ice = SymbolInfoTag::named("Socre_ZezUzu_special.ccbi");
+    const SymbolInfoTag ground = SymbolInfoTag::named("Socre_ZezUzu_frozen.ccbi");
     for (int row = 0; row < kRows && row < reelConfig().getReelRowNum(); ++row) {
         for (int reel = 0; reel < kReels && reel < reelConfig().getReelColumnNum(); ++reel) {
             const SymbolSpriteUnit* stopped = getReelCopySymbol({row, reel});
             if (!stopped) {
                 continue;
             }
-            SymbolSpriteUnit* sprite = SymbolSpriteUnit::create(ice);
-            sprite->setPosition(stopped->positionIn(npc));
-            if (const engine::Sprite* unit = reelUnit(0)) {
-                sprite->setScale(unit->scale());
-            }
-            sprite->setVisible(false);
-            npc->addChild(sprite, kIceZOrder);
-            m_iceSprites.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(reel)) = sprite;
+            const auto over = [&](const SymbolInfoTag& tag, int zOrder) {
+                SymbolSpriteUnit* sprite = SymbolSpriteUnit::create(tag);
+                sprite->setPosition(stopped->positionIn(npc));
+                if (const engine::Sprite* unit = reelUnit(0)) {
+                    sprite->setScale(unit->scale());
+                }
+                sprite->setVisible(false);
+                npc->addChild(sprite, zOrder);
+                return sprite;
+            };
+            const auto r = static_cast<std::size_t>(row);
+            const auto c = static_cast<std::size_t>(reel);
+            m_iceSprites.at(r).at(c) = over(ice, kIceZOrder);
+            m_frozenGrounds.at(r).at(c) = over(ground, kGroundZOrder);
         }
     }
 }
@@ -58,6 +66,13 @@ SymbolSpriteUnit* ZezUzuGameLayer::iceOver(const MatrixPos& cell) const {
     return inWindow(cell)
                ? m_iceSprites.at(static_cast<std::size_t>(cell.x)).at(static_cast<std::size_t>(cell.y)).get()
                : nullptr;
+}
+
+SymbolSpriteUnit* ZezUzuGameLayer::frozenGround(const MatrixPos& cell) const {
+    return inWindow(cell) ? m_frozenGrounds.at(static_cast<std::size_t>(cell.x))
+                                .at(static_cast<std::size_t>(cell.y))
+                                .get()
+                          : nullptr;
 }
 
 SymbolSpriteUnit* ZezUzuGameLayer::frozenCopy(const MatrixPos& cell) const {
@@ -129,6 +144,10 @@ void ZezUzuGameLayer::addMoveAllSymbol() {
             if (!npc || !sprite || std::ranges::find(m_frozenCells, cell) == m_frozenCells.end()) {
                 continue;
             }
+            // The respin runs on beneath the copy: the reel's ground hides it there.
+            if (SymbolSpriteUnit* ground = frozenGround(cell)) {
+                ground->setVisible(true);
+            }
             const bool wild = sprite->symbolType() == SYMBOL_WILD;
             // A tall wild is one sprite: the first frozen wild of the reel stands for the others.
             if (wild && wildCopy) {
@@ -164,6 +183,13 @@ void ZezUzuGameLayer::actionDoneSetGameBgAnima() {
 }
 
 void ZezUzuGameLayer::clearRunCopySymbol() {
+    for (auto& row : m_frozenGrounds) {
+        for (auto& ground : row) {
+            if (ground) {
+                ground->setVisible(false);
+            }
+        }
+    }
     for (auto& reel : m_frozenCopies) {
         for (auto& copy : reel) {
             if (copy) {

@@ -30,6 +30,8 @@ public:
 
     /// The ice over a cell, made as the screen enters.
     SymbolSpriteUnit* iceOver(const MatrixPos& cell) const;
+    /// The reel's ground under a frozen cell's copy, shown while the cell is frozen.
+    SymbolSpriteUnit* frozenGround(const MatrixPos& cell) const;
     /// The copy of a frozen cell's symbol, null when the cell is not frozen.
     SymbolSpriteUnit* frozenCopy(const MatrixPos& cell) const;
 
@@ -45,6 +47,7 @@ private:
     MatrixPos m_effectPos{.x = -1, .y = -1};
     std::vector<MatrixPos> m_frozenCells;
     std::array<std::array<engine::WeakPtr<SymbolSpriteUnit>, kReels>, kRows> m_iceSprites;
+    std::array<std::array<engine::WeakPtr<SymbolSpriteUnit>, kReels>, kRows> m_frozenGrounds;
     std::array<std::array<engine::WeakPtr<SymbolSpriteUnit>, kRows>, kReels> m_frozenCopies;
 };
 
