@@ -20,6 +20,10 @@ bool dressInMachineLook(engine::Node* place, std::string_view look) {
         stock->setVisible(false);
     }
     place->addChild(dressed);
+    if (const engine::Size room = place->size(); !room.isEmpty()) {
+        dressed->setSize(room);
+        dressed->setPosition(room.center());
+    }
     return true;
 }
 

@@ -10,10 +10,13 @@ namespace machine {
 
 /// The popups that every machine shares stand in the look of the machine they open on. A shared layout marks
 /// the place; the machine's content gives the look as the layout "<level key>_<look>", laid there in place of
-/// what the shared layout draws, which stays for a machine that gives none. False when nothing was laid.
+/// what the shared layout draws, which stays for a machine that gives none. A place with a size is filled:
+/// the look takes its size, as the face of a panel. False when nothing was laid.
 bool dressInMachineLook(engine::Node* place, std::string_view look);
 
 /// The look of the popups of free spins and bonus games: the machine's scenery and symbols.
 inline constexpr std::string_view kPopupLook = "PopupLook";
+/// The face of their panel, in the machine's colour.
+inline constexpr std::string_view kPopupFace = "PopupFace";
 
 } // namespace machine

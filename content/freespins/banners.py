@@ -1,6 +1,6 @@
 """What announces free spins and bonus games on every machine."""
 
-from content.freespins.looks import look_place
+from content.freespins.looks import face_place, look_place
 from content.kit import *
 
 MOST_FREE_SPINS = 100
@@ -11,7 +11,8 @@ with pack.folder("Common"):
 
     # On its panel, the machine's look over the spins won; it leaves by itself, as the banners do.
     count = sprite("Orchard_free_10.png", member="freenum", extent=(340, 190), scale=0.8)
-    won = window("YOU WON", spacing=4, body=[look_place(prize("🎰", 150), 0.8), count, heading("FREE SPINS", 52, GOLD)])
+    won = face_place(window("YOU WON", spacing=4, body=[look_place(prize("🎰", 150), 0.8), count,
+                                                       heading("FREE SPINS", 52, GOLD)]))
     banner("Orchard_FreeSpinNum", None, cls="FreeSpins", hold=1.6, above=[won])
     banner("Orchard_BonusGame", "BONUS GAME", glyph="🎁", color=PURPLE)
     banner("JackpotBonus", "JACKPOT BONUS", glyph="🏆")

@@ -1,6 +1,7 @@
 """Each machine's look for the popups that all machines share: a framed window onto the machine's own scenery with its
 best symbols standing in it, before gold beams. The shared popups mark its place (`look_place`), and the game lays the
-machine's "<key>_PopupLook" there in place of the stock picture, so that FREE SPINS WIN on a sweet shop shows sweets in
+machine's "<key>_PopupLook" there in place of the stock picture, and the face of their panel in the machine's colour
+("<key>_PopupFace", where `face_place` marks it), so that FREE SPINS WIN on a sweet shop shows sweets in
 the shop, and not the coins of every machine.
 
 It is made of what each machine already has, its backdrop and its symbols' pictures, and of stock pieces that every
@@ -16,12 +17,36 @@ FRAME = 10  # Of the gold frame round it, each side.
 SCENERY_SCALE = 0.46  # Of the machine's backdrop, which shows its ground under the window's bottom edge.
 SCENERY_RISE = 40
 IDLE_SECONDS = 2.0
+FACE_RIM = 7  # Of a dialog's panel, which its face leaves showing.
+FACE_CORNER = 40  # Of the face's picture, kept as they are as it stretches to its panel.
+
+
+@art.painter
+def _face(image):
+    """A panel's face in grey, which the machine's colour tints: lit from the top, falling to shade at its foot."""
+    size = width, height = image.size
+    face = paint.rounded(size, 24)
+    paint.fill(image, face, paint.gradient(size, WHITE, (176, 176, 176), (104, 104, 104)))
+    paint.fill(image, paint.both(face, paint.shifted(paint.falloff(size, 1.6), 0, -height * 0.3)), WHITE, 0.3)
+    paint.inner_shadow(image, face, 5, 2)
+
+
+FACE = _face(160, 160)
 
 
 def look_place(stock, scale=1.0):
     """Where the machine's look goes, holding the picture that shows on a machine without one."""
     width, height = LOOK[0] + 2 * FRAME, LOOK[1] + 2 * FRAME
     return group(stock, member="machine_look", scale=scale, extent=(width, height))
+
+
+def face_place(window):
+    """Marks the face of a `window`'s panel, inside its rim, for the machine's own colour."""
+    panel = window.find("panel")
+    width, height = panel.extent
+    place = group(member="machine_face", size=(width - 2 * FACE_RIM, height - 2 * FACE_RIM), anchor=(0.5, 0.5))
+    window.children.insert(window.children.index(panel) + 1, place)
+    return window
 
 
 def _standing(looks, rank, height, x, y, time):
@@ -50,6 +75,13 @@ def popup_look(machine):
     layout(f"{machine.key}_PopupLook", root, {"idle": Timeline(IDLE_SECONDS, loop=True)}, "idle")
 
 
+def popup_face(machine):
+    """The face of the shared popups' panels in the machine's colour, stretched over the face it covers."""
+    corner = [FACE_CORNER] * 4
+    layout(f"{machine.key}_PopupFace", nine_slice(FACE, FACE.size, color=machine.palette.mid, insets=corner))
+
+
 for machine in MACHINES:
     with machine.folder():
         popup_look(machine)
+        popup_face(machine)

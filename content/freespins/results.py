@@ -1,6 +1,6 @@
 """The results of free spins and bonus games, and the offer to repeat a round."""
 
-from content.freespins.looks import look_place
+from content.freespins.looks import face_place, look_place
 from content.kit import *
 
 WIDE_BUTTON = (340, 78)
@@ -26,10 +26,11 @@ def bonus_result():
     wheels = badge("lab_wheelnum", size=44).set(member="spr_multi").at(WIDE_BUTTON[0] / 2 - 34, 34)
     choices = menu(spread([button("MULTIPLY", "buttonenhance", color=BLUE, size=(300, 78), children=[wheels]),
                            button("COLLECT", "buttonclose", size=(300, 78))]), member="menu")
-    popup("Orchard_BonusGameOver", cls="BonusGameOver", title="BONUS WIN", ribbon=PURPLE, closing="disappear",
-          body=[look_place(prize(art.coin_pile(230, 150), timelines=()), 0.86), win_well("lab_node"),
-                group(choices, member="menuNode")],
-          behind=[group(member="coin_particle").at(0, 420)], timelines={"start": Timeline(4.9, calls=GROW_NUM)})
+    content = face_place(window("BONUS WIN", ribbon=PURPLE, body=[
+        look_place(prize(art.coin_pile(230, 150), timelines=()), 0.86), win_well("lab_node"),
+        group(choices, member="menuNode")]))
+    overlay("Orchard_BonusGameOver", content.at(0, -12), cls="BonusGameOver", closing="disappear",
+            behind=[group(member="coin_particle").at(0, 420)], timelines={"start": Timeline(4.9, calls=GROW_NUM)})
 
 
 def round_result():
@@ -44,12 +45,13 @@ def round_result():
     rise = (CLOSE_BUTTON[1] + BUTTON_GAP) / 2
     # The collect, which shows only when neither of the two does, stands in the middle of their places.
     buttons = menu(collect, video.at(0, rise), close.at(0, -WIDE_BUTTON[1] / 2 - BUTTON_GAP / 2), member="menu")
-    content = window("FREE SPINS WIN", spacing=18, body=[
+    content = face_place(window("FREE SPINS WIN", spacing=18, body=[
         look_place(prize(art.coin_pile(230, 150)), 0.9), amount("lab_coin", size=72, width=620),
-        group(buttons, member="menuNode", extent=(WIDE_BUTTON[0], WIDE_BUTTON[1] + BUTTON_GAP + CLOSE_BUTTON[1]))])
+        group(buttons, member="menuNode", extent=(WIDE_BUTTON[0], WIDE_BUTTON[1] + BUTTON_GAP + CLOSE_BUTTON[1]))]))
     panel = content.find("panel").extent
     plate = (560, 150)
-    repeat = group(sprite(art.panel(*plate, ROYAL, 26, 4)),
+    # Dark, to go with the panel above it in any machine's colour.
+    repeat = group(sprite(art.panel(*plate, shades((52, 46, 64)), 26, 4)),
                    column(menu(respin_button("rebutton"), member="remenu"),
                           text("Play the round again and keep the better win.", 22), spacing=8),
                    member="remenuNode", extent=plate)
@@ -79,9 +81,9 @@ def repeat_result():
     one.play(comparing, motion.shown(False))
     offer = menu(spread([respin_button("button", 3), button("COLLECT", "button", 1, size=WIDE_BUTTON)]), member="menu")
     collect = menu(button("COLLECT", "rebutton", 1, size=WIDE_BUTTON), member="remenu")
-    content = window("FREE SPINS WIN", spacing=16, body=[
+    content = face_place(window("FREE SPINS WIN", spacing=16, body=[
         look_place(prize(art.coin_pile(200, 130), timelines=()), 0.76), group(both, one), note,
-        group(group(offer, member="menuNode"), group(collect, member="remenuNode"))])
+        group(group(offer, member="menuNode"), group(collect, member="remenuNode"))]))
     # The closing timeline would bring the single win back, so the content goes at once and only the shade fades.
     content.play("disappear", motion.shown(False))
     overlay("Orchard_FreespinOver", content.at(0, -12), cls="FreespinOver", opening=["start", "respin_idle"],

@@ -55,6 +55,7 @@ void BonusGameOver::bind(engine::LayoutBinder& layout) {
     layout.member("spr_multi", m_multiplierSprite);
     layout.member("lab_wheelnum", m_wheelCountLabel);
     layout.optionalMember("machine_look", m_look);
+    layout.optionalMember("machine_face", m_face);
     layout.callback("buttonenhance", this, &BonusGameOver::buttonEnhance);
     layout.callback("buttonclose", this, &BonusGameOver::buttonClose);
     layout.callback("Grow_Num", this, &BonusGameOver::animationCallBack);
@@ -62,6 +63,7 @@ void BonusGameOver::bind(engine::LayoutBinder& layout) {
 
 void BonusGameOver::onNodeLoaded() {
     dressInMachineLook(m_look, kPopupLook);
+    dressInMachineLook(m_face, kPopupFace);
     m_win = gameState().bonus.bonusGameWin;
     m_winLabel = ResultSteps::addWinLabel(m_labelNode, m_win);
     ResultSteps::celebrate(m_coinParticle);

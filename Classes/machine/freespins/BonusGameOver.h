@@ -56,4 +56,5 @@ private:
     engine::RefPtr<engine::Node> m_multiplierSprite;
     engine::RefPtr<engine::Label> m_wheelCountLabel;
     engine::RefPtr<engine::Node> m_look;
+    engine::RefPtr<engine::Node> m_face;
 };

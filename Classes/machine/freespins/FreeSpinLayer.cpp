@@ -14,10 +14,12 @@ FreeSpinLayer* FreeSpinLayer::create() {
 void FreeSpinLayer::bind(engine::LayoutBinder& layout) {
     layout.member("freenum", m_count);
     layout.optionalMember("machine_look", m_look);
+    layout.optionalMember("machine_face", m_face);
 }
 
 void FreeSpinLayer::onNodeLoaded() {
     dressInMachineLook(m_look, kPopupLook);
+    dressInMachineLook(m_face, kPopupFace);
     const char* inRound = gameState().freeSpin.isInFreeSpin ? freeSpinRow().freeSpinBannerSound : nullptr;
     sound().playEffectMusic(inRound ? inRound : "Orchard_scatter.mp3");
     if (m_count) {

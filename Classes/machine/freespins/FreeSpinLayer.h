@@ -18,4 +18,5 @@ public:
 private:
     engine::RefPtr<engine::Sprite> m_count;
     engine::RefPtr<engine::Node> m_look;
+    engine::RefPtr<engine::Node> m_face;
 };

@@ -66,7 +66,8 @@ TEST_F(FeatureResultTest, AWinThatWasPaidIsOnlyShownAndEitherButtonHandsTheQueue
 }
 
 // The popups that every machine shares show the machine's own scenery and symbols where the shared layout has
-// its stock picture; a machine whose content gives no look keeps the stock picture.
+// its stock picture, on a panel of its colour; a machine whose content gives no look keeps the stock picture
+// and the panel.
 TEST_F(FeatureResultTest, TheSharedPopupsStandInTheMachinesOwnLook) {
     ASSERT_TRUE(GameMainBgLayer::Instance());
     const auto* scenery = dynamic_cast<const engine::Sprite*>(GameMainBgLayer::Instance()->background());
@@ -93,6 +94,14 @@ TEST_F(FeatureResultTest, TheSharedPopupsStandInTheMachinesOwnLook) {
                 return picture->isShown() && picture->pictureName() == scenery->pictureName();
             });
             EXPECT_EQ(showsScenery, ownLook) << index;
+            // The panel's face in the machine's colour covers the whole face inside the rim.
+            engine::Node* face = find("machine_face", popup);
+            ASSERT_TRUE(face) << index;
+            ASSERT_EQ(face->childCount(), ownLook ? 1 : 0) << index;
+            if (ownLook) {
+                const engine::Node* colour = face->children().front();
+                EXPECT_EQ(colour->worldBounds(), face->worldBounds()) << index;
+            }
             popup->removeFromParent();
         }
     }

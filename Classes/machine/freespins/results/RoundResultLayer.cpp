@@ -21,10 +21,12 @@ void RoundResultLayer::bind(engine::LayoutBinder& layout) {
     bindControl(layout, "menu", m_menu);
     bindControl(layout, "remenu", m_reMenu);
     layout.optionalMember("machine_look", m_look);
+    layout.optionalMember("machine_face", m_face);
 }
 
 void RoundResultLayer::onNodeLoaded() {
     dressInMachineLook(m_look, kPopupLook);
+    dressInMachineLook(m_face, kPopupFace);
 }
 
 void RoundResultLayer::onEnter() {

@@ -49,6 +49,7 @@ private:
     void buyRespin(const engine::Payload& success);
 
     engine::RefPtr<engine::Node> m_look;
+    engine::RefPtr<engine::Node> m_face;
     engine::RefPtr<engine::Menu> m_reMenu;
     engine::RefPtr<engine::Label> m_respinLabel;
     engine::RefPtr<engine::Label> m_repeatTimeLabel;
