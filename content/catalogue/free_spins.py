@@ -108,10 +108,10 @@ ROWS = [
 
     # Wilds that fly in or roam.
     # Canyon Wings: a mesa's terraces under the eagle's wings.
-    Machine("Eagle", "Canyon Wings", "🐻 🐏 🦊 🐍 🌵", palette(14, TEAL, 22), "🦅", "🏜️", slot_mode=29,
+    Machine("Eagle", "Canyon Wings", "🐻 🐏 🦊 🐍‍🌵 🌵", palette(14, TEAL, 22), "🦅", "🏜️", slot_mode=29,
             features={"free_spin_special_symbol_prob": weights(45, 45, 10),
                       "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20)}, pay_scale=0.701,
-            key_art="🦅 🐻 🐏 🦊 🐍", flank="wings",  # Its wilds' eagle, where Howling Ridge's hero is its bear.
+            key_art="🦅 🐻 🐏 🦊 🐍‍🌵", flank="wings",  # Its wilds' eagle, where Howling Ridge's hero is its bear.
             cabinet={"shape": "steps", "banner": "pennant", "crest": "wings", "finial": "spike"}),
     # Golden Goal: a stadium's scoreboard and its floodlights.
     Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,

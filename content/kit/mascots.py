@@ -2402,6 +2402,24 @@ def asp(gold=ASP_GOLD, lapis=LAPIS, eyes=CARNELIAN):
     return image.crop(image.getbbox())
 
 
+def rattlesnake(hide=(196, 160, 104), bands=(96, 62, 40), eyes=(236, 200, 60)):
+    """A rattlesnake of the canyons coiled to strike: its body in a heap of coils in a desert tan banded darker, its
+    rattle raised and shaking at its tail's tip, its neck drawn back in an S and its head level, tongue flicking."""
+    image = paint.canvas(SIDE, SIDE)
+    rattle = [(214, 150), (222, 128), (228, 106)]
+    for at, (x, y) in enumerate(rattle):  # The rattle's rings, each a little smaller.
+        ring = _oval(image.size, x - 10 + at * 2, y - 10 + at, x + 10 - at * 2, y + 10 - at)
+        paint.shadow(image, ring, 2, 2, 0.4)
+        _lit(image, ring, (226, 206, 160), soft=3, shine=0.3)
+    _coil(image, [(210, 160), (222, 208), (170, 238), (80, 236), (30, 208), (54, 178), (130, 172), (200, 190)], 24,
+          34, hide, lighter(hide, 0.4), bands, True)
+    _coil(image, [(60, 210), (124, 214), (176, 196), (160, 158), (114, 146), (110, 110), (136, 84)], 38, 28, hide,
+          lighter(hide, 0.4), bands, True)
+    _serpent_head(image, (120, 62), 56, hide, eyes)
+    _rim(image, image.getchannel("A"), (255, 230, 180), 0.45, 4)
+    return image.crop(image.getbbox())
+
+
 def lock_serpent(hide=EMERALD_HIDE, belly=EMERALD_BELLY, gold=GOLD, eyes=(255, 214, 40)):
     """A serpent of emerald coiled round a golden padlock: its body wound behind the lock and across its front, its
     head raised over the shackle with yellow eyes, its tongue flicking out, guarding what the lock keeps."""
@@ -2647,7 +2665,7 @@ def painted():
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
         # Sun Queen's asp of gold and lapis, and Emerald Lock's serpent coiled round its lock.
-        "🐍‍🌞": asp, "🐍‍🔒": lock_serpent, "🦊": fox, "🐻": bear, "🦋": butterfly,
+        "🐍‍🌞": asp, "🐍‍🔒": lock_serpent, "🐍‍🌵": rattlesnake, "🦊": fox, "🐻": bear, "🦋": butterfly,
         "🌳‍🌾": acacia, "🦩": flamingo, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,
