@@ -145,6 +145,38 @@ TEST_F(VuvavorovUruraTest, AnAwardOfSixteenOrMoreIsOfferedAndTakingTheCoinsPaysT
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 0);
 }
 
+// An award offered before its round has nothing else stored to come back by: a game ended while the offer,
+// or the coins taken for it, show offers it again, where the award and the coins were lost.
+TEST_F(VuvavorovUruraTest, AGameEndedOverTheOfferBeforeTheRoundOffersTheAwardAgain) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "while the coins show" : "while the offer shows");
+        ASSERT_TRUE(chooseClassic());
+        const std::int64_t before = coins() - totalBet();
+        ASSERT_TRUE(spinGearRows({0, 2}));
+        const std::int64_t awarding = lastWin();
+        const int awarded = tower().rules().rules().specLineFreespinNum();
+        ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+        if (taken) {
+            ASSERT_TRUE(tap(find("spr_touch1")));
+            ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+        }
+
+        kill();
+        ASSERT_TRUE(open());
+        ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << "the award is offered again";
+        EXPECT_EQ(tower().rules().rules().specLineFreespinNum(), awarded);
+        EXPECT_EQ(coins(), before + awarding) << "nothing paid yet";
+        const std::int64_t offer = tower().rules().rules().covertRewardCoin();
+        ASSERT_TRUE(tap(find("spr_touch1")));
+        ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+        ASSERT_TRUE(collectCoins());
+        EXPECT_EQ(coins(), before + awarding + offer) << "the coins are paid once";
+        EXPECT_EQ(storedSpinsLeft(), 0);
+        kill();
+        ASSERT_TRUE(open());
+    }
+}
+
 TEST(VuvavorovUruraChooseGameRewardTest,
      TheRangeShownRunsFromThreeTenthsToTwiceTheSpinsWorthRaisedByFifteenPercent) {
     struct Case {

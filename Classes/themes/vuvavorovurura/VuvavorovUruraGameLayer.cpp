@@ -133,6 +133,7 @@ void VuvavorovUruraGameLayer::showFreeSpinView() {
         gameState().freeSpin.isInFreeSpin = true;
         playFreeSpinEffect();
     } else {
+        m_savedRound.saveOffer();
         m_trade.displayChooseGameRewardView();
     }
     sound().stopBackgroudMusic();

@@ -40,6 +40,21 @@ void VuvavorovUruraSavedRound::saveRound() {
     store.flush();
 }
 
+void VuvavorovUruraSavedRound::saveOffer() {
+    if (gameState().freeSpin.isInFreeSpin) {
+        return;
+    }
+    engine::Settings& store = settings();
+    store.setInt(kSpinsLeftKey, m_screen.rules().rules().specLineFreespinNum());
+    store.setInt(kBetKey, gameState().getLastBetValueIdx());
+    store.setInt(kAwardsKey, m_screen.rules().rules().specLineFreespinTotal());
+    // A new award has won nothing yet; a resumed one keeps the win it came back with.
+    if (m_resumedWin == 0) {
+        store.setInt64(winKey(), 0);
+    }
+    store.flush();
+}
+
 void VuvavorovUruraSavedRound::resumeOrChooseMode() {
     const engine::Settings& store = settings();
     const int awards = store.getInt(kAwardsKey);

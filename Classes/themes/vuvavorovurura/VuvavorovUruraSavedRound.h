@@ -19,6 +19,9 @@ public:
 
     /// At the start of every spin: in free spins, the round as it stands after this spin.
     void saveRound();
+    /// An award offered for coins before its round starts: stored as a round of those spins, so that a game
+    /// ended while the offer or the traded coins show offers the award again rather than losing it.
+    void saveOffer();
     /// At entry: resumes a stored round, or opens the mode popup.
     void resumeOrChooseMode();
     /// The player took the coins: nothing is left to resume.
