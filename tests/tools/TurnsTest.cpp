@@ -1,5 +1,7 @@
-// The share of one loop's rate in another's, read in turns, is the ratio of their costs whatever the load
-// does meanwhile: the figure `draw_evaluate_share` means what it says on a busy machine too.
+// The share of one loop's rate in another's, read in turns, is the ratio of their costs while a load comes
+// and goes more slowly than a round of two blocks, slowing both loops alike: `draw_evaluate_share` does not
+// follow such a load as two readings apart in time do. A load that favours one loop over the other, as a
+// busy neighbour on the same core may, is not modelled here and does tilt it.
 
 #include "tools/dev/bench/Turns.h"
 
@@ -46,7 +48,7 @@ turns::Rates oneAfterTheOther(const turns::Loop& first, const turns::Loop& secon
     return {.first = firstRate, .second = rateOf(second)};
 }
 
-TEST(TurnsTest, TheShareIsTheSecondLoopsRateOverTheFirstsWhateverTheLoadDoes) {
+TEST(TurnsTest, TheShareIsTheSecondLoopsRateOverTheFirstsWhileTheLoadChangesMoreSlowlyThanARound) {
     const struct {
         const char* what;
         std::function<double(double)> load;
