@@ -5,7 +5,7 @@ import functools
 import io
 import random
 
-from PIL import Image
+from PIL import Image, features
 
 from . import pack, paint
 from .colors import CREAM, GOLD, GREEN, INK, RAINBOW, RED, ROYAL, WHITE, darker, lighter, mix
@@ -57,21 +57,24 @@ _painted_held = [0]
 # most of their palette for their opaque body.
 _EDGE_SHARE = 0.08
 _EDGE_COLORS = 32
+# A figure in a wide halo gives its halo's ramp more entries.
+_SOFT_EDGE_COLORS = 64
 
 
-def _palette_with_edges(image, colors):
+def _palette_with_edges(image, colors, edge_colors=_EDGE_COLORS, edge_method=Image.Quantize.FASTOCTREE):
     """A palette image of `colors` entries: median cut over the colours of the body, which shades lit shapes far
-    better than an octree does, an octree over the few partly clear pixels of the edges, and one clear entry."""
+    better than an octree does, `edge_colors` by `edge_method` over the partly clear pixels of the edges, and one
+    clear entry."""
     alpha = image.getchannel("A")
     partial = alpha.point(lambda a: 255 if 0 < a < 255 else 0)
     clear = alpha.point(lambda a: 255 if a == 0 else 0)
-    body_count = colors - _EDGE_COLORS - 2
+    body_count = colors - edge_colors - 2
     body = image.convert("RGB").quantize(body_count, method=Image.Quantize.MEDIANCUT)
     edges = Image.new("RGBA", image.size)
     edges.paste(image, mask=partial)
-    edges = edges.quantize(_EDGE_COLORS + 1, method=Image.Quantize.FASTOCTREE)
+    edges = edges.quantize(edge_colors + 1, method=edge_method)
     body_rgb = (body.getpalette() + [0] * 3 * body_count)[: 3 * body_count]
-    edge_rgba = (edges.getpalette("RGBA") + [0] * 4 * (_EDGE_COLORS + 1))[: 4 * (_EDGE_COLORS + 1)]
+    edge_rgba = (edges.getpalette("RGBA") + [0] * 4 * (edge_colors + 1))[: 4 * (edge_colors + 1)]
     palette = [value for entry in range(body_count) for value in (*body_rgb[3 * entry: 3 * entry + 3], 255)]
     palette += edge_rgba + [0, 0, 0, 0]
     index = Image.composite(Image.frombytes("L", image.size, edges.tobytes()).point(lambda i: i + body_count),
@@ -82,12 +85,14 @@ def _palette_with_edges(image, colors):
     return result
 
 
-def png_bytes(image, colors=None):
+def png_bytes(image, colors=None, soft=False):
     """The picture as a PNG. One without a clear pixel keeps no alpha channel. Given `colors`, it is stored with a
     palette of that many, at a quarter of the size or less: an opaque one, a background of soft light and shapes, by
     median cut, which keeps its gradients' steps fine; one whose clear pixels lie at its edges, a tile or a panel,
     by median cut over its body (`_palette_with_edges`); one with soft, partly clear glows by an octree, which keeps
-    their alpha."""
+    their alpha. A `soft` one, a figure in a wide halo, keeps its body by median cut and its halo by libimagequant
+    where Pillow has it: an octree over the whole lays the halo's ramp in rings and blotches the body, and
+    libimagequant over the whole specks the body with far colours."""
     opaque = image.mode == "RGBA" and image.getchannel("A").getextrema()[0] == 255
     if opaque:
         image = image.convert("RGB")
@@ -97,6 +102,10 @@ def png_bytes(image, colors=None):
         partly_clear = image.getchannel("A").point(lambda a: 1 if 0 < a < 255 else 0).histogram()[1]
         if partly_clear < _EDGE_SHARE * image.width * image.height:
             image = _palette_with_edges(image, colors)
+        elif soft:
+            fine = features.check("libimagequant")
+            image = _palette_with_edges(image, colors, _SOFT_EDGE_COLORS,
+                                        Image.Quantize.LIBIMAGEQUANT if fine else Image.Quantize.FASTOCTREE)
         else:
             image = image.quantize(colors, method=Image.Quantize.FASTOCTREE)
     buffer = io.BytesIO()
@@ -104,11 +113,12 @@ def png_bytes(image, colors=None):
     return buffer.getvalue()
 
 
-def painter(function=None, *, colors=None):
+def painter(function=None, *, colors=None, soft=False):
     """Turns `f(image, ...)`, which paints on a clear canvas, into `f(width, height, ...)`, which gives a Picture.
-    `@painter(colors=256)` stores an opaque picture with a palette (`png_bytes`)."""
+    `@painter(colors=256)` stores an opaque picture with a palette (`png_bytes`); `soft=True`, one whose glows
+    fill much of it."""
     if function is None:
-        return functools.partial(painter, colors=colors)
+        return functools.partial(painter, colors=colors, soft=soft)
 
     @functools.wraps(function)
     def describe(width, height, *args, **options):
@@ -120,7 +130,7 @@ def painter(function=None, *, colors=None):
             return image
 
         identity = (function.__qualname__, size, args, sorted(options.items()))
-        recipe = pack.Recipe(lambda: png_bytes(picture.image(), colors), *identity, code=function)
+        recipe = pack.Recipe(lambda: png_bytes(picture.image(), colors, soft), *identity, code=function)
         recipe.pixels = size[0] * size[1]
         picture = Picture(size, function.__name__.strip("_"), recipe, render)
         return picture

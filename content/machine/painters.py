@@ -1741,10 +1741,10 @@ def _standing(image, palette, glyph):
     paint.place(image, paint.glyph(glyph, figure), (x, middle))
 
 
-@art.painter(colors=256)
+@art.painter(colors=256, soft=True)
 def mascot_beside(image, palette, glyph):
     """The machine's mascot standing on the ground beside the reels, as the characters at the sides stand; stored
-    with a palette, as it is drawn on every machine of its family."""
+    with a palette, as it is drawn on every machine of its family, which keeps its halo smooth."""
     _standing(image, palette, glyph)
 
 

@@ -1,13 +1,15 @@
 """How a painted picture is stored: an opaque one keeps no alpha channel; given colours, an opaque one keeps its
 gradient's steps fine, one with clear and half-clear pixels keeps them, and one whose clear pixels lie at its edges
-keeps them and the shading of its body, each within a step of what was painted.
+keeps them and the shading of its body, each within a step of what was painted; a soft one, a figure in a wide
+halo, keeps its body's shading and its halo's ramp without rings.
 """
 
 import io
+import math
 import sys
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, features
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from content.kit import art  # noqa: E402
@@ -33,8 +35,22 @@ def framed():
     return image
 
 
-def stored(image, colors=None):
-    return Image.open(io.BytesIO(art.png_bytes(image, colors)))
+def haloed():
+    """A shaded ball 48 pixels across in a halo of one colour that fades from 190 to clear over 128 x 128, as a
+    figure stands in its light."""
+    image = Image.new("RGBA", (128, 128))
+    for x in range(128):
+        for y in range(128):
+            reach = math.hypot(x - 64, y - 64)
+            if reach < 24:
+                image.putpixel((x, y), (120 + x, 40 + y, 90 + (x + y) // 2, 255))
+            else:
+                image.putpixel((x, y), (250, 220, 160, max(0, round(190 * (1 - reach / 64)))))
+    return image
+
+
+def stored(image, colors=None, soft=False):
+    return Image.open(io.BytesIO(art.png_bytes(image, colors, soft)))
 
 
 def worst(a, b):
@@ -67,5 +83,18 @@ for part, inside, tolerance in (("body", lambda a: a == 255, 12), ("half-clear e
                         f"(at most {tolerance})")
 if [back.getpixel((0, 60))[3], back.getpixel((1, 60))[3], back.getpixel((60, 60))[3]] != [0, 128, 255]:
     failures.append("a picture with clear edges in 256 colours lost its clear or half-clear pixels")
+# A figure in its halo: an octree puts the ball 16 off and steps the halo's alpha in rings of up to 23.
+if features.check("libimagequant"):
+    halo = stored(haloed(), 256, soft=True)
+    back = halo.convert("RGBA")
+    if halo.mode != "P":
+        failures.append(f"a soft picture in 256 colours is stored as {halo.mode}, not P")
+    for part, inside, channels, tolerance in (("body", lambda a: a == 255, slice(0, 4), 8),
+                                              ("halo's alpha", lambda a: a < 255, slice(3, 4), 4)):
+        error = max(abs(p - q) for pa, pb in zip(back.getdata(), haloed().getdata()) if inside(pb[3])
+                    for p, q in zip(pa[channels], pb[channels]))
+        if error > tolerance:
+            failures.append(f"the {part} of a figure in a halo comes back {error} off what was painted "
+                            f"(at most {tolerance})")
 if failures:
     sys.exit("\n".join(failures))
