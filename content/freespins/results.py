@@ -7,12 +7,14 @@ WIDE_BUTTON = (340, 78)
 CLOSE_BUTTON = (250, 62)
 BUTTON_GAP = 16
 GROW_NUM = {0.4: "Grow_Num"}
+# Dark smoked glass for what lies on the panels' faces, which take each machine's own colour: it goes with any.
+SMOKE = Palette((18, 19, 24), (56, 58, 66), (136, 140, 152), GOLD)
 
 
 def win_well(member, width=640, scale=0.86, **keys):
     """A recess for a win label that the code makes."""
     height = round(126 * scale)
-    return group(sprite(art.well(width, height, ROYAL, height / 2)), group(member=member, scale=scale), **keys)
+    return group(sprite(art.well(width, height, SMOKE, height / 2)), group(member=member, scale=scale), **keys)
 
 
 def respin_button(callback, tag=None):
@@ -46,12 +48,11 @@ def round_result():
     # The collect, which shows only when neither of the two does, stands in the middle of their places.
     buttons = menu(collect, video.at(0, rise), close.at(0, -WIDE_BUTTON[1] / 2 - BUTTON_GAP / 2), member="menu")
     content = face_place(window("FREE SPINS WIN", spacing=18, body=[
-        look_place(prize(art.coin_pile(230, 150)), 0.9), amount("lab_coin", size=72, width=620),
+        look_place(prize(art.coin_pile(230, 150)), 0.9), amount("lab_coin", size=72, width=620, palette=SMOKE),
         group(buttons, member="menuNode", extent=(WIDE_BUTTON[0], WIDE_BUTTON[1] + BUTTON_GAP + CLOSE_BUTTON[1]))]))
     panel = content.find("panel").extent
     plate = (560, 150)
-    # Dark, to go with the panel above it in any machine's colour.
-    repeat = group(sprite(art.panel(*plate, shades((52, 46, 64)), 26, 4)),
+    repeat = group(sprite(art.panel(*plate, SMOKE, 26, 4)),
                    column(menu(respin_button("rebutton"), member="remenu"),
                           text("Play the round again and keep the better win.", 22), spacing=8),
                    member="remenuNode", extent=plate)
@@ -69,7 +70,7 @@ def repeat_result():
     def side(caption, member, wins, loses):
         glow = sprite(art.frame(412, 196, GOLD, 22, 6, 12), visible=False)
         glow.play(wins, motion.shown(), motion.blink(1.2, beats=3))
-        card = boxed(label(caption, 32), win_well(member, 350, 0.5), size=(390, 174)).add(glow)
+        card = boxed(label(caption, 32), win_well(member, 350, 0.5), style=art.panel, palette=SMOKE, size=(390, 174)).add(glow)
         return card.play(wins, motion.pulse(1.2, 1.06, 2)).play(loses, opacity=[(0, 255), (0.4, 110)])
 
     both = row(side("FIRST ROUND", "re_lab_node_one", "respin_one", "respin_two"),
