@@ -76,9 +76,15 @@ void TouchWatch::lift() {
     m_lastLift = engine::Clock::get().frame();
 }
 
+void TouchWatch::arriveByTap() {
+    m_lastLift = engine::Clock::get().frame();
+}
+
 bool TouchWatch::isIdleFor(float seconds) const {
     const auto quietFrames = static_cast<std::int64_t>(seconds * engine::kFramesPerSecond);
-    return m_fingersDown == 0 && engine::Clock::get().frame() - m_lastLift >= quietFrames;
+    // A finger put down before this screen came on stage is one the watch never heard begin.
+    return m_fingersDown == 0 && !engine::InputDispatcher::get().touchIsDown() &&
+           engine::Clock::get().frame() - m_lastLift >= quietFrames;
 }
 
 bool TouchWatch::handsAreStill(float seconds) const {

@@ -47,6 +47,10 @@ public:
     /// moment ago: one that takes the place of a popup that the player has just closed, and was not what the
     /// closing tap was aimed at.
     void setNextComesUnasked(bool unasked) { m_nextComesUnasked = unasked; }
+    /// The screen came on stage under a tap made on the screen before it, which this watch could not see: the
+    /// hands count as busy from now, and what waits for them waits a quiet moment on this screen. A still
+    /// mouse during a loading screen is no rest.
+    void arriveByTap();
 
 private:
     void lift();

@@ -65,7 +65,12 @@ bool opensSale(engine::Node& parent) {
 } // namespace
 
 void LobbyGreetings::enter() {
-    TouchWatch::on(m_lobby, kTouchWatchTag, TouchWatch::Arrivals::LetTouchesThrough);
+    TouchWatch* hands = TouchWatch::on(m_lobby, kTouchWatchTag, TouchWatch::Arrivals::LetTouchesThrough);
+    // Back from a machine, or into the next world, the player has just tapped their way here and is about to
+    // set off across the list: the greetings wait for a second of rest on the lobby itself.
+    if (SceneManage::GetSceneIdOld() != eSceneId::Loading) {
+        hands->arriveByTap();
+    }
     m_lobby.observe(RewardMessage::kShowFirstPurchaseSale, this, &LobbyGreetings::showFirstBuyTip);
     m_lobby.observe(StoreMessage::kShowRemindBox, this, &LobbyGreetings::showRemindBox);
     m_lobby.observe(StoreMessage::kShowGamePromotion, this, &LobbyGreetings::showGamePromotion);

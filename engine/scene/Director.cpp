@@ -74,7 +74,7 @@ void Director::changeScene() {
             cleanUpDropped();
         } else if (m_running && transition.kind != Transition::Kind::None && transition.seconds > 0) {
             m_change = Change{next, transition};
-            InputDispatcher::get().cancelAll();
+            InputDispatcher::get().cancelAll(true);
         } else {
             swapTo(next);
         }

@@ -108,6 +108,7 @@ void InputDispatcher::deliver(bool inTransition) {
 }
 
 void InputDispatcher::begin(int id, Vec2 at) {
+    m_cancelledDown.erase(id);
     if (m_inTransition) {
         m_downInTransition[id] = at;
         m_lastPointerMove = Clock::get().frame();
@@ -147,6 +148,10 @@ void InputDispatcher::move(int id, Vec2 to) {
 }
 
 void InputDispatcher::finish(int id, Vec2 at) {
+    if (m_cancelledDown.erase(id) > 0) {
+        // It touched nothing since its touch was cancelled: a hand at work all the same.
+        m_lastPointerMove = Clock::get().frame();
+    }
     if (m_inTransition) {
         m_downInTransition.erase(id);
         m_lastPointerMove = Clock::get().frame();
@@ -179,7 +184,17 @@ void InputDispatcher::handOver(int id, const Node& from, Node& to) {
     }
 }
 
-void InputDispatcher::cancelAll() {
+void InputDispatcher::cancelAll(bool fingersStayDown) {
+    if (!fingersStayDown) {
+        m_cancelledDown.clear();
+    } else {
+        for (const auto& [id, held] : m_touches) {
+            m_cancelledDown.insert(id);
+        }
+        for (const auto& [id, at] : m_downInTransition) {
+            m_cancelledDown.insert(id);
+        }
+    }
     m_downInTransition.clear();
     for (const auto& [id, active] : std::exchange(m_touches, {})) {
         tell(active, &Node::onTouchCancelled);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -52,6 +53,11 @@ public:
     /// The frame in which a pointer last moved with no button down, or a touch that a transition held back
     /// began or ended: a hand at work that touched nothing. Far in the past when there was none.
     std::int64_t lastPointerMove() const { return m_lastPointerMove; }
+    /// A finger is on the screen: one a node heard begin, one put down during a transition, or one whose
+    /// touch a scene change cancelled and that has not lifted yet.
+    bool touchIsDown() const {
+        return !m_touches.empty() || !m_downInTransition.empty() || !m_cancelledDown.empty();
+    }
     /// The nodes that would be offered a touch now, in order.
     std::vector<Node*> touchHandlers() const;
     /// Gives the touch `id` that `from` claimed to `to`, which hears its moves and its end from now on: a
@@ -72,7 +78,9 @@ private:
     void begin(int id, Vec2 at);
     void move(int id, Vec2 to);
     void finish(int id, Vec2 at);
-    void cancelAll();
+    /// With `fingersStayDown`, as when a scene fades out under them, the fingers are still known to be down
+    /// until they lift.
+    void cancelAll(bool fingersStayDown = false);
     void pressBack();
     static void tell(const ActiveTouch& active, void (Node::*hook)(const Touch&));
 
@@ -83,6 +91,8 @@ private:
     std::map<int, ActiveTouch> m_touches;
     /// The fingers that went down during the transition under way and are still down, where they are now.
     std::map<int, Vec2> m_downInTransition;
+    /// Fingers whose touch a scene change cancelled, still down.
+    std::set<int> m_cancelledDown;
     bool m_inTransition = false;
     TextReceiver* m_focus = nullptr;
     bool m_touchesEnabled = true;

@@ -8,6 +8,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/InputDispatcher.h"
 #include "lobby/LobbyGreetings.h"
+#include "lobby/list/MainMenuLabelScrollLayer.h"
 #include "minigames/ScratchCardLayer.h"
 #include "quests/QuestEntryPopups.h"
 #include "rewards/DailyBonusLayer.h"
@@ -16,6 +17,7 @@
 #include "state/DataCenter.h"
 #include "store/CoinStoreLayer.h"
 #include "store/SaleLayer.h"
+#include "store/SalesManager.h"
 #include "store/StoreMessages.h"
 #include "tables/DownloadRecords.h"
 #include "tests/lobby/LobbyTest.h"
@@ -138,6 +140,43 @@ TEST_F(GreetingPaceTest, AGreetingWaitsWhileTheMouseIsOnItsWayToAButton) {
 
     // Once the mouse rests, the chain goes on.
     EXPECT_TRUE(waitUntil([this] { return !popups().empty(); }, 3)) << "the chain never went on";
+}
+
+// NEXT WORLD rebuilds the lobby, and the visit's sale comes with it. The player, still at the end of the
+// loading screen, has just tapped and sets off across the new world's list: the sale waits for a quiet second
+// on the lobby, and their drags move the list, however long they browse.
+TEST_F(GreetingPaceTest, TheSaleOfTheNextWorldWaitsForThePlayerBrowsingIt) {
+    ASSERT_TRUE(enterLobby());
+    engine::Node* next = find("btn_next_world");
+    ASSERT_TRUE(next && next->isShown());
+    const float middle = engine::director().visibleSize().width / 2;
+    for (int drags = 0; drags < 40 && std::abs(next->worldPosition().x - middle) > 100; ++drags) {
+        drag({middle + 300, 250}, {middle - 300, 250}, 0.5f);
+        wait(1);
+    }
+    ASSERT_TRUE(popups().empty()) << describePopups();
+    // The next lobby's sale is due.
+    for (int asks = 0; asks < 20 && !SalesManager::getInstance()->haveSale(); ++asks) {
+        SalesManager::getInstance()->updateSalesInfoBy(SaleTrigger::kLobby);
+    }
+    ASSERT_TRUE(SalesManager::getInstance()->haveSale());
+
+    ASSERT_TRUE(tap(next));
+    ASSERT_TRUE(waitUntil([] { return DataCenter::SharedDataCenter()->getMapLayerType() == 1; }));
+    ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
+    wait(0.4f);
+    for (int drags = 0; drags < 6; ++drags) {
+        SCOPED_TRACE(testing::Message() << "drag " << drags + 1);
+        ASSERT_TRUE(popups().empty()) << describePopups() << "came up as the player browsed";
+        NormalLevelLayer* tile = tileOf(MainMenuLabelScrollLayer::firstTag() + 1);
+        ASSERT_TRUE(tile);
+        const float before = tile->worldPosition().x;
+        drag({middle + 150, 250}, {middle - 150, 250}, 0.25f);
+        EXPECT_LT(tile->worldPosition().x, before - 100) << "the drag did not move the list";
+        wait(0.5f);
+    }
+    // Once the player rests, the sale of the visit comes.
+    EXPECT_TRUE(waitUntil([this] { return find<SaleLayer>() != nullptr; }, 3)) << describePopups();
 }
 
 TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsThatWereNotAimedAtIt) {
@@ -387,6 +426,10 @@ TEST_F(GreetingPaceTest, TheNewVersionAndACommunityPresentWaitForTheHands) {
     SceneManage::switchThroughTransition(eSceneId::Lobby);
     comesOnceStill(static_cast<NewVersionLayer*>(nullptr), "the new version");
 
+    // The return's sale, which waited for a quiet second on the lobby, may follow it: the player closes it.
+    if (waitFor<SaleLayer>(3)) {
+        find<SaleLayer>()->remove();
+    }
     ASSERT_TRUE(waitUntil([this] { return popups().empty(); }, 5)) << describePopups();
     wait(2);
     finger(true);
