@@ -222,7 +222,10 @@ def side_looks(machine, colors, screen_timelines=True):
     glows = []
     for timeline, color in zip(("changeBlue", "changeRed"), colors):
         other = "changeRed" if timeline == "changeBlue" else "changeBlue"
-        ring = sprite(art.frame(width + 40, height + 40, color, 34, 8, 18), blend="add", visible=False, opacity=200)
+        # Laid over the cabinet, not added to it: added, the colour washes out to white on the cabinet's bright rim. A
+        # rim of the side's own metal stands in the glow's pale line.
+        rim = sprite(art.frame(width + 4, height + 4, color, 34, 8))
+        ring = sprite(art.frame(width + 40, height + 40, color, 34, 8, 18), rim, visible=False, opacity=200)
         glows.append(ring.play(timeline, motion.shown(), motion.fade_in(time=0.8)).play([other, "idleBlueRed"], motion.shown(False))
                      .at(0, reels_y(machine)))
     return glows
