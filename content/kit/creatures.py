@@ -738,17 +738,68 @@ def _oval_at(size, x, y, across, down):
 LEOPARD = (236, 176, 70)
 
 
+def _flowing_coat(image, mask, centre, fur, spacing=6):
+    """A short coat that lies as a cat's face grows it: little strokes running out from `centre` (the nose) across
+    the skull and the cheeks, each with a lit one beside it towards the light, on a staggered grid so that the same
+    shape always grows the same coat."""
+    box = paint.bounds(mask)
+    if not box:
+        return
+    left, top, right, bottom = box
+    hairs = []
+    for row, y in enumerate(range(top + 2, bottom, spacing)):
+        for x in range(left + 2 + (row % 2) * spacing // 2, right, spacing):
+            dx, dy = x - centre[0], y - centre[1]
+            reach = math.hypot(dx, dy) or 1
+            length = spacing * (0.9 + (x * 5 + y * 3) % 3 * 0.15)
+            hairs.append([(x, y), (x + dx / reach * length, y + dy / reach * length)])
+    lines = paint.stroke(image.size, 1.2, *hairs)
+    paint.fill(image, paint.both(mask, paint.blurred(lines, 0.6)), darker(fur, 0.45), 0.22)
+    paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(lines, -1.1, -1.1), 0.6)), lighter(fur, 0.55), 0.2)
+
+
+def _modelled(image, mask, planes):
+    """Light and shade laid over a painted shape, its markings with it, as the form under the fur turns: each plane
+    a mask, a colour and an opacity, softened so that the planes melt into one another."""
+    for plane, color, opacity, soft in planes:
+        paint.fill(image, paint.both(mask, paint.blurred(plane, soft)), color, opacity)
+
+
+def _socketed_eyes(image, middle, level, apart, coat, iris=((255, 206, 84), (204, 112, 14))):
+    """A great cat's eyes set deep in their sockets under the brow: the socket's shade round each, a dark rim drawn
+    out to a point at the inner corner, an amber iris whose upper part the lid shades, a round black pupil and a
+    spark of light towards the upper left."""
+    size = image.size
+    for side in (-1, 1):
+        x = middle + side * apart
+        socket = paint.polygon(size, people._curve([(x - side * 24, level + 8), (x - side * 8, level - 14),
+                                                    (x + side * 22, level - 12), (x + side * 14, level + 12)], 5))
+        paint.fill(image, paint.blurred(socket, 5), darker(coat, 0.6), 0.6)
+        rim = paint.polygon(size, people._curve([(x - side * 21, level + 5), (x - side * 5, level - 9),
+                                                 (x + side * 19, level - 7), (x + side * 7, level + 9)], 5))
+        paint.fill(image, rim, STRIPE)
+        ball = paint.polygon(size, people._curve([(x - side * 16, level + 3), (x - side * 3, level - 6),
+                                                  (x + side * 15, level - 5), (x + side * 5, level + 6)], 5))
+        paint.fill(image, ball, paint.radial(size, *iris))
+        paint.fill(image, paint.both(ball, _oval_at(size, x + side * 1, level - 8, 18, 6)), darker(iris[1], 0.5), 0.55)
+        paint.fill(image, paint.both(ball, _oval_at(size, x + side * 1, level, 4.2, 4.6)), STRIPE)
+        paint.fill(image, paint.both(ball, _oval_at(size, x - 4, level - 2.5, 2.2, 2)), WHITE, 0.95)
+        paint.fill(image, paint.both(ball, _oval_at(size, x + 5, level + 3, 1.3, 1.1)), WHITE, 0.5)
+
+
 def tiger(coat=TIGER, marks="stripes"):
-    """A tiger's head, face on: a broad head of orange fur with ruffs of white at its cheeks, black stripes swept in
-    from its edges and down its brow, white brows over amber eyes, a white muzzle under a rose nose, and ears lined
-    in white, with the shoulders of its coat below. Fierce and lit, where the set's tiger is a flat toy in profile.
-    A leopard is that head in a coat of gold with `marks` "rosettes": black rosettes on its shoulders and cheeks and
-    fine spots on its brow, where the tiger has stripes."""
+    """A tiger's head, face on, painted as the great cat is built: a broad skull whose brow juts over eyes set deep
+    in their sockets, amber under heavy lids; the cheeks flaring out in ruffs of white fur; a long bridge down to a
+    broad rose nose, and under it the muzzle, fur over the jaw, its whisker pads white and dotted, the whiskers swept
+    out; black stripes that wrap round the skull and the cheeks as the form turns, and ears lined in white, with the
+    shoulders of its coat below, all lit from the upper left. A leopard is that head in a coat of gold with `marks`
+    "rosettes": black rosettes on its shoulders and cheeks and fine spots on its brow, where the tiger has stripes."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
     shoulders = paint.ellipse(size, (18, 178, 18, -70))
     paint.shadow(image, shoulders, 5, 4, 0.45)
     people._lit(image, shoulders, darker(coat, 0.1), soft=10, shine=0.1)
+    _flowing_coat(image, shoulders, (middle, 150), darker(coat, 0.1), 7)
     if marks == "rosettes":
         _rosettes(image, shoulders, ((34, 236, 16), (80, 248, 15), (222, 236, 16), (176, 248, 15), (58, 204, 13),
                                      (198, 204, 13), (128, 254, 14)), coat)
@@ -756,75 +807,121 @@ def tiger(coat=TIGER, marks="stripes"):
         for base, tip, width in (((30, 250), (70, 196), 18), ((226, 250), (186, 196), 18), ((66, 256), (92, 214), 12),
                                  ((190, 256), (164, 214), 12)):
             paint.fill(image, paint.both(shoulders, _wedge(size, base, tip, width, 6)), STRIPE, 0.9)
-    for side in (-1, 1):  # Its ears, behind the head.
-        ear = paint.ellipse(size, (middle + side * 64 - 26, 26, SIDE - middle - side * 64 - 26, SIDE - 88))
+    for side in (-1, 1):  # Its ears, rounded and set wide behind the skull, white tufts in their hollows.
+        cx = middle + side * 66
+        ear = paint.polygon(size, people._curve([(cx - side * 30, 80), (cx - side * 22, 38), (cx + side * 2, 22),
+                                                 (cx + side * 24, 34), (cx + side * 30, 76)], 5))
         paint.shadow(image, ear, 3, 3, 0.4)
         people._lit(image, ear, coat, soft=5, shine=0.15)
-        paint.fill(image, paint.without(ear, paint.ellipse(size, (middle + side * 64 - 19, 33,
-                                                                  SIDE - middle - side * 64 - 19, SIDE - 90))), STRIPE)
-        people._lit(image, paint.ellipse(size, (middle + side * 64 - 11, 46, SIDE - middle - side * 64 - 11,
-                                                SIDE - 100)), FUR_WHITE, soft=4, shine=0)
-    # The head, its ruffs flaring out at the cheeks in tufts.
-    outline = [(middle, 34), (middle + 52, 42), (middle + 82, 80), (middle + 94, 130), (middle + 114, 156),
-               (middle + 96, 170), (middle + 108, 188), (middle + 80, 196), (middle + 44, 224), (middle, 230)]
+        hollow = paint.polygon(size, people._curve([(cx - side * 20, 78), (cx - side * 14, 44), (cx + side * 2, 32),
+                                                    (cx + side * 18, 42), (cx + side * 22, 76)], 5))
+        paint.fill(image, hollow, darker(coat, 0.72))
+        tuft = paint.polygon(size, [(cx - side * 16, 80), (cx - side * 10, 52), (cx - side * 2, 64), (cx + side * 4, 44),
+                                    (cx + side * 8, 62), (cx + side * 16, 50), (cx + side * 18, 80)])
+        people._lit(image, paint.both(hollow, paint.blurred(tuft, 1.5)), FUR_WHITE, shade=0.5, light=0.2, soft=4,
+                    shine=0)
+    # The head: a broad dome of skull, the ruffs flaring out at the cheeks in tufts, the jaw under them.
+    outline = [(middle, 36), (middle + 40, 40), (middle + 70, 60), (middle + 88, 96), (middle + 96, 128),
+               (middle + 116, 150), (middle + 100, 160), (middle + 114, 178), (middle + 94, 184), (middle + 102, 198),
+               (middle + 72, 200), (middle + 46, 222), (middle, 232)]
     outline += [(2 * middle - x, y) for x, y in reversed(outline[1:-1])]
     head = paint.polygon(size, people._curve(outline, 6))
     paint.shadow(image, head, 5, 5, 0.5)
-    people._lit(image, head, coat, shade=0.45, light=0.35, soft=10, shine=0.18)
-    ruffs = paint.both(head, ImageChops.lighter(paint.ellipse(size, (4, 150, 168, 36)),
-                                                paint.ellipse(size, (168, 150, 4, 36))))
-    people._lit(image, ruffs, FUR_WHITE, shade=0.35, light=0.2, soft=6, shine=0)
-    # The stripes: swept in from the sides of the head and the cheeks, and down the brow.
-    stripes = [((middle, 42), (middle, 92), 16), ((middle - 22, 46), (middle - 12, 84), 11),
-               ((middle + 22, 46), (middle + 12, 84), 11)]
+    people._lit(image, head, coat, shade=0.4, light=0.35, soft=10, shine=0.12)
+    _flowing_coat(image, head, (middle, 150), coat)
+    ruffs = paint.both(head, paint.blurred(ImageChops.lighter(paint.ellipse(size, (0, 136, 176, 40)),
+                                                              paint.ellipse(size, (176, 136, 0, 40))), 4))
+    people._fur(image, ruffs)
+    # A tiger's ruffs are white; a leopard's cheeks are only paler than its coat, so that its rosettes carry them.
+    paint.fill(image, ruffs, FUR_WHITE if marks == "stripes" else mix(coat, FUR_WHITE, 0.45),
+               0.35 if marks == "stripes" else 0.75)
+    # The stripes, wrapping round the skull: bowed with its dome on the brow, swept back along the temples, and
+    # curving down round the cheeks into the ruffs.
+    stripes = [((middle, 40), (middle, 86), 14, 0), ((middle - 20, 44), (middle - 8, 80), 9, -3),
+               ((middle + 20, 44), (middle + 8, 80), 9, 3)]
     for side in (-1, 1):
-        stripes += [((middle + side * 84, 92), (middle + side * 44, 104), 14),
-                    ((middle + side * 96, 124), (middle + side * 58, 130), 14),
-                    ((middle + side * 104, 160), (middle + side * 68, 156), 12),
-                    ((middle + side * 84, 196), (middle + side * 56, 180), 11)]
+        stripes += [((middle + side * 42, 46), (middle + side * 22, 70), 8, side * -4),
+                    ((middle + side * 50, 76), (middle + side * 24, 88), 7, side * -3)]
+        stripes += [((middle + side * 66, 58), (middle + side * 30, 62), 11, side * -5),
+                    ((middle + side * 86, 90), (middle + side * 50, 98), 13, side * -6),
+                    ((middle + side * 96, 122), (middle + side * 62, 124), 13, side * -4),
+                    ((middle + side * 108, 152), (middle + side * 74, 150), 11, side * 4),
+                    ((middle + side * 98, 188), (middle + side * 66, 172), 10, side * 5),
+                    ((middle + side * 66, 204), (middle + side * 50, 186), 8, side * 4)]
     if marks == "rosettes":
         spots = [(middle, 54, 4.5), (middle - 14, 64, 4), (middle + 14, 64, 4), (middle - 6, 80, 3),
                  (middle + 6, 80, 3), (middle - 30, 54, 5), (middle + 30, 54, 5), (middle - 26, 74, 3.5),
                  (middle + 26, 74, 3.5)]
         for side in (-1, 1):
-            spots += [(middle + side * 70, 86, 13), (middle + side * 86, 122, 14), (middle + side * 96, 162, 12),
-                      (middle + side * 70, 200, 12), (middle + side * 52, 64, 10), (middle + side * 60, 148, 4.5),
-                      (middle + side * 50, 102, 4)]
+            spots += [(middle + side * 68, 84, 12), (middle + side * 84, 120, 13), (middle + side * 96, 160, 11),
+                      (middle + side * 72, 196, 11), (middle + side * 50, 62, 9), (middle + side * 60, 148, 4.5),
+                      (middle + side * 50, 100, 4)]
         _rosettes(image, head, spots, coat)
     else:
-        for base, tip, width in stripes:
-            paint.fill(image, paint.both(head, _wedge(size, base, tip, width, 4)), STRIPE, 0.92)
-    # The white of its brows and the muzzle, the chin under it.
+        for base, tip, width, bend in stripes:
+            paint.fill(image, paint.both(head, paint.blurred(_wedge(size, base, tip, width, bend), 0.8)), STRIPE, 0.9)
+    # The planes of the skull under the coat and its markings: the brow lit above the eyes, the temples and the far
+    # cheek turning away into shade, the hollow under the cheekbones.
+    brow = paint.polygon(size, people._curve([(middle - 60, 100), (middle - 30, 84), (middle, 90), (middle + 30, 84),
+                                              (middle + 60, 100), (middle, 104)], 4))
+    far = paint.without(head, paint.shifted(head, -26, -14))
+    _modelled(image, head, ((_oval_at(size, middle - 30, 66, 44, 30), lighter(coat, 0.6), 0.3, 14),
+                            (brow, lighter(coat, 0.5), 0.3, 5),
+                            (far, darker(coat, 0.7), 0.45, 12),
+                            (_oval_at(size, middle + 62, 150, 22, 26), darker(coat, 0.6), 0.25, 10)))
+    # The white fur over the eyes, the eyes in their sockets under it.
     for side in (-1, 1):
-        brow = paint.polygon(size, people._curve([(middle + side * 16, 106), (middle + side * 36, 94),
-                                                  (middle + side * 56, 100), (middle + side * 38, 102)], 5))
-        people._lit(image, paint.both(head, brow), FUR_WHITE, shade=0.3, light=0.2, soft=4, shine=0)
-    chin = paint.ellipse(size, (middle - 22, 180, middle - 22, SIDE - 226))
-    people._lit(image, chin, FUR_WHITE, shade=0.4, light=0.2, soft=5, shine=0)
-    muzzle = ImageChops.lighter(paint.ellipse(size, (middle - 44, 146, middle + 2, SIDE - 196)),
-                                paint.ellipse(size, (middle - 2, 146, middle - 44, SIDE - 196)))
-    paint.shadow(image, muzzle, 3, 3, 0.3)
-    people._lit(image, muzzle, FUR_WHITE, shade=0.35, light=0.3, soft=6, shine=0.12)
-    for side in (-1, 1):  # The dots where its whiskers grow, and the whiskers.
-        for dx, dy in ((18, 166), (28, 174), (16, 180), (30, 184)):
+        patch = paint.polygon(size, people._curve([(middle + side * 14, 104), (middle + side * 32, 92),
+                                                   (middle + side * 54, 98), (middle + side * 36, 104)], 5))
+        paint.fill(image, paint.both(head, paint.blurred(patch, 2.5)), FUR_WHITE, 0.8)
+    _socketed_eyes(image, middle, 122, 34, coat)
+    # The bridge of the nose, a long plane lit down its near side and shaded down its far one.
+    bridge = paint.polygon(size, people._curve([(middle - 11, 104), (middle + 11, 104), (middle + 17, 146),
+                                                (middle - 17, 146)], 4))
+    paint.fill(image, paint.blurred(bridge, 3), lighter(coat, 0.3), 0.6)
+    paint.fill(image, paint.blurred(paint.without(bridge, paint.shifted(bridge, 6, 0)), 3), lighter(coat, 0.7), 0.5)
+    paint.fill(image, paint.blurred(paint.without(bridge, paint.shifted(bridge, -6, 0)), 3), darker(coat, 0.5), 0.5)
+    # The muzzle, fur over the jaw: whisker pads that swell out either side of the mouth, white, softly melting into
+    # the coat above, shaded on their far sides and under the jaw.
+    pads = paint.polygon(size, people._curve([(middle, 150), (middle - 18, 146), (middle - 42, 156),
+                                              (middle - 50, 174), (middle - 36, 190), (middle - 12, 192),
+                                              (middle, 186), (middle + 12, 192), (middle + 36, 190),
+                                              (middle + 50, 174), (middle + 42, 156), (middle + 18, 146)], 5))
+    paint.fill(image, paint.blurred(paint.shifted(pads, 2, 6), 6), darker(coat, 0.7), 0.5)  # The jaw's shade under.
+    pads = paint.blurred(pads, 3)
+    people._fur(image, pads)
+    paint.fill(image, pads, FUR_WHITE, 0.45)
+    paint.fill(image, paint.both(pads, paint.blurred(_oval_at(size, middle + 34, 182, 22, 14), 8)), darker(coat, 0.5),
+               0.3)
+    # The lower jaw under the mouth, white, its lip in shade under the pads and its far side turned away.
+    chin = paint.both(head, paint.blurred(paint.polygon(size, people._curve(
+        [(middle - 34, 186), (middle, 190), (middle + 34, 186), (middle + 28, 212), (middle, 230),
+         (middle - 28, 212)], 5)), 3))
+    people._fur(image, chin)
+    paint.fill(image, chin, FUR_WHITE, 0.3)
+    paint.fill(image, paint.both(chin, paint.blurred(people._box(size, 0, 176, SIDE, 194), 4)), darker(coat, 0.75), 0.45)
+    paint.fill(image, paint.both(chin, paint.blurred(_oval_at(size, middle + 22, 214, 16, 14), 6)),
+               darker(coat, 0.5), 0.35)
+    for side in (-1, 1):  # The dark dots where its whiskers grow, in rows, and the whiskers swept out from them.
+        for dx, dy in ((16, 162), (26, 160), (36, 164), (20, 172), (32, 174), (42, 174), (26, 182), (38, 184)):
             x = middle + side * dx
-            paint.fill(image, paint.ellipse(size, (x - 1.8, dy - 1.8, SIDE - x - 1.8, SIDE - dy - 1.8)),
-                       darker(coat, 0.5))
-        whiskers = paint.stroke(size, 1.6, *([(middle + side * 40, y), (middle + side * 104, y + lift)]
-                                             for y, lift in ((168, -14), (176, -2), (184, 10))))
-        paint.fill(image, whiskers, WHITE, 0.75)
-    _cat_eyes(image, middle, 122, 34)
-    # The nose, broad and rose, on a bridge of lighter fur, and the mouth's line under it.
-    bridge = paint.polygon(size, people._curve([(middle - 10, 110), (middle + 10, 110), (middle + 14, 150),
-                                                (middle - 14, 150)], 4))
-    paint.fill(image, paint.blurred(bridge, 4), lighter(coat, 0.35), 0.7)
-    nose = paint.polygon(size, people._curve([(middle - 17, 142), (middle + 17, 142), (middle + 4, 162),
-                                              (middle - 4, 162)], 5))
-    people._lit(image, nose, (206, 104, 100), soft=4, shine=0.4)
-    mouth = paint.stroke(size, 2.5, [(middle, 162), (middle, 176)], [(middle - 22, 184), (middle - 10, 184),
-                                                                       (middle, 176), (middle + 10, 184),
-                                                                       (middle + 22, 184)])
-    paint.fill(image, mouth, STRIPE, 0.85)
+            paint.fill(image, paint.blurred(_oval_at(size, x, dy, 1.7, 1.5), 0.5), STRIPE, 0.75)
+        whiskers = paint.stroke(size, 1.3, *([(middle + side * 40, y), (middle + side * 76, y + lift * 0.4),
+                                              (middle + side * 112, y + lift)]
+                                             for y, lift in ((164, -18), (170, -6), (176, 4), (182, 14), (188, 24))))
+        paint.fill(image, paint.blurred(paint.shifted(whiskers, 1, 1), 0.8), INK, 0.3)
+        paint.fill(image, whiskers, WHITE, 0.8)
+    # The nose, broad and rose, its leather lit on the near side, its nostrils dark, and the mouth's line under it.
+    nose = paint.polygon(size, people._curve([(middle - 18, 140), (middle + 18, 140), (middle + 5, 160),
+                                              (middle - 5, 160)], 5))
+    paint.shadow(image, nose, 2, 2, 0.4)
+    people._lit(image, nose, (200, 100, 96), shade=0.5, light=0.4, soft=4, shine=0.45)
+    for side in (-1, 1):
+        paint.fill(image, paint.blurred(_oval_at(size, middle + side * 8, 154, 4, 2.4), 0.8), (70, 30, 30), 0.85)
+    mouth = paint.stroke(size, 2.2, [(middle, 160), (middle, 178)], [(middle - 26, 186), (middle - 12, 186),
+                                                                      (middle, 178), (middle + 12, 186),
+                                                                      (middle + 26, 186)])
+    paint.fill(image, paint.blurred(mouth, 0.6), STRIPE, 0.85)
     return image.crop(image.getbbox())
 
 
