@@ -132,7 +132,7 @@ ROWS = [
             }),
     # Slot mode 67: a link mode without the respin data that 68 and 69 reset, which this machine's screen has no
     # handler for; no jackpot pools. The first respin's draw is the round's total less eight.
-    Machine("RidEzore", "Ruby Hearts", "💍 👑 🌹 🗝️ 🕯️", palette(345, GOLD, -8), wild="💖", scatter="💌",
+    Machine("RidEzore", "Ruby Hearts", "💍 👑‍🌹 🌹 🗝️ 🕯️", palette(345, GOLD, -8), wild="💖", scatter="💌",
             bonus="💎", slot_mode=67, jackpot=False, lobby_rank=28, pay_scale=0.8, scene="castle", frame="gold",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 5, 2, 1),  # Gems on a spin.

@@ -79,7 +79,7 @@ ROWS = [
             scene="jungle", frame="bronze", tile="shield", letters="wood", face="spartan"),
     # A bonus symbol puts a wild on drawn reels, which turn into big wilds; free spins hold one drawn column wild
     # through the round, and the statues of each free spin turn wild.
-    retired("Duvuzi", "Stone Gaze", "🐍 🏺 🗿 🛡️ 🏛️", palette(150, GOLD, -10), wild="🪨", scatter="👁️",
+    retired("Duvuzi", "Stone Gaze", "🐍‍🗿 🏺 🗿 🛡️ 🏛️", palette(150, GOLD, -10), wild="🪨", scatter="👁️",
             bonus="🌀", slot_mode=76, features={**bonuses(8), "rand_change_to_wild_prob": weights(0, 40, 40, 20),
                                                 "rand_change_big_prob": ANY_REEL,
                                                 "random_change_symbol_prob": weights(20, 30, 30, 20)},

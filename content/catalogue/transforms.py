@@ -171,9 +171,9 @@ ROWS = [
             scene="canyon", frame="stone", ornament="rivets", tile="hexagon", letters="stone", face="spartan",
             key_art="🦕 🦣 🪨 🔥 🦴"),
     # In free spins the fixed reel stands wild and its big wild throws more wilds; Ravo's land on a wild as a wild of 2.
-    Machine("Ravo", "Raven Crown", "🦅 👑 🗝️ 🕯️ 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
+    Machine("Ravo", "Raven Crown", "🦅 👑‍🌑 🗝️ 🕯️ 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,
-            scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑 🗝️ 🕯️ 📜"),
+            scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑‍🌑 🗝️ 🕯️ 📜"),
     Machine("ZivUdo", "Ember Forge", "🔥 ⚒️ 🛡️ 🪓 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.51,
             scene="volcano", frame="stone", ornament="gems", face="tall"),

@@ -2389,34 +2389,45 @@ ASP_GOLD, LAPIS, CARNELIAN = (236, 178, 48), (30, 58, 168), (214, 58, 28)
 EMERALD_HIDE, EMERALD_BELLY = (28, 150, 78), (214, 232, 150)
 
 
-def asp(gold=ASP_GOLD, lapis=LAPIS, eyes=CARNELIAN):
+def asp(gold=ASP_GOLD, lapis=LAPIS, eyes=CARNELIAN, hide=None):
     """The queen's asp, a cobra of gold banded in lapis risen from its coils, its hood spread in lapis lined with gold
-    as the uraeus on a crown is, carnelian eyes under brow scales and its tongue flicking out."""
+    as the uraeus on a crown is, carnelian eyes under brow scales and its tongue flicking out; with a `hide`, a cobra
+    of that colour banded and hooded in lapis, its hood lined in gold."""
     image = paint.canvas(SIDE, SIDE)
-    _coil(image, [(212, 214), (160, 236), (88, 234), (40, 214), (48, 190), (110, 184), (170, 196)], 30, 12, gold,
-          lighter(gold, 0.5), lapis, True)
-    _coil(image, [(46, 214), (96, 224), (150, 210), (150, 170), (124, 130), (128, 96)], 40, 30, gold,
-          lighter(gold, 0.5), lapis, True)
-    _serpent_head(image, (128, 44), 58, gold, eyes, hood=lapis, gold=gold)
+    hide = hide or gold
+    _coil(image, [(212, 214), (160, 236), (88, 234), (40, 214), (48, 190), (110, 184), (170, 196)], 30, 12, hide,
+          lighter(hide, 0.5), lapis, True)
+    _coil(image, [(46, 214), (96, 224), (150, 210), (150, 170), (124, 130), (128, 96)], 40, 30, hide,
+          lighter(hide, 0.5), lapis, True)
+    _serpent_head(image, (128, 44), 58, hide, eyes, hood=lapis, gold=gold)
     _rim(image, image.getchannel("A"), (255, 236, 180), 0.45, 4)
     return image.crop(image.getbbox())
 
 
-def rattlesnake(hide=(196, 160, 104), bands=(96, 62, 40), eyes=(236, 200, 60)):
+def rattlesnake(hide=(196, 160, 104), bands=(96, 62, 40), eyes=(236, 200, 60), rattle=True, horns=None,
+                rim=(255, 230, 180)):
     """A rattlesnake of the canyons coiled to strike: its body in a heap of coils in a desert tan banded darker, its
-    rattle raised and shaking at its tail's tip, its neck drawn back in an S and its head level, tongue flicking."""
+    rattle raised and shaking at its tail's tip, its neck drawn back in an S and its head level, tongue flicking.
+    Other vipers coil so: without its `rattle` the tail tapers to a point, and `horns` of a colour rise over the eyes
+    of a desert's horned viper; `rim` is the light caught along its edge."""
     image = paint.canvas(SIDE, SIDE)
-    rattle = [(214, 150), (222, 128), (228, 106)]
-    for at, (x, y) in enumerate(rattle):  # The rattle's rings, each a little smaller.
-        ring = _oval(image.size, x - 10 + at * 2, y - 10 + at, x + 10 - at * 2, y + 10 - at)
-        paint.shadow(image, ring, 2, 2, 0.4)
-        _lit(image, ring, (226, 206, 160), soft=3, shine=0.3)
-    _coil(image, [(210, 160), (222, 208), (170, 238), (80, 236), (30, 208), (54, 178), (130, 172), (200, 190)], 24,
-          34, hide, lighter(hide, 0.4), bands, True)
+    if rattle:
+        for at, (x, y) in enumerate([(214, 150), (222, 128), (228, 106)]):  # Its rings, each a little smaller.
+            ring = _oval(image.size, x - 10 + at * 2, y - 10 + at, x + 10 - at * 2, y + 10 - at)
+            paint.shadow(image, ring, 2, 2, 0.4)
+            _lit(image, ring, (226, 206, 160), soft=3, shine=0.3)
+    _coil(image, [(210, 160), (222, 208), (170, 238), (80, 236), (30, 208), (54, 178), (130, 172), (200, 190)],
+          24 if rattle else 8, 34, hide, lighter(hide, 0.4), bands, True)
     _coil(image, [(60, 210), (124, 214), (176, 196), (160, 158), (114, 146), (110, 110), (136, 84)], 38, 28, hide,
           lighter(hide, 0.4), bands, True)
+    if horns:
+        for side in (-1, 1):  # A horn of scale over each eye, drawn up and out.
+            x = 120 + side * 17
+            horn = paint.polygon(image.size, [(x - 6, 60), (x + side * 9, 28), (x + 6, 58)])
+            paint.shadow(image, horn, 2, 2, 0.4)
+            _lit(image, horn, horns, soft=2, shine=0.2)
     _serpent_head(image, (120, 62), 56, hide, eyes)
-    _rim(image, image.getchannel("A"), (255, 230, 180), 0.45, 4)
+    _rim(image, image.getchannel("A"), rim, 0.45, 4)
     return image.crop(image.getbbox())
 
 
@@ -2665,7 +2676,18 @@ def painted():
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
         # Sun Queen's asp of gold and lapis, and Emerald Lock's serpent coiled round its lock.
-        "🐍‍🌞": asp, "🐍‍🔒": lock_serpent, "🐍‍🌵": rattlesnake, "🦊": fox, "🐻": bear, "🦋": butterfly,
+        "🐍‍🌞": asp, "🐍‍🔒": lock_serpent, "🐍‍🌵": rattlesnake,
+        # The tomb's cobra, black banded and hooded in turquoise, its hood lined with gold.
+        "🐍‍🏺": functools.partial(asp, GOLD, (30, 160, 160), (236, 200, 40), hide=(56, 50, 64)),
+        # The desert's horned viper, in the sand's own colour, blotched darker; the gorgon's serpent, turned to stone
+        # with eyes still alight; the jungle's python, green banded in gold; the board game's, red striped in yellow.
+        "🐍‍⏳": functools.partial(rattlesnake, (226, 196, 140), (176, 126, 74), (250, 170, 40), False, (210, 180, 130)),
+        "🐍‍🗿": functools.partial(rattlesnake, (150, 156, 142), (104, 110, 98), (120, 255, 150), False,
+                                  rim=(220, 230, 210)),
+        "🐍‍🌿": functools.partial(rattlesnake, (40, 130, 60), (214, 180, 40), (255, 120, 30), False,
+                                  rim=(210, 255, 190)),
+        "🐍‍🎲": functools.partial(rattlesnake, (228, 58, 44), (255, 208, 40), (255, 255, 210), False,
+                                  rim=(255, 220, 200)), "🦊": fox, "🐻": bear, "🦋": butterfly,
         "🌳‍🌾": acacia, "🦩": flamingo, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,

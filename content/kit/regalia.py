@@ -3,7 +3,10 @@ above, so that its edges curve down at the middle as a ring's front does, the po
 in it and what its points are tipped with, and over some of them a cap of velvet under arches. The shapes are alike,
 so one painter draws them all and the differences are its fields: Royal Gambit's chess king's crown closed over
 crimson under a cross, the dragon's hoard crown of red gold toothed with rubies on its heap of coins, Slipper Castle's
-tiara of silver and glass for a ball, and Gem Vault's diadem of platinum set with cut stones."""
+tiara of silver and glass for a ball, Gem Vault's diadem of platinum set with cut stones, the pharaoh's circlet with
+its cobra rising at the brow, the lion king's of heavy gold, a rose-gold crown of hearts and rubies, the phoenix's of
+flames, the raven king's of blackened iron, and the house's own gold crown that the lobby's VIP honours and the
+scratch card wear."""
 
 import functools
 import math
@@ -18,6 +21,9 @@ from .people import _ermine, _jewel, _lathe, _oval
 SIDE = 256  # On the set's grid.
 RED_GOLD, PLATINUM, SILVER_GILT = (236, 150, 52), (214, 222, 236), (222, 230, 246)
 RUBY, SAPPHIRE, EMERALD, GLASS = (214, 24, 48), (36, 74, 200), (24, 160, 90), (176, 226, 255)
+ROSE_GOLD, IRON, FIRE_GOLD = (238, 160, 140), (104, 108, 124), (255, 178, 40)
+LAPIS, CARNELIAN, TURQUOISE, TOPAZ, AMETHYST, FIRE_OPAL = ((30, 58, 168), (214, 58, 28), (40, 190, 180),
+                                                          (246, 164, 30), (128, 60, 190), (255, 96, 24))
 
 
 def _ring(x, middle, half, base, depth):
@@ -29,7 +35,8 @@ def _ring(x, middle, half, base, depth):
 
 def _spine(size, points, middle, half, base, depth, heights, shape):
     """The outline of the points over the band: `points` of them, each rising `heights(share)` above the band's top
-    edge, where share runs 0 to 1 across; pointed (teeth), rounded (lobes) or scrolled (a tiara's filigree)."""
+    edge, where share runs 0 to 1 across; pointed (teeth), rounded (lobes), scrolled (a tiara's filigree) or licking
+    up as flames."""
     outline = []
     steps = points * 2
     for step in range(steps + 1):
@@ -37,7 +44,14 @@ def _spine(size, points, middle, half, base, depth, heights, shape):
         top = _ring(x, middle, half, base, depth)
         if step % 2:  # A point's tip.
             rise = heights((step / steps))
-            if shape == "lobes":
+            if shape == "flames":  # A lick of flame, curling to one side and back.
+                width, lean = half / points, (1 if step % 4 == 1 else -1)
+                outline.append((x - width * 0.75 * lean, top - rise * 0.3))
+                outline.append((x - width * 0.45 * lean, top - rise * 0.7))
+                outline.append((x + width * 0.3 * lean, top - rise))
+                outline.append((x + width * 0.25 * lean, top - rise * 0.62))
+                outline.append((x + width * 0.6 * lean, top - rise * 0.3))
+            elif shape == "lobes":
                 for k in range(7):
                     angle = math.pi * k / 6
                     width = half / points * 0.55
@@ -50,12 +64,13 @@ def _spine(size, points, middle, half, base, depth, heights, shape):
 
 
 def crown(metal=GOLD, points=5, rise=64, shape="teeth", peaked=0.0, stones=(RUBY, SAPPHIRE, RUBY), tips=None,
-          cap=None, cross=False, ermine=False, hoard=False, cut=None, band=40, half=96):
+          cap=None, cross=False, ermine=False, hoard=False, cut=None, band=40, half=96, brow=None, fire=None):
     """A crown of `metal` with `points` points `rise` high (taller at the middle by `peaked`, a tiara's rise), in a
     `shape` (teeth, lobes or scrolls), `stones` set along its band as cabochons (or cut stones, `cut` a hue for
     each), its points tipped with `tips` (pearls, "pearl", or a stone's colour), a velvet `cap` under two arches
     with an orb and `cross` over them, an `ermine` rim under the band, and a `hoard` of coins heaped at its foot; its
-    band `band` deep and `half` wide from its middle."""
+    band `band` deep and `half` wide from its middle. A `brow` (a picture) rises from the band's front, as a cobra
+    at a pharaoh's brow; `fire` of a colour burns from the points down, as the phoenix's fire."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
     depth = 18
@@ -113,6 +128,9 @@ def crown(metal=GOLD, points=5, rise=64, shape="teeth", peaked=0.0, stones=(RUBY
                                                     (middle - half * 0.9, band_top - rise * 2)]))
     if not cap:
         paint.fill(image, paint.both(inside, paint.blurred(paint.shifted(spine, 0, 14), 6)), darker(metal, 0.55), 0.35)
+    if fire:  # Fire at the points' tips, fading to the metal where they meet the band.
+        tips_up = paint.both(spine, paint.blurred(paint.without(spine, paint.shifted(spine, 0, -rise * 0.45)), 8))
+        paint.fill(image, tips_up, paint.gradient(size, lighter(fire, 0.45), fire, darker(fire, 0.2)), 0.85)
     paint.fill(image, paint.without(spine, paint.shifted(spine, -2, 2)), WHITE, 0.45)  # Light along its upper left.
     if shape == "scrolls":
         # The tiara's filigree: its points panes of glass in a frame of silver wire, an open scroll in each.
@@ -161,6 +179,11 @@ def crown(metal=GOLD, points=5, rise=64, shape="teeth", peaked=0.0, stones=(RUBY
             paint.place(image, stone.resize((side, side), Image.LANCZOS), (x, y))
         else:
             _jewel(image, (x, y), radius, color)
+    if brow is not None:
+        side = round((band_bottom - band_top) * 2)
+        picture = brow.copy()
+        picture.thumbnail((side, side), Image.LANCZOS)
+        paint.place(image, picture, (middle, _ring(middle, middle, half, band_top, depth) - picture.height * 0.42))
     # What tips each point.
     if tips:
         for at in range(points):
@@ -181,9 +204,33 @@ def crown(metal=GOLD, points=5, rise=64, shape="teeth", peaked=0.0, stones=(RUBY
     return image.crop(image.getbbox())
 
 
+def _cobra_circlet():
+    """A circlet of the Nile's kings: a broad band of gold set with lapis, carnelian and turquoise, low points, and a
+    cobra of gold and lapis rising at its brow."""
+    from . import mascots  # Drawn after this file is read: the painters import one another's pieces.
+    return crown(GOLD, 7, 34, "teeth", 0.2, stones=(TURQUOISE, CARNELIAN, LAPIS, CARNELIAN, TURQUOISE), band=54,
+                 half=74, brow=mascots.asp())
+
+
 def painted():
-    """Each machine's crown, by the glyph that its row names for it."""
+    """Each machine's crown, by the glyph that its row names for it, and the house's own."""
     return {
+        # The house's crown, worn by the VIP honours and on the scratch card: gold, pointed, tipped with pearls.
+        "👑": functools.partial(crown, GOLD, 5, 84, "teeth", 0.4, stones=(SAPPHIRE, RUBY, EMERALD, RUBY, SAPPHIRE),
+                               tips="pearl", band=44, half=76),
+        "👑‍🏺": _cobra_circlet,
+        # The lion king's: heavy gold in broad points tipped with gold balls, topaz in its band, on a rim of fur.
+        "👑‍🦁": functools.partial(crown, GOLD, 5, 92, "teeth", 0.15, stones=(TOPAZ, RUBY, TOPAZ), tips=TOPAZ,
+                                  ermine=True, band=50, half=78),
+        # Ruby Hearts': rose gold rounded in lobes over crimson velvet, set and tipped with rubies.
+        "👑‍🌹": functools.partial(crown, ROSE_GOLD, 5, 62, "lobes", stones=(RUBY, RUBY, RUBY), tips=RUBY,
+                                  cap=(200, 26, 70), band=44, half=80),
+        # The phoenix's: its points licking up as flames, burning from gold to fire at their tips, set with fire opals.
+        "👑‍🪶": functools.partial(crown, FIRE_GOLD, 5, 96, "flames", 0.5, stones=(FIRE_OPAL, RUBY, FIRE_OPAL),
+                                  fire=(255, 86, 20)),
+        # The raven king's: blackened iron in tall plain points, set with amethysts and a moonstone.
+        "👑‍🌑": functools.partial(crown, IRON, 5, 104, "teeth", 0.0, stones=(AMETHYST, (210, 220, 240), AMETHYST),
+                                  tips=AMETHYST, band=40, half=72),
         # The chess king's: closed over crimson velvet under a cross, its rim of ermine, as the king piece wears.
         "👑‍♟️": functools.partial(crown, GOLD, 5, 54, "lobes", stones=(SAPPHIRE, RUBY, EMERALD, RUBY, SAPPHIRE),
                                   tips="pearl", cap=(176, 20, 44), cross=True, ermine=True),

@@ -80,7 +80,7 @@ with pack.folder("Common"):
 
 # The entrances of the events, between the carousel and the machines. Each counts its event down in "labTime".
 ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🗺️", "🏆", "⭐", "🎯", "🏁"), "peaks"),
-             ("SnakeLadder_EnterNode", "SnakeLadderNode", "Snakes & ladders", palette(100), ("🎲", "🐍", "🪜", "⭐", "🎁"),
+             ("SnakeLadder_EnterNode", "SnakeLadderNode", "Snakes & ladders", palette(100), ("🎲", "🐍‍🎲", "🪜", "⭐", "🎁"),
               "jungle"),
              ("Orchard_CollectActivityNode", "CollectActivityNode", "Collect & win", palette(20),
               ("🧺", "🍎", "🍇", "🎡‍🪙", "💰"), "hills"))

@@ -69,7 +69,7 @@ def board_list():
 
     faces = group(
         face("lockednode", "lockedlevelnum", palette(220, saturation=0.3), "🔒", label("", 24, SILVER, member="lockedlevelcoin")),
-        face("unlockednode", "unlockedlevelnum", OCEAN, "🐍", label("", 24, GOLD, member="levelcoin"),
+        face("unlockednode", "unlockedlevelnum", OCEAN, "🐍‍🎲", label("", 24, GOLD, member="levelcoin"),
              label("", 20, CREAM, width=220, member="leftrollsnum"), menu(button("PLAY", PRESSED, PLAY, size=(190, 58)), member="pmenu")),
         face("clearancenode", "clearancelevelnum", SUNSET, "🏆", label("CLEARED", 32, GOLD)),
     ).play("dongyixia", motion.shake(1.0, 4))
@@ -105,7 +105,7 @@ def dice_bar():
 
 
 def emblem(size):
-    return art.layered(size * 1.7, size, (art.emoji(size, size, "🐍"), -size * 0.35, 0), (die(size * 0.6, size * 0.6, 5), size * 0.5, -size * 0.15))
+    return art.layered(size * 1.7, size, (art.emoji(size, size, "🐍‍🎲"), -size * 0.35, 0), (die(size * 0.6, size * 0.6, 5), size * 0.5, -size * 0.15))
 
 
 with archive():

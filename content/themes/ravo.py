@@ -46,7 +46,7 @@ COIN = 112
 def catching_game():
     """The bonus game: the raven king walks along the top of the screen, coins fall from him and are thrown up
     from the water, and the player catches nine of them."""
-    king = art.layered(190, 240, (art.emoji(170, 170, "🦅"), 0, -30), (art.emoji(90, 90, "👑"), 0, 80))
+    king = art.layered(190, 240, (art.emoji(170, 170, "🦅"), 0, -30), (art.emoji(90, 90, "👑‍🌑"), 0, 80))
     god = sprite(king).play("actionframe2", motion.bob(0.5, 10, 2))
     looks.symbol("Socre_%s_10", god, at=(0, king.size[1] / 2), timelines={"actionframe2": Timeline(1.0, loop=True)})
     coin = sprite(art.coin(COIN, COIN), member="touchSp")
