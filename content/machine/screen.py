@@ -22,6 +22,7 @@ FRAME_INSET = RIM + 10
 POST_WIDTH = 34
 CHARACTER_WIDTH = 200  # Of a character standing at a side of the frame.
 MASCOT_WIDTH = 236  # Of a mascot standing beside the reels, a head taller than the characters at the sides.
+MASCOT_MARGIN = 14  # Kept between a mascot beside the reels and the window's edge.
 REELS_Y = -30  # The middle of the reels, below that of the screen to make room for the header.
 WIDE_SYMBOL_MODES = (15, 69)
 TALL_REEL_MODE = 71  # Its middle reel's six rows are half as high: the reel is as tall as the others.
@@ -145,9 +146,12 @@ def _flanks(machine, width, height, sides):
 def _side_mascot(machine, width, height):
     """The machine's mascot standing on the ground at the frame's left, turned to the reels, where its family stands
     it beside them rather than on its title."""
-    glyph, tall = machine.mascot, min(height, round(MASCOT_WIDTH * 1.5))  # Its halo's height, from the ground up.
-    picture = painters.mascot_beside(MASCOT_WIDTH, tall, machine.palette, glyph)
-    x = width / 2 - RIM + 2 + MASCOT_WIDTH / 2
+    # Beside a wide frame it is as wide as the room that the window's edge leaves it, so that it stands whole.
+    near = width / 2 - RIM + 2
+    wide = min(MASCOT_WIDTH, round(art.SCREEN[0] / 2 - MASCOT_MARGIN - near))
+    glyph, tall = machine.mascot, min(height, round(wide * 1.5))  # Its halo's height, from the ground up.
+    picture = painters.mascot_beside(wide, tall, machine.palette, glyph)
+    x = near + wide / 2
     return sprite(picture, flip_x=(glyph not in FACING_RIGHT) or None, name="machine_mascot").at(
         -x, reels_y(machine) - (height - tall) / 2)
 

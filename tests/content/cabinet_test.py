@@ -15,6 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
 from content.catalogue import BY_KEY, MACHINES
+from content.kit import art
 from content.machine import painters
 from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES, TITLE_SPANS,
                                       cabinet_of)
@@ -190,6 +191,11 @@ def main():
         if leaning < -0.12:
             failures.append(f"{machine.key}'s mascot beside the reels faces away from them (its head leans "
                             f"{leaning:+.2f} of its width)")
+        # It stands whole on the design's window, the narrowest of the wide ones a player meets.
+        outer = -standing.keys["pos"][0] + standing.keys["picture"].size[0] / 2
+        if outer > art.SCREEN[0] / 2 - 8:
+            failures.append(f"{machine.key}'s mascot beside the reels reaches {outer:.0f} points from the middle, "
+                            f"past the window's edge at {art.SCREEN[0] / 2:.0f}")
     # A figure on a stand at each side of the frame had become one template across families: these, which a player
     # named for it, stand beside other pieces.
     for key in ("Lion", "Vovaro", "Panda", "Vuvuzedoruzur", "DodozadER", "Diamond", "Zaraz", "Dragon", "Mermaid"):
