@@ -233,7 +233,7 @@ dialog("Orchard_Record", "record_layer", "RUN COMPLETE", [
     row(label("STEP", 30, CREAM), label("", 44, GOLD, 60, member="recordLevel"), gap(50), label("BEST", 30, CREAM),
         label("", 44, GOLD, 60, member="highest_score_label"), spacing=8),
     amount("winLabel"), row(icon("🎡‍🪙", 40), label("", 30, width=60, member="lab_wheelnum"), member="spr_multi", spacing=4)],
-    "menu_btn", [button("MULTIPLY", "buyBtn", color=PURPLE), button("COLLECT", "collectBtn")], opening=["start", "record"])
+    "menu_btn", [button("MULTIPLY", "buyBtn", color=BLUE), button("COLLECT", "collectBtn")], opening=["start", "record"])
 
 dialog("Orchard_GoBonusWheelLayer", "go_2_bonus_wheel", "OUT OF COINS?", [
     prize("🎡‍🪙"), text("Win up to 100,000,000 coins on the bonus wheel.", width=460)],

@@ -104,6 +104,6 @@ popup("Orchard_TournamentTipResult", cls="TournamentTipResult", title="YOU WON A
     group(label("", 72, GOLD, 110, member="lab_rank", align="right").at(-64, 0),
           label("", 36, GOLD, member="lab_th", align="left").at(-62, 14), label("PLACE", 44).at(76, -4), extent=(400, 80)),
     amount("lab_win"), gap(72)], spacing=14,
-    extras=[menu(button("MULTIPLY", "button", 2, ORANGE, (270, 72), [held_spins]).at(-150, -200),
+    extras=[menu(button("MULTIPLY", "button", 2, BLUE, (270, 72), [held_spins]).at(-150, -200),
                  button("COLLECT", "button", 1, GREEN, (270, 72)).at(150, -200),
                  close_button("button", 0, member="btn_close_item").at(334, 254), member="menu")])

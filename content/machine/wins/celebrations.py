@@ -53,7 +53,7 @@ def win_popup(name, words, color, palette, sides):
     crown = group(sprite(art.coin_pile(300, 150)).at(0, -8), icon(sides, 110).at(-200, -6), icon(sides, 110).at(200, -6))
     crown.at(0, 262).play("start", motion.pop_in(0.2, 0.4)).play("idle", motion.bob(2.4, 8, 2))
 
-    multiply = button("MULTIPLY", "buttonenhance", None, PURPLE, (330, 84), name="multiply",
+    multiply = button("MULTIPLY", "buttonenhance", None, BLUE, (330, 84), name="multiply",
                       children=[badge("lab_wheelnum", "0", 44, name="badge").at(150, 32)])
     multiply.find("badge").set(member="spr_multi")
     choices = menu(multiply.at(-180, -190), button("COLLECT", "buttoncontinue", None, GREEN, (330, 84), name="collect")
