@@ -66,8 +66,9 @@ def event_face(key, title, colors, glyphs, scene):
                               scenes.scene(*LARGE_TILE, colors, scene, key))
 
 
+# Its words stand in the sky over the slot machine, clear of the clover and the gem at its feet.
 soon = sprite(event_face(COMING_SOON, "Coming soon", palette(40), ("🎰", "🍀", "💎", "🔔", "⭐"), "party"),
-              label("NEW GAMES", 30, CREAM, 240).at(0, -96), label("ON THE WAY!", 30, CREAM, 240).at(0, -132))
+              label("NEW GAMES", 30, CREAM, 240).at(0, 196), label("ON THE WAY!", 30, CREAM, 240).at(0, 160))
 layout(f"Orchard_Level_{COMING_SOON}", group(soon.at(LARGE_TILE[0] / 2, LARGE_TILE[1] / 2), cls=f"Level{COMING_SOON}",
                                              size=LARGE_TILE, anchor=(0.5, 0.5)), {"Default Timeline": 0})
 
