@@ -55,7 +55,10 @@ def copy_of_sibling(output, current):
 def main():
     parser = argparse.ArgumentParser(prog="content", description=__doc__)
     parser.add_argument("output", type=Path, help="the folder that receives resources/ and server/")
-    output = parser.parse_args().output
+    parser.add_argument("--profile", type=Path, metavar="FILE",
+                        help="times every picture painted, into FILE, and ends with a table by painter")
+    arguments = parser.parse_args()
+    output = arguments.output
 
     sources = own_sources()
     stamp, current = output / ".sources", fingerprint(sources + game_sources())
@@ -64,16 +67,23 @@ def main():
     if not output.exists() and copy_of_sibling(output, current):
         return
 
-    from content.kit import pack
+    from content.kit import pack, timing
 
+    if arguments.profile:
+        timing.start(arguments.profile)
     for source in sources:
         if source.suffix == ".py" and source.name != "__main__.py":
             importlib.import_module(module_name(source))
             pack.cook_ahead()
 
+    if arguments.profile:
+        timing.mark("declared")
     stamp.unlink(missing_ok=True)
     pack.write(output)
     stamp.write_text(current)
+    if arguments.profile:
+        timing.mark("written")
+        timing.summary(arguments.profile, pack.jobs())
 
 
 if __name__ == "__main__":

@@ -93,23 +93,25 @@ def png_bytes(image, colors=None, soft=False):
     their alpha. A `soft` one, a figure in a wide halo, keeps its body by median cut and its halo by libimagequant
     where Pillow has it: an octree over the whole lays the halo's ramp in rings and blotches the body, and
     libimagequant over the whole specks the body with far colours."""
-    opaque = image.mode == "RGBA" and image.getchannel("A").getextrema()[0] == 255
-    if opaque:
-        image = image.convert("RGB")
-    if colors and image.mode != "RGBA":
-        image = image.quantize(colors, method=Image.Quantize.MEDIANCUT)
-    elif colors:
-        partly_clear = image.getchannel("A").point(lambda a: 1 if 0 < a < 255 else 0).histogram()[1]
-        if partly_clear < _EDGE_SHARE * image.width * image.height:
-            image = _palette_with_edges(image, colors)
-        elif soft:
-            fine = features.check("libimagequant")
-            image = _palette_with_edges(image, colors, _SOFT_EDGE_COLORS,
-                                        Image.Quantize.LIBIMAGEQUANT if fine else Image.Quantize.FASTOCTREE)
-        else:
-            image = image.quantize(colors, method=Image.Quantize.FASTOCTREE)
+    with pack.timed("quantize"):
+        opaque = image.mode == "RGBA" and image.getchannel("A").getextrema()[0] == 255
+        if opaque:
+            image = image.convert("RGB")
+        if colors and image.mode != "RGBA":
+            image = image.quantize(colors, method=Image.Quantize.MEDIANCUT)
+        elif colors:
+            partly_clear = image.getchannel("A").point(lambda a: 1 if 0 < a < 255 else 0).histogram()[1]
+            if partly_clear < _EDGE_SHARE * image.width * image.height:
+                image = _palette_with_edges(image, colors)
+            elif soft:
+                fine = features.check("libimagequant")
+                image = _palette_with_edges(image, colors, _SOFT_EDGE_COLORS,
+                                            Image.Quantize.LIBIMAGEQUANT if fine else Image.Quantize.FASTOCTREE)
+            else:
+                image = image.quantize(colors, method=Image.Quantize.FASTOCTREE)
     buffer = io.BytesIO()
-    image.save(buffer, "PNG", compress_level=4)
+    with pack.timed("encode"):
+        image.save(buffer, "PNG", compress_level=4)
     return buffer.getvalue()
 
 

@@ -92,6 +92,12 @@ class Recipe:
     def __init__(self, make, *identity, code=None):
         self.make = make
         self.key = digest(repr((_code_digest(inspect.getfile(code or make)), identity)))
+        self.code = code or make
+
+    @property
+    def label(self):
+        """Its painter, as the timings name it: `art.panel`."""
+        return f"{self.code.__module__.rpartition('.')[2]}.{self.code.__qualname__}"
 
     @property
     def file(self):
@@ -100,8 +106,18 @@ class Recipe:
     def cook(self):
         self.file.parent.mkdir(parents=True, exist_ok=True)
         partial = self.file.with_suffix(f".{os.getpid()}")
-        partial.write_bytes(self.make())
+        data = timer.made(self) if timer else self.make()
+        partial.write_bytes(data)
         partial.replace(self.file)
+
+
+# What times the cooking when the run is timed (`content.kit.timing`), else None. Painters time their slow steps, such
+# as quantizing and encoding, with `timed`.
+timer = None
+
+
+def timed(step):
+    return timer.step(step) if timer else contextlib.nullcontext()
 
 
 @dataclass(frozen=True)
@@ -381,6 +397,8 @@ def write(output):
         step()
         _place_art()
     _stamp_archives()
+    if timer:
+        timer.mark("last steps")
 
     keys = {path: _key(data) for path, data in _files.items()}
     for path, entries in _archives.items():
@@ -390,6 +408,8 @@ def write(output):
     written = json.loads(index.read_text()) if index.exists() else {}
     stale = [path for path, key in keys.items() if written.get(path) != key or not (output / path).exists()]
     _cook_all(data for path in stale for data in (_archives[path].values() if path in _archives else [_files[path]]))
+    if timer:
+        timer.mark("cooked")
 
     for path in written.keys() - keys.keys():
         (output / path).unlink(missing_ok=True)
