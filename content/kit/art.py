@@ -61,6 +61,20 @@ _EDGE_COLORS = 32
 _SOFT_EDGE_COLORS = 64
 
 
+# Median cut takes as long as the picture has colours, and a painted scene or tile has tens of thousands. One with
+# more than `_MANY_COLORS` first drops the last bit of each channel, which leaves a quarter of them or fewer and halves
+# its time, at one level in 255 that no palette of 256 holds apart in such a picture anyway; one with fewer is quick
+# and keeps every level.
+_MANY_COLORS = 1 << 14
+_HALF_STEPS = [level & ~1 for level in range(256)]
+
+
+def _median_cut(image, colors):
+    if image.getcolors(_MANY_COLORS) is None:
+        image = image.point(_HALF_STEPS * len(image.getbands()))
+    return image.quantize(colors, method=Image.Quantize.MEDIANCUT)
+
+
 def _palette_with_edges(image, colors, edge_colors=_EDGE_COLORS, edge_method=Image.Quantize.FASTOCTREE):
     """A palette image of `colors` entries: median cut over the colours of the body, which shades lit shapes far
     better than an octree does, `edge_colors` by `edge_method` over the partly clear pixels of the edges, and one
@@ -69,7 +83,7 @@ def _palette_with_edges(image, colors, edge_colors=_EDGE_COLORS, edge_method=Ima
     partial = alpha.point(lambda a: 255 if 0 < a < 255 else 0)
     clear = alpha.point(lambda a: 255 if a == 0 else 0)
     body_count = colors - edge_colors - 2
-    body = image.convert("RGB").quantize(body_count, method=Image.Quantize.MEDIANCUT)
+    body = _median_cut(image.convert("RGB"), body_count)
     edges = Image.new("RGBA", image.size)
     edges.paste(image, mask=partial)
     edges = edges.quantize(edge_colors + 1, method=edge_method)
@@ -98,7 +112,7 @@ def png_bytes(image, colors=None, soft=False):
         if opaque:
             image = image.convert("RGB")
         if colors and image.mode != "RGBA":
-            image = image.quantize(colors, method=Image.Quantize.MEDIANCUT)
+            image = _median_cut(image, colors)
         elif colors:
             partly_clear = image.getchannel("A").point(lambda a: 1 if 0 < a < 255 else 0).histogram()[1]
             if partly_clear < _EDGE_SHARE * image.width * image.height:
