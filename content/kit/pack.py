@@ -1,6 +1,7 @@
 """The files of the pack: where each goes, and writing only those that changed."""
 
 import ast
+import atexit
 import contextlib
 import csv
 import functools
@@ -11,6 +12,8 @@ import json
 import multiprocessing
 import os
 import plistlib
+import shutil
+import tempfile
 import zipfile
 from dataclasses import dataclass
 from pathlib import Path, PurePosixPath
@@ -321,6 +324,7 @@ class _Ahead:
                     self.waiting.append(recipe)
         self.seen = len(self.declared)
         self.reap()
+        _round.open()
         while len(self.workers) < free and len(self.waiting) >= self.BATCH:
             batch, self.waiting = self.waiting[:self.BATCH], self.waiting[self.BATCH:]
             pid = os.fork()
@@ -333,23 +337,65 @@ class _Ahead:
             if os.waitpid(pid, 0 if wait else os.WNOHANG)[0]:
                 del self.workers[pid]
 
-    def running(self):
-        """The keys of the recipes that running workers have in hand."""
-        self.reap()
-        return {recipe.key for batch in self.workers.values() for recipe in batch}
-
 
 def _cook_and_exit(batch):
-    """A forked worker's whole life. One that fails leaves the rest of its batch uncooked: the pack's last round
-    cooks them, and reports the failure as its own."""
+    """A forked worker's whole life. It stops at the next recipe once the last round has begun, which shares out what it
+    had not started. One that fails leaves the rest of its batch uncooked: the last round cooks them, and reports the
+    failure as its own."""
     code = 1
     try:
         for recipe in batch:
-            if not recipe.file.exists():
-                recipe.cook()
+            if _round.ended():
+                break
+            _cook_claimed(recipe)
         code = 0
     finally:
         os._exit(code)
+
+
+class _Round:
+    """What the workers of one writing share: a folder where a worker claims a recipe before it cooks it, so that two
+    never cook one, and a mark that the last round has begun."""
+
+    owner = os.getpid()
+
+    def __init__(self):
+        self.folder = None
+
+    def open(self):
+        """Called before forking workers, which must all see one folder."""
+        if self.folder is None:
+            self.folder = Path(tempfile.mkdtemp(prefix="reelhaven-content-"))
+            self.owner = os.getpid()
+            atexit.register(self.clear)
+
+    def claim(self, recipe):
+        self.open()
+        try:
+            os.close(os.open(self.folder / recipe.key, os.O_CREAT | os.O_EXCL | os.O_WRONLY))
+        except FileExistsError:
+            return False
+        return True
+
+    def end(self):
+        if self.folder is not None:
+            (self.folder / "last round").touch()
+
+    def ended(self):
+        return self.folder is not None and (self.folder / "last round").exists()
+
+    def clear(self):
+        if self.folder is not None and os.getpid() == self.owner:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            self.folder = None
+
+
+_round = _Round()
+
+
+def _cook_claimed(recipe):
+    if not recipe.file.exists() and _round.claim(recipe):
+        recipe.cook()
 
 
 _ahead = _Ahead()
@@ -361,20 +407,23 @@ def cook_ahead():
     _ahead.hand_out(max(1, jobs() - 1))  # One core goes on declaring.
 
 
-_LARGE = 1 << 19  # pixels: a screen's scene or backdrop, a large panel
-
-
 def _cook_all(items):
+    """Cooks what is not cooked yet, the largest first, so that the last workers to finish end on small ones. The
+    workers forked ahead stop at their next recipe and leave the rest of their batches to this round, so that none
+    of them ends long after the others on a batch of its own."""
     recipes = {data.key: data for data in items if isinstance(data, Recipe)}
-    busy = _ahead.running()
-    uncooked = [recipe for recipe in recipes.values() if recipe.key not in busy and not recipe.file.exists()]
-    # The large first, each kind in the order declared, so that the last workers to finish end on small ones.
-    uncooked.sort(key=lambda recipe: recipe.pixels < _LARGE)
+    _round.open()
+    _round.end()
+    uncooked = sorted((recipe for recipe in recipes.values() if not recipe.file.exists()),
+                      key=lambda recipe: -recipe.pixels)
     if uncooked:
-        forked_map(Recipe.cook, uncooked, chunksize=4)
-    if busy:
-        _ahead.reap(wait=True)
-        _cook_all(recipe for recipe in recipes.values() if recipe.key in busy)
+        forked_map(_cook_claimed, uncooked, chunksize=2)
+    _ahead.reap(wait=True)
+    # What a worker claimed and failed to cook is cooked once more here, to report its failure.
+    left = [recipe for recipe in recipes.values() if not recipe.file.exists()]
+    if left:
+        forked_map(Recipe.cook, left)
+    _round.clear()
 
 
 def _place_art():

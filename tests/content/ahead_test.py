@@ -1,6 +1,8 @@
 """Pictures cooked ahead, by workers forked while the modules are still declaring, end up in the pack as if they had
 been cooked at the end: every one declared is written with its bytes, those declared after the last worker was
-forked too, and one that fails in a worker ahead fails the pack with its own error rather than going missing.
+forked too, and one that fails in a worker ahead fails the pack with its own error rather than going missing. A worker
+still busy with its batch when the last round begins leaves what it had not started to that round, and no picture is
+cooked twice.
 """
 
 import os
@@ -41,10 +43,38 @@ for number in range(20):
 pack.write(folder / "pack")
 """
 
+# One worker ahead takes every picture, each slow, and the last round begins while it is on the first.
+SHARED = r"""
+import multiprocessing, os, sys, time
+from pathlib import Path
+sys.path.insert(0, sys.argv[1])
+from content.kit import pack
 
-def run(folder, failing):
+folder = Path(sys.argv[2])
+pack._Ahead.BATCH = 6
+pack.jobs = lambda: 2
+
+
+def maker(number):
+    def make():
+        last = multiprocessing.current_process().name.startswith("ForkPoolWorker")
+        with open(folder / "cooks", "a") as cooks:
+            cooks.write(f"{number} {'last' if last else 'ahead'}\n")
+        time.sleep(0.5)
+        return b"picture %d" % number
+    return make
+
+
+for number in range(6):
+    pack.add(f"p{number}.bin", pack.Recipe(maker(number), "shared test", number, code=pack.csv_text))
+pack.cook_ahead()
+pack.write(folder / "pack")
+"""
+
+
+def run(folder, failing, scenario=SCENARIO):
     environment = dict(os.environ, XDG_CACHE_HOME=str(Path(folder) / "cache"))
-    return subprocess.run([sys.executable, "-B", "-c", SCENARIO, str(ROOT), folder, "failing" if failing else "sound"],
+    return subprocess.run([sys.executable, "-B", "-c", scenario, str(ROOT), folder, "failing" if failing else "sound"],
                           env=environment, capture_output=True, text=True, timeout=120)
 
 
@@ -68,6 +98,18 @@ with tempfile.TemporaryDirectory() as folder:
     result = run(folder, failing=True)
     if result.returncode == 0 or "the fifth picture cannot be painted" not in result.stderr:
         failures.append(f"a picture that failed ahead did not fail the pack with its error: {result.stderr[-400:]}")
+
+with tempfile.TemporaryDirectory() as folder:
+    result = run(folder, failing=False, scenario=SHARED)
+    if result.returncode:
+        failures.append(f"the pack was not written: {result.stderr.strip()}")
+    else:
+        cooks = [line.split() for line in (Path(folder) / "cooks").read_text().splitlines()]
+        numbers = sorted(number for number, _ in cooks)
+        if numbers != [str(number) for number in range(6)]:
+            failures.append(f"the pictures were cooked {numbers}, where each of the six should be cooked once")
+        if not any(who == "last" for _, who in cooks):
+            failures.append("the worker ahead kept its whole batch after the last round began")
 
 if failures:
     sys.exit("\n".join(failures))
