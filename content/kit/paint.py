@@ -174,6 +174,15 @@ class _Gradient(Image.Image):
             self.im = self._column.resize(self.size, Image.NEAREST).im
         return super().load()
 
+    def resize(self, size, resample=None, box=None, reducing_gap=None):
+        """What the whole resized gives, made from the column alone: every row is one colour, which the sideways pass
+        keeps as it is, so the whole comes out of the column resized on its own, widened. A scene's clouds take its
+        sky's gradient at their own size, and making the whole cost them more than their painting."""
+        if self.im is not None or box is not None or reducing_gap is not None:
+            return super().resize(size, resample, box, reducing_gap)
+        column = self._column.resize((1, size[1]), Image.BICUBIC if resample is None else resample)
+        return column.resize(tuple(size), Image.NEAREST)
+
     def part(self, box):
         """What `crop(box).convert("RGBA")` gives, made from the column alone while the whole is not yet made."""
         left, top, right, bottom = box
