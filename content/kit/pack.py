@@ -305,7 +305,10 @@ class _Ahead:
     of them are cooked with the rest once everything is declared. Writing the pack from scratch, most of the painting
     is then done by the time the declaring ends."""
 
-    BATCH = 150  # Recipes a worker; each fork copies the tables of the declaring process, a few milliseconds.
+    BATCH = 150  # Recipes a worker at most; each fork copies the tables of the declaring process, a few milliseconds.
+    # While a core is idle a worker starts on as few as this, so that from an empty cache every core is painting
+    # within the first seconds rather than once the modules have declared a batch for each.
+    LEAST = 20
 
     def __init__(self):
         self.on = False
@@ -316,7 +319,7 @@ class _Ahead:
         self.workers = {}  # pid -> the recipes it cooks
 
     def hand_out(self, free):
-        """Forks workers, as many as `free` allows less those still running, for the full batches waiting."""
+        """Forks workers, as many as `free` allows less those still running, for the batches waiting."""
         for recipe in self.declared[self.seen:]:
             if recipe.key not in self.taken:
                 self.taken.add(recipe.key)
@@ -325,7 +328,7 @@ class _Ahead:
         self.seen = len(self.declared)
         self.reap()
         _round.open()
-        while len(self.workers) < free and len(self.waiting) >= self.BATCH:
+        while len(self.workers) < free and len(self.waiting) >= min(self.LEAST, self.BATCH):
             batch, self.waiting = self.waiting[:self.BATCH], self.waiting[self.BATCH:]
             pid = os.fork()
             if pid == 0:
