@@ -3,7 +3,9 @@
 import argparse
 import hashlib
 import importlib
+import os
 import shutil
+import sys
 from pathlib import Path
 
 PACKAGE = Path(__file__).parent
@@ -88,3 +90,8 @@ def main():
 
 if __name__ == "__main__":
     main()
+    # The interpreter would free the declared pack's tables object by object on its way out, which took most of a
+    # second; everything is written and closed by now.
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(0)
