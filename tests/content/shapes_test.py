@@ -1,7 +1,8 @@
 """A shape's mask is the one drawn on a whole canvas three times larger and reduced, though only the rows that the
 shape covers are drawn: for rectangles, ellipses, slices and polygons anywhere on the canvas, partly or wholly off
 it, at whole and half points and between, and for a box whose corners are the wrong way round. A gradient's rows are
-the mixes of the colours around them, whatever its height and however many its colours.
+the mixes of the colours around them, whatever its height and however many its colours, and resized, it comes out as
+the whole made and then resized, larger or smaller, by any filter.
 """
 
 import random
@@ -87,6 +88,15 @@ for _ in range(300):
     expected.putdata(rows)
     if paint.gradient(size, *colors).tobytes() != expected.resize(size).tobytes():
         failures.append(f"a gradient of {len(colors)} colours {size[1]} high differs from the mixes of its colours")
+
+filters = (None, Image.NEAREST, Image.BILINEAR, Image.BICUBIC, Image.LANCZOS, Image.BOX, Image.HAMMING)
+for _ in range(200):
+    colors = [tuple(chance.randrange(256) for _ in range(3)) for _ in range(chance.randint(2, 6))]
+    size, target = [(chance.randint(1, 1400), chance.randint(1, 800)) for _ in range(2)]
+    resample = chance.choice(filters)
+    made = paint.gradient(size, *colors).copy()
+    if paint.gradient(size, *colors).resize(target, resample).tobytes() != made.resize(target, resample).tobytes():
+        failures.append(f"a gradient {size} resized to {target} by {resample} differs from the whole resized")
 
 if failures:
     sys.exit("\n".join(failures[:20]))
