@@ -3,6 +3,7 @@
 // taken or kept; and a round left on an earlier visit, resumed with its win, which is paid once whichever the
 // player chooses.
 
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
@@ -20,6 +21,7 @@
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
 #include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
 #include "tools/driver/soak/SoakAudit.h"
+#include "util/SafePath.h"
 
 using namespace machine;
 
@@ -175,6 +177,39 @@ TEST_F(VuvavorovUruraTest, AGameEndedOverTheOfferBeforeTheRoundOffersTheAwardAga
         kill();
         ASSERT_TRUE(open());
     }
+}
+
+// An award's banner is all that stands before its spins are stored as they play: a game ended over it gives
+// the award back, where the award, or the spins added inside a round, were lost.
+TEST_F(VuvavorovUruraTest, AGameEndedOverTheBannerOfAnAwardGivesTheAwardBack) {
+    constexpr int kFive = VuvavorovUruraRules::kSpinsForFive;
+    ASSERT_TRUE(chooseClassic());
+    const std::int64_t before = coins() - totalBet();
+    ASSERT_TRUE(spinGearRows({1}));
+    const std::int64_t awarding = lastWin();
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << describe();
+    kill();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(coins(), before + awarding);
+    ASSERT_TRUE(startTheRound()) << "the award comes back: " << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), kFive);
+
+    // Its first spin adds fifteen more to the fourteen left.
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    rigGearRows({1});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << describe();
+    const std::int64_t roundWin = lastWin();
+    kill();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(coins(), before + awarding) << "the round has paid nothing yet";
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << "29 spins are offered: " << describe();
+    EXPECT_EQ(tower().rules().rules().specLineFreespinNum(), 2 * kFive - 1);
+    EXPECT_EQ(lastWin(), roundWin);
+    ASSERT_TRUE(tap(find("spr_touch2")));
+    ASSERT_TRUE(startTheRound()) << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 2 * kFive - 1);
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
 }
 
 TEST(VuvavorovUruraChooseGameRewardTest,
@@ -488,6 +523,65 @@ TEST_F(VuvavorovUruraResumeTest, ASmallRoundResumesAtOnceAndItsEndPaysTheStoredW
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), before + kStoredWin);
     EXPECT_EQ(storedSpinsLeft(), 0);
+}
+
+// A bought repeat's result pays the better of its two rounds, and so does the next launch when the game ends
+// on the repeat's last spin, where it paid the repeat's own win.
+TEST_F(VuvavorovUruraResumeTest, AGameEndedOnABoughtRepeatsLastSpinIsPaidTheBetterRound) {
+    ASSERT_TRUE(openWithStoredRound(2));
+    ASSERT_TRUE(startTheRound()) << describe();
+    const std::int64_t before = coins();
+    ASSERT_TRUE(playRewritten(losingGrid()));
+    ASSERT_TRUE(playRewritten(smallWinGrid()));
+    const std::int64_t firstRound = kStoredWin + 2 * smallWin();
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    ASSERT_TRUE(buyRepeatTime()) << describe();
+    const std::int64_t bought = coins() - before;
+    ASSERT_TRUE(tapMember("remenu"));
+    const auto nextSpin = [this] {
+        if (find<CustomFreeSpinLayer>() && shows("START")) {
+            tapLabel("START");
+        }
+        return reelsTurn();
+    };
+    // The repeat's spins lose, and the game ends as the last of them turns, once one has played.
+    for (int spin = 0;; ++spin) {
+        ASSERT_LT(spin, 60) << describe();
+        ASSERT_TRUE(waitPastBigWins(nextSpin)) << describe();
+        ASSERT_TRUE(gameState().freeSpin.repeatRunning);
+        if (spin > 0 && storedSpinsLeft() == 0) {
+            break;
+        }
+        rigRewritten(losingGrid());
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    }
+    kill();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(coins(), before + bought + firstRound);
+}
+
+// The last spin stores the round's end and the win that the next launch owes in one write: a game ended
+// before that write landed plays the last spin again and pays the round once, where launch paid it too.
+TEST_F(VuvavorovUruraResumeTest, AGameEndedAsTheLastSpinIsStoredPaysTheRoundOnce) {
+    ASSERT_TRUE(openWithStoredRound(2));
+    ASSERT_TRUE(startTheRound()) << describe();
+    const std::int64_t before = coins();
+    ASSERT_TRUE(playRewritten(losingGrid()));
+    const std::string settingsFile = profile() + SafePath::kSettingsFile;
+    const std::optional<std::string> beforeTheLastSpin = engine::Files::readFile(settingsFile);
+    ASSERT_TRUE(beforeTheLastSpin);
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    kill();
+    ASSERT_TRUE(engine::Files::writeFile(settingsFile, *beforeTheLastSpin));
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(coins(), before) << "nothing is owed at launch";
+    ASSERT_TRUE(startTheRound()) << "the last spin comes back: " << describe();
+    EXPECT_EQ(lineLogic().getFreeSpinCount(), 1);
+    ASSERT_TRUE(playRewritten(losingGrid()));
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), before + kStoredWin);
 }
 
 } // namespace

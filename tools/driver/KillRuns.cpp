@@ -303,6 +303,14 @@ Leftover readDatabase(const std::string& profile) {
         left.coins = database.userValue("coinNum");
         const std::optional<std::string> waiting = database.userValue("freespin_first_win");
         left.waitingWin = waiting ? std::atoll(waiting->c_str()) : 0;
+        // A round's win written to the settings on its last spin, which the next start adopts in place of the
+        // row's.
+        const std::string settings = engine::Files::readFile(profile + SafePath::kSettingsFile).value_or("");
+        const std::int64_t written =
+            engine::Json::parse(settings).value_or(engine::Json())["freespin_first_win"].asInt64();
+        if (written > 0) {
+            left.waitingWin = written;
+        }
         for (auto& [key, value] : database.pairs("select Key, Value from pendingMarks")) {
             left.pendingMarks[std::move(key)] = std::move(value);
         }

@@ -129,11 +129,11 @@ void VuvavorovUruraGameLayer::playSpecialLine() {
 }
 
 void VuvavorovUruraGameLayer::showFreeSpinView() {
+    m_savedRound.saveAward();
     if (rules().rules().specLineFreespinNum() <= kSpinsWithoutOffer || m_trade.isKeepFreeSpin()) {
         gameState().freeSpin.isInFreeSpin = true;
         playFreeSpinEffect();
     } else {
-        m_savedRound.saveOffer();
         m_trade.displayChooseGameRewardView();
     }
     sound().stopBackgroudMusic();
@@ -197,6 +197,7 @@ void VuvavorovUruraGameLayer::showFreeSpinLayer() {
     if (adding) {
         lineLogic().addFreeSpinCount();
         gameState().freeSpin.isInFreeSpin = true;
+        m_savedRound.saveAddedSpins();
         if (banner) {
             banner->setFree(rules().rules().specLineFreespinNum());
             banner->setIsAddTimes(true);

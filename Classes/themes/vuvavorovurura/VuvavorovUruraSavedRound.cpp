@@ -30,17 +30,29 @@ void VuvavorovUruraSavedRound::saveRound() {
     engine::Settings& store = settings();
     // Counted before this spin is taken off: what is left once it has played.
     const int spinsLeft = std::max(lineLogic().getFreeSpinCount() - 1, 0);
-    // The last spin leaves nothing to resume: should the game end before the round's result, the next launch
-    // pays the round's win so far, as it does on every other machine. A round that goes on again owes nothing
-    // at launch.
-    UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(spinsLeft == 0 ? store.getInt64(winKey()) : 0);
+    if (spinsLeft == 0) {
+        // The last spin leaves nothing to resume: should the game end before the round's result, the next
+        // launch pays what the round's end would, as it does on every other machine. The win owed travels in
+        // the same write as the round's end, and the record adopts it from there; written to the database
+        // beside it, a game ended between the two stores was paid the round twice, or not at all.
+        store.setInt64(UserDataCenter::kFreeSpinFirstWinKey, owedAtLaunch());
+    } else {
+        // A round that goes on again owes nothing at launch.
+        UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(0);
+    }
     store.setInt(kSpinsLeftKey, spinsLeft);
     store.setInt(kBetKey, gameState().getLastBetValueIdx());
     store.setInt(kAwardsKey, m_screen.rules().rules().specLineFreespinTotal());
     store.flush();
 }
 
-void VuvavorovUruraSavedRound::saveOffer() {
+std::int64_t VuvavorovUruraSavedRound::owedAtLaunch() const {
+    const std::int64_t win = settings().getInt64(winKey());
+    // A bought repeat's result pays the better of its two rounds.
+    return gameState().freeSpin.repeatRunning ? std::max(gameState().getFreeSpinWinCoinFirst(), win) : win;
+}
+
+void VuvavorovUruraSavedRound::saveAward() {
     if (gameState().freeSpin.isInFreeSpin) {
         return;
     }
@@ -52,6 +64,18 @@ void VuvavorovUruraSavedRound::saveOffer() {
     if (m_resumedWin == 0) {
         store.setInt64(winKey(), 0);
     }
+    store.flush();
+}
+
+void VuvavorovUruraSavedRound::saveAddedSpins() {
+    // Spins added on the round's last spin join a round whose win the next launch already owes: stored as a
+    // round to resume, it would be paid again at its end. They are stored, as before, at the next spin.
+    if (UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin() > 0) {
+        return;
+    }
+    engine::Settings& store = settings();
+    store.setInt(kSpinsLeftKey, lineLogic().getFreeSpinCount());
+    store.setInt(kAwardsKey, m_screen.rules().rules().specLineFreespinTotal());
     store.flush();
 }
 

@@ -19,9 +19,11 @@ public:
 
     /// At the start of every spin: in free spins, the round as it stands after this spin.
     void saveRound();
-    /// An award offered for coins before its round starts: stored as a round of those spins, so that a game
-    /// ended while the offer or the traded coins show offers the award again rather than losing it.
-    void saveOffer();
+    /// An award before its round starts: stored as a round of those spins, so that a game ended while its
+    /// banner, its offer or the coins traded for it show gives the award back rather than losing it.
+    void saveAward();
+    /// Spins added inside the round, stored as its banner shows rather than at the next spin.
+    void saveAddedSpins();
     /// At entry: resumes a stored round, or opens the mode popup.
     void resumeOrChooseMode();
     /// The player took the coins: nothing is left to resume.
@@ -35,6 +37,9 @@ public:
     void resumedWinPaid() { m_resumedWin = 0; }
 
 private:
+    /// What the round's result would pay, were the game to end on its last spin.
+    std::int64_t owedAtLaunch() const;
+
     VuvavorovUruraGameLayer& m_screen;
     std::int64_t m_resumedWin = 0;
 };
