@@ -43,9 +43,14 @@ std::optional<engine::Json> readObject(const std::string& path) {
     return document;
 }
 
-/// Scales a count by a factor in 1/10000, truncating toward zero as the server's own tables do.
-std::int64_t scaled(std::int64_t amount, std::int32_t factor) {
-    return amount * factor / ActivityManager::kUnitFactor;
+/// Scales a count by a factor in 1/10000, truncating toward zero as the server's own tables do. None for a
+/// negative count, or one that the factor takes past what a count can hold.
+std::optional<std::int64_t> scaled(std::int64_t amount, std::int32_t factor) {
+    std::int64_t product = 0;
+    if (amount < 0 || __builtin_mul_overflow(amount, factor, &product)) {
+        return std::nullopt;
+    }
+    return product / ActivityManager::kUnitFactor;
 }
 
 } // namespace
@@ -79,13 +84,23 @@ bool ActivityManager::parseJsonDataQuestAct(const std::string& path) {
         return false;
     }
     for (const engine::Json& row : (*document)["difficulty"].items()) {
-        m_brackets.try_emplace(row["bet"].asInt64(), row["difficult"].asInt(kUnitFactor));
+        const std::int32_t factor = row["difficult"].asInt(kUnitFactor);
+        if (factor < 0) {
+            engine::log::error("the quest's bracket at a bet of {} has a factor of {}; passed over",
+                               row["bet"].asInt64(), factor);
+            continue;
+        }
+        m_brackets.try_emplace(row["bet"].asInt64(), factor);
     }
     for (const char* difficulty : kDifficulties) {
         if (!document->has(difficulty)) {
             return false;
         }
-        creatCustomerDate(*document, difficulty);
+        if (!creatCustomerDate(*document, difficulty)) {
+            engine::log::error("the quest's {} levels hold a reward or a target that cannot be paid; refused",
+                               difficulty);
+            return false;
+        }
     }
     if (!document->has("activityType")) {
         return false;
@@ -123,26 +138,39 @@ ActivityManager::Bracket ActivityManager::bracketOfAverageBet() const {
     return bracket; // above every bracket: the last factor, one index past the end
 }
 
-void ActivityManager::creatCustomerDate(engine::Json& document, std::string_view difficultyName) const {
+bool ActivityManager::creatCustomerDate(engine::Json& document, std::string_view difficultyName) const {
     const Bracket bracket = bracketOfAverageBet();
     document.set("difficultyLevel", bracket.index);
 
     engine::Json* difficulty = document.find(difficultyName);
     engine::Json* levels = difficulty ? difficulty->find("levelInfo") : nullptr;
     if (!levels || !levels->isArray()) {
-        return;
+        return true;
     }
     engine::Json scaledLevels = engine::Json::array();
     for (engine::Json level : levels->items()) {
         if (level.has("reward")) {
-            level.set("reward", scaled(level["reward"].asInt64(), bracket.factor));
+            const std::optional<std::int64_t> reward = scaled(level["reward"].asInt64(), bracket.factor);
+            if (!reward) {
+                return false;
+            }
+            level.set("reward", *reward);
         }
         if (level["taskInfo"].isArray()) {
             engine::Json tasks = engine::Json::array();
             for (engine::Json task : level["taskInfo"].items()) {
                 const std::string name = task["taskName"].asString();
+                const std::int64_t need = task["needNum"].asInt64();
+                // A target below nothing would be met before the level is played, and pay its reward.
+                if (need < 0) {
+                    return false;
+                }
                 if (name == "WinCoin" || name == "FreeSpinWin") {
-                    task.set("needNum", scaled(task["needNum"].asInt64(), bracket.factor));
+                    const std::optional<std::int64_t> target = scaled(need, bracket.factor);
+                    if (!target) {
+                        return false;
+                    }
+                    task.set("needNum", *target);
                 }
                 tasks.push(std::move(task));
             }
@@ -151,6 +179,7 @@ void ActivityManager::creatCustomerDate(engine::Json& document, std::string_view
         scaledLevels.push(std::move(level));
     }
     *levels = std::move(scaledLevels);
+    return true;
 }
 
 void ActivityManager::store(const std::string& key, const std::string& document) {

@@ -30,7 +30,8 @@ public:
 
     /// Scales one difficulty of a quest document in place, by the bracket of the player's average bet, and
     /// records that bracket's index in the document's "difficultyLevel".
-    void creatCustomerDate(engine::Json& document, std::string_view difficultyName) const;
+    /// False when a level's reward or target cannot be paid: below nothing, or past what a count holds.
+    bool creatCustomerDate(engine::Json& document, std::string_view difficultyName) const;
 
     /// The row's Value, or "" when there is none.
     std::string getTableInfo(std::string_view table, std::string_view key);

@@ -1,5 +1,6 @@
 #include "quests/CollectActivityDataManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Json.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 using engine::Json;
 
@@ -173,7 +175,14 @@ int CollectActivityDataManager::initCollectDifficultyData(const Json& document) 
         row.probabilities =
             listOf<float>(element["prob"], [](const Json& chance) { return chance.asFloat(); });
         row.rewardFactor = element["reward_rase"].asFloat();
-        row.rewardRate = static_cast<int>(std::lround(row.rewardFactor * kRateScale));
+        const float rate = std::round(row.rewardFactor * kRateScale);
+        // A rate below nothing, or past what a whole number holds, pays no step of the bracket.
+        if (rate >= 0 && rate < static_cast<float>(std::numeric_limits<int>::max())) {
+            row.rewardRate = static_cast<int>(rate);
+        } else {
+            engine::log::error("the collect event's bracket {} pays its steps at {}; it pays none", index,
+                               row.rewardFactor);
+        }
         row.minBet = element["limitMinBet"].asInt64();
         m_rows[static_cast<int>(index)] = std::move(row);
     }
@@ -307,7 +316,14 @@ std::int64_t CollectActivityDataManager::getCurrDifficultyProgressReward(int ind
     if (row == m_rows.end() || step < 0 || step >= std::ssize(m_info.stepRewards)) {
         return 0;
     }
-    return m_info.stepRewards[static_cast<std::size_t>(step)] * row->second.rewardRate / kRateScale;
+    const std::int64_t coins = m_info.stepRewards[static_cast<std::size_t>(step)];
+    std::int64_t product = 0;
+    if (coins < 0 || __builtin_mul_overflow(coins, row->second.rewardRate, &product)) {
+        engine::log::error("the collect event's step {} of {} coins cannot be paid at its bracket's rate",
+                           step, coins);
+        return 0;
+    }
+    return product / kRateScale;
 }
 
 void CollectActivityDataManager::resetCollectUserInfo() {

@@ -90,6 +90,33 @@ TEST_F(ActivityStore, ABetKeepsTheFactorFirstReadAndWithoutBracketsNothingScales
         << "the refused document's bracket was kept";
 }
 
+// A server's numbers are its own, but not past what can be paid: a reward or target below nothing, or one
+// that the bracket's factor takes past a count, refuses the document, which leaves the last good one; and a
+// bracket whose factor is below nothing is passed over.
+TEST_F(ActivityStore, AQuestThatCannotBePaidIsRefusedAndLeavesTheLastOne) {
+    averageBet(50'000, 40);
+    ASSERT_TRUE(store().parseJsonData(write(quest(Json::array({bracket(100'000, 40'000)}))), "Quest"));
+    const std::int64_t reward = stored()["normal"]["levelInfo"][0]["reward"].asInt64();
+    EXPECT_EQ(reward, 4'000'000);
+    struct Case {
+        std::int64_t reward, winNeed, spinNeed;
+    };
+    for (const Case& row : {Case{std::int64_t{1} << 61, 7, 7}, Case{-1'000, 7, 7},
+                            Case{1'000, std::int64_t{1} << 62, 7}, Case{1'000, -7, 7}, Case{1'000, 7, -1}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", row.reward, row.winNeed, row.spinNeed));
+        Json document = quest(Json::array());
+        document.set("normal",
+                     Json::object({{"levelInfo", Json::array({level(row.reward, row.winNeed, row.spinNeed)})},
+                                   {"tickests", 3}}));
+        EXPECT_FALSE(store().parseJsonData(write(document), "Quest"));
+        EXPECT_TRUE(logged("cannot be paid; refused"));
+        EXPECT_EQ(stored()["normal"]["levelInfo"][0]["reward"].asInt64(), reward);
+    }
+    ASSERT_TRUE(store().parseJsonData(write(quest(Json::array({bracket(200'000, -30'000)}))), "Quest"));
+    EXPECT_TRUE(logged("has a factor of -30000; passed over"));
+    EXPECT_FALSE(store().betBrackets().contains(200'000));
+}
+
 TEST_F(ActivityStore, StoringADocumentResetsItsProgressAndQuotesCannotEscape) {
     ASSERT_TRUE(store().parseJsonData(write(quest(Json::array())), "Quest"));
     store().updateDatabase(ActivityManager::kProgressTable, "Quest", R"({"difficulty":"it's"})");

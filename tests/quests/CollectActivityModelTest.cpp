@@ -151,6 +151,31 @@ TEST_F(CollectModel, ProgressAndTheStepsArePaidAtTheBracketsRate) {
     EXPECT_EQ(model().getCollectActivityInfo().trackLength, 600);
 }
 
+// A step's coins or a bracket's rate that cannot be paid pays nothing, with a line in the log, where the
+// product ran past what a count holds.
+TEST_F(CollectModel, AStepThatCannotBePaidAtItsBracketsRatePaysNothing) {
+    struct Case {
+        std::int64_t coins;
+        double rate;
+        const char* logged;
+    };
+    for (const Case& row : {Case{std::int64_t{1} << 60, 1.5, "cannot be paid at its bracket's rate"},
+                            Case{-3'000, 1.0, "cannot be paid at its bracket's rate"},
+                            Case{3'000, 1e30, "pays none"}, Case{3'000, -1.5, "pays none"}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", row.coins, row.rate));
+        Json event = document();
+        event.set("collect_progress",
+                  Json::array({Json::object({{"progress_point", 100}, {"reward_coin", row.coins}})}));
+        event.set("collect_difficulty", Json::array({Json::object({{"bet", Json::array({1000})},
+                                                                   {"prob", Json::array({0.01})},
+                                                                   {"reward_rase", row.rate},
+                                                                   {"limitMinBet", 0}})}));
+        store(event);
+        EXPECT_EQ(model().getCurrDifficultyProgressReward(0, 0), 0);
+        EXPECT_TRUE(logged(row.logged));
+    }
+}
+
 TEST_F(CollectModel, AFreshStandingTakesTheAverageBetOnceItCoversThirtySpins) {
     engine::Settings::shared().setInt64("last_xx_spin_average_bets", 30000);
     engine::Settings::shared().setInt("spin_times_4_average_bets", 29);
