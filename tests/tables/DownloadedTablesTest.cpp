@@ -38,6 +38,23 @@ TEST_F(DownloadedTable, AShortOrMissingControlRowIsOffAndKeepsItsPlace) {
     EXPECT_FALSE(data().control.pubUnclockOn);
 }
 
+// The odds row holds two percentages: a cell of another type, or out of that range, would set the pool's take
+// to anything, and the row is passed over with a line in the log.
+TEST_F(DownloadedTable, AnOddsRowOfAnythingButTwoPercentagesIsPassedOver) {
+    for (const char* row : {"ninety,3", "90,", "-5,2", "90,101", "2147483648,2", "9.5,2", "90,2x"}) {
+        SCOPED_TRACE(row);
+        data().control.oddsControlA = 95;
+        data().control.oddsControlB = 2;
+        parse(&DownloadedTables::parseControlCsvOk, std::string("Version_Info\nOdds_Control,") + row + "\n");
+        EXPECT_EQ(data().control.oddsControlA, 95);
+        EXPECT_EQ(data().control.oddsControlB, 2);
+        EXPECT_TRUE(logged("is no pair of percentages; passed over"));
+    }
+    parse(&DownloadedTables::parseControlCsvOk, "Version_Info\nOdds_Control, 100 ,0\r\n");
+    EXPECT_EQ(data().control.oddsControlA, 100);
+    EXPECT_EQ(data().control.oddsControlB, 0);
+}
+
 TEST_F(DownloadedTable, ANormalUpdateIsNeverTakenForAForcedOne) {
     for (const std::string forced : {"", "ForceUpdate,on:1;text:Now\n"}) {
         parse(&DownloadedTables::parseVersionCsv,
@@ -97,6 +114,19 @@ TEST_F(DownloadedTable, ReadsASaleDefinitionByItsLabels) {
                 FieldsAre(0, "ThemeSale", true, 60, 0, 3, "", "", "", ElementsAre("login", "store"),
                           ElementsAre(FieldsAre(1, "pack", "text", "1.99", "3.99", 5, 9'000'000'000, 20,
                                                 ElementsAre("a.png", "b.png")))));
+
+    // Goods whose coins or points are below nothing, or past any package, so that the VIP bonus over them
+    // would run past 64 bits, are passed over with a line in the log.
+    write("sale.csv", "SaleName:ThemeSale\n"
+                      "i:1,k:a,t:x,p:1,l:2,a:-5,b:9000,v:20,n:a.png\n"
+                      "i:2,k:b,t:x,p:1,l:2,a:5,b:99999999999999999999,v:20,n:a.png\n"
+                      "i:3,k:c,t:x,p:1,l:2,a:9223372036854775807,b:9000,v:20,n:a.png\n"
+                      "i:4,k:d,t:x,p:1,l:2,a:5,b:9000,v:-20,n:a.png\n"
+                      "i:5,k:e,t:x,p:1,l:2,a:1000000000000000,b:1000000000000000,v:0,n:a.png\n");
+    records().parseEachSaleCsv("sale.csv", 0);
+    EXPECT_THAT(records().eachSaleMap["ThemeSale"].goodsList,
+                ElementsAre(FieldsAre(5, "e", _, _, _, 1'000'000'000'000'000, 1'000'000'000'000'000, 0, _)));
+    EXPECT_TRUE(logged("the sale ThemeSale's goods 4 give 5 and 9000 coins and -20 VIP points; passed over"));
 }
 
 TEST_F(DownloadedTable, ReviewsKeepTheirRowAndTheirDrawnOrder) {

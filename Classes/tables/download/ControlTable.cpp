@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "tables/LabelledRow.h"
 #include "tables/download/DownloadedTables.h"
 #include "util/FeatureCalls.h"
@@ -6,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 
 namespace {
 
@@ -16,6 +19,8 @@ constexpr std::array<std::string_view, 11> kStageRows = {
 };
 
 constexpr std::array<std::string_view, 2> kUpdateRows = {"ForceUpdate", "NormalUpdate"};
+
+constexpr int kWhole = 100;
 
 /// The size of the list when it lacks the name.
 std::size_t indexOf(const auto& names, std::string_view name) {
@@ -33,13 +38,36 @@ void readStageRow(DownloadCsvInfoTag& control, std::size_t stage, std::string_vi
     control.stageVersions[stage] = version;
 }
 
+/// A whole number from 0 to 100, written as digits alone between any spaces.
+std::optional<int> percentage(std::string_view cell) {
+    constexpr std::string_view kSpace = " \t\r";
+    cell.remove_prefix(std::min(cell.find_first_not_of(kSpace), cell.size()));
+    cell.remove_suffix(cell.size() - (cell.find_last_not_of(kSpace) + 1));
+    int value = -1;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (error != std::errc{} || end != cell.data() + cell.size() || value < 0 || value > kWhole) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 void readSettingRow(const CsvRow& row) {
     if (row.size() < 3) {
         return;
     }
     const FeatureCalls& calls = FeatureCalls::shared();
     if (row[0] == "Odds_Control") {
-        FeatureCalls::ask(calls.oddsControlRead, StringUtil::toInt(row[1]), StringUtil::toInt(row[2]));
+        // A return percentage and a surcharge: a cell that is no whole percentage would set the pool's take
+        // to anything from nothing to all.
+        const std::optional<int> aim = percentage(row[1]);
+        const std::optional<int> surcharge = percentage(row[2]);
+        if (aim && surcharge) {
+            FeatureCalls::ask(calls.oddsControlRead, *aim, *surcharge);
+        } else {
+            engine::log::error(
+                "the control table's odds row \"{},{}\" is no pair of percentages; passed over", row[1],
+                row[2]);
+        }
     } else if (row[0] == "Pub_Unclock_Control") {
         FeatureCalls::ask(calls.unlockTextRead, StringUtil::toInt(row[1]) != 0, row[2]);
     }

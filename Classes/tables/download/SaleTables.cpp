@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "tables/LabelledRow.h"
 #include "tables/download/DownloadedTables.h"
 #include "util/FeatureCalls.h"
@@ -8,6 +9,13 @@
 namespace {
 
 constexpr std::int64_t kSecondsPerMinute = 60;
+/// Far above any real package, and low enough that the VIP bonus, a percentage of its coins, adds up within
+/// 64 bits.
+constexpr std::int64_t kLargestPackage = 1'000'000'000'000'000;
+
+bool isPackageAmount(std::int64_t amount) {
+    return amount >= 0 && amount <= kLargestPackage;
+}
 
 /// A bonus names its package by currency and letter: "CoinA" to "CoinF", "DiamondA" to "DiamondF".
 int goodsCodeOf(const std::string& kind, char package) {
@@ -203,9 +211,17 @@ void DownloadedTables::parseEachSaleCsv(const std::string& fileName, std::size_t
                             .saleAmount = row.integer64(6),
                             .vipPoints = row.integer(7),
                             .pictures = row.texts(8)};
-        if (row.isSound()) {
-            sale.goodsList.push_back(std::move(goods));
+        if (!row.isSound()) {
+            continue;
         }
+        if (!isPackageAmount(goods.storeAmount) || !isPackageAmount(goods.saleAmount) ||
+            goods.vipPoints < 0) {
+            engine::log::error("the sale {}'s goods {} give {} and {} coins and {} VIP points; passed over",
+                               sale.saleName, goods.goodsId, goods.storeAmount, goods.saleAmount,
+                               goods.vipPoints);
+            continue;
+        }
+        sale.goodsList.push_back(std::move(goods));
     }
     eachSaleMap[sale.saleName] = sale;
 }
