@@ -11,6 +11,7 @@ ROWS = [
             bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.66, scene="bog",
             frame="jade", ornament="bulbs", tile="circle", letters="gem", face="script",
             flank="cauldron",  # Her cauldron bubbling on its fire at each side.
+            cabinet={"caps": "bonus"},  # Her potions over and under the short reels.
             features={
                 "random_change_symbol_prob": weights(12, 18, 70),  # Plain, special, or the type stays.
                 "fs_bonus_prob": weights(55, 45),  # A free spin with a whole wild column, or without.
@@ -136,7 +137,11 @@ ROWS = [
             bonus="⚰️", slot_mode=74, bonus_game=True, lobby_rank=None, pay_scale=0.44, scene="gothic", frame="silver",
             tile="shield", letters="gem", face="classic", flank="curtains", **grid("3-4-5-4-3"),  # The count's drapes.
             hero="🧛‍♀️", key_art="🧛‍♀️ 🦇 🍷 🧛‍♂️ 🌕",  # Its countess, where Moonlit Manor's hero is its count.
-            cabinet={"finial": "flame"},  # Candle flames on its posts.
+            # A church's window: silver tracery lit red from within, pinnacles over it, candle flames on its posts,
+            # its name on a carved plate of its own and roses over and under its short reels, where Witch's Brew has a lit
+            # board round its reels and its potions there.
+            cabinet={"finial": "flame", "rim": "lancet", "shape": "spires", "title": "plate", "banner": "notched",
+                     "caps": "wild"},
             features={
                 "big_symbol_prob": [(100, 0, 0), (100, 30, 16), (100, 30, 16), (100, 30, 16), (100, 0, 0)],
                 "rand_change_to_wild_prob": weights(20, 35, 30, 15),  # Small wilds beside a big wild column.

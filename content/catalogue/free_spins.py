@@ -90,9 +90,9 @@ ROWS = [
     Machine("Zaviriv", "Tidal Throne", "🧜‍♂️ 🐋 🦈 🦞 🐚", palette(206, TEAL, -26), "🔱", "🌊", slot_mode=30,
             features=WILD_SPOUTS, pay_scale=0.519, flank="bubbles",
             cabinet={"shape": "shells", "banner": "wave", "crest": "fan", "finial": "orb"}),
-    # The mermaid sings on a reef deep in violet water, her own creatures round her: apart from Dolphin Reef's teal
-    # sea at the surface, its dolphin, fish and shells.
-    Machine("Mermaid", "Coral Serenade", "🪼 🪸 🐡 🦀 🦑", palette(290, PINK, 24, 0.85), "🧜‍♀️", "🦪", slot_mode=32,
+    # The mermaid sings on a reef deep in indigo water, her own creatures round her: apart from Dolphin Reef's teal
+    # sea at the surface, its dolphin, fish and shells, and from Sugar Tumble's pink.
+    Machine("Mermaid", "Coral Serenade", "🪼 🪸 🐡 🦀 🦑", palette(250, PINK, 24, 0.85), "🧜‍♀️", "🦪", slot_mode=32,
             lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", flank="kelp",
             cabinet={"shape": "coral", "banner": "wave", "crest": "none", "finial": "cap"}),  # Coral over it, kelp beside.
     # Howling Ridge: the ridge's peaks, antlers and camp fires.

@@ -32,8 +32,11 @@ CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
 # How the frame round the reels is made between its corners: two rails with the look's ornaments between them, a
 # strongroom's strapped and bolted band, rails under a carved arch in each upper corner, a twisted rope, a ribbon wound
 # round it, two slim rails either side of a studded channel, a tube of coloured glass, a marquee's two rows of bulbs, or
-# jointed canes of bamboo lashed at the corners.
-RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marquee", "cane")
+# jointed canes of bamboo lashed at the corners, or a church's stone tracery, a row of pointed windows lit from behind,
+# with a rose window at each corner.
+RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marquee", "cane", "lancet")
+# Which of the machine's own symbols the blocks over and under a reel shorter than the rest show.
+CAPS = ("scatter", "wild", "bonus")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
 # pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,
 # scallop shells, a hall's gabled roof with its crossed beam ends, a dragon's ridge of hooked spines, a row of cut
@@ -55,6 +58,7 @@ class Cabinet(NamedTuple):
     rim: str = "rails"  # How the frame round the reels is made.
     title: str = "plate"  # How the title stands over the frame.
     mascot: str = "title"  # Where the mascot stands.
+    caps: str = "scatter"  # The symbol on the blocks over and under a shorter reel.
 
 
 CABINETS = {
@@ -127,7 +131,7 @@ def cabinet_of(machine):
     cabinet = cabinet._replace(**VARIATIONS.get(machine.family, {}).get(machine.look.scene, {}))._replace(**machine.cabinet)
     if machine.flank:
         cabinet = cabinet._replace(flank=machine.flank)
-    for value, allowed in zip(cabinet, (BANNERS, FINIALS, CRESTS, FLANKS, SHAPES, RIMS, TITLES, MASCOTS)):
+    for value, allowed in zip(cabinet, (BANNERS, FINIALS, CRESTS, FLANKS, SHAPES, RIMS, TITLES, MASCOTS, CAPS)):
         if value not in allowed:
             raise ValueError(f"{machine.key}: {value!r} is none of {', '.join(allowed)}")
     return cabinet

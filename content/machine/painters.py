@@ -950,6 +950,54 @@ def _cane(image, ring, palette, rim, look, tone):
     paint.fill(image, paint.both(band, paint.stroke(size, 1.5, *ridges)), lighter(CANE, 0.6), 0.8)
 
 
+def _pointed_arch(base, apex_way, half):
+    """The outline of a pointed arch of `half` its width, standing on `base` and rising the way of `apex_way` (a unit
+    vector): two arcs of a circle twice its width, each centred at the other's foot, meeting at its point."""
+    (x, y), (dx, dy) = base, apex_way
+    side = [(half + 2 * half * math.cos(math.radians(angle)), 2 * half * math.sin(math.radians(angle)))
+            for angle in range(180, 119, -6)]
+    points = side + [(-across, along) for across, along in reversed(side)]
+    return [(x + across * -dy + along * dx, y + across * dx + along * dy) for across, along in points]
+
+
+def _lancet(image, ring, palette, rim, look, tone):
+    """A church's tracery: a row of pointed windows carved round the band, each glowing with the light behind it, and
+    a sunken lip on the reels' side."""
+    size = width, height = image.size
+    paint.fill(image, ring(rim - 5, rim), darker(tone, 0.55))
+    paint.fill(image, ring(rim - 5, rim - 3.5), lighter(tone, 0.5), 0.6)
+    half, foot, pitch = rim * 0.3, rim * 0.84, rim * 1.05
+    windows = []
+    for x in _steps(width, 2.2 * rim, pitch):
+        windows += [_pointed_arch((x, foot), (0, -1), half), _pointed_arch((x, height - foot), (0, 1), half)]
+    for y in _steps(height, 2.2 * rim, pitch):
+        windows += [_pointed_arch((foot, y), (-1, 0), half), _pointed_arch((width - foot, y), (1, 0), half)]
+    carved = paint.polygon(size, *windows)
+    paint.fill(image, paint.without(paint.shifted(carved, -1, -1), carved), lighter(tone, 0.6), 0.7)
+    paint.fill(image, carved, darker(palette.dark, 0.5))
+    glass = mix(palette.light, palette.accent, 0.3)
+    paint.fill(image, paint.blurred(carved, 1.2), glass, 0.55)
+
+
+def _rose_window(side, palette, look, tone):
+    """A round window of the tracery's stone: petals of stained glass round a lit heart."""
+    piece = paint.canvas(side, side)
+    middle = (side / 2, side / 2)
+    disc = paint.ellipse(piece.size, 1)
+    paint.shadow(piece, disc, 2, 2, 0.6)
+    paint.fill(piece, disc, paint.material(piece.size, look.frame, palette.light))
+    pane = paint.ellipse(piece.size, side * 0.14)
+    paint.fill(piece, pane, darker(palette.dark, 0.5))
+    petals = paint.polygon(piece.size, *[[middle, paint.around(middle, side * 0.34, angle - 18),
+                                          paint.around(middle, side * 0.36, angle),
+                                          paint.around(middle, side * 0.34, angle + 18)] for angle in range(0, 360, 45)])
+    glass = mix(palette.light, palette.accent, 0.3)
+    paint.fill(piece, paint.both(pane, petals), paint.radial(piece.size, lighter(glass, 0.6), darker(glass, 0.2)))
+    paint.fill(piece, paint.ellipse(piece.size, side * 0.4), lighter(palette.accent, 0.4))
+    paint.gloss(piece, disc, 0.35)
+    return piece
+
+
 def _lashing(side, palette, look, tone):
     """Twine lashed round the canes where they meet."""
     return _knot(side, palette, look, darker(CANE, 0.15))
@@ -1040,9 +1088,9 @@ def _star_stud(side, palette, look, tone):
 
 
 _RIM_CORNERS = {"bolted": _strap_plate, "rope": _knot, "ribbon": _bow, "glass": _glass_orb, "marquee": _great_bulb,
-                "double": _star_stud, "cane": _lashing}
+                "double": _star_stud, "cane": _lashing, "lancet": _rose_window}
 _RIM_PAINTERS = {"bolted": _bolted, "arched": _arched, "rope": _rope, "ribbon": _ribbon, "double": _double,
-                 "glass": _glass, "marquee": _marquee, "cane": _cane}
+                 "glass": _glass, "marquee": _marquee, "cane": _cane, "lancet": _lancet}
 
 
 def _brightness(color):

@@ -5,9 +5,12 @@ raises, so that no two stand between the same pieces. Machines that a player too
 two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
 pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named for
 a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
-in what they shared (three pairs and a third machine named later among them), and characters at the sides are the machine's own and face the reels. Each family of many
-machines has a frame of its own, and the families of many machines vary their cabinets with their worlds. Families
-stand their titles in ways of their own, some stand the mascot beside the reels, turned to them, and a title spread over the frame spans its family's share of it."""
+in what they shared (three pairs and a third machine named later among them), Witch's Brew and Crimson Night in their
+frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue, and
+characters at the sides are the machine's own and face the reels. Each family of many machines has a frame of its
+own, and the families of many machines vary their cabinets with their worlds. Families stand their titles in ways of
+their own, some stand the mascot beside the reels, turned to them, and a title spread over the frame spans its
+family's share of it."""
 
 import sys
 from pathlib import Path
@@ -19,6 +22,7 @@ from content.kit import art
 from content.machine import painters
 from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES, TITLE_SPANS,
                                       cabinet_of)
+from content.kit.looks import hue_of
 from content.machine.screen import REELS_Y, RIM, SCREEN_HEIGHT, _flanks, _side_mascot, frame_size, title_plate
 
 MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
@@ -248,6 +252,20 @@ def main():
         wanted = max(plate, TITLE_SPANS[cabinet.title] * frame_size(machine)[0])
         if abs(spread - wanted) > 1:
             failures.append(f"{machine.key}'s title spreads {spread:.0f} points over its frame, not {wanted:.0f}")
+    # Witch's Brew and Crimson Night, which a player took for each other: one stood in the other's cabinet, a lit
+    # board of bulbs round ragged reels, the same moon on the blocks over and under the short reels.
+    brew, night = BY_KEY["Vovaro"], BY_KEY["ZurozarOre"]
+    shared = [piece for piece in ("rim", "shape", "banner", "title")
+              if getattr(cabinet_of(brew), piece) == getattr(cabinet_of(night), piece)]
+    capped = [getattr(machine, cabinet_of(machine).caps) for machine in (brew, night)]
+    if {*capped} & {"🌙", "🌕"} or capped[0] == capped[1]:
+        shared.append(f"a moon over their short reels ({' '.join(capped)})")
+    if shared:
+        failures.append(f"Witch's Brew and Crimson Night share {', '.join(shared)}")
+    # Sugar Tumble and Coral Serenade, both pink and purple: their palettes stand apart on the wheel of hues.
+    turn = abs(hue_of(BY_KEY["Candy"].palette) - hue_of(BY_KEY["Mermaid"].palette)) % 360
+    if min(turn, 360 - turn) < 45:
+        failures.append(f"Sugar Tumble and Coral Serenade are {min(turn, 360 - turn):.0f} degrees of hue apart")
     shown = {}
     for machine in MACHINES:
         if machine.family != "free_spins":
