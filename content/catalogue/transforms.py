@@ -64,7 +64,9 @@ ROWS = [
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman",
             # The manor's ghost, where Crimson Night's hero is its vampire; the count is a portrait, which at the size
             # of a figure at the ghost's feet reads as a face, so bats stand there.
-            key_art="👻 🦇 🕷️ 🎃 ⚰️", cabinet={"shape": "gate"}, flank="trees"),  # The manor's iron gate, dead trees.
+            # The manor's iron gate and dead trees; its title on a sash, so that the gate shows beside it where the
+            # family's lintel would cover it.
+            key_art="👻 🦇 🕷️ 🎃 ⚰️", cabinet={"shape": "gate", "title": "sash"}, flank="trees"),
     # In free spins the lantern on the middle reel's top cell spreads its symbol, and every cell of it turns wild; a
     # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick.
     Machine("Vezuriz", "Koi Lanterns", "🐟~18 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
@@ -189,7 +191,8 @@ ROWS = [
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
                                     "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
             lobby_rank=17, pay_scale=0.38, scene="dunes", frame="gold", ornament="gems", face="regal",
-            cabinet={"shape": "sunrise"}, flank="towers"),  # The sun rising over her, and on a column at each side.
+            # The sun rising over her, beside her title's sash, and on a column at each side.
+            cabinet={"shape": "sunrise", "title": "sash"}, flank="towers"),
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
     Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🐊 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡", scatter="🔺",
             slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic",

@@ -8,10 +8,12 @@ from typing import NamedTuple
 BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "pennant", "notched", "gem", "wave",
            "marquee")
 # How the title stands over the frame: on a plate as wide as its name needs, on a banner drawn out across most of the
-# frame's top (a sash), or on a lit board as wide as the frame (a board); the last two gather the mascot and the name
-# at the middle. Each spans that share of the frame's width.
-TITLES = ("plate", "sash", "board")
-TITLE_SPANS = {"plate": 0, "sash": 0.72, "board": 0.96}
+# frame's top (a sash), on a lit board as wide as the frame (a board), or carved into the frame itself, on a lintel of
+# its material laid across its top from post to post, so that frame and title are one piece; the last three gather
+# the mascot and the name at the middle. Each spans that share of the frame's width, a lintel the posts' too. A
+# corner's plate is as wide as its name needs, and stands from the left post, leaving the outline the rest of the top.
+TITLES = ("plate", "sash", "board", "lintel", "corner")
+TITLE_SPANS = {"plate": 0, "sash": 0.72, "board": 0.96, "lintel": 1.0, "corner": 0}
 # Where the machine's mascot stands: at the left end of its title, or beside the reels at the frame's left, standing
 # on the ground as tall as a character at the sides, its title then its name alone.
 MASCOTS = ("title", "side")
@@ -64,8 +66,8 @@ class Cabinet(NamedTuple):
 CABINETS = {
     "plain": Cabinet("plate", "cap", "none", "none", mascot="side"),
     "free_spins": Cabinet("arch", "orb", "fan", "props", "dome"),
-    "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown", "ribbon", "sash"),
-    "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires", "arched", "sash"),
+    "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown", "ribbon", "corner"),
+    "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires", "arched", "lintel"),
     "link": Cabinet("tablet", "gem", "fan", "towers", "vault", "bolted"),
     "rapid": Cabinet("ticket", "star", "wings", "pennants", "steps", "double"),
     "cascades": Cabinet("bubble", "orb", "none", "bubbles", "cloud", "glass"),

@@ -1156,6 +1156,13 @@ def _banner_shape(size, kind, box, cut, grow):
         edge = [(left + (right - left) * t, top + rise * (2 * t - 1) ** 2) for t in steps]
         return paint.polygon(size, edge + [(right, bottom - high * 0.25), (right - high * 0.25, bottom),
                                            (left + high * 0.25, bottom), (left, bottom - high * 0.25)])
+    if kind == "lintel":  # A beam of the frame's material between two end blocks that stand proud of it.
+        block = high * 0.72
+        if grow < 0:  # Its face, the sunken panel between the blocks.
+            return paint.rounded(size, 3, (left + block, top, size[0] - right + block, size[1] - bottom))
+        blocks = paint.polygon(size, *[[(x0, top - 5), (x1, top - 5), (x1, bottom + 5), (x0, bottom + 5)]
+                                       for x0, x1 in ((left, left + block), (right - block, right))])
+        return paint.ImageChops.lighter(paint.rounded(size, 3, (left, top, size[0] - right, size[1] - bottom)), blocks)
     if kind in ("tablet", "ribbon", "scroll", "marquee"):
         return paint.rounded(size, 4 + grow * 0.5, (left, top, size[0] - right, size[1] - bottom))
     if kind == "notched":  # A carved lintel whose ends are cut in, as a banner's swallow tails.
@@ -1298,6 +1305,8 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none", f
     # Without its mascot the banner starts at once, and its title has the whole of it.
     box = (height * (0.42 if mascot else 0.12) + reach, (height - plate_height) / 2 + 2, width - height * 0.12 - reach,
            height - (height - plate_height) / 2)
+    if banner == "lintel":  # From post to post, the end blocks standing over them.
+        box = (2, box[1] + 4, width - 2, box[3] - 4)
     if banner in ("ribbon", "scroll"):  # Their ends stand beyond the face.
         box = (box[0] + height * 0.45, box[1] + height * 0.04, box[2] - height * 0.45, box[3] - height * 0.1)
     _crest(image, crest, box, palette, look)
@@ -1350,6 +1359,14 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none", f
         for x, y in ([(box[0] + x, box[1] + inset) for x in across] + [(box[0] + x, box[3] - inset) for x in across]
                      + [(x, box[1] + y) for x in (box[0] + inset, box[2] - inset) for y in down]):
             paint.place(image, bulb, (x, y))
+    elif banner == "lintel":  # Carved: the panel sunk into the beam, a lit moulding along its top, a boss on each block.
+        paint.fill(image, face, darker(palette.dark, 0.4), 0.45)
+        paint.inner_shadow(image, face, 4, 3, 0.7)
+        paint.fill(image, paint.without(plate, paint.shifted(plate, 0, 2)), WHITE, 0.4)
+        block = (box[3] - box[1]) * 0.72
+        boss = _corner(look.ornament, round(block * 0.8), palette, look, tone)
+        for x in (box[0] + block / 2, box[2] - block / 2):
+            paint.place(image, boss, (x, height / 2))
     elif banner == "ticket":  # A line of stitches just inside its edge.
         dots = [(x, y) for x in range(round(box[0] + 16), round(box[2] - 14), 12) for y in (box[1] + 7, box[3] - 7)]
         paint.fill(image, paint.both(face, paint.stroke(size, 2.5, *[[point, point] for point in dots])), tone, 0.55)

@@ -69,16 +69,21 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
         spaces = [index for index, letter in enumerate(title) if letter == " "]
         middle = min(spaces, key=lambda index: abs(2 * index - len(title)))
         title = title[:middle] + "\n" + title[middle + 1:]
-    shape = cabinet.crest if crest else "none"
-    crest = 2 * CREST_WIDTH[shape] * height + (0.9 * height if cabinet.banner in ("ribbon", "scroll") else 0)
+    # Carved into the frame, the title has no banner of its own to crest: the lintel runs out to the posts' edges.
+    carved = spread and not width and cabinet.title == "lintel"
+    banner = "lintel" if carved else cabinet.banner
+    shape = cabinet.crest if crest and not carved else "none"
+    crest = 2 * CREST_WIDTH[shape] * height + (0.9 * height if banner in ("ribbon", "scroll") else 0)
     figure = machine.hero_size if mascot else 1.0
     fit = min(widest or 760 + crest, max(map(paint.typeface(height * 0.5, paint.FACES[look.face]).getlength,
                                              title.split("\n"))) + (2.1 + figure - 1) * height + crest)
     spread = TITLE_SPANS[cabinet.title] * frame_size(machine)[0] if spread and not width else 0
+    if carved:
+        spread += 2 * (POST_WIDTH - 6)
     gathered = {"gather": True} if spread > fit else {}
     width = width or max(fit, spread)
     return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot if mascot else "", look,
-                                   cabinet.banner, shape, figure, **gathered))
+                                   banner, shape, figure, **gathered))
 
 
 def header_board(machine, width, height):
@@ -175,6 +180,16 @@ def _posts(machine, width, height):
             for side in (-1, 1)]
 
 
+def _title(machine, width, mascot):
+    """The title over a frame `width` wide: spread across its family's share of it, or standing from its left post."""
+    plate = title_plate(machine, spread=True, mascot=mascot)
+    if cabinet_of(machine).title != "corner":
+        return plate
+    # Its picture's left edge just outside the frame: the banner's ends, which reach past its face, lie on the post.
+    left = width / 2 + POST_WIDTH - 6 - RIM
+    return plate.at(min(0, plate.keys["picture"].size[0] / 2 - left), 0)
+
+
 def _bet_lock_tip():
     # High enough to stay clear of the bar's "NEW MAX BET!" tip, which can show at the same time.
     tip = boxed(label("THE BET IS LOCKED FOR NOW", 26), style=art.panel, padding=22, visible=False, z=20)
@@ -206,7 +221,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     mascot_aside = not header and cabinet_of(machine).mascot == "side"
     if mascot_aside:
         flanks = tuple(side for side in flanks if side > 0)
-    header = group(header or title_plate(machine, spread=True, mascot=not mascot_aside), z=4, member="machine_header")
+    header = group(header or _title(machine, width, mascot=not mascot_aside), z=4, member="machine_header")
     # Where the whole grid moves, the screen lays the frame's picture over all this, stretched upright on a narrow
     # window: the header then stands in front of it.
     header_in_front = machine.slot_mode == MOVE_ALL_SYMBOL_MODE

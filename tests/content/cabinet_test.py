@@ -9,8 +9,9 @@ in what they shared (three pairs and a third machine named later among them), Wi
 frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue, and
 characters at the sides are the machine's own and face the reels. Each family of many machines has a frame of its
 own, and the families of many machines vary their cabinets with their worlds. Families stand their titles in ways of
-their own, some stand the mascot beside the reels, turned to them, and a title spread over the frame spans its
-family's share of it."""
+their own, at least two of them other than at the middle over the frame (carved into its top, or from its left post),
+some stand the mascot beside the reels, turned to them, and a title spread over the frame spans its family's share
+of it."""
 
 import sys
 from pathlib import Path
@@ -23,7 +24,8 @@ from content.machine import painters
 from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES, TITLE_SPANS,
                                       cabinet_of)
 from content.kit.looks import hue_of
-from content.machine.screen import REELS_Y, RIM, SCREEN_HEIGHT, _flanks, _side_mascot, frame_size, title_plate
+from content.machine.screen import (POST_WIDTH, REELS_Y, RIM, SCREEN_HEIGHT, _flanks, _side_mascot, _title, frame_size,
+                                    title_plate)
 
 MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
 SHOWN = 64  # An alpha that shows.
@@ -247,11 +249,31 @@ def main():
     if len({CABINETS[family].title for family in ("plain", "wilds", "transforms", "features")}) < 3:
         failures.append("the plain, wild, transform and feature machines stand their titles in fewer than three ways")
     for family, cabinet in CABINETS.items():
-        machine = next(machine for machine in MACHINES if machine.family == family)
+        machine = next(machine for machine in MACHINES
+                       if machine.family == family and cabinet_of(machine).title == cabinet.title)
         plate, spread = title_plate(machine).room[0], title_plate(machine, spread=True).room[0]
-        wanted = max(plate, TITLE_SPANS[cabinet.title] * frame_size(machine)[0])
+        # A lintel runs out over the posts to their outer edges, and no further, so that the column beside the frame
+        # stays clear.
+        posts = 2 * (POST_WIDTH - 6) if cabinet.title == "lintel" else 0
+        wanted = max(plate, TITLE_SPANS[cabinet.title] * frame_size(machine)[0] + posts)
         if abs(spread - wanted) > 1:
             failures.append(f"{machine.key}'s title spreads {spread:.0f} points over its frame, not {wanted:.0f}")
+    # Still every family but the plain one stood its title at the middle over the frame: some carve it into the
+    # frame's top, some stand it from the left post, with the outline beside it. A title at a corner stands within
+    # the left post and left of the middle, so that the right of the top is the outline's.
+    moved = {family for family, cabinet in CABINETS.items() if cabinet.title in ("lintel", "corner")}
+    if len(moved) < 2:
+        failures.append(f"only {', '.join(sorted(moved)) or 'no family'} stands its title other than over the "
+                        f"frame's middle")
+    for machine in MACHINES:
+        if cabinet_of(machine).title != "corner":
+            continue
+        width = frame_size(machine)[0]
+        plate = _title(machine, width, mascot=True)
+        middle, half = plate.keys.get("pos", (0, 0))[0], plate.keys["picture"].size[0] / 2
+        if middle - half < -(width / 2 + POST_WIDTH - 6) - 1 or middle > -1:
+            failures.append(f"{machine.key}'s title at the corner spans {middle - half:.0f} to {middle + half:.0f}, "
+                            f"not from within the left post to left of the middle")
     # Witch's Brew and Crimson Night, which a player took for each other: one stood in the other's cabinet, a lit
     # board of bulbs round ragged reels, the same moon on the blocks over and under the short reels.
     brew, night = BY_KEY["Vovaro"], BY_KEY["ZurozarOre"]
