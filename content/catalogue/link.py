@@ -116,8 +116,10 @@ ROWS = [
     Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 🎐", palette(160, TEAL, -5), wild="🐉‍🪷", scatter="⛈️",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.46, scene="jungle", frame="jade",
             features=dict(BIG_SYMBOL_FEATURES)),
+    # Its haunted wood's own trees and lanterns at the sides, where Pharaoh's Bolt stands between torches.
     Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🧹", scatter="🌕", bonus="🪙",
             slot_mode=68, jackpot=True, lobby_rank=23, pay_scale=0.60, scene="haunted", frame="bronze", tile="arch",
+            flank="none",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_special_symbol_prob_free": weights(60, 20, 10, 5, 3, 2),  # Three at least land.
@@ -172,9 +174,11 @@ ROWS = [
                 "invaild_reward_autospin_symbol_prob": [10],
             }),
     # Slot mode 76, the plain new-level mode: its lock respin locks pay symbols, not coins, so no mode's coin
-    # handling reads its grid, and it has no respin data for 68 or 69 to reset.
+    # handling reads its grid, and it has no respin data for 68 or 69 to reset. A lost temple's mossy stone under its
+    # stepped top, its parrots at the sides, where Lotus Storm's pond stands in jade between torches.
     Machine("DodAzezar", "Emerald Lock", "🐍‍🔒 🗿 🏺 🦜 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",
-            slot_mode=76, lobby_rank=18, pay_scale=1.0, scene="jungle", frame="jade", **grid("4x5"),
+            slot_mode=76, lobby_rank=18, pay_scale=1.0, scene="jungle", frame="stone", **grid("4x5"),
+            cabinet={"shape": "steps"}, flank="figures", prop="🦜",
             features={
                 "random_one_play_type": weights(1, 99),  # A lock respin starts on one spin in 100.
                 "random_one_symbol_num": weights(30, 25, 20, 15, 10, 8, 6, 4, 2, 1),  # 9s it drops outside reel 1.

@@ -284,6 +284,15 @@ def main():
         shared.append(f"a moon over their short reels ({' '.join(capped)})")
     if shared:
         failures.append(f"Witch's Brew and Crimson Night share {', '.join(shared)}")
+    # Link machines that read as one at a glance: Lotus Storm and Emerald Lock one green jade bank between torches,
+    # Pharaoh's Bolt and Pumpkin Hex one brown and gold bank between torches.
+    for first, second, pieces in (("RuzeZirur", "DodAzezar", ("shape", "flank")),
+                                  ("ZiDozez", "VevivOzovivezu", ("flank",))):
+        one, other = BY_KEY[first], BY_KEY[second]
+        shared = [piece for piece in pieces if piece_of(one, piece) == piece_of(other, piece)]
+        shared += ["its frame's material"] if first == "RuzeZirur" and one.look.frame == other.look.frame else []
+        if shared:
+            failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
     # Sugar Tumble and Coral Serenade, both pink and purple: their palettes stand apart on the wheel of hues.
     turn = abs(hue_of(BY_KEY["Candy"].palette) - hue_of(BY_KEY["Mermaid"].palette)) % 360
     if min(turn, 360 - turn) < 45:
