@@ -19,68 +19,51 @@ from pathlib import Path
 sys.path.insert(0, sys.argv[1])
 from content.kit import pack
 
-folder, failing = Path(sys.argv[2]), sys.argv[3] == "failing"
-pack._Ahead.BATCH = 3
-pack.jobs = lambda: 3
+folder, mode = Path(sys.argv[2]), sys.argv[3]
+# Shared: one worker ahead takes every picture, each slow, and the last round begins while it is on the first.
+shared = mode == "shared"
+count, pause = (6, 0.5) if shared else (20, 0.05)
+pack._Ahead.BATCH = 6 if shared else 3
+pack.jobs = lambda: 2 if shared else 3
 
 
 def maker(number):
     def make():
-        (folder / "cooked").mkdir(exist_ok=True)
         # The last round's workers are a pool's; those forked ahead are not.
         last = multiprocessing.current_process().name.startswith("ForkPoolWorker")
-        (folder / "cooked" / str(number)).write_text("last" if last else "ahead")
-        if failing and number == 4:
+        with open(folder / "cooks", "a") as cooks:
+            cooks.write(f"{number} {'last' if last else 'ahead'}\n")
+        if mode == "failing" and number == 4:
             raise RuntimeError("the fifth picture cannot be painted")
-        time.sleep(0.05)
+        time.sleep(pause)
         return b"picture %d" % number
     return make
 
 
-for number in range(20):
+for number in range(count):
     pack.add(f"p{number}.bin", pack.Recipe(maker(number), "ahead test", number, code=pack.csv_text))
+    if not shared:
+        pack.cook_ahead()
+if shared:
     pack.cook_ahead()
 pack.write(folder / "pack")
 """
 
-# One worker ahead takes every picture, each slow, and the last round begins while it is on the first.
-SHARED = r"""
-import multiprocessing, os, sys, time
-from pathlib import Path
-sys.path.insert(0, sys.argv[1])
-from content.kit import pack
 
-folder = Path(sys.argv[2])
-pack._Ahead.BATCH = 6
-pack.jobs = lambda: 2
+def cooks(folder):
+    """Who cooked each picture, in the order cooked: (number, "ahead" or "last")."""
+    return [tuple(line.split()) for line in (Path(folder) / "cooks").read_text().splitlines()]
 
 
-def maker(number):
-    def make():
-        last = multiprocessing.current_process().name.startswith("ForkPoolWorker")
-        with open(folder / "cooks", "a") as cooks:
-            cooks.write(f"{number} {'last' if last else 'ahead'}\n")
-        time.sleep(0.5)
-        return b"picture %d" % number
-    return make
-
-
-for number in range(6):
-    pack.add(f"p{number}.bin", pack.Recipe(maker(number), "shared test", number, code=pack.csv_text))
-pack.cook_ahead()
-pack.write(folder / "pack")
-"""
-
-
-def run(folder, failing, scenario=SCENARIO):
+def run(folder, mode):
     environment = dict(os.environ, XDG_CACHE_HOME=str(Path(folder) / "cache"))
-    return subprocess.run([sys.executable, "-B", "-c", scenario, str(ROOT), folder, "failing" if failing else "sound"],
+    return subprocess.run([sys.executable, "-B", "-c", SCENARIO, str(ROOT), folder, mode],
                           env=environment, capture_output=True, text=True, timeout=120)
 
 
 failures = []
 with tempfile.TemporaryDirectory() as folder:
-    result = run(folder, failing=False)
+    result = run(folder, "sound")
     if result.returncode:
         failures.append(f"the pack was not written: {result.stderr.strip()}")
     else:
@@ -88,27 +71,28 @@ with tempfile.TemporaryDirectory() as folder:
         wrong = [number for number, data in written.items() if data != b"picture %d" % number]
         if wrong:
             failures.append(f"pictures {wrong} were written with other bytes")
-        cooked = {path.name: path.read_text() for path in (Path(folder) / "cooked").iterdir()}
+        if sorted(int(number) for number, _ in cooks(folder)) != list(range(20)):
+            failures.append("a picture was cooked twice, or not at all")
+        cooked = dict(cooks(folder))
         if "ahead" not in cooked.values():
             failures.append("no picture was cooked ahead")
         if cooked.get("19") != "last":
             failures.append("the last picture declared was not cooked in the last round")
 
 with tempfile.TemporaryDirectory() as folder:
-    result = run(folder, failing=True)
+    result = run(folder, "failing")
     if result.returncode == 0 or "the fifth picture cannot be painted" not in result.stderr:
         failures.append(f"a picture that failed ahead did not fail the pack with its error: {result.stderr[-400:]}")
 
 with tempfile.TemporaryDirectory() as folder:
-    result = run(folder, failing=False, scenario=SHARED)
+    result = run(folder, "shared")
     if result.returncode:
         failures.append(f"the pack was not written: {result.stderr.strip()}")
     else:
-        cooks = [line.split() for line in (Path(folder) / "cooks").read_text().splitlines()]
-        numbers = sorted(number for number, _ in cooks)
+        numbers = sorted(number for number, _ in cooks(folder))
         if numbers != [str(number) for number in range(6)]:
             failures.append(f"the pictures were cooked {numbers}, where each of the six should be cooked once")
-        if not any(who == "last" for _, who in cooks):
+        if not any(who == "last" for _, who in cooks(folder)):
             failures.append("the worker ahead kept its whole batch after the last round began")
 
 if failures:
