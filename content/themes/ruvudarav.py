@@ -12,8 +12,8 @@ from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RuvudArav"]
-METER = (140, 44)
-TITLE_SIZE = (190, 84)
+METER = (124, 44)
+TITLE_SIZE = (262, 70)
 ITEM = (178, 200)
 PEPPERS = {"Red": ("🌶️", RED), "Yellow": ("🌶️", GOLD), "Green": ("🫑", GREEN), "Orage": ("🌶️", ORANGE)}
 
@@ -40,14 +40,14 @@ def ladder_panel():
         rows.append(meter.play(f"jackPot{10 - count}", motion.pulse(0.4, 1.18, beats=3)))
     # The title at the left, then the ladder from five rapid symbols to nine, inside the narrowest window and
     # clear of the tournament panel at its top left corner.
-    title = group(member="node_title").at(-340, 0)
-    panel = layer(title, row(rows, spacing=6).at(115, 0), cls="RuvudAravJackPotLayer", size=(0, 0))
+    title = group(member="node_title").at(-304, 0)
+    panel = layer(title, row(rows, spacing=6).at(155, 0), cls="RuvudAravJackPotLayer", size=(0, 0))
     layout("RuvudAravJackPotLayer", panel, {**{f"jackPot{n}": 1.3 for n in range(1, 6)}, "actionframe": 1.0})
 
-    # The machine's own title, its two words one over the other in the room left of the ladder, a chili at its end.
-    plate = group(title_plate(MACHINE, width=TITLE_SIZE[0], height=TITLE_SIZE[1], two_lines=True, crest=False,
-                              mascot=False),
-                  icon("🌶️", 56).at(-TITLE_SIZE[0] / 2 + 6, 22))
+    # The machine's own title on one line in the room left of the ladder, a chili at its end: broken over two, its
+    # words read as two names.
+    plate = group(title_plate(MACHINE, width=TITLE_SIZE[0], height=TITLE_SIZE[1], crest=False, mascot=False),
+                  icon("🌶️", 50).at(-TITLE_SIZE[0] / 2 + 4, 20))
     plate.play("normal", motion.pulse(1.6, 1.06))
     layout("RuvudAravJackPotLayer2", group(plate), {"normal": Timeline(1.6, loop=True)})
 
