@@ -81,13 +81,17 @@ REMINDERS = dict(bonus_wheel="Spin the\nbonus wheel!", hourly_bonus="Your bonus\
 # The social button is the lobby's leftmost, 60 points from the edge.
 EDGE_SHIFTS = dict(facebook=80)
 # The lobby raises the social button's bubble 20 points more than the bar's others; at their height it stays under the
-# first tile, where 20 points higher it would stand on the tile's corner.
-DROPS = dict(facebook=20)
+# first tile, where 20 points higher it would stand on the tile's corner. The piggy bank's it sets a third of the 70
+# point disc below the disc's middle, where the others stand on their top rim: that bubble is lifted by the difference,
+# so that it rises over the disc as theirs do rather than covering it and its name. That third is not scaled with the
+# bar, and the bubble is: a few points more keep it clear of the disc on the narrowest window too.
+DISC = 70
+DROPS = dict(facebook=20, piggy=-(DISC / 2 + DISC / 3 + 6))
 # The scratch cards' button stands above the carousel, close under the top bar, which a bubble above it would meet;
 # on its right there is room before the first tile.
 BESIDE = dict(scratch_card=140)
 # The bar's own buttons, whose bubbles rise towards the tiles' titles.
-LOW = {"hourly_bonus", "facebook", "tournament", "task", "inbox"}
+LOW = {"hourly_bonus", "facebook", "tournament", "task", "piggy", "inbox"}
 LOW_HEIGHT, LOW_TEXT, LOW_LIFT = 36, 20, 6
 
 
