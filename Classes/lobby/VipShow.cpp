@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/VipCards.h"
+#include "state/AmountText.h"
 #include "store/CoinStoreLayer.h"
 #include "tables/VipInfoManager.h"
 #include "util/BaseUtil.h"
@@ -131,7 +132,9 @@ void VipShow::fillHead(int level, int points) {
     const int levels = table().getVipLevelSize();
     if (level < levels) {
         const int needed = table().getVipLevelPoints(level);
-        setLabel(m_points, fmt::format("{}/{}", points, needed));
+        // Whole numbers, grouped by thousands as every other amount the player reads.
+        setLabel(m_points, fmt::format("{}/{}", AmountText::changeNumToString(points),
+                                       AmountText::changeNumToString(needed)));
         if (m_pointsBar) {
             const float fraction = needed > 0 ? std::min(1.0f, static_cast<float>(points) / needed) : 1.0f;
             BaseUtil::SetSpriteDrawPercent(m_pointsBar, fraction, DrawPercentDir::Left);
@@ -143,7 +146,7 @@ void VipShow::fillHead(int level, int points) {
         return;
     }
     // The top of the ladder has no next level.
-    setLabel(m_points, std::to_string(points));
+    setLabel(m_points, AmountText::changeNumToString(points));
     if (m_pointsBar) {
         BaseUtil::SetSpriteDrawPercent(m_pointsBar, 1.0f, DrawPercentDir::Left);
     }

@@ -22,6 +22,7 @@
 #include "tools/standin/StandinServer.h"
 
 #include <regex>
+#include <tuple>
 
 namespace {
 
@@ -107,14 +108,24 @@ TEST_F(VipViewsTest, TheBenefitsShowTheLevelItsPointsAndTheNextLevel) {
     EXPECT_EQ(chosen->position(), columns->child(0)->position()) << "the first level's column is marked";
     find<VipShow>()->remove();
 
+    // Points of four digits and more are grouped as every amount is.
+    ASSERT_EQ(VipInfoManager::getInstance()->getVipLevelPoints(5), 2'000);
+    standOn(5, 1'500);
+    VipShow::open(scene());
+    wait(1);
+    EXPECT_EQ(textOf("now_viplevel"), "EMERALD(VIP5)");
+    EXPECT_EQ(textOf("label_exp"), "1,500/2,000");
+    find<VipShow>()->remove();
+
     const int levels = VipInfoManager::getInstance()->getVipLevelSize();
-    for (const int stored : {levels, levels + 5}) {
-        standOn(stored, 77);
+    for (const auto& [stored, points, shown] :
+         {std::tuple{levels, 77, "77"}, std::tuple{levels + 5, 1'234'567, "1,234,567"}}) {
+        standOn(stored, points);
         VipShow::open(scene());
         wait(1);
         EXPECT_EQ(textOf("now_viplevel"), VipCards::titled(levels)) << stored;
         EXPECT_EQ(textOf("next_viplevel"), "comingsoon");
-        EXPECT_EQ(textOf("label_exp"), "77");
+        EXPECT_EQ(textOf("label_exp"), shown);
         EXPECT_EQ(pictureOf("now_vipcard"), VipCards::cardPicture(levels - 1));
         EXPECT_EQ(pictureOf("next_vipcard"), VipCards::kComingSoonCard);
         find<VipShow>()->remove();
