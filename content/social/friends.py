@@ -15,6 +15,9 @@ def portrait(glyph, color):
 for number, animal in enumerate("🦊🐻🐱🐼🦉🐸🐰🐯"):
     pack.serve(f"friends/friend{number}.png", portrait(animal, RAINBOW[number % len(RAINBOW)]))
 
+# The face of the desktop's own account, which its login shows beside the name.
+art.layered(110, 110, art.medal(110, 110, TEAL, GOLD), art.emoji(78, 78, "🧑")).named("social_account.png")
+
 art.well(300, 54, radius=16).named("Orchard_invite_sousuo.png")
 art.layered(52, 52, art.mark(42, 42, "check", lighter(GREEN))).named("Orchard_invite_daduihaokuag_down.png")
 art.mark(42, 42, "check", lighter(GREEN)).named("Orchard_invite_xiaokuag_down.png")

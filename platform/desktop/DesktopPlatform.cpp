@@ -16,7 +16,11 @@ namespace {
 constexpr const char* kVersion = "1.0.0";
 constexpr const char* kDeviceKey = "device";
 constexpr const char* kLoggedInKey = "loggedIn";
-constexpr const char* kSocialTitle = "SAMPLE SOCIAL ACCOUNT";
+constexpr const char* kSocialTitle = "CONNECT";
+constexpr const char* kFriendsTitle = "FRIENDS";
+// The desktop's one social account, as a network would introduce it: a name and a face.
+constexpr const char* kAccountName = "Jamie Rivers";
+constexpr const char* kAccountPicture = "social_account.png";
 constexpr int kInterstitialSeconds = 2;
 constexpr int kVideoSeconds = 4;
 
@@ -89,17 +93,21 @@ bool DesktopPlatform::isLoggedIn() {
 
 void DesktopPlatform::logInOrInvite() {
     if (isLoggedIn()) {
-        tellOfPage("an invitation to your friends");
+        tellOfPage("INVITE FRIENDS", "an invitation to your friends");
         return;
     }
-    ask(kSocialTitle, "Log in as Sam Sample?\nThe account and its friends exist only on this computer.",
-        "LOG IN", [this](PlatformListener& game, bool yes) {
+    ask(
+        kSocialTitle,
+        fmt::format("Log in as {}?\nThe account and its friends live only on this computer.", kAccountName),
+        "LOG IN",
+        [this](PlatformListener& game, bool yes) {
             setLoggedIn(yes);
             if (yes) {
-                game.onSocialUser("Sam Sample", "1000", "sample-" + randomUuid());
+                game.onSocialUser(kAccountName, "1000", "sample-" + randomUuid());
             }
             game.onSocialLogin(yes);
-        });
+        },
+        kAccountPicture);
 }
 
 void DesktopPlatform::logOut() {
@@ -112,25 +120,25 @@ void DesktopPlatform::logOut() {
 }
 
 void DesktopPlatform::inviteFriends(const std::string& /*friendIds*/) {
-    ask(kSocialTitle, "Invite the chosen friends?", "INVITE",
+    ask(kFriendsTitle, "Invite the chosen friends?", "INVITE",
         [](PlatformListener& game, bool yes) { game.onFriendsInvited(yes); });
 }
 
 void DesktopPlatform::sendGift(const std::string& /*itemType*/, const std::string& /*friendIds*/) {
-    ask(kSocialTitle, "Send a gift to the chosen friends?", "SEND",
+    ask(kFriendsTitle, "Send a gift to the chosen friends?", "SEND",
         [](PlatformListener& game, bool yes) { game.onGiftSent(yes); });
 }
 
 void DesktopPlatform::share(const std::string& /*pictureLink*/, const std::string& message) {
-    tell(kSocialTitle, "On a phone, this would be shared:\n" + message);
+    tell("SHARE", "On a phone, this would be shared:\n" + message);
 }
 
 void DesktopPlatform::showMediatedInterstitial() {
-    showAd("SAMPLE AD", kInterstitialSeconds, {});
+    showAd("ADVERTISEMENT", kInterstitialSeconds, {});
 }
 
 void DesktopPlatform::showMediatedRewardVideo() {
-    showAd("SAMPLE VIDEO", kVideoSeconds, [this](bool watched) {
+    showAd("REWARD VIDEO", kVideoSeconds, [this](bool watched) {
         if (listener()) {
             listener()->onRewardVideoComplete(watched);
         }
@@ -160,8 +168,8 @@ void DesktopPlatform::tell(std::string title, std::string message) {
     nextFrame([=] { engine::MessageBox::show(title, message); });
 }
 
-void DesktopPlatform::tellOfPage(const std::string& page) {
-    tell("DESKTOP EDITION", fmt::format("On a phone, this would open {}.", page));
+void DesktopPlatform::tellOfPage(const std::string& title, const std::string& page) {
+    tell(title, fmt::format("On a phone, this would open {}.", page));
 }
 
 void DesktopPlatform::setLoggedIn(bool loggedIn) {

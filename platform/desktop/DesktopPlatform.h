@@ -34,10 +34,10 @@ public:
     bool hasMediatedRewardVideo() override { return true; }
     void showMediatedRewardVideo() override;
 
-    void openStorePage() override { tellOfPage("the game's page in the app store"); }
-    void openSupportEmail() override { tellOfPage("an e-mail to the support team"); }
-    void openPrivacyPolicy() override { tellOfPage("the privacy policy"); }
-    void openPromotedApp(const std::string& /*package*/) override { tellOfPage("the other game"); }
+    void openStorePage() override { tellOfPage("RATE US", "the game's page in the app store"); }
+    void openSupportEmail() override { tellOfPage("SUPPORT", "an e-mail to the support team"); }
+    void openPrivacyPolicy() override { tellOfPage("PRIVACY POLICY", "the privacy policy"); }
+    void openPromotedApp(const std::string& /*package*/) override { tellOfPage("MORE GAMES", "the other game"); }
     void openPromotedGame(const std::string& app, const std::string& /*link*/) override {
         openPromotedApp(app);
     }
@@ -49,7 +49,8 @@ private:
     void ask(std::string title, std::string question, std::string yes, Answer answer,
              std::string picture = {});
     static void tell(std::string title, std::string message);
-    static void tellOfPage(const std::string& page);
+    /// Under the title of what the player asked for, what a phone would have opened.
+    static void tellOfPage(const std::string& title, const std::string& page);
     void setLoggedIn(bool loggedIn);
 
     engine::Settings m_state;

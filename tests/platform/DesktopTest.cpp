@@ -211,7 +211,7 @@ TEST_F(Desktop, OnlyAVideoWatchedToItsEndCounts) {
 // end it goes and says that it was watched.
 TEST_F(Desktop, TheAdsClockRunsDownItsSecondsAndItsEndCountsAsWatched) {
     std::vector<bool> watched;
-    scene()->add<SampleAd>("SAMPLE VIDEO", 4, [&](bool whole) { watched.push_back(whole); });
+    scene()->add<SampleAd>("REWARD VIDEO", 4, [&](bool whole) { watched.push_back(whole); });
     step();
     auto* ring = find<engine::Progress>();
     ASSERT_TRUE(ring) << describe();

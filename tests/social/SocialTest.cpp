@@ -237,9 +237,9 @@ TEST_F(Social, TheWelcomeVideoRestsAfterItIsStartedAndADiscountIsBoughtOnce) {
 
 TEST_F(Social, AFriendGetsOneGiftADayAndOnlyThoseWhoShowAreSentTo) {
     bringUp("social/friends");
-    ASSERT_TRUE(tapLabel("Ben Berry"));
+    ASSERT_TRUE(tapLabel("Ben Walker"));
     ASSERT_TRUE(tap(find("node_editbox")->childAt(0)));
-    type("err");
+    type("Wal");
     ASSERT_TRUE(tapMember("menuitem_send_gift"));
     EXPECT_THAT(platform.last("sendGift"), ElementsAre("Coins", "1003,"));
     platform.game().onGiftSent(true);
@@ -247,14 +247,14 @@ TEST_F(Social, AFriendGetsOneGiftADayAndOnlyThoseWhoShowAreSentTo) {
     EXPECT_EQ(lastBody("/support/v3/facebook/gift")["to"].dump(), R"(["1003"])");
 
     ASSERT_TRUE(tapMember("menuitem_friends"));
-    ASSERT_TRUE(tapLabel("Cleo Cherry"));
+    ASSERT_TRUE(tapLabel("Cleo Walsh"));
     ASSERT_TRUE(tapMember("menuitem_send_gift"));
     EXPECT_THAT(platform.last("sendGift"), ElementsAre("Coins", "1001,1002,1004,1005,"));
     skipTime(TimeUtil::kSecondsPerDay / 2);
     EXPECT_TRUE(InviteMode::isValidFriendSendGift("1003"));
 
     ASSERT_TRUE(tapMember("menuitem_invite_tab"));
-    ASSERT_TRUE(tapLabel("Gia Grape"));
+    ASSERT_TRUE(tapLabel("Gia Moretti"));
     ASSERT_TRUE(tapMember("menuitem_invite"));
     EXPECT_THAT(platform.last("inviteFriends"), ElementsAre("1006,1008"));
     platform.game().onFriendsInvited(true);

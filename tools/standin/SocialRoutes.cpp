@@ -6,9 +6,9 @@ using engine::Json;
 namespace standin {
 namespace {
 
-constexpr const char* kFriends[] = {"Ann Apple", "Ben Berry", "Cleo Cherry", "Dev Damson",
-                                    "Elsa Elderflower"};
-constexpr const char* kStrangers[] = {"Finn Fig", "Gia Grape", "Hugo Hazel"};
+constexpr const char* kFriends[] = {"Anna Price", "Ben Walker", "Cleo Walsh", "Dev Patel",
+                                    "Elsa Lund"};
+constexpr const char* kStrangers[] = {"Finn Doyle", "Gia Moretti", "Hugo Lambert"};
 constexpr int kFirstFriendId = 1001;
 constexpr int kUnauthorised = 401;
 
