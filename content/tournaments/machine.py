@@ -92,7 +92,8 @@ popup("Orchard_TournamentTipLeave", cls="TournamentTipLeave", title="LEAVING SO 
 
 popup("Orchard_TournamentTipNoRank", cls="TournamentTipNoRank", title="TOURNAMENT OVER", size=(680, 560), body=[
     row(label("YOU FINISHED", 32), label("", 48, GOLD, 140, member="lab_rank")),
-    row(label("PRIZE POOL", 24), label("", 30, GOLD, 240, member="lab_prizepool")),
+    # The pool that the round ended on, where the machine's box beneath already counts the next round's.
+    row(label("FINAL PRIZE POOL", 24), label("", 30, GOLD, 240, member="lab_prizepool")),
     boxed(text("Top up, and take the next one!", width=480), sprite(art.coin_pile(170, 90)), amount("labCoinNum")),
     gap(72)], spacing=14,
     extras=[menu(close_button("button", 1).at(324, 264),
