@@ -39,10 +39,10 @@ ADS = [[placement, labelled(admob=60, vungle=30, unity3d=10), *labelled(stuff="a
        for placement, seconds in dict(gamead=600, backad=600, lobbyad=900, eventad=600, videoad=60).items()]
 
 REVIEWS = [["RateInfo", labelled(name=name, text=text)] for name, text in [
-    ("Sample player Ann", "So many machines to try. The orchard is my favourite!"),
-    ("Sample player Ben", "The bonus games keep me coming back."),
-    ("Sample player Cleo", "Bright and cheerful. Just right for a coffee break."),
-    ("Sample player Dev", "I won my first tournament today!"),
+    ("Annie Morgan", "So many machines to try. The orchard is my favourite!"),
+    ("Ben Ross", "The bonus games keep me coming back."),
+    ("Cleo Tan", "Bright and cheerful. Just right for a coffee break."),
+    ("Dev Kumar", "I won my first tournament today!"),
 ]]
 ship_table("Cvs_Rate", REVIEWS)
 
