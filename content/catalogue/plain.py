@@ -10,8 +10,10 @@ ROWS = [
     # Small wilds.
     Machine("Eskimo", "Polar Lights", "🐧 🦭 🐺 🦌 🐟", LAGOON, "⛄", "❄️", "🧊", slot_mode=1, bonus_game=True,
             lobby_rank=53, pay_scale=1.07),
+    # Under the festival night's clouds, where Blossom Gate keeps the gabled hall.
     Machine("China", "Lantern Night", "🐉‍🏮 🧧 🥮 🍊 🪭", palette(2, drift=22), "🏮", "🎆", "🪙", slot_mode=1,
-            bonus_game=True, **grid("4x6"), lobby_rank=67, pay_scale=1.073, key_art="🏮 🐉‍🏮 🧧 🥮 🪭"),
+            bonus_game=True, **grid("4x6"), lobby_rank=67, pay_scale=1.073, key_art="🏮 🐉‍🏮 🧧 🥮 🪭",
+            cabinet={"shape": "cloud"}),
     Machine("Submarine", "Twenty Fathoms", "🐙 🦑 🐡 🦀 🐚", palette(204, COPPER, -24), "🤿", "⚓", "🐠", slot_mode=1,
             bonus_game=True, **grid("4x5"), lobby_rank=58, pay_scale=1.063),
     Machine("India", "Spice Palace", "🐘 🦚 🪔 🌶️ 🥭", palette(334, drift=36), "🐅", "🪷", "🫖", slot_mode=1,
@@ -41,7 +43,7 @@ ROWS = [
     Machine("Vantor", "Midnight Manor", "🧛‍🌹 🦇 🍷 🌹 🕯️", palette(346, SILVER, -14), "🏰‍🪨", "🌙", "⚰️", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.328),
     Machine("Monkey", "Peach Mountain", "🐒 🐷 🐴 📿 🎋", palette(12, drift=26), "☁️", "🍑", "📜", slot_mode=4,
-            bonus_game=True, features=FULL_REELS, pay_scale=0.327),
+            bonus_game=True, features=FULL_REELS, pay_scale=0.327, cabinet={"shape": "peaks"}),  # Its mountain.
     Machine("HolyRing", "Wizard's Vow", "🧙 🧝 🏹 🛡️ 🍄", palette(164, drift=-34, saturation=0.85), "💍", "🔮", "📖",
             slot_mode=4, bonus_game=True, features=FULL_REELS, pay_scale=0.318),
 ]

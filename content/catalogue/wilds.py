@@ -17,7 +17,8 @@ ROWS = [
     Machine("Arab", "Three Wishes", "👸 🕌 🐪 💍 🏺", palette(262, drift=34), "🧞", "🌙", "🪔", slot_mode=8,
             bonus_game=True, features=WILD_REELS, lobby_rank=56, pay_scale=0.614, key_art="🕌 👸 🐪 🪔 💍"),
     Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️ 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
-            slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone"),
+            slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone",
+            cabinet={"shape": "battlements"}),  # Its emperor's wall.
     Machine("CrockGold", "Clover Hollow", "🎩 🍺 🎻 🍄 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
             bonus_game=True, features={"bonus_prob": [240, 20, 6, 2, 0, 0]}, lobby_rank=64, pay_scale=0.374),
     Machine("Vir777", "Neon Sevens", "7️⃣ 🔔 🍒 🍋 🍇", palette(286, PINK, 30), "🎰", "🌟", "💎", slot_mode=6,

@@ -293,6 +293,12 @@ def main():
         shared += ["its frame's material"] if first == "RuzeZirur" and one.look.frame == other.look.frame else []
         if shared:
             failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
+    # The festival's machines whose outline shows beside their title stood under one gabled hall with crossed beams:
+    # one at most still does.
+    gabled = [machine.title for machine in MACHINES if machine.look.scene == "festival"
+              and machine.family in ("plain", "link", "wilds") and cabinet_of(machine).shape == "gable"]
+    if len(gabled) > 1:
+        failures.append(f"{', '.join(gabled)} all stand under the festival's gabled hall")
     # Sugar Tumble and Coral Serenade, both pink and purple: their palettes stand apart on the wheel of hues.
     turn = abs(hue_of(BY_KEY["Candy"].palette) - hue_of(BY_KEY["Mermaid"].palette)) % 360
     if min(turn, 360 - turn) < 45:
