@@ -111,10 +111,11 @@ ROWS = [
                 "random_symbol_fs_pair_prob": weights(40, 35, 18, 7),  # Thieves a free spin drops, 0 to 3.
             }),
     # A spin that wins free spins asks the player to back Quennel or Borsk; through the round the backed candidate's
-    # big wild holds one reel wild, and an election won pays the round's win once more.
+    # big wild holds one reel wild, and an election won pays the round's win once more. Its name on a plate under the
+    # capitol's dome, between a rally's bunting, where Gold Heist's night stands on its board between lamp posts.
     Machine("Reriredu", "Election Night", "👩‍💼 🧑‍💼 🗳️ 📣 🏛️", palette(222, RED, 12), "🎖️", "⭐", "📜",
             slot_mode=60, lobby_rank=None, pay_scale=0.74, scene="city", frame="gold", ornament="stars",
-            tile="shield", letters="gem",
+            tile="shield", letters="gem", flank="pennants", cabinet={"shape": "dome", "title": "plate"},
             features={
                 "rand_change_big_prob": ANY_REEL,  # The reel that the big wild holds through a round.
                 "rand_change_to_wild_prob": weights(70, 20, 10),  # A count of cells turned wild, 0 to 2.

@@ -284,10 +284,11 @@ def main():
         shared.append(f"a moon over their short reels ({' '.join(capped)})")
     if shared:
         failures.append(f"Witch's Brew and Crimson Night share {', '.join(shared)}")
-    # Link machines that read as one at a glance: Lotus Storm and Emerald Lock one green jade bank between torches,
-    # Pharaoh's Bolt and Pumpkin Hex one brown and gold bank between torches.
+    # Machines that read as one at a glance: Lotus Storm and Emerald Lock one green jade bank between torches,
+    # Pharaoh's Bolt and Pumpkin Hex one brown and gold bank between torches, Gold Heist and Election Night one navy
+    # city night under one marquee between lamp posts.
     for first, second, pieces in (("RuzeZirur", "DodAzezar", ("shape", "flank")),
-                                  ("ZiDozez", "VevivOzovivezu", ("flank",))):
+                                  ("ZiDozez", "VevivOzovivezu", ("flank",)), ("Zorev", "Reriredu", ("shape", "flank"))):
         one, other = BY_KEY[first], BY_KEY[second]
         shared = [piece for piece in pieces if piece_of(one, piece) == piece_of(other, piece)]
         shared += ["its frame's material"] if first == "RuzeZirur" and one.look.frame == other.look.frame else []
