@@ -406,7 +406,9 @@ void MainMenuSceneFixLayer::popupSaleLayer() {
         scheduleOnce(&MainMenuSceneFixLayer::popupSaleLayer, kChainDelay);
         return;
     }
-    if (!CatalogueSaleLayer::openPendingSale(this)) {
+    if (CatalogueSaleLayer::openPendingSale(this)) {
+        m_greetings.noteOffer();
+    } else {
         scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
     }
 }
@@ -427,7 +429,9 @@ void MainMenuSceneFixLayer::takeTheStoresPlace() {
     watch->setNextComesUnasked(true);
     const bool opened = CatalogueSaleLayer::openPendingSale(this);
     watch->setNextComesUnasked(false);
-    if (!opened) {
+    if (opened) {
+        m_greetings.noteOffer();
+    } else {
         scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
     }
 }
