@@ -39,16 +39,6 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return !find<DailyBonusLayer>(); }));
     }
 
-    std::vector<CustomerLayer*> popups() const {
-        std::vector<CustomerLayer*> open;
-        for (CustomerLayer* popup : findAll<CustomerLayer>()) {
-            if (popup->isRunning()) {
-                open.push_back(popup);
-            }
-        }
-        return open;
-    }
-
     /// Steps for a while and fails if two popups are ever up at once.
     void watchFor(float seconds) {
         for (float waited = 0; waited < seconds; waited += 0.1f) {

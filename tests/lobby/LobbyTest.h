@@ -42,6 +42,17 @@ protected:
         }
     }
 
+    /// The popups on stage.
+    std::vector<CustomerLayer*> popups() const {
+        std::vector<CustomerLayer*> open;
+        for (CustomerLayer* popup : findAll<CustomerLayer>()) {
+            if (popup->isRunning()) {
+                open.push_back(popup);
+            }
+        }
+        return open;
+    }
+
     NormalLevelLayer* tileOf(int tag) const {
         for (NormalLevelLayer* tile : findAll<NormalLevelLayer>()) {
             if (tile->getLevelIdex() == tag && tile->isRunning()) {

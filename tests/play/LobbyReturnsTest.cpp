@@ -25,16 +25,6 @@ using Names = std::vector<std::string>;
 
 class LobbyReturns : public LobbyTest {
 protected:
-    std::vector<CustomerLayer*> popups() const {
-        std::vector<CustomerLayer*> open;
-        for (CustomerLayer* popup : findAll<CustomerLayer>()) {
-            if (popup->isRunning()) {
-                open.push_back(popup);
-            }
-        }
-        return open;
-    }
-
     /// Steps, noting each popup as it comes up; one that comes while another is up is a fault, except the
     /// daily bonus's own wheel.
     void look(float seconds) {
