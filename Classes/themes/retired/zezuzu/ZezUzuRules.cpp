@@ -4,6 +4,7 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 using namespace rulekit;
@@ -81,7 +82,7 @@ void ZezUzuRules::stopped(Spin& spin) {
     repeatAddEffectUnlessPriced(spin, m_pricedGrid);
     m_pricedGrid.reset();
     JudgeAllPosIsInLine(spin);
-    m_repeatNext = !m_inLinePos.empty();
+    m_repeatNext = m_inLineCells != 0;
     if (m_repeatNext) {
         setVecValidSymbolInfo(spin);
         spin.effects.add(kFreeze);
@@ -95,37 +96,58 @@ void ZezUzuRules::stopped(Spin& spin) {
 
 void ZezUzuRules::JudgeAllPosIsInLine(const Spin& spin) {
     m_keptGrid.reset();
-    m_inLinePos.clear();
-    m_notInLinePos.clear();
-    m_inLineCells = 0;
-    std::uint64_t winningCells = 0;
+    m_shownCells = 0;
+    m_winningCells = 0;
+    m_carriedCells = 0;
     for (const LineInfoTag& win : spin.wins) {
         for (const MatrixPos& cell : win.winCells) {
-            winningCells |= bitOf(cell);
+            m_winningCells |= bitOf(cell);
         }
     }
-    forEachCell(spin.grid, [&](const MatrixPos& cell) {
-        if ((winningCells & bitOf(cell)) != 0) {
-            m_inLinePos.push_back(cell);
-            m_inLineCells |= bitOf(cell);
-        } else {
-            m_notInLinePos.push_back(cell);
-        }
-    });
-    // A wild that wins carries the other wilds of its reel along: a tall wild is one symbol.
-    const std::size_t winning = m_inLinePos.size();
-    for (std::size_t i = 0; i < winning; ++i) {
-        const MatrixPos cell = m_inLinePos[i];
-        if (spin.grid.at(cell) != SYMBOL_WILD) {
-            continue;
-        }
-        for (int row = 0; row < spin.grid.rowsOn(cell.y); ++row) {
-            const MatrixPos other{row, cell.y};
-            if (spin.grid.at(other) == SYMBOL_WILD && (m_inLineCells & bitOf(other)) == 0) {
-                m_inLinePos.push_back(other);
-                m_inLineCells |= bitOf(other);
-                std::erase(m_notInLinePos, other);
+    for (int reel = 0; reel < spin.grid.reels() && reel < kMaxReels; ++reel) {
+        const int rows = std::min(spin.grid.rowsOn(reel), kMaxRows);
+        const std::uint64_t reelCells = ((std::uint64_t{1} << rows) - 1) << (reel * kMaxRows);
+        m_shownCells |= reelCells;
+        // A wild that wins carries the other wilds of its reel along: a tall wild is one symbol.
+        std::uint64_t wilds = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (spin.grid.at({row, reel}) == SYMBOL_WILD) {
+                wilds |= bitOf({row, reel});
             }
         }
+        if ((wilds & m_winningCells) != 0) {
+            m_carriedCells |= wilds & ~m_winningCells;
+        }
     }
+    m_winningCells &= m_shownCells;
+    m_inLineCells = m_winningCells | m_carriedCells;
+    m_listed = false;
+}
+
+void ZezUzuRules::listCells() const {
+    if (m_listed) {
+        return;
+    }
+    m_listed = true;
+    m_inLinePos.clear();
+    m_notInLinePos.clear();
+    const auto list = [](std::uint64_t cells, std::vector<MatrixPos>& into) {
+        for (; cells != 0; cells &= cells - 1) {
+            const int bit = std::countr_zero(cells);
+            into.push_back({.x = bit % kMaxRows, .y = bit / kMaxRows});
+        }
+    };
+    list(m_winningCells, m_inLinePos);
+    list(m_carriedCells, m_inLinePos);
+    list(m_shownCells & ~m_inLineCells, m_notInLinePos);
+}
+
+const std::vector<MatrixPos>& ZezUzuRules::inLinePos() const {
+    listCells();
+    return m_inLinePos;
+}
+
+const std::vector<MatrixPos>& ZezUzuRules::getNotInLinePos() const {
+    listCells();
+    return m_notInLinePos;
 }

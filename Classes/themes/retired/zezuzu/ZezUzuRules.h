@@ -24,10 +24,10 @@ public:
 
     /// Whether the next draw keeps the cells that won nothing.
     bool repeatsNext() const { return m_repeatNext; }
-    const std::vector<MatrixPos>& inLinePos() const { return m_inLinePos; }
-
-    const std::vector<MatrixPos>& getNotInLinePos() const { return m_notInLinePos; }
-    void setNotInLinePos(std::vector<MatrixPos> cells) { m_notInLinePos = std::move(cells); }
+    /// The cells of a winning line, reel by reel, then the wilds that their reels' winning wilds carry along.
+    const std::vector<MatrixPos>& inLinePos() const;
+    /// The other cells of the stopped window, reel by reel: those that freeze.
+    const std::vector<MatrixPos>& getNotInLinePos() const;
     const MatrixPos& getBonusPosStore() const { return m_bonusPosStore; }
     void setBonusPosStore(const MatrixPos& cell) { m_bonusPosStore = cell; }
 
@@ -42,12 +42,22 @@ private:
 
     static constexpr MatrixPos kNoCell{.x = -1, .y = -1};
 
-    std::vector<MatrixPos> m_notInLinePos;
+    /// Lists the cells of the bits below, once a spin, when they are first asked for: the respin itself
+    /// reads only the bits.
+    void listCells() const;
+
     MatrixPos m_bonusPosStore = kNoCell;
     MatrixPos m_bonusPos = kNoCell;
-    std::vector<MatrixPos> m_inLinePos;
-    /// The same cells as bits of the window.
+    /// A bit for each cell of the window: those the stopped reels show, those of a winning line, and the
+    /// wilds carried along with them.
+    std::uint64_t m_shownCells = 0;
+    std::uint64_t m_winningCells = 0;
+    std::uint64_t m_carriedCells = 0;
+    /// The cells of a winning line or carried along.
     std::uint64_t m_inLineCells = 0;
+    mutable bool m_listed = true;
+    mutable std::vector<MatrixPos> m_inLinePos;
+    mutable std::vector<MatrixPos> m_notInLinePos;
     bool m_repeatNext = false;
     std::optional<SymbolGrid> m_keptGrid;
     /// The grid as last priced while drawn, which the stop need not price again.
