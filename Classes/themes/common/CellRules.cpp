@@ -83,13 +83,24 @@ std::vector<int> reelsWithout(const SymbolGrid& grid, std::span<const TAG_SYMBOL
 
 std::vector<MatrixPos> oneCellEachReel(engine::Random& random, const SymbolGrid& grid,
                                        std::initializer_list<TAG_SYMBOL_TYPE> types) {
+    // Drawn as `drawAmongFitting` draws among a reel's cells from the bottom up, without listing them: the
+    // fitting cells are counted, and the one drawn is found by counting again.
     std::vector<MatrixPos> chosen;
+    chosen.reserve(static_cast<std::size_t>(std::max(grid.reels(), 0)));
     for (int reel = 0; reel < grid.reels(); ++reel) {
-        const auto cell = drawAmongFitting(random, cellsOfReel(grid, reel), [&](const MatrixPos& each) {
-            return !holdsAny(grid, each, types);
-        });
-        if (cell) {
-            chosen.push_back(*cell);
+        const auto fits = [&](int row) { return !holdsAny(grid, {.x = row, .y = reel}, types); };
+        int fitting = 0;
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            fitting += fits(row) ? 1 : 0;
+        }
+        if (fitting == 0) {
+            continue;
+        }
+        for (int row = 0, left = Draw::below(random, fitting);; ++row) {
+            if (fits(row) && left-- == 0) {
+                chosen.push_back({.x = row, .y = reel});
+                break;
+            }
         }
     }
     return chosen;

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <random>
 
 using namespace rulekit;
 using pictures::gridOf;
@@ -135,6 +136,45 @@ TEST_F(CellRulesTest, ReelsAndCellsAreFoundByWhatTheyHold) {
     EXPECT_THAT(
         oneCellEachReel(m_random, gridOf({"S", "B", "W"}), {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}),
         IsEmpty());
+}
+
+TEST(CellRules, OneCellEachReelIsTheDrawAmongEachReelsFittingCellsFromTheBottomUp) {
+    // The spins that follow depend on which cell is drawn and on how many values the draw takes, so the
+    // cells must be those of a draw among each reel's fitting cells, listed from the bottom up, from the
+    // same values. Windows of many shapes, crowded with the types left out.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 shapes(seed);
+    const auto below = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(shapes); };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<int> rowsOnReel(static_cast<std::size_t>(1 + below(kMaxReels)));
+        for (int& rows : rowsOnReel) {
+            rows = below(kMaxRows + 1);
+        }
+        SymbolGrid grid(rowsOnReel);
+        constexpr TAG_SYMBOL_TYPE kDrawn[] = {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD, 0, 1, 2};
+        for (int reel = 0; reel < grid.reels(); ++reel) {
+            for (int row = 0; row < grid.rows(); ++row) {
+                grid.put({.x = row, .y = reel}, kDrawn[below(std::ssize(kDrawn))]);
+            }
+        }
+        engine::Random drawn(seed + static_cast<unsigned>(round));
+        engine::Random listed(seed + static_cast<unsigned>(round));
+        const std::vector<MatrixPos> cells =
+            oneCellEachReel(drawn, grid, {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
+        std::vector<MatrixPos> expected;
+        for (int reel = 0; reel < grid.reels(); ++reel) {
+            const auto cell = drawAmongFitting(listed, cellsOfReel(grid, reel), [&](const MatrixPos& each) {
+                const TAG_SYMBOL_TYPE type = grid.at(each);
+                return type != SYMBOL_SCATTER && type != SYMBOL_BONUS && type != SYMBOL_WILD;
+            });
+            if (cell) {
+                expected.push_back(*cell);
+            }
+        }
+        ASSERT_EQ(cells, expected) << "round " << round;
+        ASSERT_EQ(drawn.next(), listed.next()) << "round " << round << " took another count of values";
+    }
 }
 
 TEST_F(CellRulesTest, ReplacingATypeWritesPaySymbolsOtherThanIt) {
