@@ -214,11 +214,13 @@ void writeBack(const SymbolGrid& changed) {
     }
     // As `put` writes each cell, with the config taken once: a machine that shifts or freezes its grid
     // writes most of the window back on every spin.
+    // The window's bounds are read once too: writing a cell never reshapes it.
     Config& config = *Config::SharedConfig();
-    for (int reel = 0; reel < changed.reels(); ++reel) {
-        for (int row = 0; row < changed.rows(); ++row) {
-            const MatrixPos cell{row, reel};
-            if (changed.written(cell) && inWindow(config, cell)) {
+    const int reels = std::min(changed.reels(), reelsOf(config));
+    const int rows = std::min(changed.rows(), rowsOf(config));
+    for (int reel = 0; reel < reels; ++reel) {
+        for (int row = 0; row < rows; ++row) {
+            if (const MatrixPos cell{row, reel}; changed.written(cell)) {
                 config.saveSelValidSymbolType(row, reel, changed.at(cell), ICON_SAME_AS_SYMBOL);
             }
         }

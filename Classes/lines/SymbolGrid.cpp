@@ -1,6 +1,7 @@
 #include "lines/SymbolGrid.h"
 
 #include <algorithm>
+#include <cstring>
 
 SymbolGrid::SymbolGrid(int rows, int reels)
     : SymbolGrid(std::vector<int>(static_cast<std::size_t>(std::clamp(reels, 0, kMaxReels)), rows)) {}
@@ -84,15 +85,9 @@ std::vector<MatrixPos> SymbolGrid::notHolding(std::initializer_list<TAG_SYMBOL_T
 }
 
 bool SymbolGrid::operator==(const SymbolGrid& other) const {
-    if (m_reels != other.m_reels || m_rows != other.m_rows || m_rowsOn != other.m_rowsOn) {
-        return false;
-    }
-    for (int reel = 0; reel < m_reels; ++reel) {
-        for (int row = 0; row < m_rows; ++row) {
-            if (m_cells[reel][row] != other.m_cells[reel][row]) {
-                return false;
-            }
-        }
-    }
-    return true;
+    // A cell outside the window is never written (`put` and `fill` keep to it, and the shape never changes),
+    // so on two windows of one shape it holds what a fresh grid holds on both: the whole table compares as
+    // the window does, in one sweep of memory. The rules and the pricer compare grids several times a spin.
+    return m_reels == other.m_reels && m_rows == other.m_rows && m_rowsOn == other.m_rowsOn &&
+           std::memcmp(m_cells.data(), other.m_cells.data(), sizeof m_cells) == 0;
 }

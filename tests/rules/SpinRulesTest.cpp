@@ -32,6 +32,9 @@ TEST(SymbolGrid, ReadsAndWritesAsTheGamesGridWithShortReels) {
     }
     EXPECT_FALSE(grid.shows(SYMBOL_BONUS));
     EXPECT_FALSE(untouched.anyWritten()) << "a write outside the window is no write";
+    EXPECT_EQ(untouched, SymbolGrid({3, 4, 3})) << "nor does it leave a trace that a comparison sees";
+    EXPECT_NE(grid, untouched);
+    EXPECT_NE(SymbolGrid({3, 4, 3}), SymbolGrid({3, 3, 3})) << "the shape counts as well as the cells";
     EXPECT_TRUE(grid.anyWritten());
 
     grid.put({1, 1}, SYMBOL_SCATTER);
