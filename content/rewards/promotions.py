@@ -131,13 +131,14 @@ def excite_list():
     games = [column(prize(app_icon(app, 132)), label(title, 24, GOLD, 200)) for app, title in OTHER_APPS.items()]
     introduction = column(row(games, spacing=36), text("Install one of our other games, then come back here to "
                                                        "collect your coins.", 28, width=620), spacing=14).at(0, 46)
-    ok = button("OK", "excite_install").at(0, -160)
+    # It leads on to the list, where each game has its download button: named OK, it read as closing.
+    ok = button("PICK A GAME", "excite_install").at(0, -160)
     # The list lies in a recess, as the game's other lists do; the introduction has none.
     recess = sprite(art.well(800, 384, ROYAL), visible=False).play("timeline2", motion.shown(True))
     frame = window("MORE GAMES", [group(except_in(introduction, "timeline2"), recess,
                                         group(member="tableview_node").at(-390, -180), extent=(760, 370))])
     width, height = frame.find("panel").extent
-    # A game of the introduction, tapped, leads on to the list as OK does, where each has its download button.
+    # A game of the introduction, tapped, leads on to the list as the button does.
     game_taps = [except_in(hit_box(game.room, callback="excite_install").at(*place_in(frame, game)), "timeline2")
                  for game in games]
     frame.add(menu(except_in(ok, "timeline2"), *game_taps,

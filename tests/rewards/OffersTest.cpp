@@ -212,7 +212,7 @@ TEST_F(OfferTest, AnAppThatWasInstalledFromTheListPaysOnce) {
     };
     const std::int64_t before = coins();
     open<ExciteLayer>();
-    tapLabel("OK");
+    ASSERT_TRUE(tapLabel("PICK A GAME"));
     EXPECT_TRUE(shows("2,000,000")) << "each row's reward";
     pressRow(1);
     EXPECT_THAT(platform.last("openPromotedApp"), testing::ElementsAre("https://example.com/cards"));
@@ -250,7 +250,7 @@ TEST_F(OfferTest, AnAppsRewardThatIsNotPlainDigitsPaysNothing) {
         settings().setBool("collect_excite_reward_" + name, false);
         show();
         open<ExciteLayer>();
-        tapLabel("OK"); // the first time only
+        tapLabel("PICK A GAME"); // the first time only
         tap(findAll("app_menu").at(0)->childAt(0));
         EXPECT_TRUE(settings().getBool("collect_excite_reward_" + name)) << reward;
         EXPECT_EQ(savedCoins(), before) << reward;
