@@ -1,5 +1,6 @@
 #include "dialogs/CustomScrollViewLayer.h"
 
+#include "dialogs/TouchWatch.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
 
@@ -73,6 +74,10 @@ void CustomScrollViewLayer::setRightMargin(float points) {
 
 bool CustomScrollViewLayer::onTouchBegan(const engine::Touch& touch) {
     if (!scrollViewRect().contains(touch.location)) {
+        return false;
+    }
+    // Behind a popup the list stays where it is, whatever the popup lets through.
+    if (const TouchWatch* watch = TouchWatch::of(*this); watch && watch->wasLetThrough(touch)) {
         return false;
     }
     // A finger that is put down holds the glide; lifted without a move, it lets the glide go on.

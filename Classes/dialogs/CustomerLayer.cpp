@@ -120,6 +120,9 @@ bool CustomerLayer::onTouchBegan(const engine::Touch& touch) {
     }
     if (!m_givingWay) {
         m_letThrough = engine::Clock::get().frame();
+        if (TouchWatch* watch = TouchWatch::of(*this)) {
+            watch->letThrough(touch);
+        }
     }
     return false;
 }

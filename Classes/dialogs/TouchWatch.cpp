@@ -60,6 +60,8 @@ void TouchWatch::onEnter() {
 
 bool TouchWatch::onTouchBegan(const engine::Touch& /*touch*/) {
     ++m_fingersDown;
+    // Served first: what a popup says of this touch, it says after.
+    m_letThrough.reset();
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 /// Sees every touch on the stage before anything else and takes none from the nodes after it: it knows
 /// whether a finger is down and how long ago the last one lifted. A screen's popups that come by themselves
@@ -23,6 +25,7 @@ public:
     static TouchWatch* on(engine::Node& host, int tag, Arrivals arrivals = Arrivals::TakeTouches);
     /// The watch of the screen that `node` stands on, or null when that screen keeps none.
     static const TouchWatch* of(const engine::Node& node);
+    static TouchWatch* of(engine::Node& node) { return const_cast<TouchWatch*>(of(std::as_const(node))); }
     /// Something over the screen takes touches before its bars: a popup, or a game shown over it, whose
     /// touch priorities put it ahead of the bars' menus, or a layer that blocks every touch while a purchase
     /// runs. A menu alone is none: screens give some of their own such a priority, to stand above a list.
@@ -47,6 +50,11 @@ public:
     /// moment ago: one that takes the place of a popup that the player has just closed, and was not what the
     /// closing tap was aimed at.
     void setNextComesUnasked(bool unasked) { m_nextComesUnasked = unasked; }
+    /// A popup over the screen lets the touch that begins now through to what lies beneath: one aimed before
+    /// the popup was seen, or beside the panel of one that has just come. Such a touch may press a button
+    /// there, but drags no list: the player's hand is on the popup's screen.
+    void letThrough(const engine::Touch& touch) { m_letThrough = touch.id; }
+    bool wasLetThrough(const engine::Touch& touch) const { return m_letThrough == touch.id; }
     /// The screen came on stage under a tap made on the screen before it, which this watch could not see: the
     /// hands count as busy from now, and what waits for them waits a quiet moment on this screen. A still
     /// mouse during a loading screen is no rest.
@@ -57,6 +65,8 @@ private:
 
     Arrivals m_arrivals = Arrivals::TakeTouches;
     bool m_nextComesUnasked = false;
+    /// The touch, of those that began in this dispatch, that a popup let through.
+    std::optional<int> m_letThrough;
     int m_fingersDown = 0;
     /// The frame of the last touch's end; the watch counts as idle from its start.
     std::int64_t m_lastLift = -1'000'000;

@@ -1,5 +1,6 @@
 #include "lobby/OldXJScrollViewLayer.h"
 
+#include "dialogs/TouchWatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "lobby/LobbyServices.h"
@@ -84,6 +85,10 @@ void OldXJScrollViewLayer::visit(engine::Renderer& renderer, const engine::DrawS
 
 bool OldXJScrollViewLayer::onTouchBegan(const engine::Touch& touch) {
     if (!m_viewRect.contains(toLocal(touch.location))) {
+        return false;
+    }
+    // Behind a popup the strip stays where it is, whatever the popup lets through.
+    if (const TouchWatch* watch = TouchWatch::of(*this); watch && watch->wasLetThrough(touch)) {
         return false;
     }
     m_lastTouch = touch.location;

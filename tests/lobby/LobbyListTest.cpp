@@ -14,6 +14,7 @@
 #include "lobby/CarouselNode.h"
 #include "lobby/MachineGate.h"
 #include "lobby/MainMenuScene.h"
+#include "lobby/MainMenuSceneFixLayer.h"
 #include "lobby/list/LevelNodeEnter.h"
 #include "lobby/list/MainMenuLabelLayer.h"
 #include "lobby/list/MainMenuLabelScrollLayer.h"
@@ -21,6 +22,7 @@
 #include "minigames/ActivityButtonNode.h"
 #include "net/DownloadLayer.h"
 #include "net/DownloadResourceClass.h"
+#include "rewards/QuestionNaireLayer.h"
 #include "state/LevelInfoManager.h"
 #include "state/SqliteDataCenter.h"
 #include "store/CoinStoreLayer.h"
@@ -352,6 +354,31 @@ TEST_F(LobbyListTest, TheColumnsStartBesideTheEntrancesAndADragEntersNothing) {
 }
 
 } // namespace
+
+// An offer that comes by itself lets a touch through in its first moment, and one beside its panel a while
+// longer, so that a tap aimed at a button before it was seen still lands there. A drag there is the player's
+// hand on the offer's screen: the tiles behind it stay where they are.
+TEST_F(LobbyListTest, ADragBehindAnOfferThatHasJustComeMovesNoTiles) {
+    ASSERT_TRUE(enterLobby());
+    const NormalLevelLayer* tile = tileOf(MainMenuLabelScrollLayer::firstTag() + 1);
+    ASSERT_TRUE(tile);
+    for (const float seen : {0.0f, 1.0f}) {
+        SCOPED_TRACE(seen);
+        wait(2);
+        CustomerLayer* offer = QuestionNaireLayer::open(find<MainMenuSceneFixLayer>());
+        ASSERT_TRUE(offer);
+        wait(seen);
+        const float before = tile->worldPosition().x;
+        drag({1250, 300}, {900, 300}, 0.4f);
+        wait(1);
+        EXPECT_EQ(tile->worldPosition().x, before);
+        offer->remove();
+    }
+    wait(2);
+    const float before = tile->worldPosition().x;
+    drag({1250, 300}, {900, 300}, 0.4f);
+    EXPECT_LT(tile->worldPosition().x, before - 100) << "with no offer up the drag moves the list";
+}
 
 TEST_F(LobbyListTest, TheHolidayButtonHasTheListEndBesideItTillTheWeekIsOver) {
     ASSERT_TRUE(enterLobby());
