@@ -2,6 +2,7 @@
 
 #include "dialogs/NewVersionLayer.h"
 #include "dialogs/NodeSetters.h"
+#include "dialogs/TouchWatch.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -120,6 +121,11 @@ void CarouselNode::initUI() {
 }
 
 void CarouselNode::autoMove(float elapsed) {
+    // Under a popup the page holds: the question that a tap on it asks, such as the social login, is
+    // answered on the page that was tapped, and a page that turned meanwhile would show the wrong one.
+    if (TouchWatch::popupIsUp()) {
+        return;
+    }
     m_sinceChange += elapsed;
     if (!m_pageMoving && m_sinceChange >= kAdvanceSeconds) {
         touchEndCallBack({0, 0}, {-30, 0});

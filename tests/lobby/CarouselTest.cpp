@@ -2,6 +2,7 @@
 #include "engine/core/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MessageBox.h"
 #include "lobby/CarouselManager.h"
 #include "lobby/CarouselNode.h"
 #include "state/DataCenter.h"
@@ -85,6 +86,25 @@ TEST_F(CarouselTest, PagesTurnRoundTheEndsBySwipeAndByThemselves) {
     EXPECT_EQ(banner->pageShown(), static_cast<int>(Carousel_Type::RateUs))
         << "five seconds after the last change";
     EXPECT_EQ(litDot(*banner), ".*.");
+}
+
+// A tap on the social page asks the host to log in, and the host asks the player in a box over the lobby: the
+// banner holds its page meanwhile, so that the login shows on the page that was tapped.
+TEST_F(CarouselTest, APageHoldsWhileTheQuestionThatItsTapAskedIsUp) {
+    CarouselNode* banner = openBanner(20, false);
+    swipe(-120);
+    ASSERT_EQ(banner->pageShown(), static_cast<int>(Carousel_Type::Social));
+    tap({685, 400});
+    ASSERT_EQ(platform.count("logInOrInvite"), 1);
+    engine::MessageBox::show("SOCIAL", "Log in?", {"LOG IN", "CANCEL"});
+    wait(8);
+    EXPECT_EQ(banner->pageShown(), static_cast<int>(Carousel_Type::Social)) << "turned under the question";
+    engine::MessageBox::current()->choose(0);
+    platform.finishLogin();
+    wait(0.5f);
+    EXPECT_TRUE(shows("INVITE FRIENDS"));
+    wait(6);
+    EXPECT_EQ(banner->pageShown(), static_cast<int>(Carousel_Type::RateUs)) << "it turns again, uncovered";
 }
 
 TEST_F(CarouselTest, TwoPagesStandApartAndATrialThatEndsFallsBackToTheFirst) {
