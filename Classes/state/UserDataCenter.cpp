@@ -403,15 +403,20 @@ void UserDataCenter::setCoinNumWithRoundWinPaid(std::string_view coins) {
 }
 
 /// The row is written before the key is cleared: a kill in between leaves the key to be adopted again, which
-/// sets the row to the same win and pays nothing.
+/// sets the row to the same win and pays nothing. A row that cannot be written, as on a full disk, leaves the
+/// key, and the win it owes, for a later call to adopt once the record takes it.
 void UserDataCenter::adoptLegacyRoundWin() {
     const std::int64_t legacy = settings().getInt64(kFreeSpinFirstWinKey);
     if (legacy == 0) {
         return;
     }
     if (legacy > 0) {
+        SqlBatch batch;
+        appendUpsert(batch, kWaitingRoundWin, std::to_string(legacy));
+        if (!database().updateDatas(batch)) {
+            return;
+        }
         m_waitingRoundWin = legacy;
-        setData(kWaitingRoundWin, std::to_string(legacy));
     }
     settings().setInt64(kFreeSpinFirstWinKey, 0);
     settings().flush();

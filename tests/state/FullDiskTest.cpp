@@ -3,11 +3,13 @@
 
 #include "app/StorageNotice.h"
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/ui/MessageBox.h"
 #include "lobby/MachineGate.h"
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
 #include "state/SqliteDataCenter.h"
+#include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/SmallDisk.h"
 #include "util/SceneManage.h"
@@ -200,6 +202,39 @@ TEST_F(FullDiskTest, ADatabaseThatAloneIsReadOnlyIsReportedAndSavedOnceItCanBeWr
     quit();
     ASSERT_TRUE(start());
     EXPECT_EQ(coins(), balance);
+    takeFailures();
+}
+
+// A round's last spin leaves the win owed in the settings, for the record to take at the next launch: while the
+// record cannot be written the win stays owed there, and it is paid once, when the record takes it.
+TEST_F(FullDiskTest, AWinOwedAtLaunchStaysOwedUntilTheRecordCanTakeIt) {
+    ASSERT_TRUE(openMachine());
+    quit();
+    ReadOnlyFile database(profile() + std::string(SqliteDataCenter::kFileName));
+    if (!database.isReadOnly()) {
+        GTEST_SKIP() << "a file cannot be mounted read-only here: " << std::strerror(errno);
+    }
+    ASSERT_TRUE(openMachine()) << describe();
+    const std::int64_t balance = coins();
+    constexpr std::int64_t kOwed = 2500;
+    engine::Settings& store = engine::Settings::shared();
+    store.setInt64(UserDataCenter::kFreeSpinFirstWinKey, kOwed);
+    store.flush();
+
+    UserDataCenter& record = *UserDataCenter::ShareUserDataCenter();
+    EXPECT_EQ(record.getWaitingRoundWin(), 0) << "a win the record could not store is counted as stored";
+    EXPECT_EQ(store.getInt64(UserDataCenter::kFreeSpinFirstWinKey), kOwed) << "the win owed is lost";
+    EXPECT_EQ(coins(), balance);
+
+    database.release();
+    EXPECT_EQ(record.getWaitingRoundWin(), kOwed);
+    EXPECT_EQ(store.getInt64(UserDataCenter::kFreeSpinFirstWinKey), 0);
+    quit();
+    for (int launch = 0; launch < 2; ++launch) {
+        ASSERT_TRUE(start());
+        EXPECT_EQ(coins(), balance + kOwed) << "at launch " << launch;
+        quit();
+    }
     takeFailures();
 }
 
