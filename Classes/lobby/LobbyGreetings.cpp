@@ -58,15 +58,17 @@ CollectActivityDataManager& collecting() {
     return *CollectActivityDataManager::getInstance();
 }
 
+bool opensSale(engine::Node& parent) {
+    return sales().haveSale() && SaleLayer::open(&parent);
+}
+
 } // namespace
 
 void LobbyGreetings::enter() {
     TouchWatch* hands = TouchWatch::on(m_lobby, kTouchWatchTag, TouchWatch::Arrivals::LetTouchesThrough);
-    m_isReturn = SceneManage::GetSceneIdOld() != eSceneId::Loading;
-    m_offeredThisVisit = false;
     // Back from a machine, or into the next world, the player has just tapped their way here and is about to
     // set off across the list: the greetings wait for a second of rest on the lobby itself.
-    if (m_isReturn) {
+    if (SceneManage::GetSceneIdOld() != eSceneId::Loading) {
         hands->arriveByTap();
     }
     m_lobby.observe(RewardMessage::kShowFirstPurchaseSale, this, &LobbyGreetings::showFirstBuyTip);
@@ -198,7 +200,7 @@ void LobbyGreetings::showFirstSaleTip() {
             quests().setIsAutoShow(true);
             quests().setIsAutoShowOver(true);
             m_lobby.addChild(entrance, 0, kQuestTag);
-        } else if (!openSale()) {
+        } else if (!opensSale(m_lobby)) {
             popups.gamePromotionReady ? showGamePromotion() : showTail();
         }
         return;
@@ -241,7 +243,7 @@ void LobbyGreetings::showEventsAndOffers() {
             collecting().isEntranceShownThisRun = true;
             collecting().isEntranceAutoShown = true;
             m_lobby.addChild(entrance, 0, kCollectTag);
-        } else if (!openSale()) {
+        } else if (!opensSale(m_lobby)) {
             lobby::gameState().popups.gamePromotionReady ? showGamePromotion() : offerVideoOrEnd();
         }
         return;
@@ -249,16 +251,8 @@ void LobbyGreetings::showEventsAndOffers() {
     showOffers();
 }
 
-bool LobbyGreetings::openSale() {
-    if (offerWaits() || !sales().haveSale() || !SaleLayer::open(&m_lobby)) {
-        return false;
-    }
-    noteOffer();
-    return true;
-}
-
 void LobbyGreetings::showOffers() {
-    if (openSale()) {
+    if (opensSale(m_lobby)) {
         return;
     }
     if (lobby::gameState().popups.gamePromotionReady) {
@@ -278,10 +272,6 @@ void LobbyGreetings::showTail() {
 }
 
 void LobbyGreetings::showGamePromotion() {
-    if (offerWaits()) {
-        showTail();
-        return;
-    }
     if (playerIsBusy()) {
         m_lobby.scheduleOnce(this, &LobbyGreetings::showGamePromotion, kWaitStep);
         return;
@@ -293,7 +283,6 @@ void LobbyGreetings::showGamePromotion() {
         popups.gamePromotionReady = false;
         if (auto* layer = GamePromotionLayer::create(&m_lobby)) {
             m_lobby.addChild(layer, kPromotionZ);
-            noteOffer();
         }
     } else if (Config::SharedConfig()->getIsShowVideoRewardLayer()) {
         showVideoRewardLayer();
@@ -304,18 +293,12 @@ void LobbyGreetings::showGamePromotion() {
 }
 
 void LobbyGreetings::showVideoRewardLayer() {
-    // Its due flag stays set while it waits, so that a later return invites the player.
-    if (offerWaits()) {
-        showTail();
-        return;
-    }
     if (playerIsBusy()) {
         m_lobby.scheduleOnce(this, &LobbyGreetings::showVideoRewardLayer, kWaitStep);
         return;
     }
     if (auto* invitation = RewardVideoLayer::create(&m_lobby)) {
         m_lobby.addChild(invitation);
-        noteOffer();
     }
     lobby::storeFlag(RewardVideoLayer::kDueKey, false);
     JniGameForAndroidNS::sendFirebaseEventName("login_ads_trigger_times");

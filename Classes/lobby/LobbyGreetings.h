@@ -7,10 +7,6 @@ class TouchWatch;
 /// sale that the visit triggers, and one chain of popups, so that at most one offer opens at a time and the
 /// next one is asked for when the last one closes. The reminder bubbles come at the chain's end.
 ///
-/// The first start greets with the whole chain. A return offers at most one of its offers (a sale, the
-/// promotion of another game, the video invitation): once one has come up on this visit, the chain's later
-/// offers end it, and stay due for a later return. The events' introductions keep their places in the chain.
-///
 /// A greeting that comes by itself waits for the player's hands: while a finger is down, for a second after
 /// one lifts or the mouse last moved, and while a popup that the player opened is up, it is asked for again a
 /// moment later. So a popup never comes up under a tap meant for a button, nor over one that the tap opened.
@@ -46,8 +42,6 @@ public:
     bool playerIsBusy() const;
     /// The watch over the lobby's touches, once the lobby has entered.
     TouchWatch* watch() const;
-    /// An offer has come up on this visit: the sale that a closing popup sends for counts as the chain's.
-    void noteOffer() { m_offeredThisVisit = true; }
 
 private:
     void triggerSales();
@@ -63,12 +57,6 @@ private:
     void showRemindBox();
     /// False, and nothing opens, when the guide is under way or a greeting is open.
     bool mayGreet() const;
-    /// On a return that has had its offer, the next one waits for a later return.
-    bool offerWaits() const { return m_isReturn && m_offeredThisVisit; }
-    /// The visit's sale, unless its offer has been made; true when one opened.
-    bool openSale();
 
     MainMenuSceneFixLayer& m_lobby;
-    bool m_isReturn = false;
-    bool m_offeredThisVisit = false;
 };

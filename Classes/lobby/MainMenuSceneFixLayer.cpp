@@ -406,9 +406,7 @@ void MainMenuSceneFixLayer::popupSaleLayer() {
         scheduleOnce(&MainMenuSceneFixLayer::popupSaleLayer, kChainDelay);
         return;
     }
-    if (CatalogueSaleLayer::openPendingSale(this)) {
-        m_greetings.noteOffer();
-    } else {
+    if (!CatalogueSaleLayer::openPendingSale(this)) {
         scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
     }
 }
@@ -429,9 +427,7 @@ void MainMenuSceneFixLayer::takeTheStoresPlace() {
     watch->setNextComesUnasked(true);
     const bool opened = CatalogueSaleLayer::openPendingSale(this);
     watch->setNextComesUnasked(false);
-    if (opened) {
-        m_greetings.noteOffer();
-    } else {
+    if (!opened) {
         scheduleOnce(&m_greetings, &LobbyGreetings::showFirstSaleTip, kChainDelay);
     }
 }

@@ -1,7 +1,7 @@
 // A new player's first day as they play it: the first start, then ten returns to the lobby from machines of
 // several families, with a visit to the store and one to the VIP room among them. What comes up by itself
-// each time is the greeting chain's: the first start has all of it, one popup at a time; a return has at most
-// one offer, and the offers it holds back come on later returns; the events introduce themselves once.
+// each time is the greeting chain's, one popup at a time, each asked for as the last one closes: a sale, then
+// what the chain holds after it; the video invitation once a day; the events introduce themselves once.
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
@@ -119,7 +119,7 @@ private:
     std::set<const CustomerLayer*> m_open;
 };
 
-TEST_F(LobbyReturns, TheFirstStartHasTheWholeChainAndEachReturnAtMostOneOffer) {
+TEST_F(LobbyReturns, EachEntryGoesThroughTheChainOnePopupAtATime) {
     platform.videoReady = true;
     ASSERT_TRUE(start());
 
@@ -133,15 +133,15 @@ TEST_F(LobbyReturns, TheFirstStartHasTheWholeChainAndEachReturnAtMostOneOffer) {
     wait(0.2f);
 
     // Ten returns, from machines of several families. The sale of the visit first (the theme's on the first
-    // return, which is still the start's, then the lobby's own), the video invitation after it on a return of
-    // its own. Before the fifth the first quest is behind the player and a few levels gained, and its events
-    // introduce themselves, in the chain's order. The store's sale follows the store as it closes; the VIP
-    // room shows its own sale.
+    // return, which is still the start's, then the lobby's own); as the first closes the chain goes on to the
+    // video invitation, which the day then no longer holds. Before the fifth the first quest is behind the
+    // player and a few levels gained, and its events introduce themselves, in the chain's order. The store's
+    // sale follows the store as it closes; the VIP room shows its own sale.
     const struct {
         int tag;
         Names met;
     } returns[] = {
-        {1, {"SaleLayer"}}, {3, {"SaleLayer"}}, {4, {"RewardVideoLayer"}}, {5, {}},
+        {1, {"SaleLayer", "RewardVideoLayer"}}, {3, {"SaleLayer"}}, {4, {}}, {5, {}},
         {6, {"SnakeLadderActivityLayer", "CollectActivityEntrance"}},
         {1, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}},
     };
