@@ -1788,6 +1788,45 @@ def flank(image, kind, palette, look, glyphs=()):
         for dx, dy in ((-30, -6), (24, -2), (-4, 6), (40, -14)):
             paint.place(image, coin, (width * 0.5 + dx, height - 18 + dy))
         paint.place(image, paint.glyph("💎", 38), (width * 0.3, height - width * 0.86))
+    elif kind == "safe":
+        # A strongroom's safe standing on the floor, its round door's wheel in the frame's metal, gold bars on top.
+        steel, floor = (84, 92, 108), height - 8
+        left, right, top = 12, width - 10, floor - width * 1.02
+        body = paint.rounded(size, 10, (left, top, width - right, height - floor))
+        paint.shadow(image, body, 5, 4, 0.6)
+        paint.fill(image, body, paint.metal(size, steel))
+        paint.fill(image, paint.both(body, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.35)
+        door = paint.rounded(size, 8, (left + 12, top + 12, width - right + 12, height - floor + 12))
+        paint.fill(image, door, paint.metal(size, lighter(steel, 0.18)))
+        paint.fill(image, paint.without(door, paint.rounded(size, 7, (left + 15, top + 15, width - right + 15,
+                                                                      height - floor + 15))), darker(steel, 0.5), 0.8)
+        for y in (top + 30, floor - 30):  # The hinges, on the side away from the reels.
+            paint.fill(image, paint.rounded(size, 3, (left + 4, y - 10, width - left - 16, height - y - 10)),
+                       paint.metal(size, tone))
+        x, y, reach = (left + right) / 2 + 4, (top + floor) / 2 + 6, (right - left) * 0.3
+        ring = paint.ellipse(size, (x - reach, y - reach, width - x - reach, height - y - reach))
+        paint.fill(image, paint.without(ring, paint.ellipse(size, (x - reach + 6, y - reach + 6, width - x - reach + 6,
+                                                                   height - y - reach + 6))), paint.metal(size, tone))
+        spokes = [[(x + reach * 0.9 * math.cos(turn), y + reach * 0.9 * math.sin(turn)),
+                   (x - reach * 0.9 * math.cos(turn), y - reach * 0.9 * math.sin(turn))]
+                  for turn in (math.pi * k / 3 + 0.3 for k in range(3))]
+        paint.fill(image, paint.stroke(size, 5, *spokes), paint.metal(size, tone))
+        for turn in (math.pi * k / 3 + 0.3 for k in range(6)):  # A grip at each spoke's end.
+            gx, gy = x + reach * 1.02 * math.cos(turn), y + reach * 1.02 * math.sin(turn)
+            paint.fill(image, paint.ellipse(size, (gx - 5, gy - 5, width - gx - 5, height - gy - 5)), lighter(tone, 0.3))
+        hub = paint.ellipse(size, (x - 11, y - 11, width - x - 11, height - y - 11))
+        paint.fill(image, hub, paint.radial(size, lighter(tone, 0.6), darker(tone, 0.3)))
+        dial = paint.ellipse(size, (x - 9, top + 22, width - x - 9, height - top - 40))
+        paint.fill(image, dial, darker(steel, 0.45))
+        paint.fill(image, paint.stroke(size, 2, [(x, top + 24), (x, top + 30)]), lighter(tone, 0.4))
+        paint.gloss(image, body, 0.35, 0.4)
+        gold = paint.material_color("gold")
+        for bx, by in ((-24, 0), (24, 0), (0, -20)):  # A small stack of bars, two under one.
+            cx, cy = width / 2 + bx, top - 10 + by
+            bar = paint.polygon(size, [(cx - 22, cy + 10), (cx + 22, cy + 10), (cx + 16, cy - 9), (cx - 16, cy - 9)])
+            paint.shadow(image, bar, 2, 2, 0.45)
+            paint.fill(image, bar, paint.gradient(size, lighter(gold, 0.45), gold, darker(gold, 0.35)))
+            paint.gloss(image, bar, 0.45, 0.5)
 
 
 def _standing(image, palette, glyph):

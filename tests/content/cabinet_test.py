@@ -286,12 +286,14 @@ def main():
         failures.append(f"Witch's Brew and Crimson Night share {', '.join(shared)}")
     # Machines that read as one at a glance: Lotus Storm and Emerald Lock one green jade bank between torches,
     # Pharaoh's Bolt and Pumpkin Hex one brown and gold bank between torches, Gold Heist and Election Night one navy
-    # city night under one marquee between lamp posts.
+    # city night under one marquee between lamp posts, Vault Breaker with Gold Heist and with Olympus Bolts one silver
+    # frame between towers with a lit orb.
     for first, second, pieces in (("RuzeZirur", "DodAzezar", ("shape", "flank")),
-                                  ("ZiDozez", "VevivOzovivezu", ("flank",)), ("Zorev", "Reriredu", ("shape", "flank"))):
+                                  ("ZiDozez", "VevivOzovivezu", ("flank",)), ("Zorev", "Reriredu", ("shape", "flank")),
+                                  ("Vuzid", "Zorev", ("flank",)), ("Vuzid", "VuvedIveru", ("flank",))):
         one, other = BY_KEY[first], BY_KEY[second]
         shared = [piece for piece in pieces if piece_of(one, piece) == piece_of(other, piece)]
-        shared += ["its frame's material"] if first == "RuzeZirur" and one.look.frame == other.look.frame else []
+        shared += ["its frame's material"] if first in ("RuzeZirur", "Vuzid") and one.look.frame == other.look.frame else []
         if shared:
             failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
     # The festival's machines whose outline shows beside their title stood under one gabled hall with crossed beams:
