@@ -6,6 +6,8 @@
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "state/AmountText.h"
+#include "state/Config.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rizozur/RizozurGameLayer.h"
 #include "themes/rizozur/RizozurSelectLayer.h"
@@ -99,6 +101,27 @@ TEST_F(RizozurTest, TheCoinChestPaysOnceInPlaceOfTheFreeSpins) {
     EXPECT_EQ(savedCoins(), before + prize);
     startSpin(kLosing);
     ASSERT_TRUE(settle()) << "the next spin plays" << describe();
+}
+
+// At the machine's top bet the counted-up prize is at its longest: it stays within its chest, as any longer one
+// would, and one that fits keeps its size.
+TEST_F(RizozurTest, TheCoinPrizeStaysWithinItsChest) {
+    gameState().setLastBetValueIdx(static_cast<int>(Config::SharedConfig()->getBetCoinNum().size()) - 1);
+    screen().setBetChangeData();
+    RizozurSelectLayer* pick = openChestPick();
+    ASSERT_TRUE(pick) << describe();
+    const engine::Node* chest = find<engine::Node>("coin_node");
+    auto* amount = find<engine::Label>("", find<engine::Node>("coin_lab_node"));
+    ASSERT_TRUE(chest && amount);
+    ASSERT_TRUE(tapMember("coin_node"));
+    ASSERT_TRUE(waitUntil([&] { return amount->text() == AmountText::changeNumToString(pick->prize()); }, 8));
+    EXPECT_LE(amount->width() * amount->scale(), chest->width() * chest->scale()) << amount->text();
+    for (const std::int64_t prize : {30'000'000LL, 999'999'999'999LL}) {
+        const float scale = pick->scaleWithinChest(prize);
+        amount->setText(AmountText::changeNumToString(prize));
+        EXPECT_LE(amount->width() * scale, chest->width() * chest->scale()) << prize;
+    }
+    EXPECT_EQ(pick->scaleWithinChest(100), 1.0f);
 }
 
 TEST_F(RizozurTest, TheFreeSpinChestStartsTheSpinsItRolled) {

@@ -26,6 +26,8 @@ constexpr float kRollDelay = 2;
 constexpr float kRollSoundDelay = 0.1f;
 constexpr float kRollSeconds = 2.5f;
 constexpr float kAfterRoll = 1;
+/// How much of its chest's width the coin prize may take.
+constexpr float kPrizeRoom = 0.9f;
 
 void playChest(RizozurSelectButton* chest, RizozurSelectButton::ButtonAniType type) {
     if (chest) {
@@ -127,6 +129,19 @@ float RizozurSelectLayer::labelScale(std::int64_t amount, float scale) {
 
 // ---- Coins.
 
+float RizozurSelectLayer::scaleWithinChest(std::int64_t prize) const {
+    if (!m_coinLabel || !m_coinHolder) {
+        return 1;
+    }
+    // The whole prize, measured once, so that the count-up keeps one size on its way there.
+    const std::string shown(m_coinLabel->text());
+    m_coinLabel->setText(AmountText::changeNumToString(prize));
+    const float width = m_coinLabel->width();
+    m_coinLabel->setText(shown);
+    const float room = m_coinHolder->width() * m_coinHolder->scale() * kPrizeRoom;
+    return width > room ? room / width : 1;
+}
+
 void RizozurSelectLayer::pickCoins() {
     m_choice = Choice::Coins;
     playChest(m_coinChest, RizozurSelectButton::ButtonAniType::Picked);
@@ -136,7 +151,7 @@ void RizozurSelectLayer::pickCoins() {
     // A prize below the steps still counts up, by one a tick.
     m_step = std::max<std::int64_t>(m_prize / kCountUpSteps, 1);
     if (m_coinLabel) {
-        m_coinLabel->setScale(labelScale(m_prize, m_coinLabel->scale()));
+        m_coinLabel->setScale(std::min(labelScale(m_prize, m_coinLabel->scale()), scaleWithinChest(m_prize)));
     }
     after(kCountUpDelay, [this] { schedule(&RizozurSelectLayer::growNum, kCountUpInterval); });
 }

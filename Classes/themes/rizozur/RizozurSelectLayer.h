@@ -52,6 +52,8 @@ public:
 
     /// The coin label's scale for an amount: smaller for long amounts.
     static float labelScale(std::int64_t amount, float scale);
+    /// The coin label's largest scale at which the prize stays within its chest.
+    float scaleWithinChest(std::int64_t prize) const;
 
     // The two answers' steps, which the measuring tools take as well.
 

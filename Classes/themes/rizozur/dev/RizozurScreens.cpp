@@ -3,10 +3,14 @@
 
 #include "themes/rizozur/RizozurMachine.h"
 
+#include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
 #include "machine/wins/ScrollLabel.h"
+#include "state/Config.h"
 #include "themes/pickboard/dev/PickBoardMoments.h"
 #include "themes/rizozur/RandomTimesAnima.h"
 #include "themes/rizozur/RizozurRules.h"
+#include "themes/rizozur/RizozurSelectLayer.h"
 #include "tools/dev/ScreenTable.h"
 
 namespace {
@@ -23,6 +27,23 @@ void showCounters(Driver& game) {
     digit->setNumber(kCount, 1);
 }
 
+/// The coin chest picked at the machine's top bet, where the prize is longest.
+void coinChestAtTopBet(Driver& game) {
+    constexpr float kLongestOpening = 5;
+    machine::gameState().setLastBetValueIdx(static_cast<int>(Config::SharedConfig()->getBetCoinNum().size()) - 1);
+    GameMainLayer::Instance()->setBetChangeData();
+    pickboard::moments::spinOnto(game, {"01234", "SSS40", "23401"}, RizozurRules::kChestPick);
+    game.waitUntil(
+        [&] {
+            auto* pick = game.find<RizozurSelectLayer>();
+            if (pick && !pick->hasAnswered()) {
+                game.tap(game.find<engine::Node>("coin_node", pick));
+            }
+            return pick && pick->hasAnswered();
+        },
+        kLongestOpening);
+}
+
 } // namespace
 
 void RizozurMachine::addDevScreens(ScreenTable& screens) {
@@ -36,5 +57,6 @@ void RizozurMachine::addDevScreens(ScreenTable& screens) {
         spinOnto(game, {"01234", "SSS40", "23401"}, RizozurRules::kChestPick);
     };
     screens.add("rizozur/chest-pick", chests).onMachine("Rizozur").shotAfter(3);
+    screens.add("rizozur/chest-coins", coinChestAtTopBet).onMachine("Rizozur").shotAfter(4.5f);
     screens.add("wins/counters", showCounters).shotAfter(2);
 }
