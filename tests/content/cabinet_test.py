@@ -6,7 +6,8 @@ two machines that keep their feature for the free spins share both an outline an
 pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named for
 a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
 in what they shared (three pairs and a third machine named later among them), Witch's Brew and Crimson Night in their
-frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue, and
+frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue and
+in how they stand their titles, and
 characters at the sides are the machine's own and face the reels. Each family of many machines has a frame of its
 own, and the families of many machines vary their cabinets with their worlds. Families stand their titles in ways of
 their own, at least two of them other than at the middle over the frame (carved into its top, or from its left post),
@@ -306,6 +307,9 @@ def main():
     turn = abs(hue_of(BY_KEY["Candy"].palette) - hue_of(BY_KEY["Mermaid"].palette)) % 360
     if min(turn, 360 - turn) < 45:
         failures.append(f"Sugar Tumble and Coral Serenade are {min(turn, 360 - turn):.0f} degrees of hue apart")
+    # Nor do they stand their titles alike, both at the middle over the frame.
+    if cabinet_of(BY_KEY["Candy"]).title == cabinet_of(BY_KEY["Mermaid"]).title:
+        failures.append(f"Sugar Tumble and Coral Serenade both stand their title as a {cabinet_of(BY_KEY['Candy']).title}")
     shown = {}
     for machine in MACHINES:
         if machine.family != "free_spins":
