@@ -46,7 +46,7 @@ ROWS = [
     # A chosen symbol that rises in rank.
     Machine("Lion", "Golden Mane", "🦁 🐘 🦒 🦓 🐗", SUNSET, "👑‍🦁", "🌅", "🐾",
             slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=79, pay_scale=0.587, frame="wood",
-            flank="none",  # The king's crown over the frame, fronds behind his banner, and the savanna at the sides.
+            scene="pride", flank="none",  # The king's crown over the frame, fronds behind his banner, and the savanna at the sides.
             cabinet={"shape": "crown", "crest": "fronds", "finial": "crown"}),
     # Emerald Road: the emerald city's spires and towers.
     Machine("Oz", "Emerald Road", "👧‍🌾 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,

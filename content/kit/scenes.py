@@ -1553,12 +1553,272 @@ def _gothic(s):
     s.mist(s.y(0.92), s.y(0.06), 0.35, mix(s.glow, (200, 40, 50), 0.5))
 
 
+def _acacia(s, x, ground, tall, color, lit):
+    """A thorn tree of the plains: a trunk that forks low into a few bare limbs under a crown flattened into layers,
+    each lit along its top by the low sun and shaded underneath."""
+    bark = darker(mix(color, (70, 46, 30), 0.6), 0.2)
+    limbs = []
+    for lean, share in ((-0.34, 0.86), (-0.12, 1.0), (0.16, 0.95), (0.4, 0.82)):
+        fork = (x + tall * lean * 0.15, ground - tall * 0.34)
+        limbs.append([(x, ground), fork, (x + tall * lean, ground - tall * share * 0.8)])
+    paint.fill(s.image, paint.stroke(s.size, max(3, tall * 0.035), [(x, ground), (x + tall * 0.02, ground - tall * 0.36)]), bark)
+    paint.fill(s.image, paint.stroke(s.size, max(2, tall * 0.016), *limbs), bark)
+    for index, (rise, reach) in enumerate(((0.78, 0.62), (0.9, 0.48), (0.99, 0.3))):
+        y, half = ground - tall * rise, tall * reach
+        tier = [(x - half, y + tall * 0.03)]
+        for step in range(13):
+            u = step / 12
+            tier.append((x - half + 2 * half * u, y - tall * 0.07 * math.sin(math.pi * u) ** 0.6 + s.chance.uniform(-2, 2)))
+        tier += [(x + half, y + tall * 0.03), (x + half * 0.5, y + tall * 0.07), (x - half * 0.5, y + tall * 0.07)]
+        s.layer([tier], darker(color, 0.1 * index), darker(color, 0.55), rim=lit, rim_width=max(2, round(tall * 0.02)))
+
+
+def _grass(s, left, right, ground, tall, color, lit, count):
+    """Tall dry grass in front, each blade a thin curve that bends in the wind, its tip caught by the light."""
+    blades, tips = [], []
+    for _ in range(count):
+        x = s.chance.uniform(left, right)
+        height, bend = tall * s.chance.uniform(0.5, 1.0), tall * s.chance.uniform(-0.25, 0.15)
+        mid, tip = (x + bend * 0.3, ground - height * 0.55), (x + bend, ground - height)
+        blades.append([(x, ground), mid, tip])
+        tips.append([mid, tip])
+    paint.fill(s.image, paint.stroke(s.size, max(2, tall * 0.022), *blades), color)
+    paint.fill(s.image, paint.stroke(s.size, max(1, tall * 0.01), *tips), lit, 0.75)
+
+
+def _pride(s):
+    """The great plains at sunset, the lion's country: a red sun sinking behind a line of flat-topped thorn trees,
+    bands of cloud burning over it, a herd going along the far rise, and at the left the rock of the pride jutting
+    out over the grass as a prow, lit gold along its top, with tall grass bending in front at both sides."""
+    ember = mix(s.palette.accent, (255, 120, 40), 0.5)
+    s.fill_sky(darker(s.palette.dark, 0.3), mix(s.palette.dark, (120, 40, 40), 0.4), mix(s.palette.mid, ember, 0.5),
+               lighter(mix(ember, s.glow, 0.5), 0.25), lighter(s.glow, 0.45))
+    sun = (s.x(0.62), s.horizon - s.y(0.06))
+    s.disc(*sun, s.height * 0.13, lighter(mix(ember, s.glow, 0.6), 0.35), 2.4)
+    s.rays(*sun, 22, 0.08)
+    # Long bands of cloud across the sun, dark underneath and burning along their lower edges.
+    for y, reach in ((0.14, 0.5), (0.24, 0.36), (0.33, 0.28)):
+        centre = s.x(s.chance.uniform(0.3, 0.7))
+        band = [(centre - s.x(reach), s.y(y))]
+        for step in range(1, 12):
+            u = step / 12
+            band.append((centre - s.x(reach) + 2 * s.x(reach) * u, s.y(y) - s.y(0.025) * math.sin(math.pi * u) - s.chance.uniform(0, s.y(0.012))))
+        band += [(centre + s.x(reach), s.y(y)), (centre, s.y(y) + s.y(0.012))]
+        mask = paint.blurred(paint.polygon(s.size, band), 3)
+        paint.fill(s.image, mask, mix(s.palette.dark, ember, 0.35), 0.7)
+        paint.fill(s.image, paint.without(mask, paint.shifted(mask, 0, -4)), lighter(ember, 0.4), 0.6)
+    far = mix(s.palette.mid, ember, 0.35)
+    s.layer([s.ridge(s.horizon, s.y(0.02), 1)], mix(far, s.glow, 0.25), darker(far, 0.3), rim=lighter(far, 0.4))
+    s.mist(s.horizon + s.y(0.01), s.y(0.04), 0.35, lighter(ember, 0.3))
+    # Far off along the rise, a herd grazing and three giraffes walking, dark against the glow.
+    herd, foot = [], s.horizon + s.y(0.006)
+    for index in range(16):
+        x, tall = s.x(0.3 + index * 0.022 + s.chance.uniform(-0.006, 0.006)), s.y(s.chance.uniform(0.008, 0.011))
+        herd.append([paint.around((x, foot - tall * 1.5), tall * (1.4 if abs(math.cos(math.radians(a))) > 0.5 else 0.6) * 0.9, a)
+                     for a in range(0, 360, 30)])
+        herd += [[(x + dx, foot), (x + dx + 1.5, foot), (x + dx + 1.5, foot - tall), (x + dx, foot - tall)]
+                 for dx in (-tall * 0.9, tall * 0.8)]
+        head = (x + tall * 1.6, foot - tall * (0.9 if index % 3 else 2.2))  # Some graze, some look up.
+        herd.append([(x + tall * 0.9, foot - tall * 1.9), head, (x + tall * 1.1, foot - tall * 1.2)])
+    for x, tall in ((0.7, 0.026), (0.745, 0.022), (0.79, 0.019)):
+        x, tall = s.x(x), s.y(tall)
+        herd.append([(x - tall, foot - tall * 1.3), (x + tall * 0.9, foot - tall * 1.6), (x + tall, foot - tall * 1.1),
+                     (x - tall, foot - tall * 1.0)])
+        herd += [[(x + dx, foot), (x + dx + 2, foot), (x + dx + 2, foot - tall * 1.1), (x + dx, foot - tall * 1.1)]
+                 for dx in (-tall * 0.9, -tall * 0.5, tall * 0.5, tall * 0.8)]
+        herd.append([(x + tall * 0.6, foot - tall * 1.5), (x + tall * 1.2, foot - tall * 3.4), (x + tall * 1.6, foot - tall * 3.3),
+                     (x + tall * 1.0, foot - tall * 1.3)])
+        herd.append([paint.around((x + tall * 1.5, foot - tall * 3.4), tall * 0.3, a) for a in range(0, 360, 45)])
+    paint.fill(s.image, paint.polygon(s.size, *herd), darker(s.palette.dark, 0.3), 0.85)
+    plain = darker(mix(s.palette.mid, (176, 120, 50), 0.5), 0.2)
+    for index, (base, amplitude) in enumerate(((0.68, 0.012), (0.78, 0.02))):
+        top = mix(plain, s.palette.dark, index * 0.35)
+        mask = s.layer([s.ridge(s.y(base), s.y(amplitude), 2 + index)], top, darker(top, 0.45),
+                       rim=lighter(mix(top, ember, 0.5), 0.3), rim_width=2 + index)
+        s.shade(mask, 1, 0.2)
+    crown = darker(mix(s.palette.dark, (60, 50, 20), 0.4), 0.2)
+    for x, tall in ((0.2, 0.3), (0.82, 0.36), (0.93, 0.24), (0.71, 0.16)):
+        _acacia(s, s.x(x), s.y(0.7), s.y(tall), crown, lighter(ember, 0.25))
+    # The rock of the pride: a great slab of granite stepping up from the grass at the left and jutting out as a
+    # prow over the plain, lit along its top and down its sunward face, cracked across its face.
+    stone = mix(s.palette.dark, (120, 96, 80), 0.5)
+    rock = [(-s.x(0.02), s.height), (-s.x(0.02), s.y(0.34)), (s.x(0.05), s.y(0.31)), (s.x(0.12), s.y(0.32)),
+            (s.x(0.2), s.y(0.3)), (s.x(0.24), s.y(0.33)), (s.x(0.2), s.y(0.37)), (s.x(0.16), s.y(0.42)),
+            (s.x(0.17), s.y(0.52)), (s.x(0.21), s.y(0.6)), (s.x(0.24), s.y(0.74)), (s.x(0.28), s.height)]
+    mask = s.layer([rock], stone, darker(stone, 0.65), rim=lighter(mix(stone, ember, 0.6), 0.45), rim_width=5)
+    lit = [(s.x(0.2), s.y(0.3)), (s.x(0.24), s.y(0.33)), (s.x(0.2), s.y(0.37)), (s.x(0.16), s.y(0.42)),
+           (s.x(0.17), s.y(0.52)), (s.x(0.21), s.y(0.6)), (s.x(0.24), s.y(0.74)), (s.x(0.28), s.height),
+           (s.x(0.22), s.height), (s.x(0.15), s.y(0.6)), (s.x(0.13), s.y(0.45)), (s.x(0.17), s.y(0.36))]
+    paint.fill(s.image, paint.both(mask, paint.polygon(s.size, lit)), lighter(mix(stone, ember, 0.55), 0.2), 0.45)
+    cracks = [[(s.x(0.02), s.y(0.44)), (s.x(0.08), s.y(0.47)), (s.x(0.13), s.y(0.46))],
+              [(s.x(0.03), s.y(0.62)), (s.x(0.1), s.y(0.64)), (s.x(0.18), s.y(0.62))],
+              [(s.x(0.08), s.y(0.33)), (s.x(0.09), s.y(0.4))], [(s.x(0.06), s.y(0.78)), (s.x(0.14), s.y(0.8))]]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 3, *cracks)), darker(stone, 0.7), 0.6)
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.5, *[[(x + 2, y + 3) for x, y in crack] for crack in cracks])),
+               lighter(stone, 0.3), 0.35)
+    s.shade(mask, -1, 0.3)
+    gold = mix((200, 150, 60), plain, 0.3)
+    _grass(s, s.x(0.0), s.x(0.26), s.height + 4, s.y(0.2), darker(gold, 0.35), lighter(mix(gold, ember, 0.4), 0.35), 120)
+    _grass(s, s.x(0.76), s.x(1.0), s.height + 4, s.y(0.24), darker(gold, 0.3), lighter(mix(gold, ember, 0.4), 0.35), 130)
+    # Birds going home across the glow.
+    wings = []
+    for index in range(7):
+        x, y, span = s.x(0.66 + index * 0.035 + s.chance.uniform(-0.01, 0.01)), s.y(0.16 + abs(index - 3) * 0.02), s.y(0.012)
+        wings.append([(x - span, y - span * 0.3), (x - span * 0.4, y - span * 0.5), (x, y), (x + span * 0.4, y - span * 0.5),
+                      (x + span, y - span * 0.3)])
+    paint.fill(s.image, paint.stroke(s.size, 2, *wings), darker(s.palette.dark, 0.4), 0.8)
+
+
+def _nile_palm(s, x, ground, tall, lean, color, lit):
+    """A date palm: a ringed trunk curving up to a burst of long fronds that droop at their tips, each lit along its
+    upper edge and ragged with its leaflets."""
+    top = (x + lean * tall, ground - tall)
+    trunk = [(x, ground), (x + lean * tall * 0.2, ground - tall * 0.5), top]
+    bark = darker(mix(color, (96, 70, 44), 0.6), 0.25)
+    paint.fill(s.image, paint.stroke(s.size, max(4, tall * 0.045), trunk), bark)
+    rings = []
+    for step in range(2, 16):
+        u = step / 16
+        cx = x + lean * tall * (0.2 * 2 * u * (1 - u) + u * u) * 1.0
+        cy = ground - tall * u
+        rings.append([(cx - tall * 0.022, cy), (cx + tall * 0.022, cy + tall * 0.008)])
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *rings), darker(bark, 0.5), 0.8)
+    for angle in (-150, -118, -84, -52, -20, 12, 160, 196):
+        reach = tall * s.chance.uniform(0.42, 0.55)
+        out = math.cos(math.radians(angle))
+        mid = paint.around(top, reach * 0.55, angle)
+        tip = paint.around(top, reach, angle + (22 if out > 0 else -22))
+        tip = (tip[0], tip[1] + reach * 0.3)  # Each frond droops towards its tip.
+        spine = []
+        for step in range(13):
+            u = step / 12
+            spine.append((top[0] * (1 - u) ** 2 + mid[0] * 2 * u * (1 - u) + tip[0] * u * u,
+                          top[1] * (1 - u) ** 2 + mid[1] * 2 * u * (1 - u) + tip[1] * u * u))
+        upper, lower = [], []
+        for index in range(len(spine)):
+            (ax, ay), (bx, by) = spine[max(0, index - 1)], spine[min(len(spine) - 1, index + 1)]
+            length = math.hypot(bx - ax, by - ay) or 1
+            nx, ny = -(by - ay) / length, (bx - ax) / length
+            u = index / (len(spine) - 1)
+            width = tall * 0.07 * math.sin(math.pi * min(1, u * 1.1)) ** 0.7
+            jag = 1 if index % 2 else 0.55  # Its leaflets give the edge a ragged line.
+            upper.append((spine[index][0] + nx * width * jag, spine[index][1] + ny * width * jag))
+            lower.append((spine[index][0] - nx * width, spine[index][1] - ny * width))
+        leaf = paint.polygon(s.size, upper + lower[::-1])
+        paint.fill(s.image, leaf, s.gradient(lighter(color, 0.15), darker(color, 0.35)))
+        paint.fill(s.image, paint.without(leaf, paint.shifted(leaf, 0, 3)), lit, 0.6)
+        paint.fill(s.image, paint.both(leaf, paint.stroke(s.size, max(1.5, tall * 0.008), spine)), darker(color, 0.45), 0.8)
+
+
+def _nile(s):
+    """The Nile at sunrise before the queen's temple: the sun's disc lifting out of the water between the great
+    gateways, its light laid down the river in a road of glints, colonnades of lotus columns and an obelisk on each
+    bank, palms over them and papyrus standing in the shallows at the edges, a boat's sail far off."""
+    dawn = mix(s.palette.accent, (255, 170, 70), 0.4)
+    s.fill_sky(mix(s.palette.dark, (40, 40, 110), 0.45), mix(s.palette.dark, (140, 70, 90), 0.35), mix(s.palette.mid, dawn, 0.55),
+               lighter(mix(dawn, s.glow, 0.5), 0.3), lighter(s.glow, 0.5))
+    s.dots(30, 0, s.y(0.2), WHITE, (0.5, 1.2), (0.2, 0.6))
+    horizon = s.y(0.55)
+    sun = (s.x(0.5), horizon - s.y(0.05))
+    s.disc(*sun, s.height * 0.1, lighter(mix(dawn, s.glow, 0.6), 0.45), 2.6)
+    s.rays(*sun, 18, 0.09)
+    s.clouds(4, s.y(0.08), s.y(0.3), lighter(dawn, 0.3), 0.3)
+    far = mix(s.palette.mid, (170, 110, 80), 0.4)
+    s.layer([s.ridge(horizon, s.y(0.012), 1)], mix(far, s.glow, 0.2), darker(far, 0.2))
+    # The river, widening towards the viewer, and the sun laid down it in broken glints.
+    water = mix(s.palette.mid, (60, 110, 140), 0.45)
+    river = [(s.x(0.42), horizon), (s.x(0.58), horizon), (s.x(0.86), s.height + 2), (s.x(0.14), s.height + 2)]
+    paint.fill(s.image, paint.polygon(s.size, river),
+               s.gradient(water, water, lighter(mix(water, dawn, 0.6), 0.3), mix(water, dawn, 0.3), darker(water, 0.25)))
+    glints = []
+    for index in range(40):
+        depth = (index / 40) ** 1.3
+        y = horizon + (s.height - horizon) * depth + s.chance.uniform(-3, 3)
+        half = s.x(0.01 + 0.06 * depth) * s.chance.uniform(0.4, 1.0)
+        x = s.x(0.5) + s.chance.uniform(-0.5, 0.5) * half
+        glints.append([(x - half, y), (x + half, y)])
+    paint.fill(s.image, paint.stroke(s.size, 2, *glints), lighter(mix(dawn, s.glow, 0.6), 0.5), 0.75)
+    sail = [(s.x(0.44), horizon + s.y(0.02)), (s.x(0.47), horizon - s.y(0.05)), (s.x(0.475), horizon + s.y(0.02))]
+    hull = [(s.x(0.425), horizon + s.y(0.02)), (s.x(0.485), horizon + s.y(0.02)), (s.x(0.475), horizon + s.y(0.03)),
+            (s.x(0.435), horizon + s.y(0.03))]
+    paint.fill(s.image, paint.polygon(s.size, sail, hull), darker(s.palette.dark, 0.2), 0.85)
+    sand = mix(s.palette.light, (214, 170, 110), 0.4)
+    stone = mix(sand, s.palette.mid, 0.35)
+    for side in (-1, 1):
+        inner = 0.5 + side * 0.08  # Where each bank meets the water at the horizon.
+        bank = [(s.x(inner), horizon), (s.x(0.5 + side * 0.36), s.height + 2), (s.x(0.5 + side * 0.6), s.height + 2),
+                (s.x(0.5 + side * 0.6), horizon)]
+        mask = s.layer([bank], mix(sand, s.glow, 0.25), darker(sand, 0.45), rim=lighter(sand, 0.4))
+        s.shade(mask, side, 0.3)
+        # A temple's gateway: two sloping towers with a lintel between, lit on their faces to the sun.
+        x, foot, tall = s.x(0.5 + side * 0.28), horizon + s.y(0.04), s.y(0.24)
+        towers = []
+        for dx in (-1, 1):
+            cx = x + dx * tall * 0.42
+            towers.append([(cx - tall * 0.28, foot), (cx - tall * 0.22, foot - tall), (cx + tall * 0.22, foot - tall),
+                           (cx + tall * 0.28, foot)])
+        lintel = [(x - tall * 0.2, foot - tall * 0.72), (x + tall * 0.2, foot - tall * 0.72), (x + tall * 0.2, foot - tall * 0.56),
+                  (x - tall * 0.2, foot - tall * 0.56)]
+        gate = s.layer(towers + [lintel], stone, darker(stone, 0.4), rim=lighter(mix(stone, dawn, 0.5), 0.3))
+        s.shade(gate, side, 0.35)
+        courses = [[(x - tall * 0.72, foot - tall * share), (x + tall * 0.72, foot - tall * share)] for share in (0.2, 0.4, 0.6, 0.8)]
+        paint.fill(s.image, paint.both(gate, paint.stroke(s.size, 1.5, *courses)), darker(stone, 0.45), 0.5)
+        paint.fill(s.image, paint.both(gate, paint.stroke(s.size, 3, *[[(x + dx * tall * 0.42, foot - tall * 0.9),
+                                                                         (x + dx * tall * 0.42, foot - tall * 0.3)]
+                                                                        for dx in (-1, 1)])), s.palette.accent, 0.5)
+        s.light(x, foot - tall * 0.2, tall * 0.3, dawn, 0.35)
+        # Lotus columns along the bank, nearer and taller towards the edge, each with its flared capital.
+        for index in range(4):
+            cx = s.x(0.5 + side * (0.13 + 0.095 * index))
+            cfoot, ctall = horizon + s.y(0.05 + 0.08 * index), s.y(0.2 + 0.1 * index)
+            half = ctall * 0.06
+            shaft = [(cx - half, cfoot), (cx - half * 0.9, cfoot - ctall), (cx + half * 0.9, cfoot - ctall), (cx + half, cfoot)]
+            capital = [(cx - half * 0.9, cfoot - ctall), (cx - half * 2.1, cfoot - ctall - half * 2.2),
+                       (cx + half * 2.1, cfoot - ctall - half * 2.2), (cx + half * 0.9, cfoot - ctall)]
+            abacus = [(cx - half * 1.6, cfoot - ctall - half * 2.2), (cx + half * 1.6, cfoot - ctall - half * 2.2),
+                      (cx + half * 1.6, cfoot - ctall - half * 2.8), (cx - half * 1.6, cfoot - ctall - half * 2.8)]
+            column = s.layer([shaft, capital, abacus], lighter(stone, 0.1), darker(stone, 0.45), rim=lighter(stone, 0.45))
+            s.shade(column, side, 0.4)
+            bands = [[(cx - half, cfoot - ctall * share), (cx + half, cfoot - ctall * share)] for share in (0.15, 0.5, 0.85)]
+            paint.fill(s.image, paint.both(column, paint.stroke(s.size, 3, *bands)), s.palette.accent, 0.6)
+            petals = [[(cx, cfoot - ctall), (cx + dx * half * 1.8, cfoot - ctall - half * 2.1)] for dx in (-1, -0.4, 0.4, 1)]
+            paint.fill(s.image, paint.both(column, paint.stroke(s.size, 1.5, *petals)), darker(stone, 0.5), 0.6)
+        # An obelisk at the water's edge, its tip capped in gold that catches the first light.
+        ox, ofoot, otall = s.x(0.5 + side * 0.19), horizon + s.y(0.1), s.y(0.34)
+        shaft = [(ox - otall * 0.05, ofoot), (ox - otall * 0.035, ofoot - otall), (ox + otall * 0.035, ofoot - otall),
+                 (ox + otall * 0.05, ofoot)]
+        tip = [(ox - otall * 0.035, ofoot - otall), (ox, ofoot - otall * 1.08), (ox + otall * 0.035, ofoot - otall)]
+        obelisk = s.layer([shaft], stone, darker(stone, 0.5), rim=lighter(stone, 0.4))
+        s.shade(obelisk, side, 0.4)
+        s.layer([tip], lighter(s.palette.accent, 0.4), s.palette.accent)
+        s.light(ox, ofoot - otall * 1.04, otall * 0.12, lighter(s.palette.accent, 0.6), 0.6)
+        glyphs = [[(ox - otall * 0.015, ofoot - otall * share), (ox + otall * 0.015, ofoot - otall * share)]
+                  for share in (0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8)]
+        paint.fill(s.image, paint.both(obelisk, paint.stroke(s.size, 2, *glyphs)), darker(stone, 0.55), 0.6)
+        leaf = darker(mix(s.palette.dark, (50, 110, 50), 0.55), 0.1)
+        for x, tall, lean in ((0.5 + side * 0.43, 0.44, side * 0.18), (0.5 + side * 0.36, 0.3, -side * 0.12),
+                              (0.5 + side * 0.49, 0.56, side * 0.08)):
+            _nile_palm(s, s.x(x), s.y(0.86), s.y(tall), lean, leaf, lighter(mix(leaf, dawn, 0.5), 0.35))
+        # Papyrus in the shallows at the very edge: tall stems under umbels of fine rays.
+        stems, umbels = [], []
+        for _ in range(9):
+            x = s.x(0.5 + side * s.chance.uniform(0.42, 0.52))
+            top = (x + side * s.chance.uniform(-20, 20), s.y(s.chance.uniform(0.6, 0.76)))
+            stems.append([(x, s.height + 2), top])
+            umbels += [[top, paint.around(top, s.y(0.04), angle)] for angle in range(-60, 61, 15)]
+        reed = darker(mix(leaf, (120, 140, 60), 0.4), 0.1)
+        paint.fill(s.image, paint.stroke(s.size, 3, *stems), reed)
+        paint.fill(s.image, paint.stroke(s.size, 1.5, *umbels), lighter(reed, 0.3))
+    s.mist(horizon + s.y(0.02), s.y(0.04), 0.3, lighter(dawn, 0.4))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
              "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard, "farm": _farm,
-             "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic}
+             "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
+             "pride": _pride, "nile": _nile}
 
 
 @painter(colors=256)
