@@ -67,7 +67,7 @@ ROWS = [
     # Under a rainbow that stands in two clouds over green hills, in a frame of ice; the sweets are
     # Sugar Tumble's.
     Machine("ZUZURE", "Rainbow Rush", "🦄 🦋 🎈 🪁 🎀", palette(212, GOLD, 20), "🌈", "⭐", "🧭", slot_mode=76,
-            lobby_rank=16, pay_scale=0.45, scene="hills", frame="ice", ornament="stars", tile="circle",
+            lobby_rank=16, pay_scale=0.45, scene="meadow", frame="ice", ornament="stars", tile="circle",
             letters="gem", cabinet={"shape": "rainbow", "banner": "arch", "finial": "star"},
             flank="figures", prop="🦄 🦋",  # Its unicorn and a butterfly at the sides.
             features={

@@ -14,7 +14,7 @@ from .colors import BLUE, COPPER, CREAM, GREEN, ORANGE, PINK, SILVER, TEAL, WHIT
 # The background: a scene with a horizon, shapes and a light, not a wallpaper of symbols.
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
           "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
-          "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile")
+          "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -73,7 +73,7 @@ _SCENE_FRAMES = {
     "vault": ("silver", "gold"),
     "graveyard": ("iron", "wood", "stone"), "farm": ("wood", "bronze", "neon"), "reef": ("jade", "silver", "ice"),
     "river": ("jade", "wood", "bronze"), "palace": ("gold", "silver", "candy"), "gothic": ("silver", "iron", "stone"),
-    "pride": ("wood", "bronze", "gold"), "nile": ("gold", "stone", "bronze"),
+    "pride": ("wood", "bronze", "gold"), "nile": ("gold", "stone", "bronze"), "meadow": ("wood", "gold", "bronze"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -96,7 +96,7 @@ _SCENE_FACES = {
     "board": ("regal", "classic"), "rails": ("bookman", "tall"), "bog": ("script", "bookman"), "vault": ("deco", "classic"),
     "graveyard": ("tall", "classic"), "farm": ("bookman", "spartan"), "reef": ("regal", "spartan"),
     "river": ("classic", "spartan"), "palace": ("regal", "script"), "gothic": ("classic", "tall"),
-    "pride": ("bookman", "spartan"), "nile": ("classic", "regal"),
+    "pride": ("bookman", "spartan"), "nile": ("classic", "regal"), "meadow": ("bookman", "spartan"),
 }
 
 

@@ -1582,8 +1582,8 @@ def _grass(s, left, right, ground, tall, color, lit, count):
         mid, tip = (x + bend * 0.3, ground - height * 0.55), (x + bend, ground - height)
         blades.append([(x, ground), mid, tip])
         tips.append([mid, tip])
-    paint.fill(s.image, paint.stroke(s.size, max(2, tall * 0.022), *blades), color)
-    paint.fill(s.image, paint.stroke(s.size, max(1, tall * 0.01), *tips), lit, 0.75)
+    paint.fill(s.image, paint.stroke(s.size, max(3, tall * 0.04), *blades), color)
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, tall * 0.016), *tips), lit, 0.75)
 
 
 def _pride(s):
@@ -1658,8 +1658,8 @@ def _pride(s):
                lighter(stone, 0.3), 0.35)
     s.shade(mask, -1, 0.3)
     gold = mix((200, 150, 60), plain, 0.3)
-    _grass(s, s.x(0.0), s.x(0.26), s.height + 4, s.y(0.2), darker(gold, 0.35), lighter(mix(gold, ember, 0.4), 0.35), 120)
-    _grass(s, s.x(0.76), s.x(1.0), s.height + 4, s.y(0.24), darker(gold, 0.3), lighter(mix(gold, ember, 0.4), 0.35), 130)
+    _grass(s, s.x(0.0), s.x(0.26), s.height + 4, s.y(0.2), darker(gold, 0.35), lighter(mix(gold, ember, 0.4), 0.35), 44)
+    _grass(s, s.x(0.76), s.x(1.0), s.height + 4, s.y(0.24), darker(gold, 0.3), lighter(mix(gold, ember, 0.4), 0.35), 48)
     # Birds going home across the glow.
     wings = []
     for index in range(7):
@@ -1801,15 +1801,87 @@ def _nile(s):
             _nile_palm(s, s.x(x), s.y(0.86), s.y(tall), lean, leaf, lighter(mix(leaf, dawn, 0.5), 0.35))
         # Papyrus in the shallows at the very edge: tall stems under umbels of fine rays.
         stems, umbels = [], []
-        for _ in range(9):
+        for _ in range(5):
             x = s.x(0.5 + side * s.chance.uniform(0.42, 0.52))
             top = (x + side * s.chance.uniform(-20, 20), s.y(s.chance.uniform(0.6, 0.76)))
             stems.append([(x, s.height + 2), top])
-            umbels += [[top, paint.around(top, s.y(0.04), angle)] for angle in range(-60, 61, 15)]
+            umbels += [[top, paint.around(top, s.y(0.04), angle)] for angle in range(-60, 61, 20)]
         reed = darker(mix(leaf, (120, 140, 60), 0.4), 0.1)
         paint.fill(s.image, paint.stroke(s.size, 3, *stems), reed)
         paint.fill(s.image, paint.stroke(s.size, 1.5, *umbels), lighter(reed, 0.3))
     s.mist(horizon + s.y(0.02), s.y(0.04), 0.3, lighter(dawn, 0.4))
+
+
+def _meadow(s):
+    """Rolling meadows on a bright morning, a rainbow's arch over them: soft hills in rows of fresh green dotted with
+    flowers in every colour, great heaped clouds at the upper sides, and hot-air balloons and a kite drifting high
+    in the clear air, where the orchard's hills stand trees under the moon."""
+    sky = mix(s.palette.light, (120, 190, 250), 0.6)
+    s.fill_sky(darker(sky, 0.25), mix(sky, s.palette.mid, 0.2), sky, lighter(sky, 0.35), lighter(mix(sky, s.glow, 0.5), 0.5))
+    s.light(s.x(0.5), s.y(0.2), s.height * 0.5, lighter(s.glow, 0.6), 0.45)
+    s.rays(s.x(0.5), s.y(0.2), 16, 0.07, WHITE)
+    # The rainbow, wide and soft, its feet behind the hills.
+    centre, outer = (s.x(0.5), s.y(0.82)), s.height * 0.74
+    for index, colour in enumerate(((236, 60, 70), (252, 150, 50), (254, 220, 70), (90, 200, 90), (60, 140, 236),
+                                    (150, 90, 210))):
+        reach = outer - index * s.height * 0.028
+        band = paint.without(paint.ellipse(s.size, (centre[0] - reach, centre[1] - reach, s.width - centre[0] - reach,
+                                                    s.height - centre[1] - reach)),
+                             paint.ellipse(s.size, (centre[0] - reach + s.height * 0.03, centre[1] - reach + s.height * 0.03,
+                                                    s.width - centre[0] - reach + s.height * 0.03,
+                                                    s.height - centre[1] - reach + s.height * 0.03)))
+        paint.fill(s.image, paint.blurred(band, 2), colour, 0.5)
+    # Heaped clouds, bright on top and blue-grey under, at the upper sides.
+    for x, y, scale in ((0.06, 0.16, 1.2), (0.2, 0.08, 0.8), (0.82, 0.12, 1.1), (0.96, 0.24, 0.9)):
+        puffs = [(s.x(x) + dx * s.height * 0.1 * scale, s.y(y) + dy * s.height * 0.1 * scale, r * s.height * 0.1 * scale)
+                 for dx, dy, r in ((-1.1, 0.2, 0.6), (-0.4, -0.2, 0.85), (0.4, -0.1, 0.75), (1.1, 0.25, 0.55), (0, 0.3, 0.7))]
+        mask = paint.polygon(s.size, *[[paint.around((px, py), r, a) for a in range(0, 360, 15)] for px, py, r in puffs])
+        paint.fill(s.image, mask, s.gradient(WHITE, WHITE, mix(sky, (170, 180, 220), 0.5)))
+        paint.fill(s.image, paint.without(mask, paint.shifted(mask, 0, s.height * 0.02)), mix(sky, INK, 0.25), 0.25)
+    # Balloons drifting, each an envelope striped in two colours over a basket on its ropes.
+    for x, y, tall, first, second in ((0.12, 0.36, 0.11, (236, 60, 90), (254, 210, 70)),
+                                      (0.9, 0.42, 0.08, (90, 160, 240), WHITE), (0.78, 0.2, 0.05, (150, 90, 210), (254, 150, 50))):
+        x, y, tall = s.x(x), s.y(y), s.y(tall)
+        envelope = [paint.around((x, y), tall * 0.5, a) for a in range(-110, 111, 10)] + [(x + tall * 0.12, y + tall * 0.62),
+                                                                                          (x - tall * 0.12, y + tall * 0.62)]
+        shape = paint.polygon(s.size, envelope)
+        paint.fill(s.image, shape, first)
+        stripes = [[(x + k * tall * 0.16, y - tall * 0.6), (x + k * tall * 0.06, y + tall * 0.6)] for k in (-2, 0, 2)]
+        paint.fill(s.image, paint.both(shape, paint.stroke(s.size, tall * 0.1, *stripes)), second)
+        paint.fill(s.image, paint.both(shape, _across(1, s.size)), INK, 0.25)
+        paint.fill(s.image, paint.both(shape, paint.blurred(paint.ellipse(s.size, (x - tall * 0.35, y - tall * 0.42,
+                                                                                    s.width - x - tall * 0.05,
+                                                                                    s.height - y - tall * 0.02)), 4)), WHITE, 0.3)
+        basket = [(x - tall * 0.08, y + tall * 0.74), (x + tall * 0.08, y + tall * 0.74), (x + tall * 0.07, y + tall * 0.86),
+                  (x - tall * 0.07, y + tall * 0.86)]
+        paint.fill(s.image, paint.stroke(s.size, 1, [(x - tall * 0.12, y + tall * 0.62), (x - tall * 0.08, y + tall * 0.74)],
+                                         [(x + tall * 0.12, y + tall * 0.62), (x + tall * 0.08, y + tall * 0.74)]), INK, 0.6)
+        paint.fill(s.image, paint.polygon(s.size, basket), (150, 96, 50))
+    # A kite on its string, high at the right.
+    kx, ky, k = s.x(0.7), s.y(0.1), s.y(0.04)
+    kite = [(kx, ky - k), (kx + k * 0.7, ky), (kx, ky + k * 1.3), (kx - k * 0.7, ky)]
+    paint.fill(s.image, paint.polygon(s.size, kite), (254, 120, 150))
+    paint.fill(s.image, paint.polygon(s.size, [kite[0], kite[1], (kx, ky)], [kite[2], kite[3], (kx, ky)]), (254, 220, 90))
+    tail = [(kx, ky + k * 1.3)] + [(kx + s.x(0.01) * math.sin(step) + step * 4, ky + k * 1.3 + step * 9) for step in range(1, 8)]
+    paint.fill(s.image, paint.stroke(s.size, 1.5, tail), INK, 0.4)
+    green = mix(s.palette.mid, (92, 190, 80), 0.9)
+    flowers = ((255, 90, 120), (255, 220, 80), (255, 255, 255), (190, 120, 255), (255, 150, 60))
+    for index, (base, amplitude) in enumerate(((0.62, 0.04), (0.72, 0.05), (0.84, 0.04))):
+        top = mix(lighter(green, 0.4), green, index / 2)
+        mask = s.layer([s.ridge(s.y(base), s.y(amplitude), 1.5 + index * 0.5)], top, darker(top, 0.2),
+                       rim=lighter(top, 0.45), rim_width=2 + index)
+        s.shade(mask, 1, 0.12 + 0.05 * index)
+        if index == 0:
+            s.mist(s.y(base + 0.03), s.y(0.05), 0.3, WHITE)
+        # Flowers over the nearer slopes, larger with nearness.
+        dots = [[] for _ in flowers]
+        for _ in range(60 + 90 * index):
+            x, y = s.chance.uniform(0, s.width), s.y(s.chance.uniform(base + 0.02, base + 0.12 + 0.06 * index))
+            radius = (1.2 + index * 1.4) * s.chance.uniform(0.7, 1.3)
+            dots[s.chance.randrange(len(flowers))].append([paint.around((x, y), radius, a) for a in range(0, 360, 60)])
+        for colour, shapes in zip(flowers, dots):
+            if shapes:
+                paint.fill(s.image, paint.both(mask, paint.polygon(s.size, *shapes)), colour, 0.9)
 
 
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
@@ -1818,7 +1890,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
              "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
-             "pride": _pride, "nile": _nile}
+             "pride": _pride, "nile": _nile, "meadow": _meadow}
 
 
 @painter(colors=256)
