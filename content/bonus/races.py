@@ -38,7 +38,7 @@ with on_machine("Vovododoz") as machine:
          label("", 56, GOLD, member="words4game").at(0, lanes[0]), next_race())
 
 with on_machine("Eskimo") as machine:
-    body = group(highlight(104), icon("🐧", 80, member="body", flip_x=True)).at(0, 8)
+    body = group(highlight(104), icon("🐧", 80, member="body")).at(0, 8)
     body.play("appear", motion.pop_in(time=0.4)).play("idle", motion.bob(1.2, 4)).play("jump", hop(0.75, 40))
     body.play("wait", motion.shake(0.4)).play("disappear", motion.pop_out(0.6, 0.4))
     layout("penguin", group(body, cls="penguin"), {"idle": LOOP}, "appear")

@@ -35,7 +35,7 @@ ROWS = [
 
     # A tall best symbol, which fills whole reels.
     Machine("Wolf", "Moonlit Pack", "🐺 🦉 🦌 🐇 🌲", palette(232, SILVER, -18, 0.8), "🌕", "🐾", "⛺", slot_mode=4,
-            bonus_game=True, features=FULL_REELS, pay_scale=0.323),
+            bonus_game=True, features=FULL_REELS, pay_scale=0.323, hero="🐺‍🌕"),  # The pack's wolf howls beside the reels.
     Machine("Gorilla", "Silverback Falls", "🦍 🐆 🦜 🍌 🥥", palette(152, drift=-30), "🌴", "🌺", "🥁", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.322, frame="stone"),
     Machine("Cowboy", "Dusty Spurs", "🤠 🐎 👢 🌵 🪕", palette(28, COPPER, 16), "⭐", "🌄", "💰", slot_mode=4,

@@ -1334,8 +1334,16 @@ def tiger():
     return image.crop(image.getbbox())
 
 
-ELEPHANT_HIDE, ELEPHANT_EAR, IVORY = (150, 140, 138), (214, 150, 146), (250, 240, 214)
+ELEPHANT_HIDE, ELEPHANT_EAR, IVORY = (150, 140, 138), (196, 146, 140), (250, 240, 214)
 
+
+def _creased(image, mask, hide, lines):
+    """A thick hide's folds across a shape, as an old bull's are: each fold a dark line with the light caught along
+    its lower edge, so that it reads as skin and not as a smooth toy."""
+    size = image.size
+    folds = paint.stroke(size, 1.6, *lines)
+    paint.fill(image, paint.both(mask, paint.blurred(folds, 0.6)), darker(hide, 0.55), 0.55)
+    paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(folds, 0, 2), 0.6)), lighter(hide, 0.45), 0.3)
 
 def elephant(hide=ELEPHANT_HIDE, ear=ELEPHANT_EAR, ivory=IVORY):
     """An elephant's head turned a little to the left, its trunk raised for luck: great ears spread wide as fans, the
@@ -1359,8 +1367,8 @@ def elephant(hide=ELEPHANT_HIDE, ear=ELEPHANT_EAR, ivory=IVORY):
                    [52, 42, 34, 26, 20, 16])
     paint.shadow(image, ImageChops.lighter(head, trunk), 6, 5, 0.5)
     # The tusks, behind the trunk where it leaves the head.
-    tusks = paint.stroke(size, 14, [(100, 146), (90, 178), (72, 196), (58, 196)],
-                         [(152, 146), (160, 176), (176, 192), (190, 190)])
+    tusks = ImageChops.lighter(_along(size, _trail([(100, 142), (92, 176), (74, 198), (54, 196)], 5), [18 - 0.8 * k for k in range(16)]),
+                               _along(size, _trail([(152, 142), (160, 174), (178, 194), (196, 190)], 5), [18 - 0.8 * k for k in range(16)]))
     paint.shadow(image, tusks, 3, 3, 0.5)
     _lit(image, tusks, ivory, shade=0.5, light=0.5, soft=4, shine=0.35)
     _lit(image, head, hide, shade=0.6, light=0.45, soft=14, shine=0.2)
@@ -1378,13 +1386,23 @@ def elephant(hide=ELEPHANT_HIDE, ear=ELEPHANT_EAR, ivory=IVORY):
                lighter(hide, 0.5), 0.4)
     tip = _oval(size, 34, 180, 52, 196)
     paint.fill(image, paint.blurred(tip, 2), darker(hide, 0.6), 0.7)
-    # The eyes, small and kind in their folds.
+    # The hide creased as an old bull's is: folds bowed across the brow and between the eyes, and creases that run
+    # out across each ear from where it meets the head, wavering towards its edge.
+    brow = [[(x0, y), ((x0 + x1) / 2, y - 5 + (y - 60) * 0.05), (x1, y)]
+            for x0, x1, y in ((104, 152, 50), (96, 160, 62), (92, 164, 74), (106, 150, 112), (110, 146, 124))]
+    _creased(image, head, hide, brow)
+    for (mask, _, _), root, angles in ((ears[0], (92, 110), range(200, 321, 20)), (ears[1], (170, 110), range(40, 161, 20))):
+        creases = [[paint.around(root, 26, angle), paint.around(root, 58, angle + 6), paint.around(root, 96, angle - 4)]
+                   for angle in angles]
+        _creased(image, mask, hide, creases)
+    # The eyes, small and deep in their folds under a heavy lid, as a great beast's are.
     for x, y in ((100, 96), (158, 94)):
-        paint.fill(image, paint.both(head, paint.blurred(_oval(size, x - 14, y - 12, x + 14, y + 12), 4)),
-                   darker(hide, 0.5), 0.35)
-        creatures._eye(image, (x, y), 6, (90, 56, 34))
-        paint.fill(image, paint.stroke(size, 2, [(x - 10, y + 9), (x, y + 11), (x + 10, y + 8)]),
-                   darker(hide, 0.6), 0.5)
+        paint.fill(image, paint.both(head, paint.blurred(_oval(size, x - 16, y - 13, x + 16, y + 13), 4)),
+                   darker(hide, 0.55), 0.5)
+        creatures._eye(image, (x, y + 1), 4.5, (110, 64, 30))
+        paint.fill(image, paint.stroke(size, 3, [(x - 9, y - 3), (x, y - 6), (x + 9, y - 3)]), darker(hide, 0.65), 0.9)
+        paint.fill(image, paint.stroke(size, 1.5, [(x - 12, y - 9), (x, y - 12), (x + 12, y - 8)],
+                                       [(x - 10, y + 8), (x, y + 10), (x + 10, y + 7)]), darker(hide, 0.6), 0.6)
     _rim(image, image.getchannel("A"), (255, 230, 200), 0.5, 5)
     return image.crop(image.getbbox())
 
@@ -2669,6 +2687,270 @@ def acacia(leaf=(92, 140, 48), bark=(110, 72, 44), grass=(214, 172, 70)):
     return image.crop(image.getbbox())
 
 
+PENGUIN_BACK, PENGUIN_FRONT, PENGUIN_GOLD = (34, 40, 58), (246, 246, 240), (255, 176, 40)
+
+
+def penguin(back=PENGUIN_BACK, front=PENGUIN_FRONT, gold=PENGUIN_GOLD):
+    """An emperor penguin standing whole and turned three quarters to the light: a tall body in a coat of blue-black
+    over a white breast that warms to gold at its throat, a patch of gold behind each eye, a long bill curved down
+    and striped in orange, a flipper held out from its side, and broad feet on the ice; its black coat lit blue along
+    its back, so that it stands out of a dark night."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    feet = ImageChops.lighter(_oval(size, middle - 46, 228, middle + 2, 250), _oval(size, middle - 4, 230, middle + 44, 252))
+    _lit(image, feet, (236, 130, 40), shade=0.5, light=0.3, soft=4, shine=0.1)
+    body = paint.polygon(size, _curve([(middle + 6, 14), (middle + 40, 30), (middle + 58, 80), (middle + 72, 150),
+                                       (middle + 66, 210), (middle + 34, 240), (middle - 30, 240), (middle - 64, 212),
+                                       (middle - 70, 150), (middle - 52, 84), (middle - 36, 32)], 6))
+    paint.shadow(image, body, 6, 5, 0.5)
+    _lit(image, body, back, shade=0.5, light=0.6, soft=12, shine=0.2)
+    # Its breast, white and full, turned a little to the right with the body, gold at the throat.
+    breast = paint.both(body, paint.polygon(size, _curve([(middle + 12, 70), (middle + 40, 96), (middle + 54, 160),
+                                                          (middle + 44, 222), (middle + 4, 238), (middle - 36, 226),
+                                                          (middle - 44, 160), (middle - 22, 96)], 6)))
+    _lit(image, breast, front, shade=0.35, light=0.2, soft=10, shine=0.1)
+    paint.fill(image, paint.both(breast, paint.blurred(_oval(size, middle - 40, 56, middle + 50, 140), 12)), gold, 0.6)
+    paint.fill(image, paint.both(breast, paint.blurred(_box(size, 0, 0, SIDE, 110), 14)), lighter(gold, 0.2), 0.35)
+    # Its feathers as short strokes down the breast, shaded, so that it reads as a coat and not a plate.
+    chance = paint._Chance(3)
+    strokes = [[(x, y), (x + 1, y + 6)] for y in range(120, 232, 10) for x in range(int(middle - 40), int(middle + 52), 9)
+               if chance.next() > 0.3]
+    paint.fill(image, paint.both(breast, paint.blurred(paint.stroke(size, 1.4, *strokes), 0.6)), darker(front, 0.25), 0.5)
+    # The gold patch behind the eye, the eye and the long bill.
+    patch = paint.polygon(size, _curve([(middle - 30, 50), (middle - 12, 44), (middle - 8, 66), (middle - 28, 84),
+                                        (middle - 40, 70)], 4))
+    _lit(image, patch, gold, shade=0.35, light=0.35, soft=4, shine=0.3)
+    creatures._eye(image, (middle + 12, 52), 5, (60, 40, 30))
+    bill = paint.polygon(size, _curve([(middle + 26, 46), (middle + 66, 54), (middle + 92, 72), (middle + 62, 66),
+                                       (middle + 26, 62)], 4))
+    paint.shadow(image, bill, 3, 3, 0.45)
+    _lit(image, bill, (40, 40, 48), shade=0.4, light=0.5, soft=3, shine=0.4)
+    stripe = paint.both(bill, _oval(size, middle + 24, 56, middle + 80, 70))
+    paint.fill(image, stripe, (250, 130, 60), 0.9)
+    # The near flipper, held a little out from its side, tapered to its tip.
+    flipper = _along(size, _trail([(middle - 52, 96), (middle - 88, 136), (middle - 110, 176)], 6),
+                     [max(6, 34 - 2.2 * at) for at in range(13)])
+    paint.shadow(image, flipper, 4, 4, 0.5)
+    _lit(image, flipper, back, shade=0.45, light=0.6, soft=6, shine=0.25)
+    paint.fill(image, paint.without(flipper, paint.shifted(flipper, -3, 0)), lighter(front, 0.1), 0.6)
+    _rim(image, image.getchannel("A"), (170, 220, 255), 0.7, 6)
+    return image.crop(image.getbbox())
+
+
+OCTOPUS_SKIN, OCTOPUS_SUCKER = (216, 64, 54), (250, 196, 170)
+
+
+def octopus(skin=OCTOPUS_SKIN, sucker=OCTOPUS_SUCKER, eyes=(255, 200, 60)):
+    """A great octopus of the deep, whole and risen on its arms: a domed mantle mottled and wrinkled, its skin lit
+    wet from the upper left, two gold eyes under heavy lids with their bar of a pupil, and eight arms that curl out
+    and up at their tips, rows of pale suckers along their undersides."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    arms = []
+    # Each arm from under the mantle, out along the ground and curled up at its tip; the far ones first.
+    for root, bend, reach, tip, width in (((middle - 30, 140), (middle - 96, 150), (middle - 112, 110), (middle - 96, 92), 30),
+                                          ((middle + 30, 140), (middle + 100, 154), (middle + 118, 118), (middle + 104, 98), 30),
+                                          ((middle - 40, 150), (middle - 110, 200), (middle - 124, 232), (middle - 98, 236), 34),
+                                          ((middle + 40, 150), (middle + 104, 198), (middle + 124, 226), (middle + 104, 240), 34),
+                                          ((middle - 20, 160), (middle - 58, 220), (middle - 42, 250), (middle - 18, 238), 36),
+                                          ((middle + 20, 160), (middle + 60, 218), (middle + 46, 250), (middle + 22, 236), 36),
+                                          ((middle - 6, 164), (middle - 6, 226), (middle + 6, 252), (middle + 14, 240), 34)):
+        points = _trail([root, bend, reach, tip], 8)
+        widths = [width * (1 - 0.85 * at / (len(points) - 1)) for at in range(len(points))]
+        arm = _along(size, points, widths)
+        paint.shadow(image, arm, 4, 4, 0.45)
+        _lit(image, arm, skin, shade=0.55, light=0.45, soft=6, shine=0.2)
+        # Suckers along the underside, small and paler towards the tip.
+        for at in range(3, len(points) - 2, 2):
+            (ax, ay), (bx, by) = points[at - 1], points[at + 1]
+            length = math.hypot(bx - ax, by - ay) or 1
+            nx, ny = -(by - ay) / length, (bx - ax) / length
+            if ny < 0:
+                nx, ny = -nx, -ny  # Towards the ground.
+            reach_out, radius = widths[at] * 0.42, max(1.5, widths[at] * 0.17)
+            x, y = points[at][0] + nx * reach_out, points[at][1] + ny * reach_out
+            cup = _oval(size, x - radius, y - radius, x + radius, y + radius)
+            paint.fill(image, paint.both(arm, cup), sucker, 0.9)
+            paint.fill(image, paint.both(arm, _oval(size, x - radius * 0.45, y - radius * 0.45, x + radius * 0.45,
+                                                    y + radius * 0.45)), darker(sucker, 0.35), 0.8)
+        arms.append(arm)
+    mantle = paint.polygon(size, _curve([(middle, 6), (middle + 54, 22), (middle + 70, 76), (middle + 60, 126),
+                                         (middle + 36, 160), (middle - 36, 160), (middle - 60, 126), (middle - 70, 76),
+                                         (middle - 54, 22)], 6))
+    paint.shadow(image, mantle, 6, 5, 0.5)
+    _lit(image, mantle, skin, shade=0.5, light=0.5, soft=14, shine=0.3)
+    chance = paint._Chance(5)
+    spots = functools.reduce(ImageChops.lighter, [_oval(size, x - r, y - r, x + r, y + r) for x, y, r in
+                                 ((middle + chance.next() * 110 - 55, 24 + chance.next() * 100, 3 + chance.next() * 6)
+                                  for _ in range(26))])
+    paint.fill(image, paint.both(mantle, paint.blurred(spots, 1.5)), darker(skin, 0.35), 0.45)
+    wrinkles = [[(middle - 40 + k * 6, 110 + k * 3), (middle + 10 * (k - 3), 118 + k), (middle + 44 - k * 4, 108 + k * 4)]
+                for k in range(3)]
+    paint.fill(image, paint.both(mantle, paint.blurred(paint.stroke(size, 2, *wrinkles), 1)), darker(skin, 0.45), 0.5)
+    # A wet gleam on the dome.
+    paint.fill(image, paint.both(mantle, paint.blurred(_oval(size, middle - 40, 22, middle - 6, 60), 6)), WHITE, 0.5)
+    for side in (-1, 1):
+        x, y = middle + side * 30, 132
+        lid = _oval(size, x - 19, y - 16, x + 19, y + 16)
+        paint.shadow(image, lid, 3, 3, 0.5)
+        _lit(image, lid, darker(skin, 0.1), shade=0.5, light=0.45, soft=4, shine=0.3)
+        ball = _oval(size, x - 13, y - 9, x + 13, y + 11)
+        paint.fill(image, ball, paint.radial(size, lighter(eyes, 0.4), darker(eyes, 0.2)))
+        paint.fill(image, _box(size, x - 9, y - 1, x + 9, y + 5), INK)
+        paint.fill(image, _oval(size, x - 6, y - 7, x - 1, y - 2), WHITE, 0.9)
+        paint.fill(image, paint.both(lid, _box(size, x - 20, y - 17, x + 20, y - 7)), darker(skin, 0.2))
+    _rim(image, image.getchannel("A"), (180, 230, 255), 0.55, 6)
+    return image.crop(image.getbbox())
+
+
+WOLF_FUR, WOLF_PALE, WOLF_DARK = (120, 126, 138), (226, 226, 222), (46, 48, 58)
+
+
+def wolf(fur=WOLF_FUR, pale=WOLF_PALE, dark=WOLF_DARK, eyes=((255, 214, 90), (214, 130, 20))):
+    """A grey wolf howling, its head and neck in profile: a long muzzle lifted to the moon at the upper right with its
+    jaws parted on white teeth, its ear laid back, a thick coat ragged with tufts down its neck, pale at its throat
+    and dark along its nape, an amber eye narrowed under its brow."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    # The neck and chest rising to the head, ragged with tufts along both edges: the nape dark, the throat pale.
+    back = [(8, SIDE), (14, 200), (30, 150), (52, 110), (76, 84)]
+    front = [(156, 118), (170, 150), (186, 190), (204, 230), (214, SIDE)]
+    edge = []
+    for (ax, ay), (bx, by) in zip(back, back[1:]):
+        edge += [(ax, ay), ((ax + bx) / 2 - 12, (ay + by) / 2 - 4)]
+    edge += [back[-1], (116, 70)]
+    for (ax, ay), (bx, by) in zip(front, front[1:]):
+        edge += [(ax, ay), ((ax + bx) / 2 + 12, (ay + by) / 2 - 2)]
+    edge += [front[-1]]
+    neck = paint.polygon(size, edge)
+    paint.shadow(image, neck, 6, 5, 0.5)
+    _lit(image, neck, fur, shade=0.55, light=0.45, soft=14, shine=0.12)
+    throat = paint.both(neck, paint.polygon(size, _curve([(140, 110), (190, 150), (216, 256), (130, 256), (120, 170)], 5)))
+    _lit(image, throat, pale, shade=0.45, light=0.2, soft=10, shine=0)
+    paint.fill(image, paint.both(neck, paint.blurred(_oval(size, -60, 80, 80, 280), 16)), dark, 0.55)
+    _fur_strokes(image, neck, fur, 100)
+    # The head in profile with its long muzzle raised to the upper right, the jaws parted in the howl.
+    skull = paint.polygon(size, _curve([(70, 80), (92, 50), (128, 40), (156, 52), (166, 86), (156, 122), (118, 134),
+                                        (82, 118)], 5))
+    upper = paint.polygon(size, _curve([(120, 46), (170, 24), (214, 6), (230, 10), (232, 26), (200, 46), (160, 80)], 4))
+    lower = paint.polygon(size, _curve([(150, 96), (196, 62), (222, 46), (224, 56), (196, 86), (160, 120)], 4))
+    mouth = paint.polygon(size, [(150, 84), (222, 34), (224, 48), (156, 104)])
+    paint.fill(image, mouth, (110, 24, 36))
+    paint.inner_shadow(image, mouth, 3, 3, 0.6)
+    head = ImageChops.lighter(ImageChops.lighter(skull, upper), lower)
+    paint.shadow(image, head, 5, 5, 0.5)
+    _lit(image, lower, darker(pale, 0.1), shade=0.5, light=0.3, soft=5, shine=0)
+    _lit(image, ImageChops.lighter(skull, upper), fur, shade=0.5, light=0.45, soft=10, shine=0.16)
+    # Pale along the muzzle's lower edge and the cheek, dark along the bridge of the nose and about the eye.
+    face = ImageChops.lighter(skull, upper)
+    paint.fill(image, paint.both(skull, paint.blurred(_oval(size, 112, 84, 176, 140), 8)), pale, 0.7)
+    paint.fill(image, paint.both(upper, paint.without(upper, paint.shifted(upper, 0, 7))), pale, 0.65)
+    paint.fill(image, paint.both(face, paint.blurred(paint.stroke(size, 7, [(96, 52), (150, 32), (220, 8)]), 4)), dark, 0.4)
+    _fur_strokes(image, skull, fur, 140)
+    # The ear, laid back along the skull, and the teeth at the parted jaws.
+    ear = paint.polygon(size, _curve([(78, 76), (52, 26), (62, 14), (112, 52)], 4))
+    paint.shadow(image, ear, 3, 3, 0.45)
+    _lit(image, ear, fur, shade=0.5, light=0.4, soft=5, shine=0.1)
+    paint.fill(image, paint.both(ear, paint.shifted(ear, 7, 5)), darker(dark, 0.1), 0.75)
+    paint.fill(image, paint.polygon(size, [(176, 66), (181, 78), (186, 62)], [(204, 48), (208, 58), (212, 44)],
+                                    [(180, 84), (184, 74), (188, 82)]), (248, 244, 230))
+    nose = paint.polygon(size, _curve([(222, 4), (236, 8), (236, 22), (224, 20)], 3))
+    _lit(image, nose, INK, soft=3, shine=0.5)
+    x, y = 140, 64
+    rim = paint.polygon(size, _curve([(x - 14, y + 6), (x - 2, y - 6), (x + 16, y - 8), (x + 4, y + 6)], 5))
+    paint.fill(image, rim, dark)
+    paint.fill(image, paint.polygon(size, _curve([(x - 10, y + 4), (x, y - 3), (x + 12, y - 5), (x + 3, y + 3)], 5)),
+               paint.radial(size, *eyes))
+    paint.fill(image, _oval(size, x - 1, y - 3, x + 4, y + 3), INK)
+    paint.fill(image, paint.blurred(paint.stroke(size, 5, [(x - 18, y - 12), (x + 18, y - 16)]), 2), dark, 0.55)
+    _rim(image, image.getchannel("A"), (200, 220, 255), 0.6, 6)
+    return image.crop(image.getbbox())
+
+
+def _fur_strokes(image, mask, fur, middle_y):
+    """A thick coat's locks: broad soft strokes that run out from the neck, each a shade with a light beside it, few
+    enough that the coat reads at a symbol's size and stays smooth when a tall symbol shows it large."""
+    size = image.size
+    chance = paint._Chance(7)
+    locks = []
+    for y in range(20, SIDE, 15):
+        for x in range(6, SIDE, 15):
+            angle = math.atan2(y - middle_y, x - SIDE / 2)
+            length = 11 + chance.next() * 7
+            locks.append([(x, y), (x + math.cos(angle) * length, y + math.sin(angle) * length)])
+    lines = paint.stroke(size, 2.6, *locks)
+    paint.fill(image, paint.both(mask, paint.blurred(lines, 2)), darker(fur, 0.45), 0.45)
+    paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(lines, -3, -3), 2.5)), lighter(fur, 0.4), 0.25)
+
+MONKEY_FUR, MONKEY_FACE = (214, 150, 60), (238, 190, 150)
+
+
+def monkey(fur=MONKEY_FUR, face=MONKEY_FACE, gold=GOLD, cloud=(250, 244, 230)):
+    """The monkey of the peach mountain sitting up on a curl of cloud, turned three quarters to the light: golden fur
+    in tufts, a heart of a bare face with a broad grin and bright eyes under a band of gold on its brow, round ears,
+    a ripe peach held up in its near hand and its long tail curled up behind."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    # The cloud it sits on.
+    puffs = functools.reduce(ImageChops.lighter, [_oval(size, x - r, y - r * 0.7, x + r, y + r * 0.7) for x, y, r in
+                                 ((middle - 70, 226, 44), (middle - 20, 232, 50), (middle + 40, 228, 46), (middle + 88, 222, 34))])
+    _lit(image, puffs, cloud, shade=0.4, light=0.3, soft=8, shine=0.2)
+    tail = _along(size, _trail([(middle + 50, 200), (middle + 112, 176), (middle + 118, 110), (middle + 90, 90),
+                                (middle + 80, 112)], 6), [16] * 30)
+    paint.shadow(image, tail, 3, 3, 0.45)
+    _lit(image, tail, fur, shade=0.5, light=0.45, soft=5, shine=0.15)
+    body = paint.polygon(size, _curve([(middle - 4, 120), (middle + 46, 134), (middle + 66, 180), (middle + 50, 222),
+                                       (middle - 50, 222), (middle - 66, 180), (middle - 46, 134)], 6))
+    paint.shadow(image, body, 5, 5, 0.5)
+    _lit(image, body, fur, shade=0.5, light=0.45, soft=12, shine=0.14)
+    belly = paint.both(body, _oval(size, middle - 34, 150, middle + 34, 226))
+    _lit(image, belly, face, shade=0.4, light=0.25, soft=8, shine=0)
+    _fur_strokes(image, paint.without(body, belly), fur, 120)
+    # Its far arm on its knee; its near arm raised, holding up the peach.
+    for path, widths in (([(middle + 40, 150), (middle + 60, 196), (middle + 30, 212)], [22, 20, 18]),):
+        arm = _along(size, _trail(path, 6), widths * 5)
+        _lit(image, arm, darker(fur, 0.08), shade=0.5, light=0.4, soft=5, shine=0.1)
+    arm = _along(size, _trail([(middle - 40, 150), (middle - 76, 130), (middle - 86, 88)], 6), [22] * 15)
+    paint.shadow(image, arm, 4, 4, 0.5)
+    _lit(image, arm, fur, shade=0.5, light=0.45, soft=5, shine=0.15)
+    peach = _oval(size, middle - 116, 40, middle - 62, 94)
+    paint.shadow(image, peach, 3, 3, 0.45)
+    paint.fill(image, peach, paint.radial(size, (255, 214, 150), (236, 96, 80)))
+    _lit(image, peach, (246, 140, 100), shade=0.4, light=0.3, soft=8, shine=0.4)
+    paint.fill(image, paint.both(peach, paint.stroke(size, 2, [(middle - 90, 44), (middle - 86, 66), (middle - 90, 92)])),
+               darker((236, 96, 80), 0.3), 0.6)
+    leaf = paint.polygon(size, _curve([(middle - 88, 44), (middle - 72, 22), (middle - 58, 26), (middle - 74, 44)], 3))
+    _lit(image, leaf, (80, 160, 60), soft=3, shine=0.2)
+    hand = _oval(size, middle - 102, 80, middle - 70, 104)
+    _lit(image, hand, face, shade=0.45, light=0.3, soft=4, shine=0.1)
+    # The head: round ears, fur in a ruff round a heart of bare face, a band of gold on its brow.
+    for side in (-1, 1):
+        ear = _oval(size, middle + side * 52 - 16, 56, middle + side * 52 + 16, 90)
+        _lit(image, ear, face, shade=0.45, light=0.3, soft=4, shine=0.1)
+    head = paint.polygon(size, _curve([(middle + 4, 12), (middle + 46, 26), (middle + 54, 74), (middle + 36, 118),
+                                       (middle, 128), (middle - 38, 116), (middle - 52, 72), (middle - 40, 26)], 6))
+    paint.shadow(image, head, 5, 5, 0.5)
+    _lit(image, head, fur, shade=0.5, light=0.45, soft=10, shine=0.14)
+    _fur_strokes(image, head, fur, 76)
+    bare = paint.polygon(size, _curve([(middle + 6, 46), (middle + 36, 56), (middle + 38, 92), (middle + 22, 118),
+                                       (middle + 2, 122), (middle - 22, 116), (middle - 34, 90), (middle - 28, 56)], 5))
+    _lit(image, bare, face, shade=0.45, light=0.35, soft=7, shine=0.2)
+    band = paint.both(head, _box(size, 0, 34, SIDE, 44))
+    paint.fill(image, band, paint.metal(size, gold))
+    paint.fill(image, paint.both(band, _oval(size, middle - 3, 33, middle + 9, 45)), (200, 30, 40))
+    for side in (-1, 1):
+        x = middle + 4 + side * 15
+        paint.fill(image, paint.blurred(_oval(size, x - 10, 62, x + 10, 82), 3), darker(face, 0.4), 0.5)
+        creatures._eye(image, (x, 72), 5, (120, 70, 30))
+    paint.fill(image, paint.stroke(size, 2, [(middle, 90), (middle + 2, 94)], [(middle + 8, 90), (middle + 6, 94)]),
+               darker(face, 0.5), 0.8)
+    grin = paint.polygon(size, _curve([(middle - 18, 100), (middle + 4, 104), (middle + 26, 98), (middle + 4, 114)], 4))
+    paint.fill(image, grin, (120, 30, 40))
+    paint.fill(image, paint.both(grin, _box(size, 0, 96, SIDE, 104)), (250, 246, 236))
+    _rim(image, image.getchannel("A"), (255, 230, 180), 0.55, 5)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
@@ -2687,8 +2969,8 @@ def painted():
         "🐍‍🌿": functools.partial(rattlesnake, (40, 130, 60), (214, 180, 40), (255, 120, 30), False,
                                   rim=(210, 255, 190)),
         "🐍‍🎲": functools.partial(rattlesnake, (228, 58, 44), (255, 208, 40), (255, 255, 210), False,
-                                  rim=(255, 220, 200)), "🦊": fox, "🐻": bear, "🦋": butterfly,
-        "🌳‍🌾": acacia, "🦩": flamingo, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
+                                  rim=(255, 220, 200)),
+        "🌳‍🌾": acacia, "🦩": flamingo, "🐧": penguin, "🐙": octopus, "🐺‍🌕": wolf, "🐒": monkey, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,
         # Leaf Spirit's fairy, in the colours of the woods' fall.

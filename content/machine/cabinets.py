@@ -24,7 +24,7 @@ FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "
 # the left one's, then the right one's), with no stand under it.
 CHARACTER_FLANKS = ("figures",)
 # The characters whose pictures face to the right; the others face to the left, or the player.
-FACING_RIGHT = frozenset({"🦖", "🦕"})
+FACING_RIGHT = frozenset({"🦖", "🦕", "🐺‍🌕", "🐧"})
 # The characters that fly: they hover over their shadow, smaller and clear of the frame's rail, where the others stand.
 FLYING = frozenset({"🦋"})
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence", "bamboo",

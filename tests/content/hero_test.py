@@ -12,7 +12,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
-from content.catalogue import MACHINES
+from content.catalogue import BY_KEY, MACHINES
 from content.kit import paint
 
 
@@ -116,6 +116,10 @@ def main():
     if hue_gap(main_hue(tree)[0], main_hue(hung)[0]) < 40:
         failures.append("the coins do not show over the tree")
 
+    # The beasts that stood beside the plain machines' reels as the set's flat figures are painted, each whole.
+    for key in ("Eskimo", "Submarine", "Wolf", "Monkey"):
+        if BY_KEY[key].mascot not in paint._PAINTED:
+            failures.append(f"{BY_KEY[key].title} stands the set's {BY_KEY[key].mascot} beside its reels")
     failures += figures()
     if failures:
         sys.exit("\n".join(failures))
