@@ -23,8 +23,9 @@ ROWS = [
     Machine("Halloween", "Pumpkin Moon", "🧙‍♀️ 👻 🦇 🕷️ 🍬", palette(276, ORANGE), "🎃", "🌕", "🏚️", slot_mode=11,
             bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", flank="fence",
             cabinet={"shape": "dome", "banner": "scroll", "crest": "wings", "finial": "lantern"}),
-    Machine("Diamond", "Gem Vault", "👑‍💎 💍 💎‍🟥 💎‍🟩 🔮", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
-            pay_scale=0.402, scene="vault", frame="silver", flank="towers",  # A cut stone's outline, lamps at the sides.
+    Machine("Diamond", "Gem Vault", "👑‍💎 💍 💎‍🟥 💎‍🟩 💎‍🟦", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
+            pay_scale=0.402, scene="vault", frame="silver", flank="towers", prop="💎",  # A cut stone's outline, and
+            # a great diamond lit on a column at each side.
             cabinet={"shape": "facets", "banner": "gem", "crest": "none", "finial": "gem"}),
     # Frost Crown: an ice queen's crown in falling snow.
     Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
@@ -59,12 +60,12 @@ ROWS = [
             cabinet={"shape": "dome", "banner": "plate", "crest": "wings", "finial": "crown"}),
 
     # Reels that turn wild.
-    Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
-            slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️ 🌩️ 🧔‍⚡",
+    Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️‍⚡ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
+            slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️‍⚡ 🌩️ 🧔‍⚡",
             scene="storm", frame="stone", prop="🧔‍⚡ 🐐", flank="figures",  # The god and his goat, in stone under the storm,
             cabinet={"shape": "runestones", "banner": "notched", "crest": "horns", "finial": "cap"}),  # rune stones it split.
-    Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑‍🔥 🛡️ 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
-            pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑‍🔥 🥚‍🔥 🛡️ 🗡️",  # The hoard's dragon, in its fire,
+    Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑‍🔥 🛡️‍🔥 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
+            pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑‍🔥 🥚‍🔥 🛡️‍🔥 🗡️",  # The hoard's dragon, in its fire,
             flank="figures", prop="🐉‍🔥", ornament="rivets",  # the dragon itself guarding each side, in forged bronze,
             cabinet={"shape": "spines", "banner": "notched", "crest": "flames", "finial": "flame"}),  # and the spines of its back.
     # Carnival Drums: a parade's cloud of colour and its flags.

@@ -191,8 +191,8 @@ ROWS = [
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
                                     "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
             lobby_rank=17, pay_scale=0.38, scene="nile", frame="gold", ornament="gems", face="regal",
-            # The sun rising over her, beside her title's sash, and on a column at each side.
-            cabinet={"shape": "sunrise", "title": "sash"}, flank="towers"),
+            # The sun rising over her, beside her title's sash, and crowning a column at each side.
+            cabinet={"shape": "sunrise", "title": "sash"}, flank="towers", prop="🌞"),
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
     Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🐊 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡", scatter="🔺",
             slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic",

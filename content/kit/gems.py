@@ -75,23 +75,32 @@ def _shrunk(mask, points):
     return ImageChops.invert(paint.blurred(ImageChops.invert(mask), points).point(lambda level: 255 if level > 250 else 0))
 
 
-def brilliant(hue, saturation=0.95):
+def brilliant(hue, saturation=0.95, pear=False):
     """A round brilliant seen from above: an octagonal table, eight star facets round it and the kites and halves
-    that run out to a sixteen-sided girdle."""
+    that run out to a sixteen-sided girdle. A `pear` is the same facets drawn in to a point at the top, as a
+    teardrop is cut."""
     image, centre = paint.canvas(SIDE, SIDE), (SIDE / 2, SIDE / 2)
     radius = SIDE * 0.44
-    table = [paint.around(centre, radius * 0.5, 22.5 + 45 * index) for index in range(8)]
-    girdle = [paint.around(centre, radius, 11.25 * index) for index in range(32)]
+
+    def at(reach, degrees):
+        x, y = paint.around(centre, reach, degrees)
+        if not pear:
+            return x, y
+        rise = max(0.0, (centre[1] - y) / radius)  # From the middle up to the tip, 0 to 1.
+        return centre[0] + (x - centre[0]) * math.cos(rise * math.pi / 2) ** 0.7 * 0.96, y + radius * 0.04
+
+    table = [at(radius * 0.5, 22.5 + 45 * index) for index in range(8)]
+    girdle = [at(radius, 11.25 * index) for index in range(32)]
     facets = []
     for index in range(8):
         inner, after = table[index], table[(index + 1) % 8]
-        facets.append(([inner, after, paint.around(centre, radius * 0.72, 45 * index + 45)], 0.24))  # A star.
-        kite = [inner, paint.around(centre, radius * 0.72, 45 * index), girdle[(4 * index + 2) % 32],
-                paint.around(centre, radius * 0.72, 45 * index + 45)]
+        facets.append(([inner, after, at(radius * 0.72, 45 * index + 45)], 0.24))  # A star.
+        kite = [inner, at(radius * 0.72, 45 * index), girdle[(4 * index + 2) % 32],
+                at(radius * 0.72, 45 * index + 45)]
         facets.append((kite, 0.07 if index % 2 else 0.17))
         for side in (0, 1):  # The two halves between a kite and the girdle.
             first = 4 * index + (2 if side == 0 else 4)
-            tip = paint.around(centre, radius * 0.72, 45 * index + 45 * side)
+            tip = at(radius * 0.72, 45 * index + 45 * side)
             facets.append(([tip, girdle[first % 32], girdle[(first + (1 if side == 0 else -1)) % 32],
                             girdle[(first + (2 if side == 0 else -2)) % 32]], 0.0 if side else 0.12))
     outline = paint.polygon(image.size, girdle)
@@ -134,5 +143,7 @@ def step_cut(hue, saturation=0.8):
 
 
 def painted():
-    """The stones above, by the glyph that a machine names for each: a ruby brilliant and an emerald in its cut."""
-    return {"💎‍🟥": functools.partial(brilliant, 350), "💎‍🟩": functools.partial(step_cut, 142)}
+    """The stones above, by the glyph that a machine names for each: a ruby brilliant, an emerald in its cut and a
+    sapphire cut as a pear."""
+    return {"💎‍🟥": functools.partial(brilliant, 350), "💎‍🟩": functools.partial(step_cut, 142),
+            "💎‍🟦": functools.partial(brilliant, 222, 0.9, pear=True)}

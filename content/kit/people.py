@@ -1136,13 +1136,14 @@ def _mirrored(points, middle=SIDE / 2):
     return points + [(2 * middle - x, y) for x, y in points[::-1]]
 
 
-def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings"):
+def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings", beard=None):
     """A vampire painted as a figure of its own: a long pale face with hollow cheeks, lit along its far side by a
     `moon`'s light, brows drawn down over glowing eyes and a pair of fangs, its hair slicked back to a widow's peak
     (or, for a woman, long and parted), a cape's high collar rising behind the head, lined in `lining`, and a jewel at
     the throat, in a `pose`: "wings", its cape spread wide as a bat's in its clawed hands; "goblet", a goblet of blood
     raised in its hand; "candles", a candelabrum held up to light its way; "lace", her hair up and a fan of lace
-    standing behind her head where the collar stands, a rose held in her hand. The set draws a vampire as a round
+    standing behind her head where the collar stands, a rose held in her hand. A `beard` of a colour is a long
+    moustache drooping past the mouth over a pointed beard at the chin, as an old nobleman of the mountains wears. The set draws a vampire as a round
     smiling face in a collar, which reads as a face in a costume, and a moon behind a head alone read as a bubble."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
@@ -1231,6 +1232,19 @@ def _vampire_portrait(moon, hair, lining, eyes, woman=False, pose="wings"):
         paint.fill(image, paint.blurred(_oval(size, x - half * 0.5, y + 1, x, y + 5), 1), WHITE, 0.4)
         x, y = features - width * 0.24, level + height * 0.17
         paint.fill(image, _oval(size, x - 2, y - 2, x + 2, y + 2), (40, 16, 24))
+    if beard:
+        x, y = features, top + height * 0.8
+        half = width * 0.34
+        moustache = paint.polygon(size, _curve([(x, y - 7), (x + half * 0.5, y - 6), (x + half, y + 6),
+                                                (x + half * 1.05, y + 24), (x + half * 0.8, y + 8), (x + half * 0.4, y + 2),
+                                                (x, y + 1), (x - half * 0.4, y + 2), (x - half * 0.8, y + 8),
+                                                (x - half * 1.05, y + 24), (x - half, y + 6), (x - half * 0.5, y - 6)], 3))
+        goatee = paint.polygon(size, _curve([(x - half * 0.35, y + 10), (x + half * 0.35, y + 10),
+                                             (x + half * 0.2, y + 30), (x, y + 46), (x - half * 0.2, y + 30)], 3))
+        paint.shadow(image, goatee, 2, 2, 0.45)
+        _tresses(image, goatee, beard, (x, y + 6), 8, soft=3)
+        paint.shadow(image, moustache, 2, 2, 0.5)
+        _tresses(image, moustache, beard, (x, y - 6), 10, soft=3)
     # The moon's light along the far cheek.
     _rim(image, face, lighter(moon, 0.5), 0.6, 3)
     # The hair: slicked back from a widow's peak, or swept up from her brow to a knot on her crown.
@@ -1393,9 +1407,9 @@ def _held_rose(image, centre, skin):
 
 
 def vampire_count():
-    """Moonlit Manor's vampire: an old count, his hair gone grey, holding his cape spread wide as a bat's wings, its
-    lining violet."""
-    return _vampire_portrait((182, 150, 236), (112, 110, 130), (150, 30, 200), (226, 30, 40))
+    """Moonlit Manor's vampire: an old count, his hair and his long moustache and beard gone grey, holding his cape
+    spread wide as a bat's wings, its lining violet."""
+    return _vampire_portrait((182, 150, 236), (112, 110, 130), (150, 30, 200), (226, 30, 40), beard=(176, 174, 190))
 
 
 def vampire_lord():

@@ -11,9 +11,9 @@ scratch card wear."""
 import functools
 import math
 
-from PIL import Image
+from PIL import Image, ImageChops
 
-from . import gems, paint
+from . import gems, paint, people
 from .colors import GOLD, INK, WHITE, darker, lighter, mix
 from .creatures import _coin
 from .people import _ermine, _jewel, _lathe, _oval
@@ -212,8 +212,79 @@ def _cobra_circlet():
                  half=74, brow=mascots.asp())
 
 
+NORSE_PLANKS, EMBER_FIELD = ((38, 70, 140), (228, 220, 196)), (150, 24, 30)
+
+
+def shield(shape="round", field=NORSE_PLANKS, metal=IRON, emblem="bolt", emblem_color=GOLD, scorched=False):
+    """A warrior's shield face on, lit from the upper left, each machine's own where the set has one shield: `round`,
+    a shield of the north, its planks painted in turn in the `field`'s colours under an iron rim of rivets and a domed
+    boss; or `heater`, a knight's, its face one colour of `field` under a rim of `metal`. Across it the `emblem`
+    (a bolt, or a flame) in paint worn at its edges; `scorched`, the face burnt and torn by three claws."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    colours = field if isinstance(field[0], tuple) else (field,)
+    if shape == "round":
+        outline = paint.ellipse(size, 10)
+        paint.shadow(image, outline, 6, 6, 0.5)
+        for index in range(8):  # The planks, each a little lit to its own grain.
+            plank = paint.both(outline, people._box(size, 10 + index * 30, 0, 10 + (index + 1) * 30, SIDE))
+            people._lit(image, plank, colours[index % len(colours)], shade=0.25, light=0.2, soft=6, shine=0.05)
+        seams = paint.stroke(size, 2, *[[(10 + index * 30, 0), (10 + index * 30, SIDE)] for index in range(1, 8)])
+        paint.fill(image, paint.both(outline, seams), INK, 0.55)
+        inner = paint.ellipse(size, 26)
+    else:
+        top, point = 20, 246
+        points = [(20, top + 6), (middle, top - 4), (SIDE - 20, top + 6), (SIDE - 22, 128), (SIDE - 44, 190),
+                  (middle, point), (44, 190), (22, 128)]
+        outline = paint.polygon(size, people._curve(points, 6))
+        paint.shadow(image, outline, 6, 6, 0.5)
+        inner = paint.polygon(size, people._curve([(x + (middle - x) * 0.12, y + (middle - y) * 0.1) for x, y in points], 6))
+        people._lit(image, outline, metal, shade=0.5, light=0.5, soft=8, shine=0.3)
+        people._lit(image, inner, colours[0], shade=0.5, light=0.35, soft=12, shine=0.15)
+    # Dents and the shine of use on the face.
+    paint.fill(image, paint.both(inner, paint.blurred(people._oval(size, 40, 30, 130, 110), 24)), WHITE, 0.18)
+    if emblem == "bolt":
+        bolt = paint.polygon(size, [(150, 28), (96, 124), (130, 126), (98, 228), (170, 110), (134, 108), (172, 28)])
+        paint.fill(image, paint.both(inner, bolt), emblem_color, 0.95)
+        paint.fill(image, paint.both(paint.both(inner, bolt), paint.shifted(paint.without(bolt, paint.shifted(bolt, 3, 3)), 0, 0)),
+                   WHITE, 0.4)
+    elif emblem == "flame":
+        flame = paint.polygon(size, people._curve([(middle, 50), (middle + 24, 96), (middle + 46, 84), (middle + 44, 140),
+                                                   (middle + 24, 186), (middle, 200), (middle - 24, 186),
+                                                   (middle - 44, 140), (middle - 46, 84), (middle - 24, 96)], 5))
+        paint.fill(image, paint.both(inner, flame), paint.gradient(size, lighter(emblem_color, 0.5), emblem_color,
+                                                                   darker(emblem_color, 0.3)), 0.95)
+        paint.fill(image, paint.both(inner, paint.without(flame, paint.shifted(flame, 3, 3))), WHITE, 0.45)
+    # Paint worn off along the emblem's edges in flecks.
+    chance = paint._Chance(17)
+    flecks = functools.reduce(ImageChops.lighter, [_oval(size, x - r, y - r, x + r, y + r) for x, y, r in
+                                                   ((30 + chance.next() * 196, 30 + chance.next() * 196, 1 + chance.next() * 3)
+                                                    for _ in range(60))])
+    paint.fill(image, paint.both(inner, flecks), darker(colours[0], 0.5), 0.5)
+    if scorched:
+        paint.fill(image, paint.both(inner, paint.blurred(people._oval(size, 60, 150, 250, 300), 30)), INK, 0.55)
+        gouges = [[(150 + k * 22, 60 + k * 6), (110 + k * 22, 150 + k * 6), (80 + k * 22, 200 + k * 4)] for k in range(3)]
+        paint.fill(image, paint.both(outline, paint.stroke(size, 7, *gouges)), INK, 0.85)
+        paint.fill(image, paint.both(outline, paint.stroke(size, 2, *[[(x - 4, y - 2) for x, y in g] for g in gouges])),
+                   lighter(metal, 0.5), 0.7)
+    if shape == "round":
+        rim = paint.without(outline, inner)
+        paint.fill(image, rim, paint.metal(size, metal))
+        paint.fill(image, paint.without(rim, paint.shifted(rim, 2, 2)), WHITE, 0.35)
+        for angle in range(0, 360, 30):
+            x, y = paint.around((middle, middle), 109, angle)
+            rivet = _oval(size, x - 5, y - 5, x + 5, y + 5)
+            paint.fill(image, rivet, paint.radial(size, lighter(metal, 0.6), darker(metal, 0.4)))
+        boss = _oval(size, middle - 32, middle - 32, middle + 32, middle + 32)
+        paint.shadow(image, boss, 4, 4, 0.55)
+        paint.fill(image, boss, paint.metal(size, metal))
+        paint.gloss(image, boss, 0.55, 0.5)
+    people._rim(image, image.getchannel("A"), (255, 236, 200), 0.45, 5)
+    return image.crop(image.getbbox())
+
+
 def painted():
-    """Each machine's crown, by the glyph that its row names for it, and the house's own."""
+    """Each machine's crown, by the glyph that its row names for it, and the house's own; and the shields."""
     return {
         # The house's crown, worn by the VIP honours and on the scratch card: gold, pointed, tipped with pearls.
         "👑": functools.partial(crown, GOLD, 5, 84, "teeth", 0.4, stones=(SAPPHIRE, RUBY, EMERALD, RUBY, SAPPHIRE),
@@ -243,4 +314,8 @@ def painted():
         # Gem Vault's diadem: platinum with low points, set with cut stones round a brilliant.
         "👑‍💎": functools.partial(crown, PLATINUM, 7, 70, "teeth", 0.6, stones=(0, 0, 0, 0, 0),
                                   cut=(142, 350, 200, 350, 142), tips=(90, 170, 255), band=44, half=82),
+        # Storm Hammer's shield of the north, blue and white planks under an iron rim, a bolt of gold across it;
+        # Ember Hoard's, a knight's of crimson in a bronze rim with a flame on it, burnt and clawed by the dragon.
+        "🛡️‍⚡": shield,
+        "🛡️‍🔥": functools.partial(shield, "heater", EMBER_FIELD, (200, 130, 60), "flame", (255, 190, 60), scorched=True),
     }

@@ -23,6 +23,9 @@ FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "
 # A character of the theme's world standing on the ground at each side, the row's `prop` (two where the sides differ:
 # the left one's, then the right one's), with no stand under it.
 CHARACTER_FLANKS = ("figures",)
+# Those that the row's `prop` dresses where it names one: what crowns each tower in place of its lit orb, and what
+# hangs from the cords in place of the pennants.
+DRESSED_FLANKS = ("towers", "pennants")
 # The characters whose pictures face to the right; the others face to the left, or the player.
 FACING_RIGHT = frozenset({"🦖", "🦕", "🐺‍🌕", "🐧"})
 # The characters that fly: they hover over their shadow, smaller and clear of the frame's rail, where the others stand.

@@ -1524,7 +1524,8 @@ def _tieback(image, knot_x, knot_y):
 @art.painter
 def flank(image, kind, palette, look, glyphs=()):
     """What stands beside the frame on its left (the right one is its mirror): stage curtains, a wing, a torch, a
-    tower with a lit orb, a string of pennants, rising bubbles, a board of bulbs round `glyphs`, a chest of coins, a
+    tower with a lit orb (or crowned by the theme's thing in `glyphs`), a string of pennants (or of the theme's things
+    in `glyphs`), rising bubbles, a board of bulbs round `glyphs`, a chest of coins, a
     character of the theme's world in `glyphs` standing on the ground, or the theme's own figure in `glyphs` on a
     plinth.
     It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
@@ -1585,15 +1586,37 @@ def flank(image, kind, palette, look, glyphs=()):
         paint.fill(image, paint.both(column, side), INK, 0.4)
         for y in (height * 0.36, height * 0.6, height * 0.84):
             paint.fill(image, paint.rounded(size, 3, (x - 32, y, width - x - 32, height - y - 12)), paint.metal(size, tone))
-        orb = paint.canvas(120, 120)
-        paint.fill(orb, paint.falloff(orb.size, 1.4), palette.light, 0.85)
-        paint.fill(orb, paint.ellipse(orb.size, 34), paint.radial(orb.size, lighter(palette.light, 0.8), darker(palette.light, 0.3)))
-        paint.gloss(orb, paint.ellipse(orb.size, 34), 0.5, 0.45)
-        paint.place(image, orb, (x, height * 0.24))
+        if glyphs:
+            # The theme's own thing crowns the column, in a glow of its light, where others raise a lit orb.
+            halo = paint.canvas(150, 150)
+            paint.fill(halo, paint.falloff(halo.size, 1.5), lighter(palette.light, 0.3), 0.7)
+            paint.place(image, halo, (x, height * 0.24))
+            plinth = paint.rounded(size, 4, (x - 38, height * 0.29, width - x - 38, height * 0.69))
+            paint.shadow(image, plinth, 3, 3, 0.5)
+            paint.fill(image, plinth, paint.metal(size, tone))
+            paint.place(image, paint.glyph(glyphs[0], 96), (x, height * 0.23))
+        else:
+            orb = paint.canvas(120, 120)
+            paint.fill(orb, paint.falloff(orb.size, 1.4), palette.light, 0.85)
+            paint.fill(orb, paint.ellipse(orb.size, 34), paint.radial(orb.size, lighter(palette.light, 0.8), darker(palette.light, 0.3)))
+            paint.gloss(orb, paint.ellipse(orb.size, 34), 0.5, 0.45)
+            paint.place(image, orb, (x, height * 0.24))
     elif kind == "pennants":
         for row_index, top in enumerate((height * 0.3, height * 0.55)):
             line = [(0, top + 10), (inner, top)]
             paint.fill(image, paint.stroke(size, 2, line), darker(tone, 0.4))
+            if glyphs:
+                # The theme's own things hung along the cord, each on a short string, where others hang pennants.
+                hung = paint.glyph(glyphs[0], 46)
+                for index in range(3):
+                    x0 = 22 + index * (inner - 44) / 2 + row_index * 12
+                    y0 = top + 10 - 10 * x0 / inner
+                    paint.fill(image, paint.stroke(size, 1.5, [(x0, y0), (x0, y0 + 10)]), darker(tone, 0.4))
+                    glow = paint.canvas(80, 80)
+                    paint.fill(glow, paint.falloff(glow.size, 1.6), lighter(palette.light, 0.3), 0.55)
+                    paint.place(image, glow, (x0, y0 + 32))
+                    paint.place(image, hung, (x0, y0 + 32))
+                continue
             for index in range(5):
                 x0 = 8 + index * (inner - 16) / 5
                 x1 = x0 + (inner - 16) / 5 - 4

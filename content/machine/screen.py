@@ -11,8 +11,8 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters, stage
-from .cabinets import (CHARACTER_FLANKS, CREST_WIDTH, FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE,
-                       TITLE_SPANS, cabinet_of)
+from .cabinets import (CHARACTER_FLANKS, CREST_WIDTH, DRESSED_FLANKS, FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT,
+                       FLANK_WIDTH, RISE, TITLE_SPANS, cabinet_of)
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -125,6 +125,8 @@ def _flanks(machine, width, height, sides):
     # A board and the jars show the machine's own figures, no card letters, which its mirror would turn; props, its own
     # figure.
     figures = tuple(machine.glyphs.split()[:3]) if kind in ("bulbs", "jars") else ()
+    if kind in DRESSED_FLANKS and machine.prop:
+        figures = (machine.prop,)
     if kind in FIGURE_FLANKS or kind in CHARACTER_FLANKS:
         if not machine.prop:
             raise ValueError(f"{machine.key}: its flank raises its own figure, and its row names no prop")

@@ -22,8 +22,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from content.catalogue import BY_KEY, MACHINES
 from content.kit import art
 from content.machine import painters
-from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES, TITLE_SPANS,
-                                      cabinet_of)
+from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, DRESSED_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES,
+                                      TITLE_SPANS, cabinet_of)
 from content.kit.looks import hue_of
 from content.machine.screen import (POST_WIDTH, REELS_Y, RIM, SCREEN_HEIGHT, _flanks, _side_mascot, _title, frame_size,
                                     title_plate)
@@ -57,9 +57,10 @@ def lean(picture, flipped):
 
 
 def piece_of(machine, piece):
-    """A piece of the machine's cabinet; characters at the sides count with who they are."""
+    """A piece of the machine's cabinet; characters at the sides count with who they are, and towers and cords with
+    what crowns or hangs from them."""
     value = getattr(cabinet_of(machine), piece)
-    return f"{value} {machine.prop}" if piece == "flank" and value in CHARACTER_FLANKS else value
+    return f"{value} {machine.prop}" if piece == "flank" and value in (*CHARACTER_FLANKS, *DRESSED_FLANKS) else value
 
 
 def main():
@@ -124,7 +125,11 @@ def main():
     for keys, pieces in ((pick_boards, ("shape", "flank")), (("Thor", "Dragon", "Diamond", "Lion", "Mermaid"), ("shape", "flank")),
                          (("Ghost", "NilequeenNew"), ("shape", "flank")), (("Zezi", "Panda"), ("shape", "flank")),
                          (("ZUZURE", "Rovivazad2018", "Vovaro", "ZurozarOre"), ("flank",)),
-                         (("Vuvuzedoruzur", "DodozadER", "Zaraz", "Diamond", "Mermaid"), ("finial",))):
+                         (("Vuvuzedoruzur", "DodozadER", "Zaraz", "Diamond", "Mermaid"), ("finial",)),
+                         # One lit orb on a tower stood beside Thunder Coins, Sun Queen and Gem Vault, and one
+                         # bunting beside Yin Yang Rapids and Dolphin Reef.
+                         (("ViziRirid", "NilequeenNew", "Diamond"), ("flank",)),
+                         (("RazovoZuved", "Vuvuzedoruzur"), ("flank",))):
         named = [BY_KEY[key] for key in keys]
         for piece in pieces:
             shown = {}

@@ -96,6 +96,13 @@ def main():
         if not machine.retired:
             heroes[machine.tile_glyphs[0]].append(f"{machine.title} ({machine.family})")
     failures += [f"{', '.join(titles)} stand the same hero {glyph}" for glyph, titles in heroes.items() if len(titles) > 1]
+    # Machines whose one shared picture a player took for stock: Storm Hammer's and Ember Hoard's shield, Witch's
+    # Brew's and Gem Vault's crystal ball. Each shows its own pictures.
+    for first, second in (("Thor", "Dragon"), ("Vovaro", "Diamond")):
+        shown = [{*BY_KEY[key].glyphs.split(), BY_KEY[key].wild, BY_KEY[key].scatter, BY_KEY[key].bonus} - {None, ""}
+                 for key in (first, second)]
+        if shown[0] & shown[1]:
+            failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {' '.join(shown[0] & shown[1])}")
 
     # (picture, hue it should take): a green dragon turned red, a grey rock coloured gold; and painted where the set's
     # colours or shape will not serve, the hoard's dragon and its head in fire rather than jade, and cut stones where
