@@ -48,7 +48,7 @@ def sum_and_bet(machine):
 
 for key, name, title, fail, back, mirror in (("Vuzod", "BonusGameVuzod", "CARD TRICKS", ("🥧", "pie"), 6, None),
                                              ("Lion", "BonusGameLion", "THE HUNT", ("🐊", "crocodile"), 6, None),
-                                             ("Thor", "ThorBonusGame", "RUNE CARDS", ("🐍", "serpent"), 7, "faces")):
+                                             ("Thor", "ThorBonusGame", "RUNE CARDS", ("🐍‍🌊", "serpent"), 7, "faces")):
     with on_machine(key) as machine:
         deal_game(machine, name, f"{key}GameLayer", title, f"{key}_card_", fail, total_win(machine, "totalwin"), back, mirror)
 
@@ -62,7 +62,7 @@ for key, title, fail, mirror in (("Monkey", "MONKEY BUSINESS", ("👹", "demon")
         deal_game(machine, f"{key}BonusGame", f"{key}GameLayer", title, f"{key}_card_", fail, sum_and_bet(machine), mirror=mirror)
 
 cowgirl = replace(BY_KEY["Cowboy"], bonus="👢", glyphs="🤠 🐎 🪕 🌵")
-deal_game(cowgirl, "BonusGameCowgirl", "CowgirlGameLayer", "SALOON CARDS", "Cowgirl_card_", ("🐍", "rattlesnake"),
+deal_game(cowgirl, "BonusGameCowgirl", "CowgirlGameLayer", "SALOON CARDS", "Cowgirl_card_", ("🐍‍👢", "rattlesnake"),
           total_win(cowgirl, "totalwin"), mirror="board")
 
 

@@ -47,7 +47,7 @@ class Pick:
 
 
 GAMES = [
-    Pick("Arab", ("ArabGameLayer", "ArabGame"), [("Arab", "Light", "🪔")], 8, "RUB THE LAMPS", "lamps", ("🐍", "snake")),
+    Pick("Arab", ("ArabGameLayer", "ArabGame"), [("Arab", "Light", "🪔")], 8, "RUB THE LAMPS", "lamps", ("🐍‍🪔", "snake")),
     Pick("Cat", ("CatGameLayer", "CatGame"), [("Cat", "Cat", "🐱"), ("Cat_2", "Cat_2", "😸")], 10, "WAKE THE CATS", "cats",
          ("🐶", "dog"), cat_reward, 0.65),
     Pick("Christmas", ("BonusGameChristmas", "ChristmasGame"), [("ChristmasBox", "ChristmasBox", "🎁")], 8,

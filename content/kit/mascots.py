@@ -2970,6 +2970,18 @@ def painted():
                                   rim=(210, 255, 190)),
         "🐍‍🎲": functools.partial(rattlesnake, (228, 58, 44), (255, 208, 40), (255, 255, 210), False,
                                   rim=(255, 220, 200)),
+        # The snakes that end a bonus game, each of its machine's world, where all were the set's green one: the
+        # bazaar's cobra risen from the lamps, black banded and hooded in red; the sea serpent of the north under
+        # horns of bone, grey-green banded darker with eyes lit by the storm; the prairie's diamondback, dark and
+        # rattling in pale bands; the jungle's golden viper, banded black and horned with lashes; and the tomb's
+        # cobra in the colour of its urns' clay.
+        "🐍‍🪔": functools.partial(asp, GOLD, (196, 34, 40), (255, 214, 60), hide=(52, 40, 36)),
+        "🐍‍🌊": functools.partial(rattlesnake, (84, 124, 118), (34, 60, 66), (130, 220, 255), False, (226, 218, 196),
+                                  rim=(190, 230, 255)),
+        "🐍‍👢": functools.partial(rattlesnake, (98, 84, 60), (230, 208, 160), (250, 150, 40)),
+        "🐍‍🥥": functools.partial(rattlesnake, (240, 200, 44), (46, 34, 22), (60, 200, 80), False, (250, 220, 90),
+                                  rim=(255, 246, 200)),
+        "🐍‍⚱️": functools.partial(asp, (214, 170, 80), (150, 70, 40), (40, 200, 190), hide=(200, 150, 100)), "🦊": fox, "🐻": bear, "🦋": butterfly,
         "🌳‍🌾": acacia, "🦩": flamingo, "🐧": penguin, "🐙": octopus, "🐺‍🌕": wolf, "🐒": monkey, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,

@@ -17,6 +17,11 @@ from content.kit import paint  # noqa: E402
 UNSEEN = {ROOT / "content/catalogue/retired.py"}
 # Glyphs that may stay drawn by the font, each with why. None need to today.
 ALLOWED = {}
+# The set's pictures that read as stock figures beside the painted ones, each with where a player met it: each stands
+# nowhere but painted as our own. The looks' table only maps glyphs to scenes, and draws none.
+STOCK = {"🐍": "the green snake, the loser of five bonus games", "🐒": "the monkey beside the reels",
+         "🐧": "the penguin beside the reels", "🐙": "the octopus beside the reels"}
+MAPS_ONLY = {ROOT / "content/kit/looks.py"}
 
 _JOINER, _SELECTOR, _KEYCAP, _KEYS = "\u200d", "\ufe0f", "\u20e3", "0123456789#*"
 
@@ -108,6 +113,8 @@ def main():
             if flat(glyph) and glyph not in ALLOWED:
                 failures.append(f"{module.relative_to(ROOT)}:{line}: {glyph} "
                                 f"({' '.join(f'{ord(c):x}' for c in glyph)}) is in neither the set nor our painters")
+            if glyph in STOCK and glyph not in paint._PAINTED and module not in MAPS_ONLY:
+                failures.append(f"{module.relative_to(ROOT)}:{line}: {glyph} is the set's own, {STOCK[glyph]}")
     if failures:
         sys.exit("\n".join(failures))
     print(f"{len(seen)} glyphs named, each lit or painted")
