@@ -1796,8 +1796,7 @@ def _nile(s):
                   for share in (0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8)]
         paint.fill(s.image, paint.both(obelisk, paint.stroke(s.size, 2, *glyphs)), darker(stone, 0.55), 0.6)
         leaf = darker(mix(s.palette.dark, (50, 110, 50), 0.55), 0.1)
-        for x, tall, lean in ((0.5 + side * 0.43, 0.44, side * 0.18), (0.5 + side * 0.36, 0.3, -side * 0.12),
-                              (0.5 + side * 0.49, 0.56, side * 0.08)):
+        for x, tall, lean in ((0.5 + side * 0.42, 0.44, side * 0.18), (0.5 + side * 0.49, 0.56, side * 0.08)):
             _nile_palm(s, s.x(x), s.y(0.86), s.y(tall), lean, leaf, lighter(mix(leaf, dawn, 0.5), 0.35))
         # Papyrus in the shallows at the very edge: tall stems under umbels of fine rays.
         stems, umbels = [], []
@@ -1875,7 +1874,7 @@ def _meadow(s):
             s.mist(s.y(base + 0.03), s.y(0.05), 0.3, WHITE)
         # Flowers over the nearer slopes, larger with nearness.
         dots = [[] for _ in flowers]
-        for _ in range(60 + 90 * index):
+        for _ in range(40 + 50 * index):
             x, y = s.chance.uniform(0, s.width), s.y(s.chance.uniform(base + 0.02, base + 0.12 + 0.06 * index))
             radius = (1.2 + index * 1.4) * s.chance.uniform(0.7, 1.3)
             dots[s.chance.randrange(len(flowers))].append([paint.around((x, y), radius, a) for a in range(0, 360, 60)])
