@@ -98,10 +98,11 @@ ROWS = [
                 "random_big_one_symbol_rase": weights(0, 0, 0, 30, 25, 20, 12, 8, 3, 2),
             }),
     # Slot mode 68, as Diamond Strike, whose rules it shares.
-    # Under its dragon's ridge of spines, where the festival's other machines stood under one gabled hall.
+    # Under its dragon's ridge of spines, where the festival's other machines stood under one gabled hall, and between
+    # its dragon on a heap of gold coins at each side, which shows beside the pools that hide most of the ridge.
     Machine("RiduzUvuda", "Red Dragon Coins", "🐉‍🪙 🏮 🧧 🪭 🎋", palette(2, GOLD, 16), wild="🐉‍🪙", scatter="🎆",
             bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=37, pay_scale=0.6, scene="festival", frame="jade",
-            cabinet={"shape": "spines"},
+            cabinet={"shape": "spines"}, flank="hoard", prop="🐉‍🪙",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_inrs_special_symbol_prob": ROUND_TOTALS,

@@ -308,6 +308,10 @@ def main():
               and machine.family in ("plain", "link", "wilds") and cabinet_of(machine).shape == "gable"]
     if len(gabled) > 1:
         failures.append(f"{', '.join(gabled)} all stand under the festival's gabled hall")
+    # Red Dragon Coins' pools stand over most of its dragon's spines, so that it showed nothing of its own beside
+    # them: the dragon stands beside its frame too.
+    if cabinet_of(BY_KEY["RiduzUvuda"]).flank == "none":
+        failures.append("Red Dragon Coins stands beside nothing, its spines hidden under its pools")
     # Sugar Tumble and Coral Serenade, both pink and purple: their palettes stand apart on the wheel of hues.
     turn = abs(hue_of(BY_KEY["Candy"].palette) - hue_of(BY_KEY["Mermaid"].palette)) % 360
     if min(turn, 360 - turn) < 45:
