@@ -36,13 +36,14 @@ void downloadNextMachine() {
     download->download(tile);
 }
 
-/// The top bar's right half, from the sale to the options button: the one band that no machine fills with
-/// its pools, side panels or reels.
+/// The top bar's right part, from beside the sale button to the options button: the one band that no machine
+/// fills with its pools, side panels or reels, and that leaves the balances and the sale in sight.
 engine::Rect levelCardPlace(const ScreenNodes& nodes) {
     const engine::Rect bar = nodes.m_spriteShotTop->worldBounds();
-    const auto offers = engine::drawnArea(nodes.m_menuSale.get());
+    const engine::MenuItem* saleButton = nodes.m_menuSale ? nodes.m_menuSale->item(BarButton::Sale) : nullptr;
+    const auto sale = saleButton ? engine::drawnArea(saleButton) : std::nullopt;
     const auto options = engine::drawnArea(nodes.m_menuBtnSet.get());
-    const float left = offers ? offers->minX() : bar.center().x;
+    const float left = sale ? sale->maxX() : bar.center().x;
     const float right = options ? options->minX() : bar.maxX();
     return {left, bar.minY(), right - left, bar.size.height};
 }

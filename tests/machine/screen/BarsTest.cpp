@@ -226,8 +226,9 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
 
 // The queue goes on under a level-up's banner: the spin's win lines and its WIN figure show at once. The
 // banner stands in the top bar, which no machine fills with its pools, side panels or reels: over none of the
-// reels' cells, the pools, the title, the tournament's box or the WIN figure, on machines of pools beside
-// their title, of panels beside their reels and of coins, at the design size and in a narrower window.
+// reels' cells, the pools, the title, the tournament's box, the WIN figure, the balances or the sale, on
+// machines of pools beside their title, of panels beside their reels and of coins, at the design size and in a
+// narrower window.
 using LevelUpBannerTest = MachineTest;
 
 TEST_F(LevelUpBannerTest, LeavesTheReelsPoolsAndPanelsInSight) {
@@ -270,7 +271,9 @@ TEST_F(LevelUpBannerTest, LeavesTheReelsPoolsAndPanelsInSight) {
                 {"the title", nodes.m_header.get()},
                 {"the pools", nodes.m_jackpotLayer.get()},
                 {"the tournament", nodes.m_nodeTournament.get()},
-                {"the balance", nodes.m_labelTotalCoin.get()}};
+                {"the balance", nodes.m_labelTotalCoin.get()},
+                {"the gems", nodes.m_labelTotalGem.get()},
+                {"the sale", nodes.m_menuSale->item(BarButton::Sale)}};
             for (const auto& [name, node] : others) {
                 if (const auto drawn = node ? engine::drawnArea(node) : std::nullopt) {
                     const engine::Rect overlap = card->intersection(*drawn);

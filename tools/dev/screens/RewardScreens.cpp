@@ -17,6 +17,8 @@
 #include "rewards/GamePromotionLayer.h"
 #include "rewards/GoBonusWheelLayer.h"
 #include "rewards/GoTreasureLayer.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/wins/LevelProgress.h"
 #include "rewards/LevelUp.h"
 #include "rewards/LevelUpBonusLayer.h"
 #include "rewards/LuckyVideoLayer.h"
@@ -74,10 +76,11 @@ void addBonuses(ScreenTable& screens) {
     screens.popup<MysteryAwardTip>("rewards/mystery-award");
     screens
         .add("rewards/level-up",
-             [](Driver& game) {
+             [](Driver&) {
                  state().setLastLevel(state().getCurrLevelIdx());
                  state().setCurrLevelIdx(state().getCurrLevelIdx() + 1, false);
-                 game.scene()->addChild(LevelUp::create());
+                 // Where the machine puts it, in the top bar.
+                 GameMainLayer::Instance()->part<LevelProgress>().playLevelUpEffect();
              })
         .onMachine(kMachine)
         .shotAfter(1);
