@@ -37,7 +37,9 @@ public:
     void openStorePage() override { tellOfPage("RATE US", "the game's page in the app store"); }
     void openSupportEmail() override { tellOfPage("SUPPORT", "an e-mail to the support team"); }
     void openPrivacyPolicy() override { tellOfPage("PRIVACY POLICY", "the privacy policy"); }
-    void openPromotedApp(const std::string& /*package*/) override { tellOfPage("MORE GAMES", "the other game"); }
+    void openPromotedApp(const std::string& /*package*/) override {
+        tellOfPage("MORE GAMES", "the other game");
+    }
     void openPromotedGame(const std::string& app, const std::string& /*link*/) override {
         openPromotedApp(app);
     }

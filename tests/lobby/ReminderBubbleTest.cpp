@@ -1,5 +1,6 @@
-// The full piggy bank's reminder bubble rises over the PIGGY button as the bar's other bubbles do, whose place
-// the lobby sets lower than theirs: its words cover neither the disc nor its name, and stay in the window.
+// The full piggy bank's reminder bubble rises over the PIGGY button as the bar's other bubbles do, whose
+// place the lobby sets lower than theirs: its words cover neither the disc nor its name, and stay in the
+// window.
 
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
@@ -31,9 +32,9 @@ protected:
     static void leaveOnlyThePiggyBankDue() {
         engine::Settings& settings = engine::Settings::shared();
         const std::int64_t now = TimeUtil::getCurrentTime();
-        for (const char* key : {"remind_box_bonus_wheel_new", "remind_box_hourly_bonus", "remind_box_facebook",
-                                "remind_box_tournament", "remind_box_task", "remind_box_scratch_card",
-                                "remind_box_inbox"}) {
+        for (const char* key :
+             {"remind_box_bonus_wheel_new", "remind_box_hourly_bonus", "remind_box_facebook",
+              "remind_box_tournament", "remind_box_task", "remind_box_scratch_card", "remind_box_inbox"}) {
             settings.setInt64(key, now);
         }
         settings.setInt64("remind_box_piggy", 0);
@@ -75,7 +76,8 @@ TEST_P(ReminderBubbleTest, TheFullPiggyBanksBubbleStandsClearOfItsButton) {
     EXPECT_EQ(checked, 1) << describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ReminderBubbleTest, testing::Values(engine::kDesignSize, engine::Size{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(Windows, ReminderBubbleTest,
+                         testing::Values(engine::kDesignSize, engine::Size{1024, 768}),
                          [](const testing::TestParamInfo<engine::Size>& info) {
                              return std::to_string(static_cast<int>(info.param.width));
                          });

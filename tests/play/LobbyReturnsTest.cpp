@@ -141,9 +141,16 @@ TEST_F(LobbyReturns, EachEntryGoesThroughTheChainOnePopupAtATime) {
         int tag;
         Names met;
     } returns[] = {
-        {1, {"SaleLayer", "RewardVideoLayer"}}, {3, {"SaleLayer"}}, {4, {}}, {5, {}},
+        {1, {"SaleLayer", "RewardVideoLayer"}},
+        {3, {"SaleLayer"}},
+        {4, {}},
+        {5, {}},
         {6, {"SnakeLadderActivityLayer", "CollectActivityEntrance"}},
-        {1, {}}, {3, {}}, {4, {}}, {5, {}}, {6, {}},
+        {1, {}},
+        {3, {}},
+        {4, {}},
+        {5, {}},
+        {6, {}},
     };
     int back = 0;
     for (const auto& each : returns) {

@@ -103,8 +103,8 @@ TEST_F(RizozurTest, TheCoinChestPaysOnceInPlaceOfTheFreeSpins) {
     ASSERT_TRUE(settle()) << "the next spin plays" << describe();
 }
 
-// At the machine's top bet the counted-up prize is at its longest: it stays within its chest, as any longer one
-// would, and one that fits keeps its size.
+// At the machine's top bet the counted-up prize is at its longest: it stays within its chest, as any longer
+// one would, and one that fits keeps its size.
 TEST_F(RizozurTest, TheCoinPrizeStaysWithinItsChest) {
     gameState().setLastBetValueIdx(static_cast<int>(Config::SharedConfig()->getBetCoinNum().size()) - 1);
     screen().setBetChangeData();

@@ -205,8 +205,8 @@ TEST_F(FullDiskTest, ADatabaseThatAloneIsReadOnlyIsReportedAndSavedOnceItCanBeWr
     takeFailures();
 }
 
-// A round's last spin leaves the win owed in the settings, for the record to take at the next launch: while the
-// record cannot be written the win stays owed there, and it is paid once, when the record takes it.
+// A round's last spin leaves the win owed in the settings, for the record to take at the next launch: while
+// the record cannot be written the win stays owed there, and it is paid once, when the record takes it.
 TEST_F(FullDiskTest, AWinOwedAtLaunchStaysOwedUntilTheRecordCanTakeIt) {
     ASSERT_TRUE(openMachine());
     quit();

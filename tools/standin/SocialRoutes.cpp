@@ -6,8 +6,7 @@ using engine::Json;
 namespace standin {
 namespace {
 
-constexpr const char* kFriends[] = {"Anna Price", "Ben Walker", "Cleo Walsh", "Dev Patel",
-                                    "Elsa Lund"};
+constexpr const char* kFriends[] = {"Anna Price", "Ben Walker", "Cleo Walsh", "Dev Patel", "Elsa Lund"};
 constexpr const char* kStrangers[] = {"Finn Doyle", "Gia Moretti", "Hugo Lambert"};
 constexpr int kFirstFriendId = 1001;
 constexpr int kUnauthorised = 401;

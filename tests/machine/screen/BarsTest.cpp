@@ -227,8 +227,8 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
 // The queue goes on under a level-up's banner: the spin's win lines and its WIN figure show at once. The
 // banner stands in the top bar, which no machine fills with its pools, side panels or reels: over none of the
 // reels' cells, the pools, the title, the tournament's box, the WIN figure, the balances or the sale, on
-// machines of pools beside their title, of panels beside their reels and of coins, at the design size and in a
-// narrower window.
+// machines of pools beside their title, of panels beside their reels and of coins, at the design size and in
+// a narrower window.
 using LevelUpBannerTest = MachineTest;
 
 TEST_F(LevelUpBannerTest, LeavesTheReelsPoolsAndPanelsInSight) {

@@ -30,7 +30,8 @@ void showCounters(Driver& game) {
 /// The coin chest picked at the machine's top bet, where the prize is longest.
 void coinChestAtTopBet(Driver& game) {
     constexpr float kLongestOpening = 5;
-    machine::gameState().setLastBetValueIdx(static_cast<int>(Config::SharedConfig()->getBetCoinNum().size()) - 1);
+    machine::gameState().setLastBetValueIdx(static_cast<int>(Config::SharedConfig()->getBetCoinNum().size()) -
+                                            1);
     GameMainLayer::Instance()->setBetChangeData();
     pickboard::moments::spinOnto(game, {"01234", "SSS40", "23401"}, RizozurRules::kChestPick);
     game.waitUntil(
