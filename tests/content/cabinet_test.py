@@ -280,6 +280,14 @@ def main():
         if middle - half < -(width / 2 + POST_WIDTH - 6) - 1 or middle > -1:
             failures.append(f"{machine.key}'s title at the corner spans {middle - half:.0f} to {middle + half:.0f}, "
                             f"not from within the left post to left of the middle")
+    # The tournament's panel stands over Wool Ball Kittens' left post on a narrow window, and covered its lintel's end
+    # there: its title keeps within the frame.
+    kittens = BY_KEY["WoolBall"]
+    width = frame_size(kittens)[0]
+    plate = _title(kittens, width, mascot=True)
+    left = plate.keys.get("pos", (0, 0))[0] - plate.keys["picture"].size[0] / 2
+    if left < -width / 2:
+        failures.append(f"Wool Ball Kittens' title reaches {-width / 2 - left:.0f} points over its left post")
     # Witch's Brew and Crimson Night, which a player took for each other: one stood in the other's cabinet, a lit
     # board of bulbs round ragged reels, the same moon on the blocks over and under the short reels.
     brew, night = BY_KEY["Vovaro"], BY_KEY["ZurozarOre"]
