@@ -7,6 +7,7 @@
 #include "state/Config.h"
 #include "tables/CsvUtil.h"
 #include "util/Draw.h"
+#include "util/Remainder.h"
 
 #include <array>
 #include <cstdint>
@@ -107,17 +108,18 @@ std::array<TypeRange, kMaxReels> proposals() {
 /// values on, which the source then takes all at once with the pick's: each is a draw modulo `count`, drawn
 /// again while it is `itself` (at most kMaxRedraws times in all) when `redraws`, and only the replacement
 /// picked is needed when none is. `taken` ends past the pick's value. Made in place, as `keepOrReplace` is.
+/// `byCount` takes the remainders by the replacements' count.
 [[gnu::always_inline]] inline TAG_SYMBOL_TYPE pickAhead(const engine::Random& random, std::uint64_t& taken,
                                                         TAG_SYMBOL_TYPE type, int weight,
-                                                        TypeRange replacements, bool redraws) {
-    const auto count = static_cast<std::uint32_t>(replacements.count);
+                                                        TypeRange replacements, bool redraws,
+                                                        const Remainder& byCount) {
     const auto entries = static_cast<std::uint32_t>(kKeepWeight + weight);
     if (!redraws) {
         const std::uint32_t entry = random.peek(taken + static_cast<std::uint64_t>(weight)) % entries;
         const TAG_SYMBOL_TYPE kept =
             entry < kKeepWeight
                 ? type
-                : replacements.first + static_cast<int>(random.peek(taken + entry - kKeepWeight) % count);
+                : replacements.first + static_cast<int>(byCount.of(random.peek(taken + entry - kKeepWeight)));
         taken += static_cast<std::uint64_t>(weight) + 1;
         return kept;
     }
@@ -127,7 +129,7 @@ std::array<TypeRange, kMaxReels> proposals() {
     // it is `itself` and draws are left to it.
     int tries = 1;
     for (int i = 0; i < weight;) {
-        const std::uint32_t drawn = random.peek(taken++) % count;
+        const std::uint32_t drawn = byCount.of(random.peek(taken++));
         if (drawn == itself && tries < Draw::kMaxRedraws) {
             ++tries;
             continue;
@@ -163,7 +165,8 @@ std::array<TypeRange, kMaxReels> proposals() {
     if (!random.scripted()) {
         // A heavy weight makes hundreds of draws a cell, of which one is kept.
         std::uint64_t taken = 0;
-        const TAG_SYMBOL_TYPE kept = pickAhead(random, taken, type, weight, replacements, redraws);
+        const TAG_SYMBOL_TYPE kept =
+            pickAhead(random, taken, type, weight, replacements, redraws, Remainder(count));
         random.skip(taken);
         return kept;
     }
@@ -229,26 +232,32 @@ void drawWindowAhead(engine::Random& random, Config& config, const std::array<Ty
     static WindowWeights weights;
     weights.follow(tables);
     const auto replacementCount = static_cast<std::uint32_t>(replacements.count);
+    const Remainder byReplacements(replacementCount);
+    // The reels mostly propose the same count.
+    Remainder byProposal(0);
     std::uint64_t taken = 0;
     for (int reel = 0; reel < reels; ++reel) {
         const TypeRange proposal = proposed[static_cast<std::size_t>(reel)];
         const auto proposalCount = static_cast<std::uint32_t>(proposal.count);
+        if (proposalCount != byProposal.divisor()) {
+            byProposal = Remainder(proposalCount);
+        }
         for (int row = 0; row < rows; ++row) {
             // A range of no types draws nothing, as `below` draws nothing for it.
             const TAG_SYMBOL_TYPE type =
-                proposal.count > 0 ? proposal.first + static_cast<int>(random.peek(taken++) % proposalCount)
+                proposal.count > 0 ? proposal.first + static_cast<int>(byProposal.of(random.peek(taken++)))
                                    : proposal.first;
             const int weight = weights.of(tables, type, reel);
             TAG_SYMBOL_TYPE kept = type;
             if (weight < 0) {
                 kept = replacements.count > 0
-                           ? replacements.first + static_cast<int>(random.peek(taken++) % replacementCount)
+                           ? replacements.first + static_cast<int>(byReplacements.of(random.peek(taken++)))
                            : replacements.first;
             } else if (weight == 0 || !replacements.canDifferFrom(type)) {
                 kept = type;
             } else if (weight <= kMaxListedReplacements) [[likely]] {
                 kept = pickAhead(random, taken, type, weight, replacements,
-                                 replacements.holds(type) && replacementCount >= 2);
+                                 replacements.holds(type) && replacementCount >= 2, byReplacements);
             } else {
                 random.skip(taken);
                 taken = 0;
