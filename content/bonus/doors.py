@@ -17,7 +17,7 @@ with on_machine("Sparta") as machine:
     sign = group(icon("👑", 190, member="winSpr").at(0, 60), icon("🦁", 190, member="loseSpr").at(0, 60),
                  label("", 96, WHITE, 260, member="percentFont").at(0, -110), visible=False)
     sign.play("appear", motion.shown(), motion.pop_in()).play("disappear", motion.shown())
-    leaf = art.layered(*DOOR, playing_card(*DOOR, machine.palette.mid, machine.palette.accent), art.emoji(190, 190, "🛡️"))
+    leaf = art.layered(*DOOR, playing_card(*DOOR, machine.palette.mid, machine.palette.accent), art.emoji(190, 190, "🛡️‍🏛️"))
     door = group(sprite(leaf, member="door")).play("openDoor", motion.flip_away(time=0.5))
     door.play(["appear", "disappear"], motion.shown(False))
     gate = group(sprite(art.well(*DOOR, machine.palette)), sign, door).play("disappear", motion.fade_out(time=0.6))

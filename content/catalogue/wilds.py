@@ -16,7 +16,7 @@ ROWS = [
             bonus_game=True, features=WILD_REELS, pay_scale=0.586),
     Machine("Arab", "Three Wishes", "👸 🕌 🐪 💍 🏺", palette(262, drift=34), "🧞", "🌙", "🪔", slot_mode=8,
             bonus_game=True, features=WILD_REELS, lobby_rank=56, pay_scale=0.614, key_art="🕌 👸 🐪 🪔 💍"),
-    Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️ 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
+    Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️‍🏺 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
             slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone",
             cabinet={"shape": "battlements"}),  # Its emperor's wall.
     Machine("CrockGold", "Clover Hollow", "🎩 🍺 🎻 🍄 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
@@ -75,10 +75,10 @@ ROWS = [
             key_art="🦏 🐘 🦒 🦓 🐆"),
 
     # Wilds that multiply.
-    Machine("Sparta", "Bronze Shields", "🦁 🛡️ 🏛️ 🏺 🫒", palette(4, COPPER, saturation=0.9), "⚔️", "🔥", "🏆",
+    Machine("Sparta", "Bronze Shields", "🦁 🛡️‍🏛️ 🏛️ 🏺 🫒", palette(4, COPPER, saturation=0.9), "⚔️", "🔥", "🏆",
             slot_mode=10, bonus_game=True,
             features={"change_to_multi_wild_prob": [100, 8, 3, 1], "rand_wild_multi_prob": weights(0, 60, 25, 10, 5)},
-            lobby_rank=68, pay_scale=0.383, key_art="🛡️ 🦁 🏛️ ⚔️ 🏺"),
+            lobby_rank=68, pay_scale=0.383, key_art="🛡️‍🏛️ 🦁 🏛️ ⚔️ 🏺"),
     Machine("Classical", "Lucky Bells", "🔔 💎 🍉 🍒 🍋 🍊 🍇", palette(358, drift=-20), "7️⃣", "⭐", "🎰", slot_mode=14,
             bonus_game=True, features={"small_wild_rand_multi_prob": lambda payout: weights(round(100 * (payout - 0.85)), 65, 25, 7, 3)},
             lobby_rank=57, pay_scale=0.41),
@@ -94,7 +94,7 @@ ROWS = [
             bonus_game=True, lobby_rank=55, pay_scale=0.605,
             # Its mountains over a frame of canes under paper lanterns, bamboo on a rock at the sides.
             cabinet={"shape": "peaks", "rim": "cane", "finial": "lantern"}, flank="bamboo"),
-    Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️ ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
+    Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️‍🪽 ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
             **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403),
     Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝", "🌈", slot_mode=20,
             features=RESPINS, pay_scale=0.321, key_art="🐝 🍯 🌻 🐻 🌼"),

@@ -218,12 +218,19 @@ NORSE_PLANKS, EMBER_FIELD = ((38, 70, 140), (228, 220, 196)), (150, 24, 30)
 def shield(shape="round", field=NORSE_PLANKS, metal=IRON, emblem="bolt", emblem_color=GOLD, scorched=False):
     """A warrior's shield face on, lit from the upper left, each machine's own where the set has one shield: `round`,
     a shield of the north, its planks painted in turn in the `field`'s colours under an iron rim of rivets and a domed
-    boss; or `heater`, a knight's, its face one colour of `field` under a rim of `metal`. Across it the `emblem`
-    (a bolt, or a flame) in paint worn at its edges; `scorched`, the face burnt and torn by three claws."""
+    boss; `bowl`, a round one beaten from one sheet, its face one colour of `field` under a broad rim of `metal`; or
+    `heater`, a knight's, its face one colour of `field` under a rim of `metal`. Across it the `emblem` (a bolt, a
+    flame, a lambda, a star or a sun, or none) in paint worn at its edges; `scorched`, the face burnt and torn by three
+    claws."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
     colours = field if isinstance(field[0], tuple) else (field,)
-    if shape == "round":
+    if shape == "bowl":
+        outline = paint.ellipse(size, 10)
+        paint.shadow(image, outline, 6, 6, 0.5)
+        inner = paint.ellipse(size, 30)
+        people._lit(image, outline, colours[0], shade=0.5, light=0.4, soft=14, shine=0.25)
+    elif shape == "round":
         outline = paint.ellipse(size, 10)
         paint.shadow(image, outline, 6, 6, 0.5)
         for index in range(8):  # The planks, each a little lit to its own grain.
@@ -255,6 +262,17 @@ def shield(shape="round", field=NORSE_PLANKS, metal=IRON, emblem="bolt", emblem_
         paint.fill(image, paint.both(inner, flame), paint.gradient(size, lighter(emblem_color, 0.5), emblem_color,
                                                                    darker(emblem_color, 0.3)), 0.95)
         paint.fill(image, paint.both(inner, paint.without(flame, paint.shifted(flame, 3, 3))), WHITE, 0.45)
+    elif emblem == "lambda":
+        mark = paint.stroke(size, 26, [(middle - 62, 196), (middle, 62), (middle + 62, 196)])
+        paint.fill(image, paint.both(inner, mark), paint.gradient(size, lighter(emblem_color, 0.3), emblem_color,
+                                                                  darker(emblem_color, 0.35)), 0.95)
+        paint.fill(image, paint.both(inner, paint.without(mark, paint.shifted(mark, 3, 3))), WHITE, 0.35)
+    elif emblem in ("star", "sun"):
+        rays, reach = (5, 0.42) if emblem == "star" else (12, 0.7)
+        mark = paint.polygon(size, paint.star_points((middle, middle + 4), 78, 78 * reach, rays))
+        paint.fill(image, paint.both(inner, mark), paint.radial(size, lighter(emblem_color, 0.5),
+                                                                darker(emblem_color, 0.3)), 0.95)
+        paint.fill(image, paint.both(inner, paint.without(mark, paint.shifted(mark, 3, 3))), WHITE, 0.4)
     # Paint worn off along the emblem's edges in flecks.
     chance = paint._Chance(17)
     flecks = functools.reduce(ImageChops.lighter, [_oval(size, x - r, y - r, x + r, y + r) for x, y, r in
@@ -267,7 +285,7 @@ def shield(shape="round", field=NORSE_PLANKS, metal=IRON, emblem="bolt", emblem_
         paint.fill(image, paint.both(outline, paint.stroke(size, 7, *gouges)), INK, 0.85)
         paint.fill(image, paint.both(outline, paint.stroke(size, 2, *[[(x - 4, y - 2) for x, y in g] for g in gouges])),
                    lighter(metal, 0.5), 0.7)
-    if shape == "round":
+    if shape in ("round", "bowl"):
         rim = paint.without(outline, inner)
         paint.fill(image, rim, paint.metal(size, metal))
         paint.fill(image, paint.without(rim, paint.shifted(rim, 2, 2)), WHITE, 0.35)
@@ -275,6 +293,7 @@ def shield(shape="round", field=NORSE_PLANKS, metal=IRON, emblem="bolt", emblem_
             x, y = paint.around((middle, middle), 109, angle)
             rivet = _oval(size, x - 5, y - 5, x + 5, y + 5)
             paint.fill(image, rivet, paint.radial(size, lighter(metal, 0.6), darker(metal, 0.4)))
+    if shape == "round":
         boss = _oval(size, middle - 32, middle - 32, middle + 32, middle + 32)
         paint.shadow(image, boss, 4, 4, 0.55)
         paint.fill(image, boss, paint.metal(size, metal))
@@ -318,4 +337,19 @@ def painted():
         # Ember Hoard's, a knight's of crimson in a bronze rim with a flame on it, burnt and clawed by the dragon.
         "🛡️‍⚡": shield,
         "🛡️‍🔥": functools.partial(shield, "heater", EMBER_FIELD, (200, 130, 60), "flame", (255, 190, 60), scorched=True),
+        # Bronze Shields' hoplite's shield, one bowl of bronze under its broad rim, the crimson lambda of its city on it.
+        "🛡️‍🏛️": functools.partial(shield, "bowl", (206, 140, 64), (170, 104, 44), "lambda", (178, 22, 26)),
+        # Wizard's Vow's elven shield, a knight's of forest green in a silver rim under a white star.
+        "🛡️‍🧝": functools.partial(shield, "heater", (30, 110, 62), SILVER_GILT, "star", (236, 244, 255)),
+        # Valkyrie Ride's, of white and sky-blue planks under a silver rim, a gold star across it.
+        "🛡️‍🪽": functools.partial(shield, "round", ((226, 232, 240), (90, 150, 214)), (190, 200, 220), "star", GOLD),
+        # Viking Axes' raider's shield, red and yellow planks under an iron rim, nothing painted over them.
+        "🛡️‍⛵": functools.partial(shield, "round", ((184, 30, 30), (236, 186, 40)), IRON, None),
+        # Clay Legion's, a knight's shape of fired clay in a bronze rim, a black sun on it.
+        "🛡️‍🏺": functools.partial(shield, "heater", (188, 96, 58), (150, 110, 60), "sun", (52, 40, 36)),
+        # Thunder Drake's, a knight's of dragon green in a silver rim, a silver bolt on it, clawed by the drake.
+        "🛡️‍🐲": functools.partial(shield, "heater", (22, 96, 70), (176, 186, 198), "bolt", (214, 224, 236),
+                                  scorched=True),
+        # Ember Forge's, a bowl of blued steel fresh from the forge, a glowing sun hammered into it.
+        "🛡️‍⚒️": functools.partial(shield, "bowl", (64, 70, 92), (150, 96, 60), "sun", (255, 120, 30)),
     }

@@ -104,6 +104,17 @@ def main():
         if shown[0] & shown[1]:
             failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {' '.join(shown[0] & shown[1])}")
 
+    # A shield, wherever a machine that the lobby lists shows one, is painted as that machine's own.
+    shields = defaultdict(list)
+    for machine in MACHINES:
+        if not machine.retired:
+            for glyph in {*machine.glyphs.split(), machine.wild, machine.scatter, machine.bonus} - {None, ""}:
+                if glyph.startswith("🛡"):
+                    shields[glyph].append(machine.title)
+    for glyph, titles in shields.items():
+        if glyph not in paint._PAINTED or len(titles) > 1:
+            failures.append(f"{', '.join(titles)} show the {'shared' if len(titles) > 1 else 'stock'} shield {glyph}")
+
     # (picture, hue it should take): a green dragon turned red, a grey rock coloured gold; and painted where the set's
     # colours or shape will not serve, the hoard's dragon and its head in fire rather than jade, and cut stones where
     # the set has a suit's flat diamonds, and the slot's seven, rimmed in gold, where the set has a blue keycap.
