@@ -59,7 +59,7 @@ def _free_spin_pairs(payout):
 
 ROWS = [
     # A bonus symbol haunts its reel, which stays a big wild through two reward spins; in free spins a reel is wild.
-    Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮",
+    Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮‍👻",
             slot_mode=76, features={**bonuses(8), "symbol_show_col": ANY_REEL}, lobby_rank=1, pay_scale=0.45,
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman",
             # The manor's ghost, where Crimson Night's hero is its vampire; the count is a portrait, which at the size

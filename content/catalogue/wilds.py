@@ -45,7 +45,7 @@ ROWS = [
     Machine("Ox", "Prairie Stampede", "🦅 🐺 🦌 🪶 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,
             features={**bonuses(12, 3, 1), "move_row_change_to_wild_prob": weights(0, 45, 35, 15, 5)}, lobby_rank=61,
             pay_scale=0.465, key_art="🦬 🐂 🦅 🌾 🪶"),
-    Machine("Vizirad", "Potion Tower", "🧙‍♀️ 🦉 📖 🧪 🕯️", palette(268, TEAL), "🪄", "🌙", "🔮", slot_mode=28,
+    Machine("Vizirad", "Potion Tower", "🧙‍♀️ 🦉 📖 🧪 🕯️", palette(268, TEAL), "🪄", "🌙", "🔮‍🦉", slot_mode=28,
             features={**bonuses(12, 3, 1), **MARKED_REELS, "bonus_round_change_to_wild_prob": weights(0, 45, 35, 15, 5)},
             lobby_rank=69, pay_scale=0.355, key_art="🧪 🦉 📖 🧙‍♀️ 🕯️"),
     Machine("DozudEver", "Mad Tea Party", "🐇 🎩 🫖 🧁 ⏱️", palette(306, TEAL, -26), "😸", "🗝️", "🍄", slot_mode=31,

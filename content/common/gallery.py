@@ -17,7 +17,7 @@ screen(
     row([round_button(mark, color=RAINBOW[index % 6], size=56) for index, mark in enumerate(art.MARKS)], spacing=14).at(0, -310),
     column(
         heading("PICK A PRIZE"),
-        pick_grid(6, 3, (150, 140), item=lambda index: boxed(icon("🏺🎃🐚🔮🍀👑"[index]), palette=OCEAN, padding=18)),
+        pick_grid(6, 3, (150, 140), item=lambda index: boxed(icon(("🏺", "🎃", "🐚", "🔮‍🧙", "🍀", "👑")[index]), palette=OCEAN, padding=18)),
         meter(percent=65),
         row(sprite(art.coin_pile(120, 90)), sprite(art.star(80, 80)), amount(caption="420", size=32, width=200, symbol="gem")),
     ).at(250, 60),

@@ -11,7 +11,7 @@ scratch card wear."""
 import functools
 import math
 
-from PIL import Image, ImageChops
+from PIL import Image, ImageChops, ImageOps
 
 from . import gems, paint, people
 from .colors import GOLD, INK, WHITE, darker, lighter, mix
@@ -302,8 +302,73 @@ def shield(shape="round", field=NORSE_PLANKS, metal=IRON, emblem="bolt", emblem_
     return image.crop(image.getbbox())
 
 
+def crystal_ball(glass, mist, stand, vision):
+    """A seer's ball of glass on its stand, each machine's own where the set has one ball: the `glass` tinted and
+    clouded inside by a `mist` that glows up from its foot, the `vision` floating in it (a crescent `moon`, `stars`, an
+    open `eye` or a `ghost`), the glass lit from the upper left with the window caught on it; the `stand` a cup of
+    that metal on a stepped foot, clasped by three claws."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    left, top, right, bottom = 34, 8, 222, 196
+    ball = _oval(size, left, top, right, bottom)
+    cup = paint.polygon(size, people._curve([(60, 176), (196, 176), (178, 214), (78, 214)], 4))
+    foot = paint.polygon(size, people._curve([(78, 210), (178, 210), (204, 244), (52, 244)], 4))
+    paint.shadow(image, paint.both(ImageChops.lighter(ball, foot), ImageChops.lighter(ball, foot)), 6, 6, 0.5)
+    for part in (foot, cup):
+        paint.fill(image, part, paint.metal(size, stand))
+    paint.fill(image, paint.without(foot, paint.shifted(foot, 0, 3)), WHITE, 0.4)
+    # The glass: dark at its rim, the mist glowing from its foot, clear above.
+    sphere = Image.new("RGB", size, darker(glass, 0.6))
+    sphere.paste(_glow((right - left, bottom - top), lighter(glass, 0.35), darker(glass, 0.55)), (left, top))
+    paint.fill(image, ball, sphere)
+    paint.fill(image, paint.both(ball, paint.blurred(_oval(size, 50, 90, 206, 230), 26)), mist, 0.65)
+    paint.fill(image, paint.both(ball, paint.blurred(_oval(size, 90, 120, 170, 200), 16)), lighter(mist, 0.5), 0.6)
+    chance = paint._Chance(23)
+    swirls = [[paint.around((middle, 110), 40 + 30 * chance.next(), angle + k * 24) for k in range(5)]
+              for angle in range(0, 360, 72)]
+    paint.fill(image, paint.both(ball, paint.blurred(paint.stroke(size, 7, *swirls), 5)), lighter(mist, 0.6), 0.45)
+    light = lighter(mist, 0.75)
+    if vision == "moon":
+        shape = paint.without(_oval(size, 92, 60, 164, 132), _oval(size, 112, 52, 180, 122))
+    elif vision == "stars":
+        shape = functools.reduce(ImageChops.lighter, [paint.polygon(size, paint.star_points(at, reach, reach * 0.4))
+                                                      for at, reach in (((128, 96), 30), ((88, 70), 14),
+                                                                        ((168, 72), 12), ((160, 130), 10))])
+    elif vision == "eye":
+        almond = paint.polygon(size, people._curve([(74, 104), (128, 66), (182, 104), (128, 140)], 5))
+        shape = paint.without(almond, _oval(size, 106, 82, 150, 126))
+        shape = ImageChops.lighter(shape, _oval(size, 118, 94, 138, 114))
+    else:  # A ghost: a rounded head over a hem in three tails, two dark eyes.
+        outline = [(98, 150), (96, 92)] + [paint.around((128, 92), 32, 180 + k * 30) for k in range(1, 6)] + \
+                  [(160, 92), (158, 150), (148, 138), (138, 152), (128, 138), (118, 152), (108, 138)]
+        shape = paint.without(paint.polygon(size, people._curve(outline, 3)),
+                              ImageChops.lighter(_oval(size, 110, 88, 122, 104), _oval(size, 134, 88, 146, 104)))
+    paint.fill(image, paint.blurred(shape, 7), light, 0.7)
+    paint.fill(image, shape, light, 0.9)
+    # The window caught on the glass, and its glint.
+    paint.fill(image, paint.both(ball, paint.without(_oval(size, 52, 22, 168, 124), _oval(size, 64, 36, 188, 150))),
+               WHITE, 0.55)
+    paint.fill(image, paint.polygon(size, paint.star_points((82, 52), 16, 3, 4)), WHITE, 0.95)
+    paint.fill(image, paint.both(ball, paint.without(ball, paint.shifted(ball, 4, -4))), WHITE, 0.3)
+    # The claws that clasp the ball.
+    for x, lean in ((72, 1), (middle, 0), (184, -1)):
+        claw = paint.stroke(size, 11, [(x, 200), (x + lean * 4, 184), (x + lean * 10, 168)])
+        paint.fill(image, claw, paint.metal(size, stand))
+        paint.fill(image, paint.without(claw, paint.shifted(claw, 2, 2)), WHITE, 0.35)
+    people._rim(image, image.getchannel("A"), lighter(mist, 0.5), 0.4, 5)
+    return image.crop(image.getbbox())
+
+
+def _glow(size, inner, outer):
+    """A glow from `inner` at its upper left third out to `outer` at its rim, as a lit ball shows."""
+    falloff = Image.radial_gradient("L").resize((size[0] * 2, size[1] * 2))
+    falloff = falloff.crop((size[0] * 0.62, size[1] * 0.6, size[0] * 1.62, size[1] * 1.6)).resize(size)
+    return ImageOps.colorize(falloff, inner, outer)
+
+
 def painted():
-    """Each machine's crown, by the glyph that its row names for it, and the house's own; and the shields."""
+    """Each machine's crown, by the glyph that its row names for it, and the house's own; the shields, and the seers'
+    balls."""
     return {
         # The house's crown, worn by the VIP honours and on the scratch card: gold, pointed, tipped with pearls.
         "👑": functools.partial(crown, GOLD, 5, 84, "teeth", 0.4, stones=(SAPPHIRE, RUBY, EMERALD, RUBY, SAPPHIRE),
@@ -352,4 +417,12 @@ def painted():
                                   scorched=True),
         # Ember Forge's, a bowl of blued steel fresh from the forge, a glowing sun hammered into it.
         "🛡️‍⚒️": functools.partial(shield, "bowl", (64, 70, 92), (150, 96, 60), "sun", (255, 120, 30)),
+        # Witch's Brew's ball of green glass on black iron, a crescent moon in its swamp mist.
+        "🔮‍🧹": functools.partial(crystal_ball, (40, 120, 70), (120, 230, 90), (70, 70, 80), "moon"),
+        # Wizard's Vow's of clear blue glass on silver, stars in its mist.
+        "🔮‍🧙": functools.partial(crystal_ball, (40, 80, 190), (120, 190, 255), (200, 210, 228), "stars"),
+        # Potion Tower's of amethyst on gold, an eye opening in its rose mist.
+        "🔮‍🦉": functools.partial(crystal_ball, (110, 40, 170), (250, 120, 210), GOLD, "eye"),
+        # Moonlit Manor's of smoked glass on tarnished bronze, a ghost in its pale mist.
+        "🔮‍👻": functools.partial(crystal_ball, (40, 36, 72), (120, 150, 220), (130, 100, 70), "ghost"),
     }

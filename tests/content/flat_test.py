@@ -21,7 +21,8 @@ ALLOWED = {}
 # nowhere but painted as our own. The looks' table only maps glyphs to scenes, and draws none.
 STOCK = {"🐍": "the green snake, the loser of five bonus games", "🐒": "the monkey beside the reels",
          "🐧": "the penguin beside the reels", "🐙": "the octopus beside the reels",
-         "🛡️": "the shield of seven machines of swords and shields"}
+         "🛡️": "the shield of seven machines of swords and shields",
+         "🔮": "the crystal ball of four machines of witches, wizards and ghosts"}
 MAPS_ONLY = {ROOT / "content/kit/looks.py"}
 
 _JOINER, _SELECTOR, _KEYCAP, _KEYS = "\u200d", "\ufe0f", "\u20e3", "0123456789#*"

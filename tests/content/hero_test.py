@@ -104,16 +104,16 @@ def main():
         if shown[0] & shown[1]:
             failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {' '.join(shown[0] & shown[1])}")
 
-    # A shield, wherever a machine that the lobby lists shows one, is painted as that machine's own.
-    shields = defaultdict(list)
+    # A shield or a crystal ball, wherever a machine that the lobby lists shows one, is painted as that machine's own.
+    props = defaultdict(list)
     for machine in MACHINES:
         if not machine.retired:
             for glyph in {*machine.glyphs.split(), machine.wild, machine.scatter, machine.bonus} - {None, ""}:
-                if glyph.startswith("🛡"):
-                    shields[glyph].append(machine.title)
-    for glyph, titles in shields.items():
+                if glyph.startswith(("🛡", "🔮")):
+                    props[glyph].append(machine.title)
+    for glyph, titles in props.items():
         if glyph not in paint._PAINTED or len(titles) > 1:
-            failures.append(f"{', '.join(titles)} show the {'shared' if len(titles) > 1 else 'stock'} shield {glyph}")
+            failures.append(f"{', '.join(titles)} {'show the shared' if len(titles) > 1 else 'shows the stock'} picture {glyph}")
 
     # (picture, hue it should take): a green dragon turned red, a grey rock coloured gold; and painted where the set's
     # colours or shape will not serve, the hoard's dragon and its head in fire rather than jade, and cut stones where
