@@ -256,46 +256,25 @@ TEST_F(SpinCycleTest, TapsAtAPlayersPaceAreHeardInEveryPhaseThatHearsThem) {
         wait(4.5f);
         ASSERT_EQ(spins(), tap) << "tap " << tap;
     }
-    // In auto spin one tap on the button ends it, in whichever phase it lands. Between two spins, when no
-    // shield is up, it takes back the spin that auto spin had booked.
+    // In auto spin a tap between two spins, when no shield is up, is a press: the next spin starts at once
+    // and auto spin goes on. A tap while the reels turn ends it.
     holdSpin();
     rig(losingGrid());
     ASSERT_TRUE(waitUntil([] {
         return screen().spinState().areGatesClosed() && screen().getSpinStage() == SPIN_STAGE_IDLE &&
                screen().ButtonIsCanClicked();
     }));
-    int before = spins();
+    const int before = spins();
     pressSpin();
-    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
-    EXPECT_EQ(spinWord(), "Orchard_spin.png");
-    wait(4);
-    EXPECT_EQ(spins(), before) << "the tap that ended auto spin started a spin";
-    EXPECT_TRUE(screen().spinState().areGatesOpen());
-
-    // While the reels turn it ends auto spin with the spin that runs.
-    holdSpin();
     rig(losingGrid());
-    before = spins();
+    EXPECT_EQ(spins(), before + 1);
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
     ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
     pressSpin();
     EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
     ASSERT_TRUE(waitUntilIdle());
     wait(4);
-    EXPECT_EQ(spins(), before) << "auto spin ended with the spin that ran";
-
-    // While the spin's effects play (here five of a kind), it lets them play and ends auto spin after them:
-    // a machine whose effects run for seconds does not swallow every tap until they end.
-    holdSpin();
-    rig({"01234", "88888", "01234"});
-    ASSERT_TRUE(waitUntil([] { return screen().isPlayingEffect(); }));
-    before = spins();
-    pressSpin();
-    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto) << "the effects play as they would";
-    EXPECT_EQ(spinWord(), "Orchard_spin.png") << "the tap was heard";
-    ASSERT_TRUE(waitUntilIdle());
-    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
-    wait(4);
-    EXPECT_EQ(spins(), before) << "auto spin ended with the spin whose effects played";
+    EXPECT_EQ(spins(), before + 1) << "auto spin ended with the spin that ran";
 }
 
 // A player who taps at the pace of the machine goes down on the button just before the reels come to rest,

@@ -4,7 +4,6 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenControls.h"
 #include "machine/screen/SpinBtnNode.h"
-#include "machine/screen/SpinFlow.h"
 
 using namespace machine;
 
@@ -23,8 +22,6 @@ BlockTouchLayer::BlockTouchLayer(GameMainLayer& screen) : m_screen(screen) {
 
 bool BlockTouchLayer::onTouchBegan(const engine::Touch& touch) {
     if (m_screen.isPlayingEffect()) {
-        // The effects play on undisturbed; a tap in auto spin is kept for their end.
-        m_screen.spinFlow().endAutoSpinAfterEffects();
         return true;
     }
     if (gameState().getCurrSpinMode() == SPIN_MODE::Auto) {

@@ -10,7 +10,6 @@
 #include "machine/screen/ScreenControls.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinBtnNode.h"
-#include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/StoreOffers.h"
@@ -81,7 +80,6 @@ void EffectPlayer::endCycle() {
     spin.m_bEffectCallBackOver = true;
     m_bIsPlayingEffect = false;
     setNowPlaying(EFFECT_NONE);
-    m_screen.spinFlow().onEffectsPlayed();
 
     if (!isFreeSpinning()) {
         returnControlToPlayer();

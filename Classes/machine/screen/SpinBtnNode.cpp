@@ -115,10 +115,6 @@ void SpinBtnNode::autoSpinStar() {
     gameState().setCurrSpinMode(SPIN_MODE::Auto);
 }
 
-void SpinBtnNode::showAutoSpinEnding() {
-    m_word->setPicture(kSpinWord);
-}
-
 void SpinBtnNode::autoSpinOver() {
     m_word->setPicture(kSpinWord);
     if (gameState().respin.rewardSpinNum > 0 && !m_rewardSpinsCalledOff) {

@@ -33,8 +33,6 @@ public:
     void touchCancel(const engine::Touch& touch);
     /// Takes a touch that the shield passed on and is now leaving with: its end reaches the button itself.
     void keepTouch(const engine::Touch& touch, const engine::Node& shield);
-    /// Auto spin ends once the spin's effects have played: the button reads SPIN already.
-    void showAutoSpinEnding();
 
 private:
     void pressSpin();

@@ -15,7 +15,6 @@
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SlotGameModeTwo.h"
-#include "machine/screen/SpinBtnNode.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
@@ -51,13 +50,6 @@ void endSpinGuide() {
 void SpinFlow::onPress() {
     endSpinGuide();
     if (gameState().getIsBackToMap() || std::exchange(gameState().spin.holdStartedAutoSpin, false)) {
-        return;
-    }
-    // In the pause between two auto spins no shield is up to hear the tap that ends auto spin, and the
-    // button, which reads AUTO, hears it: it ends auto spin and takes the booked spin back, rather than
-    // starting that spin at once.
-    if (m_autoSpinStartPending && gameState().getCurrSpinMode() == SPIN_MODE::Auto && areReelsIdle()) {
-        endAutoSpin();
         return;
     }
     SpinState& state = m_screen.spinState();
@@ -229,7 +221,6 @@ void SpinFlow::autoSpinStarGenerator() {
 
 void SpinFlow::overAutoSpinGenerator() {
     m_screen.cancel(&SpinFlow::generatorAutoSpin);
-    m_autoSpinEndAsked = false;
     // Ended in the pause between two spins, auto spin takes back the spin that its tick had booked, which
     // would otherwise start with nothing to show for it under whatever the ending tap opened. The clean-ups
     // booked with it go too: what the last spin left on the reels stays until a spin does start.
@@ -237,20 +228,6 @@ void SpinFlow::overAutoSpinGenerator() {
         m_screen.cancel(&GameMainLayer::SpinBtnEnProc);
         ScreenHooks::shared().cancelSpinStart(m_screen, ScreenHooks::Spins::All);
         m_screen.spinState().openGates();
-    }
-}
-
-void SpinFlow::endAutoSpinAfterEffects() {
-    if (gameState().getCurrSpinMode() == SPIN_MODE::Auto) {
-        m_autoSpinEndAsked = true;
-        // The player sees at once that the tap was heard.
-        m_screen.part<ScreenControls>().spinButton()->showAutoSpinEnding();
-    }
-}
-
-void SpinFlow::onEffectsPlayed() {
-    if (std::exchange(m_autoSpinEndAsked, false)) {
-        endAutoSpin();
     }
 }
 

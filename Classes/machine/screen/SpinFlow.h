@@ -38,11 +38,6 @@ public:
 
     void autoSpinStarGenerator();
     void overAutoSpinGenerator();
-    /// A tap that came while the effects of an auto spin play: they go on as they are, and auto spin ends
-    /// once they have played, before a next spin starts.
-    void endAutoSpinAfterEffects();
-    /// The effects of a spin have played: auto spin ends here when a tap during them asked for it.
-    void onEffectsPlayed();
     void generatorAutoSpin();
     void updateBtnTime(float elapsed);
 
@@ -74,5 +69,4 @@ private:
     bool m_cascadeRuns = false;
     // The auto-spin tick has closed the gates for a spin that starts after the pause, with no shield up yet.
     bool m_autoSpinStartPending = false;
-    bool m_autoSpinEndAsked = false;
 };
