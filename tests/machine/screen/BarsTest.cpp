@@ -14,9 +14,11 @@
 #include "machine/screen/progress/ProgressBar.h"
 #include "machine/wins/PayTableLayer.h"
 #include "rewards/LevelUp.h"
+#include "state/LevelMap.h"
 #include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
 #include "store/CoinStoreLayer.h"
+#include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
@@ -381,6 +383,30 @@ TEST_F(BarsTest, ExperienceCanCrossTwoLevelsAtOnce) {
     EXPECT_EQ(gameState().getCurrLevelIdx(), 3);
     EXPECT_EQ(gameState().getCurrLevelExper(), 1);
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getCurrLevelNum(), 3);
+}
+
+// A paid spin earns a point for every thousand coins of its total bet, once, against the need of the table's
+// first row at level 1: the label climbs by that share a spin, to half after as many spins as half the need.
+TEST_F(BarsTest, EachSpinAtLevelOneFillsTheBarByItsTotalBetAgainstTheFirstRow) {
+    gameState().setCurrLevelIdx(1, false);
+    gameState().setCurrLevelExper(0);
+    engine::director().replaceScene(GameScene::createScene());
+    step();
+    ASSERT_FALSE(DataCenter::getIsDoubleExp());
+    const std::int64_t need =
+        CsvUtil::sharedCsvUtil()->getVecLevelExperienceValue(LevelMap::getTotalLevelNum()).front().experience;
+    const std::int64_t gain = totalBet() / 1000;
+    ASSERT_GT(gain, 0);
+    const int spins = static_cast<int>(std::min<std::int64_t>((need - 1) / gain, 4));
+    ASSERT_GE(spins, 2) << "the opening bet leaves level 1 too soon to watch the bar";
+    for (int spin = 1; spin <= spins; ++spin) {
+        startSpin(losingGrid());
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_EQ(gameState().getCurrLevelExper(), spin * gain);
+        EXPECT_EQ(textOf("font_level_pro"), fmt::format("{:.1f}%", 100.0 * static_cast<double>(spin * gain) /
+                                                                       static_cast<double>(need)));
+    }
+    EXPECT_EQ(gameState().getCurrLevelIdx(), 1);
 }
 
 // Past the level table every level needs its last row's experience, and the levels that a gain passes there
