@@ -4,6 +4,8 @@
 #include "tests/state/StateTest.h"
 #include "tools/standin/StandinServer.h"
 
+#include <limits>
+
 namespace {
 
 using Economy = StateTest;
@@ -27,6 +29,30 @@ TEST(AmountText, GroupsAndShortens) {
     EXPECT_EQ(AmountText::shortAmount(9'999'999, 0), "10M");
     EXPECT_EQ(AmountText::changeNumToString(-123), "-123");
     EXPECT_EQ(AmountText::changeNumToString(-1234), "-1,234");
+}
+
+// Result panels and prizes group by thousands; the running win labels of the classic bonus games write plain
+// digits. A group never starts at the sign, and balances held as text group past the 64-bit range.
+TEST(AmountText, GroupsOrWritesPlainDigitsAtEveryLength) {
+    const std::tuple<std::int64_t, const char*> cases[] = {
+        {7, "7"},
+        {1'000, "1,000"},
+        {360'000, "360,000"},
+        {400'000, "400,000"},
+        {24'680'000, "24,680,000"},
+        {-999, "-999"},
+        {-100'000, "-100,000"},
+        {-1'000'000, "-1,000,000"},
+        {std::numeric_limits<std::int64_t>::max(), "9,223,372,036,854,775,807"},
+        {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [amount, grouped] : cases) {
+        EXPECT_EQ(AmountText::changeNumToString(amount), grouped) << amount;
+        EXPECT_EQ(AmountText::changeNumToString(std::to_string(amount)), grouped);
+    }
+    EXPECT_EQ(AmountText::changeNumToString("123456789012345678901234"), "123,456,789,012,345,678,901,234");
+    EXPECT_EQ(AmountText::changeNumToString(""), "");
+    EXPECT_EQ(AmountText::changeNumberToString(-24'680'000), "-24680000");
 }
 
 TEST_F(Economy, LabelsShrinkAboveTheirThresholds) {
