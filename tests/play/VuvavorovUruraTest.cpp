@@ -8,6 +8,7 @@
 #include "lines/ResultGrid.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
+#include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/wins/BigAndMegaLayer.h"
@@ -558,6 +559,57 @@ TEST_F(VuvavorovUruraResumeTest, AGameEndedOnABoughtRepeatsLastSpinIsPaidTheBett
     kill();
     ASSERT_TRUE(open());
     EXPECT_EQ(coins(), before + bought + firstRound);
+}
+
+// A game ended part-way through a bought repeat comes back as the repeat, whose result pays the better of its
+// two rounds, where it came back as a plain round that paid the repeat's own win.
+TEST_F(VuvavorovUruraResumeTest, AGameEndedPartWayThroughABoughtRepeatResumesItAndPaysTheBetterRound) {
+    for (const bool firstIsBetter : {true, false}) {
+        SCOPED_TRACE(firstIsBetter ? "the first round won more" : "the repeat won more");
+        ASSERT_TRUE(openWithStoredRound(2));
+        ASSERT_TRUE(startTheRound()) << describe();
+        const std::int64_t before = coins();
+        ASSERT_TRUE(playRewritten(losingGrid()));
+        ASSERT_TRUE(playRewritten(firstIsBetter ? smallWinGrid() : losingGrid()));
+        const std::int64_t firstRound = kStoredWin + (firstIsBetter ? 2 * smallWin() : 0);
+        ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+        // The hour bought for the first case still runs in the second.
+        if (!DataCenter::getIsBuyRepeat()) {
+            ASSERT_TRUE(buyRepeatTime()) << describe();
+        }
+        const std::int64_t bought = coins() - before;
+        ASSERT_TRUE(tapMember("remenu"));
+        // The game ends once the repeat's first spin has stopped, with a spin of it still to play.
+        ASSERT_TRUE(waitPastBigWins([this] {
+            if (find<CustomFreeSpinLayer>() && shows("START")) {
+                tapLabel("START");
+            }
+            return reelsTurn();
+        })) << describe();
+        ASSERT_TRUE(gameState().freeSpin.repeatRunning);
+        rigRewritten(firstIsBetter ? losingGrid() : Grid{"88834", "88834", "88834"});
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+        ASSERT_TRUE(idlePastBigWins()) << describe();
+        const std::int64_t repeatWin = lastWin();
+        const std::int64_t levelPay = coins() - before - bought;
+        ASSERT_EQ(storedSpinsLeft(), 1);
+        ASSERT_NE(repeatWin > firstRound, firstIsBetter) << repeatWin << " against " << firstRound;
+        kill();
+
+        ASSERT_TRUE(open());
+        EXPECT_EQ(coins(), before + bought + levelPay) << "nothing is owed at launch";
+        ASSERT_TRUE(startTheRound()) << describe();
+        EXPECT_TRUE(gameState().freeSpin.repeatRunning);
+        EXPECT_EQ(lastWin(), repeatWin);
+        ASSERT_TRUE(playRewritten(losingGrid()));
+        ASSERT_TRUE(waitPastBigWins([this] { return find<FreespinOver>() != nullptr; })) << describe();
+        // The levels that the spins reach pay on their way: the round's own pay is its result.
+        const std::int64_t atTheResult = coins();
+        ASSERT_TRUE(waitUntil([this] { return find("remenu")->isShown(); }, 10)) << describe();
+        ASSERT_TRUE(tapMember("remenu") && waitUntil([this] { return !find<FreespinOver>(); }));
+        EXPECT_EQ(coins(), atTheResult + std::max(firstRound, repeatWin));
+        EXPECT_EQ(storedSpinsLeft(), 0);
+    }
 }
 
 // The last spin stores the round's end and the win that the next launch owes in one write: a game ended

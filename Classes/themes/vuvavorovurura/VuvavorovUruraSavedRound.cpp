@@ -43,7 +43,14 @@ void VuvavorovUruraSavedRound::saveRound() {
     store.setInt(kSpinsLeftKey, spinsLeft);
     store.setInt(kBetKey, gameState().getLastBetValueIdx());
     store.setInt(kAwardsKey, m_screen.rules().rules().specLineFreespinTotal());
+    storeRepeat(store, spinsLeft > 0);
     store.flush();
+}
+
+void VuvavorovUruraSavedRound::storeRepeat(engine::Settings& store, bool resumes) const {
+    const DataCenter& state = gameState();
+    store.setInt64(kRepeatFirstWinKey,
+                   resumes && state.freeSpin.repeatRunning ? state.getFreeSpinWinCoinFirst() : -1);
 }
 
 std::int64_t VuvavorovUruraSavedRound::owedAtLaunch() const {
@@ -64,6 +71,7 @@ void VuvavorovUruraSavedRound::saveAward() {
     if (m_resumedWin == 0) {
         store.setInt64(winKey(), 0);
     }
+    storeRepeat(store, true);
     store.flush();
 }
 
@@ -85,6 +93,7 @@ void VuvavorovUruraSavedRound::resumeOrChooseMode() {
     const int spinsLeft = store.getInt(kSpinsLeftKey);
     const int bet = store.getInt(kBetKey);
     const std::int64_t win = store.getInt64(winKey());
+    const std::int64_t repeatFirstWin = store.getInt64(kRepeatFirstWinKey, -1);
     if (spinsLeft < 1) {
         m_screen.modeSwitch().openModePopup();
         return;
@@ -97,6 +106,15 @@ void VuvavorovUruraSavedRound::resumeOrChooseMode() {
     m_screen.rules().rules().setSpecLineFreespinTotal(awards);
     if (bet < VuvavorovUruraModeSwitch::kFirstTallBet) {
         m_screen.modeSwitch().updateReelData();
+    }
+    // A bought repeat comes back as one: its spins' win is the second total again, and its result weighs it
+    // against the first round's. The first total is set in memory alone; its setter would store it as the
+    // round's win.
+    state.freeSpin.repeatRunning = repeatFirstWin >= 0;
+    state.addFreeSpinWinCoinFirst(std::max<std::int64_t>(repeatFirstWin, 0) -
+                                  state.getFreeSpinWinCoinFirst());
+    if (state.freeSpin.repeatRunning) {
+        state.addFreeSpinWinCoinSecond(win - state.getFreeSpinWinCoinSecond());
     }
     if (win > 0) {
         state.addLastWin(win);
@@ -116,6 +134,7 @@ void VuvavorovUruraSavedRound::forget() {
     engine::Settings& store = settings();
     store.setInt64(winKey(), 0);
     store.setInt(kSpinsLeftKey, 0);
+    store.setInt64(kRepeatFirstWinKey, -1);
     store.flush();
 }
 

@@ -3,10 +3,14 @@
 #include <cstdint>
 
 class VuvavorovUruraGameLayer;
+namespace engine {
+class Settings;
+}
 
 /// VuvavorovUrura's free spins outlive a visit: each free spin stores the spins left after it, the bet and
 /// the round's awards in the settings, the game state keeps the round's win, and the next entry resumes the
-/// round at that bet with that win, or, with nothing stored, opens the mode popup.
+/// round at that bet with that win, or, with nothing stored, opens the mode popup. A bought repeat stores the
+/// first round's win beside it and comes back as a repeat, whose result pays the better of the two.
 class VuvavorovUruraSavedRound {
 public:
     static constexpr const char* kSpinsLeftKey = "vuvavorovurura_last_freespin_times";
@@ -14,6 +18,9 @@ public:
     static constexpr const char* kAwardsKey = "vuvavorovurura_last_freespin_total_times";
     /// Followed by the level key: the round's win so far, which the game state stores.
     static constexpr const char* kWinKeyPrefix = "freespin_continue_level_win_";
+    /// While a bought repeat runs, the win of the round as first played, which the repeat's result weighs
+    /// against its own; -1, or absent in profiles stored before it was kept, for any other round.
+    static constexpr const char* kRepeatFirstWinKey = "vuvavorovurura_repeat_first_win";
 
     explicit VuvavorovUruraSavedRound(VuvavorovUruraGameLayer& screen) : m_screen(screen) {}
 
@@ -39,6 +46,8 @@ public:
 private:
     /// What the round's result would pay, were the game to end on its last spin.
     std::int64_t owedAtLaunch() const;
+    /// In the round's own write: the first round's win when a bought repeat is left to resume, else -1.
+    void storeRepeat(engine::Settings& store, bool resumes) const;
 
     VuvavorovUruraGameLayer& m_screen;
     std::int64_t m_resumedWin = 0;
