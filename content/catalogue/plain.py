@@ -27,7 +27,7 @@ ROWS = [
 
     # Tall wilds.
     Machine("Pirates", "Skull Cove", "🦜 ⚓ 🧭 💣 🗡️", OCEAN, "🏴‍☠️", "🗺️", "💰", slot_mode=0, bonus_game=True,
-            lobby_rank=52, pay_scale=1.07),
+            lobby_rank=52, pay_scale=1.07, hero="🦜‍🏴‍☠️"),  # The captain's parrot, in his hat, beside the reels.
     Machine("Zeus", "Thunder Peak", "🦅 🏛️ 🏺 🍇 🌿", palette(224, drift=-22), "⚡", "🌩️", "🔱", slot_mode=0,
             bonus_game=True, pay_scale=1.056, key_art="🌩️ 🦅 🏛️ 🏺 🔱"),
     Machine("Vovododoz", "Outback Hop", "🐨 🐊 🦎 🪃 🌵", palette(24, TEAL), "🦘", "🌅", "🎒", slot_mode=0,

@@ -1950,6 +1950,89 @@ def eagle(brown=EAGLE_BROWN, head_color=EAGLE_HEAD, gold=EAGLE_GOLD):
     return image.crop(image.getbbox())
 
 
+MACAW_RED, MACAW_WING, MACAW_TAIL, MACAW_BAND = (214, 30, 36), (34, 92, 196), (40, 120, 220), (252, 204, 40)
+PIRATE_HAT = (30, 26, 30)
+
+
+def parrot(plumage=MACAW_RED, wing=MACAW_WING, tail=MACAW_TAIL, band=MACAW_BAND, hat=None, earring=None):
+    """A macaw perched on a worn rail and turned to the left: a long tail of its colour streaming down past the rail,
+    a plump body of its plumage, a folded wing with a band of coverts over long flight feathers, a round head with a
+    bare white face lined with fine feathers, a bright eye, and a great hooked beak, pale above and black below; and,
+    where given, a cocked hat of felt with a gold skull-white rim and a gold ring in its ear."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    # The tail streams from under the body to the lower right, its middle feathers the longest.
+    for k, (dx, length, color) in enumerate(((-10, 104, plumage), (8, 122, tail), (24, 96, darker(tail, 0.12)))):
+        _feather(image, (middle + 26 + dx * 0.4, 168), (middle + 58 + dx, 168 + length * 0.82), 24 - k * 2, color)
+    # The rail it grips, planked wood across the foot of the picture.
+    rail = paint.rounded(size, 8, (18, 196, 18, SIDE - 218))
+    paint.shadow(image, rail, 4, 4, 0.55)
+    paint.fill(image, rail, paint.material(size, "wood"))
+    paint.fill(image, paint.both(rail, paint.stroke(size, 1.5, [(30, 205), (120, 203)], [(140, 209), (226, 207)])),
+               darker((132, 90, 50), 0.5), 0.6)
+    # The body, plump and leaning forward, and its breast's fine scallops.
+    body = paint.polygon(size, _curve([(middle - 30, 70), (middle + 6, 66), (middle + 40, 100), (middle + 50, 150),
+                                       (middle + 34, 186), (middle + 4, 196), (middle - 26, 176), (middle - 40, 130)], 6))
+    paint.shadow(image, body, 5, 5, 0.55)
+    _lit(image, body, plumage, shade=0.55, light=0.4, soft=12, shine=0.16)
+    scallops = paint.stroke(size, 1.6, *[[(middle + x - 7, y), (middle + x, y + 6), (middle + x + 7, y)]
+                                         for x in (-24, -10, 4) for y in (120, 140, 160)])
+    paint.fill(image, paint.both(body, paint.blurred(scallops, 1)), darker(plumage, 0.4), 0.4)
+    # The feet, grey and gripping the rail, two toes before and two behind.
+    for x in (middle - 12, middle + 14):
+        for dx in (-9, 9):
+            toe = _along(size, [(x, 188), (x + dx, 198), (x + dx * 1.3, 206)], [9, 8, 6])
+            _lit(image, toe, (150, 140, 144), shade=0.45, light=0.4, soft=2, shine=0.2)
+            paint.fill(image, creatures._wedge(size, (x + dx * 1.3, 204), (x + dx * 1.2, 214), 5, 1.5), INK, 0.85)
+    # The folded wing: its flight feathers down to the tail, then the band of coverts over their roots.
+    for k in range(5):
+        root = (middle + 4 + k * 5, 112 + k * 6)
+        _feather(image, root, (root[0] + 34 + k * 4, root[1] + 70 - k * 6), 20, darker(wing, 0.05 * k))
+    coverts = paint.polygon(size, _curve([(middle - 6, 96), (middle + 24, 94), (middle + 40, 118),
+                                          (middle + 32, 140), (middle + 2, 136), (middle - 12, 116)], 5))
+    paint.shadow(image, coverts, 3, 3, 0.45)
+    _lit(image, coverts, band, shade=0.5, light=0.4, soft=6, shine=0.2)
+    rows = paint.stroke(size, 1.5, *[[(middle - 4 + k * 9, 104 + k * 2), (middle + 2 + k * 9, 130 - k * 2)]
+                                     for k in range(4)])
+    paint.fill(image, paint.both(coverts, paint.blurred(rows, 0.8)), darker(band, 0.45), 0.5)
+    # The head, round, turned to the left, its bare white face lined with fine dark feathers.
+    head = _oval(size, middle - 62, 32, middle + 18, 104)
+    paint.shadow(image, head, 5, 5, 0.5)
+    _lit(image, head, plumage, shade=0.5, light=0.35, soft=10, shine=0.16)
+    face = paint.polygon(size, _curve([(middle - 52, 58), (middle - 30, 50), (middle - 14, 62), (middle - 20, 82),
+                                       (middle - 46, 86)], 5))
+    _lit(image, face, (250, 246, 240), shade=0.3, light=0.2, soft=5, shine=0.1)
+    paint.fill(image, paint.both(face, paint.stroke(size, 1.2, *[[(middle - 48 + k * 6, 78), (middle - 44 + k * 6, 84)]
+                                                              for k in range(5)])), darker(plumage, 0.5), 0.6)
+    creatures._eye(image, (middle - 30, 64), 6, (246, 214, 60))
+    # The hooked beak: the pale upper one curling over the black lower one.
+    lower = paint.polygon(size, _curve([(middle - 50, 80), (middle - 66, 88), (middle - 70, 100), (middle - 56, 104),
+                                        (middle - 44, 94)], 4))
+    paint.shadow(image, lower, 3, 3, 0.5)
+    _lit(image, lower, (40, 34, 36), shade=0.5, light=0.35, soft=3, shine=0.3)
+    upper = paint.polygon(size, _curve([(middle - 46, 56), (middle - 70, 58), (middle - 86, 76), (middle - 84, 100),
+                                        (middle - 76, 92), (middle - 68, 82), (middle - 50, 82)], 5))
+    paint.shadow(image, upper, 3, 3, 0.5)
+    _lit(image, upper, (236, 226, 206), shade=0.5, light=0.45, soft=5, shine=0.4)
+    if earring:
+        ring = paint.stroke(size, 3, [(middle - 8 + 7 * math.cos(t / 6), 84 + 7 * math.sin(t / 6)) for t in range(38)])
+        paint.fill(image, ring, earring)
+        paint.fill(image, paint.shifted(paint.stroke(size, 1, [(middle - 12, 80), (middle - 8, 78)]), 0, 0), WHITE, 0.7)
+    if hat:
+        # A cocked hat of black felt set at a tilt, its brim turned up at front and back and trimmed in gold.
+        crown = paint.polygon(size, _curve([(middle - 52, 40), (middle - 40, 14), (middle - 16, 8), (middle + 6, 18),
+                                            (middle + 10, 38)], 5))
+        brim = paint.polygon(size, _curve([(middle - 70, 42), (middle - 56, 22), (middle - 24, 34), (middle + 4, 22),
+                                           (middle + 22, 38), (middle - 2, 50), (middle - 40, 52)], 5))
+        for shape, tone in ((crown, darker(hat, 0.1)), (brim, hat)):
+            paint.shadow(image, shape, 4, 4, 0.55)
+            _lit(image, shape, tone, shade=0.5, light=0.35, soft=6, shine=0.2)
+        paint.fill(image, paint.both(brim, ImageChops.invert(paint.shifted(brim, 0, 3))), GOLD, 0.9)
+        paint.fill(image, _oval(size, middle - 30, 22, middle - 20, 32), (246, 242, 230), 0.9)  # A white skull's badge.
+    _rim(image, image.getchannel("A"), (255, 236, 200), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
 KOALA_FUR, KOALA_NOSE, GUM_LEAF = (150, 150, 158), (52, 46, 54), (118, 150, 110)
 
 
@@ -2957,6 +3040,7 @@ def painted():
         "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
+        "🦜‍🏴‍☠️": functools.partial(parrot, hat=PIRATE_HAT, earring=GOLD),
         # Sun Queen's asp of gold and lapis, and Emerald Lock's serpent coiled round its lock.
         "🐍‍🌞": asp, "🐍‍🔒": lock_serpent, "🐍‍🌵": rattlesnake,
         # The tomb's cobra, black banded and hooded in turquoise, its hood lined with gold.

@@ -135,7 +135,7 @@ def main():
         failures.append("the coins do not show over the tree")
 
     # The beasts that stood beside the plain machines' reels as the set's flat figures are painted, each whole.
-    for key in ("Eskimo", "Submarine", "Wolf", "Monkey"):
+    for key in ("Eskimo", "Submarine", "Wolf", "Monkey", "Pirates"):
         if BY_KEY[key].mascot not in paint._PAINTED:
             failures.append(f"{BY_KEY[key].title} stands the set's {BY_KEY[key].mascot} beside its reels")
     failures += figures()
