@@ -19,7 +19,8 @@ ROWS = [
     Machine("India", "Spice Palace", "🐘 🦚 🪔 🌶️ 🥭", palette(334, drift=36), "🐅", "🪷", "🫖", slot_mode=1,
             bonus_game=True, **grid("3-4-4-4-3"), lobby_rank=62, pay_scale=1.049, scene="temple", tile="arch"),
     Machine("Japan", "Blossom Gate", "🎎 🎏 🍣 🍵 🍙", palette(338, CREAM, saturation=0.75), "🗻", "🌸", "⛩️",
-            slot_mode=1, bonus_game=True, **grid("3x6"), pay_scale=1.085),
+            slot_mode=1, bonus_game=True, **grid("3x6"), pay_scale=1.085,
+            hero="🎎‍🌸"),  # The festival's dolls on their dais, before a gold screen, beside the reels.
     Machine("Zerod", "Comet Chasers", "🧑‍🚀 🛸 🪐 🛰️ 🔭", palette(246, SILVER), "🚀", "☄️", slot_mode=1,
             **grid("3-4-5-4-3"), lobby_rank=74, pay_scale=1.0),
     Machine("Vade", "Velvet Masquerade", "💃‍🎭 🎻 🥂 🌹 🕯️", palette(296, drift=26), "🎭", "💌", slot_mode=1,

@@ -2033,6 +2033,107 @@ def parrot(plumage=MACAW_RED, wing=MACAW_WING, tail=MACAW_TAIL, band=MACAW_BAND,
     return image.crop(image.getbbox())
 
 
+HINA_LORD, HINA_LADY, HINA_FELT, PORCELAIN = (34, 44, 86), (206, 30, 56), (200, 26, 40), (252, 246, 238)
+
+
+def _doll(image, middle, robe, layers, hair, lady):
+    """One seated doll of the festival pair: a spread robe of silk in its colour with its layered collar, wide sleeves
+    folded before it, a porcelain face with fine black eyes and small red lips under black hair, and what it holds;
+    the lord a tall black cap and a baton of pale wood, the lady a gold crown and a painted fan."""
+    size = image.size
+    # The robe, spread wide over the dais, and the sleeves that fall before it.
+    gown = paint.polygon(size, _curve([(middle, 108), (middle + 30, 116), (middle + 50, 176), (middle + 58, 222),
+                                       (middle, 228), (middle - 58, 222), (middle - 50, 176), (middle - 30, 116)], 6))
+    paint.shadow(image, gown, 5, 5, 0.55)
+    _lit(image, gown, robe, shade=0.6, light=0.4, soft=12, shine=0.2)
+    _folds(image, gown, robe, [[(middle - 20, 150), (middle - 34, 218)], [(middle + 20, 150), (middle + 36, 218)],
+                               [(middle, 170), (middle, 224)]], 4, 0.45)
+    # The collar's layers, each a band of another silk, crossed over the breast.
+    for k, tone in enumerate(layers):
+        reach = 22 - k * 6
+        band = paint.stroke(size, 5, [(middle - reach, 112 + k * 2), (middle, 146 - k * 4), (middle + reach, 112 + k * 2)])
+        paint.fill(image, paint.both(gown, band), tone)
+    sleeves = paint.polygon(size, _curve([(middle - 44, 150), (middle, 160), (middle + 44, 150), (middle + 52, 196),
+                                          (middle, 204), (middle - 52, 196)], 5))
+    paint.shadow(image, sleeves, 4, 4, 0.5)
+    _lit(image, sleeves, lighter(robe, 0.12), shade=0.55, light=0.45, soft=8, shine=0.22)
+    paint.fill(image, paint.both(sleeves, paint.stroke(size, 3, [(middle - 50, 194), (middle, 202), (middle + 50, 194)])),
+               GOLD, 0.85)
+    # What it holds, upright before the folded sleeves.
+    if lady:
+        fan = paint.polygon(size, [(middle, 176), (middle - 22, 140), (middle - 8, 134), (middle + 8, 134),
+                                   (middle + 22, 140)])
+        paint.shadow(image, fan, 3, 3, 0.5)
+        _lit(image, fan, (250, 230, 180), shade=0.4, light=0.4, soft=4, shine=0.3)
+        paint.fill(image, paint.both(fan, paint.stroke(size, 2.5, *[[(middle, 176), (middle + dx, 136)]
+                                                                    for dx in (-14, 0, 14)])), (220, 60, 90), 0.8)
+        for dx, dy, tone in ((-10, 150, (60, 150, 90)), (10, 152, (240, 120, 160))):
+            paint.fill(image, paint.blurred(paint.stroke(size, 2, [(middle + dx, dy), (middle + dx, dy + 22)]), 1), tone)
+    else:
+        baton = paint.rounded(size, 3, (middle - 5, 128, size[0] - middle - 5, size[1] - 178))
+        paint.shadow(image, baton, 3, 3, 0.5)
+        _lit(image, baton, (226, 196, 140), shade=0.45, light=0.4, soft=3, shine=0.35)
+    # The face, white as porcelain, under its black hair.
+    face = _oval(size, middle - 19, 62, middle + 19, 108)
+    paint.fill(image, paint.shifted(face, 3, 3), INK, 0.3)
+    hair_back = _oval(size, middle - 24, 56, middle + 24, 112 if lady else 96)
+    _lit(image, hair_back, hair, shade=0.5, light=0.3, soft=6, shine=0.3)
+    _lit(image, face, PORCELAIN, shade=0.25, light=0.2, soft=8, shine=0.15)
+    fringe = paint.polygon(size, _curve([(middle - 20, 76), (middle - 16, 60), (middle, 54), (middle + 16, 60),
+                                         (middle + 20, 76), (middle, 70)], 4))
+    _lit(image, fringe, hair, shade=0.5, light=0.3, soft=4, shine=0.35)
+    for side in (-1, 1):
+        paint.fill(image, paint.stroke(size, 2.2, [(middle + side * 11, 86), (middle + side * 6, 88),
+                                                   (middle + side * 2, 86)]), INK, 0.9)
+        paint.fill(image, paint.blurred(_oval(size, middle + side * 12 - 5, 92, middle + side * 12 + 5, 99), 2),
+                   (246, 150, 150), 0.6)
+    paint.fill(image, _oval(size, middle - 3.5, 98, middle + 3.5, 102.5), (200, 20, 40))
+    if lady:
+        # The gold crown, its spikes and hanging ornaments over the parting.
+        crown = paint.polygon(size, [(middle - 18, 62), (middle - 14, 42), (middle - 6, 54), (middle, 38),
+                                     (middle + 6, 54), (middle + 14, 42), (middle + 18, 62)])
+        paint.shadow(image, crown, 3, 3, 0.5)
+        _lit(image, crown, GOLD, shade=0.5, light=0.5, soft=4, shine=0.45)
+        for side in (-1, 1):
+            paint.fill(image, paint.stroke(size, 1.5, [(middle + side * 18, 62), (middle + side * 22, 82)]), GOLD)
+            paint.fill(image, _oval(size, middle + side * 22 - 2.5, 80, middle + side * 22 + 2.5, 85), (220, 40, 70))
+    else:
+        # The tall black cap of lacquered gauze, its tail rising behind it.
+        cap = paint.polygon(size, _curve([(middle - 16, 64), (middle - 14, 36), (middle - 2, 18), (middle + 12, 26),
+                                          (middle + 16, 64)], 5))
+        paint.shadow(image, cap, 3, 3, 0.5)
+        _lit(image, cap, (26, 24, 30), shade=0.5, light=0.35, soft=5, shine=0.4)
+        tail = _along(size, [(middle + 8, 34), (middle + 22, 16), (middle + 28, 2)], [8, 6, 4])
+        _lit(image, tail, (26, 24, 30), shade=0.5, light=0.35, soft=3, shine=0.3)
+
+
+def hina_dolls(lord=HINA_LORD, lady=HINA_LADY, felt=HINA_FELT, gold=GOLD):
+    """The festival's pair of dolls seated side by side on a dais of red felt before a folding screen of gold leaf:
+    the lord in a robe of deep indigo under his tall black cap with his baton, the lady in layered crimson under her
+    gold crown with her painted fan; their faces white porcelain, their silks lit from the upper left."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    # The folding screen behind them, four leaves of gold catching the light in turn.
+    for k in range(4):
+        leaf = paint.polygon(size, [(20 + k * 54, 40 + (k % 2) * 6), (74 + k * 54, 40 + ((k + 1) % 2) * 6),
+                                    (74 + k * 54, 186 + ((k + 1) % 2) * 6), (20 + k * 54, 186 + (k % 2) * 6)])
+        paint.fill(image, leaf, darker(gold, 0.1 + 0.12 * (k % 2)))
+        paint.fill(image, paint.both(leaf, paint.falloff(size, 1.2)), lighter(gold, 0.4), 0.35)
+        paint.fill(image, paint.stroke(size, 2, [(20 + k * 54, 40 + (k % 2) * 6), (20 + k * 54, 186 + (k % 2) * 6)]),
+                   darker(gold, 0.5), 0.8)
+    clouds = paint.stroke(size, 6, [(36, 80), (70, 74), (100, 82)], [(150, 150), (190, 142), (226, 152)])
+    paint.fill(image, paint.blurred(clouds, 2), lighter(gold, 0.6), 0.55)
+    # The dais of red felt, two steps under them.
+    for top, inset in ((206, 6), (226, 0)):
+        step = paint.rounded(size, 4, (inset, top, inset, SIDE - top - 26))
+        paint.shadow(image, step, 4, 4, 0.55)
+        _lit(image, step, felt, shade=0.55, light=0.35, soft=6, shine=0.15)
+    _doll(image, 72, lord, ((250, 246, 236), (196, 40, 50), (80, 150, 96)), (22, 20, 26), lady=False)
+    _doll(image, 184, lady, ((250, 246, 236), (240, 160, 190), (240, 200, 60)), (22, 20, 26), lady=True)
+    _rim(image, image.getchannel("A"), (255, 236, 200), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
 KOALA_FUR, KOALA_NOSE, GUM_LEAF = (150, 150, 158), (52, 46, 54), (118, 150, 110)
 
 
@@ -3040,7 +3141,7 @@ def painted():
         "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
-        "🦜‍🏴‍☠️": functools.partial(parrot, hat=PIRATE_HAT, earring=GOLD),
+        "🦜‍🏴‍☠️": functools.partial(parrot, hat=PIRATE_HAT, earring=GOLD), "🎎‍🌸": hina_dolls,
         # Sun Queen's asp of gold and lapis, and Emerald Lock's serpent coiled round its lock.
         "🐍‍🌞": asp, "🐍‍🔒": lock_serpent, "🐍‍🌵": rattlesnake,
         # The tomb's cobra, black banded and hooded in turquoise, its hood lined with gold.

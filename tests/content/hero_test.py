@@ -134,8 +134,8 @@ def main():
     if hue_gap(main_hue(tree)[0], main_hue(hung)[0]) < 40:
         failures.append("the coins do not show over the tree")
 
-    # The beasts that stood beside the plain machines' reels as the set's flat figures are painted, each whole.
-    for key in ("Eskimo", "Submarine", "Wolf", "Monkey", "Pirates"):
+    # The figures that stood beside the plain machines' reels as the set's flat pictures are painted, each whole.
+    for key in ("Eskimo", "Submarine", "Wolf", "Monkey", "Pirates", "Japan"):
         if BY_KEY[key].mascot not in paint._PAINTED:
             failures.append(f"{BY_KEY[key].title} stands the set's {BY_KEY[key].mascot} beside its reels")
     failures += figures()
