@@ -1603,20 +1603,35 @@ def flank(image, kind, palette, look, glyphs=()):
             paint.place(image, orb, (x, height * 0.24))
     elif kind == "pennants":
         for row_index, top in enumerate((height * 0.3, height * 0.55)):
-            line = [(0, top + 10), (inner, top)]
-            paint.fill(image, paint.stroke(size, 2, line), darker(tone, 0.4))
             if glyphs:
-                # The theme's own things hung along the cord, each on a short string, where others hang pennants.
+                # The theme's own things hung from a silk cord that sags between the posts under their weight, each
+                # on a string of its own from a ring, where others hang pennants: the cord lit along its top, so that
+                # it reads against a dark ground and the things hang from it rather than float.
+                def cord_y(x):
+                    return top + 10 - 10 * x / inner + 14 * math.sin(math.pi * x / inner)
+
+                cord_color = mix(RED_DRAPE, GOLD, 0.35)
+                cord = [(x, cord_y(x)) for x in (inner * step / 24 for step in range(25))]
+                paint.shadow(image, paint.stroke(size, 3.5, cord), 2, 3, 0.6)
+                paint.fill(image, paint.stroke(size, 3.5, cord), darker(cord_color, 0.25))
+                paint.fill(image, paint.stroke(size, 1.2, [(x, y - 1) for x, y in cord]), lighter(cord_color, 0.45), 0.9)
                 hung = paint.glyph(glyphs[0], 46)
                 for index in range(3):
                     x0 = 22 + index * (inner - 44) / 2 + row_index * 12
-                    y0 = top + 10 - 10 * x0 / inner
-                    paint.fill(image, paint.stroke(size, 1.5, [(x0, y0), (x0, y0 + 10)]), darker(tone, 0.4))
+                    y0 = cord_y(x0)
+                    string = paint.stroke(size, 2, [(x0, y0), (x0, y0 + 18)])
+                    paint.shadow(image, string, 1, 2, 0.5)
+                    paint.fill(image, string, darker(cord_color, 0.15))
+                    paint.fill(image, paint.without(paint.ellipse(size, (x0 - 4, y0 - 4, width - x0 - 4, height - y0 - 4)),
+                                                    paint.ellipse(size, (x0 - 2, y0 - 2, width - x0 - 2, height - y0 - 2))),
+                               GOLD)
                     glow = paint.canvas(80, 80)
                     paint.fill(glow, paint.falloff(glow.size, 1.6), lighter(palette.light, 0.3), 0.55)
-                    paint.place(image, glow, (x0, y0 + 32))
-                    paint.place(image, hung, (x0, y0 + 32))
+                    paint.place(image, glow, (x0, y0 + 40))
+                    paint.place(image, hung, (x0, y0 + 40))
                 continue
+            line = [(0, top + 10), (inner, top)]
+            paint.fill(image, paint.stroke(size, 2, line), darker(tone, 0.4))
             for index in range(5):
                 x0 = 8 + index * (inner - 16) / 5
                 x1 = x0 + (inner - 16) / 5 - 4
