@@ -18,7 +18,7 @@ ROWS = [
             bonus_game=True, **grid("4x5"), lobby_rank=58, pay_scale=1.063),
     Machine("India", "Spice Palace", "🐘 🦚 🪔 🌶️ 🥭", palette(334, drift=36), "🐅", "🪷", "🫖", slot_mode=1,
             bonus_game=True, **grid("3-4-4-4-3"), lobby_rank=62, pay_scale=1.049, scene="temple", tile="arch"),
-    Machine("Japan", "Blossom Gate", "🎎 🎏 🍣 🍵 🍙", palette(338, CREAM, saturation=0.75), "🗻", "🌸", "⛩️",
+    Machine("Japan", "Blossom Gate", "🎎‍🌸 🎏 🍣 🍵 🍙", palette(338, CREAM, saturation=0.75), "🗻", "🌸", "⛩️",
             slot_mode=1, bonus_game=True, **grid("3x6"), pay_scale=1.085,
             hero="🎎‍🌸"),  # The festival's dolls on their dais, before a gold screen, beside the reels.
     Machine("Zerod", "Comet Chasers", "🧑‍🚀 🛸 🪐 🛰️ 🔭", palette(246, SILVER), "🚀", "☄️", slot_mode=1,
@@ -27,7 +27,7 @@ ROWS = [
             **grid("4-3-3-3-4"), pay_scale=1.0),
 
     # Tall wilds.
-    Machine("Pirates", "Skull Cove", "🦜 ⚓ 🧭 💣 🗡️", OCEAN, "🏴‍☠️", "🗺️", "💰", slot_mode=0, bonus_game=True,
+    Machine("Pirates", "Skull Cove", "🦜‍🏴‍☠️ ⚓ 🧭 💣 🗡️", OCEAN, "🏴‍☠️", "🗺️", "💰", slot_mode=0, bonus_game=True,
             lobby_rank=52, pay_scale=1.07, hero="🦜‍🏴‍☠️"),  # The captain's parrot, in his hat, beside the reels.
     Machine("Zeus", "Thunder Peak", "🦅 🏛️ 🏺 🍇 🌿", palette(224, drift=-22), "⚡", "🌩️", "🔱", slot_mode=0,
             bonus_game=True, pay_scale=1.056, key_art="🌩️ 🦅 🏛️ 🏺 🔱"),
