@@ -182,7 +182,7 @@ ROWS = [
     # stepped top, its parrots at the sides, where Lotus Storm's pond stands in jade between torches.
     Machine("DodAzezar", "Emerald Lock", "🐍‍🔒 🗿 🏺 🦜 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",
             slot_mode=76, lobby_rank=18, pay_scale=1.0, scene="jungle", frame="stone", **grid("4x5"),
-            cabinet={"shape": "steps"}, flank="figures", prop="🦜",
+            cabinet={"shape": "steps"}, flank="figures", prop="🦜‍🌿",
             features={
                 "random_one_play_type": weights(1, 99),  # A lock respin starts on one spin in 100.
                 "random_one_symbol_num": weights(30, 25, 20, 15, 10, 8, 6, 4, 2, 1),  # 9s it drops outside reel 1.

@@ -3141,7 +3141,8 @@ def painted():
         "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
-        "🦜‍🏴‍☠️": functools.partial(parrot, hat=PIRATE_HAT, earring=GOLD), "🎎‍🌸": hina_dolls,
+        "🦜‍🏴‍☠️": functools.partial(parrot, hat=PIRATE_HAT, earring=GOLD),
+        "🦜‍🌿": functools.partial(parrot, (44, 156, 70), (30, 96, 190), (60, 170, 90), (230, 40, 40)), "🎎‍🌸": hina_dolls,
         # Sun Queen's asp of gold and lapis, and Emerald Lock's serpent coiled round its lock.
         "🐍‍🌞": asp, "🐍‍🔒": lock_serpent, "🐍‍🌵": rattlesnake,
         # The tomb's cobra, black banded and hooded in turquoise, its hood lined with gold.
