@@ -180,7 +180,7 @@ ROWS = [
     # Slot mode 76, the plain new-level mode: its lock respin locks pay symbols, not coins, so no mode's coin
     # handling reads its grid, and it has no respin data for 68 or 69 to reset. A lost temple's mossy stone under its
     # stepped top, its parrots at the sides, where Lotus Storm's pond stands in jade between torches.
-    Machine("DodAzezar", "Emerald Lock", "🐍‍🔒 🗿 🏺 🦜 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",
+    Machine("DodAzezar", "Emerald Lock", "🐍‍🔒 🗿 🏺 🦜‍🌿 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",
             slot_mode=76, lobby_rank=18, pay_scale=1.0, scene="jungle", frame="stone", **grid("4x5"),
             cabinet={"shape": "steps"}, flank="figures", prop="🦜‍🌿",
             features={
