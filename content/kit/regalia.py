@@ -267,7 +267,7 @@ def shield(shape="round", field=NORSE_PLANKS, metal=IRON, emblem="bolt", emblem_
         paint.fill(image, paint.both(inner, mark), paint.gradient(size, lighter(emblem_color, 0.3), emblem_color,
                                                                   darker(emblem_color, 0.35)), 0.95)
         paint.fill(image, paint.both(inner, paint.without(mark, paint.shifted(mark, 3, 3))), WHITE, 0.35)
-    elif emblem in ("star", "sun"):
+    elif emblem in ("star", "sunburst"):
         rays, reach = (5, 0.42) if emblem == "star" else (12, 0.7)
         mark = paint.polygon(size, paint.star_points((middle, middle + 4), 78, 78 * reach, rays))
         paint.fill(image, paint.both(inner, mark), paint.radial(size, lighter(emblem_color, 0.5),
@@ -338,7 +338,7 @@ def crystal_ball(glass, mist, stand, vision):
         almond = paint.polygon(size, people._curve([(74, 104), (128, 66), (182, 104), (128, 140)], 5))
         shape = paint.without(almond, _oval(size, 106, 82, 150, 126))
         shape = ImageChops.lighter(shape, _oval(size, 118, 94, 138, 114))
-    else:  # A ghost: a rounded head over a hem in three tails, two dark eyes.
+    else:  # "spirit", a ghost: a rounded head over a hem in three tails, two dark eyes.
         outline = [(98, 150), (96, 92)] + [paint.around((128, 92), 32, 180 + k * 30) for k in range(1, 6)] + \
                   [(160, 92), (158, 150), (148, 138), (138, 152), (128, 138), (118, 152), (108, 138)]
         shape = paint.without(paint.polygon(size, people._curve(outline, 3)),
@@ -411,12 +411,12 @@ def painted():
         # Viking Axes' raider's shield, red and yellow planks under an iron rim, nothing painted over them.
         "🛡️‍⛵": functools.partial(shield, "round", ((184, 30, 30), (236, 186, 40)), IRON, None),
         # Clay Legion's, a knight's shape of fired clay in a bronze rim, a black sun on it.
-        "🛡️‍🏺": functools.partial(shield, "heater", (188, 96, 58), (150, 110, 60), "sun", (52, 40, 36)),
+        "🛡️‍🏺": functools.partial(shield, "heater", (188, 96, 58), (150, 110, 60), "sunburst", (52, 40, 36)),
         # Thunder Drake's, a knight's of dragon green in a silver rim, a silver bolt on it, clawed by the drake.
         "🛡️‍🐲": functools.partial(shield, "heater", (22, 96, 70), (176, 186, 198), "bolt", (214, 224, 236),
                                   scorched=True),
         # Ember Forge's, a bowl of blued steel fresh from the forge, a glowing sun hammered into it.
-        "🛡️‍⚒️": functools.partial(shield, "bowl", (64, 70, 92), (150, 96, 60), "sun", (255, 120, 30)),
+        "🛡️‍⚒️": functools.partial(shield, "bowl", (64, 70, 92), (150, 96, 60), "sunburst", (255, 120, 30)),
         # Witch's Brew's ball of green glass on black iron, a crescent moon in its swamp mist.
         "🔮‍🧹": functools.partial(crystal_ball, (40, 120, 70), (120, 230, 90), (70, 70, 80), "moon"),
         # Wizard's Vow's of clear blue glass on silver, stars in its mist.
@@ -424,5 +424,5 @@ def painted():
         # Potion Tower's of amethyst on gold, an eye opening in its rose mist.
         "🔮‍🦉": functools.partial(crystal_ball, (110, 40, 170), (250, 120, 210), GOLD, "eye"),
         # Moonlit Manor's of smoked glass on tarnished bronze, a ghost in its pale mist.
-        "🔮‍👻": functools.partial(crystal_ball, (40, 36, 72), (120, 150, 220), (130, 100, 70), "ghost"),
+        "🔮‍👻": functools.partial(crystal_ball, (40, 36, 72), (120, 150, 220), (130, 100, 70), "spirit"),
     }
