@@ -318,6 +318,15 @@ std::optional<std::vector<MemoryReading>> readMemoryOverSoaks(Driver& game, engi
     return readings;
 }
 
+/// Starts the game in the lobby with its requests and reports off, drawing every frame onto `surface`, as the
+/// memory figures read it: false when the lobby did not open.
+bool startDrawnLobby(Driver& game, engine::Offscreen& surface) {
+    game.options.keepsRequests = false;
+    game.options.sendsReports = false;
+    game.present = drawing(surface);
+    return game.start();
+}
+
 } // namespace
 
 void benchWindowMemory(benchmark::State& state, const std::string& machine) {
@@ -328,10 +337,7 @@ void benchWindowMemory(benchmark::State& state, const std::string& machine) {
             return state.SkipWithError("no OpenGL ES here");
         }
         Driver game;
-        game.options.keepsRequests = false;
-        game.options.sendsReports = false;
-        game.present = drawing(*surface);
-        if (!game.start()) {
+        if (!startDrawnLobby(game, *surface)) {
             return state.SkipWithError("the lobby did not open");
         }
         game.wait(kLobbySeconds);
@@ -397,10 +403,7 @@ void benchMemoryAfterMachines(benchmark::State& state, const std::string& machin
             return state.SkipWithError("no OpenGL ES here");
         }
         Driver game;
-        game.options.keepsRequests = false;
-        game.options.sendsReports = false;
-        game.present = drawing(*surface);
-        if (!game.start()) {
+        if (!startDrawnLobby(game, *surface)) {
             return state.SkipWithError("the lobby did not open");
         }
         game.wait(kSettleSeconds);
