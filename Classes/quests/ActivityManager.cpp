@@ -149,6 +149,11 @@ bool ActivityManager::creatCustomerDate(engine::Json& document, std::string_view
     }
     engine::Json scaledLevels = engine::Json::array();
     for (engine::Json level : levels->items()) {
+        // Tasks that are no list leave the level none, and it is finished at once, paying its reward.
+        if ((level.has("reward") && !level["reward"].isNumber()) ||
+            (level.has("taskInfo") && !level["taskInfo"].isArray())) {
+            return false;
+        }
         if (level.has("reward")) {
             const std::optional<std::int64_t> reward = scaled(level["reward"].asInt64(), bracket.factor);
             if (!reward) {
@@ -161,8 +166,9 @@ bool ActivityManager::creatCustomerDate(engine::Json& document, std::string_view
             for (engine::Json task : level["taskInfo"].items()) {
                 const std::string name = task["taskName"].asString();
                 const std::int64_t need = task["needNum"].asInt64();
-                // A target below nothing would be met before the level is played, and pay its reward.
-                if (need < 0) {
+                // A target below nothing, or one read as nothing, would be met before the level is played,
+                // and pay its reward.
+                if (!task["needNum"].isNumber() || need < 0) {
                     return false;
                 }
                 if (name == "WinCoin" || name == "FreeSpinWin") {

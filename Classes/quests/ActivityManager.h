@@ -30,7 +30,8 @@ public:
 
     /// Scales one difficulty of a quest document in place, by the bracket of the player's average bet, and
     /// records that bracket's index in the document's "difficultyLevel".
-    /// False when a level's reward or target cannot be paid: below nothing, or past what a count holds.
+    /// False when a level's reward or target cannot be paid: no number, below nothing, or past what a count
+    /// holds; or when a level's tasks are not a list of tasks, which would finish it unplayed.
     bool creatCustomerDate(engine::Json& document, std::string_view difficultyName) const;
 
     /// The row's Value, or "" when there is none.

@@ -117,6 +117,40 @@ TEST_F(ActivityStore, AQuestThatCannotBePaidIsRefusedAndLeavesTheLastOne) {
     EXPECT_FALSE(store().betBrackets().contains(200'000));
 }
 
+// Every number of a level is a number. A target read as nothing would be met before play and pay the
+// level's reward, as would a level whose tasks are no list, so each of these refuses the document.
+TEST_F(ActivityStore, AQuestWhoseLevelsHoldTextsForNumbersOrNoListOfTasksIsRefused) {
+    ASSERT_TRUE(store().parseJsonData(write(quest(Json::array())), "Quest"));
+    const auto withTask = [](Json task) {
+        Json spoilt = level(1'000, 7, 7);
+        spoilt.set("taskInfo", Json::array({std::move(task)}));
+        return spoilt;
+    };
+    struct Case {
+        const char* how;
+        Json level;
+    };
+    const Case cases[] = {
+        {"a target in a text", withTask(Json::object({{"taskName", "Spin"}, {"needNum", "500"}}))},
+        {"a target that is a flag", withTask(Json::object({{"taskName", "Spin"}, {"needNum", true}}))},
+        {"a target left out", withTask(Json::object({{"taskName", "Spin"}}))},
+        {"a task that is a text", withTask("Spin")},
+        {"a task that is a list", withTask(Json::array({"Spin", 5}))},
+        {"tasks that are an object", level(1'000, 7, 7).set("taskInfo", Json::object({{"needNum", 5}}))},
+        {"a reward in a text", level(1'000, 7, 7).set("reward", "1000000")},
+        {"a reward that is an object", level(1'000, 7, 7).set("reward", Json::object({{"coins", 5}}))},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.how);
+        Json document = quest(Json::array());
+        document.set("easy", Json::object({{"levelInfo", Json::array({row.level})}, {"tickests", 3}}));
+        EXPECT_FALSE(store().parseJsonData(write(document), "Quest"));
+        EXPECT_TRUE(logged("cannot be paid; refused"));
+        EXPECT_EQ(stored()["easy"]["levelInfo"][0]["taskInfo"][0]["needNum"].asInt64(), 7);
+        EXPECT_EQ(stored()["easy"]["levelInfo"][0]["reward"].asInt64(), 1'000'000);
+    }
+}
+
 TEST_F(ActivityStore, StoringADocumentResetsItsProgressAndQuotesCannotEscape) {
     ASSERT_TRUE(store().parseJsonData(write(quest(Json::array())), "Quest"));
     store().updateDatabase(ActivityManager::kProgressTable, "Quest", R"({"difficulty":"it's"})");
