@@ -147,6 +147,11 @@ void CollectActivityDataManager::readConfiguration(const Json& document) {
         m_info.stepRewards.push_back(step["reward_coin"].asInt64());
     }
     for (const Json& segment : document["collect_roulette"].items()) {
+        // Points that take progress back would let a step already paid be reached, and paid, again.
+        if (const int points = segment["roulette_point"].asInt(); points < 0) {
+            engine::log::error("the collect event's roulette segment of {} points is passed over", points);
+            continue;
+        }
         m_info.rouletteWeights.push_back(segment["roulette_weight"].asInt());
         m_info.rouletteValues.push_back(segment["roulette_point"].asInt());
         m_info.rouletteKinds.push_back(segment["roulette_type"].asInt());

@@ -90,6 +90,43 @@ TEST_F(CollectScreens, AFullTrackPaysItsLastStepAndStartsAgainWithWhatOverflowed
     EXPECT_EQ(coins(), before + 6000);
 }
 
+// A served segment that takes points away would walk the track back below a step already paid, which the
+// next visit then pays again; it is set aside with a log line, and the wheel spins over the others.
+TEST_F(CollectScreens, ASegmentThatTakesProgressBackIsSetAsideAndNoStepPaysTwice) {
+    begin();
+    engine::Json document = CollectEventFixture::document();
+    engine::Json segments = document["collect_roulette"];
+    segments.push(
+        engine::Json::object({{"roulette_weight", 100}, {"roulette_point", -50}, {"roulette_type", 1}}));
+    document.set("collect_roulette", std::move(segments));
+    const std::string file = profile() + "CollectActivity/CollectActivity.json";
+    ASSERT_TRUE(engine::Files::writeFile(file, document.dump()));
+    ASSERT_TRUE(ActivityManager::getInstance()->parseJsonData(file, "CollectActivity"));
+    event().updateCollectActivityData();
+    EXPECT_TRUE(logged("roulette segment of -50 points is passed over"));
+    event().updateCollectUserInfoProgress(90, true);
+    event().updateCollectUserInfoItemNum(5);
+    ASSERT_TRUE(openScreen());
+    const std::int64_t before = coins();
+
+    spin(0); // 30 points: the first step
+    ASSERT_TRUE(waitFor<CollectActivityCollectLayer>());
+    EXPECT_EQ(coins(), before + 1000);
+    wait(1);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([&] { return !find<CollectActivityCollectLayer>(); }));
+    wait(2);
+    spin(150); // what the set-aside segment would have drawn
+    wait(CollectActivityRoulette::kPrizeButtonDelay + 1);
+    SceneManage::switchThroughTransition(eSceneId::Lobby);
+    ASSERT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+    ASSERT_TRUE(openScreen());
+    spin(0);
+    wait(6);
+    EXPECT_GE(event().getCollectActivityUserInfo().totalProgress, 120);
+    EXPECT_EQ(coins(), before + 1000) << "the first step is paid once";
+}
+
 TEST_F(CollectScreens, APrizeOfTimeOrWheelSpinsIsGrantedAndTheWheelComesBackAfterThreeSeconds) {
     begin();
     event().updateCollectUserInfoItemNum(5);
