@@ -14,7 +14,8 @@ from .colors import BLUE, COPPER, CREAM, GREEN, ORANGE, PINK, SILVER, TEAL, WHIT
 # The background: a scene with a horizon, shapes and a light, not a wallpaper of symbols.
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
           "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
-          "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow")
+          "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
+          "orchard", "barnyard")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -74,6 +75,7 @@ _SCENE_FRAMES = {
     "graveyard": ("iron", "wood", "stone"), "farm": ("wood", "bronze", "neon"), "reef": ("jade", "silver", "ice"),
     "river": ("jade", "wood", "bronze"), "palace": ("gold", "silver", "candy"), "gothic": ("silver", "iron", "stone"),
     "pride": ("wood", "bronze", "gold"), "nile": ("gold", "stone", "bronze"), "meadow": ("wood", "gold", "bronze"),
+    "orchard": ("gold", "wood", "bronze"), "barnyard": ("wood", "bronze", "gold"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -97,6 +99,7 @@ _SCENE_FACES = {
     "graveyard": ("tall", "classic"), "farm": ("bookman", "spartan"), "reef": ("regal", "spartan"),
     "river": ("classic", "spartan"), "palace": ("regal", "script"), "gothic": ("classic", "tall"),
     "pride": ("bookman", "spartan"), "nile": ("classic", "regal"), "meadow": ("bookman", "spartan"),
+    "orchard": ("bookman", "spartan"), "barnyard": ("bookman", "spartan"),
 }
 
 

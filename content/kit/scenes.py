@@ -154,6 +154,16 @@ class Scenery:
             paint.fill(cloud, paint.blurred(mask, cloud.height * 0.06), self.gradient(WHITE, color).resize(cloud.size), opacity)
             paint.place(self.image, cloud, (self.chance.uniform(0, self.width), self.chance.uniform(top, bottom)))
 
+    def heaped_clouds(self, clouds, sky):
+        """Fair-weather clouds heaped in puffs, bright on top and blue-grey under; each is (x, y, scale)."""
+        for x, y, scale in clouds:
+            unit = self.height * 0.1 * scale
+            puffs = [(self.x(x) + dx * unit, self.y(y) + dy * unit, r * unit)
+                     for dx, dy, r in ((-1.1, 0.2, 0.6), (-0.4, -0.2, 0.85), (0.4, -0.1, 0.75), (1.1, 0.25, 0.55), (0, 0.3, 0.7))]
+            mask = paint.polygon(self.size, *[[paint.around((px, py), r, a) for a in range(0, 360, 15)] for px, py, r in puffs])
+            paint.fill(self.image, mask, self.gradient(WHITE, WHITE, mix(sky, (170, 180, 220), 0.5)))
+            paint.fill(self.image, paint.without(mask, paint.shifted(mask, 0, self.height * 0.02)), mix(sky, INK, 0.25), 0.25)
+
     def finish(self):
         """A vignette that darkens the edges and holds the eye on the reels."""
         width, height = self.size
@@ -1831,12 +1841,7 @@ def _meadow(s):
                                                     s.height - centre[1] - reach + s.height * 0.03)))
         paint.fill(s.image, paint.blurred(band, 2), colour, 0.5)
     # Heaped clouds, bright on top and blue-grey under, at the upper sides.
-    for x, y, scale in ((0.06, 0.16, 1.2), (0.2, 0.08, 0.8), (0.82, 0.12, 1.1), (0.96, 0.24, 0.9)):
-        puffs = [(s.x(x) + dx * s.height * 0.1 * scale, s.y(y) + dy * s.height * 0.1 * scale, r * s.height * 0.1 * scale)
-                 for dx, dy, r in ((-1.1, 0.2, 0.6), (-0.4, -0.2, 0.85), (0.4, -0.1, 0.75), (1.1, 0.25, 0.55), (0, 0.3, 0.7))]
-        mask = paint.polygon(s.size, *[[paint.around((px, py), r, a) for a in range(0, 360, 15)] for px, py, r in puffs])
-        paint.fill(s.image, mask, s.gradient(WHITE, WHITE, mix(sky, (170, 180, 220), 0.5)))
-        paint.fill(s.image, paint.without(mask, paint.shifted(mask, 0, s.height * 0.02)), mix(sky, INK, 0.25), 0.25)
+    s.heaped_clouds(((0.06, 0.16, 1.2), (0.2, 0.08, 0.8), (0.82, 0.12, 1.1), (0.96, 0.24, 0.9)), sky)
     # Balloons drifting, each an envelope striped in two colours over a basket on its ropes.
     for x, y, tall, first, second in ((0.12, 0.36, 0.11, (236, 60, 90), (254, 210, 70)),
                                       (0.9, 0.42, 0.08, (90, 160, 240), WHITE), (0.78, 0.2, 0.05, (150, 90, 210), (254, 150, 50))):
@@ -1883,13 +1888,349 @@ def _meadow(s):
                 paint.fill(s.image, paint.both(mask, paint.polygon(s.size, *shapes)), colour, 0.9)
 
 
+def _ridge_height(points, x):
+    """The height of a ridge's outline at a point across, between the two outline points round it."""
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        if x0 <= x <= x1 and x1 > x0:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return points[0][1]
+
+
+def _moon(s, x, y, radius, color):
+    """A full moon in its halo, lit on its face and dimmer at its rim, its seas soft grey patches."""
+    s.light(x, y, radius * 5, lighter(color, 0.2), 0.35, 2.4)
+    s.light(x, y, radius * 2.2, lighter(color, 0.4), 0.5, 1.8)
+    side = round(2 * radius)
+    body = paint.canvas(side, side)
+    face = paint.ellipse(body.size)
+    paint.fill(body, face, paint.radial(body.size, lighter(color, 0.75), darker(color, 0.12)))
+    chance = random.Random(side)
+    seas = [[paint.around((side * chance.uniform(0.25, 0.7), side * chance.uniform(0.25, 0.7)),
+                          side * chance.uniform(0.07, 0.16), a) for a in range(0, 360, 30)] for _ in range(6)]
+    paint.fill(body, paint.both(face, paint.blurred(paint.polygon(body.size, *seas), side * 0.03)), darker(color, 0.3), 0.35)
+    paint.fill(body, paint.both(face, paint.shifted(paint.ellipse(body.size), -side * 0.08, side * 0.06)), WHITE, 0.2)
+    paint.place(s.image, body, (x, y))
+
+
+def _dusk_clouds(s, clouds, body, lit):
+    """Soft clouds of an evening, heaped and drawn out, dim on top and lit along their undersides by the light
+    below the horizon. Each cloud is (x, y, width) in shares of the scene."""
+    for x, y, reach in clouds:
+        width, height = s.x(reach), s.x(reach) * 0.5
+        own = paint.canvas(width, height)
+        puffs = [(width * (0.08 + 0.84 * u), height * (0.66 - 0.22 * math.sin(math.pi * u) ** 2) + s.chance.uniform(-3, 3),
+                  height * (0.08 + 0.2 * math.sin(math.pi * u)) * s.chance.uniform(0.8, 1.2))
+                 for u in (step / 11 for step in range(1, 11))]
+        mask = paint.blurred(paint.polygon(own.size, *[[paint.around((px, py), r, a) for a in range(0, 360, 15)]
+                                                       for px, py, r in puffs]), height * 0.06)
+        paint.fill(own, mask, paint.gradient(own.size, darker(body, 0.15), body, lighter(body, 0.1)), 0.85)
+        underside = paint.blurred(paint.without(mask, paint.shifted(mask, 0, -height * 0.14)), height * 0.04)
+        paint.fill(own, underside, lit, 0.75)
+        paint.place(s.image, own, (s.x(x), s.y(y)))
+
+
+def _fruit_tree(s, x, ground, tall, leaf, lit, fruit, side, fruits=12):
+    """A fruit tree near at hand: a forked trunk under a round crown of leafy clumps, dark inside, lit on the light's
+    `side` and along its top, with leaves picked out at its edge and fruit hanging among them, each lit with a
+    gleam. It is painted on a canvas of its own size."""
+    width, height = round(tall * 1.1), round(tall * 1.12)
+    own = paint.canvas(width, height)
+    size, cx, foot = own.size, width / 2, height - 1
+    chance = random.Random(round(x * 7 + tall))
+    bark = mix(leaf, (92, 60, 38), 0.75)
+    trunk = [(cx - tall * 0.05, foot), (cx - tall * 0.03, foot - tall * 0.34), (cx - tall * 0.14, foot - tall * 0.56),
+             (cx - tall * 0.1, foot - tall * 0.58), (cx, foot - tall * 0.42), (cx + tall * 0.12, foot - tall * 0.6),
+             (cx + tall * 0.15, foot - tall * 0.57), (cx + tall * 0.03, foot - tall * 0.34), (cx + tall * 0.06, foot)]
+    wood = paint.polygon(size, trunk)
+    paint.fill(own, wood, paint.gradient(size, lighter(bark, 0.1), darker(bark, 0.5)))
+    paint.fill(own, paint.both(wood, _across(-side, size)), INK, 0.45)
+    paint.fill(own, paint.both(wood, paint.stroke(size, max(1, tall * 0.008),
+                                                  *[[(cx + tall * dx, foot - tall * 0.02), (cx + tall * dx * 0.7, foot - tall * 0.32)]
+                                                    for dx in (-0.025, 0.005, 0.03)])), darker(bark, 0.6), 0.6)
+    # The crown: clumps round a dome, each painted dark, then lit towards the light, then its top caught.
+    clumps = [(cx + tall * 0.36 * math.sin(math.radians(a)) * chance.uniform(0.75, 1.0),
+               foot - tall * 0.7 - tall * 0.26 * math.cos(math.radians(a)) * chance.uniform(0.75, 1.0),
+               tall * chance.uniform(0.13, 0.18)) for a in range(-120, 121, 30)]
+    clumps += [(cx + tall * chance.uniform(-0.2, 0.2), foot - tall * chance.uniform(0.62, 0.82), tall * 0.17) for _ in range(4)]
+
+    def blobs(offset, scale, step=20):
+        return [[paint.around((px + side * r * offset, py - r * offset), r * scale, a) for a in range(0, 360, step)]
+                for px, py, r in clumps]
+
+    crown = paint.polygon(size, *blobs(0, 1))
+    paint.fill(own, crown, darker(leaf, 0.5))
+    paint.fill(own, paint.both(crown, paint.blurred(paint.polygon(size, *blobs(0.18, 0.82)), tall * 0.01)),
+               paint.gradient(size, lighter(leaf, 0.1), leaf, darker(leaf, 0.3)))
+    paint.fill(own, paint.both(crown, paint.blurred(paint.polygon(size, *blobs(0.42, 0.45)), tall * 0.02)), lit, 0.55)
+    # Leaves picked out over the crown, dark in its shade and bright in its light.
+    dark, bright = [], []
+    for _ in range(130):
+        angle = chance.uniform(0, 360)
+        px, py, r = clumps[chance.randrange(len(clumps))]
+        lx, ly = paint.around((px, py), r * chance.uniform(0.55, 1.04), angle)
+        reach = tall * chance.uniform(0.014, 0.02)
+        leafage = [paint.around((lx, ly), reach * spread, turn + angle) for turn, spread in
+                   ((0, 1), (50, 0.42), (130, 0.42), (180, 1), (230, 0.42), (310, 0.42))]
+        (bright if (lx - cx) * side > -tall * 0.05 and ly < foot - tall * 0.7 else dark).append(leafage)
+    paint.fill(own, paint.polygon(size, *dark), darker(leaf, 0.55), 0.75)
+    paint.fill(own, paint.polygon(size, *bright), lit, 0.6)
+    # Fruit among the leaves: each round, darker on its shaded side, with a point of light.
+    hung, gleams, shades = [], [], []
+    for _ in range(fruits):
+        px, py, r = clumps[chance.randrange(len(clumps))]
+        fx, fy = paint.around((px, py), r * chance.uniform(0.2, 0.8), chance.uniform(0, 360))
+        radius = tall * chance.uniform(0.022, 0.029)
+        hung.append([paint.around((fx, fy), radius, a) for a in range(0, 360, 30)])
+        shades.append([paint.around((fx - side * radius * 0.3, fy + radius * 0.3), radius * 0.8, a) for a in range(0, 360, 30)])
+        gleams.append([paint.around((fx + side * radius * 0.35, fy - radius * 0.35), radius * 0.28, a) for a in range(0, 360, 45)])
+    round_fruit = paint.polygon(size, *hung)
+    paint.fill(own, round_fruit, paint.gradient(size, lighter(fruit, 0.15), darker(fruit, 0.2)))
+    paint.fill(own, paint.both(round_fruit, paint.blurred(paint.polygon(size, *shades), 1)), darker(fruit, 0.45), 0.7)
+    paint.fill(own, paint.polygon(size, *gleams), WHITE, 0.7)
+    # Its shadow on the grass.
+    paint.fill(s.image, paint.blurred(paint.ellipse(s.size, (x - tall * 0.42, ground - tall * 0.04, s.width - x - tall * 0.42,
+                                                             s.height - ground - tall * 0.04)), tall * 0.02), INK, 0.35)
+    paint.place(s.image, own, (x, ground - height / 2 + 1))
+
+
+def _orchard_rows(s, outline, rows, tall, leaf, lit, fruit, haze, spacing):
+    """Rows of fruit trees along a hill, following its outline: small round crowns on short trunks, lit on top,
+    with fruit showing on the nearer ones, and paler in the haze with the distance."""
+    trunks, crowns, lights, fruits = [], [], [], []
+    for row in range(rows):
+        drop, size = tall * (0.5 + row * 1.0), tall * (1 + row * 0.2)
+        x = s.chance.uniform(0, spacing)
+        while x < s.width + spacing:
+            foot = _ridge_height(outline, x) + drop
+            top = foot - size * 0.55
+            trunks.append([(x - size * 0.05, foot), (x - size * 0.04, top), (x + size * 0.04, top), (x + size * 0.05, foot)])
+            crowns.append([paint.around((x, top - size * 0.22), size * 0.36, a) for a in range(0, 360, 24)])
+            lights.append([paint.around((x + size * 0.09, top - size * 0.3), size * 0.2, a) for a in range(0, 360, 30)])
+            if size > s.y(0.02):
+                for _ in range(3):
+                    fx, fy = x + s.chance.uniform(-0.22, 0.22) * size, top - size * s.chance.uniform(0.1, 0.35)
+                    fruits.append([paint.around((fx, fy), max(1.2, size * 0.06), a) for a in range(0, 360, 60)])
+            x += spacing * (1 + row * 0.25) * s.chance.uniform(0.85, 1.15)
+    paint.fill(s.image, paint.polygon(s.size, *trunks), darker(mix(leaf, (80, 52, 34), 0.6), 0.3))
+    paint.fill(s.image, paint.polygon(s.size, *crowns), darker(leaf, 0.3))
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, *lights), 1), mix(lit, haze, 0.2), 0.45)
+    if fruits:
+        paint.fill(s.image, paint.polygon(s.size, *fruits), fruit, 0.9)
+
+
+def _orchard(s):
+    """An orchard at dusk under a full moon: a violet sky that warms to rose and amber at the horizon, long clouds
+    lit from below, rolling hills planted with rows of fruit trees that pale into the haze, and near at hand broad
+    apple trees at both sides, their crowns lit on the moon's side and hung with red fruit, over grass in the
+    evening light."""
+    green = mix(s.palette.mid, (70, 140, 60), 0.6)
+    dusk = mix(s.palette.dark, (44, 36, 100), 0.7)
+    violet = mix(s.palette.mid, (120, 78, 150), 0.75)
+    rose, amber = mix(s.palette.light, (240, 140, 140), 0.75), mix(s.palette.light, (255, 190, 110), 0.8)
+    s.fill_sky(darker(dusk, 0.45), dusk, violet, rose, amber)
+    s.dots(60, 0, s.y(0.3), WHITE, (0.4, 1.3), (0.2, 0.8))
+    moon = (s.x(0.9), s.y(0.2))
+    _moon(s, *moon, s.height * 0.065, mix(CREAM, amber, 0.25))
+    _dusk_clouds(s, ((0.12, 0.15, 0.26), (0.48, 0.08, 0.34), (0.8, 0.33, 0.22), (0.3, 0.36, 0.2)),
+                 mix(violet, rose, 0.25), lighter(mix(rose, amber, 0.4), 0.15))
+    s.light(s.x(0.5), s.horizon, s.height * 0.55, lighter(amber, 0.3), 0.35)
+    fruit, haze = (212, 44, 40), lighter(mix(rose, amber, 0.5), 0.1)
+    lit = lighter(mix(green, amber, 0.45), 0.35)
+    # Hills in four ranges, each planted in rows, the far ones pale in the haze.
+    for index, (base, amplitude, waves) in enumerate(((0.56, 0.035, 1.5), (0.63, 0.045, 2), (0.72, 0.05, 2.5), (0.84, 0.04, 2))):
+        near = index / 3
+        top = mix(mix(green, haze, 0.55), darker(green, 0.15), near)
+        outline = s.ridge(s.y(base), s.y(amplitude), waves)
+        mask = s.layer([outline], top, darker(top, 0.4), rim=mix(top, amber, 0.35), rim_width=1 + index)
+        s.shade(mask, -1, 0.12 + 0.08 * index)
+        if index < 3:
+            leaf = mix(darker(green, 0.2), haze, 0.5 * (1 - near))
+            _orchard_rows(s, outline, 2 + index, s.y(0.012 + 0.012 * index), leaf, mix(lit, haze, 0.4 * (1 - near)),
+                          mix(fruit, haze, 0.5 * (1 - near)), haze, s.x(0.018 + 0.014 * index))
+        if index == 0:
+            s.mist(s.y(base + 0.04), s.y(0.05), 0.3, haze)
+    # Fruit trees near at hand at the sides, cut by the edges, the nearest of all largest; the reels cover the middle.
+    leaf = darker(green, 0.1)
+    for x, ground, tall in ((0.13, 0.92, 0.36), (0.88, 0.9, 0.34), (0.02, 1.04, 0.62), (0.985, 1.04, 0.58)):
+        _fruit_tree(s, s.x(x), s.y(ground), s.y(tall), leaf, lit, fruit, 1, 10 + round(tall * 30))
+    # Tufts of grass in front, their blades caught by the last light.
+    for left, right in ((0.0, 0.28), (0.72, 1.0)):
+        _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.06), darker(green, 0.35), lighter(mix(green, amber, 0.5), 0.1), 50)
+
+def _red_barn(s, left, right, ground, eave, ridge, lit_side):
+    """A red barn of boards under a gambrel roof, its hayloft open on the hay, its doors crossed in white, its face
+    lit on the sun's side and its boards picked out in darker lines."""
+    red = mix(s.palette.accent, (190, 40, 34), 0.8)
+    middle, width = (left + right) / 2, right - left
+    knee = eave - (eave - ridge) * 0.55
+    wall = [(left, ground), (left, eave), (right, eave), (right, ground)]
+    body = s.layer([wall], lighter(red, 0.08), darker(red, 0.35))
+    s.shade(body, -lit_side, 0.35)
+    boards = [[(left + width * u, eave + 3), (left + width * u, ground)] for u in (step / 14 for step in range(1, 14))]
+    paint.fill(s.image, paint.both(body, paint.stroke(s.size, 1.2, *boards)), darker(red, 0.45), 0.6)
+    # The roof in two pitches each side, its shingles in rows and its eaves overhanging.
+    roof = [(left - width * 0.06, eave + 2), (left + width * 0.06, knee), (middle, ridge), (right - width * 0.06, knee),
+            (right + width * 0.06, eave + 2)]
+    slate = mix(s.palette.dark, (70, 60, 66), 0.6)
+    top = s.layer([roof], lighter(slate, 0.15), darker(slate, 0.3), rim=lighter(slate, 0.5), rim_width=2)
+    rows = [[(left - width * 0.1, y), (right + width * 0.1, y)] for y in (ridge + (eave - ridge) * u for u in (0.2, 0.4, 0.6, 0.8))]
+    paint.fill(s.image, paint.both(top, paint.stroke(s.size, 1, *rows)), darker(slate, 0.5), 0.5)
+    s.shade(top, -lit_side, 0.3)
+    trim = [[(left - width * 0.06, eave + 2), (left + width * 0.06, knee), (middle, ridge), (right - width * 0.06, knee),
+             (right + width * 0.06, eave + 2)], [(left, eave), (left, ground)], [(right, eave), (right, ground)]]
+    paint.fill(s.image, paint.stroke(s.size, max(2, width * 0.025), *trim), CREAM, 0.9)
+    # The hayloft under the ridge, hay showing in it, and the great doors crossed in white.
+    loft = (middle - width * 0.12, knee + (eave - knee) * 0.2, middle + width * 0.12, eave - (eave - knee) * 0.05)
+    paint.fill(s.image, paint.polygon(s.size, [(loft[0], loft[1]), (loft[2], loft[1]), (loft[2], loft[3]), (loft[0], loft[3])]),
+               paint.gradient(s.size, (120, 80, 30), (232, 190, 90)))
+    paint.fill(s.image, paint.stroke(s.size, max(2, width * 0.02), [(loft[0], loft[1]), (loft[2], loft[1]), (loft[2], loft[3]),
+                                                                   (loft[0], loft[3]), (loft[0], loft[1])]), CREAM, 0.9)
+    door = (middle - width * 0.26, ground - (ground - eave) * 0.72, middle + width * 0.26, ground)
+    panel = paint.polygon(s.size, [(door[0], door[1]), (door[2], door[1]), (door[2], door[3]), (door[0], door[3])])
+    paint.fill(s.image, panel, darker(red, 0.25))
+    cross = [[(door[0], door[1]), (door[2], door[1]), (door[2], door[3]), (door[0], door[3]), (door[0], door[1])],
+             [(middle, door[1]), (middle, door[3])], [(door[0], door[1]), (middle, door[3])], [(middle, door[1]), (door[0], door[3])],
+             [(middle, door[1]), (door[2], door[3])], [(door[2], door[1]), (middle, door[3])]]
+    paint.fill(s.image, paint.stroke(s.size, max(2, width * 0.022), *cross), CREAM, 0.95)
+    paint.fill(s.image, paint.blurred(paint.without(paint.shifted(body, 0, 0), paint.shifted(body, lit_side * 6, 0)), 2), WHITE, 0.15)
+
+
+def _windpump(s, x, ground, tall, side):
+    """A farm's windmill: a tapering lattice tower of steel on its feet, a wheel of many blades at its top turned a
+    little to the light, and the vane that holds it to the wind."""
+    steel = mix(s.palette.dark, (120, 128, 140), 0.6)
+    top, half = ground - tall, tall * 0.14
+    legs = [[(x - half, ground), (x - tall * 0.025, top)], [(x + half, ground), (x + tall * 0.025, top)]]
+    braces = []
+    for index in range(6):
+        u0, u1 = index / 6, (index + 1) / 6
+        y0, y1 = ground - tall * u0, ground - tall * u1
+        w0, w1 = half + (tall * 0.025 - half) * u0, half + (tall * 0.025 - half) * u1
+        braces += [[(x - w0, y0), (x + w1, y1)], [(x + w0, y0), (x - w1, y1)], [(x - w1, y1), (x + w1, y1)]]
+    paint.fill(s.image, paint.stroke(s.size, max(2, tall * 0.018), *legs), darker(steel, 0.2))
+    paint.fill(s.image, paint.stroke(s.size, max(1, tall * 0.007), *braces), steel, 0.9)
+    hub, radius = (x, top - tall * 0.02), tall * 0.2
+    vane = [(hub[0] - side * radius * 0.1, hub[1] - tall * 0.015), (hub[0] - side * radius * 1.5, hub[1] - tall * 0.01),
+            (hub[0] - side * radius * 1.6, hub[1] - tall * 0.09), (hub[0] - side * radius * 1.1, hub[1] - tall * 0.04),
+            (hub[0] - side * radius * 0.1, hub[1] + tall * 0.015)]
+    paint.fill(s.image, paint.polygon(s.size, vane), paint.gradient(s.size, lighter(steel, 0.5), darker(steel, 0.3)))
+    blades = []
+    for index in range(18):
+        angle = index * 20
+        inner, outer = radius * 0.3, radius
+        blades.append([paint.around(hub, inner, angle - 4), paint.around(hub, outer, angle - 7), paint.around(hub, outer, angle + 7),
+                       paint.around(hub, inner, angle + 4)])
+    fan = paint.polygon(s.size, *blades)
+    paint.fill(s.image, fan, paint.gradient(s.size, WHITE, lighter(steel, 0.5), steel))
+    paint.fill(s.image, paint.both(fan, _across(-side, s.size)), INK, 0.3)
+    paint.fill(s.image, paint.stroke(s.size, max(1, tall * 0.008), [paint.around(hub, radius, a) for a in range(0, 361, 10)],
+                                     [paint.around(hub, radius * 0.3, a) for a in range(0, 361, 20)]), darker(steel, 0.3))
+    s.disc(*hub, radius * 0.12, lighter(steel, 0.3), 1.2)
+
+
+def _silo(s, x, ground, tall, half, side):
+    """A round silo of ribbed steel under its dome, lit down its sunward side."""
+    steel = mix(s.palette.light, (184, 194, 210), 0.85)
+    shaft = paint.polygon(s.size, [(x - half, ground), (x - half, ground - tall), (x + half, ground - tall), (x + half, ground)])
+    across = paint.Image.linear_gradient("L").rotate(90).resize((round(2 * half), 4)).resize((round(2 * half), s.height))
+    paint.fill(s.image, shaft, steel)
+    shade = paint.Image.new("L", s.size)
+    shade.paste(across if side > 0 else across.transpose(0), (round(x - half), 0))
+    paint.fill(s.image, paint.both(shaft, shade), INK, 0.45)
+    rings = [[(x - half, ground - tall * u), (x + half, ground - tall * u)] for u in (step / 9 for step in range(1, 9))]
+    paint.fill(s.image, paint.both(shaft, paint.stroke(s.size, 1.5, *rings)), darker(steel, 0.4), 0.5)
+    paint.fill(s.image, paint.both(shaft, paint.stroke(s.size, half * 0.25, [(x + side * half * 0.45, ground),
+                                                                           (x + side * half * 0.45, ground - tall)])), WHITE, 0.3)
+    dome = paint.both(paint.ellipse(s.size, (x - half, ground - tall - half * 0.8, s.width - x - half,
+                                             s.height - ground + tall - half * 0.8)),
+                      paint.rounded(s.size, 0, (0, 0, 0, s.height - ground + tall)))
+    paint.fill(s.image, dome, paint.radial(s.size, WHITE, steel))
+    paint.fill(s.image, paint.both(dome, shade), INK, 0.35)
+
+
+def _rail_fence(s, left, right, ground, tall, wood, lit):
+    """A fence of split rails on posts, along the ground near at hand, the posts' tops and the rails' upper edges lit."""
+    posts, rails = [], []
+    count = max(2, round((right - left) / (tall * 1.6)))
+    for index in range(count + 1):
+        x = left + (right - left) * index / count
+        posts.append([(x - tall * 0.07, ground), (x - tall * 0.06, ground - tall), (x + tall * 0.06, ground - tall * 1.04),
+                      (x + tall * 0.07, ground)])
+    for rise in (0.35, 0.75):
+        rails.append([(left, ground - tall * rise), (right, ground - tall * rise - tall * 0.02),
+                      (right, ground - tall * rise + tall * 0.1), (left, ground - tall * rise + tall * 0.12)])
+    s.layer(rails, wood, darker(wood, 0.45), rim=lit, rim_width=2)
+    s.layer(posts, lighter(wood, 0.1), darker(wood, 0.5), rim=lit, rim_width=2)
+
+
+def _barnyard(s):
+    """A farm on a sunny day: a blue sky with fair-weather clouds and a bright sun at the left, fields in furrows
+    of wheat, green and brown earth running in strips towards the far hills, and at the sides, where the reels
+    leave room, a red barn under its gambrel roof at the left and a windmill and a silo at the right, behind split
+    rail fences in the grass."""
+    sky = mix(s.palette.light, (84, 164, 246), 0.85)
+    s.fill_sky(mix(darker(sky, 0.3), (30, 90, 200), 0.4), mix(sky, (50, 120, 230), 0.4), sky, lighter(sky, 0.3),
+               lighter(sky, 0.55))
+    sun = (s.x(0.07), s.y(0.13))
+    s.light(*sun, s.height * 0.5, (255, 248, 210), 0.45)
+    s.rays(*sun, 18, 0.12, WHITE)
+    s.disc(*sun, s.height * 0.055, (255, 252, 226), 2.6)
+    s.heaped_clouds(((0.3, 0.1, 0.8), (0.62, 0.16, 1.0), (0.86, 0.08, 0.9), (0.2, 0.32, 0.55)), sky)
+    green = mix(s.palette.mid, (96, 170, 70), 0.75)
+    far = mix(green, sky, 0.45)
+    s.layer([s.ridge(s.y(0.53), s.y(0.035), 1.5)], far, mix(far, green, 0.3), rim=lighter(far, 0.3), rim_width=2)
+    s.mist(s.y(0.56), s.y(0.04), 0.35, lighter(sky, 0.5))
+    # The fields, strips that run towards a point on the horizon in wheat, green and ploughed earth, each in furrows.
+    horizon, vanish = s.y(0.57), s.x(0.5)
+    crops = ((226, 184, 80), mix(green, (120, 180, 60), 0.5), (150, 100, 60), (206, 168, 70), lighter(green, 0.1),
+             (170, 118, 70))
+    strips, furrows = [[] for _ in crops], [[] for _ in crops]
+    edges = [vanish + s.x(0.5) * u for u in range(-9, 10)]
+    for index, (a, b) in enumerate(zip(edges, edges[1:])):
+        crop = (index * 5 + 1) % len(crops)
+        for near, far_y in ((1.0, 0.72), (0.72, 0.0)):
+            # Each strip is cut across once, so that the fields lie in a patchwork.
+            y_top, y_bottom = horizon + (s.height - horizon) * far_y, horizon + (s.height - horizon) * near
+            def at(edge, y):
+                return vanish + (edge - vanish) * (y - horizon) / (s.height - horizon)
+            strips[crop].append([(at(a, y_top), y_top), (at(b, y_top), y_top), (at(b, y_bottom), y_bottom), (at(a, y_bottom), y_bottom)])
+            for step in range(1, 5):
+                edge = a + (b - a) * step / 5
+                furrows[crop].append([(at(edge, y_top), y_top), (at(edge, y_bottom), y_bottom)])
+            crop = (crop + 2) % len(crops)
+    for crop, shapes, lines in zip(crops, strips, furrows):
+        if shapes:
+            paint.fill(s.image, paint.polygon(s.size, *shapes), s.gradient(mix(crop, sky, 0.4), crop, darker(crop, 0.2)).crop((0, 0) + s.size))
+            paint.fill(s.image, paint.stroke(s.size, 1.5, *lines), darker(crop, 0.35), 0.5)
+    s.mist(horizon + s.y(0.015), s.y(0.03), 0.4, lighter(sky, 0.4))
+    # A line of trees along the far edge of the fields.
+    crowns = [[paint.around((x, horizon - s.y(0.012)), s.y(0.014) * s.chance.uniform(0.8, 1.3), a) for a in range(0, 360, 30)]
+              for x in (s.x(s.chance.uniform(0, 1)) for _ in range(40))]
+    s.layer(crowns, mix(darker(green, 0.25), sky, 0.3))
+    # Grass at the sides in front, the barn at the left and the windmill and silo at the right, behind fences.
+    for edge in (-1, 1):
+        bank = [(s.width / 2 + edge * s.width * 0.36, s.height + 2), (s.width / 2 + edge * s.width * 0.39, s.y(0.7)),
+                (s.width / 2 + edge * s.width * 0.5, s.y(0.66)), (s.width / 2 + edge * s.width * 0.52, s.height + 2)]
+        mask = s.layer([bank], lighter(green, 0.1), darker(green, 0.3), rim=lighter(green, 0.4), rim_width=2)
+        s.shade(mask, edge, 0.2)
+    _red_barn(s, -s.x(0.01), s.x(0.125), s.y(0.76), s.y(0.5), s.y(0.3), -1)
+    _silo(s, s.x(0.975), s.y(0.74), s.y(0.36), s.x(0.028), -1)
+    _windpump(s, s.x(0.9), s.y(0.76), s.y(0.44), -1)
+    wood = (150, 104, 62)
+    _rail_fence(s, -s.x(0.01), s.x(0.16), s.y(0.84), s.y(0.08), wood, lighter(wood, 0.5))
+    _rail_fence(s, s.x(0.84), s.x(1.01), s.y(0.84), s.y(0.08), wood, lighter(wood, 0.5))
+    for left, right in ((0.0, 0.2), (0.8, 1.0)):
+        _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.08), darker(green, 0.2), lighter(green, 0.45), 70)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
              "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
-             "pride": _pride, "nile": _nile, "meadow": _meadow}
+             "pride": _pride, "nile": _nile, "meadow": _meadow,
+             "orchard": _orchard, "barnyard": _barnyard}
 
 
 @painter(colors=256)

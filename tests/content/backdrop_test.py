@@ -1,0 +1,47 @@
+"""The machines that a player named for their backdrops each stand in a scene of their own, painted with the detail
+of a place, not before flat shapes. Golden Orchard and Tractor Farm stood before the same dark tree blobs under a
+plain disc of a moon, and Rainbow Rush was taken for them. So no other machine of the lobby names the scene that each
+of them names, and the sides that the reels leave show it in detail: the mean of their edges, which flat shapes under
+soft light keep low, reaches what a painted place of trees, boards or waves gives there."""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+sys.dont_write_bytecode = True
+
+from PIL import ImageFilter, ImageStat  # noqa: E402
+
+from content.catalogue import BY_KEY, MACHINES  # noqa: E402
+from content.kit import art, scenes  # noqa: E402
+
+NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
+         "Zevo": "shared Golden Orchard's tree blobs and moon",
+         "ZUZURE": "was taken for Golden Orchard's trees and moon"}
+# The mean edge at half size over each side that the reels leave. The flat backdrops measured 3 to 5 on their
+# plainer side, the painted places 7 or more.
+DETAIL = 6.0
+SIDE_SHARE, TOP_SHARE = 0.13, 0.86  # What the reels and the bar under them leave at each side.
+
+
+def side_detail(picture):
+    grey = picture.convert("L").resize((picture.width // 2, picture.height // 2))
+    width, height = grey.size
+    sides = ((0, 0, round(width * SIDE_SHARE), round(height * TOP_SHARE)),
+             (round(width * (1 - SIDE_SHARE)), 0, width, round(height * TOP_SHARE)))
+    return [ImageStat.Stat(grey.crop(box).filter(ImageFilter.FIND_EDGES)).mean[0] for box in sides]
+
+
+failures = []
+live = [machine for machine in MACHINES if not machine.retired]
+for key, complaint in NAMED.items():
+    machine = BY_KEY[key]
+    sharing = [other.title for other in live if other.key != key and other.look.scene == machine.look.scene]
+    if sharing:
+        failures.append(f"{machine.title} ({complaint}) stands in the {machine.look.scene} scene with {', '.join(sharing)}")
+    plainer = min(side_detail(scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key).image()))
+    if plainer < DETAIL:
+        failures.append(f"{machine.title} ({complaint}) shows {plainer:.1f} of edges at its plainer side, under {DETAIL}")
+
+print("\n".join(failures) or f"{len(NAMED)} machines named for their backdrops stand in painted scenes of their own")
+sys.exit(1 if failures else 0)
