@@ -5,16 +5,25 @@
 #include "state/DataCenter.h"
 #include "tournaments/TournamentManager.h"
 #include "util/BaseUtil.h"
+#include "util/GlobalSchedule.h"
 
 TournamentTipLeave* TournamentTipLeave::create(engine::Node* owner, int id) {
     TournamentTipLeave* popup = Popup::create(owner);
     if (popup) {
-        TournamentManager* tournaments = TournamentManager::instance();
-        const int place = tournaments->getPlayerRank(id);
-        popup->m_prize->setText(DataCenter::changeNumToString(tournaments->getTournamentReward(id, place)));
-        popup->m_place->setText(BaseUtil::GetRankstrEnd(place, true));
+        popup->m_id = id;
+        popup->showPlace();
+        // The robots go on playing while the player makes up their mind: the box beneath counts their spins
+        // on this notice, and the place that the popup names is the box's.
+        popup->observe(GlobalSchedule::kMsgTournamentGameUi, &TournamentTipLeave::showPlace);
     }
     return popup;
+}
+
+void TournamentTipLeave::showPlace() {
+    TournamentManager* tournaments = TournamentManager::instance();
+    const int place = tournaments->getPlayerRank(m_id);
+    m_prize->setText(DataCenter::changeNumToString(tournaments->getTournamentReward(m_id, place)));
+    m_place->setText(BaseUtil::GetRankstrEnd(place, true));
 }
 
 void TournamentTipLeave::bind(engine::LayoutBinder& layout) {

@@ -6,7 +6,9 @@ namespace engine {
 class Label;
 }
 
-/// Asks whether to leave a machine while holding a prize place in its tournament.
+/// Asks whether to leave a machine while holding a prize place in its tournament. The place and its prize
+/// follow the tournament as it goes on, with the machine's own tournament box beneath: both read the same
+/// standing.
 class TournamentTipLeave : public Popup<TournamentTipLeave> {
 public:
     static constexpr PopupLayout kLayout{"TournamentTipLeave", "Orchard_TournamentTipLeave"};
@@ -18,8 +20,11 @@ public:
 
 private:
     void buttonClick(engine::Node* button);
+    /// The player's place now, and the prize of that place.
+    void showPlace();
 
     engine::RefPtr<engine::Node> m_menu;
     engine::RefPtr<engine::Label> m_prize;
     engine::RefPtr<engine::Label> m_place;
+    int m_id = 0;
 };

@@ -34,6 +34,7 @@
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentRecordRank.h"
 #include "tournaments/TournamentResultScene.h"
+#include "tournaments/TournamentTipLeave.h"
 #include "tournaments/TournamentTipNoRank.h"
 #include "tournaments/TournamentTipResult.h"
 #include "util/BaseUtil.h"
@@ -519,6 +520,36 @@ TEST_F(TournamentTest, TheBoxReadsTheNewCyclesPlaceBesideItsTime) {
     ASSERT_NE(before, "--");
     EXPECT_EQ(nodes.m_labelRank->text(), "--") << "no spin in the new cycle has earned a place yet";
     EXPECT_EQ(nodes.m_labelTournamentTime->text(), BaseUtil::getFormatLeftTime(tournaments().getLeftTime(0)));
+}
+
+// The robots play on while the player decides whether to leave: the place that the question names is the one
+// that the machine's box beneath it shows, at every moment, and the prize is that place's.
+TEST_F(TournamentTest, TheQuestionOnLeavingNamesThePlaceThatTheBoxShows) {
+    ASSERT_TRUE(openTournamentMachine());
+    // The last place with a prize, which the field will soon take from the player.
+    wait(30);
+    for (std::int64_t step = 1000;
+         tournaments().getTournamentReward(0, tournaments().getPlayerRank(0)) <= 0;) {
+        win(step);
+        step = tournaments().getPlayerWin(0);
+    }
+    const int placed = tournaments().getPlayerRank(0);
+    ASSERT_GT(tournaments().getTournamentReward(0, placed), 0);
+    ASSERT_TRUE(tapMember("home"));
+    auto* question = waitFor<TournamentTipLeave>(3);
+    ASSERT_TRUE(question) << describe();
+    const engine::Label& box = *screen().nodes().m_labelRank;
+    EXPECT_EQ(textOf("lab_rank", question), box.text());
+    bool overtaken = false;
+    for (int second = 0; second < 120 && !HasFailure(); ++second) {
+        wait(1);
+        overtaken = overtaken || tournaments().getPlayerRank(0) != placed;
+        EXPECT_EQ(textOf("lab_rank", question), box.text()) << "after " << second << " s";
+        EXPECT_EQ(textOf("lab_win", question),
+                  DataCenter::changeNumToString(
+                      tournaments().getTournamentReward(0, tournaments().getPlayerRank(0))));
+    }
+    EXPECT_TRUE(overtaken) << "the field passed the player while the question stood";
 }
 
 // The robots' order gives every score a place, but the player holds one only from their first spin in the
