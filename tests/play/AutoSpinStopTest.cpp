@@ -1,0 +1,38 @@
+// "TAP MID-SPIN TO STOP": on the machines whose own layers stand over the reels, a tap while the reels turn
+// reaches the shield and ends auto spin with the spin that runs.
+
+#include "machine/MachineServices.h"
+#include "machine/screen/SpinState.h"
+#include "tests/support/MachineTest.h"
+
+using namespace machine;
+
+namespace {
+
+class AutoSpinStopTest : public MachineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AutoSpinStopTest, ATapWhileTheReelsTurnEndsAutoSpin) {
+    ASSERT_TRUE(openMachine(GetParam()));
+    const engine::Vec2 button = find("spin_button")->worldPosition();
+    holdSpin();
+    rig(losingGrid());
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    // The second spin, which the auto-spin timer started: no hold of the finger is still on the button.
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_RUNNING; }));
+    rig(losingGrid());
+    const int spins = gameState().getTotalSpinNum();
+    wait(0.3f);
+    ASSERT_EQ(screen().getSpinStage(), SPIN_STAGE_RUNNING);
+    tap(button);
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Normal);
+    ASSERT_TRUE(waitUntilIdle());
+    wait(3);
+    EXPECT_EQ(gameState().getTotalSpinNum(), spins) << "no spin follows the one that ran";
+}
+
+// Royal Gambit, Witch's Brew, Olympus Bolts, Lotus Storm and the plain screen.
+INSTANTIATE_TEST_SUITE_P(Machines, AutoSpinStopTest,
+                         testing::Values("Zezi", "Vovaro", "VuvedIveru", "RuzeZirur", "Eskimo"));
+
+} // namespace
