@@ -27,7 +27,10 @@ void VipLevelUpTip::onNodeLoaded() {
     const engine::Picture* frame = engine::FrameCache::get().find(number);
     if (engine::Picture picture = frame ? *frame : engine::Picture::optional(number);
         picture && m_levelNumber) {
+        // The number stands right after the words before it, at whatever width its digits take.
+        const engine::Vec2 anchor = m_levelNumber->anchor();
         m_levelNumber->reset(picture);
+        m_levelNumber->setAnchor(anchor);
     }
     // A level beyond the table shows the highest card, and an empty table the first.
     const int levels = VipInfoManager::getInstance()->getVipLevelSize();

@@ -44,9 +44,18 @@ def vip_card(level):
                        (vip_badge(level, 50), width * 0.3, height * 0.2))
 
 
+# The level's number in the level-up popup stands right after "YOU ARE NOW VIP": its picture is as wide as its digits.
+LEVEL_DIGITS = 74
+
+
+def level_number(level):
+    text = str(level)
+    return art.words(paint.lettering(text, LEVEL_DIGITS).width, 90, text, GOLD, LEVEL_DIGITS)
+
+
 for level in range(1, len(NAMES) + 1):
     vip_card(level).named(f"Orchard_vipcard_{level - 1}.png")
-    art.words(90, 90, str(level), GOLD).named(f"vip_levelup_font_{level}.png")
+    level_number(level).named(f"vip_levelup_font_{level}.png")
 art.layered(*CARD, art.card(*CARD, tinted(SILVER), 16), (art.words(CARD[0] * 0.8, 84, "COMING\nSOON", INK), 0, 0)) \
     .named("Orchard_vipcard_comingsoon.png")
 
@@ -139,7 +148,9 @@ popup("Orchard_VipLevelUpTip", cls="VipLevelUpTip", title="VIP LEVEL UP!", palet
     group(sprite(art.rays(360, 360, GOLD, 12), scale=0.8, blend="add").play("idle", motion.turn(2.0, 30)),
           sprite("Orchard_vipcard_0.png", extent=CARD, member="spr_vipcard").play("start", motion.pop_in(0.1, 0.4)),
           extent=(260, 200)),
-    row(label("YOU ARE NOW VIP", 34, CREAM), sprite("vip_levelup_font_1.png", extent=(90, 90), member="spr_level"), spacing=8),
+    # The code puts the player's level in place of the first; wider numbers grow to the right.
+    row(label("YOU ARE NOW VIP", 34, CREAM),
+        sprite("vip_levelup_font_1.png", extent=level_number(1).size, anchor=(0, 0.5), member="spr_level"), spacing=10),
     text("Bigger bonuses on every purchase are yours from now on.", width=460),
     buttons("menu_btn", "button", {1: "GREAT!"}),
 ])

@@ -21,6 +21,7 @@
 #include "tests/rewards/RewardTest.h"
 #include "tools/standin/StandinServer.h"
 
+#include <fmt/format.h>
 #include <regex>
 #include <tuple>
 
@@ -185,6 +186,27 @@ TEST_F(VipViewsTest, TheLevelUpShowsTheNewCardUpToTheHighest) {
     VipLevelUpTip::open(scene());
     wait(1);
     EXPECT_EQ(pictureOf("spr_vipcard"), VipCards::cardPicture(0));
+}
+
+// "YOU ARE NOW VIP 5": the number follows the words as a word does, at one digit and at two. Its picture is
+// as wide as its digits, so that no empty margin of it widens the gap.
+TEST_F(VipViewsTest, TheLevelUpsNumberStandsRightAfterItsWords) {
+    std::vector<float> widths;
+    for (const int level : {5, 12}) {
+        standOn(level, 0);
+        VipLevelUpTip* tip = VipLevelUpTip::open(scene());
+        wait(1);
+        const engine::Rect words = findLabel("YOU ARE NOW VIP")->worldBounds();
+        const engine::Rect number = find("spr_level", tip)->worldBounds();
+        EXPECT_EQ(pictureOf("spr_level"), fmt::format("vip_levelup_font_{}.png", level));
+        EXPECT_GE(number.minX(), words.maxX()) << level;
+        EXPECT_LE(number.minX() - words.maxX(), 20) << level;
+        EXPECT_NEAR(number.center().y, words.center().y, 6) << level;
+        widths.push_back(number.size.width);
+        tip->remove();
+        step();
+    }
+    EXPECT_GT(widths[1], widths[0] + 20) << "a second digit widens the number";
 }
 
 TEST_F(VipViewsTest, ThePointsEffectKeepsTheNumberItWasMadeWith) {
