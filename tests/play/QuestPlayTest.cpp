@@ -211,6 +211,39 @@ TEST_F(QuestPlay, ALevelsIntroductionComesAsItsMachineComesInEvenUnderAPlayerWho
     EXPECT_EQ(gameState().quest.questSpinCount, spinsBefore + 1) << "the tap before it came spun";
 }
 
+// A tap on SPIN while the introduction stands is not lost without a word: the introduction holds the machine,
+// and its LET'S GO! button bounces at the tap. Once it is closed, SPIN spins.
+TEST_F(QuestPlay, ASpinTapUnderTheIntroductionIsAnsweredByItsButton) {
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(enterQuest());
+    NormalLevelLayer* tile = tileOf(*quest().currentLevel());
+    ASSERT_TRUE(tile);
+    tap(tile);
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
+    ASSERT_TRUE(waitFor<QuestTaskShow>(3));
+    wait(CustomerLayer::kAsideSeconds + 0.5f);
+
+    QuestTaskShow* introduction = find<QuestTaskShow>();
+    ASSERT_TRUE(introduction && introduction->playButton());
+    const std::int64_t before = coins();
+    const int spinsBefore = gameState().quest.questSpinCount;
+    ASSERT_TRUE(tapMember("spin_button"));
+    EXPECT_TRUE(introduction->playButton()->hasAction(QuestTaskShow::kNudgeTag)) << "the tap went unanswered";
+    wait(1);
+    EXPECT_EQ(find<QuestTaskShow>(), introduction) << "the introduction holds the machine";
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(gameState().quest.questSpinCount, spinsBefore);
+    EXPECT_FLOAT_EQ(introduction->playButton()->scale(), 1) << "the button settles at its own size";
+
+    ASSERT_TRUE(tapLabel("LET'S GO!"));
+    wait(0.5f);
+    EXPECT_FALSE(find<QuestTaskShow>());
+    ASSERT_TRUE(tapMember("spin_button"));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(gameState().quest.questSpinCount, spinsBefore + 1)
+        << "SPIN spins once the introduction is closed";
+}
+
 class QuestPanelPlace : public QuestPlay, public testing::WithParamInterface<engine::Size> {
 public:
     /// Whether the window leaves a column beside the machine's frame wide enough to read the panel in.
