@@ -296,12 +296,14 @@ void MultipRotaryLayer::grantResult(engine::Vec2 target) {
     case MultiplierWheel:
         playEffect(kPrivilegeSound);
         showAmount(m_wheelsLabel, Privileges::multiplierWheels());
+        swell(m_wheelsLabel.get());
         break;
     case RespinTime:
     case DoubleExperience:
         playEffect(kPrivilegeSound);
         grantTime();
         updateTimes();
+        swell(resultType() == RespinTime ? m_respinLabel.get() : m_doubleLabel.get());
         break;
     case VipPoints:
         playEffect(kPrivilegeSound);
@@ -312,6 +314,23 @@ void MultipRotaryLayer::grantResult(engine::Vec2 target) {
     }
     removeChildByTag(kEffectTag);
     addBurst(this, kCollectEffect, target, kEffectZOrder, kEffectTag);
+}
+
+/// A coin result counts up where it lands; a privilege's figure only changes, and swells as its prize lands
+/// so that the player sees what was won.
+void MultipRotaryLayer::swell(engine::Node* figure) {
+    constexpr float kUpSeconds = 0.15f;
+    constexpr float kHoldSeconds = 0.25f;
+    constexpr float kDownSeconds = 0.35f;
+    constexpr float kSwell = 1.3f;
+    if (!figure || figure->hasAction(kCollectSwellTag)) {
+        return;
+    }
+    const float rest = figure->scale();
+    figure->run(act::sequence(act::eased(Ease::Out, act::scaleTo(kUpSeconds, rest * kSwell)),
+                              act::delay(kHoldSeconds),
+                              act::eased(Ease::BackOut, act::scaleTo(kDownSeconds, rest))),
+                kCollectSwellTag);
 }
 
 void MultipRotaryLayer::grantTime() {

@@ -18,6 +18,8 @@ class MultipRotaryLayer : public engine::Layer, public engine::LayoutOwner {
 public:
     /// Settings key: the gift of the first visit was given.
     static constexpr const char* kVisitedKey = "first_enter_multip_wheel";
+    /// The tag of the swell of a figure that a privilege, which counts nothing up, has just changed.
+    static constexpr int kCollectSwellTag = 9998;
     enum class Button { Spin = 1, Info = 2, Back = 3, Vip = 4 };
 
     static engine::Scene* createScene();
@@ -48,6 +50,7 @@ private:
     void flyResult(engine::Vec2 target);
     void grantResult(engine::Vec2 target);
     void grantTime();
+    void swell(engine::Node* figure);
 
     void onBalanceChanged(const engine::Payload& currency);
     void countCoinsUp();

@@ -262,6 +262,28 @@ TEST_F(BonusWheelTest, PaysTheSegmentThatItShows) {
     EXPECT_GT(DataCenter::getDoubleExpTime(), 1700);
 }
 
+// A privilege counts nothing up: its figure swells as its prize lands there, and settles back to its size.
+TEST_F(BonusWheelTest, APrivilegesFigureSwellsAsItsPrizeLands) {
+    struct Case {
+        std::uint32_t draw;
+        const char* figure;
+    };
+    skipPresets();
+    visit();
+    for (const Case& row : {Case{2, "lab_respin"}, Case{20, "lab_double_exp"}, Case{73, "lab_multip"}}) {
+        const engine::Node* figure = find(row.figure);
+        ASSERT_TRUE(figure) << row.figure;
+        const float rest = figure->scale();
+        spin({row.draw});
+        EXPECT_TRUE(waitUntil([&] { return figure->hasAction(MultipRotaryLayer::kCollectSwellTag); }, 3))
+            << row.figure << " changed without a sign";
+        wait(1);
+        EXPECT_FLOAT_EQ(figure->scale(), rest) << row.figure;
+    }
+    EXPECT_GT(DataCenter::getRepeatTime(), 1700);
+    EXPECT_GT(DataCenter::getDoubleExpTime(), 1700);
+}
+
 TEST_F(BonusWheelTest, AMissingPresetIsDrawnByWeight) {
     settings().setString(UserDataCenter::kMultiplierOrderKey, "");
     visit();
