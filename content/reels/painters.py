@@ -1,6 +1,6 @@
 """The pictures of the symbols. The better a symbol pays, the richer its setting."""
 
-from PIL import ImageFilter
+from PIL import ImageChops, ImageDraw, ImageFilter
 
 from content.kit import art, paint, painter
 from content.kit.colors import CREAM, GOLD, INK, SILVER, WHITE, darker, lighter, mix
@@ -110,6 +110,47 @@ def _grounded(image, picture, centre):
     paint.place(image, spot, (centre[0], foot - width * 0.04), 0.4)
 
 
+# The faces whose Q tucks its tail under the bowl as a stub: at a symbol's size, with an outline and a bevel, it read as
+# an O melting into a blob.
+_STUB_TAILED = ("spartan", "bookman", "tall")
+
+
+def letter_masks(text, size, face, *edges):
+    """`paint.text_masks` of a card letter. A Q of a face in `_STUB_TAILED` is the face's O with a tail of the stem's
+    weight drawn through the lower right of its bowl and out past it, as a card's Q has; and the outlines of every Q
+    keep the counter that its tail narrows open."""
+    tailed = text == "Q" and face in _STUB_TAILED
+    masks, origin = paint.text_masks("O" if tailed else text, size, face, *edges)
+    if tailed:
+        left, top, right, bottom = masks[0].getbbox()
+        width, height = right - left, bottom - top
+        weight = size * 0.15
+        start, end = (left + width * 0.66, top + height * 0.68), (right + width * 0.02, bottom + height * 0.1)
+        room = round(max(end[0] - right, end[1] - bottom) + weight / 2 + max(edges, default=0) + 2)
+        grown = []
+        for mask, edge in zip(masks, (0, *edges)):
+            mask = mask.crop((0, 0, mask.width + room, mask.height + room))
+            draw, reach = ImageDraw.Draw(mask), weight / 2 + edge
+            draw.line([start, end], 255, round(2 * reach))
+            for x, y in (start, end):
+                draw.ellipse((x - reach, y - reach, x + reach, y + reach), 255)
+            grown.append(mask)
+        outer = grown[-1].getbbox()
+        masks = [mask.crop((0, 0, outer[2] + 2, outer[3] + 2)) for mask in grown]
+    if text != "Q":
+        return masks, origin
+    # The counters: what of the ground no path from the edge reaches. Each outline stops short of a counter's middle,
+    # leaving a rim inside it of half its width, where the tail would close it.
+    ground = masks[0].point(lambda value: 255 * (value > 127)).crop((-1, -1, masks[0].width + 1, masks[0].height + 1))
+    ImageDraw.floodfill(ground, (0, 0), 128)
+    counters = ground.point(lambda value: 255 * (value == 0)).crop((1, 1, masks[0].width + 1, masks[0].height + 1))
+    kept = [masks[0]]
+    for mask, edge in zip(masks[1:], edges):
+        reach = max(1, edge // 2)
+        kept.append(ImageChops.subtract(mask, counters.filter(ImageFilter.MinFilter(2 * reach + 1))))
+    return kept, origin
+
+
 @painter
 def letter(image, text, color, style="metal", face="spartan"):
     """A card letter, finished in its machine's style and set in its face."""
@@ -117,9 +158,11 @@ def letter(image, text, color, style="metal", face="spartan"):
     # Well short of the cell and muted, so that the letters stand back and the pictures lead: a letter is about half
     # as tall as the cell, where a picture fills most of it.
     size = side * (0.52 if len(text) == 1 else 0.42)
+    if text == "Q" and face in _STUB_TAILED:
+        size *= 0.9  # Its tail makes it the widest of the four.
     color = mix(color, (128, 128, 136), 0.3)
     edge = max(3, round(size / 12))
-    (body, inner, outer), origin = paint.text_masks(text, size, face, edge, edge + 3)
+    (body, inner, outer), origin = letter_masks(text, size, face, edge, edge + 3)
     picture = paint.canvas(*body.size)
     dark = darker(color, 0.82)
     if style == "neon":
@@ -146,6 +189,8 @@ def letter(image, text, color, style="metal", face="spartan"):
             ramp = paint.material((picture.width, max(1, cap)), style)
             ramp = paint.Image.blend(ramp, paint.gradient(ramp.size, lighter(color, 0.3), darker(color, 0.1)), 0.62)
         column.paste(ramp, (0, max(0, round(top))))
+        # What reaches below the baseline, a tail or a hook, keeps the shade that the ramp ends in.
+        column.paste(ramp.getpixel((0, ramp.height - 1)), (0, max(0, round(top)) + ramp.height, *column.size))
         paint.fill(picture, body, column)
         if style == "gem":
             # A facet: the lower right half of each stroke in shade.
