@@ -26,7 +26,7 @@ BIG_SYMBOL_FEATURES = {
 ROWS = [
     # A thunderstorm over the peaks: its thunderbird, tornado, gust, rain and the rainbow after it, and a storm cloud
     # for its wild; Olympus Bolts keeps the bolt and the temple. Indigo and gold under bolts and no moon.
-    Machine("ViziRirid", "Thunder Coins", "🦅+⚡ 🌪️ 💨 ☔ 🌈", palette(236, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
+    Machine("ViziRirid", "Thunder Coins", "🦅+⚡ 🌪️ 💨 🌧️ 🌈", palette(236, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
             slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="storm", frame="neon", ornament="bulbs",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
@@ -113,11 +113,11 @@ ROWS = [
                 "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
             }),
     # A temple's marble under an Aegean sky, apart from Thunder Coins' storm.
-    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🏺 🍇 🐚", palette(200, GOLD, 10), wild="⚡", scatter="🏆",
+    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🏺 🌿~48 🪽~45", palette(200, GOLD, 10), wild="⚡", scatter="🏆",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="temple", frame="silver",
             ornament="gems", tile="arch",
             features=dict(BIG_SYMBOL_FEATURES)),
-    Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 🎐", palette(160, TEAL, -5), wild="🐉‍🪷", scatter="⛈️",
+    Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 💧", palette(160, TEAL, -5), wild="🐉‍🪷", scatter="⛈️",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.46, scene="jungle", frame="jade",
             features=dict(BIG_SYMBOL_FEATURES)),
     # Its haunted wood's own trees and lanterns at the sides, where Pharaoh's Bolt stands between torches.

@@ -44,7 +44,7 @@ ROWS = [
                       "free_spin_bonus_change_big_wild_prob": weights(50, 35, 15)}),  # Lamps added in a free spin.
     # Slot mode 76, the plain mode that runs a machine's own rules: the tractors' wilds are the rules' alone, and an
     # owed big win is spent as their budget of eight. Three bonus symbols on a line open the animal roulette.
-    Machine("Zevo", "Tractor Farm", "🐄 🐖 🐑 🌾 🥕", palette(34, GREEN, -20), wild="🌻", scatter="🏡", bonus="🚜",
+    Machine("Zevo", "Tractor Farm", "🐄 🐖 🐑 🌾 🥕", palette(34, GREEN, -20), wild="🐓", scatter="🏡", bonus="🚜",
             slot_mode=76, bonus_game=True, lobby_rank=33, pay_scale=0.5, scene="barnyard", frame="wood", tile="circle",
             cabinet={"shape": "gable"}, flank="figures", prop="🐖 🐑",  # A barn's roof, a pig and a sheep.
             features={"rand_change_to_wild_prob": weights(40, 35, 15, 7, 3),  # Wilds a moving row turns.

@@ -185,7 +185,7 @@ ROWS = [
     # A bonus symbol throws gold coins that turn cells wild; in free spins the fixed reel stands wild.
     # Its festival is lit at dusk, a shade brighter than the plain palette's night, so that the ox stands out.
     Machine("Zivevozo", "Golden Ox", "🐂 🧧 🏮 🪭 🥮",
-            Palette(hsv(356, 0.78, 0.46), hsv(8, 0.74, 0.8), hsv(34, 0.56, 0.98), GOLD), wild="🐃", scatter="🎆", bonus="💰",
+            Palette(hsv(356, 0.78, 0.46), hsv(8, 0.74, 0.8), hsv(34, 0.56, 0.98), GOLD), wild="🐃", scatter="🎆", bonus="💰~0",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS}, lobby_rank=11, pay_scale=0.58,
             scene="festival", frame="gold", ornament="bulbs", face="classic"),
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols

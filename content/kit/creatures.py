@@ -10,7 +10,7 @@ Each is judged at the size of a symbol, and stands about as wide as tall, as the
 import functools
 import math
 
-from PIL import Image, ImageChops, ImageFilter
+from PIL import Image, ImageChops, ImageFilter, ImageOps
 
 from . import paint, people
 from .colors import GOLD, INK, WHITE, darker, lighter, mix
@@ -48,6 +48,29 @@ def _coin(image, centre, width, tilt):
     paint.fill(image, face, paint.metal(image.size, GOLD))
     ring = paint.without(face, paint.ellipse(image.size, tuple(side + width * 0.12 for side in inset)))
     paint.fill(image, ring, darker(GOLD, 0.25), 0.6)
+
+
+def lucky_turtle():
+    """The river's lucky turtle of long life, cast in gold as the East's statuettes of it are and lit at its rims,
+    standing on a mound of coins: a thing of the temple's altar, where the sea's turtle is the set's green one."""
+    image = paint.canvas(SIDE, SIDE)
+    turtle = paint._picture("🐢")
+    turtle = paint.fitted(turtle.crop(turtle.getbbox()), SIDE * 0.8, SIDE * 0.6)
+    cast = ImageOps.colorize(ImageOps.autocontrast(turtle.convert("L"), cutoff=1), (84, 40, 6), (255, 238, 170),
+                             (222, 150, 22)).convert("RGBA")
+    cast.putalpha(turtle.getchannel("A"))
+    body = paint.canvas(SIDE, SIDE)
+    paint.place(body, cast, (SIDE / 2, 40 + cast.height / 2))
+    # The mound, its top row under the turtle's feet, laid from the back row forward.
+    feet = 40 + cast.height - 8
+    for row, count in enumerate((2, 3, 4)):
+        y, width = feet + row * 26, 60 + row * 4
+        for at in range(count):
+            _coin(image, (SIDE / 2 + (at - (count - 1) / 2) * (width - 14), y + (at % 2) * 4), width, 0.4)
+    paint.shadow(image, body.getchannel("A"), 5, 6, 0.5)
+    image.alpha_composite(body)
+    paint.gloss(image, body.getchannel("A"), 0.3, 0.45)
+    return image.crop(image.getbbox())
 
 
 def dragon_egg():
@@ -576,7 +599,7 @@ firebird = functools.partial(peacock, (252, 182, 44), (210, 60, 30), ((255, 214,
 def painted():
     """The creatures above, by the glyph that a machine names for each."""
     return {"🐉": long_dragon, "🐉‍🔥": ember_dragon, "🐲": jade_dragon, "🐲‍🔥": fire_dragon_head,
-            "🥚‍🔥": dragon_egg, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
+            "🥚‍🔥": dragon_egg, "🐢‍🪙": lucky_turtle, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🐆": functools.partial(tiger, LEOPARD, "rosettes"), "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
             "🐊": crocodile, "🦎": frilled_lizard,

@@ -1,0 +1,107 @@
+"""A player who meets one symbol's picture on two machines of unrelated worlds takes it for a stock picture: no two
+machines that the lobby shows first, or that players have taken for each other's, show one picture unless their
+worlds share it. And a card letter reads as itself: the Q of every face has a tail that stands clear of its bowl, and
+the outline round a letter leaves its counters open."""
+
+import dataclasses
+import sys
+from pathlib import Path
+
+from PIL import Image, ImageChops, ImageDraw
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from content.catalogue import BY_KEY, MACHINES  # noqa: E402
+from content.kit import paint  # noqa: E402
+from content.reels import painters  # noqa: E402
+
+FIRST_SEEN = 12  # The machines of the lobby's first screens, which every newcomer opens.
+# Scenes of one world, whose machines may share its things: the East's lanterns and red packets, the sea's fish.
+WORLDS = ({"festival", "river"}, {"sea", "deep", "reef"}, {"dunes", "nile"})
+# Pictures that a family or the whole game shares on purpose: the link machines' coin, which fills their grids and
+# is the coin of Coin Tree Fortune's tree, and the stock bonus present.
+SHARED = {"🪙", "🎁"}
+# Machines whose pictures players took for one another's, all of them lobby machines.
+TAKEN = (("OrchardNew", "Zevo"), ("OrchardNew", "VuvedIveru"), ("Vuvuzedoruzur", "VuvedIveru"),
+         ("Vuvuzedoruzur", "RazovoZuved"), ("RazovoZuved", "RuzeZirur"), ("RazovoZuved", "ViziRirid"))
+
+
+def shown(machine):
+    """The pictures of its symbols; card letters are the machine's own lettering."""
+    return {glyph for glyph in {*machine.pay_glyphs, machine.wild, machine.scatter, machine.bonus}
+            if glyph and not (len(glyph) <= 2 and glyph.isascii())}
+
+
+def world(machine):
+    scene = machine.look.scene
+    return next((frozenset(scenes) for scenes in WORLDS if scene in scenes), frozenset({scene}))
+
+
+def sharing(machines):
+    """(picture, titles) for each picture that machines of different worlds show."""
+    found = []
+    for at, first in enumerate(machines):
+        for second in machines[at + 1:]:
+            if world(first) != world(second):
+                for glyph in sorted(shown(first) & shown(second) - SHARED):
+                    found.append((glyph, f"{first.title} and {second.title}"))
+    return found
+
+
+def counter(mask):
+    """The area of a letter's counters: what of the ground no path from the edge reaches."""
+    ground = mask.point(lambda v: 255 * (v > 127)).crop((-1, -1, mask.width + 1, mask.height + 1))
+    ImageDraw.floodfill(ground, (0, 0), 128)
+    return ground.histogram()[0]
+
+
+def tail(face):
+    """How much of the face's Q, in stems' squares, stands out past the lower right of its O drawn with the painter's
+    outline round it, which swallows a tail that hugs the bowl; and the share of the O's open counter that the Q's
+    outline leaves open, which a tail drawn through the bowl cuts into."""
+    size = 83  # A letter's size in a 160-point cell, with the outlines that the painter draws round it.
+    edge = max(3, round(size / 12))
+    (body, _, outer), origin = painters.letter_masks("Q", size, face, edge, edge + 3)
+    (_, _, bowl), bowl_origin = painters.letter_masks("O", size, face, edge, edge + 3)
+    placed = Image.new("L", body.size)
+    placed.paste(bowl, (origin[0] - bowl_origin[0], origin[1] - bowl_origin[1]))
+    clear = ImageChops.subtract(body.point(lambda v: 255 * (v > 127)), placed.point(lambda v: 255 * (v > 0)))
+    # Only what stands out past the bowl's lower right counts: a stub under its middle reads as the O melting.
+    left, top, right, bottom = placed.getbbox()
+    middle, half = ((left + right) / 2, (top + bottom) / 2), ((right - left) / 2, (bottom - top) / 2)
+    corner = Image.new("L", body.size)
+    corner.putdata([255 * ((x - middle[0]) / half[0] + (y - middle[1]) / half[1] > 1.5)
+                    for y in range(body.height) for x in range(body.width)])
+    clear = ImageChops.multiply(clear, corner)
+    return sum(1 for v in clear.getdata() if v) / (size * 0.15) ** 2, counter(outer) / max(1, counter(bowl))
+
+
+def main():
+    failures = []
+    # Fixtures: machines of one world share its lanterns, of two worlds not even the coin laid aside may be shared
+    # by a pay symbol, and the shared coin is no fault.
+    east, orchard = BY_KEY["ZozoVore"], BY_KEY["OrchardNew"]
+    assert not {glyph for glyph, _ in sharing([east, BY_KEY["Zivevozo"]])} & {"🏮", "🧧"}
+    assert [glyph for glyph, _ in sharing([orchard, dataclasses.replace(east, glyphs="🍎 🧧")])] == ["🍎"]
+    assert not sharing([dataclasses.replace(orchard, bonus="🪙"), east])
+
+    ranked = sorted((m for m in MACHINES if m.lobby_rank is not None), key=lambda m: m.lobby_rank)[:FIRST_SEEN]
+    failures += [f"{titles} both show {glyph}" for glyph, titles in sharing(ranked)]
+    for first, second in TAKEN:
+        common = shown(BY_KEY[first]) & shown(BY_KEY[second]) - SHARED
+        if common:
+            failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {' '.join(sorted(common))}")
+
+    for face in paint.FACES:
+        standing_out, left_open = tail(face)
+        if standing_out < 0.3 and left_open > 0.8:
+            failures.append(f"the Q in {face} has no tail past its bowl or through it: it reads as an O")
+        if left_open < 0.3:
+            failures.append(f"the outline of the Q in {face} fills {1 - left_open:.0%} of its counter")
+    if failures:
+        sys.exit("\n".join(failures))
+    print(f"the lobby's first {FIRST_SEEN} and {len(TAKEN)} pairs taken for each other show their own pictures; "
+          f"every face's Q has its tail")
+
+
+if __name__ == "__main__":
+    main()
