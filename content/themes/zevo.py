@@ -13,10 +13,13 @@ PLACE = 100
 
 
 def tractor(machine):
-    """The tractor of a moving row: it rattles along ("actionframe0" on its child tagged 135)."""
+    """The tractor of a moving row: it rattles along ("actionframe0" on its child tagged 135), on a plate of the size
+    of the symbols' own, which it stays within as it covers the cell."""
     width, height = machine.cell_size
+    plate = min(width, height) * 0.84
     dust = sprite(art.glow(width, height * 0.5, (210, 180, 120), 1.3)).at(-width * 0.45, -height * 0.25)
-    body = icon("🚜", min(width, height) * 0.9, tag=135).play("actionframe0", motion.shake(0.4, 4), motion.bob(0.4, 4))
+    body = sprite(art.medal(plate, plate, machine.palette.mid), icon("🚜", plate * 0.74), tag=135)
+    body.play("actionframe0", motion.shake(0.4, 4), motion.bob(0.4, 4))
     layout("Socre_Zevo", group(dust.play("actionframe0", motion.pulse(0.4, 1.2)), body),
            {"actionframe0": Timeline(duration=0.4, loop=True), "idleframe": 0})
 
