@@ -50,19 +50,61 @@ def pedestal(image, velvet):
 
 @art.painter
 def present(image, hue):
-    """A present wrapped in paper of one hue, its ribbon and bow of gold, lit as the set's pictures are."""
+    """A present wrapped in lacquered paper of one hue printed with the board's squares, its ribbon and bow of gold,
+    lit as the set's pictures are: the set's present, its light and shade kept under the new paper."""
     picture = paint.glyph("🎁", min(image.size))
     h, s, v = picture.convert("RGB").convert("HSV").split()
     alpha = picture.getchannel("A")
     ribbon = h.point(lambda level: 255 if level >= 200 or level <= 8 else 0)  # The set's ribbon is rose and red.
+    # The squares, an eighth of the box across, in a deeper shade of the paper; the light falls from above.
+    side = max(4, image.width // 8)
+    squares = paint.Image.new("L", image.size)
+    draw = paint.ImageDraw.Draw(squares)
+    for row in range(image.height // side + 1):
+        for column in range(image.width // side + 1):
+            if (row + column) % 2:
+                draw.rectangle((column * side, row * side, (column + 1) * side - 1, (row + 1) * side - 1), 255)
+    light = paint.gradient(image.size, WHITE, (190, 190, 190), (96, 96, 96)).convert("L")
+    shade = paint.ImageChops.multiply(v, light.point(lambda level: 80 + level * 175 // 255))
+    shade = paint.Image.composite(shade.point(lambda level: level * 3 // 4), shade, squares)
     paper = paint.Image.merge("HSV", (h.point(lambda level: round(hue % 360 * 256 / 360) % 256),
-                                      s.point(lambda level: min(255, round(level * 1.05))),
-                                      v.point(lambda level: round(level * 0.86)))).convert("RGBA")
-    gold = paint.Image.merge("HSV", (h.point(lambda level: 30), s.point(lambda level: 190),
-                                     v.point(lambda level: min(255, round(level * 1.12))))).convert("RGBA")
-    paper.paste(gold, (0, 0), ribbon)
+                                      s.point(lambda level: min(255, round(level * 1.1))),
+                                      shade.point(lambda level: min(255, round(level * 1.08))))).convert("RGBA")
     paper.putalpha(alpha)
     image.alpha_composite(paper)
+    # Lit as a box is: its right side turned from the light, the lid's shadow on the box under it, and the ribbon of
+    # polished gold, shaped by the set's light and shade.
+    across = paint.gradient((image.height, image.width), WHITE, (235, 235, 235), (110, 110, 110))
+    turned = across.transpose(paint.Image.ROTATE_90).transpose(paint.Image.FLIP_TOP_BOTTOM).convert("L")
+    paint.fill(image, paint.both(alpha, paint.ImageChops.invert(turned)), INK, 0.55)
+    shoulder = round(image.height * LID_SHARE)
+    under = paint.blurred(paint.rounded(image.size, 0, (0, shoulder, 0, image.height - shoulder - image.height // 12)),
+                          image.height / 30)
+    paint.fill(image, paint.both(alpha, under), INK, 0.5)
+    gold = paint.ImageChops.multiply(paint.metal(image.size, GOLD), paint.Image.merge("RGB", [v.point(
+        lambda level: min(255, 70 + level))] * 3))
+    paint.fill(image, paint.both(alpha, ribbon), gold)
+    paint.gloss(image, alpha, 0.35, 0.3)
+
+
+@art.painter
+def alcove(image, palette):
+    """The case that a present stands in on the board: a panel of the board's lacquer in its gold frame, its floor
+    laid in the board's squares, so that the cases of the presents offered fill the board side by side."""
+    width, height = image.size
+    image.alpha_composite(boards.pick_board(width, height, palette, rim=16).image())
+    floor = paint.rounded(image.size, 24, (26, height * 0.6, 26, 26))
+    side = (width - 52) / 6
+    squares = paint.polygon(image.size, *[[(26 + column * side, height * 0.6 + row * side),
+                                           (26 + (column + 1) * side, height * 0.6 + row * side),
+                                           (26 + (column + 1) * side, height * 0.6 + (row + 1) * side),
+                                           (26 + column * side, height * 0.6 + (row + 1) * side)]
+                                          for row in range(4) for column in range(6) if (row + column) % 2 == 0])
+    paint.fill(image, floor, darker(palette.dark, 0.5), 0.8)
+    paint.fill(image, paint.both(floor, squares), lighter(palette.mid, 0.25), 0.55)
+    paint.fill(image, paint.both(floor, paint.blurred(paint.ellipse(image.size, (40, height * 0.62, 40, 40)), 18)),
+               lighter(palette.light, 0.3), 0.35)
+    paint.inner_shadow(image, floor, 6, 4, 0.6)
 
 
 @art.painter
@@ -74,6 +116,7 @@ def present_lid(image, hue):
     image.paste(picture.crop((0, 0, image.width, shoulder)), (0, 0))
 
 
+CASE, CASE_DROP = (298, 370), -5  # A present's case on the board, and how far its middle stands below the place's.
 LID_SHARE = 0.46  # Of the set's present, the lid and bow take the upper part down to the box's shoulder.
 
 
@@ -99,9 +142,9 @@ def gift_choice(machine):
         prize.play("actionframe2", motion.shown(), motion.pop_in(0, 0.3))
         prize.play("actionframe1", motion.pop_in(told, 0.3), visible=[(0, False), (told, True)])
         # Opened, the present swells, its lid flies up and off, and what it held rises from it in a burst of light.
-        wrapped = sprite(present(180, 180, paper)).at(0, 28)
+        wrapped = sprite(present(200, 200, paper)).at(0, 34)
         wrapped.play("actionframe2", motion.pulse(0.3, 1.2), motion.fade_out(0.25, 0.25))
-        lid = sprite(present_lid(180, 180, paper), visible=False).at(0, 28)
+        lid = sprite(present_lid(200, 200, paper), visible=False).at(0, 34)
         lid.play("actionframe2", motion.shown(), motion.slide_out(40, 150, 0.25, 0.4), motion.fade_out(0.4, 0.25),
                  rotation=[(0.25, 0), (0.65, 35)])
         burst = sprite(art.rays(300, 300, lighter(GOLD, 0.2), 12), blend="add", visible=False).at(0, 34)
@@ -109,7 +152,11 @@ def gift_choice(machine):
                    motion.fade_out(1.0, 0.6))
         held = icon(inside, 150, visible=False).at(0, 34)
         held.play("actionframe2", motion.shown(), motion.pop_in(0.3, 0.35), motion.pulse(0.9, 1.12, 2))
-        box = group(burst, wrapped, lid, held, tag, prize)
+        # The case it stands in lights up round it.
+        lit = sprite(art.glow(CASE[0] + 90, CASE[1] + 90, lighter(machine.palette.light, 0.4)), blend="add",
+                     visible=False).at(0, CASE_DROP)
+        lit.play("actionframe2", motion.shown(), motion.flash(1.2, 2))
+        box = group(lit, burst, wrapped, lid, held, tag, prize)
         box.play("actionframe", motion.pop_in(), motion.slide_in(0, 90)).play("actionframe1", opacity=[(0, 255), (0.4, 90)])
         layout(name, group(box))
     beams = sprite(art.rays(360, 360, GOLD, 12), scale=1.2, blend="add", opacity=130)
@@ -118,16 +165,21 @@ def gift_choice(machine):
     effects.trail("shengdantuowei.plist", WHITE)
 
     def plinth():
-        """A pool of light over a velvet cushion on a golden pedestal."""
+        """A present's case on the board, and a pool of light over a velvet cushion on a golden pedestal in it. Each
+        place carries its own case, so that the board is as wide as the presents offered and closes up round them
+        when one is left out."""
+        case = sprite(alcove(*CASE, machine.palette)).at(0, CASE_DROP)
         light = sprite(art.glow(size[0] + 40, size[1], lighter(GOLD, 0.3)), blend="add", opacity=170)
         beams = sprite(art.rays(300, 300, lighter(GOLD, 0.2), 12), blend="add", opacity=110)
-        return group(light.at(0, 10), beams.at(0, 30), sprite(pedestal(240, 190, machine.palette.mid)).at(0, -80))
+        return group(case, light.at(0, 10), beams.at(0, 30),
+                     sprite(pedestal(240, 190, machine.palette.mid)).at(0, -80))
 
     places = [place(f"giftChoice{index + 1}", size, plinth()) for index in range(3)]
-    board = group(sprite(boards.pick_board(960, 400, machine.palette)).at(0, -14), row(places, spacing=30))
     hint = text("Each present holds a prize. Tap one to open it!", 28, width=900, lines=1, outline=2, outline_color=INK)
     scenery = sprite(machine_scenery(machine)).play("start", motion.fade_in(0, 0.3))
-    overlay("XmasBonusChoiceGiftLayer", column(heading("PICK A PRESENT", 52), hint, board, spacing=18),
+    # The cases stand out past the places' hit boxes, above them as far as below.
+    overlay("XmasBonusChoiceGiftLayer", column(heading("PICK A PRESENT", 52), hint, gap(40), row(places, spacing=30),
+                                               spacing=18),
             cls="BonusChoiceGift", dim=90, behind=[scenery],
             timelines=dict.fromkeys(["xuanze", "action0", "action1", "action2"], 0))
 
