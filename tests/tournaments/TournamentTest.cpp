@@ -472,6 +472,40 @@ TEST_F(TournamentTest, ACycleThatEndedWhileAwayIsSettledOnceAndCollectedFromTheL
     EXPECT_FALSE(find("spr_red")->isVisible());
 }
 
+// A device clock set back across a settled cycle's end, then forward past it again, settles no cycle twice:
+// the prize stays one row, paid once, and the new cycle that the clock sets back never counts a time below
+// nothing.
+TEST_F(TournamentTest, AClockSetBackAndForwardAcrossTheEndPaysTheCycleOnce) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(kUnbeatable);
+    const std::int64_t timer = tournaments().getLeftTime(0);
+    quit();
+    options.startTime += timer + 100;
+    ASSERT_TRUE(start());
+    ASSERT_EQ(tournaments().getTournamentRewardListSize(), 1);
+    for (const std::int64_t shift : {-2 * timer, -timer / 2, 3 * timer, 10 * timer}) {
+        SCOPED_TRACE(shift);
+        quit();
+        options.startTime += shift;
+        ASSERT_TRUE(start());
+        EXPECT_EQ(tournaments().getTournamentRewardListSize(), 1);
+        EXPECT_GE(tournaments().getLeftTime(0), 0);
+        EXPECT_EQ(tournaments().getPlayerWin(0), 0) << "the win stays with the cycle that was settled";
+    }
+    const std::int64_t before = savedCoins();
+    const std::int64_t prize = tournaments().getTournamentCalculateInfo().front().reward;
+    NewTournamentLayer::open(show());
+    ASSERT_TRUE(tapLabel("MY PRIZES"));
+    ASSERT_TRUE(shows("1st PLACE"));
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    ASSERT_TRUE(tapMember("menu", 1));
+    wait(2);
+    constexpr int kTaskReward = 100'000; // the day's task of collecting a tournament's prize
+    EXPECT_EQ(savedCoins(), before + prize + kTaskReward);
+    EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
+}
+
 // The prizes open over the list, and the player sees one close button: the prizes', which hands back the list
 // with its own.
 TEST_F(TournamentTest, ThePrizesOverTheListShowOneCloseButton) {
