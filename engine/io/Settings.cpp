@@ -5,6 +5,10 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -14,6 +18,52 @@ bool keepAside(const std::string& path) {
         aside = path + ".bad" + std::to_string(copy);
     }
     return Files::rename(path, aside);
+}
+
+/// The whole members before the damage of a file that was cut short or had bytes changed: the longest run of
+/// members from its start, each ended by the comma after it, so that no number cut part-way is taken.
+std::optional<Json> salvage(std::string_view text) {
+    std::vector<std::size_t> commas;
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (letter == '\\') {
+                escaped = true;
+            } else if (letter == '"') {
+                inText = false;
+            }
+            continue;
+        }
+        if (letter == '"') {
+            inText = true;
+        } else if (letter == '{' || letter == '[') {
+            ++depth;
+        } else if (letter == '}' || letter == ']') {
+            --depth;
+        } else if (letter == ',' && depth == 1) {
+            commas.push_back(at);
+        }
+    }
+    // Each run that reads holds every shorter one, so the longest is found by halving.
+    std::optional<Json> longest;
+    std::size_t low = 0;
+    std::size_t high = commas.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        std::optional<Json> run = Json::parse(std::string(text.substr(0, commas[middle])) + "}");
+        if (run && run->isObject()) {
+            longest = std::move(run);
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return longest;
 }
 
 } // namespace
@@ -42,11 +92,19 @@ void Settings::open(const std::string& path) {
     if (!Files::isFile(path)) {
         return;
     }
-    const auto stored = Json::parse(Files::readFile(path).value_or(""));
+    const std::string text = Files::readFile(path).value_or("");
+    const auto stored = Json::parse(text);
     if (stored && stored->isObject()) {
         m_values.insert(stored->members().begin(), stored->members().end());
     } else if (keepAside(path)) {
-        log::warning("Cannot read {}: it is kept aside, and the defaults are used", path);
+        const Json kept = stored ? Json() : salvage(text).value_or(Json());
+        m_values.insert(kept.members().begin(), kept.members().end());
+        // Written out again at the next flush, so that a start that changes nothing does not lose them.
+        m_changed = !m_values.empty();
+        log::warning(
+            "Cannot read {}: it is kept aside; the {} values before its damage are kept, and the rest "
+            "start from their defaults",
+            path, m_values.size());
     } else {
         log::warning("Cannot read or move {}: changes will not be saved", path);
         m_path.clear();

@@ -121,6 +121,56 @@ TEST_F(StorageTest, UnreadableSettingsAreKeptAside) {
     EXPECT_EQ(Files::readFile(path + ".bad2"), "[]");
 }
 
+// A file cut short or spoilt part-way keeps the whole values before the damage, and no value cut part-way;
+// they are written again at the next flush, while the damaged file stays aside.
+TEST_F(StorageTest, SettingsDamagedPartWayKeepTheValuesBeforeTheDamage) {
+    const std::string path = folder() + "settings.json";
+    {
+        Settings settings;
+        settings.open(path);
+        settings.setInt64("a_coins", 123'456'789);
+        settings.setString("b_name", "say \"a, b\", \\");
+        settings.setInt("c_level", 42);
+        settings.setInt64("d_time", 1'767'225'600);
+        ASSERT_TRUE(settings.flush());
+    }
+    const std::string good = *Files::readFile(path);
+    const auto cutAfter = [&](std::string_view text, std::size_t extra) {
+        return good.substr(0, good.find(text) + text.size() + extra);
+    };
+    std::string misquoted = good;
+    misquoted[good.find("\"c_level\"")] = 'x';
+    struct Case {
+        std::string bytes;
+        std::vector<const char*> kept;
+    };
+    const Case cases[] = {
+        {cutAfter("12345", 0), {}},
+        {cutAfter("123456789", 0), {}},
+        {cutAfter("123456789,", 0), {"a_coins"}},
+        {cutAfter("say \\\"a,", 0), {"a_coins"}},
+        {cutAfter("\"c_level\": 4", 0), {"a_coins", "b_name"}},
+        {cutAfter("1767225", 0), {"a_coins", "b_name", "c_level"}},
+        {misquoted, {"a_coins", "b_name"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.bytes);
+        Files::remove(path + ".bad");
+        ASSERT_TRUE(Files::writeFile(path, row.bytes));
+        Settings settings;
+        settings.open(path);
+        EXPECT_EQ(settings.keys(), std::vector<std::string>(row.kept.begin(), row.kept.end()));
+        EXPECT_EQ(Files::readFile(path + ".bad"), row.bytes);
+        EXPECT_TRUE(logged("values before its damage are kept"));
+        ASSERT_TRUE(settings.flush());
+        settings.open(path);
+        EXPECT_EQ(settings.getInt64("a_coins", -1), row.kept.empty() ? -1 : 123'456'789);
+        EXPECT_EQ(settings.getString("b_name"), row.kept.size() > 1 ? "say \"a, b\", \\" : "");
+        EXPECT_EQ(settings.getInt("c_level", -1), row.kept.size() > 2 ? 42 : -1);
+        EXPECT_EQ(settings.getInt64("d_time", -1), -1);
+    }
+}
+
 TEST(RetryPacingTest, WaitsDoubleUpToAMinuteAndOnlyTheTurnsAreTold) {
     using Change = RetryPacing::Change;
     RetryPacing pacing;
