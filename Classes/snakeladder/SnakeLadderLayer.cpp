@@ -12,6 +12,8 @@
 #include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
 
+#include <limits>
+
 using std::to_string;
 
 namespace {
@@ -236,15 +238,19 @@ bool SnakeLadderLayer::openChest() {
     const auto [kind, amount] = m_board.drawChest(m_cell);
     const int tier = snakeLadder().getDangWei();
     if (kind == ChestKind::Coins) {
-        const std::int64_t coins = amount * m_levelData->baseReward(tier) / 100;
+        const std::int64_t coins = percentOf(m_levelData->baseReward(tier), amount);
         snake::reportClick({{"rewardType", "Coin"}, {"rewardNum", to_string(coins)}});
         if (auto* popup = SnakeLadderChestCoinRewardLayer::open(parent())) {
             popup->setCoinNum(coins);
             return true;
         }
     } else if (kind == ChestKind::Increase) {
-        m_levelData->setValueForKey(SnakeLadderLevelData::kIncreaseKey,
-                                    m_levelData->getNumber(SnakeLadderLevelData::kIncreaseKey) + amount);
+        // Added up to the most that the board's number holds, so that many chests never wrap it below none.
+        const std::int64_t increase =
+            std::int64_t{m_levelData->getNumber(SnakeLadderLevelData::kIncreaseKey)} + amount;
+        m_levelData->setValueForKey(
+            SnakeLadderLevelData::kIncreaseKey,
+            static_cast<int>(std::min<std::int64_t>(increase, std::numeric_limits<int>::max())));
         m_levelData->flushLevelData();
         snake::reportClick({{"rewardType", "Increase"}, {"rewardNum", to_string(amount)}});
         if (auto* popup = SnakeLadderChestIncreaseRewardLayer::open(parent())) {

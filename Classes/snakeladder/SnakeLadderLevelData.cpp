@@ -1,5 +1,6 @@
 #include "snakeladder/SnakeLadderLevelData.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
 #include "state/RewardMarks.h"
@@ -13,6 +14,16 @@ constexpr const char* kStateKey = "levelstate";
 
 std::int64_t atTier(const std::vector<std::int64_t>& list, int tier) {
     return tier >= 0 && tier < std::ssize(list) ? std::max<std::int64_t>(0, list[tier]) : 0;
+}
+
+std::int64_t percentOf(std::int64_t coins, std::int64_t percent) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(coins, percent, &product)) {
+        engine::log::error("a snakes and ladders prize of {} coins at {}% cannot be paid; it pays none",
+                           coins, percent);
+        return 0;
+    }
+    return product / 100;
 }
 
 namespace {
@@ -71,5 +82,5 @@ std::int64_t SnakeLadderLevelData::baseReward(int tier) const {
 }
 
 std::int64_t SnakeLadderLevelData::reward(int tier) const {
-    return baseReward(tier) * (std::max(0, getNumber(kIncreaseKey)) + 100) / 100;
+    return percentOf(baseReward(tier), std::int64_t{std::max(0, getNumber(kIncreaseKey))} + 100);
 }

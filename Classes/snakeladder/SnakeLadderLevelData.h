@@ -44,3 +44,6 @@ private:
 
 /// The entry of a list by bet tier; 0 for a tier that it lacks.
 std::int64_t atTier(const std::vector<std::int64_t>& list, int tier);
+
+/// Coins x percent / 100; none, with a line in the log, where the product would pass what a count holds.
+std::int64_t percentOf(std::int64_t coins, std::int64_t percent);

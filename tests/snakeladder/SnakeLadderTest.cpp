@@ -166,6 +166,27 @@ TEST_F(SnakeLadder, ARollThatCannotMoveSpendsNothingAndLeavesTheBoardIdle) {
     EXPECT_EQ(coins(), start);
 }
 
+// A board's prize comes from the download: one that its chests' increase would take past what a count holds
+// pays nothing, with a line in the log, where the product wrapped round to any number, below none too.
+TEST_F(SnakeLadder, AClearancePrizePastWhatACountHoldsPaysNothing) {
+    begin();
+    SnakeLadderLevelData& board = *snakeLadder().getLevelData("meadow");
+    struct Case {
+        const char* coins;
+        int increase;
+        std::int64_t paid;
+    };
+    for (const Case& row : {Case{"3000000000", 50, 4'500'000'000}, Case{"9223372036854775807", 0, 0},
+                            Case{"4611686018427387904", 1, 0},
+                            Case{"92233720368547758", 0, 92'233'720'368'547'758}, Case{"-5000", 0, 0}}) {
+        SCOPED_TRACE(row.coins);
+        board.setValueForKey("clearance_rewardcoin", row.coins);
+        board.setValueForKey(SnakeLadderLevelData::kIncreaseKey, row.increase);
+        EXPECT_EQ(board.reward(0), row.paid);
+    }
+    EXPECT_TRUE(logged("cannot be paid; it pays none"));
+}
+
 TEST_F(SnakeLadder, RewardsPast32BitsShowInFullAndSlowCountsStillArrive) {
     begin();
     snakeLadder().getLevelData("meadow")->setValueForKey("clearance_rewardcoin", "3000000000");
