@@ -43,6 +43,7 @@ void VipLevelUpTip::onNodeLoaded() {
 void VipLevelUpTip::onPress() {
     playClickSound();
     DataCenter::SharedDataCenter()->setIsActivityVipLevelUp(false);
+    m_covered.uncover();
     remove();
     engine::post(TaskTip::kMsgShowNext);
 }

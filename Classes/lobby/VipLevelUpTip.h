@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/CoveredPopup.h"
 #include "dialogs/CustomerLayer.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     void onNodeLoaded() override;
 
     int level() const { return m_level; }
+    /// What it keeps hidden beneath it until it closes.
+    CoveredPopup& covered() { return m_covered; }
 
     /// True while one is open in the running scene. A reward toast waits for it to close, so that the coins
     /// it pays are not announced behind it.
@@ -27,4 +30,5 @@ private:
     engine::RefPtr<engine::Node> m_menu;
     engine::RefPtr<engine::Sprite> m_levelNumber, m_card;
     int m_level = 1;
+    CoveredPopup m_covered;
 };

@@ -59,11 +59,13 @@ void refreshScreenBeneath() {
 
 } // namespace
 
-void BuyTip::showFor(engine::Node* seller, BuyTip_ShowTypeTag type) {
+BuyTip* BuyTip::showFor(engine::Node* seller, BuyTip_ShowTypeTag type) {
     SwallowTouchLayer::lift(seller);
-    if (BuyTip* receipt = open(seller->parent())) {
+    BuyTip* receipt = open(seller->parent());
+    if (receipt) {
         receipt->setShowType(type);
     }
+    return receipt;
 }
 
 void BuyTip::setShowType(BuyTip_ShowTypeTag type) {
@@ -134,8 +136,11 @@ void BuyTip::onClose() {
     TaskDateManager::getInstance()->updateTaskData("task_purchase");
     engine::post("task_completed_tip");
     refreshScreenBeneath();
-    if (data->vipLevelUpFlag) {
-        VipLevelUpTip::open(parent());
+    VipLevelUpTip* levelUp = data->vipLevelUpFlag ? VipLevelUpTip::open(parent()) : nullptr;
+    if (levelUp) {
+        m_covered.handTo(levelUp->covered());
+    } else {
+        m_covered.uncover();
     }
     if (data->popups.inboxOpen) {
         engine::post(InboxLayer::kMsgShowAgain);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/CoveredPopup.h"
 #include "dialogs/CustomerLayer.h"
 
 namespace engine {
@@ -15,7 +16,11 @@ public:
     static constexpr PopupLayout kLayout{"BuyTip", "Orchard_BuyTip"};
 
     /// Lifts the seller's shield and opens the receipt on the seller's parent.
-    static void showFor(engine::Node* seller, BuyTip_ShowTypeTag type = BuyTip_ShowTypeTag::Normal);
+    static BuyTip* showFor(engine::Node* seller, BuyTip_ShowTypeTag type = BuyTip_ShowTypeTag::Normal);
+
+    /// Keeps a seller of about the receipt's size hidden under it, and under the VIP level-up that may
+    /// follow.
+    void standOver(engine::Node& seller) { m_covered.cover(seller); }
 
     void setShowType(BuyTip_ShowTypeTag type);
     void bind(engine::LayoutBinder& layout) override;
@@ -39,4 +44,5 @@ private:
     LabelRef m_vipRoomTotal, m_vipPoints, m_buyType, m_totalType, m_scratchCount;
     engine::RefPtr<engine::Sprite> m_scratchPicture;
     Amounts m_coins, m_gems;
+    CoveredPopup m_covered;
 };

@@ -16,6 +16,7 @@ public:
     void remove() override;
 
 protected:
+    bool hidesUnderItsReceipt() const override { return true; }
     /// Makes the first pending sale this popup's.
     void takeCurrentSale();
     /// Null when the sale has none there.

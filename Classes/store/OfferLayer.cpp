@@ -38,7 +38,9 @@ void OfferLayer::delayTime() {
 }
 
 void OfferLayer::showBuyTip() {
-    BuyTip::showFor(this);
+    if (BuyTip* receipt = BuyTip::showFor(this); receipt && hidesUnderItsReceipt()) {
+        receipt->standOver(*this);
+    }
 }
 
 void OfferLayer::reportVisit(const std::string& purchaseType, const std::string& action) {

@@ -30,6 +30,8 @@ protected:
     virtual void delayTime();
     /// Lifts the shield and puts the receipt beside the popup.
     virtual void showBuyTip();
+    /// A window of about the receipt's size stands hidden under it, rather than show its corners around it.
+    virtual bool hidesUnderItsReceipt() const { return false; }
     virtual const char* trackerLabel() const { return "Normal_Purchase"; }
 
     /// The behaviour event of opening, closing or skipping an offer.

@@ -189,6 +189,8 @@ TEST_F(StoreTest, TheSalesArrowsStayOnItsPage) {
 }
 
 // A VIP level that a sale's purchase reaches is announced over all of the sale, its close button too.
+// The sale stays open under its receipt and the VIP level-up that follows, but does not show its corners and
+// its close button around them, as if they were theirs: it comes back when the last of them closes.
 TEST_F(StoreTest, TheVipLevelUpAfterASaleCoversAllOfTheSale) {
     bringUp("store/sale");
     SaleLayer* sale = find<SaleLayer>();
@@ -201,10 +203,12 @@ TEST_F(StoreTest, TheVipLevelUpAfterASaleCoversAllOfTheSale) {
     ASSERT_TRUE(tap(*shown));
     platform.finishPurchase();
     ASSERT_TRUE(waitFor<BuyTip>());
+    EXPECT_FALSE(sale->isVisible()) << "under the receipt";
     wait(CustomerLayer::kArrivalSeconds);
     ASSERT_TRUE(tapLabel("COLLECT"));
     ASSERT_TRUE(waitFor<VipLevelUpTip>(2));
     wait(1);
+    EXPECT_FALSE(sale->isVisible()) << "under the VIP level-up";
     const std::vector<engine::Node*> drawn = nodes();
     const auto at = [&](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
     const engine::Node* close = find("menu_close", sale);
@@ -213,6 +217,9 @@ TEST_F(StoreTest, TheVipLevelUpAfterASaleCoversAllOfTheSale) {
     for (engine::Node* part : nodes(sale)) {
         EXPECT_LT(at(part), veil) << part->name() << " is drawn over the VIP level's veil";
     }
+    ASSERT_TRUE(tapLabel("GREAT!"));
+    wait(1);
+    EXPECT_TRUE(sale->isVisible() && find<SaleLayer>() == sale) << "the sale is back, still open";
 }
 
 TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
