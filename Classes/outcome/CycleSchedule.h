@@ -40,9 +40,12 @@ public:
     /// The same in a cycle that the caller has dealt, even one that is over at once.
     template <class OnOutcome>
     void stepDealt(OnOutcome onOutcome) {
-        for (int outcome = 1; outcome <= lists::count(m_cycle.spins); ++outcome) {
-            if (lists::removeFirst(m_cycle.spins[outcome - 1], m_cycle.index)) {
-                onOutcome(outcome);
+        // Most spins of a cycle get no outcome, and the dealt spins say so without a look through each list.
+        if (mayHaveOutcome(m_cycle.index)) {
+            for (int outcome = 1; outcome <= lists::count(m_cycle.spins); ++outcome) {
+                if (lists::removeFirst(m_cycle.spins[outcome - 1], m_cycle.index)) {
+                    onOutcome(outcome);
+                }
             }
         }
         ++m_cycle.index;
@@ -62,9 +65,25 @@ public:
     void forceNextSpin(int outcome);
 
     int lastSpin() const { return m_cycle.index - 1; }
+    /// The spins of the cycle still to get the outcome. A caller may change them: the steps then look
+    /// through every list until the next cycle is dealt.
     std::vector<int>& spinsWith(int outcome);
 
 private:
+    /// False only where no list holds the spin.
+    bool mayHaveOutcome(int spin) const {
+        if (!m_dealtKnown || spin < 0 || spin >= lists::count(m_dealt)) {
+            return true;
+        }
+        return m_dealt[static_cast<std::size_t>(spin)];
+    }
+    void markDealt(int spin);
+
     std::vector<int> m_row{0};
     ProbCtrlDataTag m_cycle;
+    /// For each spin of the cycle, whether a list held it when it was dealt or forced: a spin taken from a
+    /// list keeps its mark, which only costs a look.
+    std::vector<bool> m_dealt;
+    /// Whether the marks cover every list: not since a caller was handed one.
+    bool m_dealtKnown = false;
 };

@@ -172,3 +172,47 @@ TEST_F(Schedules, ANewcomerSeesTheBonusEarlyOnce) {
     EXPECT_EQ(bonuses, 3);
     EXPECT_FALSE(data().getExperienceBonusCtr());
 }
+
+// A step passes over a spin that no list holds without looking through the lists: it must deal out the
+// same outcomes, spin for spin, as one that looks through every list at each step, also around a forced
+// spin, and must follow a list that a caller changed.
+TEST_F(Schedules, ACycleDealsTheSameOutcomesWhetherOrNotItsListsAreLookedThroughAtEachStep) {
+    const auto play = [](const std::vector<int>& row, std::uint64_t seed, bool lookThroughEach) {
+        engine::rng().seed(seed);
+        CycleSchedule schedule;
+        schedule.load(row, row.size());
+        std::vector<int> dealt;
+        for (int spin = 0; spin < 3 * row.front() + 2; ++spin) {
+            if (lookThroughEach) {
+                schedule.spinsWith(1);
+            }
+            if (spin == row.front() + 1) {
+                schedule.forceNextSpin(2);
+            }
+            int got = 0;
+            schedule.step([&got](int outcome) { got = got * 10 + outcome; });
+            dealt.push_back(got);
+        }
+        return dealt;
+    };
+    for (const std::vector<int>& row : {std::vector<int>{10, 3, 2, 1}, {7, 0, 9}, {1, 1}, {40, 5, 5}, {5}}) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            ASSERT_EQ(play(row, seed, false), play(row, seed, true))
+                << fmt::format("{} seed {}", fmt::join(row, ";"), seed);
+        }
+    }
+
+    // A spin moved to one that was dealt nothing gets the outcome there.
+    CycleSchedule schedule;
+    schedule.load({10, 1}, 2);
+    schedule.startCycle();
+    std::vector<int>& spins = schedule.spinsWith(1);
+    ASSERT_EQ(spins.size(), 1u);
+    const int moved = spins.front() == 9 ? 8 : 9;
+    spins.front() = moved;
+    for (int spin = 0; spin < 10; ++spin) {
+        bool got = false;
+        schedule.stepDealt([&got](int) { got = true; });
+        EXPECT_EQ(got, spin == moved) << "spin " << spin;
+    }
+}
