@@ -29,6 +29,24 @@ struct SharedOutcome {
 
     /// Lowers the big-win flag, and says whether it was up.
     bool takeBigWin() { return std::exchange(bigWinOwed, false); }
+
+    /// Forgets what a machine left here, all but a big win owed, which follows the player to the next one.
+    /// The lists keep their memory: a machine that clears the record after every stop fills them again on
+    /// the next draw.
+    void clearKeepingBigWin() {
+        changedSymbol = false;
+        haveBonus = false;
+        experienceSpin = false;
+        m_eChooseSymbolType = SYMBOL_NONE;
+        m_iCurrFreeSpinNum = 0;
+        changedReels.clear();
+        for (Cells* cells : {&bonusCells, &wildCells, &specialCells, &cellsToTurnWild, &bonusNeighbours}) {
+            cells->clear();
+        }
+        placedMultiWilds.clear();
+        m_vecSymbolWild.clear();
+        m_vecValidSymbolInfo.clear();
+    }
 };
 
 /// One feature of the outcome controller. Those with state to forget on leaving a machine have a `reset`.

@@ -231,14 +231,7 @@ void ProbabilityCtrl::cleanSpecialVec() {
              f.fixedSymbols, f.fixedWilds, f.moveAllSymbols, f.movingBigWild, f.movingRows, f.movingWildBonus,
              f.offLineWilds, f.plantedWilds, f.raisedSymbol, f.randomWilds, f.rewardAutoSpin, f.rotaryBonus,
              f.rotatingSymbols, f.seededWilds, f.selectedSymbol, f.stickyBonusReels, f.wildReels);
-    // A big win that is owed follows the player to the next machine. The earlier grid's list keeps its
-    // memory: the machine that keeps a grid from spin to spin clears it here after every spin.
-    const bool bigWinOwed = f.shared.bigWinOwed;
-    std::vector<ValidSymbolTag> earlierGrid = std::move(f.shared.m_vecValidSymbolInfo);
-    earlierGrid.clear();
-    f.shared = {};
-    f.shared.bigWinOwed = bigWinOwed;
-    f.shared.m_vecValidSymbolInfo = std::move(earlierGrid);
+    f.shared.clearKeepingBigWin();
 
     m_haveBonus = false;
     m_tallReel = false;

@@ -154,6 +154,10 @@ std::string cellsText(const std::vector<MatrixPos>& cells) {
 }
 
 int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type) {
+    // Most grids show none, and the tight look for one spares the walk below.
+    if (!grid.shows(type)) {
+        return 0;
+    }
     // In place, in the order of `SymbolGrid::cells`: a cell replaced holds `type` no longer, and the cells
     // after it are as they were, so these are the cells that held it.
     int replaced = 0;

@@ -18,17 +18,6 @@ std::uint64_t bitOf(const MatrixPos& cell) {
     return inWindow ? std::uint64_t{1} << (cell.y * kMaxRows + cell.x) : 0;
 }
 
-/// Visits the cells that the reels show in the order of `SymbolGrid::cells`, without a list of them: a spin
-/// and its respin each walk the window twice.
-template <class Visit>
-void forEachCell(const SymbolGrid& grid, Visit visit) {
-    for (int reel = 0; reel < grid.reels(); ++reel) {
-        for (int row = 0; row < grid.rowsOn(reel); ++row) {
-            visit(MatrixPos{row, reel});
-        }
-    }
-}
-
 } // namespace
 
 // ---- While the outcome is drawn.
@@ -65,11 +54,17 @@ void ZezUzuRules::repeatValidSymbolToNextData(Spin& spin) const {
     if (!m_keptGrid) {
         return;
     }
-    forEachCell(spin.grid, [&](const MatrixPos& cell) {
-        if ((m_inLineCells & bitOf(cell)) == 0 && m_keptGrid->contains(cell)) {
-            spin.grid.put(cell, m_keptGrid->at(cell));
+    const SymbolGrid& kept = *m_keptGrid;
+    for (int reel = 0; reel < spin.grid.reels() && reel < kMaxReels; ++reel) {
+        // The cells of the reel that the kept grid has, and the bits of those that won.
+        const int rows = reel < kept.reels() ? std::min({spin.grid.rowsOn(reel), kept.rows(), kMaxRows}) : 0;
+        const std::uint64_t inLine = m_inLineCells >> (reel * kMaxRows);
+        for (int row = 0; row < rows; ++row) {
+            if ((inLine >> row & 1) == 0) {
+                spin.grid.put({.x = row, .y = reel}, kept.at({.x = row, .y = reel}));
+            }
         }
-    });
+    }
 }
 
 // ---- When the reels have stopped.
