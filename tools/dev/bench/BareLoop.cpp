@@ -50,7 +50,10 @@ const Machine& plain() {
     return machine;
 }
 
-void draw(const Machine& machine, engine::Random& random, Window& window) {
+// The two start on a line of their own, so that the code put before them in the program, which every change
+// elsewhere moves, does not move their loops across the processor's fetch boundaries: at a sixteenth of a
+// line's shift their pace changed by a twentieth.
+[[gnu::aligned(64)]] void draw(const Machine& machine, engine::Random& random, Window& window) {
     for (int reel = 0; reel < kReels; ++reel) {
         const int stop = random.below(kStripLength);
         for (int row = 0; row < kRows; ++row) {
@@ -59,7 +62,7 @@ void draw(const Machine& machine, engine::Random& random, Window& window) {
     }
 }
 
-std::int64_t price(const Machine& machine, const Window& window) {
+[[gnu::aligned(64)]] std::int64_t price(const Machine& machine, const Window& window) {
     std::int64_t paid = 0;
     for (const auto& rows : machine.lines) {
         std::uint8_t kind = kWild;
