@@ -15,7 +15,7 @@ from .colors import BLUE, COPPER, CREAM, GREEN, ORANGE, PINK, SILVER, TEAL, WHIT
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
           "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
           "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
-          "orchard", "barnyard")
+          "orchard", "barnyard", "headland")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -76,6 +76,7 @@ _SCENE_FRAMES = {
     "river": ("jade", "wood", "bronze"), "palace": ("gold", "silver", "candy"), "gothic": ("silver", "iron", "stone"),
     "pride": ("wood", "bronze", "gold"), "nile": ("gold", "stone", "bronze"), "meadow": ("wood", "gold", "bronze"),
     "orchard": ("gold", "wood", "bronze"), "barnyard": ("wood", "bronze", "gold"),
+    "headland": ("gold", "silver", "wood"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -100,6 +101,7 @@ _SCENE_FACES = {
     "river": ("classic", "spartan"), "palace": ("regal", "script"), "gothic": ("classic", "tall"),
     "pride": ("bookman", "spartan"), "nile": ("classic", "regal"), "meadow": ("bookman", "spartan"),
     "orchard": ("bookman", "spartan"), "barnyard": ("bookman", "spartan"),
+    "headland": ("regal", "spartan"),
 }
 
 

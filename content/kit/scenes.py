@@ -125,6 +125,12 @@ class Scenery:
         paint.fill(own.image, paint.both(crown, paint.blurred(paint.polygon(own.size, *light), tall * 0.014)), lit, 0.3)
         paint.place(self.image, own.image, (left + width / 2, top + height / 2))
 
+    def beside_reels(self, left, right=None, share=0.22):
+        """Whether a span across (or a point) reaches the sides that the reels leave, on the widest window and on
+        a narrower one: fine detail behind the reels is never seen, and only makes the picture larger."""
+        right = left if right is None else right
+        return left < self.x(share) or right > self.x(1 - share)
+
     def mist(self, y, depth, opacity=0.35, color=None):
         """A band of haze at a height, which sets the layers behind it back."""
         band = paint.canvas(self.width, round(depth * 2))
@@ -2001,6 +2007,9 @@ def _orchard_rows(s, outline, rows, tall, leaf, lit, fruit, haze, spacing):
         drop, size = tall * (0.5 + row * 1.0), tall * (1 + row * 0.2)
         x = s.chance.uniform(0, spacing)
         while x < s.width + spacing:
+            if not s.beside_reels(x - size, x + size):
+                x += spacing * (1 + row * 0.25) * s.chance.uniform(0.85, 1.15)
+                continue
             foot = _ridge_height(outline, x) + drop
             top = foot - size * 0.55
             trunks.append([(x - size * 0.05, foot), (x - size * 0.04, top), (x + size * 0.04, top), (x + size * 0.05, foot)])
@@ -2196,7 +2205,8 @@ def _barnyard(s):
             strips[crop].append([(at(a, y_top), y_top), (at(b, y_top), y_top), (at(b, y_bottom), y_bottom), (at(a, y_bottom), y_bottom)])
             for step in range(1, 5):
                 edge = a + (b - a) * step / 5
-                furrows[crop].append([(at(edge, y_top), y_top), (at(edge, y_bottom), y_bottom)])
+                if s.beside_reels(min(at(edge, y_top), at(edge, y_bottom)), max(at(edge, y_top), at(edge, y_bottom))):
+                    furrows[crop].append([(at(edge, y_top), y_top), (at(edge, y_bottom), y_bottom)])
             crop = (crop + 2) % len(crops)
     for crop, shapes, lines in zip(crops, strips, furrows):
         if shapes:
@@ -2213,15 +2223,189 @@ def _barnyard(s):
                 (s.width / 2 + edge * s.width * 0.5, s.y(0.66)), (s.width / 2 + edge * s.width * 0.52, s.height + 2)]
         mask = s.layer([bank], lighter(green, 0.1), darker(green, 0.3), rim=lighter(green, 0.4), rim_width=2)
         s.shade(mask, edge, 0.2)
-    _red_barn(s, -s.x(0.01), s.x(0.125), s.y(0.76), s.y(0.5), s.y(0.3), -1)
+    _red_barn(s, -s.x(0.01), s.x(0.19), s.y(0.76), s.y(0.5), s.y(0.3), -1)
     _silo(s, s.x(0.975), s.y(0.74), s.y(0.36), s.x(0.028), -1)
-    _windpump(s, s.x(0.9), s.y(0.76), s.y(0.44), -1)
+    _windpump(s, s.x(0.885), s.y(0.76), s.y(0.44), -1)
     wood = (150, 104, 62)
     _rail_fence(s, -s.x(0.01), s.x(0.16), s.y(0.84), s.y(0.08), wood, lighter(wood, 0.5))
     _rail_fence(s, s.x(0.84), s.x(1.01), s.y(0.84), s.y(0.08), wood, lighter(wood, 0.5))
     for left, right in ((0.0, 0.2), (0.8, 1.0)):
         _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.08), darker(green, 0.2), lighter(green, 0.45), 70)
 
+
+def _lighthouse(s, x, foot, tall, side):
+    """A lighthouse on its rock: a tapering round tower banded red and white, lit down its sunward side as a column
+    is, a gallery with its rail under the lantern's glowing glass, a red dome with its vane, and the keeper's cottage
+    at its foot."""
+    half_foot, half_top = tall * 0.11, tall * 0.075
+    top = foot - tall * 0.78
+    tower = paint.polygon(s.size, [(x - half_foot, foot), (x - half_top, top), (x + half_top, top), (x + half_foot, foot)])
+    paint.fill(s.image, tower, (246, 244, 238))
+    bands = [[(x - half_foot - 2, foot - tall * (u + 0.1)), (x + half_foot + 2, foot - tall * (u + 0.1)),
+              (x + half_foot + 2, foot - tall * u), (x - half_foot - 2, foot - tall * u)] for u in (0.08, 0.34, 0.6)]
+    paint.fill(s.image, paint.both(tower, paint.polygon(s.size, *bands)), (206, 40, 44))
+    # Round: light down the sunward side, shade down the other, as on a column.
+    across = paint.Image.linear_gradient("L").rotate(90 if side > 0 else -90).resize((round(2 * half_foot), 4))
+    shade = paint.Image.new("L", s.size)
+    shade.paste(across.resize((round(2 * half_foot), round(tall))), (round(x - half_foot), round(foot - tall)))
+    paint.fill(s.image, paint.both(tower, shade), INK, 0.45)
+    paint.fill(s.image, paint.both(tower, paint.stroke(s.size, half_top * 0.45, [(x + side * half_foot * 0.45, foot),
+                                                                               (x + side * half_top * 0.45, top)])), WHITE, 0.35)
+    # The gallery, its rail, the lantern and the dome.
+    gallery = paint.polygon(s.size, [(x - half_top * 1.5, top), (x + half_top * 1.5, top), (x + half_top * 1.3, top + tall * 0.03),
+                                     (x - half_top * 1.3, top + tall * 0.03)])
+    paint.fill(s.image, gallery, (40, 40, 52))
+    rail = [[(x - half_top * 1.45, top), (x - half_top * 1.45, top - tall * 0.04), (x + half_top * 1.45, top - tall * 0.04),
+             (x + half_top * 1.45, top)]] + [[(x + half_top * k * 0.48, top), (x + half_top * k * 0.48, top - tall * 0.04)]
+                                             for k in range(-3, 4)]
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *rail), (40, 40, 52))
+    glass_top = top - tall * 0.12
+    lantern = paint.polygon(s.size, [(x - half_top * 0.8, top - tall * 0.005), (x - half_top * 0.8, glass_top),
+                                     (x + half_top * 0.8, glass_top), (x + half_top * 0.8, top - tall * 0.005)])
+    paint.fill(s.image, lantern, paint.gradient(s.size, (255, 250, 210), (255, 214, 110)))
+    paint.fill(s.image, paint.both(lantern, paint.stroke(s.size, 1.5, *[[(x + half_top * k * 0.4, top), (x + half_top * k * 0.4, glass_top)]
+                                                                       for k in (-1, 0, 1)])), (60, 60, 70), 0.8)
+    s.light(x, (top + glass_top) / 2, tall * 0.3, (255, 240, 170), 0.5)
+    dome = [paint.around((x, glass_top), half_top * 0.95, a) for a in range(-90, 91, 15)]
+    paint.fill(s.image, paint.polygon(s.size, dome), paint.gradient(s.size, (236, 80, 70), (150, 24, 30)))
+    paint.fill(s.image, paint.stroke(s.size, 1.5, [(x, glass_top - half_top * 0.9), (x, glass_top - half_top * 1.8)]), (40, 40, 52))
+    # The keeper's cottage beside it, white under a red roof.
+    cx, width = x - side * half_foot * 2.3, tall * 0.2
+    wall = paint.polygon(s.size, [(cx - width / 2, foot + 2), (cx - width / 2, foot - tall * 0.1), (cx + width / 2, foot - tall * 0.1),
+                                  (cx + width / 2, foot + 2)])
+    paint.fill(s.image, wall, (238, 234, 224))
+    paint.fill(s.image, paint.both(wall, _across(-side, s.size)), INK, 0.3)
+    roof = paint.polygon(s.size, [(cx - width * 0.6, foot - tall * 0.09), (cx, foot - tall * 0.17), (cx + width * 0.6, foot - tall * 0.09)])
+    paint.fill(s.image, roof, paint.gradient(s.size, (214, 70, 60), (140, 34, 34)))
+    for k in (-0.22, 0.22):
+        paint.fill(s.image, paint.polygon(s.size, [(cx + width * k - 4, foot - tall * 0.07), (cx + width * k + 4, foot - tall * 0.07),
+                                                   (cx + width * k + 4, foot - tall * 0.035), (cx + width * k - 4, foot - tall * 0.035)]),
+                   (70, 110, 150))
+
+
+def _sea_rock(s, points, stone, lit, side):
+    """A rock of the shore with form: its body built of broken blocks in rows, each lit along its top and on the
+    sun's `side`, darkening to its foot, with dark crevices between them."""
+    mask = s.layer([points], stone, darker(stone, 0.5))
+    left, right = min(x for x, _ in points), max(x for x, _ in points)
+    top = min(y for _, y in points)
+    rows = 4
+    for row in range(rows):
+        y = top + (s.height - top) * (row + 0.4) / rows
+        height = (s.height - top) / rows * 1.15
+        width = height * s.chance.uniform(1.2, 1.8)
+        x = left - s.chance.uniform(0, width / 2)
+        while x < right:
+            reach = width * s.chance.uniform(0.8, 1.2)
+            centre = (x + reach / 2, y + s.chance.uniform(-height * 0.15, height * 0.15))
+            corners = [(centre[0] + reach / 2 * math.cos(math.radians(a)) * s.chance.uniform(0.8, 1.05),
+                        centre[1] + height / 2 * math.sin(math.radians(a)) * s.chance.uniform(0.75, 1.05)) for a in range(0, 360, 52)]
+            block = paint.both(mask, paint.polygon(s.size, corners))
+            if paint.bounds(block):
+                tone = mix(stone, lit, s.chance.uniform(0.1, 0.4))
+                paint.fill(s.image, block, tone)
+                paint.fill(s.image, paint.blurred(paint.without(block, paint.shifted(block, 0, -height * 0.4)), 4), INK, 0.4)
+                paint.fill(s.image, paint.without(block, paint.shifted(block, 0, 4)), lighter(lit, 0.2), 0.6)
+                paint.fill(s.image, paint.without(block, paint.shifted(block, -side * 4, 0)), lit, 0.5)
+                paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, corners + corners[:1])), darker(stone, 0.6), 0.6)
+            x += reach * s.chance.uniform(0.85, 1.0)
+    s.shade(mask, -side, 0.3)
+    return mask
+
+
+def _headland(s):
+    """A sunlit sea with a lighthouse on its headland: a blue sky with fair-weather clouds and the sun high at the
+    left, its light laid down the water in glints; the sea teal in the shallows and deep blue further out, its waves
+    in rows that grow towards the front, each crest lit and its trough shaded, a far island in the haze and gulls;
+    at the right a cliff of rock in lit blocks under the striped lighthouse and its cottage, at the left sea stacks,
+    and white water breaking at the foot of both."""
+    sky = mix(s.palette.light, (90, 170, 240), 0.75)
+    s.fill_sky(mix(darker(sky, 0.35), (20, 70, 170), 0.4), mix(sky, (40, 120, 220), 0.35), sky, lighter(sky, 0.35),
+               lighter(sky, 0.6))
+    sun = (s.x(0.1), s.y(0.16))
+    s.light(*sun, s.height * 0.5, (255, 246, 210), 0.5)
+    s.rays(*sun, 16, 0.08, WHITE)
+    s.disc(*sun, s.height * 0.05, (255, 252, 230), 2.4)
+    s.heaped_clouds(((0.3, 0.1, 0.7), (0.52, 0.2, 0.6), (0.72, 0.09, 0.9)), sky)
+    horizon = s.y(0.55)
+    # The far island in the haze, and the sea to the front.
+    island = [(s.x(0.58), horizon + 1)] + [(s.x(0.66) + s.x(0.08) * math.cos(math.radians(a)),
+                                            horizon - s.y(0.035) * math.sin(math.radians(a)) ** 0.7) for a in range(180, -1, -15)]
+    s.layer([island], mix(s.palette.mid, sky, 0.55))
+    deep, shallow = mix(s.palette.mid, (24, 96, 150), 0.5), mix(s.palette.mid, (40, 190, 196), 0.6)
+    water = [(0, horizon), (s.width, horizon), (s.width, s.height), (0, s.height)]
+    s.layer([water], lighter(mix(shallow, sky, 0.5), 0.2), darker(deep, 0.2))
+    s.mist(horizon + s.y(0.01), s.y(0.025), 0.45, lighter(sky, 0.5))
+    # Rows of waves: each a long low swell, shaded below its crest and lit along it, larger with nearness.
+    troughs, crests = [], []
+    for row in range(16):
+        u = (row + 1) / 16
+        y = horizon + (s.height - horizon) * u ** 1.5
+        length, rise = s.x(0.03 + 0.09 * u), s.y(0.004 + 0.014 * u)
+        x = -s.chance.uniform(0, length)
+        while x < s.width:
+            x0, x1 = x, x + length * s.chance.uniform(0.6, 1.1)
+            if s.beside_reels(x0, x1):
+                arc = [(x0 + (x1 - x0) * t, y - rise * math.sin(math.pi * t)) for t in (k / 8 for k in range(9))]
+                crests.append(arc)
+                troughs.append(arc + [(x1, y + rise * 0.6), (x0, y + rise * 0.6)])
+            x = x1 + length * s.chance.uniform(0.1, 0.5)
+    paint.fill(s.image, paint.polygon(s.size, *troughs), darker(deep, 0.2), 0.35)
+    paint.fill(s.image, paint.stroke(s.size, 1.6, *crests), lighter(shallow, 0.55), 0.7)
+    # The sun's road: glints on the water under the sun.
+    glints = []
+    for _ in range(160):
+        u = s.chance.uniform(0, 1) ** 1.3
+        y = horizon + (s.height - horizon) * u
+        spread = s.x(0.02) + u * s.x(0.16)
+        gx, length = sun[0] + s.chance.uniform(-spread, spread), s.x(0.004 + 0.014 * u) * s.chance.uniform(0.5, 1.2)
+        if s.beside_reels(gx):
+            glints.append([(gx - length, y), (gx + length, y), (gx + length * 0.6, y + 1 + u * 2),
+                           (gx - length * 0.6, y + 1 + u * 2)])
+    paint.fill(s.image, paint.polygon(s.size, *glints), (255, 252, 230), 0.8)
+    road = paint.polygon(s.size, [(sun[0] - s.x(0.02), horizon), (sun[0] + s.x(0.02), horizon), (sun[0] + s.x(0.18), s.height),
+                                  (sun[0] - s.x(0.18), s.height)])
+    paint.fill(s.image, paint.blurred(road, 20), WHITE, 0.12)
+    # Gulls.
+    wings = []
+    for x, y, span in ((0.2, 0.3, 0.012), (0.24, 0.26, 0.009), (0.78, 0.34, 0.011), (0.72, 0.3, 0.008)):
+        x, y, span = s.x(x), s.y(y), s.y(span)
+        wings.append([(x - span, y - span * 0.4), (x - span * 0.4, y - span * 0.55), (x, y), (x + span * 0.4, y - span * 0.55),
+                      (x + span, y - span * 0.4)])
+    paint.fill(s.image, paint.stroke(s.size, 2, *wings), (250, 250, 255), 0.9)
+    # The headland at the left, the lighthouse on it; sea stacks at the right; white water at the foot of both.
+    stone, lit = mix(s.palette.dark, (132, 120, 108), 0.75), mix(s.palette.light, (246, 222, 186), 0.7)
+    # The lighthouse stands close to the frame's side, where a narrower window still shows it.
+    cliff = [(s.x(1.02), s.height + 2), (s.x(1.02), s.y(0.42)), (s.x(0.96), s.y(0.4)), (s.x(0.9), s.y(0.41)),
+             (s.x(0.84), s.y(0.43)), (s.x(0.82), s.y(0.5)), (s.x(0.8), s.y(0.6)), (s.x(0.79), s.y(0.7)),
+             (s.x(0.76), s.y(0.8)), (s.x(0.73), s.height + 2)]
+    _sea_rock(s, cliff, stone, lit, -1)
+    _lighthouse(s, s.x(0.86), s.y(0.42), s.y(0.36), -1)
+    stacks = [[(s.x(0.16), s.height + 2), (s.x(0.14), s.y(0.66)), (s.x(0.1), s.y(0.6)), (s.x(0.07), s.y(0.62)),
+               (s.x(0.04), s.y(0.52)), (s.x(0.0), s.y(0.5)), (s.x(-0.02), s.height + 2)],
+              [(s.x(0.2), s.height + 2), (s.x(0.19), s.y(0.8)), (s.x(0.165), s.y(0.76)), (s.x(0.14), s.y(0.8)),
+               (s.x(0.13), s.height + 2)]]
+    for stack in stacks:
+        _sea_rock(s, stack, stone, lit, -1)
+    # White water where the swell breaks along the rocks' seaward edges, and spray thrown up over it.
+    streaks, spray = [], []
+    for outline, edge in ((cliff, -1), *((stack, 1) for stack in stacks)):
+        front = [(x, y) for x, y in outline if y < s.height]
+        for (ax, ay), (bx, by) in zip(front, front[1:]):
+            if min(ay, by) < horizon + s.y(0.04):
+                continue
+            for _ in range(max(2, round(abs(by - ay) / s.y(0.04)))):
+                t = s.chance.uniform(0, 1)
+                fx, fy, length = ax + (bx - ax) * t, ay + (by - ay) * t, s.x(s.chance.uniform(0.025, 0.05))
+                start = fx - edge * s.x(0.01)
+                streaks.append([(start + edge * length * u, fy + s.y(0.01) * u - s.y(0.005) * math.sin(math.pi * u * 2))
+                                for u in (k / 6 for k in range(7))])
+                for _ in range(4):
+                    px, py, r = fx + edge * s.chance.uniform(0, length), fy - s.y(s.chance.uniform(0.0, 0.04)), s.chance.uniform(1.5, 4)
+                    spray.append([paint.around((px, py), r, a) for a in range(0, 360, 45)])
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, 9, *streaks), 5), WHITE, 0.5)
+    paint.fill(s.image, paint.stroke(s.size, 2.5, *streaks), WHITE, 0.8)
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, *spray), 1), WHITE, 0.7)
 
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
@@ -2230,7 +2414,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland}
 
 
 @painter(colors=256)
