@@ -9,6 +9,7 @@
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "store/StoreMessages.h"
+#include "util/CountedWord.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/SceneManage.h"
 #include "util/SoundEffectControl.h"
@@ -113,6 +114,7 @@ void QuestChooseLayer::bind(engine::LayoutBinder& layout) {
     layout.members("lab_price_{}", m_prices);
     layout.members("touch_node_{}", m_touchAreas);
     layout.members("labCard_{}", m_tickets);
+    layout.optionalMembers("labCardWord_{}", m_ticketWords);
     bindControl(layout, "menu_close", m_close);
     layout.optionalMember("menu_help", m_help);
     addControl(m_help.get());
@@ -127,9 +129,12 @@ void QuestChooseLayer::onNodeLoaded() {
             m_prices[index]->setText("Prize:" +
                                      DataCenter::SharedDataCenter()->getStarLevelCoin(prizes[index], 0));
         }
+        const int tickets = quest().getLottoTicketsNum(kDifficulties[index]);
         if (m_tickets[index]) {
-            m_tickets[index]->setText(
-                DataCenter::changeNumToString(quest().getLottoTicketsNum(kDifficulties[index])));
+            m_tickets[index]->setText(DataCenter::changeNumToString(tickets));
+        }
+        if (m_ticketWords[index]) {
+            m_ticketWords[index]->setText(std::string(countedWord(tickets, "TICKET", "TICKETS")));
         }
     }
 }

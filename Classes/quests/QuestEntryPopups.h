@@ -46,7 +46,7 @@ public:
 private:
     void onPress(engine::Node* button);
 
-    std::array<engine::RefPtr<engine::Label>, 3> m_prices, m_tickets;
+    std::array<engine::RefPtr<engine::Label>, 3> m_prices, m_tickets, m_ticketWords;
     std::array<engine::RefPtr<engine::Node>, 3> m_touchAreas;
     engine::RefPtr<engine::Menu> m_close, m_help;
 };

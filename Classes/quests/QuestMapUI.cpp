@@ -17,8 +17,10 @@
 #include "store/SaleLayer.h"
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
+#include "util/CountedWord.h"
 #include "util/SceneManage.h"
 #include "util/SoundEffectControl.h"
+#include "util/StringUtil.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ void QuestMapUI::bind(engine::LayoutBinder& layout) {
     m_sale.bind(layout, static_cast<int>(Button::Sale), "node_up");
     layout.optionalMember("labCoin", m_reward);
     layout.optionalMember("labDays", m_days);
+    layout.optionalMember("labDaysWord", m_daysWord);
     layout.member("labTime", m_time);
     layout.member("labUnit", m_unit);
     layout.optionalMember("labPool", m_pool);
@@ -97,8 +100,12 @@ void QuestMapUI::onNodeLoaded() {
         m_reward->setText(DataCenter::changeNumToString(finalReward) + " COINS");
     } else {
         showPool();
+        const std::string days = quest().getLottoRewardDays();
         if (m_days) {
-            m_days->setText(quest().getLottoRewardDays());
+            m_days->setText(days);
+        }
+        if (m_daysWord) {
+            m_daysWord->setText(std::string(countedWord(StringUtil::toInt(days), "DAY", "DAYS")));
         }
     }
     updateTime();

@@ -38,6 +38,6 @@ private:
 
     BalanceBar m_bar{*this};
     SaleButton m_sale{*this};
-    engine::RefPtr<engine::Label> m_reward, m_days, m_time, m_unit, m_pool;
+    engine::RefPtr<engine::Label> m_reward, m_days, m_daysWord, m_time, m_unit, m_pool;
     engine::RefPtr<engine::Node> m_top, m_options, m_finalReward, m_lottery;
 };

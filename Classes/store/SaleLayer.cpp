@@ -10,6 +10,7 @@
 #include "store/OutOfCoins.h"
 #include "store/SalesManager.h"
 #include "util/BaseUtil.h"
+#include "util/CountedWord.h"
 #include "util/SoundEffectControl.h"
 
 namespace {
@@ -51,8 +52,8 @@ void SaleItem::initUI(const EachGoodsInfo& goods) {
     setText(m_price, "$" + goods.price);
     setText(m_listPrice, "$" + goods.listPrice);
     // The sale's own line names one point; any other count takes the plural.
-    std::string points = fmt::sprintf("+%s VIP POINT", AmountText::changeNumToString(goods.vipPoints));
-    setText(m_vipPoints, goods.vipPoints == 1 ? points : points + "S");
+    setText(m_vipPoints, fmt::sprintf("+%s VIP %s", AmountText::changeNumToString(goods.vipPoints),
+                                      countedWord(goods.vipPoints, "POINT", "POINTS")));
     updateCurrActualNum();
 }
 

@@ -49,7 +49,7 @@ def lottery_board():
     """A strip under the bar, above the trail's highest stops."""
     pool = group(sprite(art.well(250, 42, TRAIL, 21)), sprite(art.coin(36, 36)).at(-106, 0),
                  label("", 26, GOLD, 190, member="labPool").at(12, 1))
-    days = row(label("DRAW IN", 18, CREAM), label("", 24, WHITE, 44, member="labDays"), label("DAYS", 18, CREAM),
+    days = row(label("DRAW IN", 18, CREAM), label("", 24, WHITE, 44, member="labDays"), label("DAYS", 18, CREAM, member="labDaysWord", align="left"),
                spacing=6)
     strip = group(sprite(art.panel(770, 62, TRAIL, 22, 3)), icon("🎟️", 40).at(-352, 0),
                   label("QUEST LOTTERY", 20, GOLD, 120).at(-258, 0), pool.at(-64, 0), days.at(146, 0),

@@ -35,7 +35,7 @@ def difficulty_card(index):
                  label("Prize:", 30, GOLD, 220, member=f"lab_price_{index}").at(0, -22),
                  sprite(art.card(200, 50, palette_for(color), 18)).at(0, -84),
                  row(icon("🎟️", 32), label("", 28, WHITE, 110, member=f"labCard_{index}"), spacing=8).at(0, -84),
-                 label("TICKETS", 18, CREAM, 200).at(0, -124))
+                 label("TICKETS", 18, CREAM, 200, member=f"labCardWord_{index}").at(0, -124))
     # The whole card is the touch area of its difficulty.
     return group(card, group(member=f"touch_node_{index}", size=(250, 330), anchor=(0.5, 0.5)), extent=(250, 330))
 

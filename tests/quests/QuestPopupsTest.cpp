@@ -12,6 +12,9 @@
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
 
+#include <array>
+#include <fmt/format.h>
+
 namespace {
 
 class QuestPopups : public GameTest {
@@ -115,6 +118,20 @@ TEST_F(QuestPopups, ARegularQuestsFinalRewardSendsItsTicketsAndOffersTheNextTrai
     EXPECT_EQ(quest().getDifficulty(), "easy");
     EXPECT_EQ(quest().getQuestIndex(), 0);
     EXPECT_EQ(quest().getLevelStatusByID(0), static_cast<int>(QuestLevelStatus::Current));
+}
+
+// The easy trail pays one ticket: "1 TICKET", where the others say "5 TICKETS" and "20 TICKETS".
+TEST_F(QuestPopups, EachTrailCountsItsTicketsInTheSingularOrThePlural) {
+    begin(true);
+    auto* choice = QuestChooseLayer::open(scene());
+    ASSERT_TRUE(choice);
+    wait(1);
+    constexpr std::array<std::pair<const char*, const char*>, 3> kTrails{
+        {{"1", "TICKET"}, {"5", "TICKETS"}, {"20", "TICKETS"}}};
+    for (std::size_t trail = 0; trail < kTrails.size(); ++trail) {
+        EXPECT_EQ(textOf(fmt::format("labCard_{}", trail), choice), kTrails[trail].first) << trail;
+        EXPECT_EQ(textOf(fmt::format("labCardWord_{}", trail), choice), kTrails[trail].second) << trail;
+    }
 }
 
 TEST_F(QuestPopups, TheLotteryWinPaysOnce) {
