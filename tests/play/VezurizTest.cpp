@@ -1,7 +1,8 @@
 // Koi Lanterns played whole: in free spins the lantern cell's symbol spreads and turns wild where the rules
 // put it, after the reels have cleared the last spin's overlays, and the grid shown pays; a wild lantern's
 // wilds of 2 leave nothing doubled behind; the lantern pick pays the total bet times its kind's multiplier
-// once, on the balance in the base game and with the round inside free spins, which keep their spins.
+// once, on the balance in the base game and with the round inside free spins, which keep their spins; on a
+// narrow window the lanterns shrink with their board, and no further.
 
 #include "engine/io/Settings.h"
 #include "lines/ResultGrid.h"
@@ -215,6 +216,25 @@ TEST_F(VezurizTest, TheLanternPickInsideFreeSpinsKeepsTheSpinsAndJoinsTheRoundOn
     EXPECT_GE(roundWin, win);
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), before + roundWin) << "the pick's win paid once, with the round";
+}
+
+TEST_F(VezurizTest, OnANarrowWindowTheLanternsShrinkWithTheirBoardAndNoFurther) {
+    kill();
+    options.window = {1024, 768};
+    ASSERT_TRUE(openMachine("Vezuriz"));
+    finishDailyWinTasks();
+    startSpin(kBonusGrid);
+    ASSERT_TRUE(waitUntil([this] { return find<BonusVezurizGame>() != nullptr; }, 20)) << describe();
+    const auto drawnScale = [](const engine::Node* node) {
+        return node->worldBounds().size.width / node->size().width;
+    };
+    const float board = drawnScale(find("scale_node_di")->childrenOf().front());
+    EXPECT_NEAR(board, 1024.0f / 1370, 0.01f) << "the board is made to fit the window";
+    ASSERT_EQ(find<BonusVezurizGame>()->lanterns().size(), 18U);
+    for (VezurizReward* lantern : find<BonusVezurizGame>()->lanterns()) {
+        EXPECT_NEAR(drawnScale(find("touchSp", lantern)), board, 0.01f)
+            << "a lantern drawn smaller than its board";
+    }
 }
 
 } // namespace

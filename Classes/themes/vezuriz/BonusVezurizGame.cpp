@@ -117,12 +117,18 @@ void BonusVezurizGame::createChoiceSymbol() {
     if (!m_choiceSymbolNode) {
         return;
     }
+    // Placeholders that stand inside "scale_node" take the board's scale from it: a lantern there is not
+    // scaled a second time, or a narrow window would show it smaller than its board.
+    bool onScaledBoard = false;
+    for (const engine::Node* up = m_choiceSymbolNode.get(); up && !onScaledBoard; up = up->parent()) {
+        onScaledBoard = up == m_scaleNode.get();
+    }
     for (engine::Node* place : m_choiceSymbolNode->childrenOf()) {
         VezurizReward* lantern = VezurizReward::create(this);
         if (!lantern || !place->parent()) {
             continue;
         }
-        lantern->setScale(m_boardScale);
+        lantern->setScale(onScaledBoard ? 1.0f : m_boardScale);
         lantern->setPosition(place->position());
         place->parent()->addChild(lantern);
         m_lanterns.push_back(lantern);
