@@ -58,7 +58,9 @@ def take_off():
 def warning():
     popup("DoriVezi_Freespin_tishi", cls="PopUpLayer", title="CHANGE THE BET?", opening="actionframestart",
           closing="actionframeover", palette=MACHINE.palette, body=[
-              sprite(art.frame(110, 110, GOLD, 16, 6, 10)),
+              # A frame as the reels show it, round the wild that it turns into.
+              group(sprite(looks.wild(), scale=104 / max(WIDTH, HEIGHT)),
+                    sprite(art.frame(118, 118, GOLD, 16, 6, 10), blend="add")),
               text("The wild frames belong to this bet. Changing it clears them at the next spin.", width=480),
               menu(spread([button("KEEP", "button_cancel", color=BLUE), button("CHANGE", "button_star")], 28),
                    member="menu"),

@@ -1,9 +1,11 @@
 // Frame Fortune (DoriVezi) played whole: the wild frames and their count come back after a restart at the bet
-// they belong to, a bet change while they are held asks first and a cancel keeps them, the threshold spin
-// pays every frame as a wild and the next spin clears them, and the free spins' option brings its frames.
+// they belong to, a bet change while they are held asks first, showing the wild that they turn into, and a
+// cancel keeps them, the threshold spin pays every frame as a wild and the next spin clears them, and the
+// free spins' option brings its frames.
 
 #include "dialogs/PopUpLayer.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Sprite.h"
 #include "lines/GameLineLogic.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/choices/ChooseFsNumLayer.h"
@@ -11,11 +13,16 @@
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/SpinSettlement.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/dorivezi/DoriVeziGameLayer.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
 
 using namespace machine;
 
@@ -70,6 +77,18 @@ TEST_F(DoriVeziTest, FramesComeBackAfterARestartAtTheirBetAndABetChangeAsksFirst
     screen().bets().press(BarButton::RaiseBet);
     ASSERT_TRUE(waitForPopup<PopUpLayer>(5)) << describe();
     EXPECT_EQ(gameState().getLastBetValueIdx(), frameBet) << "the press waits for the answer";
+    const auto pictures = [this](engine::Node* root) {
+        std::set<std::string> names;
+        for (const engine::Sprite* sprite : findAll<engine::Sprite>({}, root)) {
+            names.insert(sprite->pictureName());
+        }
+        return names;
+    };
+    const engine::RefPtr<SymbolSpriteUnit> wild{SymbolSpriteUnit::createWithName("Socre_DoriVezi_Wild.ccbi")};
+    std::vector<std::string> shared;
+    std::ranges::set_intersection(pictures(find<PopUpLayer>()), pictures(wild.get()),
+                                  std::back_inserter(shared));
+    EXPECT_FALSE(shared.empty()) << "the question shows what the frames turn into, not an empty frame";
     wait(1);
     ASSERT_TRUE(tapLabel("KEEP"));
     ASSERT_TRUE(waitUntil([this] { return find<PopUpLayer>() == nullptr; }, 5));
