@@ -26,7 +26,7 @@ BIG_SYMBOL_FEATURES = {
 ROWS = [
     # A thunderstorm over the peaks: its thunderbird, tornado, gust, rain and the rainbow after it, and a storm cloud
     # for its wild; Olympus Bolts keeps the bolt and the temple. Indigo and gold under bolts and no moon.
-    Machine("ViziRirid", "Thunder Coins", "🦅+⚡ 🌪️ 💨 🌧️ 🌈", palette(236, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
+    Machine("ViziRirid", "Thunder Coins", "🦅+⚡ 🌪️ 💨 🌧️ 🪶", palette(236, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
             slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="storm", frame="neon", ornament="bulbs",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
@@ -180,7 +180,7 @@ ROWS = [
     # Slot mode 76, the plain new-level mode: its lock respin locks pay symbols, not coins, so no mode's coin
     # handling reads its grid, and it has no respin data for 68 or 69 to reset. A lost temple's mossy stone under its
     # stepped top, its parrots at the sides, where Lotus Storm's pond stands in jade between torches.
-    Machine("DodAzezar", "Emerald Lock", "🐍‍🔒 🗿 🏺 🦜‍🌿 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",
+    Machine("DodAzezar", "Emerald Lock", "🐍‍🔒 🗿 🪘 🦜‍🌿 🌿", palette(140, GOLD, -10), wild="🐊", scatter="🌋",
             slot_mode=76, lobby_rank=18, pay_scale=1.0, scene="jungle", frame="stone", **grid("4x5"),
             cabinet={"shape": "steps"}, flank="figures", prop="🦜‍🌿",
             features={

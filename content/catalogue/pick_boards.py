@@ -13,7 +13,7 @@ ROWS = [
             flank="pennants"),  # and its bunting.
     # Slot mode 76, the plain mode that runs a machine's own rules: the free spins' wild reel is the rules' alone, and
     # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board.
-    Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🌵", SUNSET, wild="🌞", scatter="🪨", bonus="🥚",
+    Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🦂", SUNSET, wild="🌞", scatter="🪨", bonus="🥚",
             slot_mode=76, lobby_rank=14, pay_scale=0.74, scene="savanna", frame="wood",
             cabinet={"shape": "mesas"}, flank="figures", prop="🦘 🐨",  # Red buttes, a kangaroo and a koala.
             features={"random_special_show_col_prob": ANY_REEL}),
@@ -37,7 +37,7 @@ ROWS = [
                       "random_change_symbol_prob": weights(30, 30, 25, 15)}),  # The choice symbols a meteorite turns.
     # Slot mode 52, whose bought repeat of the free spins restarts with the count of the chest pick.
     # A genie's night over the desert, in silver, apart from the sunlit sands of Frame Fortune's gold.
-    Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(268, GOLD, 16), wild="💫", scatter="💎", bonus="🪔",
+    Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(268, GOLD, 16), wild="💫", scatter="🪬", bonus="🪔",
             slot_mode=52, lobby_rank=19, pay_scale=0.61, scene="dunes", frame="silver", ornament="stars", tile="diamond",
             face="regal", cabinet={"shape": "spires"}, flank="figures", prop="🧞 🐫",  # Minarets, the genie and a camel.
             features={**bonuses(6, 1),

@@ -106,13 +106,13 @@ ROWS = [
     # Free spins: wool balls land, and each that wins nothing divides into two wilds that stay until they win. Its
     # name on a sash under its row of hearts: the tournament's panel stands over the left post, where a lintel's end
     # would lie under it.
-    Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🎀",
+    Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🧸",
             slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=8,
             pay_scale=0.37, scene="party", frame="candy", tile="circle", letters="candy", face="deco",
             cabinet={"title": "sash"}),
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie. Its girl
     # in her raincoat, its man and its dog are the town's survivors, painted as its zombies are (content/kit/people.py).
-    Machine("Zombie", "Zombie Night", "🧒 👨 🐕‍🦺 🧠 🔦", palette(180, SILVER, -14, 0.7), wild="🧟", scatter="🧪",
+    Machine("Zombie", "Zombie Night", "🧒 👨 🐕‍🦺 🧠 🔦", palette(180, SILVER, -14, 0.7), wild="🧟", scatter="☣️",
             bonus="🪦", slot_mode=58, lobby_rank=15, pay_scale=0.28, scene="graveyard", frame="iron", ornament="rivets",
             tile="shield", letters="stone", face="tall", key_art="🧟 🧠 🔦 👨 🪦", hero="🧟",
             # Rusted iron and a cemetery's fence, where Moonlit Manor stands in stone under spires and torches.

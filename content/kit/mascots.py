@@ -14,7 +14,7 @@ import math
 from PIL import Image, ImageChops, ImageFilter
 
 from . import creatures, paint
-from .colors import GOLD, INK, WHITE, darker, lighter, mix
+from .colors import GOLD, INK, SILVER, WHITE, darker, lighter, mix
 from .people import (GIRL, LIVING, _box, _contour, _curve, _domino, _face, _features, _felt_hat, _finished, _folds, _gloss,
                      _head, _lit, _mirrored, _neck, _oval, _rim, _skin, _tresses)
 
@@ -2241,10 +2241,11 @@ def coin_tree(leaf=(70, 150, 60), bark=(120, 74, 40), gold=GOLD, cord=(200, 30, 
 CAT_FUR, CAT_SHEEN, CAT_EYES = (44, 38, 58), (120, 120, 190), (170, 220, 60)
 
 
-def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
+def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD, familiar=False):
     """A black cat sitting tall as the temples carve it, turned three quarters to the left: tall ears pricked, eyes of
     green gold slit to a line, a long neck in a broad collar of gold and lapis beads, its front legs straight and its tail curled round before its paws; its fur black with a blue sheen along the
-    light, so that it stands out of a dark ground."""
+    light, so that it stands out of a dark ground. A witch's `familiar` wears no temple's gold but a ribbon of violet
+    silk tied at its throat, a silver crescent hung from it, and its mistress's hat cocked over its ears."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     haunch = _oval(size, 110, 104, 236, 254)
@@ -2270,7 +2271,57 @@ def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
         paw = _oval(size, x - 18, 232, x + 18, 252)
         _lit(image, paw, fur, shade=0.5, light=0.6, soft=4, shine=0.3)
         paint.fill(image, paint.both(paw, ImageChops.invert(paint.blurred(paint.shifted(paw, 3, 3), 2))), sheen, 0.5)
-    # The collar of gold and lapis about the neck, in rows of beads, and its pendant.
+    if familiar:
+        _familiar_ribbon(image, chest)
+    else:
+        _temple_collar(image, chest, gold)
+    _cat_face(image, head, sheen, eyes)
+    if familiar:
+        image = _witch_hat(image)
+    return image.crop(image.getbbox())
+
+
+def _witch_hat(image):
+    """The cat under a witch's hat cocked over its ears: a wide brim and a tall cone that bends back at its tip, in
+    black felt with a band of violet and a buckle of silver. The hat stands over the picture's top, so the picture
+    grows by its height."""
+    rise = 30
+    grown = paint.canvas(image.width, image.height + rise)
+    grown.alpha_composite(image, (0, rise))
+    size, felt, silk = grown.size, (40, 30, 52), (132, 64, 178)
+    brim = _oval(size, 54, rise + 20, 174, rise + 40)
+    cone = paint.polygon(size, _curve([(80, rise + 30), (98, rise - 2), (118, 12), (150, 2), (138, 18),
+                                       (136, rise + 4), (150, rise + 30)], 4))
+    whole = ImageChops.lighter(brim, cone)
+    paint.shadow(grown, whole, 3, 4, 0.55)
+    for mask in (cone, brim):
+        _lit(grown, mask, felt, shade=0.5, light=0.7, soft=8, shine=0.3)
+    band = paint.both(cone, paint.polygon(size, [(60, rise + 18), (170, rise + 16), (170, rise + 26), (60, rise + 28)]))
+    paint.fill(grown, band, paint.gradient(size, lighter(silk, 0.35), silk, darker(silk, 0.4)))
+    buckle = paint.without(_oval(size, 104, rise + 15, 120, rise + 29), _oval(size, 108, rise + 18, 116, rise + 26))
+    paint.fill(grown, buckle, paint.metal(size, SILVER))
+    _rim(grown, whole, (190, 170, 230), 0.5, 4)
+    return grown
+
+
+def _familiar_ribbon(image, chest):
+    """A band of violet silk about a cat's neck, its bow at the side, and a silver crescent hung at its throat."""
+    size, silk = image.size, (132, 64, 178)
+    band = paint.both(chest, paint.polygon(size, _curve([(70, 100), (166, 92), (166, 110), (118, 124), (70, 114)], 4)))
+    paint.shadow(image, band, 2, 3, 0.5)
+    paint.fill(image, band, paint.gradient(size, lighter(silk, 0.35), silk, darker(silk, 0.45)))
+    bow = paint.polygon(size, [(150, 96), (176, 82), (178, 110)], [(150, 98), (170, 124), (152, 122)])
+    paint.shadow(image, bow, 2, 2, 0.5)
+    paint.fill(image, bow, paint.gradient(size, lighter(silk, 0.45), silk, darker(silk, 0.4)))
+    paint.fill(image, _oval(size, 144, 92, 158, 106), darker(silk, 0.3))
+    moon = paint.without(_oval(size, 104, 118, 132, 146), _oval(size, 112, 114, 140, 142))
+    paint.shadow(image, moon, 2, 2, 0.5)
+    paint.fill(image, moon, paint.metal(size, SILVER))
+
+
+def _temple_collar(image, chest, gold):
+    """The collar of gold and lapis about a cat's neck, in rows of beads, and its pendant of carnelian."""
+    size = image.size
     collar = paint.both(chest, paint.polygon(size, _curve([(70, 96), (166, 88), (166, 118), (118, 140), (70, 124)],
                                                           4)))
     paint.shadow(image, collar, 2, 3, 0.5)
@@ -2282,8 +2333,12 @@ def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
     paint.shadow(image, pendant, 2, 2, 0.5)
     paint.fill(image, pendant, paint.metal(size, gold))
     paint.fill(image, _oval(size, 112, 128, 124, 142), paint.radial(size, (250, 90, 60), (150, 20, 20)))
-    # The face: the muzzle's light, the slanted eyes slit to a line, the nose and whiskers. No hoop in the ear: at the
-    # size of a tile's figure, a ring so small reads as a mark on the brow.
+
+
+def _cat_face(image, head, sheen, eyes):
+    """The face: the muzzle's light, the slanted eyes slit to a line, the nose and whiskers. No hoop in the ear: at the
+    size of a tile's figure, a ring so small reads as a mark on the brow."""
+    size = image.size
     paint.fill(image, paint.both(head, paint.blurred(_oval(size, 58, 62, 104, 100), 6)), sheen, 0.35)
     for x, y, length, tilt in ((84, 58, 24, -18), (132, 56, 18, -22)):
         eye = _almond(size, (x, y), length, length * 0.55, tilt)
@@ -2295,7 +2350,6 @@ def sitting_cat(fur=CAT_FUR, sheen=CAT_SHEEN, eyes=CAT_EYES, gold=GOLD):
     whiskers = paint.stroke(size, 1.2, [(70, 84), (34, 76)], [(70, 88), (30, 90)], [(92, 86), (120, 80)])
     paint.fill(image, paint.blurred(whiskers, 0.5), (210, 210, 230), 0.7)
     _rim(image, image.getchannel("A"), lighter(sheen, 0.5), 0.6, 5)
-    return image.crop(image.getbbox())
 
 
 GOAT_COAT, GOAT_HORN = (214, 204, 188), (132, 104, 78)
@@ -3138,7 +3192,7 @@ def monkey(fur=MONKEY_FUR, face=MONKEY_FACE, gold=GOLD, cloud=(250, 244, 230)):
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
-        "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐐": goat, "🐔": hen, "🌈": rainbow,
+        "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐈‍⬛‍🧹": functools.partial(sitting_cat, sheen=(150, 120, 200), familiar=True), "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
         "🦜‍🏴‍☠️": functools.partial(parrot, hat=PIRATE_HAT, earring=GOLD),

@@ -14,9 +14,11 @@ from content.catalogue import BY_KEY, MACHINES  # noqa: E402
 from content.kit import paint  # noqa: E402
 from content.reels import painters  # noqa: E402
 
-FIRST_SEEN = 12  # The machines of the lobby's first screens, which every newcomer opens.
-# Scenes of one world, whose machines may share its things: the East's lanterns and red packets, the sea's fish.
-WORLDS = ({"festival", "river"}, {"sea", "deep", "reef"}, {"dunes", "nile"})
+FIRST_SEEN = 20  # The machines of the lobby's first screens, which every newcomer opens.
+# Scenes of one world, whose machines may share its things: the East's lanterns and red packets, the sea's fish, the
+# farm's cows.
+WORLDS = ({"festival", "river"}, {"sea", "deep", "reef", "headland"}, {"dunes", "nile"},
+          {"hills", "orchard", "barnyard", "farm"})
 # Pictures that a family or the whole game shares on purpose: the link machines' coin, which fills their grids and
 # is the coin of Coin Tree Fortune's tree, and the stock bonus present.
 SHARED = {"🪙", "🎁"}
