@@ -12,6 +12,7 @@ import json
 import multiprocessing
 import os
 import plistlib
+import re
 import shutil
 import tempfile
 import zipfile
@@ -211,22 +212,62 @@ def serve_copy(path, copy):
 
 
 def stamp(zip, entry, table, name):
-    """Has an archive of the server carry its version, a digest of its other entries, in an entry of its own, and
-    lists that version under the name in a shipped table: a copy on a device whose entry differs, or that has none,
-    was fetched before the content changed."""
+    """Has an archive of the server carry its version, a digest of the names and bytes of its other entries as a
+    device unpacks them, in an entry of its own, and lists that version under the name in a shipped table: a copy on a
+    device whose entry differs, or that has none, was fetched before the content changed."""
     _stamps[f"server/{zip}"] = (entry, table, name)
 
 
 def _stamp_archives():
+    """Called once everything is cooked and named by its bytes: a painter's source that changed without changing
+    what it paints leaves every version as it was."""
     tables = {}
     for path, (entry, table, name) in sorted(_stamps.items()):
         if entries := _archives.get(path):
             entries.pop(entry, None)
-            version = _archive_key(entries)[:16]
+            version = digest(repr(sorted((name, _bytes_digest(data)) for name, data in entries.items())))[:16]
             entries[entry] = version.encode()
             tables.setdefault(table, []).append([name, version])
     for table, rows in tables.items():
         _put(_files, f"resources/{table}", csv_text(rows))
+
+
+# A picture without a name of its own is declared as `Art/<painter>_<its recipe's key>.png`: layouts must name it
+# before it is painted. Once it is, it goes by a digest of its bytes in the same form, so that the pack, and what a
+# device downloads of it, stays as it was when a painter's code changes but not what it paints.
+_PICTURE_NAME = re.compile(rb"Art/(\w+)_([0-9a-f]{12})\.png")
+
+
+def _bytes_digest(data):
+    key = _key(data)
+    if key not in _digests:
+        _digests[key] = digest(_read(data))
+    return _digests[key]
+
+
+_digests = {}  # key of a file's data -> digest of its bytes
+
+
+def _name_by_bytes():
+    """Renames every picture declared under its recipe's key, and every mention of it in the pack's other files."""
+    every = [_files, *{id(entries): entries for entries in _archives.values()}.values()]
+    renamed = {}
+    for files in every:
+        for path, data in files.items():
+            found = _PICTURE_NAME.search(path.encode())
+            if isinstance(data, Recipe) and found and found.end() == len(path.encode()) \
+                    and found.group(2).decode() == data.key[:12]:
+                renamed[found.group(0)] = b"Art/%s_%s.png" % (found.group(1), _bytes_digest(data)[:12].encode())
+
+    def rename(text):
+        return _PICTURE_NAME.sub(lambda found: renamed.get(found.group(0), found.group(0)), text)
+
+    for files in every:
+        declared = sorted(files.items())
+        files.clear()
+        for path, data in declared:
+            # Two recipes that paint the same bytes come to one name, and one file.
+            files.setdefault(rename(path.encode()).decode(), data if isinstance(data, Recipe) else rename(data))
 
 
 def last(step):
@@ -448,9 +489,14 @@ def write(output):
             cook_ahead()
         step()
         _place_art()
-    _stamp_archives()
     if timer:
         timer.mark("last steps")
+    # Every picture is cooked, also those of files already written, for its name is a digest of its bytes.
+    _cook_all([*_files.values(), *(data for entries in _archives.values() for data in entries.values())])
+    if timer:
+        timer.mark("cooked")
+    _name_by_bytes()
+    _stamp_archives()
 
     keys = {path: _key(data) for path, data in _files.items()}
     for path, entries in _archives.items():
@@ -459,9 +505,6 @@ def write(output):
     index = output / ".index"
     written = json.loads(index.read_text()) if index.exists() else {}
     stale = [path for path, key in keys.items() if written.get(path) != key or not (output / path).exists()]
-    _cook_all(data for path in stale for data in (_archives[path].values() if path in _archives else [_files[path]]))
-    if timer:
-        timer.mark("cooked")
 
     for path in written.keys() - keys.keys():
         (output / path).unlink(missing_ok=True)
