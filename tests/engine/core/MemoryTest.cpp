@@ -4,14 +4,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <future>
-#include <memory>
 #include <thread>
-#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 namespace engine::memory {
@@ -38,27 +39,40 @@ TEST(MemoryTest, TheMainHeapsTopKeepsWhatTheSettingsSayUntilTrimmed) {
     ASSERT_TRUE(setUpHeaps());
     const auto keptAtTheTop = [] { return mallinfo2().keepcost; };
     constexpr auto kKept = static_cast<std::size_t>(kHeapSettings.keptTop);
-    // Blocks that the heap gives, below a large block, taken at its top and freed together.
     constexpr auto kBlock = static_cast<std::size_t>(kHeapSettings.largeBlock) / 16;
+    // Blocks that the heap gives, below a large block, taken until the heap has grown at its top by
+    // `bytes`, then freed together. A process that has run other work has free holes below the top,
+    // which serve the first of them and take them back when freed: counting blocks alone measured the
+    // holes. The blocks hold their own list.
     const auto takeAndFree = [](std::size_t bytes) {
-        // Their list first, so that it lies below them.
-        std::vector<std::unique_ptr<char[]>> blocks;
-        blocks.reserve(bytes / kBlock + 1);
-        for (std::size_t taken = 0; taken < bytes; taken += kBlock) {
-            blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
-            std::memset(blocks.back().get(), 1, kBlock);
+        constexpr std::size_t kLimit = 512 * 1024 * 1024;
+        const auto top = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
+        const std::uintptr_t start = top();
+        void* taken = nullptr;
+        for (std::size_t total = 0; top() < start + bytes && total < kLimit; total += kBlock) {
+            void* block = std::malloc(kBlock);
+            std::memset(block, 1, kBlock);
+            *static_cast<void**>(block) = taken;
+            taken = block;
         }
+        const bool grew = top() >= start + bytes;
+        while (taken != nullptr) {
+            void* next = *static_cast<void**>(taken);
+            std::free(taken);
+            taken = next;
+        }
+        return grew;
     };
     constexpr std::size_t kNothing = 16 * 1024;
 
     releaseFreePages();
     ASSERT_LT(keptAtTheTop(), kNothing);
-    takeAndFree(kKept / 4);
+    ASSERT_TRUE(takeAndFree(kKept / 4)) << "the main heap did not grow at its top";
     EXPECT_GE(keptAtTheTop(), kKept / 4) << "a little was given back at once";
     releaseFreePages();
     EXPECT_LT(keptAtTheTop(), kNothing) << "kept after the trim";
 
-    takeAndFree(kKept * 4);
+    ASSERT_TRUE(takeAndFree(kKept * 4)) << "the main heap did not grow at its top";
     EXPECT_LT(keptAtTheTop(), kKept + 4 * kBlock) << "more than the top keeps was kept";
 #endif
 }
