@@ -42,10 +42,16 @@ def maker(number):
 
 for number in range(count):
     pack.add(f"p{number}.bin", pack.Recipe(maker(number), "ahead test", number, code=pack.csv_text))
-    if not shared:
+    # The last picture is declared after the last worker ahead was forked.
+    if not shared and number < count - 1:
         pack.cook_ahead()
 if shared:
     pack.cook_ahead()
+# A pack's modules go on declaring for seconds after the first workers are forked, and a forked worker on a busy
+# machine may not have begun by the time these few pictures are declared: the last round waits until one has.
+cooks, waited = folder / "cooks", time.monotonic() + 30
+while not (cooks.exists() and "ahead" in cooks.read_text()) and time.monotonic() < waited:
+    time.sleep(0.01)
 pack.write(folder / "pack")
 """
 
