@@ -41,7 +41,7 @@ ROWS = [
                 "random_big_symbol_length_prob": weights(0, 0, 0, 1),  # Three cells tall.
             }),
     # A gold strongroom between its safes, where Gold Heist and Olympus Bolts stand in silver between lit towers.
-    Machine("Vuzid", "Vault Breaker", "💰 💎 🔑 🏆 💵", palette(145, GOLD, -15), wild="🔐", scatter="🚨", bonus="🪙",
+    Machine("Vuzid", "Vault Breaker", "💰 💎 🔑 👑 💵", palette(145, GOLD, -15), wild="🔐", scatter="🚨", bonus="🪙",
             slot_mode=73, jackpot=True, lobby_rank=7, pay_scale=0.76, scene="city", frame="gold", ornament="rivets",
             tile="octagon", flank="safe",
             features={

@@ -218,7 +218,7 @@ ROWS = [
             lobby_rank=43, pay_scale=0.21, scene="canyon", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="tall"),
     # Free spins: three suns stand wild on the last reel, one a row; each that wins stays, the others roll left.
-    Machine("Sun", "Sun Chariot", "🌞 🐎 🏛️ 🔥 🌻", palette(36, GOLD, 22), wild="☀️", scatter="🌅", bonus="🪙",
+    Machine("Sun", "Sun Chariot", "🌞 🐎 🏛️ 🔥 🏹", palette(36, GOLD, 22), wild="☀️", scatter="🌅", bonus="🪙",
             slot_mode=54, lobby_rank=30, pay_scale=0.83,
             scene="temple", frame="gold", ornament="stars", tile="octagon", letters="metal", face="classic"),
     # In free spins the number of wolves on the reels is drawn, and every wolf turns into the gold wolf.

@@ -24,7 +24,10 @@ WORLDS = ({"festival", "river"}, {"sea", "deep", "reef", "headland"}, {"dunes", 
 SHARED = {"🪙", "🎁"}
 # Machines whose pictures players took for one another's, all of them lobby machines.
 TAKEN = (("OrchardNew", "Zevo"), ("OrchardNew", "VuvedIveru"), ("Vuvuzedoruzur", "VuvedIveru"),
-         ("Vuvuzedoruzur", "RazovoZuved"), ("RazovoZuved", "RuzeZirur"), ("RazovoZuved", "ViziRirid"))
+         ("Vuvuzedoruzur", "RazovoZuved"), ("RazovoZuved", "RuzeZirur"), ("RazovoZuved", "ViziRirid"),
+         # and machines further down the lobby that showed a first-seen machine's picture: Golden Orchard's scatter,
+         # Vault Breaker's trophy.
+         ("OrchardNew", "Sun"), ("Vuzid", "VuvedIveru"))
 
 
 def shown(machine):
