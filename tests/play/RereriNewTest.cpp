@@ -1,7 +1,8 @@
 // Leaf Spirit: the leaf cards that three bonus symbols open, paid once in the base game and inside free
-// spins, which keep their spins; the free spins' two-reel wild; and the forced big win on its chosen free
-// spin.
+// spins, which keep their spins; the free spins' two-reel wild; the forced big win on its chosen free
+// spin; and the spirit waiting at the reels' left, whole on a narrow window.
 
+#include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/pick/BonusReward.h"
@@ -9,12 +10,15 @@
 #include "machine/screen/SlotGameModeOne.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rererinew/BonusGameRereriNew.h"
 #include "themes/rererinew/RereriNewBonusRules.h"
 #include "themes/rererinew/RereriNewGameLayer.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -135,6 +139,24 @@ TEST_F(RereriNewTest, AnOwedBigWinIsWrittenOnTheFreeSpinItChose) {
         }
     }
     EXPECT_TRUE(written);
+}
+
+TEST_F(RereriNewTest, OnANarrowWindowTheWaitingSpiritStandsWhole) {
+    kill();
+    options.window = {1024, 768};
+    ASSERT_TRUE(openMachine("RereriNew"));
+    wait(1);
+    const auto spirits = findAll<SymbolSpriteUnit>();
+    const auto spirit = std::ranges::find_if(
+        spirits, [](const SymbolSpriteUnit* unit) { return unit->getCCBName() == "RereriNewfly.ccbi"; });
+    ASSERT_NE(spirit, spirits.end());
+    const std::vector<engine::Sprite*> pictures = findAll<engine::Sprite>({}, *spirit);
+    ASSERT_FALSE(pictures.empty());
+    for (const engine::Sprite* picture : pictures) {
+        const engine::Rect drawn = picture->worldBounds();
+        EXPECT_GE(drawn.origin.x, 0) << "the spirit is cut at the window's left edge";
+        EXPECT_LE(drawn.maxX(), engine::visibleSize().width);
+    }
 }
 
 } // namespace
