@@ -125,6 +125,34 @@ TEST_F(LobbyBarsTest, TheHourRunsOnAcrossVisits) {
     EXPECT_EQ(coins(), before);
 }
 
+// A device clock set back a day puts the last collection ahead of it: the bonus waits past the hour, its
+// label counts the minutes within the hour, and it pays once an hour after the collection, once.
+TEST_F(LobbyBarsTest, AClockSetBackBeforeTheLastCollectionPaysOnlyAnHourAfterIt) {
+    ASSERT_TRUE(enterLobby());
+    ASSERT_TRUE(reenterWith(now() + 86'400, now()));
+    EXPECT_FALSE(lobby().isHourlyBonusReady());
+    const int left = lobby().hourBonus()->remainingSeconds();
+    EXPECT_GT(left, 86'400);
+    EXPECT_EQ(textOf("lab_lefttime"), BaseUtil::getFormatLeftTimeMinuteSecond(left));
+    const std::int64_t before = coins();
+    tapHourlyBonus();
+    EXPECT_EQ(coins(), before);
+
+    enterBackground();
+    skipTime(86'400 + 3'600 - 60);
+    enterForeground();
+    step();
+    EXPECT_FALSE(lobby().isHourlyBonusReady()) << "a minute before the hour is up";
+    enterBackground();
+    skipTime(61);
+    enterForeground();
+    step();
+    ASSERT_TRUE(lobby().isHourlyBonusReady());
+    tapHourlyBonus();
+    tapHourlyBonus();
+    EXPECT_EQ(coins(), before + kHourlyBonus);
+}
+
 TEST_F(LobbyBarsTest, TheBalanceCountsUpInFiftyStepsAndEndsOnTheBalance) {
     ASSERT_TRUE(enterLobby());
     struct Case {
