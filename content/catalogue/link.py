@@ -25,9 +25,12 @@ BIG_SYMBOL_FEATURES = {
 
 ROWS = [
     # A thunderstorm over the peaks: its thunderbird, tornado, gust, rain and the rainbow after it, and a storm cloud
-    # for its wild; Olympus Bolts keeps the bolt and the temple. Indigo and gold under bolts and no moon.
+    # for its wild; Olympus Bolts keeps the bolt and the temple. Indigo and gold under bolts and no moon. Its neon
+    # frame carries a live wire round the reels, between coils that throw sparks, with a bolt on each post, where its
+    # family stood in a riveted bank between lit towers.
     Machine("ViziRirid", "Thunder Coins", "🦅+⚡ 🌪️ 💨 🌧️ 🪶", palette(236, GOLD, -20), wild="🌩️", scatter="🌀", bonus="🪙",
             slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="storm", frame="neon", ornament="bulbs",
+            cabinet={"rim": "circuit", "finial": "bolt", "shape": "plain"}, flank="coils",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_special_symbol_prob_free": weights(60, 20, 10, 5, 3, 2),  # Beside the middle reel's three.
@@ -112,13 +115,18 @@ ROWS = [
                 "random_one_symbol_num": weights(30, 40, 22, 8),
                 "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
             }),
-    # A temple's marble under an Aegean sky, apart from Thunder Coins' storm.
+    # A temple's marble under an Aegean sky, apart from Thunder Coins' storm: a frieze with its gold key round the
+    # reels under a pediment, between marble columns, a gold palmette on each post.
     Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🏺 🌿~48 🪽~45", palette(200, GOLD, 10), wild="⚡", scatter="🏆",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="temple", frame="silver",
-            ornament="gems", tile="arch",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="temple", frame="marble",
+            ornament="gems", tile="arch", cabinet={"rim": "meander", "finial": "palmette", "shape": "pediment"},
+            flank="columns",
             features=dict(BIG_SYMBOL_FEATURES)),
+    # A pond's carved jade: lotus petals round the reels and along the top, a lotus bud on each post, and a lotus
+    # growing from the water at each side.
     Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 💧", palette(160, TEAL, -5), wild="🐉‍🪷", scatter="⛈️",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.46, scene="jungle", frame="jade",
+            cabinet={"rim": "lotus", "finial": "bud", "shape": "petals"}, flank="lotus",
             features=dict(BIG_SYMBOL_FEATURES)),
     # Its haunted wood's own trees and lanterns at the sides, where Pharaoh's Bolt stands between torches.
     Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🧹", scatter="🌕", bonus="🪙",

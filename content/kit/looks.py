@@ -85,10 +85,10 @@ _ACCENT_FRAMES = {SILVER: "silver", WHITE: "silver", COPPER: "bronze", ORANGE: "
 _FRAME_ORNAMENTS = {"gold": ("bulbs", "gems", "stars"), "silver": ("gems", "rivets", "bulbs"), "bronze": ("rivets", "bulbs"),
                     "wood": ("rivets", "plain", "bulbs"), "stone": ("gems", "plain"), "jade": ("gems", "stars", "bulbs"),
                     "ice": ("stars", "gems"), "neon": ("bulbs", "stars"), "candy": ("bulbs", "stars"),
-                    "iron": ("rivets", "plain")}
+                    "iron": ("rivets", "plain"), "marble": ("gems", "plain")}
 _FRAME_LETTERS = {"gold": ("metal", "gem"), "silver": ("gem", "metal"), "bronze": ("metal", "wood"), "wood": ("wood", "metal"),
                   "stone": ("stone",), "jade": ("gem", "stone"), "ice": ("gem",), "neon": ("neon",), "candy": ("candy",),
-                  "iron": ("metal", "stone")}
+                  "iron": ("metal", "stone"), "marble": ("stone", "metal")}
 _SCENE_FACES = {
     "hills": ("bookman", "spartan"), "dunes": ("classic", "regal"), "canyon": ("bookman", "tall"),
     "savanna": ("bookman", "spartan"), "sea": ("regal", "bookman"), "deep": ("regal", "spartan"),

@@ -786,10 +786,10 @@ def arched(image, rise):
         bent.paste(image.crop((x, 0, x + 2, image.height)), (x, round(rise - lift)))
     return bent
 
-MATERIALS = ("gold", "silver", "bronze", "wood", "stone", "jade", "ice", "neon", "candy", "iron")
+MATERIALS = ("gold", "silver", "bronze", "wood", "stone", "jade", "ice", "neon", "candy", "iron", "marble")
 _MATERIAL_COLORS = {"gold": (255, 196, 46), "silver": (190, 202, 222), "bronze": (214, 126, 70),
                     "wood": (156, 96, 52), "stone": (160, 150, 136), "jade": (62, 176, 120), "ice": (176, 226, 252),
-                    "candy": (240, 76, 170), "iron": (112, 106, 102)}
+                    "candy": (240, 76, 170), "iron": (112, 106, 102), "marble": (236, 232, 224)}
 _RUST = (150, 72, 34)
 
 
@@ -824,6 +824,22 @@ def material(size, kind, glow=(255, 255, 255)):
         rust = rust.filter(ImageFilter.GaussianBlur(max(1.0, min(size) * 0.02)))
         return Image.composite(Image.blend(gradient(size, lighter(_RUST, 0.2), _RUST, darker(_RUST, 0.4)), image, 0.25),
                                image, rust)
+    if kind == "marble":
+        # Polished white stone, its grey veins wandering across it on the slant, a few of them forked.
+        image = gradient(size, lighter(color, 0.5), color, darker(color, 0.12), lighter(color, 0.3))
+        chance = _Chance(width * 13 + height * 7)
+        veins = Image.new("L", size)
+        draw = ImageDraw.Draw(veins)
+        for _ in range(max(2, (width + height) // 240)):
+            x, y = chance.next() * width, chance.next() * height
+            turn, points = chance.next() * math.pi, []
+            for _ in range(14):
+                points.append((x, y))
+                turn += (chance.next() - 0.5) * 0.9
+                x, y = x + 14 * math.cos(turn), y + 14 * math.sin(turn)
+            draw.line(points, 70 + round(80 * chance.next()), 2)
+        veins = veins.filter(ImageFilter.GaussianBlur(1.6))
+        return Image.composite(darker_image(image, 0.3), image.convert("RGB"), veins)
     if kind == "candy":
         image = gradient(size, lighter(color, 0.3), color, darker(color, 0.2))
         stripes = polygon(size, *[[(x, 0), (x + 14, 0), (x + 14 - height, height), (x - height, height)]

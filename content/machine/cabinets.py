@@ -31,15 +31,17 @@ FACING_RIGHT = frozenset({"🦖", "🦕", "🐺‍🌕", "🐧"})
 # The characters that fly: they hover over their shadow, smaller and clear of the frame's rail, where the others stand.
 FLYING = frozenset({"🦋"})
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence", "bamboo",
-          "jars", "kelp", "cauldron", "trees", "safe", *CHARACTER_FLANKS, *FIGURE_FLANKS)
-FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike", "lollipop", "pawn")
+          "jars", "kelp", "cauldron", "trees", "safe", "columns", "lotus", "coils", *CHARACTER_FLANKS, *FIGURE_FLANKS)
+FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike", "lollipop", "pawn", "palmette", "bud", "bolt")
 CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
 # How the frame round the reels is made between its corners: two rails with the look's ornaments between them, a
 # strongroom's strapped and bolted band, rails under a carved arch in each upper corner, a twisted rope, a ribbon wound
 # round it, two slim rails either side of a studded channel, a tube of coloured glass, a marquee's two rows of bulbs, or
 # jointed canes of bamboo lashed at the corners, or a church's stone tracery, a row of pointed windows lit from behind,
-# with a rose window at each corner.
-RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marquee", "cane", "lancet")
+# with a rose window at each corner, or a temple's frieze with its gold key pattern and a rosette at each corner, or
+# carved jade petals with a lotus at each corner, or a live wire zigzagging between two lit tubes.
+RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marquee", "cane", "lancet", "meander",
+        "lotus", "circuit")
 # Which of the machine's own symbols the blocks over and under a reel shorter than the rest show.
 CAPS = ("scatter", "wild", "bonus")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
@@ -48,10 +50,11 @@ CAPS = ("scatter", "wild", "bonus")
 # stones, the rays of a rising sun, the curling crests of waves, a mountain range, a castle's battlements between its
 # towers, a row of hearts, a mammoth's tusks, a rainbow's arch with its feet in clouds, the flat-topped buttes of a
 # red desert, a sweet shop's striped awning, branching coral on a reef, standing stones split by lightning, a wrought-iron
-# gate between its pillars, the squares of a chessboard's ranks and files, or a fairytale castle's pointed towers.
+# gate between its pillars, the squares of a chessboard's ranks and files, a fairytale castle's pointed towers, a
+# temple's low pediment over its cornice, or a lotus's pointed petals.
 SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells", "gable", "spines",
           "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks", "rainbow", "mesas", "awning", "coral",
-          "runestones", "gate", "chequer", "turrets")
+          "runestones", "gate", "chequer", "turrets", "pediment", "petals")
 
 
 class Cabinet(NamedTuple):
@@ -126,7 +129,7 @@ CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95, "horns": 0.8, "flames": 0.7
 RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps": 40, "cloud": 42, "marquee": 38,
         "shells": 48, "gable": 56, "spines": 54, "facets": 46, "sunrise": 52, "waves": 44,
         "peaks": 56, "battlements": 54, "hearts": 46, "tusks": 58, "rainbow": 54, "mesas": 52, "awning": 50, "coral": 60,
-        "runestones": 58, "gate": 60, "chequer": 52, "turrets": 64}
+        "runestones": 58, "gate": 60, "chequer": 52, "turrets": 64, "pediment": 50, "petals": 48}
 
 
 def cabinet_of(machine):

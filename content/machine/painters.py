@@ -27,7 +27,7 @@ def reel(image, palette, material=None):
     """A reel's drum, lit across its middle: brighter in a frame of a bright material, and with wood, stone and neon
     showing faintly through it."""
     size = width, height = image.size
-    bright = material in ("ice", "silver", "candy", "jade")
+    bright = material in ("ice", "silver", "candy", "jade", "marble")
     edge, middle = darker(palette.dark, 0.45 if bright else 0.6), mix(palette.dark, palette.mid, 0.55 if bright else 0.3)
     shape = paint.rounded(size, 8)
     paint.fill(image, shape, paint.gradient(size, edge, mix(edge, middle, 0.75), middle, mix(edge, middle, 0.75), edge))
@@ -173,6 +173,15 @@ def cabinet(image, palette, margin, look, shape="plain", rise=0):
                 color = (236, 226, 204) if (column + row) % 2 else (44, 34, 52)
                 paint.fill(image, square, paint.gradient(size, lighter(color, 0.2), color, darker(color, 0.2)))
         paint.gloss(image, crown, 0.2, 0.5)
+    if shape == "pediment":  # The tympanum's face in shade, and a row of gold dentils under the cornice.
+        paint.fill(image, inner, paint.gradient(size, darker(tone, 0.35), darker(tone, 0.15)), 0.6)
+        gold, eave = paint.material_color("gold"), margin + rise * 0.7
+        dentils = [[(x, eave + 3), (x, eave + 8)] for x in range(round(margin + 8), round(size[0] - margin - 8), 9)]
+        paint.fill(image, paint.stroke(size, 3.5, *dentils), paint.metal(size, gold), 0.9)
+        paint.fill(image, paint.stroke(size, 2, [(margin, eave), (size[0] - margin, eave)]), paint.metal(size, gold))
+    if shape == "petals":  # Each petal blushes pink towards its tip.
+        tips = paint.both(crown, paint.rounded(size, 0, (0, 0, 0, size[1] - (margin + rise * 0.55))))
+        paint.fill(image, tips, (244, 150, 186), 0.75)
     if shape == "turrets":  # Cream towers with their windows, blue roofs, pink ribbons, and a garland along the wall.
         roof, ribbon = (82, 112, 214), mix(palette.light, (255, 120, 180), 0.6)
         for x, half, wall, tip, sign in _turrets(left, right, margin, base, rise):
@@ -273,6 +282,22 @@ def _cabinet_top(size, shape, margin, base, rise):
             mask = paint.ImageChops.lighter(mask, paint.slice_of(size, -90, 90, (x - radius, base - radius - 4,
                                                                                  size[0] - x - radius, size[1] - base - radius + 4)))
         return mask
+    if shape == "pediment":
+        # A temple's low triangular roof over a cornice that runs the frame's width and stands out past it.
+        eave = base - rise * 0.3
+        cornice = paint.rounded(size, 2, (left - 4, eave, size[0] - right - 4, size[1] - foot))
+        return paint.ImageChops.lighter(cornice, edge([(left + 6, eave), (at(0.5), top), (right - 6, eave)]))
+    if shape == "petals":
+        # A lotus's petals side by side along the top, pointed, the tallest at the ends: a low band between them,
+        # behind the banner and the pools, where none would show.
+        low, points, count = base - rise * 0.2, [(left, base - rise * 0.2)], 7
+        for index in (0, 1, count - 2, count - 1):
+            t0, t1 = index / count, (index + 1) / count
+            reach = (base - top) * (0.5 + 0.5 * abs(t0 + t1 - 1))
+            x0, x1, middle = at(t0), at(t1), at((t0 + t1) / 2)
+            points += [(x0, low), (x0 + (x1 - x0) * 0.1, low - reach * 0.55), (middle, low - reach + rise * 0.2),
+                       (x1 - (x1 - x0) * 0.1, low - reach * 0.55), (x1, low)]
+        return edge([*points, (right, low)])
     if shape == "gable":
         # A hall's roof, its ridge over the banner, and at each end two beams crossed over the eaves.
         eave = base - rise * 0.3
@@ -674,6 +699,35 @@ def _finial(image, kind, height, palette, look, crown=None):
         paint.fill(image, blade, paint.material(image.size, look.frame, palette.light))
         paint.fill(image, paint.rounded(image.size, 2, (width * 0.3, height * 0.66, width * 0.3, height * 0.2)), darker(tone, 0.4))
         return
+    if kind == "palmette":
+        # A temple's gold fan of leaves over a pair of scrolls, as the corners of its roof carry.
+        gold = paint.material_color("gold")
+        foot = (width / 2, height * 0.96)
+        leaves = paint.polygon(image.size, *[[foot, paint.around(foot, height * 0.62, angle - 7),
+                                              paint.around(foot, height * 0.9, angle),
+                                              paint.around(foot, height * 0.62, angle + 7)]
+                                             for angle in range(-60, 61, 20)])
+        paint.shadow(image, leaves, 2, 2, 0.5)
+        paint.fill(image, leaves, paint.radial(image.size, lighter(gold, 0.6), darker(gold, 0.3)))
+        paint.fill(image, paint.ellipse(image.size, (width * 0.3, height * 0.72, width * 0.3, 0)), paint.metal(image.size, gold))
+        return
+    if kind == "bud":
+        # A lotus bud, closed, its petals pink at the tips, on a short stem.
+        pink, x = (240, 130, 170), width / 2
+        paint.fill(image, paint.stroke(image.size, 3, [(x, height * 0.6), (x, height)]), (70, 128, 60))
+        bud = paint.polygon(image.size, [(x, 1), (x + width * 0.36, height * 0.42), (x + width * 0.28, height * 0.72),
+                                         (x, height * 0.8), (x - width * 0.28, height * 0.72), (x - width * 0.36, height * 0.42)])
+        paint.shadow(image, bud, 2, 2, 0.5)
+        paint.fill(image, bud, paint.gradient(image.size, lighter(pink, 0.5), pink, darker(pink, 0.25)))
+        paint.fill(image, paint.stroke(image.size, 1, [(x, 4), (x, height * 0.78)]), darker(pink, 0.35), 0.6)
+        paint.gloss(image, bud, 0.4, 0.5)
+        return
+    if kind == "bolt":
+        # A lightning bolt standing on the post, lit in the neon's light.
+        bolt = _bolt_mask(image.size, width / 2, height * 0.5, height * 0.48)
+        paint.fill(image, paint.blurred(bolt, 3).point(lambda value: min(255, value * 2)), tone)
+        paint.fill(image, bolt, paint.gradient(image.size, WHITE, lighter(mix(tone, GOLD, 0.5), 0.3)))
+        return
     if kind in ("lollipop", "pawn"):
         top = paint.canvas(width, height)
         (_lollipop if kind == "lollipop" else _pawn)(top, palette)
@@ -732,7 +786,7 @@ def _post_body(image, palette, look):
         side = paint.Image.linear_gradient("L").rotate(90).resize(size)
         paint.fill(image, shaft, paint.material(size, look.frame, palette.light))
         paint.fill(image, paint.both(shaft, side), INK, 0.45)
-        if look.frame in ("gold", "silver", "bronze", "stone", "jade"):
+        if look.frame in ("gold", "silver", "bronze", "stone", "jade", "marble"):
             flutes = [[(x, width * 1.2), (x, height - width * 1.2)] for x in (width * 0.38, width * 0.5, width * 0.62)]
             paint.fill(image, paint.both(shaft, paint.stroke(size, 1.5, *flutes)), INK, 0.3)
     for top in (True, False):
@@ -769,6 +823,23 @@ def reel_frame(image, palette, rim, look, shape="plain", profile="rails"):
     for x, y in ((rim / 2, rim / 2), (size[0] - rim / 2, rim / 2), (rim / 2, size[1] - rim / 2),
                  (size[0] - rim / 2, size[1] - rim / 2)):
         paint.place(image, medallion, (x + (4 if x < size[0] / 2 else -4), y + (4 if y < size[1] / 2 else -4)))
+
+
+@art.painter
+def pediment(image, palette, look):
+    """A temple's low triangular roof over its cornice, in the frame's material: its face in shade within a gold
+    moulding, and a row of gold dentils along the cornice."""
+    size = width, height = image.size
+    gold = paint.material_color("gold")
+    cornice = 9
+    roof = paint.polygon(size, [(0, height), (width / 2, 0), (width, height)])
+    paint.shadow(image, roof, 3, 3, 0.55)
+    paint.fill(image, roof, paint.material(size, look.frame, palette.light))
+    face = paint.polygon(size, [(width * 0.1, height - cornice), (width / 2, height * 0.22), (width * 0.9, height - cornice)])
+    paint.fill(image, face, darker(paint.material_color(look.frame), 0.3), 0.7)
+    paint.fill(image, paint.without(paint.shifted(face, 0, -2), face), paint.metal(size, gold))
+    dentils = [[(x, height - cornice + 3), (x, height - 2)] for x in range(round(width * 0.08), round(width * 0.92), 8)]
+    paint.fill(image, paint.both(roof, paint.stroke(size, 3, *dentils)), paint.metal(size, gold), 0.9)
 
 
 @art.painter
@@ -979,6 +1050,119 @@ def _lancet(image, ring, palette, rim, look, tone):
     paint.fill(image, paint.blurred(carved, 1.2), glass, 0.55)
 
 
+def _along_band(size, outer, inner, margin, pitch):
+    """The band between `outer` and `inner` points in from each edge, side by side: for each step along a side, clear
+    of `margin` at its ends, a function that maps (along, across) in units of a step and of the band's depth (0 at
+    its outer edge, 1 at its inner) to a point of the picture."""
+    width, height = size
+    depth = inner - outer
+    for length, place in ((width, lambda u, v: (u, outer + v * depth)),
+                          (width, lambda u, v: (u, height - outer - v * depth)),
+                          (height, lambda u, v: (outer + v * depth, u)),
+                          (height, lambda u, v: (width - outer - v * depth, u))):
+        count = max(1, round((length - 2 * margin) / pitch))
+        step = (length - 2 * margin) / count
+        for index in range(count):
+            start = margin + index * step
+            yield lambda u, v, start=start, step=step, place=place: place(start + u * step, v)
+
+
+def _meander(image, ring, palette, rim, look, tone):
+    """A temple's frieze: the marble band with a gold key pattern running round it between two gold fillets, each
+    hook turning in on itself from a line along the reels' side."""
+    size = image.size
+    gold = paint.material_color("gold")
+    for inset in (2.5, rim - 4):
+        paint.fill(image, ring(inset, inset + 1.8), paint.metal(size, gold), 0.95)
+    keys = []
+    for at in _along_band(size, 6.5, rim - 6.5, 2.4 * rim, rim * 1.1):
+        keys.append([at(0, 1), at(1, 1)])
+        keys.append([at(0.12, 1), at(0.12, 0), at(0.88, 0), at(0.88, 0.72), at(0.42, 0.72), at(0.42, 0.38)])
+    paint.fill(image, paint.stroke(size, 2.2, *keys), gold)
+
+
+def _rosette(side, palette, look, tone):
+    """A square of the frieze's marble at each corner, a gold rosette of eight petals carved in it."""
+    piece = paint.canvas(side, side)
+    middle = (side / 2, side / 2)
+    block = paint.rounded(piece.size, 3, 1)
+    paint.shadow(piece, block, 2, 2, 0.6)
+    paint.fill(piece, block, paint.material(piece.size, look.frame, palette.light))
+    paint.fill(piece, paint.without(block, paint.rounded(piece.size, 2, 4)), INK, 0.25)
+    gold = paint.material_color("gold")
+    petals = paint.polygon(piece.size, *[[middle, paint.around(middle, side * 0.3, angle - 16),
+                                          paint.around(middle, side * 0.38, angle),
+                                          paint.around(middle, side * 0.3, angle + 16)] for angle in range(0, 360, 45)])
+    paint.shadow(piece, petals, 1, 1, 0.5)
+    paint.fill(piece, petals, paint.radial(piece.size, lighter(gold, 0.6), darker(gold, 0.3)))
+    paint.fill(piece, paint.ellipse(piece.size, side * 0.4), paint.radial(piece.size, lighter(gold, 0.8), gold))
+    return piece
+
+
+def _carved_lotus(image, ring, palette, rim, look, tone):
+    """A band of carved jade: lotus petals in relief standing side by side round it, their tips to the outside, each
+    lit along its upper edge, between a sunken lip on the reels' side and a fillet on the outside."""
+    size = image.size
+    paint.fill(image, ring(rim - 5, rim), darker(tone, 0.55))
+    paint.fill(image, ring(rim - 5, rim - 3.5), lighter(tone, 0.5), 0.6)
+    paint.fill(image, ring(1.5, 3), lighter(tone, 0.6), 0.7)
+    petals = []
+    for at in _along_band(size, 3, rim - 5, 2.3 * rim, rim * 1.25):
+        petals.append([at(0.5, 0.02), at(0.86, 0.45), at(0.8, 0.85), at(0.5, 1), at(0.2, 0.85), at(0.14, 0.45)])
+    carved = paint.polygon(size, *petals)
+    paint.fill(image, paint.shifted(carved, 1, 1.5), INK, 0.4)
+    paint.fill(image, carved, lighter(tone, 0.35))
+    paint.fill(image, paint.both(carved, ring(3, 8)), (246, 160, 196), 0.6)
+
+
+def _lotus_boss(side, palette, look, tone):
+    """A jade disc at each corner with a lotus in bloom on it."""
+    piece = paint.canvas(side, side)
+    disc = paint.ellipse(piece.size, 1)
+    paint.shadow(piece, disc, 2, 2, 0.6)
+    paint.fill(piece, disc, paint.material(piece.size, look.frame, palette.light))
+    paint.fill(piece, paint.without(disc, paint.ellipse(piece.size, 3.5)), lighter(tone, 0.5), 0.55)
+    paint.place(piece, paint.glyph("🪷", round(side * 0.86)), (side / 2, side / 2))
+    return piece
+
+
+def _circuit(image, ring, palette, rim, look, tone):
+    """A storm's live wire: two lit tubes along the band, and between them a bolt that zigzags all the way round,
+    glowing in the neon's light."""
+    size = image.size
+    for inset in (2.5, rim - 3.5):
+        line = ring(inset, inset + 1.6)
+        paint.fill(image, paint.blurred(line, 2.5).point(lambda value: min(255, value * 3)), tone)
+        paint.fill(image, line, lighter(tone, 0.7))
+    zigzag = []
+    for at in _along_band(size, 6, rim - 6, 2.4 * rim, rim * 1.8):
+        zigzag.append([at(0, 0.5), at(0.3, 0), at(0.55, 0.9), at(0.8, 0.1), at(1, 0.5)])
+    paint.fill(image, paint.stroke(size, 2.4, *zigzag), lighter(mix(tone, GOLD, 0.5), 0.5))
+
+
+def _spark_plate(side, palette, look, tone):
+    """A dark plate at each corner where the live wire turns, a bolt lit on it."""
+    piece = paint.canvas(side, side)
+    plate = paint.polygon(piece.size, [(side * 0.28, 1), (side * 0.72, 1), (side - 1, side * 0.28), (side - 1, side * 0.72),
+                                       (side * 0.72, side - 1), (side * 0.28, side - 1), (1, side * 0.72), (1, side * 0.28)])
+    paint.shadow(piece, plate, 2, 2, 0.6)
+    paint.fill(piece, plate, darker(INK, 0.2))
+    edge = paint.without(plate, paint.polygon(piece.size, [(side * 0.3, 3), (side * 0.7, 3), (side - 3, side * 0.3),
+                                                           (side - 3, side * 0.7), (side * 0.7, side - 3),
+                                                           (side * 0.3, side - 3), (3, side * 0.7), (3, side * 0.3)]))
+    paint.fill(piece, paint.blurred(edge, 1.5).point(lambda value: min(255, value * 2)), tone)
+    paint.fill(piece, _bolt_mask(piece.size, side * 0.5, side * 0.5, side * 0.34), paint.gradient(
+        piece.size, WHITE, lighter(mix(tone, GOLD, 0.5), 0.4)))
+    return piece
+
+
+def _bolt_mask(size, x, y, reach):
+    """A lightning bolt `reach` points from its middle to each end, standing upright at (x, y)."""
+    return paint.polygon(size, [(x + reach * 0.25, y - reach), (x - reach * 0.45, y + reach * 0.12),
+                                (x - reach * 0.02, y + reach * 0.12), (x - reach * 0.3, y + reach),
+                                (x + reach * 0.48, y - reach * 0.18), (x + reach * 0.04, y - reach * 0.18)])
+
+
 def _rose_window(side, palette, look, tone):
     """A round window of the tracery's stone: petals of stained glass round a lit heart."""
     piece = paint.canvas(side, side)
@@ -1088,9 +1272,11 @@ def _star_stud(side, palette, look, tone):
 
 
 _RIM_CORNERS = {"bolted": _strap_plate, "rope": _knot, "ribbon": _bow, "glass": _glass_orb, "marquee": _great_bulb,
-                "double": _star_stud, "cane": _lashing, "lancet": _rose_window}
+                "double": _star_stud, "cane": _lashing, "lancet": _rose_window, "meander": _rosette,
+                "lotus": _lotus_boss, "circuit": _spark_plate}
 _RIM_PAINTERS = {"bolted": _bolted, "arched": _arched, "rope": _rope, "ribbon": _ribbon, "double": _double,
-                 "glass": _glass, "marquee": _marquee, "cane": _cane, "lancet": _lancet}
+                 "glass": _glass, "marquee": _marquee, "cane": _cane, "lancet": _lancet, "meander": _meander,
+                 "lotus": _carved_lotus, "circuit": _circuit}
 
 
 def _brightness(color):
@@ -1826,6 +2012,12 @@ def flank(image, kind, palette, look, glyphs=()):
         for dx, dy in ((-30, -6), (24, -2), (-4, 6), (40, -14)):
             paint.place(image, coin, (width * 0.5 + dx, height - 18 + dy))
         paint.place(image, paint.glyph("💎", 38), (width * 0.3, height - width * 0.86))
+    elif kind == "columns":
+        _temple_column(image, palette, look, tone)
+    elif kind == "lotus":
+        _lotus_pond(image, palette, look, glyphs)
+    elif kind == "coils":
+        _tesla_coil(image, palette, look, tone)
     elif kind == "safe":
         # A strongroom's safe standing on the floor, its round door's wheel in the frame's metal, gold bars on top.
         steel, floor = (84, 92, 108), height - 8
@@ -1865,6 +2057,135 @@ def flank(image, kind, palette, look, glyphs=()):
             paint.shadow(image, bar, 2, 2, 0.45)
             paint.fill(image, bar, paint.gradient(size, lighter(gold, 0.45), gold, darker(gold, 0.35)))
             paint.gloss(image, bar, 0.45, 0.5)
+
+
+def _temple_column(image, palette, look, tone):
+    """A temple's fluted marble column on its stepped base, its capital curled into two scrolls, carrying a block of
+    the frieze and the corner of a pediment over it."""
+    size = width, height = image.size
+    marble, gold = paint.material_color("marble"), paint.material_color("gold")
+    x, half = width * 0.55, 24
+    top, foot = height * 0.26, height - 22
+    shade = paint.Image.linear_gradient("L").rotate(90).resize(size)
+
+    def lit(mask, depth=0.4):
+        paint.fill(image, mask, paint.material(size, "marble"))
+        paint.fill(image, paint.both(mask, shade), INK, depth)
+
+    # The pediment's corner and the frieze under it, on which the column stands.
+    roof = paint.polygon(size, [(x - 62, top - 30), (x + 62, top - 30), (x + 62, top - 72), (x - 62, top - 36)])
+    frieze = paint.rounded(size, 2, (x - 56, top - 30, width - x - 56, height - top + 2))
+    paint.shadow(image, paint.ImageChops.lighter(roof, frieze), 4, 4, 0.55)
+    lit(roof, 0.25)
+    paint.fill(image, paint.without(roof, paint.shifted(roof, 0, 4)), WHITE, 0.5)
+    lit(frieze, 0.3)
+    paint.fill(image, paint.stroke(size, 2, [(x - 54, top - 14), (x + 54, top - 14)]), paint.metal(size, gold))
+    for dx in range(-48, 52, 12):  # The triglyphs' grooves.
+        paint.fill(image, paint.stroke(size, 1.5, [(x + dx, top - 26), (x + dx, top - 18)]), INK, 0.35)
+    # The capital: an abacus, and a scroll at each side.
+    abacus = paint.rounded(size, 2, (x - 36, top + 2, width - x - 36, height - top - 12))
+    lit(abacus, 0.3)
+    for side in (-1, 1):
+        cx, cy, r = x + side * 26, top + 20, 9
+        scroll = paint.ellipse(size, (cx - r, cy - r, width - cx - r, height - cy - r))
+        lit(scroll, 0.25)
+        spiral = [paint.around((cx, cy), r * (1 - step / 14), side * step * 40) for step in range(13)]
+        paint.fill(image, paint.stroke(size, 1.5, spiral), paint.metal(size, gold), 0.9)
+    echinus = paint.rounded(size, 5, (x - half - 4, top + 12, width - x - half - 4, height - top - 28))
+    lit(echinus, 0.3)
+    # The shaft, fluted, a little narrower at its head.
+    shaft = paint.polygon(size, [(x - half + 3, top + 28), (x + half - 3, top + 28), (x + half, foot - 22),
+                                 (x - half, foot - 22)])
+    paint.shadow(image, shaft, 4, 4, 0.5)
+    lit(shaft)
+    flutes = [[(x + dx * 0.9, top + 32), (x + dx, foot - 26)] for dx in range(-18, 20, 6)]
+    paint.fill(image, paint.both(shaft, paint.stroke(size, 1.6, *flutes)), INK, 0.28)
+    paint.fill(image, paint.both(shaft, paint.stroke(size, 1, *[[(px + 2, py) for px, py in flute] for flute in flutes])),
+               WHITE, 0.35)
+    # The base: a round moulding over two steps.
+    for inset, y0, y1 in ((half + 2, foot - 24, foot - 14), (half + 12, foot - 14, foot - 6), (half + 20, foot - 6, foot + 2)):
+        step = paint.rounded(size, 3, (x - inset, y0, width - x - inset, height - y1))
+        paint.shadow(image, step, 2, 2, 0.45)
+        lit(step, 0.3)
+        paint.fill(image, paint.without(step, paint.shifted(step, 0, 2)), WHITE, 0.45)
+
+
+def _lotus_pond(image, palette, look, glyphs):
+    """A lotus growing from still water: round leaves on the water and held up on their stems, a bud, and the bloom
+    raised highest, the theme's own flower in `glyphs`."""
+    size = width, height = image.size
+    water = (height - 40, height - 2)
+    pond = paint.ellipse(size, (4, water[0], 4, height - water[1]))
+    paint.fill(image, pond, paint.gradient(size, lighter(palette.light, 0.3), palette.mid, darker(palette.dark, 0.2)), 0.85)
+    paint.fill(image, paint.without(pond, paint.shifted(pond, 0, 3)), WHITE, 0.5)
+    leaf_green, stem_green = (58, 150, 84), (70, 128, 60)
+    x = width * 0.55
+    bloom, bud = (x - 4, height * 0.34), (x + 30, height * 0.56)
+    stems = [[(x - 6, water[0] + 14), (x - 14, height * 0.62), bloom],
+             [(x + 4, water[0] + 14), (x + 20, height * 0.72), bud],
+             [(x - 2, water[0] + 14), (x - 40, height * 0.74), (x - 46, height * 0.66)]]
+    for stem in stems:
+        curve = [(stem[0][0] * (1 - t) ** 2 + 2 * stem[1][0] * t * (1 - t) + stem[2][0] * t * t,
+                  stem[0][1] * (1 - t) ** 2 + 2 * stem[1][1] * t * (1 - t) + stem[2][1] * t * t)
+                 for t in (step / 16 for step in range(17))]
+        paint.fill(image, paint.stroke(size, 5, curve), paint.gradient(size, lighter(stem_green, 0.2), darker(stem_green, 0.3)))
+    for cx, cy, rx, ry in ((x - 46, height * 0.66, 34, 14), (x - 30, water[0] + 12, 40, 11), (x + 34, water[0] + 16, 30, 9)):
+        leaf = paint.ellipse(size, (cx - rx, cy - ry, width - cx - rx, height - cy - ry))
+        notch = paint.polygon(size, [(cx, cy), (cx + rx, cy - ry * 0.4), (cx + rx, cy + ry * 0.2)])
+        leaf = paint.without(leaf, notch)
+        paint.shadow(image, leaf, 2, 2, 0.45)
+        paint.fill(image, leaf, paint.radial(size, lighter(leaf_green, 0.35), darker(leaf_green, 0.35)))
+        veins = [[(cx, cy), paint.around((cx, cy), rx * 0.9, angle)] for angle in range(200, 340, 35)]
+        paint.fill(image, paint.both(leaf, paint.stroke(size, 1, *veins)), lighter(leaf_green, 0.5), 0.5)
+    pink = (240, 130, 170)
+    bx, by = bud
+    closed = paint.polygon(size, [(bx, by - 30), (bx + 11, by - 12), (bx + 9, by + 2), (bx, by + 6), (bx - 9, by + 2),
+                                  (bx - 11, by - 12)])
+    paint.shadow(image, closed, 2, 2, 0.45)
+    paint.fill(image, closed, paint.gradient(size, lighter(pink, 0.45), pink, darker(pink, 0.3)))
+    paint.fill(image, paint.stroke(size, 1, [(bx, by - 28), (bx, by + 4)]), darker(pink, 0.35), 0.6)
+    halo = paint.canvas(150, 150)
+    paint.fill(halo, paint.falloff(halo.size, 1.6), lighter(palette.light, 0.4), 0.6)
+    paint.place(image, halo, bloom)
+    paint.place(image, paint.glyph(glyphs[0] if glyphs else "🪷", 96), (bloom[0], bloom[1] - 30))
+
+
+def _tesla_coil(image, palette, look, tone):
+    """A storm machine's coil: copper wire wound round a tall drum on a dark plinth, a ring of polished metal over it,
+    and sparks forking from the ring in the neon's light."""
+    size = width, height = image.size
+    copper, steel = paint.material_color("bronze"), (120, 130, 150)
+    x, foot = width * 0.55, height - 6
+    plinth = paint.rounded(size, 4, (x - 40, foot - 34, width - x - 40, height - foot))
+    paint.shadow(image, plinth, 4, 4, 0.55)
+    paint.fill(image, plinth, paint.metal(size, darker(steel, 0.35)))
+    paint.fill(image, paint.stroke(size, 2, [(x - 34, foot - 18), (x + 34, foot - 18)]), tone)
+    top = height * 0.34
+    drum = paint.rounded(size, 6, (x - 22, top, width - x - 22, height - foot + 34))
+    paint.shadow(image, drum, 4, 4, 0.5)
+    paint.fill(image, drum, paint.metal(size, copper))
+    shade = paint.Image.linear_gradient("L").rotate(90).resize(size)
+    paint.fill(image, paint.both(drum, shade), INK, 0.4)
+    turns = [[(x - 22, y), (x + 22, y)] for y in range(round(top + 6), round(foot - 38), 6)]
+    paint.fill(image, paint.both(drum, paint.stroke(size, 1.5, *turns)), darker(copper, 0.55), 0.8)
+    # The ring over the drum, wide and flat.
+    ring_y = top - 14
+    outer = paint.ellipse(size, (x - 50, ring_y - 15, width - x - 50, height - ring_y - 15))
+    hole = paint.ellipse(size, (x - 22, ring_y - 5, width - x - 22, height - ring_y - 5))
+    torus = paint.without(outer, hole)
+    paint.fill(image, paint.blurred(outer, 8), tone, 0.6)
+    paint.shadow(image, torus, 3, 3, 0.5)
+    paint.fill(image, torus, paint.radial(size, lighter(steel, 0.8), darker(steel, 0.3)))
+    paint.fill(image, hole, darker(INK, 0.1))
+    paint.gloss(image, torus, 0.5, 0.4)
+    # Sparks that fork out from the ring's rim, up and away from the reels.
+    sparks = [[(x - 46, ring_y - 4), (x - 58, ring_y - 22), (x - 50, ring_y - 30), (x - 66, ring_y - 52)],
+              [(x - 20, ring_y - 12), (x - 16, ring_y - 34), (x - 26, ring_y - 44), (x - 18, ring_y - 70)],
+              [(x + 26, ring_y - 12), (x + 36, ring_y - 30), (x + 28, ring_y - 40), (x + 44, ring_y - 62)],
+              [(x - 58, ring_y - 22), (x - 72, ring_y - 24)], [(x - 26, ring_y - 44), (x - 40, ring_y - 52)]]
+    bolt = paint.stroke(size, 2.2, *sparks)
+    paint.fill(image, paint.blurred(bolt, 5).point(lambda value: min(255, value * 3)), tone, 0.9)
+    paint.fill(image, bolt, lighter(tone, 0.8))
 
 
 def _standing(image, palette, glyph):

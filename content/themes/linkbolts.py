@@ -7,6 +7,8 @@ from content.freespins.themed import NUMBERED, banners
 from content.jackpots.link import (counter_sides, free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item,
                                    lock_wave, tagged_pools)
 from content.kit import *
+from content.machine import painters
+from content.machine.cabinets import cabinet_of
 from content.machine.screen import REELS_Y, frame_size, machine_screen, title_plate
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
@@ -23,6 +25,9 @@ BAR_SIZE = 372, 64
 LOCK_PROMPT_SIZE = 460, 48
 LOCK_PROMPT_HEIGHT = LOCK_PROMPT_SIZE[1] * BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]
 RAIL_BAR_HEIGHT = 30
+# The pediment over Olympus Bolts' title: its foot a little below the title's middle, its top under the bar over the
+# screen.
+PEDIMENT_SIZE, PEDIMENT_FOOT = (460, 52), 4
 
 
 def bar_y(machine):
@@ -35,7 +40,12 @@ def jackpot_panel(machine, locks):
         # A padlock over the Grand and the Major while the bet leaves them locked.
         gap = BAR_SIZE[0] + 12
         pools = locked_pools(machine, *POOL_SIZE, ("guang", "locked", "unlocked"), gap=gap)
-        return group(title_plate(machine, width=BAR_SIZE[0], height=BAR_SIZE[1], crest=False, mascot=True), pools)
+        header = group(title_plate(machine, width=BAR_SIZE[0], height=BAR_SIZE[1], crest=False, mascot=True), pools)
+        if cabinet_of(machine).shape == "pediment":
+            # The pools hide the cabinet's own pediment: a smaller one rises over the title between them.
+            header.stand = sprite(painters.pediment(*PEDIMENT_SIZE, machine.palette, machine.look)).at(
+                0, PEDIMENT_SIZE[1] / 2 - PEDIMENT_FOOT)
+        return header
     return tagged_pools(title=machine)
 
 

@@ -5,7 +5,8 @@ raises, so that no two stand between the same pieces. Machines that a player too
 two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
 pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named for
 a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
-in what they shared (three pairs and a third machine named later among them), Witch's Brew and Crimson Night in their
+in what they shared (three pairs and a third machine named later among them), the three lightning link machines
+in every piece of their cabinets, Witch's Brew and Crimson Night in their
 frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue and
 in how they stand their titles, and
 characters at the sides are the machine's own and face the reels. Each family of many machines has a frame of its
@@ -310,6 +311,15 @@ def main():
         shared += ["its frame's material"] if first in ("RuzeZirur", "Vuzid") and one.look.frame == other.look.frame else []
         if shared:
             failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
+    # Thunder Coins, Lotus Storm and Olympus Bolts, which a player took for one machine: one riveted bank of straps
+    # and bolts, one gem on each post, and lit towers beside two of them. No two share a piece of their cabinet.
+    bolts = [BY_KEY[key] for key in ("ViziRirid", "RuzeZirur", "VuvedIveru")]
+    for index, one in enumerate(bolts):
+        for other in bolts[index + 1:]:
+            shared = [piece for piece in ("rim", "finial", "shape", "flank")
+                      if piece_of(one, piece) == piece_of(other, piece)]
+            if shared:
+                failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
     # The festival's machines whose outline shows beside their title stood under one gabled hall with crossed beams:
     # one at most still does.
     gabled = [machine.title for machine in MACHINES if machine.look.scene == "festival"
