@@ -43,9 +43,10 @@ ROWS = [
                 "random_change_big_symbol_prob": weights(88, 12),  # A tall wild, or none.
                 "random_big_symbol_length_prob": weights(0, 0, 0, 1),  # Three cells tall.
             }),
-    # A gold strongroom between its safes, where Gold Heist and Olympus Bolts stand in silver between lit towers.
+    # A gold strongroom between its safes, where Gold Heist stands in silver between lit towers,
+    # before a bank's wall of deposit boxes and the red beams of its alarm, where Gold Heist stands in a city's night.
     Machine("Vuzid", "Vault Breaker", "💰 💎 🔑 👑 💵", palette(145, GOLD, -15), wild="🔐", scatter="🚨", bonus="🪙",
-            slot_mode=73, jackpot=True, lobby_rank=7, pay_scale=0.76, scene="city", frame="gold", ornament="rivets",
+            slot_mode=73, jackpot=True, lobby_rank=7, pay_scale=0.76, scene="deposit", frame="gold", ornament="rivets",
             tile="octagon", flank="safe",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.

@@ -1277,6 +1277,62 @@ def _vault(s):
         s.light(centre[0], centre[1] - radius * 0.4, radius * 0.9, WHITE, 0.12)
 
 
+def _deposit(s):
+    """A bank's deposit hall behind the bars of its gate: a wall of brass safe-deposit boxes from floor to ceiling,
+    each with its keyholes and its number plate, a few standing open on their gold, under hanging lamps, with a
+    security system's red beams crossing the polished floor and gold bars stacked at each side."""
+    brass = mix(s.palette.accent, (150, 104, 52), 0.65)
+    s.fill_sky(darker(brass, 0.85), darker(brass, 0.75), darker(s.palette.dark, 0.6), darker(brass, 0.82))
+    floor, columns, rows = s.y(0.8), 14, 7
+    pitch_x, pitch_y = s.width / columns, floor / rows
+    doors, keyholes, plates, open_doors = [], [], [], []
+    for row in range(rows):
+        for column in range(columns):
+            left, top = column * pitch_x + 3, row * pitch_y + 3
+            right, bottom = left + pitch_x - 6, top + pitch_y - 6
+            box = [(left, top), (right, top), (right, bottom), (left, bottom)]
+            if s.chance.random() < 0.06:
+                open_doors.append(box)
+                continue
+            doors.append(box)
+            cx, cy = (left + right) / 2, (top + bottom) / 2
+            keyholes += [[paint.around((cx + dx, cy + 6), 3.2, angle) for angle in range(0, 360, 60)] for dx in (-10, 10)]
+            plates.append([(cx - 15, top + 8), (cx + 15, top + 8), (cx + 15, top + 16), (cx - 15, top + 16)])
+    paint.fill(s.image, paint.polygon(s.size, *open_doors), darker(s.palette.dark, 0.7))
+    gold = (240, 190, 70)
+    for left, top in (box[0] for box in open_doors):  # The gold inside an open box.
+        paint.fill(s.image, paint.polygon(s.size, [(left + 6, top + pitch_y - 12), (left + pitch_x - 12, top + pitch_y - 12),
+                                                   (left + pitch_x - 16, top + pitch_y - 22), (left + 10, top + pitch_y - 22)]),
+                   gold, 0.9)
+    door_mask = s.layer(doors, lighter(brass, 0.1), darker(brass, 0.5), rim=lighter(brass, 0.6), rim_width=2)
+    s.shade(door_mask, -1, 0.2)
+    paint.fill(s.image, paint.polygon(s.size, *keyholes), darker(brass, 0.8))
+    paint.fill(s.image, paint.polygon(s.size, *plates), lighter(brass, 0.7), 0.95)
+    # Lamps hanging from the ceiling, each lighting the wall below it.
+    for x in (s.x(0.22), s.x(0.5), s.x(0.78)):
+        s.light(x, s.y(0.14), s.width * 0.16, (255, 214, 140), 0.3)
+        s.layer([[(x - 1.5, 0), (x + 1.5, 0), (x + 1.5, s.y(0.08)), (x - 1.5, s.y(0.08))],
+                 [(x - 22, s.y(0.12)), (x - 8, s.y(0.08)), (x + 8, s.y(0.08)), (x + 22, s.y(0.12))]], darker(brass, 0.7))
+    s.layer([[(0, floor), (s.width, floor), (s.width, s.height), (0, s.height)]], darker(brass, 0.55), darker(INK, 0.1),
+            rim=lighter(brass, 0.35))
+    s.light(s.x(0.5), floor + s.y(0.06), s.width * 0.4, s.glow, 0.2)
+    # The red beams of the alarm, criss-crossing low over the floor.
+    beams = [[(0, s.y(0.72)), (s.width, s.y(0.9))], [(0, s.y(0.92)), (s.width, s.y(0.7))],
+             [(s.x(0.3), s.height), (s.x(0.7), s.y(0.66))], [(s.x(0.7), s.height), (s.x(0.3), s.y(0.66))]]
+    red = (255, 60, 60)
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, 5, *beams), 5), red, 0.6)
+    paint.fill(s.image, paint.stroke(s.size, 2, *beams), lighter(red, 0.6))
+    # Stacks of gold bars on the floor at each side, three rows of them narrowing upwards.
+    bars = []
+    for middle in (s.x(0.07), s.x(0.93)):
+        for level, count in enumerate((4, 3, 2)):
+            y = s.y(0.97) - level * 16
+            for index in range(count):
+                x = middle + (index - (count - 1) / 2) * 40
+                bars.append([(x - 19, y), (x + 19, y), (x + 14, y - 14), (x - 14, y - 14)])
+    s.layer(bars, lighter(gold, 0.55), darker(gold, 0.15), rim=lighter(gold, 0.85), rim_width=3)
+
+
 def _farm(s):
     """Farmland at night: rows of corn running to the horizon, a red barn and its silo at the left, and at the right,
     where a moon would hang, a saucer whose beam lifts a cow off the field."""
@@ -2411,7 +2467,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
-             "rails": _rails, "bog": _bog, "vault": _vault, "graveyard": _graveyard, "farm": _farm,
+             "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland}

@@ -6,7 +6,7 @@ two machines that keep their feature for the free spins share both an outline an
 pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named for
 a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
 in what they shared (three pairs and a third machine named later among them), the three lightning link machines
-in every piece of their cabinets, Witch's Brew and Crimson Night in their
+in every piece of their cabinets, Vault Breaker in its scene, Witch's Brew and Crimson Night in their
 frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue and
 in how they stand their titles, and
 characters at the sides are the machine's own and face the reels. Each family of many machines has a frame of its
@@ -320,6 +320,10 @@ def main():
                       if piece_of(one, piece) == piece_of(other, piece)]
             if shared:
                 failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
+    # Vault Breaker stood on Gold Heist's city night; nor may it take Gem Vault's strongroom of round doors.
+    for key in ("Zorev", "Diamond"):
+        if BY_KEY["Vuzid"].look.scene == BY_KEY[key].look.scene:
+            failures.append(f"Vault Breaker and {BY_KEY[key].title} stand on one scene ({BY_KEY[key].look.scene})")
     # The festival's machines whose outline shows beside their title stood under one gabled hall with crossed beams:
     # one at most still does.
     gabled = [machine.title for machine in MACHINES if machine.look.scene == "festival"
