@@ -10,14 +10,19 @@ from content.reels.symbols import Looks
 # The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
 VEIL = 200
 # The two ladders stand one over the other, each of its five meters wide enough for its amount in a legible size,
-# between the tournament box at the screen's top left corner and the right edge of the narrowest window.
-METER = (150, 32)
+# between the tournament box at the screen's top left corner and the right edge of the narrowest window: a row's
+# amounts grow with its count, by a thousand times the bet at nine, so that each meter is wider than the one before.
+# Each ladder opens with its side's tag, so that a player tells the two apart.
+METER_WIDTHS = (128, 132, 138, 146, 170)
+METER_HEIGHT = 32
 METER_SPACING = 6
+TAG_WIDTH = 40
 # The title over the ladders, between the bar over the screen and the ladders' top; the ladders over the frame's
 # top rail, which the header's origin lies 20 points above.
 TITLE_HEIGHT, TITLE_RISE, LADDERS_RISE = 58, 86, 20
 BOARD_MARGIN = 8  # Of the ladders' board round them.
 GLOW_REACH = 30  # A won row's glow, beyond the row.
+GLOW_WIDTH = 150  # The row that a won row's glow is drawn for.
 
 
 def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
@@ -41,12 +46,20 @@ def _meter(count, value, width, height, color):
     return sprite(plate, value.at(badge / 2 + 1, 0))
 
 
-def _ladder(side, color):
-    """Five rows of a side, from five rapid symbols to nine; a row that the bet cannot win is masked."""
-    width, height = METER
+def _side_tag(mark, color):
+    """A ladder's tag at its left end: its side's own picture on a plate of the side's colour."""
+    plate = art.layered(TAG_WIDTH, METER_HEIGHT, art.box(TAG_WIDTH - 2, METER_HEIGHT - 2, darker(color, 0.55), 10),
+                        art.frame(TAG_WIDTH, METER_HEIGHT, color, 11, 3), (art.emoji(26, 26, mark), 0, 0))
+    return sprite(plate)
+
+
+def _ladder(side, color, mark):
+    """Five rows of a side, from five rapid symbols to nine, after the side's tag with its `mark`; a row that the bet
+    cannot win is masked."""
+    height = METER_HEIGHT
     badge = height - 4
-    rows = []
-    for count in range(5, 10):
+    rows = [_side_tag(mark, color)]
+    for count, width in zip(range(5, 10), METER_WIDTHS):
         value = label("0", 21, GOLD, width - badge - 14, member=f"lab_jp_{side}range_{count}")
         # It hides the value, which the bet cannot win, and leaves the row's count on its badge readable.
         cover = width - badge - 6
@@ -55,26 +68,29 @@ def _ladder(side, color):
                       member=f"{side}mask{count - 4}", visible=False, z=2).at(badge / 2 + 1, 0)
         # A won row glows while its rapid symbols play ("<side>jackPot1" is the row of nine); "idleframe" puts
         # every row out.
-        glow = sprite(art.glow(width + GLOW_REACH, height + GLOW_REACH, GOLD), blend="add", visible=False, z=1)
+        # One picture of a won row's glow, stretched to each row's width.
+        glow = sprite(art.glow(GLOW_WIDTH + GLOW_REACH, height + GLOW_REACH, GOLD), blend="add", visible=False, z=1,
+                      scale=((width + GLOW_REACH) / (GLOW_WIDTH + GLOW_REACH), 1))
         glow.play(f"{side}jackPot{10 - count}", motion.shown(), motion.blink(0.5, 120, 255, beats=5))
         glow.play("idleframe", motion.shown(False))
         rows.append(group(_meter(count, value, width, height, color), glow, mask))
     return row(*rows, spacing=METER_SPACING)
 
 
-def jackpot_panel(machine, yin, yang, *extras):
+def jackpot_panel(machine, yin, yang, marks, *extras):
     """The panel's two ladders in a layout of its own ("<key>JackPotLayer"), with `extras` over them; gives the
     machine's screen header: its title, and under it the node that the code hangs the panel under, over the frame's
-    top rail (the twins' shorter reels, which stand on the others' bottom line, leave the room)."""
+    top rail (the twins' shorter reels, which stand on the others' bottom line, leave the room). `marks` are the
+    pictures of the yin and the yang side that tag their ladders."""
     # One over the other by the meters' height alone: their glows may overlap.
-    pitch = METER[1] / 2 + 2
-    ladders = group(_ladder("yin", yin).at(0, pitch), _ladder("yang", yang).at(0, -pitch))
+    pitch = METER_HEIGHT / 2 + 2
+    ladders = group(_ladder("yin", yin, marks[0]).at(0, pitch), _ladder("yang", yang, marks[1]).at(0, -pitch))
     panel = layer(ladders, *extras, cls="RapidJackPotLayer", size=(0, 0))
     with machine.folder():
         layout(f"{machine.key}JackPotLayer", panel, {"actionframe": 1.0})
     # The ladders stand on a board of the cabinet's, which reaches down to the frame's top; their rows stand as far
     # apart as their glows are wide.
-    board = header_board(machine, ladders.room[0] - GLOW_REACH + 2 * BOARD_MARGIN, 2 * METER[1] + 4 + 2 * BOARD_MARGIN)
+    board = header_board(machine, ladders.room[0] - GLOW_REACH + 2 * BOARD_MARGIN, 2 * METER_HEIGHT + 4 + 2 * BOARD_MARGIN)
     header = group(title_plate(machine, height=TITLE_HEIGHT).at(0, TITLE_RISE),
                    group(member="jackpotNode").at(0, LADDERS_RISE))
     header.stand = board.at(0, LADDERS_RISE)

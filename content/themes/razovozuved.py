@@ -11,7 +11,7 @@ YIN, YANG = PURPLE, SILVER
 
 twin_symbols(MACHINE, YIN, YANG)
 # The reels glow in the side's colour through its free spins.
-machine_screen(MACHINE, header=jackpot_panel(MACHINE, YIN, YANG), extras=side_looks(MACHINE, (BLUE, RED)),
+machine_screen(MACHINE, header=jackpot_panel(MACHINE, YIN, YANG, ("❄️", "🔥")), extras=side_looks(MACHINE, (BLUE, RED)),
                timelines={"idleBlueRed": 0.1, "changeBlue": 0.8, "changeRed": 0.8})
 COLD, FLAME = "RazovoZuved_tips_cold.png", "RazovoZuved_tips_flame.png"
 settlement_popups(MACHINE, [(COLD, "❄️", YIN), (FLAME, "🔥", YANG)])

@@ -39,7 +39,7 @@ def scatter_copy():
 figure("ZivoRivoveVizidAzizo_figure", 130, 1220)
 figure("ZivoRivoveVizidAzizo_panel_figure", 34, 40)
 twin_symbols(MACHINE, DRAGON, TIGER)
-panel = jackpot_panel(MACHINE, DRAGON, TIGER,
+panel = jackpot_panel(MACHINE, DRAGON, TIGER, ("🐉", "🐯"),
                       nested("ZivoRivoveVizidAzizo_panel_figure", member="qinglongbaihubg", extent=(80, 40)).at(470, 0))
 machine_screen(MACHINE, header=panel, extras=[*side_looks(MACHINE, (DRAGON, TIGER), screen_timelines=False),
                                               nested("ZivoRivoveVizidAzizo_figure", member="qinglongbaihuNode",
