@@ -11,6 +11,9 @@
 #include "state/RewardMarks.h"
 #include "util/BaseUtil.h"
 
+#include <algorithm>
+#include <limits>
+
 using engine::Files;
 using engine::Json;
 
@@ -134,7 +137,9 @@ void SnakeLadderData::removeSaveFile() const {
 
 void SnakeLadderData::addDiceNum(int amount, bool overflow) {
     if (overflow || amount <= 0) {
-        m_save.dice = std::max(0, m_save.dice + amount);
+        // Past the cap the dice add up to the most that the count holds, never wrapping below none.
+        m_save.dice = static_cast<int>(
+            std::clamp<std::int64_t>(std::int64_t{m_save.dice} + amount, 0, std::numeric_limits<int>::max()));
     } else if (!hasAllDice()) {
         m_save.dice += std::min(amount, m_config.maxDiceNum - m_save.dice);
     }

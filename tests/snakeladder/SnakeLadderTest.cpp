@@ -168,7 +168,7 @@ TEST_F(SnakeLadder, ARollThatCannotMoveSpendsNothingAndLeavesTheBoardIdle) {
 
 // A board's prize comes from the download: one that its chests' increase would take past what a count holds
 // pays nothing, with a line in the log, where the product wrapped round to any number, below none too.
-TEST_F(SnakeLadder, AClearancePrizePastWhatACountHoldsPaysNothing) {
+TEST_F(SnakeLadder, APrizePastWhatACountHoldsPaysNothingAndDiceStopAtTheMost) {
     begin();
     SnakeLadderLevelData& board = *snakeLadder().getLevelData("meadow");
     struct Case {
@@ -185,6 +185,12 @@ TEST_F(SnakeLadder, AClearancePrizePastWhatACountHoldsPaysNothing) {
         EXPECT_EQ(board.reward(0), row.paid);
     }
     EXPECT_TRUE(logged("cannot be paid; it pays none"));
+
+    // Dice that a chest gives past the cap add up to the most that the count holds.
+    for (const int dice : {std::numeric_limits<int>::max(), 5}) {
+        snakeLadder().addDiceNum(dice, true);
+    }
+    EXPECT_EQ(snakeLadder().getDiceNum(), std::numeric_limits<int>::max());
 }
 
 TEST_F(SnakeLadder, RewardsPast32BitsShowInFullAndSlowCountsStillArrive) {
