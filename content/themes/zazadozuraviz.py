@@ -3,13 +3,14 @@ turns to totems for two reward spins in which every totem and wild stays fixed, 
 
 from content.catalogue import BY_KEY
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import POST_WIDTH, frame_size, machine_screen
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ZazadozurAviz"]
 KEY = MACHINE.key
 TOTEM = MACHINE.pay_glyphs[0]
+TIP_WIDTH = 250
 
 
 def tall_totems():
@@ -26,13 +27,16 @@ def reward_tips():
     tips = []
     for caption, shown_in in (("REWARD ROUND!", "xing"), ("REWARD SPIN 1 OF 2", "10f2jin"),
                               ("REWARD SPIN 2 OF 2", "20f2jin")):
-        tip = group(sprite(art.panel(300, 90, MACHINE.palette, 22, 3)), label(caption, 24, GOLD, 270), visible=False)
+        tip = group(sprite(art.panel(TIP_WIDTH, 90, MACHINE.palette, 22, 3)), label(caption, 24, GOLD, TIP_WIDTH - 24),
+                    visible=False)
         for timeline in ("xing", "10f2jin", "20f2jin", "20f2chu"):
             tip.play(timeline, motion.shown(timeline == shown_in))
         tip.play(shown_in, motion.pulse(0.5, 1.1))
         tips.append(tip)
-    # Beside the reels, on the left, where the scene is clear.
-    return group(*tips).at(-520, 120)
+    # Beside the reels, on the left, where the scene is clear: just outside the post, so that a 4:3 window shows
+    # them whole.
+    width = frame_size(MACHINE)[0]
+    return group(*tips).at(-(width / 2 + POST_WIDTH + 8 + TIP_WIDTH / 2), 120)
 
 
 def storm_overlay():

@@ -1,7 +1,8 @@
 // Storm Totem (ZazadozurAviz): the reward round fixes reel 0's totems and every totem and wild after it over
 // two reward spins, of which only the last pays, once; winning runs of totems stand tall until the next stop;
-// free spins hold the fifth and sixth reels wild.
+// free spins hold the fifth and sixth reels wild; the round's tips stand whole on a narrow window.
 
+#include "engine/scene/Label.h"
 #include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
 #include "tables/CsvLevelsInfo.h"
@@ -114,6 +115,25 @@ TEST_F(ZazadozurAvizTest, FreeSpinsHoldTheLastTwoReelsWild) {
         }
     }
     EXPECT_FALSE(rules().rewardOn()) << "no reward round in free spins";
+}
+
+TEST_F(ZazadozurAvizTest, OnANarrowWindowTheRewardRoundsTipsStandWholeBesideTheReels) {
+    kill();
+    options.window = {1024, 768};
+    ASSERT_TRUE(openMachine("ZazadozurAviz"));
+    int tips = 0;
+    for (const engine::Label* label : findAll<engine::Label>()) {
+        if (!label->text().starts_with("REWARD ")) {
+            continue;
+        }
+        ++tips;
+        for (const engine::Node* piece : label->parent()->childrenOf()) {
+            const engine::Rect drawn = piece->worldBounds();
+            EXPECT_GE(drawn.origin.x, 0) << label->text() << " is cut at the window's left edge";
+            EXPECT_LE(drawn.maxX(), engine::visibleSize().width) << label->text();
+        }
+    }
+    EXPECT_EQ(tips, 3) << "the round's start and its two spins";
 }
 
 } // namespace
