@@ -2259,10 +2259,10 @@ def _barnyard(s):
             def at(edge, y):
                 return vanish + (edge - vanish) * (y - horizon) / (s.height - horizon)
             strips[crop].append([(at(a, y_top), y_top), (at(b, y_top), y_top), (at(b, y_bottom), y_bottom), (at(a, y_bottom), y_bottom)])
+            # Its furrows run right across: the animal roulette shows the middle of the fields too.
             for step in range(1, 5):
                 edge = a + (b - a) * step / 5
-                if s.beside_reels(min(at(edge, y_top), at(edge, y_bottom)), max(at(edge, y_top), at(edge, y_bottom))):
-                    furrows[crop].append([(at(edge, y_top), y_top), (at(edge, y_bottom), y_bottom)])
+                furrows[crop].append([(at(edge, y_top), y_top), (at(edge, y_bottom), y_bottom)])
             crop = (crop + 2) % len(crops)
     for crop, shapes, lines in zip(crops, strips, furrows):
         if shapes:
