@@ -426,8 +426,9 @@ protected:
     static constexpr std::int64_t kStoredWin = 50'000;
 
     void SetUp() override {}
-    /// A round left on an earlier visit, with its spins, bet, awards and win so far.
-    bool openWithStoredRound(int spinsLeft) {
+    /// A round left on an earlier visit, with its spins, bet, awards and win so far; given the first round's
+    /// win, a bought repeat.
+    bool openWithStoredRound(int spinsLeft, std::int64_t repeatFirstWin = -1) {
         if (!restart()) {
             return false;
         }
@@ -436,6 +437,7 @@ protected:
         store.setInt(VuvavorovUruraSavedRound::kBetKey, 2);
         store.setInt(VuvavorovUruraSavedRound::kAwardsKey, spinsLeft);
         store.setInt64(std::string(VuvavorovUruraSavedRound::kWinKeyPrefix) + "VuvavorovUrura", kStoredWin);
+        store.setInt64(VuvavorovUruraSavedRound::kRepeatFirstWinKey, repeatFirstWin);
         store.flush();
         return open();
     }
@@ -454,6 +456,26 @@ TEST_F(VuvavorovUruraResumeTest, ARoundOfSixteenOrMoreResumedAndTradedPaysItsWin
     ASSERT_TRUE(collectCoins());
     EXPECT_EQ(coins(), before + kStoredWin + offer) << "the stored win is paid with the coins";
     EXPECT_EQ(storedSpinsLeft(), 0);
+}
+
+// Spins traded for coins part-way through a bought repeat pay the better of its two rounds with the coins, as
+// its result would, where they paid the repeat's own win so far; and the repeat is over.
+TEST_F(VuvavorovUruraResumeTest, ABoughtRepeatTradedForCoinsPaysTheBetterRoundWithTheCoins) {
+    for (const std::int64_t firstRound : {4 * kStoredWin, kStoredWin / 5, std::int64_t{0}}) {
+        SCOPED_TRACE(testing::Message() << "the first round won " << firstRound);
+        ASSERT_TRUE(openWithStoredRound(20, firstRound));
+        ASSERT_TRUE(gameState().freeSpin.repeatRunning) << "the repeat comes back as one";
+        ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+        const std::int64_t offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
+        const std::int64_t before = coins();
+        ASSERT_TRUE(tap(find("spr_touch1")));
+        ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+        ASSERT_TRUE(collectCoins());
+        EXPECT_EQ(coins(), before + std::max(firstRound, kStoredWin) + offer);
+        EXPECT_FALSE(gameState().freeSpin.repeatRunning);
+        EXPECT_EQ(storedSpinsLeft(), 0);
+        EXPECT_EQ(settings().getInt64(VuvavorovUruraSavedRound::kRepeatFirstWinKey, -1), -1);
+    }
 }
 
 TEST_F(VuvavorovUruraResumeTest, ARoundResumedAndKeptGoesOnWithItsWinWhichItsEndPaysOnce) {

@@ -18,6 +18,8 @@
 #include "util/SoundEffectControl.h"
 #include "util/StringUtil.h"
 
+#include <algorithm>
+
 using namespace machine;
 
 // ---- Offering.
@@ -85,15 +87,17 @@ void VuvavorovUruraTrade::takeCoins() {
         m_screen.spinState().m_bDoneCallBackOver = true;
         // What the round won before the trade is paid with the coins. Until its first spin has played, the
         // win shown is still that of the spin that awarded it, paid as that spin landed: it is not paid
-        // again.
-        m_isConvertPending = !std::exchange(state.freeSpin.isFirstFreeSpin, false);
+        // again. A bought repeat owes its first round's win whatever it has played.
+        m_isConvertPending =
+            !std::exchange(state.freeSpin.isFirstFreeSpin, false) || state.freeSpin.repeatRunning;
         state.freeSpin.isInFreeSpin = false;
         engine::post(ScreenMessage::kShowFreeSpins);
         m_screen.setFsOverEffectChange();
         // The round ends here rather than at its result, so its stage goes dark here too.
         m_screen.part<FreeSpinStage>().light(false);
-    } else if (m_screen.savedRound().resumedWin() > 0) {
-        // A round brought back from an earlier visit has won before: that win is paid with the coins.
+    } else if (m_screen.savedRound().resumedWin() > 0 || state.freeSpin.repeatRunning) {
+        // A round brought back from an earlier visit has won before, and a bought repeat owes its first
+        // round: that win is paid with the coins.
         m_isConvertPending = true;
     }
     // The round's shield, or the resumption's, would keep the player from the next spin.
@@ -149,11 +153,23 @@ void VuvavorovUruraTrade::convertRewardCollectCallBack() {
         m_screen.playBgMusic();
     }
     DataCenter& state = gameState();
-    const std::int64_t roundWin = StringUtil::toInt64(state.getLastWin());
+    std::int64_t roundWin = StringUtil::toInt64(state.getLastWin());
+    const bool repeat = std::exchange(state.freeSpin.repeatRunning, false);
+    if (repeat && m_isConvertPending) {
+        // A bought repeat traded part-way pays the better of its two rounds, as its result would.
+        const std::int64_t better = std::max(state.getFreeSpinWinCoinFirst(), roundWin);
+        state.addLastWin(better - roundWin);
+        roundWin = better;
+    }
     if (roundWin > 0 && std::exchange(m_isConvertPending, false)) {
         // What the round won before the trade.
         ResultSteps::payRoundWin(roundWin);
         m_screen.savedRound().resumedWinPaid();
+    }
+    if (repeat) {
+        // Paid: the next round starts both totals afresh.
+        state.setFreeSpinWinCoinFirst(0);
+        state.setFreeSpinWinCoinSecond(0);
     }
     m_isConvertPending = false;
     EventHooks::countQuestTask("FreeSpinWin", coin);

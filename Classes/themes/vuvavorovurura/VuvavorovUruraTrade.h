@@ -7,7 +7,8 @@ class VuvavorovUruraGameLayer;
 /// VuvavorovUrura's trade of the waiting free spins for coins. It is offered by itself when an award brings
 /// them to 16 or more (before the round, or during it after spins were added), unless the player kept the
 /// round's spins already, and from the trade button while more than 15 are left. Taking the coins ends the
-/// round at once and pays what it has won so far with the offer; keeping the spins goes on with the round.
+/// round at once and pays what it has won so far with the offer (a bought repeat, the better of its two
+/// rounds); keeping the spins goes on with the round.
 class VuvavorovUruraTrade {
 public:
     static constexpr int kTakeCoins = 1;
