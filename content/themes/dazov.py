@@ -140,14 +140,17 @@ def box_pick():
     layout("DazovBonusGame_Xiangzi", layer(sprite(art.blank(BOX, BOX), member="touch_sprite"), cover, picked, passed,
                                           cls="bonus_reward", size=(0, 0)),
            {"actionframe": 0.6, "actionframe2": 0.6, "actionframe3": 0.6, "actionframe4": 0.6})
-    rows = [group([group().at(-220 + 220 * index, 0) for index in range(3)], member=member).at(0, y)
-            for member, y in (("touch_node", 80), ("touch_node1", -130))]
+    top, bottom = (group([group().at(-220 + 220 * index, 0) for index in range(3)], member=member)
+                   for member in ("touch_node", "touch_node1"))
     figures = row(column(label("PICKS LEFT", 24), label("3", 44, GOLD, 120, member="bonus_step"), spacing=2),
                   column(label("POINTS", 24), label("0", 44, GOLD, 160, member="bonus_win"), spacing=2),
-                  spacing=80, member="scale_node").at(0, 250)
+                  spacing=80).at(0, 170)
+    # The top row stands in "scale_node" with the figures over it: a narrow window shrinks its boxes as it shrinks
+    # those of "touch_node1", and the two rows stay alike.
+    rows = [group(top, figures, member="scale_node").at(0, 80), bottom.at(0, -130)]
     heading_bar = sprite(art.ribbon(700, 70, MACHINE.palette.mid), label("OPEN THREE OF SIX", 36, WHITE, 600),
                          member="scale_node1").at(0, -300)
-    screen("DazovBonusGame2", rows, figures, heading_bar, group(member="dazov_bonus_particle").pin("top", 0, 0),
+    screen("DazovBonusGame2", rows, heading_bar, group(member="dazov_bonus_particle").pin("top", 0, 0),
            cls="dazov_bonus_game_2", palette=MACHINE.palette, scenery=machine_scenery(MACHINE))
 
 

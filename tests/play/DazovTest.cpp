@@ -1,6 +1,7 @@
 // Frosty Dice (Dazov) played whole: a landed wild shows its multiplier and multiplies its line, in free
 // spins the sled crosses the reels and throws multiplier wilds, which the spin pays and the round keeps, and
-// three bonus symbols open the dice board, with its box pick, played to its settlement.
+// three bonus symbols open the dice board, with its box pick, played to its settlement; on a narrow window
+// the box pick's two rows shrink alike.
 
 #include "engine/scene/Director.h"
 #include "machine/freespins/FreeSpinLayer.h"
@@ -209,6 +210,22 @@ TEST_F(DazovTest, TheDiceBoardInsideFreeSpinsJoinsTheRoundAndKeepsTheSpinsLeft) 
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left) << "the round goes on";
     ASSERT_TRUE(isFreeSpinning());
     ASSERT_TRUE(playDrawn(kLosing)) << describe();
+}
+
+TEST_F(DazovTest, OnANarrowWindowTheBoxPicksTwoRowsShrinkAlike) {
+    kill();
+    options.window = {1024, 768};
+    ASSERT_TRUE(openMachine("Dazov"));
+    engine::director().pushScene(DazovBonusGameChoose::scene());
+    auto* choose = waitFor<DazovBonusGameChoose>(5);
+    ASSERT_TRUE(choose);
+    ASSERT_EQ(choose->boxes().size(), 6U);
+    for (const auto& box : choose->boxes()) {
+        const engine::Node* face = find("touch_sprite", box.get());
+        ASSERT_TRUE(face);
+        EXPECT_NEAR(face->worldBounds().size.width / face->size().width, 1024.0f / 1370, 0.01f)
+            << "a box drawn at another size than its row's";
+    }
 }
 
 } // namespace
