@@ -170,6 +170,16 @@ class Scenery:
             paint.fill(self.image, mask, self.gradient(WHITE, WHITE, mix(sky, (170, 180, 220), 0.5)))
             paint.fill(self.image, paint.without(mask, paint.shifted(mask, 0, self.height * 0.02)), mix(sky, INK, 0.25), 0.25)
 
+    def fair_sky(self, sky, sun, radius, rays, clouds):
+        """A clear day: deep blue overhead paling to the horizon, the sun in its glow and rays, and fair-weather
+        clouds (as `heaped_clouds` takes them)."""
+        self.fill_sky(mix(darker(sky, 0.3), (30, 90, 200), 0.4), mix(sky, (50, 120, 230), 0.4), sky, lighter(sky, 0.3),
+                      lighter(sky, 0.55))
+        self.light(*sun, self.height * 0.5, (255, 248, 210), 0.45)
+        self.rays(*sun, rays, 0.1, WHITE)
+        self.disc(*sun, radius, (255, 252, 226), 2.5)
+        self.heaped_clouds(clouds, sky)
+
     def finish(self):
         """A vignette that darkens the edges and holds the eye on the reels."""
         width, height = self.size
@@ -2234,13 +2244,8 @@ def _barnyard(s):
     leave room, a red barn under its gambrel roof at the left and a windmill and a silo at the right, behind split
     rail fences in the grass."""
     sky = mix(s.palette.light, (84, 164, 246), 0.85)
-    s.fill_sky(mix(darker(sky, 0.3), (30, 90, 200), 0.4), mix(sky, (50, 120, 230), 0.4), sky, lighter(sky, 0.3),
-               lighter(sky, 0.55))
-    sun = (s.x(0.07), s.y(0.13))
-    s.light(*sun, s.height * 0.5, (255, 248, 210), 0.45)
-    s.rays(*sun, 18, 0.12, WHITE)
-    s.disc(*sun, s.height * 0.055, (255, 252, 226), 2.6)
-    s.heaped_clouds(((0.3, 0.1, 0.8), (0.62, 0.16, 1.0), (0.86, 0.08, 0.9), (0.2, 0.32, 0.55)), sky)
+    s.fair_sky(sky, (s.x(0.07), s.y(0.13)), s.height * 0.055, 18,
+               ((0.3, 0.1, 0.8), (0.62, 0.16, 1.0), (0.86, 0.08, 0.9), (0.2, 0.32, 0.55)))
     green = mix(s.palette.mid, (96, 170, 70), 0.75)
     far = mix(green, sky, 0.45)
     s.layer([s.ridge(s.y(0.53), s.y(0.035), 1.5)], far, mix(far, green, 0.3), rim=lighter(far, 0.3), rim_width=2)
@@ -2376,13 +2381,8 @@ def _headland(s):
     at the right a cliff of rock in lit blocks under the striped lighthouse and its cottage, at the left sea stacks,
     and white water breaking at the foot of both."""
     sky = mix(s.palette.light, (90, 170, 240), 0.75)
-    s.fill_sky(mix(darker(sky, 0.35), (20, 70, 170), 0.4), mix(sky, (40, 120, 220), 0.35), sky, lighter(sky, 0.35),
-               lighter(sky, 0.6))
     sun = (s.x(0.1), s.y(0.16))
-    s.light(*sun, s.height * 0.5, (255, 246, 210), 0.5)
-    s.rays(*sun, 16, 0.08, WHITE)
-    s.disc(*sun, s.height * 0.05, (255, 252, 230), 2.4)
-    s.heaped_clouds(((0.3, 0.1, 0.7), (0.52, 0.2, 0.6), (0.72, 0.09, 0.9)), sky)
+    s.fair_sky(sky, sun, s.height * 0.05, 16, ((0.3, 0.1, 0.7), (0.52, 0.2, 0.6), (0.72, 0.09, 0.9)))
     horizon = s.y(0.55)
     # The far island in the haze, and the sea to the front.
     island = [(s.x(0.58), horizon + 1)] + [(s.x(0.66) + s.x(0.08) * math.cos(math.radians(a)),
