@@ -11,6 +11,7 @@
 #include "engine/scene/ShownPictures.h"
 #include "engine/scene/Sprite.h"
 #include "state/DataCenter.h"
+#include "state/TimedOffers.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 #include "util/AppKeys.h"
@@ -139,6 +140,28 @@ TEST_F(StartUp, AFirstStartGivesTicketsOnceAndPromotionsWaitADay) {
     EXPECT_EQ(settings().getInt("lotto_copper_ticket_num"), 0);
     EXPECT_EQ(settings().getString("PiggyBank_Coin_Num"), "10000001");
     EXPECT_EQ(server().reports("newuser").size(), 1u);
+}
+
+// No spin fills the piggy bank past its size: more than that came from a damaged settings file, and the start
+// brings it back to its size with a log line, so that breaking it pays only coins that were saved. A text
+// that is no amount is not raised to the size.
+TEST_F(StartUp, APiggyBankPastItsSizeHoldsItsSizeAgain) {
+    begin();
+    const std::string size = std::to_string(TimedOffers::getPiggyCapacity());
+    struct Case {
+        const char* stored;
+        std::string kept;
+    };
+    for (const Case& row :
+         {Case{"9000000000000000000000", size}, Case{"120000001", size}, Case{"120000000", "120000000"},
+          Case{"-5", "10000000"}, Case{"zzzzzzzzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzzzzzzzz"}}) {
+        SCOPED_TRACE(row.stored);
+        settings().setString("PiggyBank_Coin_Num", row.stored);
+        settings().flush();
+        beginAgain();
+        EXPECT_EQ(settings().getString("PiggyBank_Coin_Num"), row.kept);
+    }
+    EXPECT_TRUE(logged("past its size of 120000000; it holds its size"));
 }
 
 TEST_F(StartUp, AnUpgradeIsHandledOnce) {
