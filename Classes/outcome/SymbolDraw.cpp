@@ -125,18 +125,20 @@ std::array<TypeRange, kMaxReels> proposals() {
     }
     const auto itself = static_cast<std::uint32_t>(type - replacements.first);
     std::array<std::uint8_t, kMaxListedReplacements> listed; // NOLINT(*-member-init): only the drawn are read
-    // One value a turn, so that the place read ahead only steps on: each replacement takes the value unless
-    // it is `itself` and draws are left to it.
-    int tries = 1;
-    for (int i = 0; i < weight;) {
-        const std::uint32_t drawn = byCount.of(random.peek(taken++));
-        if (drawn == itself && tries < Draw::kMaxRedraws) {
-            ++tries;
-            continue;
-        }
-        listed[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(drawn);
-        tries = 1;
+    // Each replacement takes the next value unless it is `itself` and draws are left to it, about one in
+    // `count`: those are drawn again apart, so that the common turn is one value, one test and one store.
+    engine::Random::Ahead values = random.ahead(taken);
+    std::uint64_t redrawn = 0;
+    for (int i = 0; i < weight; ++i) {
+        std::uint32_t drawn = byCount.of(values.next());
+        for (int tries = 1; drawn == itself && tries < Draw::kMaxRedraws; ++tries)
+            [[unlikely]] {
+                drawn = byCount.of(values.next());
+                ++redrawn;
+            }
+        listed[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(drawn);
     }
+    taken += static_cast<std::uint64_t>(weight) + redrawn;
     const std::uint32_t entry = random.peek(taken++) % entries;
     return entry < kKeepWeight ? type : replacements.first + listed[entry - kKeepWeight];
 }

@@ -42,6 +42,19 @@ public:
     /// What `next` gives `ahead` calls from now (0: the next call), without taking it. A stream that holds a
     /// script gives its scripted values in order only, so this reads only a stream that holds none.
     std::uint32_t peek(std::uint64_t ahead) const { return valueAt(m_state + (ahead + 1) * kStep); }
+    /// The values ahead of the stream in order, as `peek` gives them one by one, from `ahead` calls from now
+    /// on: each for one step, where `peek` finds its place anew. A draw that reads hundreds ahead reads
+    /// them so; the stream itself moves only by `skip`.
+    class Ahead {
+    public:
+        std::uint32_t next() { return valueAt(m_bits += kStep); }
+
+    private:
+        friend class Random;
+        explicit Ahead(std::uint64_t bits) : m_bits(bits) {}
+        std::uint64_t m_bits;
+    };
+    Ahead ahead(std::uint64_t from) const { return Ahead(m_state + from * kStep); }
     /// Takes `count` values at once, as that many calls of `next` would, the scripted ones first: a draw
     /// that lists hundreds of values to keep one makes only the one it keeps.
     void skip(std::uint64_t count) {

@@ -103,6 +103,11 @@ TEST_F(ServiceTest, AValueAheadIsReadWithoutTakingItAndASkipTakesAsManyDrawsAsCa
         drawn.push_back(walked.next());
     }
     EXPECT_EQ(ahead, drawn);
+    // A reader from a place ahead gives the same values in order, and leaves the stream where it was.
+    Random::Ahead reader = skipped.ahead(2);
+    EXPECT_EQ((std::vector<std::uint32_t>{reader.next(), reader.next(), reader.next()}),
+              std::vector<std::uint32_t>(drawn.begin() + 2, drawn.end()));
+    EXPECT_EQ(skipped.peek(0), drawn.front());
     skipped.skip(5);
     EXPECT_EQ(skipped.next(), walked.next());
 
