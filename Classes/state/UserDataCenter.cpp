@@ -404,20 +404,20 @@ void UserDataCenter::setCoinNumWithRoundWinPaid(std::string_view coins) {
 
 /// The row is written before the key is cleared: a kill in between leaves the key to be adopted again, which
 /// sets the row to the same win and pays nothing. A row that cannot be written, as on a full disk, leaves the
-/// key, and the win it owes, for a later call to adopt once the record takes it.
+/// key, and the win it owes, for a later call to adopt once the record takes it. A negative key says that the
+/// round which owed its win goes on, in the same write that stored the round to resume: nothing is owed.
 void UserDataCenter::adoptLegacyRoundWin() {
     const std::int64_t legacy = settings().getInt64(kFreeSpinFirstWinKey);
     if (legacy == 0) {
         return;
     }
-    if (legacy > 0) {
-        SqlBatch batch;
-        appendUpsert(batch, kWaitingRoundWin, std::to_string(legacy));
-        if (!database().updateDatas(batch)) {
-            return;
-        }
-        m_waitingRoundWin = legacy;
+    const std::int64_t owed = std::max<std::int64_t>(legacy, 0);
+    SqlBatch batch;
+    appendUpsert(batch, kWaitingRoundWin, std::to_string(owed));
+    if (!database().updateDatas(batch)) {
+        return;
     }
+    m_waitingRoundWin = owed;
     settings().setInt64(kFreeSpinFirstWinKey, 0);
     settings().flush();
 }

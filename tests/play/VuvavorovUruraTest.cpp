@@ -634,6 +634,39 @@ TEST_F(VuvavorovUruraResumeTest, AGameEndedPartWayThroughABoughtRepeatResumesItA
     }
 }
 
+// Spins added on the round's last spin are stored as their banner shows, in the write that lets go of the
+// win that the next launch owed: a game ended then resumes the round with its win, which its end pays once,
+// where the launch paid the round and the spins were lost.
+TEST_F(VuvavorovUruraResumeTest, SpinsAddedOnTheLastSpinOutliveAGameEndedAsTheirBannerShows) {
+    ASSERT_TRUE(openWithStoredRound(1));
+    ASSERT_TRUE(startTheRound()) << describe();
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    rigGearRows({1});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << describe();
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 0; }, 5)) << describe();
+    const int added = lineLogic().getFreeSpinCount();
+    const std::int64_t roundWin = lastWin();
+    ASSERT_GT(roundWin, kStoredWin) << "the gears pay as they land";
+    const std::int64_t atTheEnd = coins();
+    kill();
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(coins(), atTheEnd) << "nothing is owed at launch";
+    EXPECT_EQ(unpaidWin(), 0);
+    ASSERT_EQ(storedSpinsLeft(), added);
+    ASSERT_TRUE(startTheRound()) << describe();
+    EXPECT_EQ(lastWin(), roundWin);
+    for (int spin = 0; spin < added; ++spin) {
+        ASSERT_TRUE(playRewritten(losingGrid())) << spin;
+    }
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    const std::int64_t atTheResult = coins();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), atTheResult + roundWin);
+    EXPECT_EQ(storedSpinsLeft(), 0);
+}
+
 // The last spin stores the round's end and the win that the next launch owes in one write: a game ended
 // before that write landed plays the last spin again and pays the round once, where launch paid it too.
 TEST_F(VuvavorovUruraResumeTest, AGameEndedAsTheLastSpinIsStoredPaysTheRoundOnce) {

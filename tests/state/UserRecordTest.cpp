@@ -155,6 +155,20 @@ TEST_F(UserRecord, AnOlderInstallsWaitingWinMovesBesideTheBalance) {
     EXPECT_EQ(data().getTotalCoinNum(), "3500");
 }
 
+// A negative key is a round that goes on, stored in the same write: what the record owed is let go, also by a
+// launch that finds the key left by a kill before the record read it.
+TEST_F(UserRecord, ARoundThatGoesOnLetsGoOfTheWinThatTheLaunchOwed) {
+    user().setCoinNum("1000");
+    user().setWaitingRoundWin(2500);
+    settings().setInt64(UserDataCenter::kFreeSpinFirstWinKey, -1);
+    settings().flush();
+    reload();
+    EXPECT_EQ(data().getTotalCoinNum(), "1000");
+    EXPECT_EQ(user().getWaitingRoundWin(), 0);
+    EXPECT_EQ(UserDataCenter::getData("freespin_first_win"), "0");
+    EXPECT_EQ(settings().getInt64(UserDataCenter::kFreeSpinFirstWinKey), 0);
+}
+
 TEST_F(UserRecord, AnImpossibleValueEndsTheAppAndIsNotStored) {
     const std::string before = user().getCurrAllData();
     SqlBatch batch;

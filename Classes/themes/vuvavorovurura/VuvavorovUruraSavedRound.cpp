@@ -76,15 +76,25 @@ void VuvavorovUruraSavedRound::saveAward() {
 }
 
 void VuvavorovUruraSavedRound::saveAddedSpins() {
-    // Spins added on the round's last spin join a round whose win the next launch already owes: stored as a
-    // round to resume, it would be paid again at its end. They are stored, as before, at the next spin.
-    if (UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin() > 0) {
-        return;
-    }
+    UserDataCenter& user = *UserDataCenter::ShareUserDataCenter();
+    // Spins added on the round's last spin join a round whose win the next launch already owes: the write
+    // that stores the round to resume also lets that go, and the record clears what it owes from there. A
+    // game ended before the write is paid the round at launch; one ended after it resumes the round with its
+    // win.
+    const bool owedAtLaunch = user.getWaitingRoundWin() > 0;
     engine::Settings& store = settings();
     store.setInt(kSpinsLeftKey, lineLogic().getFreeSpinCount());
     store.setInt(kAwardsKey, m_screen.rules().rules().specLineFreespinTotal());
+    if (owedAtLaunch) {
+        store.setInt64(UserDataCenter::kFreeSpinFirstWinKey, kRoundGoesOn);
+        // The last spin stored no repeat to resume.
+        storeRepeat(store, true);
+    }
     store.flush();
+    if (owedAtLaunch) {
+        // The record reads the mark at once: from here nothing is owed.
+        user.getWaitingRoundWin();
+    }
 }
 
 void VuvavorovUruraSavedRound::resumeOrChooseMode() {

@@ -21,6 +21,9 @@ public:
     /// While a bought repeat runs, the win of the round as first played, which the repeat's result weighs
     /// against its own; -1, or absent in profiles stored before it was kept, for any other round.
     static constexpr const char* kRepeatFirstWinKey = "vuvavorovurura_repeat_first_win";
+    /// Written where the last spin stored the win that the next launch owes: the round goes on, and owes
+    /// nothing at launch (`UserDataCenter::kFreeSpinFirstWinKey`).
+    static constexpr std::int64_t kRoundGoesOn = -1;
 
     explicit VuvavorovUruraSavedRound(VuvavorovUruraGameLayer& screen) : m_screen(screen) {}
 
@@ -29,7 +32,8 @@ public:
     /// An award before its round starts: stored as a round of those spins, so that a game ended while its
     /// banner, its offer or the coins traded for it show gives the award back rather than losing it.
     void saveAward();
-    /// Spins added inside the round, stored as its banner shows rather than at the next spin.
+    /// Spins added inside the round, stored as its banner shows rather than at the next spin; on its last
+    /// spin, in the write that lets go of the win that the next launch would pay.
     void saveAddedSpins();
     /// At entry: resumes a stored round, or opens the mode popup.
     void resumeOrChooseMode();
