@@ -14,7 +14,7 @@ TournamentTipLeave* TournamentTipLeave::create(engine::Node* owner, int id) {
         popup->showPlace();
         // The robots go on playing while the player makes up their mind: the box beneath counts their spins
         // on this notice, and the place that the popup names is the box's.
-        popup->observe(GlobalSchedule::kMsgTournamentGameUi, &TournamentTipLeave::showPlace);
+        popup->observe(GlobalSchedule::kMsgTournamentGameUi, &TournamentTipLeave::followPlace);
     }
     return popup;
 }
@@ -24,6 +24,18 @@ void TournamentTipLeave::showPlace() {
     const int place = tournaments->getPlayerRank(m_id);
     m_prize->setText(DataCenter::changeNumToString(tournaments->getTournamentReward(m_id, place)));
     m_place->setText(BaseUtil::GetRankstrEnd(place, true));
+}
+
+void TournamentTipLeave::followPlace() {
+    TournamentManager* tournaments = TournamentManager::instance();
+    if (tournaments->getTournamentReward(m_id, tournaments->getPlayerRank(m_id)) <= 0) {
+        // The field has passed the player out of the prizes, or the cycle has ended, while the question
+        // stood: leaving would lose nothing now, so it goes as STAY does, and the home button then leaves at
+        // once.
+        remove();
+        return;
+    }
+    showPlace();
 }
 
 void TournamentTipLeave::bind(engine::LayoutBinder& layout) {

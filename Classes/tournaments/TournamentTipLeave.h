@@ -8,7 +8,7 @@ class Label;
 
 /// Asks whether to leave a machine while holding a prize place in its tournament. The place and its prize
 /// follow the tournament as it goes on, with the machine's own tournament box beneath: both read the same
-/// standing.
+/// standing. Once the place holds no prize, there is nothing left to ask, and it closes as STAY does.
 class TournamentTipLeave : public Popup<TournamentTipLeave> {
 public:
     static constexpr PopupLayout kLayout{"TournamentTipLeave", "Orchard_TournamentTipLeave"};
@@ -22,6 +22,8 @@ private:
     void buttonClick(engine::Node* button);
     /// The player's place now, and the prize of that place.
     void showPlace();
+    /// The standing has changed: the new place, or closing once it holds no prize.
+    void followPlace();
 
     engine::RefPtr<engine::Node> m_menu;
     engine::RefPtr<engine::Label> m_prize;

@@ -557,7 +557,9 @@ TEST_F(TournamentTest, TheBoxReadsTheNewCyclesPlaceBesideItsTime) {
 }
 
 // The robots play on while the player decides whether to leave: the place that the question names is the one
-// that the machine's box beneath it shows, at every moment, and the prize is that place's.
+// that the machine's box beneath it shows, at every moment, and the prize is that place's. Once the field has
+// passed the player out of the prizes there is nothing left to lose: the question goes as STAY does, the
+// player stays in the machine, and the home button then leaves at once.
 TEST_F(TournamentTest, TheQuestionOnLeavingNamesThePlaceThatTheBoxShows) {
     ASSERT_TRUE(openTournamentMachine());
     // The last place with a prize, which the field will soon take from the player.
@@ -570,20 +572,28 @@ TEST_F(TournamentTest, TheQuestionOnLeavingNamesThePlaceThatTheBoxShows) {
     const int placed = tournaments().getPlayerRank(0);
     ASSERT_GT(tournaments().getTournamentReward(0, placed), 0);
     ASSERT_TRUE(tapMember("home"));
-    auto* question = waitFor<TournamentTipLeave>(3);
-    ASSERT_TRUE(question) << describe();
+    ASSERT_TRUE(waitFor<TournamentTipLeave>(3)) << describe();
     const engine::Label& box = *screen().nodes().m_labelRank;
-    EXPECT_EQ(textOf("lab_rank", question), box.text());
-    bool overtaken = false;
-    for (int second = 0; second < 120 && !HasFailure(); ++second) {
-        wait(1);
-        overtaken = overtaken || tournaments().getPlayerRank(0) != placed;
+    bool passed = false;
+    for (int second = 0; second < 120 && !HasFailure() && !passed; ++second) {
+        auto* question = find<TournamentTipLeave>();
+        const std::int64_t prize = tournaments().getTournamentReward(0, tournaments().getPlayerRank(0));
+        if (!question) {
+            passed = true;
+            EXPECT_LE(prize, 0) << "the question went while the place still held a prize";
+            break;
+        }
         EXPECT_EQ(textOf("lab_rank", question), box.text()) << "after " << second << " s";
-        EXPECT_EQ(textOf("lab_win", question),
-                  DataCenter::changeNumToString(
-                      tournaments().getTournamentReward(0, tournaments().getPlayerRank(0))));
+        EXPECT_EQ(textOf("lab_win", question), DataCenter::changeNumToString(prize))
+            << "after " << second << " s";
+        EXPECT_NE(textOf("lab_win", question), "0") << "the question offered nothing to stay for";
+        wait(1);
     }
-    EXPECT_TRUE(overtaken) << "the field passed the player while the question stood";
+    ASSERT_TRUE(passed) << "the field passed the player while the question stood";
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Machine) << "the player was taken out of the machine";
+    ASSERT_TRUE(tapMember("home"));
+    EXPECT_FALSE(waitFor<TournamentTipLeave>(1)) << "asked again with no prize to lose";
+    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
 }
 
 // The robots' order gives every score a place, but the player holds one only from their first spin in the
