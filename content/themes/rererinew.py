@@ -59,8 +59,9 @@ def cards():
            cls="VezurizBonusLayer", palette=MACHINE.palette, scenery=machine_scenery(MACHINE))
 
 
-# The spirit waits at the left of the reels; the screen makes it from its layout at the marker.
-machine_screen(MACHINE, extras=[group(member="flyperson").at(-560, -150)])
+# The spirit waits at the left of the reels, where it takes the place of the family's piece; the screen makes it from
+# its layout at the marker.
+machine_screen(MACHINE, extras=[group(member="flyperson").at(-560, -150)], flanks=(1,))
 with MACHINE.folder():
     spirit()
     two_reel_wild()

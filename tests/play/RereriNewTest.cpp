@@ -1,6 +1,7 @@
 // Leaf Spirit: the leaf cards that three bonus symbols open, paid once in the base game and inside free
 // spins, which keep their spins; the free spins' two-reel wild; the forced big win on its chosen free
-// spin; and the spirit waiting at the reels' left, whole on a narrow window.
+// spin; and the spirit waiting at the reels' left, in the place of the family's side piece and whole on a
+// narrow window.
 
 #include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
@@ -139,6 +140,27 @@ TEST_F(RereriNewTest, AnOwedBigWinIsWrittenOnTheFreeSpinItChose) {
         }
     }
     EXPECT_TRUE(written);
+}
+
+TEST_F(RereriNewTest, TheWaitingSpiritStandsInThePlaceOfTheSidePieceNotBeforeIt) {
+    const auto units = findAll<SymbolSpriteUnit>();
+    const auto spirit = std::ranges::find_if(
+        units, [](const SymbolSpriteUnit* unit) { return unit->getCCBName() == "RereriNewfly.ccbi"; });
+    ASSERT_NE(spirit, units.end());
+    const std::vector<engine::Sprite*> own = findAll<engine::Sprite>({}, *spirit);
+    ASSERT_FALSE(own.empty());
+    const engine::Rect figure = own.front()->worldBounds();
+    const float frameLeft = find("invalid_reel")->worldBounds().origin.x;
+    for (const engine::Sprite* sprite : findAll<engine::Sprite>({}, &screen())) {
+        const engine::Rect drawn = sprite->worldBounds();
+        if (!sprite->isShown() || std::ranges::find(own, sprite) != own.end() || drawn.maxX() > frameLeft) {
+            continue;
+        }
+        const bool overlaps = drawn.origin.x < figure.maxX() && figure.origin.x < drawn.maxX() &&
+                              drawn.origin.y < figure.maxY() && figure.origin.y < drawn.maxY();
+        EXPECT_FALSE(overlaps) << "a piece beside the frame stands under the spirit: "
+                               << sprite->pictureName();
+    }
 }
 
 TEST_F(RereriNewTest, OnANarrowWindowTheWaitingSpiritStandsWhole) {
