@@ -1,7 +1,6 @@
 #include "app/StartupSettings.h"
 
 #include "dialogs/CoverLayer.h"
-#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "net/UserBehaviorAnalyze.h"
@@ -45,19 +44,10 @@ void giveFirstLottoTickets(Settings& settings) {
     }
 }
 
-void keepPiggyBankWithinItsBounds(Settings& settings) {
-    const PiggySize& size = kPiggySizes[DataCenter::getPiggyBreakTimes()];
-    const std::string saved = settings.getString(DataCenter::kPiggyCoinsKey);
-    const std::string floor = std::to_string(size.restart);
-    const std::string capacity = std::to_string(size.capacity);
-    if (NumAddAndSub::isLess(saved, floor)) {
+void raisePiggyBankToFloor(Settings& settings) {
+    const std::string floor = std::to_string(kPiggySizes[DataCenter::getPiggyBreakTimes()].restart);
+    if (NumAddAndSub::isLess(settings.getString(DataCenter::kPiggyCoinsKey), floor)) {
         settings.setString(DataCenter::kPiggyCoinsKey, floor);
-    } else if (NumAddAndSub::isAmount(saved) && NumAddAndSub::isLess(capacity, saved)) {
-        // No spin fills it past its size, so more came from a damaged file, and breaking it would pay coins
-        // that were never saved.
-        engine::log::error("the piggy bank holds {} coins, past its size of {}; it holds its size",
-                           saved.substr(0, 40), capacity);
-        settings.setString(DataCenter::kPiggyCoinsKey, capacity);
     }
 }
 
@@ -106,7 +96,7 @@ void atLaunch() {
 
 void atLoading() {
     Settings& settings = Settings::shared();
-    keepPiggyBankWithinItsBounds(settings);
+    raisePiggyBankToFloor(settings);
     if (settings.getInt64(kFirstInstallTimeKey) == 0) {
         handleFirstStart(settings);
     } else {

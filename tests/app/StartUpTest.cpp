@@ -142,26 +142,29 @@ TEST_F(StartUp, AFirstStartGivesTicketsOnceAndPromotionsWaitADay) {
     EXPECT_EQ(server().reports("newuser").size(), 1u);
 }
 
-// No spin fills the piggy bank past its size: more than that came from a damaged settings file, and the start
-// brings it back to its size with a log line, so that breaking it pays only coins that were saved. A text
-// that is no amount is not raised to the size.
-TEST_F(StartUp, APiggyBankPastItsSizeHoldsItsSizeAgain) {
+// The start raises a piggy bank below its floor to the floor, and leaves one at or above its size as it is
+// stored: a spin then leaves it unchanged, and the screens show it full. A text that is no amount is left
+// too.
+TEST_F(StartUp, APiggyBankBelowItsFloorIsRaisedAndOneAboveItsSizeIsKept) {
     begin();
-    const std::string size = std::to_string(TimedOffers::getPiggyCapacity());
     struct Case {
         const char* stored;
-        std::string kept;
+        const char* kept;
     };
     for (const Case& row :
-         {Case{"9000000000000000000000", size}, Case{"120000001", size}, Case{"120000000", "120000000"},
-          Case{"-5", "10000000"}, Case{"zzzzzzzzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzzzzzzzz"}}) {
+         {Case{"9999999", "10000000"}, Case{"-5", "10000000"}, Case{"10000001", "10000001"},
+          Case{"130000000", "130000000"}, Case{"zzzzzzzzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzzzzzzzz"}}) {
         SCOPED_TRACE(row.stored);
         settings().setString("PiggyBank_Coin_Num", row.stored);
         settings().flush();
         beginAgain();
         EXPECT_EQ(settings().getString("PiggyBank_Coin_Num"), row.kept);
     }
-    EXPECT_TRUE(logged("past its size of 120000000; it holds its size"));
+    settings().setString("PiggyBank_Coin_Num", "130000000");
+    settings().flush();
+    beginAgain();
+    TimedOffers::fillPiggyBank(1'000'000);
+    EXPECT_EQ(settings().getString("PiggyBank_Coin_Num"), "130000000");
 }
 
 TEST_F(StartUp, AnUpgradeIsHandledOnce) {
