@@ -4,6 +4,8 @@ left and shade to the lower right with a rim of light along the far edge, their 
 its own way. And the sheaf of wheat, where the set's stalks read as a stack of letters. Each is judged at the size of
 a symbol and of a figure beside the reels, and stands about as wide as tall."""
 
+import functools
+
 from PIL import ImageChops
 
 from . import creatures, paint
@@ -20,6 +22,8 @@ def _on_ground(animal, ground):
     out beyond its snout and its tail: where a frame stands over the near end of a figure beside the reels, it
     covers the ground and not the head."""
     animal = animal.resize(STANCE, paint.Image.LANCZOS)
+    if ground is None:
+        return animal
     image = paint.canvas(SIDE, STANCE[1] + 14)
     floor = image.height - 12
     patch = _oval(image.size, 2, floor - 14, SIDE - 2, floor + 10)
@@ -152,10 +156,11 @@ def sheep(wool=WOOL, face=SHEEP_FACE):
 COW_HIDE, COW_PATCH, COW_MUZZLE = (248, 246, 240), (40, 34, 40), (240, 176, 170)
 
 
-def cow(hide=COW_HIDE, patches=COW_PATCH, muzzle=COW_MUZZLE):
+def cow(hide=COW_HIDE, patches=COW_PATCH, muzzle=COW_MUZZLE, ground=MEADOW):
     """A dairy cow standing in profile, turned a little to the light: a long deep body white with black patches on
     straight legs and dark hooves, a pink udder, a tail hanging to its tuft, and a head with a black patch round its
-    eye, short horns, ears held out and a broad pink muzzle; its hide lit with a sheen and shaded under its belly."""
+    eye, short horns, ears held out and a broad pink muzzle; its hide lit with a sheen and shaded under its belly.
+    Without a `ground` it stands on none, as one lifted off the field does."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     _legs(image, [(96, 160, 238, 20, True), (210, 160, 236, 22, True), (78, 164, 244, 21, False),
@@ -199,7 +204,7 @@ def cow(hide=COW_HIDE, patches=COW_PATCH, muzzle=COW_MUZZLE):
     paint.fill(image, paint.both(ears, _oval(size, 76, 74, 104, 84)), muzzle, 0.6)
     creatures._eye(image, (50, 100), 6, (70, 44, 30))
     _rim(image, image.getchannel("A"), (236, 244, 255), 0.55, 6)
-    return _on_ground(image.crop(image.getbbox()), MEADOW)
+    return _on_ground(image.crop(image.getbbox()), ground)
 
 
 STRAW, STRAW_SHADE, TWINE = (240, 196, 92), (176, 120, 44), (150, 44, 40)
@@ -252,6 +257,6 @@ def sheaf(straw=STRAW, shade=STRAW_SHADE, twine=TWINE):
 
 
 def painted():
-    """The farmyard's pictures by the glyphs that the machines name for them."""
+    """The farmyard's pictures by the glyphs that the machines name for them; "🐄‍🛸" is the cow that a saucer lifts."""
     return {glyph: _finished(painter) for glyph, painter in
-            {"🐖": pig, "🐑": sheep, "🐄": cow, "🌾": sheaf}.items()}
+            {"🐖": pig, "🐑": sheep, "🐄": cow, "🐄‍🛸": functools.partial(cow, ground=None), "🌾": sheaf}.items()}

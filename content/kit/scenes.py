@@ -1384,7 +1384,7 @@ def _farm(s):
     ray = lighter(s.palette.accent, 0.3)
     paint.fill(s.image, paint.blurred(beam, s.x(0.008)), ray, 0.3)
     s.light(ux, s.y(0.86), s.x(0.1), ray, 0.35)
-    paint.place(s.image, paint.glyph("🐄", round(s.y(0.1))).rotate(-12, paint.Image.BICUBIC, expand=True),
+    paint.place(s.image, paint.glyph("🐄‍🛸", round(s.y(0.1))).rotate(-12, paint.Image.BICUBIC, expand=True),
                 (ux - s.x(0.005), s.y(0.5)))
     s.light(ux, uy, s.x(0.08), ray, 0.4)
     hull = paint.ellipse(s.size, (ux - s.x(0.06), uy - s.y(0.022), s.width - ux - s.x(0.06), s.height - uy - s.y(0.022)))
