@@ -15,9 +15,11 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
+#include "state/RewardMarks.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "themes/common/FeatureCredit.h"
 #include "themes/vuvavorovurura/VuvavorovUruraChooseGameReward.h"
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
 #include "themes/vuvavorovurura/VuvavorovUruraGameLayer.h"
@@ -392,6 +394,48 @@ TEST_F(VuvavorovUruraTest, TradingTheKeptSpinsBeforeTheFirstPaysTheCoinsAlone) {
     EXPECT_EQ(coins(), before + awarding + offer) << "the awarding spin's win is paid once";
 }
 
+// A bought repeat starts from a shown win of nothing, whatever the spin that awarded the first round paid as
+// it landed: spins traded before the repeat's first spin pay the first round's win with the coins, and not
+// that spin's win again.
+TEST_F(VuvavorovUruraTest, ABoughtRepeatTradedBeforeItsFirstSpinPaysTheFirstRoundWithTheCoins) {
+    ASSERT_TRUE(chooseClassic());
+    const std::int64_t before = coins() - totalBet();
+    ASSERT_TRUE(spinGearRows({0, 2}));
+    const std::int64_t awarding = lastWin();
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+    ASSERT_TRUE(tap(find("spr_touch2")));
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10) && tapLabel("START"));
+    ASSERT_TRUE(waitForPopup<BigAndMegaLayer>(10)) << describe();
+    ASSERT_TRUE(collectBigWin());
+    const int spins = lineLogic().getFreeSpinCount();
+    ASSERT_TRUE(playRewritten(smallWinGrid()));
+    for (int spin = 1; spin < spins; ++spin) {
+        ASSERT_TRUE(playRewritten(losingGrid())) << spin;
+    }
+    const std::int64_t firstRound = lastWin();
+    ASSERT_GT(awarding, firstRound) << "the awarding spin won more than the round";
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    ASSERT_TRUE(buyRepeatTime()) << describe();
+    const std::int64_t bought = coins() - before - awarding;
+    ASSERT_TRUE(tapMember("remenu"));
+    ASSERT_TRUE(waitUntil([] { return gameState().freeSpin.repeatRunning && isFreeSpinning(); }, 10))
+        << describe();
+    ASSERT_TRUE(!reelsTurn() && lineLogic().getFreeSpinCount() == spins)
+        << "no spin of the repeat has played";
+    EXPECT_EQ(lastWin(), 0);
+    tower().trade().pressTradeButton();
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(5)) << describe();
+    const std::int64_t offer = find<VuvavorovUruraChooseGameReward>()->covertReward();
+    ASSERT_TRUE(tap(find("spr_touch1")));
+    ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+    ASSERT_TRUE(collectCoins());
+    EXPECT_EQ(coins(), before + awarding + bought + firstRound + offer);
+    EXPECT_FALSE(gameState().freeSpin.repeatRunning);
+    kill();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(coins(), before + awarding + bought + firstRound + offer) << "nothing is owed at launch";
+}
+
 TEST_F(VuvavorovUruraTest, AFreshScreenDrawsTheMiddleReelAsTallAsItStands) {
     ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseLayer>(5));
     EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->isTallReel());
@@ -665,6 +709,50 @@ TEST_F(VuvavorovUruraResumeTest, SpinsAddedOnTheLastSpinOutliveAGameEndedAsTheir
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), atTheResult + roundWin);
     EXPECT_EQ(storedSpinsLeft(), 0);
+}
+
+// A prize on the round's last spin holds the win that the next launch owes back with the prize's mark, and
+// spins added on that spin are stored once the screen has moved on: the held win lands first, so a game
+// ended as their banner shows owes nothing at launch and resumes the round, prize and all, paid once.
+TEST_F(VuvavorovUruraResumeTest, APrizeOnTheLastSpinBeforeAddedSpinsIsPaidOnceThroughAGameEnded) {
+    ASSERT_TRUE(openWithStoredRound(1));
+    ASSERT_TRUE(startTheRound()) << describe();
+    ASSERT_TRUE(waitPastBigWins(reelsTurn));
+    rigGearRows({1});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_EQ(storedSpinsLeft(), 0) << "the added spins are not stored yet";
+    // As a feature's prize pays on the spin, with the mark that takes it.
+    constexpr std::int64_t prize = 400'000;
+    {
+        const RewardMarks::Paying paying({{"vuvavorovurura_test_prize_taken", true}});
+        FeatureCredit::pay(prize);
+        ASSERT_GT(unpaidWin(), 0) << "the win owed at launch is held with the prize";
+    }
+    ASSERT_TRUE(settings().getBool("vuvavorovurura_test_prize_taken"));
+    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << describe();
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 0; }, 5)) << describe();
+    const int added = lineLogic().getFreeSpinCount();
+    const std::int64_t roundWin = lastWin();
+    ASSERT_GT(roundWin, kStoredWin + prize) << "the gears and the prize join the round's win";
+    const std::int64_t atTheEnd = coins();
+    kill();
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(coins(), atTheEnd) << "nothing is owed at launch";
+    EXPECT_EQ(unpaidWin(), 0);
+    ASSERT_EQ(storedSpinsLeft(), added);
+    ASSERT_TRUE(startTheRound()) << describe();
+    EXPECT_EQ(lastWin(), roundWin);
+    for (int spin = 0; spin < added; ++spin) {
+        ASSERT_TRUE(playRewritten(losingGrid())) << spin;
+    }
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    const std::int64_t atTheResult = coins();
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), atTheResult + roundWin);
+    kill();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(coins(), atTheResult + roundWin) << "and nothing again at the next launch";
 }
 
 // The last spin stores the round's end and the win that the next launch owes in one write: a game ended
