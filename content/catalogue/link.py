@@ -130,7 +130,7 @@ ROWS = [
             cabinet={"rim": "lotus", "finial": "bud", "shape": "petals"}, flank="lotus",
             features=dict(BIG_SYMBOL_FEATURES)),
     # Its haunted wood's own trees and lanterns at the sides, where Pharaoh's Bolt stands between torches.
-    Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🧹", scatter="🌕", bonus="🪙",
+    Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🧹", scatter="💀", bonus="🪙",
             slot_mode=68, jackpot=True, lobby_rank=23, pay_scale=0.60, scene="haunted", frame="bronze", tile="arch",
             flank="none",
             features={

@@ -50,15 +50,41 @@ def _coin(image, centre, width, tilt):
     paint.fill(image, ring, darker(GOLD, 0.25), 0.6)
 
 
+def _cast_in_gold(glyph, width, height):
+    """The set's picture of a glyph cast in gold, its light and shade kept as the gold's: a temple's statuette."""
+    picture = paint._picture(glyph)
+    picture = paint.fitted(picture.crop(picture.getbbox()), width, height)
+    cast = ImageOps.colorize(ImageOps.autocontrast(picture.convert("L"), cutoff=1), (84, 40, 6), (255, 238, 170),
+                             (222, 150, 22)).convert("RGBA")
+    cast.putalpha(picture.getchannel("A"))
+    return cast
+
+
+def tomb_falcon():
+    """The tomb's falcon of the sky god, cast in gold with its wings spread over a plinth of lapis banded in gold:
+    a thing of the pharaoh's grave goods, where the canyon's eagle is the set's living one."""
+    image = paint.canvas(SIDE, SIDE)
+    bird = _cast_in_gold("🦅", SIDE * 0.9, SIDE * 0.68)
+    body = paint.canvas(SIDE, SIDE)
+    paint.place(body, bird, (SIDE / 2, 16 + bird.height / 2))
+    plinth = paint.rounded(image.size, 6, (66, 16 + bird.height - 10, 66, 24))
+    paint.shadow(image, plinth, 4, 5, 0.5)
+    paint.fill(image, plinth, paint.gradient(image.size, (70, 110, 210), (30, 58, 150), (12, 24, 80)))
+    top = 16 + bird.height - 10
+    bands = ImageChops.lighter(paint.rounded(image.size, 2, (62, top, 62, SIDE - top - 10)),
+                               paint.rounded(image.size, 2, (62, SIDE - 34, 62, 24)))
+    paint.fill(image, bands, paint.metal(image.size, GOLD))
+    paint.shadow(image, body.getchannel("A"), 4, 6, 0.5)
+    image.alpha_composite(body)
+    paint.gloss(image, body.getchannel("A"), 0.3, 0.45)
+    return image.crop(image.getbbox())
+
+
 def lucky_turtle():
     """The river's lucky turtle of long life, cast in gold as the East's statuettes of it are and lit at its rims,
     standing on a mound of coins: a thing of the temple's altar, where the sea's turtle is the set's green one."""
     image = paint.canvas(SIDE, SIDE)
-    turtle = paint._picture("🐢")
-    turtle = paint.fitted(turtle.crop(turtle.getbbox()), SIDE * 0.8, SIDE * 0.6)
-    cast = ImageOps.colorize(ImageOps.autocontrast(turtle.convert("L"), cutoff=1), (84, 40, 6), (255, 238, 170),
-                             (222, 150, 22)).convert("RGBA")
-    cast.putalpha(turtle.getchannel("A"))
+    cast = _cast_in_gold("🐢", SIDE * 0.8, SIDE * 0.6)
     body = paint.canvas(SIDE, SIDE)
     paint.place(body, cast, (SIDE / 2, 40 + cast.height / 2))
     # The mound, its top row under the turtle's feet, laid from the back row forward.
@@ -599,7 +625,7 @@ firebird = functools.partial(peacock, (252, 182, 44), (210, 60, 30), ((255, 214,
 def painted():
     """The creatures above, by the glyph that a machine names for each."""
     return {"🐉": long_dragon, "🐉‍🔥": ember_dragon, "🐲": jade_dragon, "🐲‍🔥": fire_dragon_head,
-            "🥚‍🔥": dragon_egg, "🐢‍🪙": lucky_turtle, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
+            "🥚‍🔥": dragon_egg, "🐢‍🪙": lucky_turtle, "🦅‍🏺": tomb_falcon, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
             "🐆": functools.partial(tiger, LEOPARD, "rosettes"), "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
             "🐊": crocodile, "🦎": frilled_lizard,

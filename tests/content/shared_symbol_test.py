@@ -28,6 +28,9 @@ TAKEN = (("OrchardNew", "Zevo"), ("OrchardNew", "VuvedIveru"), ("Vuvuzedoruzur",
          # and machines further down the lobby that showed a first-seen machine's picture: Golden Orchard's scatter,
          # Vault Breaker's trophy.
          ("OrchardNew", "Sun"), ("Vuzid", "VuvedIveru"))
+# Machines further down the lobby that showed one picture across their worlds: the full moon of the haunted manor,
+# the werewolf's forest and the farm the saucers visit, and the eagle of the tombs, the canyon and the prairie.
+KINDRED = (("Ghost", "ZadavivaDiz", "VevivOzovivezu", "Zaraz"), ("Pharaoh", "Eagle", "Ox"))
 
 
 def shown(machine):
@@ -91,6 +94,8 @@ def main():
 
     ranked = sorted((m for m in MACHINES if m.lobby_rank is not None), key=lambda m: m.lobby_rank)[:FIRST_SEEN]
     failures += [f"{titles} both show {glyph}" for glyph, titles in sharing(ranked)]
+    for kin in KINDRED:
+        failures += [f"{titles} both show {glyph}" for glyph, titles in sharing([BY_KEY[key] for key in kin])]
     for first, second in TAKEN:
         common = shown(BY_KEY[first]) & shown(BY_KEY[second]) - SHARED
         if common:
@@ -104,7 +109,8 @@ def main():
             failures.append(f"the outline of the Q in {face} fills {1 - left_open:.0%} of its counter")
     if failures:
         sys.exit("\n".join(failures))
-    print(f"the lobby's first {FIRST_SEEN} and {len(TAKEN)} pairs taken for each other show their own pictures; "
+    print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN)} pairs taken for each other and {len(KINDRED)} kindred groups "
+          "show their own pictures; "
           f"every face's Q has its tail")
 
 
