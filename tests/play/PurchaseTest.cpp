@@ -222,6 +222,29 @@ TEST_F(StoreTest, TheVipLevelUpAfterASaleCoversAllOfTheSale) {
     EXPECT_TRUE(sale->isVisible() && find<SaleLayer>() == sale) << "the sale is back, still open";
 }
 
+// A receipt that no VIP level-up follows gives the sale back as it closes.
+TEST_F(StoreTest, ASaleComesBackAsItsReceiptClosesWithoutALevelUp) {
+    bringUp("store/sale");
+    SaleLayer* sale = find<SaleLayer>();
+    ASSERT_TRUE(sale);
+    // At the highest VIP level there is none left to reach.
+    UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
+    user->setVipLevel(VipInfoManager::getInstance()->getVipLevelSize());
+    user->setVipPoints(0);
+    const auto pages = findAll<SaleItem>();
+    const auto shown = std::ranges::find_if(pages, &SaleItem::isVisible);
+    ASSERT_NE(shown, pages.end());
+    ASSERT_TRUE(tap(*shown));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    EXPECT_FALSE(sale->isVisible()) << "under the receipt";
+    wait(CustomerLayer::kArrivalSeconds);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    ASSERT_FALSE(find<VipLevelUpTip>()) << "the purchase reached a VIP level";
+    EXPECT_TRUE(find<SaleLayer>() == sale && sale->isVisible()) << "the sale is back, still open";
+}
+
 TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
     bringUp("store/coins");
     const Holdings before = Holdings::saved();
