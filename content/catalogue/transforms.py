@@ -169,7 +169,7 @@ ROWS = [
                       "random_one_bool_tag": weights(70, 30)},
             scene="jungle", frame="wood", tile="arch", letters="wood", face="script"),
     # Free spins: a giant holds the first reel wild, and small ones drop onto drawn cells, which turn wild.
-    Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪨 🔥 🦴", palette(34, COPPER, 14, 0.85), wild="🗿", scatter="🌋",
+    Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪨 🍖 🦴", palette(34, COPPER, 14, 0.85), wild="🗿", scatter="🌋",
             bonus="🥚", slot_mode=76, lobby_rank=32, pay_scale=0.53, **grid("4x5"),
             features={"rand_change_to_wild_prob": weights(25, 40, 25, 10),
                       "symbol_show_col_free_spin": weights(0, 25, 25, 25, 25)},
@@ -218,7 +218,7 @@ ROWS = [
             lobby_rank=43, pay_scale=0.21, scene="canyon", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="tall"),
     # Free spins: three suns stand wild on the last reel, one a row; each that wins stays, the others roll left.
-    Machine("Sun", "Sun Chariot", "🌞 🐎 🏛️ 🔥 🏹", palette(36, GOLD, 22), wild="☀️", scatter="🌅", bonus="🪙",
+    Machine("Sun", "Sun Chariot", "🌞 🐎 🏛️ 🛞~45 🏹", palette(36, GOLD, 22), wild="☀️", scatter="🌅", bonus="🪙",
             slot_mode=54, lobby_rank=30, pay_scale=0.83,
             scene="temple", frame="gold", ornament="stars", tile="octagon", letters="metal", face="classic"),
     # In free spins the number of wolves on the reels is drawn, and every wolf turns into the gold wolf.

@@ -29,8 +29,10 @@ TAKEN = (("OrchardNew", "Zevo"), ("OrchardNew", "VuvedIveru"), ("Vuvuzedoruzur",
          # Vault Breaker's trophy.
          ("OrchardNew", "Sun"), ("Vuzid", "VuvedIveru"))
 # Machines further down the lobby that showed one picture across their worlds: the full moon of the haunted manor,
-# the werewolf's forest and the farm the saucers visit, and the eagle of the tombs, the canyon and the prairie.
-KINDRED = (("Ghost", "ZadavivaDiz", "VevivOzovivezu", "Zaraz"), ("Pharaoh", "Eagle", "Ox"))
+# the werewolf's forest and the farm the saucers visit; the eagle of the tombs, the canyon and the prairie; the fire
+# of the fiesta, the sun god's temple and the stone age; the bolt of the gods' temple and the diamonds' party.
+KINDRED = (("Ghost", "ZadavivaDiz", "VevivOzovivezu", "Zaraz"), ("Pharaoh", "Eagle", "Ox"),
+           ("RuvudArav", "Sun", "RuzavezaZid"), ("VuvedIveru", "VedavoDeduvu"))
 
 
 def shown(machine):
