@@ -6,6 +6,7 @@
 #include "tools/driver/TempFolder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -58,6 +59,23 @@ TEST(KillRunsTest, AimsAtItsMoments) {
     report = killAtRandom({.kills = 3, .seed = 2, .moment = KillMoment::Play, .atLogLine = 100});
     EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
     EXPECT_EQ(report.atLogLine, 3) << report.toJson();
+}
+
+// Runs given a machine all play it, the fourth too, which would otherwise be the random tapper's from the
+// lobby: the profile has entered that machine and no other.
+TEST(KillRunsTest, PlaysTheMachineItIsGiven) {
+    const TempFolder profile;
+    const KillReport report = killAtRandom(
+        {.kills = 4, .seed = 5, .profile = profile.path(), .moment = KillMoment::Play, .machine = "China"});
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    std::vector<std::string> entered;
+    std::ifstream settings(profile.path() + "/settings.json");
+    for (std::string line; std::getline(settings, line);) {
+        if (const std::size_t at = line.find("\"enter_level_"); at != std::string::npos) {
+            entered.push_back(line.substr(at + 1, line.find('"', at + 1) - at - 1));
+        }
+    }
+    EXPECT_THAT(entered, testing::ElementsAre("enter_level_China_status"));
 }
 
 // Once a balance was stored, losing it is a fault. A start on a profile that lost its whole record begins as

@@ -201,6 +201,9 @@ int killRepeatedly(const KillArguments& arguments) {
     if (moment == KillMoment::FirstStart && !arguments.profile.empty()) {
         return fail("--moment first-start empties the profile, so it takes no --profile");
     }
+    if (!arguments.machine.empty() && !isInCatalogue(arguments.machine)) {
+        return failUnknown(arguments.machine);
+    }
     const HeldProfile held = hold(arguments.profile);
     if (!held.error.empty()) {
         return fail(held.error);
@@ -210,7 +213,8 @@ int killRepeatedly(const KillArguments& arguments) {
                                             .profile = arguments.profile,
                                             .pace = arguments.pace,
                                             .moment = moment,
-                                            .atLogLine = arguments.atLogLine});
+                                            .atLogLine = arguments.atLogLine,
+                                            .machine = arguments.machine});
     fmt::print("{}\n", report.toJson());
     return report.failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -40,6 +40,7 @@ struct KillArguments {
     int atLogLine = 30; ///< Percent.
     /// "start", "first-start", "purchase", "background" or "play" for every kill; any when empty.
     std::string moment;
+    std::string machine; ///< A level key for every run; a few machines and the random tapper when empty.
 };
 
 /// Kills the game at random moments of play and purchases, and checks what each kill leaves; one JSON line.

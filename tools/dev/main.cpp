@@ -114,6 +114,11 @@ void addKillCommand(CLI::App& app, Run& chosen) {
                     "Percent of the kills that come at the first line the game logs after their delay, "
                     "where it takes its steps; 30 by default")
         ->check(CLI::Range(0, 100));
+    kills
+        .add_option("--machine", given->machine,
+                    "Play this machine in every run, where the runs take a few machines and the random "
+                    "tapper in turn")
+        ->type_name("KEY");
 }
 
 void addRtpCommand(CLI::App& app, Run& chosen) {

@@ -348,7 +348,9 @@ private:
         const std::string tracePath = m_profile + kTraceFile;
         engine::Files::remove(tracePath);
         const std::uint64_t seed = m_options.seed * 1000 + static_cast<std::uint64_t>(kill);
-        const char* machine = kMachines[static_cast<std::size_t>(kill) % std::size(kMachines)];
+        const char* machine = m_options.machine.empty()
+                                  ? kMachines[static_cast<std::size_t>(kill) % std::size(kMachines)]
+                                  : m_options.machine.c_str();
         const KillMoment aim = chooseAim(*machine != '\0');
         if (aim == KillMoment::FirstStart) {
             startAfresh();

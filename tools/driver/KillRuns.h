@@ -26,6 +26,9 @@ struct KillOptions {
     KillMoment moment = KillMoment::Any;
     /// Percent of the kills, of any moment, that come at the first line that the game logs after their delay.
     int atLogLine = 30;
+    /// A level key that every run plays; when empty the runs take in turn a few machines and the random
+    /// tapper.
+    std::string machine;
     /// Called with the profile (ending in '/') after each kill, before it is checked: a test may damage it.
     std::function<void(int kill, const std::string& profile)> afterKill{};
 };
