@@ -24,6 +24,8 @@
 #include "tournaments/TaskTip.h"
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 using namespace machine;
@@ -57,6 +59,33 @@ TEST_F(BarsTest, TheBetWrapsAroundItsLadderUnlessItIsLocked) {
     setCoins(1);
     engine::post(ScreenMessage::kLowerTheBet);
     EXPECT_EQ(betStep(), 0);
+}
+
+// The bet is not kept: every opening of a machine chooses the step nearest a fortieth of the balance,
+// whatever step was played before the game ended.
+TEST_F(BarsTest, EachOpeningChoosesTheBetTheBalanceAffordsNotTheOneLastPlayed) {
+    const int top = static_cast<int>(reelConfig().getBetCoinNum().size()) - 1;
+    ASSERT_GT(top, 0);
+    const auto openWith = [&](std::int64_t balance, int chosen, const std::function<void()>& leave) {
+        setCoins(balance);
+        gameState().saveTotalCoinNumToXml();
+        screen().bets().setBetCoinNum(chosen, false);
+        ASSERT_EQ(betStep(), chosen);
+        leave();
+        ASSERT_TRUE(openMachine());
+    };
+    const std::int64_t rich = reelConfig().getBetCoinNum().back() * reelConfig().getGameLineNum() * 80;
+    for (const auto& [name, leave] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"kill", [&] { kill(); }},
+             {"quit", [&] { quit(); }},
+         }) {
+        SCOPED_TRACE(name);
+        openWith(rich, 0, leave);
+        EXPECT_EQ(betStep(), top);
+        EXPECT_EQ(textOf("font_total_bet_value"), gameState().getStarLevelCoin(totalBet(), 1));
+        openWith(99, top, leave);
+        EXPECT_EQ(betStep(), 0);
+    }
 }
 
 TEST_F(BarsTest, TheBetButtonsAnswerALittleRightOfAndAboveTheirPictures) {
