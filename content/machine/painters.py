@@ -1284,6 +1284,10 @@ def _brightness(color):
 
 
 TITLE_CONTRAST = 72  # Of brightness, that a title's letters stand above the face of its banner.
+# Of the banner's height, kept clear between what shows of the mascot at a title's left end and of its first letter,
+# so that a figure that reaches out (an arm, a sword, a mask's ribbon) never seems to hold the letter.
+MASCOT_CLEARANCE = 0.42
+_SOLID = 64  # An alpha that shows, where the clearance is measured.
 
 
 def _apart(color, face):
@@ -1477,6 +1481,11 @@ def _crest(image, kind, box, palette, look):
             paint.fill(image, frond, paint.gradient(size, lighter(grass, 0.35), grass, darker(grass, 0.45)))
 
 
+def _solid_box(picture):
+    """The box of what shows of a picture."""
+    return picture.getchannel("A").point(lambda alpha: 255 if alpha >= _SOLID else 0).getbbox() or (0, 0, 0, 0)
+
+
 @art.painter
 def marquee(image, palette, title, mascot, look, banner="plate", crest="none", figure=1.0, gather=False):
     """The machine's logo: its title set in its face on its family's banner, in its material, and its mascot
@@ -1559,17 +1568,29 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none", f
     start = box[0]  # Where the mascot's room begins; gathered, the mascot and the name stand together at the middle.
     left = start + height * (0.68 + (figure - 1) if mascot else 0.14)
     right = box[2] - height * (0.38 if mascot else 0.14)
+    if mascot:
+        usual = round(height * 1.02)
+        picture = paint.glyph(mascot, round(usual * figure)).rotate(8, paint.Image.BICUBIC, expand=True)
+        middle = height * (0.08 + (figure - 1) / 2)  # From the mascot's room's start.
+        # The name begins no nearer the mascot than the clearance, however far the figure reaches out. Moved over, it
+        # keeps its size where the banner's right end has room for it, as a title without a mascot has; where it must
+        # shrink to fit what is left, its first letter moves in with the shrinking, and stays clear all the same.
+        clear = start + middle - picture.width / 2 + _solid_box(picture)[2] + MASCOT_CLEARANCE * height
+        lead = _solid_box(name)[0]
+        if left + lead < clear:
+            left = clear - lead
+            right = max(right, min(box[2] - height * 0.14, left + name.width))
+            if name.width > right - left:
+                left = (clear - lead * right / name.width) / (1 - lead / name.width)
     room = right - left
     if gather and name.width < room:
         start += (room - name.width) / 2
         left, room = left + (room - name.width) / 2, name.width
     paint.place(image, paint.fitted(name, room, height) if name.width > room else name, (left + room / 2, height / 2))
     if mascot:
-        usual = round(height * 1.02)
-        picture = paint.glyph(mascot, round(usual * figure)).rotate(8, paint.Image.BICUBIC, expand=True)
         # Its top where the usual one's is.
         top = (height - paint.Image.new("L", (usual, usual)).rotate(8, expand=True).height) / 2
-        paint.place(image, picture, (start + height * (0.08 + (figure - 1) / 2), top + picture.height / 2))
+        paint.place(image, picture, (start + middle, top + picture.height / 2))
     # Glints on the plate's rim.
     glint = art.sparkle(height * 0.42, height * 0.42).image()
     for x, y in ((box[2] - height * 0.38, box[1] + 2), (box[0] + height * 0.88, box[3] - 2)):
