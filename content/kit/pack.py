@@ -142,6 +142,8 @@ _archives = {}  # path in the pack -> {entry -> bytes or Recipe}
 _art = {}  # name -> (Recipe, the places that use it)
 _stamps = {}  # path in the pack of an archive -> (its entry that names its version, the shipped table, row name)
 _last_steps = []
+_named_steps = []
+_renamed = None  # once every picture is named by its bytes: {name under its recipe's key -> name by its bytes}
 
 
 @contextlib.contextmanager
@@ -168,6 +170,10 @@ def _archive_key(entries):
 def _put(files, path, data):
     data = getattr(data, "recipe", data)
     data = data.encode() if isinstance(data, str) else data
+    if _renamed is not None:
+        if isinstance(data, Recipe):
+            raise ValueError(f"'{path}' is a picture declared after the pictures were painted")
+        data, path = _rename(data), _rename(path.encode()).decode()
     if path in files and _key(files[path]) != _key(data):
         raise ValueError(f"'{path}' is declared twice, differently")
     files[path] = data
@@ -205,6 +211,17 @@ def served(path):
     return _archive_key(_archives[path]) if path in _archives else _key(_files[path]) if path in _files else None
 
 
+def received(path):
+    """A digest of the bytes that a device receives of the server's file or archive under a path, or None when the
+    server has none. Known only in a step that runs once everything is named by its bytes (`once_named`), so that a
+    painter's source that changed without changing what it paints leaves it as it was."""
+    if _renamed is None:
+        raise RuntimeError("what a device receives is known only once every picture is named by its bytes")
+    path = f"server/{path}"
+    return _entries_digest(_archives[path]) if path in _archives else \
+        _bytes_digest(_files[path]) if path in _files else None
+
+
 def serve_copy(path, copy):
     """Offers a file or archive of the server under a second path too."""
     tree = _archives if f"server/{path}" in _archives else _files
@@ -225,7 +242,7 @@ def _stamp_archives():
     for path, (entry, table, name) in sorted(_stamps.items()):
         if entries := _archives.get(path):
             entries.pop(entry, None)
-            version = digest(repr(sorted((name, _bytes_digest(data)) for name, data in entries.items())))[:16]
+            version = _entries_digest(entries)[:16]
             entries[entry] = version.encode()
             tables.setdefault(table, []).append([name, version])
     for table, rows in tables.items():
@@ -248,8 +265,19 @@ def _bytes_digest(data):
 _digests = {}  # key of a file's data -> digest of its bytes
 
 
+def _entries_digest(entries):
+    """A digest of an archive's entries, their names and their bytes as a device unpacks them."""
+    return digest(repr(sorted((name, _bytes_digest(data)) for name, data in entries.items())))
+
+
+def _rename(text):
+    """The text with every picture that it names under its recipe's key named by its bytes."""
+    return _PICTURE_NAME.sub(lambda found: _renamed.get(found.group(0), found.group(0)), text)
+
+
 def _name_by_bytes():
     """Renames every picture declared under its recipe's key, and every mention of it in the pack's other files."""
+    global _renamed
     every = [_files, *{id(entries): entries for entries in _archives.values()}.values()]
     renamed = {}
     for files in every:
@@ -258,21 +286,27 @@ def _name_by_bytes():
             if isinstance(data, Recipe) and found and found.end() == len(path.encode()) \
                     and found.group(2).decode() == data.key[:12]:
                 renamed[found.group(0)] = b"Art/%s_%s.png" % (found.group(1), _bytes_digest(data)[:12].encode())
-
-    def rename(text):
-        return _PICTURE_NAME.sub(lambda found: renamed.get(found.group(0), found.group(0)), text)
+    _renamed = renamed
 
     for files in every:
         declared = sorted(files.items())
         files.clear()
         for path, data in declared:
             # Two recipes that paint the same bytes come to one name, and one file.
-            files.setdefault(rename(path.encode()).decode(), data if isinstance(data, Recipe) else rename(data))
+            files.setdefault(_rename(path.encode()).decode(), data if isinstance(data, Recipe) else _rename(data))
 
 
 def last(step):
     """Decorates a function that is to run when every module has declared its files."""
     _last_steps.append(step)
+    return step
+
+
+def once_named(step):
+    """Decorates a function that is to run once every picture is painted and named by its bytes and every archive
+    carries its version: one that versions files by what a device receives of them (`received`). What it declares
+    may name pictures as they were declared, but may not be a picture."""
+    _named_steps.append(step)
     return step
 
 
@@ -497,10 +531,13 @@ def write(output):
         timer.mark("cooked")
     _name_by_bytes()
     _stamp_archives()
+    for step in _named_steps:
+        step()
 
-    keys = {path: _key(data) for path, data in _files.items()}
+    # A file is written again only when its bytes change, not when a painter's code changes what its recipe is.
+    keys = {path: _bytes_digest(data) for path, data in _files.items()}
     for path, entries in _archives.items():
-        keys[path] = _archive_key(entries)
+        keys[path] = _entries_digest(entries)
 
     index = output / ".index"
     written = json.loads(index.read_text()) if index.exists() else {}
@@ -514,4 +551,4 @@ def write(output):
     forked_map(functools.partial(_write_file, output), sorted(stale, key=lambda path: path not in _archives),
                chunksize=16)
     (output / "server").mkdir(parents=True, exist_ok=True)
-    index.write_text(json.dumps(keys))
+    index.write_text(json.dumps(keys, sort_keys=True))

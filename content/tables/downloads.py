@@ -1,8 +1,9 @@
 """The tables on the content server, and the control table that switches their stages on.
 
 One failed download ends the game's chain, so a stage or row is switched on only when the pack has the pictures and
-archives that it names; the module that draws them needs only to declare them. Versions are digests of the content,
-so an old profile fetches exactly what has changed.
+archives that it names; the module that draws them needs only to declare them. Versions are digests of what a device
+receives, taken once every picture is painted and named by its bytes, so an old profile fetches exactly what has
+changed, and nothing again after a painter's code changes without changing what it paints.
 """
 
 from pathlib import PurePosixPath
@@ -64,7 +65,7 @@ def _serve_table(name, rows):
 
 
 def _version(*paths):
-    return int(pack.digest(repr([pack.served(path) for path in paths]))[:7], 16)
+    return int(pack.digest(repr([pack.received(path) for path in paths]))[:7], 16)
 
 
 def _stage(name, *paths, **more):
@@ -106,20 +107,30 @@ def _event_stage():
         for index, (name, path) in enumerate(archives.items())]))
 
 
-def _serve_sale_control():
-    rows = [labelled(PopupLimit=POPUP_LIMIT)]
-    for index, (name, definition) in enumerate(PACKAGED_SALES.items()):
-        path = f"{PACKAGES}/{name}.zip"
-        on = bool(pack.served(path))
-        if on:
-            with pack.folder(name, path):
-                pack.add(f"{name}.csv", table(definition))
-            _for_markets(path, ["_Ios"])
-        rows.append(labelled(id=index, on=on, version=_version(path), name=name, zip=name, end=0, priority=index))
-    _serve_table("Orchard_Sale_Control", rows)
+def _sale_archive(name):
+    return f"{PACKAGES}/{name}.zip"
 
 
 @pack.last
+def _serve_sales():
+    """Each sale whose pictures the pack has carries its definition in its archive."""
+    for name, definition in PACKAGED_SALES.items():
+        if pack.served(path := _sale_archive(name)):
+            with pack.folder(name, path):
+                pack.add(f"{name}.csv", table(definition))
+            _for_markets(path, ["_Ios"])
+
+
+def _serve_sale_control():
+    rows = [labelled(PopupLimit=POPUP_LIMIT)]
+    for index, name in enumerate(PACKAGED_SALES):
+        path = _sale_archive(name)
+        rows.append(labelled(id=index, on=bool(pack.served(path)), version=_version(path), name=name, zip=name, end=0,
+                             priority=index))
+    _serve_table("Orchard_Sale_Control", rows)
+
+
+@pack.once_named
 def _serve_control_table():
     _serve_sale_control()
     excite, promotion, game_promotion = _promotion_stages()
