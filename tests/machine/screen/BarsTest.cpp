@@ -61,8 +61,9 @@ TEST_F(BarsTest, TheBetWrapsAroundItsLadderUnlessItIsLocked) {
     EXPECT_EQ(betStep(), 0);
 }
 
-// The bet is not kept: every opening of a machine chooses the step nearest a fortieth of the balance,
-// whatever step was played before the game ended.
+// The bet is not kept: every opening of a machine chooses the step nearest the balance's share, a fortieth
+// of it for this new player (an eightieth from level 35 for one who has bought little), whatever step was
+// played before the game ended.
 TEST_F(BarsTest, EachOpeningChoosesTheBetTheBalanceAffordsNotTheOneLastPlayed) {
     const int top = static_cast<int>(reelConfig().getBetCoinNum().size()) - 1;
     ASSERT_GT(top, 0);
