@@ -140,16 +140,17 @@ def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLa
 
 def lock_prompt_item(machine):
     """The prompt that a tier opened or closed, a layout of its own ("Socre_<key>_LockPrompt", placed tagged 109 and
-    hidden): "majorUnlockShow", "grandLockHide" and the other six show or hide its words."""
-    texts = {f"{tier}{state}{phase}": caption
+    hidden): "majorUnlockShow", "grandLockHide" and the other six fade it in or out with its words. A timeline
+    puts back what the one before it showed, so each words show in their closing too, and fade with their plate
+    instead of leaving it empty."""
+    texts = {f"{tier}{state}": caption
              for tier, title in (("major", "MAJOR"), ("grand", "GRAND"))
-             for state, caption in (("Unlock", f"{title} UNLOCKED"), ("Lock", f"BET MORE FOR THE {title}"))
-             for phase in ("Show", "Hide")}
-    shown = [label(caption, 26, CREAM, 420, visible=False).play(
-        [name], motion.shown(name.endswith("Show"))) for name, caption in texts.items()]
+             for state, caption in (("Unlock", f"{title} UNLOCKED"), ("Lock", f"BET MORE FOR THE {title}"))}
+    shown = [label(caption, 26, CREAM, 420, visible=False).play([f"{name}Show", f"{name}Hide"], motion.shown())
+             for name, caption in texts.items()]
     item = group(sprite(art.box(460, 48, INK, 20)), *shown)
     for name in texts:
-        item.play(name, motion.fade_in(0, 0.3) if name.endswith("Show") else motion.fade_out(0, 0.3))
+        item.play(f"{name}Show", motion.fade_in(0, 0.3)).play(f"{name}Hide", motion.fade_out(0, 0.3))
     name = f"Socre_{machine.key}_LockPrompt"
     with machine.folder():
         layout(name, item)

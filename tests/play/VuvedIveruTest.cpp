@@ -2,6 +2,7 @@
 // reels in free spins starts a round of its own, and the Major and Grand are locked below a bet.
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -41,6 +42,34 @@ protected:
             }
         }
         return false;
+    }
+
+    /// The words that show in `node`, each of its visible labels down a path of visible nodes.
+    static std::string shownWords(const engine::Node& node) {
+        if (!node.isVisible()) {
+            return "";
+        }
+        std::string words;
+        if (const auto* text = dynamic_cast<const engine::Label*>(&node); text && !text->text().empty()) {
+            words = text->text();
+        }
+        for (const auto& child : node.children()) {
+            const std::string more = shownWords(*child);
+            words += words.empty() || more.empty() ? more : " / " + more;
+        }
+        return words;
+    }
+
+    static engine::Node* named(engine::Node& node, std::string_view name) {
+        if (node.name() == name) {
+            return &node;
+        }
+        for (const auto& child : node.children()) {
+            if (engine::Node* found = named(*child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 };
 
@@ -362,6 +391,24 @@ TEST_F(VuvedIveruTest, TheUncalledPromptSetUpHidesItsItemAndThePoolBoltsEndLeave
     EXPECT_FALSE(machine().locks().promptShown());
     machine().lightningResultAni();
     EXPECT_FALSE(machine().poolBoltShown());
+}
+
+TEST_F(VuvedIveruTest, TheLockPromptKeepsItsWordsWhileItFadesOutAndThenShowsNothing) {
+    engine::Node* prompt = named(screen(), "jackpotLockPrompt");
+    ASSERT_NE(prompt, nullptr);
+    engine::Node* item = prompt->child<engine::Node>(109);
+    ASSERT_NE(item, nullptr);
+    // As a bet closes the Grand, and then as the prompt closes.
+    item->playTimeline(LinkJackpotLocks::promptTimeline(JACKPOT_GRAND, false, true));
+    wait(0.5f);
+    EXPECT_EQ(item->opacity(), 255);
+    EXPECT_EQ(shownWords(*item), "BET MORE FOR THE GRAND");
+    item->playTimeline(LinkJackpotLocks::promptTimeline(JACKPOT_GRAND, false, false));
+    wait(0.1f);
+    ASSERT_GT(item->opacity(), 0) << "still fading out";
+    EXPECT_EQ(shownWords(*item), "BET MORE FOR THE GRAND") << "the plate never stands empty";
+    wait(0.5f);
+    EXPECT_EQ(item->opacity(), 0) << "faded out, words and plate together";
 }
 
 TEST_F(VuvedIveruTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
