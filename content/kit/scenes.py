@@ -2132,6 +2132,106 @@ def _orchard(s):
     for left, right in ((0.0, 0.28), (0.72, 1.0)):
         _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.06), darker(green, 0.35), lighter(mix(green, amber, 0.5), 0.1), 50)
 
+
+def _cottage(s, x, ground, wide, side):
+    """Grandmother's cottage far down the path: white walls under dark beams and a thatch lit on the sun's side, its
+    windows and door glowing warm, and smoke curling from its chimney."""
+    tall = wide * 0.55
+    left, right, eave = x - wide / 2, x + wide / 2, ground - tall
+    ridge = eave - wide * 0.42
+    walls = [(left, ground), (left, eave), (right, eave), (right, ground)]
+    thatch = [(left - wide * 0.1, eave + wide * 0.04), (x, ridge), (right + wide * 0.1, eave + wide * 0.04)]
+    chimney = [(x + wide * 0.2, ridge + wide * 0.24), (x + wide * 0.2, ridge + wide * 0.02),
+               (x + wide * 0.3, ridge + wide * 0.02), (x + wide * 0.3, ridge + wide * 0.3)]
+    puffs = [[paint.around((x + wide * (0.25 + 0.12 * n), ridge - wide * (0.1 + 0.2 * n)), wide * (0.07 + 0.04 * n), a)
+              for a in range(0, 360, 30)] for n in range(4)]
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, *puffs), wide * 0.05), (236, 232, 224), 0.45)
+    stone = (150, 130, 120)
+    s.layer([chimney], lighter(stone, 0.1), darker(stone, 0.4))
+    lime = (238, 226, 200)
+    mask = s.layer([walls], lime, darker(lime, 0.25))
+    beams = paint.stroke(s.size, max(1.5, wide * 0.035), [(left, eave + 1), (right, eave + 1)],
+                         [(x, eave), (x, ground)], [(left, eave), (x, ground)], [(right, eave), (x, ground)])
+    paint.fill(s.image, paint.both(mask, beams), (92, 58, 36), 0.9)
+    s.shade(mask, side, 0.3)
+    straw = mix(s.palette.accent, (196, 150, 70), 0.75)
+    roof = s.layer([thatch], lighter(straw, 0.15), darker(straw, 0.35), rim=lighter(straw, 0.5), rim_width=2)
+    s.shade(roof, side, 0.35)
+    warm = (255, 196, 96)
+    for wx in (left + wide * 0.2, right - wide * 0.2):
+        s.light(wx, eave + tall * 0.42, wide * 0.22, warm, 0.5)
+        paint.fill(s.image, paint.rounded(s.size, 1, (wx - wide * 0.07, eave + tall * 0.3, s.width - wx - wide * 0.07,
+                                                      s.height - eave - tall * 0.56)), warm)
+    paint.fill(s.image, paint.rounded(s.size, 2, (x - wide * 0.08, ground - tall * 0.55, s.width - x - wide * 0.08,
+                                                  s.height - ground)), darker(warm, 0.2))
+
+
+def _woods(s):
+    """The fairy-tale wood of the girl in the red hood on a golden afternoon: the sun low through the trees laying
+    its beams down the haze between rows of tall trunks that pale with the distance, a path of packed earth winding
+    in to her grandmother's cottage, its windows lit and its chimney smoking, and near at hand broad oaks at the
+    sides, lit on the sun's side, over ferns, red toadstools and flowers."""
+    green, gold = (64, 118, 58), (255, 212, 128)
+    deep = (18, 46, 34)
+    s.fill_sky(darker(deep, 0.3), deep, mix(green, deep, 0.3), mix(green, gold, 0.5), lighter(gold, 0.3))
+    side, sun = 1, (s.x(0.9), s.y(0.4))
+    s.light(*sun, s.height * 0.6, lighter(gold, 0.3), 0.6)
+    haze = lighter(mix(green, gold, 0.6), 0.25)
+    # Rows of trunks standing back into the haze, lit on the sun's side; the reels hide the middle of the wood.
+    for index, (count, thick, base) in enumerate(((60, 0.005, 0.66), (26, 0.009, 0.74), (9, 0.015, 0.84))):
+        near = index / 2
+        color = mix(mix(green, haze, 0.55), (74, 54, 38), near)
+        trunks = []
+        for _ in range(count):
+            x, half = s.chance.uniform(-0.02, 1.02) * s.width, s.x(thick * s.chance.uniform(0.7, 1.3))
+            if s.beside_reels(x - half * 2, x + half * 2, 0.15):
+                trunks.append([(x - half * 1.6, s.y(base) + 2), (x - half, -2), (x + half, -2), (x + half * 1.6, s.y(base) + 2)])
+        mask = s.layer(trunks, color, darker(color, 0.25))
+        moss = mix(mix(green, haze, 0.5), darker(green, 0.1), near)
+        s.layer([s.ridge(s.y(base), s.y(0.012), 2)], moss, darker(moss, 0.3), rim=lighter(mix(moss, gold, 0.5), 0.2), rim_width=2)
+        paint.fill(s.image, paint.both(mask, _across(-side, s.size)), INK, 0.1 + 0.08 * index)
+        paint.fill(s.image, paint.both(paint.without(mask, paint.shifted(mask, -2 - index, 0)), s._fade_from(*sun)),
+                   lighter(gold, 0.4), 0.6)
+        s.mist(s.y(base - 0.02), s.y(0.06), 0.4 - index * 0.1, haze)
+    # The sun's beams slanting down through the trees at the sides.
+    beams = []
+    for top in (0.02, 0.08, 0.9, 0.97, 1.04):
+        spread = s.x(s.chance.uniform(0.012, 0.03))
+        foot = s.x(top) - s.x(0.16)
+        beams.append([(s.x(top) - spread, -2), (s.x(top) + spread, -2), (foot + spread * 2.5, s.height), (foot - spread * 2.5, s.height)])
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, *beams), s.x(0.008)), lighter(gold, 0.55), 0.22)
+    # The path winding in from the front at the right to the cottage on the far floor.
+    earth = (186, 140, 92)
+    path = [(s.x(0.915), s.y(0.8)), (s.x(0.935), s.y(0.8)), (s.x(0.96), s.y(0.88)), (s.x(0.9), s.y(0.94)),
+            (s.x(0.97), s.height + 2), (s.x(0.84), s.height + 2), (s.x(0.87), s.y(0.93)), (s.x(0.93), s.y(0.87))]
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, path), 2), s.gradient(mix(earth, haze, 0.5), earth, darker(earth, 0.25)))
+    _cottage(s, s.x(0.93), s.y(0.8), s.x(0.085), side)
+    # A broad oak near at hand at the left, cut by the edge, and a young one before it; the cottage has the right.
+    leaf, lit = mix(green, deep, 0.25), lighter(mix(green, gold, 0.55), 0.3)
+    s.tree(s.x(0.015), s.y(1.06), s.y(0.76), darker(leaf, 0.15), lit, side)
+    s.tree(s.x(0.11), s.y(0.97), s.y(0.4), leaf, lit, side)
+    # Ferns and grass in front with toadstools and flowers among them.
+    for left, right in ((0.0, 0.2), (0.8, 1.0)):
+        _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.07), darker(green, 0.3), lit, 30)
+    cap = (214, 40, 36)
+    stalks, caps, spots, flowers = [], [], [], []
+    for x in (0.05, 0.15, 0.19, 0.82, 0.99):
+        x, size, bottom = s.x(x + s.chance.uniform(-0.01, 0.01)), s.y(s.chance.uniform(0.028, 0.045)), s.y(0.99)
+        stalks.append([(x - size * 0.22, bottom), (x - size * 0.16, bottom - size), (x + size * 0.16, bottom - size),
+                       (x + size * 0.22, bottom)])
+        caps.append([paint.around((x, bottom - size), size * 0.75, angle) for angle in range(-90, 91, 15)])
+        spots += [[paint.around((x + size * dx, bottom - size * (1.0 + dy)), size * 0.09, a) for a in range(0, 360, 60)]
+                  for dx, dy in ((-0.35, 0.2), (0.05, 0.45), (0.38, 0.18))]
+    for _ in range(20):
+        x = s.x(s.chance.choice((s.chance.uniform(0.0, 0.2), s.chance.uniform(0.8, 1.0))))
+        y, r = s.y(s.chance.uniform(0.9, 0.99)), s.y(0.007)
+        flowers.append([paint.around((x, y), r, a) for a in range(0, 360, 45)])
+    s.layer(stalks, (240, 232, 214), (190, 176, 150))
+    s.layer(caps, lighter(cap, 0.1), darker(cap, 0.35), rim=lighter(cap, 0.5), rim_width=2)
+    paint.fill(s.image, paint.polygon(s.size, *spots), WHITE, 0.9)
+    paint.fill(s.image, paint.polygon(s.size, *flowers), (250, 240, 250), 0.85)
+
+
 def _red_barn(s, left, right, ground, eave, ridge, lit_side):
     """A red barn of boards under a gambrel roof, its hayloft open on the hay, its doors crossed in white, its face
     lit on the sun's side and its boards picked out in darker lines."""
@@ -2470,7 +2570,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods}
 
 
 @painter(colors=256)
