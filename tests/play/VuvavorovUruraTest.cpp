@@ -485,6 +485,36 @@ protected:
         store.flush();
         return open();
     }
+
+    /// Waits for the banner of the spins added on the round's last spin, ends the game on it, and plays the
+    /// round to its end after the next launch: nothing is owed at launch, the round comes back with its spins
+    /// and its win, and its result pays that win once. `leastWin` is what the round's win must pass by then;
+    /// `roundWin` and `afterTheResult` give the round's win and the balance once its result is collected.
+    void endOnTheAddedSpinsBannerAndFinishTheRound(std::int64_t leastWin, const char* why,
+                                                   std::int64_t& roundWin, std::int64_t& afterTheResult) {
+        ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << describe();
+        ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 0; }, 5)) << describe();
+        const int added = lineLogic().getFreeSpinCount();
+        roundWin = lastWin();
+        ASSERT_GT(roundWin, leastWin) << why;
+        const std::int64_t atTheEnd = coins();
+        kill();
+
+        ASSERT_TRUE(open());
+        EXPECT_EQ(coins(), atTheEnd) << "nothing is owed at launch";
+        EXPECT_EQ(unpaidWin(), 0);
+        ASSERT_EQ(storedSpinsLeft(), added);
+        ASSERT_TRUE(startTheRound()) << describe();
+        EXPECT_EQ(lastWin(), roundWin);
+        for (int spin = 0; spin < added; ++spin) {
+            ASSERT_TRUE(playRewritten(losingGrid())) << spin;
+        }
+        ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+        const std::int64_t atTheResult = coins();
+        ASSERT_TRUE(collect());
+        afterTheResult = coins();
+        EXPECT_EQ(afterTheResult, atTheResult + roundWin);
+    }
 };
 
 TEST_F(VuvavorovUruraResumeTest, ARoundOfSixteenOrMoreResumedAndTradedPaysItsWinWithTheCoins) {
@@ -687,27 +717,10 @@ TEST_F(VuvavorovUruraResumeTest, SpinsAddedOnTheLastSpinOutliveAGameEndedAsTheir
     ASSERT_TRUE(waitPastBigWins(reelsTurn));
     rigGearRows({1});
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
-    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << describe();
-    ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 0; }, 5)) << describe();
-    const int added = lineLogic().getFreeSpinCount();
-    const std::int64_t roundWin = lastWin();
-    ASSERT_GT(roundWin, kStoredWin) << "the gears pay as they land";
-    const std::int64_t atTheEnd = coins();
-    kill();
-
-    ASSERT_TRUE(open());
-    EXPECT_EQ(coins(), atTheEnd) << "nothing is owed at launch";
-    EXPECT_EQ(unpaidWin(), 0);
-    ASSERT_EQ(storedSpinsLeft(), added);
-    ASSERT_TRUE(startTheRound()) << describe();
-    EXPECT_EQ(lastWin(), roundWin);
-    for (int spin = 0; spin < added; ++spin) {
-        ASSERT_TRUE(playRewritten(losingGrid())) << spin;
-    }
-    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
-    const std::int64_t atTheResult = coins();
-    ASSERT_TRUE(collect());
-    EXPECT_EQ(coins(), atTheResult + roundWin);
+    std::int64_t roundWin = 0;
+    std::int64_t afterTheResult = 0;
+    ASSERT_NO_FATAL_FAILURE(endOnTheAddedSpinsBannerAndFinishTheRound(
+        kStoredWin, "the gears pay as they land", roundWin, afterTheResult));
     EXPECT_EQ(storedSpinsLeft(), 0);
 }
 
@@ -729,30 +742,13 @@ TEST_F(VuvavorovUruraResumeTest, APrizeOnTheLastSpinBeforeAddedSpinsIsPaidOnceTh
         ASSERT_GT(unpaidWin(), 0) << "the win owed at launch is held with the prize";
     }
     ASSERT_TRUE(settings().getBool("vuvavorovurura_test_prize_taken"));
-    ASSERT_TRUE(waitForPopup<CustomFreeSpinLayer>(10)) << describe();
-    ASSERT_TRUE(waitUntil([] { return lineLogic().getFreeSpinCount() > 0; }, 5)) << describe();
-    const int added = lineLogic().getFreeSpinCount();
-    const std::int64_t roundWin = lastWin();
-    ASSERT_GT(roundWin, kStoredWin + prize) << "the gears and the prize join the round's win";
-    const std::int64_t atTheEnd = coins();
-    kill();
-
-    ASSERT_TRUE(open());
-    EXPECT_EQ(coins(), atTheEnd) << "nothing is owed at launch";
-    EXPECT_EQ(unpaidWin(), 0);
-    ASSERT_EQ(storedSpinsLeft(), added);
-    ASSERT_TRUE(startTheRound()) << describe();
-    EXPECT_EQ(lastWin(), roundWin);
-    for (int spin = 0; spin < added; ++spin) {
-        ASSERT_TRUE(playRewritten(losingGrid())) << spin;
-    }
-    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
-    const std::int64_t atTheResult = coins();
-    ASSERT_TRUE(collect());
-    EXPECT_EQ(coins(), atTheResult + roundWin);
+    std::int64_t roundWin = 0;
+    std::int64_t afterTheResult = 0;
+    ASSERT_NO_FATAL_FAILURE(endOnTheAddedSpinsBannerAndFinishTheRound(
+        kStoredWin + prize, "the gears and the prize join the round's win", roundWin, afterTheResult));
     kill();
     ASSERT_TRUE(open());
-    EXPECT_EQ(coins(), atTheResult + roundWin) << "and nothing again at the next launch";
+    EXPECT_EQ(coins(), afterTheResult) << "and nothing again at the next launch";
 }
 
 // The last spin stores the round's end and the win that the next launch owes in one write: a game ended
