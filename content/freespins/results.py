@@ -1,6 +1,6 @@
 """The results of free spins and bonus games, and the offer to repeat a round."""
 
-from content.freespins.looks import face_place, look_place
+from content.freespins.looks import FACE_RIM, face_place, look_place
 from content.kit import *
 
 WIDE_BUTTON = (340, 78)
@@ -51,15 +51,19 @@ def round_result():
         look_place(prize(art.coin_pile(230, 150)), 0.9), amount("lab_coin", size=72, width=620, palette=SMOKE),
         group(buttons, member="menuNode", extent=(WIDE_BUTTON[0], WIDE_BUTTON[1] + BUTTON_GAP + CLOSE_BUTTON[1]))]))
     panel = content.find("panel").extent
-    plate = (560, 150)
-    repeat = group(sprite(art.panel(*plate, SMOKE, 26, 4)),
-                   column(menu(respin_button("rebutton"), member="remenu"),
-                          text("Play the round again and keep the better win.", 22), spacing=8),
-                   member="remenuNode", extent=plate)
-    gap = 14
-    below = -panel[1] / 2 - gap - plate[1] / 2
-    overlay("Orchard_RewardFreespinOver", group(content, repeat.at(0, below), extent=(panel[0] + 32, panel[1] + 76 + gap + plate[1]))
-            .at(0, (gap + plate[1]) / 2 - 12),
+    # A drawer of the window in the window's own frame and face, narrower than it and hung from its foot, its top
+    # edge tucked behind the window's lower rim: it reads as part of the dialog and never stands over its edge.
+    plate = (520, 178)
+    tuck = 30
+    face = group(member="respin_face", size=(plate[0] - 2 * FACE_RIM, plate[1] - 2 * FACE_RIM), anchor=(0.5, 0.5))
+    offer = column(menu(respin_button("rebutton"), member="remenu"),
+                   text("Play the round again and keep the better win.", 22), spacing=8)
+    repeat = group(sprite(art.panel(*plate), name="drawer"), face, offer.at(0, -tuck / 2), member="remenuNode", extent=plate)
+    below = -panel[1] / 2 - plate[1] / 2 + tuck
+    drop = plate[1] - tuck
+    # Drawn first, so that the window's rim lies over the drawer's top.
+    overlay("Orchard_RewardFreespinOver", group(repeat.at(0, below), content, extent=(panel[0] + 32, panel[1] + 76 + drop))
+            .at(0, drop / 2 - 12),
             cls="RewardFreespinOver", opening=["start1", "start2"], timelines={"start2": Timeline(next="idle")})
 
 

@@ -169,6 +169,52 @@ TEST_F(FeatureResultTest, TheFreeSpinsWinShowsOneCollectThatPaysItWithOrWithoutA
     }
 }
 
+// The offer to play the round again hangs from the FREE SPINS WIN window as a drawer of it, in the window's
+// frame and the machine's face: its top tucked behind the window's lower rim, no wider than the window, its
+// button and words clear below that rim, and all of it on the screen, at the design size and in a narrower
+// window.
+using RespinDrawerTest = FeatureTest;
+
+TEST_F(RespinDrawerTest, HangsFromItsWindowInTheMachinesFace) {
+    for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        options.window = window;
+        ASSERT_TRUE(openMachine("OrchardNew"));
+        gameState().cleanLastWin();
+        gameState().addLastWin(4'000);
+        screen().spinState().m_bEffectCallBackOver = false;
+        engine::Node* popup = RewardFreespinOver::create(&screen());
+        ASSERT_TRUE(popup);
+        rootLayer().addChild(popup);
+        wait(1);
+        engine::Node* drawer = find("remenuNode", popup);
+        const engine::Node* panel = find("panel", popup);
+        ASSERT_TRUE(drawer && panel);
+        ASSERT_TRUE(drawer->isShown());
+        const engine::Rect frame = panel->worldBounds();
+        const engine::Rect hung = find("drawer", drawer)->worldBounds();
+        EXPECT_GE(hung.minX(), frame.minX());
+        EXPECT_LE(hung.maxX(), frame.maxX());
+        EXPECT_GT(hung.maxY(), frame.minY()) << "no gap between the window and its drawer";
+        EXPECT_LT(hung.maxY(), frame.minY() + frame.size.height / 8) << "tucked under the rim only";
+        for (const char* part : {"RESPIN", "Play the round again and keep the better win."}) {
+            const engine::Node* shown = findLabel(part);
+            ASSERT_TRUE(shown) << part;
+            const engine::Rect words = shown->worldBounds();
+            EXPECT_LT(words.maxY(), frame.minY()) << part << " stands over the window's rim";
+            EXPECT_GT(words.minY(), hung.minY()) << part;
+            EXPECT_GT(words.minX(), hung.minX()) << part;
+            EXPECT_LT(words.maxX(), hung.maxX()) << part;
+        }
+        EXPECT_GE(hung.minY(), 0) << "off the screen's foot";
+        engine::Node* face = find("respin_face", drawer);
+        ASSERT_TRUE(face);
+        ASSERT_EQ(face->childCount(), 1U) << "the machine's face";
+        EXPECT_EQ(face->children().front()->worldBounds(), face->worldBounds());
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(FeatureResultTest, TheRespinResultCountsSmallWinsAndATouchInItsPauseStands) {
     holdQueue();
     showOnRoot(CustomRespinOverLayer::create(&screen()))->setWinCoin(31);

@@ -22,11 +22,14 @@ void RoundResultLayer::bind(engine::LayoutBinder& layout) {
     bindControl(layout, "remenu", m_reMenu);
     layout.optionalMember("machine_look", m_look);
     layout.optionalMember("machine_face", m_face);
+    layout.optionalMember("respin_face", m_reMenuFace);
 }
 
 void RoundResultLayer::onNodeLoaded() {
     dressInMachineLook(m_look, kPopupLook);
     dressInMachineLook(m_face, kPopupFace);
+    // The RESPIN drawer hangs from the window in the same face.
+    dressInMachineLook(m_reMenuFace, kPopupFace);
 }
 
 void RoundResultLayer::onEnter() {

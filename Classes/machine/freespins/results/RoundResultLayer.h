@@ -50,6 +50,7 @@ private:
 
     engine::RefPtr<engine::Node> m_look;
     engine::RefPtr<engine::Node> m_face;
+    engine::RefPtr<engine::Node> m_reMenuFace;
     engine::RefPtr<engine::Menu> m_reMenu;
     engine::RefPtr<engine::Label> m_respinLabel;
     engine::RefPtr<engine::Label> m_repeatTimeLabel;
