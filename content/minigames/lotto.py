@@ -4,6 +4,8 @@ The buttons' tags are those of `LottoLayer::Button`: 0 back, 1 prize table, 2 co
 to open a card and one more to buy cards.
 """
 
+import math
+
 from content.kit import *
 from content.rewards.parts import only_in
 
@@ -14,7 +16,7 @@ TIER_COLOURS = {"copper": COPPER, "silver": SILVER, "golden": GOLD}
 TIER_PALETTES = {"copper": palette(22, accent=COPPER), "silver": palette(220, accent=SILVER, saturation=0.3),
                  "golden": palette(44, accent=GOLD)}
 TIER_EMBLEMS = {"copper": "🥉", "silver": "🥈", "golden": "🥇"}
-# The numbers printed on each tier's cards, which its draw calls one by one.
+# The numbers printed on each tier's cards, which its draw calls among others.
 TIER_NUMBERS = {"copper": (7, 14, 21), "silver": (3, 18, 27), "golden": (9, 24, 36)}
 # The card pictures go by the number in their names: 1 golden, 2 silver, 3 copper.
 CARD_NUMBERS = {"golden": 1, "silver": 2, "copper": 3}
@@ -60,37 +62,124 @@ def tier_column(index, tier):
     return group(holder, count, choices).at(OPEN_X[index], 70)
 
 
-# The card's flight: the screen dims, the card reaches the middle, its three printed numbers are drawn one by one
-# and land on it, it trembles and turns away for its prize.
-ARRIVED, FIRST_BALL, BALL_PITCH, BALL_DROP = 0.5, 0.6, 0.45, 0.3
-DRAWN = FIRST_BALL + 3 * BALL_PITCH + 0.25
-TURNED = DRAWN + 0.55
+# The card's flight: the screen dims and the card reaches the middle. Beside it a drum of balls tumbles, and its
+# numbers are drawn one by one: each ball rises out of the drum, stands large while its number is called, and goes
+# to the card when the card prints it, where it stamps its number, or down to the tray under the drum when it does
+# not. The count of matches stands on the other side. When the card's three numbers are all out, it trembles and
+# turns away for its prize.
+ARRIVED, FIRST_BALL, BALL_PITCH = 0.5, 0.8, 0.65
+RISEN, CALLED = 0.2, 0.4  # Of each ball's pitch: out of the drum, and its number called.
 CARD_SCALE = 1.8
 CARD_MIDDLE = (0, 40)
-BALL_FROM = 200
+DRUM = (-480, 10)
+DRUM_SIZE = 200
+CALL_SPOT = (DRUM[0], DRUM[1] + 205)
+TRAY = (DRUM[0], DRUM[1] - 150)
+TALLY = (440, 40)
+# Each tier's draw, in the order the balls come: its own three numbers among numbers of other tiers' cards, which
+# miss. A ball keeps the colour it has on its own card.
+HUES = {number: hue for numbers in TIER_NUMBERS.values() for number, hue in zip(numbers, painters.BALL_HUES)}
+DRAWS = {"copper": (14, 9, 7, 27, 21), "silver": (18, 24, 27, 7, 3), "golden": (36, 14, 9, 3, 24)}
+BALL = round(CARD[0] * 0.2 * CARD_SCALE)
+LANDED = FIRST_BALL + (len(DRAWS["copper"]) - 1) * BALL_PITCH + BALL_PITCH
+DRAWN = LANDED + 0.25
+TURNED = DRAWN + 0.55
 
 
-def drawn_ball(tier, number, hue, ball):
-    """A ball falls onto its number on the card and stamps it with a flash."""
+def card_spot(tier, number):
+    """Where the card prints the number, on the card grown in the middle."""
+    ball = TIER_NUMBERS[tier].index(number)
+    return (CARD_MIDDLE[0] + (ball - 1) * CARD[0] * 0.2 * 1.15 * CARD_SCALE,
+            CARD_MIDDLE[1] + (CARD[1] / 2 - CARD[1] * 0.6) * CARD_SCALE)
+
+
+def ball_times(order):
+    """When the `order`th ball starts out of the drum, has risen, has been called, and lands."""
+    start = FIRST_BALL + order * BALL_PITCH
+    return start, start + RISEN * BALL_PITCH, start + CALLED * BALL_PITCH, start + BALL_PITCH
+
+
+def drawn_ball(tier, number, order, misses):
+    """The `order`th ball of the draw: it rises out of the drum, its number is called, and it stamps its number on
+    the card, or drops to the tray as the `misses`th that missed."""
     name = f"fly_card_{tier}"
-    size = round(CARD[0] * 0.2 * CARD_SCALE)
-    x = CARD_MIDDLE[0] + (ball - 1) * CARD[0] * 0.2 * 1.15 * CARD_SCALE
-    y = CARD_MIDDLE[1] + (CARD[1] / 2 - CARD[1] * 0.6) * CARD_SCALE
-    lands = FIRST_BALL + ball * BALL_PITCH + BALL_DROP
-    # It rests a little larger than the printed ball, in a golden ring, so that the drawn numbers stand out.
-    ring = sprite(art.frame(size + 20, size + 20, GOLD, (size + 20) / 2, 5, halo=6))
-    picture = sprite(painters.lotto_ball(size, size, number, hue), ring, name="drawn_ball")
-    ring.play(name, opacity=[(0, 0), (lands, 0), (lands + 0.1, 255)])
-    # It falls from just over the card, under the screen's title, so that it never passes over the balances.
-    picture.play(name, move=[(0, (x, BALL_FROM)), (lands - BALL_DROP, (x, BALL_FROM), "in"), (lands, (x, y))],
-                 scale=[(0, 1.5), (lands - BALL_DROP, 1.5, "in"), (lands, 1.1, "out"), (lands + 0.1, 1.35, "inOut"),
-                        (lands + 0.25, 1.15)],
-                 opacity=[(0, 0), (lands - BALL_DROP, 0), (lands - BALL_DROP + 0.05, 255), (DRAWN + 0.25, 255),
+    start, risen, called, lands = ball_times(order)
+    matches = number in TIER_NUMBERS[tier]
+    x, y = card_spot(tier, number) if matches else (TRAY[0] + (misses - 0.5) * BALL * 0.95, TRAY[1])
+    rest = 1.15 if matches else 0.85
+    picture = sprite(painters.lotto_ball(BALL, BALL, number, HUES[number]), name="drawn_ball")
+    if matches:
+        # It rests a little larger than the printed ball, in a golden ring, so that the drawn numbers stand out.
+        ring = sprite(art.frame(BALL + 20, BALL + 20, GOLD, (BALL + 20) / 2, 5, halo=6))
+        ring.play(name, opacity=[(0, 0), (lands, 0), (lands + 0.1, 255)])
+        picture.add(ring)
+    picture.play(name, move=[(0, DRUM), (start, DRUM, "out"), (risen, CALL_SPOT), (called, CALL_SPOT, "inOut"),
+                             (lands, (x, y))],
+                 scale=[(0, 0.4), (start, 0.4, "backOut"), (risen, 1.6), (called, 1.6, "in"), (lands, rest, "out"),
+                        (lands + 0.1, rest * 1.2, "inOut"), (lands + 0.25, rest)],
+                 opacity=[(0, 0), (start, 0), (start + 0.05, 255), (DRAWN + 0.25, 255 if matches else 190),
                           (DRAWN + 0.4, 0)])
-    flash = sprite(art.glow(size * 3, size * 3, GOLD), blend="add").at(x, y)
-    flash.play(name, opacity=[(0, 0), (lands, 0), (lands + 0.05, 255), (lands + 0.5, 0)],
-               scale=[(lands, 0.5), (lands + 0.5, 1.2)])
-    return [only_in(flash, name), only_in(picture, name)]
+    return only_in(picture, name)
+
+
+FLIGHTS = [f"fly_card_{tier}" for tier in TIERS]
+# Every tier's draw has its matches and misses in the same turns, so the drum, the calls and the count serve all.
+MATCHING = [number in TIER_NUMBERS["copper"] for number in DRAWS["copper"]]
+LANDINGS = [ball_times(order)[3] for order, matches in enumerate(MATCHING) if matches]
+
+
+def shown_for_the_draw(node):
+    return only_in(node.play(FLIGHTS, opacity=[(0, 0), (ARRIVED - 0.1, 0), (ARRIVED + 0.2, 255), (DRAWN + 0.25, 255),
+                                               (DRAWN + 0.4, 0)]), FLIGHTS)
+
+
+def drum():
+    """A glass drum of balls that tumble while the numbers are drawn."""
+    inside = [sprite(painters.lotto_ball(BALL, BALL, number, HUES[number]), scale=0.55)
+              .at(DRUM_SIZE * 0.24 * math.cos(turn), DRUM_SIZE * 0.24 * math.sin(turn))
+              for turn, number in zip([step * math.tau / 7 for step in range(7)], (7, 18, 36, 3, 24, 21, 9))]
+    tumble = group(*inside).play(FLIGHTS, rotation=[(0, 0), (LANDINGS[-1], 540)])
+    # The pictures of the card's glow and of a drawn ball's ring, which the screen has already.
+    glass = sprite(art.glow(420, 420, TIER_COLOURS["silver"]), scale=DRUM_SIZE / 420, opacity=150)
+    ring = sprite(art.frame(BALL + 20, BALL + 20, GOLD, (BALL + 20) / 2, 5, halo=6), scale=DRUM_SIZE / (BALL + 20))
+    caption = label("LUCKY DRAW", 26, CREAM).at(0, DRUM_SIZE / 2 + 24)
+    return shown_for_the_draw(group(glass, tumble, ring, caption).at(*DRUM))
+
+
+def calls():
+    """The light behind each ball while its number is called."""
+    light = sprite(art.glow(BALL * 3, BALL * 3, GOLD), blend="add").at(*CALL_SPOT)
+    opacity, scale = [(0, 0)], []
+    for order in range(len(MATCHING)):
+        start, risen, called, _ = ball_times(order)
+        opacity += [(start, 0), (risen, 220), (called, 160), (called + 0.1, 0)]
+        scale += [(start, 0.5), (called, 1.1)]
+    return only_in(light.play(FLIGHTS, opacity=opacity, scale=scale), FLIGHTS)
+
+
+def tally():
+    """The count of the card's numbers drawn, going up as each lands."""
+    counts = []
+    for matched, (since, until) in enumerate(zip([0, *LANDINGS], [*LANDINGS, None])):
+        count = label(f"{matched} / {len(LANDINGS)}", 56, GOLD, visible=False)
+        count.play(FLIGHTS, visible=[(0, not since)] + ([(since, True)] if since else []) + ([(until, False)] if until else []))
+        if matched:
+            count.play(FLIGHTS, scale=[(since, 1.4, "out"), (since + 0.25, 1)])
+        counts.append(count)
+    return shown_for_the_draw(group(label("MATCHED", 26, CREAM).at(0, 54), *counts).at(*TALLY))
+
+
+def stamps():
+    """A flash on each of the card's three numbers as its ball lands there."""
+    flashes = []
+    for place in range(3):
+        flash = sprite(art.glow(BALL * 3, BALL * 3, GOLD), blend="add").at(*card_spot("copper", TIER_NUMBERS["copper"][place]))
+        for tier in TIERS:
+            lands = LANDINGS[[number for number in DRAWS[tier] if number in TIER_NUMBERS[tier]].index(TIER_NUMBERS[tier][place])]
+            flash.play(f"fly_card_{tier}", opacity=[(0, 0), (lands, 0), (lands + 0.05, 255), (lands + 0.5, 0)],
+                       scale=[(lands, 0.5), (lands + 0.5, 1.2)])
+        flashes.append(only_in(flash, FLIGHTS))
+    return flashes
 
 
 def flying_card(tier, index):
@@ -106,13 +195,15 @@ def flying_card(tier, index):
     glow = sprite(art.glow(420, 420, TIER_COLOURS[tier]), blend="add").at(*CARD_MIDDLE)
     glow.play(name, opacity=[(ARRIVED - 0.05, 0), (DRAWN, 200), (TURNED - 0.1, 255), (TURNED, 0)],
               scale=[(ARRIVED - 0.05, 0.6), (TURNED, 1.3)])
-    balls = [node for ball, (number, hue) in enumerate(zip(TIER_NUMBERS[tier], painters.BALL_HUES))
-             for node in drawn_ball(tier, number, hue, ball)]
+    balls, misses = [], 0
+    for order, number in enumerate(DRAWS[tier]):
+        balls.append(drawn_ball(tier, number, order, misses))
+        misses += number not in TIER_NUMBERS[tier]
+    assert [number in TIER_NUMBERS[tier] for number in DRAWS[tier]] == MATCHING, tier
     # The rest of the screen steps back while the numbers are called, and stays back to the flight's end, where the
     # prize's own shade takes over from it at once: the screen never lights up between the card and its prize.
     dim = shade(0, name="dim").play(name, opacity=[(0, 0), (ARRIVED, 160), (TURNED + 0.2, 160)])
-    return group(only_in(dim, name), only_in(glow, name), only_in(picture.set(pos=(0, 0)), name).play(name, **keys),
-                 *balls)
+    return group(only_in(dim, name), only_in(glow, name), only_in(picture.set(pos=(0, 0)), name).play(name, **keys)), balls
 
 
 REVEALED = 0.3
@@ -148,6 +239,8 @@ def privilege(member, glyph, caption):
 
 
 def screen_layout():
+    flights = [flying_card(tier, index) for index, tier in enumerate(TIERS)]
+    cards, balls = [card for card, _ in flights], [ball for _, tier_balls in flights for ball in tier_balls]
     stars = [icon("✨", 40, opacity=0).at(x, y).play("star_shake", motion.flash(1.6 + 0.3 * step))
              for step, (x, y) in enumerate([(-470, 250), (450, 230), (-420, -40), (460, -60), (-150, 300), (180, 280)])]
     top = row(amount("lab_coin", "0", 34, 360), amount("lab_diamond", "0", 34, 200, "gem", WHITE), spacing=30)
@@ -157,14 +250,14 @@ def screen_layout():
     interface = group(*[tier_column(index, tier) for index, tier in enumerate(TIERS)], bar.at(-30, -212),
                       row(*[privilege(*item) for item in PRIVILEGES], spacing=16).at(0, -306), member="node_ui")
     screen("Orchard_LottoLayer",
-           group(*stars, member="node_bg"),
-           group(sprite(art.glow(900, 300, GOLD)).set(opacity=60), member="node_ball").at(0, 80),
+           group(sprite(art.glow(900, 300, GOLD)).set(opacity=60).at(0, 80), *stars, member="node_bg"),
            interface,
            top.pin("top", 0, -42),
            menu(round_button("left", "button", 0, BLUE, 72), member="menu_back").pin("top-left", 60, -46),
            menu(round_button("?", "button", 1, PURPLE, 72), member="menu_info").pin("top-right", -60, -46),
            heading("LUCKY LOTTO", 40, PURPLE).pin("top", 0, -112),
-           *[flying_card(tier, index) for index, tier in enumerate(TIERS)],
+           # The draw, which a narrow screen shrinks whole, as it does the prize after it.
+           group(*cards, drum(), calls(), *stamps(), tally(), *balls, member="node_ball"),
            reward_panel(),
            cls="LottoLayer", palette=NIGHT, glyphs=("🎟️", "⭐", "🍀"),
            timelines={"star_shake": Timeline(loop=True), "defaultRun2": 0.3})

@@ -7,6 +7,9 @@
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 class Lotto : public GameTest {
@@ -29,8 +32,8 @@ public:
     }
 
     static constexpr std::array kMenus = {"menu_copper", "menu_silver", "menu_golden"};
-    /// The card's flight with the draw of its three numbers, and its prize's reveal up to its button.
-    static constexpr float kDrawAndReveal = 4;
+    /// The card's flight with the draw of its numbers, and its prize's reveal up to its button.
+    static constexpr float kDrawAndReveal = 6.5f;
 };
 
 TEST_F(Lotto, ACardIsPaidOnceAndAQuitBeforeCollectingBringsItsRewardBack) {
@@ -142,7 +145,7 @@ TEST_F(Lotto, ACardFliesOutAndTurnsOverBeforeItsPrizeShows) {
     ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
     const engine::Node* prize = find("node_reward");
     ASSERT_NE(prize, nullptr);
-    wait(2.0f);
+    wait(4.0f);
     EXPECT_FALSE(prize->isShown()) << "the card's numbers are still being drawn";
     ASSERT_TRUE(waitUntil([prize] { return prize->isShown(); }, 1.5f));
     wait(1.5f);
@@ -164,7 +167,7 @@ TEST_F(Lotto, TheDrawnBallsFallClearOfTheBalances) {
     }
     ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
     int seen = 0;
-    for (float time = 0; time < 3; time += 0.05f) {
+    for (float time = 0; time < 5; time += 0.05f) {
         wait(0.05f);
         for (const engine::Node* ball : findAll<engine::Node>("drawn_ball")) {
             if (!ball->isShown() || ball->opacity() == 0) {
@@ -179,6 +182,56 @@ TEST_F(Lotto, TheDrawnBallsFallClearOfTheBalances) {
         }
     }
     EXPECT_GT(seen, 0) << "the balls were drawn";
+}
+
+// The card's numbers are drawn among others, one ball at a time: each is called alone, large, and either
+// lands on the card or beside the drum; the count of matches rises by one as each of the card's three lands,
+// and the prize comes only after the third.
+TEST_F(Lotto, ACardsNumbersAreDrawnOneByOneAndMatchedBeforeItsPrize) {
+    ASSERT_TRUE(start());
+    settings().setInt("lotto_silver_ticket_num", 1);
+    openLotto();
+    ASSERT_TRUE(tapMember(kMenus[1], LottoLayer::OpenCopper + 100));
+    const engine::Node* prize = find("node_reward");
+    ASSERT_NE(prize, nullptr);
+    std::map<const engine::Node*, float> cameOut;
+    std::map<const engine::Node*, engine::Vec2> lastSeen;
+    std::vector<std::string> counts;
+    for (float time = 0; !prize->isShown() && time < kDrawAndReveal; time += 0.05f) {
+        wait(0.05f);
+        int called = 0;
+        for (const engine::Node* ball : findAll<engine::Node>("drawn_ball")) {
+            if (ball->isShown() && ball->opacity() > 0) {
+                cameOut.try_emplace(ball, time);
+                lastSeen[ball] = ball->worldBounds().center();
+                called += ball->scale() > 1.45f;
+            }
+        }
+        EXPECT_LE(called, 1) << "at " << time << " s two numbers are called at once";
+        for (const std::string& text : texts()) {
+            if (text.ends_with(" / 3") && (counts.empty() || counts.back() != text)) {
+                counts.push_back(text);
+            }
+        }
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"0 / 3", "1 / 3", "2 / 3", "3 / 3"}))
+        << "the matches counted up one by one, all before the prize";
+    ASSERT_EQ(cameOut.size(), 5U) << "five balls drawn";
+    std::vector<float> times;
+    for (const auto& [ball, time] : cameOut) {
+        times.push_back(time);
+    }
+    std::ranges::sort(times);
+    for (std::size_t index = 1; index < times.size(); ++index) {
+        EXPECT_GT(times[index] - times[index - 1], 0.5f)
+            << "ball " << index << " came out with the one before";
+    }
+    // Where they came to rest, as the card turned: three on the card in the middle, two beside the drum.
+    int onTheCard = 0;
+    for (const auto& [ball, seen] : lastSeen) {
+        onTheCard += std::abs(seen.x - engine::screenCenter().x) < 160;
+    }
+    EXPECT_EQ(onTheCard, 3);
 }
 
 // From the card's arrival to its prize's button, the rest of the screen stays dimmed: it does not light up

@@ -26,7 +26,7 @@ TEST_F(MiniGames, TheLottoIsOpenedFromTheLobbyPlayedAndLeftAgain) {
     EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lotto);
     wait(1);
     ASSERT_TRUE(tapMember("menu_copper", LottoLayer::OpenCopper)) << describe();
-    wait(4); // its numbers are drawn, then its prize shows
+    wait(6.5f); // its numbers are drawn, then its prize shows
     ASSERT_TRUE(tapLabel("COLLECT"));
     wait(3);
     EXPECT_EQ(engine::Settings::shared().getInt("lotto_copper_ticket_num"), 2);
