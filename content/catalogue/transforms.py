@@ -62,11 +62,11 @@ ROWS = [
     Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮‍👻",
             slot_mode=76, features={**bonuses(8), "symbol_show_col": ANY_REEL}, lobby_rank=1, pay_scale=0.45,
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman",
-            # The manor's ghost, where Crimson Night's hero is its vampire; the count is a portrait, which at the size
-            # of a figure at the ghost's feet reads as a face, so bats stand there.
+            # The manor's count, the figure on its title, with its bat and spider at his feet and its ghost, the wild,
+            # at his shoulder; Crimson Night's hero is its countess.
             # The manor's iron gate and dead trees; its title on a sash, so that the gate shows beside it where the
             # family's lintel would cover it.
-            key_art="👻 🦇 🕷️ 🎃 ⚰️", cabinet={"shape": "gate", "title": "sash"}, flank="trees"),
+            key_art="🧛 🦇 🕷️ 👻", cabinet={"shape": "gate", "title": "sash"}, flank="trees"),
     # In free spins the lantern on the middle reel's top cell spreads its symbol, and every cell of it turns wild; a
     # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick.
     Machine("Vezuriz", "Koi Lanterns", "🐟~18 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
