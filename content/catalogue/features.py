@@ -11,7 +11,10 @@ ROWS = [
             bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.66, scene="bog",
             frame="jade", ornament="bulbs", tile="circle", letters="gem", face="script",
             flank="cauldron",  # Her cauldron bubbling on its fire at each side.
-            cabinet={"caps": "bonus"},  # Her potions over and under the short reels.
+            # Her potions over and under the short reels; her name, in a hand whose small letters read narrow, on a
+            # lit plate as wide as it needs from the left post, where the family's board would stand empty to the
+            # frame's corners and Crimson Night's plate stands at the middle.
+            cabinet={"caps": "bonus", "title": "corner"},
             features={
                 "random_change_symbol_prob": weights(12, 18, 70),  # Plain, special, or the type stays.
                 "fs_bonus_prob": weights(55, 45),  # A free spin with a whole wild column, or without.
