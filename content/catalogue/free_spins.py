@@ -124,7 +124,8 @@ ROWS = [
     # Gold Rush Express: gold nuggets, a pick on a heap of gold.
     Machine("Zuvezur", "Gold Rush Express", "👷 🪨~46 ⛏️ 💰 ⚖️", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
             features={**bonuses(12, 3, 1), "bonus_round_change_to_wild_prob": weights(20, 55, 25)}, pay_scale=0.416,
-            scene="rails", prop="👷", flank="figures",  # A miner at each side.
+            # The miner rides his cart of gold at the left, and a second cart heaped with gold stands on the track at the right.
+            scene="rails", prop="👷 🪨~46", flank="carts",
             cabinet={"shape": "facets", "banner": "tablet", "crest": "none", "finial": "lantern"}),
 
     # Games of their own.

@@ -21,8 +21,9 @@ MASCOTS = ("title", "side")
 # on a rock outcrop, in an open clam, on a rounded red rock, or on a stack of hay bales.
 FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "boulder", "bales")
 # A character of the theme's world standing on the ground at each side, the row's `prop` (two where the sides differ:
-# the left one's, then the right one's), with no stand under it.
-CHARACTER_FLANKS = ("figures",)
+# the left one's, then the right one's), with no stand under it; or ore carts on their track, both heaped with the
+# prop's second and the left one ridden by its first.
+CHARACTER_FLANKS = ("figures", "carts")
 # Those that the row's `prop` dresses where it names one: what crowns each tower in place of its lit orb, and what
 # hangs from the cords in place of the pennants.
 DRESSED_FLANKS = ("towers", "pennants")

@@ -2226,6 +2226,62 @@ def _standing(image, palette, glyph):
 
 
 @art.painter(colors=256, soft=True)
+def ore_cart(image, palette, load, rider=""):
+    """A mine's ore cart of riveted iron on a length of track beside the frame, heaped over its lip with `load`, and
+    the `rider` standing in it to the waist, lit from behind by the theme's light: the heap and the tub's lip hide
+    where the rider's picture ends. Stored with a palette, as the characters beside the reels are."""
+    size = width, height = image.size
+    x, floor = width * 0.5, height - 10
+    # The track: two rails on sleepers, running off both edges.
+    for left in range(-10, width, 46):
+        sleeper = paint.polygon(size, [(left, floor - 10), (left + 30, floor - 10), (left + 26, floor), (left - 4, floor)])
+        paint.fill(image, sleeper, paint.material(size, "wood"))
+        paint.fill(image, sleeper, INK, 0.25)
+    paint.fill(image, paint.rounded(size, 1, (0, floor - 14, 0, height - floor + 8)), paint.metal(size, (150, 146, 140)))
+    paint.fill(image, paint.rounded(size, 0, (0, floor - 14, 0, height - floor + 12)), WHITE, 0.45)
+    tub_top, tub_foot, lip, foot = floor - 84, floor - 26, width * 0.4, width * 0.33
+    figure = round(width * 0.98)
+    halo = paint.canvas(width, width)
+    paint.fill(halo, paint.falloff(halo.size, 1.5), lighter(palette.light, 0.45), 0.7)
+    paint.place(image, halo, (x, tub_top - figure * 0.3))
+    if rider:  # Standing in the tub, the foot of his picture under its lip.
+        paint.place(image, paint.glyph(rider, figure), (x, tub_top + 26 - figure / 2))
+    # The heap over the lip: lumps of the load, the back row higher, each a little turned.
+    lump = round(width * 0.3)
+    for index, (dx, dy) in enumerate(((-0.26, -8), (0.26, -10), (0, -16), (-0.13, 2), (0.14, 0), (-0.3, -2),
+                                      (0.3, -2))):
+        if rider and abs(dx) < 0.3:
+            continue  # The rider stands there.
+        picture = paint.glyph(load, lump).rotate((index * 47) % 60 - 30, resample=paint.Image.BICUBIC, expand=True)
+        paint.place(image, picture, (x + dx * width, tub_top + dy))
+    tub = paint.polygon(size, [(x - lip, tub_top), (x + lip, tub_top), (x + foot, tub_foot), (x - foot, tub_foot)])
+    paint.shadow(image, tub, 5, 5, 0.55)
+    iron = (96, 86, 80)
+    across = paint.gradient((height, width), darker(iron, 0.3), lighter(iron, 0.5), iron, darker(iron, 0.55))
+    paint.fill(image, tub, across.transpose(paint.Image.ROTATE_90).transpose(paint.Image.FLIP_TOP_BOTTOM))
+    # Its rolled lip and the bands riveted round it.
+    paint.fill(image, paint.rounded(size, 5, (x - lip - 6, tub_top - 5, width - x - lip - 6, height - tub_top - 9)),
+               paint.metal(size, lighter(iron, 0.25)))
+    for t in (0.42, 0.82):
+        y = tub_top + (tub_foot - tub_top) * t
+        reach = lip + (foot - lip) * t
+        paint.fill(image, paint.rounded(size, 2, (x - reach, y - 5, width - x - reach, height - y - 5)),
+                   paint.metal(size, darker(iron, 0.2)))
+        for step in range(6):
+            rivet_x = x - reach + 10 + step * (2 * reach - 20) / 5
+            paint.fill(image, paint.ellipse(size, (rivet_x - 3, y - 3, width - rivet_x - 3, height - y - 3)),
+                       paint.metal(size, GOLD))
+    paint.inner_shadow(image, tub, 5, 3, 0.5)
+    for side in (-1, 1):  # Its wheels on the rails.
+        wheel_x, wheel_y = x + side * foot * 0.62, floor - 24
+        wheel = paint.ellipse(size, (wheel_x - 20, wheel_y - 20, width - wheel_x - 20, height - wheel_y - 20))
+        paint.shadow(image, wheel, 3, 3, 0.55)
+        paint.fill(image, wheel, paint.radial(size, lighter(iron, 0.4), darker(iron, 0.6)))
+        paint.fill(image, paint.ellipse(size, (wheel_x - 7, wheel_y - 7, width - wheel_x - 7, height - wheel_y - 7)),
+                   paint.metal(size, GOLD))
+
+
+@art.painter(colors=256, soft=True)
 def mascot_beside(image, palette, glyph):
     """The machine's mascot standing on the ground beside the reels, as the characters at the sides stand; stored
     with a palette, as it is drawn on every machine of its family, which keeps its halo smooth."""

@@ -140,8 +140,10 @@ def _flanks(machine, width, height, sides):
     # where its picture faces left, the one at the right where it faces right. They stand close, before the posts,
     # their near edge under the frame's rim, so that they show on a window narrower than the design's widest too.
     figures = machine.prop.split()
-    pictures = [painters.flank(CHARACTER_WIDTH, height, kind, machine.palette, machine.look, (figure,))
-                for figure in figures]
+    # Carts carry the second figure as their load, heaped in both, and the first rides the one at the left.
+    loads = [(figures[-1], figures[0]), (figures[-1],)] if kind == "carts" else [(figure,) for figure in figures]
+    pictures = [painters.ore_cart(CHARACTER_WIDTH, height, machine.palette, *glyphs) if kind == "carts" else
+                painters.flank(CHARACTER_WIDTH, height, kind, machine.palette, machine.look, glyphs) for glyphs in loads]
     x = width / 2 - RIM + 2 + CHARACTER_WIDTH / 2
     standing = []
     for side in sides:
