@@ -56,11 +56,16 @@ void VipRoomScene::InitRes() {
         strip->setPosition(0, 0);
         const engine::Size screen = engine::director().visibleSize();
         strip->setScrollViewRect(0, 0, screen.width, screen.height);
-        // The strip is laid out for the design's width, where the first two machines stand clear between the
-        // drapes. A narrower window starts it as much further on, so that they still do at rest; the welcome
-        // then waits behind the left drape, a drag away.
+        // The strip is laid out for the design's width, where the welcome and the first machines stand clear
+        // between the drapes. A narrower window starts it a slot further on, so that the first machine stands
+        // where the welcome stood and the next beside it; the welcome then waits behind the left drape, a
+        // drag away.
         engine::Vec2& start = lobby::gameState().lobby.vipRoomListPos;
-        start.x = std::min(start.x, screen.width - kDesignWidth);
+        const engine::Node* welcome = list->slot(0);
+        const engine::Node* first = list->slot(1);
+        if (screen.width < kDesignWidth && welcome && first) {
+            start.x = std::min(start.x, welcome->x() - first->x());
+        }
         addChild(strip, static_cast<int>(VipRoomSceneTag::List), VipRoomSceneTag::List);
         m_strip = strip;
     }

@@ -1,6 +1,7 @@
 """A lobby tile's badges never stand on its hero: the padlock and the level, the download badge and, in the VIP room,
 the crown's level stand in a band along the tile's upper edge that the key art leaves clear of the hero's face. And
-the hero stands large in the scene, not shrunk to a sticker.
+the hero stands large in the scene, not shrunk to a sticker. The VIP room's strip at rest stands its tiles whole
+between the drapes or behind them.
 
 Each tile is painted as the lobby paints it, with its hero's picture dyed one colour that nothing else on the tile
 has, so that what of the hero shows is found wherever the scene's figures and coins stand before it."""
@@ -71,5 +72,20 @@ for key in vip_room.ROOM:
     if not box or box[1] < vip_room.BADGES_BOTTOM:
         failures.append(f"VIP room, {machine.title}: the hero shows in {box}, under the level's badge")
 
-print("\n".join(failures) or f"{len(cases) + len(vip_room.ROOM)} tiles keep their badges off their heroes")
+# At rest on the narrowest screen, each tile of the VIP room's strip stands whole between its drapes, or behind one
+# but for a sliver of its edge, which tells that the strip goes on: never half under a drape, as one stood.
+SLIVER = 0.2  # Of a tile's width.
+SCREEN = 1370
+top, foot = vip_room.STRIP_Y - vip_room.TILE[1] / 2, vip_room.STRIP_Y + vip_room.TILE[1] / 2
+for index in range(7):
+    left = vip_room.FIRST_X + index * vip_room.PITCH - vip_room.TILE[0] / 2
+    shown = 0
+    for y in range(round(top), round(foot), 4):
+        reach = vip_room.drape_reach(vip_room.DRAPE_WIDTH, (y - vip_room.TOP_HEIGHT) / vip_room.DRAPE_HEIGHT)
+        shown = max(shown, min(left + vip_room.TILE[0], SCREEN - reach) - max(left, reach))
+    if SLIVER * vip_room.TILE[0] < shown < vip_room.TILE[0]:
+        failures.append(f"VIP room: slot {index + 1} shows {shown:.0f} of its {vip_room.TILE[0]} points between the drapes")
+
+print("\n".join(failures) or f"{len(cases) + len(vip_room.ROOM)} tiles keep their badges off their heroes; the VIP "
+      "room's tiles stand whole between its drapes or behind them")
 sys.exit(1 if failures else 0)

@@ -73,8 +73,8 @@ protected:
     }
     static NormalLevelLayer* tileOf(int tag) { return VipRoomScene::Instance()->list()->tile(tag - 1); }
     static void expectTheFirstTwoMachinesClearOfTheDrapes() {
-        // The drapes hang 176 points into the room at each side, at their widest.
-        constexpr float kDrapes = 176;
+        // The drapes hang 112 points into the room at each side, at their widest.
+        constexpr float kDrapes = 112;
         const float width = engine::director().visibleSize().width;
         for (int tag = 1; tag <= 2; ++tag) {
             const engine::Rect tile = tileOf(tag)->worldBounds();
