@@ -1,7 +1,11 @@
 """The loading and transition scenes."""
 
+import math
+
 from content.app.painters import spinner
 from content.kit import *
+from content.lobby import painters as lobby
+from content.tables.lobby import LARGE, TILES
 
 GLYPHS = ("🍒", "💎", "🔔", "🍀", "⭐", "🍋")
 STAGE = art.backdrop(*art.SCREEN, ROYAL, GLYPHS)
@@ -40,26 +44,39 @@ with pack.folder("Common"):
     for name, color in (("btn_reconn.png", GREEN), ("btn_reconns.png", darker(GREEN))):
         art.layered(280, 80, art.button(280, 80, color), (art.words(210, 40, "RECONNECT", WHITE), 0, 3)).named(name)
 
-# The desktop's stand-in for an ad or a rewarded video: a card on the game's backdrop, with its headline on a ribbon,
-# a screen where the advertiser's film would run, a dial whose golden ring runs down the seconds, and a Skip button.
+# While no advertiser has a film to show, an ad or a rewarded video runs the game's own: a card on the game's backdrop,
+# with its headline on a ribbon, a screen where the lobby's machines roll by, a dial whose golden ring runs down the
+# seconds, and a Skip button.
 AD_GLYPHS = ("🎬", "📺", "🍿", "⭐", "🎞️", "🎥")
 AD_SCREEN, AD_DIAL = (600, 200), 112
+FILM_TILES = 8  # The first machines of the lobby, in its order.
+FILM_TILE = (292, 512)  # The lobby's large tile, whose pictures the film shows.
+FILM_SCALE = 0.34
+FILM_PITCH = 116
+FILM_SECONDS = 9.0
 
 
 @art.painter
 def ad_screen(image):
-    """A screen with a film's clapper in a burst of light, framed in gold."""
+    """A screen framed in gold: dark glass, for the film that plays on it."""
     size = width, height = image.size
     paint.fill(image, paint.rounded(size, 22), paint.metal(size, GOLD))
     glass = paint.rounded(size, 18, 6)
-    paint.fill(image, glass, paint.gradient(size, mix(ROYAL.mid, ROYAL.light, 0.4), ROYAL.dark))
-    beams = art.rays(width, width, lighter(ROYAL.light, 0.3), 16).image()
-    paint.place(image, beams.crop((0, (width - height) // 2, width, (width + height) // 2)), (width / 2, height / 2), 0.5)
-    paint.place(image, paint.glyph("🎬", height * 0.7), (width / 2, height / 2))
-    for glyph, x, y in (("🍿", 0.16, 0.62), ("🎞️", 0.84, 0.4), ("⭐", 0.3, 0.26), ("⭐", 0.72, 0.76)):
-        paint.place(image, paint.glyph(glyph, height * 0.3), (width * x, height * y), 0.9)
+    paint.fill(image, glass, paint.gradient(size, ROYAL.mid, ROYAL.dark))
     paint.inner_shadow(image, glass, 5, 4, 0.7)
-    paint.gloss(image, paint.rounded(size, 18, (6, 6, 6, height * 0.5)), 0.12)
+
+
+def film():
+    """The lobby's first machines roll across the screen, as their tiles, and come round again."""
+    large = [tile.machine for tile in TILES if tile.size == LARGE][:FILM_TILES]
+    pictures = [lobby.machine_tile(machine, *FILM_TILE) for machine in large]
+    width, height = AD_SCREEN[0] - 16, AD_SCREEN[1] - 16
+    shown = math.ceil(width / FILM_PITCH) + 1
+    strip = group(*[sprite(picture, scale=FILM_SCALE).at(FILM_PITCH * (index + 0.5), height / 2)
+                    for index, picture in enumerate(pictures + pictures[:shown])])
+    strip.play("roll", move=[(0, (0, 0)), (FILM_SECONDS, (-FILM_PITCH * len(pictures), 0))])
+    screen = Node("clip", strip, size=(width, height)).at(-width / 2, -height / 2)
+    layout("SampleAd_film", group(screen), {"roll": Timeline(loop=True)}, "roll")
 
 
 @art.painter
@@ -74,6 +91,7 @@ with pack.folder("Common"):
     art.panel(240, 240, ROYAL).named("SampleAd_card.png")
     art.ribbon(540, 96, RED).named("SampleAd_ribbon.png")
     ad_screen(*AD_SCREEN).named("SampleAd_screen.png")
+    film()
     # The spent part of the ring shows the dial's own rim, dark beside the gold that is left.
     art.medal(AD_DIAL, AD_DIAL, ROYAL.dark, darker(ROYAL.mid, 0.45)).named("SampleAd_dial.png")
     ad_sweep(AD_DIAL, AD_DIAL).named("SampleAd_sweep.png")

@@ -36,8 +36,8 @@ void nextFrame(std::function<void()> task) {
     engine::MainQueue::get().post(std::move(task));
 }
 
-void showAd(const char* headline, int seconds, SampleAd::Callback onEnd) {
-    nextFrame([=] { engine::director().overlay().add<SampleAd>(headline, seconds, onEnd); });
+void showAd(const char* headline, const char* sentence, int seconds, SampleAd::Callback onEnd) {
+    nextFrame([=] { engine::director().overlay().add<SampleAd>(headline, sentence, seconds, onEnd); });
 }
 
 } // namespace
@@ -134,11 +134,11 @@ void DesktopPlatform::share(const std::string& /*pictureLink*/, const std::strin
 }
 
 void DesktopPlatform::showMediatedInterstitial() {
-    showAd("ADVERTISEMENT", kInterstitialSeconds, {});
+    showAd("ADVERTISEMENT", "More machines are waiting for you in the lobby!", kInterstitialSeconds, {});
 }
 
 void DesktopPlatform::showMediatedRewardVideo() {
-    showAd("REWARD VIDEO", kVideoSeconds, [this](bool watched) {
+    showAd("REWARD VIDEO", "Watch to the end for your reward!", kVideoSeconds, [this](bool watched) {
         if (listener()) {
             listener()->onRewardVideoComplete(watched);
         }

@@ -1,6 +1,7 @@
 #include "platform/desktop/SampleAd.h"
 
 #include "engine/io/Files.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/NineSlice.h"
@@ -39,6 +40,8 @@ constexpr const char* kScreenPicture = "SampleAd_screen.png";
 constexpr const char* kDialPicture = "SampleAd_dial.png";
 constexpr const char* kSweepPicture = "SampleAd_sweep.png";
 constexpr const char* kSkipPicture = "SampleAd_skip.png";
+// What plays on the screen, while no advertiser has a film of its own to show.
+constexpr const char* kFilmLayout = "SampleAd_film";
 constexpr const char* kHeadlineFont = "SampleAd_headline.fnt";
 constexpr const char* kCountFont = "SampleAd_count.fnt";
 constexpr const char* kButtonFont = "SampleAd_button.fnt";
@@ -56,7 +59,7 @@ engine::Label* lettering(const std::string& text, const char* font, float fontSi
 
 } // namespace
 
-SampleAd::SampleAd(const std::string& headline, int seconds, Callback onEnd)
+SampleAd::SampleAd(const std::string& headline, const std::string& sentence, int seconds, Callback onEnd)
     : m_seconds(std::max(1, seconds)), m_secondsLeft(seconds), m_onEnd(std::move(onEnd)) {
     enableTouches(kPriority);
     if (has(kBackdropPicture)) {
@@ -66,12 +69,12 @@ SampleAd::SampleAd(const std::string& headline, int seconds, Callback onEnd)
     } else {
         add<engine::ColorLayer>(kBackground);
     }
-    addCard(headline);
+    addCard(headline, sentence);
     schedule(&SampleAd::countDown, 1);
     scheduleUpdate();
 }
 
-void SampleAd::addCard(const std::string& headline) {
+void SampleAd::addCard(const std::string& headline, const std::string& sentence) {
     engine::Node* card = nullptr;
     if (has(kCardPicture)) {
         card = add<engine::NineSlice>(kCardPicture, kCardSize);
@@ -82,12 +85,16 @@ void SampleAd::addCard(const std::string& headline) {
     card->setPosition(size().center() - (has(kCardPicture) ? engine::Vec2{} : kCardSize.center()));
     const engine::Vec2 middle = kCardSize.center();
 
+    const engine::Vec2 screen = middle + engine::Vec2{0, 70};
     if (has(kScreenPicture)) {
-        card->add<engine::Sprite>(kScreenPicture)->setPosition(middle + engine::Vec2{0, 70});
+        card->add<engine::Sprite>(kScreenPicture)->setPosition(screen);
     }
-    auto* sentence = card->add<TextLabel>("On a phone, an advertiser's message would play here.", "",
-                                          kSentenceSize, engine::Size{kCardSize.width - 80, 0});
-    sentence->setPosition(middle + engine::Vec2{0, -62});
+    if (engine::Node* film = engine::loadOptionalLayout(kFilmLayout)) {
+        card->addChild(film);
+        film->setPosition(screen);
+    }
+    auto* words = card->add<TextLabel>(sentence, "", kSentenceSize, engine::Size{kCardSize.width - 80, 0});
+    words->setPosition(middle + engine::Vec2{0, -62});
 
     engine::Label* title = lettering(headline, kHeadlineFont, kHeadlineSize);
     if (has(kRibbonPicture)) {

@@ -7,21 +7,22 @@ class Label;
 class Progress;
 } // namespace engine
 
-/// Stands in for an ad or a rewarded video: covers the game for a few seconds, and can be skipped. It shows a
-/// card with a clock that runs down the seconds, dressed in the content's pictures and lettering where it has
-/// them and in plain colours where it does not.
+/// An ad or a rewarded video while no advertiser has one to show: covers the game for a few seconds, and can
+/// be skipped. It shows a card with the game's own film, a line for the player and a clock that runs down the
+/// seconds, dressed in the content's pictures and lettering where it has them and in plain colours where it
+/// does not.
 class SampleAd : public engine::Layer {
 public:
     /// Told, once the ad has gone, whether it ran to its end.
     using Callback = std::function<void(bool watched)>;
 
-    SampleAd(const std::string& headline, int seconds, Callback onEnd);
+    SampleAd(const std::string& headline, const std::string& sentence, int seconds, Callback onEnd);
 
     bool onTouchBegan(const engine::Touch&) override { return true; }
     void update(float dt) override;
 
 private:
-    void addCard(const std::string& headline);
+    void addCard(const std::string& headline, const std::string& sentence);
     void addClock(engine::Node& card, engine::Vec2 centre);
     void addSkip(engine::Node& card, engine::Vec2 centre);
     void countDown();

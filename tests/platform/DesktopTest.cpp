@@ -16,6 +16,7 @@
 #include "util/SafePath.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 
@@ -211,7 +212,8 @@ TEST_F(Desktop, OnlyAVideoWatchedToItsEndCounts) {
 // end it goes and says that it was watched.
 TEST_F(Desktop, TheAdsClockRunsDownItsSecondsAndItsEndCountsAsWatched) {
     std::vector<bool> watched;
-    scene()->add<SampleAd>("REWARD VIDEO", 4, [&](bool whole) { watched.push_back(whole); });
+    scene()->add<SampleAd>("REWARD VIDEO", "Watch to the end for your reward!", 4,
+                           [&](bool whole) { watched.push_back(whole); });
     step();
     auto* ring = find<engine::Progress>();
     ASSERT_TRUE(ring) << describe();
@@ -225,6 +227,32 @@ TEST_F(Desktop, TheAdsClockRunsDownItsSecondsAndItsEndCountsAsWatched) {
     wait(2);
     EXPECT_THAT(watched, ElementsAre(true));
     EXPECT_FALSE(find<SampleAd>());
+}
+
+// With no advertiser's film to show, a video plays the game's own: the lobby's machines roll across its
+// screen, under a line that says what the player gets.
+TEST_F(Desktop, AVideoPlaysTheGamesOwnFilmOfItsMachines) {
+    host.showMediatedRewardVideo();
+    step();
+    ASSERT_TRUE(find<SampleAd>());
+    EXPECT_TRUE(shows("Watch to the end for your reward!"));
+    const auto tiles = [this] {
+        std::map<std::string, float> placed;
+        for (const engine::Sprite* picture : findAll<engine::Sprite>({}, find<SampleAd>())) {
+            if (picture->isShown() && picture->pictureName().starts_with("Art/tile_face_")) {
+                placed.try_emplace(picture->pictureName(), picture->worldBounds().center().x);
+            }
+        }
+        return placed;
+    };
+    const std::map<std::string, float> before = tiles();
+    EXPECT_GE(before.size(), 5U) << "machines of the lobby";
+    wait(1);
+    const std::map<std::string, float> after = tiles();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, x] : before) {
+        EXPECT_LT(after.at(name), x - 20) << name << " rolls by";
+    }
 }
 
 TEST_F(Desktop, TheDeviceAndTheLoginOutliveTheRun) {

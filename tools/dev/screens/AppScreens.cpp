@@ -51,8 +51,10 @@ void addStartScreens(ScreenTable& screens) {
     });
     screens.add("app/migration",
                 [](Driver& game) { MigrationSyncLayer::open(game.scene())->updateView("7QK2-94XD-MM31"); });
-    screens.add("app/sample-ad",
-                [](Driver& game) { game.scene()->add<SampleAd>("SAMPLE VIDEO", 4, SampleAd::Callback()); });
+    screens.add("app/sample-ad", [](Driver& game) {
+        game.scene()->add<SampleAd>("REWARD VIDEO", "Watch to the end for your reward!", 4,
+                                    SampleAd::Callback());
+    });
 }
 
 } // namespace
