@@ -6,6 +6,7 @@
 #include "engine/scene/Particles.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "state/DataCenter.h"
 #include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
@@ -116,8 +117,15 @@ void BonusGameFrame::finish(std::int64_t win) {
     showGameOverEffect();
 }
 
+void BonusGameFrame::keepWinSoFar(std::int64_t win) {
+    if (!m_win && win != std::exchange(m_winSoFar, win)) {
+        ResultSteps::oweFeatureWin(win);
+    }
+}
+
 void BonusGameFrame::addWin(std::int64_t win) {
     if (!m_win) {
+        keepWinSoFar(win);
         m_win = win;
         gameState().addLastWin(win);
     }
@@ -141,6 +149,7 @@ void BonusGameFrame::showGameOverEffect() {
 
 void BonusGameFrame::abandon() {
     m_canTouch = false;
+    keepWinSoFar(0);
     gameState().bonus.bonusGameWin = 0;
     onPressOK();
 }

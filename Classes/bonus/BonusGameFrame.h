@@ -1,6 +1,8 @@
 // What every classic bonus game is built on: a scene of its own over the machine's, a board of items that are
 // picked one at a time, and the end: the win goes to the game state once, the result popup credits it, and
-// the scene is popped once. A game that cannot be set up wins nothing and returns to the machine.
+// the scene is popped once. A game that cannot be set up wins nothing and returns to the machine. The coins
+// that a game has shown on its way are kept for the next launch, which pays them should the game end before
+// its result does.
 //
 // A family derives from the frame and has a `Row` of what its games differ in; a game is a `NamedBonusGame`.
 #pragma once
@@ -80,6 +82,10 @@ protected:
     /// Shrinks a node on a window that is narrower than the design.
     static void fitNarrowScreen(engine::Node* node);
 
+    /// The win so far, as the game reveals it: each change is kept for the next launch to pay, should the
+    /// game end before its result. It may fall, where a later pick takes a share of it. The final win, once
+    /// added, replaces it.
+    void keepWinSoFar(std::int64_t win);
     /// The end in one step, and in its two halves for games that wait between them. Each counts once.
     void finish(std::int64_t win);
     void addWin(std::int64_t win);
@@ -94,6 +100,7 @@ private:
     const BonusStake m_stake;
     std::vector<engine::RefPtr<BonusItem>> m_items;
     std::optional<std::int64_t> m_win;
+    std::int64_t m_winSoFar = 0;
     bool m_canTouch = true;
     bool m_resultShown = false;
     bool m_hasLeft = false;

@@ -395,7 +395,7 @@ void UserDataCenter::setWaitingRoundWin(std::int64_t win) {
 
 void UserDataCenter::setCoinNumWithRoundWinPaid(std::string_view coins) {
     adoptLegacyRoundWin();
-    storeNow([&](SqlBatch& batch) {
+    storePaying([&](SqlBatch& batch) {
         setCoinNum(coins, batch);
         appendUpsert(batch, kWaitingRoundWin, 0);
     });

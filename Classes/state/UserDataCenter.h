@@ -90,7 +90,8 @@ public:
     /// For a run on a throwaway profile, which no launch will read again: the round's win so far is held in
     /// memory alone, where the balance finds it, and not stored on every free spin.
     void keepRoundWinInMemory() { m_roundWinInMemory = true; }
-    /// Stores the balance, into which the waiting win has been paid, and clears that win, together.
+    /// Stores the balance, into which the waiting win has been paid, and clears that win, together: with the
+    /// marks of a reward that pays into it, such as a jackpot's restarted pool.
     void setCoinNumWithRoundWinPaid(std::string_view coins);
     std::int64_t getDiamond() const { return m_UserDataConfig.lDiamondNum; }
     int getCurrLevelNum() const { return m_UserDataConfig.iCurrentLevelNum; }

@@ -26,6 +26,11 @@ namespace {
 
 constexpr float kLongestGame = 30;
 
+std::int64_t numberIn(std::string text) {
+    std::erase(text, ',');
+    return text.empty() ? -1 : std::stoll(text);
+}
+
 class BonusInFreeSpinsTest;
 
 /// When each tier of a machine's pools last started again, as the settings store holds it.
@@ -177,18 +182,21 @@ std::int64_t jackpotWin(BonusInFreeSpinsTest& test) {
 }
 
 /// The same, killed at the first frame at which a pool is stored as started again: the jackpot that it gave
-/// is owed by then, in the same write, which stores nothing of either before it. Gives what the bonus has
-/// added to the round's win at that frame.
+/// is owed by then, in the same write, which stores nothing of either before it; before it only the coins
+/// found on the way are owed. Gives what the bonus has added to the round's win at that frame.
 std::int64_t jackpotUntilItsPoolRestarts(BonusInFreeSpinsTest& test) {
     const std::string machine = levelKey();
     gameState().setCurrLevelCsvName("OrchardNew");
     const PoolTimes before("OrchardNew");
-    const std::string owedBefore = UserDataCenter::getData(UserDataCenter::kFreeSpinFirstWinKey);
+    const std::int64_t owedBefore = std::stoll(UserDataCenter::getData(UserDataCenter::kFreeSpinFirstWinKey));
     bool written = false;
     RewardMarks::shared().onMoment = [&](RewardMarks::Moment moment) {
         if (moment == RewardMarks::Moment::BeforePayment && !written) {
             written = true;
-            EXPECT_EQ(UserDataCenter::getData(UserDataCenter::kFreeSpinFirstWinKey), owedBefore);
+            const std::int64_t coinsFound = numberIn(test.textOf("lab_win"));
+            EXPECT_GT(coinsFound, 0);
+            EXPECT_EQ(UserDataCenter::getData(UserDataCenter::kFreeSpinFirstWinKey),
+                      std::to_string(owedBefore + coinsFound));
             EXPECT_EQ(PoolTimes("OrchardNew"), before);
         }
     };
@@ -207,6 +215,19 @@ std::int64_t jackpotWithItsWriteKept(BonusInFreeSpinsTest& test) {
     const std::int64_t win = jackpotWin(test);
     test.m_moments->stop();
     return win;
+}
+
+/// Arab's lamps, opened until some coins show and the game goes on: what they add to the round's win so far.
+std::int64_t coinsShownPartWay(BonusInFreeSpinsTest& test) {
+    const std::int64_t roundSoFar = BonusInFreeSpinsTest::lastWin();
+    EXPECT_TRUE(test.tapAtRandomUntil(
+        test.m_whim, [&] { return test.find<BonusGameOver>() || test.unpaidWin() > roundSoFar; },
+        kLongestGame))
+        << test.describe();
+    EXPECT_FALSE(test.find<BonusGameOver>());
+    const std::int64_t shown = numberIn(test.textOf("total_win"));
+    EXPECT_EQ(test.unpaidWin(), roundSoFar + shown) << "the coins shown join the round's win owed at launch";
+    return test.unpaidWin() - test.m_lineWin;
 }
 
 /// What each road shows once its win is paid, and how the player leaves it.
@@ -239,9 +260,28 @@ TEST_P(BonusInFreeSpinsTest, KilledAfterItsResultIsPaidOnceOnTheNextLaunch) {
     }
 }
 
+/// A bonus game killed part-way through, in free spins: the next launch pays the round's win so far with the
+/// coins that the game had shown.
+class BonusKilledInFreeSpinsTest : public BonusInFreeSpinsTest {};
+
+TEST_P(BonusKilledInFreeSpinsTest, IsPaidWithTheRoundOnTheNextLaunch) {
+    const std::int64_t roundWin = playIntoTheResult();
+    kill();
+    ASSERT_TRUE(openMachine(GetParam().machine));
+    EXPECT_EQ(coins(), m_before + roundWin);
+    EXPECT_EQ(unpaidWin(), 0);
+}
+
+const Road kPartWayRoads[] = {{"ArabsOwnGamePartWay", "Arab", nullptr, coinsShownPartWay}};
+
+INSTANTIATE_TEST_SUITE_P(Roads, BonusKilledInFreeSpinsTest, testing::ValuesIn(kPartWayRoads),
+                         [](const testing::TestParamInfo<Road>& road) {
+                             return std::string(road.param.name);
+                         });
+
 /// A jackpot killed at any moment of the write that takes it, on a paid spin or in free spins: the next
-/// launch pays the win with the jackpot and finds the pool started again, or pays it without and finds the
-/// pool full.
+/// launch pays the win with the jackpot and finds the pool started again, or pays the coins found on the way
+/// without it and finds the pool full.
 class JackpotKillTest : public BonusInFreeSpinsTest {};
 
 TEST_P(JackpotKillTest, AtAnyMomentOfItsWriteIsPaidOnceOrNotAtAll) {
@@ -260,6 +300,9 @@ TEST_P(JackpotKillTest, AtAnyMomentOfItsWriteIsPaidOnceOrNotAtAll) {
         unpaid = m_before + m_lineWin;
         paid = m_before + roundWin;
     }
+    const std::int64_t coinsFound = numberIn(textOf("lab_win"));
+    ASSERT_GT(coinsFound, 0);
+    unpaid += coinsFound;
     const PoolTimes restarted("OrchardNew");
     ASSERT_NE(restarted, full);
     ASSERT_TRUE(m_moments);

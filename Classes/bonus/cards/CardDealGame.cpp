@@ -122,6 +122,7 @@ void CardDealGame::countCard(int cardType) {
 }
 
 void CardDealGame::showSum() {
+    keepWinSoFar(stake().betPerLine * m_round.cardSum());
     bonus::showGrouped(m_sumLabel, m_round.cardSum());
     bonus::showPlain(m_winLabel, stake().betPerLine * m_round.cardSum());
 }

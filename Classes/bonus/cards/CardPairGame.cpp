@@ -62,6 +62,7 @@ void CardPairGame::getCoinType(const engine::Payload& payload) {
         zerodWin();
     }
     if (turn == CardPairRound::Turn::Won) {
+        keepWinSoFar(prizeOf(m_round.turnedType()));
         scheduleOnce(&CardPairGame::gameOver, kEndDelay);
     } else {
         scheduleOnce(&CardPairGame::zerodFadeOut, m_row.pairDelay + kPairShownSeconds);
@@ -87,7 +88,8 @@ void CardPairGame::zerodFadeOut() {
 }
 
 void CardPairGame::gameOver() {
-    finish(settle(m_round.turnedType()));
+    showWin(m_round.turnedType());
+    finish(prizeOf(m_round.turnedType()));
     bonus::playSound(bonus::kLastWinSound);
 }
 
@@ -114,8 +116,11 @@ PairCard* EuropeBonusGame::makeCard(int type, int row) {
     return card;
 }
 
-std::int64_t EuropeBonusGame::settle(int type) {
+void EuropeBonusGame::showWin(int type) {
     m_panel.showResult(type, stake().totalBet());
+}
+
+std::int64_t EuropeBonusGame::prizeOf(int type) const {
     return stake().totalBet() * type;
 }
 
@@ -155,6 +160,6 @@ PairCard* BonusPharaohGame::makeCard(int type, int row) {
     return card;
 }
 
-std::int64_t BonusPharaohGame::settle(int type) {
+std::int64_t BonusPharaohGame::prizeOf(int type) const {
     return stake().betPerLine * type;
 }

@@ -28,7 +28,9 @@ protected:
     /// A card for the current level, scaled, with its height above the column's base as its y; or null.
     virtual PairCard* makeCard(int type, int row) = 0;
     /// The win in coins for the pair's type.
-    virtual std::int64_t settle(int type) = 0;
+    virtual std::int64_t prizeOf(int type) const = 0;
+    /// Shows the win on the board as the result comes.
+    virtual void showWin(int /*type*/) {}
     const CardPairRound& round() const { return m_round; }
 
     engine::RefPtr<engine::Node> m_cardLayer;
@@ -56,7 +58,8 @@ public:
 
 private:
     PairCard* makeCard(int type, int row) override;
-    std::int64_t settle(int type) override;
+    void showWin(int type) override;
+    std::int64_t prizeOf(int type) const override;
 
     ResultPanel m_panel;
 };
@@ -71,7 +74,7 @@ public:
 
 private:
     PairCard* makeCard(int type, int row) override;
-    std::int64_t settle(int type) override;
+    std::int64_t prizeOf(int type) const override;
 
     engine::RefPtr<engine::Node> m_background;
 };

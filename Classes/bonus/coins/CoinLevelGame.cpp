@@ -65,6 +65,7 @@ void CoinLevelGame::getCoinType(const engine::Payload& payload) {
         setCanTouch(true);
         return;
     }
+    keepWinSoFar(stake().betPerLine * prizeOf(level));
     for (LevelCoin* coin : items<LevelCoin>()) {
         if (coin->level() == level) {
             coin->playTimeline("over");

@@ -42,6 +42,7 @@ void TurnCoinGame::onPicked(int index) {
 void TurnCoinGame::getCoinType(const engine::Payload& payload) {
     const TurnCoinRound::Turn turn = m_round.count(static_cast<TurnCoinRound::Kind>(payload.asInt()));
     m_panel.showPrize(m_round.coinTotal(), stake().betPerLine);
+    keepWinSoFar(win());
     if (turn == TurnCoinRound::Turn::GoOn) {
         setCanTouch(true);
         return;

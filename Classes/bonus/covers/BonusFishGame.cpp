@@ -77,7 +77,9 @@ void BonusFishGame::onPicked(int index) {
     constexpr std::array kShades{"shadeOne", "shadeTwo", "shadeThr", "shadeFou"};
     const int row = index / kPerRow;
     enableRow(row, false);
-    if (m_round.pick(index % kPerRow) != CoverRules::kFail) {
+    const int value = m_round.pick(index % kPerRow);
+    keepWinSoFar(stake().totalBet() * m_round.totalBets());
+    if (value != CoverRules::kFail) {
         after(kShadeDelay, [this, shade = kShades[row]] { playTimeline(shade); });
     }
     if (m_round.isOver()) {

@@ -121,6 +121,7 @@ void CoverPickGame::onPressButton(Node* sender) {
     } else {
         return;
     }
+    keepWinSoFar(totalWin());
     if (m_round.isOver()) {
         scheduleOnce(&CoverPickGame::gameOver, 0);
     } else {

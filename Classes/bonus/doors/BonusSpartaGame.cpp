@@ -145,6 +145,7 @@ void BonusSpartaGame::getPercentage(const engine::Payload& payload) {
 }
 
 void BonusSpartaGame::setLableStr() {
+    keepWinSoFar(stake().betPerLine * m_round.treasureCoins());
     bonus::showPlain(m_treasureLabel, stake().betPerLine * m_round.treasureCoins());
 }
 

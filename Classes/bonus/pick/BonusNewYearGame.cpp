@@ -120,6 +120,7 @@ void BonusNewYearGame::judgeIsFail() {
     }
     const int picked = *std::exchange(m_pendingSalute, std::nullopt);
     m_round.open(picked);
+    keepWinSoFar(stake().betPerLine * m_round.totalScore());
     const int value = m_round.values()[picked];
     if (value == PickRules::kBomb) {
         scheduleOnce(&BonusNewYearGame::PlayFailedAnima2, kRevealAfterBomb);

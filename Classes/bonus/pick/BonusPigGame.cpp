@@ -66,6 +66,7 @@ void BonusPigGame::judgeIsFail() {
     }
     const int index = *std::exchange(m_lastPig, std::nullopt);
     m_round.open(index);
+    keepWinSoFar(stake().betPerLine * m_round.totalScore());
     if (itemAt<BombItem>(index).getUpdateScore() == PickRules::kBomb) {
         m_emptyPigs.push_back(&itemAt<BombItem>(index));
     }

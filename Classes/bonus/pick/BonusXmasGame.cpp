@@ -91,6 +91,7 @@ void BonusXmasGame::judgeIsFail() {
         return;
     }
     m_round.open(*std::exchange(m_pendingEgg, std::nullopt));
+    keepWinSoFar(stake().betPerLine * m_round.totalScore());
     if (m_round.isOver()) {
         // Each bomb calls back at the end of every timeline that it plays from now on.
         for (const int bomb : m_round.bombs()) {

@@ -63,6 +63,7 @@ void PickUntilBombGame::judgeIsFail() {
         return;
     }
     m_round.open(*std::exchange(m_pendingItem, std::nullopt));
+    keepWinSoFar(stake().betPerLine * m_round.totalScore());
     const std::int64_t shown = m_row.showsConsolation ? m_round.totalScore() : m_round.found();
     bonus::showPlain(m_winLabel, stake().betPerLine * shown);
     if (!m_round.isOver()) {

@@ -116,6 +116,7 @@ void IceBonusGame::setPenguinRank() {
         bonus::playSound("sound_penguin_fail.mp3");
     }
     m_round.finish(place);
+    keepWinSoFar(stake().betPerLine * m_round.totalPrize());
     scheduleOnce(&IceBonusGame::beforeOverOrNext, kResultSeconds);
 }
 

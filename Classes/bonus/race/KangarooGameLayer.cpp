@@ -90,6 +90,7 @@ void KangarooGameLayer::setKangarooRank(const engine::Payload& payload) {
     const int place = ++m_arrivedCount;
     if (index == m_chosenIndex) {
         m_round.finish(place);
+        keepWinSoFar(stake().betPerLine * m_round.totalPrize());
         bonus::showPlain(m_winLabel, stake().betPerLine * m_round.totalPrize());
     }
     showIf(m_rankings[index], true);

@@ -111,14 +111,17 @@ void JackpotLadderGame::getNodeReturnData(const engine::Payload& picked) {
         scheduleOnce(&JackpotLadderGame::addNode, kDealDelay);
     } else if (ladder::jackpotOf(m_lastValue)) {
         sound().playEffectMusic(sounds.jackpot);
+        keepCoinsWon();
         scheduleOnce(&JackpotLadderGame::gameOver, kLeaveRowDelay);
     } else if (m_lastValue == ladder::kOver) {
         sound().playEffectMusic(sounds.over);
+        keepCoinsWon();
         scheduleOnce(&JackpotLadderGame::gameOver, kLeaveRowDelay);
     } else {
         sound().playEffectMusic(sounds.coin);
         m_sum += m_lastValue;
         showSum();
+        keepCoinsWon();
         m_takesPick = true;
         return;
     }
@@ -141,6 +144,14 @@ void JackpotLadderGame::removeSpecialChildren() {
 }
 
 // ---- The end.
+
+/// The coins found so far, and once the game ends at least one total bet, are owed to the next launch should
+/// the game end before its result. The jackpot is taken from its pool only with the result that pays it.
+void JackpotLadderGame::keepCoinsWon() const {
+    const bool ended = m_lastValue == ladder::kOver || ladder::jackpotOf(m_lastValue);
+    const std::int64_t sum = ended && m_sum == 0 ? reelConfig().getGameLineNum() : m_sum;
+    ResultSteps::oweFeatureWin(sum * gameState().getLineBetNum());
+}
 
 void JackpotLadderGame::jackpotCalculate() {
     if (const std::optional<JACKPOT_TYPE> tier = ladder::jackpotOf(m_lastValue)) {

@@ -29,6 +29,7 @@ private:
     void getNodeReturnData(const engine::Payload& picked);
     void updateLevelData();
     void removeSpecialChildren();
+    void keepCoinsWon() const;
     /// Takes the jackpot that the last pick found from its pool; called where the win is paid.
     void jackpotCalculate();
     void gameOver();

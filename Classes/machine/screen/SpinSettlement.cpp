@@ -210,7 +210,7 @@ void SpinSettlement::payCollectedPot() {
     state.clearBonusCollectCoin();
 }
 
-void SpinSettlement::storeRoundWin() {
+void SpinSettlement::storeRoundWin(std::int64_t notYetJoined) {
     DataCenter& state = gameState();
     const bool repeat = state.freeSpin.repeatRunning;
     if (repeat) {
@@ -218,6 +218,7 @@ void SpinSettlement::storeRoundWin() {
     } else {
         state.setFreeSpinWinCoinFirst(lastWin());
     }
+    const std::int64_t owed = lastWin() + notYetJoined;
     // The next launch pays what the round's end would, should the game end before the round does: for a
     // bought repeat, the better of its two rounds. A round that the machine resumes on the next visit keeps
     // its win with it, but its last spin leaves nothing to resume.
@@ -225,7 +226,7 @@ void SpinSettlement::storeRoundWin() {
                          lineLogic().getFreeSpinCount() > 0;
     if (!resumes) {
         UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(
-            repeat ? std::max(state.getFreeSpinWinCoinFirst(), state.getFreeSpinWinCoinSecond()) : lastWin());
+            repeat ? std::max(state.getFreeSpinWinCoinFirst(), owed) : owed);
     }
 }
 

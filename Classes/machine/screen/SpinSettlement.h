@@ -35,8 +35,9 @@ public:
     /// Counts a win that a feature paid by itself towards the visit's totals.
     void bookFeatureWin(std::int64_t win);
     /// Keeps the last win as the running win of the free-spin round, or of its bought repeat, and stores what
-    /// the next launch pays should the game end before the round does.
-    static void storeRoundWin();
+    /// the next launch pays should the game end before the round does: with `notYetJoined`, the coins that a
+    /// feature of the round has shown and not yet added to the last win.
+    static void storeRoundWin(std::int64_t notYetJoined = 0);
     /// Folds the last spin, and `extraWin`, into the visit's mean of win over bet.
     void foldSpinIntoMean(std::int64_t extraWin = 0);
 

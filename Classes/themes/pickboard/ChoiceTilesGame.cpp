@@ -415,6 +415,7 @@ void ChoiceTilesGame::pickTile(int tile) {
         setCanTouch(true);
         return;
     }
+    keepWinSoFar(m_round.win());
     bonus::playSound(m_row.pickSound);
     playTimeline("choiceSymbolState2");
     setText(m_picksLabel, std::to_string(m_round.picksLeft()));

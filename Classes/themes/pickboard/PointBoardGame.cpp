@@ -369,6 +369,7 @@ void PointBoardGame::pickPrize(int place) {
 
 void PointBoardGame::land(Board target) {
     const PointBoard::Landing landing = m_round.land();
+    keepWinSoFar(m_round.total());
     if (landing.extraPicksAdded) {
         showPicksLeft(1.2f);
     }

@@ -217,6 +217,7 @@ void BonusRavoGame::reduceStepAddScore(int multiplier) {
     showSteps();
     m_multiplierSum += multiplier;
     m_win = stake().betPerLine * m_multiplierSum;
+    keepWinSoFar(m_win);
     bonus::showGrouped(m_sumLabel, m_multiplierSum);
     bonus::showGrouped(m_winLabel, m_win);
     updateLableScale();

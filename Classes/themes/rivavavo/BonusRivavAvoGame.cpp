@@ -221,6 +221,7 @@ void BonusRivavAvoGame::checkIsSelectOver() {
     }
     m_wonKind = static_cast<int>(won - m_opened.begin());
     m_wonMultiplier = multiplierOf(m_wonKind);
+    keepWinSoFar(stake().betPerLine * m_wonMultiplier * stake().lines);
     stopPicking();
     scheduleOnce(&BonusRivavAvoGame::gameOver, kEndDelay);
 }

@@ -210,6 +210,7 @@ void BonusSunGame::rewardAdd() {
 }
 
 void BonusSunGame::showWin() {
+    keepWinSoFar(m_win);
     bonus::showGrouped(m_winLabel, m_win);
 }
 

@@ -268,6 +268,7 @@ void BonusZevoGame::playUnitAnima() {
     }
     if (m_shownCount >= std::ssize(m_animals)) {
         // The round is over; the wheel, which is not allowed to spin again, ignores its timer.
+        keepWinSoFar(stake().totalBet() * m_multiplier);
         scheduleOnce(&BonusZevoGame::setGameOverAnimation, kRowShowAfter);
         scheduleOnce(&BonusZevoGame::gameOver, kResultAfter);
     } else {

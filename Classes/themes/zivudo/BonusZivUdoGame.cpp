@@ -126,6 +126,7 @@ void BonusZivUdoGame::judgeIsFail() {
     }
     const int index = *std::exchange(m_lastJar, std::nullopt);
     m_round.open(index);
+    keepWinSoFar(stake().betPerLine * m_round.totalScore());
     auto& jar = itemAt<ZivUdoJiu>(index);
     if (jar.getUpdateScore() != PickRules::kBomb) {
         setCanTouch(true);

@@ -80,13 +80,27 @@ struct PaidAheadOfRound {
 
 } // namespace
 
+void oweFeatureWin(std::int64_t winSoFar) {
+    if (isInFreeSpinRound()) {
+        SpinSettlement::storeRoundWin(winSoFar);
+    } else {
+        UserDataCenter::ShareUserDataCenter()->setWaitingRoundWin(winSoFar);
+    }
+}
+
 void payJoinedWin(std::int64_t win) {
     if (isInFreeSpinRound()) {
         SpinSettlement::storeRoundWin();
         return;
     }
     gameState().addTotalCoinNum(win);
-    gameState().saveTotalCoinNumToXml();
+    // Outside a round nothing is owed but what a feature kept of this win.
+    UserDataCenter& record = *UserDataCenter::ShareUserDataCenter();
+    if (record.getWaitingRoundWin() > 0) {
+        record.setCoinNumWithRoundWinPaid(gameState().getTotalCoinNum());
+    } else {
+        gameState().saveTotalCoinNumToXml();
+    }
     if (isFreeSpinning()) {
         engine::Registry::get<PaidAheadOfRound>().coins += win;
     }

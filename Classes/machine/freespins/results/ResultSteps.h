@@ -39,9 +39,15 @@ void celebrate(engine::Node* holder);
 /// lines (0 without lines).
 std::int64_t lineBet();
 
+/// Keeps the coins that a feature has shown so far, before they join the last win, as owed to the next
+/// launch should the game end before `payJoinedWin`: in a free-spin round on top of the round's win so far,
+/// otherwise alone. Each report replaces the one before.
+void oweFeatureWin(std::int64_t winSoFar);
 /// Pays a feature's win that has joined the last win. In a free-spin round the last win is the round's:
 /// the win stays in it and is paid at the round's end, and the round's win is stored at once so that the
-/// next launch pays it should the game end first. Otherwise it goes to the balance now, which is saved.
+/// next launch pays it should the game end first. Otherwise it goes to the balance now, which is saved; what
+/// `oweFeatureWin` kept is cleared in the same write, so that a kill can neither lose the win nor pay it
+/// twice.
 void payJoinedWin(std::int64_t win);
 /// What `payJoinedWin` paid at once since this was last asked, while free spins' mode had begun but not the
 /// round: a feature of the spin that won the round, played after its banner, as a bonus game. The round's
