@@ -101,6 +101,20 @@ TEST_F(DownloadedTable, ReadsSaleBlocksAndPassesOverBadOnes) {
     EXPECT_EQ(data().getSaleDataManager()->getOnceCycleTime(), 7200);
 }
 
+// The store adds the VIP bonus and its special offer to a sale's percentage as ints, so a percentage past any
+// sale ran past an int and offered a package of coins below nothing. Such a bonus is passed over with a line
+// in the log; the others of its row stay.
+TEST_F(DownloadedTable, ASaleBonusPastAnySaleIsPassedOver) {
+    parse(&DownloadedTables::parseSaleCsv,
+          "i:7,n:Spring,o:0,t:normal_sale\nb:1,f:0,l:a.ccbi,s:0,e:0,x:0\n"
+          "goods,CoinA:2147483647;CoinB:99999999999;CoinC:100000;CoinD:-5\n");
+    const std::vector<DownLoadSaleCsvInfo>& sales = tables().getDownloadSaleInfo();
+    ASSERT_EQ(sales.size(), 1U);
+    EXPECT_THAT(sales[0].goodsList, ElementsAre(FieldsAre(109, 100'000, "Coin"), FieldsAre(119, -5, "Coin")));
+    EXPECT_TRUE(logged("the sale bonus CoinA of 2147483647 percent is past any sale; passed over"));
+    EXPECT_TRUE(logged("the sale bonus CoinB of 2147483647 percent is past any sale; passed over"));
+}
+
 TEST_F(DownloadedTable, ReadsASaleDefinitionByItsLabels) {
     parse(&DownloadedTables::parseSaleControlCsv,
           "Rev:3,PopupLimit:2\ni:0,o:1,v:4,n:ThemeSale,z:Xmas,e:0,p:3\ni:1\n");

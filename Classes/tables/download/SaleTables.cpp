@@ -13,6 +13,10 @@ constexpr std::int64_t kSecondsPerMinute = 60;
 /// 64 bits.
 constexpr std::int64_t kLargestPackage = 1'000'000'000'000'000;
 
+/// A thousandfold, far past any real sale, and low enough that the VIP bonus and the store's special offer
+/// added to it stay within an int.
+constexpr int kLargestBonusPercent = 100'000;
+
 bool isPackageAmount(std::int64_t amount) {
     return amount >= 0 && amount <= kLargestPackage;
 }
@@ -35,7 +39,9 @@ std::vector<SaleGoodsInfo> parseSaleInfo(std::string_view cell) {
         LabelledRow item({text});
         const std::string label = item.label(0);
         const int value = item.integer(0);
-        if (item.isSound() && !label.empty()) {
+        if (item.isSound() && !label.empty() && value > kLargestBonusPercent) {
+            engine::log::error("the sale bonus {} of {} percent is past any sale; passed over", label, value);
+        } else if (item.isSound() && !label.empty()) {
             const std::string kind = label.substr(0, label.size() - 1);
             goods.push_back({goodsCodeOf(kind, label.back()), value, kind});
         }
