@@ -42,7 +42,8 @@ void TimedPromotion::onNodeLoaded() {
     const std::int64_t end =
         RecordBounds::savedTime(settings().getInt64(TimedOffers::kOpenPromotionTimeKey)) +
         TimeUtil::kSecondsPerHour;
-    m_secondsLeft = static_cast<int>(std::max<std::int64_t>(end - now(), 0));
+    m_secondsLeft =
+        static_cast<int>(std::clamp<std::int64_t>(end - now(), 0, std::numeric_limits<int>::max()));
     showTime();
     schedule(&TimedPromotion::tick, 1);
 }

@@ -170,7 +170,8 @@ std::int64_t InboxMode::getDisCountLeftTime(const Mail& mail) {
                                   RecordBounds::savedTime(StringUtil::toInt64(settings().getString(key)))
                             : 0;
     // A length that no save holds came damaged from the server, and the discount is over.
-    return RecordBounds::savedTime(mail.extra["expire"].asInt64()) - shown;
+    const std::int64_t length = mail.extra["expire"].asInt64();
+    return (RecordBounds::isSavedTime(length) ? length : 0) - shown;
 }
 
 void InboxMode::setDiscountData() {

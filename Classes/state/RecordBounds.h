@@ -25,6 +25,9 @@ public:
     static constexpr int kMaxLevel = 9'999;
     /// The save server keeps times (a boost's end, in seconds since 1970) in 32 bits.
     static constexpr std::int64_t kLatestSavedTime = std::numeric_limits<std::int32_t>::max();
+    /// The device keeps its own times in 64 bits, and a clock may stand past January 2038: the last second
+    /// of the year 9999, far from where adding any length to it would wrap.
+    static constexpr std::int64_t kLatestDeviceTime = 253'402'300'799;
 
     /// From the tables as the game reads them now; they need not have been loaded for play yet.
     static RecordBounds current();
@@ -44,10 +47,11 @@ public:
     bool isVipLevel(std::int64_t level) const { return level >= 1 && level <= m_highestVipLevel; }
     static bool isVipPoints(std::int64_t points);
     static bool isSavedTime(std::int64_t seconds) { return seconds >= 0 && seconds <= kLatestSavedTime; }
-    /// A time read back from the save. One that no save holds was damaged and reads as none, long past: what
-    /// runs until it is over, and what waits for it is due, rather than either lasting for ever or wrapping
-    /// round once a length is added to it.
-    static std::int64_t savedTime(std::int64_t seconds) { return isSavedTime(seconds) ? seconds : 0; }
+    static bool isDeviceTime(std::int64_t seconds) { return seconds >= 0 && seconds <= kLatestDeviceTime; }
+    /// A time that the device stored, read back. One that it cannot have stored was damaged and reads as
+    /// none, long past: what runs until it is over, and what waits for it is due, rather than either lasting
+    /// for ever or wrapping round once a length is added to it.
+    static std::int64_t savedTime(std::int64_t seconds) { return isDeviceTime(seconds) ? seconds : 0; }
     /// A saved count raised by one. A count below none was damaged and starts again from none; one at the
     /// most the record's 32 bits hold stays there rather than wrap round.
     static int countedOnce(int count) {

@@ -43,6 +43,11 @@ std::int64_t savedTime(std::string_view key) {
     return RecordBounds::savedTime(settings().getInt64(key));
 }
 
+/// A time that goes to the save server too, which keeps it in 32 bits: one past that was damaged.
+std::int64_t savedOnServer(std::int64_t seconds) {
+    return RecordBounds::isSavedTime(seconds) ? seconds : 0;
+}
+
 /// A boost that runs until a stored time. A time is one that the save can hold, or it was damaged and reads
 /// as none: a boost whose end lies past that is over, rather than running for ever or wrapping round.
 struct Boost {
@@ -51,11 +56,9 @@ struct Boost {
     std::string_view convertedKey; ///< Until it is set, `endKey` holds the start.
     std::int64_t (*oldLength)();
 
-    std::int64_t end() const { return savedTime(endKey); }
+    std::int64_t end() const { return savedOnServer(settings().getInt64(endKey)); }
     /// When it was last extended; now, when it never was.
-    std::int64_t extendedAt() const {
-        return RecordBounds::savedTime(settings().getInt64(extendedAtKey, now()));
-    }
+    std::int64_t extendedAt() const { return savedOnServer(settings().getInt64(extendedAtKey, now())); }
 
     std::int64_t timeLeft() const {
         // Setting the clock back earns nothing.

@@ -153,6 +153,39 @@ TEST_F(LobbyBarsTest, AClockSetBackBeforeTheLastCollectionPaysOnlyAnHourAfterIt)
     EXPECT_EQ(coins(), before + kHourlyBonus);
 }
 
+// Past January 2038 the seconds since 1970 no longer fit 32 bits. A first start there shows the bonus ready,
+// and after a collection it is ready again an hour later, not before; the time until it is full, which the
+// device is told, counts the same hour.
+TEST_F(LobbyBarsTest, PastTheYear2038TheBonusIsReadyAtFirstAndThenOnceAnHour) {
+    options.startTime = 2'240'000'000; // in 2040
+    ASSERT_TRUE(enterLobby());
+    ASSERT_TRUE(lobby().isHourlyBonusReady()) << "never collected";
+    const std::int64_t before = coins();
+    tapHourlyBonus();
+    tapHourlyBonus();
+    EXPECT_EQ(coins(), before + kHourlyBonus);
+    EXPECT_EQ(textOf("lab_lefttime"), "59:59");
+    EXPECT_EQ(platform.game().secondsToFullBonus(), 3'600);
+    wait(3); // the coins fly to the balance
+
+    enterBackground();
+    skipTime(3'600 - 3 - 60);
+    enterForeground();
+    step();
+    EXPECT_FALSE(lobby().isHourlyBonusReady()) << "a minute before the hour is up";
+    EXPECT_EQ(platform.game().secondsToFullBonus(), 60);
+    tapHourlyBonus();
+    EXPECT_EQ(coins(), before + kHourlyBonus);
+    enterBackground();
+    skipTime(61);
+    enterForeground();
+    step();
+    ASSERT_TRUE(lobby().isHourlyBonusReady());
+    tapHourlyBonus();
+    tapHourlyBonus();
+    EXPECT_EQ(coins(), before + 2 * kHourlyBonus);
+}
+
 TEST_F(LobbyBarsTest, TheBalanceCountsUpInFiftyStepsAndEndsOnTheBalance) {
     ASSERT_TRUE(enterLobby());
     struct Case {

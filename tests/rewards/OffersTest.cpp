@@ -388,10 +388,10 @@ namespace {
 
 using SavedTimeTest = RewardTest;
 
-// A damaged profile may hold any time where a time was saved: one that no save holds reads as long past, so
-// that what runs until it is over and what waits for it is due, rather than running or waiting for ever, or
-// wrapping round as a length is added to it. A time that the save holds, up to its last second, counts as it
-// stands, also where it lies ahead.
+// A damaged profile may hold any time where a time was saved: one that the device cannot have stored reads as
+// long past, so that what runs until it is over and what waits for it is due, rather than running or waiting
+// for ever, or wrapping round as a length is added to it. A time that the device may have stored, up to the
+// year 9999, counts as it stands, also where it lies ahead and past what 32 bits hold.
 TEST_F(SavedTimeTest, ADamagedTimeIsLongPastAndASoundOneCountsAsItStands) {
     constexpr std::int64_t kLatest = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
@@ -479,10 +479,12 @@ TEST_F(SavedTimeTest, ADamagedTimeIsLongPastAndASoundOneCountsAsItStands) {
          }},
     };
     for (const auto& c : cases) {
-        for (const std::int64_t stored : {now() + 100, kLatest, kMost, kLeast, std::int64_t{-1}}) {
+        for (const std::int64_t stored :
+             {now() + 100, kLatest, kLatest + 1, RecordBounds::kLatestDeviceTime,
+              RecordBounds::kLatestDeviceTime + 1, kMost, kLeast, std::int64_t{-1}}) {
             SCOPED_TRACE(c.key + " stored as " + std::to_string(stored));
             settings().setInt64(c.key, stored);
-            EXPECT_EQ(c.isOverOrDue(stored), !RecordBounds::isSavedTime(stored));
+            EXPECT_EQ(c.isOverOrDue(stored), !RecordBounds::isDeviceTime(stored));
         }
     }
 

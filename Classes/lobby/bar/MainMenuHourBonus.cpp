@@ -8,6 +8,9 @@
 #include "util/BaseUtil.h"
 #include "util/HourlyBonusTime.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr const char* kFull = "full";
@@ -27,9 +30,12 @@ void MainMenuHourBonus::bind(engine::LayoutBinder& layout) {
 }
 
 int MainMenuHourBonus::elapsed() {
-    // The stored time is whole seconds, compared as the 32-bit values they were saved as.
-    return static_cast<int>(lobby::now() - RecordBounds::savedTime(lobby::settings().getInt64(
-                                               HourlyBonusTime::kLastCollectedKey)));
+    // Whole seconds, held within an int rather than wrapped into one: a clock past 2038 counts from 1970
+    // more seconds than an int holds, and a bonus never collected is ready there too.
+    return static_cast<int>(std::clamp<std::int64_t>(
+        lobby::now() -
+            RecordBounds::savedTime(lobby::settings().getInt64(HourlyBonusTime::kLastCollectedKey)),
+        std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void MainMenuHourBonus::onEnter() {
