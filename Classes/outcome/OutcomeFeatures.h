@@ -48,6 +48,17 @@ struct OutcomeFeatures {
     ProbabilityCtrl& ctrl;
     SharedOutcome shared;
 
+    /// The features, for a step that may write one of the slot modes' own below: the controller takes them
+    /// so for every such step, and the clearing after a stop passes over the slot modes' own features while
+    /// none has been taken so since it last reset them. A reference handed out here is not kept past the
+    /// step.
+    OutcomeFeatures& own() {
+        ownMayHoldState = true;
+        return *this;
+    }
+    /// Whether one of the slot modes' own features may have been written since they were last reset.
+    bool ownMayHoldState = true;
+
     // Every machine's draw.
     TriggerSchedule bonuses{SYMBOL_BONUS};
     TriggerSchedule scatters{SYMBOL_SCATTER};

@@ -39,10 +39,10 @@ void ProbabilityCtrl::SlotProbabilityCtrl() {
     OutcomeFeatures& f = *m_features;
     const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
     if (mode == MODE_FREE_SPIN_CHANGE_BIGWILD) {
-        f.allReelBigWild.reset();
+        f.own().allReelBigWild.reset();
     }
     if ((mode == MODE_FREE_SPIN_CHANGE_WILD || mode == MODE_FREESPIN_FIX_FIRST_REEL) && beginsFreeSpins()) {
-        f.fixedWilds.initFreeSpinWildCtrl();
+        f.own().fixedWilds.initFreeSpinWildCtrl();
     }
 
     prepareSymbolSet();
@@ -128,7 +128,7 @@ void ProbabilityCtrl::carryFeaturesIntoGrid() {
     switch (spin::slotMode()) {
     case MODE_FREE_SPIN_CHANGE_WILD:
         if (freeSpinOrFirstOfRound()) {
-            f.fixedWilds.replaceCurrReelToWild();
+            f.own().fixedWilds.replaceCurrReelToWild();
             f.fixedWilds.freespinWildProbCtrl();
         }
         break;
@@ -137,12 +137,12 @@ void ProbabilityCtrl::carryFeaturesIntoGrid() {
         f.shared.placedMultiWilds.clear();
         break;
     case MODE_MOVE_CHANGE_TO_WILD:
-        f.movingWildBonus.reset();
+        f.own().movingWildBonus.reset();
         break;
     case MODE_FREE_SPIN_FIX_SYMBOL:
     case MODE_BIG_WILD_AND_FIX_SYMBOL:
         if (spin::isFreeSpin() || !f.raisedSymbol.firstCells().empty()) {
-            f.raisedSymbol.replaceValidSymbol();
+            f.own().raisedSymbol.replaceValidSymbol();
         }
         break;
     case MODE_CHANGE_TO_BIG_SYMBOL:
@@ -154,32 +154,32 @@ void ProbabilityCtrl::carryFeaturesIntoGrid() {
         }
         break;
     case MODE_MOVE_ALL_SYMBOL:
-        f.moveAllSymbols.repeatValidSymbolToNextData();
+        f.own().moveAllSymbols.repeatValidSymbolToNextData();
         break;
     case MODE_FREESPIN_CHANGE_TO_BIGWILD:
         if (freeSpinOrFirstOfRound()) {
-            f.plantedWilds.randomFreeSpinCahngeToBigWildCtrl();
+            f.own().plantedWilds.randomFreeSpinCahngeToBigWildCtrl();
         }
         break;
     case MODE_FREESPIN_CHANGE_TYPE:
         if (spin::isFreeSpin() || f.shared.m_eChooseSymbolType != SYMBOL_NONE) {
-            f.changedSymbols.replaceNeedChangeSymbol();
+            f.own().changedSymbols.replaceNeedChangeSymbol();
         }
         break;
     case MODE_FREESPIN_FIX_FIRST_REEL:
         if (spin::inFreeSpins() && outcomeRow().fixedWildFirstReel) {
-            f.fixedSymbols.randomFixSymbolCtrl();
+            f.own().fixedSymbols.randomFixSymbolCtrl();
         } else if (spin::inFreeSpins()) {
-            f.fixedSymbols.repeatFixSymbolInfoToNextData();
+            f.own().fixedSymbols.repeatFixSymbolInfoToNextData();
             f.fixedSymbols.randomFreeSpinFixSymbolCtrl();
         }
         break;
     case MODE_BONUS_COLLECT:
     case MODE_WILD_RANDOM_MOVE:
-        f.bonusCollect.changeNotLineWildPos();
+        f.own().bonusCollect.changeNotLineWildPos();
         break;
     case MODE_MOVE_WILD_AND_BIG_WILD:
-        f.offLineWilds.changeWillWildPos();
+        f.own().offLineWilds.changeWillWildPos();
         break;
     default:
         break;
@@ -194,7 +194,7 @@ void ProbabilityCtrl::updataSpecSymProb() {
     f.scatters.setAllowedReels(level->vecScatterShowColProb);
     f.fiveOfKind.load(level->vecFiveOfTheKindProb, FiveOfKindSchedule::kRowSize);
     f.bigSymbols.load(*level);
-    f.wildReels.load(level->vecChangeToWildProb);
+    f.own().wildReels.load(level->vecChangeToWildProb);
     f.multiplierWilds.load(level->vecChangeToMultiWildProb);
     DataCenter::SharedDataCenter()->outcome.isScheduleReset = true;
     clearnAllCountBeforNewBigLevel();
@@ -219,20 +219,27 @@ void ProbabilityCtrl::clearnAllCountBeforNewBigLevel() {
     f.scatters.restart();
     f.fiveOfKind.restart();
     f.bigSymbols.restartCycles();
-    f.wildReels.restartCycle();
+    f.own().wildReels.restartCycle();
     f.multiplierWilds.restartCycle();
 }
 
 void ProbabilityCtrl::cleanSpecialVec() {
     OutcomeFeatures& f = *m_features;
-    resetAll(f.bigSymbols, f.randomBigSymbol, f.forcedWins, f.experienceBoost, f.symbolTables,
-             f.allReelBigWild, f.bigWildMarkers, f.bonusBigWilds, f.bonusChoice, f.bonusCollect, f.booters,
-             f.changedSymbols, f.columnWilds, f.endLineBigWild, f.existingBonus, f.fixedReelWilds,
-             f.fixedSymbols, f.fixedWilds, f.moveAllSymbols, f.movingBigWild, f.movingRows, f.movingWildBonus,
-             f.offLineWilds, f.plantedWilds, f.raisedSymbol, f.randomWilds, f.rewardAutoSpin, f.rotaryBonus,
-             f.rotatingSymbols, f.seededWilds, f.selectedSymbol, f.stickyBonusReels, f.wildReels);
+    resetAll(f.bigSymbols, f.randomBigSymbol, f.forcedWins, f.experienceBoost, f.symbolTables);
+    // A machine that clears after every stop most often plays a slot mode that has no feature of its own.
+    if (std::exchange(f.ownMayHoldState, false)) {
+        resetAll(f.allReelBigWild, f.bigWildMarkers, f.bonusBigWilds, f.bonusChoice, f.bonusCollect,
+                 f.booters, f.changedSymbols, f.columnWilds, f.endLineBigWild, f.existingBonus,
+                 f.fixedReelWilds, f.fixedSymbols, f.fixedWilds, f.moveAllSymbols, f.movingBigWild,
+                 f.movingRows, f.movingWildBonus, f.offLineWilds, f.plantedWilds, f.raisedSymbol,
+                 f.randomWilds, f.rewardAutoSpin, f.rotaryBonus, f.rotatingSymbols, f.seededWilds,
+                 f.selectedSymbol, f.stickyBonusReels, f.wildReels);
+    }
     f.shared.clearKeepingBigWin();
 
+    // The flags that the reward spins' and the fixed symbols' resets lower, which others raise too.
+    m_rewardAutoSpin = false;
+    m_fixBigWildState = false;
     m_haveBonus = false;
     m_tallReel = false;
     m_betButtonsEnabled = true;

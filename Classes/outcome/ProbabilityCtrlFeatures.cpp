@@ -207,18 +207,19 @@ void ProbabilityCtrl::clearVecMatrixWildSymbolPos() {
 }
 
 void ProbabilityCtrl::adjustCurrHasValidLine() {
-    m_features->moveAllSymbols.adjustCurrHasValidLine();
+    m_features->own().moveAllSymbols.adjustCurrHasValidLine();
 }
 
 void ProbabilityCtrl::repeatValidSymbolToNextData() {
-    m_features->moveAllSymbols.repeatValidSymbolToNextData();
+    m_features->own().moveAllSymbols.repeatValidSymbolToNextData();
 }
 
 void ProbabilityCtrl::copyLastValidSymbol() {
-    m_features->moveAllSymbols.copyLastValidSymbol();
+    m_features->own().moveAllSymbols.copyLastValidSymbol();
 }
 
 void ProbabilityCtrl::setVecValidSymbolInfo() {
+    // The snapshot goes to the shared record alone, which every clearing empties.
     m_features->moveAllSymbols.setVecValidSymbolInfo();
 }
 
@@ -227,31 +228,31 @@ std::vector<ValidSymbolTag> ProbabilityCtrl::getVecValidSymbolInfo() const {
 }
 
 void ProbabilityCtrl::changeToWildProbCtrl() {
-    m_features->wildReels.changeToWildProbCtrl();
+    m_features->own().wildReels.changeToWildProbCtrl();
 }
 
 void ProbabilityCtrl::randomChangeToWildCtrlIdx() {
-    m_features->wildReels.randomChangeToWildCtrlIdx();
+    m_features->own().wildReels.randomChangeToWildCtrlIdx();
 }
 
 bool ProbabilityCtrl::ctrlOneChangeWild() {
-    return m_features->wildReels.ctrlOneChangeWild();
+    return m_features->own().wildReels.ctrlOneChangeWild();
 }
 
 bool ProbabilityCtrl::ctrlTwoChangeWild() {
-    return m_features->wildReels.ctrlTwoChangeWild();
+    return m_features->own().wildReels.ctrlTwoChangeWild();
 }
 
 bool ProbabilityCtrl::ctrlThreeChangeWild() {
-    return m_features->wildReels.ctrlThreeChangeWild();
+    return m_features->own().wildReels.ctrlThreeChangeWild();
 }
 
 bool ProbabilityCtrl::ctrlFourChangeWild() {
-    return m_features->wildReels.ctrlFourChangeWild();
+    return m_features->own().wildReels.ctrlFourChangeWild();
 }
 
 void ProbabilityCtrl::changeToBigWildProbCtrl() {
-    m_features->wildReels.changeToBigWildProbCtrl();
+    m_features->own().wildReels.changeToBigWildProbCtrl();
 }
 
 Cells ProbabilityCtrl::getVecBonusPos() const {
@@ -259,11 +260,11 @@ Cells ProbabilityCtrl::getVecBonusPos() const {
 }
 
 void ProbabilityCtrl::freeSpinBonusChangeBigWild() {
-    m_features->stickyBonusReels.freeSpinBonusChangeBigWild();
+    m_features->own().stickyBonusReels.freeSpinBonusChangeBigWild();
 }
 
 void ProbabilityCtrl::setbonusReelNotInLine() {
-    m_features->stickyBonusReels.setbonusReelNotInLine();
+    m_features->own().stickyBonusReels.setbonusReelNotInLine();
 }
 
 std::vector<int> ProbabilityCtrl::getVecBonusNotInLine() const {
@@ -275,7 +276,7 @@ bool ProbabilityCtrl::iColIsInVecBonus(int reel) const {
 }
 
 void ProbabilityCtrl::setBigWildCol(std::vector<int> reels) {
-    m_features->stickyBonusReels.setBigWildCol(std::move(reels));
+    m_features->own().stickyBonusReels.setBigWildCol(std::move(reels));
 }
 
 void ProbabilityCtrl::GameSpinNext_ZORORUZIROVO() {
@@ -323,7 +324,7 @@ void ProbabilityCtrl::clearSturctMultipInfo() {
 }
 
 void ProbabilityCtrl::randomMoveChangeTowildCtrl() {
-    m_features->movingWildBonus.randomMoveChangeTowildCtrl();
+    m_features->own().movingWildBonus.randomMoveChangeTowildCtrl();
 }
 
 std::vector<MoveLineInfo> ProbabilityCtrl::getVecMoveLineInfo() const {
@@ -343,19 +344,19 @@ std::vector<structFreeSpinFixWild> ProbabilityCtrl::getVecStructFreeSpinFixWild(
 }
 
 void ProbabilityCtrl::clearReelIdxVec() {
-    m_features->fixedWilds.clearReelIdxVec();
+    m_features->own().fixedWilds.clearReelIdxVec();
 }
 
 void ProbabilityCtrl::randomFixSymbolCtrl() {
-    m_features->fixedSymbols.randomFixSymbolCtrl();
+    m_features->own().fixedSymbols.randomFixSymbolCtrl();
 }
 
 void ProbabilityCtrl::replaceFixSymbolInfo() {
-    m_features->fixedSymbols.replaceFixSymbolInfo();
+    m_features->own().fixedSymbols.replaceFixSymbolInfo();
 }
 
 void ProbabilityCtrl::cleanFreeSpinFixVec() {
-    m_features->fixedSymbols.cleanFreeSpinFixVec();
+    m_features->own().fixedSymbols.cleanFreeSpinFixVec();
 }
 
 Cells ProbabilityCtrl::getVecFreeSpinFirstFixSymbol() const {
@@ -375,15 +376,15 @@ int ProbabilityCtrl::getFixColNum() const {
 }
 
 void ProbabilityCtrl::randomFreeSpinFirstUpSymbol() {
-    m_features->raisedSymbol.randomFreeSpinFirstUpSymbol();
+    m_features->own().raisedSymbol.randomFreeSpinFirstUpSymbol();
 }
 
 void ProbabilityCtrl::replaceChooseLineSymbol() {
-    m_features->raisedSymbol.replaceChooseLineSymbol();
+    m_features->own().raisedSymbol.replaceChooseLineSymbol();
 }
 
 void ProbabilityCtrl::clearChooseLineSymol() {
-    m_features->raisedSymbol.clearChooseLineSymol();
+    m_features->own().raisedSymbol.clearChooseLineSymol();
 }
 
 Cells ProbabilityCtrl::getVecChooseFirstSymbolPos() const {
@@ -395,11 +396,11 @@ Cells ProbabilityCtrl::getVecChooseLineSymbolPos() const {
 }
 
 void ProbabilityCtrl::randomFreeSpinChangeSymbolCtrl() {
-    m_features->changedSymbols.randomFreeSpinChangeSymbolCtrl();
+    m_features->own().changedSymbols.randomFreeSpinChangeSymbolCtrl();
 }
 
 void ProbabilityCtrl::cleanFreeSpinChangeVec() {
-    m_features->changedSymbols.cleanFreeSpinChangeVec();
+    m_features->own().changedSymbols.cleanFreeSpinChangeVec();
 }
 
 Cells ProbabilityCtrl::getVecAllChangeSymbolPos() const {
@@ -411,7 +412,7 @@ Cells ProbabilityCtrl::getVecNeedFixSymbolPos() const {
 }
 
 void ProbabilityCtrl::randomFreespinSelectType() {
-    m_features->selectedSymbol.randomFreespinSelectType();
+    m_features->own().selectedSymbol.randomFreespinSelectType();
 }
 
 Cells ProbabilityCtrl::getVecCollectSymbol() const {
@@ -423,7 +424,7 @@ std::vector<TAG_SYMBOL_TYPE> ProbabilityCtrl::getVecCollectNum() const {
 }
 
 void ProbabilityCtrl::randomFreeSpinBigWildAllReelSymbolData() {
-    m_features->allReelBigWild.randomFreeSpinBigWildAllReelSymbolData();
+    m_features->own().allReelBigWild.randomFreeSpinBigWildAllReelSymbolData();
 }
 
 bool ProbabilityCtrl::getIsOtherDataCtrl() const {
@@ -435,7 +436,7 @@ const std::vector<FreeSpinBigWildIndex>& ProbabilityCtrl::getReelSymbolType(int 
 }
 
 void ProbabilityCtrl::setVecReelSymbolTypeToSlotReelLayer(std::vector<FreeSpinBigWildIndex> parts, int reel) {
-    m_features->allReelBigWild.carry(std::move(parts), reel);
+    m_features->own().allReelBigWild.carry(std::move(parts), reel);
 }
 
 bool ProbabilityCtrl::getInVaildRewardAutoSpin() const {
@@ -443,27 +444,27 @@ bool ProbabilityCtrl::getInVaildRewardAutoSpin() const {
 }
 
 void ProbabilityCtrl::setInVaildRewardAutoSpinState(bool teases) {
-    m_features->rewardAutoSpin.setTeases(teases);
+    m_features->own().rewardAutoSpin.setTeases(teases);
 }
 
 void ProbabilityCtrl::randomRewardAutoSpinCtrl() {
-    m_features->rewardAutoSpin.randomRewardAutoSpinCtrl();
+    m_features->own().rewardAutoSpin.randomRewardAutoSpinCtrl();
 }
 
 void ProbabilityCtrl::randomRewardAutoSpinCtrlRidUzur() {
-    m_features->rewardAutoSpin.randomRewardAutoSpinCtrlRidUzur();
+    m_features->own().rewardAutoSpin.randomRewardAutoSpinCtrlRidUzur();
 }
 
 void ProbabilityCtrl::repeatVecSpecialWildToNextData() {
-    m_features->rewardAutoSpin.repeatVecSpecialWildToNextData();
+    m_features->own().rewardAutoSpin.repeatVecSpecialWildToNextData();
 }
 
 void ProbabilityCtrl::specialWildToNextDataInRidUzur() {
-    m_features->rewardAutoSpin.specialWildToNextDataInRidUzur();
+    m_features->own().rewardAutoSpin.specialWildToNextDataInRidUzur();
 }
 
 void ProbabilityCtrl::clearVecSpecialWildSymbolPos() {
-    m_features->rewardAutoSpin.clearVecSpecialWildSymbolPos();
+    m_features->own().rewardAutoSpin.clearVecSpecialWildSymbolPos();
 }
 
 Cells ProbabilityCtrl::getVecSpecialWildSymbolPos() const {
@@ -471,23 +472,23 @@ Cells ProbabilityCtrl::getVecSpecialWildSymbolPos() const {
 }
 
 void ProbabilityCtrl::randomChoiceRewardAutoSpinInfo() {
-    m_features->bonusChoice.randomChoiceRewardAutoSpinInfo();
+    m_features->own().bonusChoice.randomChoiceRewardAutoSpinInfo();
 }
 
 void ProbabilityCtrl::randomChoiceAddWildTypeInfo() {
-    m_features->bonusChoice.randomChoiceAddWildTypeInfo();
+    m_features->own().bonusChoice.randomChoiceAddWildTypeInfo();
 }
 
 void ProbabilityCtrl::setFixWildEffect() {
-    m_features->bonusChoice.setFixWildEffect();
+    m_features->own().bonusChoice.setFixWildEffect();
 }
 
 void ProbabilityCtrl::clearFixWildPosVec() {
-    m_features->bonusChoice.clearFixWildPosVec();
+    m_features->own().bonusChoice.clearFixWildPosVec();
 }
 
 void ProbabilityCtrl::resetMatrixThenRepeatCalculate() {
-    m_features->bonusChoice.resetMatrixThenRepeatCalculate();
+    m_features->own().bonusChoice.resetMatrixThenRepeatCalculate();
 }
 
 Cells ProbabilityCtrl::getFixAllFixWildPos() const {
@@ -495,7 +496,7 @@ Cells ProbabilityCtrl::getFixAllFixWildPos() const {
 }
 
 void ProbabilityCtrl::randomRotaryBonusCtrl() {
-    m_features->rotaryBonus.randomRotaryBonusCtrl();
+    m_features->own().rotaryBonus.randomRotaryBonusCtrl();
 }
 
 bool ProbabilityCtrl::getIsRotaryMode() const {
@@ -511,7 +512,7 @@ Cells ProbabilityCtrl::getVecScatterPos() const {
 }
 
 void ProbabilityCtrl::randomBootersAppear() {
-    m_features->booters.randomBootersAppear();
+    m_features->own().booters.randomBootersAppear();
 }
 
 Cells ProbabilityCtrl::getVecMatrixDropBooters() const {
@@ -527,7 +528,7 @@ Cells ProbabilityCtrl::getVecAllBooters() const {
 }
 
 void ProbabilityCtrl::randomChangeBigWildCtrl() {
-    m_features->plantedWilds.randomChangeInVuzod();
+    m_features->own().plantedWilds.randomChangeInVuzod();
 }
 
 Cells ProbabilityCtrl::getVecMatrixChangeWildPos() const {
@@ -535,7 +536,7 @@ Cells ProbabilityCtrl::getVecMatrixChangeWildPos() const {
 }
 
 void ProbabilityCtrl::clearVecMatrixChangeWildPos() {
-    m_features->plantedWilds.reset();
+    m_features->own().plantedWilds.reset();
 }
 
 Cells ProbabilityCtrl::getRandomSymboPos() const {
@@ -547,19 +548,19 @@ Cells ProbabilityCtrl::getVecRandomChangeWildPos() const {
 }
 
 void ProbabilityCtrl::randomChangeInDididAved() {
-    m_features->plantedWilds.randomChangeInDididAved();
+    m_features->own().plantedWilds.randomChangeInDididAved();
 }
 
 void ProbabilityCtrl::randomFreespinChangeSpecialBigwild() {
-    m_features->bigWildMarkers.randomFreespinChangeSpecialBigwild();
+    m_features->own().bigWildMarkers.randomFreespinChangeSpecialBigwild();
 }
 
 void ProbabilityCtrl::randomFreeSpinBigWildChangeWild() {
-    m_features->bigWildMarkers.randomFreeSpinBigWildChangeWild();
+    m_features->own().bigWildMarkers.randomFreeSpinBigWildChangeWild();
 }
 
 void ProbabilityCtrl::randomFreeSpinBigWildChangeInfo() {
-    m_features->bigWildMarkers.randomFreeSpinBigWildChangeInfo();
+    m_features->own().bigWildMarkers.randomFreeSpinBigWildChangeInfo();
 }
 
 Cells ProbabilityCtrl::getVecFreespinChangeBigWild() const {
@@ -567,11 +568,11 @@ Cells ProbabilityCtrl::getVecFreespinChangeBigWild() const {
 }
 
 void ProbabilityCtrl::clearVecFreespinChangeBigWildPos() {
-    m_features->bigWildMarkers.reset();
+    m_features->own().bigWildMarkers.reset();
 }
 
 void ProbabilityCtrl::randomFreeSpinEndLineChangeBigWild() {
-    m_features->endLineBigWild.randomFreeSpinEndLineChangeBigWild();
+    m_features->own().endLineBigWild.randomFreeSpinEndLineChangeBigWild();
 }
 
 Cells ProbabilityCtrl::getVecMatrixEndLineBigWild() const {
@@ -591,19 +592,19 @@ Cells ProbabilityCtrl::getVecExistBigWildChangeWildGrass() const {
 }
 
 void ProbabilityCtrl::randomFSWildSetPos() {
-    m_features->seededWilds.randomFSWildSetPos();
+    m_features->own().seededWilds.randomFSWildSetPos();
 }
 
 void ProbabilityCtrl::randomWildInfo() {
-    m_features->columnWilds.randomWildInfo();
+    m_features->own().columnWilds.randomWildInfo();
 }
 
 void ProbabilityCtrl::setAnimaInfo() {
-    m_features->columnWilds.setAnimaInfo();
+    m_features->own().columnWilds.setAnimaInfo();
 }
 
 std::array<ColumnWildInfo, kMaxReels>& ProbabilityCtrl::getWildInfo() {
-    return m_features->columnWilds.records();
+    return m_features->own().columnWilds.records();
 }
 
 Cells ProbabilityCtrl::getNewWildPos() const {
@@ -619,15 +620,15 @@ std::vector<LineInfoTag> ProbabilityCtrl::getLastLineInfo() const {
 }
 
 void ProbabilityCtrl::randomChangeWildInfo() {
-    m_features->fixedReelWilds.randomChangeWildInfo();
+    m_features->own().fixedReelWilds.randomChangeWildInfo();
 }
 
 void ProbabilityCtrl::randomFreeSpinChangeWild() {
-    m_features->fixedReelWilds.randomFreeSpinChangeWild();
+    m_features->own().fixedReelWilds.randomFreeSpinChangeWild();
 }
 
 void ProbabilityCtrl::changeSymbolWildInfo() {
-    m_features->fixedReelWilds.changeSymbolWildInfo();
+    m_features->own().fixedReelWilds.changeSymbolWildInfo();
 }
 
 Cells ProbabilityCtrl::getToWildPosVec() const {
@@ -635,11 +636,11 @@ Cells ProbabilityCtrl::getToWildPosVec() const {
 }
 
 void ProbabilityCtrl::randomFreeSpinMoveBigWild() {
-    m_features->movingBigWild.randomFreeSpinMoveBigWild();
+    m_features->own().movingBigWild.randomFreeSpinMoveBigWild();
 }
 
 void ProbabilityCtrl::changeFreeSpinMoveBigWildData() {
-    m_features->movingBigWild.changeFreeSpinMoveBigWildData();
+    m_features->own().movingBigWild.changeFreeSpinMoveBigWildData();
 }
 
 int ProbabilityCtrl::getFreeSpinChangeColNum() const {
@@ -647,11 +648,11 @@ int ProbabilityCtrl::getFreeSpinChangeColNum() const {
 }
 
 void ProbabilityCtrl::randomExistBonusChange() {
-    m_features->existingBonus.randomExistBonusChange();
+    m_features->own().existingBonus.randomExistBonusChange();
 }
 
 void ProbabilityCtrl::randomExistBonusFixSymbolCtrl() {
-    m_features->existingBonus.randomExistBonusFixSymbolCtrl();
+    m_features->own().existingBonus.randomExistBonusFixSymbolCtrl();
 }
 
 Cells ProbabilityCtrl::getVecMatrixExistBonusChangeBigWild() const {
@@ -663,11 +664,11 @@ Cells ProbabilityCtrl::getVecExistBonusChangeBigWildPos() const {
 }
 
 void ProbabilityCtrl::setVecExistBonusChangeBigWildPos(Cells cells) {
-    m_features->existingBonus.setMarkers(std::move(cells));
+    m_features->own().existingBonus.setMarkers(std::move(cells));
 }
 
 void ProbabilityCtrl::randomBonusChangeBigWild() {
-    m_features->bonusBigWilds.randomBonusChangeBigWild();
+    m_features->own().bonusBigWilds.randomBonusChangeBigWild();
 }
 
 Cells ProbabilityCtrl::getVecMatrixChangeBigWild() const {
@@ -691,7 +692,7 @@ void ProbabilityCtrl::randomFreeSpinSpecialSymbolAppear() {
 }
 
 void ProbabilityCtrl::randomMoveRowChangeToWildSymbolCtrl() {
-    m_features->movingRows.randomMoveRowChangeToWildSymbolCtrl();
+    m_features->own().movingRows.randomMoveRowChangeToWildSymbolCtrl();
 }
 
 std::vector<int> ProbabilityCtrl::getVecMoveRows() const {
@@ -703,11 +704,11 @@ Cells ProbabilityCtrl::getVecChangeToWild() const {
 }
 
 void ProbabilityCtrl::randomChangeWildPos() {
-    m_features->rotatingSymbols.randomChangeWildPos();
+    m_features->own().rotatingSymbols.randomChangeWildPos();
 }
 
 void ProbabilityCtrl::changeSymbolAndAddEffect() {
-    m_features->rotatingSymbols.changeSymbolAndAddEffect();
+    m_features->own().rotatingSymbols.changeSymbolAndAddEffect();
 }
 
 MatrixPos ProbabilityCtrl::getBonusPos() const {
@@ -715,19 +716,19 @@ MatrixPos ProbabilityCtrl::getBonusPos() const {
 }
 
 void ProbabilityCtrl::randomChangeWildCtrl() {
-    m_features->randomWilds.randomChangeWildCtrl();
+    m_features->own().randomWilds.randomChangeWildCtrl();
 }
 
 void ProbabilityCtrl::replaceFreeSpinRandomWild() {
-    m_features->randomWilds.replaceFreeSpinRandomWild();
+    m_features->own().randomWilds.replaceFreeSpinRandomWild();
 }
 
 void ProbabilityCtrl::cleanRandomWildModeInfo() {
-    m_features->randomWilds.cleanRandomWildModeInfo();
+    m_features->own().randomWilds.cleanRandomWildModeInfo();
 }
 
 void ProbabilityCtrl::cleanFreespinRandomWildInfo() {
-    m_features->randomWilds.cleanFreespinRandomWildInfo();
+    m_features->own().randomWilds.cleanFreespinRandomWildInfo();
 }
 
 bool ProbabilityCtrl::adjustVecCtrlRandomWildPos(const MatrixPos& cell) const {
@@ -747,11 +748,11 @@ Cells ProbabilityCtrl::getVecFreeSpinRandomWildPos() const {
 }
 
 void ProbabilityCtrl::changeWildNotLineWildPos() {
-    m_features->offLineWilds.changeWildNotLineWildPos();
+    m_features->own().offLineWilds.changeWildNotLineWildPos();
 }
 
 void ProbabilityCtrl::addChangeWildEffect() {
-    m_features->offLineWilds.addChangeWildEffect();
+    m_features->own().offLineWilds.addChangeWildEffect();
 }
 
 Cells ProbabilityCtrl::getVecNotLineWildPos() const {
@@ -767,11 +768,11 @@ Cells ProbabilityCtrl::getVecWillChangeWildPosCopy() const {
 }
 
 void ProbabilityCtrl::randomBonusCollect() {
-    m_features->bonusCollect.randomBonusCollect();
+    m_features->own().bonusCollect.randomBonusCollect();
 }
 
 void ProbabilityCtrl::changeBonusCollectData() {
-    m_features->bonusCollect.changeBonusCollectData();
+    m_features->own().bonusCollect.changeBonusCollectData();
 }
 
 Cells ProbabilityCtrl::getVecMatrixWildPos() const {
@@ -791,7 +792,7 @@ Cells ProbabilityCtrl::getVecPushSpaceWild() const {
 }
 
 void ProbabilityCtrl::clearVecPushSpaceWild() {
-    m_features->bonusCollect.clearVecPushSpaceWild();
+    m_features->own().bonusCollect.clearVecPushSpaceWild();
 }
 
 Cells ProbabilityCtrl::getVecCopyMatrixWildPos() const {
@@ -799,5 +800,5 @@ Cells ProbabilityCtrl::getVecCopyMatrixWildPos() const {
 }
 
 void ProbabilityCtrl::clearVecCopyMatrixWildPos() {
-    m_features->bonusCollect.clearVecCopyMatrixWildPos();
+    m_features->own().bonusCollect.clearVecCopyMatrixWildPos();
 }

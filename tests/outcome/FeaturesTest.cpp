@@ -356,6 +356,39 @@ TEST_F(Features, AllReelStripsCrossOnTheirShareOfSpinsAndAreGoneWithTheMachine) 
     EXPECT_FALSE(ctrl().getIsOtherDataCtrl());
 }
 
+TEST_F(Features, EachClearingForgetsWhatWasWrittenSinceTheLastThoughClearingsFollowEachOther) {
+    // A machine that clears after every stop clears many times with nothing of a slot mode's own written;
+    // whatever a step writes between two clearings is forgotten all the same.
+    const struct {
+        const char* what;
+        void (*write)();
+        bool (*holds)();
+    } kCases[] = {
+        {"a teasing reward spin", [] { ctrl().setInVaildRewardAutoSpinState(true); },
+         [] { return ctrl().getInVaildRewardAutoSpin(); }},
+        {"a bonus's big-wild markers",
+         [] {
+             ctrl().setVecExistBonusChangeBigWildPos({{1, 1}});
+         },
+         [] { return !ctrl().getVecExistBonusChangeBigWildPos().empty(); }},
+        {"a growing wild", [] { ctrl().getWildInfo()[2].bHaveWild = true; },
+         [] { return ctrl().getWildInfo()[2].bHaveWild; }},
+        {"the reward spins' flag", [] { ctrl().setIsRewardAutoSpin(true); },
+         [] { return ctrl().getIsRewardAutoSpin(); }},
+        {"the fixed big wild's state", [] { ctrl().setFixBigWildState(true); },
+         [] { return ctrl().getFixBigWildState(); }},
+    };
+    open(MODE_COMMON_SLOT_GAME_NORMAL);
+    for (const auto& c : kCases) {
+        ctrl().cleanSpecialVec();
+        ctrl().cleanSpecialVec();
+        c.write();
+        ASSERT_TRUE(c.holds()) << c.what;
+        ctrl().cleanSpecialVec();
+        EXPECT_FALSE(c.holds()) << c.what;
+    }
+}
+
 TEST_F(Features, TheShareOfCrossedSpinsIsTakenInFloatingPointAndTruncated) {
     const struct {
         int spins;
