@@ -129,6 +129,12 @@ void RulesAdapter::runOnSpin(const std::function<void(Spin&)>& step) {
     onGameSpin(getLevelData(), step);
 }
 
+void RulesAdapter::runOnGrid(const std::function<void(SymbolGrid&, engine::Random&)>& step) {
+    SymbolGrid cells = grid::value();
+    step(cells, Draw::source());
+    grid::writeBack(cells);
+}
+
 void RulesAdapter::operatNextSpinInfoBeforeLine() {
     run(&SpinRules::beforeLines);
 }

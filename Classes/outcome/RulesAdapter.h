@@ -22,6 +22,10 @@ protected:
     /// Runs one step of the rules' own on the game's spin, as the hooks run theirs: for a step that the game
     /// calls outside the spin cycle (a popup's answer, a developer hook).
     void runOnSpin(const std::function<void(Spin&)>& step);
+    /// Runs a step of the rules' own that reads and rewrites nothing of the spin but its grid, drawing from
+    /// the game's source: only the grid is taken from the game and written back, where a hook gathers the
+    /// whole spin.
+    void runOnGrid(const std::function<void(SymbolGrid&, engine::Random&)>& step);
 
 private:
     void run(void (SpinRules::*step)(Spin&));

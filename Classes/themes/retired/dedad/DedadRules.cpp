@@ -9,10 +9,14 @@ using namespace rulekit;
 // ---- While the outcome is drawn.
 
 void DedadRules::beforeLines(Spin& spin) {
+    pushWave(spin.grid, spin.random);
+}
+
+void DedadRules::pushWave(SymbolGrid& grid, engine::Random& random) const {
     // The wave's follow-up is the kept grid pushed on, which the game then prices as it is.
     if (m_wavePending) {
-        replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
-        shiftKeptGrid(spin);
+        replaceWithPaySymbols(random, grid, SYMBOL_SCATTER);
+        shiftKeptGrid(grid);
     }
 }
 
@@ -33,16 +37,16 @@ void DedadRules::drawn(Spin& spin) {
     spin.reelRuns = marksStand ? ReelRuns::Kept : ReelRuns::FromScatters;
 }
 
-void DedadRules::shiftKeptGrid(Spin& spin) const {
+void DedadRules::shiftKeptGrid(SymbolGrid& grid) const {
     if (!m_keptGrid) {
         return;
     }
-    for (int reel = spin.grid.reels() - 1; reel >= 1; --reel) {
-        for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+    for (int reel = grid.reels() - 1; reel >= 1; --reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
             const MatrixPos cell{.x = row, .y = reel};
             const MatrixPos from{.x = row, .y = reel - 1};
             if (m_keptGrid->contains(from)) {
-                spin.grid.put(cell, m_keptGrid->at(from));
+                grid.put(cell, m_keptGrid->at(from));
             }
         }
     }

@@ -16,6 +16,9 @@ public:
     static constexpr auto kWave = EFFECT_THEME_130;
 
     void beforeLines(Spin& spin) override;
+    /// The wave's follow-up, before the game prices it: the kept grid pushed on, and no scatter left on the
+    /// first reel's new symbols. All that it takes of the spin is the grid and the source to draw from.
+    void pushWave(SymbolGrid& grid, engine::Random& random) const;
     void drawn(Spin& spin) override;
     void stopped(Spin& spin) override;
 
@@ -36,7 +39,7 @@ public:
 
 private:
     /// The follow-up's grid: the kept one, one reel on, and the first reel as drawn, without scatters.
-    void shiftKeptGrid(Spin& spin) const;
+    void shiftKeptGrid(SymbolGrid& grid) const;
     /// The spin that awards free spins pays no line through the first two reels.
     static void breakFirstTwoReels(Spin& spin);
 

@@ -12,7 +12,7 @@ GameModeDedad::GameModeDedad() {
 
 void GameModeDedad::operatNextSpinInfoBeforeLine() {
     if (rules().wavePending()) {
-        GameModeWith::operatNextSpinInfoBeforeLine();
+        runOnGrid([this](SymbolGrid& grid, engine::Random& random) { rules().pushWave(grid, random); });
     }
     const Config& config = *Config::SharedConfig();
     m_pricedEditions = {config.windowEdition(), config.cellsEdition()};
