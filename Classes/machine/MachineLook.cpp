@@ -23,6 +23,11 @@ bool dressInMachineLook(engine::Node* place, std::string_view look) {
     if (const engine::Size room = place->size(); !room.isEmpty()) {
         dressed->setSize(room);
         dressed->setPosition(room.center());
+        // A look in layers, as a face under its rim, fills it with each.
+        for (const auto& layer : dressed->children()) {
+            layer->setSize(room);
+            layer->setPosition(room.center());
+        }
     }
     return true;
 }

@@ -11,12 +11,14 @@ namespace machine {
 /// The popups that every machine shares stand in the look of the machine they open on. A shared layout marks
 /// the place; the machine's content gives the look as the layout "<level key>_<look>", laid there in place of
 /// what the shared layout draws, which stays for a machine that gives none. A place with a size is filled:
-/// the look takes its size, as the face of a panel. False when nothing was laid.
+/// the look takes its size, and so does each of its layers, as the face and the rim of a panel. False when
+/// nothing was laid.
 bool dressInMachineLook(engine::Node* place, std::string_view look);
 
 /// The look of the popups of free spins and bonus games: the machine's scenery and symbols.
 inline constexpr std::string_view kPopupLook = "PopupLook";
-/// The face of their panel, in the machine's colour.
+/// The face of their panel in the machine's colour, and its rim in the material of the machine's reels'
+/// frame.
 inline constexpr std::string_view kPopupFace = "PopupFace";
 
 } // namespace machine

@@ -19,19 +19,50 @@ SCENERY_RISE = 40
 IDLE_SECONDS = 2.0
 FACE_RIM = 7  # Of a dialog's panel, which its face leaves showing.
 FACE_CORNER = 40  # Of the face's picture, kept as they are as it stretches to its panel.
+# The rim of a dialog's panel and of the look's window in the material of the machine's own reel frame, on every
+# machine whose frame is not the stock gold: a hollow picture that stretches to its panel by its corners.
+RIM, RIM_CORNER, RIM_WIDTH = 72, 28, 10
 
 
 @art.painter
 def _face(image):
-    """A panel's face in grey, which the machine's colour tints: lit from the top, falling to shade at its foot."""
+    """A panel's face in grey, which the machine's colour tints: lit from the top, falling to shade at its foot. It
+    leaves the panel's rim clear, all round."""
     size = width, height = image.size
-    face = paint.rounded(size, 24)
+    face = paint.rounded(size, 24, FACE_RIM)
     paint.fill(image, face, paint.gradient(size, WHITE, (176, 176, 176), (104, 104, 104)))
     paint.fill(image, paint.both(face, paint.shifted(paint.falloff(size, 1.6), 0, -height * 0.3)), WHITE, 0.3)
     paint.inner_shadow(image, face, 5, 2)
 
 
-FACE = _face(160, 160)
+FACE = _face(160 + 2 * FACE_RIM, 160 + 2 * FACE_RIM)
+
+
+@art.painter(colors=64)
+def _rim(image, material, glow):
+    """A rounded rim of a material with a dark edge, lit along its top; hollow, so that the panel's face shows."""
+    size = image.size
+    edge = paint.without(paint.rounded(size, RIM_CORNER), paint.rounded(size, RIM_CORNER - RIM_WIDTH - 1, RIM_WIDTH + 1))
+    paint.fill(image, edge, darker(paint.material_color(material, glow), 0.6))
+    ring = paint.without(paint.rounded(size, RIM_CORNER - 1, 1), paint.rounded(size, RIM_CORNER - RIM_WIDTH + 1,
+                                                                                 RIM_WIDTH - 1))
+    paint.fill(image, ring, paint.material(size, material, glow))
+    paint.gloss(image, ring, 0.35, 0.3)
+
+
+def rim(machine):
+    """The name of the machine's rim for its popups, or None where the stock gold serves. The rims are shared, from
+    the game's own pictures, so that a machine's download carries none."""
+    material = machine.look.frame
+    if material == "gold":
+        return None
+    name = f"Orchard_popup_rim_{material}.png"
+    if name not in RIMS:
+        RIMS[name] = _rim(RIM, RIM, material, WHITE)
+    return name
+
+
+RIMS = {}
 
 
 def look_place(stock, scale=1.0):
@@ -41,10 +72,9 @@ def look_place(stock, scale=1.0):
 
 
 def face_place(window):
-    """Marks the face of a `window`'s panel, inside its rim, for the machine's own colour."""
+    """Marks the face of a `window`'s panel for the machine's own colour, and its rim for the machine's material."""
     panel = window.find("panel")
-    width, height = panel.extent
-    place = group(member="machine_face", size=(width - 2 * FACE_RIM, height - 2 * FACE_RIM), anchor=(0.5, 0.5))
+    place = group(member="machine_face", size=panel.extent, anchor=(0.5, 0.5))
     window.children.insert(window.children.index(panel) + 1, place)
     return window
 
@@ -70,18 +100,26 @@ def popup_look(machine):
     looks = Looks(machine)
     symbols = [_standing(looks, 1, 150, -158, -10, 0.7), _standing(looks, 2, 150, 158, -10, 1.3),
                _standing(looks, 0, 184, 0, -2, 1.0)]
-    frame = sprite(art.frame(width + 2 * FRAME, height + 2 * FRAME, GOLD, 18, 6))
+    framed = (width + 2 * FRAME, height + 2 * FRAME)
+    own = rim(machine)
+    frame = nine_slice(own, framed, insets=[RIM_CORNER] * 4) if own else sprite(art.frame(*framed, GOLD, 18, 6))
     root = group(window, ground, beams, symbols, frame, extent=(width + 2 * FRAME, height + 2 * FRAME))
     layout(f"{machine.key}_PopupLook", root, {"idle": Timeline(IDLE_SECONDS, loop=True)}, "idle")
 
 
 def popup_face(machine):
-    """The face of the shared popups' panels in the machine's colour, stretched over the face it covers."""
-    corner = [FACE_CORNER] * 4
-    layout(f"{machine.key}_PopupFace", nine_slice(FACE, FACE.size, color=machine.palette.mid, insets=corner))
+    """The face of the shared popups' panels in the machine's colour, and their rim in the material of its frame,
+    each stretched over the panel."""
+    face = nine_slice(FACE, FACE.size, color=machine.palette.mid, insets=[FACE_CORNER + FACE_RIM] * 4)
+    own = rim(machine)
+    layers = [face] + ([nine_slice(own, (RIM, RIM), insets=[RIM_CORNER] * 4)] if own else [])
+    layout(f"{machine.key}_PopupFace", group(*layers, size=FACE.size, anchor=(0.5, 0.5)))
 
 
 for machine in MACHINES:
     with machine.folder():
         popup_look(machine)
         popup_face(machine)
+with pack.folder("Common"):
+    for name, picture in RIMS.items():
+        picture.named(name)

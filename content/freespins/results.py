@@ -1,6 +1,6 @@
 """The results of free spins and bonus games, and the offer to repeat a round."""
 
-from content.freespins.looks import FACE_RIM, face_place, look_place
+from content.freespins.looks import face_place, look_place
 from content.kit import *
 
 WIDE_BUTTON = (340, 78)
@@ -55,7 +55,7 @@ def round_result():
     # edge tucked behind the window's lower rim: it reads as part of the dialog and never stands over its edge.
     plate = (520, 178)
     tuck = 30
-    face = group(member="respin_face", size=(plate[0] - 2 * FACE_RIM, plate[1] - 2 * FACE_RIM), anchor=(0.5, 0.5))
+    face = group(member="respin_face", size=plate, anchor=(0.5, 0.5))
     offer = column(menu(respin_button("rebutton"), member="remenu"),
                    text("Play the round again and keep the better win.", 22), spacing=8)
     repeat = group(sprite(art.panel(*plate), name="drawer"), face, offer.at(0, -tuck / 2), member="remenuNode", extent=plate)

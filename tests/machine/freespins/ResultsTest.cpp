@@ -169,6 +169,31 @@ TEST_F(FeatureResultTest, TheFreeSpinsWinShowsOneCollectThatPaysItWithOrWithoutA
     }
 }
 
+// The face of the shared popups' panel takes the machine's colour, and its rim the material of the machine's
+// reels' frame, each stretched over the whole panel; a machine framed in the stock gold keeps the panel's
+// own.
+using PopupRimTest = FeatureTest;
+
+TEST_F(PopupRimTest, ThePanelWearsTheMachinesFrameUnlessItIsTheStockGold) {
+    for (const auto& [key, layers] : {std::pair{kPlainMachine, 2U}, std::pair{"OrchardNew", 1U}}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(openMachine(key));
+        engine::Node* popup = FreeSpinLayer::create();
+        ASSERT_TRUE(popup);
+        rootLayer().addChild(popup);
+        wait(0.5f);
+        engine::Node* place = find("machine_face", popup);
+        ASSERT_TRUE(place && place->childCount() == 1);
+        const engine::Node* look = place->children().front().get();
+        ASSERT_EQ(look->childCount(), layers);
+        const engine::Rect panel = find("panel", popup)->worldBounds();
+        for (const auto& layer : look->children()) {
+            EXPECT_EQ(layer->worldBounds(), panel);
+        }
+        popup->removeFromParent();
+    }
+}
+
 // The offer to play the round again hangs from the FREE SPINS WIN window as a drawer of it, in the window's
 // frame and the machine's face: its top tucked behind the window's lower rim, no wider than the window, its
 // button and words clear below that rim, and all of it on the screen, at the design size and in a narrower

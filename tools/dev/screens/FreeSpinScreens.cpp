@@ -15,6 +15,8 @@
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/SamplePickGame.h"
 
+#include <fmt/format.h>
+
 using namespace machine;
 
 namespace {
@@ -50,6 +52,14 @@ Layer* show(Layer* layer) {
 
 void addRoundScreens(ScreenTable& screens) {
     addFeature(screens, "banner", [](GameMainLayer& screen) { screen.playFreeSpinEffect(); }).shotAfter(1);
+    // The same banner on a machine of each family, each in its own look.
+    for (std::size_t family = 0; family < SampleMachines::kOneOfEachFamily.size(); ++family) {
+        addFeature(
+            screens, fmt::format("banner-of-family-{}", family + 1),
+            [](GameMainLayer& screen) { screen.playFreeSpinEffect(); },
+            SampleMachines::kOneOfEachFamily[family])
+            .shotAfter(1);
+    }
     addFeature(screens, "round", [](GameMainLayer& screen) { screen.playFreeSpinEffect(); }).shotAfter(4);
     addFeature(screens, "result", [](GameMainLayer& screen) { screen.addFreeSpinOverEffect(); });
     addFeature(screens, "repeat-offer", [](GameMainLayer&) {
