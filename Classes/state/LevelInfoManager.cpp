@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
-#include "engine/layout/LayoutDocument.h"
+#include "engine/io/Json.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
 #include "tables/CsvTable.h"
@@ -131,15 +131,52 @@ std::vector<std::string> LevelInfoManager::getLevelNeededFiles(const std::string
     return {};
 }
 
+namespace {
+
+/// The first picture that a layout's nodes name and that is neither in the machine's folder nor among the
+/// app's own files; empty when each is found.
+std::string missingPictureOf(const engine::Json& node, const std::string& machineFolder) {
+    if (node.isObject()) {
+        if (const engine::Json& picture = node["picture"];
+            picture.isString() && !picture.asString().empty()) {
+            const std::string& name = picture.asString();
+            if (!engine::Files::isFile(machineFolder + name) && !engine::Files::shared().exists(name)) {
+                return name;
+            }
+        }
+        for (const auto& [key, child] : node.members()) {
+            if (std::string missing = missingPictureOf(child, machineFolder); !missing.empty()) {
+                return missing;
+            }
+        }
+    } else if (node.isArray()) {
+        for (const engine::Json& child : node.items()) {
+            if (std::string missing = missingPictureOf(child, machineFolder); !missing.empty()) {
+                return missing;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 bool LevelInfoManager::isDownloadedLevelWhole(const std::string& name) {
     const std::string profile = engine::Files::shared().writablePath();
     for (const std::string& file : getLevelNeededFiles(name)) {
         // An emptied or cut-short file is what a full disk or a lost write leaves: no screen can be read from
         // it either, and the machine would be refused at every tap.
         const std::optional<std::string> bytes = engine::Files::readFile(profile + file);
-        if (!bytes || !engine::LayoutDocument::isLayoutText(*bytes)) {
+        const std::optional<engine::Json> layout = bytes ? engine::Json::parse(*bytes) : std::nullopt;
+        if (!layout || !layout->isObject()) {
             engine::log::warning("The machine {} {} {}, and is fetched again", name,
                                  bytes ? "cannot read" : "lacks", file);
+            return false;
+        }
+        // An archive that came without the pictures of its screen would open on a black screen, and stay so.
+        if (const std::string missing = missingPictureOf(*layout, profile + fmt::format("Level_{}/", name));
+            !missing.empty()) {
+            engine::log::warning("The machine {} lacks its picture {}, and is fetched again", name, missing);
             return false;
         }
     }

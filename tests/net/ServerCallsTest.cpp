@@ -393,6 +393,57 @@ TEST_F(ServerCalls, AMachineArchiveWithoutItsScreenIsRefusedAndABrokenMachineIsF
     EXPECT_TRUE(logged("lacks Level_" + key));
 }
 
+// An archive that held its screen but not the pictures that the screen names opened on a black reel area, and
+// was never fetched again: the machine is refused until an archive with them comes.
+TEST_F(ServerCalls, AMachineWithoutThePicturesOfItsScreenIsFetchedAgain) {
+    constexpr int kTile = 2;
+    begin();
+    const std::string key = downloadTile(kTile)->getLevelName();
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+    ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
+    const std::string source = server().requests("/SlotOrchard/").back().path;
+    const std::string folder = profile() + "Level_" + key + "/";
+    const std::vector<std::string> pictures = Files::list(folder + "Art/");
+    ASSERT_GT(pictures.size(), 5u);
+
+    // The pictures lost on the device.
+    Files::remove(folder + "Art/" + pictures.front());
+    quit();
+    launch();
+    wait(1);
+    EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+    EXPECT_TRUE(logged(fmt::format("The machine {} lacks its picture Art/{}", key, pictures.front())));
+    downloadTile(kTile);
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+    ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
+    EXPECT_TRUE(Files::isFile(folder + "Art/" + pictures.front())) << "fetched again";
+
+    // An archive that comes without them.
+    const std::string zip = profile() + "no-pictures.zip";
+    zipFile writer = zipOpen(zip.c_str(), APPEND_STATUS_CREATE);
+    for (const std::string& name : Files::list(folder)) {
+        if (const std::optional<std::string> bytes = Files::readFile(folder + name)) {
+            const std::string entry = "Level_" + key + "/" + name;
+            zipOpenNewFileInZip(writer, entry.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(writer, bytes->data(), static_cast<unsigned>(bytes->size()));
+            zipCloseFileInZip(writer);
+        }
+    }
+    zipClose(writer, nullptr);
+    server().answer(source, standin::Reply(200, *Files::readFile(zip)));
+    Files::remove(zip);
+    Files::remove(folder);
+    quit();
+    launch();
+    wait(1);
+    downloadTile(kTile);
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+    quit();
+    launch();
+    wait(1);
+    EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+}
+
 TEST_F(ServerCalls, OnlyAWholeAnswerReplacesAFile) {
     prepare();
     const std::string path = profile() + "table.csv";
