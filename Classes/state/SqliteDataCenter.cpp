@@ -102,6 +102,53 @@ void salvage(SqlConnection& connection, const std::string& damaged) {
     sqlite3_exec(database, "detach database damaged", nullptr, nullptr, nullptr);
 }
 
+/// SQLite keeps the last row number of each table that numbers its rows itself. A count that is no whole
+/// number, below nothing or near the most a row number holds was damaged: at the most, every insert into that
+/// table fails as a full disk, and with it every batch that holds one. Each such count is set back to its
+/// table's rows; a sound one, even past them, stays.
+void mendRowCounts(SqlConnection& connection) {
+    constexpr std::int64_t kSoundCount = std::int64_t{1} << 62;
+    sqlite3* database = connection.handle();
+    const auto guard = connection.lock();
+    std::vector<std::pair<std::string, std::string>> damaged;
+    sqlite3_stmt* list = nullptr;
+    sqlite3_prepare_v2(database,
+                       "select name, quote(seq) from sqlite_sequence where typeof(seq) != 'integer' or "
+                       "seq < 0 or seq >= ?1",
+                       -1, &list, nullptr);
+    sqlite3_bind_int64(list, 1, kSoundCount);
+    while (list != nullptr && sqlite3_step(list) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
+        const auto* count = reinterpret_cast<const char*>(sqlite3_column_text(list, 1));
+        damaged.emplace_back(name ? name : "", count ? count : "null");
+    }
+    sqlite3_finalize(list);
+    for (const auto& [name, count] : damaged) {
+        sqlite3_stmt* mend = nullptr;
+        // Of a table that the file does not hold, the count is dropped.
+        const bool isTable =
+            !name.empty() &&
+            sqlite3_prepare_v2(database, ("select max(rowid) from " + quotedName(name)).c_str(), -1, &mend,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(mend) == SQLITE_ROW;
+        const std::int64_t rows = isTable ? sqlite3_column_int64(mend, 0) : 0;
+        sqlite3_finalize(mend);
+        sqlite3_stmt* store = nullptr;
+        sqlite3_prepare_v2(database,
+                           isTable ? "update sqlite_sequence set seq = ?2 where name = ?1"
+                                   : "delete from sqlite_sequence where name = ?1",
+                           -1, &store, nullptr);
+        sqlite3_bind_text(store, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(store, 2, rows);
+        const bool stored = sqlite3_step(store) == SQLITE_DONE;
+        sqlite3_finalize(store);
+        engine::log::warning("The row count of the table {} was {}: {}", name, count,
+                             !stored   ? "it could not be mended"
+                             : isTable ? "set back to its rows"
+                                       : "dropped");
+    }
+}
+
 template <class Value>
 Value logFallback(Value fallback) {
     engine::log::debug("当前数据库中没有该字段的值,返回默认值 {}", fallback);
@@ -157,7 +204,11 @@ void SqliteDataCenter::openDBWithName(std::string_view fileName) {
                              engine::Files::isFolder(path) ? "a folder" : "an empty file");
     } else {
         connection.open(path);
-        if (connection.handle() == nullptr || connection.isSound() || !engine::Files::isFile(path)) {
+        if (connection.handle() == nullptr || !engine::Files::isFile(path)) {
+            return;
+        }
+        if (connection.isSound()) {
+            mendRowCounts(connection);
             return;
         }
     }

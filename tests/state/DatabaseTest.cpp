@@ -185,6 +185,35 @@ TEST_F(Database, ATableWhoseIndexDisagreesWithItsRowsIsCarriedIntoASoundFile) {
     EXPECT_EQ(database().searchWhereData("select key from keyed").size(), 3U);
 }
 
+// SQLite counts the rows of a table that numbers them itself in a table of its own. A file damaged there,
+// with a count at the most a row number holds, failed every insert into that table as a full disk, and so
+// every batch with one: each is set back to the table's rows, with a line in the log. A sound count stays.
+TEST_F(Database, ARowCountAtItsMostIsSetBackToTheTablesRows) {
+    ASSERT_TRUE(
+        database().insertData({"create table counted(id integer primary key autoincrement, key text)"}));
+    ASSERT_TRUE(database().insertData({"create table kept(id integer primary key autoincrement, key text)"}));
+    for (const char* table : {"counted", "kept"}) {
+        for (const char* key : {"coinNum", "viplevel"}) {
+            ASSERT_TRUE(database().insertData({fmt::format("insert into {}(key) values (?)", table), key}));
+        }
+    }
+    ASSERT_TRUE(database().insertData({"update sqlite_sequence set seq = 9223372036854775807 where name = "
+                                       "'counted'"}));
+    ASSERT_TRUE(database().insertData({"update sqlite_sequence set seq = 40 where name = 'kept'"}));
+    for (const char* damaged : {"9223372036854775807", "-5", "'x9'", "1e300"}) {
+        SCOPED_TRACE(damaged);
+        ASSERT_TRUE(database().insertData(
+            {fmt::format("update sqlite_sequence set seq = {} where name = 'counted'", damaged)}));
+        SqliteDataCenter::destoryInstance();
+        database();
+        EXPECT_TRUE(logged("The row count of the table counted was"));
+        EXPECT_TRUE(database().insertData({"insert into counted(key) values ('gems')"}));
+        EXPECT_TRUE(database().insertData({"delete from counted where key = 'gems'"}));
+        EXPECT_THAT(database().searchWhereData("select seq from sqlite_sequence where name = 'kept'"),
+                    ElementsAre("40"));
+    }
+}
+
 TEST_F(Database, WithoutAProfileFolderNothingIsOpened) {
     const std::filesystem::path stray = SqliteDataCenter::kFileName;
     const bool strayBefore = std::filesystem::exists(stray);
