@@ -9,8 +9,8 @@ _GL_ONE, _GL_SRC_ALPHA, _GL_ONE_MINUS_SRC_ALPHA = 1, 770, 771
 def emitter(name, picture, count=40, life=1.0, duration=-1, speed=120, angle=90, spread=180, gravity=0, area=(0, 0),
             size=(32, 8), spin=0, color=WHITE, fades=True, additive=True):
     """Declares a particle file and returns its name. A `duration` of -1 emits for ever."""
-    texture = name.removesuffix(".plist") + "_particle.png"
-    pack.add(texture, picture)
+    # The picture goes by its own name, so that the emitters that throw one picture share it.
+    pack.add_named_by(name, picture.name, picture)
     values = {
         "emitterType": 0, "maxParticles": count, "duration": duration,
         "particleLifespan": life, "particleLifespanVariance": life * 0.25,
@@ -23,7 +23,7 @@ def emitter(name, picture, count=40, life=1.0, duration=-1, speed=120, angle=90,
         "startColorAlpha": 1, "finishColorAlpha": 0 if fades else 1,
         "blendFuncSource": _GL_SRC_ALPHA,
         "blendFuncDestination": _GL_ONE if additive else _GL_ONE_MINUS_SRC_ALPHA,
-        "textureFileName": texture.rpartition("/")[2],
+        "textureFileName": picture.name,
     }
     for channel, level in zip(("Red", "Green", "Blue"), color):
         values[f"startColor{channel}"] = values[f"finishColor{channel}"] = level / 255

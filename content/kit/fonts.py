@@ -66,9 +66,13 @@ def _description(size, page):
 
 
 def _declare(add, name, size, color, outline):
-    page = name.removesuffix(".fnt") + ".png"
-    add(page, _page(*_cells(size)[0], size, color, outline))
-    return add(name, _description(size, page.rpartition("/")[2]))
+    # The page goes by its picture's name, so that the fonts of one size and colour share one.
+    page = _page(*_cells(size)[0], size, color, outline)
+    if add is pack.ship:
+        pack.ship(page.name, page)
+    else:
+        pack.add_named_by(name, page.name, page)
+    return add(name, _description(size, page.name))
 
 
 def named_font(name, size, color=WHITE, outline=INK):

@@ -194,6 +194,15 @@ def add(name, data):
     return name
 
 
+def add_named_by(file, name, data):
+    """Adds what a file of the current folder names by `name`, such as a font's page. A device looks for it beside the
+    file and then on its search paths, which end at the top of the shipped resources: shipped, it lies there, where
+    the files of every folder find one copy; in an archive, beside the file."""
+    if not _places[-1].zip:
+        return ship(name, data)
+    return add(str(PurePosixPath(file).parent / name), data)
+
+
 def ship(name, data):
     """Adds a file to the top of the shipped resources, whatever the current folder."""
     _add_at(Place(), name, data)
@@ -294,6 +303,44 @@ def _name_by_bytes():
         for path, data in declared:
             # Two recipes that paint the same bytes come to one name, and one file.
             files.setdefault(_rename(path.encode()).decode(), data if isinstance(data, Recipe) else _rename(data))
+
+
+_ART_PATH = re.compile(r"(?:(.*)/)?(Art/\w+_[0-9a-f]{12}\.png)")
+
+
+def _store_once():
+    """Stores each picture once where a device looks for it, once every picture is named by its bytes.
+
+    A device finds `Art/...` through its search paths, of which the top of the shipped resources comes last of all, so
+    a folder's copy of a picture that lies there too is left out. A picture that its folder also holds under a name that
+    code asks for, such as the frame that a machine's screen shows as "reel_bg_<key>.jpg", is shown under that name.
+    """
+    shipped = {path.removeprefix("resources/") for path in _files if path.startswith("resources/")}
+    trees = [("resources/", _files), *(("", entries) for entries in {id(e): e for e in _archives.values()}.values())]
+    for prefix, files in trees:
+        named, art = {}, {}  # (folder, digest of its bytes) -> a name that code asks for; picture -> its folders
+        for path, data in files.items():
+            if not path.startswith(prefix):
+                continue
+            if found := _ART_PATH.fullmatch(path[len(prefix):]):
+                art.setdefault(found.group(2), []).append((found.group(1) or "", path))
+            elif path.endswith((".png", ".jpg")):
+                folder, _, name = path[len(prefix):].rpartition("/")
+                named.setdefault((folder, _bytes_digest(data)), name)
+        renamed = {}
+        for picture, places in art.items():
+            for folder, path in places:
+                if not folder:
+                    continue
+                if picture in shipped:
+                    del files[path]
+                elif len(places) == 1 and (name := named.get((folder, _bytes_digest(files[path])))):
+                    renamed[picture.encode()] = name.encode()
+                    del files[path]
+        if renamed:
+            for path, data in files.items():
+                if path.startswith(prefix) and not isinstance(data, Recipe):
+                    files[path] = _PICTURE_NAME.sub(lambda found: renamed.get(found.group(0), found.group(0)), data)
 
 
 def last(step):
@@ -530,6 +577,7 @@ def write(output):
     if timer:
         timer.mark("cooked")
     _name_by_bytes()
+    _store_once()
     _stamp_archives()
     for step in _named_steps:
         step()
