@@ -88,7 +88,7 @@ ROWS = [
             }),
     # Bonus symbols leave wild frames that stay from spin to spin with their bet, and every tenth base spin turns
     # them all wild; three scatters offer three kinds of free spins whose frames fly onto new cells each spin.
-    Machine("DoriVezi", "Frame Fortune", "🦚 🏺 🪷 🐘 🪔", palette(32, TEAL, 12), "🖼️", "🌟", "🔲", slot_mode=76,
+    Machine("DoriVezi", "Frame Fortune", "🦚 🏺 🏵️ 🐘 🪔", palette(32, TEAL, 12), "🖼️", "🌟", "🔲", slot_mode=76,
             lobby_rank=31, pay_scale=0.23, scene="dunes", frame="gold", ornament="gems", tile="arch", letters="gem",
             features={
                 "random_special_symbol_prob": weights(80, 15, 5),  # Bonus symbols a base spin gets, 0 to 2.

@@ -45,7 +45,7 @@ ROWS = [
             }),
     # A gold strongroom between its safes, where Gold Heist stands in silver between lit towers,
     # before a bank's wall of deposit boxes and the red beams of its alarm, where Gold Heist stands in a city's night.
-    Machine("Vuzid", "Vault Breaker", "💰 💎 🔑 👑 💵", palette(145, GOLD, -15), wild="🔐", scatter="🚨", bonus="🪙",
+    Machine("Vuzid", "Vault Breaker", "💰 💎~140 🔑 👑 💵", palette(145, GOLD, -15), wild="🔐", scatter="🚨", bonus="🪙",
             slot_mode=73, jackpot=True, lobby_rank=7, pay_scale=0.76, scene="deposit", frame="gold", ornament="rivets",
             tile="octagon", flank="safe",
             features={
@@ -71,7 +71,7 @@ ROWS = [
             features=dict(BIG_SYMBOL_FEATURES)),
     # Slot mode 68, as Thunder Coins: a link mode whose bought repeat of free spins the screen restarts itself, and
     # which draws no big symbol of its own. Its row asks for the listed wild multipliers of its free spins.
-    Machine("VedavoDeduvu", "Diamond Strike", "💎 💍 🍾 🎩 🔔", palette(300, GOLD, -14), wild="🪩", scatter="🎰",
+    Machine("VedavoDeduvu", "Diamond Strike", "💎 ⌚ 🍾 🎩 🔔", palette(300, GOLD, -14), wild="🪩", scatter="🎰",
             bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=36, pay_scale=0.6, scene="party", frame="neon",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
@@ -118,19 +118,19 @@ ROWS = [
             }),
     # A temple's marble under an Aegean sky, apart from Thunder Coins' storm: a frieze with its gold key round the
     # reels under a pediment, between marble columns, a gold palmette on each post.
-    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🏺 🌿~48 🪽~45", palette(200, GOLD, 10), wild="⚡", scatter="🏆",
+    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🕊️ 🌿~48 🪽~45", palette(200, GOLD, 10), wild="⚡", scatter="🏆",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="temple", frame="marble",
             ornament="gems", tile="arch", cabinet={"rim": "meander", "finial": "palmette", "shape": "pediment"},
             flank="columns",
             features=dict(BIG_SYMBOL_FEATURES)),
     # A pond's carved jade: lotus petals round the reels and along the top, a lotus bud on each post, and a lotus
     # growing from the water at each side.
-    Machine("RuzeZirur", "Lotus Storm", "🪷 🐸 🦋 🍵 💧", palette(160, TEAL, -5), wild="🐉‍🪷", scatter="⛈️",
+    Machine("RuzeZirur", "Lotus Storm", "🪷 🐟~25 🦆 🍵 💧", palette(160, TEAL, -5), wild="🐉‍🪷", scatter="⛈️",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.46, scene="jungle", frame="jade",
             cabinet={"rim": "lotus", "finial": "bud", "shape": "petals"}, flank="lotus",
             features=dict(BIG_SYMBOL_FEATURES)),
     # Its haunted wood's own trees and lanterns at the sides, where Pharaoh's Bolt stands between torches.
-    Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🧹", scatter="💀", bonus="🪙",
+    Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🪄", scatter="💀", bonus="🪙",
             slot_mode=68, jackpot=True, lobby_rank=23, pay_scale=0.60, scene="haunted", frame="bronze", tile="arch",
             flank="none",
             features={
@@ -147,8 +147,8 @@ ROWS = [
             }),
     # Slot mode 67: a link mode without the respin data that 68 and 69 reset, which this machine's screen has no
     # handler for; no jackpot pools. The first respin's draw is the round's total less eight.
-    Machine("RidEzore", "Ruby Hearts", "💍 👑‍🌹 🌹 🗝️ 🕯️", palette(345, GOLD, -8), wild="💖", scatter="💌",
-            bonus="💎", slot_mode=67, jackpot=False, lobby_rank=28, pay_scale=0.8, scene="castle", frame="gold",
+    Machine("RidEzore", "Ruby Hearts", "💍 👑‍🌹 🌹 🗝️ 🥂", palette(345, GOLD, -8), wild="💖", scatter="💌",
+            bonus="💎~350", slot_mode=67, jackpot=False, lobby_rank=28, pay_scale=0.8, scene="castle", frame="gold",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 5, 2, 1),  # Gems on a spin.
                 # The whole round's gems less eight.

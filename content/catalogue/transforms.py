@@ -118,10 +118,10 @@ ROWS = [
             # Rusted iron and a cemetery's fence, where Moonlit Manor stands in stone under spires and torches.
             flank="fence", cabinet={"banner": "plate", "finial": "spike", "shape": "plain"}),
     # The moon brings men onto reels without it, and each man's reel turns into a werewolf, a big wild.
-    Machine("ZadavivaDiz", "Werewolf Moon", "🧔 🪓 🏚️ 🕯️ 🦉", palette(222, SILVER, -18, 0.8), wild="🐺", scatter="🌲",
+    Machine("ZadavivaDiz", "Werewolf Moon", "🧔 🪓 🏚️ ⛓️ 🗡️", palette(222, SILVER, -18, 0.8), wild="🐺", scatter="🌲",
             bonus="🌕~0", slot_mode=25, features={**bonuses(14, 2), "rand_change_to_wild_prob": weights(30, 50, 20)},
             lobby_rank=20, pay_scale=0.62, scene="forest", frame="wood", ornament="rivets", tile="shield",
-            letters="wood", face="bookman", key_art="🌕~0 🐺 🪓 🦉 🧔"),
+            letters="wood", face="bookman", key_art="🌕~0 🐺 🪓 🗡️ 🧔"),
     # Wilds drop onto drawn reels, one to three each; a reel's wilds may hold money boxes of half the total bet.
     Machine("RavEzeR", "Prospector's Luck", "⛏️ 🪙 🏜️ 🐎 🤠", palette(44, GOLD, 12), wild="💰", scatter="⭐", slot_mode=70,
             features={"random_column_prob": weights(45, 35, 15, 5), "random_column_free_prob": weights(0, 30, 40, 30),
@@ -158,12 +158,12 @@ ROWS = [
             scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="bookman",
             key_art="🔍 🕵️ 🎩 🗝️"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
-    Machine("ZizedArora", "Tiger Dawn", "🐅 🦚 🏮 🪷 🐲‍🏮", palette(28, GOLD, 16), wild="🐯", scatter="☀️", bonus="🧧",
+    Machine("ZizedArora", "Tiger Dawn", "🐅 🀄 🏯 🎍 🐲‍🏮", palette(28, GOLD, 16), wild="🐯", scatter="☀️", bonus="📜",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,
             pay_scale=0.53,
             scene="temple", frame="jade", tile="octagon", letters="gem", face="classic"),
     # Free spins hold a reel wild; a 9 beside it turns its reel wild too. Three bonus symbols open a pick of cards.
-    Machine("RereriNew", "Leaf Spirit", "🧚‍🍂 🍄 🐸 🦋 🌼", palette(118, GOLD, -20), wild="🍃", scatter="🌳", bonus="🌰",
+    Machine("RereriNew", "Leaf Spirit", "🧚‍🍂 🐌 🐸 🐞 🌼", palette(118, GOLD, -20), wild="🍃", scatter="🌳", bonus="🌰",
             slot_mode=76, bonus_game=True, lobby_rank=27, pay_scale=0.58,
             features={"symbol_show_col": weights(30, 30, 20, 10, 10), "symbol_show_col_free_spin": ANY_REEL,
                       "random_one_bool_tag": weights(70, 30)},
@@ -190,16 +190,16 @@ ROWS = [
             scene="festival", frame="gold", ornament="bulbs", face="classic"),
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
     # below the best to stone wilds.
-    Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🪷",
+    Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🌴",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
                                     "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
             lobby_rank=17, pay_scale=0.38, scene="nile", frame="gold", ornament="gems", face="regal",
             # The sun rising over her, beside her title's sash, and crowning a column at each side.
             cabinet={"shape": "sunrise", "title": "sash"}, flank="towers", prop="🌞"),
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
-    Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🐊 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡", scatter="🔺",
+    Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🐊 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡~190", scatter="🔺",
             slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic",
-            key_art="🐊 ⚡ 🪲 🐈‍⬛ 🔺"),
+            key_art="🐊 ⚡~190 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
     Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐅 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",

@@ -31,8 +31,20 @@ TAKEN = (("OrchardNew", "Zevo"), ("OrchardNew", "VuvedIveru"), ("Vuvuzedoruzur",
 # Machines further down the lobby that showed one picture across their worlds: the full moon of the haunted manor,
 # the werewolf's forest and the farm the saucers visit; the eagle of the tombs, the canyon and the prairie; the fire
 # of the fiesta, the sun god's temple and the stone age; the bolt of the gods' temple and the diamonds' party.
+# And among the lobby's first forty: the bolt of the gods' temple and the thundering queen of the dunes, and the
+# amphora of that temple and the dunes' tombs; the witch's candle, broom and toadstool, and the owl, in the
+# werewolf's forest, the pumpkin patch, the fairy's wood, the rose castle and the temple; the lotus of the pond, the
+# Nile, the Indian palace and the tiger's temple; the diamond and ring of the vault, the rose castle and the party;
+# the lanterns and red packets of the East's festivals and the tiger's temple; the butterfly of the rainbow's meadow.
 KINDRED = (("Ghost", "ZadavivaDiz", "VevivOzovivezu", "Zaraz"), ("Pharaoh", "Eagle", "Ox"),
-           ("RuvudArav", "Sun", "RuzavezaZid"), ("VuvedIveru", "VedavoDeduvu"))
+           ("RuvudArav", "Sun", "RuzavezaZid"), ("VuvedIveru", "VedavoDeduvu"),
+           ("VuvedIveru", "NilequeenPlus", "NilequeenNew", "Rizozur", "DoriVezi", "ZiDozez"),
+           ("Vovaro", "ZadavivaDiz", "VevivOzovivezu", "RereriNew", "RidEzore", "VuvedIveru"),
+           ("ZizedArora", "NilequeenNew", "DoriVezi", "RuzeZirur"), ("Vuzid", "RidEzore", "VedavoDeduvu"),
+           ("ZizedArora", "RazovoZuved", "ZozoVore", "Zivevozo", "RiduzUvuda"), ("ZUZURE", "RereriNew", "RuzeZirur"))
+# Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
+# the lotus pond, which both stand in the jungle.
+APART = (("RereriNew", "RuzeZirur"),)
 
 
 def shown(machine):
@@ -98,7 +110,7 @@ def main():
     failures += [f"{titles} both show {glyph}" for glyph, titles in sharing(ranked)]
     for kin in KINDRED:
         failures += [f"{titles} both show {glyph}" for glyph, titles in sharing([BY_KEY[key] for key in kin])]
-    for first, second in TAKEN:
+    for first, second in TAKEN + APART:
         common = shown(BY_KEY[first]) & shown(BY_KEY[second]) - SHARED
         if common:
             failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {' '.join(sorted(common))}")
@@ -111,7 +123,7 @@ def main():
             failures.append(f"the outline of the Q in {face} fills {1 - left_open:.0%} of its counter")
     if failures:
         sys.exit("\n".join(failures))
-    print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN)} pairs taken for each other and {len(KINDRED)} kindred groups "
+    print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART)} pairs and {len(KINDRED)} kindred groups "
           "show their own pictures; "
           f"every face's Q has its tail")
 
