@@ -33,13 +33,13 @@ ROWS = [
                 "jackpot_rase_prob": weights(640, 260, 90, 10),  # Mini, minor, major, grand.
             }),
     # In free spins wilds drop and stomp into the cells beside them, each a wild with a multiplier of its own.
-    Machine("RivavAvo", "Jungle Stomp", "🦍 🐆 🦜 🍌 🥥", palette(118, GOLD, -16), "🐾", "🌋", "🥁", slot_mode=63,
+    Machine("RivavAvo", "Jungle Stomp", "🦍 🐆 🦥 🍌 🥥", palette(118, GOLD, -16), "🌺", "🌋", "🥁", slot_mode=63,
             lobby_rank=26, pay_scale=0.35, scene="jungle", frame="wood", ornament="gems", tile="hexagon",
             features={
                 "symbol_change_to_wild_prob": weights(55, 40, 5),  # Wilds dropped in a free spin.
                 "freespin_wild_continue_move": weights(35, 50, 15),  # The most steps of a walk.
                 "random_symbol_mulitip": weights(0, 0, 85, 13, 2),  # A walk cell's multiplier, 2 to 4.
-            }, key_art="🦧 🦍 🦜 🍌 🥥"),
+            }, key_art="🦧 🦍 🦥 🍌 🥥"),
     # Sticky wilds come down a row a spin, fuses blast squares of wilds, Santa's sled drops more from his first bet
     # step on, and three scatters open a pick of falling balls that shows the free spins won.
     Machine("Rovivazad2018", "Santa's Sleigh Ride", "🎅 🦌 🎄 ⛄ 🧦", palette(352, GREEN, 14), "🌟", "🔔", "🎁",
@@ -88,7 +88,7 @@ ROWS = [
             }),
     # Bonus symbols leave wild frames that stay from spin to spin with their bet, and every tenth base spin turns
     # them all wild; three scatters offer three kinds of free spins whose frames fly onto new cells each spin.
-    Machine("DoriVezi", "Frame Fortune", "🦚 🏺 🏵️ 🐘 🪔", palette(32, TEAL, 12), "🖼️", "🌟", "🔲", slot_mode=76,
+    Machine("DoriVezi", "Frame Fortune", "🦚 🏺 🏵️ 🐘 🪔", palette(32, TEAL, 12), "🖼️", "🧿", "🔲", slot_mode=76,
             lobby_rank=31, pay_scale=0.23, scene="dunes", frame="gold", ornament="gems", tile="arch", letters="gem",
             features={
                 "random_special_symbol_prob": weights(80, 15, 5),  # Bonus symbols a base spin gets, 0 to 2.
@@ -106,7 +106,7 @@ ROWS = [
             }),
     # Thieves pair with gold boxes and bags and steal them, turning wild; in free spins a laser line catches the
     # thieves on it and the others escape as wilds.
-    Machine("Zorev", "Gold Heist", "🦹 🥷 🧰 💰 💎", palette(210, GOLD, -10), "🚨", "🚓", "🔑", slot_mode=63,
+    Machine("Zorev", "Gold Heist", "🦹 🥷 🧰 💼 💎~280", palette(210, GOLD, -10), "🚁", "🚓", "🗺️", slot_mode=63,
             lobby_rank=21, pay_scale=0.4, scene="city", frame="silver", ornament="bulbs", tile="rounded",
             letters="neon",
             features={

@@ -71,7 +71,7 @@ ROWS = [
             features=dict(BIG_SYMBOL_FEATURES)),
     # Slot mode 68, as Thunder Coins: a link mode whose bought repeat of free spins the screen restarts itself, and
     # which draws no big symbol of its own. Its row asks for the listed wild multipliers of its free spins.
-    Machine("VedavoDeduvu", "Diamond Strike", "💎 ⌚ 🍾 🎩 🔔", palette(300, GOLD, -14), wild="🪩", scatter="🎰",
+    Machine("VedavoDeduvu", "Diamond Strike", "💎 ⌚ 🍾 🎩 🎤", palette(300, GOLD, -14), wild="🪩", scatter="🎰",
             bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=36, pay_scale=0.6, scene="party", frame="neon",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
@@ -85,7 +85,7 @@ ROWS = [
             }),
     # Slot mode 69: in free spins the outcome control draws a big symbol over the three middle reels, which the
     # rules hold; a bonus drawn there is the big special.
-    Machine("ZiDozez", "Pharaoh's Bolt", "👸 🐫 🏺 🪲 ⚱️", palette(40, GOLD, 14), wild="🌞", scatter="🐈‍⬛",
+    Machine("ZiDozez", "Pharaoh's Bolt", "👸 🐫 🏺 🪲 ⚱️", palette(40, GOLD, 14), wild="⚡~0", scatter="🐈‍⬛",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=38, pay_scale=0.46, scene="dunes", frame="gold",
             key_art="🪲 👸 🏺 🐫 ⚱️",
             features={
@@ -147,7 +147,7 @@ ROWS = [
             }),
     # Slot mode 67: a link mode without the respin data that 68 and 69 reset, which this machine's screen has no
     # handler for; no jackpot pools. The first respin's draw is the round's total less eight.
-    Machine("RidEzore", "Ruby Hearts", "💍 👑‍🌹 🌹 🗝️ 🥂", palette(345, GOLD, -8), wild="💖", scatter="💌",
+    Machine("RidEzore", "Ruby Hearts", "💍 👑‍🌹 🌹 💐 🥂", palette(345, GOLD, -8), wild="💖", scatter="💌",
             bonus="💎~350", slot_mode=67, jackpot=False, lobby_rank=28, pay_scale=0.8, scene="castle", frame="gold",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 5, 2, 1),  # Gems on a spin.

@@ -13,7 +13,7 @@ ROWS = [
             flank="pennants"),  # and its bunting.
     # Slot mode 76, the plain mode that runs a machine's own rules: the free spins' wild reel is the rules' alone, and
     # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board.
-    Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🦂", SUNSET, wild="🌞", scatter="🪨", bonus="🥚",
+    Machine("VovivuzidAri", "Outback Bounty", "🦘 🐨 🪃 🦎 🦂", SUNSET, wild="🌞~0", scatter="🪨", bonus="🥚",
             slot_mode=76, lobby_rank=14, pay_scale=0.74, scene="savanna", frame="wood",
             cabinet={"shape": "mesas"}, flank="figures", prop="🦘 🐨",  # Red buttes, a kangaroo and a koala.
             features={"random_special_show_col_prob": ANY_REEL}),
@@ -29,7 +29,7 @@ ROWS = [
                       "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)}),  # Cells a UFO turns wild.
     # Slot mode 76: the fixed wild reel is the rules' alone; the reels draw the big wild over it from the row.
-    Machine("Vezedur", "Meteor Canyon", "🦖 🦕 🌋 🦴 🥚", EMBER, wild="☄️", scatter="🪐", bonus="🚀", slot_mode=76,
+    Machine("Vezedur", "Meteor Canyon", "🦖 🦕 🔭 🦴 🪺", EMBER, wild="☄️", scatter="🪐", bonus="🚀", slot_mode=76,
             lobby_rank=29, pay_scale=0.64, scene="canyon", frame="stone", tile="hexagon",
             cabinet={"shape": "spines"}, flank="torches",  # A ridge of a dinosaur's back plates between fires.
             features={"fs_bonus_prob": weights(60, 40),  # A meteorite spin, or a fixed wild reel.

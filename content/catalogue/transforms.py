@@ -158,7 +158,7 @@ ROWS = [
             scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="bookman",
             key_art="🔍 🕵️ 🎩 🗝️"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
-    Machine("ZizedArora", "Tiger Dawn", "🐅 🀄 🏯 🎍 🐲‍🏮", palette(28, GOLD, 16), wild="🐯", scatter="☀️", bonus="📜",
+    Machine("ZizedArora", "Tiger Dawn", "🐅 🀄 🏯 🎍 🐉", palette(28, GOLD, 16), wild="🐯", scatter="☀️", bonus="📜",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,
             pay_scale=0.53,
             scene="temple", frame="jade", tile="octagon", letters="gem", face="classic"),
@@ -169,8 +169,8 @@ ROWS = [
                       "random_one_bool_tag": weights(70, 30)},
             scene="jungle", frame="wood", tile="arch", letters="wood", face="script"),
     # Free spins: a giant holds the first reel wild, and small ones drop onto drawn cells, which turn wild.
-    Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪨 🍖 🦴", palette(34, COPPER, 14, 0.85), wild="🗿", scatter="🌋",
-            bonus="🥚", slot_mode=76, lobby_rank=32, pay_scale=0.53, **grid("4x5"),
+    Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪵 🍖 🦴", palette(34, COPPER, 14, 0.85), wild="🧌", scatter="🛖",
+            bonus="🪺", slot_mode=76, lobby_rank=32, pay_scale=0.53, **grid("4x5"),
             features={"rand_change_to_wild_prob": weights(25, 40, 25, 10),
                       "symbol_show_col_free_spin": weights(0, 25, 25, 25, 25)},
             scene="canyon", frame="stone", ornament="rivets", tile="hexagon", letters="stone", face="spartan",
@@ -197,11 +197,11 @@ ROWS = [
             # The sun rising over her, beside her title's sash, and crowning a column at each side.
             cabinet={"shape": "sunrise", "title": "sash"}, flank="towers", prop="🌞"),
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
-    Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🐊 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡~190", scatter="🔺",
+    Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🦛 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡~190", scatter="🔺",
             slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic",
-            key_art="🐊 ⚡~190 🪲 🐈‍⬛ 🔺"),
+            key_art="🦛 ⚡~190 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
-    Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐅 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
+    Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐼 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
             ornament="bulbs", face="spartan"),
     # Each rose calls a kiss onto another reel: both turn wild, and in free spins the kiss's whole reel does.

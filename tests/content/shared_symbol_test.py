@@ -14,7 +14,7 @@ from content.catalogue import BY_KEY, MACHINES  # noqa: E402
 from content.kit import paint  # noqa: E402
 from content.reels import painters  # noqa: E402
 
-FIRST_SEEN = 20  # The machines of the lobby's first screens, which every newcomer opens.
+FIRST_SEEN = 40  # The machines of the lobby's first screens, which every newcomer opens.
 # Scenes of one world, whose machines may share its things: the East's lanterns and red packets, the sea's fish, the
 # farm's cows.
 WORLDS = ({"festival", "river"}, {"sea", "deep", "reef", "headland"}, {"dunes", "nile"},
@@ -31,17 +31,8 @@ TAKEN = (("OrchardNew", "Zevo"), ("OrchardNew", "VuvedIveru"), ("Vuvuzedoruzur",
 # Machines further down the lobby that showed one picture across their worlds: the full moon of the haunted manor,
 # the werewolf's forest and the farm the saucers visit; the eagle of the tombs, the canyon and the prairie; the fire
 # of the fiesta, the sun god's temple and the stone age; the bolt of the gods' temple and the diamonds' party.
-# And among the lobby's first forty: the bolt of the gods' temple and the thundering queen of the dunes, and the
-# amphora of that temple and the dunes' tombs; the witch's candle, broom and toadstool, and the owl, in the
-# werewolf's forest, the pumpkin patch, the fairy's wood, the rose castle and the temple; the lotus of the pond, the
-# Nile, the Indian palace and the tiger's temple; the diamond and ring of the vault, the rose castle and the party;
-# the lanterns and red packets of the East's festivals and the tiger's temple; the butterfly of the rainbow's meadow.
 KINDRED = (("Ghost", "ZadavivaDiz", "VevivOzovivezu", "Zaraz"), ("Pharaoh", "Eagle", "Ox"),
-           ("RuvudArav", "Sun", "RuzavezaZid"), ("VuvedIveru", "VedavoDeduvu"),
-           ("VuvedIveru", "NilequeenPlus", "NilequeenNew", "Rizozur", "DoriVezi", "ZiDozez"),
-           ("Vovaro", "ZadavivaDiz", "VevivOzovivezu", "RereriNew", "RidEzore", "VuvedIveru"),
-           ("ZizedArora", "NilequeenNew", "DoriVezi", "RuzeZirur"), ("Vuzid", "RidEzore", "VedavoDeduvu"),
-           ("ZizedArora", "RazovoZuved", "ZozoVore", "Zivevozo", "RiduzUvuda"), ("ZUZURE", "RereriNew", "RuzeZirur"))
+           ("RuvudArav", "Sun", "RuzavezaZid"), ("VuvedIveru", "VedavoDeduvu"))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
