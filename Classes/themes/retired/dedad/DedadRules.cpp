@@ -77,7 +77,9 @@ void DedadRules::stopped(Spin& spin) {
     const bool awarded = spin.effects.contains(EFFECT_FREE_SPIN);
     const bool ends = spin.effects.contains(EFFECT_FREE_SPIN_OVER);
     // The reels stop on the grid priced while it was drawn.
-    repeatAddEffectUnlessPriced(spin, m_pricedGrid);
+    if (!m_stopsOnDrawnGrid || !m_pricedGrid || awardsFreeSpins(spin)) {
+        repeatAddEffectUnlessPriced(spin, m_pricedGrid);
+    }
     m_pricedGrid.reset();
     if (ends && !awarded) {
         m_freeSpinEndDeferred = true;

@@ -30,6 +30,9 @@ public:
     /// Whether the game's pricing marked the reels' anticipation on the grid that the draw's hook is handed,
     /// as the game tells before the hook. Otherwise the hook marks them again.
     void setReelsMarkedOnGrid(bool marked) { m_reelsMarkedOnGrid = marked; }
+    /// Whether nothing has written the grid since the draw's hook handed it back, as the game tells before
+    /// the stop's hook. Otherwise the stop compares it with the grid that the draw priced.
+    void setStopsOnDrawnGrid(bool untouched) { m_stopsOnDrawnGrid = untouched; }
 
     /// The next spin is the wave's follow-up.
     bool wavePending() const { return m_wavePending; }
@@ -48,6 +51,7 @@ private:
     bool m_wavePending = false;
     bool m_freeSpinEndDeferred = false;
     bool m_reelsMarkedOnGrid = false;
+    bool m_stopsOnDrawnGrid = false;
     std::optional<SymbolGrid> m_keptGrid;
     /// The grid as last priced while drawn, which the stop need not price again.
     std::optional<SymbolGrid> m_pricedGrid;

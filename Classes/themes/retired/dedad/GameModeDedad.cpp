@@ -24,6 +24,7 @@ void GameModeDedad::operatNextSpinInfo() {
     rules().setReelsMarkedOnGrid(m_pricedEditions ==
                                  std::pair{config.windowEdition(), config.cellsEdition()});
     GameModeWith::operatNextSpinInfo();
+    m_drawnEditions = {config.windowEdition(), config.cellsEdition()};
     // The spin that awards free spins shows no big symbol either.
     if (!followsAWave && GameLineLogic::SharedLineInfo()->getNextFreeTimes() > 0) {
         for (int reel = 0; reel < Config::SharedConfig()->getReelColumnNum(); ++reel) {
@@ -35,6 +36,8 @@ void GameModeDedad::operatNextSpinInfo() {
 void GameModeDedad::setNowSpinEffect() {
     ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
     outcome.cleanSpecialVec();
+    const Config& config = *Config::SharedConfig();
+    rules().setStopsOnDrawnGrid(m_drawnEditions == std::pair{config.windowEdition(), config.cellsEdition()});
     GameModeWith::setNowSpinEffect();
     if (rules().keptGrid()) {
         outcome.setVecValidSymbolInfo();

@@ -22,4 +22,6 @@ public:
 private:
     /// The editions of the window and of its cells that the game priced, which a cell written since moves.
     std::pair<std::uint64_t, std::uint64_t> m_pricedEditions{};
+    /// Those that the draw's hook left.
+    std::pair<std::uint64_t, std::uint64_t> m_drawnEditions{};
 };
