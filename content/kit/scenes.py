@@ -2134,36 +2134,101 @@ def _orchard(s):
 
 
 def _cottage(s, x, ground, wide, side):
-    """Grandmother's cottage far down the path: white walls under dark beams and a thatch lit on the sun's side, its
-    windows and door glowing warm, and smoke curling from its chimney."""
-    tall = wide * 0.55
+    """Grandmother's cottage far down the path, standing three-quarters to the eye: its gable end of white lime under
+    dark beams, its long side wall running back towards the sun and lit by it, a thick thatch whose long slope
+    catches the light and whose edge hangs over the gable, a chimney of stones with smoke curling from it, and small
+    windows in wooden frames glowing warm over boxes of red flowers, beside an arched door under a lamp."""
+    tall = wide * 0.6
     left, right, eave = x - wide / 2, x + wide / 2, ground - tall
-    ridge = eave - wide * 0.42
-    walls = [(left, ground), (left, eave), (right, eave), (right, ground)]
-    thatch = [(left - wide * 0.1, eave + wide * 0.04), (x, ridge), (right + wide * 0.1, eave + wide * 0.04)]
-    chimney = [(x + wide * 0.2, ridge + wide * 0.24), (x + wide * 0.2, ridge + wide * 0.02),
-               (x + wide * 0.3, ridge + wide * 0.02), (x + wide * 0.3, ridge + wide * 0.3)]
-    puffs = [[paint.around((x + wide * (0.25 + 0.12 * n), ridge - wide * (0.1 + 0.2 * n)), wide * (0.07 + 0.04 * n), a)
+    ridge = eave - wide * 0.46
+    dx, dy = side * wide * 0.62, -wide * 0.16  # How the side wall runs back.
+    near = right if side > 0 else left
+    oak, lime, stone = (86, 54, 34), (240, 230, 206), (150, 134, 122)
+    straw = mix(s.palette.accent, (214, 170, 84), 0.9)
+    warm = (255, 200, 104)
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, [(left - wide * 0.1, ground + 2), (near + dx + wide * 0.1, ground + dy + 2),
+                                                             (near + dx + wide * 0.1, ground + wide * 0.08), (left - wide * 0.1, ground + wide * 0.1)]),
+                                     wide * 0.04), INK, 0.4)
+    # The side wall, lit by the sun it faces, its sill of stones along its foot.
+    wall = [(near, ground), (near, eave), (near + dx, eave + dy), (near + dx, ground + dy)]
+    sunny = s.layer([wall], lighter(lime, 0.08), darker(lime, 0.12))
+    paint.fill(s.image, paint.both(sunny, paint.stroke(s.size, max(1.5, wide * 0.03), [(near, eave + 1), (near + dx, eave + dy + 1)],
+                                                       [(near + dx * 0.5, eave + dy * 0.5), (near + dx * 0.5, ground + dy * 0.5)],
+                                                       [(near + dx, eave + dy), (near + dx, ground + dy)])), oak, 0.9)
+    paint.fill(s.image, paint.both(sunny, paint.stroke(s.size, wide * 0.06, [(near, ground - wide * 0.02),
+                                                                             (near + dx, ground + dy - wide * 0.02)])), stone)
+    # Its window, in the wall's slant, with four panes glowing and a frame of oak.
+    for u in (0.25,):
+        wx, wy = near + dx * u, eave + dy * u + tall * 0.3
+        pane = [(wx, wy), (wx + dx * 0.3, wy + dy * 0.3), (wx + dx * 0.3, wy + dy * 0.3 + tall * 0.34), (wx, wy + tall * 0.34)]
+        s.light(wx + dx * 0.15, wy + tall * 0.17, wide * 0.2, warm, 0.45)
+        paint.fill(s.image, paint.polygon(s.size, pane), paint.gradient(s.size, lighter(warm, 0.4), warm))
+        paint.fill(s.image, paint.stroke(s.size, max(1, wide * 0.018), [*pane, pane[0]],
+                                         [(wx + dx * 0.15, wy + dy * 0.15), (wx + dx * 0.15, wy + dy * 0.15 + tall * 0.34)],
+                                         [(wx, wy + tall * 0.17), (wx + dx * 0.3, wy + dy * 0.3 + tall * 0.17)]), oak)
+    # The gable end facing the path, turned from the light: lime between beams, the gable's triangle above.
+    gable = [(left, ground), (left, eave), (x, ridge + wide * 0.06), (right, eave), (right, ground)]
+    front = s.layer([gable], lime, darker(lime, 0.25))
+    s.shade(front, side, 0.2)
+    beams = paint.stroke(s.size, max(1.5, wide * 0.035), [(left, eave + 1), (right, eave + 1)], [(left + 1, eave), (left + 1, ground)],
+                         [(right - 1, eave), (right - 1, ground)], [(x, ridge + wide * 0.08), (x, eave)],
+                         [(left, eave), (x - wide * 0.22, eave - wide * 0.12)], [(right, eave), (x + wide * 0.22, eave - wide * 0.12)])
+    paint.fill(s.image, paint.both(front, beams), oak, 0.95)
+    paint.fill(s.image, paint.both(front, paint.stroke(s.size, wide * 0.06, [(left, ground - wide * 0.02), (right, ground - wide * 0.02)])),
+               darker(stone, 0.15))
+    # The thatch: its long slope over the side wall, lit, and its thick edge hanging over the gable.
+    overhang = wide * 0.1
+    slope = [(x, ridge), (near + side * overhang, eave + wide * 0.05), (near + side * overhang + dx, eave + wide * 0.05 + dy),
+             (x + dx, ridge + dy)]
+    roof = s.layer([slope], lighter(straw, 0.35), darker(straw, 0.1), rim=lighter(straw, 0.6), rim_width=2)
+    paint.fill(s.image, paint.both(roof, _across(-side, s.size)), INK, 0.15)
+    combed = [[(x + (near + side * overhang - x) * u, ridge + (eave + wide * 0.05 - ridge) * u),
+               (x + (near + side * overhang - x) * u + dx, ridge + (eave + wide * 0.05 - ridge) * u + dy)] for u in (0.3, 0.55, 0.8)]
+    paint.fill(s.image, paint.both(roof, paint.stroke(s.size, 1.2, *combed)), darker(straw, 0.3), 0.5)
+    # A chimney of stones rising through the slope near its far end, and its smoke.
+    cx, cy = x + dx * 0.7 + (near - x) * 0.35, ridge + dy * 0.7 + (eave - ridge) * 0.35
+    stack = [(cx - wide * 0.055, cy + wide * 0.04), (cx - wide * 0.055, cy - wide * 0.26), (cx + wide * 0.055, cy - wide * 0.26),
+             (cx + wide * 0.055, cy + wide * 0.04)]
+    chimney = s.layer([stack], lighter(stone, 0.15), darker(stone, 0.35))
+    s.shade(chimney, -side, 0.35)
+    paint.fill(s.image, paint.both(chimney, paint.stroke(s.size, 1, *[[(cx - wide * 0.06, cy - wide * v), (cx + wide * 0.06, cy - wide * v)]
+                                                                     for v in (0.02, 0.09, 0.16, 0.23)])), darker(stone, 0.5), 0.6)
+    paint.fill(s.image, paint.rounded(s.size, 1, (cx - wide * 0.07, cy - wide * 0.29, s.width - cx - wide * 0.07,
+                                                  s.height - cy + wide * 0.25)), darker(stone, 0.3))
+    puffs = [[paint.around((cx + side * wide * 0.06 * n, cy - wide * (0.36 + 0.2 * n)), wide * (0.06 + 0.035 * n), a)
               for a in range(0, 360, 30)] for n in range(4)]
-    paint.fill(s.image, paint.blurred(paint.polygon(s.size, *puffs), wide * 0.05), (236, 232, 224), 0.45)
-    stone = (150, 130, 120)
-    s.layer([chimney], lighter(stone, 0.1), darker(stone, 0.4))
-    lime = (238, 226, 200)
-    mask = s.layer([walls], lime, darker(lime, 0.25))
-    beams = paint.stroke(s.size, max(1.5, wide * 0.035), [(left, eave + 1), (right, eave + 1)],
-                         [(x, eave), (x, ground)], [(left, eave), (x, ground)], [(right, eave), (x, ground)])
-    paint.fill(s.image, paint.both(mask, beams), (92, 58, 36), 0.9)
-    s.shade(mask, side, 0.3)
-    straw = mix(s.palette.accent, (196, 150, 70), 0.75)
-    roof = s.layer([thatch], lighter(straw, 0.15), darker(straw, 0.35), rim=lighter(straw, 0.5), rim_width=2)
-    s.shade(roof, side, 0.35)
-    warm = (255, 196, 96)
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, *puffs), wide * 0.04), (240, 236, 228), 0.5)
+    verge = [(left - overhang, eave + wide * 0.06), (x, ridge - wide * 0.02), (right + overhang, eave + wide * 0.06)]
+    edge = paint.stroke(s.size, wide * 0.1, verge)
+    paint.fill(s.image, edge, paint.gradient(s.size, lighter(straw, 0.1), darker(straw, 0.3)))
+    paint.fill(s.image, paint.both(edge, _across(side, s.size)), INK, 0.25)
+    paint.fill(s.image, paint.without(edge, paint.shifted(edge, 0, 2)), lighter(straw, 0.55), 0.6)
+    paint.fill(s.image, paint.both(front, paint.blurred(paint.shifted(edge, 0, wide * 0.05), wide * 0.03)), INK, 0.35)
+    # Its windows and arched door, lit from within, the lamp by the door, and flowers in boxes under the windows.
     for wx in (left + wide * 0.2, right - wide * 0.2):
-        s.light(wx, eave + tall * 0.42, wide * 0.22, warm, 0.5)
-        paint.fill(s.image, paint.rounded(s.size, 1, (wx - wide * 0.07, eave + tall * 0.3, s.width - wx - wide * 0.07,
-                                                      s.height - eave - tall * 0.56)), warm)
-    paint.fill(s.image, paint.rounded(s.size, 2, (x - wide * 0.08, ground - tall * 0.55, s.width - x - wide * 0.08,
-                                                  s.height - ground)), darker(warm, 0.2))
+        box = (wx - wide * 0.08, eave + tall * 0.26, s.width - wx - wide * 0.08, s.height - eave - tall * 0.6)
+        s.light(wx, eave + tall * 0.42, wide * 0.24, warm, 0.5)
+        paint.fill(s.image, paint.rounded(s.size, 1, box), paint.gradient(s.size, lighter(warm, 0.45), warm))
+        panes = [[(wx, eave + tall * 0.26), (wx, eave + tall * 0.6)], [(wx - wide * 0.08, eave + tall * 0.43), (wx + wide * 0.08, eave + tall * 0.43)]]
+        outline = [(wx - wide * 0.08, eave + tall * 0.26), (wx + wide * 0.08, eave + tall * 0.26), (wx + wide * 0.08, eave + tall * 0.6),
+                   (wx - wide * 0.08, eave + tall * 0.6), (wx - wide * 0.08, eave + tall * 0.26)]
+        paint.fill(s.image, paint.stroke(s.size, max(1, wide * 0.02), outline, *panes), oak)
+        planter = paint.rounded(s.size, 1, (wx - wide * 0.1, eave + tall * 0.61, s.width - wx - wide * 0.1, s.height - eave - tall * 0.7))
+        paint.fill(s.image, planter, darker(oak, 0.1))
+        blooms = [[paint.around((wx + wide * t, eave + tall * 0.6), wide * 0.022, a) for a in range(0, 360, 60)]
+                  for t in (-0.08, -0.04, 0.0, 0.04, 0.08)]
+        paint.fill(s.image, paint.polygon(s.size, *blooms), (224, 44, 52))
+    door = paint.polygon(s.size, [(x - wide * 0.085, ground), (x - wide * 0.085, ground - tall * 0.45),
+                                  *[paint.around((x, ground - tall * 0.45), wide * 0.085, a) for a in range(-90, 91, 15)],
+                                  (x + wide * 0.085, ground)])
+    paint.fill(s.image, door, paint.gradient(s.size, (132, 82, 48), (86, 50, 28)))
+    paint.fill(s.image, paint.both(door, paint.stroke(s.size, 1, *[[(x + wide * t, ground - tall * 0.6), (x + wide * t, ground)]
+                                                                   for t in (-0.04, 0.0, 0.04)])), darker(oak, 0.4), 0.6)
+    paint.fill(s.image, paint.without(paint.blurred(door.point(lambda level: 255 if level else 0), 1), door), oak)
+    s.light(x + wide * 0.14, ground - tall * 0.6, wide * 0.16, warm, 0.7)
+    s.disc(x + wide * 0.14, ground - tall * 0.6, wide * 0.022, lighter(warm, 0.3), 1.5)
+    paint.fill(s.image, paint.rounded(s.size, 1, (x - wide * 0.12, ground - wide * 0.02, s.width - x - wide * 0.12, s.height - ground - wide * 0.03)),
+               stone)
 
 
 def _woods(s):
@@ -2171,16 +2236,19 @@ def _woods(s):
     its beams down the haze between rows of tall trunks that pale with the distance, a path of packed earth winding
     in to her grandmother's cottage, its windows lit and its chimney smoking, and near at hand broad oaks at the
     sides, lit on the sun's side, over ferns, red toadstools and flowers."""
-    green, gold = (64, 118, 58), (255, 212, 128)
-    deep = (18, 46, 34)
-    s.fill_sky(darker(deep, 0.3), deep, mix(green, deep, 0.3), mix(green, gold, 0.5), lighter(gold, 0.3))
+    green, gold = (72, 132, 62), (255, 214, 130)
+    deep = (30, 70, 46)
+    # The canopy overhead lets the light through in a green glow that warms to gold towards the floor, so that the
+    # wood reads bright where the reels stand before it.
+    s.fill_sky(mix(deep, green, 0.3), mix(green, deep, 0.2), lighter(mix(green, gold, 0.3), 0.1),
+               lighter(mix(green, gold, 0.55), 0.3), lighter(gold, 0.4))
     side, sun = 1, (s.x(0.9), s.y(0.4))
-    s.light(*sun, s.height * 0.6, lighter(gold, 0.3), 0.6)
-    haze = lighter(mix(green, gold, 0.6), 0.25)
+    s.light(*sun, s.height * 0.7, lighter(gold, 0.35), 0.7)
+    haze = lighter(mix(green, gold, 0.6), 0.35)
     # Rows of trunks standing back into the haze, lit on the sun's side; the reels hide the middle of the wood.
     for index, (count, thick, base) in enumerate(((60, 0.005, 0.66), (26, 0.009, 0.74), (9, 0.015, 0.84))):
         near = index / 2
-        color = mix(mix(green, haze, 0.55), (74, 54, 38), near)
+        color = mix(mix(green, haze, 0.6), (118, 90, 62), near)
         trunks = []
         for _ in range(count):
             x, half = s.chance.uniform(-0.02, 1.02) * s.width, s.x(thick * s.chance.uniform(0.7, 1.3))
@@ -2205,11 +2273,11 @@ def _woods(s):
     path = [(s.x(0.915), s.y(0.8)), (s.x(0.935), s.y(0.8)), (s.x(0.96), s.y(0.88)), (s.x(0.9), s.y(0.94)),
             (s.x(0.97), s.height + 2), (s.x(0.84), s.height + 2), (s.x(0.87), s.y(0.93)), (s.x(0.93), s.y(0.87))]
     paint.fill(s.image, paint.blurred(paint.polygon(s.size, path), 2), s.gradient(mix(earth, haze, 0.5), earth, darker(earth, 0.25)))
-    _cottage(s, s.x(0.93), s.y(0.8), s.x(0.085), side)
+    _cottage(s, s.x(0.915), s.y(0.8), s.x(0.075), side)
     # A broad oak near at hand at the left, cut by the edge, and a young one before it; the cottage has the right.
-    leaf, lit = mix(green, deep, 0.25), lighter(mix(green, gold, 0.55), 0.3)
-    s.tree(s.x(0.015), s.y(1.06), s.y(0.76), darker(leaf, 0.15), lit, side)
-    s.tree(s.x(0.11), s.y(0.97), s.y(0.4), leaf, lit, side)
+    leaf, lit = mix(green, deep, 0.1), lighter(mix(green, gold, 0.6), 0.35)
+    _fruit_tree(s, s.x(0.03), s.y(1.06), s.y(0.76), leaf, lit, leaf, side, fruits=0)
+    _fruit_tree(s, s.x(0.12), s.y(0.97), s.y(0.4), lighter(leaf, 0.08), lit, leaf, side, fruits=0)
     # Ferns and grass in front with toadstools and flowers among them.
     for left, right in ((0.0, 0.2), (0.8, 1.0)):
         _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.07), darker(green, 0.3), lit, 30)
