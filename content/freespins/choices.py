@@ -116,6 +116,76 @@ def present_lid(image, hue):
     image.paste(picture.crop((0, 0, image.width, shoulder)), (0, 0))
 
 
+@art.painter(soft=True)
+def spotlight(image, color):
+    """A beam of light falling from above onto what stands at its foot: a cone that widens and fades downwards, with
+    a pool of light where it meets the floor."""
+    width, height = image.size
+    cone = paint.polygon(image.size, [(width * 0.4, 0), (width * 0.6, 0), (width * 0.96, height * 0.9), (width * 0.04, height * 0.9)])
+    fade = paint.Image.linear_gradient("L").resize(image.size).point(lambda level: 60 + level * 140 // 255)
+    paint.fill(image, paint.both(paint.blurred(cone, width * 0.05), fade), color, 0.55)
+    paint.fill(image, paint.blurred(paint.ellipse(image.size, (width * 0.08, height * 0.82, width * 0.08, height * 0.02)),
+                                    width * 0.04), color, 0.7)
+
+
+@art.painter(colors=256)
+def runner(image, palette):
+    """A royal carpet laid up the chess floor in perspective to the presents: red velvet, darker towards the edges,
+    with a border of gold braid and a gold pattern down its middle."""
+    width, height = image.size
+    top, foot = width * 0.34, width * 0.02
+    outline = [(top, 0), (width - top, 0), (width - foot, height), (foot, height)]
+    carpet = paint.polygon(image.size, outline)
+    paint.shadow(image, carpet, width * 0.006, width * 0.004, 0.5)
+    red = mix(palette.accent, (150, 14, 40), 0.9)
+    paint.fill(image, carpet, paint.gradient(image.size, darker(red, 0.35), red, lighter(red, 0.1)))
+    inset = 0.06
+    braid = [[(top + (width / 2 - top) * inset * 2, 0), (foot + (width / 2 - foot) * inset, height)],
+             [(width - top - (width / 2 - top) * inset * 2, 0), (width - foot - (width / 2 - foot) * inset, height)]]
+    paint.fill(image, paint.both(carpet, paint.stroke(image.size, max(1.5, width * 0.004), *braid)), paint.metal(image.size, GOLD))
+    edge, foot_edge = width * 0.006, width * 0.01
+    paint.fill(image, paint.without(carpet, paint.polygon(image.size, [(top + edge, 0), (width - top - edge, 0),
+                                                                      (width - foot - foot_edge, height),
+                                                                      (foot + foot_edge, height)])), paint.metal(image.size, GOLD))
+    diamonds = []
+    for row in range(6):
+        t = (row + 0.5) / 6
+        y, half = height * t ** 1.3, width * (0.012 + 0.03 * t)
+        diamonds.append([(width / 2, y - half), (width / 2 + half * 1.6, y), (width / 2, y + half), (width / 2 - half * 1.6, y)])
+    paint.fill(image, paint.polygon(image.size, *diamonds), paint.metal(image.size, GOLD), 0.85)
+    paint.inner_shadow(image, carpet, width * 0.008, width * 0.004, 0.45)
+
+
+GUARD_X, GUARD_SIZE = 410, 202  # Of the king and queen beside the presents: from the middle, and across.
+
+
+@art.painter(colors=256)
+def guard(image, glyph):
+    """A piece of the machine standing guard beside the presents: the set's lit picture, stored with a palette, as the
+    characters beside the reels are."""
+    image.alpha_composite(paint.glyph(glyph, min(image.size)))
+
+
+def gift_hall(machine):
+    """The room round the presents: a royal carpet laid up the chess floor to them, the machine's own king and queen
+    standing guard on golden pedestals at the sides, beams of light falling on the presents and the pieces, and
+    sparkles in the air. Nothing of it plays a timeline of the layer's, which the choice's own timelines take."""
+    pieces = machine.pay_glyphs[:2]
+    # A beam is soft throughout, so it is painted small and drawn large.
+    beam = spotlight(95, 165, lighter(GOLD, 0.45))
+    lights = [sprite(beam, blend="add", opacity=200, scale=4).at(x, 60) for x in (-160, 160)]
+    lights += [sprite(beam, blend="add", opacity=170, scale=3.6).at(x, 50) for x in (-GUARD_X, GUARD_X)]
+    guards = []
+    for side, glyph in zip((-1, 1), pieces):
+        # On the presents' own pedestal, a little smaller, and near enough that a narrow screen shows them whole.
+        stand = sprite(pedestal(240, 190, machine.palette.mid), scale=0.88).at(0, -116)
+        figure = sprite(guard(GUARD_SIZE, GUARD_SIZE, glyph), flip_x=True if side > 0 else None)
+        guards.append(group(stand, figure).at(side * GUARD_X, -104))
+    carpet = sprite(runner(500, 165, machine.palette), scale=2).at(0, -220)  # Soft enough to be drawn large.
+    sparkles = effects.sparkles(f"{machine.key}_gift_sparkles.plist", lighter(GOLD, 0.5), area=(1200, 520), count=26)
+    return [carpet, *lights, *guards, particles(sparkles).at(0, 40)]
+
+
 CASE, CASE_DROP = (298, 370), -5  # A present's case on the board, and how far its middle stands below the place's.
 LID_SHARE = 0.46  # Of the set's present, the lid and bow take the upper part down to the box's shoulder.
 
@@ -177,10 +247,11 @@ def gift_choice(machine):
     places = [place(f"giftChoice{index + 1}", size, plinth()) for index in range(3)]
     hint = text("Each present holds a prize. Tap one to open it!", 28, width=900, lines=1, outline=2, outline_color=INK)
     scenery = sprite(machine_scenery(machine)).play("start", motion.fade_in(0, 0.3))
+    hall = gift_hall(machine)
     # The cases stand out past the places' hit boxes, above them as far as below.
     overlay("XmasBonusChoiceGiftLayer", column(heading("PICK A PRESENT", 52), hint, gap(40), row(places, spacing=30),
                                                spacing=18),
-            cls="BonusChoiceGift", dim=90, behind=[scenery],
+            cls="BonusChoiceGift", dim=90, behind=[scenery, *hall],
             timelines=dict.fromkeys(["xuanze", "action0", "action1", "action2"], 0))
 
 

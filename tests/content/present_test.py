@@ -1,0 +1,58 @@
+"""The room of the present choice is full and fits every screen: beside the presents the machine's own king and
+queen stand guard, each painted from the set's lit picture of the machine's pieces and standing whole on the
+narrowest screen, where the room's middle is that screen's."""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+sys.dont_write_bytecode = True
+
+import content.kit as kit  # noqa: E402
+
+declared = {}  # The layouts as declared, by name.
+_layout = kit.nodes.layout
+
+
+def keeping(name, root, *args, **options):
+    declared[name] = root
+    return _layout(name, root, *args, **options)
+
+
+kit.layout = kit.nodes.layout = kit.templates.layout = keeping
+
+from content.catalogue import MACHINES  # noqa: E402
+from content.freespins import choices  # noqa: E402
+from content.kit.templates import NARROWEST_SCREEN  # noqa: E402
+
+
+def spans(node, x=0.0, scale=1.0):
+    """(picture, left, right) of every sprite under `node`, across from the room's middle."""
+    if not node.keys.get("posPercent"):
+        x += node.keys.get("pos", (0, 0))[0] * scale
+    scale *= node.keys.get("scale", 1)
+    picture = node.keys.get("picture")
+    if node.type == "sprite" and hasattr(picture, "size"):
+        yield picture, x - picture.size[0] * scale / 2, x + picture.size[0] * scale / 2
+    for child in node.children:
+        yield from spans(child, x, scale)
+
+
+failures = []
+machines = [machine for machine in MACHINES if machine.slot_mode == choices.GIFT_CHOICE]
+for machine in machines:
+    with machine.folder():
+        choices.gift_choice(machine)
+    guards = [(picture, left, right) for picture, left, right in spans(declared["XmasBonusChoiceGiftLayer"])
+              if picture.name.startswith("Art/guard_")]
+    own = {choices.guard(*picture.size, glyph).name: glyph for picture, _, _ in guards for glyph in machine.pay_glyphs}
+    shown = sorted(own.get(picture.name, "?") for picture, _, _ in guards)
+    if shown != sorted(machine.pay_glyphs[:2]):
+        failures.append(f"{machine.title}: the pieces beside its presents are {shown}, not its king and queen")
+    for picture, left, right in guards:
+        if left < -NARROWEST_SCREEN / 2 or right > NARROWEST_SCREEN / 2:
+            failures.append(f"{machine.title}: a piece beside its presents spans {left:.0f} to {right:.0f}, past the "
+                            f"narrowest screen's edges at ±{NARROWEST_SCREEN / 2:.0f}")
+
+print("\n".join(failures) or f"{len(machines)} present choices stand their own pieces whole beside the presents")
+sys.exit(1 if failures else 0)
