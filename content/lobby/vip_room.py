@@ -16,19 +16,20 @@ from . import painters
 
 ROOM = ["Zezi", "Zuvezur", "Nilequeen", "Vade", "RiVedidir"]
 NEEDS = [1, 2, 2, 3, 4]  # The VIP level of each machine, as the game keeps it.
-TILE = (264, 406)
+TILE = (280, 430)
 BADGES_BOTTOM = 96  # Points from the top of a tile to the foot of its level's badge, with a margin.
-PITCH = 292
-# At 1370 points the welcome and the first three machines stand whole between the drapes, and the strip goes on
-# behind the right one.
-FIRST_X = (1370 - 3 * PITCH - TILE[0]) / 2 + TILE[0] / 2
+# The strip comes to rest with a slot at the screen's middle. Its neighbours then stand whole between the drapes, and
+# those past them far enough behind the drapes that no more than a sliver of their edge shows, which tells that the
+# strip goes on.
+PITCH = 360
+FIRST_X = 1370 / 2 - PITCH  # At first the first machine stands at the middle, the welcome at its left.
 STRIP_Y = 348
 TOP_HEIGHT = 84
 VELVET = Palette((40, 6, 30), (118, 18, 64), (196, 60, 110), GOLD)
 NIGHT = Palette((10, 6, 22), (46, 20, 70), (98, 52, 140), GOLD)
 
 
-DRAPE_WIDTH = 112  # Drawn back far enough that the first four tiles stand clear of it.
+DRAPE_WIDTH = 150
 TIE = 0.56  # How far down the drape is tied back, of its height.
 
 

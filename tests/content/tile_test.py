@@ -72,19 +72,23 @@ for key in vip_room.ROOM:
     if not box or box[1] < vip_room.BADGES_BOTTOM:
         failures.append(f"VIP room, {machine.title}: the hero shows in {box}, under the level's badge")
 
-# At rest on the narrowest screen, each tile of the VIP room's strip stands whole between its drapes, or behind one
-# but for a sliver of its edge, which tells that the strip goes on: never half under a drape, as one stood.
+# The VIP room's strip comes to rest with a slot at the middle of the screen, or where it starts. Then each of its
+# tiles stands whole between the drapes, or behind one but for a sliver of its edge, which tells that the strip goes
+# on: never half under a drape, as one stood.
 SLIVER = 0.2  # Of a tile's width.
 SCREEN = 1370
 top, foot = vip_room.STRIP_Y - vip_room.TILE[1] / 2, vip_room.STRIP_Y + vip_room.TILE[1] / 2
-for index in range(7):
-    left = vip_room.FIRST_X + index * vip_room.PITCH - vip_room.TILE[0] / 2
-    shown = 0
-    for y in range(round(top), round(foot), 4):
-        reach = vip_room.drape_reach(vip_room.DRAPE_WIDTH, (y - vip_room.TOP_HEIGHT) / vip_room.DRAPE_HEIGHT)
-        shown = max(shown, min(left + vip_room.TILE[0], SCREEN - reach) - max(left, reach))
-    if SLIVER * vip_room.TILE[0] < shown < vip_room.TILE[0]:
-        failures.append(f"VIP room: slot {index + 1} shows {shown:.0f} of its {vip_room.TILE[0]} points between the drapes")
+reaches = [vip_room.drape_reach(vip_room.DRAPE_WIDTH, (y - vip_room.TOP_HEIGHT) / vip_room.DRAPE_HEIGHT)
+           for y in range(round(top), round(foot), 4)]  # How far the drapes reach in, down the tiles' height.
+slots = [vip_room.FIRST_X + index * vip_room.PITCH for index in range(7)]
+for shift in (0, *(SCREEN / 2 - x for x in slots)):
+    for index, x in enumerate(slots):
+        left, right = x + shift - vip_room.TILE[0] / 2, x + shift + vip_room.TILE[0] / 2
+        whole = all(reach <= left and right <= SCREEN - reach for reach in reaches)
+        shown = max(min(right, SCREEN - reach) - max(left, reach) for reach in reaches)
+        if not whole and shown > SLIVER * vip_room.TILE[0]:
+            failures.append(f"VIP room, strip moved {shift:.0f}: slot {index + 1} shows {shown:.0f} of its "
+                            f"{vip_room.TILE[0]} points, half under a drape")
 
 print("\n".join(failures) or f"{len(cases) + len(vip_room.ROOM)} tiles keep their badges off their heroes; the VIP "
       "room's tiles stand whole between its drapes or behind them")

@@ -72,9 +72,9 @@ protected:
         return isSettledIn(eSceneId::VipRoom) && VipRoomScene::Instance();
     }
     static NormalLevelLayer* tileOf(int tag) { return VipRoomScene::Instance()->list()->tile(tag - 1); }
+    // The drapes hang 150 points into the room at each side, at their widest.
+    static constexpr float kDrapes = 150;
     static void expectTheFirstTwoMachinesClearOfTheDrapes() {
-        // The drapes hang 112 points into the room at each side, at their widest.
-        constexpr float kDrapes = 112;
         const float width = engine::director().visibleSize().width;
         for (int tag = 1; tag <= 2; ++tag) {
             const engine::Rect tile = tileOf(tag)->worldBounds();
@@ -122,7 +122,7 @@ TEST_F(NarrowVipRoomTest,
     wait(2);
     const engine::Node* welcome = VipRoomScene::Instance()->list()->slot(0);
     ASSERT_NE(welcome, nullptr);
-    EXPECT_GE(welcome->worldPosition().x, 176);
+    EXPECT_GE(welcome->worldPosition().x, kDrapes);
 }
 
 TEST_F(VipRoomTest, OpensItsMachinesByVipLevel) {
