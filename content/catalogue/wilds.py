@@ -20,7 +20,8 @@ ROWS = [
             slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone",
             cabinet={"shape": "battlements"}),  # Its emperor's wall.
     Machine("CrockGold", "Clover Hollow", "🎩 🍺 🎻 🍄 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
-            bonus_game=True, features={"bonus_prob": [240, 20, 6, 2, 0, 0]}, lobby_rank=64, pay_scale=0.374),
+            bonus_game=True, features={"bonus_prob": [240, 20, 6, 2, 0, 0]}, lobby_rank=64, pay_scale=0.374,
+            scene="glen"),
     Machine("Vir777", "Neon Sevens", "7️⃣ 🔔 🍒 🍋 🍇", palette(286, PINK, 30), "🎰", "🌟", "💎", slot_mode=6,
             features=bonuses(10, 3), pay_scale=0.506),
     Machine("Rereri", "Firefly Glade", "🧚 🦋 🐞 🌷 🍄", palette(170, drift=-40), "🪄", "🌼", "✨", slot_mode=6,

@@ -2631,6 +2631,136 @@ def _headland(s):
     paint.fill(s.image, paint.stroke(s.size, 2.5, *streaks), WHITE, 0.8)
     paint.fill(s.image, paint.blurred(paint.polygon(s.size, *spray), 1), WHITE, 0.7)
 
+def _stone_wall(s, points, stone, lit, width):
+    """A dry-stone wall along a line across the fields: a band of stones under a cap of lit ones, a gap of shade
+    between each, that thins into the distance with the line it follows."""
+    paint.fill(s.image, paint.stroke(s.size, width, points), darker(stone, 0.3))
+    paint.fill(s.image, paint.stroke(s.size, width * 0.5, [(x, y - width * 0.3) for x, y in points]), lit, 0.7)
+    gaps = [[(x, y - width * 0.55), (x, y + width * 0.55)] for x, y in points[::2]]
+    paint.fill(s.image, paint.stroke(s.size, max(1, width * 0.22), *gaps), darker(stone, 0.55), 0.7)
+
+
+def _hedgerow(s, points, size, leaf, lit):
+    """A hedge of thorn along a field's edge, a chain of round bushes lit on their tops."""
+    bushes = [[paint.around((x, y - size * 0.6), size * s.chance.uniform(0.8, 1.2), a) for a in range(0, 360, 30)]
+              for x, y in points]
+    mask = s.layer(bushes, leaf, darker(leaf, 0.35))
+    paint.fill(s.image, paint.both(mask, paint.without(mask, paint.shifted(mask, 0, max(2, size * 0.4)))), lit, 0.45)
+
+
+def _sheep(s, x, y, size, side):
+    """A sheep grazing far off: a fleece of cream puffs, lit on top, and a dark face bent to the grass."""
+    wool = (244, 240, 228)
+    puffs = [[paint.around((x + size * dx, y - size * dy), size * r, a) for a in range(0, 360, 30)]
+             for dx, dy, r in ((-0.35, 0.5, 0.35), (0.0, 0.6, 0.4), (0.35, 0.5, 0.35), (0.0, 0.35, 0.4))]
+    legs = [[(x + size * dx, y - size * 0.2), (x + size * dx, y)] for dx in (-0.3, -0.1, 0.15, 0.35)]
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, size * 0.1), *legs), (50, 44, 44))
+    mask = s.layer(puffs, wool, darker(wool, 0.25))
+    paint.fill(s.image, paint.both(mask, _across(side, s.size)), INK, 0.15)
+    head = [paint.around((x + side * size * 0.62, y - size * 0.28), size * 0.2, a) for a in range(0, 360, 30)]
+    s.layer([head], (60, 52, 52), (34, 30, 30))
+
+
+def _pot_of_gold(s, x, ground, wide):
+    """A black iron pot on three feet at the rainbow's end, heaped over its rim with gold coins that catch the light."""
+    iron, gold = (44, 42, 48), (250, 196, 60)
+    top = ground - wide * 0.62
+    belly = [paint.around((x, ground - wide * 0.34), wide * 0.5, angle) for angle in range(70, 291, 10)]
+    mask = s.layer([belly], lighter(iron, 0.3), darker(iron, 0.4))
+    paint.fill(s.image, paint.both(mask, _across(1, s.size)), INK, 0.3)
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, [paint.around((x - wide * 0.2, ground - wide * 0.45),
+                                                                           wide * 0.12, a) for a in range(0, 360, 30)]),
+                                      wide * 0.05), WHITE, 0.35)
+    coins = [(x + wide * dx, top - wide * dy, wide * 0.15) for dx, dy in
+             ((-0.36, -0.02), (-0.12, 0.02), (0.12, 0.0), (0.36, -0.03), (-0.24, 0.16), (0.0, 0.2), (0.24, 0.15),
+              (-0.1, 0.33), (0.12, 0.32))]
+    s.layer([[paint.around((cx, cy), r, a) for a in range(0, 360, 20)] for cx, cy, r in coins],
+            lighter(gold, 0.3), darker(gold, 0.3), rim=lighter(gold, 0.7), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, wide * 0.03),
+                                     *[[paint.around((cx, cy), r * 0.6, a) for a in range(200, 341, 20)]
+                                       for cx, cy, r in coins]), darker(gold, 0.45), 0.5)
+    rim = [(x - wide * 0.52, top + wide * 0.06), (x + wide * 0.52, top + wide * 0.06)]
+    paint.fill(s.image, paint.stroke(s.size, wide * 0.1, rim), lighter(iron, 0.2))
+    paint.fill(s.image, paint.stroke(s.size, wide * 0.03, [(a, b - wide * 0.03) for a, b in rim]), (150, 150, 160), 0.7)
+    s.light(x, top - wide * 0.1, wide * 1.1, gold, 0.35)
+
+
+def _clover(s, left, right, ground, size, leaf, lit, count):
+    """Shamrocks in the grass: three round leaves about a point, the near leaf lit."""
+    leaves, shine = [], []
+    for _ in range(count):
+        x, y = s.chance.uniform(left, right), ground - s.chance.uniform(0, size * 3)
+        r = size * s.chance.uniform(0.7, 1.1)
+        for angle in (-90, 30, 150):
+            cx, cy = paint.around((x, y), r * 0.9, angle)
+            leaves.append([paint.around((cx, cy), r, a) for a in range(0, 360, 30)])
+            shine.append([paint.around((cx - r * 0.25, cy - r * 0.3), r * 0.45, a) for a in range(0, 360, 45)])
+    paint.fill(s.image, paint.polygon(s.size, *leaves), leaf)
+    paint.fill(s.image, paint.polygon(s.size, *shine), lit, 0.5)
+
+
+def _glen(s):
+    """A green glen of the west after the rain: a grey-blue sky heaped with clouds, emerald fields climbing away
+    quilted by hedges and dry-stone walls with sheep grazing in them, a white cottage under its thatch at the right
+    with smoke from its chimney, and near at hand shamrocks in the grass and, at the left, the rainbow's end coming
+    down into a pot of gold."""
+    green, sky = (62, 150, 70), mix(s.palette.light, (136, 164, 196), 0.85)
+    s.fair_sky(sky, (s.x(0.86), s.y(0.14)), s.height * 0.045, 10,
+               ((0.14, 0.16, 1.0), (0.5, 0.1, 0.75), (0.72, 0.2, 0.9), (0.95, 0.36, 0.65)))
+    stone, haze = (168, 164, 152), lighter(mix(green, sky, 0.6), 0.15)
+    lit = lighter(mix(green, (255, 240, 170), 0.45), 0.3)
+    cottage = None
+    for index, (base, amplitude, waves) in enumerate(((0.58, 0.04, 1.5), (0.66, 0.05, 2), (0.76, 0.05, 2.5), (0.88, 0.03, 2))):
+        near = index / 3
+        top = mix(mix(green, haze, 0.55), lighter(green, 0.05), near)
+        outline = s.ridge(s.y(base), s.y(amplitude), waves)
+        mask = s.layer([outline], lighter(top, 0.08), darker(top, 0.3), rim=lighter(mix(top, lit, 0.6), 0.2), rim_width=1 + index)
+        s.shade(mask, -1, 0.1 + 0.06 * index)
+        ridge = outline[:-2]
+        if index < 3:
+            # Fields quilted by hedges and walls on the slopes at the sides, which the reels leave.
+            for halves in ((0.0, 0.25), (0.75, 1.0)):
+                crest = [(x, y) for x, y in ridge if s.x(halves[0]) <= x <= s.x(halves[1])]
+                line = [(x, y + s.y(0.03 + 0.01 * index)) for x, y in crest]
+                # Every other field between the crest and the hedge lies in the sun.
+                cut = len(crest) // 2
+                for start, end in ((0, cut), (cut, len(crest)))[s.chance.randrange(2):][:1]:
+                    field = crest[start:end] + line[start:end][::-1]
+                    paint.fill(s.image, paint.polygon(s.size, field), lit, 0.22)
+                hedge = mix(darker(green, 0.3), haze, 0.5 * (1 - near))
+                _hedgerow(s, line, s.y(0.009 + 0.006 * index), hedge, mix(lit, haze, 0.4 * (1 - near)))
+                wall = [(x, y + s.y(0.03)) for x, y in line]
+                _stone_wall(s, wall, mix(stone, haze, 0.5 * (1 - near)), mix(WHITE, haze, 0.4 * (1 - near)), 2 + index * 2)
+            for x in (0.04, 0.15, 0.86, 0.95):
+                spot = s.x(x + s.chance.uniform(-0.02, 0.02))
+                _sheep(s, spot, _ridge_height(ridge, spot) + s.y(0.045 + 0.01 * index), s.y(0.012 + 0.008 * index),
+                       -1 if x < 0.5 else 1)
+        if index == 0:
+            s.mist(s.y(base + 0.03), s.y(0.05), 0.3, haze)
+        if index == 1:
+            cottage = _ridge_height(ridge, s.x(0.9)) + s.y(0.03)
+    _cottage(s, s.x(0.9), cottage, s.x(0.075), 1)
+    # The rainbow's end: its bands come down out of the sky into the pot at the left, fading as they rise.
+    pot = (s.x(0.1), s.y(0.93))
+    centre, radius = (pot[0] + s.x(0.42), pot[1]), s.x(0.42)
+    reach = round(s.y(0.75))
+    fade = paint.falloff((2 * reach, 2 * reach), 1.0).crop((round(reach - pot[0]), round(reach - pot[1]),
+                                                             round(reach - pot[0]) + s.width, round(reach - pot[1]) + s.height))
+    for index, color in enumerate(((232, 64, 60), (246, 150, 50), (250, 226, 80), (80, 190, 90), (70, 140, 230),
+                                   (110, 80, 200))):
+        band = [paint.around(centre, radius - (index - 2.5) * s.y(0.014), angle) for angle in range(-90, -44, 2)]
+        mask = paint.both(paint.blurred(paint.stroke(s.size, s.y(0.015), band), s.y(0.003)), fade)
+        paint.fill(s.image, mask, color, 0.75)
+    # Hedges of thorn near at hand at the sides, and the nearest field's grass and shamrocks.
+    leaf = darker(green, 0.25)
+    for x, ground, tall in ((0.02, 1.02, 0.42), (0.985, 1.03, 0.4)):
+        s.tree(s.x(x), s.y(ground), s.y(tall), leaf, lit, 1)
+    for left, right in ((0.0, 0.24), (0.76, 1.0)):
+        _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.05), darker(green, 0.3), lit, 40)
+        _clover(s, s.x(left), s.x(right), s.y(0.99), s.y(0.012), lighter(green, 0.1), lit, 16)
+    _pot_of_gold(s, *pot, s.x(0.07))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -2638,7 +2768,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen}
 
 
 @painter(colors=256)
