@@ -99,25 +99,35 @@ private:
     std::uint64_t m_bonusSets = 0;
 };
 
-bool GameLineLogic::scan(bool first) {
+namespace {
+
+/// How the lines read the grid: a first evaluation may pass over the bonuses.
+[[gnu::always_inline]] inline LineRules lineRules(bool first, const OutcomeRow& row) {
     const Config& config = *Config::SharedConfig();
-    const OutcomeRow& row = outcomeRow();
-    const LineRules rules{
+    return {
         .wild = config.getWildType(),
         .shortestTopWin = row.topSymbolPaysPairs ? 2 : 3,
         .countsBonus = !first || !spin::modeIn({MODE_WILD_RANDOM_MOVE, MODE_EXIST_BONUS_CHANGE_TO_BIG_WILD}),
         .secondIsTop = config.getSlotMode() == MODE_SQUARE_SYMBOL,
         .specialFiveOfKind = !row.specialsAreNoFiveOfKind,
     };
+}
+
+} // namespace
+
+bool GameLineLogic::scan(bool first, bool marksReels) {
+    m_drawnGridMarkedOnly = false;
     WildMultiplier multiplier;
     // Without a multiplying wild every line keeps its 1, and no wild of its wins is asked.
     if (const DrawnSpin& drawn = DrawnSpin::current(); !first && drawn.multipliesWilds()) {
         multiplier = [&drawn](int row, int reel) { return drawn.getStructWildMulti(row, reel); };
     }
+    const OutcomeRow& row = outcomeRow();
     ReelMarks marks(*this, first, row);
     // The spin's earlier wins are replaced: their list is handed over for the new ones.
-    LineWins found = m_pricer->price(grid::value(), m_vecLineType, m_linesEdition, rules, multiplier, &marks,
-                                     std::move(m_vecSpinValidLineInfo));
+    LineWins found =
+        m_pricer->price(grid::value(), m_vecLineType, m_linesEdition, lineRules(first, row), multiplier,
+                        marksReels ? &marks : nullptr, std::move(m_vecSpinValidLineInfo));
 
     setSpinValidLineInfo(std::move(found.wins));
     m_iFreeSpinTimes = found.freeSpins;
@@ -162,8 +172,50 @@ void GameLineLogic::lineLogicCalculate() {
     if (isCascadingMode(mode) && !m_vecSpinValidLineInfo.empty()) {
         addAnimationOrEffectType(EFFECT_DOWN_MODE_EXPLOSION);
     }
-    m_bFreeSpinBeginFlag =
-        m_iFreeSpinTimes > 0 && m_iFreeSpinCount == 0 && !spin::inFreeSpins() && hasFreeSpinRounds(mode);
+    m_bFreeSpinBeginFlag = beginsFreeSpins();
+    removeSpecialVaildLine();
+}
+
+bool GameLineLogic::beginsFreeSpins() const {
+    return m_iFreeSpinTimes > 0 && m_iFreeSpinCount == 0 && !spin::inFreeSpins() &&
+           hasFreeSpinRounds(spin::slotMode());
+}
+
+void GameLineLogic::markDrawnGrid() {
+    const TYPE_SLOT_GAME_MODE mode = spin::slotMode();
+    // The big square and the cascade's next step follow from the runs.
+    if (mode == MODE_SQUARE_SYMBOL || isCascadingMode(mode)) {
+        lineLogicCalculate();
+        return;
+    }
+    resetReelActions();
+    const OutcomeRow& row = outcomeRow();
+    ReelMarks marks(*this, true, row);
+    const LineWins found =
+        m_pricer->mark(grid::value(), m_vecLineType, m_linesEdition, lineRules(true, row), &marks);
+    m_pricer->spare(std::move(m_vecSpinValidLineInfo));
+    m_vecSpinValidLineInfo.clear();
+    m_iFreeSpinTimes = found.freeSpins;
+    m_iSquareResult = 0;
+    m_bFreeSpinBeginFlag = beginsFreeSpins();
+    m_markedEffects.clear();
+    for (const SymbolLinkTypeTag effect : found.effects) {
+        if (!checkNextSpinEffectType(effect)) {
+            m_markedEffects.push_back(effect);
+        }
+        addAnimationOrEffectType(effect);
+    }
+    removeSpecialVaildLine();
+    m_drawnGridMarkedOnly = true;
+}
+
+void GameLineLogic::completeMarkedGrid() {
+    // The marked effects give way to all of the pricing's, in the order it finds them; the reels keep
+    // their marks, which the whole pricing would make the same.
+    for (const SymbolLinkTypeTag effect : m_markedEffects) {
+        removeAnimationOrEffectTypeToSymbolEffectType(effect);
+    }
+    scan(true, false);
     removeSpecialVaildLine();
 }
 

@@ -47,6 +47,18 @@ public:
 
     /// The first evaluation of a grid. Adds to the queue, and marks the reels' anticipation.
     void lineLogicCalculate();
+    /// The first evaluation of a grid that the machine's rules will evaluate again wherever they change it:
+    /// of what `lineLogicCalculate` does, only what a second evaluation leaves standing. It marks the reels'
+    /// anticipation and sets the free spins awarded and whether they begin a round, and queues the effects
+    /// of the scatters and the bonuses; the wins are left empty.
+    void markDrawnGrid();
+    /// Evaluates in full, as `lineLogicCalculate` would have, a grid that `markDrawnGrid` marked and that no
+    /// evaluation has followed since: the rules left it unchanged. The reels keep their marks.
+    void completeDrawnGrid() {
+        if (m_drawnGridMarkedOnly) {
+            completeMarkedGrid();
+        }
+    }
     /// Evaluates again after a feature, with wild multipliers. Empties the queue first.
     void repetCalcLineInfo();
     /// The same, but those of `kept` that were queued stay queued.
@@ -193,7 +205,10 @@ private:
     class ReelMarks;
 
     /// Prices the grid in play: the first evaluation marks the reels, a later one multiplies through wilds.
-    bool scan(bool first);
+    bool scan(bool first, bool marksReels = true);
+    /// Whether the free spins just awarded begin a round.
+    bool beginsFreeSpins() const;
+    void completeMarkedGrid();
 
     void resetReelActions();
     /// Marks the reels for one line, on which `hits` has a bit for each reel that shows the symbol.
@@ -212,6 +227,9 @@ private:
     std::array<std::array<std::array<std::uint64_t, 2>, kMaxRows>, kMaxReels> m_linesThrough{};
     int m_linesThroughEdition = -1;
     std::unique_ptr<LinePricer> m_pricer;
+    /// The grid in play was marked by `markDrawnGrid` and not yet evaluated, and these effects queued for it.
+    bool m_drawnGridMarkedOnly = false;
+    std::vector<SymbolLinkTypeTag> m_markedEffects;
     std::vector<LineInfoTag> m_vecSpinValidLineInfo;
     int m_iSquareResult = 0;
 

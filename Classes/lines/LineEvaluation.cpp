@@ -182,6 +182,27 @@ public:
         return std::move(m_result);
     }
 
+    /// A walk that reads only the lines through a scatter or a bonus that counts, in their order: it tells
+    /// of them and awards their free spins and effects, but records no win and reads no run.
+    LineWins runMarks() {
+        m_marksOnly = true;
+        if (m_through != nullptr) {
+            const LinesThrough::Lines toTell = linesToTell();
+            for (std::size_t word = 0; word < toTell.size(); ++word) {
+                for (std::uint64_t left = toTell[word]; left != 0; left &= left - 1) {
+                    m_line = &m_lines[word * 64 + static_cast<std::size_t>(std::countr_zero(left))];
+                    tellOfLine();
+                }
+            }
+        } else {
+            for (const LineTypeTag& line : m_lines) {
+                m_line = &line;
+                tellOfLine();
+            }
+        }
+        return std::move(m_result);
+    }
+
 private:
     /// Whether the line's second reel holds neither its first reel's symbol nor a wild: a run of one pays
     /// nothing, and a scatter or bonus first leads no wilds.
@@ -226,14 +247,7 @@ private:
     LinesToRead linesToRead() const {
         const LinesThrough& through = *m_through;
         const auto& cells = m_read.cells;
-        LinesToRead toRead;
-        for (int reel = 0; reel < m_reels; ++reel) {
-            unsigned rows = (m_scatterReels >> reel & 1U) != 0 ? m_read.scatterRows[reel] : 0;
-            rows |= (m_bonusReels >> reel & 1U) != 0 ? m_read.bonusRows[reel] : 0;
-            for (; rows != 0; rows &= rows - 1) {
-                LinesThrough::join(toRead.tell, through.at(reel, std::countr_zero(rows)));
-            }
-        }
+        LinesToRead toRead{.tell = linesToTell()};
         const TAG_SYMBOL_TYPE wild = m_rules.wild;
         const bool readsThird = m_reels >= 3;
         const auto linesShowing = [&](int reel, TAG_SYMBOL_TYPE type) {
@@ -274,6 +288,19 @@ private:
         return toRead;
     }
 
+    /// The lines through a scatter or a bonus that counts.
+    LinesThrough::Lines linesToTell() const {
+        LinesThrough::Lines tell{};
+        for (int reel = 0; reel < m_reels; ++reel) {
+            unsigned rows = (m_scatterReels >> reel & 1U) != 0 ? m_read.scatterRows[reel] : 0;
+            rows |= (m_bonusReels >> reel & 1U) != 0 ? m_read.bonusRows[reel] : 0;
+            for (; rows != 0; rows &= rows - 1) {
+                LinesThrough::join(tell, m_through->at(reel, std::countr_zero(rows)));
+            }
+        }
+        return tell;
+    }
+
     /// The line's symbol on a reel. Most lines are told apart by their first two or three.
     TAG_SYMBOL_TYPE typeOn(int reel) const { return m_read.cells[reel][m_line->rowOnReel[reel]]; }
 
@@ -309,6 +336,9 @@ private:
         queue(EFFECT_FREE_SPIN);
         const int award = count == kShortestWin ? kFreeSpinsForThree : kFreeSpinsPerScatter * count;
         m_result.freeSpins = std::max(m_result.freeSpins, award);
+        if (m_marksOnly) {
+            return;
+        }
 
         // A scatter win leads the list; three do not displace an earlier one.
         std::vector<LineInfoTag>& wins = m_result.wins;
@@ -331,7 +361,9 @@ private:
             return;
         }
         queue(EFFECT_BONUS);
-        record(SYMBOL_BONUS, EFFECT_BONUS, m_bonuses);
+        if (!m_marksOnly) {
+            record(SYMBOL_BONUS, EFFECT_BONUS, m_bonuses);
+        }
     }
 
     bool scanRun() {
@@ -420,6 +452,7 @@ private:
     unsigned m_scatterReels = 0;
     unsigned m_bonusReels = 0;
     LineWins m_result;
+    bool m_marksOnly = false;
     // The records of `m_result.wins` written; those after them are left from the list handed in.
     std::size_t m_written = 0;
 
@@ -552,6 +585,13 @@ LinePricer::~LinePricer() = default;
 
 void LinePricer::spare(std::vector<LineInfoTag>&& wins) {
     keepWritten(wins, 0, &m_last->spares);
+}
+
+LineWins LinePricer::mark(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
+                          const LineRules& rules, LineScanWatcher* watcher) {
+    Scanner scanner(grid, lines, rules, watcher, {}, nullptr, nullptr,
+                    &m_last->linesThrough(lines, linesEdition));
+    return scanner.runMarks();
 }
 
 LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,

@@ -78,6 +78,12 @@ public:
     LineWins price(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
                    const LineRules& rules, const WildMultiplier& multiplier, LineScanWatcher* watcher,
                    std::vector<LineInfoTag> spare);
+    /// Reads only the lines through a scatter or a bonus that counts: the watcher is told of them as `price`
+    /// tells it, and the free spins and the effects of the scatters and the bonuses are given, in the order
+    /// that `price` finds them, but no win. For a grid whose wins a pricing again will replace; the last grid
+    /// priced stays the one remembered.
+    LineWins mark(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
+                  const LineRules& rules, LineScanWatcher* watcher);
     /// Takes the records of a list of wins that is done with, leaving it empty, and keeps them with their
     /// cells' memory for later pricings (a pricing keeps a spare a line at most).
     void spare(std::vector<LineInfoTag>&& wins);

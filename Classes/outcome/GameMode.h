@@ -25,6 +25,9 @@ public:
     virtual void operatNextSpinInfoBeforeLine() {}
     /// The last word on the coming spin's grid. Whoever changes cells here evaluates again.
     virtual void operatNextSpinInfo() {}
+    /// Whether `operatNextSpinInfo` evaluates the coming grid again wherever it changes a cell, so that its
+    /// first evaluation need only mark what a second leaves standing (`GameLineLogic::markDrawnGrid`).
+    virtual bool evaluatesDrawnGridAgain() { return false; }
     /// The reels have stopped and the win is not yet credited: the place to queue effects.
     virtual void setNowSpinEffect() {}
     /// For a machine's own use, to keep the spin's lists for its screen.

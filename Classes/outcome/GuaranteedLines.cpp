@@ -63,6 +63,13 @@ bool applyRule(const LineRule<Key> (&rules)[N], std::type_identity_t<Key> key,
 
 } // namespace
 
+bool GuaranteedLines::isLastFreeSpin() {
+    const int spinsLeft = spin::slotMode() == MODE_RANDOM_WILD
+                              ? DataCenter::SharedDataCenter()->freeSpin.freeHitsLeft
+                              : lines().getFreeSpinCount();
+    return spinsLeft == 1 && spin::inFreeSpins();
+}
+
 bool GuaranteedLines::isOwed() const {
     return !m_ctrl.getHasForcedLine() &&
            DataCenter::SharedDataCenter()->getLastWin().find_first_not_of('0') == std::string::npos;
@@ -135,11 +142,12 @@ TAG_SYMBOL_TYPE GuaranteedLines::chooseSymbol() {
     return sparesTop && plain == SYMBOL_SCORE_9 ? symbolDraw::payBelowTop() : plain;
 }
 
+bool GuaranteedLines::mayAddFreeSpinLine() {
+    return isLastFreeSpin();
+}
+
 void GuaranteedLines::freespinAddVaildLine() {
-    const int spinsLeft = spin::slotMode() == MODE_RANDOM_WILD
-                              ? DataCenter::SharedDataCenter()->freeSpin.freeHitsLeft
-                              : lines().getFreeSpinCount();
-    if (spinsLeft != 1 || !spin::inFreeSpins() || awardsFreeSpins() || !isOwed()) {
+    if (!isLastFreeSpin() || awardsFreeSpins() || !isOwed()) {
         return;
     }
 

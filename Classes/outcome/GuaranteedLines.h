@@ -13,11 +13,14 @@ public:
         : OutcomeFeature(ctrl, shared), m_bigSymbols(bigSymbols) {}
 
     void freespinAddVaildLine();
+    /// Whether `freespinAddVaildLine` may look at the wins of the grid drawn: on the last free spin.
+    static bool mayAddFreeSpinLine();
     /// The cascading reels evaluate afterwards.
     void freespinAddVadldLineDownMode();
     void respinAddVaildLine();
 
 private:
+    [[gnu::always_inline]] inline static bool isLastFreeSpin();
     bool isOwed() const;
     /// Also notes it on the machines that give only one such line a round.
     TAG_SYMBOL_TYPE chooseSymbol();

@@ -59,6 +59,7 @@ public:
             RulesAdapter::setNowSpinEffect();
         }
     }
+    bool evaluatesDrawnGridAgain() override { return m_rules.pricesDrawnGridAgain(); }
     void preStoreEffectDate() override {
         if constexpr (!std::is_null_pointer_v<decltype(Present)>) {
             (m_rules.*Present)();

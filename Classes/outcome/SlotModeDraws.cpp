@@ -3,6 +3,7 @@
 #include "lines/GameLineLogic.h"
 #include "lines/SpinContext.h"
 #include "outcome/GameMode.h"
+#include "outcome/GuaranteedLines.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
 
@@ -142,18 +143,23 @@ std::vector<std::vector<const Step*>> byMode(std::span<const Step> steps) {
     return modes;
 }
 
-/// The list is the template's argument, so that each list keeps its own sorting: a sorting kept for the
-/// list's length alone would serve another list as long as it.
+/// The steps of a list for the mode in play. The list is the template's argument, so that each list keeps
+/// its own sorting: a sorting kept for the list's length alone would serve another list as long as it.
 template <const auto& kSteps>
-void take(const Switches& switches) {
+[[gnu::always_inline]] inline std::span<const Step* const> stepsInPlay() {
     // Every spin passes each list, and a machine takes a step or two of it: each list is sorted by mode once,
     // and only the steps of the mode in play are looked at.
     static const std::vector<std::vector<const Step*>> kByMode = byMode(kSteps);
     const auto mode = static_cast<std::size_t>(config().getSlotMode());
     if (mode >= kByMode.size()) {
-        return;
+        return {};
     }
-    for (const Step* taken : kByMode[mode]) {
+    return kByMode[mode];
+}
+
+template <const auto& kSteps>
+void take(const Switches& switches) {
+    for (const Step* taken : stepsInPlay<kSteps>()) {
         const Step& step = *taken;
         if ((step.only && !(switches.*step.only)) || (step.except && switches.*step.except)) {
             continue;
@@ -203,14 +209,30 @@ void SlotModeDraws::drawOutcome() {
     if (m_rules) {
         m_rules->operatNextSpinInfoBeforeLine();
     }
-    lineLogic().lineLogicCalculate();
+    // A grid that the rules price again wherever they rewrite it is first only marked, unless a draw before
+    // them reads its wins.
+    if (m_rules && m_rules->evaluatesDrawnGridAgain() && !GuaranteedLines::mayAddFreeSpinLine() &&
+        !drawsFeatures()) {
+        lineLogic().markDrawnGrid();
+    } else {
+        lineLogic().lineLogicCalculate();
+    }
     lineLogic().setReelLenght();
     outcome().freespinAddVaildLine();
     drawFeatures();
     if (m_rules) {
         m_rules->operatNextSpinInfo();
     }
+    // Where they left it as drawn, it is priced in full now.
+    lineLogic().completeDrawnGrid();
     setFixBigStates(m_switches.candidateBigWild);
+}
+
+bool SlotModeDraws::drawsFeatures() const {
+    return !stepsInPlay<kFeatureDraws>().empty() || m_switches.wholeReelWild ||
+           // The modes of `drawWildFeatures`.
+           isMode(MODE_CHANGE_TO_BIG_WILD, MODE_FREESPIN_CHANGE_TO_BIGWILD, MODE_FREESPIN_FIX_FIRST_REEL,
+                  MODE_RANDOM_WILD, MODE_FREESPIN_FIX_BIG_WILD, MODE_BONUS_CHOICE_PLAY_MODE);
 }
 
 void SlotModeDraws::drawFeatures() {

@@ -65,6 +65,8 @@ public:
     static bool hasDrawnFixedReel(TYPE_SLOT_GAME_MODE mode);
 
 private:
+    /// Whether the mode in play draws features of its own after the evaluation (`drawFeatures`).
+    bool drawsFeatures() const;
     void drawFeatures();
     void drawWildFeatures();
     void drawFixedWildFeature();

@@ -164,6 +164,11 @@ public:
     /// The grid is drawn and priced: the last word on it before the reels run. Whoever rewrites it here
     /// prices it again.
     virtual void drawn(Spin& /*spin*/) {}
+    /// Whether the coming `drawn` will rewrite the grid and price it again wherever it wrote a cell, and
+    /// reads nothing of its wins before: the game's pricing of the drawn grid then only marks the reels'
+    /// anticipation and sets the free spins it awards, and is made whole after `drawn` where the grid
+    /// stands as drawn.
+    virtual bool pricesDrawnGridAgain() const { return false; }
     /// The reels have stopped and the win is not yet credited: the place to queue the machine's effects.
     virtual void stopped(Spin& /*spin*/) {}
 

@@ -1,5 +1,8 @@
 #include "tests/outcome/OutcomeTest.h"
 
+#include <random>
+#include <tuple>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -75,6 +78,92 @@ TEST_F(LineEvaluation, PaysOneLine) {
         EXPECT_EQ(queuedEffects(), c.effects);
         EXPECT_EQ(lines().getNextFreeTimes(), c.freeSpins);
     }
+}
+
+TEST_F(LineEvaluation, AGridFirstOnlyMarkedEndsAsItsWholeEvaluationWouldWhetherRewrittenOrNot) {
+    // Rules that evaluate a rewritten grid again have its first evaluation only mark the reels and award
+    // the free spins, and where they leave it as drawn it is evaluated in full after them. Either way the
+    // spin must stand as the whole first evaluation would have left it: grids crowded with scatters,
+    // bonuses and wilds at a fresh seed, a level-up or a round's end queued before, and the rewrite a few
+    // cells drawn again.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    const auto below = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
+    const auto cell = [&] { return "WWSSBB0123456"[below(13)]; };
+    struct Evaluated {
+        std::vector<std::tuple<int, int, int, int, std::vector<MatrixPos>>> wins;
+        std::vector<SymbolLinkTypeTag> queue;
+        int freeSpins;
+        bool begins;
+        std::vector<int> marks;
+        std::vector<int> lengths;
+        bool operator==(const Evaluated&) const = default;
+    };
+    const auto evaluated = [] {
+        Evaluated now{.queue = lines().getQueuedEffects(),
+                      .freeSpins = lines().getNextFreeTimes(),
+                      .begins = lines().getFreeSpinBeginFlag(),
+                      .marks = states(),
+                      .lengths = lengths()};
+        for (const LineInfoTag& win : wins()) {
+            now.wins.emplace_back(win.symbolType, win.effectType, win.lineIndex, win.matchCount,
+                                  win.winCells);
+        }
+        return now;
+    };
+    // First a five of a kind on the first line before scatters that award on the second, so that the
+    // effects are queued in another order than the marks queue theirs.
+    const Picture kFiveBeforeScatters{"SSS12", "44444", "52678"};
+    int begun = 0;
+    int kept = 0;
+    for (const TYPE_SLOT_GAME_MODE mode : {MODE_COMMON_SLOT_GAME_NORMAL, MODE_WILD_RANDOM_MOVE}) {
+        open(mode);
+        for (int round = 0; round < 400; ++round) {
+            Picture drawn = kFiveBeforeScatters;
+            if (round > 0) {
+                for (std::string& row : drawn) {
+                    std::ranges::generate(row, cell);
+                }
+            }
+            Picture rewritten = drawn;
+            for (int left = round > 0 ? below(4) : 0; left > 0; --left) {
+                rewritten[below(3)][below(5)] = cell();
+            }
+            const int queuedBefore = below(4);
+            const auto start = [&](const Picture& picture) {
+                lines().clearAllEffectAndLineInfo();
+                if ((queuedBefore & 1) != 0) {
+                    lines().addAnimationOrEffectType(EFFECT_LEVELUP);
+                }
+                if ((queuedBefore & 2) != 0) {
+                    lines().addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
+                }
+                setGrid(picture);
+            };
+            const auto afterTheRules = [&](bool marksFirst) {
+                start(drawn);
+                if (marksFirst) {
+                    lines().markDrawnGrid();
+                } else {
+                    lines().lineLogicCalculate();
+                }
+                lines().setReelLenght();
+                if (rewritten != drawn) {
+                    setGrid(rewritten);
+                    lines().repetCalcKeepingRoundEffects();
+                }
+                lines().completeDrawnGrid();
+                return evaluated();
+            };
+            const Evaluated whole = afterTheRules(false);
+            ASSERT_EQ(afterTheRules(true), whole) << "round " << round << ", mode " << mode;
+            begun += whole.begins ? 1 : 0;
+            kept += rewritten == drawn ? 1 : 0;
+        }
+    }
+    EXPECT_GT(begun, 20);
+    EXPECT_GT(kept, 50);
 }
 
 TEST_F(LineEvaluation, PaysLinesThatReachTheTopRowAndTheSixthReel) {

@@ -283,25 +283,54 @@ TEST(LinePricer, RecordsThatOnePricingLeavesOverServeALaterOneWrittenAfresh) {
     expectFresh(pricer.price(manyOther, kLines, 0, {}, {}, nullptr, {}), "given again");
 }
 
-TEST(LinePricer, ReadsOnlyTheLinesThatCanPayOrTellAndGivesWhatReadingEveryLineGives) {
-    // The pricer finds the lines worth reading from the first reels' cells, the scatters and the bonuses;
-    // reading every line must give the same wins, effects and watcher calls, in the same order. Grids
-    // crowded with wilds, scatters and bonuses, on windows and lines of many shapes, past 128 lines too.
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    std::mt19937 random(seed);
-    const auto below = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
-    const LineRules kRules[] = {{},
-                                {.shortestTopWin = 2},
-                                {.countsBonus = false},
-                                {.secondIsTop = true},
-                                {.wild = SYMBOL_SCORE_1, .specialFiveOfKind = false}};
-    const struct {
+/// Grids crowded with wilds, scatters and bonuses, on windows and lines of many shapes, past 128 lines too,
+/// drawn at a fresh seed, each with rules of one of several kinds.
+class RandomPricings {
+public:
+    struct Shape {
         int reels;
         int rows;
         int lines;
-    } kShapes[] = {{5, 3, 30}, {6, 7, 80}, {5, 4, 50}, {3, 3, 9}, {2, 3, 6}, {5, 3, 140}, {6, 4, 128}};
-    const auto symbol = [&] {
+    };
+    static constexpr Shape kShapes[] = {{5, 3, 30}, {6, 7, 80},  {5, 4, 50}, {3, 3, 9},
+                                        {2, 3, 6},  {5, 3, 140}, {6, 4, 128}};
+
+    RandomPricings() : m_random(m_seed) {}
+    unsigned seed() const { return m_seed; }
+
+    /// Lines over the largest window, some past the rows that this window shows.
+    std::vector<LineTypeTag> linesOf(const Shape& shape) {
+        std::vector<LineTypeTag> lines(static_cast<std::size_t>(shape.lines));
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            lines[index].lineNo = static_cast<int>(index) + 1;
+            for (int& row : lines[index].rowOnReel) {
+                row = below(std::min(shape.rows + 1, kMaxRows));
+            }
+        }
+        return lines;
+    }
+
+    SymbolGrid gridOf(const Shape& shape) {
+        SymbolGrid grid(shape.rows, shape.reels);
+        for (const MatrixPos& cell : grid.cells()) {
+            grid.put(cell, symbol());
+        }
+        return grid;
+    }
+
+    const LineRules& rules() {
+        static const LineRules kRules[] = {{},
+                                           {.shortestTopWin = 2},
+                                           {.countsBonus = false},
+                                           {.secondIsTop = true},
+                                           {.wild = SYMBOL_SCORE_1, .specialFiveOfKind = false}};
+        return kRules[below(std::size(kRules))];
+    }
+
+private:
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
+
+    TAG_SYMBOL_TYPE symbol() {
         const int roll = below(100);
         if (roll < 18) {
             return SYMBOL_WILD;
@@ -316,27 +345,27 @@ TEST(LinePricer, ReadsOnlyTheLinesThatCanPayOrTellAndGivesWhatReadingEveryLineGi
             return SYMBOL_SPECIAL_1;
         }
         return below(4);
-    };
+    }
+
+    const unsigned m_seed = std::random_device{}();
+    std::mt19937 m_random;
+};
+
+TEST(LinePricer, ReadsOnlyTheLinesThatCanPayOrTellAndGivesWhatReadingEveryLineGives) {
+    // The pricer finds the lines worth reading from the first reels' cells, the scatters and the bonuses;
+    // reading every line must give the same wins, effects and watcher calls, in the same order.
+    RandomPricings random;
+    SCOPED_TRACE(testing::Message() << "seed " << random.seed());
     LinePricer pricer;
     std::vector<LineInfoTag> spare;
     int edition = 0;
     int wins = 0;
-    for (const auto& shape : kShapes) {
-        // Lines over the largest window, some past the rows that this window shows.
-        std::vector<LineTypeTag> lines(static_cast<std::size_t>(shape.lines));
-        for (std::size_t index = 0; index < lines.size(); ++index) {
-            lines[index].lineNo = static_cast<int>(index) + 1;
-            for (int& row : lines[index].rowOnReel) {
-                row = below(std::min(shape.rows + 1, kMaxRows));
-            }
-        }
+    for (const auto& shape : RandomPricings::kShapes) {
+        const std::vector<LineTypeTag> lines = random.linesOf(shape);
         ++edition;
         for (int round = 0; round < 150; ++round) {
-            SymbolGrid grid(shape.rows, shape.reels);
-            for (const MatrixPos& cell : grid.cells()) {
-                grid.put(cell, symbol());
-            }
-            const LineRules& rules = kRules[below(std::size(kRules))];
+            const SymbolGrid grid = random.gridOf(shape);
+            const LineRules& rules = random.rules();
             Told everyLine;
             const LineWins expected = evaluateLines(grid, lines, rules, {}, &everyLine);
             Told told;
@@ -348,6 +377,46 @@ TEST(LinePricer, ReadsOnlyTheLinesThatCanPayOrTellAndGivesWhatReadingEveryLineGi
         }
     }
     EXPECT_GT(wins, 1000);
+}
+
+TEST(LinePricer, MarkingTellsAndAwardsWhatPricingDoesWithNoWinAndLeavesTheLastPricingRemembered) {
+    // Marking tells the watcher of the same lines in the same order, awards the same free spins and queues
+    // the scatters' and the bonuses' effects in pricing's order, but lists no win and no five of a kind;
+    // the grid priced before it is still given again after it.
+    RandomPricings random;
+    SCOPED_TRACE(testing::Message() << "seed " << random.seed());
+    LinePricer pricer;
+    int edition = 0;
+    int told = 0;
+    int awards = 0;
+    for (const auto& shape : RandomPricings::kShapes) {
+        const std::vector<LineTypeTag> lines = random.linesOf(shape);
+        ++edition;
+        for (int round = 0; round < 150; ++round) {
+            const SymbolGrid priced = random.gridOf(shape);
+            const SymbolGrid marked = random.gridOf(shape);
+            const LineRules& rules = random.rules();
+            pricer.price(priced, lines, edition, rules, {}, nullptr, {});
+
+            Told everyLine;
+            LineWins expected = evaluateLines(marked, lines, rules, {}, &everyLine);
+            expected.wins.clear();
+            expected.anyRun = false;
+            std::erase(expected.effects, EFFECT_FIVE_OF_KIND);
+            Told marks;
+            const LineWins found = pricer.mark(marked, lines, edition, rules, &marks);
+            ASSERT_EQ(pricedAs(found, marks.lines), pricedAs(expected, everyLine.lines))
+                << shape.reels << "x" << shape.rows << ", " << shape.lines << " lines, round " << round;
+
+            const int repeats = pricer.repeats();
+            pricer.price(priced, lines, edition, rules, {}, nullptr, {});
+            ASSERT_EQ(pricer.repeats(), repeats + 1) << "round " << round;
+            told += static_cast<int>(marks.lines.size());
+            awards += found.freeSpins > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(told, 1000);
+    EXPECT_GT(awards, 10);
 }
 
 } // namespace

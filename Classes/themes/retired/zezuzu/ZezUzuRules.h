@@ -18,6 +18,8 @@ public:
 
     void drawn(Spin& spin) override;
     void stopped(Spin& spin) override;
+    /// A respin writes the frozen cells back over the drawn grid and prices it again.
+    bool pricesDrawnGridAgain() const override { return m_repeatNext; }
 
     /// The stopped spin's bonus cell becomes the one the screen shows.
     void present() { m_bonusPosStore = m_bonusPos; }
