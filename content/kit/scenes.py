@@ -2761,6 +2761,86 @@ def _glen(s):
     _pot_of_gold(s, *pot, s.x(0.07))
 
 
+def _castle_on_cloud(s, x, y, wide, stone, haze):
+    """The giant's castle on its cloud, far up and pale in the haze: towers under battlements, a keep between them,
+    lit on the sun's side, on a heap of cloud whose underside is in shade."""
+    towers = []
+    for dx, tall, half in ((-0.36, 0.62, 0.1), (-0.14, 0.9, 0.13), (0.14, 0.78, 0.12), (0.38, 0.55, 0.09)):
+        left, right, top = x + wide * (dx - half), x + wide * (dx + half), y - wide * tall
+        merlons = []
+        for step in range(4):
+            a = left + (right - left) * step / 4
+            merlons += [(a, top), (a, top - wide * 0.04), (a + (right - left) / 8, top - wide * 0.04), (a + (right - left) / 8, top)]
+        towers.append([(left, y), *merlons, (right, top), (right, y)])
+    keep = [(x - wide * 0.3, y), (x - wide * 0.3, y - wide * 0.4), (x + wide * 0.3, y - wide * 0.4), (x + wide * 0.3, y)]
+    mask = s.layer([keep, *towers], lighter(mix(stone, haze, 0.4), 0.1), mix(stone, haze, 0.2))
+    s.shade(mask, 1, 0.25)
+    windows = [[(x + wide * dx - 2, y - wide * dy), (x + wide * dx + 2, y - wide * dy), (x + wide * dx + 2, y - wide * (dy - 0.06)),
+                (x + wide * dx - 2, y - wide * (dy - 0.06))] for dx, dy in ((-0.14, 0.7), (0.14, 0.6), (-0.36, 0.45), (0.0, 0.3))]
+    paint.fill(s.image, paint.polygon(s.size, *windows), darker(stone, 0.45), 0.8)
+    s.heaped_clouds([(x / s.width + dx, (y + wide * dy) / s.height, scale) for dx, dy, scale in
+                     ((-0.06, 0.04, 0.9), (0.0, 0.08, 1.1), (0.07, 0.05, 0.85))], haze)
+
+
+def _beanstalk(s, x, side):
+    """The beanstalk climbing out of the garden past the top of the picture: a stalk thick as a tree, twisting as it
+    rises and lit along one edge, a thinner one winding round it, and broad leaves on curling stems."""
+    green, dark = (70, 150, 56), (30, 82, 34)
+    lit = lighter(mix(green, (255, 236, 150), 0.4), 0.3)
+
+    def path(amplitude, turns, phase, width):
+        return [(x + amplitude * math.sin(t / 40 * turns * 2 * math.pi + phase), s.height * (1.04 - 1.12 * t / 40), width * (1 - 0.5 * t / 40))
+                for t in range(41)]
+
+    for amplitude, turns, phase, width, shade in ((s.x(0.02), 1.3, 0.0, s.x(0.036), 0.0), (s.x(0.03), 2.2, 1.8, s.x(0.012), 0.2)):
+        points = path(amplitude, turns, phase, width)
+        for (x0, y0, w0), (x1, y1, _) in zip(points, points[1:]):
+            paint.fill(s.image, paint.stroke(s.size, w0, [(x0, y0), (x1, y1)]), darker(green, shade))
+        for (x0, y0, w0), (x1, y1, _) in zip(points, points[1:]):
+            paint.fill(s.image, paint.stroke(s.size, w0 * 0.3, [(x0 + side * w0 * 0.25, y0), (x1 + side * w0 * 0.25, y1)]), lit, 0.55)
+            paint.fill(s.image, paint.stroke(s.size, w0 * 0.25, [(x0 - side * w0 * 0.35, y0), (x1 - side * w0 * 0.35, y1)]), dark, 0.5)
+    leaves, ribs = [], []
+    for index, (px, py, width) in enumerate(path(s.x(0.02), 1.3, 0.0, s.x(0.036))[3:38:4]):
+        flip = 1 if index % 2 else -1
+        tip = (px + flip * s.x(0.075), py - s.y(0.05))
+        base = (px + flip * width * 0.4, py)
+        length = math.dist(base, tip)
+        angle = math.degrees(math.atan2(tip[0] - base[0], base[1] - tip[1]))
+        # A leaf is its midrib, with its blade swelling out to each side and narrowing to the tip.
+        outline = [paint.around(base, length * t / 10, angle) for t in range(11)]
+        left = [paint.around(point, length * 0.3 * math.sin(math.pi * t / 10), angle - 90) for t, point in enumerate(outline)]
+        right = [paint.around(point, length * 0.3 * math.sin(math.pi * t / 10), angle + 90) for t, point in enumerate(outline)]
+        leaves.append(left + right[::-1])
+        ribs.append(outline)
+    mask = s.layer(leaves, lighter(green, 0.1), darker(green, 0.3), rim=lit, rim_width=2)
+    paint.fill(s.image, paint.both(mask, _across(-side, s.size)), INK, 0.2)
+    paint.fill(s.image, paint.stroke(s.size, 2, *ribs), darker(green, 0.45), 0.7)
+
+
+def _heights(s):
+    """The beanstalk's country on a bright morning: a high blue sky of heaped clouds, the giant's grey castle on a
+    cloud far up at the right, green farmland rolling away under it, and at the left the beanstalk climbing out of
+    the garden past the top of the picture, broad leaves on its twisting stalk; a cottage and its fence near at hand
+    at the right."""
+    green, sky = (84, 160, 70), mix(s.palette.light, (110, 170, 240), 0.85)
+    s.fair_sky(sky, (s.x(0.6), s.y(0.1)), s.height * 0.05, 12, ((0.2, 0.3, 0.8), (0.5, 0.16, 0.6), (0.97, 0.5, 0.7)))
+    haze = lighter(mix(green, sky, 0.6), 0.2)
+    _castle_on_cloud(s, s.x(0.87), s.y(0.28), s.x(0.12), (150, 150, 168), lighter(sky, 0.35))
+    lit = lighter(mix(green, (255, 240, 170), 0.45), 0.3)
+    for index, (base, amplitude, waves) in enumerate(((0.62, 0.03, 1.5), (0.72, 0.04, 2), (0.84, 0.04, 2.5))):
+        top = mix(mix(green, haze, 0.5), green, index / 2)
+        mask = s.layer([s.ridge(s.y(base), s.y(amplitude), waves)], lighter(top, 0.08), darker(top, 0.3),
+                       rim=lighter(mix(top, lit, 0.6), 0.2), rim_width=1 + index)
+        s.shade(mask, 1, 0.1 + 0.06 * index)
+        if index == 0:
+            s.mist(s.y(base + 0.03), s.y(0.05), 0.3, haze)
+    _cottage(s, s.x(0.9), s.y(0.82), s.x(0.08), -1)
+    _rail_fence(s, s.x(0.78), s.width + 4, s.y(0.9), s.y(0.05), (150, 110, 70), (210, 176, 130))
+    _beanstalk(s, s.x(0.08), 1)
+    for left, right in ((0.0, 0.24), (0.76, 1.0)):
+        _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.06), darker(green, 0.3), lit, 40)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -2768,7 +2848,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights}
 
 
 @painter(colors=256)

@@ -96,7 +96,8 @@ VARIATIONS = {
         "sea": {"shape": "waves", "flank": "none"},
     },
     "wilds": {
-        "hills": {"flank": "none"}, "party": {"shape": "sunrise"}, "dunes": {"shape": "dome"},
+        "hills": {"flank": "none"}, "glen": {"flank": "none"}, "heights": {"flank": "none"},
+        "party": {"shape": "sunrise"}, "dunes": {"shape": "dome"},
         "forest": {"shape": "spires"}, "city": {"flank": "towers"}, "space": {"flank": "towers"},
         "snow": {"shape": "peaks"}, "peaks": {"shape": "peaks"}, "canyon": {"shape": "mesas"},
         "savanna": {"shape": "mesas", "flank": "none"}, "temple": {"shape": "steps"}, "haunted": {"shape": "dome"},
