@@ -44,6 +44,22 @@ bool isOnAPanel(const engine::Node& node, engine::Vec2 world, bool& found) {
                                [&](const auto& child) { return isOnAPanel(*child, world, found); });
 }
 
+/// The first shown button named `name` under `node`.
+engine::Node* findButton(const engine::Node& node, std::string_view name) {
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (dynamic_cast<const engine::MenuItem*>(child.get()) && child->name() == name) {
+            return child.get();
+        }
+        if (engine::Node* found = findButton(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void CustomerLayer::giveNextPriority(engine::Node* control) {
@@ -116,6 +132,9 @@ bool CustomerLayer::passesBy(engine::Vec2 world) const {
 
 bool CustomerLayer::onTouchBegan(const engine::Touch& touch) {
     if (!passesBy(touch.location)) {
+        if (takesFromBeneath(touch.location)) {
+            nudge(answeringButton());
+        }
         return true;
     }
     if (!m_givingWay) {
@@ -125,6 +144,32 @@ bool CustomerLayer::onTouchBegan(const engine::Touch& touch) {
         }
     }
     return false;
+}
+
+bool CustomerLayer::takesFromBeneath(engine::Vec2 world) const {
+    bool found = false;
+    return !isOnAPanel(*this, world, found) && found;
+}
+
+engine::Node* CustomerLayer::answeringButton() const {
+    return findButton(*this, "close");
+}
+
+void CustomerLayer::nudge(engine::Node* button) {
+    constexpr float kUpSeconds = 0.12f;
+    constexpr float kDownSeconds = 0.3f;
+    constexpr float kSwell = 1.18f;
+    if (!button) {
+        return;
+    }
+    if (!button->hasAction(kNudgeTag)) {
+        m_nudgeRest = button->scale();
+    }
+    button->stopAction(kNudgeTag);
+    button->setScale(m_nudgeRest);
+    button->run(act::sequence(act::scaleTo(kUpSeconds, m_nudgeRest * kSwell),
+                              act::eased(Ease::BackOut, act::scaleTo(kDownSeconds, m_nudgeRest))),
+                kNudgeTag);
 }
 
 bool CustomerLayer::isUnseen() const {

@@ -15,6 +15,9 @@
 /// at, buttons of its own included: one that begins less than a player takes to see it and react was aimed
 /// before it was there. A touch that begins later is the popup's, as on any other.
 ///
+/// A tap that it takes beside its panel was meant for the screen beneath; it is answered, never lost without
+/// a sign: the popup's way on, its close button by default, bounces.
+///
 /// An override of `onEnter` calls this one first. A popup that is read from one layout derives from `Popup`.
 class CustomerLayer : public engine::Layer, public engine::LayoutOwner {
 public:
@@ -28,6 +31,8 @@ public:
     /// the time a player who had chosen a button takes to notice the popup and change their aim. A tap on
     /// the panel is the popup's once the player could see it.
     static constexpr float kAsideSeconds = 2.0f;
+    /// The tag of the bounce that answers a tap taken from the screen beneath.
+    static constexpr int kNudgeTag = 4711;
 
     /// Puts a menu, table or edit box ahead of every popup so far. Null is ignored.
     static void giveNextPriority(engine::Node* control);
@@ -43,6 +48,10 @@ public:
     /// A touch that begins now at `world` is not the popup's: it was aimed before the popup was seen, or
     /// lands beside the panel of one that came by itself a moment ago, or the popup stands aside.
     bool passesBy(engine::Vec2 world) const;
+
+    /// The button that bounces at a tap it takes from the screen beneath: its close button, when it shows
+    /// one.
+    virtual engine::Node* answeringButton() const;
 
     /// Whether the touch lies in the node's bounding box; false for null or a node without a parent.
     virtual bool isContainsTouchPoint(engine::Node* node, const engine::Touch& touch);
@@ -74,6 +83,10 @@ protected:
     }
     /// The same for a control that code made. Controls take their priorities in the order they were added.
     void addControl(engine::Node* control);
+    /// Whether a tap that it takes at `world` was aimed at the screen beneath: one beside all of its panels.
+    virtual bool takesFromBeneath(engine::Vec2 world) const;
+    /// Has `button` bounce once; each call starts the bounce again from the button's own size.
+    void nudge(engine::Node* button);
 
 private:
     /// It came up by itself just as the player's tap opened `asked`: it stands hidden under that one, so that
@@ -88,6 +101,8 @@ private:
     bool m_givingWay = false;
     /// The frame in which it last let a tap through to the screen beneath.
     std::optional<std::int64_t> m_letThrough;
+    /// The size of the bouncing button between bounces.
+    float m_nudgeRest = 1;
 };
 
 /// The class name of a layout's root, and the layout's file.

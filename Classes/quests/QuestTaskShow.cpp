@@ -1,6 +1,5 @@
 #include "quests/QuestTaskShow.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -58,35 +57,8 @@ void QuestTaskShow::onEnter() {
     }
 }
 
-bool QuestTaskShow::onTouchBegan(const engine::Touch& touch) {
-    const bool taken = CustomerLayer::onTouchBegan(touch);
-    if (taken) {
-        nudge();
-    }
-    return taken;
-}
-
 engine::Node* QuestTaskShow::playButton() const {
     return m_play && !m_play->children().empty() ? m_play->children().front().get() : nullptr;
-}
-
-void QuestTaskShow::nudge() {
-    constexpr float kUpSeconds = 0.12f;
-    constexpr float kDownSeconds = 0.3f;
-    constexpr float kSwell = 1.18f;
-    engine::Node* button = playButton();
-    if (!button) {
-        return;
-    }
-    // Each tap starts the bounce again from the button's own size.
-    if (!button->hasAction(kNudgeTag)) {
-        m_restScale = button->scale();
-    }
-    button->stopAction(kNudgeTag);
-    button->setScale(m_restScale);
-    button->run(act::sequence(act::scaleTo(kUpSeconds, m_restScale * kSwell),
-                              act::eased(Ease::BackOut, act::scaleTo(kDownSeconds, m_restScale))),
-                kNudgeTag);
 }
 
 void QuestTaskShow::onPress() {

@@ -19,26 +19,25 @@ class QuestTaskShow : public Popup<QuestTaskShow> {
 public:
     static constexpr PopupLayout kLayout{"QuestTaskShow", "Orchard_QuestTaskShow"};
     static constexpr int kMostTasks = 3;
-    /// The tag of the bounce on the LET'S GO! button.
-    static constexpr int kNudgeTag = 4711;
 
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
     void onEnter() override;
-    bool onTouchBegan(const engine::Touch& touch) override;
 
     /// The LET'S GO! button, once the layout is read.
     engine::Node* playButton() const;
+    engine::Node* answeringButton() const override { return playButton(); }
+
+protected:
+    /// Every tap it takes holds the machine.
+    bool takesFromBeneath(engine::Vec2 /*world*/) const override { return true; }
 
 private:
     void onPress();
-    void nudge();
 
     std::array<engine::RefPtr<engine::Label>, kMostTasks> m_tasks;
     engine::RefPtr<engine::Sprite> m_levelIcon;
     engine::RefPtr<engine::Label> m_levelDescription;
     engine::RefPtr<engine::Menu> m_close, m_play;
     int m_taskCount = 0;
-    /// The button's size between bounces.
-    float m_restScale = 1;
 };

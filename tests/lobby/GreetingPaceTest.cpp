@@ -176,7 +176,8 @@ TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsThatWereNotAimedAtIt) {
     // rested a second and then set off, or up to two seconds on, before a player who had chosen LOTTO has
     // noticed the sale and changed their aim: it reaches LOTTO. Later, it is the sale's. A tap on the panel
     // is the sale's once the player could see it: a daily wheel's SPIN tapped then must not open the machine
-    // under it.
+    // under it. A tap on LOTTO that the sale takes is answered: the sale's close button bounces, to show the
+    // way back to the lobby.
     const struct {
         int framesAfterArrival;
         bool onThePanel;
@@ -200,6 +201,8 @@ TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsThatWereNotAimedAtIt) {
             }
         }
         ASSERT_TRUE(panel) << offer << "names no panel";
+        const engine::WeakPtr<engine::Node> close = popups().front()->answeringButton();
+        ASSERT_TRUE(close) << offer << "shows no close button";
         step(each.framesAfterArrival);
         if (each.onThePanel) {
             // On the panel's lower corner, where no control of the sale lies.
@@ -208,15 +211,22 @@ TEST_F(GreetingPaceTest, AnOfferLetsThroughTheTapsThatWereNotAimedAtIt) {
         } else {
             ASSERT_TRUE(tapLabel("LOTTO"));
         }
+        const bool bounced = close && close->hasAction(CustomerLayer::kNudgeTag);
         wait(0.5f);
         if (each.reachesLotto) {
             EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lotto) << offer << "took the tap";
+            EXPECT_FALSE(bounced) << "a tap let through bounced the close button";
             SceneManage::switchThroughTransition(eSceneId::Lobby);
             ASSERT_TRUE(isSettledIn(eSceneId::Lobby));
             greet();
         } else {
             EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby) << "a tap through an offer on screen";
             EXPECT_EQ(describePopups(), offer);
+            EXPECT_EQ(bounced, !each.onThePanel)
+                << (each.onThePanel ? "a tap on its own panel bounced the close button"
+                                    : "the tap on LOTTO went unanswered");
+            ASSERT_TRUE(close);
+            EXPECT_FLOAT_EQ(close->scale(), 1) << "the close button settles at its own size";
             ASSERT_TRUE(tapMember("close") || tapMember("menu_close"));
             watchFor(3);
         }
