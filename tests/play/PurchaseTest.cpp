@@ -30,6 +30,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -445,6 +446,27 @@ TEST_F(StoreTest, TheWelcomeDealIsBoughtOnceAndThenLeaves) {
     EXPECT_FALSE(promoted.offersFirstPurchaseBonus()) << "ended at the grant";
     ASSERT_TRUE(waitFor<BuyTip>(3));
     EXPECT_EQ(find<SaleStoreLayer>(), nullptr) << "a once-only sale leaves with its receipt";
+}
+
+// A sale's purchase leaves the store's first-purchase bonus on offer, and the welcome deal that still offers
+// it speaks to a player who has paid before: it promises the store's next package, never their "first".
+TEST_F(StoreTest, TheWelcomeDealAfterASalePurchaseSpeaksOfTheNextPackage) {
+    bringUp("store/theme-sale");
+    ASSERT_TRUE(tapLabel("$19.99"));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>(3));
+    ASSERT_TRUE(DataCenter::SharedDataCenter()->getSaleDataManager()->offersFirstPurchaseBonus())
+        << "a sale's purchase leaves the store's bonus on offer";
+    bringUp("store/first-purchase-sale");
+    auto* deal = find<SaleStoreLayer>();
+    ASSERT_TRUE(deal);
+    bool promisesTheNext = false;
+    for (std::string text : texts(deal)) {
+        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        EXPECT_EQ(text.find("first"), std::string::npos) << text;
+        promisesTheNext = promisesTheNext || text.find("next coin package") != std::string::npos;
+    }
+    EXPECT_TRUE(promisesTheNext);
 }
 
 TEST_F(StoreTest, SalePagesWrapAndTakeNoTapWhileTheyTurn) {
