@@ -78,10 +78,10 @@ overlay("DailyBonusReward", pane("DAILY REWARD", [
 
 # Level-ups.
 
-# The level-up card is a strip that drops into the top bar over its right half, from the sale to the level's bar,
-# and rises out of it again: the bar is the one band that every machine leaves free of its pools, side panels and
-# reels, so the queue goes on under it and the spin's win lines, its count-up and the pools show beside it. The code
-# sets it over the bar and scales it with the bar; the card in it moves.
+# The level-up card is a strip that drops in over the reels, along their lower edge, and rises out again: the level's
+# bar, which fills anew under it, the title and the pools stay in sight, and the queue goes on under it, so the spin's
+# win lines and its count-up show beside it. The code sets it over the reels and scales it to them; the card in it
+# moves.
 LEVEL_HOLD = 1.8
 LEVEL_STRIP = (600, 66)
 level_card = row(

@@ -16,6 +16,9 @@
 #include "rewards/LevelUpBonusLayer.h"
 #include "util/JniGameForAndroidNS.h"
 
+#include <algorithm>
+#include <optional>
+
 using namespace machine;
 
 namespace {
@@ -36,16 +39,31 @@ void downloadNextMachine() {
     download->download(tile);
 }
 
-/// The top bar's right part, from beside the sale button to the options button: the one band that no machine
-/// fills with its pools, side panels or reels, and that leaves the balances and the sale in sight.
+/// Over the reels, in the band along their lower edge: the banner leaves in sight the level's own bar, which
+/// fills anew under it, the title and the pools above the reels, the WIN below them and the middle rows,
+/// where most lines pay. On a screen without reels it stands in the top bar's right part.
 engine::Rect levelCardPlace(const ScreenNodes& nodes) {
+    constexpr float kBandShare = 0.25f;
+    std::optional<engine::Rect> reels;
+    for (const auto& reel : nodes.m_spriteReelUnit) {
+        if (!reel || !reel->isShown()) {
+            continue;
+        }
+        const engine::Rect cells = reel->worldBounds();
+        if (!reels) {
+            reels = cells;
+            continue;
+        }
+        const float left = std::min(reels->minX(), cells.minX());
+        const float bottom = std::min(reels->minY(), cells.minY());
+        reels = engine::Rect{left, bottom, std::max(reels->maxX(), cells.maxX()) - left,
+                             std::max(reels->maxY(), cells.maxY()) - bottom};
+    }
+    if (reels && !reels->size.isEmpty()) {
+        return {reels->minX(), reels->minY(), reels->size.width, reels->size.height * kBandShare};
+    }
     const engine::Rect bar = nodes.m_spriteShotTop->worldBounds();
-    const engine::MenuItem* saleButton = nodes.m_menuSale ? nodes.m_menuSale->item(BarButton::Sale) : nullptr;
-    const auto sale = saleButton ? engine::drawnArea(saleButton) : std::nullopt;
-    const auto options = engine::drawnArea(nodes.m_menuBtnSet.get());
-    const float left = sale ? sale->maxX() : bar.center().x;
-    const float right = options ? options->minX() : bar.maxX();
-    return {left, bar.minY(), right - left, bar.size.height};
+    return {bar.center().x, bar.minY(), bar.size.width / 2, bar.size.height};
 }
 
 } // namespace
