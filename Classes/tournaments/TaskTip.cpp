@@ -41,6 +41,7 @@ TaskTip* TaskTip::create() {
 
 void TaskTip::bind(engine::LayoutBinder& layout) {
     TaskCard::bind(layout);
+    layout.member("strip", m_strip);
     layout.callback("callback", this, &TaskTip::finish);
 }
 
@@ -58,6 +59,13 @@ void TaskTip::initUIByID(int index) {
     } else if (game->getSceneType() == SCENE_TYPE::Lobby) {
         engine::post(StoreMessage::kBalanceEffect);
         engine::post(StoreMessage::kCountBalanceUp);
+    }
+}
+
+void TaskTip::keepBelow(float top) {
+    const float highest = position().y - kRestBelow;
+    if (m_strip && highest > top) {
+        m_strip->setPosition({m_strip->position().x, m_strip->position().y - (highest - top)});
     }
 }
 

@@ -257,13 +257,13 @@ TEST_F(BarsTest, ALevelUpsBannerMakesWayForTheNextSpin) {
 }
 
 // The queue goes on under a level-up's banner: the spin's win lines and its WIN figure show at once. The
-// banner stands in the top bar, which no machine fills with its pools, side panels or reels: over none of the
-// reels' cells, the pools, the title, the tournament's box, the WIN figure, the balances or the sale, on
-// machines of pools beside their title, of panels beside their reels and of coins, at the design size and in
-// a narrower window.
+// banner stands over the reels, in the band along their lower edge: over none of the level's bar, which fills
+// anew under it, the title, the pools, the tournament's box, the WIN figure, the balances or the sale, nor
+// the cells of the reels' middle, on machines of pools beside their title, of panels beside their reels and
+// of coins, at the design size and in a narrower window.
 using LevelUpBannerTest = MachineTest;
 
-TEST_F(LevelUpBannerTest, LeavesTheReelsPoolsAndPanelsInSight) {
+TEST_F(LevelUpBannerTest, LeavesTheLevelBarTitlePoolsAndPanelsInSight) {
     for (const char* key : {kPlainMachine, "OrchardNew", "ViziRirid", "Zezi", "Rovivazad2018"}) {
         for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
             SCOPED_TRACE(key);
@@ -287,18 +287,28 @@ TEST_F(LevelUpBannerTest, LeavesTheReelsPoolsAndPanelsInSight) {
             }
             ASSERT_TRUE(card);
             const ScreenNodes& nodes = screen().nodes();
-            const engine::Rect bar = nodes.m_spriteShotTop->worldBounds();
-            EXPECT_GE(card->minY(), bar.minY() - 1) << "it hangs below the top bar";
-            EXPECT_LE(card->maxY(), bar.maxY() + 1);
-            EXPECT_GT(card->size.width, bar.size.width / 3) << "too small to read";
-            for (int row = 0; row < reelConfig().getReelRowNum(); ++row) {
-                for (int reel = 0; reel < reelConfig().getReelColumnNum(); ++reel) {
-                    const engine::Vec2 cell =
-                        rootLayer().toWorld(screen().geometry().cellCenterIn(&rootLayer(), row, reel));
-                    EXPECT_FALSE(card->contains(cell)) << "over the cell of row " << row << ", reel " << reel;
+            const int rows = reelConfig().getReelRowNum();
+            const int reels = reelConfig().getReelColumnNum();
+            const auto cell = [this](int row, int reel) {
+                return rootLayer().toWorld(screen().geometry().cellCenterIn(&rootLayer(), row, reel));
+            };
+            EXPECT_GE(card->minX(), cell(0, 0).x - 200) << "it stands over the reels";
+            EXPECT_LE(card->maxX(), cell(0, reels - 1).x + 200) << "it stands over the reels";
+            EXPECT_GT(card->size.width, (cell(0, reels - 1).x - cell(0, 0).x) / 2) << "too small to read";
+            const float lowest = std::min(cell(0, 0).y, cell(rows - 1, 0).y);
+            EXPECT_LT(card->minY(), lowest) << "over the reels' lower edge";
+            for (int row = 0; row < rows; ++row) {
+                for (int reel = 0; reel < reels; ++reel) {
+                    if (std::abs(cell(row, reel).y - lowest) > 1) {
+                        EXPECT_FALSE(card->contains(cell(row, reel)))
+                            << "over the cell of row " << row << ", reel " << reel;
+                    }
                 }
             }
             const std::pair<const char*, const engine::Node*> others[] = {
+                {"the level's bar", nodes.m_nodePowerBar.get()},
+                {"the level", nodes.m_labelLevel.get()},
+                {"the level's share", nodes.m_labelLevelPro.get()},
                 {"the WIN", nodes.m_labelLastWin.get()},
                 {"the title", nodes.m_header.get()},
                 {"the pools", nodes.m_jackpotLayer.get()},
@@ -316,9 +326,9 @@ TEST_F(LevelUpBannerTest, LeavesTheReelsPoolsAndPanelsInSight) {
     }
 }
 
-// A completed challenge's toast drops in under the top bar, over the title, where its place is on every
-// machine: it is narrow enough to leave the figures beside the title in sight, the pools that flank it on
-// these.
+// A completed challenge's toast drops in under the title, over the reels' top edge: at no moment of its drop
+// does it hide the machine's name, and it is narrow enough to leave the figures beside the title in sight,
+// the pools that flank it on these.
 class TaskToastOnMachineTest : public MachineTest,
                                public testing::WithParamInterface<std::pair<const char*, engine::Size>> {};
 
@@ -327,7 +337,17 @@ TEST_P(TaskToastOnMachineTest, LeavesThePoolsBesideTheTitleInSight) {
     ASSERT_TRUE(openMachine(GetParam().first));
     TaskDateManager::getInstance()->updateTaskData("task_purchase");
     engine::post(TaskTip::kMsgShowNext);
-    wait(1);
+    const auto title = engine::drawnArea(screen().nodes().m_header.get());
+    ASSERT_TRUE(title) << "no title";
+    for (int frame = 0; frame < engine::kFramesPerSecond; ++frame) {
+        step();
+        const auto drawn = find<TaskTip>() ? engine::drawnArea(find<TaskTip>()) : std::nullopt;
+        if (drawn && !drawn->size.isEmpty()) {
+            const engine::Rect overlap = drawn->intersection(*title);
+            ASSERT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
+                << "over the title in frame " << frame;
+        }
+    }
     auto* toast = find<TaskTip>();
     ASSERT_TRUE(toast) << "it is still up when it has come to rest";
     const auto inToast = [toast](const engine::Node* node) {
@@ -363,6 +383,8 @@ TEST_P(TaskToastOnMachineTest, LeavesThePoolsBesideTheTitleInSight) {
 INSTANTIATE_TEST_SUITE_P(Machines, TaskToastOnMachineTest,
                          testing::Values(std::pair{"OrchardNew", engine::kDesignSize},
                                          std::pair{"OrchardNew", engine::Size{1024, 768}},
+                                         std::pair{"Ghost", engine::kDesignSize},
+                                         std::pair{"Ghost", engine::Size{1024, 768}},
                                          std::pair{"ViziRirid", engine::kDesignSize},
                                          std::pair{"ViziRirid", engine::Size{1024, 768}}),
                          [](const auto& info) {

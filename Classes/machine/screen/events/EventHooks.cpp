@@ -382,7 +382,14 @@ void EventHooks::showTaskTip() {
     const engine::Node& bar = *m_screen.nodes().m_spriteShotTop;
     const engine::Size window = engine::visibleSize();
     const float y = window.height + bar.scaleY() * (kLift - bar.bounds().size.height);
-    m_bTaskTipShown = TaskTip::showNext(&rootLayer(), {window.width / 2, y}, kTipZOrder) != nullptr;
+    TaskTip* tip = TaskTip::showNext(&rootLayer(), {window.width / 2, y}, kTipZOrder);
+    m_bTaskTipShown = tip != nullptr;
+    // Where the title hangs lower than the strip's top, the strip drops in below it, over the reels' top
+    // edge: it never hides the machine's name.
+    const engine::Node* header = m_screen.nodes().m_header;
+    if (const auto title = tip && header ? engine::drawnArea(header) : std::nullopt) {
+        tip->keepBelow(rootLayer().toLocal(title->origin).y);
+    }
 }
 
 void EventHooks::showTaskTipNextFrame() {
