@@ -36,14 +36,11 @@ constexpr int kMouseTouch = 0;
 constexpr std::uint64_t kStatisticsMilliseconds = 500;
 
 PixelSize sizeForDisplay() {
-    constexpr engine::Size kDesign = engine::kDesignSize;
     SDL_Rect usable{};
-    float scale = 1;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        scale = std::min({scale, kMostOfDisplay * static_cast<float>(usable.w) / kDesign.width,
-                          kMostOfDisplay * static_cast<float>(usable.h) / kDesign.height});
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return Window::sizeFor({});
     }
-    return {static_cast<int>(std::ceil(kDesign.width * scale)), static_cast<int>(kDesign.height * scale)};
+    return Window::sizeFor({usable.w, usable.h});
 }
 
 /// The user and system time of a process or thread in clock ticks, from its `stat`, and its name; none when
@@ -74,6 +71,22 @@ std::optional<std::pair<double, std::string>> ticksOf(const std::filesystem::pat
 }
 
 } // namespace
+
+PixelSize Window::sizeFor(PixelSize display) {
+    constexpr engine::Size kDesign = engine::kDesignSize;
+    constexpr float kNarrowest = 4.0f / 3;
+    // A 16:9 display, or one a shade narrower than the design, takes the design's shape.
+    constexpr float kWide = 16.0f / 9 - 0.01f;
+    if (display.width <= 0 || display.height <= 0) {
+        return {static_cast<int>(kDesign.width), static_cast<int>(kDesign.height)};
+    }
+    const auto width = static_cast<float>(display.width);
+    const auto height = static_cast<float>(display.height);
+    const float shape =
+        width / height >= kWide ? kDesign.width / kDesign.height : std::max(width / height, kNarrowest);
+    const float tall = std::min({kDesign.height, kMostOfDisplay * height, kMostOfDisplay * width / shape});
+    return {static_cast<int>(std::ceil(tall * shape)), static_cast<int>(tall)};
+}
 
 std::array<double, 3> Window::processorTicks(const std::filesystem::path& process) {
     std::array<double, 3> ticks{};

@@ -56,6 +56,11 @@ public:
     /// background, then ending. Esc is the back key. `afterFirstFrame` runs once the first frame is shown.
     void run(const std::function<void()>& afterFirstFrame = {});
 
+    /// The window that suits a display of this usable size: most of it, no bigger than the design, of the
+    /// design's shape on a wide display and of the display's own on a narrower one, down to 4:3, so that the
+    /// game lays itself out for that shape rather than draw the design's small within a band of the screen.
+    static engine::PixelSize sizeFor(engine::PixelSize display);
+
     /// The largest part of a surface that has the world's shape, centred.
     static engine::Renderer::Viewport fit(engine::Size world, engine::PixelSize surface);
 

@@ -48,6 +48,22 @@ TEST_F(WindowTest, ClicksCrossTheLetterboxAndClosingGoesToTheBackground) {
 
 /// The frame timings' split of a process's processor time: a thread that ends between two readings, as the
 /// decoding workers do, keeps its time among the others rather than taking it out of them.
+// The window that the game opens at suits its display: most of a wide one, in the design's shape; on a
+// narrower display its own shape down to 4:3, where the game lays itself out for a narrow window, its figures
+// at their size, where it drew the design's shape small in a band across the screen.
+TEST(WindowSize, FollowsTheDisplaysShapeDownToFourByThree) {
+    const struct {
+        engine::PixelSize display, window;
+    } cases[] = {{{1370, 768}, {1233, 691}}, {{1920, 1080}, {1370, 768}}, {{1366, 768}, {1230, 689}},
+                 {{1024, 768}, {922, 691}},  {{1280, 1024}, {1024, 768}}, {{1280, 800}, {1152, 720}},
+                 {{800, 1280}, {720, 540}},  {{0, 0}, {1370, 768}}};
+    for (const auto& each : cases) {
+        const engine::PixelSize window = Window::sizeFor(each.display);
+        EXPECT_EQ(window.width, each.window.width) << each.display.width << "x" << each.display.height;
+        EXPECT_EQ(window.height, each.window.height) << each.display.width << "x" << each.display.height;
+    }
+}
+
 TEST(WindowTimings, AThreadThatEndsKeepsItsTimeAmongTheOthers) {
     const TempFolder process;
     const std::filesystem::path folder = process.path();
