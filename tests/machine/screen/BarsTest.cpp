@@ -326,6 +326,31 @@ TEST_F(LevelUpBannerTest, LeavesTheLevelBarTitlePoolsAndPanelsInSight) {
     }
 }
 
+// On a window narrower than the design the cabinet reaches further across than the bar: the tournament's box,
+// hung from the bar at its left, stands clear of the title and the rapid ladders beside it there, a little
+// smaller than the bar's scale, with its top where it hangs on the design's window.
+using TournamentBoxTest = MachineTest;
+
+TEST_F(TournamentBoxTest, OnANarrowWindowStandsClearOfTheTitleAndTheLadders) {
+    for (const char* key : {"RazovoZuved", "RuvudArav"}) {
+        SCOPED_TRACE(key);
+        options.window = {1024, 768};
+        ASSERT_TRUE(openMachine(key));
+        const ScreenNodes& nodes = screen().nodes();
+        ASSERT_TRUE(nodes.m_nodeTournament && nodes.m_nodeTournament->isShown()) << "no tournament";
+        const auto box = engine::drawnArea(nodes.m_nodeTournament.get());
+        const auto title = engine::drawnArea(nodes.m_header.get());
+        ASSERT_TRUE(box && title);
+        const engine::Rect overlap = box->intersection(*title);
+        EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
+            << "the box reaches " << overlap.size.width << " into the title";
+        const float barBottom = nodes.m_spriteShotTop->worldBounds().minY();
+        EXPECT_LT(box->maxY(), barBottom) << "it hangs under the bar";
+        EXPECT_GT(box->maxY(), barBottom - 20) << "it hangs from the bar";
+        EXPECT_GT(box->size.width, 90) << "too small to read";
+    }
+}
+
 // A completed challenge's toast drops in under the title, over the reels' top edge: at no moment of its drop
 // does it hide the machine's name, and it is narrow enough to leave the figures beside the title in sight,
 // the pools that flank it on these.

@@ -1,6 +1,7 @@
 #include "machine/screen/events/TournamentPanel.h"
 
 #include "engine/core/Clock.h"
+#include "engine/scene/DrawnArea.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
@@ -56,6 +57,22 @@ void showPopup(engine::Node* popup, int tag) {
     rootLayer().addChild(popup, 0, tag);
 }
 
+/// On a window narrower than the design the cabinet reaches further across the window than the bar, which is
+/// scaled to its width: at the bar's scale the box would stand over the cabinet's top-left corner and the
+/// ends of the title or the pools beside it. There it hangs a little smaller, from the same place under the
+/// bar.
+void hangSmallerOnANarrowWindow(engine::Node& box) {
+    constexpr float kNarrowScale = 0.85f;
+    const auto drawn = engine::drawnArea(&box);
+    if (BaseUtil::aspectScale() >= 1 || !drawn || !box.parent()) {
+        return;
+    }
+    const engine::Node& bar = *box.parent();
+    const float height = bar.toLocal({0, drawn->maxY()}).y - bar.toLocal({0, drawn->minY()}).y;
+    box.setScale(box.scaleX() * kNarrowScale, box.scaleY() * kNarrowScale);
+    box.setPosition(box.position() + engine::Vec2{0, height * (1 - kNarrowScale)});
+}
+
 } // namespace
 
 engine::Vec2 TournamentPanel::anchorPoint() const {
@@ -87,6 +104,9 @@ void TournamentPanel::onLoaded() {
     }
     if (engine::Node* figures = m_screen.nodes().m_nodeTournament) {
         figures->setVisible(m_bHaveTournament);
+        if (m_bHaveTournament) {
+            hangSmallerOnANarrowWindow(*figures);
+        }
     }
     updateTournamentData();
     updateTourPlayerWin();
