@@ -87,7 +87,7 @@ ROWS = [
 
     # A symbol as wide as three reels.
     Machine("Cat", "Whisker Parlour", "😻 🐟 🧶 🥛 🐁", palette(326, CREAM, saturation=0.8), "🐈", "🐾", "📦",
-            slot_mode=15, bonus_game=True, features=GIANT_SYMBOL, lobby_rank=63, pay_scale=0.718),
+            slot_mode=15, bonus_game=True, features=GIANT_SYMBOL, lobby_rank=63, pay_scale=0.718, scene="parlour"),
     Machine("CnDragon", "Pearl Dragon", "🐉~320 🐢 🎏 🧧 🏮", palette(350, drift=24), "🐲", "🌕", "🦪", slot_mode=15,
             bonus_game=True, features=GIANT_SYMBOL, pay_scale=0.725, scene="deep", frame="jade"),
 

@@ -2841,6 +2841,82 @@ def _heights(s):
         _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.06), darker(green, 0.3), lit, 40)
 
 
+def _parlour(s):
+    """A cosy parlour in the evening: striped wallpaper of rose and cream over a panelled wainscot, a fireplace at the
+    left with its fire burning and a clock on the mantel, a window at the right between looped curtains on the moon,
+    and near at hand on the boards a basket with a cushion and balls of yarn rolled out of it."""
+    rose, cream = mix(s.palette.mid, (200, 110, 140), 0.6), mix(s.palette.light, (250, 230, 214), 0.7)
+    wood = (120, 70, 44)
+    s.fill_sky(darker(rose, 0.35), rose, lighter(rose, 0.1), rose)
+    stripes = [[(x, 0), (x + s.x(0.018), 0), (x + s.x(0.018), s.y(0.66)), (x, s.y(0.66))]
+               for x in (s.x(0.045) * n for n in range(24)) if s.beside_reels(x)]
+    paint.fill(s.image, paint.polygon(s.size, *stripes), cream, 0.28)
+    paint.fill(s.image, paint.polygon(s.size, *[[paint.around((x + s.x(0.031), y), s.y(0.006), a) for a in range(0, 360, 45)]
+                                                 for x in (s.x(0.045) * n for n in range(24)) if s.beside_reels(x)
+                                                 for y in (s.y(0.06) * k for k in range(1, 11))]), lighter(cream, 0.2), 0.35)
+    # The wainscot: panels of wood under a rail, and the floor's boards.
+    s.layer([[(0, s.y(0.66)), (s.width, s.y(0.66)), (s.width, s.height), (0, s.height)]], lighter(wood, 0.1), darker(wood, 0.4))
+    paint.fill(s.image, paint.stroke(s.size, s.y(0.014), [(0, s.y(0.665)), (s.width, s.y(0.665))]), lighter(wood, 0.35))
+    panels = [[(x, s.y(0.7)), (x + s.x(0.06), s.y(0.7)), (x + s.x(0.06), s.y(0.86)), (x, s.y(0.86))]
+              for x in (s.x(0.012) + s.x(0.075) * n for n in range(14)) if s.beside_reels(x)]
+    paint.fill(s.image, paint.without(paint.polygon(s.size, *panels), paint.shifted(paint.polygon(s.size, *panels), 2, 2)),
+               lighter(wood, 0.4), 0.6)
+    s.layer([[(0, s.y(0.9)), (s.width, s.y(0.9)), (s.width, s.height), (0, s.height)]], darker(wood, 0.1), darker(wood, 0.55))
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *[[(x, s.y(0.9)), (x - s.x(0.04), s.height)] for x in
+                                                    (s.x(0.06) * n for n in range(25))]), darker(wood, 0.6), 0.6)
+    # The fireplace at the left: a surround of marble, its mantel, the fire in its black mouth, a clock on the mantel.
+    marble = (232, 224, 214)
+    left, right, top = s.x(0.005), s.x(0.19), s.y(0.5)
+    s.layer([[(left, top), (right, top), (right, s.y(0.9)), (left, s.y(0.9))]], marble, darker(marble, 0.25))
+    s.layer([[(left - s.x(0.01), top - s.y(0.02)), (right + s.x(0.01), top - s.y(0.02)), (right + s.x(0.01), top + s.y(0.01)),
+              (left - s.x(0.01), top + s.y(0.01))]], lighter(marble, 0.2), darker(marble, 0.2), rim=WHITE, rim_width=2)
+    arch = ((left + right) / 2, s.y(0.64))
+    mouth = [(left + s.x(0.03), s.y(0.9)), *[paint.around(arch, (right - left) / 2 - s.x(0.03), a) for a in range(-90, 91, 10)],
+             (right - s.x(0.03), s.y(0.9))]
+    s.layer([mouth], (30, 20, 18), (12, 8, 8))
+    fire = ((left + right) / 2, s.y(0.85))
+    s.light(*fire, s.y(0.3), (255, 150, 60), 0.7)
+    for scale, color in ((1.0, (240, 90, 30)), (0.7, (255, 170, 50)), (0.4, (255, 236, 150))):
+        flames = [[(fire[0] + dx * s.x(0.02) * scale - s.x(0.014) * scale, s.y(0.89)),
+                   (fire[0] + dx * s.x(0.02) * scale, s.y(0.89) - s.y(0.14) * scale * (1 - abs(dx) * 0.4)),
+                   (fire[0] + dx * s.x(0.02) * scale + s.x(0.014) * scale, s.y(0.89))] for dx in (-1.4, -0.5, 0.4, 1.3)]
+        paint.fill(s.image, paint.blurred(paint.polygon(s.size, *flames), 2), color, 0.9)
+    clock = ((left + right) / 2, top - s.y(0.07))
+    s.layer([[paint.around(clock, s.y(0.05), a) for a in range(0, 360, 15)]], (200, 160, 70), (120, 90, 40), rim=(255, 230, 150), rim_width=2)
+    s.layer([[paint.around(clock, s.y(0.038), a) for a in range(0, 360, 15)]], (250, 244, 230), (220, 210, 190))
+    paint.fill(s.image, paint.stroke(s.size, 2, [clock, (clock[0], clock[1] - s.y(0.03))], [clock, (clock[0] + s.y(0.02), clock[1])]), INK)
+    # The window at the right on the moonlit night, between looped curtains.
+    frame_left, frame_right, frame_top, sill = s.x(0.85), s.x(0.985), s.y(0.12), s.y(0.56)
+    night = (30, 40, 90)
+    s.layer([[(frame_left, frame_top), (frame_right, frame_top), (frame_right, sill), (frame_left, sill)]], night, darker(night, 0.5))
+    s.disc(frame_left + (frame_right - frame_left) * 0.62, frame_top + s.y(0.1), s.y(0.035), (250, 240, 200))
+    bars = paint.stroke(s.size, s.x(0.006), [(frame_left, frame_top), (frame_right, frame_top), (frame_right, sill), (frame_left, sill),
+                                             (frame_left, frame_top)], [((frame_left + frame_right) / 2, frame_top), ((frame_left + frame_right) / 2, sill)],
+                        [(frame_left, (frame_top + sill) / 2), (frame_right, (frame_top + sill) / 2)])
+    paint.fill(s.image, bars, cream)
+    s.layer([[(frame_left - s.x(0.012), sill), (frame_right + s.x(0.012), sill), (frame_right + s.x(0.012), sill + s.y(0.025)),
+              (frame_left - s.x(0.012), sill + s.y(0.025))]], lighter(wood, 0.3), darker(wood, 0.2), rim=lighter(wood, 0.6), rim_width=2)
+    cloth = mix(s.palette.accent, (150, 30, 70), 0.6)
+    for edge, side in ((frame_left - s.x(0.02), 1), (frame_right + s.x(0.02), -1)):
+        drape = [(edge, s.y(0.06)), (edge + side * s.x(0.05), s.y(0.06)), (edge + side * s.x(0.015), s.y(0.36)),
+                 (edge + side * s.x(0.04), s.y(0.62)), (edge - side * s.x(0.01), s.y(0.62))]
+        mask = s.layer([drape], lighter(cloth, 0.15), darker(cloth, 0.4), rim=lighter(cloth, 0.5), rim_width=2)
+        s.shade(mask, side, 0.3)
+    # The cat's basket on the boards at the right, a cushion in it and yarn rolled out over the floor.
+    basket = (s.x(0.9), s.y(0.95))
+    s.layer([[paint.around((basket[0], basket[1] - s.y(0.02)), s.x(0.07), a) for a in range(60, 301, 10)]], (200, 150, 80), (130, 90, 40))
+    paint.fill(s.image, paint.stroke(s.size, 2, *[[paint.around((basket[0], basket[1] - s.y(0.02)), s.x(0.07) * r, a) for a in range(70, 291, 10)]
+                                                   for r in (0.6, 0.8)]), (110, 76, 36), 0.7)
+    s.layer([[(basket[0] - s.x(0.062), basket[1] - s.y(0.03)), *[paint.around((basket[0], basket[1] - s.y(0.03)), s.x(0.062), a)
+                                                                    for a in range(-90, 91, 15)]]], (200, 70, 100), (130, 40, 70))
+    for (x, y, r), color in (((0.78, 0.97, 0.022), (80, 140, 230)), ((0.82, 0.93, 0.016), (250, 200, 60)), ((0.22, 0.96, 0.02), (120, 200, 110))):
+        ball = (s.x(x), s.y(y))
+        s.layer([[paint.around(ball, s.y(r) * 1.6, a) for a in range(0, 360, 15)]], lighter(color, 0.2), darker(color, 0.35))
+        paint.fill(s.image, paint.stroke(s.size, 1.5, *[[paint.around(ball, s.y(r) * 1.5, a + k * 40) for a in range(0, 181, 20)] for k in range(4)]),
+                   darker(color, 0.45), 0.6)
+    s.light(s.x(0.5), s.y(0.5), s.width * 0.5, lighter(cream, 0.2), 0.15)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -2848,7 +2924,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour}
 
 
 @painter(colors=256)

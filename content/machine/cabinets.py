@@ -96,7 +96,7 @@ VARIATIONS = {
         "sea": {"shape": "waves", "flank": "none"},
     },
     "wilds": {
-        "hills": {"flank": "none"}, "glen": {"flank": "none"}, "heights": {"flank": "none"},
+        "hills": {"flank": "none"}, "glen": {"flank": "none"}, "heights": {"flank": "none"}, "parlour": {"flank": "none"},
         "party": {"shape": "sunrise"}, "dunes": {"shape": "dome"},
         "forest": {"shape": "spires"}, "city": {"flank": "towers"}, "space": {"flank": "towers"},
         "snow": {"shape": "peaks"}, "peaks": {"shape": "peaks"}, "canyon": {"shape": "mesas"},
