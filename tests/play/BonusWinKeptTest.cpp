@@ -12,8 +12,11 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "state/UserDataCenter.h"
+#include "themes/common/BonusSettlement.h"
 #include "tests/support/MachineTest.h"
+#include "themes/rererinew/BonusGameRereriNew.h"
 #include "themes/vezedur/BonusVezedurGame.h"
+#include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovivuzidari/BonusVovododozGame.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 #include "themes/zaraz/BonusZarazGame.h"
@@ -52,7 +55,9 @@ protected:
         step();
     }
 
-    bool showsResult() const { return find<BonusGameOver>() || find<JackpotBonusOver>(); }
+    bool showsResult() const {
+        return find<BonusGameOver>() || find<JackpotBonusOver>() || find<BonusSettlement>();
+    }
 
     /// Taps at random what the game offers (the ladders' picks are no touch targets) until `done` holds,
     /// which is asked at every frame.
@@ -153,7 +158,7 @@ void PrintTo(const Game& game, std::ostream* out) {
     *out << game.name;
 }
 
-/// Every bonus game built on the shared frame, and the jackpot ladders.
+/// Every bonus game built on the shared frame, the generic pick games, and the jackpot ladders.
 std::vector<Game> everyGame() {
     std::vector<Game> games;
     for (const ClassicBonusGame& game : classicBonusGames()) {
@@ -172,6 +177,8 @@ std::vector<Game> everyGame() {
     games.push_back({"Vuvuzedoruzur", "Vuvuzedoruzur", BonusGdophinGame::scene});
     games.push_back({"Zaraz", "Zaraz", BonusZarazGame::scene});
     games.push_back({"Vezedur", "Vezedur", BonusVezedurGame::scene});
+    games.push_back({"Vovaro", "Vovaro", BonusGameVovaro::scene});
+    games.push_back({"RereriNew", "RereriNew", BonusGameRereriNew::scene});
     for (Game& game : games) {
         std::ranges::replace(game.name, '-', '_');
     }

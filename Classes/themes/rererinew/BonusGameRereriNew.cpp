@@ -80,6 +80,7 @@ void BonusGameRereriNew::touchRewardSymble(int score) {
     m_picksLeft = score != 0 ? m_picksLeft - 1 : -1;
     m_multiplierTotal += score;
     m_win = m_multiplierTotal * m_betPerLine;
+    keepWinSoFar();
     removeSwallowLayer();
     if (m_picksLeft <= 0) {
         addSwallowLayer();

@@ -11,6 +11,8 @@
 #include "machine/freespins/results/ResultSteps.h"
 #include "util/Draw.h"
 
+#include <utility>
+
 using namespace machine;
 
 namespace {
@@ -85,7 +87,14 @@ void BonusGame::countPick(int score) {
     addSwallowLayer();
     m_multiplierTotal += score;
     m_win = m_multiplierTotal * m_betPerLine;
+    keepWinSoFar();
     --m_picksLeft;
+}
+
+void BonusGame::keepWinSoFar() {
+    if (m_win != std::exchange(m_winKept, m_win)) {
+        ResultSteps::oweFeatureWin(m_win);
+    }
 }
 
 void BonusGame::updateLable() {
@@ -113,6 +122,7 @@ void BonusGame::showGameOver() {
 }
 
 void BonusGame::addLastWinScore() {
+    keepWinSoFar();
     gameState().addLastWin(m_win);
     gameState().bonus.bonusGameWin = m_win;
 }

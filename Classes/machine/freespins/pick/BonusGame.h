@@ -15,7 +15,8 @@ class Menu;
 /// the bet per line. It then reveals the rest, shows the result, and pops its scene.
 ///
 /// A subclass names the items before it enters, deals their scores, sets the picks and the bet, and opens the
-/// board with `setAllSymbolCanTouch`.
+/// board with `setAllSymbolCanTouch`. The win that the board shows is kept for the next launch, which pays it
+/// should the game end before its result does.
 class BonusGame : public engine::Layer, public engine::LayoutOwner, public ScorePickGame {
 public:
     void bind(engine::LayoutBinder& layout) override;
@@ -40,6 +41,9 @@ protected:
 
     /// Blocks the board and adds a pick's score.
     void countPick(int score);
+    /// Keeps `m_win`, as the board shows it, owed to the next launch should the game end before its result
+    /// pays it; called at each change of it.
+    void keepWinSoFar();
     /// Frees the board for the next pick, or goes on to the reveal.
     void updateLable();
     void setAllSymbolCanTouch();
@@ -58,6 +62,7 @@ protected:
     engine::RefPtr<engine::Menu> m_menu;
 
 private:
+    std::int64_t m_winKept = 0;
     engine::RefPtr<engine::Node> m_swallowLayer;
     engine::RefPtr<engine::Label> m_betLabel;
     engine::RefPtr<engine::Label> m_multiplierLabel;
