@@ -14,6 +14,7 @@
 #include "state/UserDataCenter.h"
 #include "themes/common/BonusSettlement.h"
 #include "tests/support/MachineTest.h"
+#include "themes/dazov/DazovBonusGame.h"
 #include "themes/rererinew/BonusGameRereriNew.h"
 #include "themes/vezedur/BonusVezedurGame.h"
 #include "themes/vovaro/BonusGameVovaro.h"
@@ -21,6 +22,7 @@
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 #include "themes/zaraz/BonusZarazGame.h"
 #include "themes/zevo/BonusZevoGame.h"
+#include "themes/zurozarore/ZurozarOreBonusGame.h"
 #include "util/GlobalSchedule.h"
 
 #include <numeric>
@@ -179,6 +181,8 @@ std::vector<Game> everyGame() {
     games.push_back({"Vezedur", "Vezedur", BonusVezedurGame::scene});
     games.push_back({"Vovaro", "Vovaro", BonusGameVovaro::scene});
     games.push_back({"RereriNew", "RereriNew", BonusGameRereriNew::scene});
+    games.push_back({"ZurozarOre", "ZurozarOre", ZurozarOreBonusGame::scene});
+    games.push_back({"Dazov", "Dazov", DazovBonusGame::scene});
     for (Game& game : games) {
         std::ranges::replace(game.name, '-', '_');
     }

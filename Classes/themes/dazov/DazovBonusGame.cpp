@@ -271,6 +271,9 @@ void DazovBonusGame::updateScoreLabelDazov() {
         m_canTouch = true;
     }
     ResultSteps::showAmount(m_winLabel, m_totalScore);
+    // The points that the board shows are owed to the next launch, should the game end before its
+    // settlement pays them.
+    ResultSteps::oweFeatureWin(gameState().getTotalBetNum() * m_totalScore);
     if (m_winLabel) {
         m_winLabel->run(act::after(kPulseIn, act::scaleTo(kPulseOut, 1)));
     }

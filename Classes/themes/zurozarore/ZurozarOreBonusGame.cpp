@@ -226,6 +226,8 @@ void ZurozarOreBonusGame::updateLabelScore() {
     ResultSteps::showAmount(m_betLabel, m_bonusBet);
     ResultSteps::showAmount(m_multiplierLabel, m_bonusMulty);
     ResultSteps::showAmount(m_winLabel, m_bonusWin);
+    // What the board shows is owed to the next launch, should the game end before its result pays it.
+    ResultSteps::oweFeatureWin(m_bonusWin);
 }
 
 void ZurozarOreBonusGame::createRewardSymbol() {
