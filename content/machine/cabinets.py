@@ -8,12 +8,15 @@ from typing import NamedTuple
 BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "pennant", "notched", "gem", "wave",
            "marquee")
 # How the title stands over the frame: on a plate as wide as its name needs, on a banner drawn out across most of the
-# frame's top (a sash), on a lit board as wide as the frame (a board), or carved into the frame itself, on a lintel of
+# frame's top (a sash), on a lit board across the frame (a board), or carved into the frame itself, on a lintel of
 # its material laid across its top from post to post, so that frame and title are one piece; the last three gather
 # the mascot and the name at the middle. Each spans that share of the frame's width, a lintel the posts' too. A
-# corner's plate is as wide as its name needs, and stands from the left post, leaving the outline the rest of the top.
+# board closes in on a name shorter than the frame, keeping `BOARD_MARGIN` of its height of lit bulbs beyond the name
+# at each end, so that a short name never stands alone on a long empty board. A corner's plate is as wide as its name
+# needs, and stands from the left post, leaving the outline the rest of the top.
 TITLES = ("plate", "sash", "board", "lintel", "corner")
 TITLE_SPANS = {"plate": 0, "sash": 0.72, "board": 0.96, "lintel": 1.0, "corner": 0}
+BOARD_MARGIN = 0.6
 # Where the machine's mascot stands: at the left end of its title, or beside the reels at the frame's left, standing
 # on the ground as tall as a character at the sides, its title then its name alone.
 MASCOTS = ("title", "side")

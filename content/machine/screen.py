@@ -11,8 +11,8 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters, stage
-from .cabinets import (CHARACTER_FLANKS, CREST_WIDTH, DRESSED_FLANKS, FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT,
-                       FLANK_WIDTH, RISE, TITLE_SPANS, cabinet_of)
+from .cabinets import (BOARD_MARGIN, CHARACTER_FLANKS, CREST_WIDTH, DRESSED_FLANKS, FACING_RIGHT, FIGURE_FLANKS,
+                       FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS, cabinet_of)
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -78,6 +78,8 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
     fit = min(widest or 760 + crest, max(map(paint.typeface(height * 0.5, paint.FACES[look.face]).getlength,
                                              title.split("\n"))) + (2.1 + figure - 1) * height + crest)
     spread = TITLE_SPANS[cabinet.title] * frame_size(machine)[0] if spread and not width else 0
+    if cabinet.title == "board":
+        spread = min(spread, fit + 2 * BOARD_MARGIN * height)
     if carved:
         spread += 2 * (POST_WIDTH - 6)
     gathered = {"gather": True} if spread > fit else {}

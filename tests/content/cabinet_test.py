@@ -263,6 +263,9 @@ def main():
         # stays clear.
         posts = 2 * (POST_WIDTH - 6) if cabinet.title == "lintel" else 0
         wanted = max(plate, TITLE_SPANS[cabinet.title] * frame_size(machine)[0] + posts)
+        # A board closes in on a shorter name (board_test.py holds how closely), never past its name or the span.
+        if cabinet.title == "board" and plate - 1 <= spread <= wanted + 1:
+            continue
         if abs(spread - wanted) > 1:
             failures.append(f"{machine.key}'s title spreads {spread:.0f} points over its frame, not {wanted:.0f}")
     # Still every family but the plain one stood its title at the middle over the frame: some carve it into the
