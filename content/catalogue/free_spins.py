@@ -51,7 +51,7 @@ ROWS = [
             cabinet={"shape": "crown", "crest": "fronds", "finial": "crown"}),
     # Emerald Road: the emerald city's spires and towers.
     Machine("Oz", "Emerald Road", "👧‍🌾 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,
-            bonus_game=True, features=RISING_SYMBOL, pay_scale=0.637, frame="jade", tile="diamond",
+            bonus_game=True, features=RISING_SYMBOL, pay_scale=0.637, frame="jade", tile="diamond", scene="road",
             key_art="🏰~130 👧‍🌾 🦁 🤖 👠", flank="towers",
             cabinet={"shape": "spires", "banner": "gem", "crest": "none", "finial": "gem"}),
     # Swan Ballet: a ballet's stage between curtains, under an opera house's dome and a swan's wings.

@@ -15,7 +15,7 @@ from .colors import BLUE, COPPER, CREAM, GREEN, ORANGE, PINK, SILVER, TEAL, WHIT
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
           "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
           "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
-          "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour")
+          "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -79,6 +79,7 @@ _SCENE_FRAMES = {
     "headland": ("gold", "silver", "wood"),
     "deposit": ("gold", "silver"), "woods": ("wood", "jade", "bronze"), "glen": ("wood", "gold", "bronze"),
     "heights": ("wood", "gold", "bronze"), "parlour": ("wood", "gold", "bronze"),
+    "road": ("wood", "gold", "bronze"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -106,6 +107,7 @@ _SCENE_FACES = {
     "headland": ("regal", "spartan"),
     "deposit": ("deco", "classic"), "woods": ("bookman", "regal"), "glen": ("bookman", "spartan"),
     "heights": ("bookman", "spartan"), "parlour": ("bookman", "spartan"),
+    "road": ("bookman", "spartan"),
 }
 
 

@@ -2917,6 +2917,70 @@ def _parlour(s):
     s.light(s.x(0.5), s.y(0.5), s.width * 0.5, lighter(cream, 0.2), 0.15)
 
 
+def _emerald_city(s, x, ground, wide):
+    """The Emerald City far off on the horizon: a cluster of green glass towers under pointed spires, the tallest in
+    the middle, glowing as if lit from within."""
+    emerald = (60, 200, 120)
+    s.light(x, ground - wide * 0.4, wide * 1.2, lighter(emerald, 0.4), 0.5)
+    towers, lit = [], []
+    for dx, tall, half in ((-0.42, 0.45, 0.05), (-0.28, 0.7, 0.06), (-0.12, 0.9, 0.07), (0.0, 1.2, 0.08), (0.14, 0.85, 0.065),
+                           (0.3, 0.65, 0.06), (0.44, 0.4, 0.05)):
+        left, right, top = x + wide * (dx - half), x + wide * (dx + half), ground - wide * tall
+        spire = top - wide * half * 3
+        towers.append([(left, ground), (left, top), (x + wide * dx, spire), (right, top), (right, ground)])
+        lit.append([(x + wide * dx, spire), (right, top), (right, ground), (x + wide * (dx + half * 0.2), ground)])
+    mask = s.layer(towers, lighter(emerald, 0.35), darker(emerald, 0.2))
+    paint.fill(s.image, paint.polygon(s.size, *lit), WHITE, 0.22)
+    paint.fill(s.image, paint.without(mask, paint.shifted(mask, 1, 0)), lighter(emerald, 0.7), 0.6)
+
+
+def _road(s):
+    """The yellow brick road on a bright day, winding in from the front over green country through fields of red
+    poppies to the Emerald City glowing on the horizon at the right, with round trees at the sides."""
+    green, sky = (78, 160, 74), mix(s.palette.light, (120, 180, 240), 0.85)
+    s.fair_sky(sky, (s.x(0.2), s.y(0.12)), s.height * 0.05, 12, ((0.1, 0.28, 0.7), (0.55, 0.12, 0.6), (0.86, 0.08, 0.5)))
+    haze = lighter(mix(green, sky, 0.6), 0.2)
+    lit = lighter(mix(green, (255, 240, 170), 0.45), 0.3)
+    ranges = []
+    for index, (base, amplitude, waves) in enumerate(((0.6, 0.025, 1.5), (0.68, 0.035, 2), (0.8, 0.04, 2.5))):
+        top = mix(mix(green, haze, 0.5), green, index / 2)
+        outline = s.ridge(s.y(base), s.y(amplitude), waves)
+        if index == 0:
+            _emerald_city(s, s.x(0.88), _ridge_height(outline[:-2], s.x(0.88)) + s.y(0.01), s.x(0.07))
+        mask = s.layer([outline], lighter(top, 0.08), darker(top, 0.3), rim=lighter(mix(top, lit, 0.6), 0.2), rim_width=1 + index)
+        s.shade(mask, -1, 0.1 + 0.06 * index)
+        ranges.append(outline[:-2])
+        if index == 0:
+            s.mist(s.y(base + 0.03), s.y(0.05), 0.3, haze)
+        # Poppies in the fields at the sides, larger and redder near at hand.
+        poppies = []
+        for _ in range(60 + 40 * index):
+            px = s.x(s.chance.choice((s.chance.uniform(0, 0.24), s.chance.uniform(0.76, 1))))
+            py = _ridge_height(outline[:-2], px) + s.y(s.chance.uniform(0.01, 0.08))
+            r = s.y(0.003 + 0.003 * index) * s.chance.uniform(0.7, 1.3)
+            poppies.append([paint.around((px, py), r, a) for a in range(0, 360, 45)])
+        paint.fill(s.image, paint.polygon(s.size, *poppies), mix((220, 40, 40), haze, 0.4 * (1 - index / 2)), 0.9)
+    # The road: it comes in wide at the front left and narrows as it winds away to the city.
+    brick = (250, 206, 70)
+    centre = [(s.x(0.06 + 0.8 * t * t) + s.x(0.05) * math.sin(t * 5), s.height * (1.02 - 0.42 * t)) for t in (n / 30 for n in range(31))]
+    half = [s.x(0.09) * (1 - t) ** 1.4 + 1 for t in (n / 30 for n in range(31))]
+    edge_left = [(x - w, y) for (x, y), w in zip(centre, half)]
+    edge_right = [(x + w, y) for (x, y), w in zip(centre, half)]
+    road = paint.polygon(s.size, edge_left + edge_right[::-1])
+    paint.fill(s.image, road, s.gradient(lighter(brick, 0.2), brick, darker(brick, 0.15)))
+    courses = paint.stroke(s.size, 1.5, *[[(x - w, y), (x + w, y)] for (x, y), w in zip(centre[::1], half[::1])])
+    paint.fill(s.image, paint.both(road, courses), darker(brick, 0.4), 0.7)
+    joints = paint.stroke(s.size, 1.2, *[[(x + w * f, y), (x + w * f, y2)] for ((x, y), w), (_, y2) in zip(zip(centre, half), centre[1:])
+                                          for f in ((-0.5, 0.0, 0.5) if centre.index((x, y)) % 2 else (-0.75, -0.25, 0.25, 0.75))])
+    paint.fill(s.image, paint.both(road, joints), darker(brick, 0.4), 0.6)
+    paint.fill(s.image, paint.without(road, paint.shifted(road, 0, 3)), lighter(brick, 0.5), 0.5)
+    leaf = darker(green, 0.2)
+    for x, ground, tall in ((0.2, 0.86, 0.26), (0.8, 0.84, 0.24), (0.995, 1.02, 0.34)):
+        s.tree(s.x(x), s.y(ground), s.y(tall), leaf, lit, -1)
+    for left, right in ((0.0, 0.24), (0.76, 1.0)):
+        _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.05), darker(green, 0.3), lit, 40)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -2924,7 +2988,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "road": _road}
 
 
 @painter(colors=256)
