@@ -30,8 +30,8 @@ public:
     /// as its level table names it. An archive that lacks any of them is refused.
     static std::vector<std::string> getLevelNeededFiles(const std::string& name);
     /// Whether a machine that is downloaded holds what it needs in the profile, each of it readable, with
-    /// every picture that its screen names in its folder or among the app's files, and is of the content that
-    /// the app lists for it; one that is not whole, or of other content, is fetched again.
+    /// every picture that its screen names in its folder, whole, or among the app's files, and is of the
+    /// content that the app lists for it; one that is not whole, or of other content, is fetched again.
     static bool isDownloadedLevelWhole(const std::string& name);
     /// The version of its content that a machine's archive names in its folder, as the app lists it; empty
     /// for a machine that the list does not name, whose folder is taken as it is.

@@ -393,8 +393,8 @@ TEST_F(ServerCalls, AMachineArchiveWithoutItsScreenIsRefusedAndABrokenMachineIsF
     EXPECT_TRUE(logged("lacks Level_" + key));
 }
 
-// An archive that held its screen but not the pictures that the screen names opened on a black reel area, and
-// was never fetched again: the machine is refused until an archive with them comes.
+// An archive that held its screen but not the pictures that the screen names, or held them cut short, opened
+// on a black reel area, and was never fetched again: the machine is refused until an archive with them comes.
 TEST_F(ServerCalls, AMachineWithoutThePicturesOfItsScreenIsFetchedAgain) {
     constexpr int kTile = 2;
     begin();
@@ -406,17 +406,26 @@ TEST_F(ServerCalls, AMachineWithoutThePicturesOfItsScreenIsFetchedAgain) {
     const std::vector<std::string> pictures = Files::list(folder + "Art/");
     ASSERT_GT(pictures.size(), 5u);
 
-    // The pictures lost on the device.
-    Files::remove(folder + "Art/" + pictures.front());
-    quit();
-    launch();
-    wait(1);
-    EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
-    EXPECT_TRUE(logged(fmt::format("The machine {} lacks its picture Art/{}", key, pictures.front())));
-    downloadTile(kTile);
-    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
-    ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
-    EXPECT_TRUE(Files::isFile(folder + "Art/" + pictures.front())) << "fetched again";
+    // A picture lost on the device, or cut short.
+    const std::string picture = folder + "Art/" + pictures.front();
+    const std::string whole = *Files::readFile(picture);
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "lost");
+        if (cutShort) {
+            ASSERT_TRUE(Files::writeFile(picture, whole.substr(0, whole.size() / 2)));
+        } else {
+            Files::remove(picture);
+        }
+        quit();
+        launch();
+        wait(1);
+        EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+        EXPECT_TRUE(logged(fmt::format("The machine {} lacks its picture Art/{}", key, pictures.front())));
+        downloadTile(kTile);
+        ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+        ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
+        EXPECT_EQ(Files::readFile(picture), whole) << "fetched again";
+    }
 
     // An archive that comes without them.
     const std::string zip = profile() + "no-pictures.zip";
