@@ -168,10 +168,7 @@ std::vector<Game> everyGame() {
                                         : Game{game.name, "Pirates", game.scene});
     }
     for (const RetiredBonusGame& game : retiredBonusGames()) {
-        if (game.name != std::string_view("zuverev-stars") &&
-            game.name != std::string_view("zuza-take-or-try")) {
-            games.push_back({game.name, game.levelKey, game.scene});
-        }
+        games.push_back({game.name, game.levelKey, game.scene});
     }
     games.push_back({"PharaohLadder", "Pharaoh", JackpotBonusPharaohGame::scene});
     games.push_back({"Zevo", "Zevo", BonusZevoGame::scene});

@@ -10,6 +10,7 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "reels/SpecialSymbolUnit.h"
 #include "state/DataCenter.h"
 #include "util/BaseUtil.h"
@@ -120,6 +121,7 @@ void ZuzaBonusGame::playShanStopAni() {
     showLabels();
     if (m_drawsLeft == 0) {
         m_inputEnabled = false;
+        keepFinalOffer();
         scheduleOnce(&ZuzaBonusGame::showBonusOverLayer, kPayAfterLastDraw);
     }
 }
@@ -177,6 +179,7 @@ void ZuzaBonusGame::onTouchEnded(const engine::Touch& /*touch*/) {
         m_tryAgainButton->playAnim("actionframe");
     } else if (m_takePressed) {
         m_inputEnabled = false;
+        keepFinalOffer();
         scheduleOnce(&ZuzaBonusGame::showBonusOverLayer, kPayAfterTake);
         m_takeButton->playAnim("actionframe");
     }
@@ -185,6 +188,10 @@ void ZuzaBonusGame::onTouchEnded(const engine::Touch& /*touch*/) {
 }
 
 // ---- The pay-out.
+
+void ZuzaBonusGame::keepFinalOffer() {
+    ResultSteps::oweFeatureWin(m_offer * gameState().getTotalBetNum());
+}
 
 void ZuzaBonusGame::showBonusOverLayer() {
     m_offer *= gameState().getTotalBetNum();

@@ -54,6 +54,9 @@ private:
     void playShanStopAni();
     void shuffleDrawOrder();
     void showLabels();
+    /// Keeps the offer that is now the player's, times the total bet, owed to the next launch should the game
+    /// end before its result pays it: the one taken, or the last draw's.
+    void keepFinalOffer();
     void showBonusOverLayer();
     void popZuzaBonusGame();
     void createSwallowLayer();
