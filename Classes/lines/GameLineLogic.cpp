@@ -309,10 +309,11 @@ void GameLineLogic::removeSpinValidLineInfoByType(TAG_SYMBOL_TYPE type) {
 }
 
 void GameLineLogic::removeSpecialVaildLine() {
-    if (!spin::modeIn({MODE_SPECIAL_SYMBOL_HIGHT_LIGHT, MODE_JACKPOT_LOCK_IT_LINK,
+    // Every pricing ends here, and most machines' rows pay no link respins: the row is asked first.
+    if (!outcomeRow().linkRespinLines ||
+        !spin::modeIn({MODE_SPECIAL_SYMBOL_HIGHT_LIGHT, MODE_JACKPOT_LOCK_IT_LINK,
                        MODE_JACKPOT_LIGHTNING_LOCK, MODE_SCTTER_CHANGE_WILD,
-                       MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE}) ||
-        !outcomeRow().linkRespinLines) {
+                       MODE_SPECIAL_SYMBOL_HIGHT_LIGHT_MERGE})) {
         return;
     }
     if (DrawnSpin::current().getRandomBigSymbolType() == SYMBOL_SCATTER) {

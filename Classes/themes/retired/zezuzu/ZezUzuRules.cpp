@@ -103,7 +103,11 @@ void ZezUzuRules::JudgeAllPosIsInLine(const Spin& spin) {
         const int rows = std::min(spin.grid.rowsOn(reel), kMaxRows);
         const std::uint64_t reelCells = ((std::uint64_t{1} << rows) - 1) << (reel * kMaxRows);
         m_shownCells |= reelCells;
-        // A wild that wins carries the other wilds of its reel along: a tall wild is one symbol.
+        // A wild that wins carries the other wilds of its reel along: a tall wild is one symbol. A reel
+        // without a winning cell carries none.
+        if ((m_winningCells & reelCells) == 0) {
+            continue;
+        }
         std::uint64_t wilds = 0;
         for (int row = 0; row < rows; ++row) {
             if (spin.grid.at({row, reel}) == SYMBOL_WILD) {
