@@ -30,11 +30,15 @@ void DedadRules::drawn(Spin& spin) {
     if (rewritten || !pricingAgainKeepsSpin(spin) || awardsFreeSpins(spin)) {
         spin.evaluateLines();
     }
-    m_pricedGrid = spin.grid;
+    spin.reelRuns = keepPriced(spin.grid, rewritten);
+}
+
+ReelRuns DedadRules::keepPriced(const SymbolGrid& grid, bool rewritten) {
+    m_pricedGrid = grid;
     // The reels run long for the scatters on the lines. The game's pricing marked them so, and a bonus's
     // lines too: on the grid that it priced, showing none, the marks stand.
-    const bool marksStand = m_reelsMarkedOnGrid && !rewritten && !spin.grid.shows(SYMBOL_BONUS);
-    spin.reelRuns = marksStand ? ReelRuns::Kept : ReelRuns::FromScatters;
+    const bool marksStand = m_reelsMarkedOnGrid && !rewritten && !grid.shows(SYMBOL_BONUS);
+    return marksStand ? ReelRuns::Kept : ReelRuns::FromScatters;
 }
 
 void DedadRules::shiftKeptGrid(SymbolGrid& grid) const {
@@ -77,28 +81,38 @@ void DedadRules::stopped(Spin& spin) {
     const bool awarded = spin.effects.contains(EFFECT_FREE_SPIN);
     const bool ends = spin.effects.contains(EFFECT_FREE_SPIN_OVER);
     // The reels stop on the grid priced while it was drawn.
-    if (!m_stopsOnDrawnGrid || !m_pricedGrid || awardsFreeSpins(spin)) {
+    if (stopPricesAgain(awardsFreeSpins(spin))) {
         repeatAddEffectUnlessPriced(spin, m_pricedGrid);
     }
+    settleStop(spin.effects, spin.grid, !spin.wins.empty(), spin.mode.inFreeSpins, awarded, ends);
+}
+
+void DedadRules::stoppedAsPriced(EffectQueue& effects, const SymbolGrid& grid, bool won, bool inFreeSpins) {
+    settleStop(effects, grid, won, inFreeSpins, effects.contains(EFFECT_FREE_SPIN),
+               effects.contains(EFFECT_FREE_SPIN_OVER));
+}
+
+void DedadRules::settleStop(EffectQueue& effects, const SymbolGrid& grid, bool won, bool inFreeSpins,
+                            bool awarded, bool ends) {
     m_pricedGrid.reset();
     if (ends && !awarded) {
         m_freeSpinEndDeferred = true;
-        spin.effects.remove(EFFECT_FREE_SPIN_OVER);
+        effects.remove(EFFECT_FREE_SPIN_OVER);
     }
-    m_inFreeSpin = spin.mode.inFreeSpins || m_freeSpinEndDeferred;
+    m_inFreeSpin = inFreeSpins || m_freeSpinEndDeferred;
     if (awarded) {
         return;
     }
-    if (!spin.wins.empty()) {
+    if (won) {
         m_wavePending = true;
         ++m_multiple;
-        spin.effects.add(kMultiplierBadge);
-        spin.effects.add(kWave);
-        m_keptGrid = spin.grid;
+        effects.add(kMultiplierBadge);
+        effects.add(kWave);
+        m_keptGrid = grid;
         return;
     }
     if (m_freeSpinEndDeferred) {
-        spin.effects.add(EFFECT_FREE_SPIN_OVER);
+        effects.add(EFFECT_FREE_SPIN_OVER);
     }
     m_freeSpinEndDeferred = false;
     m_wavePending = false;

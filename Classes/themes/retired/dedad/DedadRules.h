@@ -20,7 +20,19 @@ public:
     /// first reel's new symbols. All that it takes of the spin is the grid and the source to draw from.
     void pushWave(SymbolGrid& grid, engine::Random& random) const;
     void drawn(Spin& spin) override;
+    /// The draw's step for a spin that stands as the game priced it: one that awards no free spins and that a
+    /// pricing again would give back as it stands. All that it takes of the spin is the grid; it gives how
+    /// the reels run.
+    ReelRuns drawnAsPriced(const SymbolGrid& grid) { return keepPriced(grid, false); }
     void stopped(Spin& spin) override;
+    /// Whether the stop prices the spin again: the spin that awards free spins, and one whose grid may have
+    /// been written since the draw priced it. Any other stops as priced.
+    bool stopPricesAgain(bool awardsFreeSpins) const {
+        return !m_stopsOnDrawnGrid || !m_pricedGrid || awardsFreeSpins;
+    }
+    /// The stop of a spin that stands as the draw priced it. All that it takes of the spin is its effects,
+    /// its grid, whether it won and whether free spins are on.
+    void stoppedAsPriced(EffectQueue& effects, const SymbolGrid& grid, bool won, bool inFreeSpins);
 
     int getMultipleNum() const { return m_multiple; }
     void setMultipleNum(int multiple) { m_multiple = multiple; }
@@ -45,6 +57,12 @@ private:
     void shiftKeptGrid(SymbolGrid& grid) const;
     /// The spin that awards free spins pays no line through the first two reels.
     static void breakFirstTwoReels(Spin& spin);
+    /// Keeps the grid as priced for the stop, and gives how the reels run for the scatters on the lines.
+    ReelRuns keepPriced(const SymbolGrid& grid, bool rewritten);
+    /// The stop once the spin is priced: the badge and the wave after a win, the chain's end otherwise.
+    /// `awarded` and `ends` are whether the effects held the award and the end of free spins as it stopped.
+    void settleStop(EffectQueue& effects, const SymbolGrid& grid, bool won, bool inFreeSpins, bool awarded,
+                    bool ends);
 
     int m_multiple = 1;
     bool m_inFreeSpin = false;

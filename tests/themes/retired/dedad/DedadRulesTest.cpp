@@ -4,6 +4,7 @@
 #include "themes/retired/dedad/DedadRules.h"
 
 #include "tests/themes/common/SpinFixture.h"
+#include "themes/common/CellRules.h"
 
 #include <gmock/gmock.h>
 
@@ -140,6 +141,60 @@ TEST_F(DedadRulesTest, TheReelsAreMarkedAgainForTheScattersOnlyWhereTheGameDidNo
         rules.drawn(spin);
         EXPECT_EQ(spin.reelRuns, tried.runs);
     }
+}
+
+/// A spin that stands as the game priced it is handed to the rules as its grid and effects alone. Along a
+/// chain (two winning waves, the last free spin's, then a loss that ends free spins), the rules take the same
+/// steps from those as from the whole spin.
+TEST_F(DedadRulesTest, ASpinThatStandsAsPricedStepsAlikeFromItsGridAndEffectsAsFromTheWholeSpin) {
+    const struct {
+        pictures::Picture picture;
+        SpinKind kind;
+        bool freeSpinsEnd;
+    } chain[] = {
+        {{"01234", "88834", "56780"}, SpinKind::Paid, false},
+        {{"01234", "88834", "56780"}, SpinKind::Free, false},
+        {{"01234", "88834", "56780"}, SpinKind::Free, true},
+        {{"01234", "12340", "23401"}, SpinKind::Free, false},
+        {{"B1234", "12340", "23401"}, SpinKind::Paid, false},
+    };
+    DedadRules whole;
+    DedadRules handed;
+    int played = 0;
+    for (const auto& step : chain) {
+        SCOPED_TRACE(++played);
+        Spin spin = spinOf(step.picture, step.kind, 5);
+        Spin alone = spinOf(step.picture, step.kind, 5);
+        whole.setReelsMarkedOnGrid(true);
+        handed.setReelsMarkedOnGrid(true);
+        whole.beforeLines(spin);
+        handed.pushWave(alone.grid, alone.random);
+        // The game gathers the grid anew for each hook, the wave's push written back.
+        spin.grid.settle();
+        spin.evaluateLines();
+        alone.evaluateLines();
+        whole.drawn(spin);
+        const ReelRuns runs = handed.drawnAsPriced(alone.grid);
+        for (Spin* each : {&spin, &alone}) {
+            if (step.freeSpinsEnd) {
+                each->effects.add(EFFECT_FREE_SPIN_OVER);
+            }
+        }
+        whole.setStopsOnDrawnGrid(true);
+        handed.setStopsOnDrawnGrid(true);
+        whole.stopped(spin);
+        ASSERT_FALSE(handed.stopPricesAgain(rulekit::awardsFreeSpins(alone)));
+        handed.stoppedAsPriced(alone.effects, alone.grid, !alone.wins.empty(), alone.mode.inFreeSpins);
+
+        EXPECT_EQ(runs, spin.reelRuns);
+        EXPECT_EQ(alone.effects.list(), spin.effects.list());
+        EXPECT_EQ(handed.wavePending(), whole.wavePending());
+        EXPECT_EQ(handed.getMultipleNum(), whole.getMultipleNum());
+        EXPECT_EQ(handed.freeSpinEndDeferred(), whole.freeSpinEndDeferred());
+        EXPECT_EQ(handed.getIsInFreeSpin(), whole.getIsInFreeSpin());
+        EXPECT_TRUE(handed.keptGrid() == whole.keptGrid());
+    }
+    EXPECT_FALSE(whole.wavePending()) << "the chain ended";
 }
 
 } // namespace
