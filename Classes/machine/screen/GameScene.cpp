@@ -30,10 +30,23 @@ MachineScenes& machineScenes() {
     return engine::Registry::get<MachineScenes>();
 }
 
-float narrowWindowScale() {
+/// Whether characters of the theme's world stand at the frame's sides, outside its posts.
+bool hasCharactersBeside(const engine::Node* frame) {
+    static constexpr std::string_view kCharacterName = "machine_character";
+    const engine::Node* body = frame ? frame->parent() : nullptr;
+    return body && std::ranges::any_of(body->children(),
+                                       [](const auto& part) { return part->name() == kCharacterName; });
+}
+
+float narrowWindowScale(const engine::Node* frame) {
     constexpr float kUsual = 0.845f;
+    // Characters beside the frame reach further out than its posts: the screen shrinks to show them whole.
+    constexpr float kBesideCharacters = 0.77f;
     const float scale = screenRow().narrowWindowScale;
-    return scale > 0 ? scale : kUsual;
+    if (scale > 0) {
+        return scale;
+    }
+    return hasCharactersBeside(frame) ? kBesideCharacters : kUsual;
 }
 
 /// So that the lobby offers the machine's download again.
@@ -130,7 +143,8 @@ void GameScene::setLoarderLayer(const std::string& layout) {
 
 void GameScene::placeScreen() {
     if (isNarrowWindow()) {
-        m_fGameLayerScale = narrowWindowScale();
+        m_fGameLayerScale =
+            narrowWindowScale(m_gameMainLayer ? m_gameMainLayer->nodes().m_spriteInvalidReel.get() : nullptr);
     } else if (m_gameMainLayer) {
         m_fGameLayerScale = m_levelBgLayer->machineAreaHeight() / m_gameMainLayer->getReelHeight();
     }
