@@ -75,7 +75,8 @@ DRUM = (-480, 10)
 DRUM_SIZE = 200
 CALL_SPOT = (DRUM[0], DRUM[1] + 205)
 TRAY = (DRUM[0], DRUM[1] - 150)
-TALLY = (440, 40)
+# The count of matches, clear of the golden card's rim on every window's shape.
+TALLY = (480, 40)
 # Each tier's draw, in the order the balls come: its own three numbers among numbers of other tiers' cards, which
 # miss. A ball keeps the colour it has on its own card.
 HUES = {number: hue for numbers in TIER_NUMBERS.values() for number, hue in zip(numbers, painters.BALL_HUES)}

@@ -1,4 +1,6 @@
 #include "engine/io/Settings.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "minigames/LottoBuyTip.h"
 #include "minigames/LottoInfoLayer.h"
 #include "minigames/LottoLayer.h"
@@ -258,5 +260,43 @@ TEST_F(Lotto, TheScreenStaysDimmedFromTheCardToItsPrize) {
         wait(0.05f);
     }
 }
+
+// While the numbers are drawn, the draw's words and the count of matches stand clear of the three tiers'
+// cards, on the design's window and on a narrow one that shrinks the draw.
+class LottoWindows : public Lotto, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(LottoWindows, TheDrawsWordsStandClearOfTheTiersCards) {
+    options.window = GetParam();
+    ASSERT_TRUE(start());
+    openLotto();
+    ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
+    wait(4.3f); // All three of the card's numbers out, before it turns.
+    std::vector<engine::Rect> cards;
+    for (const engine::Sprite* card : findAll<engine::Sprite>()) {
+        if (card->isShown() && card->pictureName().starts_with("Orchard_lotto_Lottery_big_")) {
+            cards.push_back(card->worldBounds());
+        }
+    }
+    ASSERT_GE(cards.size(), 3U) << describe();
+    int words = 0;
+    for (const engine::Label* label : findAll<engine::Label>()) {
+        const std::string& text = label->text();
+        if (!label->isShown() || (text != "MATCHED" && text != "LUCKY DRAW" && !text.ends_with(" / 3"))) {
+            continue;
+        }
+        ++words;
+        for (const engine::Rect& card : cards) {
+            const engine::Size common = label->worldBounds().intersection(card).size;
+            EXPECT_LE(common.width * common.height, 1) << "\"" << text << "\" over a card";
+        }
+    }
+    EXPECT_EQ(words, 3) << "the drum's caption, MATCHED and one count";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LottoWindows,
+                         testing::Values(engine::Size{1370, 768}, engine::Size{1024, 768}),
+                         [](const testing::TestParamInfo<engine::Size>& window) {
+                             return std::to_string(static_cast<int>(window.param.width)) + "Wide";
+                         });
 
 } // namespace
