@@ -46,8 +46,6 @@ TEST_F(WindowTest, ClicksCrossTheLetterboxAndClosingGoesToTheBackground) {
     EXPECT_TRUE(engine::director().isInBackground());
 }
 
-/// The frame timings' split of a process's processor time: a thread that ends between two readings, as the
-/// decoding workers do, keeps its time among the others rather than taking it out of them.
 // The window that the game opens at suits its display: most of a wide one, in the design's shape; on a
 // narrower display its own shape down to 4:3, where the game lays itself out for a narrow window, its figures
 // at their size, where it drew the design's shape small in a band across the screen.
@@ -64,6 +62,8 @@ TEST(WindowSize, FollowsTheDisplaysShapeDownToFourByThree) {
     }
 }
 
+/// The frame timings' split of a process's processor time: a thread that ends between two readings, as the
+/// decoding workers do, keeps its time among the others rather than taking it out of them.
 TEST(WindowTimings, AThreadThatEndsKeepsItsTimeAmongTheOthers) {
     const TempFolder process;
     const std::filesystem::path folder = process.path();
