@@ -31,13 +31,19 @@ std::uint64_t cellBit(const MatrixPos& cell) {
 /// The bits of a reel's rows, at the bit of its bottom row.
 constexpr std::uint64_t kReelRows = (std::uint64_t{1} << kMaxRows) - 1;
 
-/// The cells of the spin's winning lines, a bit each: a run asks of each of its cells whether a line won
-/// there.
-std::uint64_t winningCells(const Spin& spin) {
+/// The cells of the spin's winning lines that `stacks` accepts, a bit each: a run asks of each of its cells
+/// whether a line won there, and only a cell of a run can answer. A line's cells hold its symbol, wilds, or
+/// bonuses that lead its wilds, so that where only the top symbol stacks only its lines are read. Most wins
+/// are of other symbols, and most spins read no reel for runs.
+template <class Stacks>
+std::uint64_t winningCells(const Spin& spin, bool wildsStack, Stacks stacks) {
     std::uint64_t cells = 0;
     for (const LineInfoTag& win : spin.wins) {
+        if (!wildsStack && win.symbolType != ZazadozurAvizRules::kStack) {
+            continue;
+        }
         for (const MatrixPos& cell : win.winCells) {
-            cells |= cellBit(cell);
+            cells |= stacks(spin.grid.at(cell)) ? cellBit(cell) : 0;
         }
     }
     return cells;
@@ -67,6 +73,17 @@ void forEachRun(unsigned rows, int shortest, Visit visit) {
             visit(first, length, bits);
         }
     }
+}
+
+/// Whether the reel's lowest `rows` rows all show `type`: read from the bottom up, as far as the first that
+/// does not.
+bool lowRowsShow(const SymbolGrid& grid, int reel, int rows, TAG_SYMBOL_TYPE type) {
+    for (int row = 0; row < rows; ++row) {
+        if (grid.at({.x = row, .y = reel}) != type) {
+            return false;
+        }
+    }
+    return true;
 }
 
 ZazadozurAvizChangeInfo runOf(int reel, int first, int length) {
@@ -168,9 +185,7 @@ void ZazadozurAvizRules::randomRewardAutoSpinCtrl(Spin& spin) {
     }
     // Only the round's own chance fills reel 0: a full one that was drawn is broken up.
     const int firstRows = spin.grid.rowsOn(0);
-    if (firstRows > 0 && firstRows <= kMaxRows && rowsWhere(spin.grid, 0, [](TAG_SYMBOL_TYPE type) {
-                                                      return type == kStack;
-                                                  }) == (1U << firstRows) - 1) {
+    if (firstRows > 0 && firstRows <= kMaxRows && lowRowsShow(spin.grid, 0, firstRows, kStack)) {
         spin.grid.put({.x = Draw::below(spin.random, firstRows), .y = 0}, lowerPaySymbol(spin.random));
     }
     const bool freeSpinsAhead = spin.mode.isFree() || spin.mode.inFreeSpins || spin.freeSpins.left > 0 ||
@@ -197,13 +212,13 @@ void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin) {
     if (!m_drawnWinsStand) {
         priceLines(spin);
     }
-    const std::uint64_t winning = winningCells(spin);
-    if (winning == 0) {
-        return;
-    }
     const auto stacks = [this](TAG_SYMBOL_TYPE type) {
         return type == kStack || (m_rewardOn && type == SYMBOL_WILD);
     };
+    const std::uint64_t winning = winningCells(spin, m_rewardOn, stacks);
+    if (winning == 0) {
+        return;
+    }
     for (int reel = 0; reel < spin.grid.reels() && reel < kMaxReels; ++reel) {
         // A run stands tall only through a winning cell of its own reel.
         const auto winningRows = static_cast<unsigned>(winning >> (reel * kMaxRows) & kReelRows);
@@ -289,15 +304,9 @@ void ZazadozurAvizRules::randomChangeType(Spin& spin) {
             m_linesPriced = false;
         }
     }
-    if (free) {
-        const std::vector<MatrixPos> first = rulekit::cellsOfReel(spin.grid, 0);
-        if (std::ssize(first) >= kFirstReelRows &&
-            std::all_of(first.begin(), first.begin() + kFirstReelRows,
-                        [&spin](const MatrixPos& cell) { return spin.grid.at(cell) == kStack; })) {
-            spin.grid.put(first[static_cast<std::size_t>(Draw::below(spin.random, kFirstReelRows))],
-                          SYMBOL_WILD);
-            m_linesPriced = false;
-        }
+    if (free && spin.grid.rowsOn(0) >= kFirstReelRows && lowRowsShow(spin.grid, 0, kFirstReelRows, kStack)) {
+        spin.grid.put({.x = Draw::below(spin.random, kFirstReelRows), .y = 0}, SYMBOL_WILD);
+        m_linesPriced = false;
     }
     // In free spins the wild reels are written next and the lines priced after them. That pricing keeps of
     // the queue only the round's end, by the award beside it, and a level reached, and makes the rest anew:
