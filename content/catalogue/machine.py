@@ -48,6 +48,8 @@ class Machine:
     wild: str = "🃏"
     scatter: str = "⭐"
     bonus: str = "🎁"
+    # The picture of a twin rapid machine's rapid symbols, which land beside its wild and must not be taken for it.
+    rapid: str = ""
     rows: int = 3
     reels: int = 5
     slot_mode: int = 0

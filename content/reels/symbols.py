@@ -76,11 +76,12 @@ class Looks:
             return painters.tile(*size, glyph, colors[rank], rank < 2, look.frame, look.tile, palette.light)
         return painters.loose(*size, glyph)
 
-    def wild(self, color=None, caption="WILD", size=None):
-        """The wild in its machine's colours, unless a colour is given."""
+    def wild(self, color=None, caption="WILD", size=None, glyph=None):
+        """The wild in its machine's colours, unless a colour is given; with `glyph`, another picture on its plate."""
         look, light = self.look, self.machine.palette.light
         color = color or special_colors(self.machine.palette)[0]
-        return painters.wild(*(size or self.cell), self.machine.wild, color, caption, look.frame, look.tile, light)
+        return painters.wild(*(size or self.cell), glyph or self.machine.wild, color, caption, look.frame, look.tile,
+                              light)
 
     def scatter(self, size=None):
         return painters.emblem(*(size or self.cell), self.machine.scatter, special_colors(self.machine.palette)[1],

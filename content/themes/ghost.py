@@ -15,10 +15,12 @@ def haunting():
     tall = looks.tall_wild()
     wild = sprite(tall).play("actionframe", motion.fade_in(0, 0.4), motion.pulse(0.8, 1.04, 2))
     looks.symbol("Score_%s_Big_Wild", wild, at=(0, tall.size[1] / 2))
-    # The change rises from the foot of the bonus reel to its top in its two seconds, and fades as it leaves.
+    # The change rises from the foot of the bonus reel to its top in its two seconds, and fades as it leaves. It
+    # comes out of the bonus's crystal ball as a wisp, so that the ball stays in sight under it and is never taken
+    # for the wild's ghost.
     ghost = icon(MACHINE.wild, round(width * 0.9))
-    ghost.play("idleframe", move=[(0, (0, width * 0.45)), (1.6, (0, height - width * 0.3), "inOut")],
-               **motion.fade_out(1.5, 0.5))
+    ghost.play("idleframe", motion.fade_in(0, 0.6), motion.fade_out(1.5, 0.5),
+               move=[(0, (0, width * 0.45)), (1.6, (0, height - width * 0.3), "inOut")])
     mist = sprite(art.glow(round(width * 1.6), round(width * 1.6)), blend="add")
     mist.play("idleframe", motion.fade_in(0, 0.3), motion.fade_out(1.4, 0.6))
     with MACHINE.folder():

@@ -26,12 +26,14 @@ GLOW_WIDTH = 150  # The row that a won row's glow is drawn for.
 
 
 def twin_symbols(machine, yin=TEAL, yang=RED, shared=GOLD):
+    """A side's rapid symbols show the machine's `rapid` picture, so that a player tells them from its wild."""
+    assert machine.rapid, f"{machine.key} names no picture for its rapid symbols"
     looks = Looks(machine)
     looks.symbol("Socre_%s_Bonus", looks.bonus(yin))
     looks.symbol("Socre_%s_Bonus1", looks.bonus(yang))
-    looks.symbol("Socre_%s_Wild1", looks.wild(yin, "RAPID"))
-    looks.symbol("Socre_%s_Wild2", looks.wild(yang, "RAPID"))
-    looks.symbol("Socre_%s_Wild3", looks.wild(shared, "RAPID"))
+    looks.symbol("Socre_%s_Wild1", looks.wild(yin, "RAPID", glyph=machine.rapid))
+    looks.symbol("Socre_%s_Wild2", looks.wild(yang, "RAPID", glyph=machine.rapid))
+    looks.symbol("Socre_%s_Wild3", looks.wild(shared, "RAPID", glyph=machine.rapid))
     return looks
 
 

@@ -1,6 +1,7 @@
 """A player who meets one symbol's picture on two machines of unrelated worlds takes it for a stock picture: no two
 machines that the lobby shows first, or that players have taken for each other's, show one picture unless their
-worlds share it. And a card letter reads as itself: the Q of every face has a tail that stands clear of its bowl, and
+worlds share it; no machine shows one picture on two of its special symbols, which a player must tell apart on its
+reels. And a card letter reads as itself: the Q of every face has a tail that stands clear of its bowl, and
 the outline round a letter leaves its counters open."""
 
 import dataclasses
@@ -38,10 +39,31 @@ KINDRED = (("Ghost", "ZadavivaDiz", "VevivOzovivezu", "Zaraz"), ("Pharaoh", "Eag
 APART = (("RereriNew", "RuzeZirur"),)
 
 
+SPECIALS = ("wild", "scatter", "bonus", "rapid")
+
+
 def shown(machine):
     """The pictures of its symbols; card letters are the machine's own lettering."""
-    return {glyph for glyph in {*machine.pay_glyphs, machine.wild, machine.scatter, machine.bonus}
+    return {glyph for glyph in {*machine.pay_glyphs, *(getattr(machine, kind) for kind in SPECIALS)}
             if glyph and not (len(glyph) <= 2 and glyph.isascii())}
+
+
+def picture(glyph):
+    """The set's picture that a glyph is painted from: a turned one ("🐉~200") or one with others laid over its ground
+    ("🪙+⚡") is still that picture to a player."""
+    return glyph.split("+")[0].split("~")[0].replace("\ufe0f", "")
+
+
+def twice(machine):
+    """(picture, kinds) for each picture that two of a machine's special symbols show."""
+    seen, found = {}, []
+    for kind in SPECIALS:
+        glyph = getattr(machine, kind)
+        if glyph:
+            if picture(glyph) in seen:
+                found.append((glyph, f"its {seen[picture(glyph)]} and its {kind}"))
+            seen.setdefault(picture(glyph), kind)
+    return found
 
 
 def world(machine):
@@ -96,6 +118,11 @@ def main():
     assert not {glyph for glyph, _ in sharing([east, BY_KEY["Zivevozo"]])} & {"🏮", "🧧"}
     assert [glyph for glyph, _ in sharing([orchard, dataclasses.replace(east, glyphs="🍎 🧧")])] == ["🍎"]
     assert not sharing([dataclasses.replace(orchard, bonus="🪙"), east])
+    # and a machine's rapid symbol turned from its wild, or its bonus laid over its scatter, is that picture twice.
+    rapids = BY_KEY["RazovoZuved"]
+    assert twice(dataclasses.replace(rapids, rapid=rapids.wild + "~40")) == [(rapids.wild + "~40", "its wild and its rapid")]
+    assert [kinds for _, kinds in twice(dataclasses.replace(orchard, bonus=orchard.scatter + "+🪙"))] == \
+        ["its scatter and its bonus"]
 
     ranked = sorted((m for m in MACHINES if m.lobby_rank is not None), key=lambda m: m.lobby_rank)[:FIRST_SEEN]
     failures += [f"{titles} both show {glyph}" for glyph, titles in sharing(ranked)]
@@ -105,6 +132,9 @@ def main():
         common = shown(BY_KEY[first]) & shown(BY_KEY[second]) - SHARED
         if common:
             failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {' '.join(sorted(common))}")
+
+    for machine in MACHINES:
+        failures += [f"{machine.title} shows {glyph} as {kinds}" for glyph, kinds in twice(machine)]
 
     for face in paint.FACES:
         standing_out, left_open = tail(face)
@@ -116,7 +146,7 @@ def main():
         sys.exit("\n".join(failures))
     print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART)} pairs and {len(KINDRED)} kindred groups "
           "show their own pictures; "
-          f"every face's Q has its tail")
+          f"no machine shows one picture on two special symbols; every face's Q has its tail")
 
 
 if __name__ == "__main__":
