@@ -158,10 +158,10 @@ ROWS = [
             scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="bookman",
             key_art="🔍 🕵️ 🎩 🗝️"),
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
-    Machine("ZizedArora", "Tiger Dawn", "🐅 🀄 🏯 🎍 🐉", palette(28, GOLD, 16), wild="🐯", scatter="☀️", bonus="📜",
+    Machine("ZizedArora", "Tiger Dawn", "🐅 🀄 🏯 🎍 🐉", palette(28, GOLD, 16), wild="🐯", scatter="🌄", bonus="📜",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,
             pay_scale=0.53,
-            scene="temple", frame="jade", tile="octagon", letters="gem", face="classic"),
+            scene="dawn", frame="jade", tile="octagon", letters="gem", face="classic"),
     # Free spins hold a reel wild; a 9 beside it turns its reel wild too. Three bonus symbols open a pick of cards.
     Machine("RereriNew", "Leaf Spirit", "🧚‍🍂 🐌 🐸 🐞 🌼", palette(118, GOLD, -20), wild="🍃", scatter="🌳", bonus="🌰",
             slot_mode=76, bonus_game=True, lobby_rank=27, pay_scale=0.58,

@@ -2981,6 +2981,101 @@ def _road(s):
         _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.05), darker(green, 0.3), lit, 40)
 
 
+def _dawn(s):
+    """Dawn in the mountains of the East: a great sun lifting out of the clouds between ranges that pale into the
+    haze under a sky of rose and gold, terraced paddies below them holding the light, a palace gate of red columns under
+    a swept roof of green tiles at the left, a pine leaning from a crag at the right and tall grass in front, where
+    the tiger walks at first light."""
+    gold, rose = (255, 196, 96), (236, 120, 96)
+    s.fill_sky((70, 40, 90), mix(rose, (120, 60, 110), 0.5), rose, gold)
+    sun = (s.x(0.5), s.y(0.5))
+    s.light(*sun, s.width * 0.22, gold, 0.6)
+    s.disc(*sun, s.y(0.16), (255, 150, 60), 2.2)
+    s.clouds(3, s.y(0.12), s.y(0.3), (250, 170, 150), 0.45)
+    # Ranges that pale into the dawn's haze, each crest caught by the light.
+    for index, (base, height, waves) in enumerate(((0.5, 0.08, 4), (0.58, 0.1, 3), (0.66, 0.09, 2))):
+        rock = mix(mix(rose, (150, 80, 120), 0.5), (50, 40, 70), index / 2.4)
+        mask = s.layer([s.ridge(s.y(base), s.y(height), waves, jagged=index == 0)], rock, darker(rock, 0.35),
+                       rim=lighter(mix(rock, gold, 0.5), 0.3), rim_width=2)
+        s.shade(mask, -1, 0.2)
+        if index == 2:
+            s.mist(s.y(base + 0.03), s.y(0.05), 0.3, lighter(gold, 0.4))
+    # Terraced paddies at the sides, field under field stepping down, each one's water holding the dawn and its
+    # bank lit along the top.
+    green = (96, 130, 60)
+    for side in (1, -1):
+        edge = 0 if side == 1 else s.width
+        for step in range(8):
+            top, reach = s.y(0.62 + step * 0.042), s.x(0.36 - step * 0.02)
+            curve = [(edge + side * reach * u / 12, top + s.y(0.02) * math.sin(u / 12 * math.pi * 1.3 + step)) for u in range(13)]
+            shade = mix(green, (40, 60, 30), step / 9)
+            s.layer([[*curve, (edge + side * reach, s.height), (edge, s.height)]], shade,
+                    rim=lighter(mix(shade, gold, 0.6), 0.3), rim_width=3)
+            pool = [(x, y + s.y(0.008)) for x, y in curve] + [(x, y + s.y(0.022)) for x, y in reversed(curve)]
+            paint.fill(s.image, paint.polygon(s.size, pool), mix(rose, gold, 0.5), 0.55)
+            paint.fill(s.image, paint.stroke(s.size, 1.5, *[[(x - s.x(0.012), y + s.y(0.015)), (x + s.x(0.012), y + s.y(0.015))]
+                                                            for x, y in curve[1::3]]), lighter(gold, 0.5), 0.6)
+            shoots = [[(x, y + s.y(0.035)), (x + s.x(0.003), y + s.y(0.026))] for x, y in curve for _ in range(1)]
+            paint.fill(s.image, paint.stroke(s.size, 1.5, *shoots), lighter(shade, 0.35), 0.7)
+    # The palace gate at the left: red columns under a beam and a roof of green tiles swept up at its tips.
+    red, tiles = (190, 40, 36), (40, 110, 90)
+    base, top = s.y(0.86), s.y(0.3)
+    columns = [[(x - s.x(0.012), base), (x - s.x(0.012), top), (x + s.x(0.012), top), (x + s.x(0.012), base)]
+               for x in (s.x(0.035), s.x(0.165))]
+    mask = s.layer(columns, lighter(red, 0.15), darker(red, 0.45), rim=lighter(red, 0.5), rim_width=2)
+    s.shade(mask, 1, 0.3)
+    stone = (200, 184, 160)
+    s.layer([[(x - s.x(0.022), base + s.y(0.02)), (x - s.x(0.018), base - s.y(0.02)), (x + s.x(0.018), base - s.y(0.02)),
+              (x + s.x(0.022), base + s.y(0.02))] for x in (s.x(0.035), s.x(0.165))], lighter(stone, 0.1), darker(stone, 0.4),
+            rim=WHITE, rim_width=2)
+    s.layer([[(s.x(0.0), top + s.y(0.02)), (s.x(0.2), top + s.y(0.02)), (s.x(0.2), top + s.y(0.06)),
+              (s.x(0.0), top + s.y(0.06))]], red, darker(red, 0.4), rim=gold, rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, 2, *[[(x, top + s.y(0.025)), (x, top + s.y(0.055))]
+                                                  for x in (s.x(0.02 + 0.02 * n) for n in range(9))]), gold, 0.6)
+    roof = [(s.x(-0.03), top - s.y(0.06)), (s.x(0.0), top - s.y(0.005)), (s.x(0.1), top - s.y(0.035)),
+            (s.x(0.2), top - s.y(0.005)), (s.x(0.235), top - s.y(0.07)), (s.x(0.2), top - s.y(0.05)),
+            (s.x(0.1), top - s.y(0.1)), (s.x(0.0), top - s.y(0.05))]
+    mask = s.layer([roof], lighter(tiles, 0.2), darker(tiles, 0.45), rim=lighter(tiles, 0.6), rim_width=2)
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *[[(s.x(0.01 + 0.02 * n), top - s.y(0.09)),
+                                                                    (s.x(0.01 + 0.02 * n), top)] for n in range(10)])),
+               darker(tiles, 0.5), 0.5)
+    s.layer([[(s.x(0.09), top - s.y(0.1)), (s.x(0.11), top - s.y(0.1)), (s.x(0.105), top - s.y(0.13)),
+              (s.x(0.095), top - s.y(0.13))]], gold, darker(gold, 0.4))
+    for x in (s.x(0.035), s.x(0.165)):
+        lamp = (x, top + s.y(0.14))
+        s.light(*lamp, s.y(0.06), (255, 150, 60), 0.6)
+        s.layer([[paint.around(lamp, s.y(0.022), a) for a in range(0, 360, 20)]], (240, 70, 40), (160, 30, 24),
+                rim=gold, rim_width=2)
+    # A pine leaning out from a crag at the right, its needles in flat tiers lit from the sun.
+    crag = (112, 88, 100)
+    mask = s.layer([[(s.x(0.8), s.height), (s.x(0.84), s.y(0.52)), (s.x(0.9), s.y(0.44)), (s.x(0.97), s.y(0.5)),
+                     (s.width, s.y(0.48)), (s.width, s.height)]], lighter(mix(crag, gold, 0.25), 0.1), darker(crag, 0.55),
+                   rim=lighter(mix(crag, gold, 0.5), 0.3), rim_width=2)
+    s.shade(mask, -1, 0.3)
+    cracks = [[(s.x(x), s.y(y)), (s.x(x + dx), s.y(y + 0.06)), (s.x(x + dx * 0.4), s.y(y + 0.14))]
+              for x, y, dx in ((0.86, 0.56, 0.02), (0.9, 0.5, -0.015), (0.94, 0.58, 0.018), (0.84, 0.7, 0.025),
+                               (0.91, 0.68, -0.02), (0.97, 0.62, -0.01), (0.88, 0.8, 0.02))]
+    paint.fill(s.image, paint.stroke(s.size, 2, *cracks), INK, 0.4)
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *[[(a[0] + 3, a[1]), (b[0] + 3, b[1])] for a, b, _ in cracks]),
+               lighter(mix(crag, gold, 0.5), 0.3), 0.35)
+    bark = (90, 60, 44)
+    paint.fill(s.image, paint.stroke(s.size, s.x(0.01), [(s.x(0.92), s.y(0.46)), (s.x(0.9), s.y(0.32)),
+                                                         (s.x(0.86), s.y(0.22)), (s.x(0.8), s.y(0.16))],
+                                     [(s.x(0.895), s.y(0.3)), (s.x(0.95), s.y(0.24))]), bark)
+    needles = (44, 84, 56)
+    tiers = [[(cx - w, cy), (cx - w * 0.6, cy - s.y(0.03)), (cx + w * 0.6, cy - s.y(0.035)), (cx + w, cy),
+              (cx + w * 0.5, cy + s.y(0.015)), (cx - w * 0.5, cy + s.y(0.015))]
+             for cx, cy, w in ((s.x(0.8), s.y(0.15), s.x(0.06)), (s.x(0.86), s.y(0.22), s.x(0.05)),
+                               (s.x(0.95), s.y(0.24), s.x(0.045)), (s.x(0.9), s.y(0.31), s.x(0.04)))]
+    crown = s.layer(tiers, lighter(needles, 0.2), darker(needles, 0.4), rim=lighter(mix(needles, gold, 0.6), 0.2), rim_width=3)
+    tufts = [[(x, y), (x + s.x(0.006), y - s.y(0.012))] for x in (s.x(0.735 + 0.014 * n) for n in range(18))
+             for y in (s.y(0.14 + 0.025 * k) for k in range(8))]
+    paint.fill(s.image, paint.both(crown, paint.stroke(s.size, 1.5, *tufts)), darker(needles, 0.5), 0.55)
+    # Tall grass in front, its tips caught by the dawn.
+    for left, right in ((0, s.x(0.24)), (s.x(0.76), s.width)):
+        _grass(s, left, right, s.height + 4, s.y(0.08), (70, 90, 40), lighter(gold, 0.2), 36)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -2988,7 +3083,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "road": _road}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "road": _road}
 
 
 @painter(colors=256)
