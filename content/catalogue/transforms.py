@@ -285,5 +285,5 @@ ROWS = [
                       "normal_wild2_pos_prob": weights(10, 20, 20, 20, 20, 10),
                       # The figures stand as tall as a reel, so they come only with the reels that they cover.
                       "comm_small_wild_prob": [-1] * 6},
-            scene="temple", frame="jade", ornament="gems", tile="octagon", letters="gem", face="regal"),
+            scene="festival", frame="jade", ornament="gems", tile="octagon", letters="gem", face="regal"),
 ]
