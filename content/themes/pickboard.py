@@ -100,15 +100,17 @@ def draw(board):
         holders = column(*[group(member=holder, extent=(250, 104)) for _, _, holder in BOARD_CAPTIONS], spacing=16)
         picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"),
                     sprite(art.words(60, 40, "LEFT", CREAM), member=board.many_picks), spacing=10)
-        # The boards and the picks keep to the screen's left edge, also at its narrowest.
+        # The boards and the picks keep to the screen's left edge, also at its narrowest. The prizes lie on a framed
+        # board of the machine's own, which stands over the scene behind it and shrinks with them.
         content = [group(holders, member=board.boards_area).pin("left", 150, -10), picks.pin("left", 150, 250),
+                   group(sprite(art.panel(900, 520, machine.palette, 40, 8)), member="prizeBoard").at(150, -20),
                    markers(in_rows(15, 5, (170, 160)), "choiceSymbolNode").at(150, -20),
                    group(member="particleFlyEnd").pin("left", 150, 0)]
         timelines = None
         if board.turtle:
             turtle(machine, board)
-            # The choice stands on a painted plate over the covered prizes, which it hides until it fades; its
-            # caption still reads true once a turtle has shown its picks.
+            # The choice stands on a plate like the prizes' board over the covered prizes, which it hides until it
+            # fades; its caption still reads true once a turtle has shown its picks.
             plate = sprite(art.panel(900, 520, machine.palette, 40, 8))
             banks = [sprite(sandbank(230, 90)).at(x, -48) for x in (-260, 0, 260)]
             seabed = [icon(glyph, size).at(x, y) for glyph, (x, y), size in board.seabed]

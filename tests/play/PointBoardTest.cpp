@@ -82,8 +82,8 @@ TEST_F(PointBoardTest, ThreeBonusSymbolsOpenTheBubbleBoardWhichIsPlayedToItsEndA
 
 class PointBoardFit : public PointBoardTest, public testing::WithParamInterface<engine::Size> {};
 
-// Opened from the machine, the boards, their PICKS row and the turtles to choose from stand whole inside the
-// window, whatever its shape.
+// Opened from the machine, the boards, their PICKS row, the turtles to choose from and the board that the
+// bubbles lie on stand whole inside the window, whatever its shape, and the bubbles lie on their board.
 TEST_P(PointBoardFit, TheBoardsThePicksRowAndTheTurtlesStandInsideTheWindow) {
     options.window = GetParam();
     ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
@@ -99,6 +99,14 @@ TEST_P(PointBoardFit, TheBoardsThePicksRowAndTheTurtlesStandInsideTheWindow) {
     EXPECT_GE(plate->minX(), boards->maxX()) << "the turtles' plate covers the boards";
     tap(tappables().front().point);
     ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 6)) << describe();
+    const auto board = engine::drawnArea(find("prizeBoard"));
+    const auto prizes = engine::drawnArea(find("choiceSymbolNode"));
+    ASSERT_TRUE(board && prizes);
+    EXPECT_LE(board->maxX(), window.width) << "the bubbles' board is cut at the right";
+    EXPECT_GE(board->minX(), boards->maxX()) << "the bubbles' board covers the boards";
+    EXPECT_TRUE(board->minX() <= prizes->minX() && prizes->maxX() <= board->maxX() &&
+                board->minY() <= prizes->minY() && prizes->maxY() <= board->maxY())
+        << "a bubble stands off its board";
     const engine::Node* picks = find("stepNum");
     ASSERT_TRUE(picks && picks->parent());
     for (const engine::Node* part : {find("scoreNode1"), picks->parent()}) {

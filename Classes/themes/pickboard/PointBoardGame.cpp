@@ -193,6 +193,7 @@ PointBoardGame::PointBoardGame(const Row& row)
 void PointBoardGame::bind(engine::LayoutBinder& layout) {
     BonusGameFrame::bind(layout);
     layout.member("choiceSymbolNode", m_prizeHolders);
+    layout.optionalMember("prizeBoard", m_prizeBoard);
     if (m_row.rules->choosesPicks()) {
         layout.member("SelectBtnArr", m_choiceHolders);
         layout.optionalMember("choiceArea", m_choiceArea);
@@ -250,6 +251,7 @@ bool PointBoardGame::setUp() {
     }
     fitNarrowScreen(m_boardsArea);
     fitNarrowScreen(m_prizeHolders);
+    fitNarrowScreen(m_prizeBoard);
     // The choice's plate stands over the prizes, as wide as they are: it shrinks with them.
     fitNarrowScreen(m_choiceArea);
     if (!m_row.rules->choosesPicks()) {

@@ -122,6 +122,8 @@ private:
     engine::RefPtr<engine::Node> m_choiceHolders;
     /// The plate that the choices stand on, where the layout has one.
     engine::RefPtr<engine::Node> m_choiceArea;
+    /// The board that the prizes lie on, where the layout has one.
+    engine::RefPtr<engine::Node> m_prizeBoard;
     engine::RefPtr<engine::Node> m_boardsArea;
     engine::RefPtr<engine::Node> m_backdropHolder;
     engine::RefPtr<engine::Label> m_picksLabel;
