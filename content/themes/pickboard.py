@@ -98,8 +98,9 @@ def draw(board):
         for (file, cls), (caption, member, _), glyph in zip(board.boards, BOARD_CAPTIONS, glyphs):
             point_board(machine, file, cls, caption, member, glyph)
         holders = column(*[group(member=holder, extent=(250, 104)) for _, _, holder in BOARD_CAPTIONS], spacing=16)
-        picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"),
-                    sprite(art.words(60, 40, "LEFT", CREAM), member=board.many_picks), spacing=10)
+        # The count of picks reads whole at every count; the cover beside it shows while more than one is left.
+        picks = row(label("PICKS LEFT", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"),
+                    sprite(art.emoji(40, 40, board.cover), member=board.many_picks), spacing=10)
         # The boards and the picks keep to the screen's left edge, also at its narrowest. The prizes lie on a framed
         # board of the machine's own, which stands over the scene behind it and shrinks with them.
         content = [group(holders, member=board.boards_area).pin("left", 150, -10), picks.pin("left", 150, 250),
