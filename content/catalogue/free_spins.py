@@ -75,7 +75,7 @@ ROWS = [
             cabinet={"shape": "cloud", "banner": "bubble", "crest": "fan", "finial": "star"}),
     # Cupid's Garden: hearts, and cupid's wings.
     Machine("Vedudadora", "Cupid's Garden", "🕊️ 🌹 💍 🍫 💌", palette(340, saturation=0.85), "💘", "💖", slot_mode=19,
-            features={"freespin_change_to_bigwild_prob": weights(30, 50, 18, 2)}, pay_scale=0.587, scene="hills",
+            features={"freespin_change_to_bigwild_prob": weights(30, 50, 18, 2)}, pay_scale=0.587, scene="garden",
             frame="gold", flank="wings",
             cabinet={"shape": "hearts", "banner": "ribbon", "crest": "wings", "finial": "gem"}),
     # Starlit Meadow: a fairy castle's walls and towers.

@@ -15,7 +15,7 @@ from .colors import BLUE, COPPER, CREAM, GREEN, ORANGE, PINK, SILVER, TEAL, WHIT
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
           "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
           "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
-          "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn")
+          "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -77,7 +77,7 @@ _SCENE_FRAMES = {
     "pride": ("wood", "bronze", "gold"), "nile": ("gold", "stone", "bronze"), "meadow": ("wood", "gold", "bronze"),
     "orchard": ("gold", "wood", "bronze"), "barnyard": ("wood", "bronze", "gold"),
     "headland": ("gold", "silver", "wood"),
-    "deposit": ("gold", "silver"), "woods": ("wood", "jade", "bronze"), "glen": ("wood", "gold", "bronze"), "dawn": ("jade", "gold", "bronze"),
+    "deposit": ("gold", "silver"), "woods": ("wood", "jade", "bronze"), "glen": ("wood", "gold", "bronze"), "dawn": ("jade", "gold", "bronze"), "garden": ("wood", "gold", "bronze"),
     "heights": ("wood", "gold", "bronze"), "parlour": ("wood", "gold", "bronze"),
     "road": ("wood", "gold", "bronze"),
 }
@@ -105,7 +105,7 @@ _SCENE_FACES = {
     "pride": ("bookman", "spartan"), "nile": ("classic", "regal"), "meadow": ("bookman", "spartan"),
     "orchard": ("bookman", "spartan"), "barnyard": ("bookman", "spartan"),
     "headland": ("regal", "spartan"),
-    "deposit": ("deco", "classic"), "woods": ("bookman", "regal"), "glen": ("bookman", "spartan"), "dawn": ("classic", "regal"),
+    "deposit": ("deco", "classic"), "woods": ("bookman", "regal"), "glen": ("bookman", "spartan"), "dawn": ("classic", "regal"), "garden": ("bookman", "spartan"),
     "heights": ("bookman", "spartan"), "parlour": ("bookman", "spartan"),
     "road": ("bookman", "spartan"),
 }

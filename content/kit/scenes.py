@@ -3076,6 +3076,97 @@ def _dawn(s):
         _grass(s, left, right, s.height + 4, s.y(0.08), (70, 90, 40), lighter(gold, 0.2), 36)
 
 
+def _garden(s):
+    """A rose garden at sunset for lovers: a sky of rose and peach with doves crossing it, clipped hedges and a
+    fountain playing far down the lawn, an arbour of white trellis at the left smothered in red roses, a little
+    domed pavilion at the right with a bench of lovers' hearts before it, and rose bushes in bloom in front."""
+    peach, rose = (255, 200, 160), mix(s.palette.light, (250, 150, 170), 0.5)
+    s.fill_sky(mix(s.palette.mid, (120, 60, 120), 0.4), rose, peach, lighter(peach, 0.2))
+    s.light(s.x(0.5), s.y(0.55), s.width * 0.22, lighter(peach, 0.2), 0.5)
+    s.disc(s.x(0.5), s.y(0.56), s.y(0.08), (255, 220, 170), 2.4)
+    s.clouds(5, s.y(0.08), s.y(0.36), (255, 190, 200), 0.5)
+    wings = []
+    for x, y, span in ((0.3, 0.14, 0.012), (0.34, 0.2, 0.009), (0.66, 0.12, 0.011), (0.7, 0.18, 0.008), (0.62, 0.24, 0.007)):
+        x, y, span = s.x(x), s.y(y), s.x(span)
+        wings.append([(x - span, y - span * 0.5), (x - span * 0.4, y - span * 0.1), (x, y + span * 0.2),
+                      (x + span * 0.4, y - span * 0.1), (x + span, y - span * 0.5)])
+    paint.fill(s.image, paint.stroke(s.size, 2.5, *wings), WHITE, 0.85)
+    # The lawn running away between clipped hedges, a fountain playing far down it.
+    lawn = (110, 160, 80)
+    s.layer([s.ridge(s.y(0.62), s.y(0.015), 2)], lighter(lawn, 0.1), darker(lawn, 0.35), rim=lighter(mix(lawn, peach, 0.5), 0.3))
+    stripes = [[(s.x(0.5) + s.x(0.04) * (k - 0.5), s.y(0.62)), (s.x(0.5) + s.x(0.04) * (k + 0.5), s.y(0.62)),
+                (s.x(0.5) + s.x(0.5) * (k + 0.5), s.height), (s.x(0.5) + s.x(0.5) * (k - 0.5), s.height)]
+               for k in range(-6, 7, 2)]
+    paint.fill(s.image, paint.polygon(s.size, *stripes), lighter(lawn, 0.3), 0.25)
+    hedge = (54, 100, 54)
+    for base in (0.64, 0.7, 0.78):
+        rows = [[(0, s.y(base)), (s.x(0.42 - base * 0.25), s.y(base) - s.y(0.01)), (s.x(0.42 - base * 0.25), s.y(base) - s.y(0.055)),
+                 (0, s.y(base) - s.y(0.06))],
+                [(s.width, s.y(base)), (s.x(0.58 + base * 0.25), s.y(base) - s.y(0.01)),
+                 (s.x(0.58 + base * 0.25), s.y(base) - s.y(0.055)), (s.width, s.y(base) - s.y(0.06))]]
+        mask = s.layer(rows, lighter(hedge, 0.2), darker(hedge, 0.4), rim=lighter(mix(hedge, peach, 0.5), 0.3), rim_width=2)
+        leaves = [[paint.around((s.x(u / 60), s.y(base) - s.y(0.03)), s.y(0.012), a) for a in range(0, 360, 60)]
+                  for u in range(61)]
+        paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.5, *leaves)), darker(hedge, 0.5), 0.5)
+    marble = (244, 236, 230)
+    s.layer([[(s.x(0.44), s.y(0.66)), (s.x(0.56), s.y(0.66)), (s.x(0.55), s.y(0.63)), (s.x(0.45), s.y(0.63))],
+             [(s.x(0.495), s.y(0.63)), (s.x(0.505), s.y(0.63)), (s.x(0.503), s.y(0.58)), (s.x(0.497), s.y(0.58))],
+             [(s.x(0.47), s.y(0.58)), (s.x(0.53), s.y(0.58)), (s.x(0.52), s.y(0.595)), (s.x(0.48), s.y(0.595))]],
+            marble, darker(marble, 0.3), rim=WHITE, rim_width=2)
+    jets = [[(s.x(0.5), s.y(0.58)), (s.x(0.5 + dx * 0.4), s.y(0.52)), (s.x(0.5 + dx), s.y(0.63))] for dx in (-0.045, -0.02, 0.02, 0.045)]
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, 2, [(s.x(0.5), s.y(0.58)), (s.x(0.5), s.y(0.5))], *jets), 1.2), WHITE, 0.8)
+    # The arbour at the left: white trellis posts under an arch, smothered in leaves and red roses.
+    green, red = (50, 110, 50), mix(s.palette.mid, (210, 30, 60), 0.6)
+    trellis = paint.stroke(s.size, s.x(0.008), [(s.x(0.03), s.height), (s.x(0.03), s.y(0.3))],
+                           [(s.x(0.19), s.height), (s.x(0.19), s.y(0.3))],
+                           [paint.around((s.x(0.11), s.y(0.3)), s.x(0.08), a) for a in range(-90, 91, 10)])
+    paint.fill(s.image, trellis, marble)
+    paint.fill(s.image, paint.stroke(s.size, 2, *[[(s.x(0.03), s.y(y)), (s.x(0.19), s.y(y + 0.05))] for y in (0.4, 0.5, 0.6, 0.7, 0.8)],
+                                     *[[(s.x(0.19), s.y(y)), (s.x(0.03), s.y(y + 0.05))] for y in (0.4, 0.5, 0.6, 0.7, 0.8)]),
+               darker(marble, 0.2), 0.7)
+
+    def roses(points, size):
+        """Clusters of leaves, each with a rose opening in it: a cup of petals lit at its top, a dark heart."""
+        s.layer([[paint.around(p, size * 1.6, a) for a in range(0, 360, 30)] for p in points], lighter(green, 0.15), darker(green, 0.4),
+                rim=lighter(green, 0.5), rim_width=2)
+        for x, y in points[::2]:
+            s.layer([[paint.around((x, y), size, a) for a in range(0, 360, 30)]], lighter(red, 0.25), darker(red, 0.35),
+                    rim=lighter(red, 0.6), rim_width=2)
+            for ring, shade in ((0.7, 0.15), (0.42, 0.35)):
+                s.layer([[paint.around((x + size * 0.08, y - size * 0.1), size * ring * (1 + 0.12 * (a // 30 % 2)), a)
+                          for a in range(0, 360, 30)]], lighter(red, shade), darker(red, 0.2), rim=lighter(red, 0.7), rim_width=1)
+            paint.fill(s.image, paint.stroke(s.size, 1.5, [paint.around((x, y), size * 0.55, a) for a in range(0, 300, 30)]),
+                       darker(red, 0.5), 0.5)
+
+    arch = [paint.around((s.x(0.11), s.y(0.3)), s.x(0.08), a) for a in range(-90, 91, 14)]
+    climb = [(s.x(0.03) + s.chance.uniform(-8, 8), s.y(y)) for y in (0.34, 0.44, 0.55, 0.66, 0.8)]
+    climb += [(s.x(0.19) + s.chance.uniform(-8, 8), s.y(y)) for y in (0.36, 0.47, 0.6, 0.74)]
+    roses(arch + climb, s.y(0.022))
+    # The pavilion at the right: white columns under a dome, and a bench before it.
+    base, top = s.y(0.74), s.y(0.3)
+    columns = [[(x - s.x(0.008), base), (x - s.x(0.008), top), (x + s.x(0.008), top), (x + s.x(0.008), base)]
+               for x in (s.x(0.83), s.x(0.9), s.x(0.97))]
+    mask = s.layer(columns, marble, darker(marble, 0.3), rim=WHITE, rim_width=2)
+    s.shade(mask, 1, 0.25)
+    s.layer([[(s.x(0.8), top), (s.x(1.0), top), (s.x(1.0), top - s.y(0.03)), (s.x(0.8), top - s.y(0.03))],
+             [(s.x(0.8), base), (s.x(1.0), base), (s.x(1.0), base + s.y(0.04)), (s.x(0.79), base + s.y(0.04))]],
+            marble, darker(marble, 0.3), rim=WHITE, rim_width=2)
+    dome = [paint.around((s.x(0.91), top - s.y(0.03)), s.x(0.1), a) for a in range(-90, 91, 8)]
+    mask = s.layer([dome], mix(marble, rose, 0.3), darker(mix(marble, rose, 0.3), 0.35), rim=WHITE, rim_width=2)
+    s.shade(mask, 1, 0.3)
+    s.layer([[(s.x(0.905), top - s.y(0.16)), (s.x(0.915), top - s.y(0.16)), (s.x(0.912), top - s.y(0.2)),
+              (s.x(0.908), top - s.y(0.2))]], (240, 200, 90), darker((240, 200, 90), 0.4))
+    heart = lambda cx, cy, r: [(cx + r * 16 * math.sin(t) ** 3 / 16, cy - r * (13 * math.cos(t) - 5 * math.cos(2 * t) -
+                                                                               2 * math.cos(3 * t) - math.cos(4 * t)) / 16)
+                               for t in (k / 24 * 2 * math.pi for k in range(24))]
+    s.layer([heart(s.x(0.91), s.y(0.5), s.y(0.05))], lighter(red, 0.3), darker(red, 0.3), rim=lighter(red, 0.7), rim_width=2)
+    s.light(s.x(0.91), s.y(0.5), s.y(0.12), lighter(red, 0.5), 0.4)
+    # Rose bushes in bloom in front at both sides, and petals drifting.
+    roses([(s.x(u), s.y(0.9 + 0.05 * math.sin(u * 40))) for u in (0.01, 0.05, 0.09, 0.13, 0.17, 0.21)] +
+          [(s.x(u), s.y(0.9 + 0.05 * math.sin(u * 40))) for u in (0.79, 0.83, 0.87, 0.91, 0.95, 0.99)], s.y(0.03))
+    s.dots(30, s.y(0.1), s.y(0.9), lighter(red, 0.4), (1.5, 3), (0.4, 0.9))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -3083,7 +3174,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "road": _road}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road}
 
 
 @painter(colors=256)
