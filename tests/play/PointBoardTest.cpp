@@ -24,15 +24,23 @@ std::int64_t numberIn(std::string text) {
 
 class PointBoardTest : public MachineTest {
 protected:
-    /// Picks the first thing on offer until the result shows; gives the game's win.
+    /// Picks the first thing on offer until the result shows; gives the game's win. Whenever a pick is
+    /// offered, the picture beside the count shows exactly while more than one pick is left, and it is hidden
+    /// at the end.
     template <class Game>
     std::int64_t pickToTheEnd() {
         const Game* game = find<Game>();
         EXPECT_TRUE(game);
+        const engine::Node* manyPicks = find(Game::kRow.manyPicksMember);
+        EXPECT_TRUE(manyPicks);
         int picks = 0;
+        bool shownWithMany = false;
         const bool ended = waitUntil(
             [&] {
                 if (const auto offered = tappables(); !offered.empty() && !find<BonusGameOver>()) {
+                    const bool many = game->round().picksLeft() > 1;
+                    EXPECT_EQ(manyPicks->isVisible(), many) << game->round().picksLeft() << " picks left";
+                    shownWithMany |= many && manyPicks->isVisible();
                     tap(offered.front().point);
                     ++picks;
                 }
@@ -42,6 +50,8 @@ protected:
             kLongestGame);
         EXPECT_TRUE(ended) << describe();
         EXPECT_TRUE(game->round().over());
+        EXPECT_TRUE(shownWithMany) << "the picture beside the count never showed";
+        EXPECT_FALSE(manyPicks->isVisible()) << "the picture beside the count shows with no pick left";
         EXPECT_LE(picks, 1 + 11) << "a choice and at most eleven picks";
         const std::int64_t win = game->round().total();
         EXPECT_EQ(win, game->round().points() * game->round().multiplier() * gameState().getLineBetNum());
