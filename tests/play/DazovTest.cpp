@@ -8,6 +8,7 @@
 #include "machine/screen/SlotGameModeOne.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/UserDataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -190,6 +191,39 @@ TEST_F(DazovTest, AGiftCellOpensTheBoxPickWhosePointsJoinTheBoard) {
     EXPECT_EQ(board->totalScore(), picked) << "a gift cell is worth nothing of its own";
     EXPECT_EQ(board->stepNum(), DazovBonusRules::kThrows - 1);
     EXPECT_TRUE(waitUntil([&] { return board->canThrow(); }, 2)) << "the next throw";
+}
+
+// Sixes to cells 6 and 12 (1 and 3 points), then a two onto the second gift: two boxes open, and the game is
+// killed before the third.
+TEST_F(DazovTest, AKillInsideTheBoxPickPaysTheBoardsPointsAndTheOpenedBoxesOnceAtTheNextLaunch) {
+    engine::director().pushScene(DazovBonusGame::scene());
+    auto* board = waitFor<DazovBonusGame>(5);
+    ASSERT_TRUE(board);
+    for (const std::uint32_t draw : {5U, 5U, 1U}) {
+        ASSERT_TRUE(waitUntil([&] { return board->canThrow(); }, 10)) << describe();
+        scriptDraws({draw});
+        tap(board->throwButtonArea()->worldPosition());
+        ASSERT_TRUE(waitUntil([&] { return board->canThrow() || find<DazovBonusGameChoose>(); }, 10));
+    }
+    auto* choose = find<DazovBonusGameChoose>();
+    ASSERT_TRUE(choose) << describe();
+    ASSERT_EQ(board->curIndex(), DazovBonusRules::kBoxPickCells[1]);
+    ASSERT_EQ(board->totalScore(), 4);
+    wait(DazovBonusGameChoose::kTouchableAfter + 0.1f);
+    const std::vector<engine::RefPtr<DazovBonusReward>> boxes = choose->boxes();
+    tap(boxes[0]->worldPosition());
+    wait(DazovBonusGameChoose::kNextPickAfter + 0.1f);
+    tap(boxes[1]->worldPosition());
+    ASSERT_EQ(choose->stepNum(), 1);
+    const std::int64_t shown = (4 + boxes[0]->getScore() + boxes[1]->getScore()) * totalBet();
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), shown);
+    const std::int64_t stored = savedCoins();
+
+    kill();
+    ASSERT_TRUE(openMachine("Dazov")) << describe();
+    EXPECT_EQ(coins(), stored + shown) << "the board's points and the two boxes, paid once";
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
+    EXPECT_EQ(savedCoins(), coins());
 }
 
 TEST_F(DazovTest, TheDiceBoardInsideFreeSpinsJoinsTheRoundAndKeepsTheSpinsLeft) {

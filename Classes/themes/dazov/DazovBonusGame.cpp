@@ -289,7 +289,7 @@ void DazovBonusGame::updateStepLabelDazov() {
 // ---- The stages.
 
 void DazovBonusGame::pushSecondBonusGame() {
-    engine::director().pushScene(DazovBonusGameChoose::scene());
+    engine::director().pushScene(DazovBonusGameChoose::scene(m_totalScore));
     runAnimationByNameDazov("actionframe");
 }
 

@@ -56,8 +56,12 @@ void DazovBonusReward::onTapped() {
 
 // ---- The pick.
 
-engine::Scene* DazovBonusGameChoose::scene() {
-    return bonusscene::load<DazovBonusGameChoose>("dazov_bonus_game_2", "DazovBonusGame2");
+engine::Scene* DazovBonusGameChoose::scene(std::int64_t boardPoints) {
+    auto* pick = engine::loadLayoutAs<DazovBonusGameChoose>("dazov_bonus_game_2", "DazovBonusGame2");
+    if (pick) {
+        pick->m_boardPoints = boardPoints;
+    }
+    return bonusscene::holding(pick);
 }
 
 void DazovBonusGameChoose::bind(engine::LayoutBinder& layout) {
@@ -139,6 +143,8 @@ void DazovBonusGameChoose::setAllSymbolCanTouch() {
 void DazovBonusGameChoose::touchRewardSymble(int points) {
     --m_stepNum;
     m_totalScore += points;
+    // The box shows its points as it opens: they are owed with the board's until the board adds them.
+    ResultSteps::oweFeatureWin(gameState().getTotalBetNum() * (m_boardPoints + m_totalScore));
     sound().playEffectMusic("sound_dazov_two_bonus_add_coin.mp3");
     if (m_stepLabel) {
         m_stepLabel->run(

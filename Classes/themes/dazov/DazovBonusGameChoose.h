@@ -35,7 +35,8 @@ private:
 
 /// The box pick, the second stage of Dazov's bonus game, a scene that the board pushes: six boxes hide 1, 1,
 /// 2, 2, 4 and 4 in an order drawn as it opens; the player opens three, the others are shown, and their sum
-/// goes back to the board as the bonus game's win before the scene pops.
+/// goes back to the board as the bonus game's win before the scene pops. Each opened box's points are owed at
+/// once, with the board's, to the next launch, should the game end before the board adds them.
 class DazovBonusGameChoose : public engine::Layer, public engine::LayoutOwner, public ShieldedPickBoard {
 public:
     static constexpr float kTouchableAfter = 0.5f;
@@ -43,7 +44,8 @@ public:
     static constexpr float kRevealAfter = 1;
     static constexpr float kPopAfter = 2;
 
-    static engine::Scene* scene();
+    /// `boardPoints`: the points that the board already shows, which a kill inside the pick must not lose.
+    static engine::Scene* scene(std::int64_t boardPoints = 0);
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
@@ -75,6 +77,7 @@ private:
 
     int m_stepNum = 3;
     std::int64_t m_totalScore = 0;
+    std::int64_t m_boardPoints = 0;
     std::vector<engine::RefPtr<DazovBonusReward>> m_vecReward;
     PickShield m_swallowLayer{*this};
     engine::RefPtr<engine::Node> m_snowParticle;
