@@ -120,8 +120,9 @@ bool fillRemoteSlots(const Json& reply, const UploadData& local) {
     });
     remote.reliefFundsTimes = read.number("reliefFundsTimes", local.reliefFundsTimes, isNotNegative);
     remote.hasPurchase = reply.has("hasPurchase") ? reply["hasPurchase"].asBool() : local.hasPurchase;
-    remote.doubleTimeExp = read.number("doubleTimeExp", local.doubleTimeExp, RecordBounds::isSavedTime);
-    remote.respinTime = read.number("respinTime", local.respinTime, RecordBounds::isSavedTime);
+    // The boosts' ends are the device's own times, which the record carries in 64 bits.
+    remote.doubleTimeExp = read.number("doubleTimeExp", local.doubleTimeExp, RecordBounds::isDeviceTime);
+    remote.respinTime = read.number("respinTime", local.respinTime, RecordBounds::isDeviceTime);
     remote.multipWheel = read.number("multipWheel", local.multipWheel, isNotNegative);
     if (!read.faults().empty()) {
         engine::log::error("The restored record is refused: {}", read.faults());
@@ -137,7 +138,7 @@ bool isSound(const RemoteUserRecord& remote) {
            bounds.isVipLevel(remote.vipLevel) && RecordBounds::isVipPoints(remote.vipPoint) &&
            RecordBounds::isGems(remote.diamond) && bounds.isExperience(remote.level, remote.experience) &&
            remote.reliefFundsTimes >= 0 && remote.multipWheel >= 0 &&
-           RecordBounds::isSavedTime(remote.doubleTimeExp) && RecordBounds::isSavedTime(remote.respinTime);
+           RecordBounds::isDeviceTime(remote.doubleTimeExp) && RecordBounds::isDeviceTime(remote.respinTime);
 }
 
 void storeLocally(const RemoteUserRecord& remote) {

@@ -23,7 +23,7 @@ public:
     static constexpr std::int64_t kMaxAmount = 1'000'000'000'000'000'000;
     static constexpr std::size_t kMaxCoinDigits = 24;
     static constexpr int kMaxLevel = 9'999;
-    /// The save server keeps times (a boost's end, in seconds since 1970) in 32 bits.
+    /// The servers give lengths and times in 32 bits (a discount's length, an old boost's length).
     static constexpr std::int64_t kLatestSavedTime = std::numeric_limits<std::int32_t>::max();
     /// The device keeps its own times in 64 bits, and a clock may stand past January 2038: the last second
     /// of the year 9999, far from where adding any length to it would wrap.

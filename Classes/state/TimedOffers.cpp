@@ -43,22 +43,20 @@ std::int64_t savedTime(std::string_view key) {
     return RecordBounds::savedTime(settings().getInt64(key));
 }
 
-/// A time that goes to the save server too, which keeps it in 32 bits: one past that was damaged.
-std::int64_t savedOnServer(std::int64_t seconds) {
-    return RecordBounds::isSavedTime(seconds) ? seconds : 0;
-}
-
-/// A boost that runs until a stored time. A time is one that the save can hold, or it was damaged and reads
-/// as none: a boost whose end lies past that is over, rather than running for ever or wrapping round.
+/// A boost that runs until a stored time. A time is one that the device can have stored, or it was damaged
+/// and reads as none: a boost whose end lies past that is over, rather than running for ever or wrapping
+/// round. The device's times reach past January 2038, so a boost granted then runs its length.
 struct Boost {
     std::string_view endKey;
     std::string_view extendedAtKey;
     std::string_view convertedKey; ///< Until it is set, `endKey` holds the start.
     std::int64_t (*oldLength)();
 
-    std::int64_t end() const { return savedOnServer(settings().getInt64(endKey)); }
+    std::int64_t end() const { return RecordBounds::savedTime(settings().getInt64(endKey)); }
     /// When it was last extended; now, when it never was.
-    std::int64_t extendedAt() const { return savedOnServer(settings().getInt64(extendedAtKey, now())); }
+    std::int64_t extendedAt() const {
+        return RecordBounds::savedTime(settings().getInt64(extendedAtKey, now()));
+    }
 
     std::int64_t timeLeft() const {
         // Setting the clock back earns nothing.
@@ -71,8 +69,8 @@ struct Boost {
 
     void extend(int seconds) const {
         const std::int64_t from = timeLeft() > 0 ? end() : now();
-        // Past the latest time a save holds, the record would no longer restore.
-        settings().setInt64(endKey, std::min(from + seconds, RecordBounds::kLatestSavedTime));
+        // Past the latest time the device keeps, the end would read as damaged.
+        settings().setInt64(endKey, std::min(from + seconds, RecordBounds::kLatestDeviceTime));
         settings().setInt64(extendedAtKey, now());
         settings().flush();
     }
@@ -82,7 +80,7 @@ struct Boost {
             return;
         }
         if (const std::int64_t left = timeLeft(); left > 0 && end() != 0) {
-            settings().setInt64(endKey, std::min(now() + left, RecordBounds::kLatestSavedTime));
+            settings().setInt64(endKey, std::min(now() + left, RecordBounds::kLatestDeviceTime));
         }
         settings().setBool(convertedKey, true);
         settings().flush();

@@ -1,6 +1,7 @@
 #include "dialogs/Notices.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/io/Settings.h"
 #include "engine/ui/MessageBox.h"
 #include "net/ClientLog.h"
 #include "net/ContrastDataLayer.h"
@@ -168,17 +169,21 @@ TEST_F(ServerCalls, ARestoredRecordOutOfRangeIsRefusedWholeAsItArrives) {
     }
     server().setFault(Fault::None);
 
-    // Within range it is taken, also a level past the level table's last row.
+    // Within range it is taken, also a level past the level table's last row, and a boost that a device
+    // with its clock past January 2038 saved.
+    constexpr std::int64_t kIn2040 = 2'240'000'000;
     server().answer("/backsserver/server/resetGameData", Json::object({{"errorCode", 1},
                                                                        {"coin", "999999999999999999"},
                                                                        {"level", 300},
                                                                        {"experience", 30'000'000},
                                                                        {"vipLevle", 15},
-                                                                       {"diamond", 5'000'000'000}}));
+                                                                       {"diamond", 5'000'000'000},
+                                                                       {"respinTime", kIn2040}}));
     restoreAndTakeOver("any");
     EXPECT_EQ(data().getTotalCoinNum(), "999999999999999999");
     EXPECT_EQ(data().getCurrLevelIdx(), 300);
     EXPECT_EQ(data().getCurrLevelExper(), 30'000'000);
+    EXPECT_EQ(engine::Settings::shared().getInt64(DataCenter::kRepeatTimeKey), kIn2040);
 }
 
 TEST_F(ServerCalls, AGiftCodeWhoseAmountsCannotBePaidIsRefusedAndNotDropped) {

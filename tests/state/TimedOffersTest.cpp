@@ -35,24 +35,23 @@ TEST_F(Offers, ABoostIsExtendedWhileItRunsAndStartedAfreshOnceOver) {
     EXPECT_EQ(DataCenter::getRepeatTime(), 60);
 }
 
-TEST_F(Offers, ABoostStaysWithinWhatASaveHoldsAndADamagedOneIsOver) {
+TEST_F(Offers, ABoostStaysWithinWhatTheDeviceKeepsAndADamagedOneIsOver) {
     DataCenter::changeOldRespinToNewRespin();
     DataCenter::changeOldDoubleToNewDouble();
     const std::int64_t now = DataCenter::getCurrSystemTime();
 
-    // The longest grant, twice: the end stays a time that the save server keeps, so the record still
-    // restores.
+    // The longest grant, twice, runs its whole length.
     for (int grant = 0; grant < 2; ++grant) {
         DataCenter::setRepeatTime(std::numeric_limits<int>::max());
         DataCenter::setDoubleExpTime(std::numeric_limits<int>::max());
     }
-    EXPECT_TRUE(RecordBounds::isSavedTime(settings().getInt64(DataCenter::kRepeatTimeKey)));
-    EXPECT_TRUE(RecordBounds::isSavedTime(settings().getInt64(DataCenter::kDoubleExpTimeKey)));
-    EXPECT_EQ(DataCenter::getRepeatTime(), RecordBounds::kLatestSavedTime - now);
+    EXPECT_EQ(DataCenter::getRepeatTime(), 2 * std::int64_t{std::numeric_limits<int>::max()});
+    EXPECT_EQ(DataCenter::getDoubleExpTime(), 2 * std::int64_t{std::numeric_limits<int>::max()});
 
-    // Ends that no save can hold were damaged: the boost is over, and double experience goes off.
+    // Ends that the device cannot have stored were damaged: the boost is over, and double experience goes
+    // off.
     for (const std::int64_t end :
-         {std::numeric_limits<std::int64_t>::max(), RecordBounds::kLatestSavedTime + 1,
+         {std::numeric_limits<std::int64_t>::max(), RecordBounds::kLatestDeviceTime + 1,
           std::numeric_limits<std::int64_t>::min()}) {
         settings().setInt64(DataCenter::kRepeatTimeKey, end);
         settings().setInt64(DataCenter::kDoubleExpTimeKey, end);
@@ -70,7 +69,7 @@ TEST_F(Offers, ABoostStaysWithinWhatASaveHoldsAndADamagedOneIsOver) {
     settings().setInt64(DataCenter::kDoubleExpTimeKey, now + 60);
     DataCenter::setIsDoubleExp(true);
     for (const std::int64_t extendedAt :
-         {std::numeric_limits<std::int64_t>::max(), RecordBounds::kLatestSavedTime + 1, std::int64_t{-1}}) {
+         {std::numeric_limits<std::int64_t>::max(), RecordBounds::kLatestDeviceTime + 1, std::int64_t{-1}}) {
         settings().setInt64("start_respin_time", extendedAt);
         settings().setInt64("start_double_time", extendedAt);
         EXPECT_EQ(DataCenter::getRepeatTime(), 60) << extendedAt;
@@ -83,6 +82,29 @@ TEST_F(Offers, ABoostStaysWithinWhatASaveHoldsAndADamagedOneIsOver) {
     settings().setInt64(DataCenter::kDoubleExpTimeKey, now - 100);
     settings().setInt64("added_double_time", std::numeric_limits<std::int64_t>::max());
     EXPECT_LT(DataCenter::getDoubleExpTime(), 0);
+}
+
+// The hour of respins bought, and half an hour of double experience won, with the clock past January 2038;
+// near the last time the device keeps, a grant stops there rather than wrap.
+TEST_F(Offers, PastTheYear2038ABoostRunsItsLengthAndIsExtended) {
+    DataCenter::changeOldRespinToNewRespin();
+    DataCenter::changeOldDoubleToNewDouble();
+    setTime(2'240'000'000);
+    DataCenter::setRepeatTime(3600);
+    DataCenter::setDoubleExpTime(1800);
+    EXPECT_EQ(DataCenter::getRepeatTime(), 3600);
+    EXPECT_EQ(DataCenter::getDoubleExpTime(), 1800);
+    DataCenter::adjustIsDoubleExp();
+    EXPECT_TRUE(DataCenter::getIsDoubleExp());
+    skipTime(600);
+    DataCenter::setRepeatTime(3600);
+    EXPECT_EQ(DataCenter::getRepeatTime(), 6600) << "extended from its end";
+    skipTime(6600);
+    EXPECT_EQ(DataCenter::getRepeatTime(), 0);
+
+    setTime(RecordBounds::kLatestDeviceTime - 10);
+    DataCenter::setRepeatTime(3600);
+    EXPECT_EQ(DataCenter::getRepeatTime(), 10);
 }
 
 TEST_F(Offers, OldStartTimesAreConvertedOnce) {
