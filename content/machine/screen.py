@@ -151,7 +151,7 @@ def _flanks(machine, width, height, sides):
     for side in sides:
         at = 0 if side < 0 else -1
         turned = (side < 0) != (figures[at] in FACING_RIGHT)
-        # Named for the narrow window, which shrinks the screen enough to show them whole.
+        # Named for a window whose edge would cut them: the game shrinks them towards the reels there.
         standing.append(sprite(pictures[at], flip_x=turned or None, name="machine_character").at(side * x, reels_y(machine)))
     return standing
 

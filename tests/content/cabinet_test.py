@@ -173,7 +173,7 @@ def main():
                 if shared:
                     failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
     # Characters at the sides are the machine's own, one or one a side, and no two machines of a family raise the same.
-    NARROW, BESIDE_CHARACTERS = (1024, 768), 0.77
+    NARROW, NARROW_SCALE, FITTED = (1024, 768), 0.845, 0.6
     characters = {}
     for machine in MACHINES:
         if cabinet_of(machine).flank not in CHARACTER_FLANKS:
@@ -194,15 +194,18 @@ def main():
             if abs(leaning) > 0.12 and (leaning > 0) == (side > 0):
                 failures.append(f"{machine.key}'s character at the {'right' if side > 0 else 'left'} faces away from "
                                 f"the reels (its head leans {leaning:+.2f} of its width)")
-            # A narrow window shrinks a screen with characters beside its frame (those so named) to BESIDE_CHARACTERS,
-            # where the usual narrow scale cut them by the window's edges: what shows of each stays within it.
+            # On a narrow window, where every screen takes NARROW_SCALE, the game shrinks a character (one so named)
+            # towards the reels until the window's edge no longer cuts it: the room that its near edge leaves it
+            # there holds at least FITTED of what shows of it.
             solid = standing.keys["picture"]._render().getchannel("A").point(lambda alpha: 255 if alpha >= 64 else 0)
             left, _, right, _ = solid.getbbox()
             half = standing.keys["picture"].size[0] / 2
-            reach = abs(standing.keys["pos"][0]) + max(half - left, right - half)
-            if standing.keys.get("name") != "machine_character" or reach * BESIDE_CHARACTERS > NARROW[0] / 2:
-                failures.append(f"{machine.key}'s character at the {'right' if side > 0 else 'left'} reaches "
-                                f"{reach * BESIDE_CHARACTERS:.0f} points from the middle of a {NARROW[0]} window")
+            near = abs(standing.keys["pos"][0]) - half
+            shown = (right - left) * NARROW_SCALE
+            room = NARROW[0] / 2 - near * NARROW_SCALE
+            if standing.keys.get("name") != "machine_character" or room < FITTED * shown:
+                failures.append(f"{machine.key}'s character at the {'right' if side > 0 else 'left'} has {room:.0f} "
+                                f"points beside the frame of a {NARROW[0]} window for {shown:.0f} of its own")
     # Every machine was a centred frame under a title with the mascot at its left end: some family stands its
     # mascot beside the reels instead, on the ground at the frame's left, turned to them.
     aside = [machine for machine in MACHINES if cabinet_of(machine).mascot == "side"]

@@ -30,23 +30,40 @@ MachineScenes& machineScenes() {
     return engine::Registry::get<MachineScenes>();
 }
 
-/// Whether characters of the theme's world stand at the frame's sides, outside its posts.
-bool hasCharactersBeside(const engine::Node* frame) {
-    static constexpr std::string_view kCharacterName = "machine_character";
-    const engine::Node* body = frame ? frame->parent() : nullptr;
-    return body && std::ranges::any_of(body->children(),
-                                       [](const auto& part) { return part->name() == kCharacterName; });
+float narrowWindowScale() {
+    constexpr float kUsual = 0.845f;
+    const float scale = screenRow().narrowWindowScale;
+    return scale > 0 ? scale : kUsual;
 }
 
-float narrowWindowScale(const engine::Node* frame) {
-    constexpr float kUsual = 0.845f;
-    // Characters beside the frame reach further out than its posts: the screen shrinks to show them whole.
-    constexpr float kBesideCharacters = 0.77f;
-    const float scale = screenRow().narrowWindowScale;
-    if (scale > 0) {
-        return scale;
+/// Characters of the theme's world stand beside the frame, outside its posts, and reach further out than
+/// them: where the window's edge would cut one, it shrinks towards the reels, its near edge and its feet kept
+/// in place, so that it stands whole and no nearer the reels.
+void fitCharactersInWindow(GameMainLayer& screen) {
+    static constexpr std::string_view kCharacterName = "machine_character";
+    constexpr float kMargin = 4; // Between a character and the window's edge.
+    const engine::Node* frame = screen.nodes().m_spriteInvalidReel.get();
+    engine::Node* body = frame ? frame->parent() : nullptr;
+    if (!body) {
+        return;
     }
-    return hasCharactersBeside(frame) ? kBesideCharacters : kUsual;
+    const float window = engine::visibleSize().width;
+    for (const auto& part : body->children()) {
+        if (part->name() != kCharacterName) {
+            continue;
+        }
+        const engine::Rect drawn = part->worldBounds();
+        const bool atTheRight = drawn.center().x > window / 2;
+        const float room = atTheRight ? window - kMargin - drawn.minX() : drawn.maxX() - kMargin;
+        if (drawn.size.width <= 0 || room >= drawn.size.width) {
+            continue;
+        }
+        const float shrink = std::max(room, 0.0f) / drawn.size.width;
+        const engine::Rect standing = part->bounds();
+        const engine::Vec2 kept{atTheRight ? standing.minX() : standing.maxX(), standing.minY()};
+        part->setScale(part->scaleX() * shrink, part->scaleY() * shrink);
+        part->setPosition(kept + (part->position() - kept) * shrink);
+    }
 }
 
 /// So that the lobby offers the machine's download again.
@@ -143,8 +160,7 @@ void GameScene::setLoarderLayer(const std::string& layout) {
 
 void GameScene::placeScreen() {
     if (isNarrowWindow()) {
-        m_fGameLayerScale =
-            narrowWindowScale(m_gameMainLayer ? m_gameMainLayer->nodes().m_spriteInvalidReel.get() : nullptr);
+        m_fGameLayerScale = narrowWindowScale();
     } else if (m_gameMainLayer) {
         m_fGameLayerScale = m_levelBgLayer->machineAreaHeight() / m_gameMainLayer->getReelHeight();
     }
@@ -153,6 +169,7 @@ void GameScene::placeScreen() {
     }
     m_gameMainLayer->setScale(m_fGameLayerScale);
     m_gameMainLayer->setY(m_levelBgLayer->machinePosY() - (screenRow().sitsLower ? kLoweredBy : 0));
+    fitCharactersInWindow(*m_gameMainLayer);
 
     engine::Sprite* reelBackground = m_gameMainLayer->nodes().m_spriteReelBg;
     if (reelBackground && screenRow().stretchesReelBackground) {

@@ -75,6 +75,43 @@ TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLow
     }
 }
 
+// The characters of a theme's world beside the frame reach further out than its posts: a narrow window keeps
+// the scale that every machine takes there and fits them instead, whole inside the window and no nearer the
+// reels.
+TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsualScale) {
+    const char* const machines[] = {"Zuvezur",  "ZUZURE", "VovivuzidAri", "Rizozur", "Zaraz", "Zevo",
+                                    "Stoneage", "Thor",   "Dragon",       "QDragon", "Zezi",  "DodAzezar"};
+    for (const int width : {1024, 1370}) {
+        for (const char* key : machines) {
+            SCOPED_TRACE(fmt::format("{} at {}", key, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(openMachine(key));
+            const float usual =
+                width <= 1136 ? 0.845f : rootLayer().machineAreaHeight() / screen().getReelHeight();
+            EXPECT_FLOAT_EQ(GameScene::Instance()->reelScale(), usual);
+
+            const auto& reels = screen().nodes().m_spriteReelUnit;
+            const float reelsLeft = reels.front()->worldBounds().minX();
+            const float reelsRight = reels[reelConfig().getReelColumnNum() - 1]->worldBounds().maxX();
+            const std::vector<engine::Node*> characters = findAll<engine::Node>("machine_character");
+            ASSERT_EQ(characters.size(), 2u);
+            for (const engine::Node* character : characters) {
+                const engine::Rect drawn = character->worldBounds();
+                EXPECT_GE(drawn.minX(), 0);
+                EXPECT_LE(drawn.maxX(), static_cast<float>(width));
+                // Fitted, it is not a speck beside the reels.
+                EXPECT_GE(drawn.size.width, 0.6f * usual * character->size().width);
+                if (drawn.center().x > width / 2.0f) {
+                    EXPECT_GE(drawn.minX(), reelsRight - 0.5f) << "over the reels";
+                } else {
+                    EXPECT_LE(drawn.maxX(), reelsLeft + 0.5f) << "over the reels";
+                }
+            }
+            quit();
+        }
+    }
+}
+
 TEST_F(MachineSceneTest, EveryScreenStartsFromTheUsualReelMotionAndAThemeKeepsItsOwn) {
     ASSERT_TRUE(openMachine("OrchardNew"));
     EXPECT_EQ(reelConfig().getNormalMoveSpeed(), 2000);
