@@ -74,6 +74,31 @@ struct ReadGrid {
             bonusReels |= unsigned{bonuses != 0} << reel;
         }
     }
+
+    /// Only where the scatters and bonuses lie, for a walk that reads nothing else: the cells stay empty.
+    struct SpecialsOnly {};
+    ReadGrid(const SymbolGrid& grid, SpecialsOnly /*unused*/)
+        : reels(std::min(grid.reels(), kMaxReels)), rows(std::min(grid.rows(), kMaxRows)) {
+        static_assert(SYMBOL_BONUS == SYMBOL_SCATTER + 1);
+        for (int reel = 0; reel < reels; ++reel) {
+            unsigned scatters = 0;
+            unsigned bonuses = 0;
+            for (int row = 0; row < rows; ++row) {
+                if (row >= grid.rows() || reel >= grid.reels()) {
+                    __builtin_unreachable();
+                }
+                const TAG_SYMBOL_TYPE type = grid.at({row, reel});
+                if (static_cast<unsigned>(type - SYMBOL_SCATTER) < 2) [[unlikely]] {
+                    scatters |= unsigned{type == SYMBOL_SCATTER} << row;
+                    bonuses |= unsigned{type == SYMBOL_BONUS} << row;
+                }
+            }
+            scatterRows[reel] = scatters;
+            bonusRows[reel] = bonuses;
+            scatterReels |= unsigned{scatters != 0} << reel;
+            bonusReels |= unsigned{bonuses != 0} << reel;
+        }
+    }
 };
 
 /// What the watcher was told of one line, kept to be told again.
@@ -141,6 +166,16 @@ public:
           m_through(through != nullptr && through->whole() ? through : nullptr),
           m_reels(std::min(symbols.reels(), kMaxReels)), m_read(symbols, rules) {
         m_result.wins = std::move(spare);
+        m_scatterReels = m_read.scatterReels;
+        m_bonusReels = rules.countsBonus ? m_read.bonusReels : 0;
+    }
+
+    /// A walk for `runMarks` alone, which reads where the scatters and bonuses lie and no other cell.
+    Scanner(const SymbolGrid& symbols, std::span<const LineTypeTag> lines, const LineRules& rules,
+            LineScanWatcher* watcher, const LinesThrough* through, ReadGrid::SpecialsOnly specials)
+        : m_lines(lines), m_rules(rules), m_watcher(watcher), m_told(nullptr), m_spares(nullptr),
+          m_through(through != nullptr && through->whole() ? through : nullptr),
+          m_reels(std::min(symbols.reels(), kMaxReels)), m_read(symbols, specials) {
         m_scatterReels = m_read.scatterReels;
         m_bonusReels = rules.countsBonus ? m_read.bonusReels : 0;
     }
@@ -589,8 +624,8 @@ void LinePricer::spare(std::vector<LineInfoTag>&& wins) {
 
 LineWins LinePricer::mark(const SymbolGrid& grid, std::span<const LineTypeTag> lines, int linesEdition,
                           const LineRules& rules, LineScanWatcher* watcher) {
-    Scanner scanner(grid, lines, rules, watcher, {}, nullptr, nullptr,
-                    &m_last->linesThrough(lines, linesEdition));
+    Scanner scanner(grid, lines, rules, watcher, &m_last->linesThrough(lines, linesEdition),
+                    ReadGrid::SpecialsOnly{});
     return scanner.runMarks();
 }
 
