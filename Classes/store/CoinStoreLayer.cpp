@@ -181,7 +181,7 @@ void CoinStoreLayer::select(int tier) {
                                            : isFeatured ? "store_chose_1.png"
                                                         : "store_chose_3.png");
     }
-    m_vipBar.preview(Purchases::getTierVipPoints(tier));
+    m_vipBar.preview(Purchases::getTierVipPoints(tier), priceText(Package{m_tab, tier}.product().cents));
 }
 
 void CoinStoreLayer::onTouchEnded(const engine::Touch& touch) {

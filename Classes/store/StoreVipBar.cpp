@@ -42,6 +42,7 @@ void StoreVipBar::bind(engine::LayoutBinder& layout) {
     layout.member("progress_node", m_holder);
     layout.member("spr_viplevel", m_badge);
     layout.member("add_ponits", m_addedLabel);
+    layout.member("add_ponits_for", m_addedFor);
 }
 
 void StoreVipBar::build() {
@@ -64,8 +65,13 @@ void StoreVipBar::build() {
     restore();
 }
 
-void StoreVipBar::showPoints(int points) {
-    m_pointsLabel->setText(DataCenter::changeNumToString(points));
+void StoreVipBar::showPoints(int points, int level) {
+    // The points are held towards the next level, so the bar reads them against what that level asks.
+    std::string text = DataCenter::changeNumToString(points);
+    if (!isTopLevel(level)) {
+        text += " / " + DataCenter::changeNumToString(threshold(level));
+    }
+    m_pointsLabel->setText(text);
     m_pointsLabel->setVisible(points != 0);
 }
 
@@ -74,16 +80,18 @@ void StoreVipBar::showBars(float solid, float ahead) {
     m_aheadBar->setPercent(ahead);
 }
 
-void StoreVipBar::preview(int points) {
+void StoreVipBar::preview(int points, std::string_view price) {
     const VipStanding reached = VipInfoManager::getInstance()->addPoints(m_standing, points);
     const bool levelsUp = reached.level > m_standing.level;
-    showPoints(reached.points);
+    showPoints(reached.points, reached.level);
     m_badge->setPicture(levelsUp ? fmt::sprintf("vip_%d_%d.png", reached.level, reached.level)
                                  : fmt::sprintf("vip_%d.png", reached.level));
     showBars(levelsUp ? 0 : percentOf(m_standing.points, m_standing.level),
              percentOf(reached.points, reached.level));
     // Grouped as the sales write their points: "+2,000".
     m_addedLabel->setText("+" + DataCenter::changeNumToString(points));
+    // Which package the points come with, so that they are not read as the player's own.
+    m_addedFor->setText(fmt::sprintf("VIP POINTS WITH %s", price));
 
     m_store.playTimeline(levelsUp ? "previewvip2" : "previewvip1");
     m_store.onTimelineEnd([this] {
@@ -96,7 +104,7 @@ void StoreVipBar::preview(int points) {
 void StoreVipBar::restore() {
     m_badge->setPicture(fmt::sprintf("vip_%d.png", m_standing.level));
     showBars(percentOf(m_standing.points, m_standing.level), percentOf(0, m_standing.level));
-    showPoints(m_standing.points);
+    showPoints(m_standing.points, m_standing.level);
 }
 
 void StoreVipBar::fill(int points, std::function<void()> onPass, std::function<void()> onDone) {
@@ -128,7 +136,7 @@ void StoreVipBar::tick() {
     m_filling->shownPoints = std::min(target, m_filling->shownPoints + m_filling->step);
     const float percent = percentOf(m_filling->shownPoints, m_filling->passLevel);
     showBars(percent, percent);
-    showPoints(m_filling->shownPoints);
+    showPoints(m_filling->shownPoints, m_filling->passLevel);
     if (++m_filling->ticks >= kTicksPerPass || percent >= kFull) {
         m_store.unschedule(this, &StoreVipBar::tick);
         endPass();

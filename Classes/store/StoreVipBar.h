@@ -22,14 +22,16 @@ public:
     /// The level that it shows, which trails the stored one while it fills.
     int level() const { return m_standing.level; }
 
-    void preview(int points);
+    /// Shows what the package sold at `price` would bring: its points over the bar, and where they would lift
+    /// it.
+    void preview(int points, std::string_view price);
     /// Ends a preview.
     void restore();
     /// Fills by `points`, a level at a time. `onPass` runs after each, and `onDone` at the end.
     void fill(int points, std::function<void()> onPass, std::function<void()> onDone);
 
 private:
-    void showPoints(int points);
+    void showPoints(int points, int level);
     void showBars(float solid, float ahead);
     void runPass(int from, int points);
     void tick();
@@ -40,7 +42,7 @@ private:
     engine::Node& m_store;
     engine::RefPtr<engine::Node> m_holder;
     engine::RefPtr<engine::Sprite> m_badge;
-    engine::RefPtr<engine::Label> m_addedLabel, m_pointsLabel;
+    engine::RefPtr<engine::Label> m_addedLabel, m_addedFor, m_pointsLabel;
     engine::RefPtr<engine::Progress> m_solidBar, m_aheadBar;
     VipStanding m_standing;
 

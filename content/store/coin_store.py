@@ -101,10 +101,11 @@ vip_bar = group(
     sprite(art.well(BAR[0] + 10, BAR[1] + 10, radius=15)).at(20, -10),
     group(member="progress_node").at(20 - BAR[0] / 2, -10),
     sprite("vip_1.png", extent=(76, 76), member="spr_viplevel").at(-122, 0).play("previewvip2", motion.pulse(1.2, 1.15, 2)),
-    # "+2000 VIP POINTS": the package's points before their name, as the sales write them.
-    label("", 22, lighter(GREEN), width=80, member="add_ponits", align="right").at(-2, 20)
+    # "+2,000 VIP POINTS WITH $19.99": the chosen package's points before their name, as the sales write them, and
+    # the price that brings them.
+    label("", 19, lighter(GREEN), width=70, member="add_ponits", align="right").at(-33, 20)
     .play(["previewvip1", "previewvip2"], motion.pulse(1.2, 1.15, 2)),
-    label("VIP POINTS", 18, CREAM, align="left").at(6, 20),
+    label("", 14, CREAM, width=166, member="add_ponits_for", align="left").at(-27, 20),
     menu(round_button("info", "button", 4, size=48, name="vip_info"), member="button_vip").at(162, 0),
 )
 
