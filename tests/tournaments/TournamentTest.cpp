@@ -965,6 +965,31 @@ TEST_F(TournamentTest, OnlyAPlayableRoomChangesTheMachinesMarks) {
     EXPECT_TRUE(find<TournamentGameNode>());
 }
 
+// The lists show every tournament's time side by side, so the machine's box names the one whose time it
+// reads, and that tournament's card in the list opened from it reads the same time.
+TEST_F(TournamentTest, TheBoxNamesTheTournamentWhoseTimeTheListReadsAlike) {
+    ASSERT_TRUE(openTournamentMachine());
+    const int id = tournaments().getTournamentId(m_machine);
+    const std::string name = BaseUtil::CustomerToupper(tournaments().getTourname(id));
+    EXPECT_EQ(screen().nodes().m_labelTournamentName->text(), name);
+    EXPECT_TRUE(screen().nodes().m_labelTournamentName->isShown());
+
+    find<TournamentGameNode>()->btnClickeGameLayerNode();
+    wait(1);
+    ASSERT_TRUE(tapMember("menu", 1));
+    ASSERT_TRUE(waitFor<NewTournamentLayer>(2));
+    wait(1.5f);
+    const std::string onTheBox = screen().nodes().m_labelTournamentTime->text();
+    int cards = 0;
+    for (NewTournamentNode* card : findAll<NewTournamentNode>()) {
+        if (std::ranges::count(texts(card), name) != 0) {
+            ++cards;
+            EXPECT_EQ("00:" + textOf("time_left", card), onTheBox);
+        }
+    }
+    EXPECT_EQ(cards, 1);
+}
+
 TEST_F(TournamentTest, OnANarrowWindowTheOpenPanelStaysUnderTheTopBarAtTheBoxsScale) {
     options.window = {1024, 768};
     ASSERT_TRUE(openTournamentMachine());

@@ -37,6 +37,7 @@ void GameSceneTopUI::bind(engine::LayoutBinder& layout) {
     layout.member("lab_prizepool", m_nodes.m_labelPrizePool);
     layout.member("lab_rank", m_nodes.m_labelRank);
     layout.member("lab_tournament_time", m_nodes.m_labelTournamentTime);
+    layout.member("lab_tournament_name", m_nodes.m_labelTournamentName);
     layout.member("lab_win", m_nodes.m_labelTourWin);
 }
 

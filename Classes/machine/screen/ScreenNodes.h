@@ -27,6 +27,7 @@ struct TopBarNodes {
     engine::RefPtr<engine::Label> m_labelPrizePool;
     engine::RefPtr<engine::Label> m_labelRank;
     engine::RefPtr<engine::Label> m_labelTournamentTime;
+    engine::RefPtr<engine::Label> m_labelTournamentName; ///< Whose time and pool the box shows.
     engine::RefPtr<engine::Label> m_labelTourWin;
 };
 

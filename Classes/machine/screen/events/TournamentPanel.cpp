@@ -105,6 +105,9 @@ void TournamentPanel::onLoaded() {
     if (engine::Node* figures = m_screen.nodes().m_nodeTournament) {
         figures->setVisible(m_bHaveTournament);
         if (m_bHaveTournament) {
+            // The lists show every tournament's time side by side: the name tells which of them runs here.
+            m_screen.nodes().m_labelTournamentName->setText(
+                BaseUtil::CustomerToupper(tournaments().getTourname(m_iTournamentId)));
             hangSmallerOnANarrowWindow(*figures);
         }
     }
