@@ -101,9 +101,10 @@ def draw(board):
         # The count of picks reads whole at every count; the cover beside it shows while more than one is left.
         picks = row(label("PICKS LEFT", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"),
                     sprite(art.emoji(40, 40, board.cover), member=board.many_picks), spacing=10)
-        # The boards and the picks keep to the screen's left edge, also at its narrowest. The prizes lie on a framed
-        # board of the machine's own, which stands over the scene behind it and shrinks with them.
-        content = [group(holders, member=board.boards_area).pin("left", 150, -10), picks.pin("left", 150, 250),
+        # The boards and the picks over them keep to the screen's left edge, also at its narrowest, where they
+        # shrink as one, the picks' row staying just over the boards. The prizes lie on a framed board of the
+        # machine's own, which stands over the scene behind it and shrinks with them.
+        content = [group(holders, picks.at(0, 260), member=board.boards_area).pin("left", 150, -10),
                    group(sprite(art.panel(900, 520, machine.palette, 40, 8)), member="prizeBoard").at(150, -20),
                    markers(in_rows(15, 5, (170, 160)), "choiceSymbolNode").at(150, -20),
                    group(member="particleFlyEnd").pin("left", 150, 0)]

@@ -119,6 +119,12 @@ TEST_P(PointBoardFit, TheBoardsThePicksRowAndTheTurtlesStandInsideTheWindow) {
         << "a bubble stands off its board";
     const engine::Node* picks = find("stepNum");
     ASSERT_TRUE(picks && picks->parent());
+    // The count of picks stands just over the boards, as it does on the widest window, and not over them.
+    const auto picksRow = engine::drawnArea(picks->parent());
+    const auto topBoard = engine::drawnArea(find("winBet"));
+    ASSERT_TRUE(picksRow && topBoard);
+    EXPECT_GE(picksRow->minY(), topBoard->maxY()) << "the picks' row stands over the boards";
+    EXPECT_LE(picksRow->minY(), topBoard->maxY() + 32) << "the picks' row stands far over the boards";
     for (const engine::Node* part : {find("scoreNode1"), picks->parent()}) {
         ASSERT_TRUE(part);
         const auto area = engine::drawnArea(part);
