@@ -141,7 +141,7 @@ ROWS = [
             features={"symbol_change_to_wild_prob": weights(5, 12, 83),
                       "rand_change_to_wild_prob": weights(10, 30, 30, 20, 10),
                       "rand_change_big_prob": weights(0, 50, 0, 50, 0)},
-            scene="hills", frame="wood", ornament="rivets", tile="arch", letters="wood", face="bookman"),
+            scene="harvest", frame="wood", ornament="rivets", tile="arch", letters="wood", face="bookman"),
     # A bonus symbol calls the cannon, whose balls turn drawn cells wild; in free spins they turn whole reels wild.
     Machine("Vuvizo", "Circus Cannon", "🤡 🐘 🦁 🎪 🎩", palette(354, GOLD, 16), wild="🎯", scatter="🎟️", bonus="💣",
             slot_mode=76, lobby_rank=None, pay_scale=0.32,

@@ -99,5 +99,5 @@ ROWS = [
     Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️‍🪽 ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
             **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403),
     Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝", "🌈", slot_mode=20,
-            features=RESPINS, pay_scale=0.321, key_art="🐝 🍯 🌻 🐻 🌼"),
+            features=RESPINS, pay_scale=0.321, scene="apiary", key_art="🐝 🍯 🌻 🐻 🌼"),
 ]

@@ -15,7 +15,8 @@ from .colors import BLUE, COPPER, CREAM, GREEN, ORANGE, PINK, SILVER, TEAL, WHIT
 SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest", "jungle", "snow", "city", "space",
           "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
           "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
-          "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden")
+          "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden",
+          "harvest", "apiary")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -80,6 +81,7 @@ _SCENE_FRAMES = {
     "deposit": ("gold", "silver"), "woods": ("wood", "jade", "bronze"), "glen": ("wood", "gold", "bronze"), "dawn": ("jade", "gold", "bronze"), "garden": ("wood", "gold", "bronze"),
     "heights": ("wood", "gold", "bronze"), "parlour": ("wood", "gold", "bronze"),
     "road": ("wood", "gold", "bronze"),
+    "harvest": ("wood", "bronze", "gold"), "apiary": ("wood", "gold", "bronze"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -108,6 +110,7 @@ _SCENE_FACES = {
     "deposit": ("deco", "classic"), "woods": ("bookman", "regal"), "glen": ("bookman", "spartan"), "dawn": ("classic", "regal"), "garden": ("bookman", "spartan"),
     "heights": ("bookman", "spartan"), "parlour": ("bookman", "spartan"),
     "road": ("bookman", "spartan"),
+    "harvest": ("bookman", "spartan"), "apiary": ("bookman", "spartan"),
 }
 
 

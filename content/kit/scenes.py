@@ -3167,6 +3167,433 @@ def _garden(s):
     s.dots(30, s.y(0.1), s.y(0.9), lighter(red, 0.4), (1.5, 3), (0.4, 0.9))
 
 
+def _crow_flying(x, y, span, flap):
+    """A crow's outline on the wing: a stout body, a fanned tail and two long wings, raised (`flap` 1) or lowered
+    (-1), their tips split into fingers."""
+    lift = span * 0.4 * flap
+    wing = [(0.12, -0.14), (0.4, -0.2 - 0.5 * flap * 0.4), (0.7, -0.14 - 0.9 * flap * 0.4), (0.86, -0.12 - flap * 0.4),
+            (1.0, -0.06 - flap * 0.4), (0.9, -0.02 - flap * 0.38), (0.94, 0.02 - flap * 0.36), (0.82, 0.0 - flap * 0.32),
+            (0.84, 0.05 - flap * 0.3), (0.7, 0.04 - flap * 0.22), (0.4, 0.04), (0.14, 0.08)]
+    right = [(x + span * u, y + span * v) for u, v in wing]
+    left = [(x - span * u, y + span * v) for u, v in reversed(wing)]
+    body = [(x + span * 0.14, y + span * 0.08), (x + span * 0.1, y + span * 0.22), (x + span * 0.2, y + span * 0.42),
+            (x - span * 0.2, y + span * 0.42), (x - span * 0.1, y + span * 0.22), (x - span * 0.14, y + span * 0.08)]
+    head = [(x - span * 0.08, y - span * 0.14), (x - span * 0.05, y - span * 0.28), (x, y - span * 0.36),
+            (x + span * 0.05, y - span * 0.28), (x + span * 0.08, y - span * 0.14)]
+    return head + right + body + left
+
+
+def _crow_perched(s, x, y, size, facing, ink, lit):
+    """A crow sitting on a rail or an arm: a round black body, its head turned, a grey beak, its tail hanging past
+    the perch, and a sheen of the sky's light along its back."""
+    body = [paint.around((x, y - size * 0.55), size * 0.5, a) for a in range(0, 360, 20)]
+    head = [paint.around((x + facing * size * 0.38, y - size * 1.05), size * 0.28, a) for a in range(0, 360, 30)]
+    tail = [(x - facing * size * 0.25, y - size * 0.3), (x - facing * size * 0.95, y + size * 0.35),
+            (x - facing * size * 0.7, y + size * 0.45), (x - facing * size * 0.05, y - size * 0.1)]
+    mask = s.layer([body, head, tail], ink)
+    paint.fill(s.image, paint.without(mask, paint.shifted(mask, -facing * 2, 2)), lit, 0.6)
+    beak = [(x + facing * size * 0.6, y - size * 1.12), (x + facing * size * 1.0, y - size * 1.0),
+            (x + facing * size * 0.6, y - size * 0.94)]
+    s.layer([beak], (120, 110, 100))
+    paint.fill(s.image, paint.polygon(s.size, [paint.around((x + facing * size * 0.46, y - size * 1.1), size * 0.06, a)
+                                               for a in range(0, 360, 60)]), lit)
+    legs = [[(x + dx * size, y - size * 0.12), (x + dx * size, y + size * 0.05)] for dx in (-0.1, 0.12)]
+    paint.fill(s.image, paint.stroke(s.size, max(1, size * 0.06), *legs), (70, 60, 50))
+
+
+def _pumpkin(s, x, ground, wide, orange, side):
+    """A pumpkin sitting in the stubble: ribbed lobes, the middle one nearest and brightest, shaded away from the
+    light's `side` and glossed towards it, under a crooked green stalk."""
+    tall = wide * 0.62
+    for dx, share, shade in ((-0.3, 0.6, 0.3), (0.3, 0.6, 0.3), (-0.15, 0.76, 0.12), (0.15, 0.76, 0.12), (0, 0.62, 0.0)):
+        cx, half = x + dx * wide, wide * share / 2
+        outline = [(cx + half * math.cos(math.radians(a)), ground - tall / 2 - tall / 2 * math.sin(math.radians(a)))
+                   for a in range(0, 360, 15)]
+        s.layer([outline], darker(orange, shade))
+        paint.fill(s.image, paint.stroke(s.size, max(1, wide * 0.015), outline[14:23]), darker(orange, 0.45), 0.6)
+    whole = paint.ellipse(s.size, (x - wide / 2, ground - tall, s.width - x - wide / 2, s.height - ground))
+    paint.fill(s.image, paint.both(whole, paint.shifted(whole, -side * wide * 0.18, tall * 0.12)), INK, 0.3)
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, [paint.around((x + side * wide * 0.16, ground - tall * 0.72), wide * 0.09, a)
+                                                             for a in range(0, 360, 30)]), wide * 0.04), lighter(orange, 0.7), 0.5)
+    paint.fill(s.image, paint.stroke(s.size, max(2, wide * 0.07), [(x, ground - tall * 0.92), (x + wide * 0.03, ground - tall * 1.12),
+                                                                   (x + wide * 0.1, ground - tall * 1.2)]), (70, 90, 40))
+    paint.fill(s.image, paint.blurred(paint.ellipse(s.size, (x - wide * 0.55, ground - tall * 0.08, s.width - x - wide * 0.55,
+                                                             s.height - ground - tall * 0.08)), 2), INK, 0.25)
+
+
+def _corn_shock(s, x, ground, tall, straw, lit, side):
+    """Cornstalks stood on end in a shock to dry: a cone of stalks tied near the top, their dry leaves hanging off
+    it, lit on the light's side."""
+    half = tall * 0.34
+    cone = [(x - half, ground), (x - half * 0.2, ground - tall * 0.78), (x, ground - tall), (x + half * 0.25, ground - tall * 0.8),
+            (x + half, ground)]
+    mask = s.layer([cone], lighter(straw, 0.1), darker(straw, 0.45), rim=lit, rim_width=2)
+    s.shade(mask, -side, 0.35)
+    stalks = [[(x + half * u, ground), (x + half * u * 0.2, ground - tall * 0.8), (x + half * u * 0.05, ground - tall * 0.98)]
+              for u in (-0.85, -0.6, -0.35, -0.1, 0.15, 0.4, 0.65, 0.9)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.5, *stalks)), darker(straw, 0.5), 0.6)
+    leaves = [[(x + half * u * 0.4, ground - tall * v), (x + half * u * 0.8, ground - tall * (v - 0.08)),
+               (x + half * u * 0.95, ground - tall * (v - 0.2))] for u, v in ((-1, 0.6), (1, 0.55), (-0.8, 0.4), (0.9, 0.38))]
+    paint.fill(s.image, paint.stroke(s.size, max(3, tall * 0.03), *leaves), darker(straw, 0.15))
+    paint.fill(s.image, paint.stroke(s.size, max(2, tall * 0.03), [(x - half * 0.22, ground - tall * 0.74),
+                                                                    (x + half * 0.24, ground - tall * 0.76)]), darker(straw, 0.6))
+
+
+def _scarecrow(s, x, ground, tall, side, ink, lit):
+    """The scarecrow keeping the field: a weathered post and crossbar, a patched coat hung on it with straw
+    bursting from its cuffs and collar, a sack's head with a stitched grin under a broad hat of straw, and two of
+    the crows it was set to scare sitting on its arms."""
+    wood, coat, sack, straw = (110, 80, 56), (120, 56, 40), (210, 180, 130), (232, 190, 96)
+    arm_y, reach = ground - tall * 0.72, tall * 0.3
+    post = s.layer([[(x - tall * 0.018, ground), (x - tall * 0.016, ground - tall * 0.86), (x + tall * 0.016, ground - tall * 0.86),
+                     (x + tall * 0.018, ground)],
+                    [(x - reach, arm_y), (x + reach, arm_y - tall * 0.01), (x + reach, arm_y + tall * 0.025),
+                     (x - reach, arm_y + tall * 0.035)]], lighter(wood, 0.1), darker(wood, 0.5), rim=lit, rim_width=2)
+    s.shade(post, -side, 0.3)
+    # Straw bursting from the cuffs and the coat's hem.
+    tufts = []
+    for cx, cy, turn in ((x - reach * 0.86, arm_y + tall * 0.02, -1), (x + reach * 0.86, arm_y + tall * 0.01, 1)):
+        tufts += [[(cx, cy), (cx + turn * tall * s.chance.uniform(0.04, 0.09), cy + tall * s.chance.uniform(-0.05, 0.07))]
+                  for _ in range(9)]
+    tufts += [[(x + tall * u, ground - tall * 0.38), (x + tall * (u * 1.25), ground - tall * s.chance.uniform(0.31, 0.34))]
+              for u in (-0.12, -0.1, -0.07, -0.04, -0.01, 0.02, 0.05, 0.08, 0.11)]
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, tall * 0.008), *tufts), straw)
+    # The coat: sleeves along the bar, a body hanging to the hips, patched and lit on the light's side.
+    sleeves = [(x - reach * 0.86, arm_y - tall * 0.03), (x + reach * 0.86, arm_y - tall * 0.04), (x + reach * 0.86, arm_y + tall * 0.06),
+               (x + tall * 0.11, arm_y + tall * 0.07), (x + tall * 0.13, ground - tall * 0.38), (x - tall * 0.13, ground - tall * 0.38),
+               (x - tall * 0.11, arm_y + tall * 0.07), (x - reach * 0.86, arm_y + tall * 0.07)]
+    body = s.layer([sleeves], lighter(coat, 0.15), darker(coat, 0.45), rim=lighter(mix(coat, lit, 0.5), 0.2), rim_width=2)
+    s.shade(body, -side, 0.3)
+    patches = [(x - tall * 0.07, arm_y + tall * 0.12, (90, 110, 140)), (x + tall * 0.05, arm_y + tall * 0.2, (170, 140, 60)),
+               (x + reach * 0.55, arm_y - tall * 0.01, (80, 120, 70))]
+    for px, py, color in patches:
+        square = [(px - tall * 0.03, py - tall * 0.03), (px + tall * 0.03, py - tall * 0.028), (px + tall * 0.028, py + tall * 0.03),
+                  (px - tall * 0.03, py + tall * 0.028)]
+        s.layer([square], color, darker(color, 0.3))
+        paint.fill(s.image, paint.stroke(s.size, 1, [*square, square[0]]), lighter(color, 0.5), 0.7)
+    paint.fill(s.image, paint.stroke(s.size, 2, *[[(x + tall * 0.0, arm_y + tall * v), (x + tall * 0.0, arm_y + tall * (v + 0.01))]
+                                                  for v in (0.1, 0.18, 0.26)]), (230, 210, 170))
+    # The sack's head, tied at the neck, with button eyes and a stitched grin.
+    head = (x, arm_y - tall * 0.1)
+    skull = s.layer([[paint.around(head, tall * 0.085, a) for a in range(0, 360, 15)]], lighter(sack, 0.1), darker(sack, 0.35),
+                    rim=lighter(sack, 0.5), rim_width=2)
+    s.shade(skull, -side, 0.3)
+    paint.fill(s.image, paint.stroke(s.size, max(2, tall * 0.012), [(x - tall * 0.05, arm_y - tall * 0.02), (x + tall * 0.05, arm_y - tall * 0.02)]),
+               (120, 90, 50))
+    for dx in (-0.03, 0.03):
+        paint.fill(s.image, paint.polygon(s.size, [paint.around((x + tall * dx, head[1] - tall * 0.015), tall * 0.013, a)
+                                                   for a in range(0, 360, 45)]), (40, 30, 26))
+    grin = [paint.around((x, head[1] - tall * 0.02), tall * 0.045, a) for a in range(120, 241, 15)]
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, tall * 0.006), grin), (60, 40, 30))
+    paint.fill(s.image, paint.stroke(s.size, 1, *[[(px, py - tall * 0.01), (px, py + tall * 0.01)] for px, py in grin[1::2]]), (60, 40, 30))
+    # A hat of straw: a broad drooping brim and a crown banded in red.
+    brim_y = head[1] - tall * 0.06
+    brim = [(x - tall * 0.16, brim_y + tall * 0.025), (x - tall * 0.1, brim_y - tall * 0.01), (x + tall * 0.1, brim_y - tall * 0.015),
+            (x + tall * 0.17, brim_y + tall * 0.02), (x + tall * 0.1, brim_y + tall * 0.01), (x - tall * 0.1, brim_y + tall * 0.012)]
+    crown = [(x - tall * 0.07, brim_y), (x - tall * 0.055, brim_y - tall * 0.08), (x + tall * 0.06, brim_y - tall * 0.085),
+             (x + tall * 0.075, brim_y)]
+    hat = s.layer([brim, crown], lighter(straw, 0.1), darker(straw, 0.4), rim=lighter(straw, 0.5), rim_width=2)
+    s.shade(hat, -side, 0.25)
+    paint.fill(s.image, paint.stroke(s.size, max(2, tall * 0.014), [(x - tall * 0.068, brim_y - tall * 0.012), (x + tall * 0.073, brim_y - tall * 0.014)]),
+               (170, 40, 36))
+    _crow_perched(s, x - reach * 0.7, arm_y - tall * 0.03, tall * 0.075, -1, ink, lit)
+    _crow_perched(s, x + reach * 0.62, arm_y - tall * 0.035, tall * 0.065, 1, ink, lit)
+
+
+def _harvest(s):
+    """A field at harvest under a dusk sky: a violet evening warming to amber over the low sun, long clouds lit
+    from below and crows flying home across it, stubble and sheaves standing in rows to a far farmhouse and its
+    trees, the scarecrow with crows on its arms at the left over pumpkins, corn stood in shocks and a cart of them at
+    the right, and ripe wheat bowing in front."""
+    amber, ember = (255, 188, 90), (230, 110, 60)
+    dusk = mix(s.palette.dark, (58, 34, 80), 0.7)
+    violet = mix(s.palette.mid, (140, 70, 110), 0.7)
+    s.fill_sky(darker(dusk, 0.4), dusk, violet, ember, amber)
+    s.dots(40, 0, s.y(0.22), WHITE, (0.4, 1.2), (0.2, 0.7))
+    _moon(s, s.x(0.9), s.y(0.16), s.height * 0.055, mix(CREAM, amber, 0.4))
+    # Long streaks of cloud, dark above and lit rose along their undersides by the sun below them.
+    streaks = []
+    for x, y, reach in ((0.12, 0.27, 0.2), (0.3, 0.36, 0.14), (0.74, 0.24, 0.18), (0.9, 0.38, 0.16), (0.55, 0.06, 0.22)):
+        cx, cy, half = s.x(x), s.y(y), s.x(reach) / 2
+        streaks.append([(cx - half, cy), *[(cx - half + 2 * half * u, cy - s.y(0.026) * math.sin(math.pi * u) ** 0.7 * (0.7 + 0.3 * abs(math.sin(7 * u + x * 9))))
+                                           for u in (k / 12 for k in range(1, 12))], (cx + half, cy),
+                        (cx + half * 0.6, cy + s.y(0.008)), (cx - half * 0.7, cy + s.y(0.007))])
+    s.layer(streaks, mix(violet, dusk, 0.3), rim=None)
+    clouds = paint.polygon(s.size, *streaks)
+    paint.fill(s.image, paint.without(clouds, paint.shifted(clouds, 0, -s.y(0.008))), lighter(mix(ember, amber, 0.4), 0.15), 0.9)
+    s.disc(s.x(0.5), s.y(0.57), s.y(0.07), (255, 200, 120), 3.2)
+    ink, sheen = (28, 22, 30), mix(violet, amber, 0.5)
+    # Crows flying home across the evening, larger the nearer.
+    flock = [(0.2, 0.08, 0.03, 1), (0.27, 0.16, 0.022, -1), (0.34, 0.1, 0.016, 1), (0.4, 0.17, 0.012, -1), (0.45, 0.12, 0.009, 1),
+             (0.6, 0.1, 0.009, -1), (0.67, 0.15, 0.013, 1), (0.76, 0.08, 0.02, -1), (0.86, 0.14, 0.032, 1), (0.95, 0.32, 0.04, -1)]
+    s.layer([_crow_flying(s.x(x), s.y(y), s.x(span), flap) for x, y, span, flap in flock], ink)
+    # Far fields paling into the haze, a farmhouse and its trees on the skyline at the right, a windbreak at the left.
+    haze = lighter(mix(ember, amber, 0.5), 0.1)
+    gold = mix(s.palette.light, (220, 170, 80), 0.6)
+    horizon = s.ridge(s.y(0.6), s.y(0.012), 1.5)
+    far = s.layer([horizon], mix(gold, haze, 0.55), mix(gold, violet, 0.4))
+    s.shade(far, 1, 0.15)
+    crowns = [[paint.around((s.x(u), _ridge_height(horizon, s.x(u)) - s.y(0.018)), s.y(0.022) * s.chance.uniform(0.7, 1.2), a)
+               for a in range(0, 360, 30)] for u in (0.02, 0.045, 0.07, 0.095, 0.12, 0.15, 0.18, 0.8, 0.83, 0.95, 0.975)]
+    s.layer(crowns, mix(darker(violet, 0.3), haze, 0.3))
+    house_x, house_y = s.x(0.89), _ridge_height(horizon, s.x(0.89))
+    s.layer([[(house_x - s.x(0.025), house_y), (house_x - s.x(0.025), house_y - s.y(0.03)), (house_x, house_y - s.y(0.055)),
+              (house_x + s.x(0.025), house_y - s.y(0.03)), (house_x + s.x(0.025), house_y)],
+             [(house_x + s.x(0.03), house_y), (house_x + s.x(0.03), house_y - s.y(0.06)), (house_x + s.x(0.042), house_y - s.y(0.068)),
+              (house_x + s.x(0.054), house_y - s.y(0.06)), (house_x + s.x(0.054), house_y)]], mix(darker(violet, 0.4), haze, 0.2))
+    for wx in (house_x - s.x(0.01), house_x + s.x(0.01)):
+        paint.fill(s.image, paint.rounded(s.size, 0, (wx - 2, house_y - s.y(0.024), s.width - wx - 2, s.height - house_y + s.y(0.012))),
+                   (255, 210, 120))
+    s.light(house_x, house_y - s.y(0.018), s.y(0.03), (255, 200, 110), 0.5)
+    s.mist(s.y(0.61), s.y(0.03), 0.35, haze)
+    # The stubble field in rows that run to the horizon, sheaves standing along them smaller with the distance.
+    field = s.layer([s.ridge(s.y(0.64), s.y(0.01), 1)], mix(gold, haze, 0.2), darker(gold, 0.35), rim=lighter(haze, 0.2), rim_width=2)
+    rows = [[(s.x(0.5) + s.x(0.02) * k, s.y(0.64)), (s.x(0.5) + s.x(0.6) * k, s.height)] for k in range(-9, 10) if abs(k) > 3]
+    paint.fill(s.image, paint.both(field, paint.stroke(s.size, 2, *rows)), darker(gold, 0.4), 0.35)
+    sheaves, lit_sides = [], []
+    for depth in range(6):
+        y = s.y(0.66 + 0.045 * depth ** 1.25)
+        tall = s.y(0.025 + 0.014 * depth)
+        x = s.chance.uniform(0, s.x(0.06))
+        while x < s.width:
+            if s.beside_reels(x):
+                sheaves.append([(x - tall * 0.35, y), (x - tall * 0.12, y - tall * 0.75), (x - tall * 0.2, y - tall),
+                                (x + tall * 0.2, y - tall), (x + tall * 0.12, y - tall * 0.75), (x + tall * 0.35, y)])
+                lit_sides.append([(x, y), (x + tall * 0.12, y - tall * 0.75), (x + tall * 0.2, y - tall), (x, y - tall),
+                                  (x + tall * 0.35, y)])
+            x += tall * s.chance.uniform(2.2, 3.2)
+    s.layer(sheaves, mix(gold, (200, 150, 70), 0.4), darker(gold, 0.5))
+    paint.fill(s.image, paint.polygon(s.size, *lit_sides), lighter(mix(gold, amber, 0.5), 0.2), 0.55)
+    s.mist(s.y(0.68), s.y(0.03), 0.2, haze)
+    def wheat(left, right):
+        """Ripe wheat bowing at the field's near edge, its ears of grain caught by the last light."""
+        stalks, ears, grains = [], [], []
+        for _ in range(34):
+            x, height = s.chance.uniform(left, right), s.y(s.chance.uniform(0.1, 0.22))
+            bend = s.chance.uniform(-0.35, 0.35) * height
+            ground = s.y(s.chance.uniform(0.88, 1.02))
+            tip = (x + bend, ground - height)
+            stalks.append([(x, ground), (x + bend * 0.3, ground - height * 0.5), tip])
+            top = (tip[0] + bend * 0.25, tip[1] - s.y(0.03))
+            ears.append([tip, top])
+            grains += [[paint.around((tip[0] + (top[0] - tip[0]) * u, tip[1] + (top[1] - tip[1]) * u), s.y(0.004), a),
+                        paint.around((tip[0] + (top[0] - tip[0]) * u, tip[1] + (top[1] - tip[1]) * u), s.y(0.012), a - 150)]
+                       for u in (0.2, 0.45, 0.7) for a in (-60, 240)]
+        paint.fill(s.image, paint.stroke(s.size, 1.5, *stalks), darker(straw, 0.25))
+        paint.fill(s.image, paint.stroke(s.size, s.y(0.008), *ears), darker(straw, 0.1))
+        paint.fill(s.image, paint.stroke(s.size, 1.5, *grains), lighter(mix(straw, amber, 0.5), 0.25))
+
+    # At the right, corn stood in shocks, pumpkins before them and a basket of apples.
+    straw = mix(gold, (200, 160, 80), 0.5)
+    lit = lighter(mix(straw, amber, 0.6), 0.25)
+    for x, ground, tall in ((0.8, 0.74, 0.2), (0.93, 0.76, 0.24), (0.86, 0.8, 0.28), (1.0, 0.84, 0.32)):
+        _corn_shock(s, s.x(x), s.y(ground), s.y(tall), straw, lit, 1)
+    wheat(s.x(0.76), s.width)
+    basket = (150, 100, 54)
+    bx, by = s.x(0.935), s.y(0.76)
+    apples = [[paint.around((bx + s.x(dx), by - s.y(0.012)), s.y(0.016), a) for a in range(0, 360, 30)] for dx in (-0.02, -0.005, 0.01, 0.025)]
+    s.layer(apples, (220, 50, 40), (130, 20, 20), rim=(255, 150, 120), rim_width=2)
+    weave = s.layer([[(bx - s.x(0.035), by - s.y(0.01)), (bx + s.x(0.04), by - s.y(0.01)), (bx + s.x(0.03), by + s.y(0.035)),
+                      (bx - s.x(0.025), by + s.y(0.035))]], lighter(basket, 0.2), darker(basket, 0.45), rim=lit, rim_width=2)
+    paint.fill(s.image, paint.both(weave, paint.stroke(s.size, 1.5, *[[(bx - s.x(0.04), by + s.y(v)), (bx + s.x(0.045), by + s.y(v))]
+                                                                      for v in (0.0, 0.011, 0.022)])), darker(basket, 0.5), 0.7)
+    orange = (232, 120, 36)
+    for x, ground, wide in ((0.82, 0.85, 0.07), (0.9, 0.88, 0.1), (0.97, 0.84, 0.065), (0.8, 0.95, 0.06), (0.96, 0.97, 0.08)):
+        _pumpkin(s, s.x(x), s.y(ground), s.x(wide), orange, -1)
+    # At the left, the scarecrow over pumpkins in the stubble.
+    _scarecrow(s, s.x(0.085), s.y(0.88), s.y(0.56), -1, ink, sheen)
+    wheat(0, s.x(0.24))
+    for x, ground, wide in ((0.04, 0.87, 0.09), (0.16, 0.86, 0.07), (0.21, 0.83, 0.05), (0.11, 0.97, 0.08)):
+        _pumpkin(s, s.x(x), s.y(ground), s.x(wide), orange, -1)
+
+
+def _skep(s, x, ground, wide, straw, side):
+    """A hive of coiled straw on its stand: a dome in rolls, each roll lit along its top and shaded under, darker
+    away from the light's `side`, a dark doorway at its foot where the bees come and go."""
+    tall = wide * 0.92
+    dome = [(x + wide / 2 * math.cos(math.radians(a)), ground - tall * math.sin(math.radians(a)) ** 0.8) for a in range(0, 181, 10)]
+    mask = s.layer([dome], lighter(straw, 0.15), darker(straw, 0.35))
+    rolls = []
+    for k in range(1, 7):
+        u = k / 7
+        half = wide / 2 * (1 - u ** 2.2) ** 0.5
+        y = ground - tall * u
+        rolls.append([(x - half, y), (x - half * 0.5, y + wide * 0.025), (x + half * 0.5, y + wide * 0.025), (x + half, y)])
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(1.5, wide * 0.03), *rolls)), darker(straw, 0.45), 0.8)
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(1, wide * 0.012), *[[(a, b - wide * 0.03) for a, b in roll] for roll in rolls])),
+               lighter(straw, 0.5), 0.7)
+    s.shade(mask, side, 0.35)
+    paint.fill(s.image, paint.polygon(s.size, [paint.around((x, ground), wide * 0.09, a) for a in range(180, 361, 20)]), (40, 26, 14))
+
+
+def _bee(s, x, y, size, turn):
+    """A honeybee in flight: a striped body of gold and black, a dark head, and two pale wings raised over its back,
+    turned by `turn` degrees."""
+    rot = lambda dx, dy: (x + dx * math.cos(math.radians(turn)) - dy * math.sin(math.radians(turn)),
+                          y + dx * math.sin(math.radians(turn)) + dy * math.cos(math.radians(turn)))
+    wings = [[rot(size * 0.1 + size * 0.55 * math.cos(math.radians(a)) * 0.6, -size * 0.45 + size * 0.45 * math.sin(math.radians(a)))
+              for a in range(0, 360, 30)],
+             [rot(-size * 0.25 + size * 0.45 * math.cos(math.radians(a)) * 0.6, -size * 0.4 + size * 0.38 * math.sin(math.radians(a)))
+              for a in range(0, 360, 30)]]
+    paint.fill(s.image, paint.polygon(s.size, *wings), (235, 245, 255), 0.75)
+    body = [rot(size * 0.6 * math.cos(math.radians(a)), size * 0.36 * math.sin(math.radians(a))) for a in range(0, 360, 20)]
+    mask = s.layer([body], (250, 200, 40))
+    bands = [[rot(size * dx, -size * 0.4), rot(size * dx, size * 0.4)] for dx in (-0.25, 0.1)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(1.5, size * 0.16), *bands)), (40, 30, 20))
+    s.layer([[rot(size * 0.62 + size * 0.24 * math.cos(math.radians(a)), size * 0.24 * math.sin(math.radians(a))) for a in range(0, 360, 40)]],
+            (40, 30, 20))
+    paint.fill(s.image, paint.both(mask, paint.shifted(mask, 0, size * 0.2)), INK, 0.25)
+
+
+def _sunflower(s, x, ground, tall, lean, side):
+    """A sunflower standing tall: a green stalk with broad leaves, a head of golden petals about a brown seed disc,
+    turned a little to the light."""
+    head = (x + lean * tall * 0.15, ground - tall)
+    stalk = [(x, ground), (x + lean * tall * 0.05, ground - tall * 0.5), head]
+    green = (70, 130, 50)
+    paint.fill(s.image, paint.stroke(s.size, max(3, tall * 0.03), stalk), darker(green, 0.2))
+    leaves = []
+    for v, turn in ((0.3, -1), (0.55, 1), (0.75, -1)):
+        px, py = x + lean * tall * 0.05 * v * 2, ground - tall * v
+        tip = (px + turn * tall * 0.2, py - tall * 0.02)
+        leaves.append([(px, py), (px + turn * tall * 0.08, py - tall * 0.08), tip, (px + turn * tall * 0.1, py + tall * 0.03)])
+    s.layer(leaves, lighter(green, 0.15), darker(green, 0.3), rim=lighter(green, 0.5), rim_width=2)
+    radius = tall * 0.16
+    petals = [[paint.around(head, radius * 0.45, a - 9), paint.around(head, radius, a), paint.around(head, radius * 0.45, a + 9)]
+              for a in range(0, 360, 18)]
+    back = [[paint.around(head, radius * 0.4, a - 9), paint.around(head, radius * 0.86, a + 9), paint.around(head, radius * 0.4, a + 27)]
+            for a in range(0, 360, 18)]
+    s.layer(back, (220, 150, 20))
+    s.layer(petals, (255, 204, 40), rim=(255, 236, 140), rim_width=2)
+    disc = s.layer([[paint.around(head, radius * 0.42, a) for a in range(0, 360, 20)]], (110, 66, 24), (80, 44, 16))
+    paint.fill(s.image, paint.both(disc, paint.shifted(disc, side * radius * 0.1, -radius * 0.1)), INK, 0.3)
+    seeds = [[paint.around(paint.around(head, radius * r, a), 1.2, b) for b in range(0, 360, 90)]
+             for r in (0.12, 0.22, 0.32) for a in range(0, 360, 40)]
+    paint.fill(s.image, paint.polygon(s.size, *seeds), (200, 150, 60), 0.7)
+
+
+def _daisies(s, left, right, top, bottom, count, size):
+    """Daisies scattered through the grass, larger the nearer: white petals round a yellow eye, and the odd red
+    poppy among them."""
+    petals, eyes, poppies = [], [], []
+    for _ in range(count):
+        y = s.chance.uniform(top, bottom)
+        r = size * (0.4 + 0.6 * (y - top) / max(1, bottom - top)) * s.chance.uniform(0.8, 1.2)
+        x = s.chance.uniform(left, right)
+        if s.chance.random() < 0.15:
+            poppies.append([paint.around((x, y), r * 0.9, a) for a in range(0, 360, 40)])
+            continue
+        petals += [[(x, y), paint.around((x, y), r, a - 14), paint.around((x, y), r * 1.05, a), paint.around((x, y), r, a + 14)]
+                   for a in range(0, 360, 36)]
+        eyes.append([paint.around((x, y), r * 0.3, a) for a in range(0, 360, 45)])
+    paint.fill(s.image, paint.polygon(s.size, *petals), (250, 250, 244))
+    paint.fill(s.image, paint.polygon(s.size, *eyes), (250, 196, 40))
+    paint.fill(s.image, paint.polygon(s.size, *poppies), (220, 40, 40))
+
+
+def _wild_comb(s, x, top, wide, gold, side):
+    """A wild comb hanging from a bough: a long drop of wax, narrow where it hangs and full at its foot, in three
+    combs side by side, each lit at its edge, its cells showing, and honey dripping off its foot."""
+    tall = wide * 1.6
+
+    def drop(cx, half, length):
+        right = [(cx + half * math.sin(math.pi * t ** 0.6) * (1 if t < 0.7 else (1 - t) / 0.3 * 0.8 + 0.2), top + length * t)
+                 for t in (k / 16 for k in range(17))]
+        return right + [(2 * cx - px, py) for px, py in reversed(right)]
+
+    for index, (dx, share) in enumerate(((-0.22, 0.8), (0.22, 0.8), (0, 1.0))):
+        shade = darker(gold, 0.12 * (1 - share) * 5)
+        mask = s.layer([drop(x + wide * dx, wide / 2 * share, tall * share)], lighter(shade, 0.25), darker(shade, 0.3),
+                       rim=lighter(gold, 0.6), rim_width=2)
+        s.shade(mask, side, 0.3)
+    # The cells of the nearest comb, some capped with wax and some brimming with honey that catches the light.
+    cell = wide * 0.07
+    cells, full = [], []
+    for row in range(int(tall / (cell * 1.5)) + 1):
+        for column in range(-6, 7):
+            cx, cy = x + column * cell * 1.73 + (row % 2) * cell * 0.87, top + tall * 0.12 + row * cell * 1.5
+            hexagon = [paint.around((cx, cy), cell, a) for a in range(30, 390, 60)]
+            cells.append(hexagon)
+            if s.chance.random() < 0.35:
+                full.append(hexagon[:6])
+    paint.fill(s.image, paint.both(mask, paint.polygon(s.size, *full)), lighter(gold, 0.45), 0.6)
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(1.5, cell * 0.3), *cells)), darker(gold, 0.4), 0.75)
+    for dx, length in ((-0.12, 0.25), (0.04, 0.4), (0.16, 0.18)):
+        foot = top + tall * (0.96 - abs(dx))
+        drip = [(x + wide * dx, foot), (x + wide * dx, foot + wide * length)]
+        paint.fill(s.image, paint.stroke(s.size, max(2, wide * 0.05), drip), (240, 160, 20), 0.9)
+        paint.fill(s.image, paint.polygon(s.size, [paint.around(drip[1], wide * 0.045, a) for a in range(0, 360, 30)]), (250, 180, 30))
+    s.light(x, top + tall * 0.5, wide * 1.2, (255, 210, 90), 0.35)
+
+
+def _apiary(s):
+    """A meadow of hives on a bright summer day: a blue sky heaped with clouds, green hills in the haze with a row
+    of painted box hives along a hedge, an oak at the left with a wild comb hanging from its bough and dripping
+    honey, straw skeps on their bench at the right among sunflowers, daisies and poppies in the grass, and bees
+    crossing it all in looping flight."""
+    sky = mix(s.palette.light, (120, 180, 240), 0.75)
+    sun = (s.x(0.16), s.y(0.1))
+    s.fair_sky(sky, sun, s.height * 0.05, 9, ((0.93, 0.1, 0.9), (0.9, 0.34, 0.5)))
+    green = (110, 170, 70)
+    haze = lighter(sky, 0.3)
+    # Hills in the haze, the far ones pale, a hedge along the middle one with box hives before it.
+    for index, (base, amplitude) in enumerate(((0.56, 0.04), (0.64, 0.04), (0.74, 0.03))):
+        top = mix(mix(green, haze, 0.55), green, index / 2)
+        outline = s.ridge(s.y(base), s.y(amplitude), 2 + index)
+        mask = s.layer([outline], top, darker(top, 0.3), rim=lighter(top, 0.3), rim_width=2)
+        s.shade(mask, 1, 0.12 + 0.06 * index)
+        if index == 0:
+            s.mist(s.y(base + 0.03), s.y(0.04), 0.3, haze)
+        if index == 1:
+            _hedgerow(s, [(u, _ridge_height(outline, u) + s.y(0.01)) for u in (s.x(k / 60) for k in range(61)) if s.beside_reels(u)],
+                      s.y(0.014), mix(darker(green, 0.35), haze, 0.3), lighter(green, 0.2))
+            boxes = []
+            for u in (0.04, 0.09, 0.14, 0.19, 0.8, 0.85, 0.9, 0.95):
+                bx, by = s.x(u), _ridge_height(outline, s.x(u)) + s.y(0.03)
+                w, h = s.x(0.012), s.y(0.026)
+                color = ((240, 240, 230), (120, 170, 220), (240, 200, 80), (230, 120, 100))[int(u * 100) % 4]
+                s.layer([[(bx - w, by), (bx - w, by - h), (bx + w, by - h), (bx + w, by)]], color, darker(color, 0.25))
+                s.layer([[(bx - w * 1.25, by - h), (bx, by - h - s.y(0.01)), (bx + w * 1.25, by - h)]], (150, 100, 70))
+                paint.fill(s.image, paint.stroke(s.size, 1, [(bx - w, by - h * 0.5), (bx + w, by - h * 0.5)]), darker(color, 0.35))
+    # The meadow running to the front.
+    meadow = s.layer([s.ridge(s.y(0.82), s.y(0.02), 2)], lighter(green, 0.05), darker(green, 0.3), rim=lighter(green, 0.35))
+    s.shade(meadow, 1, 0.15)
+    _daisies(s, 0, s.x(0.3), s.y(0.74), s.y(0.8), 40, s.y(0.008))
+    _daisies(s, s.x(0.7), s.width, s.y(0.74), s.y(0.8), 40, s.y(0.008))
+    # The oak at the left, its bough reaching out with a wild comb hanging from it.
+    leaf, lit = (70, 130, 56), (190, 220, 110)
+    _fruit_tree(s, s.x(0.03), s.y(0.96), s.y(0.78), leaf, lit, leaf, 1, 0)
+    gold = (236, 170, 40)
+    paint.fill(s.image, paint.stroke(s.size, s.y(0.016), [(s.x(0.04), s.y(0.37)), (s.x(0.12), s.y(0.33)), (s.x(0.2), s.y(0.335))]),
+               (96, 64, 40))
+    _wild_comb(s, s.x(0.085), s.y(0.35), s.x(0.06), gold, 1)
+    _wild_comb(s, s.x(0.175), s.y(0.332), s.x(0.04), gold, 1)
+    # The bench of skeps at the right among sunflowers.
+    for x, lean in ((0.82, -0.2), (0.985, 0.3)):
+        _sunflower(s, s.x(x), s.y(0.9), s.y(0.5), lean, -1)
+    wood = (130, 90, 56)
+    bench = [(s.x(0.8), s.y(0.72)), (s.width + 4, s.y(0.72)), (s.width + 4, s.y(0.75)), (s.x(0.8), s.y(0.75))]
+    s.layer([bench], lighter(wood, 0.15), darker(wood, 0.35), rim=lighter(wood, 0.5), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, s.x(0.01), *[[(s.x(u), s.y(0.75)), (s.x(u), s.y(0.86))] for u in (0.82, 0.97)]), darker(wood, 0.3))
+    straw = (222, 176, 90)
+    for x, wide in ((0.85, 0.09), (0.945, 0.1)):
+        _skep(s, s.x(x), s.y(0.72), s.x(wide), straw, -1)
+    _sunflower(s, s.x(0.9), s.y(0.98), s.y(0.32), 0.2, -1)
+    _sunflower(s, s.x(0.2), s.y(0.98), s.y(0.3), -0.3, -1)
+    # Flowers near at hand, and bees looping between the comb and the skeps.
+    _daisies(s, 0, s.x(0.28), s.y(0.84), s.y(0.98), 26, s.y(0.016))
+    _daisies(s, s.x(0.72), s.width, s.y(0.86), s.y(0.98), 26, s.y(0.016))
+    trails, bees = [], []
+    for cx, cy, reach in ((0.12, 0.5, 0.06), (0.9, 0.52, 0.05), (0.2, 0.2, 0.05), (0.82, 0.28, 0.04)):
+        path = [(s.x(cx) + s.x(reach) * math.sin(u * 2.2), s.y(cy) + s.y(reach) * math.sin(u * 4.4) * 0.9) for u in (k / 20 * math.pi for k in range(21))]
+        trails += [[paint.around(point, 1.5, a) for a in range(0, 360, 90)] for point in path[1:-1]]
+        bees.append((*path[-1], s.y(0.016), s.chance.uniform(-30, 30)))
+        bees.append((*path[10], s.y(0.012), s.chance.uniform(-30, 30)))
+    paint.fill(s.image, paint.polygon(s.size, *trails), WHITE, 0.6)
+    for x, y, size, turn in bees:
+        _bee(s, x, y, size, turn)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -3174,7 +3601,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary}
 
 
 @painter(colors=256)

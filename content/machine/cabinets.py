@@ -96,10 +96,10 @@ VARIATIONS = {
         "forest": {"shape": "gable", "flank": "torches"}, "jungle": {"shape": "dome", "flank": "torches"},
         "hills": {"shape": "dome", "flank": "pennants"}, "party": {"shape": "hearts", "flank": "pennants"},
         "stage": {"shape": "dome", "flank": "curtains"}, "dunes": {"shape": "steps", "flank": "pennants"},
-        "sea": {"shape": "waves", "flank": "none"},
+        "sea": {"shape": "waves", "flank": "none"}, "harvest": {"shape": "dome", "flank": "none"},
     },
     "wilds": {
-        "hills": {"flank": "none"}, "glen": {"flank": "none"}, "heights": {"flank": "none"}, "parlour": {"flank": "none"},
+        "hills": {"flank": "none"}, "apiary": {"flank": "none"}, "glen": {"flank": "none"}, "heights": {"flank": "none"}, "parlour": {"flank": "none"},
         "party": {"shape": "sunrise"}, "dunes": {"shape": "dome"},
         "forest": {"shape": "spires"}, "city": {"flank": "towers"}, "space": {"flank": "towers"},
         "snow": {"shape": "peaks"}, "peaks": {"shape": "peaks"}, "canyon": {"shape": "mesas"},
