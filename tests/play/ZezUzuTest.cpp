@@ -1,13 +1,17 @@
 // ZezUzu: a win freezes the cells that won nothing, and a free respin draws the others while the frozen ones
 // keep their symbols; the chain ends on a respin without a win.
 
+#include "engine/core/Random.h"
+#include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
+#include "machine/MachineServices.h"
 #include "machine/screen/SpinState.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/play/RetiredMachineTest.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
+#include "util/Draw.h"
 
 using namespace machine;
 
@@ -84,6 +88,128 @@ TEST_F(ZezUzuTest, ABonusMovesToTheWeightedReelWhichStandsWildInTheLinesPaidAndT
     ASSERT_TRUE(settle());
     EXPECT_GE(lastWin(), firstWin);
     EXPECT_EQ(coins(), before - totalBet() + lastWin()) << "the spin and its respins paid once";
+}
+
+/// What a hook leaves of the game and of the rules that the next steps read.
+struct Left {
+    std::vector<ValidSymbolTag> cells;
+    std::vector<SymbolLinkTypeTag> queued;
+    std::vector<LineInfoTag> wins;
+    int awarded = 0;
+    std::uint32_t nextDraw = 0;
+    bool repeats = false;
+    std::vector<MatrixPos> inLine;
+    std::vector<MatrixPos> frozen;
+    MatrixPos bonus;
+};
+
+Left leftBy(const ZezUzuRules& rules) {
+    Left left{.queued = lineLogic().getQueuedEffects(),
+              .wins = lineLogic().getSpinValidLineInfo(),
+              .awarded = lineLogic().getNextFreeTimes(),
+              .nextDraw = Draw::source().peek(0),
+              .repeats = rules.repeatsNext(),
+              .inLine = rules.inLinePos(),
+              .frozen = rules.getNotInLinePos(),
+              .bonus = rules.getBonusPosStore()};
+    for (int reel = 0; reel < grid::reels(); ++reel) {
+        for (int row = 0; row < grid::rows(); ++row) {
+            left.cells.push_back(reelConfig().getSelValidSymbolData(row, reel));
+        }
+    }
+    return left;
+}
+
+void expectAlike(const Left& handed, const Left& whole) {
+    ASSERT_EQ(handed.cells.size(), whole.cells.size());
+    for (std::size_t cell = 0; cell < whole.cells.size(); ++cell) {
+        EXPECT_EQ(handed.cells[cell].symbolType, whole.cells[cell].symbolType) << "cell " << cell;
+        EXPECT_EQ(handed.cells[cell].iconType, whole.cells[cell].iconType) << "cell " << cell;
+    }
+    EXPECT_EQ(handed.queued, whole.queued);
+    EXPECT_TRUE(handed.wins == whole.wins) << handed.wins.size() << " wins against " << whole.wins.size();
+    EXPECT_EQ(handed.awarded, whole.awarded);
+    EXPECT_EQ(handed.nextDraw, whole.nextDraw) << "the rules drew as many values";
+    EXPECT_EQ(handed.repeats, whole.repeats);
+    EXPECT_EQ(handed.inLine, whole.inLine);
+    EXPECT_EQ(handed.frozen, whole.frozen);
+    EXPECT_EQ(handed.bonus, whole.bonus);
+}
+
+/// The machine's hooks hand the rules only the grid, the effects and the wins, and price the grid
+/// themselves, where the shared hand-off gathers the whole spin and writes it all back. Along chains of
+/// draws and stops each hook leaves the game and the rules as the whole hand-off does, cell by cell and icon
+/// by icon, with the queue in its order.
+TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0}; });
+    const struct {
+        Grid drawn;
+        std::vector<SymbolLinkTypeTag> queued;
+        bool freezes;
+        int bonusReel = -1;
+        bool fresh = false;
+    } chains[] = {
+        // A five of a kind, and a respin whose drawn wild goes under the frozen cells.
+        {{"01234", "56780", "88888", "12345"}, {}, true},
+        {{"W6666", "66666", "88888", "66666"}, {}, true},
+        // A respin drawn as it stands frozen: written back, and priced in full by the game after the rules.
+        {{"01234", "56780", "88888", "12345"}, {EFFECT_FREE_SPIN_OVER}, true},
+        {{"66666", "66666", "12366", "66666"}, {EFFECT_LEVELUP}, false},
+        {{"01234", "5B780", "12345", "23456"}, {}, true, 2},
+        // A first draw that the stop prices again for the level reached, and scatters' free spins.
+        {{"01234", "56780", "88888", "12345"}, {EFFECT_LEVELUP}, true, -1, true},
+        {{"S1234", "5S780", "12S45", "23456"}, {}, true, -1, true},
+        {{"01234", "56780", "12345", "23456"}, {EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP}, false, -1, true},
+    };
+    GameModeWith<ZezUzuRules, &ZezUzuRules::present> whole;
+    GameModeZezUzu handed;
+    const auto draw = [](GameMode& mode, const Grid& drawn, const std::vector<SymbolLinkTypeTag>& queued,
+                         std::uint64_t seed) {
+        // Each cell shows an icon of its own, which a cell written back loses.
+        const auto rows = std::ssize(drawn);
+        for (int row = 0; row < rows; ++row) {
+            const std::string& line = drawn[static_cast<std::size_t>(rows - 1 - row)];
+            for (int reel = 0; reel < std::ssize(line); ++reel) {
+                const auto type = static_cast<TAG_SYMBOL_TYPE>(
+                    std::string_view("012345678SBW").find(line[static_cast<std::size_t>(reel)]));
+                reelConfig().saveSelValidSymbolType(row, reel, type, type + 20);
+            }
+        }
+        Draw::source().seed(seed);
+        lineLogic().setQueuedEffects(queued);
+        if (mode.evaluatesDrawnGridAgain()) {
+            lineLogic().markDrawnGrid();
+        } else {
+            lineLogic().lineLogicCalculate();
+        }
+        mode.operatNextSpinInfo();
+        lineLogic().completeDrawnGrid();
+        // The game may raise an award before the reels stop; the stop prices it back.
+        if (const int awarded = lineLogic().getNextFreeTimes(); awarded > 0) {
+            lineLogic().setNextFreeTimes(awarded + 5);
+        }
+    };
+    int played = 0;
+    for (const auto& step : chains) {
+        SCOPED_TRACE(++played);
+        if (step.fresh) {
+            whole.rules() = ZezUzuRules{};
+            handed.rules() = ZezUzuRules{};
+        }
+        const auto seed = static_cast<std::uint64_t>(played);
+        draw(whole, step.drawn, step.queued, seed);
+        const Left wholeDrawn = leftBy(whole.rules());
+        whole.setNowSpinEffect();
+        const Left wholeStopped = leftBy(whole.rules());
+        ASSERT_EQ(wholeStopped.repeats, step.freezes);
+        ASSERT_EQ(wholeStopped.bonus.y, step.bonusReel);
+
+        draw(handed, step.drawn, step.queued, seed);
+        expectAlike(leftBy(handed.rules()), wholeDrawn);
+        handed.setNowSpinEffect();
+        expectAlike(leftBy(handed.rules()), wholeStopped);
+    }
 }
 
 } // namespace

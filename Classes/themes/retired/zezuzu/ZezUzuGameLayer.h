@@ -1,14 +1,9 @@
 #pragma once
 
-#include "outcome/RulesAdapter.h"
 #include "themes/common/OwnEffectsScreen.h"
-#include "themes/retired/zezuzu/ZezUzuRules.h"
+#include "themes/retired/zezuzu/GameModeZezUzu.h"
 
 #include <array>
-
-/// ZezUzu's rules in play: `ZezUzuRules` over the game's spin, and what the screen reads of the spin that
-/// stopped.
-using GameModeZezUzu = GameModeWith<ZezUzuRules, &ZezUzuRules::present>;
 
 /// ZezUzu's screen: the bonus reel's big wild, and the frozen respin: the cells that won nothing freeze under
 /// ice, with copies of their symbols over the reels, while the respin draws the winning cells anew.

@@ -23,45 +23,51 @@ std::uint64_t bitOf(const MatrixPos& cell) {
 // ---- While the outcome is drawn.
 
 void ZezUzuRules::drawn(Spin& spin) {
-    m_bonusPos = kNoCell;
     const SymbolGrid before = spin.grid;
+    rewriteDrawn(spin.grid, spin.random, spin.level);
+    keepDrawn(spin.grid, repeatAddEffectIfChanged(spin, before) || pricingAgainKeepsSpin(spin));
+}
+
+void ZezUzuRules::rewriteDrawn(SymbolGrid& grid, engine::Random& random, const CsvLevelsInfo& level) {
+    m_bonusPos = kNoCell;
     if (m_repeatNext) {
-        repeatValidSymbolToNextData(spin);
+        repeatValidSymbolToNextData(grid, random);
     }
-    if (spin.grid.shows(SYMBOL_BONUS)) {
-        replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_BONUS);
+    if (grid.shows(SYMBOL_BONUS)) {
+        replaceWithPaySymbols(random, grid, SYMBOL_BONUS);
         const std::vector<MatrixPos> candidates =
-            oneCellEachReel(spin.random, spin.grid, {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
-        const int reel = Draw::weightedAfterFirst(spin.random, spin.level.vecSymbolShowCol);
+            oneCellEachReel(random, grid, {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
+        const int reel = Draw::weightedAfterFirst(random, level.vecSymbolShowCol);
         // A target reel that offers no cell gives a spin without a bonus.
         if (const auto found = std::ranges::find(candidates, reel, &MatrixPos::y);
             found != candidates.end()) {
             m_bonusPos = *found;
-            spin.grid.put(m_bonusPos, SYMBOL_BONUS);
+            grid.put(m_bonusPos, SYMBOL_BONUS);
         }
     }
-    // The stop prices again only a grid that is not the one priced now, here, or by the game where a pricing
-    // again would give the spin back as it stands.
-    if (repeatAddEffectIfChanged(spin, before) || pricingAgainKeepsSpin(spin)) {
-        m_pricedGrid = spin.grid;
+}
+
+void ZezUzuRules::keepDrawn(const SymbolGrid& grid, bool standsAsPriced) {
+    if (standsAsPriced) {
+        m_pricedGrid = grid;
     } else {
         m_pricedGrid.reset();
     }
 }
 
-void ZezUzuRules::repeatValidSymbolToNextData(Spin& spin) const {
-    replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
+void ZezUzuRules::repeatValidSymbolToNextData(SymbolGrid& grid, engine::Random& random) const {
+    replaceWithPaySymbols(random, grid, SYMBOL_WILD);
     if (!m_keptGrid) {
         return;
     }
     const SymbolGrid& kept = *m_keptGrid;
-    for (int reel = 0; reel < spin.grid.reels() && reel < kMaxReels; ++reel) {
+    for (int reel = 0; reel < grid.reels() && reel < kMaxReels; ++reel) {
         // The cells of the reel that the kept grid has, and the bits of those that won.
-        const int rows = reel < kept.reels() ? std::min({spin.grid.rowsOn(reel), kept.rows(), kMaxRows}) : 0;
+        const int rows = reel < kept.reels() ? std::min({grid.rowsOn(reel), kept.rows(), kMaxRows}) : 0;
         const std::uint64_t inLine = m_inLineCells >> (reel * kMaxRows);
         for (int row = 0; row < rows; ++row) {
             if ((inLine >> row & 1) == 0) {
-                spin.grid.put({.x = row, .y = reel}, kept.at({.x = row, .y = reel}));
+                grid.put({.x = row, .y = reel}, kept.at({.x = row, .y = reel}));
             }
         }
     }
@@ -70,37 +76,48 @@ void ZezUzuRules::repeatValidSymbolToNextData(Spin& spin) const {
 // ---- When the reels have stopped.
 
 void ZezUzuRules::stopped(Spin& spin) {
+    rewriteStopped(spin.grid);
+    if (stopPricesAgain(spin.grid, awardsFreeSpins(spin))) {
+        repeatAddEffect(spin);
+    }
+    settleStop(spin.effects, spin.grid, spin.wins);
+}
+
+void ZezUzuRules::rewriteStopped(SymbolGrid& grid) {
     present();
     if (m_bonusPos.x >= 0) {
-        fillReel(spin.grid, m_bonusPos.y, SYMBOL_WILD);
+        fillReel(grid, m_bonusPos.y, SYMBOL_WILD);
     }
-    repeatAddEffectUnlessPriced(spin, m_pricedGrid);
+}
+
+void ZezUzuRules::settleStop(EffectQueue& effects, const SymbolGrid& grid,
+                             std::span<const LineInfoTag> wins) {
     m_pricedGrid.reset();
-    JudgeAllPosIsInLine(spin);
+    JudgeAllPosIsInLine(grid, wins);
     m_repeatNext = m_inLineCells != 0;
     if (m_repeatNext) {
-        setVecValidSymbolInfo(spin);
-        spin.effects.add(kFreeze);
+        setVecValidSymbolInfo(grid);
+        effects.add(kFreeze);
     } else {
         m_keptGrid.reset();
     }
     if (m_bonusPos.x >= 0) {
-        spin.effects.add(kBigWildReel);
+        effects.add(kBigWildReel);
     }
 }
 
-void ZezUzuRules::JudgeAllPosIsInLine(const Spin& spin) {
+void ZezUzuRules::JudgeAllPosIsInLine(const SymbolGrid& grid, std::span<const LineInfoTag> wins) {
     m_keptGrid.reset();
     m_shownCells = 0;
     m_winningCells = 0;
     m_carriedCells = 0;
-    for (const LineInfoTag& win : spin.wins) {
+    for (const LineInfoTag& win : wins) {
         for (const MatrixPos& cell : win.winCells) {
             m_winningCells |= bitOf(cell);
         }
     }
-    for (int reel = 0; reel < spin.grid.reels() && reel < kMaxReels; ++reel) {
-        const int rows = std::min(spin.grid.rowsOn(reel), kMaxRows);
+    for (int reel = 0; reel < grid.reels() && reel < kMaxReels; ++reel) {
+        const int rows = std::min(grid.rowsOn(reel), kMaxRows);
         const std::uint64_t reelCells = ((std::uint64_t{1} << rows) - 1) << (reel * kMaxRows);
         m_shownCells |= reelCells;
         // A wild that wins carries the other wilds of its reel along: a tall wild is one symbol. A reel
@@ -110,7 +127,7 @@ void ZezUzuRules::JudgeAllPosIsInLine(const Spin& spin) {
         }
         std::uint64_t wilds = 0;
         for (int row = 0; row < rows; ++row) {
-            if (spin.grid.at({row, reel}) == SYMBOL_WILD) {
+            if (grid.at({row, reel}) == SYMBOL_WILD) {
                 wilds |= bitOf({row, reel});
             }
         }

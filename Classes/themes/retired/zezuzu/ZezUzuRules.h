@@ -4,7 +4,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
+
+namespace engine {
+class Random;
+}
 
 /// ZezUzu's rules. Every spin that wins is followed by a free respin in which each cell that took no part in
 /// a win stays as it was, frozen, while the winning cells are drawn anew; the chain goes on while the respins
@@ -18,6 +23,26 @@ public:
 
     void drawn(Spin& spin) override;
     void stopped(Spin& spin) override;
+
+    // The steps of `drawn` and `stopped`, each handed only what it reads and writes of the spin, for a game
+    // that prices the grid itself between them.
+
+    /// The draw's rewrite: on a respin the drawn wilds go and the frozen cells show the kept grid again, and
+    /// a bonus symbol that landed moves to the reel drawn for it.
+    void rewriteDrawn(SymbolGrid& grid, engine::Random& random, const CsvLevelsInfo& level);
+    /// The draw's end, once the rewritten grid was priced if it changed: the stop need not price again the
+    /// grid priced now, or by the game where pricing again would give the spin back as it stands.
+    void keepDrawn(const SymbolGrid& grid, bool standsAsPriced);
+    /// The stop's rewrite: the bonus's reel turns wild.
+    void rewriteStopped(SymbolGrid& grid);
+    /// Whether the stop prices the grid again: unless it is the one kept as priced while drawn, and the spin
+    /// awards no free spins (the game may have raised the award since, which a pricing puts back).
+    bool stopPricesAgain(const SymbolGrid& grid, bool awardsFreeSpins) const {
+        return !m_pricedGrid || grid != *m_pricedGrid || awardsFreeSpins;
+    }
+    /// The stop once the grid is priced: a win freezes the cells that won nothing for the respin, and the
+    /// bonus's reel shows its big wild.
+    void settleStop(EffectQueue& effects, const SymbolGrid& grid, std::span<const LineInfoTag> wins);
     /// A respin writes the frozen cells back over the drawn grid and prices it again.
     bool pricesDrawnGridAgain() const override { return m_repeatNext; }
 
@@ -35,12 +60,12 @@ public:
 
 private:
     /// The respin's draw: the drawn wilds go, and every cell that won nothing shows the kept grid again.
-    void repeatValidSymbolToNextData(Spin& spin) const;
+    void repeatValidSymbolToNextData(SymbolGrid& grid, engine::Random& random) const;
     /// Sorts the stopped grid's cells into those of a winning line (with the wilds of their reels that join
     /// them) and the others.
-    void JudgeAllPosIsInLine(const Spin& spin);
+    void JudgeAllPosIsInLine(const SymbolGrid& grid, std::span<const LineInfoTag> wins);
     /// Keeps the whole grid of the winning spin for the respin.
-    void setVecValidSymbolInfo(const Spin& spin) { m_keptGrid = spin.grid; }
+    void setVecValidSymbolInfo(const SymbolGrid& grid) { m_keptGrid = grid; }
 
     static constexpr MatrixPos kNoCell{.x = -1, .y = -1};
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "outcome/RulesAdapter.h"
+#include "themes/retired/zezuzu/ZezUzuRules.h"
+
+/// ZezUzu's rules in play: `ZezUzuRules` over the game's spin, and what the screen reads of the spin that
+/// stopped. Its hooks hand the rules only what they read and write: the grid, the source to draw from and
+/// the level table while the outcome is drawn; the grid, the effects and the wins when the reels stop. The
+/// game prices the grid itself where the rules would have.
+class GameModeZezUzu : public GameModeWith<ZezUzuRules, &ZezUzuRules::present> {
+public:
+    void operatNextSpinInfo() override;
+    void setNowSpinEffect() override;
+};
