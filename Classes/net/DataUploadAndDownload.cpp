@@ -52,7 +52,8 @@ public:
     explicit RestoredRecord(const Json& reply) : m_reply(reply) {}
 
     /// Texts are shown as they stand on the comparison, and sent back in reports.
-    std::string text(const char* key, std::string absent, bool (*isSound)(std::string_view) = nullptr) {
+    std::string text(const char* key, std::string absent,
+                     const std::function<bool(std::string_view)>& isSound = {}) {
         constexpr std::size_t kLongestText = 64;
         const Json& member = m_reply[key];
         if (!m_reply.has(key)) {
@@ -98,14 +99,16 @@ bool isNotNegative(std::int64_t value) {
     return value >= 0;
 }
 
-/// Fills the remote slots, or refuses the record whole and leaves them as they were.
-bool fillRemoteSlots(const Json& reply, const UploadData& local) {
+/// Fills the remote slots, or refuses the record whole and leaves them as they were. A record saved under
+/// another id than `askedId` is another player's, or an answer to an earlier request: taking it over would
+/// hand the player someone else's game, and then delete the one asked for.
+bool fillRemoteSlots(const Json& reply, const UploadData& local, const std::string& askedId) {
     UserDataCenter* user = UserDataCenter::ShareUserDataCenter();
     const RecordBounds bounds = RecordBounds::current();
     RestoredRecord read(reply);
     RemoteUserRecord remote = user->getRemoteRecord();
     remote.deviceId = read.text("decvideId", local.udid);
-    remote.uuid = read.text("uuid", local.uuid);
+    remote.uuid = read.text("uuid", local.uuid, [&](std::string_view uuid) { return uuid == askedId; });
     remote.coins = read.text("coin", user->getCoinNum(), RecordBounds::isCoins);
     remote.time = read.text("savetime", local.savetime);
     remote.version = read.text("version", local.version);
@@ -341,7 +344,8 @@ void DataUploadAndDownload::onHttpRequestCompleted(RequestKind kind, const engin
         if (!accepted) {
             announce(Result::RecordMissing);
         } else {
-            announce(fillRemoteSlots(reply, localRecord()) ? Result::RecordFound : Result::ReplyRefused);
+            announce(fillRemoteSlots(reply, localRecord(), restoreSaveGameId) ? Result::RecordFound
+                                                                              : Result::ReplyRefused);
         }
     } else if (kind == RequestKind::Code) {
         if (!accepted) {

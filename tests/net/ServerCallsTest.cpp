@@ -135,6 +135,8 @@ TEST_F(ServerCalls, ARestoredRecordOutOfRangeIsRefusedWholeAsItArrives) {
         {"doubleTimeExp", kTenTo18},
         {"savetime", 7},
         {"multipWheel", -1},
+        // Another player's record, given for the one asked for.
+        {"uuid", "SOMEONE-ELSE"},
     };
     for (const auto& [key, value] : faults) {
         server().answer("/backsserver/server/resetGameData",
