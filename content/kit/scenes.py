@@ -11,7 +11,7 @@ import math
 import random
 
 from . import paint
-from .art import painter
+from .art import SCREEN, painter
 from .colors import CREAM, INK, WHITE, darker, lighter, mix
 
 
@@ -2268,12 +2268,7 @@ def _woods(s):
         foot = s.x(top) - s.x(0.16)
         beams.append([(s.x(top) - spread, -2), (s.x(top) + spread, -2), (foot + spread * 2.5, s.height), (foot - spread * 2.5, s.height)])
     paint.fill(s.image, paint.blurred(paint.polygon(s.size, *beams), s.x(0.008)), lighter(gold, 0.55), 0.22)
-    # The path winding in from the front at the right to the cottage on the far floor.
-    earth = (186, 140, 92)
-    path = [(s.x(0.915), s.y(0.8)), (s.x(0.935), s.y(0.8)), (s.x(0.96), s.y(0.88)), (s.x(0.9), s.y(0.94)),
-            (s.x(0.97), s.height + 2), (s.x(0.84), s.height + 2), (s.x(0.87), s.y(0.93)), (s.x(0.93), s.y(0.87))]
-    paint.fill(s.image, paint.blurred(paint.polygon(s.size, path), 2), s.gradient(mix(earth, haze, 0.5), earth, darker(earth, 0.25)))
-    _cottage(s, s.x(0.915), s.y(0.8), s.x(0.075), side)
+    # The cottage and the path to it stand at the window's right edge, apart from the picture (`_woods_cottage`).
     # A broad oak near at hand at the left, cut by the edge, and a young one before it; the cottage has the right.
     leaf, lit = mix(green, deep, 0.1), lighter(mix(green, gold, 0.6), 0.35)
     _fruit_tree(s, s.x(0.03), s.y(1.06), s.y(0.76), leaf, lit, leaf, side, fruits=0)
@@ -2697,6 +2692,43 @@ def _clover(s, left, right, ground, size, leaf, lit, count):
             shine.append([paint.around((cx - r * 0.25, cy - r * 0.3), r * 0.45, a) for a in range(0, 360, 45)])
     paint.fill(s.image, paint.polygon(s.size, *leaves), leaf)
     paint.fill(s.image, paint.polygon(s.size, *shine), lit, 0.5)
+
+
+WOODS_PATH = 84  # What shows of the path between the cottage's door and the bar along the window's foot.
+
+
+def _woods_cottage(s):
+    """Grandmother's cottage at the end of the path through the wood, its gable to the path and its side wall
+    running back behind the reels, and the path of packed earth winding in to its door from the front."""
+    wide = 66
+    x, ground = s.width - 2 - wide * 0.6, s.height - WOODS_PATH
+    green, gold = (72, 132, 62), (255, 214, 130)
+    haze, earth = lighter(mix(green, gold, 0.6), 0.35), (186, 140, 92)
+    # It bends once to the right and back as it comes nearer, widening towards the eye.
+    steps = [step / 12 for step in range(13)]
+    middle = [(x + wide * (0.3 * math.sin(math.pi * t) - 0.35 * t * t), ground + t * WOODS_PATH) for t in steps]
+    half = [wide * (0.07 + 0.45 * t) for t in steps]
+    path = [(mx - h, my) for (mx, my), h in zip(middle, half)] + [(mx + h, my) for (mx, my), h in reversed(list(zip(middle, half)))]
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, path), 1.5), s.gradient(mix(earth, haze, 0.5), earth, darker(earth, 0.25)))
+    _cottage(s, x, ground, wide, -1)
+
+
+# The piece of a scene that stands at the window's edge rather than in its picture, so that a narrow window, which
+# shows the picture's middle, shows it too: its side, its size and where its foot stands, as a share of the scene's
+# height from the top. The cottage's door stands on the far floor of the wood, at 0.8 of the height.
+_AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_cottage)}
+
+
+def at_edge(kind):
+    """The side, size and foot of the scene's piece at the window's edge; None where the scene keeps all in its
+    picture."""
+    return _AT_EDGE[kind][:3] if kind in _AT_EDGE else None
+
+
+@painter
+def edge_piece(image, palette, kind, seed=""):
+    """The piece of a scene that stands at the window's edge, in the palette of its picture."""
+    _AT_EDGE[kind][3](Scenery(image, palette, f"{kind}/edge/{seed}"))
 
 
 def _glen(s):

@@ -281,13 +281,25 @@ def machine_backdrop(machine, extras=(), timelines=None):
     """Declares a machine's backdrop, which has a second look for free spins. Nodes are placed from its middle."""
     _backdrops.add(machine.key)
     scene, dusk = machine.look.scene, colors.Palette(*(mix(own, night, 0.6) for own, night in zip(machine.palette, NIGHT)))
-    night = sprite(scenes.scene(*art.SCREEN, dusk, scene, machine.key), visible=False)
-    night.play(["freespin", "free"], motion.shown()).play("normal", motion.shown(False))
-    night.play("change_freespin", motion.shown(), motion.fade_in(time=0.6))
-    night.play("change_normal", motion.fade_out(time=0.6), visible=[(0, True), (0.6, False)])
+
+    def at_night(node):
+        node.play(["freespin", "free"], motion.shown()).play("normal", motion.shown(False))
+        node.play("change_freespin", motion.shown(), motion.fade_in(time=0.6))
+        return node.play("change_normal", motion.fade_out(time=0.6), visible=[(0, True), (0.6, False)])
+
+    night = at_night(sprite(scenes.scene(*art.SCREEN, dusk, scene, machine.key), visible=False))
     day = sprite(scenes.scene(*art.SCREEN, machine.palette, scene, machine.key), member="background").add(night, extras)
+    # What the scene stands at the window's edge keeps to it, whatever the window's width, its foot where the
+    # picture's ground lies.
+    edge = scenes.at_edge(scene)
+    if edge:
+        side, (width, height), foot = edge
+        piece = sprite(scenes.edge_piece(width, height, machine.palette, scene, machine.key), name="scene_at_edge")
+        piece.add(at_night(sprite(scenes.edge_piece(width, height, dusk, scene, machine.key), visible=False)).at(0, 0))
+        edge = piece.pin(side, (width / 2 + 2) * (-1 if side == "right" else 1),
+                         art.SCREEN[1] / 2 - foot * art.SCREEN[1] + height / 2)
     with machine.folder():
-        return layout(f"{machine.screen_layout}Bg", layer(day.pin(), cls="game_screen_bg"), timelines)
+        return layout(f"{machine.screen_layout}Bg", layer(day.pin(), edge or (), cls="game_screen_bg"), timelines)
 
 
 @pack.last

@@ -112,6 +112,28 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
     }
 }
 
+// Red Hood Woods' cottage stood off the picture's middle that a narrow window shows: the backdrop stands it
+// at the window's edge, where most of it shows beside the frame's post at any width.
+TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAnyWidth) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("RiVedidir"));
+        const engine::Node* cottage = find("scene_at_edge");
+        ASSERT_TRUE(cottage);
+        const engine::Rect drawn = cottage->worldBounds();
+        EXPECT_GE(drawn.minX(), 0);
+        EXPECT_LE(drawn.maxX(), static_cast<float>(width));
+        float post = 0;
+        for (const engine::Node* part : findAll<engine::Node>("machine_post")) {
+            post = std::max(post, part->worldBounds().maxX());
+        }
+        ASSERT_GT(post, width / 2.0f);
+        EXPECT_GE(drawn.maxX() - post, 0.6f * drawn.size.width) << "the frame hides the cottage";
+        quit();
+    }
+}
+
 TEST_F(MachineSceneTest, EveryScreenStartsFromTheUsualReelMotionAndAThemeKeepsItsOwn) {
     ASSERT_TRUE(openMachine("OrchardNew"));
     EXPECT_EQ(reelConfig().getNormalMoveSpeed(), 2000);
