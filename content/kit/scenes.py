@@ -3626,6 +3626,324 @@ def _apiary(s):
         _bee(s, x, y, size, turn)
 
 
+def _step_pyramid(s, x, foot, wide, tall, stone, lit, haze, side, steps=7):
+    """A temple pyramid of the rain forest: terraces stepping in to a shrine on its top, a steep stair running up
+    its face between balustrades, each terrace's top lit and its front in shade, moss in its joints, and the shrine's
+    dark doorway under a crest of carved stone; `haze` pales it with the distance."""
+    shrine = tall * 0.2
+    body = tall - shrine
+    fronts, tops, joints = [], [], []
+    for k in range(steps):
+        half = wide / 2 * (1 - 0.62 * k / steps)
+        bottom, top = foot - body * k / steps, foot - body * (k + 1) / steps
+        inset = half - wide / 2 * 0.62 / steps * 0.5
+        fronts.append([(x - half, bottom), (x - inset, top), (x + inset, top), (x + half, bottom)])
+        tops.append([(x - inset, top), (x + inset, top), (x + inset, top + body / steps * 0.18), (x - inset, top + body / steps * 0.18)])
+        joints.append([(x - half, bottom - body / steps * 0.5), (x + half, bottom - body / steps * 0.5)])
+    mask = s.layer(fronts, stone, darker(stone, 0.35))
+    paint.fill(s.image, paint.polygon(s.size, *tops), lit, 0.7)
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(1, wide * 0.004), *joints)), darker(stone, 0.45), 0.5)
+    s.shade(mask, side, 0.35)
+    moss = [[paint.around((x + s.chance.uniform(-0.45, 0.45) * wide * (1 - v * 0.6), foot - body * v), wide * s.chance.uniform(0.01, 0.025), a)
+             for a in range(0, 360, 45)] for v in (s.chance.uniform(0.02, 0.9) for _ in range(40))]
+    paint.fill(s.image, paint.both(mask, paint.polygon(s.size, *moss)), mix((60, 120, 60), haze, 0.3), 0.55)
+    # The stair up the middle, its treads lit, between balustrades.
+    stair_foot, stair_top = wide * 0.12, wide * 0.07
+    stair = [(x - stair_foot, foot), (x - stair_top, foot - body), (x + stair_top, foot - body), (x + stair_foot, foot)]
+    flight = s.layer([stair], lighter(stone, 0.08), darker(stone, 0.3))
+    treads = [[(x - stair_foot + (stair_foot - stair_top) * u, foot - body * u), (x + stair_foot - (stair_foot - stair_top) * u, foot - body * u)]
+              for u in (k / 24 for k in range(1, 24))]
+    paint.fill(s.image, paint.both(flight, paint.stroke(s.size, max(1, wide * 0.005), *treads)), lit, 0.6)
+    paint.fill(s.image, paint.stroke(s.size, max(2, wide * 0.018), [(x - stair_foot, foot), (x - stair_top, foot - body)],
+                                     [(x + stair_foot, foot), (x + stair_top, foot - body)]), darker(stone, 0.2))
+    # The shrine on top: a block with a dark doorway, and a crest of open stonework above it.
+    half = wide * 0.11
+    base = foot - body
+    block = s.layer([[(x - half, base), (x - half, base - shrine * 0.55), (x + half, base - shrine * 0.55), (x + half, base)]],
+                    lighter(stone, 0.05), darker(stone, 0.3), rim=lit, rim_width=2)
+    s.shade(block, side, 0.3)
+    door = (x, base - shrine * 0.17)
+    s.layer([[(x - half * 0.35, base), (x - half * 0.35, base - shrine * 0.35), (x + half * 0.35, base - shrine * 0.35), (x + half * 0.35, base)]],
+            (24, 30, 26))
+    # A jade glow from within.
+    s.light(*door, shrine * 0.5, mix((90, 230, 150), haze, 0.2), 0.6)
+    crest = [(x - half * 0.7, base - shrine * 0.55), (x - half * 0.55, base - shrine), (x + half * 0.55, base - shrine), (x + half * 0.7, base - shrine * 0.55)]
+    comb = s.layer([crest], lighter(stone, 0.1), darker(stone, 0.2), rim=lit, rim_width=2)
+    holes = [[(x + half * dx - half * 0.08, base - shrine * 0.62), (x + half * dx - half * 0.08, base - shrine * 0.9),
+              (x + half * dx + half * 0.08, base - shrine * 0.9), (x + half * dx + half * 0.08, base - shrine * 0.62)] for dx in (-0.3, 0, 0.3)]
+    paint.fill(s.image, paint.both(comb, paint.polygon(s.size, *holes)), mix((40, 60, 50), haze, 0.3), 0.9)
+
+
+def _frond(s, x, y, length, angle, leaf, lit, droop=0.3, count=14):
+    """A broad palm frond or fern reaching from a point at `angle` degrees: a curved rib with leaflets down both
+    sides, longest at its middle, lit along their upper edges."""
+    rib = []
+    for k in range(count + 1):
+        u = k / count
+        bend = math.radians(angle) + droop * u * u * (1 if math.cos(math.radians(angle)) >= 0 else -1)
+        if k == 0:
+            px, py = x, y
+        else:
+            px, py = rib[-1][0] + math.cos(bend) * length / count, rib[-1][1] + math.sin(bend) * length / count
+        rib.append((px, py))
+    leaflets, edges = [], []
+    for k in range(1, count):
+        (ax, ay), (bx, by) = rib[k], rib[k + 1]
+        direction = math.atan2(by - ay, bx - ax)
+        reach = length * 0.28 * math.sin(math.pi * k / count) + length * 0.04
+        for turn in (-1, 1):
+            tip = (ax + math.cos(direction + turn * 0.9) * reach, ay + math.sin(direction + turn * 0.9) * reach + reach * 0.25)
+            leaflets.append([(ax, ay), ((ax + bx) / 2 + math.cos(direction + turn * 1.4) * reach * 0.2,
+                                        (ay + by) / 2 + math.sin(direction + turn * 1.4) * reach * 0.2), tip,
+                             (ax + math.cos(direction + turn * 0.3) * reach * 0.3, ay + math.sin(direction + turn * 0.3) * reach * 0.3)])
+            edges.append([(ax, ay), tip])
+    mask = s.layer(leaflets, leaf, darker(leaf, 0.4))
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.5, *edges)), lit, 0.5)
+    paint.fill(s.image, paint.stroke(s.size, max(2, length * 0.012), rib), darker(leaf, 0.35))
+
+
+def _pyramid(s):
+    """A temple of the rain forest in the morning mist: a jade sky warming to gold where the sun climbs behind the
+    haze, a canopy of trees in layers paling into the mist, the great stepped pyramid at the left with its stair and
+    its crested shrine, a smaller one far off at the right, a carved stela of glyphs before it, vines hanging from the
+    top and broad fronds and leaves near at hand at both sides."""
+    jade = mix(s.palette.mid, (60, 150, 120), 0.6)
+    gold = (250, 214, 130)
+    s.fill_sky(darker(jade, 0.45), jade, mix(lighter(jade, 0.3), gold, 0.35), mix(lighter(jade, 0.5), gold, 0.7))
+    sun = (s.x(0.62), s.y(0.34))
+    s.rays(*sun, 9, 0.12, lighter(gold, 0.4))
+    s.disc(*sun, s.y(0.06), (255, 236, 180), 2.0)
+    haze = lighter(mix(jade, gold, 0.5), 0.35)
+    # The canopy in layers, each a row of rounded crowns, paling into the mist with the distance.
+    for index, (base, size) in enumerate(((0.5, 0.04), (0.58, 0.05), (0.68, 0.06))):
+        tone = mix(haze, darker(jade, 0.35), 0.3 + 0.3 * index)
+        places = [(s.x(k / 28 + s.chance.uniform(-0.01, 0.01)), s.y(base + s.chance.uniform(-0.02, 0.02)), s.y(size) * s.chance.uniform(0.7, 1.2))
+                  for k in range(-1, 30) if s.beside_reels(s.x(k / 28))]
+        crowns = [[paint.around((x, y), radius, a) for a in range(0, 360, 20)] for x, y, radius in places]
+        crowns.append([(0, s.y(base)), (s.width, s.y(base)), (s.width, s.height), (0, s.height)])
+        mask = s.layer(crowns, tone, darker(tone, 0.3), rim=lighter(mix(tone, gold, 0.4), 0.2), rim_width=2)
+        s.shade(mask, -1, 0.12)
+        if index == 0:
+            _step_pyramid(s, s.x(0.88), s.y(0.52), s.x(0.16), s.y(0.26), mix((120, 140, 120), haze, 0.55), mix(gold, haze, 0.5), haze, -1, 6)
+        s.mist(s.y(base + 0.02), s.y(0.05), 0.45, haze)
+    # The great pyramid at the left, rising out of the forest.
+    stone, lit = (150, 170, 140), lighter(mix((170, 190, 160), gold, 0.5), 0.2)
+    _step_pyramid(s, s.x(0.1), s.y(0.86), s.x(0.3), s.y(0.6), stone, lit, haze, -1, 8)
+    s.mist(s.y(0.84), s.y(0.06), 0.4, haze)
+    # A carved stela at the right: a standing stone in blocks of glyphs, moss at its foot.
+    sx, foot, half, tall = s.x(0.9), s.y(0.84), s.x(0.035), s.y(0.36)
+    slab = s.layer([[(sx - half, foot), (sx - half * 0.92, foot - tall), (sx + half * 0.92, foot - tall), (sx + half, foot)]],
+                   (150, 160, 140), (80, 90, 80), rim=lit, rim_width=2)
+    s.shade(slab, 1, 0.3)
+    glyphs = []
+    for row in range(5):
+        for column in (-1, 1):
+            cx, cy = sx + column * half * 0.45, foot - tall * (0.12 + row * 0.18)
+            glyphs.append([(cx - half * 0.38, cy - tall * 0.07), (cx + half * 0.38, cy - tall * 0.07), (cx + half * 0.38, cy + tall * 0.07),
+                           (cx - half * 0.38, cy + tall * 0.07), (cx - half * 0.38, cy - tall * 0.07)])
+            glyphs.append([paint.around((cx, cy), half * 0.18, a) for a in range(0, 361, 45)])
+    paint.fill(s.image, paint.both(slab, paint.stroke(s.size, 2, *glyphs)), (60, 70, 60), 0.7)
+    # Broad fronds and leaves near at hand at both sides, and vines hanging from the top.
+    leaf, lit_leaf = (50, 126, 76), (170, 226, 130)
+    for x, y, length, angle in ((0.0, 1.0, 0.26, -50), (0.05, 1.04, 0.2, -95), (0.2, 1.04, 0.18, -125), (0.0, 0.8, 0.18, -15),
+                                (1.0, 1.0, 0.24, -130), (0.8, 1.04, 0.18, -55), (1.0, 0.78, 0.16, -165)):
+        _frond(s, s.x(x), s.y(y), s.y(length * 1.6), angle, darker(leaf, s.chance.uniform(0, 0.2)), lit_leaf, count=11)
+    vines, leaves = [], []
+    for x, length in ((0.02, 0.4), (0.07, 0.22), (0.14, 0.3), (0.92, 0.36), (0.97, 0.5), (0.84, 0.2)):
+        path = [(s.x(x) + s.x(0.01) * math.sin(u * 5 + x * 30), s.y(length) * u) for u in (k / 14 for k in range(15))]
+        vines.append(path)
+        leaves += [[(px, py), (px + turn * s.x(0.012), py - s.y(0.01)), (px + turn * s.x(0.02), py + s.y(0.006)), (px + turn * s.x(0.006), py + s.y(0.01))]
+                   for index, (px, py) in enumerate(path[1:]) for turn in ((-1) ** index,)]
+    paint.fill(s.image, paint.stroke(s.size, 2.5, *vines), (50, 80, 50))
+    s.layer(leaves, (60, 130, 70), darker((60, 130, 70), 0.3), rim=lit_leaf, rim_width=1)
+
+
+def _onion_dome(x, base, half, tall):
+    """The outline of an onion dome: swelling out past its drum, then drawn in to a point."""
+    points = []
+    for k in range(19):
+        u = k / 18
+        swell = math.sin(math.pi * min(1.0, u * 1.35)) * 0.35 + (1 - u) * 0.75
+        points.append((x - half * swell * (1 - u ** 3), base - tall * u))
+    return points + [(2 * x - px, py) for px, py in reversed(points)]
+
+
+def _palace_wing(s, x, ground, wide, tall, stone, dome, gold, side, mx):
+    """A palace of pink sandstone seen across the market: a wall of cusped arches under a parapet, a great white
+    onion dome on its drum with a gilded finial, a slender minaret at `mx` capped by a little domed pavilion, all
+    lit by the low sun from `side`."""
+    left, right = x - wide / 2, x + wide / 2
+    wall_top = ground - tall * 0.42
+    wall = s.layer([[(left, ground), (left, wall_top), (right, wall_top), (right, ground)]], lighter(stone, 0.1), darker(stone, 0.3),
+                   rim=lighter(stone, 0.5), rim_width=2)
+    s.shade(wall, -side, 0.25)
+    arches = []
+    for k in range(5):
+        cx, w, spring = left + wide * (k + 0.5) / 5, wide / 5 * 0.3, ground - tall * 0.22
+        arches.append([(cx - w, ground - tall * 0.04), (cx - w, spring), *[paint.around((cx, spring), w, a) for a in (-75, -55, -35)],
+                       (cx, spring - w * 1.45), *[paint.around((cx, spring), w, a) for a in (35, 55, 75)], (cx + w, spring),
+                       (cx + w, ground - tall * 0.04)])
+    paint.fill(s.image, paint.polygon(s.size, *arches), darker(stone, 0.45))
+    paint.fill(s.image, paint.stroke(s.size, 2, *[[(left, wall_top + tall * d), (right, wall_top + tall * d)] for d in (0.03, 0.05)]), gold, 0.6)
+    # Battlements along the parapet.
+    merlons = [[(left + wide * u, wall_top), (left + wide * u, wall_top - tall * 0.03), (left + wide * (u + 0.025), wall_top - tall * 0.045),
+                (left + wide * (u + 0.05), wall_top - tall * 0.03), (left + wide * (u + 0.05), wall_top)] for u in (k / 14 for k in range(14))]
+    s.layer(merlons, lighter(stone, 0.15), darker(stone, 0.2))
+    # The great dome on its drum.
+    drum_half, drum_top = wide * 0.2, wall_top - tall * 0.1
+    s.layer([[(x - drum_half, wall_top), (x - drum_half, drum_top), (x + drum_half, drum_top), (x + drum_half, wall_top)]],
+            lighter(stone, 0.2), darker(stone, 0.2), rim=lighter(stone, 0.5), rim_width=2)
+    bulb = s.layer([_onion_dome(x, drum_top, drum_half * 1.1, tall * 0.42)], dome, dome, rim=WHITE, rim_width=2)
+    s.shade(bulb, -side, 0.12)
+    paint.fill(s.image, paint.without(bulb, paint.shifted(bulb, side * drum_half * 0.2, 0)), lighter(gold, 0.3), 0.55)
+    ribs = [[(x + drum_half * 1.1 * t * 0.8, drum_top - 2), (x + drum_half * 0.25 * t, drum_top - tall * 0.3), (x, drum_top - tall * 0.42)]
+            for t in (-0.6, -0.2, 0.2, 0.6)]
+    paint.fill(s.image, paint.both(bulb, paint.stroke(s.size, 1.5, *ribs)), darker(dome, 0.25), 0.6)
+    paint.fill(s.image, paint.both(bulb, paint.blurred(paint.polygon(s.size, [paint.around((x + side * drum_half * 0.4, drum_top - tall * 0.2), drum_half * 0.35, a)
+                                                                               for a in range(0, 360, 30)]), drum_half * 0.2)), WHITE, 0.4)
+    tip = drum_top - tall * 0.42
+    paint.fill(s.image, paint.stroke(s.size, max(2, wide * 0.012), [(x, tip + 4), (x, tip - tall * 0.08)]), gold)
+    paint.fill(s.image, paint.polygon(s.size, [paint.around((x, tip - tall * 0.03), wide * 0.012, a) for a in range(0, 360, 45)]), gold)
+    # A minaret at the outer end, with its balconies and its little domed pavilion.
+    shaft_half, shaft_top = wide * 0.035, ground - tall * 0.95
+    shaft = s.layer([[(mx - shaft_half * 1.2, ground), (mx - shaft_half, shaft_top), (mx + shaft_half, shaft_top), (mx + shaft_half * 1.2, ground)]],
+                    lighter(stone, 0.15), darker(stone, 0.3), rim=lighter(stone, 0.5), rim_width=2)
+    s.shade(shaft, -side, 0.3)
+    for v in (0.55, 0.8):
+        y = ground - tall * v
+        s.layer([[(mx - shaft_half * 1.9, y), (mx + shaft_half * 1.9, y), (mx + shaft_half * 1.3, y + tall * 0.03), (mx - shaft_half * 1.3, y + tall * 0.03)]],
+                lighter(stone, 0.2), darker(stone, 0.3))
+    pavilion = [(mx - shaft_half * 1.6, shaft_top), (mx - shaft_half * 1.6, shaft_top - tall * 0.06), (mx + shaft_half * 1.6, shaft_top - tall * 0.06),
+                (mx + shaft_half * 1.6, shaft_top)]
+    s.layer([pavilion], lighter(stone, 0.2), darker(stone, 0.2))
+    s.layer([_onion_dome(mx, shaft_top - tall * 0.06, shaft_half * 1.9, tall * 0.12)], lighter(dome, 0.1), darker(dome, 0.3), rim=WHITE, rim_width=2)
+
+
+def _awning(s, left, right, top, depth, first, second, lit):
+    """A stall's striped awning stretched out from the top, its stripes of two colours narrowing into the
+    distance, and its valance cut into scallops along the front edge."""
+    stripes = 9
+    front = top + depth
+    cloth = []
+    for k in range(stripes):
+        u0, u1 = k / stripes, (k + 1) / stripes
+        x0, x1 = left + (right - left) * u0, left + (right - left) * u1
+        cloth.append(([(x0 + (right - left) * 0.08 * (1 - u0), top), (x1 + (right - left) * 0.08 * (1 - u1), top), (x1, front), (x0, front)],
+                      first if k % 2 == 0 else second))
+    for shape, color in cloth:
+        s.layer([shape], lighter(color, 0.1), darker(color, 0.25))
+    scallops = []
+    for k in range(stripes * 2):
+        x0, x1 = left + (right - left) * k / (stripes * 2), left + (right - left) * (k + 1) / (stripes * 2)
+        scallops.append(([paint.around(((x0 + x1) / 2, front), (x1 - x0) / 2, a) for a in range(270, 89, -30)],
+                         first if (k // 2) % 2 == 0 else second))
+    for shape, color in scallops:
+        s.layer([shape], darker(color, 0.1))
+    paint.fill(s.image, paint.stroke(s.size, 2, [(left, front), (right, front)]), lit, 0.8)
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, [(left, front), (right, front), (right, front + depth * 0.5), (left, front + depth * 0.5)]),
+                                      depth * 0.15), INK, 0.3)
+
+
+def _brass_lamp(s, x, y, size, glow):
+    """A pierced brass lamp hanging on its chain, glowing through its holes."""
+    paint.fill(s.image, paint.stroke(s.size, 1.5, [(x, y - size * 3), (x, y - size)]), (120, 90, 40))
+    s.light(x, y, size * 3.6, glow, 0.75)
+    brass = (214, 160, 60)
+    body = s.layer([[(x - size * 0.2, y - size), (x - size * 0.8, y - size * 0.2), (x - size * 0.6, y + size * 0.6), (x, y + size * 1.1),
+                     (x + size * 0.6, y + size * 0.6), (x + size * 0.8, y - size * 0.2), (x + size * 0.2, y - size)]],
+                   lighter(brass, 0.2), darker(brass, 0.4), rim=lighter(brass, 0.6), rim_width=2)
+    holes = [[paint.around((x + size * dx, y + size * dy), size * 0.09, a) for a in range(0, 360, 60)]
+             for dx, dy in ((-0.35, 0.0), (0, -0.1), (0.35, 0.0), (-0.2, 0.4), (0.2, 0.4), (0, 0.25))]
+    paint.fill(s.image, paint.both(body, paint.polygon(s.size, *holes)), lighter(glow, 0.5))
+
+
+def _spice_heaps(s, left, right, ground, size, colors):
+    """Bowls of ground spice heaped into cones along a stall's board: red chilli, turmeric, saffron, cumin, each
+    cone lit on one flank and speckled, its brass bowl gleaming under it."""
+    count = len(colors)
+    for k, color in enumerate(colors):
+        cx = left + (right - left) * (k + 0.5) / count
+        half = (right - left) / count * 0.45
+        tall = size * s.chance.uniform(0.9, 1.2)
+        cone = [(cx - half, ground - size * 0.2), (cx - half * 0.15, ground - size * 0.2 - tall), (cx + half * 0.15, ground - size * 0.2 - tall),
+                (cx + half, ground - size * 0.2)]
+        heap = s.layer([cone], lighter(color, 0.1), darker(color, 0.2))
+        paint.fill(s.image, paint.both(heap, paint.polygon(s.size, [(cx - half * 0.15, ground - size * 0.2 - tall), (cx + half * 0.15, ground - size * 0.2 - tall),
+                                                                      (cx + half, ground - size * 0.2), (cx + half * 0.3, ground - size * 0.2)])), INK, 0.25)
+        paint.fill(s.image, paint.both(heap, paint.stroke(s.size, 1.5, [(cx - half * 0.1, ground - size * 0.2 - tall), (cx - half * 0.7, ground - size * 0.2)])),
+                   lighter(color, 0.5), 0.7)
+        bowl = [(cx - half * 1.1, ground - size * 0.22)] + [(cx + half * 1.1 * math.cos(math.radians(a)), ground - size * 0.22 + size * 0.3 * math.sin(math.radians(a)))
+                                                             for a in range(180, -1, -20)][1:]
+        s.layer([bowl], (220, 170, 70), (130, 90, 30), rim=(255, 230, 150), rim_width=2)
+
+
+def _bazaar(s):
+    """The spice market below a palace at sunset: a sky of rose and gold, the palace's pink walls, white onion domes
+    and minarets standing at both sides across the square, marigold garlands strung above, a stall's striped awning
+    at each side with brass lamps glowing under it, and at the right a board of spices heaped in bowls beside sacks
+    of red chillies."""
+    rose, gold = mix(s.palette.mid, (230, 90, 120), 0.5), (255, 196, 110)
+    s.fill_sky(darker(mix(s.palette.dark, (90, 30, 80), 0.5), 0.3), mix(s.palette.dark, (150, 50, 100), 0.5), rose,
+               mix(rose, gold, 0.6), lighter(gold, 0.2))
+    s.disc(s.x(0.5), s.y(0.55), s.y(0.08), (255, 214, 150), 2.4)
+    haze = lighter(mix(rose, gold, 0.5), 0.2)
+    # A far city of walls and little domes in the haze.
+    skyline = []
+    for k in range(26):
+        cx, w, h = s.x(k / 25), s.x(0.02), s.y(0.05 + 0.04 * ((k * 7) % 5) / 4)
+        skyline.append([(cx - w, s.y(0.62)), (cx - w, s.y(0.6) - h), (cx + w, s.y(0.6) - h), (cx + w, s.y(0.62))])
+        if k % 3 == 0:
+            skyline.append(_onion_dome(cx, s.y(0.6) - h, w * 0.8, s.y(0.05)))
+    s.layer(skyline, mix(rose, haze, 0.5), mix(rose, haze, 0.3))
+    s.mist(s.y(0.6), s.y(0.04), 0.35, haze)
+    # The palace at both sides across the square.
+    stone, dome = (230, 156, 140), (255, 246, 240)
+    _palace_wing(s, s.x(0.07), s.y(0.68), s.x(0.3), s.y(0.58), stone, dome, (240, 190, 80), 1, s.x(0.18))
+    _palace_wing(s, s.x(0.93), s.y(0.7), s.x(0.3), s.y(0.54), stone, dome, (240, 190, 80), -1, s.x(0.82))
+    square = s.layer([[(0, s.y(0.68)), (s.width, s.y(0.68)), (s.width, s.height), (0, s.height)]], (180, 120, 100), (110, 66, 60))
+    paint.fill(s.image, paint.both(square, paint.stroke(s.size, 1.5, *[[(0, s.y(v)), (s.width, s.y(v))] for v in (0.74, 0.79, 0.85, 0.92)],
+                                                        *[[(s.x(0.5) + s.x(0.05) * k, s.y(0.7)), (s.x(0.5) + s.x(0.4) * k, s.height)] for k in range(-8, 9)])),
+               darker((180, 120, 100), 0.35), 0.6)
+    # A carpet laid out on the square at the left, red in a border of gold and indigo.
+    rug = [(s.x(-0.02), s.y(0.9)), (s.x(0.2), s.y(0.9)), (s.x(0.24), s.y(0.78)), (s.x(0.02), s.y(0.78))]
+    carpet = s.layer([rug], (170, 30, 40), (120, 20, 30))
+    inner = [(s.x(0.01), s.y(0.885)), (s.x(0.185), s.y(0.885)), (s.x(0.215), s.y(0.795)), (s.x(0.035), s.y(0.795))]
+    paint.fill(s.image, paint.stroke(s.size, 4, [*inner, inner[0]]), (240, 190, 80))
+    paint.fill(s.image, paint.stroke(s.size, 2, [*rug, rug[0]]), (40, 40, 110))
+    medallion = [paint.around((s.x(0.11), s.y(0.84)), s.y(0.03), a) for a in range(0, 360, 45)]
+    paint.fill(s.image, paint.both(carpet, paint.polygon(s.size, medallion)), (40, 50, 120))
+    paint.fill(s.image, paint.stroke(s.size, 2, [*medallion, medallion[0]]), (240, 190, 80))
+    # Marigold garlands strung between the stalls, drooping in swags.
+    garlands = []
+    for left, right, sag, top in ((0.0, 0.24, 0.05, 0.12), (0.76, 1.0, 0.05, 0.12), (0.0, 0.22, 0.04, 0.5), (0.78, 1.0, 0.04, 0.52)):
+        for k in range(14):
+            u = k / 13
+            x = s.x(left + (right - left) * u)
+            garlands.append((x, s.y(top + sag * 4 * u * (1 - u))))
+    flowers = [[paint.around((x, y), s.y(0.009), a) for a in range(0, 360, 45)] for x, y in garlands]
+    paint.fill(s.image, paint.polygon(s.size, *flowers), (250, 150, 20))
+    paint.fill(s.image, paint.polygon(s.size, *[[paint.around((x, y - 2), s.y(0.004), a) for a in range(0, 360, 60)] for x, y in garlands]), (255, 220, 80))
+    # The stalls' awnings at both sides, brass lamps hanging under them.
+    _awning(s, -s.x(0.02), s.x(0.22), s.y(0.5), s.y(0.07), (200, 40, 50), (250, 200, 70), lighter(gold, 0.4))
+    _awning(s, s.x(0.78), s.x(1.02), s.y(0.52), s.y(0.07), (40, 120, 90), (240, 230, 200), lighter(gold, 0.4))
+    for x, y in ((0.05, 0.65), (0.15, 0.64), (0.84, 0.66)):
+        _brass_lamp(s, s.x(x), s.y(y), s.y(0.03), (255, 190, 90))
+    # The board of spices at the right, and sacks of red chillies beside it.
+    wood = (120, 70, 40)
+    s.layer([[(s.x(0.78), s.y(0.72)), (s.width, s.y(0.72)), (s.width, s.y(0.76)), (s.x(0.78), s.y(0.76))]], lighter(wood, 0.2), darker(wood, 0.3),
+            rim=lighter(wood, 0.6), rim_width=2)
+    _spice_heaps(s, s.x(0.79), s.x(1.0), s.y(0.72), s.y(0.08), ((210, 40, 30), (240, 180, 30), (230, 110, 30), (130, 90, 50), (120, 150, 60)))
+    for x in (0.8, 0.92):
+        sack = [(s.x(x) - s.x(0.045), s.y(0.86)), (s.x(x) - s.x(0.04), s.y(0.78)), (s.x(x) - s.x(0.02), s.y(0.77)),
+                (s.x(x) + s.x(0.02), s.y(0.77)), (s.x(x) + s.x(0.04), s.y(0.78)), (s.x(x) + s.x(0.045), s.y(0.86))]
+        bag = s.layer([sack], (200, 170, 120), (140, 110, 70))
+        s.shade(bag, 1, 0.3)
+        pods = [[(s.x(x) + dx - s.x(0.008), s.y(0.785) + dy), (s.x(x) + dx, s.y(0.776) + dy - s.y(0.004)),
+                 (s.x(x) + dx + s.x(0.012), s.y(0.78) + dy + s.y(0.002)), (s.x(x) + dx, s.y(0.79) + dy)]
+                for dx, dy in ((s.chance.uniform(-0.036, 0.028) * s.width, s.chance.uniform(-0.02, 0.004) * s.height) for _ in range(18))]
+        s.layer(pods, (220, 40, 30), (150, 20, 20), rim=(255, 140, 110), rim_width=1)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -3633,7 +3951,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar}
 
 
 @painter(colors=256)

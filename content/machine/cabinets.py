@@ -115,8 +115,9 @@ VARIATIONS = {
     "plain": {
         "snow": {"shape": "peaks"}, "festival": {"shape": "gable"}, "deep": {"shape": "waves"}, "sea": {"shape": "shells"},
         "temple": {"shape": "steps"}, "space": {"shape": "dome"}, "stage": {"shape": "dome"}, "canyon": {"shape": "mesas"},
-        "jungle": {"shape": "dome"},
+        "jungle": {"shape": "dome"}, "bazaar": {"shape": "awning"},
     },
+    "cascades": {"pyramid": {"flank": "none"}},
     "features": {
         "jungle": {"flank": "torches"}, "stage": {"shape": "dome"}, "city": {"flank": "towers"},
         "peaks": {"shape": "peaks", "flank": "none"},
