@@ -149,6 +149,8 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
         bool freezes;
         int bonusReel = -1;
         bool fresh = false;
+        /// A step of the game writes a cell after the draw's hook, before the reels stop.
+        bool written = false;
     } chains[] = {
         // A five of a kind, and a respin whose drawn wild goes under the frozen cells.
         {{"01234", "56780", "88888", "12345"}, {}, true},
@@ -160,12 +162,13 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
         // A first draw that the stop prices again for the level reached, and scatters' free spins.
         {{"01234", "56780", "88888", "12345"}, {EFFECT_LEVELUP}, true, -1, true},
         {{"S1234", "5S780", "12S45", "23456"}, {}, true, -1, true},
+        {{"01234", "56780", "88834", "12345"}, {}, true, -1, true, true},
         {{"01234", "56780", "12345", "23456"}, {EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP}, false, -1, true},
     };
     GameModeWith<ZezUzuRules, &ZezUzuRules::present> whole;
     GameModeZezUzu handed;
     const auto draw = [](GameMode& mode, const Grid& drawn, const std::vector<SymbolLinkTypeTag>& queued,
-                         std::uint64_t seed) {
+                         std::uint64_t seed, bool written) {
         // Each cell shows an icon of its own, which a cell written back loses.
         const auto rows = std::ssize(drawn);
         for (int row = 0; row < rows; ++row) {
@@ -185,9 +188,12 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
         }
         mode.operatNextSpinInfo();
         lineLogic().completeDrawnGrid();
-        // The game may raise an award before the reels stop; the stop prices it back.
+        // The game may raise an award before the reels stop, which the stop prices back, or write a cell.
         if (const int awarded = lineLogic().getNextFreeTimes(); awarded > 0) {
             lineLogic().setNextFreeTimes(awarded + 5);
+        }
+        if (written) {
+            reelConfig().saveSelValidSymbolType(1, 3, 8);
         }
     };
     int played = 0;
@@ -198,14 +204,14 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
             handed.rules() = ZezUzuRules{};
         }
         const auto seed = static_cast<std::uint64_t>(played);
-        draw(whole, step.drawn, step.queued, seed);
+        draw(whole, step.drawn, step.queued, seed, step.written);
         const Left wholeDrawn = leftBy(whole.rules());
         whole.setNowSpinEffect();
         const Left wholeStopped = leftBy(whole.rules());
         ASSERT_EQ(wholeStopped.repeats, step.freezes);
         ASSERT_EQ(wholeStopped.bonus.y, step.bonusReel);
 
-        draw(handed, step.drawn, step.queued, seed);
+        draw(handed, step.drawn, step.queued, seed, step.written);
         expectAlike(leftBy(handed.rules()), wholeDrawn);
         handed.setNowSpinEffect();
         expectAlike(leftBy(handed.rules()), wholeStopped);

@@ -3,6 +3,7 @@
 #include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "state/Config.h"
 #include "tables/CsvUtil.h"
 #include "util/Draw.h"
 
@@ -17,7 +18,7 @@ void GameModeZezUzu::operatNextSpinInfo() {
     rules().rewriteDrawn(grid, Draw::source(), level ? *level : kNoTable);
     // Every cell that the rules wrote goes back, also one that shows its symbol again.
     grid::writeBack(grid);
-    const bool priced = grid != drawn;
+    const bool priced = grid.anyWritten() && grid != drawn;
     if (priced) {
         GameMode::repeatAddEffect();
     } else {
@@ -30,20 +31,33 @@ void GameModeZezUzu::operatNextSpinInfo() {
     const bool keeps = ProbabilityCtrl::SharedProbaInfo()->getVecStructMultipleWild().empty() &&
                        !lines.checkFreeSpinOverEffect() && !lines.checkLevelUpEffect();
     rules().keepDrawn(grid, priced || keeps);
+    const Config& config = *Config::SharedConfig();
+    m_drawnEditions = {config.windowEdition(), config.cellsEdition()};
 }
 
 void GameModeZezUzu::setNowSpinEffect() {
     GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
-    SymbolGrid grid = grid::value();
-    rules().rewriteStopped(grid);
-    grid::writeBack(grid);
-    if (rules().stopPricesAgain(grid, lines.getNextFreeTimes() != 0 || lines.checkFreeSpinEffect())) {
-        GameMode::repeatAddEffect();
-    } else {
+    const bool awards = lines.getNextFreeTimes() != 0 || lines.checkFreeSpinEffect();
+    const Config& config = *Config::SharedConfig();
+    EffectQueue effects;
+    // Where nothing has written the grid since the draw's hook, it is the one that the rules kept.
+    if (m_drawnEditions == std::pair{config.windowEdition(), config.cellsEdition()} &&
+        rules().stopsAsPriced(awards)) {
         lines.setSpinValidLineInfo(lines.takeSpinValidLineInfo());
+        effects = EffectQueue(lines.getQueuedEffects());
+        rules().stoppedAsPriced(effects, lines.getSpinValidLineInfo());
+    } else {
+        SymbolGrid grid = grid::value();
+        rules().rewriteStopped(grid);
+        grid::writeBack(grid);
+        if (rules().stopPricesAgain(grid, awards)) {
+            GameMode::repeatAddEffect();
+        } else {
+            lines.setSpinValidLineInfo(lines.takeSpinValidLineInfo());
+        }
+        effects = EffectQueue(lines.getQueuedEffects());
+        rules().settleStop(effects, grid, lines.getSpinValidLineInfo());
     }
-    EffectQueue effects(lines.getQueuedEffects());
-    rules().settleStop(effects, grid, lines.getSpinValidLineInfo());
     if (effects.list() != lines.getQueuedEffects()) {
         lines.setQueuedEffects(effects.list());
     }

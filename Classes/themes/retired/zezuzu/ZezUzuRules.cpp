@@ -90,6 +90,12 @@ void ZezUzuRules::rewriteStopped(SymbolGrid& grid) {
     }
 }
 
+void ZezUzuRules::stoppedAsPriced(EffectQueue& effects, std::span<const LineInfoTag> wins) {
+    present();
+    const SymbolGrid grid = *m_pricedGrid;
+    settleStop(effects, grid, wins);
+}
+
 void ZezUzuRules::settleStop(EffectQueue& effects, const SymbolGrid& grid,
                              std::span<const LineInfoTag> wins) {
     m_pricedGrid.reset();

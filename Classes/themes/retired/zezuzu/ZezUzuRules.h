@@ -43,6 +43,14 @@ public:
     /// The stop once the grid is priced: a win freezes the cells that won nothing for the respin, and the
     /// bonus's reel shows its big wild.
     void settleStop(EffectQueue& effects, const SymbolGrid& grid, std::span<const LineInfoTag> wins);
+    /// Whether the stop of the grid that the draw kept as priced, for a game that knows it still stands,
+    /// neither rewrites nor prices it: no bonus's reel turns wild, and the spin awards no free spins.
+    bool stopsAsPriced(bool awardsFreeSpins) const {
+        return m_pricedGrid && m_bonusPos.x < 0 && !awardsFreeSpins;
+    }
+    /// The stop of such a spin, on the grid kept as priced: all that it takes of the spin is its effects and
+    /// its wins.
+    void stoppedAsPriced(EffectQueue& effects, std::span<const LineInfoTag> wins);
     /// A respin writes the frozen cells back over the drawn grid and prices it again.
     bool pricesDrawnGridAgain() const override { return m_repeatNext; }
 
