@@ -191,6 +191,8 @@ void ScratchCardLayer::clearUp() {
         storeFlag(EraserSprite::kGuideDoneKey);
     }
     settings().setInt(ScratchCards::kRewardKey, -1);
+    // The uncovered card is spent: the count leaves it out now, where it waited for the result's collect.
+    setLabel(m_cardCount, fmt::sprintf("x%d", std::max(0, ScratchCards::cardsInHand() - 1)));
     for (const auto& cell : m_winningSymbols) {
         if (cell) {
             const engine::Size size = cell->size();

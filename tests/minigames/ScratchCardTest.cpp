@@ -159,9 +159,11 @@ TEST_F(ScratchCard, ACardIsRubbedOffAndPaidAndTheCardIsSavedWithItsPrize) {
     const int middle = pixels.width() / 2;
     EXPECT_EQ(pixels.pixel(middle, middle).a, 255);
     const std::int64_t before = savedCoins();
+    EXPECT_EQ(textOf("lab_scratch"), "x1");
 
     scratchAll();
     EXPECT_TRUE(cover->isEraserOk());
+    EXPECT_EQ(textOf("lab_scratch"), "x0") << "the card is spent as it is uncovered";
     EXPECT_EQ(pixels.pixel(middle, middle), (engine::Color{0, 0, 0, 0})) << "really rubbed off";
     EXPECT_EQ(settings().getInt(ScratchCards::kRewardKey, -1), -1);
     ASSERT_NE(waitFor<ScratchCardOver>(3), nullptr);
