@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/BitmapLabel.h"
+#include "engine/scene/NineSlice.h"
 #include "machine/screen/ScreenMessages.h"
 #include "rewards/DailyBonusRoulette.h"
 #include "rewards/NewAdsControl.h"
@@ -24,6 +25,7 @@ constexpr int kWheelTag = 101;
 constexpr int kGemResult = 2;
 constexpr float kEffectDelay = 0.5f;
 constexpr float kAutoSpinDelay = 3;
+constexpr const char* kFlightPlate = "daily_flight_plate.png";
 
 } // namespace
 
@@ -117,6 +119,14 @@ void DailyBonusLayer::playDailyBonusMoveAnima() {
     playEffect("Orchard_daily_move_bg.mp3");
 
     auto* flyer = add<engine::BitmapLabel>(DataCenter::changeNumToString(m_amount), "gold_font_42pt.fnt");
+    // The amount grows over the wheel's own figures as it stops: on a plate of its own it reads as the prize,
+    // where bare it ran into the segments' labels.
+    constexpr engine::Size kPlateMargin{44, 16};
+    const engine::Size figure = flyer->size();
+    auto* plate = engine::create<engine::NineSlice>(
+        kFlightPlate, engine::Size{figure.width + kPlateMargin.width, figure.height + kPlateMargin.height});
+    plate->setPosition(figure.center());
+    flyer->addChild(plate, -1);
     flyer->setPosition(placeOf(m_wheelHolder, *this));
     flyer->setScale(0);
     const engine::Vec2 landing =

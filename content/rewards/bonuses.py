@@ -10,6 +10,8 @@ TODAY = palette(40, drift=8)
 
 DAY_BOX = (150, 104)
 art.card(*DAY_BOX, TODAY).named("Orchard_daily_reel_3.png")
+# The plate that the wheel's prize flies on, stretched to the figure.
+art.well(132, 64, radius=30).named("daily_flight_plate.png")
 layout("Orchard_DailyEffect", group(sprite(art.frame(172, 126, CREAM, 24, 4, 10)).play("idle", motion.blink(1.2))),
        {"idle": Timeline(loop=True)}, "idle")
 

@@ -2,6 +2,8 @@
 // long, a new draw after midnight, and a streak that runs on into the new year.
 
 #include "engine/io/Settings.h"
+#include "engine/scene/BitmapLabel.h"
+#include "engine/scene/NineSlice.h"
 #include "rewards/DailyBonusLayer.h"
 #include "rewards/SegmentRoulette.h"
 #include "tests/lobby/LobbyTest.h"
@@ -72,6 +74,33 @@ TEST_F(DailyBonusPlay, RollsOverAtMidnightAndIntoTheNewYear) {
     EXPECT_EQ(savedCoins(), before + secondTotal);
     EXPECT_EQ(settings().getInt(DailyBonusLayer::kStreakKey), streak + 1);
     EXPECT_EQ(settings().getInt(SegmentRoulette::kSpinIndexKey), 0);
+}
+
+// The prize grows over the wheel as it stops, wider than the hub: it stands on a plate of its own, which
+// hides the segments' figures behind it, where bare it ran into them.
+TEST_F(DailyBonusPlay, TheWheelsPrizeFliesOnAPlateOverTheSegmentsFigures) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(waitFor<DailyBonusLayer>(2));
+    wait(CustomerLayer::kArrivalSeconds);
+    auto* popup = find<DailyBonusLayer>();
+    engine::BitmapLabel* figure = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (auto* label : findAll<engine::BitmapLabel>({}, popup)) {
+                if (label->parent() == popup && label->isShown() && label->scaleX() > 1.5f) {
+                    figure = label;
+                }
+            }
+            return figure != nullptr;
+        },
+        20));
+    const auto plates = findAll<engine::NineSlice>({}, figure);
+    ASSERT_EQ(plates.size(), 1u) << describe(figure);
+    const engine::Rect plate = plates[0]->worldBounds();
+    const engine::Rect letters = figure->worldBounds();
+    EXPECT_TRUE(plate.contains(letters.origin) && plate.contains({letters.maxX(), letters.maxY()}))
+        << "the figure overhangs its plate";
+    EXPECT_GT(letters.size.width, 200) << "wide enough to reach the segments";
 }
 
 } // namespace
