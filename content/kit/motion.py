@@ -5,6 +5,11 @@ def pop_in(start=0.0, time=0.3):
     return {"scale": [(start, 0.6, "backOut"), (start + time, 1)], "opacity": [(start, 0), (start + time / 2, 255)]}
 
 
+def grow_in(start=0.0, time=0.3):
+    """`pop_in` without the fade: for a popup that comes up over another, where two half-clear panels would mix."""
+    return {"scale": pop_in(start, time)["scale"]}
+
+
 def pop_out(start=0.0, time=0.2):
     return {"scale": [(start, 1, "backIn"), (start + time, 0.6)], "opacity": [(start + time / 2, 255), (start + time, 0)]}
 

@@ -142,19 +142,20 @@ def window(title=None, body=(), close=None, palette=ROYAL, size=None, spacing=22
 
 
 def overlay(name, content, cls=None, centred=False, dim=180, opening="start", closing="over", timelines=None,
-            autoplay=True, bind_to=None, behind=(), widest=NARROWEST_SCREEN - 8, **keys):
+            autoplay=True, bind_to=None, behind=(), widest=NARROWEST_SCREEN - 8, arrival=None, **keys):
     """A layout that shows `content` in the middle of the darkened screen.
 
     Its root is a full-screen layer for code that leaves it at (0, 0); pass `centred` when the code moves it to the
     middle of the screen. It pops in during `opening` and out during `closing` (each a name or a list of names).
     The first opening plays on load, and is followed by a looping "idle" if any node plays that.
-    Content is shrunk to `widest`; raise that for a popup whose code fits it to the screen.
+    Content is shrunk to `widest`; raise that for a popup whose code fits it to the screen. `arrival` replaces the
+    pop-in's motion.
     """
     openings = [opening] if isinstance(opening, str) else list(opening)
     content = group(content)
     too_large = max(1, content.room[0] / widest, content.room[1] / 764)
     body = group(content.set(scale=1 / too_large), name="body")
-    body.play(openings, motion.pop_in()).play(closing, motion.pop_out())
+    body.play(openings, arrival or motion.pop_in()).play(closing, motion.pop_out())
     veil = shade(dim, name="shade").play(openings, motion.fade_in(to=dim)).play(closing, motion.fade_out(opacity=dim))
     middle = group(behind, body)
     root = layer(veil if dim else None, middle if centred else middle.pin(), cls=cls, **keys)

@@ -150,7 +150,9 @@ vip_room = column(amount("lab_vip_total", width=520), member="node_viproom")
 cards = row(label("+", 30, member="scratch_add"), label("", 30, GOLD, width=26, member="scratch_card"),
             sprite("receipt_card_silver.png", extent=(44, 56), member="scratch_spr"), spacing=6)
 
-popup("Orchard_BuyTip", cls="BuyTip", title="THANK YOU!", ribbon=GREEN, body=[
+# It comes up over the popup that sold the goods, which stays open under it: it grows in whole, where fading in it
+# mixed with the store beneath.
+popup("Orchard_BuyTip", cls="BuyTip", title="THANK YOU!", ribbon=GREEN, arrival=motion.grow_in(), body=[
     prize("🎉", 110),
     group(ordinary, vip_room, extent=(520, 220)),
     group(vip_line("lab_vippoint"), cards.at(205, 0), extent=(520, 56)),

@@ -286,6 +286,22 @@ TEST_F(StoreTest, TheVipBarSaysWhoseFiguresItShows) {
     EXPECT_TRUE(shows("100 / 250")) << "after the fill";
 }
 
+// The receipt comes up over the store, which stays open under it: it grows in whole, where a half-clear
+// receipt over the store mixed the two panels' figures.
+TEST_F(StoreTest, TheReceiptComesUpWholeOverTheStore) {
+    bringUp("store/coins");
+    ASSERT_TRUE(tapLabel("$1.99"));
+    platform.finishPurchase();
+    auto* receipt = waitFor<BuyTip>();
+    ASSERT_TRUE(receipt);
+    auto* body = find("body", receipt);
+    ASSERT_TRUE(body);
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_EQ(body->opacity(), 255) << "frame " << frame;
+        step();
+    }
+}
+
 TEST_F(StoreTest, ThePurchaseTaskToastWaitsForTheVipLevelUpAndTheStoreAndPaysWithIt) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(find<MainMenuSceneFixLayer>());
