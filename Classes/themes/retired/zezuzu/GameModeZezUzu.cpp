@@ -8,6 +8,7 @@
 #include "util/Draw.h"
 
 #include <memory>
+#include <span>
 
 void GameModeZezUzu::operatNextSpinInfo() {
     static const CsvLevelsInfo kNoTable;
@@ -39,13 +40,12 @@ void GameModeZezUzu::setNowSpinEffect() {
     GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
     const bool awards = lines.getNextFreeTimes() != 0 || lines.checkFreeSpinEffect();
     const Config& config = *Config::SharedConfig();
-    EffectQueue effects;
+    std::span<const SymbolLinkTypeTag> queued;
     // Where nothing has written the grid since the draw's hook, it is the one that the rules kept.
     if (m_drawnEditions == std::pair{config.windowEdition(), config.cellsEdition()} &&
         rules().stopsAsPriced(awards)) {
         lines.setSpinValidLineInfo(lines.takeSpinValidLineInfo());
-        effects = EffectQueue(lines.getQueuedEffects());
-        rules().stoppedAsPriced(effects, lines.getSpinValidLineInfo());
+        queued = rules().stoppedAsPriced(lines.getSpinValidLineInfo());
     } else {
         SymbolGrid grid = grid::value();
         rules().rewriteStopped(grid);
@@ -55,10 +55,10 @@ void GameModeZezUzu::setNowSpinEffect() {
         } else {
             lines.setSpinValidLineInfo(lines.takeSpinValidLineInfo());
         }
-        effects = EffectQueue(lines.getQueuedEffects());
-        rules().settleStop(effects, grid, lines.getSpinValidLineInfo());
+        queued = rules().settleStop(grid, lines.getSpinValidLineInfo());
     }
-    if (effects.list() != lines.getQueuedEffects()) {
-        lines.setQueuedEffects(effects.list());
+    // Each goes after the queue, once, as it would handed back in the whole queue.
+    for (const SymbolLinkTypeTag effect : queued) {
+        lines.addAnimationOrEffectType(effect);
     }
 }

@@ -80,7 +80,9 @@ void ZezUzuRules::stopped(Spin& spin) {
     if (stopPricesAgain(spin.grid, awardsFreeSpins(spin))) {
         repeatAddEffect(spin);
     }
-    settleStop(spin.effects, spin.grid, spin.wins);
+    for (const SymbolLinkTypeTag effect : settleStop(spin.grid, spin.wins)) {
+        spin.effects.add(effect);
+    }
 }
 
 void ZezUzuRules::rewriteStopped(SymbolGrid& grid) {
@@ -90,26 +92,28 @@ void ZezUzuRules::rewriteStopped(SymbolGrid& grid) {
     }
 }
 
-void ZezUzuRules::stoppedAsPriced(EffectQueue& effects, std::span<const LineInfoTag> wins) {
+std::span<const SymbolLinkTypeTag> ZezUzuRules::stoppedAsPriced(std::span<const LineInfoTag> wins) {
     present();
     const SymbolGrid grid = *m_pricedGrid;
-    settleStop(effects, grid, wins);
+    return settleStop(grid, wins);
 }
 
-void ZezUzuRules::settleStop(EffectQueue& effects, const SymbolGrid& grid,
-                             std::span<const LineInfoTag> wins) {
+std::span<const SymbolLinkTypeTag> ZezUzuRules::settleStop(const SymbolGrid& grid,
+                                                           std::span<const LineInfoTag> wins) {
+    std::size_t queued = 0;
     m_pricedGrid.reset();
     JudgeAllPosIsInLine(grid, wins);
     m_repeatNext = m_inLineCells != 0;
     if (m_repeatNext) {
         setVecValidSymbolInfo(grid);
-        effects.add(kFreeze);
+        m_stopEffects[queued++] = kFreeze;
     } else {
         m_keptGrid.reset();
     }
     if (m_bonusPos.x >= 0) {
-        effects.add(kBigWildReel);
+        m_stopEffects[queued++] = kBigWildReel;
     }
+    return std::span(m_stopEffects).first(queued);
 }
 
 void ZezUzuRules::JudgeAllPosIsInLine(const SymbolGrid& grid, std::span<const LineInfoTag> wins) {

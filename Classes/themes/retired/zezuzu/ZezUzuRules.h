@@ -2,6 +2,7 @@
 
 #include "outcome/SpinRules.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,16 +42,16 @@ public:
         return !m_pricedGrid || grid != *m_pricedGrid || awardsFreeSpins;
     }
     /// The stop once the grid is priced: a win freezes the cells that won nothing for the respin, and the
-    /// bonus's reel shows its big wild.
-    void settleStop(EffectQueue& effects, const SymbolGrid& grid, std::span<const LineInfoTag> wins);
+    /// bonus's reel shows its big wild. Gives the effects that it queues, in their order.
+    std::span<const SymbolLinkTypeTag> settleStop(const SymbolGrid& grid, std::span<const LineInfoTag> wins);
     /// Whether the stop of the grid that the draw kept as priced, for a game that knows it still stands,
     /// neither rewrites nor prices it: no bonus's reel turns wild, and the spin awards no free spins.
     bool stopsAsPriced(bool awardsFreeSpins) const {
         return m_pricedGrid && m_bonusPos.x < 0 && !awardsFreeSpins;
     }
-    /// The stop of such a spin, on the grid kept as priced: all that it takes of the spin is its effects and
-    /// its wins.
-    void stoppedAsPriced(EffectQueue& effects, std::span<const LineInfoTag> wins);
+    /// The stop of such a spin, on the grid kept as priced: all that it takes of the spin is its wins. Gives
+    /// the effects that it queues, in their order.
+    std::span<const SymbolLinkTypeTag> stoppedAsPriced(std::span<const LineInfoTag> wins);
     /// A respin writes the frozen cells back over the drawn grid and prices it again.
     bool pricesDrawnGridAgain() const override { return m_repeatNext; }
 
@@ -94,6 +95,8 @@ private:
     mutable std::vector<MatrixPos> m_inLinePos;
     mutable std::vector<MatrixPos> m_notInLinePos;
     bool m_repeatNext = false;
+    /// The effects that the last stop queued: the freeze, the big wild, or both.
+    std::array<SymbolLinkTypeTag, 2> m_stopEffects{};
     std::optional<SymbolGrid> m_keptGrid;
     /// The grid as last priced while drawn, which the stop need not price again.
     std::optional<SymbolGrid> m_pricedGrid;
