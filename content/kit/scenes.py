@@ -3291,11 +3291,19 @@ def _scarecrow(s, x, ground, tall, side, ink, lit):
               for u in (-0.12, -0.1, -0.07, -0.04, -0.01, 0.02, 0.05, 0.08, 0.11)]
     paint.fill(s.image, paint.stroke(s.size, max(1.5, tall * 0.008), *tufts), straw)
     # The coat: sleeves along the bar, a body hanging to the hips, patched and lit on the light's side.
+    hem = [(x + tall * (0.13 - 0.026 * k), ground - tall * (0.38 + (0.025 if k % 2 else 0))) for k in range(11)]
     sleeves = [(x - reach * 0.86, arm_y - tall * 0.03), (x + reach * 0.86, arm_y - tall * 0.04), (x + reach * 0.86, arm_y + tall * 0.06),
-               (x + tall * 0.11, arm_y + tall * 0.07), (x + tall * 0.13, ground - tall * 0.38), (x - tall * 0.13, ground - tall * 0.38),
-               (x - tall * 0.11, arm_y + tall * 0.07), (x - reach * 0.86, arm_y + tall * 0.07)]
+               (x + tall * 0.11, arm_y + tall * 0.07), *hem, (x - tall * 0.11, arm_y + tall * 0.07), (x - reach * 0.86, arm_y + tall * 0.07)]
     body = s.layer([sleeves], lighter(coat, 0.15), darker(coat, 0.45), rim=lighter(mix(coat, lit, 0.5), 0.2), rim_width=2)
     s.shade(body, -side, 0.3)
+    # Its folds and lapels, the sleeves' creases and a rope tied round its waist.
+    folds = [[(x + tall * dx, arm_y + tall * 0.1), (x + tall * dx * 1.2, ground - tall * 0.4)] for dx in (-0.08, 0.06, 0.1)]
+    folds += [[(x + turn * reach * u, arm_y - tall * 0.03), (x + turn * reach * (u + 0.04), arm_y + tall * 0.06)]
+              for turn in (-1, 1) for u in (0.35, 0.55, 0.75)]
+    folds += [[(x - tall * 0.05, arm_y), (x - tall * 0.01, arm_y + tall * 0.14)], [(x + tall * 0.05, arm_y), (x + tall * 0.01, arm_y + tall * 0.14)]]
+    paint.fill(s.image, paint.both(body, paint.stroke(s.size, max(1.5, tall * 0.008), *folds)), darker(coat, 0.5), 0.7)
+    paint.fill(s.image, paint.stroke(s.size, max(2, tall * 0.014), [(x - tall * 0.125, ground - tall * 0.5), (x + tall * 0.125, ground - tall * 0.505)],
+                                     [(x + tall * 0.02, ground - tall * 0.5), (x + tall * 0.04, ground - tall * 0.44)]), (200, 170, 100))
     patches = [(x - tall * 0.07, arm_y + tall * 0.12, (90, 110, 140)), (x + tall * 0.05, arm_y + tall * 0.2, (170, 140, 60)),
                (x + reach * 0.55, arm_y - tall * 0.01, (80, 120, 70))]
     for px, py, color in patches:
@@ -3335,8 +3343,8 @@ def _scarecrow(s, x, ground, tall, side, ink, lit):
 def _harvest(s):
     """A field at harvest under a dusk sky: a violet evening warming to amber over the low sun, long clouds lit
     from below and crows flying home across it, stubble and sheaves standing in rows to a far farmhouse and its
-    trees, the scarecrow with crows on its arms at the left over pumpkins, corn stood in shocks and a cart of them at
-    the right, and ripe wheat bowing in front."""
+    trees, the scarecrow with crows on its arms at the left over pumpkins, corn stood in shocks at the right with a
+    basket of apples among them, and ripe wheat bowing in the near stubble."""
     amber, ember = (255, 188, 90), (230, 110, 60)
     dusk = mix(s.palette.dark, (58, 34, 80), 0.7)
     violet = mix(s.palette.mid, (140, 70, 110), 0.7)
@@ -3383,7 +3391,7 @@ def _harvest(s):
     rows = [[(s.x(0.5) + s.x(0.02) * k, s.y(0.64)), (s.x(0.5) + s.x(0.6) * k, s.height)] for k in range(-9, 10) if abs(k) > 3]
     paint.fill(s.image, paint.both(field, paint.stroke(s.size, 2, *rows)), darker(gold, 0.4), 0.35)
     sheaves, lit_sides = [], []
-    for depth in range(6):
+    for depth in range(4):
         y = s.y(0.66 + 0.045 * depth ** 1.25)
         tall = s.y(0.025 + 0.014 * depth)
         x = s.chance.uniform(0, s.x(0.06))
@@ -3400,7 +3408,7 @@ def _harvest(s):
     def wheat(left, right):
         """Ripe wheat bowing at the field's near edge, its ears of grain caught by the last light."""
         stalks, ears, grains = [], [], []
-        for _ in range(34):
+        for _ in range(30):
             x, height = s.chance.uniform(left, right), s.y(s.chance.uniform(0.1, 0.22))
             bend = s.chance.uniform(-0.35, 0.35) * height
             ground = s.y(s.chance.uniform(0.88, 1.02))
@@ -3422,7 +3430,7 @@ def _harvest(s):
         _corn_shock(s, s.x(x), s.y(ground), s.y(tall), straw, lit, 1)
     wheat(s.x(0.76), s.width)
     basket = (150, 100, 54)
-    bx, by = s.x(0.935), s.y(0.76)
+    bx, by = s.x(0.955), s.y(0.71)
     apples = [[paint.around((bx + s.x(dx), by - s.y(0.012)), s.y(0.016), a) for a in range(0, 360, 30)] for dx in (-0.02, -0.005, 0.01, 0.025)]
     s.layer(apples, (220, 50, 40), (130, 20, 20), rim=(255, 150, 120), rim_width=2)
     weave = s.layer([[(bx - s.x(0.035), by - s.y(0.01)), (bx + s.x(0.04), by - s.y(0.01)), (bx + s.x(0.03), by + s.y(0.035)),
