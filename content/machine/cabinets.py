@@ -115,7 +115,7 @@ VARIATIONS = {
     "plain": {
         "snow": {"shape": "peaks"}, "festival": {"shape": "gable"}, "deep": {"shape": "waves"}, "sea": {"shape": "shells"},
         "temple": {"shape": "steps"}, "space": {"shape": "dome"}, "stage": {"shape": "dome"}, "canyon": {"shape": "mesas"},
-        "jungle": {"shape": "dome"}, "bazaar": {"shape": "awning"},
+        "jungle": {"shape": "dome"}, "bazaar": {"shape": "steps"},
     },
     "cascades": {"pyramid": {"flank": "none"}},
     "features": {
