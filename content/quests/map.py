@@ -5,7 +5,7 @@ from content.kit import *
 
 from . import archive
 from .documents import QUESTS
-from .pictures import TRAIL, level_icon, signboard, trail_map
+from .pictures import TRAIL, level_icon, level_title, level_title_at, signboard, trail_map
 
 HEIGHT = 700
 SPACING = 330
@@ -21,6 +21,10 @@ SPIN_UP, SPIN_DOWN, SPIN_OFF = "Quest_btn_spin_up.png", "Quest_btn_spin_down.png
 # third lies beyond the view up to 1370 (16:10 and 16:9); the fourth lies beyond it on the widest, 1835 (21:9).
 # Past the first view the stops follow one another evenly.
 FIRST_STOPS = (MARGIN, 630, 1500, 1950)
+# Past the last stop the road runs on to the grand prize. On the last level the map opens at its end, its edge on
+# the window's: the prize and its caption stand clear of the trees there, which reach 120 points in from the edge.
+FINISH = 190  # From the last stop to the grand prize.
+END = 400  # From the last stop to the map's end.
 
 
 def stops(count):
@@ -47,12 +51,16 @@ def tile(key, number):
     card = sprite(signboard(width, height))
     glow = sprite(art.frame(width + 18, height + 18, GOLD, 30, 6, 12), blend="add", opacity=0)
     glow.play("spin", motion.blink(1.2, 80, 255))
-    medal = sprite(level_icon(key, 150)).at(0, 26)
+    medal_at, medal_size = (0, 26), 150
+    medal = sprite(level_icon(key, medal_size)).at(*medal_at)
     medal.play("complete", opacity=[(0, 170)])
     stop = sprite(art.medal(46, 46, ORANGE, WHITE), label(str(number), 24, width=40)).at(-width / 2 + 20, height / 2 - 20)
-    # The padlock sits over the picture, above the machine's name at the medal's foot, which stays readable.
-    lock = group(sprite(art.box(width - 8, height - 8, INK, 24, 0.55)), icon("🔒", 64).at(0, 52),
-                 label("LOCKED", 22, CREAM, 160).at(0, -44))
+    # A veil dims the locked stop, its picture still showing through, and its padlock stands beside the word under
+    # the medal: the machine's name, over the veil, reads as clearly as on an open stop.
+    name_x, name_y = level_title_at(medal_size)
+    name = sprite(level_title(key, medal_size), name="locked_stop_name").at(medal_at[0] + name_x, medal_at[1] + name_y)
+    locked = row(icon("🔒", 40, name="locked_stop_padlock"), label("LOCKED", 22, CREAM), spacing=6)
+    lock = group(sprite(art.box(width - 8, height - 8, INK, 24, 0.55)), name, locked.at(0, -44))
     lock.play("spin", motion.shown(False)).play("complete", motion.shown(False))
     lock.play("LockToSpin", motion.pop_out(0, 0.4), visible=[(0, True), (0.4, False)])
     play_button = sprite(SPIN_UP, extent=(150, 54), member="sprSpin", visible=False).at(0, -height / 2 + 40)
@@ -77,14 +85,14 @@ def tile(key, number):
 
 def quest_map(levels):
     places = stops(len(levels))
-    width = places[-1][0] + MARGIN
-    backdrop = sprite(trail_map(width, HEIGHT, tuple([(MARGIN - 220, 200), *places, (width - 60, 330)]), TRAIL))
+    width, finish_x = places[-1][0] + END, places[-1][0] + FINISH
+    backdrop = sprite(trail_map(width, HEIGHT, tuple([(MARGIN - 220, 200), *places, (finish_x + 50, 330)]), TRAIL))
     anchors = []
     for index, (x, y) in enumerate(places):
         anchors.append(group(name=f"Level_{index}", member=f"Level_{index}").at(x, y))
         anchors.append(group(name=f"coin_{index}", member=f"coin_{index}").at(x + COIN_OFFSET[0], y + COIN_OFFSET[1]))
     start = group(icon("🚩", 90), label("START", 24, GOLD, 120).at(0, -60)).at(MARGIN - 170, 230)
-    finish = group(icon("🏰", 150), label("GRAND PRIZE", 24, GOLD, 200).at(0, -88)).at(width - 110, 380)
+    finish = group(icon("🏰", 150), label("GRAND PRIZE", 24, GOLD, 200).at(0, -88)).at(finish_x, 380)
     # A farm on the hill above the long stretch of road that the first view ends on.
     farm = [] if len(places) < 3 else [
         group(icon("🏡", 120), icon("🌻", 48).at(-78, -34), icon("🐄", 64).at(84, -40))

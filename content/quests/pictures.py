@@ -15,7 +15,17 @@ def level_icon(key, size=150):
     machine = BY_KEY[key]
     return art.layered(size, size, art.medal(size, size, machine.palette.mid, GOLD),
                        (art.emoji(size * 0.52, size * 0.52, machine.mascot), 0, size * 0.08),
-                       (art.words(size * 0.74, size * 0.14, machine.title.upper(), WHITE), 0, -size * 0.25))
+                       (level_title(key, size), *level_title_at(size)))
+
+
+def level_title(key, size=150):
+    """The machine's title as the medal of its stop, `size` across, letters it."""
+    return art.words(size * 0.74, size * 0.14, BY_KEY[key].title.upper(), WHITE)
+
+
+def level_title_at(size):
+    """Where the title stands from the middle of a medal `size` across."""
+    return 0, -size * 0.25
 
 
 @art.painter

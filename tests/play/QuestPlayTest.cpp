@@ -389,6 +389,69 @@ TEST_P(QuestMapView, TheFirstViewShowsWholeStopsClearOfTheEdgeTrees) {
     EXPECT_GE(whole, 2);
 }
 
+// A locked stop says which machine it is: its name stands over the veil that dims the stop, whole on its
+// board, and its padlock stands off it.
+TEST_P(QuestMapView, ALockedStopShowsItsMachinesNameClearOfItsPadlock) {
+    options.window = GetParam();
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(enterQuest());
+    wait(1);
+    int locked = 0;
+    for (std::size_t index = 0; index < quest().getQuestInfo().size(); ++index) {
+        if (quest().getLevelStatusByID(static_cast<int>(index)) != 4) {
+            continue;
+        }
+        SCOPED_TRACE(index);
+        engine::Node* stop = find(fmt::format("Level_{}", index));
+        ASSERT_TRUE(stop);
+        const engine::Node* name = find("locked_stop_name", stop);
+        const engine::Node* padlock = find("locked_stop_padlock", stop);
+        ASSERT_TRUE(name && padlock);
+        EXPECT_TRUE(name->isShown() && padlock->isShown());
+        const auto board = engine::drawnArea(stop), nameArea = engine::drawnArea(name),
+                   padlockArea = engine::drawnArea(padlock);
+        ASSERT_TRUE(board && nameArea && padlockArea);
+        EXPECT_FALSE(nameArea->intersects(*padlockArea)) << "the padlock covers the name";
+        EXPECT_TRUE(board->minX() <= nameArea->minX() && nameArea->maxX() <= board->maxX())
+            << "the name is cut at the board's sides";
+        ++locked;
+    }
+    EXPECT_GE(locked, 1);
+}
+
+// On the last level the map opens at its end, its right edge on the window's: the last stop and the grand
+// prize at the end of the road stand whole, clear of the trees at the view's side.
+TEST_P(QuestMapView, AtItsEndTheLastStopAndTheGrandPrizeStandClearOfTheEdgeTrees) {
+    options.window = GetParam();
+    ASSERT_TRUE(begin());
+    while (quest().getQuestIndex() + 1 < quest().getTotalQuestNum()) {
+        const Quest_Info& level = *quest().currentLevel();
+        gameState().setCurrLevelCsvName(level.levelName);
+        for (const Quest_Task_Info& task : level.tasks) {
+            quest().updateTaskInfo(task.taskName, task.needNum);
+        }
+        quest().setCurrQuestID();
+        quest().collectReward();
+        quest().setCurrQuestID();
+    }
+    ASSERT_TRUE(enterQuest());
+    wait(1);
+    const engine::Node* right = find("map_edge_right");
+    const engine::Node* left = find("map_edge_left");
+    ASSERT_TRUE(left && right);
+    const float clearFrom = left->worldBounds().maxX(), clearTo = right->worldBounds().minX();
+    const std::size_t last = quest().getQuestInfo().size() - 1;
+    const std::vector<const engine::Node*> parts = {
+        find(fmt::format("Level_{}", last)), find(fmt::format("coin_{}", last)), findLabel("GRAND PRIZE")};
+    for (const engine::Node* part : parts) {
+        ASSERT_TRUE(part);
+        const auto area = engine::drawnArea(part);
+        ASSERT_TRUE(area) << part->name();
+        EXPECT_GE(area->minX(), clearFrom) << part->name() << " behind the left trees";
+        EXPECT_LE(area->maxX(), clearTo) << part->name() << " cut by the window or behind the right trees";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, QuestMapView,
                          testing::Values(engine::Size{1024, 768}, engine::Size{1280, 800},
                                          engine::Size{1370, 768}, engine::Size{1920, 1080},
