@@ -27,6 +27,7 @@ ROWS = [
     Machine("ZozoVore", "Coin Tree Fortune", "🌳‍🪙 🧧 🏮 🎐 🍊", palette(8, GOLD, 10), "🪙", "🌸", "🎁", slot_mode=76,
             jackpot=True, lobby_rank=10, pay_scale=0.6, scene="festival", frame="gold", ornament="bulbs",
             tile="circle", letters="gem",
+            key_art="🌳‍🪙 🍊 🪙 🌸",  # The tree's fruit and coin, where Golden Ox and Yin Yang Rapids have their own.
             features={
                 "random_one_symbol_num": weights(90, 10),  # From fifty coins: no jackpot game, or one.
                 "random_change_symbol_prob": weights(15, 25, 25, 20, 10, 5),  # Coins the tree drops in a free spin.

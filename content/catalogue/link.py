@@ -132,7 +132,7 @@ ROWS = [
     # Its haunted wood's own trees and lanterns at the sides, where Pharaoh's Bolt stands between torches.
     Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🪄", scatter="💀", bonus="🪙",
             slot_mode=68, jackpot=True, lobby_rank=23, pay_scale=0.60, scene="haunted", frame="bronze", tile="arch",
-            flank="none",
+            flank="none", key_art="🎃 🧙 🍬 🪄",  # The hex's wizard, sweets and wand; Moonlit Manor's tile has no pumpkin.
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.
                 "random_special_symbol_prob_free": weights(60, 20, 10, 5, 3, 2),  # Three at least land.

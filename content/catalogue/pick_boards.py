@@ -32,6 +32,9 @@ ROWS = [
     Machine("Vezedur", "Meteor Canyon", "🦖 🦕 🔭 🦴 🪺", EMBER, wild="☄️", scatter="🪐", bonus="🚀", slot_mode=76,
             lobby_rank=29, pay_scale=0.64, scene="canyon", frame="stone", tile="hexagon",
             cabinet={"shape": "spines"}, flank="torches",  # A ridge of a dinosaur's back plates between fires.
+            # Its tile leads with the meteor striking the canyon as its dinosaurs flee, where Stone Age Giants has its
+            # giant.
+            key_art="☄️ 🦖 🦕 🔭",
             features={"fs_bonus_prob": weights(60, 40),  # A meteorite spin, or a fixed wild reel.
                       "rand_change_big_prob": ANY_REEL,
                       "random_change_symbol_prob": weights(30, 30, 25, 15)}),  # The choice symbols a meteorite turns.

@@ -62,11 +62,12 @@ ROWS = [
     Machine("Ghost", "Moonlit Manor", "🧛 🦇 🕷️ 🎃 ⚰️", palette(272, SILVER, 26), wild="👻", scatter="🌕", bonus="🔮‍👻",
             slot_mode=76, features={**bonuses(8), "symbol_show_col": ANY_REEL}, lobby_rank=1, pay_scale=0.45,
             scene="haunted", frame="stone", ornament="gems", letters="stone", face="bookman",
-            # The manor's count, the figure on its title, with its bat and spider at his feet and its ghost, the wild,
-            # at his shoulder; Crimson Night's hero is its countess.
+            # The manor's count, the figure on its title, with his coffin and a spider at his feet and its ghost, the
+            # wild, at his shoulder; Crimson Night's hero is its countess, and Pumpkin Hex's bats and pumpkin stay its
+            # own.
             # The manor's iron gate and dead trees; its title on a sash, so that the gate shows beside it where the
             # family's lintel would cover it.
-            key_art="🧛 🦇 🕷️ 👻", cabinet={"shape": "gate", "title": "sash"}, flank="trees"),
+            key_art="🧛 ⚰️ 🕷️ 👻", cabinet={"shape": "gate", "title": "sash"}, flank="trees"),
     # In free spins the lantern on the middle reel's top cell spreads its symbol, and every cell of it turns wild; a
     # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick.
     Machine("Vezuriz", "Koi Lanterns", "🐟~18 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
@@ -174,7 +175,9 @@ ROWS = [
             features={"rand_change_to_wild_prob": weights(25, 40, 25, 10),
                       "symbol_show_col_free_spin": weights(0, 25, 25, 25, 25)},
             scene="canyon", frame="stone", ornament="rivets", tile="hexagon", letters="stone", face="spartan",
-            key_art="🦕 🦣 🪨 🔥 🦴"),
+            # Its tile stands the giant of its wild over the mammoth, a roast and a hut, with no dinosaur: Meteor
+            # Canyon's tile has its meteor and dinosaurs, and Mammoth Valley's hero is the mammoth.
+            key_art="🧌 🦣 🍖 🛖"),
     # In free spins the fixed reel stands wild and its big wild throws more wilds; Ravo's land on a wild as a wild of 2.
     Machine("Ravo", "Raven Crown", "🦅 👑‍🌑 🗝️ 🕯️ 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,
@@ -187,7 +190,8 @@ ROWS = [
     Machine("Zivevozo", "Golden Ox", "🐂 🧧 🏮 🪭 🥮",
             Palette(hsv(356, 0.78, 0.46), hsv(8, 0.74, 0.8), hsv(34, 0.56, 0.98), GOLD), wild="🐃", scatter="🎆", bonus="💰~0",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS}, lobby_rank=11, pay_scale=0.58,
-            scene="festival", frame="gold", ornament="bulbs", face="classic"),
+            scene="festival", frame="gold", ornament="bulbs", face="classic",
+            key_art="🐂 🥮 🪭 🎆"),  # Mooncake and fan: the red packet and lantern lead Coin Tree Fortune's and others'.
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
     # below the best to stone wilds.
     Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🌴",

@@ -96,6 +96,21 @@ def main():
         if not machine.retired:
             heroes[machine.tile_glyphs[0]].append(f"{machine.title} ({machine.family})")
     failures += [f"{', '.join(titles)} stand the same hero {glyph}" for glyph, titles in heroes.items() if len(titles) > 1]
+    # Tiles that a newcomer took for each other share no figure: two dinosaur tiles, three of the red packet and
+    # lanterns, two of pumpkins and bats. Each stands only pictures of its own machine's.
+    for keys in (("Vezedur", "RuzavezaZid"), ("Zivevozo", "ZozoVore", "RazovoZuved"), ("VevivOzovivezu", "Ghost")):
+        seen = {}
+        for key in keys:
+            machine = BY_KEY[key]
+            own = {*machine.glyphs.split(), machine.wild, machine.scatter, machine.bonus, machine.rapid} - {None, ""}
+            # A composed hero counts as the symbol it is built on (the yin-yang on its lotus).
+            bases = {glyph.split("\u200d")[0] for glyph in own}
+            failures += [f"the tile of {machine.title} shows {glyph}, which is none of its machine's symbols"
+                         for glyph in machine.tile_glyphs if glyph not in own and glyph.split("\u200d")[0] not in bases]
+            for picture in {part for glyph in machine.tile_glyphs for part in parts(glyph)}:
+                if picture in seen:
+                    failures.append(f"the tiles of {seen[picture]} and {machine.title} both show {picture}")
+                seen.setdefault(picture, machine.title)
     # Machines whose one shared picture a player took for stock: Storm Hammer's and Ember Hoard's shield, Witch's
     # Brew's and Gem Vault's crystal ball. Each shows its own pictures.
     for first, second in (("Thor", "Dragon"), ("Vovaro", "Diamond")):
