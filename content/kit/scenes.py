@@ -2507,16 +2507,18 @@ def _lighthouse(s, x, foot, tall, side):
                    (70, 110, 150))
 
 
-def _sea_rock(s, points, stone, lit, side):
+def _sea_rock(s, points, stone, lit, side, foot=None):
     """A rock of the shore with form: its body built of broken blocks in rows, each lit along its top and on the
-    sun's `side`, darkening to its foot, with dark crevices between them."""
+    sun's `side`, darkening to its foot, with dark crevices between them. Blocks are laid down to `foot`, the
+    picture's foot unless what stands below that is hidden."""
     mask = s.layer([points], stone, darker(stone, 0.5))
     left, right = min(x for x, _ in points), max(x for x, _ in points)
     top = min(y for _, y in points)
+    foot = s.height if foot is None else foot
     rows = 4
     for row in range(rows):
-        y = top + (s.height - top) * (row + 0.4) / rows
-        height = (s.height - top) / rows * 1.15
+        y = top + (foot - top) * (row + 0.4) / rows
+        height = (foot - top) / rows * 1.15
         width = height * s.chance.uniform(1.2, 1.8)
         x = left - s.chance.uniform(0, width / 2)
         while x < right:
@@ -3952,6 +3954,182 @@ def _bazaar(s):
         s.layer(pods, (220, 40, 30), (150, 20, 20), rim=(255, 140, 110), rim_width=1)
 
 
+def _bolt_path(s, start, end, jag, forks=1):
+    """A bolt of lightning from a point in the cloud to one it strikes: a path that zigzags down, with a fork or two
+    breaking off it partway."""
+    (x0, y0), (x1, y1) = start, end
+    steps = 9
+    path = [start]
+    for step in range(1, steps):
+        t = step / steps
+        path.append((x0 + (x1 - x0) * t + s.chance.uniform(-jag, jag), y0 + (y1 - y0) * t))
+    path.append(end)
+    paths = [path]
+    for _ in range(forks):
+        fork = path[s.chance.randint(2, steps - 3)]
+        turn = s.chance.choice((-1, 1))
+        paths.append([fork, (fork[0] + turn * jag * 1.6, fork[1] + (y1 - y0) * 0.12),
+                      (fork[0] + turn * jag * 2.6, fork[1] + (y1 - y0) * 0.28)])
+    return paths
+
+
+def _lightning(s, paths, color, width):
+    """Bolts in their glow: a wide soft light about each, a bright core and a white heart."""
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, width * 6, *paths), width * 3), color, 0.65)
+    paint.fill(s.image, paint.stroke(s.size, width * 1.4, *paths), lighter(color, 0.7))
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, width * 0.5), *paths), WHITE)
+
+
+def _temple_front(s, x, ground, wide, marble, shade, glow):
+    """A small temple of white marble seen from the front, far up: steps, a row of columns with the light between
+    them, a beam and a low pediment, lit within."""
+    unit = wide / 10
+    top = ground - unit * 6.2
+    s.layer([[(x - wide / 2 - unit * 0.6, ground), (x + wide / 2 + unit * 0.6, ground),
+              (x + wide / 2 + unit * 0.3, ground - unit * 0.5), (x - wide / 2 - unit * 0.3, ground - unit * 0.5)],
+             [(x - wide / 2 - unit * 0.3, ground - unit * 0.5), (x + wide / 2 + unit * 0.3, ground - unit * 0.5),
+              (x + wide / 2, ground - unit * 0.95), (x - wide / 2, ground - unit * 0.95)]],
+            marble, shade, rim=WHITE, rim_width=1)
+    # The light within, between the columns.
+    paint.fill(s.image, paint.polygon(s.size, [(x - wide / 2, ground - unit * 0.95), (x + wide / 2, ground - unit * 0.95),
+                                               (x + wide / 2, top), (x - wide / 2, top)]), glow, 0.8)
+    columns = []
+    for index in range(6):
+        cx = x - wide / 2 + unit * 0.55 + index * (wide - unit * 1.1) / 5
+        columns.append([(cx - unit * 0.32, ground - unit * 0.95), (cx - unit * 0.28, top), (cx + unit * 0.28, top),
+                        (cx + unit * 0.32, ground - unit * 0.95)])
+    mask = s.layer(columns, marble, shade, rim=WHITE, rim_width=1)
+    s.shade(mask, 1, 0.3)
+    s.layer([[(x - wide / 2 - unit * 0.2, top + unit * 0.1), (x + wide / 2 + unit * 0.2, top + unit * 0.1),
+              (x + wide / 2 + unit * 0.2, top - unit * 0.7), (x - wide / 2 - unit * 0.2, top - unit * 0.7)],
+             [(x - wide / 2 - unit * 0.4, top - unit * 0.7), (x + wide / 2 + unit * 0.4, top - unit * 0.7),
+              (x, top - unit * 2.2)]], lighter(marble, 0.1), shade, rim=WHITE, rim_width=2)
+
+
+def _sprays(s, stems, leaf, lit, size):
+    """Sprays of laurel or olive: leaves in pairs along each stem from its root to its tip, pointed ovals each lit
+    along its upper edge, smaller towards the tip."""
+    leaves = []
+    for (x0, y0), (x1, y1) in stems:
+        angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        for step in range(1, 7):
+            t = step / 7
+            at, length = (x0 + (x1 - x0) * t, y0 + (y1 - y0) * t), size * (1.2 - 0.5 * t)
+            for turn in (-38, 38):
+                # A pointed oval: round in its middle and drawn to a point at each end.
+                leaves.append([paint.around(at, length * (1 + math.cos(math.radians(a))) / 2, angle + turn) if a in (0, 180) else
+                               (at[0] + math.cos(math.radians(angle + turn)) * length * (1 + math.cos(math.radians(a))) / 2
+                                - math.sin(math.radians(angle + turn)) * length * 0.22 * math.sin(math.radians(a)),
+                                at[1] + math.sin(math.radians(angle + turn)) * length * (1 + math.cos(math.radians(a))) / 2
+                                + math.cos(math.radians(angle + turn)) * length * 0.22 * math.sin(math.radians(a)))
+                               for a in range(0, 360, 30)])
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, size * 0.12), *[list(stem) for stem in stems]), darker(leaf, 0.4))
+    s.layer(leaves, leaf, darker(leaf, 0.35), rim=lit, rim_width=2)
+
+
+def _billows(s, base, tall, wide):
+    """The outline of a sea of cloud seen from above it: round billows of about a width side by side along a height,
+    filled down to the picture's foot."""
+    points, x = [], -wide
+    while x < s.width + wide:
+        reach = wide * s.chance.uniform(0.6, 1.4)
+        rise = tall * s.chance.uniform(0.5, 1.2)
+        points += [(x + reach * k / 8, base - rise * math.sin(math.pi * k / 8)) for k in range(8)]
+        x += reach
+    return points + [(s.width + wide, s.height + 2), (-wide, s.height + 2)]
+
+
+def _summit(s):
+    """The summit of the gods' mountain in a thunderstorm: heavy cloud rolling over a sky of storm blue, torn open in
+    the middle on a golden light from above; a sea of cloud far below, lit on its billows, with snowy peaks standing
+    out of it; at the left the highest crag, a small white temple on its top shining from within as a bolt strikes
+    beside it; at the right a nearer crag with an old olive tree bent over its edge and eagles wheeling in the storm
+    light, and a broken column and laurel on the ledges in front."""
+    storm, slate = (18, 22, 60), (52, 70, 140)
+    gold, flash = (255, 210, 120), (200, 218, 255)
+    s.fill_sky(darker(storm, 0.3), storm, slate, mix(slate, gold, 0.35), lighter(mix(slate, gold, 0.6), 0.2))
+    # The break in the clouds over the middle, and the gods' light falling through it.
+    s.light(s.x(0.5), s.y(0.2), s.width * 0.22, gold, 0.55)
+    # Far peaks in snow, standing out of the sea of cloud, lit along their crests.
+    rock = mix(slate, (150, 160, 200), 0.35)
+    mask = s.layer([s.ridge(s.y(0.52), s.y(0.1), 3, jagged=True)], rock, rim=lighter(rock, 0.6), rim_width=2)
+    paint.fill(s.image, paint.both(mask, paint.rounded(s.size, 0, (0, 0, 0, s.height - s.y(0.49)))), (232, 236, 250), 0.7)
+    # The sea of cloud below the summit, billow over billow running to the front, each lit along its crest by the
+    # light from above.
+    for row in range(4):
+        body = mix((214, 216, 240), slate, 0.1 + row * 0.16)
+        s.layer([_billows(s, s.y(0.6 + row * 0.075), s.y(0.03 + row * 0.012), s.x(0.05 + row * 0.02))], body,
+                rim=lighter(mix(body, gold, 0.4), 0.5), rim_width=3)
+    # The heavy cloud rolling over the top, its belly dark, torn over the middle where the light comes through.
+    ceiling = [(s.x(u / 18) + s.chance.uniform(-10, 10), s.y(0.05 - 0.06 * max(0.0, 0.25 - abs(u / 18 - 0.5)) / 0.25)
+                + s.chance.uniform(-12, 22), s.y(0.07) * s.chance.uniform(0.7, 1.5) * min(1.0, 0.4 + 2.5 * abs(u / 18 - 0.5)))
+               for u in range(-1, 20)]
+    s.layer([[paint.around((x, y), r, a) for a in range(0, 360, 15)] for x, y, r in ceiling] +
+            [[(0, 0), (s.width, 0), (s.width, s.y(0.04)), (0, s.y(0.04))]], darker(storm, 0.35), mix(storm, slate, 0.4),
+            rim=mix(flash, slate, 0.35), rim_width=3)
+    lower = [(s.x(u / 40) + s.chance.uniform(-8, 8), s.y(0.13) + s.chance.uniform(-10, 16) + s.y(0.06) * math.sin(u * 0.5),
+              s.y(0.045) * s.chance.uniform(0.7, 1.3)) for u in range(-1, 42) if abs(u / 40 - 0.5) > 0.2]
+    s.layer([[paint.around((x, y), r, a) for a in range(0, 360, 15)] for x, y, r in lower], mix(storm, slate, 0.45),
+            mix(storm, slate, 0.2), rim=mix(flash, slate, 0.25), rim_width=2)
+    # The highest crag at the left, the temple on its top; its rock in lit blocks.
+    stone, lit = (80, 84, 124), mix(flash, gold, 0.35)
+    crag = [(s.x(-0.02), s.height), (s.x(-0.02), s.y(0.36)), (s.x(0.03), s.y(0.31)), (s.x(0.09), s.y(0.29)),
+            (s.x(0.14), s.y(0.32)), (s.x(0.17), s.y(0.42)), (s.x(0.2), s.y(0.5)), (s.x(0.23), s.y(0.62)),
+            (s.x(0.26), s.height)]
+    _sea_rock(s, crag, stone, lit, 1, s.y(0.86))
+    marble = (240, 238, 230)
+    _temple_front(s, s.x(0.085), s.y(0.3), s.x(0.09), marble, (150, 150, 178), lighter(gold, 0.2))
+    # A flash within the clouds where the far bolt strikes.
+    s.light(s.x(0.95), s.y(0.16), s.y(0.2), flash, 0.5, 1.4)
+    # The bolts: one striking beside the temple, one far off at the right, out of the clouds.
+    _lightning(s, _bolt_path(s, (s.x(0.21), s.y(0.02)), (s.x(0.155), s.y(0.34)), s.x(0.018)), flash, 2.5)
+    _lightning(s, _bolt_path(s, (s.x(0.95), s.y(0.06)), (s.x(0.985), s.y(0.52)), s.x(0.012), 2), flash, 2)
+    # The nearer crag at the right, with an old olive tree bent over its edge.
+    crag = [(s.x(0.74), s.height), (s.x(0.78), s.y(0.74)), (s.x(0.83), s.y(0.62)), (s.x(0.88), s.y(0.56)),
+            (s.x(0.94), s.y(0.54)), (s.x(1.02), s.y(0.58)), (s.x(1.02), s.height)]
+    _sea_rock(s, crag, darker(stone, 0.1), lit, -1, s.y(0.86))
+    bark = (96, 80, 66)
+    limbs = [[(s.x(0.92), s.y(0.56)), (s.x(0.905), s.y(0.47)), (s.x(0.87), s.y(0.39)), (s.x(0.81), s.y(0.33))],
+             [(s.x(0.905), s.y(0.47)), (s.x(0.94), s.y(0.39)), (s.x(0.97), s.y(0.33))]]
+    paint.fill(s.image, paint.stroke(s.size, s.x(0.012), *limbs), bark)
+    paint.fill(s.image, paint.stroke(s.size, 2, [(x - 4, y) for x, y in limbs[0][:3]]), lighter(bark, 0.45), 0.7)
+    olive, silver = (82, 106, 76), (184, 204, 178)
+    crown = [(s.x(x), s.y(y), s.y(r)) for x, y, r in ((0.81, 0.32, 0.045), (0.86, 0.35, 0.04), (0.95, 0.37, 0.04),
+                                                      (0.97, 0.32, 0.04), (0.91, 0.33, 0.03))]
+    s.layer([[paint.around((x, y), r * (1 + 0.08 * math.sin(a * 0.1 + x)), a) for a in range(0, 360, 20)] for x, y, r in crown],
+            olive, darker(olive, 0.5), rim=mix(olive, silver, 0.6), rim_width=3)
+    stems = []
+    for x, y in ((0.81, 0.33), (0.87, 0.37), (0.94, 0.39), (0.97, 0.33)):
+        for angle in (-140, -70, 0):
+            root = (s.x(x), s.y(y))
+            stems.append((root, paint.around(root, s.y(0.07) * s.chance.uniform(0.7, 1.1), angle + s.chance.uniform(-15, 15))))
+    _sprays(s, stems, olive, silver, s.y(0.024))
+    # Eagles wheeling in the storm light.
+    wings = []
+    for x, y, span in ((0.86, 0.17, 0.022), (0.8, 0.23, 0.015), (0.06, 0.18, 0.012)):
+        x, y, span = s.x(x), s.y(y), s.x(span)
+        wings.append([(x - span, y - span * 0.25), (x - span * 0.5, y - span * 0.35), (x, y + span * 0.1),
+                      (x + span * 0.5, y - span * 0.35), (x + span, y - span * 0.25)])
+    paint.fill(s.image, paint.stroke(s.size, 3, *wings), darker(storm, 0.3), 0.9)
+    # A broken column on a ledge of the crag, and laurel growing out of the rock.
+    x, foot, half = s.x(0.19), s.y(0.9), s.x(0.022)
+    shaft = [(x - half, foot), (x - half, s.y(0.68)), (x - half * 0.3, s.y(0.66)), (x + half * 0.2, s.y(0.7)),
+             (x + half * 0.6, s.y(0.67)), (x + half, s.y(0.69)), (x + half, foot)]
+    mask = s.layer([shaft], marble, (140, 140, 170), rim=WHITE, rim_width=2)
+    s.shade(mask, 1, 0.35)
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *[[(x + dx * half * 0.3, s.y(0.66)), (x + dx * half * 0.3, foot)]
+                                                                  for dx in (-2, -1, 0, 1, 2)])), (140, 140, 170), 0.6)
+    s.layer([[(x - half * 1.4, foot + s.y(0.01)), (x - half * 1.4, foot - s.y(0.02)), (x + half * 1.4, foot - s.y(0.02)),
+              (x + half * 1.4, foot + s.y(0.01))]], marble, (140, 140, 170), rim=WHITE, rim_width=2)
+    laurel, lit_leaf = (56, 100, 58), (150, 196, 120)
+    stems = []
+    for x, y in ((0.03, 0.86), (0.12, 0.84), (0.25, 0.86), (0.79, 0.85), (0.9, 0.82), (0.98, 0.84)):
+        for angle in (-130, -85, -40):
+            root = (s.x(x), s.y(y))
+            stems.append((root, paint.around(root, s.y(0.08) * s.chance.uniform(0.7, 1.1), angle + s.chance.uniform(-10, 10))))
+    _sprays(s, stems, laurel, lit_leaf, s.y(0.026))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -3959,7 +4137,8 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
-             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar}
+             "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
+             "summit": _summit}
 
 
 @painter(colors=256)

@@ -116,6 +116,7 @@ VARIATIONS = {
         "snow": {"shape": "peaks"}, "festival": {"shape": "gable"}, "deep": {"shape": "waves"}, "sea": {"shape": "shells"},
         "temple": {"shape": "steps"}, "space": {"shape": "dome"}, "stage": {"shape": "dome"}, "canyon": {"shape": "mesas"},
         "jungle": {"shape": "dome"}, "bazaar": {"shape": "steps"},
+        "summit": {"shape": "peaks"},
     },
     "cascades": {"pyramid": {"flank": "none"}},
     "features": {

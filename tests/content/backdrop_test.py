@@ -2,7 +2,9 @@
 of a place, not before flat shapes. Golden Orchard and Tractor Farm stood before the same dark tree blobs under a
 plain disc of a moon, Rainbow Rush was taken for them, and Dolphin Reef stood before a flat teal sky with grey rock
 silhouettes that two other sea machines shared; Clover Hollow, Beanstalk Heights, Whisker Parlour and Emerald Road
-stood before the hills that others share, Cupid's Garden, Crow's Harvest and Honey Hive stood there too, and Tiger Dawn, Jade Temple and Spice Palace among the Greek columns of other machines. So no other machine of the lobby names the scene that each of them names,
+stood before the hills that others share, Cupid's Garden, Crow's Harvest and Honey Hive stood there too, and
+Tiger Dawn, Jade Temple, Spice Palace, Thunder Peak and Bronze Shields among the Greek columns of other machines.
+So no other machine of the lobby names the scene that each of them names,
 and the sides that the reels leave show it in detail: the mean of their edges, which flat shapes under soft light
 keep low, reaches what a painted place of trees, boards or waves gives there."""
 
@@ -30,7 +32,8 @@ NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
          "Zizo": "stood on the hills that others share, far from a field at harvest and its scarecrow",
          "Dodazezovaro": "stood on the hills that others share, with no hive or comb in sight",
          "Maya": "stood among the Greek columns of Olympus Bolts, far from its temple in the rain forest",
-         "India": "stood among the Greek columns of Olympus Bolts, far from its palace's spice market"}
+         "India": "stood among the Greek columns of Olympus Bolts, far from its palace's spice market",
+         "Zeus": "stood among the Greek columns of Olympus Bolts and Sun Chariot, far from its mountain's summit"}
 # The mean edge at half size over each side that the reels leave. The flat backdrops measured 3 to 5 on their
 # plainer side, the painted places 7 or more.
 DETAIL = 6.0
