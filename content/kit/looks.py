@@ -16,7 +16,7 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
           "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
           "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
           "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden",
-          "harvest", "apiary", "pyramid", "bazaar", "summit")
+          "harvest", "apiary", "pyramid", "bazaar", "summit", "camp")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -83,7 +83,7 @@ _SCENE_FRAMES = {
     "road": ("wood", "gold", "bronze"),
     "harvest": ("wood", "bronze", "gold"), "apiary": ("wood", "gold", "bronze"),
     "pyramid": ("jade", "stone", "gold"), "bazaar": ("stone", "gold", "bronze"),
-    "summit": ("silver", "stone", "gold"),
+    "summit": ("silver", "stone", "gold"), "camp": ("bronze", "wood", "gold"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -114,7 +114,7 @@ _SCENE_FACES = {
     "road": ("bookman", "spartan"),
     "harvest": ("bookman", "spartan"), "apiary": ("bookman", "spartan"),
     "pyramid": ("classic", "regal"), "bazaar": ("classic", "regal"),
-    "summit": ("classic", "tall"),
+    "summit": ("classic", "tall"), "camp": ("classic", "spartan"),
 }
 
 

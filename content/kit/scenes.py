@@ -4016,13 +4016,14 @@ def _sprays(s, stems, leaf, lit, size):
             t = step / 7
             at, length = (x0 + (x1 - x0) * t, y0 + (y1 - y0) * t), size * (1.2 - 0.5 * t)
             for turn in (-38, 38):
-                # A pointed oval: round in its middle and drawn to a point at each end.
-                leaves.append([paint.around(at, length * (1 + math.cos(math.radians(a))) / 2, angle + turn) if a in (0, 180) else
-                               (at[0] + math.cos(math.radians(angle + turn)) * length * (1 + math.cos(math.radians(a))) / 2
-                                - math.sin(math.radians(angle + turn)) * length * 0.22 * math.sin(math.radians(a)),
-                                at[1] + math.sin(math.radians(angle + turn)) * length * (1 + math.cos(math.radians(a))) / 2
-                                + math.cos(math.radians(angle + turn)) * length * 0.22 * math.sin(math.radians(a)))
-                               for a in range(0, 360, 30)])
+                # A pointed oval along its own direction: round in its middle, drawn to a point at each end.
+                along, across = math.radians(angle + turn), math.radians(angle + turn + 90)
+                outline = []
+                for a in range(0, 360, 30):
+                    reach, width = length * (1 - math.cos(math.radians(a))) / 2, length * 0.2 * math.sin(math.radians(a))
+                    outline.append((at[0] + math.cos(along) * reach + math.cos(across) * width,
+                                    at[1] + math.sin(along) * reach + math.sin(across) * width))
+                leaves.append(outline)
     paint.fill(s.image, paint.stroke(s.size, max(1.5, size * 0.12), *[list(stem) for stem in stems]), darker(leaf, 0.4))
     s.layer(leaves, leaf, darker(leaf, 0.35), rim=lit, rim_width=2)
 
@@ -4124,10 +4125,166 @@ def _summit(s):
     laurel, lit_leaf = (56, 100, 58), (150, 196, 120)
     stems = []
     for x, y in ((0.03, 0.86), (0.12, 0.84), (0.25, 0.86), (0.79, 0.85), (0.9, 0.82), (0.98, 0.84)):
-        for angle in (-130, -85, -40):
+        for angle in (-60, -20, 20, 60):
             root = (s.x(x), s.y(y))
             stems.append((root, paint.around(root, s.y(0.08) * s.chance.uniform(0.7, 1.1), angle + s.chance.uniform(-10, 10))))
     _sprays(s, stems, laurel, lit_leaf, s.y(0.026))
+
+
+def _round_shield(s, x, y, radius, bronze, mark, lit_side):
+    """A round hoplite's shield of bronze leaning at rest: a dished face lit towards the fire, a thick rim, and the
+    red letter of its city painted across it."""
+    face = [paint.around((x, y), radius, a) for a in range(0, 360, 12)]
+    s.layer([face], lighter(bronze, 0.25), darker(bronze, 0.45), rim=lighter(bronze, 0.6), rim_width=3)
+    s.light(x + lit_side * radius * 0.3, y - radius * 0.3, radius * 0.8, lighter(bronze, 0.7), 0.7)
+    paint.fill(s.image, paint.stroke(s.size, max(3, radius * 0.12), face + face[:1]), darker(bronze, 0.3))
+    paint.fill(s.image, paint.stroke(s.size, max(2, radius * 0.05), [paint.around((x, y), radius * 0.93, a)
+                                                                      for a in range(-150, -20, 10)]), lighter(bronze, 0.7), 0.8)
+    paint.fill(s.image, paint.stroke(s.size, max(3, radius * 0.16), [(x - radius * 0.45, y + radius * 0.5),
+                                                                      (x, y - radius * 0.5), (x + radius * 0.45, y + radius * 0.5)]),
+               mark)
+
+
+def _spear(s, foot, top, wood, bronze, width):
+    """A long spear planted upright: a shaft of ash and a leaf-shaped head of bronze catching the light."""
+    paint.fill(s.image, paint.stroke(s.size, width, [foot, top]), wood)
+    dx, dy = top[0] - foot[0], top[1] - foot[1]
+    length = math.hypot(dx, dy)
+    ux, uy = dx / length, dy / length
+    head = width * 7
+    tip = (top[0] + ux * head, top[1] + uy * head)
+    middle = (top[0] + ux * head * 0.4, top[1] + uy * head * 0.4)
+    s.layer([[top, (middle[0] - uy * width * 1.6, middle[1] + ux * width * 1.6), tip,
+              (middle[0] + uy * width * 1.6, middle[1] - ux * width * 1.6)]], lighter(bronze, 0.4), darker(bronze, 0.3),
+            rim=lighter(bronze, 0.7), rim_width=1)
+
+
+def _flames(s, x, base, wide, tall, fire):
+    """A fire burning: tongues of flame in three heats, the deepest widest, licking up from a bed of embers, in the
+    glow they throw."""
+    s.light(x, base - tall * 0.4, tall * 2.2, fire, 0.55)
+    for heat, scale in ((darker(fire, 0.1), 1.0), (lighter(fire, 0.35), 0.7), ((255, 240, 190), 0.4)):
+        tongues = []
+        for index in range(5):
+            t = (index - 2) / 2.5
+            w, h = wide * scale * 0.3, tall * scale * (1 - abs(t) * 0.45) * s.chance.uniform(0.8, 1.1)
+            cx = x + t * wide * scale * 0.45
+            lean = s.chance.uniform(-0.5, 0.5) * w
+            # Each tongue swells above its root and draws out into a curling tip.
+            left = [(cx - w * math.sin(math.pi * (0.15 + 0.85 * u)) ** 0.7 + lean * u ** 2, base - h * u)
+                    for u in (k / 10 for k in range(11))]
+            right = [(cx + w * math.sin(math.pi * (0.15 + 0.85 * u)) ** 0.7 + lean * u ** 2, base - h * u)
+                     for u in (k / 10 for k in range(10, -1, -1))]
+            tongues.append(left + right)
+        paint.fill(s.image, paint.blurred(paint.polygon(s.size, *tongues), max(1.0, wide * 0.008)), heat)
+
+
+def _camp(s):
+    """A Spartan war camp on the plain at sunset before the battle: a sky burning crimson to gold, the sun sinking
+    behind the hills where a walled city stands, rows of tents running away across the plain under the smoke of
+    their fires; at the left the king's tent of striped hide, lit from within, his banner of the red lambda over it
+    and a rack of spears before it hung with round bronze shields; at the right a great fire in a bronze tripod
+    throwing sparks, spears planted upright in a row and a crested helmet on a post, the trampled ground in front."""
+    crimson, ember, gold = (96, 20, 26), (210, 80, 40), (255, 196, 110)
+    s.fill_sky(darker(crimson, 0.45), crimson, mix(crimson, ember, 0.6), ember, lighter(gold, 0.1))
+    sun = (s.x(0.5), s.y(0.56))
+    s.light(*sun, s.width * 0.24, gold, 0.6)
+    s.disc(*sun, s.y(0.1), (255, 150, 70), 2.0)
+    # Long clouds lit from below by the low sun.
+    s.clouds(5, s.y(0.12), s.y(0.32), lighter(ember, 0.2), 0.45)
+    # The hills, and a walled city on the far one at the right.
+    far = mix((120, 50, 70), gold, 0.3)
+    mask = s.layer([s.ridge(s.y(0.55), s.y(0.05), 2)], far, darker(far, 0.2), rim=lighter(far, 0.4), rim_width=2)
+    wall = []
+    for index in range(9):
+        x = s.x(0.72 + index * 0.022)
+        top = s.y(0.5) - (s.y(0.04) if index % 3 == 1 else s.y(0.02))
+        wall.append([(x, s.y(0.55)), (x, top), (x + s.x(0.02), top), (x + s.x(0.02), s.y(0.55))])
+    s.layer(wall, darker(far, 0.15), rim=lighter(far, 0.45), rim_width=2)
+    s.mist(s.y(0.57), s.y(0.04), 0.35, lighter(gold, 0.3))
+    # The plain, and rows of tents running away across it, smaller and paler with distance, each with its fire.
+    earth = (120, 66, 44)
+    s.layer([s.ridge(s.y(0.6), s.y(0.01), 2)], mix(earth, gold, 0.3), darker(earth, 0.35), rim=lighter(gold, 0.2), rim_width=2)
+    for row, (y, size) in enumerate(((0.6, 0.02), (0.64, 0.03), (0.7, 0.045))):
+        tents, fires = [], []
+        x = s.chance.uniform(0, s.x(0.05))
+        while x < s.width:
+            w = s.y(size) * s.chance.uniform(1.1, 1.5)
+            tents.append([(x - w, s.y(y)), (x, s.y(y) - s.y(size) * 1.3), (x + w, s.y(y))])
+            if s.chance.random() < 0.35:
+                fires.append((x + w * 1.6, s.y(y)))
+            x += w * s.chance.uniform(2.4, 3.4)
+        hide = mix((200, 160, 120), far, 0.5 - row * 0.15)
+        mask = s.layer(tents, hide, darker(hide, 0.3), rim=lighter(mix(hide, gold, 0.5), 0.3), rim_width=1 + row)
+        s.shade(mask, 1, 0.25)
+        for fx, fy in fires:
+            s.light(fx, fy - s.y(size) * 0.3, s.y(size) * 1.6, (255, 150, 60), 0.6)
+    # Smoke from the camp's fires drifting up into the sunset.
+    s.clouds(4, s.y(0.34), s.y(0.5), mix(crimson, (90, 80, 90), 0.5), 0.35)
+    # The trampled ground in front.
+    ground = mix(earth, crimson, 0.3)
+    s.layer([s.ridge(s.y(0.8), s.y(0.015), 3)], darker(ground, 0.1), darker(ground, 0.55), rim=lighter(mix(ground, gold, 0.5), 0.2),
+            rim_width=3)
+    # The king's tent at the left: striped hide on its poles, its flap thrown open on the lamplight within.
+    hide, stripe = (226, 176, 118), (150, 40, 34)
+    left, right, ridge_y, eave = s.x(-0.04), s.x(0.2), s.y(0.34), s.y(0.5)
+    body = [(left, s.y(0.84)), (left, eave), (s.x(0.08), ridge_y), (right, eave), (right, s.y(0.84))]
+    mask = s.layer([body], hide, darker(hide, 0.5), rim=lighter(hide, 0.4), rim_width=3)
+    seams = [[(s.x(0.08), ridge_y), (s.x(x0), eave)] for x0 in (-0.03, 0.02, 0.06, 0.1, 0.14, 0.18)]
+    seams += [[(s.x(x0), eave), (s.x(x0), s.y(0.84))] for x0 in (0.0, 0.04, 0.13, 0.17)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *seams)), darker(hide, 0.45), 0.6)
+    border = [[(left, eave), (s.x(0.08), ridge_y), (right, eave), (right, eave + s.y(0.035)), (left, eave + s.y(0.035))]]
+    paint.fill(s.image, paint.both(mask, paint.without(paint.polygon(s.size, *border),
+                                                       paint.shifted(paint.polygon(s.size, *border), 0, -s.y(0.035)))),
+               stripe, 0.9)
+    teeth = [[(s.x(x0), eave + s.y(0.035)), (s.x(x0 + 0.012), eave + s.y(0.035)), (s.x(x0 + 0.006), eave + s.y(0.06))]
+             for x0 in [u * 0.024 - 0.04 for u in range(11)]]
+    s.layer(teeth, stripe, darker(stripe, 0.4))
+    s.shade(mask, -1, 0.4)
+    door = [(s.x(0.055), s.y(0.84)), (s.x(0.085), s.y(0.56)), (s.x(0.115), s.y(0.84))]
+    s.layer([door], (255, 200, 110), (230, 120, 50))
+    s.light(s.x(0.085), s.y(0.74), s.y(0.12), (255, 170, 80), 0.5)
+    paint.fill(s.image, paint.stroke(s.size, 3, [(s.x(0.08), ridge_y), (s.x(0.08), s.y(0.12))]), (70, 44, 30))
+    flag = [(s.x(0.08), s.y(0.12)), (s.x(0.15), s.y(0.135)), (s.x(0.14), s.y(0.17)), (s.x(0.155), s.y(0.21)),
+            (s.x(0.08), s.y(0.2))]
+    s.layer([flag], (200, 36, 30), (130, 20, 20), rim=lighter(gold, 0.2), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, 4, [(s.x(0.1), s.y(0.19)), (s.x(0.112), s.y(0.14)), (s.x(0.124), s.y(0.19))]),
+               (250, 220, 160))
+    # A rack of spears before the tent, hung with round bronze shields.
+    bronze, wood = (214, 146, 64), (90, 58, 36)
+    for index in range(5):
+        x = s.x(0.01 + index * 0.045)
+        _spear(s, (x, s.y(0.88)), (x + s.x(0.02), s.y(0.5)), wood, bronze, 3)
+    paint.fill(s.image, paint.stroke(s.size, 6, [(s.x(0.0), s.y(0.66)), (s.x(0.22), s.y(0.64))]), wood)
+    for x, y in ((0.04, 0.74), (0.12, 0.73), (0.2, 0.75)):
+        _round_shield(s, s.x(x), s.y(y), s.y(0.075), bronze, (180, 30, 28), 1)
+    # The great fire at the right in its bronze tripod, throwing sparks up into the dusk.
+    fire = (255, 130, 40)
+    x, bowl = s.x(0.9), s.y(0.6)
+    legs = [[(x - s.x(0.05), s.y(0.86)), (x - s.x(0.045), s.y(0.86)), (x - s.x(0.012), bowl), (x - s.x(0.02), bowl)],
+            [(x + s.x(0.05), s.y(0.86)), (x + s.x(0.045), s.y(0.86)), (x + s.x(0.012), bowl), (x + s.x(0.02), bowl)],
+            [(x - s.x(0.003), s.y(0.86)), (x + s.x(0.003), s.y(0.86)), (x + s.x(0.003), bowl), (x - s.x(0.003), bowl)]]
+    s.layer(legs, bronze, darker(bronze, 0.5), rim=lighter(bronze, 0.5), rim_width=2)
+    s.layer([[(x - s.x(0.06), bowl - s.y(0.05)), (x + s.x(0.06), bowl - s.y(0.05)), (x + s.x(0.035), bowl + s.y(0.01)),
+              (x - s.x(0.035), bowl + s.y(0.01))]], lighter(bronze, 0.2), darker(bronze, 0.45), rim=lighter(bronze, 0.7), rim_width=3)
+    _flames(s, x, bowl - s.y(0.05), s.x(0.1), s.y(0.2), fire)
+    s.dots(40, s.y(0.1), s.y(0.5), lighter(fire, 0.5), (1, 2.5), (0.4, 1.0))
+    # Spears planted upright in a row behind the fire, and a crested helmet on a post.
+    for index in range(6):
+        px = s.x(0.79 + index * 0.04)
+        _spear(s, (px, s.y(0.84)), (px - s.x(0.004), s.y(0.26 + 0.02 * (index % 2))), wood, bronze, 3)
+    post = s.x(0.8)
+    paint.fill(s.image, paint.stroke(s.size, 6, [(post, s.y(0.86)), (post, s.y(0.56))]), wood)
+    helmet = [(post - s.x(0.022), s.y(0.58)), (post - s.x(0.024), s.y(0.5)), (post - s.x(0.012), s.y(0.46)),
+              (post + s.x(0.012), s.y(0.46)), (post + s.x(0.024), s.y(0.5)), (post + s.x(0.022), s.y(0.58)),
+              (post + s.x(0.008), s.y(0.58)), (post + s.x(0.006), s.y(0.53)), (post - s.x(0.006), s.y(0.53)),
+              (post - s.x(0.008), s.y(0.58))]
+    s.layer([helmet], lighter(bronze, 0.3), darker(bronze, 0.4), rim=lighter(bronze, 0.7), rim_width=2)
+    crest = [paint.around((post, s.y(0.47)), s.x(0.026), a) for a in range(-80, 81, 10)]
+    crest += [paint.around((post, s.y(0.47)), s.x(0.012), a) for a in range(80, -81, -10)]
+    s.layer([crest], (200, 36, 32), (120, 18, 18), rim=lighter((200, 36, 32), 0.45), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, 2, [(post - s.x(0.016), s.y(0.51)), (post - s.x(0.004), s.y(0.515))],
+                                     [(post + s.x(0.004), s.y(0.515)), (post + s.x(0.016), s.y(0.51))]), INK, 0.8)
 
 
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
@@ -4138,7 +4295,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
-             "summit": _summit}
+             "summit": _summit, "camp": _camp}
 
 
 @painter(colors=256)

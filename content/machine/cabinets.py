@@ -104,6 +104,7 @@ VARIATIONS = {
         "forest": {"shape": "spires"}, "city": {"flank": "towers"}, "space": {"flank": "towers"},
         "snow": {"shape": "peaks"}, "peaks": {"shape": "peaks"}, "canyon": {"shape": "mesas"},
         "savanna": {"shape": "mesas", "flank": "none"}, "temple": {"shape": "steps"}, "haunted": {"shape": "dome"},
+        "camp": {"shape": "steps", "flank": "none"},
         "festival": {"shape": "gable"},
     },
     "link": {

@@ -33,7 +33,8 @@ NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
          "Dodazezovaro": "stood on the hills that others share, with no hive or comb in sight",
          "Maya": "stood among the Greek columns of Olympus Bolts, far from its temple in the rain forest",
          "India": "stood among the Greek columns of Olympus Bolts, far from its palace's spice market",
-         "Zeus": "stood among the Greek columns of Olympus Bolts and Sun Chariot, far from its mountain's summit"}
+         "Zeus": "stood among the Greek columns of Olympus Bolts and Sun Chariot, far from its mountain's summit",
+         "Sparta": "stood among the Greek columns of Olympus Bolts and Sun Chariot, where its army keeps a war camp"}
 # The mean edge at half size over each side that the reels leave. The flat backdrops measured 3 to 5 on their
 # plainer side, the painted places 7 or more.
 DETAIL = 6.0
