@@ -8,6 +8,8 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/pick/BonusReward.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/GameScene.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
@@ -163,11 +165,14 @@ TEST_F(RereriNewTest, TheWaitingSpiritStandsInThePlaceOfTheSidePieceNotBeforeIt)
     }
 }
 
+// The screen keeps the scale that every machine takes on a narrow window, and the spirit is fitted beside it.
 TEST_F(RereriNewTest, OnANarrowWindowTheWaitingSpiritStandsWhole) {
     kill();
     options.window = {1024, 768};
     ASSERT_TRUE(openMachine("RereriNew"));
     wait(1);
+    EXPECT_FLOAT_EQ(GameScene::Instance()->reelScale(), 0.845f);
+    const float reels = screen().nodes().m_spriteReelUnit.front()->worldBounds().minX();
     const auto spirits = findAll<SymbolSpriteUnit>();
     const auto spirit = std::ranges::find_if(
         spirits, [](const SymbolSpriteUnit* unit) { return unit->getCCBName() == "RereriNewfly.ccbi"; });
@@ -178,6 +183,7 @@ TEST_F(RereriNewTest, OnANarrowWindowTheWaitingSpiritStandsWhole) {
         const engine::Rect drawn = picture->worldBounds();
         EXPECT_GE(drawn.origin.x, 0) << "the spirit is cut at the window's left edge";
         EXPECT_LE(drawn.maxX(), engine::visibleSize().width);
+        EXPECT_LE(drawn.maxX(), reels + 0.5f) << "the spirit stands over the reels";
     }
 }
 

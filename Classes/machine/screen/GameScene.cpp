@@ -8,6 +8,7 @@
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinBtnNode.h"
+#include "machine/screen/WindowFit.h"
 #include "tables/CsvUtil.h"
 #include "util/SceneManage.h"
 
@@ -37,32 +38,18 @@ float narrowWindowScale() {
 }
 
 /// Characters of the theme's world stand beside the frame, outside its posts, and reach further out than
-/// them: where the window's edge would cut one, it shrinks towards the reels, its near edge and its feet kept
-/// in place, so that it stands whole and no nearer the reels.
+/// them.
 void fitCharactersInWindow(GameMainLayer& screen) {
     static constexpr std::string_view kCharacterName = "machine_character";
-    constexpr float kMargin = 4; // Between a character and the window's edge.
     const engine::Node* frame = screen.nodes().m_spriteInvalidReel.get();
     engine::Node* body = frame ? frame->parent() : nullptr;
     if (!body) {
         return;
     }
-    const float window = engine::visibleSize().width;
     for (const auto& part : body->children()) {
-        if (part->name() != kCharacterName) {
-            continue;
+        if (part->name() == kCharacterName) {
+            fitBesideTheReels(*part);
         }
-        const engine::Rect drawn = part->worldBounds();
-        const bool atTheRight = drawn.center().x > window / 2;
-        const float room = atTheRight ? window - kMargin - drawn.minX() : drawn.maxX() - kMargin;
-        if (drawn.size.width <= 0 || room >= drawn.size.width) {
-            continue;
-        }
-        const float shrink = std::max(room, 0.0f) / drawn.size.width;
-        const engine::Rect standing = part->bounds();
-        const engine::Vec2 kept{atTheRight ? standing.minX() : standing.maxX(), standing.minY()};
-        part->setScale(part->scaleX() * shrink, part->scaleY() * shrink);
-        part->setPosition(kept + (part->position() - kept) * shrink);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
+#include "machine/screen/WindowFit.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -43,6 +44,8 @@ void RereriNewGameLayer::onEnter() {
     if (m_flyPersonMarker) {
         m_flyPerson->setPosition(root.toLocal(m_flyPersonMarker->worldPosition()));
     }
+    // It waits beside the frame's left, which a narrow window's edge would cut.
+    fitBesideTheReels(*m_flyPerson);
 }
 
 void RereriNewGameLayer::showGameSpecialEffect(SymbolLinkTypeTag effect) {

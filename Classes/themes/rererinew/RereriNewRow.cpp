@@ -7,8 +7,7 @@ constexpr MachineRow RereriNewMachine::kRow{
     .reels = {.clearsMoreReelOverlays = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
     .outcome = {.reliefByScatters = true, .forcesLineOnce = true},
-    // The spirit waits beside the frame's left: a narrow window shrinks the screen enough to show it whole.
-    .screen = {.narrowWindowScale = 0.77f, .keepsCellListsBetweenSpins = true},
+    .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true, .animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
