@@ -152,10 +152,15 @@ def resolve(key, palette, glyphs, scene=None, frame=None, ornament=None, tile=No
     return look
 
 
-def tile_colors(palette, count=4):
+# The turns of the high symbols' faces from the theme's hue, best first: the first four stand well apart, and the rest
+# fall between them for a machine of more pictures than letters.
+_TILE_TURNS = (0, 150, 45, -70, 220, 100, 265, 20, 185)
+
+
+def tile_colors(palette, count=len(_TILE_TURNS)):
     """The faces of the high symbols, best first: the theme's own hue, then colours that stand apart from it."""
     hue = hue_of(palette)
-    return tuple(hsv(hue + turn, 0.72, 0.78) for turn in (0, 150, 45, -70)[:count])
+    return tuple(hsv(hue + turn, 0.72, 0.78) for turn in _TILE_TURNS[:count])
 
 
 def letter_colors(palette):

@@ -49,8 +49,14 @@ def _twinkle(image, *places):
         paint.place(image, art.sparkle(side, side).image(), (image.width * x, image.height * y))
 
 
+# A special symbol's word stands on a slim band along the foot of its cell, over its frame's lower rim, so that the
+# picture above it reads whole: of the cell's height, the band's middle; of its side, the band's height.
+BAND_MIDDLE = 0.855
+BAND_HEIGHT = 0.2
+
+
 def _caption(image, text, color, band, y, height):
-    """A word on a banner across the picture."""
+    """A word on a banner, its middle at `y`."""
     banner = paint.canvas(min(image.width - 2 * _inset(image), height * 4.6), height)
     shape = paint.rounded(banner.size, height * 0.3)
     paint.fill(banner, shape, paint.metal(banner.size, GOLD))
@@ -95,6 +101,20 @@ def _standing(image, picture, middle):
     box = picture.getchannel("A").getbbox() or (0, 0, *picture.size)
     lift = image.height * BREAKOUT
     return middle[0], max(middle[1] - lift, _inset(image) - box[1] + picture.height / 2)
+
+
+def _over_band(image, picture, centre):
+    """Where a picture stands over its caption's band: raised until its foot meets the band's top edge, and never
+    above the cell's margin."""
+    box = picture.getchannel("A").getbbox() or (0, 0, *picture.size)
+    band_top = image.height * BAND_MIDDLE - min(image.size) * BAND_HEIGHT / 2
+    highest = _inset(image) - box[1] + picture.height / 2
+    return centre[0], max(highest, min(centre[1], band_top + 2 - box[3] + picture.height / 2))
+
+
+def _band(image, text, color, band):
+    """The word of a special symbol on its band at the cell's foot."""
+    _caption(image, text, color, band, image.height * BAND_MIDDLE, round(min(image.size) * BAND_HEIGHT))
 
 
 def _grounded(image, picture, centre):
@@ -233,13 +253,13 @@ def tile(image, glyph, color, golden=False, rim=None, shape="rounded", glow=WHIT
 
 @painter
 def wild(image, glyph, color, caption="WILD", rim=GOLD, shape="rounded", glow=WHITE):
-    # A wild keeps a frame wide enough at its foot for its caption, and its picture breaks out over its top as the
-    # high symbols' do.
+    # A wild keeps a frame wide enough at its foot for the band of its caption (an empty one is a plate that a value
+    # is written on), and its picture breaks out over its top as the high symbols' do.
     middle = _framed(image, color, rim, True, "rounded" if shape in ("diamond", "shield") else shape, glow)
     side = min(image.size)
     picture = figure(glyph, round(side * 0.66), glow)
-    paint.place(image, picture, _standing(image, picture, middle))
-    _caption(image, caption, GOLD, color, image.height * 0.77, round(side * 0.31))
+    paint.place(image, picture, _over_band(image, picture, _standing(image, picture, middle)))
+    _band(image, caption, GOLD, color)
     _twinkle(image, (0.17, 0.26), (0.84, 0.34))
 
 
@@ -247,11 +267,12 @@ def wild(image, glyph, color, caption="WILD", rim=GOLD, shape="rounded", glow=WH
 def emblem(image, glyph, color, caption, burst=GOLD):
     """A scatter or a bonus: a round badge in a burst, so that it stands out among the tiles."""
     side = min(image.size)
-    middle = (image.width / 2, image.height * 0.46)
+    middle = (image.width / 2, image.height * 0.44)
     paint.place(image, art.star(side * 0.92, side * 0.92, burst, 16, 0.86).image(), middle)
     paint.place(image, art.medal(side * 0.74, side * 0.74, color, burst).image(), middle)
-    paint.place(image, figure(glyph, round(side * 0.56)), (middle[0], middle[1] - side * 0.03))
-    _caption(image, caption, WHITE, color, image.height * 0.82, round(side * 0.25))
+    picture = figure(glyph, round(side * 0.56))
+    paint.place(image, picture, _over_band(image, picture, (middle[0], middle[1] - side * 0.03)))
+    _band(image, caption, WHITE, color)
 
 
 @painter(colors=256)

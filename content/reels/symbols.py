@@ -71,10 +71,8 @@ class Looks:
             # curls inside, reads as a 9.
             face = LETTER_FACES.get(look.face, look.face)
             return painters.letter(*size, glyph, letter_colors(palette)[glyph], look.letters, face)
-        colors = tile_colors(palette)
-        if rank < len(colors):
-            return painters.tile(*size, glyph, colors[rank], rank < 2, look.frame, look.tile, palette.light)
-        return painters.loose(*size, glyph)
+        # Every picture of the pay table stands in the same frame, so that none reads as another machine's.
+        return painters.tile(*size, glyph, tile_colors(palette)[rank], rank < 2, look.frame, look.tile, palette.light)
 
     def wild(self, color=None, caption="WILD", size=None, glyph=None):
         """The wild in its machine's colours, unless a colour is given; with `glyph`, another picture on its plate."""

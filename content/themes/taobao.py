@@ -4,6 +4,7 @@ pick bonus with their banner, the shopkeeper and the rules shown as the game ope
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.wins.pay_tables import pay_table
+from content.reels import painters
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Taobao"]
@@ -20,7 +21,8 @@ OPEN, REVEAL = "actionframe0", "actionframe2"
 def special_wild():
     """The wild that a scatter sends out, and that stays where it lands with its score ("0.5M": half a total bet)."""
     side = min(looks.cell)
-    score = label("", round(side * 0.24), GOLD, width=round(side * 0.8), tag=2).at(0, -looks.height * 0.3)
+    score = label("", round(side * painters.BAND_HEIGHT * 0.8), GOLD, width=round(side * 0.8), tag=2).at(
+        0, looks.height * (0.5 - painters.BAND_MIDDLE))
     score.play("actionframe1", motion.pop_in(0.2, 0.3))
     looks.symbol("Socre_%s_Special", looks.wild(ORANGE, ""), score,
                  timelines={"actionframe1": 0.6, "actionframe2": 0.6})
