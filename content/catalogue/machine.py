@@ -73,6 +73,7 @@ class Machine:
     tile: str | None = None  # The shape of the high symbols.
     letters: str | None = None  # The finish of the card letters.
     face: str | None = None  # The typeface of the title and the letters.
+    title_finish: str | None = None  # The material of its title's letters, where its frame's would not stand out.
     # What stands beside its frame, where it differs from its family's (content/machine/cabinets.py FLANKS), and
     # the emoji that a flank of "props" raises on its plinths: a figure of the theme's own world.
     flank: str | None = None

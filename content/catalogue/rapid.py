@@ -66,7 +66,8 @@ ROWS = [
     # its panda and tea; a pagoda over the water, not Olympus Bolts' colonnade.
     Machine("RazovoZuved", "Yin Yang Rapids", "☯️ 🐢‍🪙 🏮 🎐 📿", palette(200, SILVER, 24), wild="🌓", scatter="🐉~200",
             bonus="🧧", rapid="🎏", rows=3, reels=6, reel_height=TWIN_REELS, lines=25, slot_mode=76, jackpot=True, lobby_rank=4,
-            pay_scale=0.83, scene="river", frame="jade", key_art="☯️‍🪷 🐢‍🪙 🎏 📿", features=_features(),
+            pay_scale=0.83, scene="river", frame="jade", letters="gem", title_finish="gold",
+            key_art="☯️‍🪷 🐢‍🪙 🎏 📿", features=_features(),
             prop="🏮"),  # Paper lanterns on the cords at its sides, where Dolphin Reef hangs its bunting.
     Machine("ZivoRivoveVizidAzizo", "Dragon & Tiger", "🐲 🐯 🏯 🥮 🎋", palette(168, GOLD, -20), wild="🀄", scatter="🌕",
             bonus="🧧", rapid="🉐", rows=3, reels=6, reel_height=TWIN_REELS, lines=25, slot_mode=76, jackpot=True, lobby_rank=46,

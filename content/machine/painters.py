@@ -1487,7 +1487,7 @@ def _solid_box(picture):
 
 
 @art.painter
-def marquee(image, palette, title, mascot, look, banner="plate", crest="none", figure=1.0, gather=False):
+def marquee(image, palette, title, mascot, look, banner="plate", crest="none", figure=1.0, gather=False, finish=None):
     """The machine's logo: its title set in its face on its family's banner, in its material, and its mascot
     standing in front of the banner's left end, `figure` times its usual size: a larger one keeps its head and what
     it wears there in the picture, and its foot goes below the picture's edge. A banner wider than its name needs may
@@ -1514,8 +1514,11 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none", f
                palette.light, 0.35)
     paint.inner_shadow(image, face, 3, 1, 0.5)
     paint.gloss(image, face, 0.22)
-    color = _apart(tone if look.frame in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2),
-                   palette.mid)
+    if finish:  # Letters of their own material, where the frame's would not stand out on the banner.
+        color = _apart(paint.material_color(finish, palette.light), palette.mid)
+    else:
+        color = _apart(tone if look.frame in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2),
+                       palette.mid)
     # A title broken over two lines ("\n") is set a size smaller, each line in its own arch, the one over the other.
     lines = title.split("\n")
     letter = height * (0.5 if len(lines) == 1 else 0.38)

@@ -85,7 +85,7 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
     gathered = {"gather": True} if spread > fit else {}
     width = width or max(fit, spread)
     return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot if mascot else "", look,
-                                   banner, shape, figure, **gathered))
+                                   banner, shape, figure, finish=machine.title_finish, **gathered))
 
 
 def header_board(machine, width, height):

@@ -171,9 +171,10 @@ def letter_masks(text, size, face, *edges):
     return kept, origin
 
 
-@painter
+@painter(colors=256)
 def letter(image, text, color, style="metal", face="spartan"):
-    """A card letter, finished in its machine's style and set in its face."""
+    """A card letter, finished in its machine's style and set in its face. Its few hues keep every step of their
+    ramps in a palette, at less than half the bytes."""
     side = min(image.size)
     # Well short of the cell and muted, so that the letters stand back and the pictures lead: a letter is about half
     # as tall as the cell, where a picture fills most of it.
@@ -205,6 +206,11 @@ def letter(image, text, color, style="metal", face="spartan"):
             ramp = paint.gradient((picture.width, max(1, cap)), lighter(color, 0.45), color, darker(color, 0.35))
         elif style == "candy":
             ramp = paint.gradient((picture.width, max(1, cap)), lighter(color, 0.35), color, darker(color, 0.15))
+        elif style == "stone":
+            # Carved and lit from above: the stone's grain under the letter's colour, as bright as the other finishes'
+            # letters stand on their drums, where a grey stone read as dull on a dark drum.
+            ramp = paint.material((picture.width, max(1, cap)), style)
+            ramp = paint.Image.blend(ramp, paint.gradient(ramp.size, lighter(color, 0.72), lighter(color, 0.3)), 0.78)
         else:
             ramp = paint.material((picture.width, max(1, cap)), style)
             ramp = paint.Image.blend(ramp, paint.gradient(ramp.size, lighter(color, 0.3), darker(color, 0.1)), 0.62)
