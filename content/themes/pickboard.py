@@ -8,6 +8,7 @@ from content.bonus.frame import LOOP, game, in_rows, markers, on_machine, touch_
 from content.kit import *
 
 PRIZE = 132
+CHOICE_PLACES = ((-260, 0), (0, 0), (260, 0))  # Of the three of a choice, from the middle of its plate.
 KINDS = ("points", "multiplier", "extra picks")
 
 
@@ -28,7 +29,9 @@ class Board:
     gray_label: bool = True
     shows_extra_value: bool = False
     turtle: tuple = None  # File and class of a choice, where the game opens with one.
-    seabed: tuple = ()  # Glyphs laid along the foot of the choice's plate, with their places and sizes.
+    # The picture that the choice's three stand on, `choice_plate(width, height, palette)`: its scene, with a place of
+    # its own for each of the three.
+    choice_plate: object = None
 
 
 # The bet board shows the bet of one line, which the points multiply: "LINE BET" tells it from the total bet.
@@ -64,17 +67,6 @@ def turtle(machine, board):
     gray = label("", 56, SILVER, 120, member="scoreLableGray", visible=False).play("over", motion.shown(), motion.pop_in())
     caption = label("PICKS", 24, CREAM, 120, visible=False).at(0, -44).play(["click", "over"], motion.shown())
     layout(file, group(touch_area("touchSp", (170, 150)), shell, number, gray, caption, cls=cls))
-
-
-@art.painter
-def sandbank(image, sand=(226, 188, 124)):
-    """A low mound of lit sand that a choice stands on, with its shadow on the plate."""
-    size = width, height = image.size
-    paint.fill(image, paint.blurred(paint.ellipse(size, (6, height * 0.45, 6, 0)), 6), INK, 0.45)
-    mound = paint.ellipse(size, (14, height * 0.2, 14, height * 0.18))
-    paint.fill(image, mound, paint.gradient(size, lighter(sand, 0.4), sand, darker(sand, 0.35)))
-    paint.fill(image, paint.both(mound, paint.blurred(paint.ellipse(size, (width * 0.25, height * 0.24, width * 0.25,
-                                                                             height * 0.55)), 5)), WHITE, 0.35)
 
 
 def point_board(machine, file, cls, caption, member, glyph):
@@ -113,10 +105,8 @@ def draw(board):
             turtle(machine, board)
             # The choice stands on a plate like the prizes' board over the covered prizes, which it hides until it
             # fades; its caption still reads true once a turtle has shown its picks.
-            plate = sprite(art.panel(900, 520, machine.palette, 40, 8))
-            banks = [sprite(sandbank(230, 90)).at(x, -48) for x in (-260, 0, 260)]
-            seabed = [icon(glyph, size).at(x, y) for glyph, (x, y), size in board.seabed]
-            cover = group(plate, *seabed, *banks, markers([(-260, 0), (0, 0), (260, 0)], "SelectBtnArr"),
+            plate = sprite(board.choice_plate(900, 520, machine.palette))
+            cover = group(plate, markers(CHOICE_PLACES, "SelectBtnArr"),
                           label("WHICH TURTLE HIDES THE MOST PICKS?", 36, GOLD, 820).at(0, 170),
                           member="choiceArea").at(150, -20)
             content += [cover.play("cross", motion.fade_out(0, 0.6)), group(member="Cloud")]

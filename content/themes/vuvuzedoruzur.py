@@ -1,13 +1,74 @@
-"""Dolphin Reef (Vuvuzedoruzur): its bubble board, which opens with three turtles that hide the picks, clouds that
-drift over it, and the big dolphin of its free spins."""
+"""Dolphin Reef (Vuvuzedoruzur): its bubble board, which opens with three turtles that hide the picks on the reef
+below the headland, clouds that drift over it, and the big dolphin of its free spins."""
+
+import math
 
 from content.bonus.frame import on_machine
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.kit.scenes import Scenery
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
-from content.themes.pickboard import Board, draw
+from content.themes.pickboard import CHOICE_PLACES, Board, draw
+
+ROCK, SAND, CORAL = (104, 96, 128), (226, 188, 124), (255, 128, 104)
+
+
+@art.painter(colors=256)
+def reef_choice(image, palette):
+    """The reef under the water, framed as the prizes' board is, where the turtles wait each at a place of its own:
+    on a ledge of rock crowned with coral at the left, on a sandbank in the sea grass in the middle, on a coral head
+    at the right; which hides the most picks, nothing tells."""
+    size = width, height = image.size
+    radius, rim = 40, 8
+    paint.fill(image, paint.rounded(size, radius), darker(palette.accent, 0.75))
+    paint.fill(image, paint.rounded(size, radius - 1, 1.5), paint.metal(size, palette.accent))
+    water = scenes.scene(width, height, palette, "reef", "choice").image()
+    reef = Scenery(water, palette, "turtles")
+    feet = [(width / 2 + x, height / 2 - y + 62) for x, y in CHOICE_PLACES]
+    # A shelf of the reef in front, which the three places stand on.
+    floor = mix(SAND, palette.mid, 0.25)
+    shelf = reef.layer([reef.ridge(feet[0][1] + 34, 8, 2)], lighter(floor, 0.1), darker(floor, 0.45), rim=lighter(floor, 0.5),
+                       rim_width=4)
+    # The sun's light falling on the sand from above, pebbles, and corals at the corners in front.
+    paint.fill(water, paint.both(shelf, paint.shifted(paint.falloff(size, 1.2), 0, -height * 0.12)), lighter(SAND, 0.5), 0.3)
+    for _ in range(30):
+        px, py, r = reef.chance.uniform(10, width - 10), reef.chance.uniform(feet[0][1] + 60, height - 20), reef.chance.uniform(3, 8)
+        paint.fill(water, paint.ellipse(size, (px - r, py - r * 0.6, width - px - r, height - py - r * 0.6)),
+                   mix(ROCK, floor, reef.chance.uniform(0.2, 0.7)))
+    for glyph, place, side in (("🪸", (70, 440), 170), ("🪸", (835, 450), 150), ("🦀", (300, 455), 70)):
+        paint.place(water, paint.glyph(glyph, side), place)
+    # The ledge: a slab of rock lit along its top, a coral crowning its back.
+    (x, y) = feet[0]
+    paint.place(water, paint.glyph("🪸", 120), (x - 82, y - 40))
+    slab = [(x - 128, y + 40), (x - 120, y + 12), (x - 92, y - 4), (x - 24, y - 9), (x + 44, y - 6), (x + 104, y - 2),
+            (x + 126, y + 14), (x + 132, y + 42)]
+    reef.shade(reef.layer([slab], ROCK, darker(ROCK, 0.55), rim=lighter(ROCK, 0.6), rim_width=5), 1, 0.3)
+    # The sandbank, its grass swaying up behind it and a shell at its foot.
+    (x, y) = feet[1]
+    blades = [[(x + dx + math.sin(t * 2.2 + dx) * 9 * t, y + 20 - t * (80 + abs(dx) * 0.4)) for t in (i / 8 for i in range(9))]
+              for dx in (-100, -74, -48, 52, 80, 106)]
+    paint.fill(water, paint.stroke(size, 6, *blades), (52, 150, 92))
+    paint.fill(water, paint.stroke(size, 2, *[[(px - 2, py) for px, py in blade] for blade in blades]), (140, 220, 150), 0.7)
+    mound = [[(x + 132 * math.cos(math.radians(a)), y + 36 - 44 * abs(math.sin(math.radians(a))) ** 0.8)
+              for a in range(0, 181, 6)]]
+    reef.layer(mound, lighter(SAND, 0.3), darker(SAND, 0.3), rim=lighter(SAND, 0.6), rim_width=4)
+    paint.place(water, paint.glyph("🐚", 54), (x + 104, y + 24))
+    # The coral head: a dome of coral dotted with its polyps, a fish going by over it.
+    (x, y) = feet[2]
+    dome = [[(x + 116 * math.cos(math.radians(a)), y + 38 - 50 * abs(math.sin(math.radians(a))) ** 0.7)
+             for a in range(0, 181, 6)]]
+    reef.layer(dome, lighter(CORAL, 0.15), darker(CORAL, 0.4), rim=lighter(CORAL, 0.55), rim_width=4)
+    for row in range(3):
+        for index in range(8 - 2 * row):
+            px, py = x - 74 + row * 21 + index * 21, y + 28 - row * 14
+            paint.fill(water, paint.ellipse(size, (px - 4, py - 4, width - px - 4, height - py - 4)), darker(CORAL, 0.3), 0.7)
+    paint.place(water, paint.glyph("🐠", 64), (x + 140, y - 120))
+    reef.dots(18, height * 0.15, height * 0.8, lighter(palette.light, 0.6), (2, 5), (0.3, 0.7))
+    face = paint.rounded(size, radius - rim, rim + 1)
+    paint.fill(image, face, water)
+    paint.inner_shadow(image, face, 6, 2, 0.7)
 
 BOARD = Board("Vuvuzedoruzur", ("BonusGameVuvuzedoruzur", "VuvuzedoruzurBonus"),
               ("VuvuzedoruzurBonusChoice", "VuvuzedoruzurChoice"),
@@ -17,15 +78,17 @@ BOARD = Board("Vuvuzedoruzur", ("BonusGameVuvuzedoruzur", "VuvuzedoruzurBonus"),
                ("VuvuzedoruzurPointBoardTotle", "VuvuzedoruzurTotle")),
               "BUBBLE BOARD", "Pick a turtle for your picks, then pop the bubbles: points × bet × multiplier.", "🫧",
               ("click0", "click1", "click2"), ("over0", "over1", "over2"), ("actionframe",), "selectComplex",
-              "scoreNode1", turtle=("VuvuzedoruzurTurtleChoice", "VuvuzedoruzurTurtleChoice"),
-              seabed=(("🪸", (-350, -170), 130), ("🐚", (-190, -205), 70), ("🐠", (200, -180), 80),
-                      ("🪸", (360, -175), 120)))
+              "scoreNode1", turtle=("VuvuzedoruzurTurtleChoice", "VuvuzedoruzurTurtleChoice"), choice_plate=reef_choice)
+
+
+# The clouds over the bubble board, each (x, y, size, seconds of its drift) from the screen's bottom-left corner: all in
+# the sky over the headland and clear of the title, where one low on the screen hung in the sea.
+CLOUDS = ((1270, 690, 120, 5), (1130, 738, 70, 6), (330, 730, 90, 7), (985, 742, 64, 5.5))
 
 
 def clouds(machine):
     """Clouds that drift over the bubble board, laid from the screen's bottom-left corner."""
-    puffs = [icon("☁️", size).at(x, y).play("star", motion.bob(time, 10))
-             for x, y, size, time in ((1270, 690, 120, 5), (1130, 738, 70, 6), (1290, 80, 110, 7), (600, 50, 80, 5.5))]
+    puffs = [icon("☁️", size).at(x, y).play("star", motion.bob(time, 10)) for x, y, size, time in CLOUDS]
     layout("Vuvuzedoruzur_Cloud", group(*puffs), {"star": Timeline(duration=7, loop=True)}, autoplay=None)
 
 
