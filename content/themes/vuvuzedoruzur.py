@@ -83,7 +83,7 @@ BOARD = Board("Vuvuzedoruzur", ("BonusGameVuvuzedoruzur", "VuvuzedoruzurBonus"),
 
 # The clouds over the bubble board, each (x, y, size, seconds of its drift) from the screen's bottom-left corner: all in
 # the sky over the headland and clear of the title, where one low on the screen hung in the sea.
-CLOUDS = ((1270, 690, 120, 5), (1130, 738, 70, 6), (330, 730, 90, 7), (985, 742, 64, 5.5))
+CLOUDS = ((1270, 690, 120, 5), (1130, 738, 70, 6), (205, 722, 84, 7), (985, 742, 64, 5.5))
 
 
 def clouds(machine):
