@@ -4058,7 +4058,7 @@ def _summit(s):
     # The sea of cloud below the summit, billow over billow running to the front, each lit along its crest by the
     # light from above.
     for row in range(4):
-        body = mix((214, 216, 240), slate, 0.1 + row * 0.16)
+        body = mix((214, 216, 240), slate, 0.1 + row * 0.26)
         s.layer([_billows(s, s.y(0.6 + row * 0.075), s.y(0.03 + row * 0.012), s.x(0.05 + row * 0.02))], body,
                 rim=lighter(mix(body, gold, 0.4), 0.5), rim_width=3)
     # The heavy cloud rolling over the top, its belly dark, torn over the middle where the light comes through.
