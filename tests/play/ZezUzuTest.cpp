@@ -143,7 +143,7 @@ void expectAlike(const Left& handed, const Left& whole) {
 TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes) {
     CsvUtil::sharedCsvUtil()->editCsvLevelData(
         [](CsvLevelsInfo& level) { level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0}; });
-    const struct {
+    struct Step {
         Grid drawn;
         std::vector<SymbolLinkTypeTag> queued;
         bool freezes;
@@ -151,7 +151,10 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
         bool fresh = false;
         /// A step of the game writes a cell after the draw's hook, before the reels stop.
         bool written = false;
-    } chains[] = {
+        /// A step of the game adds a win without its line points before each hook.
+        bool bareWins = false;
+    };
+    const Step chains[] = {
         // A five of a kind, and a respin whose drawn wild goes under the frozen cells.
         {{"01234", "56780", "88888", "12345"}, {}, true},
         {{"W6666", "66666", "88888", "66666"}, {}, true},
@@ -164,11 +167,21 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
         {{"S1234", "5S780", "12S45", "23456"}, {}, true, -1, true},
         {{"01234", "56780", "88834", "12345"}, {}, true, -1, true, true},
         {{"01234", "56780", "12345", "23456"}, {EFFECT_FREE_SPIN_OVER, EFFECT_LEVELUP}, false, -1, true},
+        {{"01234", "56780", "12345", "23456"}, {}, true, -1, true, false, true},
     };
     GameModeWith<ZezUzuRules, &ZezUzuRules::present> whole;
     GameModeZezUzu handed;
-    const auto draw = [](GameMode& mode, const Grid& drawn, const std::vector<SymbolLinkTypeTag>& queued,
-                         std::uint64_t seed, bool written) {
+    // A win along a pay line's first three cells, as a step of the game adds one, without points.
+    const auto addBareWin = [](int lineIndex) {
+        const LineTypeTag& line = lineLogic().getLineType().at(static_cast<std::size_t>(lineIndex));
+        LineInfoTag win{.symbolType = SYMBOL_SCORE_9, .lineIndex = lineIndex, .matchCount = 3};
+        for (int reel = 0; reel < 3; ++reel) {
+            win.winCells.push_back({.x = line.rowOnReel[static_cast<std::size_t>(reel)], .y = reel});
+        }
+        lineLogic().addSpinValidLine(win);
+    };
+    const auto draw = [&addBareWin](GameMode& mode, const Step& step, std::uint64_t seed) {
+        const Grid& drawn = step.drawn;
         // Each cell shows an icon of its own, which a cell written back loses.
         const auto rows = std::ssize(drawn);
         for (int row = 0; row < rows; ++row) {
@@ -180,11 +193,14 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
             }
         }
         Draw::source().seed(seed);
-        lineLogic().setQueuedEffects(queued);
+        lineLogic().setQueuedEffects(step.queued);
         if (mode.evaluatesDrawnGridAgain()) {
             lineLogic().markDrawnGrid();
         } else {
             lineLogic().lineLogicCalculate();
+        }
+        if (step.bareWins) {
+            addBareWin(0);
         }
         mode.operatNextSpinInfo();
         lineLogic().completeDrawnGrid();
@@ -192,8 +208,11 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
         if (const int awarded = lineLogic().getNextFreeTimes(); awarded > 0) {
             lineLogic().setNextFreeTimes(awarded + 5);
         }
-        if (written) {
+        if (step.written) {
             reelConfig().saveSelValidSymbolType(1, 3, 8);
+        }
+        if (step.bareWins) {
+            addBareWin(1);
         }
     };
     int played = 0;
@@ -204,14 +223,14 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
             handed.rules() = ZezUzuRules{};
         }
         const auto seed = static_cast<std::uint64_t>(played);
-        draw(whole, step.drawn, step.queued, seed, step.written);
+        draw(whole, step, seed);
         const Left wholeDrawn = leftBy(whole.rules());
         whole.setNowSpinEffect();
         const Left wholeStopped = leftBy(whole.rules());
         ASSERT_EQ(wholeStopped.repeats, step.freezes);
         ASSERT_EQ(wholeStopped.bonus.y, step.bonusReel);
 
-        draw(handed, step.drawn, step.queued, seed, step.written);
+        draw(handed, step, seed);
         expectAlike(leftBy(handed.rules()), wholeDrawn);
         handed.setNowSpinEffect();
         expectAlike(leftBy(handed.rules()), wholeStopped);

@@ -7,8 +7,22 @@
 #include "tables/CsvUtil.h"
 #include "util/Draw.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
+
+namespace {
+
+/// The wins get their line points, as every hook that hands them back gives them: only a win that lacks
+/// them is written, so the wins are handed back only when one does.
+void givePointsToWins(GameLineLogic& lines) {
+    if (std::ranges::any_of(lines.getSpinValidLineInfo(),
+                            [](const LineInfoTag& win) { return win.linePoints.empty(); })) {
+        lines.setSpinValidLineInfo(lines.takeSpinValidLineInfo());
+    }
+}
+
+} // namespace
 
 void GameModeZezUzu::operatNextSpinInfo() {
     static const CsvLevelsInfo kNoTable;
@@ -23,9 +37,8 @@ void GameModeZezUzu::operatNextSpinInfo() {
     if (priced) {
         GameMode::repeatAddEffect();
     } else {
-        // The wins get their line points, as every hook that hands them back gives them; a pricing gives
-        // them its own.
-        lines.setSpinValidLineInfo(lines.takeSpinValidLineInfo());
+        // A pricing gives the wins their line points; the wins as they stand get them here.
+        givePointsToWins(lines);
     }
     // A pricing again keeps the wins and the queue unless wilds multiply, the round ends or a level is
     // reached (`rulekit::pricingAgainKeepsSpin`).
@@ -44,7 +57,7 @@ void GameModeZezUzu::setNowSpinEffect() {
     // Where nothing has written the grid since the draw's hook, it is the one that the rules kept.
     if (m_drawnEditions == std::pair{config.windowEdition(), config.cellsEdition()} &&
         rules().stopsAsPriced(awards)) {
-        lines.setSpinValidLineInfo(lines.takeSpinValidLineInfo());
+        givePointsToWins(lines);
         queued = rules().stoppedAsPriced(lines.getSpinValidLineInfo());
     } else {
         SymbolGrid grid = grid::value();
@@ -53,7 +66,7 @@ void GameModeZezUzu::setNowSpinEffect() {
         if (rules().stopPricesAgain(grid, awards)) {
             GameMode::repeatAddEffect();
         } else {
-            lines.setSpinValidLineInfo(lines.takeSpinValidLineInfo());
+            givePointsToWins(lines);
         }
         queued = rules().settleStop(grid, lines.getSpinValidLineInfo());
     }
