@@ -3,15 +3,20 @@
 
 #include "engine/core/Random.h"
 #include "lines/GameLineLogic.h"
+#include "lines/Lists.h"
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/SpinState.h"
+#include "outcome/GuaranteedLines.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/play/RetiredMachineTest.h"
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 #include "util/Draw.h"
+
+#include <optional>
 
 using namespace machine;
 
@@ -234,6 +239,132 @@ TEST_F(ZezUzuTest, ItsHooksLeaveTheGameAndTheRulesAsHandingThemTheWholeSpinDoes)
         expectAlike(leftBy(handed.rules()), wholeDrawn);
         handed.setNowSpinEffect();
         expectAlike(leftBy(handed.rules()), wholeStopped);
+    }
+}
+
+/// The machine's hooks in the order of its rules and no further: the draw's hook only rewrites the grid,
+/// which the first evaluation priced as drawn, and the stop turns the bonus's reel wild and prices whatever
+/// grid it holds, before the cells that won nothing are sorted out.
+class InTheRulesOrder : public GameModeWith<ZezUzuRules, &ZezUzuRules::present> {
+public:
+    bool evaluatesDrawnGridAgain() override { return false; }
+    void operatNextSpinInfo() override {
+        const CsvLevelsInfo& level = *CsvUtil::sharedCsvUtil()->getCsvLevelData();
+        SymbolGrid grid = grid::value();
+        rules().rewriteDrawn(grid, Draw::source(), level);
+        grid::writeBack(grid);
+    }
+    void setNowSpinEffect() override {
+        SymbolGrid grid = grid::value();
+        rules().rewriteStopped(grid);
+        grid::writeBack(grid);
+        GameMode::repeatAddEffect();
+        for (const SymbolLinkTypeTag effect : rules().settleStop(grid, lineLogic().getSpinValidLineInfo())) {
+            lineLogic().addAnimationOrEffectType(effect);
+        }
+    }
+};
+
+/// Where the game prices the grid at the draw and leaves the stop's pricing out, each stopped spin is still
+/// the one that its rules' steps in their order give: on respins whose drawn scatters the frozen cells cover,
+/// or whose redrawn scatters join frozen ones, on a respin that writes nothing back, on a bonus's reel, on
+/// the last free spin, whose owed line reads the drawn grid's wins, and with the end of the round or a level
+/// reached queued as the draw ends, as the free spins' count and the bet's experience queue them.
+TEST_F(ZezUzuTest, EachStoppedSpinIsTheOneThatItsRulesStepsInTheirOrderGive) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData(
+        [](CsvLevelsInfo& level) { level.vecSymbolShowCol = {1, 0, 0, 1, 0, 0}; });
+    struct Step {
+        Grid drawn;
+        /// Whether the stopped spin freezes its cells that won nothing, where the draw alone decides it.
+        std::optional<bool> freezes;
+        /// Queued before the draw, and after it, before the reels stop.
+        std::vector<SymbolLinkTypeTag> before{};
+        std::vector<SymbolLinkTypeTag> after{};
+        /// Free spins left as the spin is drawn; 0 outside free spins.
+        int freeSpinsLeft = 0;
+        bool fresh = false;
+        /// Free spins that the stopped spin awards.
+        int awards = 0;
+    };
+    const Step chains[] = {
+        // Scatters drawn on every cell that freezes, which the kept grid covers again: they award nothing.
+        {{"01234", "56780", "88834", "12345"}, true, {}, {}, 0, true},
+        {{"SSS66", "SSS66", "88866", "SSS66"}, true},
+        // A respin drawn as the frozen cells stand writes nothing back.
+        {{"01234", "56780", "88834", "12345"}, true, {}, {EFFECT_LEVELUP}},
+        {{"SSS66", "SSS66", "12366", "SSS66"}, false},
+        // The scatters that the respin redraws join one that froze.
+        {{"888S5", "01234", "56780", "12345"}, true, {}, {}, 0, true},
+        {{"SS612", "12345", "23456", "34567"}, true, {}, {}, 0, false, 5},
+        // And a respin that writes nothing back awards them.
+        {{"888S5", "01234", "56780", "12345"}, true, {}, {}, 0, true},
+        {{"SS8S5", "01234", "56780", "12345"}, true, {}, {}, 0, false, 5},
+        // A bonus's reel turns wild in free spins, and on the last of them, with the round's end queued after
+        // the draw, where nothing won before owes a line.
+        {{"01234", "5B780", "12345", "23456"}, true, {}, {}, 3, true},
+        {{"01234", "5B780", "12345", "23456"}, true, {}, {EFFECT_FREE_SPIN_OVER}, 1, true},
+        {{"01234", "56780", "12345", "23456"}, true, {}, {EFFECT_FREE_SPIN_OVER}, 1, true},
+        {{"01234", "56780", "88834", "12345"}, true, {EFFECT_LEVELUP}, {EFFECT_FREE_SPIN_OVER}, 1, true},
+        // Respins drawn with one free spin left, where nothing won before owes a line: the line is picked
+        // among those that the drawn grid does not win.
+        {{"01234", "56780", "88834", "12345"}, true, {}, {}, 2, true},
+        {{"66666", "66666", "88866", "66666"}, std::nullopt, {}, {}, 1},
+        {{"01234", "56780", "88834", "12345"}, std::nullopt, {}, {}, 1},
+    };
+    InTheRulesOrder ordered;
+    GameModeZezUzu handed;
+    const auto play = [](GameMode& mode, const Step& step, std::uint64_t seed) {
+        const auto rows = std::ssize(step.drawn);
+        for (int row = 0; row < rows; ++row) {
+            const std::string& line = step.drawn[static_cast<std::size_t>(rows - 1 - row)];
+            for (int reel = 0; reel < std::ssize(line); ++reel) {
+                const auto type = static_cast<TAG_SYMBOL_TYPE>(
+                    std::string_view("012345678SBW").find(line[static_cast<std::size_t>(reel)]));
+                reelConfig().saveSelValidSymbolType(row, reel, type, type + 20);
+            }
+        }
+        gameState().freeSpin.isInFreeSpin = step.freeSpinsLeft > 0;
+        lineLogic().setFreeSpinCount(step.freeSpinsLeft);
+        gameState().cleanLastWin();
+        ProbabilityCtrl::SharedProbaInfo()->setHasForcedLine(false);
+        Draw::source().seed(seed);
+        lineLogic().setQueuedEffects(step.before);
+        // The draw's steps after the grid is drawn, as the game takes them.
+        if (mode.evaluatesDrawnGridAgain() && !GuaranteedLines::mayAddFreeSpinLine()) {
+            lineLogic().markDrawnGrid();
+        } else {
+            lineLogic().lineLogicCalculate();
+        }
+        lineLogic().setReelLenght();
+        ProbabilityCtrl::SharedProbaInfo()->freespinAddVaildLine();
+        mode.operatNextSpinInfo();
+        lineLogic().completeDrawnGrid();
+        for (const SymbolLinkTypeTag effect : step.after) {
+            lineLogic().addAnimationOrEffectType(effect);
+        }
+        mode.setNowSpinEffect();
+    };
+    int played = 0;
+    for (const Step& step : chains) {
+        SCOPED_TRACE(++played);
+        if (step.fresh) {
+            ordered.rules() = ZezUzuRules{};
+            handed.rules() = ZezUzuRules{};
+        }
+        const auto seed = static_cast<std::uint64_t>(played);
+        play(ordered, step, seed);
+        Left inOrder = leftBy(ordered.rules());
+        const bool beginsInOrder = lineLogic().getFreeSpinBeginFlag();
+        if (step.freezes) {
+            ASSERT_EQ(inOrder.repeats, *step.freezes);
+        }
+        EXPECT_EQ(inOrder.awarded, step.awards);
+        EXPECT_EQ(lists::contains(inOrder.queued, EFFECT_FREE_SPIN), step.awards > 0);
+
+        play(handed, step, seed);
+        Left left = leftBy(handed.rules());
+        expectAlike(left, inOrder);
+        EXPECT_EQ(lineLogic().getFreeSpinBeginFlag(), beginsInOrder);
     }
 }
 
