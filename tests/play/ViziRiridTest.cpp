@@ -148,7 +148,7 @@ TEST_F(ViziRiridTest, TheBarAndTheBottomBarCountTheCoinsUpFromTheGrand) {
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     landCoins(0);
-    ASSERT_TRUE(waitFor<JackpotGrandWinLayer>(30)) << describe();
+    ASSERT_TRUE(waitFor<JackpotWinTipLayer>(30)) << "the Grand opens on the jackpot tip " << describe();
     const engine::Label* bottomWin = find<engine::Label>("font_last_win_value");
     ASSERT_TRUE(bottomWin);
     EXPECT_EQ(bottomWin->text(), AmountText::changeNumToString(lastWin() - coinsPaid(paid())))
@@ -166,6 +166,8 @@ TEST_F(ViziRiridTest, TheBarAndTheBottomBarCountTheCoinsUpFromTheGrand) {
     ASSERT_TRUE(finishTheRound() && waitUntilIdle());
 }
 
+// The Grand shows on the jackpot tip of the Grand's tier, as a jackpot coin does, not on the Grand's own
+// layer.
 TEST_F(ViziRiridTest, TheGrandOpenedByHandShowsItsPopupAndClearsTheRoundsMark) {
     planRound(13, 15, 1);
     pressSpin();
@@ -174,7 +176,8 @@ TEST_F(ViziRiridTest, TheGrandOpenedByHandShowsItsPopupAndClearsTheRoundsMark) {
     ASSERT_TRUE(rules().grandMarked()) << "fifteen planned coins end in the Grand";
     machine().startGrandJackpot(5'000'000);
     EXPECT_FALSE(rules().grandMarked());
-    EXPECT_TRUE(waitFor<JackpotGrandWinLayer>());
+    EXPECT_TRUE(waitFor<JackpotWinTipLayer>());
+    EXPECT_EQ(find<JackpotGrandWinLayer>(), nullptr);
 }
 
 TEST_F(ViziRiridTest, ASymbolLiftedOntoTheLayerAboveTheReelsStaysOverItsCell) {

@@ -419,8 +419,9 @@ void ViziRiridGameLayer::showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount)
 }
 
 void ViziRiridGameLayer::showGrand(std::int64_t amount) {
-    sound().playEffectMusic(kPopupEndSound);
-    LinkScreen::showGrand(amount);
+    // The Grand opens on the jackpot tip of its tier, as a jackpot coin does, and its close starts the
+    // count-up.
+    showJackpotCoin(JACKPOT_GRAND, amount);
 }
 
 void ViziRiridGameLayer::showResult(std::int64_t total) {

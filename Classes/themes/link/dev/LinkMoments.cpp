@@ -80,7 +80,7 @@ void fullReels(Driver& game) {
     startRound(game, 15, 15);
 }
 
-void grand(Driver& game) {
+void startGrandRound(Driver& game) {
     // A window full on the spin that starts the round is paid there with no plan, and so wins no Grand; the
     // Grand is the plan's, when its respins fill the last cells. No scatter lands, since a coin does not land
     // on one and the plan's last coins would be cut.
@@ -88,6 +88,10 @@ void grand(Driver& game) {
         [](CsvLevelsInfo& level) { level.vecScatterAccuProb = {240, 0, 0, 0, 0, 0}; });
     ProbabilityCtrl::SharedProbaInfo()->clearnAllCountBeforNewBigLevel();
     startRound(game, 13, 15);
+}
+
+void grand(Driver& game) {
+    startGrandRound(game);
     game.waitFor<JackpotGrandWinLayer>(kLongestRound);
 }
 

@@ -36,7 +36,9 @@ void respins(Driver& game);
 void countUp(Driver& game);
 /// A round whose coins fill the reels.
 void fullReels(Driver& game);
-/// A round that starts with 13 coins and fills the window on its respins, as its Grand's popup opens.
+/// A round that starts with 13 coins and fills the window on its respins, planned to end in the Grand.
+void startGrandRound(Driver& game);
+/// That round as its Grand's popup opens.
 void grand(Driver& game);
 /// A round's result in its own popup.
 void result(Driver& game);

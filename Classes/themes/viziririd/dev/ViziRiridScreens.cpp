@@ -66,6 +66,12 @@ void bigCoinBolt(Driver& /*game*/) {
     }
 }
 
+/// A round planned to the Grand, as the Grand's tip opens.
+void grandTip(Driver& game) {
+    startGrandRound(game);
+    game.waitFor<JackpotWinTipLayer>(kLongestRound);
+}
+
 } // namespace
 
 void ViziRiridMachine::addDevScreens(ScreenTable& screens) {
@@ -76,7 +82,7 @@ void ViziRiridMachine::addDevScreens(ScreenTable& screens) {
     moments::addMoment(screens, "ViziRirid", "round-banner", roundStarts, 2.8f);
     moments::addMoment(screens, "ViziRirid", "respins", respins, 1.5f);
     moments::addMoment(screens, "ViziRirid", "count-up", countUp, 0.4f);
-    moments::addMoment(screens, "ViziRirid", "grand", grand, 3.0f);
+    moments::addMoment(screens, "ViziRirid", "grand", grandTip, 3.0f);
     moments::addMoment(screens, "ViziRirid", "result", result, 1.5f);
     moments::addMoment(screens, "ViziRirid", "jackpot-locks", jackpotLocks, 1.0f);
     moments::addMoment(screens, "ViziRirid", "pool-strike", poolStrike, 0.15f);
