@@ -1,6 +1,7 @@
 // Mermaid's Pearls (RorovadArurozav): pearl coins lock for a round of respins that pays once, a big coin over
 // the middle reels in free spins starts a round of its own, and reels full of coins win a jackpot.
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/popups/JackpotWonLayer.h"
@@ -235,6 +236,22 @@ TEST_F(RorovadArurozavTest, TheReelsDarkenAndTheRoundsMusicStartsAsItsBannerClos
     pressSpin();
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(covered(), 0) << "the next spin takes the covers away";
+}
+
+TEST_F(RorovadArurozavTest,
+       TheRoundsMusicFallsSilentForTheCountUpAndTheMachinesComesBackAsTheResultIsCollected) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 60)) << describe();
+    landCoins(0);
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "") << "the count-up plays in silence";
+    ASSERT_TRUE(tapUntil<CustomRespinOverLayer>());
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "") << "the result opens in silence";
+    ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinOverLayer>() == nullptr; }));
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "rorovadarurozav_normal_bg.mp3")
+        << "before the next spin";
+    ASSERT_TRUE(finishTheRound());
 }
 
 TEST_F(RorovadArurozavTest, TheUncalledLockPromptAndWaveShowWhenAskedThoughNoBetLocksATier) {

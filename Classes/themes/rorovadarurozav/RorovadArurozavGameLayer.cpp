@@ -189,7 +189,14 @@ void RorovadArurozavGameLayer::setFsOverEffectChange() {
 }
 
 void RorovadArurozavGameLayer::removeCustomRespinOverLayer() {
-    setTopDescribeLabel(gameState().freeSpin.isInFreeSpin ? Describe::FreeSpins : Describe::Normal);
+    // The round's result collected, the music of free spins or of the machine comes back, the latter rising.
+    if (gameState().freeSpin.isInFreeSpin) {
+        sound().playBackgroudMusic(freeSpinMusic());
+        setTopDescribeLabel(Describe::FreeSpins);
+    } else {
+        playMachineMusic();
+        setTopDescribeLabel(Describe::Normal);
+    }
     LinkScreen::removeCustomRespinOverLayer();
 }
 
@@ -306,6 +313,8 @@ void RorovadArurozavGameLayer::showRoundOpened() {
 }
 
 void RorovadArurozavGameLayer::showRoundExtras() {
+    // The round's music falls silent for its jackpot of full reels and its count-up.
+    sound().stopBackgroudMusic();
     const LinkFullReels full = rules().rules().fullReels();
     if (full.count < 3 || round().lastPayout().extras.empty()) {
         startCountUp();
