@@ -59,19 +59,15 @@ void StoreVipBar::build() {
     m_aheadBar = addBar("stor_progress2.png", kAheadBarZ);
 
     m_pointsLabel = engine::create<engine::BitmapLabel>("", "font_vip_1.fnt");
+    m_pointsLabel->setName("vip_bar_points");
     m_pointsLabel->setScale(0.5f);
     m_pointsLabel->setX(kPointsLabelX);
     m_holder->addChild(m_pointsLabel, kFrontZ);
     restore();
 }
 
-void StoreVipBar::showPoints(int points, int level) {
-    // The points are held towards the next level, so the bar reads them against what that level asks.
-    std::string text = DataCenter::changeNumToString(points);
-    if (!isTopLevel(level)) {
-        text += " / " + DataCenter::changeNumToString(threshold(level));
-    }
-    m_pointsLabel->setText(text);
+void StoreVipBar::showPoints(int points) {
+    m_pointsLabel->setText(DataCenter::changeNumToString(points));
     m_pointsLabel->setVisible(points != 0);
 }
 
@@ -83,14 +79,14 @@ void StoreVipBar::showBars(float solid, float ahead) {
 void StoreVipBar::preview(int points, std::string_view price) {
     const VipStanding reached = VipInfoManager::getInstance()->addPoints(m_standing, points);
     const bool levelsUp = reached.level > m_standing.level;
-    showPoints(reached.points, reached.level);
+    showPoints(reached.points);
     m_badge->setPicture(levelsUp ? fmt::sprintf("vip_%d_%d.png", reached.level, reached.level)
                                  : fmt::sprintf("vip_%d.png", reached.level));
     showBars(levelsUp ? 0 : percentOf(m_standing.points, m_standing.level),
              percentOf(reached.points, reached.level));
-    // Grouped as the sales write their points: "+2,000".
-    m_addedLabel->setText("+" + DataCenter::changeNumToString(points));
-    // Which package the points come with, so that they are not read as the player's own.
+    // The package's points as the store has always written them, "+2000"; the caption beside them names the
+    // package, so that they are not read as the player's own.
+    m_addedLabel->setText(fmt::sprintf("+%d", points));
     m_addedFor->setText(fmt::sprintf("VIP POINTS WITH %s", price));
 
     m_store.playTimeline(levelsUp ? "previewvip2" : "previewvip1");
@@ -104,7 +100,7 @@ void StoreVipBar::preview(int points, std::string_view price) {
 void StoreVipBar::restore() {
     m_badge->setPicture(fmt::sprintf("vip_%d.png", m_standing.level));
     showBars(percentOf(m_standing.points, m_standing.level), percentOf(0, m_standing.level));
-    showPoints(m_standing.points, m_standing.level);
+    showPoints(m_standing.points);
 }
 
 void StoreVipBar::fill(int points, std::function<void()> onPass, std::function<void()> onDone) {
@@ -136,7 +132,7 @@ void StoreVipBar::tick() {
     m_filling->shownPoints = std::min(target, m_filling->shownPoints + m_filling->step);
     const float percent = percentOf(m_filling->shownPoints, m_filling->passLevel);
     showBars(percent, percent);
-    showPoints(m_filling->shownPoints, m_filling->passLevel);
+    showPoints(m_filling->shownPoints);
     if (++m_filling->ticks >= kTicksPerPass || percent >= kFull) {
         m_store.unschedule(this, &StoreVipBar::tick);
         endPass();

@@ -31,7 +31,7 @@ public:
     void fill(int points, std::function<void()> onPass, std::function<void()> onDone);
 
 private:
-    void showPoints(int points, int level);
+    void showPoints(int points);
     void showBars(float solid, float ahead);
     void runPass(int from, int points);
     void tick();

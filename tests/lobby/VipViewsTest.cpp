@@ -294,9 +294,10 @@ TEST_F(FavouriteTest, ClosingSavesNothing) {
 
 } // namespace
 
-TEST_F(VipViewsTest, TheStorePreviewsAPackagesVipPointsGroupedAsTheSalesWriteThem) {
+// The preselected package brings thousands of points, which the store writes as bare digits: "+2000".
+TEST_F(VipViewsTest, TheStorePreviewsAPackagesVipPointsAsBareDigits) {
     CoinStoreLayer::openOn(Currency::Coins, scene());
     wait(1);
     const std::string shown = textOf("add_ponits");
-    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\+\d{1,3}(,\d{3})+)"))) << shown;
+    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\+[1-9]\d{3,})"))) << shown;
 }

@@ -267,23 +267,24 @@ TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
               std::to_string(before.coins + 1'000'000));
 }
 
-// The points over the bar are those of the chosen package, named by its price; the bar's own figure is what
-// the player holds towards the next level, read against what that level asks.
+// The points over the bar are those of the chosen package, written as the store writes them ("+2000"),
+// beside a caption that names the package by its price; the bar's own figure is the points the player would
+// hold.
 TEST_F(StoreTest, TheVipBarSaysWhoseFiguresItShows) {
     bringUp("store/coins");
     ASSERT_EQ(savedStanding(), (VipStanding{1, 0}));
-    EXPECT_EQ(textOf("add_ponits"), "+2,000");
+    EXPECT_EQ(textOf("add_ponits"), "+2000");
     EXPECT_EQ(textOf("add_ponits_for"), "VIP POINTS WITH $19.99");
 
     ASSERT_TRUE(tapLabel("$1.99"));
     EXPECT_EQ(textOf("add_ponits"), "+200");
     EXPECT_EQ(textOf("add_ponits_for"), "VIP POINTS WITH $1.99");
-    EXPECT_TRUE(shows("100 / 250")) << "the preview: VIP 2 reached with 100 of its 250 points";
+    EXPECT_EQ(textOf("vip_bar_points"), "100") << "the preview: VIP 2 reached with 100 points";
     platform.finishPurchase();
     ASSERT_TRUE(waitFor<BuyTip>());
     EXPECT_EQ(textOf("lab_vippoint"), "200");
     EXPECT_EQ(savedStanding(), (VipStanding{2, 100}));
-    EXPECT_TRUE(shows("100 / 250")) << "after the fill";
+    EXPECT_EQ(textOf("vip_bar_points"), "100") << "after the fill";
 }
 
 // The receipt comes up over the store, which stays open under it: it grows in whole, where a half-clear
