@@ -14,6 +14,11 @@ def pop_out(start=0.0, time=0.2):
     return {"scale": [(start, 1, "backIn"), (start + time, 0.6)], "opacity": [(start + time / 2, 255), (start + time, 0)]}
 
 
+def shrink_out(start=0.0, time=0.2):
+    """`pop_out` without the fade: it shrinks away whole."""
+    return {"scale": [(start, 1, "backIn"), (start + time, 0)]}
+
+
 def fade_in(start=0.0, time=0.2, to=255):
     return {"opacity": [(start, 0), (start + time, to)]}
 

@@ -180,7 +180,8 @@ def banner(name, caption, cls=None, glyph=None, body=(), color=RED, timeline="st
     end = 0.3 + hold
     beams = sprite(art.rays(360, 360, GOLD, 12), scale=2.2, blend="add").play(timeline, motion.turn(end + 0.2, 20 * end))
     content = group(beams, column(above, glyph and icon(glyph, 160), caption and heading(caption, 64, color), body, spacing=12))
-    content.play(timeline, motion.pop_in(), motion.pop_out(end))
+    # Whole from the first frame to the last: half clear over the busy reels of a win, it read as a pale strip.
+    content.play(timeline, motion.grow_in(), motion.shrink_out(end))
     veil = shade(dim).play(timeline, motion.fade_in(to=dim), motion.fade_out(end, opacity=dim))
     root = layer(veil if dim else None, content if centred else content.pin(), cls=cls, **keys)
     return layout(name, root, {timeline: Timeline(calls=calls or {})}, timeline)

@@ -1,3 +1,4 @@
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/BonusHandOff.h"
@@ -293,6 +294,29 @@ TEST_F(FeatureResultTest, AThemedBannerEntersTheRoundUnlessItsScreenDoes) {
         ASSERT_TRUE(waitUntil([&] { return !find<CustomFreeSpinLayer>(); }, 1)) << banner.key;
         EXPECT_EQ(isFreeSpinning(), banner.enters) << banner.key;
         screen().unscheduleAll();
+    }
+}
+
+// An announcement comes and goes over the reels of a win: whole from its first frame to its last, where it
+// faded in and out and, half clear over the lit cells, read as a pale strip.
+TEST_F(FeatureResultTest, TheAnnouncementsAreNeverHalfClear) {
+    for (const char* name : {"Orchard_BonusGame", "JackpotBonus"}) {
+        engine::Node* banner = engine::loadLayout(name);
+        ASSERT_TRUE(banner) << name;
+        rootLayer().addChild(banner);
+        int shown = 0;
+        for (int frame = 0; frame < 4 * 60 && banner->parent(); ++frame) {
+            for (engine::Node* part : findAll({}, banner)) {
+                if (part->parent() == banner && !dynamic_cast<engine::ColorLayer*>(part) && part->isShown() &&
+                    part->scaleX() > 0.05f) {
+                    ++shown;
+                    EXPECT_EQ(part->opacity(), 255) << name << " at frame " << frame;
+                }
+            }
+            step();
+        }
+        EXPECT_GT(shown, 60) << name;
+        banner->removeFromParent();
     }
 }
 
