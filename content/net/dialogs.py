@@ -10,7 +10,10 @@ popup("Orchard_DownloadLayer", cls="DownloadLayer", title="NEW MACHINE", closing
     group(text("This machine is ready for you. Download it now?", width=460, member="download"),
           text("", width=460, lines=2, member="locked"),
           text("Ten downloads are running. Please wait for one to finish.", width=460, member="cantdown")),
-    menu(spread([button("LATER", "pressClose", color=BLUE), button("OK", "pressOk")], 28), member="menu"),
+    # The download is the wide button at the left, where the lobby's offer of a video while a machine downloads
+    # puts its NO THANKS: a tap from that habit starts the download rather than putting it off.
+    menu(spread([button("DOWNLOAD", "pressOk", size=(320, 76)), button("LATER", "pressClose", color=BLUE)], 28),
+         member="menu"),
 ])
 
 

@@ -131,7 +131,7 @@ protected:
             }
             if (waitFor<DownloadLayer>(1)) {
                 wait(1);
-                tapLabel("OK");
+                tapLabel("DOWNLOAD");
             }
             if (!waitUntil([&] { return data().getDownloadStatusForTag(tag, scene) == Ready; }, 60)) {
                 ADD_FAILURE() << "tile " << tag << " did not download";

@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/InputDispatcher.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "lobby/MachineGate.h"
@@ -27,6 +28,7 @@
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
 #include "tests/support/GameTest.h"
+#include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
 #include "util/SceneManage.h"
 
@@ -202,7 +204,7 @@ TEST_F(VipRoomTest, ADownloadThatFailsLeavesTheOtherAndTheLobbyAlone) {
         ASSERT_TRUE(tap(tileOf(tag)));
         ASSERT_TRUE(waitFor<DownloadLayer>());
         wait(1);
-        ASSERT_TRUE(tapLabel("OK")) << describe();
+        ASSERT_TRUE(tapLabel("DOWNLOAD")) << describe();
         wait(0.5f);
     }
     EXPECT_TRUE(waitUntil([] { return downloadOf(1) == NotDownloaded && downloadOf(2) == Ready; }));
@@ -436,6 +438,27 @@ TEST_F(VipRoomTest, TheBarShowsTheVipLevelAsksOnceBeforeQuittingAndLeadsBack) {
 
     ASSERT_TRUE(tapMember("lobby_btn"));
     EXPECT_TRUE(isSettledIn(eSceneId::Lobby));
+}
+
+// The lobby's offer of a video while a machine downloads is declined at the left, as other dialogs are; the
+// prompt to download a machine of the room puts its DOWNLOAD across that spot, so that a tap from that habit
+// downloads rather than puts it off.
+class DownloadPromptTest : public GameTest {};
+
+TEST_F(DownloadPromptTest, ATapFromTheHabitOfDecliningTheVideoDownloadsTheRoomsMachine) {
+    ASSERT_TRUE(ScreenTable::all().find("rewards/download-video")->bringUp(*this));
+    wait(1);
+    const engine::Label* noThanks = findLabel("NO THANKS");
+    ASSERT_TRUE(noThanks && noThanks->parent());
+    const engine::Vec2 habit = noThanks->parent()->worldBounds().center();
+
+    ScreenTable::all().find("net/download")->open(*this);
+    wait(1);
+    const engine::Label* download = findLabel("DOWNLOAD");
+    const engine::Label* later = findLabel("LATER");
+    ASSERT_TRUE(download && later);
+    EXPECT_TRUE(download->parent()->worldBounds().contains(habit));
+    EXPECT_FALSE(later->parent()->worldBounds().contains(habit));
 }
 
 // The prompt to download a machine of the room shows that machine's picture, whichever tile was touched.

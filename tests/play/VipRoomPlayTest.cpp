@@ -41,7 +41,7 @@ TEST_F(VipRoomPlayTest, AMachineOfTheRoomIsDownloadedPlayedAndLeft) {
     ASSERT_TRUE(tap(zezi));
     ASSERT_TRUE(waitFor<DownloadLayer>());
     wait(1);
-    ASSERT_TRUE(tapLabel("OK"));
+    ASSERT_TRUE(tapLabel("DOWNLOAD"));
     ASSERT_TRUE(waitUntil([] {
         return DataCenter::SharedDataCenter()->getDownloadStatusForTag(
                    1, static_cast<int>(eSceneId::VipRoom)) == LEVEL_DOWNLOAD_STATUS::Ready;
