@@ -47,7 +47,7 @@ def tournament():
     figures = column(
         row(icon("🏆", 38), label("1st", 56, GOLD, 150, member="lab_rank", scale=0.6), spacing=2),
         # Which tournament the time and pool below are of: the lists show all of them side by side.
-        label("", 16, GOLD, 150, member="lab_tournament_name"),
+        label("", 17, GOLD, 150, member="lab_tournament_name"),
         label("00:00:00", 48, member="lab_tournament_time", scale=0.5, width=320, extent=(300, 50)), gap(4),
         caption("PRIZE POOL", 19), label("0", 30, GOLD, 148, member="lab_prizepool"),
         caption("YOUR WIN", 19), label("0", 52, width=232, member="lab_win", scale=0.6, extent=(232, 48)), spacing=0)

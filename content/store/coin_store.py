@@ -100,13 +100,13 @@ def tab(caption, tag):
 vip_bar = group(
     sprite(art.well(BAR[0] + 10, BAR[1] + 10, radius=15)).at(20, -10),
     group(member="progress_node").at(20 - BAR[0] / 2, -10),
-    sprite("vip_1.png", extent=(76, 76), member="spr_viplevel").at(-122, 0).play("previewvip2", motion.pulse(1.2, 1.15, 2)),
+    sprite("vip_1.png", extent=(76, 76), member="spr_viplevel").at(-138, 0).play("previewvip2", motion.pulse(1.2, 1.15, 2)),
     # "+2000 VIP POINTS WITH $19.99": the chosen package's points before their name, and the price that brings
     # them.
-    label("", 19, lighter(GREEN), width=70, member="add_ponits", align="right").at(-33, 20)
+    label("", 19, GOLD, width=70, member="add_ponits", align="right").at(-35, 20)
     .play(["previewvip1", "previewvip2"], motion.pulse(1.2, 1.15, 2)),
-    label("", 14, CREAM, width=166, member="add_ponits_for", align="left").at(-27, 20),
-    menu(round_button("info", "button", 4, size=48, name="vip_info"), member="button_vip").at(162, 0),
+    label("", 15, CREAM, width=176, member="add_ponits_for", align="left").at(-29, 20),
+    menu(round_button("info", "button", 4, size=48, name="vip_info"), member="button_vip").at(172, 0),
 )
 
 gift = group(menu(button("FREE GIFT", "buttongiftCallback", color=PINK, size=(220, 58)), member="menu_gift"),
