@@ -24,16 +24,29 @@ def level_game(machine, title, coin_cls, pattern, sheet=None, foot=None):
     body = group(halo, face).play("appear", motion.pulse(0.3, 1.15)).play("over", motion.pulse(0.9, 1.2, 2))
     layout(f"{machine.key}Coin", group(body, cls=coin_cls))
 
-    steps = [-190 + 88 * level for level in range(5)]
-    slots = group([sprite(picture, scale=0.5, opacity=100).at(218 + 62 * slot, y)
-                   for picture, y in zip(pictures, steps) for slot in range(3)], member="level_layer")
-    prizes = [label("", 40, GOLD, 96, member=f"lable_leve{level}").at(432, y) for level, y in enumerate(steps, 1)]
     game(machine, f"{machine.key}BonusGame", f"{machine.key}BonusGame", title,
          "Turn the coins. The first picture that you find three times pays its line bets.",
          sprite(boards.pick_board(690, 510, machine.palette, rim=16)).at(-166, -14),
-         sprite(boards.pick_board(340, 530, machine.palette, rim=16)).at(348, -14),
-         markers(in_rows(15, 5, (128, 146)), "ccb_layer").at(-166, -14), slots, prizes,
+         markers(in_rows(15, 5, (128, 146)), "ccb_layer").at(-166, -14), *level_table(machine, pictures),
          sprite(art.blank(116, 116), member="level", scale=0.6).at(0, -284 if foot else -320), foot)
+
+
+TABLE_RIM = 16
+
+
+def level_table(machine, pictures):
+    """The board of the levels beside the coins: a row a level, its three pictures and its prize, centred on the board
+    so that nothing reaches its frame."""
+    board = sprite(boards.pick_board(340, 530, machine.palette, rim=TABLE_RIM)).at(348, -14)
+    pitch, size, gap, prize_width = 62, 58, 13, 96
+    left = 348 - (2 * pitch + size + gap + prize_width) / 2  # The row's left edge.
+    steps = [-190 + 88 * level for level in range(5)]
+    slots = group([sprite(picture, scale=0.5, opacity=100).at(round(left + size / 2 + pitch * slot), y)
+                   for picture, y in zip(pictures, steps) for slot in range(3)], member="level_layer")
+    prize_x = round(left + 2 * pitch + size + gap + prize_width / 2)
+    prizes = [label("", 40, GOLD, prize_width, member=f"lable_leve{level}").at(prize_x, y)
+              for level, y in enumerate(steps, 1)]
+    return board, slots, prizes
 
 
 with on_machine("India") as machine:
