@@ -29,7 +29,6 @@
 #include "snakeladder/SnakeLadderDiceExperienceNode.h"
 #include "snakeladder/SnakeLadderEvent.h"
 #include "store/BuyTip.h"
-#include "store/CoinStoreLayer.h"
 #include "tables/CsvUtil.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskTip.h"
@@ -378,13 +377,6 @@ void EventHooks::offerTaskTip() {
 
 void EventHooks::showTaskTip() {
     constexpr int kTipZOrder = 128;
-    constexpr float kRetrySeconds = 0.5f;
-    // The toast pays as it shows: beneath the store in which the player has just bought it would pass unseen.
-    // It waits until the store is closed, as the lobby's does.
-    if (CoinStoreLayer::Instance()) {
-        m_screen.runLater(&EventHooks::showTaskTip, kRetrySeconds);
-        return;
-    }
     // Just under the top bar, whose height and scale follow the window: the toast drops in from there.
     constexpr float kLift = 60;
     const engine::Node& bar = *m_screen.nodes().m_spriteShotTop;
