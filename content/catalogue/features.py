@@ -23,9 +23,10 @@ ROWS = [
                 "big_symbol_prob": [(100, 0, 0), (100, 30, 10), (100, 0, 0), (100, 30, 10), (100, 0, 0)],
             }),
     # Every base-game wild is a coin for the tree; from fifty coins the tree may start its jackpot game, and in
-    # free spins it drops coins that turn cells wild.
+    # free spins it drops coins that turn cells wild. It stands in the fortune garden's courtyard under the coin tree,
+    # where Golden Ox keeps the festival, with nothing beside its frame so that the tree and the moon gate show.
     Machine("ZozoVore", "Coin Tree Fortune", "🌳‍🪙 🧧 🏮 🎐 🍊", palette(8, GOLD, 10), "🪙", "🌸", "🎁", slot_mode=76,
-            jackpot=True, lobby_rank=10, pay_scale=0.6, scene="festival", frame="gold", ornament="bulbs",
+            jackpot=True, lobby_rank=10, pay_scale=0.6, scene="courtyard", frame="gold", ornament="bulbs",
             tile="circle", letters="gem",
             key_art="🌳‍🪙 🍊 🪙 🌸",  # The tree's fruit and coin, where Golden Ox and Yin Yang Rapids have their own.
             features={

@@ -129,9 +129,10 @@ ROWS = [
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.46, scene="jungle", frame="jade",
             cabinet={"rim": "lotus", "finial": "bud", "shape": "petals"}, flank="lotus",
             features=dict(BIG_SYMBOL_FEATURES)),
-    # Its haunted wood's own trees and lanterns at the sides, where Pharaoh's Bolt stands between torches.
+    # The witch's pumpkin patch by her cottage under the harvest moon, where Moonlit Manor keeps the haunted manor;
+    # nothing stands at its sides, where Pharaoh's Bolt stands between torches.
     Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🪄", scatter="💀", bonus="🪙",
-            slot_mode=68, jackpot=True, lobby_rank=23, pay_scale=0.60, scene="haunted", frame="bronze", tile="arch",
+            slot_mode=68, jackpot=True, lobby_rank=23, pay_scale=0.60, scene="patch", frame="bronze", tile="arch",
             flank="none", key_art="🎃 🧙 🍬 🪄",  # The hex's wizard, sweets and wand; Moonlit Manor's tile has no pumpkin.
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.

@@ -16,7 +16,8 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
           "temple", "festival", "stage", "party", "haunted", "castle", "volcano", "storm", "board", "rails", "bog",
           "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
           "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden",
-          "harvest", "apiary", "pyramid", "bazaar", "summit", "camp")
+          "harvest", "apiary", "pyramid", "bazaar", "summit", "camp",
+          "courtyard", "cave", "patch")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -84,6 +85,7 @@ _SCENE_FRAMES = {
     "harvest": ("wood", "bronze", "gold"), "apiary": ("wood", "gold", "bronze"),
     "pyramid": ("jade", "stone", "gold"), "bazaar": ("stone", "gold", "bronze"),
     "summit": ("silver", "stone", "gold"), "camp": ("bronze", "wood", "gold"),
+    "courtyard": ("gold", "jade", "bronze"), "cave": ("stone", "wood", "bronze"), "patch": ("bronze", "wood", "stone"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -115,6 +117,7 @@ _SCENE_FACES = {
     "harvest": ("bookman", "spartan"), "apiary": ("bookman", "spartan"),
     "pyramid": ("classic", "regal"), "bazaar": ("classic", "regal"),
     "summit": ("classic", "tall"), "camp": ("classic", "spartan"),
+    "courtyard": ("classic", "spartan"), "cave": ("spartan", "bookman"), "patch": ("bookman", "classic"),
 }
 
 

@@ -4287,6 +4287,419 @@ def _camp(s):
                                      [(post + s.x(0.004), s.y(0.515)), (post + s.x(0.016), s.y(0.51))]), INK, 0.8)
 
 
+def _coin(s, x, y, radius, gold):
+    """A gold coin of fortune face on: a lit disc with a raised rim and the square hole of its kind."""
+    face = [paint.around((x, y), radius, a) for a in range(0, 360, 20)]
+    hole = [(x - radius * 0.28, y - radius * 0.28), (x + radius * 0.28, y - radius * 0.28), (x + radius * 0.28, y + radius * 0.28),
+            (x - radius * 0.28, y + radius * 0.28)]
+    mask = paint.without(paint.polygon(s.size, face), paint.polygon(s.size, hole))
+    paint.fill(s.image, mask, s.gradient(lighter(gold, 0.45), gold, darker(gold, 0.35)))
+    paint.fill(s.image, paint.without(mask, paint.polygon(s.size, [paint.around((x, y), radius * 0.78, a) for a in range(0, 360, 20)])),
+               darker(gold, 0.3), 0.6)
+    paint.fill(s.image, paint.stroke(s.size, max(1, radius * 0.14), [paint.around((x, y), radius * 0.9, a) for a in range(-70, 20, 15)]),
+               (255, 250, 220), 0.8)
+
+
+def _curved_roof(s, left, right, eave, tall, tile, ridge_color):
+    """A hall's roof of glazed tiles: its ridge along the top, its slope sagging between, its eaves swept up into
+    points at both ends, the rows of tiles running down it."""
+    width = right - left
+    top = eave - tall
+    outline = [(left - width * 0.04, eave - tall * 0.5)]
+    outline += [(left + width * u, eave - tall * 0.12 * math.sin(math.pi * u) ** 0.5 * 0 + tall * 0.15 * math.sin(math.pi * u))
+                for u in (step / 20 for step in range(21))]
+    outline += [(right + width * 0.04, eave - tall * 0.5), (right - width * 0.1, top), (left + width * 0.1, top)]
+    mask = s.layer([outline], lighter(tile, 0.15), darker(tile, 0.35), rim=lighter(tile, 0.5), rim_width=2)
+    rows = [[(left + width * (0.1 + 0.8 * u) - width * 0.1 * (1 - 2 * u) * 0.4, top), (left + width * u, eave + tall * 0.15 * math.sin(math.pi * u))]
+            for u in (step / 40 for step in range(1, 40))]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *rows)), darker(tile, 0.5), 0.5)
+    paint.fill(s.image, paint.stroke(s.size, max(3, tall * 0.12), [(left + width * 0.08, top), (right - width * 0.08, top)]), ridge_color)
+    return mask
+
+
+def _courtyard(s):
+    """A fortune garden's courtyard at the golden hour: a sky of plum warming to amber over misty blue hills and the
+    swept green roofs of the halls beyond the wall; at the left the coin tree itself, a great old tree whose crown is
+    hung on red cords with gold coins that catch the light, more coins fallen on the paving at its foot; at the right
+    a round moon gate through the white wall, lit from the garden beyond, a tangerine tree in a blue glazed pot beside
+    it, and petals of blossom drifting across."""
+    plum, rose, amber = (70, 22, 48), (186, 70, 70), (255, 196, 112)
+    gold, red = (246, 186, 52), (196, 30, 36)
+    s.fill_sky(darker(plum, 0.3), plum, mix(plum, rose, 0.6), rose, amber, lighter(amber, 0.2))
+    s.light(s.x(0.5), s.y(0.52), s.width * 0.3, amber, 0.5)
+    _dusk_clouds(s, ((0.14, 0.14, 0.2), (0.86, 0.1, 0.22), (0.62, 0.22, 0.16)), mix(plum, rose, 0.4), lighter(amber, 0.1))
+    # Blue hills in the haze beyond, a pagoda on the far one at the right.
+    haze = mix((90, 100, 140), amber, 0.35)
+    s.layer([s.ridge(s.y(0.5), s.y(0.06), 2)], haze, mix(haze, rose, 0.3), rim=lighter(haze, 0.3), rim_width=2)
+    px, base = s.x(0.78), s.y(0.47)
+    storeys = []
+    for index in range(5):
+        half, y = s.y(0.03) * (1 - index * 0.14), base - index * s.y(0.028)
+        storeys.append([(px - half * 1.5, y), (px - half, y - s.y(0.014)), (px + half, y - s.y(0.014)), (px + half * 1.5, y)])
+        storeys.append([(px - half * 0.8, y), (px + half * 0.8, y), (px + half * 0.8, y + s.y(0.014)), (px - half * 0.8, y + s.y(0.014))])
+    s.layer(storeys, darker(haze, 0.25))
+    s.mist(s.y(0.54), s.y(0.05), 0.4, lighter(amber, 0.2))
+    # The halls' roofs beyond the wall, green glaze under gold ridges.
+    jade = (46, 120, 96)
+    for left, right, eave, tall in ((-0.08, 0.3, 0.6, 0.09), (0.66, 1.08, 0.59, 0.1)):
+        hall = [(s.x(left + 0.04), s.y(eave)), (s.x(right - 0.04), s.y(eave)), (s.x(right - 0.04), s.y(0.7)), (s.x(left + 0.04), s.y(0.7))]
+        s.layer([hall], (150, 40, 36), (90, 24, 24))
+        for column in range(9):
+            cx = s.x(left + 0.06 + (right - left - 0.12) * column / 8)
+            paint.fill(s.image, paint.stroke(s.size, 5, [(cx, s.y(eave + 0.01)), (cx, s.y(0.7))]), (206, 60, 44))
+        _curved_roof(s, s.x(left), s.x(right), s.y(eave), s.y(tall), jade, gold)
+    # The courtyard's white wall under its coping of grey tiles, and the moon gate through it at the right.
+    wall_top, wall_foot = s.y(0.64), s.y(0.8)
+    lime = (236, 222, 196)
+    gate = (s.x(0.845), s.y(0.685), s.y(0.105))
+    # The wall rises round the gate to a gable of its own.
+    raised = [(gate[0] - gate[2] * 1.6, wall_top), (gate[0] - gate[2] * 1.6, gate[1] - gate[2] * 1.35),
+              (gate[0] + gate[2] * 1.6, gate[1] - gate[2] * 1.35), (gate[0] + gate[2] * 1.6, wall_top)]
+    wall = s.layer([[(0, wall_top), (s.width, wall_top), (s.width, wall_foot), (0, wall_foot)], raised], lime, darker(lime, 0.2))
+    opening = paint.polygon(s.size, [paint.around(gate[:2], gate[2], a) for a in range(0, 360, 10)])
+    paint.fill(s.image, opening, s.gradient(lighter(amber, 0.3), amber, (120, 170, 90)))
+    s.light(gate[0], gate[1] + s.y(0.04), gate[2] * 1.2, lighter(amber, 0.3), 0.5)
+    # The garden beyond the gate: a blossoming tree and a little bridge over the water.
+    paint.fill(s.image, paint.both(opening, paint.ellipse(s.size, (gate[0] - gate[2] * 1.1, gate[1] + gate[2] * 0.45,
+                                                                   s.width - gate[0] - gate[2] * 1.1, s.height - gate[1] - gate[2] * 1.2))),
+               (90, 140, 150))
+    bridge = [paint.around((gate[0], gate[1] + gate[2] * 0.7), gate[2] * 0.55, a) for a in range(-90, 91, 15)]
+    paint.fill(s.image, paint.both(opening, paint.stroke(s.size, 4, bridge)), red)
+    bloom = [[paint.around((gate[0] + gate[2] * dx, gate[1] - gate[2] * dy), gate[2] * r, a) for a in range(0, 360, 30)]
+             for dx, dy, r in ((-0.5, 0.3, 0.35), (-0.2, 0.55, 0.3), (-0.75, 0.05, 0.25), (0.5, 0.45, 0.25))]
+    paint.fill(s.image, paint.both(opening, paint.polygon(s.size, *bloom)), (246, 170, 196), 0.9)
+    ring = [paint.around(gate[:2], gate[2] * 1.1, a) for a in range(0, 361, 10)]
+    paint.fill(s.image, paint.stroke(s.size, gate[2] * 0.16, ring), darker(lime, 0.18))
+    paint.fill(s.image, paint.stroke(s.size, 3, [paint.around(gate[:2], gate[2] * 1.18, a) for a in range(-80, 30, 10)]), WHITE, 0.6)
+    paint.fill(s.image, paint.both(wall, paint.stroke(s.size, 3, [(0, wall_foot - s.y(0.012)), (s.width, wall_foot - s.y(0.012))])),
+               darker(lime, 0.3), 0.6)
+    coping = [[(x0, wall_top + s.y(0.01)), (x1, wall_top + s.y(0.01)), (x1, wall_top - s.y(0.016)), (x0, wall_top - s.y(0.016))]
+              for x0, x1 in ((-4, gate[0] - gate[2] * 1.6), (gate[0] + gate[2] * 1.6, s.width + 4))]
+    top = gate[1] - gate[2] * 1.35
+    coping = [*coping, [(gate[0] - gate[2] * 1.8, top + s.y(0.012)), (gate[0] + gate[2] * 1.8, top + s.y(0.012)),
+                       (gate[0] + gate[2] * 1.6, top - s.y(0.02)), (gate[0] - gate[2] * 1.6, top - s.y(0.02))]]
+    s.layer(coping, (110, 110, 118), (60, 60, 72), rim=(180, 180, 190), rim_width=2)
+    # The paving of the courtyard, its flags in rows running towards the eye.
+    stone = (176, 150, 120)
+    paving = s.layer([[(0, wall_foot), (s.width, wall_foot), (s.width, s.height), (0, s.height)]], mix(stone, amber, 0.3), darker(stone, 0.45))
+    seams = [[(0, wall_foot + s.y(d)), (s.width, wall_foot + s.y(d))] for d in (0.025, 0.06, 0.11, 0.18)]
+    seams += [[(s.x(0.5) + s.x(u) * 0.3, wall_foot), (s.x(0.5) + s.x(u) * 1.2, s.height)] for u in [k / 10 - 1 for k in range(21)]]
+    paint.fill(s.image, paint.both(paving, paint.stroke(s.size, 2, *seams)), darker(stone, 0.5), 0.5)
+    # The coin tree at the left: an old tree with its crown hung on red cords with gold coins.
+    ground = s.y(0.9)
+    leaf, lit = (58, 112, 60), (190, 206, 110)
+    _fruit_tree(s, s.x(0.1), ground, s.y(0.7), leaf, lit, gold, 1, fruits=10)
+    chance = random.Random(7)
+    for _ in range(16):
+        cx = s.x(chance.uniform(0.0, 0.22))
+        top = s.y(chance.uniform(0.2, 0.42))
+        drop = s.y(chance.uniform(0.06, 0.12))
+        paint.fill(s.image, paint.stroke(s.size, 2, [(cx, top), (cx, top + drop)]), red)
+        paint.fill(s.image, paint.stroke(s.size, 4, [(cx - 3, top + drop + s.y(0.032)), (cx - 1, top + drop + s.y(0.055))],
+                                         [(cx + 3, top + drop + s.y(0.032)), (cx + 1, top + drop + s.y(0.055))]), red)
+        s.light(cx, top + drop + s.y(0.016), s.y(0.04), amber, 0.4)
+        _coin(s, cx, top + drop + s.y(0.016), s.y(0.018), gold)
+    for x, y in ((0.04, 0.93), (0.09, 0.95), (0.17, 0.92), (0.22, 0.96), (0.13, 0.98)):
+        _coin(s, s.x(x), s.y(y), s.y(0.016), gold)
+    # A tangerine tree in a blue glazed pot beside the gate.
+    pot_x, pot_foot = s.x(0.96), s.y(0.93)
+    _fruit_tree(s, pot_x, pot_foot - s.y(0.1), s.y(0.26), (52, 110, 58), (170, 200, 100), (250, 140, 30), -1, fruits=14)
+    pot = [(pot_x - s.y(0.07), pot_foot - s.y(0.11)), (pot_x + s.y(0.07), pot_foot - s.y(0.11)), (pot_x + s.y(0.05), pot_foot),
+           (pot_x - s.y(0.05), pot_foot)]
+    mask = s.layer([pot], (70, 110, 190), (30, 50, 110), rim=(170, 200, 240), rim_width=3)
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 3, [(pot_x - s.y(0.06), pot_foot - s.y(0.07)),
+                                                                   (pot_x + s.y(0.06), pot_foot - s.y(0.07))])), (240, 230, 200), 0.8)
+    s.shade(mask, -1, 0.3)
+    # Petals of blossom drifting across the evening.
+    s.dots(40, s.y(0.05), s.y(0.9), (255, 190, 210), (1.2, 2.8), (0.5, 0.95))
+
+
+def _hide_hut(s, x, ground, wide, hide, bone, side):
+    """A hut of the stone age: hides stretched over a dome of poles, their seams stitched, a flap laced back on the
+    dark within, and a mammoth's tusks crossed over its door."""
+    tall = wide * 0.62
+    dome = [(x + wide / 2 * math.cos(math.radians(a)), ground - tall * math.sin(math.radians(a))) for a in range(0, 181, 10)]
+    mask = s.layer([dome], lighter(hide, 0.1), darker(hide, 0.45), rim=lighter(hide, 0.45), rim_width=2)
+    seams = [[(x + wide / 2 * u * math.cos(math.radians(a)), ground - tall * math.sin(math.radians(a))) for a in range(0, 181, 15)]
+             for u in (0.35, 0.7)]
+    seams += [[(x - wide * 0.5, ground - tall * 0.35), (x + wide * 0.5, ground - tall * 0.35)]]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(1, wide * 0.012), *seams)), darker(hide, 0.55), 0.7)
+    s.shade(mask, side, 0.35)
+    door = [(x - wide * 0.13, ground), (x - wide * 0.1, ground - tall * 0.5), (x, ground - tall * 0.62),
+            (x + wide * 0.1, ground - tall * 0.5), (x + wide * 0.13, ground)]
+    s.layer([door], (40, 24, 18), (70, 36, 20))
+    for turn in (-1, 1):
+        tusk = [(x + turn * wide * (0.2 - 0.26 * u) + turn * wide * 0.06 * math.sin(math.pi * u), ground - tall * (0.1 + 0.95 * u))
+                for u in (k / 10 for k in range(11))]
+        paint.fill(s.image, paint.stroke(s.size, max(2, wide * 0.05) , tusk), bone)
+        paint.fill(s.image, paint.stroke(s.size, max(1, wide * 0.015), [(px - turn * 1, py - 1) for px, py in tusk]), lighter(bone, 0.6), 0.8)
+    for pole in (-0.08, 0.0, 0.07):
+        paint.fill(s.image, paint.stroke(s.size, max(1.5, wide * 0.018), [(x + wide * pole, ground - tall * 0.95),
+                                                                         (x + wide * pole * 2.2, ground - tall * 1.22)]), (90, 60, 36))
+
+
+def _mammoth_far(s, x, ground, size, color, facing):
+    """A mammoth far off in the valley: a shaggy hump of a body, a domed head, a trunk hanging and a tusk curling."""
+    body = [paint.around((x, ground - size * 0.6), size * 0.55, a) for a in range(0, 360, 20)]
+    head = [paint.around((x + facing * size * 0.55, ground - size * 0.9), size * 0.32, a) for a in range(0, 360, 30)]
+    legs = [[(x + dx * size - size * 0.08, ground), (x + dx * size - size * 0.08, ground - size * 0.5),
+             (x + dx * size + size * 0.08, ground - size * 0.5), (x + dx * size + size * 0.08, ground)] for dx in (-0.35, -0.1, 0.2, 0.4)]
+    trunk = [(x + facing * size * 0.75, ground - size * 0.85), (x + facing * size * 0.95, ground - size * 0.4),
+             (x + facing * size * 0.85, ground - size * 0.05)]
+    s.layer([body, head, *legs], color)
+    paint.fill(s.image, paint.stroke(s.size, max(2, size * 0.14), trunk), color)
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, size * 0.07), [(x + facing * size * 0.7, ground - size * 0.7),
+                                                                     (x + facing * size * 1.0, ground - size * 0.55),
+                                                                     (x + facing * size * 1.1, ground - size * 0.75)]), (236, 226, 200))
+
+
+def _cave(s):
+    """A valley of the stone age in the warm light of late afternoon: a sky of gold over far mountains capped with
+    snow, a green valley floor where mammoths graze by a river, the smoke of hearths rising; at the left a cliff of
+    banded ochre rock where the giant's great cave opens, a hearth blazing in its mouth and its light thrown up the
+    walls, painted hands and beasts on the rock beside it; at the right a camp of hide huts under crossed tusks, a
+    fire burning before them with a roast on its spit, and bones and ferns in the near ground."""
+    amber, sky = (255, 200, 120), (120, 170, 210)
+    s.fill_sky(mix(sky, (40, 70, 130), 0.5), sky, lighter(sky, 0.3), mix(sky, amber, 0.6), amber)
+    s.light(s.x(0.55), s.y(0.42), s.width * 0.25, amber, 0.45)
+    _dusk_clouds(s, ((0.2, 0.12, 0.2), (0.8, 0.18, 0.24), (0.5, 0.06, 0.18)), (214, 196, 200), (255, 220, 170))
+    # Far mountains under snow, then the green valley and its river.
+    far = mix((110, 120, 160), amber, 0.25)
+    peaks = s.layer([s.ridge(s.y(0.48), s.y(0.12), 3, jagged=True)], lighter(far, 0.1), far, rim=(250, 250, 255), rim_width=4)
+    s.shade(peaks, 1, 0.25)
+    s.mist(s.y(0.52), s.y(0.05), 0.4, lighter(amber, 0.2))
+    meadow = (112, 150, 70)
+    for index, (base, amplitude) in enumerate(((0.56, 0.02), (0.62, 0.025))):
+        top = mix(mix(meadow, far, 0.5), meadow, index)
+        mask = s.layer([s.ridge(s.y(base), s.y(amplitude), 2)], lighter(top, 0.1), darker(top, 0.3), rim=lighter(top, 0.35), rim_width=2)
+        s.shade(mask, 1, 0.2)
+    # A river winding down the valley, widening as it comes nearer, the sky's gold on it.
+    bends = [(s.x(0.5 + 0.12 * math.sin(4 * t)), s.y(0.57 + 0.26 * t), s.x(0.005 + 0.05 * t * t)) for t in (k / 16 for k in range(17))]
+    river = [(x - w, y) for x, y, w in bends] + [(x + w, y) for x, y, w in reversed(bends)]
+    s.layer([river], lighter(mix(sky, amber, 0.4), 0.3), sky, rim=WHITE, rim_width=2)
+    # Stands of dark firs along the valley.
+    firs = []
+    for _ in range(40):
+        fx, fy, tall = s.x(s.chance.uniform(0, 1)), s.y(s.chance.uniform(0.57, 0.64)), s.y(s.chance.uniform(0.025, 0.045))
+        firs.append([(fx - tall * 0.3, fy), (fx, fy - tall), (fx + tall * 0.3, fy)])
+    s.layer(firs, mix((40, 80, 50), far, 0.35), (40, 70, 44))
+    for x, y, size in ((0.24, 0.6, 0.035), (0.3, 0.61, 0.028), (0.74, 0.59, 0.03)):
+        _mammoth_far(s, s.x(x), s.y(y), s.y(size), mix((92, 60, 44), far, 0.3), 1 if x < 0.5 else -1)
+    s.clouds(3, s.y(0.36), s.y(0.5), (200, 190, 190), 0.3)
+    # The near ground of trampled earth and grass.
+    earth = (150, 110, 70)
+    s.layer([s.ridge(s.y(0.8), s.y(0.015), 3)], mix(earth, meadow, 0.4), darker(earth, 0.5), rim=lighter(meadow, 0.3), rim_width=3)
+    # The cliff at the left, banded ochre rock, and the giant's cave opening in it.
+    rock = (170, 112, 70)
+    cliff = [(-4, s.height), (-4, s.y(0.02)), (s.x(0.1), s.y(0.05)), (s.x(0.17), s.y(0.16)), (s.x(0.2), s.y(0.3)),
+             (s.x(0.235), s.y(0.46)), (s.x(0.26), s.y(0.7)), (s.x(0.29), s.y(0.86)), (s.x(0.3), s.height)]
+    mask = s.layer([cliff], lighter(rock, 0.15), darker(rock, 0.4), rim=lighter(rock, 0.5), rim_width=4)
+    bands = [[(0, s.y(y)), (s.x(0.1), s.y(y + 0.02)), (s.x(0.3), s.y(y - 0.01))] for y in (0.12, 0.22, 0.33, 0.48, 0.62)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 4, *bands)), darker(rock, 0.3), 0.5)
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *[[(px, py - 4) for px, py in band] for band in bands])),
+               lighter(rock, 0.45), 0.5)
+    s.shade(mask, -1, 0.3)
+    mouth = [(s.x(0.05), s.y(0.86)), (s.x(0.055), s.y(0.6)), (s.x(0.09), s.y(0.42)), (s.x(0.14), s.y(0.38)),
+             (s.x(0.19), s.y(0.47)), (s.x(0.215), s.y(0.64)), (s.x(0.22), s.y(0.86))]
+    dark = paint.polygon(s.size, mouth)
+    paint.fill(s.image, dark, s.gradient((30, 18, 16), (60, 30, 20), (150, 70, 30)))
+    fire = (255, 140, 40)
+    s.light(s.x(0.135), s.y(0.74), s.y(0.28), fire, 0.55)
+    paint.fill(s.image, paint.without(paint.polygon(s.size, [(px + (s.x(0.01) if px > s.x(0.13) else -s.x(0.01)), py) for px, py in mouth]), dark),
+               (255, 170, 80), 0.35)
+    # Painted hands and a beast on the rock beside the cave, in red ochre.
+    ochre = (160, 40, 24)
+    hands = []
+    for hx, hy in ((0.03, 0.3), (0.06, 0.2), (0.2, 0.36)):
+        cx, cy, size = s.x(hx), s.y(hy), s.y(0.022)
+        hands.append([paint.around((cx, cy), size * 0.6, a) for a in range(0, 360, 30)])
+        for angle in (-60, -25, 0, 25, 60):
+            hands.append([paint.around((cx, cy), size * 0.3, angle - 90), paint.around((cx, cy), size * 1.3, angle - 5),
+                          paint.around((cx, cy), size * 1.3, angle + 5), paint.around((cx, cy), size * 0.3, angle + 90)])
+    paint.fill(s.image, paint.polygon(s.size, *hands), ochre, 0.8)
+    beast = (s.x(0.12), s.y(0.28))
+    paint.fill(s.image, paint.stroke(s.size, 3, [(beast[0] - 20, beast[1]), (beast[0] - 8, beast[1] - 10), (beast[0] + 14, beast[1] - 9),
+                                                 (beast[0] + 22, beast[1] + 2), (beast[0] + 26, beast[1] + 12)],
+                                     [(beast[0] - 14, beast[1] - 3), (beast[0] - 14, beast[1] + 14)],
+                                     [(beast[0] + 12, beast[1] - 2), (beast[0] + 12, beast[1] + 14)]), ochre, 0.85)
+    # The hearth in the cave's mouth, on a ring of stones.
+    stones = [[paint.around((s.x(0.135) + dx * s.y(0.06), s.y(0.86)), s.y(0.02), a) for a in range(0, 360, 40)] for dx in (-1, -0.5, 0, 0.5, 1)]
+    s.layer(stones, (120, 110, 100), (60, 50, 44), rim=(255, 190, 120), rim_width=2)
+    _flames(s, s.x(0.135), s.y(0.85), s.x(0.07), s.y(0.15), fire)
+    # The camp at the right: hide huts under crossed tusks and a fire with a roast on its spit.
+    hide, bone = (178, 130, 84), (238, 226, 196)
+    _hide_hut(s, s.x(0.93), s.y(0.74), s.x(0.12), mix(hide, far, 0.2), bone, -1)
+    _hide_hut(s, s.x(0.83), s.y(0.82), s.x(0.14), hide, bone, -1)
+    fx, fy = s.x(0.955), s.y(0.9)
+    paint.fill(s.image, paint.stroke(s.size, 4, [(fx - s.x(0.035), fy), (fx - s.x(0.03), fy - s.y(0.12))],
+                                     [(fx + s.x(0.035), fy), (fx + s.x(0.03), fy - s.y(0.12))]), (80, 52, 32))
+    _flames(s, fx, fy, s.x(0.05), s.y(0.1), fire)
+    paint.fill(s.image, paint.stroke(s.size, 3, [(fx - s.x(0.04), fy - s.y(0.11)), (fx + s.x(0.04), fy - s.y(0.11))]), (90, 60, 36))
+    roast = [paint.around((fx, fy - s.y(0.11)), s.y(0.028), a) for a in range(0, 360, 20)]
+    s.layer([roast], (170, 70, 36), (100, 40, 20), rim=(240, 160, 90), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, 5, [(fx + s.y(0.02), fy - s.y(0.12)), (fx + s.y(0.05), fy - s.y(0.14))]), bone)
+    # The giant's club leaning on the rock by the cave: a trunk of a tree, knotted, thick at its head.
+    foot, head = (s.x(0.255), s.y(0.9)), (s.x(0.228), s.y(0.56))
+    club = [(foot[0] - 6, foot[1]), (head[0] - 18, head[1] + 10), (head[0] - 14, head[1] - 8), (head[0] + 4, head[1] - 16),
+            (head[0] + 18, head[1] - 4), (head[0] + 16, head[1] + 14), (foot[0] + 6, foot[1])]
+    mask = s.layer([club], (130, 84, 48), (70, 44, 26), rim=(220, 170, 110), rim_width=3)
+    s.shade(mask, -1, 0.3)
+    knots = [[paint.around((head[0] + dx, head[1] + dy), 3.5, a) for a in range(0, 360, 45)] for dx, dy in ((-8, 2), (8, 6), (0, -6), (-2, 30))]
+    s.layer(knots, (60, 36, 20))
+    # Boulders at the foot of the cliff.
+    for x, y, r in ((0.245, 0.93, 0.03), (0.28, 0.95, 0.02), (0.02, 0.88, 0.03)):
+        boulder = [paint.around((s.x(x), s.y(y)), s.y(r) * (1.3 if a % 180 else 1), a) for a in range(0, 360, 30)]
+        mask = s.layer([boulder], lighter(rock, 0.05), darker(rock, 0.5), rim=lighter(rock, 0.5), rim_width=2)
+        s.shade(mask, -1, 0.4)
+    # Bones and ferns in the near ground.
+    for x, y, turn in ((0.2, 0.95, 20), (0.78, 0.96, -15), (0.9, 0.98, 10)):
+        cx, cy = s.x(x), s.y(y)
+        end = paint.around((cx, cy), s.y(0.035), 90 + turn)
+        start = paint.around((cx, cy), s.y(0.035), -90 + turn)
+        paint.fill(s.image, paint.stroke(s.size, 6, [start, end]), bone)
+        for px, py in (start, end):
+            s.layer([[paint.around((px, py + d), 5, a) for a in range(0, 360, 45)] for d in (-4, 4)], bone)
+    for x, y, angle in ((0.01, 0.96, -60), (0.04, 0.99, -30), (0.25, 0.97, -120), (0.99, 0.93, -120), (0.76, 0.99, -50)):
+        _frond(s, s.x(x), s.y(y), s.y(0.14), angle, (60, 110, 50), (150, 190, 90))
+
+
+def _jack_o_lantern(s, x, ground, wide, orange):
+    """A pumpkin carved with a face and lit from within: its three-cornered eyes and its jagged grin glowing."""
+    _pumpkin(s, x, ground, wide, orange, -1)
+    tall = wide * 0.62
+    cy, glow = ground - tall * 0.5, (255, 220, 110)
+    s.light(x, cy, wide * 0.9, (255, 170, 60), 0.4)
+    eyes = [[(x + turn * wide * 0.08, cy - tall * 0.02), (x + turn * wide * 0.26, cy - tall * 0.02), (x + turn * wide * 0.17, cy - tall * 0.26)]
+            for turn in (-1, 1)]
+    grin = [(x - wide * 0.3, cy + tall * 0.08)]
+    for step in range(7):
+        u = (step + 0.5) / 7
+        grin.append((x - wide * 0.3 + wide * 0.6 * u, cy + tall * (0.2 if step % 2 else 0.1)))
+    grin += [(x + wide * 0.3, cy + tall * 0.08), (x + wide * 0.18, cy + tall * 0.34), (x - wide * 0.18, cy + tall * 0.34)]
+    s.layer([*eyes, grin], glow, (255, 140, 40))
+
+
+def _witch_cottage(s, x, ground, wide, side):
+    """The witch's cottage: crooked walls of dark timber and plaster leaning under a tall steep roof of moss-grown
+    shingles whose peak bends over, a chimney of stones with smoke curling from it, and round windows glowing green
+    and gold."""
+    tall = wide * 0.7
+    left, right, eave = x - wide / 2, x + wide / 2, ground - tall
+    plaster, timber, shingle = (150, 120, 110), (52, 36, 40), (58, 64, 62)
+    wall = [(left + wide * 0.04, ground), (left, eave), (right, eave + wide * 0.03), (right - wide * 0.03, ground)]
+    mask = s.layer([wall], plaster, darker(plaster, 0.5))
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(2, wide * 0.03), [(left, eave + 2), (right, eave + wide * 0.03 + 2)],
+                                                     [(x - wide * 0.1, eave), (x - wide * 0.12, ground)], [(x + wide * 0.2, eave), (x + wide * 0.22, ground)],
+                                                     [(left + wide * 0.02, eave + tall * 0.5), (right, eave + tall * 0.45)])), timber)
+    s.shade(mask, side, 0.35)
+    # The chimney, then the roof over it.
+    chimney = [(x + wide * 0.22, eave), (x + wide * 0.2, eave - tall * 1.2), (x + wide * 0.34, eave - tall * 1.2), (x + wide * 0.36, eave)]
+    s.layer([chimney], (110, 96, 96), (60, 50, 54), rim=(190, 150, 110), rim_width=2)
+    peak = (x - wide * 0.12, eave - tall * 1.35)
+    roof = [(left - wide * 0.14, eave + wide * 0.02), (x - wide * 0.08, eave - tall * 0.9), peak, (peak[0] - wide * 0.16, peak[1] + tall * 0.1),
+            (x + wide * 0.02, eave - tall * 1.0), (right + wide * 0.14, eave + wide * 0.06)]
+    roof_mask = s.layer([roof], lighter(shingle, 0.1), darker(shingle, 0.4), rim=(170, 150, 120), rim_width=3)
+    rows = [[(left - wide * 0.1 + wide * 0.05 * k, eave - tall * 0.2 * k), (right + wide * 0.1 - wide * 0.05 * k, eave + wide * 0.05 - tall * 0.2 * k)]
+            for k in range(1, 5)]
+    paint.fill(s.image, paint.both(roof_mask, paint.stroke(s.size, 2, *rows)), darker(shingle, 0.55), 0.7)
+    s.shade(roof_mask, side, 0.3)
+    # Windows glowing, round and crooked, and the door.
+    for wx, wy, r, color in ((x - wide * 0.28, eave + tall * 0.3, wide * 0.09, (255, 200, 90)),
+                             (x + wide * 0.05, eave - tall * 0.45, wide * 0.07, (160, 255, 120)),
+                             (x + wide * 0.36, eave + tall * 0.28, wide * 0.08, (255, 200, 90))):
+        s.light(wx, wy, r * 3, color, 0.45)
+        pane = [paint.around((wx, wy), r, a) for a in range(0, 360, 30)]
+        s.layer([pane], lighter(color, 0.4), color)
+        paint.fill(s.image, paint.stroke(s.size, max(2, r * 0.2), pane + pane[:1], [(wx - r, wy), (wx + r, wy)], [(wx, wy - r), (wx, wy + r)]), timber)
+    door = [(x - wide * 0.04, ground), (x - wide * 0.04, ground - tall * 0.55), (x + wide * 0.06, ground - tall * 0.62),
+            (x + wide * 0.16, ground - tall * 0.55), (x + wide * 0.16, ground)]
+    s.layer([door], (80, 44, 36), (40, 22, 20), rim=(150, 100, 70), rim_width=2)
+
+
+def _patch(s):
+    """A witch's pumpkin patch on Halloween night: a sky of deep violet glowing orange at the horizon under a great
+    harvest moon, the witch flying across its face on her broom, bats about her, a far line of hills with a
+    steepled village; at the left her crooked cottage under its bent roof, smoke curling from its chimney and its
+    windows glowing, her broom at the door; at the right a crooked fence and a signpost; and all across the front
+    the patch itself, pumpkins on their curling vines and carved jack-o'-lanterns grinning in the dark."""
+    violet, dusk, ember = (30, 16, 52), (88, 36, 90), (236, 110, 46)
+    orange, moon = (236, 118, 30), (255, 190, 110)
+    s.fill_sky(darker(violet, 0.4), violet, dusk, mix(dusk, ember, 0.6), ember)
+    s.dots(60, 0, s.y(0.35), WHITE, (0.4, 1.3), (0.2, 0.8))
+    mx, my, radius = s.x(0.88), s.y(0.2), s.y(0.13)
+    _moon(s, mx, my, radius, moon)
+    # The witch across the moon on her broom, and bats about her.
+    wx, wy, u = mx + radius * 0.05, my + radius * 0.1, radius * 0.011
+    broom = [(wx - 60 * u, wy + 8 * u), (wx + 50 * u, wy - 4 * u)]
+    paint.fill(s.image, paint.stroke(s.size, max(2, 3 * u), broom), INK)
+    bristles = [(wx + 40 * u, wy - 3 * u), (wx + 70 * u, wy - 14 * u), (wx + 76 * u, wy + 2 * u), (wx + 68 * u, wy + 10 * u)]
+    body = [(wx - 20 * u, wy + 4 * u), (wx - 14 * u, wy - 20 * u), (wx - 8 * u, wy - 30 * u), (wx - 18 * u, wy - 44 * u),
+            (wx - 30 * u, wy - 62 * u), (wx - 4 * u, wy - 46 * u), (wx + 2 * u, wy - 36 * u), (wx + 4 * u, wy - 24 * u),
+            (wx + 20 * u, wy - 12 * u), (wx + 16 * u, wy + 2 * u)]
+    brim = [(wx - 22 * u, wy - 42 * u), (wx + 12 * u, wy - 46 * u), (wx + 10 * u, wy - 42 * u), (wx - 20 * u, wy - 38 * u)]
+    cloak = [(wx - 14 * u, wy - 22 * u), (wx - 44 * u, wy - 18 * u), (wx - 36 * u, wy - 8 * u), (wx - 48 * u, wy - 2 * u), (wx - 16 * u, wy)]
+    s.layer([bristles, body, brim, cloak], INK)
+    for bx, by, span in ((0.74, 0.12, 0.02), (0.8, 0.3, 0.016), (0.97, 0.08, 0.018), (0.98, 0.32, 0.014), (0.66, 0.2, 0.012)):
+        cx, cy, w = s.x(bx), s.y(by), s.y(span)
+        bat = [(cx, cy - w * 0.3), (cx + w * 0.5, cy - w * 0.6), (cx + w, cy - w * 0.2), (cx + w * 1.6, cy - w * 0.7),
+               (cx + w * 1.4, cy), (cx + w * 0.9, cy + w * 0.1), (cx + w * 0.4, cy + w * 0.5), (cx, cy + w * 0.3),
+               (cx - w * 0.4, cy + w * 0.5), (cx - w * 0.9, cy + w * 0.1), (cx - w * 1.4, cy), (cx - w * 1.6, cy - w * 0.7),
+               (cx - w, cy - w * 0.2), (cx - w * 0.5, cy - w * 0.6)]
+        s.layer([bat], INK)
+    _dusk_clouds(s, ((0.2, 0.16, 0.22), (0.5, 0.3, 0.18), (0.93, 0.36, 0.16)), mix(violet, dusk, 0.5), mix(ember, moon, 0.3))
+    # The far hills and a village with its steeple on the skyline, its windows lit.
+    hills = mix(violet, dusk, 0.4)
+    outline = s.ridge(s.y(0.6), s.y(0.03), 2)
+    s.layer([outline], hills, darker(hills, 0.3), rim=mix(ember, hills, 0.3), rim_width=2)
+    village = []
+    for index in range(8):
+        vx = s.x(0.62 + index * 0.025)
+        base = _ridge_height(outline, vx) + 2
+        top = base - s.y(0.025 + 0.01 * (index % 3))
+        village.append([(vx, base), (vx, top), (vx + s.x(0.009), top - s.y(0.012)), (vx + s.x(0.018), top), (vx + s.x(0.018), base)])
+    sx = s.x(0.7)
+    village.append([(sx, _ridge_height(outline, sx)), (sx, s.y(0.5)), (sx + s.x(0.006), s.y(0.45)), (sx + s.x(0.012), s.y(0.5)),
+                    (sx + s.x(0.012), _ridge_height(outline, sx))])
+    s.layer(village, darker(hills, 0.35))
+    s.dots(10, s.y(0.53), s.y(0.58), (255, 200, 100), (0.8, 1.4), (0.6, 1.0))
+    s.mist(s.y(0.63), s.y(0.05), 0.3, mix(ember, dusk, 0.5))
+    # The patch: dark rolling ground in rows of vines.
+    soil = (60, 40, 46)
+    for index, base in enumerate((0.68, 0.78, 0.9)):
+        top = mix(mix(soil, dusk, 0.4), soil, index / 2)
+        mask = s.layer([s.ridge(s.y(base), s.y(0.02), 2 + index)], lighter(top, 0.1), darker(top, 0.4), rim=mix(ember, top, 0.4), rim_width=2)
+        s.shade(mask, -1, 0.2)
+    vine = (58, 92, 46)
+    curls = []
+    for row in (0.72, 0.82, 0.94):
+        x0 = s.x(s.chance.uniform(-0.05, 0.02))
+        while x0 < s.width:
+            curls.append([(x0 + s.x(0.03) * t + s.y(0.012) * math.cos(t * 9), s.y(row) + s.y(0.01) * math.sin(t * 9)) for t in (k / 12 for k in range(13))])
+            x0 += s.x(s.chance.uniform(0.04, 0.07))
+    paint.fill(s.image, paint.stroke(s.size, 2, *curls), vine, 0.8)
+    # The cottage at the left, and the broom at its door.
+    _witch_cottage(s, s.x(0.11), s.y(0.73), s.x(0.16), 1)
+    smoke = [(s.x(0.153) + s.x(0.025) * math.sin(t * 5) * t, s.y(0.28) - s.y(0.26) * t) for t in (k / 14 for k in range(15))]
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, 10, smoke), 4), (150, 130, 150), 0.5)
+    bx = s.x(0.205)
+    paint.fill(s.image, paint.stroke(s.size, 4, [(bx, s.y(0.74)), (bx - s.x(0.01), s.y(0.52))]), (110, 74, 44))
+    s.layer([[(bx - 10, s.y(0.68)), (bx + 4, s.y(0.68)), (bx + 14, s.y(0.76)), (bx - 16, s.y(0.76))]], (200, 160, 80), (130, 96, 40))
+    # A crooked fence and a signpost at the right.
+    fence = []
+    for index in range(7):
+        px = s.x(0.79 + index * 0.032)
+        lean = s.chance.uniform(-0.012, 0.012)
+        fence.append([(px - 5, s.y(0.8)), (px + s.x(lean) - 5, s.y(0.67)), (px + s.x(lean), s.y(0.65)), (px + s.x(lean) + 5, s.y(0.67)), (px + 5, s.y(0.8))])
+    fence.append([(s.x(0.78), s.y(0.7)), (s.width, s.y(0.69)), (s.width, s.y(0.705)), (s.x(0.78), s.y(0.715))])
+    fence.append([(s.x(0.78), s.y(0.75)), (s.width, s.y(0.745)), (s.width, s.y(0.76)), (s.x(0.78), s.y(0.765))])
+    s.layer(fence, (96, 74, 70), (50, 36, 40), rim=mix(moon, (96, 74, 70), 0.4), rim_width=2)
+    # Pumpkins across the front, and jack-o'-lanterns grinning among them.
+    for x, y, wide in ((0.02, 0.8, 0.05), (0.2, 0.84, 0.055), (0.83, 0.83, 0.05), (0.96, 0.86, 0.06), (0.26, 0.95, 0.04), (0.72, 0.95, 0.045)):
+        _pumpkin(s, s.x(x), s.y(y), s.x(wide), darker(orange, 0.1), -1)
+    for x, y, wide in ((0.08, 0.93, 0.075), (0.16, 0.99, 0.06), (0.89, 0.95, 0.08), (0.99, 0.99, 0.055)):
+        _jack_o_lantern(s, s.x(x), s.y(y), s.x(wide), orange)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -4295,7 +4708,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
-             "summit": _summit, "camp": _camp}
+             "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch}
 
 
 @painter(colors=256)

@@ -97,6 +97,7 @@ VARIATIONS = {
         "hills": {"shape": "dome", "flank": "pennants"}, "party": {"shape": "hearts", "flank": "pennants"},
         "stage": {"shape": "dome", "flank": "curtains"}, "dunes": {"shape": "steps", "flank": "pennants"},
         "sea": {"shape": "waves", "flank": "none"}, "harvest": {"shape": "dome", "flank": "none"},
+        "cave": {"shape": "mesas", "flank": "none"},
     },
     "wilds": {
         "hills": {"flank": "none"}, "apiary": {"flank": "none"}, "glen": {"flank": "none"}, "heights": {"flank": "none"}, "parlour": {"flank": "none"},
@@ -122,7 +123,7 @@ VARIATIONS = {
     "cascades": {"pyramid": {"flank": "none"}},
     "features": {
         "jungle": {"flank": "torches"}, "stage": {"shape": "dome"}, "city": {"flank": "towers"},
-        "peaks": {"shape": "peaks", "flank": "none"},
+        "peaks": {"shape": "peaks", "flank": "none"}, "courtyard": {"flank": "none"},
     },
 }
 FLANK_WIDTH = 150

@@ -3,7 +3,9 @@ of a place, not before flat shapes. Golden Orchard and Tractor Farm stood before
 plain disc of a moon, Rainbow Rush was taken for them, and Dolphin Reef stood before a flat teal sky with grey rock
 silhouettes that two other sea machines shared; Clover Hollow, Beanstalk Heights, Whisker Parlour and Emerald Road
 stood before the hills that others share, Cupid's Garden, Crow's Harvest and Honey Hive stood there too, and
-Tiger Dawn, Jade Temple, Spice Palace, Thunder Peak and Bronze Shields among the Greek columns of other machines.
+Tiger Dawn, Jade Temple, Spice Palace, Thunder Peak and Bronze Shields among the Greek columns of other machines;
+Coin Tree Fortune shared Golden Ox's festival, Stone Age Giants Meteor Canyon's canyon and Pumpkin Hex Moonlit
+Manor's haunted manor.
 So no other machine of the lobby names the scene that each of them names,
 and the sides that the reels leave show it in detail: the mean of their edges, which flat shapes under soft light
 keep low, reaches what a painted place of trees, boards or waves gives there."""
@@ -34,7 +36,10 @@ NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
          "Maya": "stood among the Greek columns of Olympus Bolts, far from its temple in the rain forest",
          "India": "stood among the Greek columns of Olympus Bolts, far from its palace's spice market",
          "Zeus": "stood among the Greek columns of Olympus Bolts and Sun Chariot, far from its mountain's summit",
-         "Sparta": "stood among the Greek columns of Olympus Bolts and Sun Chariot, where its army keeps a war camp"}
+         "Sparta": "stood among the Greek columns of Olympus Bolts and Sun Chariot, where its army keeps a war camp",
+         "ZozoVore": "stood in Golden Ox's festival under the same lanterns, with no coin tree in sight",
+         "RuzavezaZid": "stood in Meteor Canyon's red canyon, far from a giant's cave and its hearths",
+         "VevivOzovivezu": "stood in Moonlit Manor's haunted scene, with no pumpkin patch or witch's cottage"}
 # The mean edge at half size over each side that the reels leave. The flat backdrops measured 3 to 5 on their
 # plainer side, the painted places 7 or more.
 DETAIL = 6.0
