@@ -2715,10 +2715,29 @@ def _woods_cottage(s):
     _cottage(s, x, ground, wide, -1)
 
 
+# The size of the temple's pinnacle at the window's edge, whose foot lies under the bar, and the height in it of the
+# temple's steps, which stand where the crag's top lies in the picture, at 0.3 of its height.
+SUMMIT_TEMPLE, SUMMIT_GROUND = (150, 560), 108
+
+
+def _summit_temple(s):
+    """The highest crag's pinnacle and the small white temple on its top, shining from within, where the storm's
+    bolt strikes beside it: the same rock in lit blocks as the crag it rises from."""
+    gold, flash = (255, 210, 120), (200, 218, 255)
+    stone, lit = (80, 84, 124), mix(flash, gold, 0.35)
+    ground = SUMMIT_GROUND
+    pinnacle = [(-2, s.height), (-2, ground + 40), (s.width * 0.2, ground + 6), (s.width * 0.5, ground),
+                (s.width * 0.8, ground + 8), (s.width - 2, ground + 40), (s.width * 0.88, ground + 150),
+                (s.width * 0.95, ground + 270), (s.width * 0.78, ground + 380), (s.width * 0.7, s.height)]
+    _sea_rock(s, pinnacle, stone, lit, 1)
+    _temple_front(s, s.width * 0.5, ground + 2, s.width * 0.8, (240, 238, 230), (150, 150, 178), lighter(gold, 0.2))
+
+
 # The piece of a scene that stands at the window's edge rather than in its picture, so that a narrow window, which
 # shows the picture's middle, shows it too: its side, its size and where its foot stands, as a share of the scene's
 # height from the top. The cottage's door stands on the far floor of the wood, at 0.8 of the height.
-_AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_cottage)}
+_AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_cottage),
+            "summit": ("left", SUMMIT_TEMPLE, 0.3 + (SUMMIT_TEMPLE[1] - SUMMIT_GROUND) / SCREEN[1], _summit_temple)}
 
 
 def at_edge(kind):
@@ -4078,8 +4097,8 @@ def _summit(s):
             (s.x(0.14), s.y(0.32)), (s.x(0.17), s.y(0.42)), (s.x(0.2), s.y(0.5)), (s.x(0.23), s.y(0.62)),
             (s.x(0.26), s.height)]
     _sea_rock(s, crag, stone, lit, 1, s.y(0.86))
+    # The temple on its top stands at the window's edge (`_summit_temple`).
     marble = (240, 238, 230)
-    _temple_front(s, s.x(0.085), s.y(0.3), s.x(0.09), marble, (150, 150, 178), lighter(gold, 0.2))
     # A flash within the clouds where the far bolt strikes.
     s.light(s.x(0.95), s.y(0.16), s.y(0.2), flash, 0.5, 1.4)
     # The bolts: one striking beside the temple, one far off at the right, out of the clouds.

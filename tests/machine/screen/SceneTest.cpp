@@ -112,25 +112,36 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
     }
 }
 
-// Red Hood Woods' cottage stood off the picture's middle that a narrow window shows: the backdrop stands it
-// at the window's edge, where most of it shows beside the frame's post at any width.
+// Red Hood Woods' cottage and Thunder Peak's temple stood off the picture's middle that a narrow window
+// shows: the backdrop stands each at the window's edge, where most of it shows beside the frame's post at any
+// width.
 TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAnyWidth) {
-    for (const int width : {1024, 1370}) {
-        SCOPED_TRACE(width);
-        options.window = {width, 768};
-        ASSERT_TRUE(openMachine("RiVedidir"));
-        const engine::Node* cottage = find("scene_at_edge");
-        ASSERT_TRUE(cottage);
-        const engine::Rect drawn = cottage->worldBounds();
-        EXPECT_GE(drawn.minX(), 0);
-        EXPECT_LE(drawn.maxX(), static_cast<float>(width));
-        float post = 0;
-        for (const engine::Node* part : findAll<engine::Node>("machine_post")) {
-            post = std::max(post, part->worldBounds().maxX());
+    struct Piece {
+        const char* machine;
+        bool right;
+        float shown; // The least share of its width that shows beside the post.
+    };
+    for (const Piece piece : {Piece{"RiVedidir", true, 0.6f}, Piece{"Zeus", false, 0.5f}}) {
+        for (const int width : {1024, 1370}) {
+            SCOPED_TRACE(std::string(piece.machine) + " " + std::to_string(width));
+            options.window = {width, 768};
+            ASSERT_TRUE(openMachine(piece.machine));
+            const engine::Node* edge = find("scene_at_edge");
+            ASSERT_TRUE(edge);
+            const engine::Rect drawn = edge->worldBounds();
+            EXPECT_GE(drawn.minX(), 0);
+            EXPECT_LE(drawn.maxX(), static_cast<float>(width));
+            // The inner side of the frame's post on the piece's side.
+            float post = piece.right ? 0.0f : static_cast<float>(width);
+            for (const engine::Node* part : findAll<engine::Node>("machine_post")) {
+                const engine::Rect bounds = part->worldBounds();
+                post = piece.right ? std::max(post, bounds.maxX()) : std::min(post, bounds.minX());
+            }
+            ASSERT_EQ(post > width / 2.0f, piece.right);
+            const float beside = piece.right ? drawn.maxX() - post : post - drawn.minX();
+            EXPECT_GE(beside, piece.shown * drawn.size.width) << "the frame hides the piece";
+            quit();
         }
-        ASSERT_GT(post, width / 2.0f);
-        EXPECT_GE(drawn.maxX() - post, 0.6f * drawn.size.width) << "the frame hides the cottage";
-        quit();
     }
 }
 
