@@ -16,7 +16,10 @@
 #include "themes/retired/zezuzu/ZezUzuGameLayer.h"
 #include "util/Draw.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
+#include <string>
 
 using namespace machine;
 
@@ -75,6 +78,49 @@ TEST_F(ZezUzuTest, AWinFreezesTheRestUnderIceAndRespinsForFreeUntilARespinWinsNo
     // The respin won on its redrawn cells, so the chain went on with drawn respins until one won nothing.
     EXPECT_GT(lastWin(), firstWin) << "the last win is the whole chain's";
     EXPECT_EQ(coins(), before - totalBet() + lastWin()) << "one bet for the spin and all its respins";
+}
+
+/// The reels run on beneath the frozen copies: a frozen cell's own symbol, hopping, landing and flashing a
+/// little off the copy, would show round it, the scatter's word under the copy's word. From the first frame
+/// of the respin to its stop no reel shows its own scatter of a frozen cell, and as the copies go each shows
+/// again.
+TEST_F(ZezUzuTest, AFrozenScatterShowsOnlyItsCopyWhileTheReelsRunBeneathIt) {
+    pressSpin();
+    rigRewritten({"0S234", "56780", "888S4", "1S345"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    std::vector<MatrixPos> scatters;
+    std::ranges::copy_if(zezuzu().rules().rules().getNotInLinePos(), std::back_inserter(scatters),
+                         [](const MatrixPos& cell) { return grid::at(cell) == SYMBOL_SCATTER; });
+    ASSERT_EQ(scatters.size(), 3U) << "the scatters won nothing and freeze";
+
+    ASSERT_TRUE(waitUntil(reelsTurn, 20));
+    std::vector<std::string> shown;
+    std::set<std::pair<int, int>> landed;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const MatrixPos& cell : scatters) {
+                // The reel's own scatter of the cell, made as it nears the window.
+                const SymbolSpriteUnit* own = gameState().getPreSprite(cell.y, cell.x);
+                if (!own) {
+                    continue;
+                }
+                landed.insert({cell.x, cell.y});
+                if (own->isVisible() && shown.size() < 8) {
+                    shown.push_back("row " + std::to_string(cell.x) + ", reel " + std::to_string(cell.y));
+                }
+            }
+            return zezuzu().frozenCopy(scatters.front()) == nullptr;
+        },
+        20));
+    ASSERT_EQ(landed.size(), scatters.size()) << "each frozen scatter's reel landed its own under the copy";
+    EXPECT_TRUE(shown.empty()) << "the reel's own scatter shows round the copy at " << shown.front();
+    for (const MatrixPos& cell : scatters) {
+        const SymbolSpriteUnit* own = screen().getReelCopySymbol(cell);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->symbolType(), SYMBOL_SCATTER);
+        EXPECT_TRUE(own->isVisible())
+            << "row " << cell.x << ", reel " << cell.y << " shows again as the copy goes";
+    }
 }
 
 TEST_F(ZezUzuTest, ABonusMovesToTheWeightedReelWhichStandsWildInTheLinesPaidAndTheChainIsPaidOnce) {

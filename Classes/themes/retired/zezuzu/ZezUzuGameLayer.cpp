@@ -167,9 +167,25 @@ void ZezUzuGameLayer::addMoveAllSymbol() {
             }
         }
     }
+    hideReelsUnderCopies(0);
+    runEvery(&ZezUzuGameLayer::hideReelsUnderCopies);
     runLater(&GameMainLayer::displayHideAllLine);
     runLater(&GameMainLayer::showNewAllEffect, 1);
     movespin::poll(*this);
+}
+
+// The reel's own wild, scatter or bonus of a frozen cell lands and flashes under the copy, a little off it,
+// and would peek out round it: the same symbol twice, its word under its word. It stays hidden until the
+// copies go.
+void ZezUzuGameLayer::hideReelsUnderCopies(float /*dt*/) {
+    for (const MatrixPos& cell : m_frozenCells) {
+        SymbolSpriteUnit* own = gameState().getPreSprite(cell.y, cell.x);
+        if (!own || !own->isVisible()) {
+            continue;
+        }
+        own->setVisible(false);
+        m_hiddenUnderCopies.emplace_back(own);
+    }
 }
 
 void ZezUzuGameLayer::actionDoneSetGameBgAnima() {
@@ -183,6 +199,13 @@ void ZezUzuGameLayer::actionDoneSetGameBgAnima() {
 }
 
 void ZezUzuGameLayer::clearRunCopySymbol() {
+    cancel(&ZezUzuGameLayer::hideReelsUnderCopies);
+    for (const engine::WeakPtr<SymbolSpriteUnit>& own : m_hiddenUnderCopies) {
+        if (own) {
+            own->setVisible(true);
+        }
+    }
+    m_hiddenUnderCopies.clear();
     for (auto& row : m_frozenGrounds) {
         for (auto& ground : row) {
             if (ground) {

@@ -38,12 +38,15 @@ private:
     void showChangeToBigWildAni();
     void playDrawInVaildBigWild();
     void showIceSymbol();
+    /// Hides the reels' own symbols of the frozen cells, each as the reel makes it.
+    void hideReelsUnderCopies(float dt);
 
     MatrixPos m_effectPos{.x = -1, .y = -1};
     std::vector<MatrixPos> m_frozenCells;
     std::array<std::array<engine::WeakPtr<SymbolSpriteUnit>, kReels>, kRows> m_iceSprites;
     std::array<std::array<engine::WeakPtr<SymbolSpriteUnit>, kReels>, kRows> m_frozenGrounds;
     std::array<std::array<engine::WeakPtr<SymbolSpriteUnit>, kRows>, kReels> m_frozenCopies;
+    std::vector<engine::WeakPtr<SymbolSpriteUnit>> m_hiddenUnderCopies;
 };
 
 using CCbLoaderZezUzuGameLayer = engine::Loader<ZezUzuGameLayer>;
