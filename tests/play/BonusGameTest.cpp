@@ -15,6 +15,7 @@
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/choices/XmasGiftChoiceLayer.h"
+#include "state/AmountText.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/MachineTest.h"
 #include "themes/dazov/DazovBonusGame.h"
@@ -225,6 +226,20 @@ TEST_F(BonusGameTest, TheMultiplierWheelLeadsBackToTheMachineToo) {
     EXPECT_FALSE(find<BonusGameOver>());
     engine::post(FeatureMessage::kBonusOver);
     EXPECT_TRUE(returns());
+}
+
+TEST_F(BonusGameTest, TheCoinLevelGameShowsItsLineBetFromTheStartAndItsPrizeOnlyAtTheEnd) {
+    ASSERT_TRUE(startMachine("India"));
+    enter();
+    ASSERT_TRUE(waitFor<IndiaBonusGame>());
+    const std::string bet = AmountText::changeNumToString(lineBet());
+    EXPECT_EQ(textOf("bet_num"), bet);
+    EXPECT_EQ(textOf("win_num"), "?");
+    EXPECT_EQ(textOf("total_num"), "?");
+
+    ASSERT_TRUE(tapToTheResult());
+    EXPECT_EQ(textOf("bet_num"), bet);
+    EXPECT_EQ(numberIn(textOf("win_num")) * lineBet(), gameState().bonus.bonusGameWin);
 }
 
 TEST_F(BonusGameTest, ALayoutThatDoesNotServeWinsNothingAndReturns) {

@@ -31,6 +31,10 @@ bool CoinLevelGame::setUp() {
     for (int level = 1; level <= CoinLevelRound::kLevels; ++level) {
         bonus::showGrouped(m_multiplierLabels[level - 1], prizeOf(level));
     }
+    if (m_row.hasResultPanel) {
+        // The line bet is known from the start; the prize and the win stay hidden until the game ends.
+        m_panel.showBet(stake().betPerLine);
+    }
     return !markersOf(m_slotLayer, kSlots).empty() && addCoin();
 }
 
