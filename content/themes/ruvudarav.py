@@ -93,24 +93,34 @@ def choice_items():
                {"actionframe": 0.8, "actionframe2": 0.4})
 
 
+# The pick's panel, and the ribbon that tells of the scatter show under it: the ribbon stands clear of the panel's rim
+# and within the window, and its words on its face.
+PANEL, PANEL_Y = (940, 576), -18
+TIP, TIP_Y, TIP_PULSE = (640, 56), -342, 1.08
+FOOT_Y = -272
+
+
+def scatter_banner_words():
+    return row(label("FREE SPINS SHOW", 30, WHITE, 300), label("1", 36, GOLD, 40, member="lab_rewarCount"),
+               label("SCATTERS", 30, WHITE, 160), spacing=8)
+
+
 def pepper_pick():
-    pitch = (ITEM[0] + 34, ITEM[1] + 30)
+    pitch = (ITEM[0] + 34, ITEM[1] + 18)
     spins = row(label("FREE SPINS", 34, CREAM, 220), label("5", 48, GOLD, 90, member="lab_fs"), spacing=10)
     times = row(label("WIN x", 34, CREAM, 120), label("1", 48, GOLD, 60, member="lab_winX2"), spacing=6)
     board = group(pick_grid(8, 4, pitch, member="nodeShow"), pick_grid(8, 4, pitch, member="choice_node", z=2))
     screen("RuvudAravBonusLayer",
-           sprite(art.panel(940, 600, MACHINE.palette)).at(0, -30),
+           sprite(art.panel(*PANEL, MACHINE.palette)).at(0, PANEL_Y),
            heading("PICK A PEPPER", 56).at(0, 300),
            row(spins, times, spacing=80).at(0, 222),
-           board.at(0, -50), group(member="node_lajiao").at(0, -50),
-           group(member="node_rewardTip", z=3).at(0, -346),
-           label("THE FLAG OR x2 ENDS THE PICK", 28, CREAM, 700).at(0, -292),
+           board.at(0, -36), group(member="node_lajiao").at(0, -36),
+           group(member="node_rewardTip", z=3).at(0, TIP_Y),
+           label("THE FLAG OR x2 ENDS THE PICK", 28, CREAM, 700).at(0, FOOT_Y),
            cls="RuvudAravBonusLayer", palette=MACHINE.palette, scenery=machine_scenery(MACHINE))
 
-    banner_face = sprite(art.ribbon(560, 70, BLUE), row(label("FREE SPINS SHOW", 30, WHITE, 300),
-                                                      label("1", 36, GOLD, 40, member="lab_rewarCount"),
-                                                      label("SCATTERS", 30, WHITE, 160), spacing=8))
-    banner_face.play("actionframe", motion.pop_in(), motion.pulse(0.6, 1.08))
+    banner_face = sprite(art.ribbon(*TIP, BLUE), scatter_banner_words())
+    banner_face.play("actionframe", motion.pop_in(), motion.pulse(0.6, TIP_PULSE))
     layout("RapidBonusLayerTitle", layer(banner_face, cls="RapidBonusLayerTitle", size=(0, 0)), {"actionframe": 0.9})
 
 
