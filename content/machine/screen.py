@@ -159,8 +159,9 @@ def _flanks(machine, width, height, sides):
 def _side_mascot(machine, width, height):
     """The machine's mascot standing on the ground at the frame's left, turned to the reels, where its family stands
     it beside them rather than on its title."""
-    # Beside a wide frame it is as wide as the room that the window's edge leaves it, so that it stands whole.
-    near = width / 2 - RIM + 2
+    # It stands just outside the frame, whose rim is drawn over it, and beside a wide frame it is as wide as the room
+    # that the window's edge leaves it, so that it stands whole.
+    near = width / 2 + 2
     wide = min(MASCOT_WIDTH, round(art.SCREEN[0] / 2 - MASCOT_MARGIN - near))
     glyph, tall = machine.mascot, min(height, round(wide * 1.5))  # Its halo's height, from the ground up.
     picture = painters.mascot_beside(wide, tall, machine.palette, glyph)

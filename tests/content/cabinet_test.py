@@ -222,6 +222,14 @@ def main():
         if outer > art.SCREEN[0] / 2 - 8:
             failures.append(f"{machine.key}'s mascot beside the reels reaches {outer:.0f} points from the middle, "
                             f"past the window's edge at {art.SCREEN[0] / 2:.0f}")
+        # The frame's rim is drawn over it: what shows of it stands clear of the frame.
+        solid = standing.keys["picture"]._render().getchannel("A").point(lambda alpha: 255 if alpha >= 64 else 0)
+        left, _, right, _ = solid.getbbox()
+        far, half = -standing.keys["pos"][0], standing.keys["picture"].size[0] / 2
+        inner = far - half + left if standing.keys.get("flipX") else far + half - right
+        if inner < frame_size(machine)[0] / 2:
+            failures.append(f"{machine.key}'s mascot beside the reels reaches {inner:.0f} points from the middle, "
+                            f"under the frame's edge at {frame_size(machine)[0] / 2:.0f}")
     # A figure on a stand at each side of the frame had become one template across families: these, which a player
     # named for it, stand beside other pieces.
     for key in ("Lion", "Vovaro", "Panda", "Vuvuzedoruzur", "DodozadER", "Diamond", "Zaraz", "Dragon", "Mermaid"):
