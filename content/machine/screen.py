@@ -166,7 +166,9 @@ def _side_mascot(machine, width, height):
     glyph, tall = machine.mascot, min(height, round(wide * 1.5))  # Its halo's height, from the ground up.
     picture = painters.mascot_beside(wide, tall, machine.palette, glyph)
     x = near + wide / 2
-    return sprite(picture, flip_x=(glyph not in FACING_RIGHT) or None, name="machine_mascot").at(
+    # Named as the characters at the sides are: on a window whose edge would cut it, the game shrinks it towards the
+    # reels.
+    return sprite(picture, flip_x=(glyph not in FACING_RIGHT) or None, name="machine_character").at(
         -x, reels_y(machine) - (height - tall) / 2)
 
 

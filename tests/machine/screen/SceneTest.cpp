@@ -112,6 +112,26 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
     }
 }
 
+// The plain machines stand their mascot at the frame's left: the frame's rim once cut its side nearest the
+// reels, and a narrow window's edge its other side.
+TEST_F(MachineSceneTest, AMascotBesideTheFrameStandsWholeBetweenTheWindowsEdgeAndTheFrame) {
+    for (const int width : {1024, 1370}) {
+        for (const char* key : {"India", "Pirates", "Zerod"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", key, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(openMachine(key));
+            const std::vector<engine::Node*> standing = findAll<engine::Node>("machine_character");
+            ASSERT_EQ(standing.size(), 1u);
+            const engine::Rect drawn = standing.front()->worldBounds();
+            EXPECT_GE(drawn.minX(), 0);
+            EXPECT_LE(drawn.maxX(), screen().nodes().m_spriteInvalidReel->worldBounds().minX() + 0.5f);
+            EXPECT_GE(drawn.size.width,
+                      0.6f * GameScene::Instance()->reelScale() * standing.front()->size().width);
+            quit();
+        }
+    }
+}
+
 // Red Hood Woods' cottage and Thunder Peak's temple stood off the picture's middle that a narrow window
 // shows: the backdrop stands each at the window's edge, where most of it shows beside the frame's post at any
 // width.
