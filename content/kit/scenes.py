@@ -2733,11 +2733,71 @@ def _summit_temple(s):
     _temple_front(s, s.width * 0.5, ground + 2, s.width * 0.8, (240, 238, 230), (150, 150, 178), lighter(gold, 0.2))
 
 
+# How high the glen's cottage stands above the window's foot: on the crest of a knoll of the second field, whose
+# slope runs down to the nearest field in front of it.
+GLEN_COTTAGE = 238
+
+
+def _glen_cottage(s):
+    """The glen's white cottage under its thatch on a knoll of the fields, its gable to the eye and its side wall
+    running back behind the reels, smoke from its chimney; a hedge along the knoll's foot and the nearest field's
+    grass and shamrocks before it, in the greens of the fields round it."""
+    wide = 66
+    x, ground = s.width - 2 - wide * 0.6, s.height - GLEN_COTTAGE
+    green, sky = (62, 150, 70), mix(s.palette.light, (136, 164, 196), 0.85)
+    haze, lit = lighter(mix(green, sky, 0.6), 0.15), lighter(mix(green, (255, 240, 170), 0.45), 0.3)
+    # The knoll rises from the near field at the left to the cottage's crest and runs on flat to the edge.
+    knoll = mix(mix(green, haze, 0.55), lighter(green, 0.05), 0.45)
+    crest = [(-2, ground + 120), (s.width * 0.12, ground + 60), (s.width * 0.3, ground + 22), (x - wide * 0.5, ground + 4),
+             (x, ground + 1), (s.width + 2, ground - 2)]
+    mask = s.layer([crest + [(s.width + 2, s.height + 2), (-2, s.height + 2)]], lighter(knoll, 0.08), darker(knoll, 0.3),
+                   rim=lighter(mix(knoll, lit, 0.6), 0.2), rim_width=2)
+    s.shade(mask, -1, 0.16)
+    _cottage(s, x, ground, wide, -1)
+    hedge = [(s.width * u, ground + 40 + 26 * (1 - u)) for u in (0.08, 0.2, 0.34, 0.48, 0.62, 0.76, 0.9, 1.02)]
+    _hedgerow(s, hedge, 9, darker(green, 0.3), lit)
+    # The nearest field, as the picture's own at the window's foot.
+    near = lighter(green, 0.05)
+    field = [(-2, s.height - 94), (s.width * 0.4, s.height - 104), (s.width + 2, s.height - 110),
+             (s.width + 2, s.height + 2), (-2, s.height + 2)]
+    mask = s.layer([field], lighter(near, 0.08), darker(near, 0.3), rim=lighter(mix(near, lit, 0.6), 0.2), rim_width=4)
+    s.shade(mask, -1, 0.28)
+    _grass(s, 0, s.width, s.height + 4, 38, darker(green, 0.3), lit, 14)
+    _clover(s, 0, s.width, s.height - 8, 9, lighter(green, 0.1), lit, 5)
+
+
+# How high the cottage behind its fence stands above the window's foot in the beanstalk's country, and the fence.
+HEIGHTS_COTTAGE, HEIGHTS_FENCE = 138, 77
+
+
+def _heights_cottage(s):
+    """The cottage of the beanstalk's country near at hand, its gable to the eye and its side wall running back
+    behind the reels, on the nearest field behind the split-rail fence that runs along the picture, and the grass
+    before it."""
+    wide = 66
+    x, ground = s.width - 2 - wide * 0.6, s.height - HEIGHTS_COTTAGE
+    green = (84, 160, 70)
+    lit = lighter(mix(green, (255, 240, 170), 0.45), 0.3)
+    # The field it stands on, rising from the picture's own at the left.
+    rise = [(-2, ground + 40), (s.width * 0.25, ground + 16), (x - wide * 0.4, ground + 3), (x, ground + 1),
+            (s.width + 2, ground - 1), (s.width + 2, s.height + 2), (-2, s.height + 2)]
+    mask = s.layer([rise], lighter(green, 0.08), darker(green, 0.3), rim=lighter(mix(green, lit, 0.6), 0.2), rim_width=3)
+    s.shade(mask, 1, 0.22)
+    _cottage(s, x, ground, wide, -1)
+    # The fence's rails meet the picture's fence at the piece's side.
+    _rail_fence(s, -4, s.width + 4, s.height - HEIGHTS_FENCE, SCREEN[1] * 0.05, (150, 110, 70), (210, 176, 130))
+    _grass(s, 0, s.width, s.height + 4, SCREEN[1] * 0.06, darker(green, 0.3), lit, 14)
+
+
 # The piece of a scene that stands at the window's edge rather than in its picture, so that a narrow window, which
 # shows the picture's middle, shows it too: its side, its size and where its foot stands, as a share of the scene's
-# height from the top. The cottage's door stands on the far floor of the wood, at 0.8 of the height.
+# height from the top. Each keeps every colour it was painted in: a palette of 256 loses the red of the cottages'
+# window boxes and lays their lamps' glow in rings. The wood's cottage's door stands on the far floor of the wood,
+# at 0.8 of the height; the glen's and the heights' pieces run down under the bar along the window's foot.
 _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_cottage),
-            "summit": ("left", SUMMIT_TEMPLE, 0.3 + (SUMMIT_TEMPLE[1] - SUMMIT_GROUND) / SCREEN[1], _summit_temple)}
+            "summit": ("left", SUMMIT_TEMPLE, 0.3 + (SUMMIT_TEMPLE[1] - SUMMIT_GROUND) / SCREEN[1], _summit_temple),
+            "glen": ("right", (124, GLEN_COTTAGE + 112), 1.0, _glen_cottage),
+            "heights": ("right", (124, HEIGHTS_COTTAGE + 112), 1.0, _heights_cottage)}
 
 
 def at_edge(kind):
@@ -2762,7 +2822,6 @@ def _glen(s):
                ((0.14, 0.16, 1.0), (0.5, 0.1, 0.75), (0.72, 0.2, 0.9), (0.95, 0.36, 0.65)))
     stone, haze = (168, 164, 152), lighter(mix(green, sky, 0.6), 0.15)
     lit = lighter(mix(green, (255, 240, 170), 0.45), 0.3)
-    cottage = None
     for index, (base, amplitude, waves) in enumerate(((0.58, 0.04, 1.5), (0.66, 0.05, 2), (0.76, 0.05, 2.5), (0.88, 0.03, 2))):
         near = index / 3
         top = mix(mix(green, haze, 0.55), lighter(green, 0.05), near)
@@ -2790,9 +2849,7 @@ def _glen(s):
                        -1 if x < 0.5 else 1)
         if index == 0:
             s.mist(s.y(base + 0.03), s.y(0.05), 0.3, haze)
-        if index == 1:
-            cottage = _ridge_height(ridge, s.x(0.9)) + s.y(0.03)
-    _cottage(s, s.x(0.9), cottage, s.x(0.075), 1)
+    # The cottage on its knoll stands at the window's right edge, apart from the picture (`_glen_cottage`).
     # The rainbow's end: its bands come down out of the sky into the pot at the left, fading as they rise.
     pot = (s.x(0.1), s.y(0.93))
     centre, radius = (pot[0] + s.x(0.42), pot[1]), s.x(0.42)
@@ -2887,7 +2944,7 @@ def _heights(s):
         s.shade(mask, 1, 0.1 + 0.06 * index)
         if index == 0:
             s.mist(s.y(base + 0.03), s.y(0.05), 0.3, haze)
-    _cottage(s, s.x(0.9), s.y(0.82), s.x(0.08), -1)
+    # The cottage stands at the window's right edge, apart from the picture (`_heights_cottage`).
     _rail_fence(s, s.x(0.78), s.width + 4, s.y(0.9), s.y(0.05), (150, 110, 70), (210, 176, 130))
     _beanstalk(s, s.x(0.08), 1)
     for left, right in ((0.0, 0.24), (0.76, 1.0)):
