@@ -9,12 +9,10 @@
 #include "bonus/pick/BonusXmasGame.h"
 #include "jackpots/ladder/JackpotLadderGame.h"
 #include "machine/MachineRow.h"
-#include "themes/ravo/BonusRavoGame.h"
 #include "themes/retired/zuverev/BonusZuverevGame.h"
 #include "themes/retired/zuza/ZuzaBonusGame.h"
 #include "themes/rivavavo/BonusRivavAvoGame.h"
 #include "themes/sun/BonusSunGame.h"
-#include "themes/zivudo/BonusZivUdoGame.h"
 
 #include <vector>
 
@@ -35,8 +33,6 @@ std::span<const RetiredBonusGame> retiredBonusGames() {
         {"rivavavo-pots", "RivavAvo", BonusRivavAvoGame::scene},
         {"zezi-eggs", "Zezi", BonusXmasGame::scene},
         {"newyear-salutes", "NewYear", BonusNewYearGame::scene},
-        {"ravo-coins", "Ravo", BonusRavoGame::scene},
-        {"zivudo-jars", "ZivUdo", BonusZivUdoGame::scene},
         {"rez-piggy-banks", "Rez", BonusPigGame::scene},
         {"sun-climb", "Sun", BonusSunGame::scene},
         {"zuverev-stars", "Zuverev", BonusZuverevGame::scene},

@@ -180,6 +180,8 @@ std::vector<Game> everyGame() {
     games.push_back({"RereriNew", "RereriNew", BonusGameRereriNew::scene});
     games.push_back({"ZurozarOre", "ZurozarOre", ZurozarOreBonusGame::scene});
     games.push_back({"Dazov", "Dazov", DazovBonusGame::scene});
+    games.push_back({"Ravo", "Ravo"});
+    games.push_back({"ZivUdo", "ZivUdo"});
     for (Game& game : games) {
         std::ranges::replace(game.name, '-', '_');
     }

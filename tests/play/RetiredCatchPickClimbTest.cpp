@@ -38,6 +38,16 @@ protected:
         step();
     }
     static const RetiredBonusGame& gameNamed(std::string_view name) {
+        // Raven Crown's coins and Ember Forge's jars, which their machines' spins open, are played here
+        // beside the games that they share their rules with.
+        static constexpr RetiredBonusGame kOpenedBySpins[] = {
+            {"ravo-coins", "Ravo", BonusRavoGame::scene},
+            {"zivudo-jars", "ZivUdo", BonusZivUdoGame::scene},
+        };
+        if (const auto* own = std::ranges::find(kOpenedBySpins, name, &RetiredBonusGame::name);
+            own != std::end(kOpenedBySpins)) {
+            return *own;
+        }
         const auto games = retiredBonusGames();
         const auto found = std::ranges::find(games, name, &RetiredBonusGame::name);
         EXPECT_NE(found, games.end()) << name;

@@ -10,6 +10,7 @@
 #include "util/SoundEffectControl.h"
 
 #include "themes/common/MachineScreen.h"
+#include "themes/ravo/BonusRavoGame.h"
 #include "themes/ravo/RavoMachine.h"
 #include <algorithm>
 
@@ -147,5 +148,5 @@ void RavoGameLayer::showSoundLayer() {
 }
 
 MachineScreen RavoMachine::screen() {
-    return screenOf<RavoGameLayer>();
+    return screenOf<RavoGameLayer>(&BonusRavoGame::scene);
 }

@@ -2,6 +2,7 @@
 
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/MachineScreen.h"
+#include "themes/zivudo/BonusZivUdoGame.h"
 #include "themes/zivudo/ZivUdoMachine.h"
 
 namespace {
@@ -47,5 +48,5 @@ void ZivUdoGameLayer::playThrow() {
 }
 
 MachineScreen ZivUdoMachine::screen() {
-    return screenOf<ZivUdoGameLayer>();
+    return screenOf<ZivUdoGameLayer>(&BonusZivUdoGame::scene);
 }

@@ -69,13 +69,11 @@ void RetiredFamily::addCatchPickClimbDevScreens(ScreenTable& screens) {
         float settle;
         float opening = 0.6f;
     };
-    // The catching game's intro takes a tap only after a moment.
-    constexpr float kIntro = 1.5f;
     static constexpr Moment kMoments[] = {
-        {"ravo-coins", "/playing", 1, 5, kIntro}, {"ravo-coins", "/result", 60, 3, kIntro},
-        {"zivudo-jars", "/opened", 3, 1},         {"zivudo-jars", "/result", 12, 3},
-        {"rez-piggy-banks", "/opened", 3, 1},     {"rez-piggy-banks", "/result", 9, 4},
-        {"sun-climb", "/climbing", 2, 2.5f},      {"sun-climb", "/result", 4, 6},
+        {"rez-piggy-banks", "/opened", 3, 1},
+        {"rez-piggy-banks", "/result", 9, 4},
+        {"sun-climb", "/climbing", 2, 2.5f},
+        {"sun-climb", "/result", 4, 6},
     };
     for (const RetiredBonusGame& game : retiredBonusGames()) {
         for (const Moment& moment : kMoments) {

@@ -1,9 +1,54 @@
-// Ember Forge's moments: at rest, a line win, and its free spins' thrown wilds.
+// Ember Forge's moments: at rest, a line win, its free spins' thrown wilds, and the jars that three bonus
+// symbols open.
 
 #include "themes/zivudo/ZivUdoMachine.h"
 
+#include "engine/core/Notifications.h"
+#include "machine/freespins/BonusGameOver.h"
+#include "machine/screen/ScreenMessages.h"
 #include "themes/fixedreel/dev/FixedReelMoments.h"
+#include "themes/zivudo/BonusZivUdoGame.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/RiggedSpin.h"
+
+namespace {
+
+constexpr float kLongestSpin = 30;
+constexpr float kPicksAllowed = 0.6f;
+constexpr float kLongestJudgement = 8;
+
+void openJars(Driver& game) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"12345", "BBB45", "34567"});
+    game.waitFor<BonusZivUdoGame>(kLongestSpin);
+    game.wait(kPicksAllowed);
+}
+
+/// Opens so many jars, each once the board takes a pick, or until the result shows.
+void openSome(Driver& game, int jars) {
+    openJars(game);
+    for (int jar = 0; jar < jars && !game.find<BonusGameOver>(); ++jar) {
+        if (!game.waitUntil([&] { return !game.tappables().empty(); }, kLongestJudgement)) {
+            return;
+        }
+        const std::vector<Stage::Tappable> offered = game.tappables();
+        game.tap(offered[offered.size() / 2].point);
+        game.wait(0.4f);
+    }
+}
+
+void openThree(Driver& game) {
+    openSome(game, 3);
+}
+
+void openAll(Driver& game) {
+    openSome(game, 12);
+}
+
+} // namespace
 
 void ZivUdoMachine::addDevScreens(ScreenTable& screens) {
     using namespace fixedreel::moments;
@@ -12,4 +57,7 @@ void ZivUdoMachine::addDevScreens(ScreenTable& screens) {
     screens.add("zivudo/free-spin", playFreeSpins).onMachine("ZivUdo").shotAfter(4.5f);
     screens.add("zivudo/throw", playFreeSpins).onMachine("ZivUdo").shotAfter(6.6f);
     screens.add("zivudo/landed", playFreeSpins).onMachine("ZivUdo").shotAfter(8.2f);
+    moments::addMoment(screens, "ZivUdo", "jars", openJars, 1);
+    moments::addMoment(screens, "ZivUdo", "jars-opened", openThree, 1);
+    moments::addMoment(screens, "ZivUdo", "jars-result", openAll, 4);
 }
