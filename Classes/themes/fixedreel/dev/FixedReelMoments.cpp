@@ -4,6 +4,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -31,6 +32,14 @@ void playFreeSpins(Driver& /*game*/) {
     lineLogic().setFreeSpinCount(kFreeSpins);
     gameState().freeSpin.isInFreeSpin = true;
     GameMainLayer::Instance()->initFreeSpinTime();
+}
+
+void addReelMoments(ScreenTable& screens, const std::string& machine) {
+    ::moments::addMoment(screens, machine, "rest", atRest, 1);
+    ::moments::addMoment(screens, machine, "win", winLine, 4);
+    ::moments::addMoment(screens, machine, "free-spin", playFreeSpins, 4.5f);
+    ::moments::addMoment(screens, machine, "throw", playFreeSpins, 6.6f);
+    ::moments::addMoment(screens, machine, "landed", playFreeSpins, 8.2f);
 }
 
 } // namespace fixedreel::moments

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 class Driver;
+class ScreenTable;
 
 /// What the fixed-reel machines' developer screens share: the machine at rest, a line win, the bonus
 /// symbol's thrown wilds, and a round of free spins that throws wilds on every spin. Each machine lists its
@@ -15,5 +18,9 @@ void winLine(Driver& game);
 void throwCoins(Driver& game);
 /// A round of free spins in which every spin throws three wilds.
 void playFreeSpins(Driver& game);
+
+/// Adds the moments of a machine whose bonus symbol throws no coins, in this order: at rest, a line win, a
+/// free spin, its throw of wilds and their landing.
+void addReelMoments(ScreenTable& screens, const std::string& machine);
 
 } // namespace fixedreel::moments

@@ -5,7 +5,10 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/RiggedSpin.h"
 
+#include <string>
+
 class LinkScreen;
+class ScreenTable;
 
 /// What the link machines' developer screens share: a round of coins started and played to its respins,
 /// count-up, jackpot and result, the free spins and their big symbol, and spins onto a grid. Each machine
@@ -64,5 +67,9 @@ void freeSpins(Driver& game);
 void scatters(Driver& game);
 /// A run of three wilds down a reel, shown as one tall wild.
 void tallWild(Driver& game);
+
+/// Adds the moments that the machines of a round of coins and free spins show alike, in this order: the
+/// scatters, the tall wild, the round's start and banner, its respins and its count-up.
+void addRoundMoments(ScreenTable& screens, const std::string& machine);
 
 } // namespace linkfamily::moments

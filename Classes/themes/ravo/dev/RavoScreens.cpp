@@ -56,11 +56,7 @@ void catchAll(Driver& game) {
 
 void RavoMachine::addDevScreens(ScreenTable& screens) {
     using namespace fixedreel::moments;
-    screens.add("ravo/rest", atRest).onMachine("Ravo").shotAfter(1);
-    screens.add("ravo/win", winLine).onMachine("Ravo").shotAfter(4);
-    screens.add("ravo/free-spin", playFreeSpins).onMachine("Ravo").shotAfter(4.5f);
-    screens.add("ravo/throw", playFreeSpins).onMachine("Ravo").shotAfter(6.6f);
-    screens.add("ravo/landed", playFreeSpins).onMachine("Ravo").shotAfter(8.2f);
+    addReelMoments(screens, "Ravo");
     moments::addMoment(screens, "Ravo", "coins", openCoins, 1);
     moments::addMoment(screens, "Ravo", "coins-playing", catchCoins, 3);
     moments::addMoment(screens, "Ravo", "coins-result", catchAll, 3);

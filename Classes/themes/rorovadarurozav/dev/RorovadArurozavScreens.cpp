@@ -11,12 +11,7 @@
 void RorovadArurozavMachine::addDevScreens(ScreenTable& screens) {
     using namespace linkfamily::moments;
     moments::addMoment(screens, "RorovadArurozav", "free-spin-banner", freeSpinBanner, 1.0f);
-    moments::addMoment(screens, "RorovadArurozav", "scatters", scatters, 1.0f);
-    moments::addMoment(screens, "RorovadArurozav", "tall-wild", tallWild, 0.8f);
-    moments::addMoment(screens, "RorovadArurozav", "round-start", roundStarts, 0.5f);
-    moments::addMoment(screens, "RorovadArurozav", "round-banner", roundStarts, 2.8f);
-    moments::addMoment(screens, "RorovadArurozav", "respins", respins, 1.5f);
-    moments::addMoment(screens, "RorovadArurozav", "count-up", countUp, 0.4f);
+    linkfamily::moments::addRoundMoments(screens, "RorovadArurozav");
     moments::addMoment(screens, "RorovadArurozav", "full-reels", fullReels, 1.4f);
     moments::addMoment(screens, "RorovadArurozav", "result", result, 1.5f);
     moments::addMoment(screens, "RorovadArurozav", "free-spin-big-symbol", bigSymbol, 4.0f);

@@ -10,12 +10,7 @@
 void RuzeZirurMachine::addDevScreens(ScreenTable& screens) {
     using namespace linkfamily::moments;
     moments::addMoment(screens, "RuzeZirur", "free-spin-banner", freeSpinBanner, 1.0f);
-    moments::addMoment(screens, "RuzeZirur", "scatters", scatters, 1.0f);
-    moments::addMoment(screens, "RuzeZirur", "tall-wild", tallWild, 0.8f);
-    moments::addMoment(screens, "RuzeZirur", "round-start", roundStarts, 0.5f);
-    moments::addMoment(screens, "RuzeZirur", "round-banner", roundStarts, 2.8f);
-    moments::addMoment(screens, "RuzeZirur", "respins", respins, 1.5f);
-    moments::addMoment(screens, "RuzeZirur", "count-up", countUp, 0.4f);
+    linkfamily::moments::addRoundMoments(screens, "RuzeZirur");
     moments::addMoment(screens, "RuzeZirur", "grand", grand, 3.0f);
     moments::addMoment(screens, "RuzeZirur", "free-spin-big-symbol", bigSymbol, 4.0f);
     moments::addMoment(screens, "RuzeZirur", "free-spin-big-coin", bigCoin, 1.0f);

@@ -76,12 +76,7 @@ void grandTip(Driver& game) {
 
 void ViziRiridMachine::addDevScreens(ScreenTable& screens) {
     moments::addMoment(screens, "ViziRirid", "free-spin-banner", freeSpinBanner, 1.0f);
-    moments::addMoment(screens, "ViziRirid", "scatters", scatters, 1.0f);
-    moments::addMoment(screens, "ViziRirid", "tall-wild", tallWild, 0.8f);
-    moments::addMoment(screens, "ViziRirid", "round-start", roundStarts, 0.5f);
-    moments::addMoment(screens, "ViziRirid", "round-banner", roundStarts, 2.8f);
-    moments::addMoment(screens, "ViziRirid", "respins", respins, 1.5f);
-    moments::addMoment(screens, "ViziRirid", "count-up", countUp, 0.4f);
+    linkfamily::moments::addRoundMoments(screens, "ViziRirid");
     moments::addMoment(screens, "ViziRirid", "grand", grandTip, 3.0f);
     moments::addMoment(screens, "ViziRirid", "result", result, 1.5f);
     moments::addMoment(screens, "ViziRirid", "jackpot-locks", jackpotLocks, 1.0f);

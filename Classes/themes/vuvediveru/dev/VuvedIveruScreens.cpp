@@ -31,12 +31,7 @@ void majorPoolBolt(Driver& game) {
 } // namespace
 
 void VuvedIveruMachine::addDevScreens(ScreenTable& screens) {
-    moments::addMoment(screens, "VuvedIveru", "scatters", scatters, 1.0f);
-    moments::addMoment(screens, "VuvedIveru", "tall-wild", tallWild, 0.8f);
-    moments::addMoment(screens, "VuvedIveru", "round-start", roundStarts, 0.5f);
-    moments::addMoment(screens, "VuvedIveru", "round-banner", roundStarts, 2.8f);
-    moments::addMoment(screens, "VuvedIveru", "respins", respins, 1.5f);
-    moments::addMoment(screens, "VuvedIveru", "count-up", countUp, 0.4f);
+    linkfamily::moments::addRoundMoments(screens, "VuvedIveru");
     moments::addMoment(screens, "VuvedIveru", "grand", grand, 3.0f);
     moments::addMoment(screens, "VuvedIveru", "free-spin-big-symbol", bigSymbol, 4.0f);
     moments::addMoment(screens, "VuvedIveru", "free-spin-big-coin", bigCoin, 1.0f);

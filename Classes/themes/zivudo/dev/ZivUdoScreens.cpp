@@ -52,11 +52,7 @@ void openAll(Driver& game) {
 
 void ZivUdoMachine::addDevScreens(ScreenTable& screens) {
     using namespace fixedreel::moments;
-    screens.add("zivudo/rest", atRest).onMachine("ZivUdo").shotAfter(1);
-    screens.add("zivudo/win", winLine).onMachine("ZivUdo").shotAfter(4);
-    screens.add("zivudo/free-spin", playFreeSpins).onMachine("ZivUdo").shotAfter(4.5f);
-    screens.add("zivudo/throw", playFreeSpins).onMachine("ZivUdo").shotAfter(6.6f);
-    screens.add("zivudo/landed", playFreeSpins).onMachine("ZivUdo").shotAfter(8.2f);
+    addReelMoments(screens, "ZivUdo");
     moments::addMoment(screens, "ZivUdo", "jars", openJars, 1);
     moments::addMoment(screens, "ZivUdo", "jars-opened", openThree, 1);
     moments::addMoment(screens, "ZivUdo", "jars-result", openAll, 4);
