@@ -10,9 +10,9 @@ popup("Orchard_DownloadLayer", cls="DownloadLayer", title="NEW MACHINE", closing
     group(text("This machine is ready for you. Download it now?", width=460, member="download"),
           text("", width=460, lines=2, member="locked"),
           text("Ten downloads are running. Please wait for one to finish.", width=460, member="cantdown")),
-    # The download is the wide button at the left, where the lobby's offer of a video while a machine downloads
-    # puts its NO THANKS: a tap from that habit starts the download rather than putting it off.
-    menu(spread([button("DOWNLOAD", "pressOk", size=(320, 76)), button("LATER", "pressClose", color=BLUE)], 28),
+    # As in every two-button dialog of the game, putting it off is the blue button at the left and going ahead
+    # the green one at the right, so that the thumb finds DOWNLOAD where it finds every other yes.
+    menu(spread([button("LATER", "pressClose", color=BLUE), button("DOWNLOAD", "pressOk", size=(320, 76))], 28),
          member="menu"),
 ])
 

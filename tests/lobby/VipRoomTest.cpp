@@ -440,25 +440,26 @@ TEST_F(VipRoomTest, TheBarShowsTheVipLevelAsksOnceBeforeQuittingAndLeadsBack) {
     EXPECT_TRUE(isSettledIn(eSceneId::Lobby));
 }
 
-// The lobby's offer of a video while a machine downloads is declined at the left, as other dialogs are; the
-// prompt to download a machine of the room puts its DOWNLOAD across that spot, so that a tap from that habit
-// downloads rather than puts it off.
+// The prompt to download a machine and the offer of a video that follows it while the machine downloads keep
+// the order of every two-button dialog: putting it off at the left, going ahead at the right, so that the
+// green button never changes sides under the player's thumb.
 class DownloadPromptTest : public GameTest {};
 
-TEST_F(DownloadPromptTest, ATapFromTheHabitOfDecliningTheVideoDownloadsTheRoomsMachine) {
-    ASSERT_TRUE(ScreenTable::all().find("rewards/download-video")->bringUp(*this));
+TEST_F(DownloadPromptTest, PuttingOffIsAtTheLeftAndGoingAheadAtTheRight) {
+    const ScreenTable screens = ScreenTable::all();
+    ASSERT_TRUE(screens.find("rewards/download-video")->bringUp(*this));
+    screens.find("net/download")->open(*this);
     wait(1);
-    const engine::Label* noThanks = findLabel("NO THANKS");
-    ASSERT_TRUE(noThanks && noThanks->parent());
-    const engine::Vec2 habit = noThanks->parent()->worldBounds().center();
-
-    ScreenTable::all().find("net/download")->open(*this);
-    wait(1);
-    const engine::Label* download = findLabel("DOWNLOAD");
-    const engine::Label* later = findLabel("LATER");
-    ASSERT_TRUE(download && later);
-    EXPECT_TRUE(download->parent()->worldBounds().contains(habit));
-    EXPECT_FALSE(later->parent()->worldBounds().contains(habit));
+    const std::pair<const char*, const char*> pairs[] = {{"NO THANKS", "WATCH VIDEO"}, {"LATER", "DOWNLOAD"}};
+    for (const auto& [putOffCaption, goAheadCaption] : pairs) {
+        const engine::Label* putOff = findLabel(putOffCaption);
+        const engine::Label* goAhead = findLabel(goAheadCaption);
+        ASSERT_TRUE(putOff && putOff->parent() && goAhead && goAhead->parent()) << goAheadCaption;
+        const engine::Rect left = putOff->parent()->worldBounds();
+        const engine::Rect right = goAhead->parent()->worldBounds();
+        EXPECT_LT(left.origin.x + left.size.width, right.origin.x) << goAheadCaption;
+        EXPECT_NEAR(left.center().y, right.center().y, 1) << goAheadCaption;
+    }
 }
 
 // The prompt to download a machine of the room shows that machine's picture, whichever tile was touched.
