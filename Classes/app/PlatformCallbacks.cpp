@@ -4,6 +4,7 @@
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Credentials.h"
+#include "machine/wins/BigWinBuyLayer.h"
 #include "social/FBCommunityMode.h"
 #include "social/InviteMode.h"
 #include "state/DataCenter.h"
@@ -144,6 +145,12 @@ PurchaseSummary PlatformCallbacks::purchaseInProgress() {
     if (purchase.grantCoinNum > 0) {
         summary.goods = DataCenter::changeNumToString(purchase.grantCoinNum) + " COINS";
         summary.picture = goodsPicture(purchase);
+        // The multiplier wheel's offer sells its spin with the coins; a question that named only the coins
+        // would ask for the price of the coins alone.
+        if (purchase.buyKind == BuyKind::Enhance) {
+            summary.goods = fmt::format("{} WHEEL SPIN{} PLUS {}", BigWinBuyLayer::kWheelSpins,
+                                        BigWinBuyLayer::kWheelSpins == 1 ? "" : "S", summary.goods);
+        }
     } else if (purchase.grantDiamondNum > 0) {
         summary.goods = DataCenter::changeNumToString(purchase.grantDiamondNum) + " GEMS";
         summary.picture = goodsPicture(purchase);

@@ -165,6 +165,7 @@ TEST_F(Desktop, TheStoresQuestionShowsTheGoodsAndThePriceOfThePackage) {
         std::optional<Package> package;
         const char* question;
         const char* picture;
+        BuyKind kind = BuyKind::CoinStore;
     };
     const Case cases[] = {
         {9'000'000, 0, 199, Package{Currency::Coins, 0}, "Buy 9,000,000 COINS for $1.99?",
@@ -172,13 +173,16 @@ TEST_F(Desktop, TheStoresQuestionShowsTheGoodsAndThePriceOfThePackage) {
         {0, 90, 1999, Package{Currency::Gems, 3}, "Buy 90 GEMS for $19.99?", "MessageBox_gems4.png"},
         {15'000'000, 0, 499, std::nullopt, "Buy 15,000,000 COINS for $4.99?", "MessageBox_coins.png"},
         {0, 120, 1999, std::nullopt, "Buy 120 GEMS for $19.99?", "MessageBox_gems.png"},
-        {0, 0, 99, std::nullopt, "Buy this package?", nullptr}};
+        {0, 0, 99, std::nullopt, "Buy this package?", nullptr},
+        {540'000'000, 0, 1999, Package{Currency::Coins, 3},
+         "Buy 1 WHEEL SPIN PLUS 540,000,000 COINS for $19.99?", "MessageBox_coins4.png", BuyKind::Enhance}};
     for (const Case& each : cases) {
         PurchaseFields& purchase = DataCenter::SharedDataCenter()->purchase;
         purchase.buyProductId = each.package ? each.package->product().productId : "sale_package";
         purchase.grantCoinNum = each.coins;
         purchase.grantDiamondNum = each.gems;
         purchase.buyPriceCents = each.cents;
+        purchase.buyKind = each.kind;
         host.buy("pack");
         step();
         engine::MessageBox* box = engine::MessageBox::current();

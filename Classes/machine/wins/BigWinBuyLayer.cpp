@@ -36,7 +36,8 @@ _INAPP_TYPE purchaseReason(NODE_ROULETTE_TYPE wheel) {
 }
 
 void grantWheelSpin() {
-    settings().setInt(Privileges::kMultiplierWheelsKey, Privileges::multiplierWheelsWith(1));
+    settings().setInt(Privileges::kMultiplierWheelsKey,
+                      Privileges::multiplierWheelsWith(BigWinBuyLayer::kWheelSpins));
     settings().flush();
 }
 

@@ -11,6 +11,9 @@ class Label;
 /// `WheelFields::offeredCoins`, so set that first.
 class BigWinBuyLayer : public Popup<BigWinBuyLayer> {
 public:
+    /// The spins of the multiplier wheel that come with the package.
+    static constexpr int kWheelSpins = 1;
+
     static constexpr PopupLayout kLayout{"big_win_buy_layer", "Orchard_BigWinBuy"};
 
     void bind(engine::LayoutBinder& layout) override;
