@@ -36,7 +36,7 @@ def questionnaire():
     endings = group(text("Would you rate the game in the store?").set(member="node_rate"),
                     text("Would you write and tell us what to improve?").set(member="node_contact"))
     pages = [
-        [icon("📝", 96), question("Answer four short questions, and get"), gifts(),
+        [icon("📝", 96), question("Answer a few short questions, and get"), gifts(),
          buttons("menu_page1", "button", {1: "LATER", 0: "START"})],
         [question("How do you like the game?"), star_row("menu_star", [f"btn_Star_{number}" for number in range(1, 6)])],
         [icon("🍀", 110), question("Do you feel lucky when you play?"),
