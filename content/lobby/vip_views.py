@@ -59,13 +59,18 @@ for level in range(1, len(NAMES) + 1):
 art.layered(*CARD, art.card(*CARD, tinted(SILVER), 16), (art.words(CARD[0] * 0.8, 84, "COMING\nSOON", INK), 0, 0)) \
     .named("Orchard_vipcard_comingsoon.png")
 
-# The benefits of each level stand in a column; the player's own is lit and marked.
-COLUMN = (138, 250)
+# The benefits of each level stand in a column; the player's own is lit and marked. The list shows an odd number
+# of whole columns, and the one it centres on the player's level has as many whole ones at either side: a list
+# that held part of one more cut a column and its name at its edge.
 PAGE = (860, 270)
 LEGEND = 170
+SHOWN = 5
+GUTTER = 10
+PITCH = (PAGE[0] - LEGEND) // SHOWN
+COLUMN = (PITCH - GUTTER, 250)
 art.card(*COLUMN, ROYAL, 18).named("Orchard_vipshop_level_bg0.png")
 art.card(*COLUMN, tinted(GOLD), 18).named("Orchard_vipshop_level_bg1.png")
-art.frame(COLUMN[0] + 14, COLUMN[1] + 14, GOLD, 20, 6, 8).named("Orchard_vipshop_level_choose.png")
+art.frame(COLUMN[0] + GUTTER, COLUMN[1] + 14, GOLD, 20, 6, 8).named("Orchard_vipshop_level_choose.png")
 ROWS = [("🪙", "COINS", 0), ("💎", "GEMS", -48), ("📅", "LOGIN", -96)]
 
 
@@ -74,12 +79,12 @@ def level_column(level):
                    tag=1)
     figures = [label("0%", 30, GOLD, width=COLUMN[0] - 28, tag=tag).at(0, y) for tag, (_, _, y) in zip((2, 3, 4), ROWS)]
     return group(sprite("Orchard_vipshop_level_bg0.png", extent=COLUMN, tag=0), header, figures,
-                 tag=level - 1).at(COLUMN[0] * (level - 0.5) + 10 * level, PAGE[1] / 2)
+                 tag=level - 1).at(PITCH * (level - 0.5), PAGE[1] / 2)
 
 
-columns_width = len(NAMES) * (COLUMN[0] + 10) + 10
+columns_width = len(NAMES) * PITCH
 columns = group(*[level_column(level) for level in range(1, len(NAMES) + 1)], size=(columns_width, PAGE[1]))
-list_width = PAGE[0] - LEGEND
+list_width = SHOWN * PITCH
 benefits = Node("scroll", columns, member="vip_info", size=(list_width, PAGE[1]), direction="horizontal")
 legend = group(*[row(icon(glyph, 30), label(caption, 22, CREAM, width=76, align="left"), spacing=6).at(-20, y)
                  for glyph, caption, y in ROWS],

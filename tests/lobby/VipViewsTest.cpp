@@ -133,6 +133,35 @@ TEST_F(VipViewsTest, TheBenefitsShowTheLevelItsPointsAndTheNextLevel) {
     }
 }
 
+// The list of benefits shows whole columns only: at its start, centred on a level in the middle, and at its
+// end, no column stands cut by the list's edge, and the player's own is among those shown.
+TEST_F(VipViewsTest, TheBenefitsListCutsNoColumnAtItsEdges) {
+    const int levels = VipInfoManager::getInstance()->getVipLevelSize();
+    for (const int level : {1, 6, levels}) {
+        standOn(level, 0);
+        VipShow::open(scene());
+        wait(1);
+        auto* list = find<engine::ScrollView>("vip_info");
+        const engine::Rect view = list->worldBounds();
+        engine::Node* columns = list->container()->childAt(0);
+        int shown = 0;
+        for (int index = 0; index < levels; ++index) {
+            const engine::Rect column = columns->child(index)->child(0)->worldBounds();
+            const bool inside = column.origin.x >= view.origin.x - 0.5f &&
+                                column.origin.x + column.size.width <= view.origin.x + view.size.width + 0.5f;
+            const bool outside = column.origin.x >= view.origin.x + view.size.width ||
+                                 column.origin.x + column.size.width <= view.origin.x;
+            EXPECT_TRUE(inside || outside) << "level " << level << ", column " << index + 1;
+            shown += inside ? 1 : 0;
+            if (index == level - 1) {
+                EXPECT_TRUE(inside) << "level " << level << "'s own column is in view";
+            }
+        }
+        EXPECT_GE(shown, 3) << level;
+        find<VipShow>()->remove();
+    }
+}
+
 TEST_F(VipViewsTest, ClosingTheBenefitsGivesTheStoreItsLookBackOnlyWhenOpenedFromIt) {
     state().popups.storeOpenedForVip = true;
     VipShow::open(scene());
