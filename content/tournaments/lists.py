@@ -30,14 +30,17 @@ def card(name, glyph, colors):
     title.named(f"Orchard_{name}_2.png")
     # The name keeps clear of the rosettes in the panel's upper corners, which touched a long one's first and last
     # letters.
-    figures = column(label(name.upper(), 34, GOLD, CARD[0] - 16 - 2 * ROSETTE_CLEARANCE), icon(glyph, 104), label("PRIZE POOL", 20),
+    figures = column(label(name.upper(), 34, GOLD, CARD[0] - 16 - 2 * ROSETTE_CLEARANCE), icon(glyph, 80), label("PRIZE POOL", 20),
                      amount("prize_pool", size=32, width=270, palette=colors),
                      row(sprite(art.friends(36, 30)), label("", 26, width=56, member="people"), gap(8), icon("⏰", 30),
                          label("", 32, width=190, member="time_left", extent=(120, 36)), spacing=4),
                      # A card takes no touch, so it says where the player joins: by spinning on those machines.
-                     text("Spin on " + ", ".join(ROOM_TITLES[name]), 18, CREAM, width=270, lines=2), spacing=10)
+                     text("Spin on " + ", ".join(ROOM_TITLES[name]), 18, CREAM, width=270, lines=2), spacing=8)
+    # The lines of machines run nearly the panel's width, so they stand above the rosettes in its lower corners,
+    # which they touched at the foot of the card.
     layout(f"Orchard_Tournament_{name}",
-           group(sprite(art.panel(CARD[0] - 16, CARD[1], colors, 26, 4)), figures, cls=f"Tournament_{name}", size=CARD))
+           group(sprite(art.panel(CARD[0] - 16, CARD[1], colors, 26, 4)), figures.at(0, 14), cls=f"Tournament_{name}",
+                 size=CARD))
 
 
 for index, (name, *_) in enumerate(TOURNAMENTS):

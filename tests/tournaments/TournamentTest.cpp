@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
@@ -1040,6 +1041,32 @@ INSTANTIATE_TEST_SUITE_P(Windows, TournamentNoticeTest, testing::Values(1370.0f,
                          [](const testing::TestParamInfo<float>& info) {
                              return std::to_string(static_cast<int>(info.param)) + "Wide";
                          });
+
+// A card's line of machines runs nearly the panel's width, so it stands above the rosettes that the panel
+// bears in its lower corners (centred 28 points in from the side and the foot, 11 across): it touched them at
+// the card's foot.
+TEST_F(TournamentTest, ACardsMachinesStandAboveItsLowerRosettes) {
+    constexpr float kRosetteTop = 28 + 11;
+    ASSERT_TRUE(start());
+    NewTournamentLayer::open(show());
+    wait(1);
+    const auto cards = findAll<NewTournamentNode>({}, find<NewTournamentLayer>());
+    ASSERT_FALSE(cards.empty());
+    for (NewTournamentNode* card : cards) {
+        const engine::Label* machines = nullptr;
+        for (const engine::Label* label : findAll<engine::Label>({}, card)) {
+            if (label->text().starts_with("Spin on ")) {
+                machines = label;
+            }
+        }
+        const auto parts = findAll<engine::Sprite>({}, card);
+        ASSERT_TRUE(machines && !parts.empty());
+        const engine::Sprite* panel = parts.front();
+        const float scale = panel->worldBounds().size.height / panel->size().height;
+        EXPECT_GE(machines->worldBounds().minY(), panel->worldBounds().minY() + kRosetteTop * scale)
+            << machines->text();
+    }
+}
 
 class TournamentTrophiesTest : public TournamentTest, public testing::WithParamInterface<float> {};
 
