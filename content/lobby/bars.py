@@ -15,9 +15,10 @@ DISC = 70
 # A caption lies this far beneath its disc. The bars' round buttons stand at least PITCH apart.
 CAPTION_GAP, PITCH = 6, 90
 VIP_CAPTION_DROP = 32
-# The video's prize and the event's time left stand just clear of the tops of their buttons, on the bottom bar's
-# rim, so that each reads as its button's. The words are placed by their middle, so half a line lifts them off.
-VIDEO_AMOUNT_RISE = DISC / 2 + fonts.line_height(17) / 2 + 1
+# The video's prize and the event's time left stand on the tops of their buttons, so that each reads as its
+# button's, and under the bottom bar's rim, which ran through the words where they stood clear of the buttons. The
+# words are placed by their middle; the plain top of the disc lies behind their lower half.
+VIDEO_AMOUNT_RISE = DISC / 2 - 1
 
 (COIN_STORE, STORE, OPTIONS, SOCIAL, WHEEL, VIDEO, EXCITE, TASKS, SALE, TOURNAMENTS, VIP_VIEW, VIP_ROOM, PIGGY,
  SCRATCH_CARD, REVIEW, INBOX, LOTTO, EVENT) = (0, 1, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 999)

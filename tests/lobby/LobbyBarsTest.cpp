@@ -441,6 +441,24 @@ TEST_F(LobbyBarsTest, AfterAPurchaseTheVideoButtonGoesAndTheRestOfItsGroupCloses
     }
 }
 
+// The words over the event's button and the video's prize stand within the bottom bar, under its rim, which
+// ran through them where they stood above the buttons: on a wide window and on a narrow one, where the bar
+// shrinks.
+TEST_F(LobbyBarsTest, TheWordsOverTheBottomButtonsStandUnderTheBarsRim) {
+    constexpr float kRim = 3;
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(enterLobby());
+        const engine::Rect bar = find("table_bg")->worldBounds();
+        for (const char* words : {"lab_comingsoon", "reward_videoCoinLabel"}) {
+            const engine::Rect box = find(words)->worldBounds();
+            EXPECT_LE(box.maxY(), bar.maxY() - kRim * find("bottom_node")->scale()) << words;
+        }
+        quit();
+    }
+}
+
 TEST_F(LobbyBarsTest, OnANarrowWindowTheBoardEventsEntranceShrinksWithTheBar) {
     options.window = {1024, 768};
     enterWithTheBoardEvent();
