@@ -598,16 +598,31 @@ TEST_F(TournamentTest, TheQuestionOnLeavingNamesThePlaceThatTheBoxShows) {
 }
 
 // The robots' order gives every score a place, but the player holds one only from their first spin in the
-// cycle: on arriving at the machine the box shows none, and the spin, won or not, gives the place at once.
+// cycle: on arriving at the machine the box shows none, nor does the player's own row in the panel beside it,
+// and the spin, won or not, gives the place to both at once.
 TEST_F(TournamentTest, TheBoxShowsAPlaceOnlyFromThePlayersFirstSpinInTheCycle) {
     ASSERT_TRUE(openTournamentMachine());
     const engine::Label& place = *screen().nodes().m_labelRank;
+    const auto ownRow = [this] {
+        engine::Node* panel = find<TournamentGameNode>();
+        std::string shown = "no row of the player's";
+        for (const engine::Label* name : findAll<engine::Label>({}, panel)) {
+            if (name->name().starts_with("lab_name") && name->text() == "You") {
+                const std::string row = name->name().substr(std::string_view("lab_name").size());
+                shown = textOf("lab_rank" + row, panel) + textOf("lab_th" + row, panel);
+            }
+        }
+        return shown;
+    };
     wait(6);
     EXPECT_EQ(place.text(), "--");
+    EXPECT_EQ(ownRow(), "--");
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return tournaments().isPlayerJoined(0); }, 15)) << describe();
-    step();
-    EXPECT_EQ(place.text(), BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true));
+    wait(1);
+    const std::string earned = BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true);
+    EXPECT_EQ(place.text(), earned);
+    EXPECT_EQ(ownRow(), earned);
 }
 
 // A win counts for the tournament as it is credited, and the box says so at once: a big win's celebration may

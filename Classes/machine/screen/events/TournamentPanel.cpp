@@ -22,8 +22,6 @@ namespace {
 constexpr int kPanelZOrder = 127;
 constexpr int kSidePanelTag = 9999;
 constexpr float kPopupDelay = 0.5f;
-/// The place of a player who has not spun in the cycle yet.
-constexpr std::string_view kNoPlace = "--";
 
 TournamentManager& tournaments() {
     return *TournamentManager::instance();
@@ -178,7 +176,8 @@ void TournamentPanel::updateTournamentData() {
     // Until the player's first spin in this cycle they hold no place: the robots' order would give one that
     // no spin of theirs earned.
     const bool placed = tournaments().isPlayerJoined(m_iTournamentId);
-    nodes.m_labelRank->setText(placed ? BaseUtil::GetRankstrEnd(place, true) : std::string(kNoPlace));
+    nodes.m_labelRank->setText(placed ? BaseUtil::GetRankstrEnd(place, true)
+                                      : std::string(TournamentGameNode::kNoPlace));
     nodes.m_labelRank->setScale(placed && place > kLastShortPlace ? 0.45f : 0.6f);
 }
 
