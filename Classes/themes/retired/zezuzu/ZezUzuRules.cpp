@@ -94,14 +94,12 @@ void ZezUzuRules::rewriteStopped(SymbolGrid& grid) {
 
 std::span<const SymbolLinkTypeTag> ZezUzuRules::stoppedAsPriced(std::span<const LineInfoTag> wins) {
     present();
-    const SymbolGrid grid = *m_pricedGrid;
-    return settleStop(grid, wins);
+    return settleStop(*m_pricedGrid, wins);
 }
 
 std::span<const SymbolLinkTypeTag> ZezUzuRules::settleStop(const SymbolGrid& grid,
                                                            std::span<const LineInfoTag> wins) {
     std::size_t queued = 0;
-    m_pricedGrid.reset();
     JudgeAllPosIsInLine(grid, wins);
     m_repeatNext = m_inLineCells != 0;
     if (m_repeatNext) {
@@ -110,6 +108,8 @@ std::span<const SymbolLinkTypeTag> ZezUzuRules::settleStop(const SymbolGrid& gri
     } else {
         m_keptGrid.reset();
     }
+    // Last: the grid settled on may be the one kept as priced.
+    m_pricedGrid.reset();
     if (m_bonusPos.x >= 0) {
         m_stopEffects[queued++] = kBigWildReel;
     }
@@ -117,7 +117,6 @@ std::span<const SymbolLinkTypeTag> ZezUzuRules::settleStop(const SymbolGrid& gri
 }
 
 void ZezUzuRules::JudgeAllPosIsInLine(const SymbolGrid& grid, std::span<const LineInfoTag> wins) {
-    m_keptGrid.reset();
     m_shownCells = 0;
     m_winningCells = 0;
     m_carriedCells = 0;
