@@ -36,6 +36,30 @@ bool SymbolGrid::reelShows(int reel, TAG_SYMBOL_TYPE type) const {
 }
 
 bool SymbolGrid::shows(TAG_SYMBOL_TYPE type) const {
+    // A cell outside the window is never written and holds a fresh grid's symbol (as `operator==` relies
+    // on), so any other symbol is looked for in the whole table, four cells a comparison and without a
+    // branch: most looks find nothing, and the retired machines look for their bonus on every draw.
+    if (type != TAG_SYMBOL_TYPE{}) {
+        using Four = TAG_SYMBOL_TYPE __attribute__((vector_size(4 * sizeof(TAG_SYMBOL_TYPE))));
+        constexpr std::size_t kCells = sizeof m_cells / sizeof(TAG_SYMBOL_TYPE);
+        const auto* table = reinterpret_cast<const unsigned char*>(m_cells.data());
+        const Four wanted = Four{} + type;
+        Four found{};
+        std::size_t cell = 0;
+#pragma GCC unroll 16
+        for (; cell + 4 <= kCells; cell += 4) {
+            Four four;
+            std::memcpy(&four, table + cell * sizeof(TAG_SYMBOL_TYPE), sizeof four);
+            found |= four == wanted;
+        }
+        TAG_SYMBOL_TYPE any = found[0] | found[1] | found[2] | found[3];
+        for (; cell < kCells; ++cell) {
+            TAG_SYMBOL_TYPE one = 0;
+            std::memcpy(&one, table + cell * sizeof(TAG_SYMBOL_TYPE), sizeof one);
+            any |= TAG_SYMBOL_TYPE{one == type};
+        }
+        return any != 0;
+    }
     for (int reel = 0; reel < m_reels; ++reel) {
         for (int row = 0; row < m_rows; ++row) {
             if (m_cells[reel][row] == type) {

@@ -55,6 +55,36 @@ TEST(SymbolGrid, ReadsAndWritesAsTheGamesGridWithShortReels) {
     EXPECT_FALSE(copy.anyWritten()) << "a copy is no write";
 }
 
+TEST(SymbolGrid, FindsASymbolOnEveryCellOfTheWindowAndNowhereElse) {
+    // The largest window, one with short reels, and an empty one; each symbol written alone on each cell in
+    // turn, the first pay symbol (which a fresh grid holds) among them.
+    const std::vector<std::vector<int>> shapes = {
+        std::vector<int>(kMaxReels, kMaxRows), {3, 4, 3}, {4, 4, 4, 4, 4}, {}};
+    for (const std::vector<int>& shape : shapes) {
+        const SymbolGrid fresh(shape);
+        EXPECT_EQ(fresh.shows(SYMBOL_SCORE_9), fresh.reels() > 0)
+            << "a fresh window holds the first pay symbol";
+        for (const TAG_SYMBOL_TYPE type : {SYMBOL_WILD, SYMBOL_BONUS, SYMBOL_UNKNOWN, SYMBOL_SCORE_1}) {
+            EXPECT_FALSE(fresh.shows(type)) << type;
+        }
+        for (int reel = 0; reel < kMaxReels; ++reel) {
+            for (int row = 0; row < kMaxRows; ++row) {
+                for (const TAG_SYMBOL_TYPE type : {SYMBOL_WILD, SYMBOL_BONUS, SYMBOL_SCORE_9}) {
+                    SymbolGrid grid(shape);
+                    // The first pay symbol is looked for on a window that holds another everywhere else.
+                    if (type == SYMBOL_SCORE_9) {
+                        grid.fill([](int /*row*/, int /*reel*/) { return SYMBOL_SCORE_1; });
+                    }
+                    grid.put({row, reel}, type);
+                    EXPECT_EQ(grid.shows(type), grid.contains({row, reel}))
+                        << "shape of " << shape.size() << " reels, row " << row << ", reel " << reel
+                        << ", symbol " << type;
+                }
+            }
+        }
+    }
+}
+
 class PricingAgain : public testing::Test {
 public:
     Spin spinOf(const std::vector<std::string>& picture) {
