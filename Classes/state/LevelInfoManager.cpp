@@ -122,17 +122,30 @@ std::string LevelInfoManager::getDownLoadLevelZipName(const std::string& name) c
     return name + valueOr(m_downLoadZipSuffixes, name, std::string());
 }
 
-std::vector<std::string> LevelInfoManager::getLevelNeededFiles(const std::string& name) {
+namespace {
+
+struct NeededLayout {
+    std::string path;
+    const char* rootClass;
+};
+
+/// The screen's layout and its backdrop's, with the class that each is built as.
+std::vector<NeededLayout> neededLayoutsOf(const std::string& name) {
     constexpr std::string_view kScreenKey = "game_ui_name";
     for (const CsvRow& row : csv::load("Orchard_Cvs_Config_" + name + ".csv")) {
         if (!row.empty() && row.front() == kScreenKey && !csv::cell(row, 1).empty()) {
-            return {fmt::format("Level_{}/{}.ccbi", name, csv::cell(row, 1))};
+            const std::string screen = fmt::format("Level_{}/{}", name, csv::cell(row, 1));
+            return {{screen + ".ccbi", LevelInfoManager::kScreenClass},
+                    {screen + "Bg.ccbi", LevelInfoManager::kBackdropClass}};
         }
     }
     return {};
 }
 
-namespace {
+std::string rootClassOf(const engine::Json& layout) {
+    const engine::Json& root = layout["root"];
+    return root.isObject() && root["class"].isString() ? root["class"].asString() : std::string();
+}
 
 /// Whether a picture ends where its format ends: a PNG with its closing chunk, a JPEG with its end mark. One
 /// cut short, as an archive cut short leaves it, shows nothing.
@@ -184,9 +197,22 @@ std::string missingPictureOf(const engine::Json& node, const std::string& machin
 
 } // namespace
 
+std::vector<std::string> LevelInfoManager::getLevelNeededFiles(const std::string& name) {
+    std::vector<std::string> files;
+    for (NeededLayout& layout : neededLayoutsOf(name)) {
+        files.push_back(std::move(layout.path));
+    }
+    return files;
+}
+
+std::string LevelInfoManager::layoutClassOf(std::string_view layout) {
+    const std::optional<engine::Json> parsed = engine::Json::parse(layout);
+    return parsed && parsed->isObject() ? rootClassOf(*parsed) : std::string();
+}
+
 bool LevelInfoManager::isDownloadedLevelWhole(const std::string& name) {
     const std::string profile = engine::Files::shared().writablePath();
-    for (const std::string& file : getLevelNeededFiles(name)) {
+    for (const auto& [file, rootClass] : neededLayoutsOf(name)) {
         // An emptied or cut-short file is what a full disk or a lost write leaves: no screen can be read from
         // it either, and the machine would be refused at every tap.
         const std::optional<std::string> bytes = engine::Files::readFile(profile + file);
@@ -194,6 +220,13 @@ bool LevelInfoManager::isDownloadedLevelWhole(const std::string& name) {
         if (!layout || !layout->isObject()) {
             engine::log::warning("The machine {} {} {}, and is fetched again", name,
                                  bytes ? "cannot read" : "lacks", file);
+            return false;
+        }
+        // Another of its layouts under this one's name, as a swapped archive leaves it, reads and shows its
+        // pictures: the screen would open on a backdrop without reels, at every tap.
+        if (const std::string built = rootClassOf(*layout); built != rootClass) {
+            engine::log::warning("The machine {} holds a layout of {} as {}, and is fetched again", name,
+                                 built.empty() ? "no class" : built, file);
             return false;
         }
         // An archive that came without the pictures of its screen would open on a black screen, and stay so.

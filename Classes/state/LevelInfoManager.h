@@ -26,12 +26,19 @@ public:
     bool getNotNeedDownLoadLevel(const std::string& name) const;
     /// The name of the machine's archive, without ".zip".
     std::string getDownLoadLevelZipName(const std::string& name) const;
-    /// What a downloaded machine cannot be played without, by its path in the profile: its screen's layout,
-    /// as its level table names it. An archive that lacks any of them is refused.
+    /// The classes that a machine's screen layout and its backdrop's layout are built as: the machine's scene
+    /// registers its loaders under these names.
+    static constexpr const char* kScreenClass = "game_screen";
+    static constexpr const char* kBackdropClass = "game_screen_bg";
+    /// What a downloaded machine cannot be played without, by its path in the profile: its screen's layout
+    /// and its backdrop's, as its level table names them. An archive that lacks any of them is refused.
     static std::vector<std::string> getLevelNeededFiles(const std::string& name);
-    /// Whether a machine that is downloaded holds what it needs in the profile, each of it readable, with
-    /// every picture that its screen names in its folder, whole, or among the app's files, and is of the
-    /// content that the app lists for it; one that is not whole, or of other content, is fetched again.
+    /// The class that a layout's root is built as; empty for text that is no layout.
+    static std::string layoutClassOf(std::string_view layout);
+    /// Whether a machine that is downloaded holds what it needs in the profile, each of it readable and built
+    /// as its own class, with every picture that its screen names in its folder, whole, or among the app's
+    /// files, and is of the content that the app lists for it; one that is not whole, or of other content, is
+    /// fetched again.
     static bool isDownloadedLevelWhole(const std::string& name);
     /// The version of its content that a machine's archive names in its folder, as the app lists it; empty
     /// for a machine that the list does not name, whose folder is taken as it is.

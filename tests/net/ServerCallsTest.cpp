@@ -24,6 +24,7 @@
 #include <minizip/zip.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <tuple>
 
 using engine::Files;
 using engine::Json;
@@ -357,7 +358,8 @@ TEST_F(ServerCalls, AMachineArchiveWithoutItsScreenIsRefusedAndABrokenMachineIsF
     ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
     const std::string source = server().requests("/SlotOrchard/").back().path;
     const std::vector<std::string> needed = LevelInfoManager::getLevelNeededFiles(key);
-    ASSERT_EQ(needed, std::vector<std::string>{fmt::format("Level_{}/GameScreen{}.ccbi", key, key)});
+    ASSERT_EQ(needed, (std::vector<std::string>{fmt::format("Level_{}/GameScreen{}.ccbi", key, key),
+                                                fmt::format("Level_{}/GameScreen{}Bg.ccbi", key, key)}));
     ASSERT_TRUE(Files::isFile(profile() + needed.front()));
 
     // Emptied, or cut short, as a full disk or a lost write leaves a file: no screen can be read from either.
@@ -374,6 +376,25 @@ TEST_F(ServerCalls, AMachineArchiveWithoutItsScreenIsRefusedAndABrokenMachineIsF
         ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
         ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
         EXPECT_EQ(Files::readFile(profile() + needed.front()), screen) << "fetched again";
+    }
+
+    // Each of the two holding the other's bytes, as a swapped archive leaves them: both read, and show their
+    // pictures, but the screen opened on a backdrop without reels, and the machine was never fetched again.
+    const std::string backdrop = *Files::readFile(profile() + needed.back());
+    for (const auto& [file, other, builtAs] : {std::tuple{needed.front(), backdrop, "game_screen_bg"},
+                                               std::tuple{needed.back(), screen, "game_screen"}}) {
+        SCOPED_TRACE(file);
+        const std::string own = *Files::readFile(profile() + file);
+        ASSERT_TRUE(Files::writeFile(profile() + file, other));
+        quit();
+        launch();
+        wait(1);
+        EXPECT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::NotDownloaded);
+        EXPECT_TRUE(logged(fmt::format("The machine {} holds a layout of {} as {}", key, builtAs, file)));
+        downloadTile(kTile);
+        ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }, 30));
+        ASSERT_EQ(data().getDownloadStatusForTag(kTile), LEVEL_DOWNLOAD_STATUS::Ready);
+        EXPECT_EQ(Files::readFile(profile() + file), own) << "fetched again";
     }
 
     Files::remove(profile() + needed.front());

@@ -3,12 +3,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "engine/io/Files.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinBtnNode.h"
 #include "machine/screen/WindowFit.h"
+#include "state/LevelInfoManager.h"
 #include "tables/CsvUtil.h"
 #include "util/SceneManage.h"
 
@@ -61,6 +63,23 @@ void markAsNotDownloaded() {
                                         gameState().getCurrTouchLevelIdxTag(), static_cast<int>(list));
 }
 
+/// Whether the screen's layout and its backdrop's are each of their own class. Another of the machine's
+/// layouts under one's name, as a swapped archive leaves it, reads and shows its pictures, but would put a
+/// second backdrop in the screen's place, or build a screen as the backdrop. A layout that is missing or does
+/// not read is told as it loads.
+bool layoutsAreTheirOwn(const std::string& screen) {
+    for (const auto& [file, rootClass] : {std::pair{screen + "Bg.ccbi", LevelInfoManager::kBackdropClass},
+                                          std::pair{screen + ".ccbi", LevelInfoManager::kScreenClass}}) {
+        const std::optional<std::string> bytes = engine::Files::shared().readOptional(file);
+        const std::string built = bytes ? LevelInfoManager::layoutClassOf(*bytes) : std::string();
+        if (!built.empty() && built != rootClass) {
+            engine::log::error("The layout {} of {} is of {}, not of {}", file, levelKey(), built, rootClass);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool hasEveryReel(GameMainLayer& screen) {
     const auto& reels = screen.nodes().m_spriteReelUnit;
     const auto count = std::min(reels.size(), static_cast<std::size_t>(reelConfig().getReelColumnNum()));
@@ -107,7 +126,13 @@ void GameScene::InitRes() {
         return;
     }
     addChild(m_levelBgLayer, kRootLayerZOrder);
-    BrintleBuilderBgLoader(screenName + "Bg.ccbi", "game_screen_bg", GAME_SCENE_BACKGROUND,
+    if (!layoutsAreTheirOwn(screenName)) {
+        // Left as a screen that did not load: Home leads out, and the lobby offers its download again.
+        markAsNotDownloaded();
+        placeScreen();
+        return;
+    }
+    BrintleBuilderBgLoader(screenName + "Bg.ccbi", LevelInfoManager::kBackdropClass, GAME_SCENE_BACKGROUND,
                            GameMainBgLayerLoader());
     setLoarderLayer(screenName);
 }
@@ -134,7 +159,7 @@ void GameScene::setLoarderLayer(const std::string& layout) {
     const auto row = screens.find(levelKey());
     engine::NodeFactory loader = row != screens.end() ? row->second : CCbLoaderGameMainLayer();
     m_gameMainLayer = dynamic_cast<GameMainLayer*>(
-        BrintleBuilderLoader(layout, "game_screen", GAME_SCENE_SCREEN, std::move(loader)));
+        BrintleBuilderLoader(layout, LevelInfoManager::kScreenClass, GAME_SCENE_SCREEN, std::move(loader)));
     if (m_gameMainLayer && !hasEveryReel(*m_gameMainLayer)) {
         // Its spins would never end. It goes as a screen that did not load: left by Home, fetched again.
         engine::log::error("The screen {} of {} lacks one of its reels", layout, levelKey());

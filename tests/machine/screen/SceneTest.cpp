@@ -243,6 +243,38 @@ TEST_F(MachineSceneTest, AScreenThatLacksAReelIsLeftLikeOneThatDidNotLoad) {
     EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
 }
 
+// Another of the machine's layouts under its screen's name, or under its backdrop's, still reads and shows
+// its pictures: the one opened on a backdrop without reels, the other built a second screen as the backdrop.
+TEST_F(MachineSceneTest, AScreenOrBackdropSwappedForAnotherLayoutIsLeftLikeOneThatDidNotLoad) {
+    const std::string machine = "Ghost";
+    const std::string key = "download_status_" + machine;
+    ASSERT_TRUE(openMachine(machine));
+    const int downloaded = settings().getInt(key);
+    ASSERT_NE(downloaded, 0);
+    for (const bool screenSwapped : {true, false}) {
+        SCOPED_TRACE(screenSwapped ? "the screen holds the backdrop" : "the backdrop holds the screen");
+        ASSERT_TRUE(openMachine(machine));
+        settings().setInt(key, downloaded);
+        const std::string screen = CsvUtil::sharedCsvUtil()->getCsvLevelInfoSlotGameUI();
+        // One layout under both names: the backdrop's, or the screen's.
+        const std::string both =
+            *engine::Files::shared().read(screen + (screenSwapped ? "Bg.ccbi" : ".ccbi"));
+        ASSERT_TRUE(engine::Files::writeFile(profile() + "SwappedScreen.ccbi", both));
+        ASSERT_TRUE(engine::Files::writeFile(profile() + "SwappedScreenBg.ccbi", both));
+        CsvUtil::sharedCsvUtil()->editCsvLevelData(
+            [](CsvLevelsInfo& level) { level.sSlotGameUI = "SwappedScreen"; });
+        engine::director().replaceScene(GameScene::createScene());
+        step();
+        EXPECT_TRUE(logged(screenSwapped
+                               ? "SwappedScreen.ccbi of Ghost is of game_screen_bg, not of game_screen"
+                               : "SwappedScreenBg.ccbi of Ghost is of game_screen, not of game_screen_bg"));
+        EXPECT_EQ(GameMainLayer::Instance(), nullptr);
+        EXPECT_EQ(settings().getInt(key), 0) << "the lobby offers it for download again";
+        ASSERT_TRUE(tapMember("home"));
+        EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+    }
+}
+
 // A player out of coins who goes home leaves the offers' chain behind with the machine: the bonus wheel,
 // opened later from the lobby, would lead its back button into a machine that is no longer in play, built
 // with the tables of another.
