@@ -66,6 +66,10 @@ void ZezUzuRules::repeatValidSymbolToNextData(SymbolGrid& grid, engine::Random& 
         const int rows = reel < kept.reels() ? std::min({grid.rowsOn(reel), kept.rows(), kMaxRows}) : 0;
         const std::uint64_t inLine = m_inLineCells >> (reel * kMaxRows);
         for (int row = 0; row < rows; ++row) {
+            // The cell lies in both windows: its bounds were read once, above.
+            if (row >= grid.rows() || row >= kept.rows() || reel >= grid.reels() || reel >= kept.reels()) {
+                __builtin_unreachable();
+            }
             if ((inLine >> row & 1) == 0) {
                 grid.put({.x = row, .y = reel}, kept.at({.x = row, .y = reel}));
             }
