@@ -163,6 +163,10 @@ int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_T
     int replaced = 0;
     for (int reel = 0; reel < grid.reels(); ++reel) {
         for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            // A reel shows no more rows than the tallest: the cell lies in the window.
+            if (row >= grid.rows()) {
+                __builtin_unreachable();
+            }
             if (const MatrixPos cell{.x = row, .y = reel}; grid.at(cell) == type) {
                 grid.put(cell, drawPaySymbolOtherThan(random, type));
                 ++replaced;
