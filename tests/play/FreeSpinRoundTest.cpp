@@ -192,6 +192,20 @@ TEST_F(FreeSpinRoundTest, AFailedPurchaseOrCollectingAfterOneStartsNoRepeat) {
     EXPECT_TRUE(DataCenter::getIsBuyRepeat());
 }
 
+// The result of a bought repeat sets the two rounds side by side; the win box under it says what the repeat
+// won, its last spin included, as the RESPIN card does, where it said the repeat's win before its last spin.
+TEST_F(FreeSpinRoundTest, TheWinBoxSaysWhatTheRepeatWonWhenTheTwoRoundsAreCompared) {
+    ASSERT_TRUE(openMachine());
+    ASSERT_TRUE(playRound({smallWinGrid(), losingGrid()}));
+    ASSERT_TRUE(buyRepeatTime()) << describe();
+    ASSERT_TRUE(tapMember("remenu"));
+    ASSERT_TRUE(playSpins({losingGrid(), smallWinGrid()})) << describe();
+    ASSERT_TRUE(waitFor<FreespinOver>());
+    const std::int64_t repeatWon = gameState().getFreeSpinWinCoinSecond();
+    ASSERT_GT(repeatWon, 0);
+    EXPECT_EQ(screen().nodes().m_labelLastWin->text(), DataCenter::changeNumToString(repeatWon));
+}
+
 TEST_F(FreeSpinRoundTest, AVideoDoublesTheWinOnceAndTakesTheRepeatAway) {
     ASSERT_TRUE(openMachine());
     ASSERT_TRUE(playRound({smallWinGrid()}));

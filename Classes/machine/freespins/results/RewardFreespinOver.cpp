@@ -50,7 +50,6 @@ void RewardFreespinOver::onEnter() {
     showIf(m_reMenuNode, !gameState().freeSpin.themedResult);
     watchRepeatTime();
     sound().playEffectMusic(ResultSteps::kFanfareSound);
-    showWinInWinBox();
 }
 
 void RewardFreespinOver::onExit() {
@@ -62,14 +61,6 @@ void RewardFreespinOver::showWin(std::int64_t win) {
     m_roundWin = win;
     ResultSteps::scaleLabel(win, m_winLabel);
     ResultSteps::showAmount(m_winLabel, win);
-}
-
-// The last spin's win reaches the win box only when the queue has drained, after this popup; until then the
-// box would say less than the popup does.
-void RewardFreespinOver::showWinInWinBox() {
-    if (m_owner) {
-        m_owner->updateFSOverAddCoin();
-    }
 }
 
 void RewardFreespinOver::changeButtonStatus(bool videoOffered) {

@@ -23,8 +23,6 @@ public:
 
 private:
     void showWin(std::int64_t win);
-    /// The machine's win box says the round's win, as the popup does.
-    void showWinInWinBox();
     void changeButtonStatus(bool videoOffered);
     /// False within a second of the last press that counted.
     bool acceptPress();

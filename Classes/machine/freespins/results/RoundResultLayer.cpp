@@ -35,6 +35,15 @@ void RoundResultLayer::onNodeLoaded() {
 void RoundResultLayer::onEnter() {
     CustomerLayer::onEnter();
     observe(purchaseNotification(BuyKind::RepeatFreeSpin), &RoundResultLayer::buyRespin);
+    showWinInWinBox();
+}
+
+// The last spin's win reaches the win box only when the queue has drained, after this popup; until then the
+// box would say less than the popup does.
+void RoundResultLayer::showWinInWinBox() {
+    if (m_owner) {
+        m_owner->updateFSOverAddCoin();
+    }
 }
 
 void RoundResultLayer::onExit() {

@@ -28,6 +28,8 @@ protected:
     static void offerRepeat();
     /// RESPIN: with repeat time the popup closes and the round starts again; without, that time is offered.
     void repeatOrBuy();
+    /// The machine's win box says the round's win, as the popup does.
+    void showWinInWinBox();
     /// Keeps the time on the RESPIN button current for as long as there is some.
     void watchRepeatTime();
     void updateLeftRespinTime();
