@@ -15,7 +15,12 @@ public:
         // The fraction value / divisor, held in 64 bits, scaled back up by the divisor: its whole part is
         // the remainder.
         const std::uint64_t fraction = m_inverse * value;
-        return static_cast<std::uint32_t>((static_cast<Wide>(fraction) * m_divisor) >> 64);
+        // The divisor is hidden from the optimiser at each use, so that the product is one widening
+        // multiplication: a draw's loop otherwise hoists it as a 128-bit constant and multiplies by both
+        // halves, in a register more than the loop has.
+        std::uint64_t divisor = m_divisor;
+        asm("" : "+r"(divisor));
+        return static_cast<std::uint32_t>((static_cast<Wide>(fraction) * divisor) >> 64);
     }
 
     std::uint32_t divisor() const { return m_divisor; }
