@@ -22,6 +22,8 @@
 #include "util/SafeMath.h"
 #include "util/StringUtil.h"
 
+#include <algorithm>
+
 using namespace machine;
 
 namespace {
@@ -59,14 +61,40 @@ std::int64_t lineBet() {
 
 bool gridShowsWild() {
     const Config& config = reelConfig();
-    for (int reel = 0; reel < config.getReelColumnNum(); ++reel) {
-        for (int row = 0; row < config.getReelSymbolNum(reel); ++row) {
+    // A cell past the largest window reads as no symbol: the window's bounds are read once, not a cell.
+    const int reels = std::min(config.getReelColumnNum(), kMaxReels);
+    for (int reel = 0; reel < reels; ++reel) {
+        const int rows = std::min(config.getReelSymbolNum(reel), kMaxRows);
+        for (int row = 0; row < rows; ++row) {
             if (config.symbolAt(row, reel) == SYMBOL_WILD) {
                 return true;
             }
         }
     }
     return false;
+}
+
+using CountEffect = void (DeveloperCounters::*)();
+
+/// The developer counter of a queued effect, or none. The queue holds each effect once, so each is counted
+/// once a spin, in one pass over the few queued where each counter looked for its own.
+CountEffect counterOf(SymbolLinkTypeTag effect) {
+    switch (effect) {
+    case EFFECT_MEGAWIN:
+        return &DeveloperCounters::addTestMegaWinCount;
+    case EFFECT_BIGWIN:
+        return &DeveloperCounters::addTestBigWinCount;
+    case EFFECT_NORMAL_WIN:
+        return &DeveloperCounters::addTestNormalWinCount;
+    case EFFECT_FIVE_OF_KIND:
+        return &DeveloperCounters::addTestFiveOfKindCount;
+    case EFFECT_BONUS:
+        return &DeveloperCounters::addTestBonusActionTimes;
+    case EFFECT_FREE_SPIN:
+        return &DeveloperCounters::addTestFreeActionTimes;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -379,18 +407,9 @@ void SpinSettlement::saveUpdateSqlToDB() {
 // ---- The developer counters.
 
 void SpinSettlement::countSpinForDevelopers(std::int64_t win) {
-    using Count = void (DeveloperCounters::*)();
-    constexpr std::pair<SymbolLinkTypeTag, Count> kEffectCounters[] = {
-        {EFFECT_MEGAWIN, &DeveloperCounters::addTestMegaWinCount},
-        {EFFECT_BIGWIN, &DeveloperCounters::addTestBigWinCount},
-        {EFFECT_NORMAL_WIN, &DeveloperCounters::addTestNormalWinCount},
-        {EFFECT_FIVE_OF_KIND, &DeveloperCounters::addTestFiveOfKindCount},
-        {EFFECT_BONUS, &DeveloperCounters::addTestBonusActionTimes},
-        {EFFECT_FREE_SPIN, &DeveloperCounters::addTestFreeActionTimes},
-    };
     DataCenter& counters = gameState();
-    for (const auto& [effect, count] : kEffectCounters) {
-        if (lineLogic().checkNextSpinEffectType(effect)) {
+    for (const SymbolLinkTypeTag effect : lineLogic().getQueuedEffects()) {
+        if (const CountEffect count = counterOf(effect)) {
             (counters.*count)();
         }
     }

@@ -7,9 +7,43 @@
 #include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
 
+#include <optional>
+#include <ostream>
+#include <vector>
+
 using namespace machine;
 
 namespace {
+
+/// The developer counts of the celebrations and features a spin queued, and of the grids that showed a wild.
+struct DeveloperCounts {
+    int mega = 0;
+    int big = 0;
+    int normal = 0;
+    int fives = 0;
+    int bonuses = 0;
+    int freeSpins = 0;
+    int wildGrids = 0;
+
+    static DeveloperCounts now() {
+        const DataCenter& state = gameState();
+        return {state.getTestMegaWinCount(),     state.getTestBigWinCount(),
+                state.getTestNormalWinCount(),   state.getTestFiveOfKindCount(),
+                state.getTestBonusActionTimes(), state.getTestFreeActionTimes(),
+                state.getTestNormalWildCount()};
+    }
+    DeveloperCounts operator-(const DeveloperCounts& earlier) const {
+        return {mega - earlier.mega,          big - earlier.big,         normal - earlier.normal,
+                fives - earlier.fives,        bonuses - earlier.bonuses, freeSpins - earlier.freeSpins,
+                wildGrids - earlier.wildGrids};
+    }
+    bool operator==(const DeveloperCounts&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const DeveloperCounts& counts) {
+        return out << "mega " << counts.mega << ", big " << counts.big << ", normal " << counts.normal
+                   << ", five of a kind " << counts.fives << ", bonus " << counts.bonuses << ", free spins "
+                   << counts.freeSpins << ", wild grids " << counts.wildGrids;
+    }
+};
 
 class SettlementTest : public MachineTest {
 protected:
@@ -136,6 +170,51 @@ TEST_F(SettlementTest, WholeSpinsCanBeSettledWithoutAFrame) {
         banded += gameState().getWinCionMultipleTimes(band);
     }
     EXPECT_EQ(banded, kSpins);
+}
+
+TEST_F(SettlementTest, TheDeveloperCountsTakeEachQueuedCelebrationAndFeatureOnceAndAWildAnywhereInTheWindow) {
+    Config& config = reelConfig();
+    const int reels = config.getReelColumnNum();
+    const int lastReel = reels - 1;
+    const int lastRow = config.getReelSymbolNum(lastReel) - 1;
+    struct Case {
+        double ratio;
+        std::vector<SymbolLinkTypeTag> queued;
+        std::optional<MatrixPos> wild;
+        DeveloperCounts adds;
+    };
+    const Case cases[] = {
+        {0, {}, std::nullopt, {}},
+        {2, {EFFECT_LEVELUP}, std::nullopt, {.normal = 1}},
+        {9,
+         {EFFECT_FIVE_OF_KIND, EFFECT_BONUS},
+         MatrixPos{0, 0},
+         {.big = 1, .fives = 1, .bonuses = 1, .wildGrids = 1}},
+        {20,
+         {EFFECT_FREE_SPIN, EFFECT_MOVE_ALL_SYMBOL, EFFECT_FIVE_OF_KIND},
+         MatrixPos{lastRow, lastReel},
+         {.mega = 1, .fives = 1, .freeSpins = 1, .wildGrids = 1}},
+        {0, {EFFECT_BONUS, EFFECT_FREE_SPIN}, std::nullopt, {.bonuses = 1, .freeSpins = 1}},
+    };
+    for (const Case& test : cases) {
+        for (int reel = 0; reel < reels; ++reel) {
+            for (int row = 0; row < config.getReelSymbolNum(reel); ++row) {
+                config.saveSelValidSymbolType(row, reel, SYMBOL_SCORE_9);
+            }
+        }
+        if (test.wild) {
+            config.saveSelValidSymbolType(test.wild->x, test.wild->y, SYMBOL_WILD);
+        }
+        lineLogic().clearAllEffectAndLineInfo();
+        for (const SymbolLinkTypeTag effect : test.queued) {
+            lineLogic().addAnimationOrEffectType(effect);
+        }
+        screen().spinWin().m_lWinCoin = std::llround(test.ratio * static_cast<double>(totalBet()));
+        const DeveloperCounts before = DeveloperCounts::now();
+        screen().addLastWinSomeEffect();
+        EXPECT_EQ(DeveloperCounts::now() - before, test.adds)
+            << "ratio " << test.ratio << ", " << test.queued.size() << " queued";
+    }
 }
 
 TEST_F(SettlementTest, TheAverageBetIsAPlainMeanAndThenAMovingOne) {
