@@ -46,7 +46,7 @@ def sum_and_bet(machine):
                figure(machine, "= WIN", "totalwin", 270, "coin"), spacing=12).at(0, FOOT)
 
 
-for key, name, title, fail, back, mirror in (("Vuzod", "BonusGameVuzod", "CARD TRICKS", ("🥧", "pie"), 6, None),
+for key, name, title, fail, back, mirror in (("Vuzod", "BonusGameVuzod", "CARD TRICKS", ("🥧‍🤡", "pie"), 6, None),
                                              ("Lion", "BonusGameLion", "THE HUNT", ("🐊", "crocodile"), 6, None),
                                              ("Thor", "ThorBonusGame", "RUNE CARDS", ("🐍‍🌊", "serpent"), 7, "faces")):
     with on_machine(key) as machine:

@@ -36,8 +36,9 @@ ROWS = [
     Machine("Zudorur", "Phoenix Rising", "🦚‍🔥 👑‍🪶 🪶 🏺 🌋", palette(8, ORANGE, 28), "🔥", "🌞", "🥚", slot_mode=36,
             features={**bonuses(12, 3, 1), "free_spin_bonus_change_big_wild_prob": weights(30, 50, 20)}, lobby_rank=70,
             pay_scale=0.248),
-    Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧 🍄", palette(140, RED, saturation=0.8), "🐺", "🏡", slot_mode=43,
-            features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.17, scene="woods"),
+    Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄", palette(140, RED, saturation=0.8), "🐺", "🏡", slot_mode=43,
+            features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.17, scene="woods",
+            flank="boughs"),
 
     # Single cells turn wild.
     Machine("Christmas", "Sleigh Bells", "🦌 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅", "🌟", "🎁", slot_mode=17,

@@ -59,7 +59,7 @@ def _game(machine, name, cls, first_scale=0.6, scale_step=0.1, jackpots=True):
            cls=cls, palette=machine.palette, scenery=machine_scenery(machine))
 
 
-for key, glyph, face_time in (("Vuzod", "🎈", 1.3), ("Classical", "🔔", 1.25), ("Pharaoh", "🏺", 1.1), ("Eagle", "🪶", 1.3), ("Mermaid", "🐚", 1.3)):
+for key, glyph, face_time in (("Vuzod", "🎈", 1.3), ("Classical", "🔔", 1.25), ("Pharaoh", "🏺‍🐺", 1.1), ("Eagle", "🪶", 1.3), ("Mermaid", "🐚", 1.3)):
     with BY_KEY[key].folder():
         _game(BY_KEY[key], f"Jackpot{key}Game", f"Jackpot{key}Game")
         _pick(f"Jackpot{key}", f"Jackpot{key}", glyph, BY_KEY[key].palette, face_time)

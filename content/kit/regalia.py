@@ -3,10 +3,10 @@ above, so that its edges curve down at the middle as a ring's front does, the po
 in it and what its points are tipped with, and over some of them a cap of velvet under arches. The shapes are alike,
 so one painter draws them all and the differences are its fields: Royal Gambit's chess king's crown closed over
 crimson under a cross, the dragon's hoard crown of red gold toothed with rubies on its heap of coins, Slipper Castle's
-tiara of silver and glass for a ball, Gem Vault's diadem of platinum set with cut stones, the pharaoh's circlet with
-its cobra rising at the brow, the lion king's of heavy gold, a rose-gold crown of hearts and rubies, the phoenix's of
-flames, the raven king's of blackened iron, and the house's own gold crown that the lobby's VIP honours and the
-scratch card wear."""
+tiara of silver and glass for a ball, Gem Vault's diadem of platinum set with cut stones, the lion king's of heavy
+gold, a rose-gold crown of hearts and rubies, the phoenix's of flames, the raven king's of blackened iron, and the
+house's own gold crown that the lobby's VIP honours and the scratch card wear. The pharaoh's is no band of points,
+and is drawn apart: the red and white double crown of the tombs' walls, the cobra rearing at its brow."""
 
 import functools
 import math
@@ -16,12 +16,13 @@ from PIL import Image, ImageChops, ImageOps
 from . import gems, paint, people
 from .colors import GOLD, INK, WHITE, darker, lighter, mix
 from .creatures import _coin
-from .people import _ermine, _jewel, _lathe, _oval
+from .people import _ermine, _jewel, _lathe, _oval, _turned_piece
 
 SIDE = 256  # On the set's grid.
 RED_GOLD, PLATINUM, SILVER_GILT = (236, 150, 52), (214, 222, 236), (222, 230, 246)
 RUBY, SAPPHIRE, EMERALD, GLASS = (214, 24, 48), (36, 74, 200), (24, 160, 90), (176, 226, 255)
 ROSE_GOLD, IRON, FIRE_GOLD = (238, 160, 140), (104, 108, 124), (255, 178, 40)
+DESHRET, HEDJET = (196, 34, 30), (240, 236, 220)  # The red crown of the north and the white of the south.
 LAPIS, CARNELIAN, TURQUOISE, TOPAZ, AMETHYST, FIRE_OPAL = ((30, 58, 168), (214, 58, 28), (40, 190, 180),
                                                           (246, 164, 30), (128, 60, 190), (255, 96, 24))
 
@@ -204,12 +205,44 @@ def crown(metal=GOLD, points=5, rise=64, shape="teeth", peaked=0.0, stones=(RUBY
     return image.crop(image.getbbox())
 
 
-def _cobra_circlet():
-    """A circlet of the Nile's kings: a broad band of gold set with lapis, carnelian and turquoise, low points, and a
-    cobra of gold and lapis rising at its brow."""
-    from . import mascots  # Drawn after this file is read: the painters import one another's pieces.
-    return crown(GOLD, 7, 34, "teeth", 0.2, stones=(TURQUOISE, CARNELIAN, LAPIS, CARNELIAN, TURQUOISE), band=54,
-                 half=74, brow=mascots.asp())
+def _double_crown():
+    """The pharaoh's double crown, turned to the left: the white crown of the south rising tall out of the red crown
+    of the north, whose back stands up as a pillar and whose wire curls forward from its front, with a band of gold
+    round its foot and the gold cobra rearing at the brow."""
+    from .mascots import asp  # Drawn after this file is read: the painters import one another's pieces.
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    # The red crown's back, standing up behind the white one; the white rising out of the red's front, which wraps
+    # round its foot.
+    pillar = paint.polygon(size, [(150, 176), (152, 60), (160, 50), (204, 46), (206, 244), (150, 244)])
+    white = ImageChops.lighter(_turned_piece(size, 110, [(42, 190), (44, 154), (40, 124), (33, 98), (25, 78),
+                                                         (18, 64)]), _oval(size, 94, 34, 126, 68))
+    front = paint.polygon(size, [(54, 244), (54, 186), (62, 178), (84, 170), (112, 166), (140, 164), (152, 166),
+                                 (202, 166), (202, 244)])
+    paint.shadow(image, ImageChops.lighter(ImageChops.lighter(white, pillar), front), 5, 5, 0.55)
+    paint.fill(image, pillar, _lathe(size, 150, 206, DESHRET))
+    paint.shadow(image, white, 4, 3, 0.45)
+    paint.fill(image, white, _lathe(size, 66, 154, HEDJET))
+    paint.fill(image, paint.both(white, paint.blurred(paint.stroke(size, 6, [(86, 70), (80, 120), (84, 170)]), 3)),
+               WHITE, 0.6)
+    paint.shadow(image, front, 3, 3, 0.5)
+    paint.fill(image, front, _lathe(size, 54, 202, DESHRET))
+    paint.fill(image, paint.both(front, paint.blurred(paint.stroke(size, 5, [(62, 180), (112, 170), (196, 170)]), 3)),
+               lighter(DESHRET, 0.6), 0.6)
+    # The wire that curls forward from the red crown's front, gold as it is worn on the tombs' walls.
+    curl = [(78, 174), (66, 150), (52, 124), (42, 102), (44, 84), (58, 76), (70, 84), (68, 98), (58, 100)]
+    paint.shadow(image, paint.stroke(size, 6, curl), 2, 3, 0.5)
+    paint.fill(image, paint.stroke(size, 6, curl), paint.metal(size, GOLD))
+    band = paint.both(ImageChops.lighter(front, pillar),
+                      paint.polygon(size, [(0, 214), (SIDE, 214), (SIDE, 244), (0, 244)]))
+    paint.fill(image, band, paint.metal(size, GOLD))
+    for x in range(62, 200, 14):
+        paint.fill(image, paint.both(band, paint.polygon(size, [(x, 220), (x + 7, 220), (x + 7, 238), (x, 238)])),
+                   LAPIS if x // 14 % 2 else CARNELIAN, 0.9)
+    paint.gloss(image, band, 0.3, 0.4)
+    cobra = paint.fitted(asp(), 92, 92)
+    paint.place(image, cobra, (62, 190))
+    return image.crop(image.getbbox())
 
 
 NORSE_PLANKS, EMBER_FIELD = ((38, 70, 140), (228, 220, 196)), (150, 24, 30)
@@ -373,7 +406,7 @@ def painted():
         # The house's crown, worn by the VIP honours and on the scratch card: gold, pointed, tipped with pearls.
         "👑": functools.partial(crown, GOLD, 5, 84, "teeth", 0.4, stones=(SAPPHIRE, RUBY, EMERALD, RUBY, SAPPHIRE),
                                tips="pearl", band=44, half=76),
-        "👑‍🏺": _cobra_circlet,
+        "👑‍🏺": people._finished(_double_crown),
         # The lion king's: heavy gold in broad points tipped with gold balls, topaz in its band, on a rim of fur.
         "👑‍🦁": functools.partial(crown, GOLD, 5, 92, "teeth", 0.15, stones=(TOPAZ, RUBY, TOPAZ), tips=TOPAZ,
                                   ermine=True, band=50, half=78),

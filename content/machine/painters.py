@@ -1731,6 +1731,45 @@ def _tieback(image, knot_x, knot_y):
     paint.place(image, knot, (knot_x, knot_y))
 
 
+CARVED_WOOD, OAK, IVY = (140, 92, 50), (96, 140, 52), (52, 110, 56)
+
+
+def _turned_wood(size, left, right, color):
+    """Wood turned between two columns, lit from the upper left, its grain a little darker down its length."""
+    from content.kit.people import _lathe  # The portraits' turned metal, in wood's colours.
+    return _lathe(size, left, right, color)
+
+
+def _oak_leaf(image, root, length, angle, color):
+    """An oak leaf from its stalk at `root`, `length` long, pointing at `angle` (clockwise from the top): lobed
+    along both sides of its rib, lit along its upper edge."""
+    size = image.size
+    along = [paint.around(root, length * t, angle) for t in (0.12, 0.3, 0.48, 0.66, 0.84, 1.0)]
+    sides = ([], [])
+    for at, (px, py) in enumerate(along[:-1]):
+        reach = length * (0.16 + 0.1 * math.sin(math.pi * (at + 1) / 6)) * (1.25 if at % 2 else 0.8)
+        for side, points in zip((-1, 1), sides):
+            points.append(paint.around((px, py), reach, angle + 90 * side))
+    outline = [along[0], *sides[0], along[-1], *sides[1][::-1]]
+    leaf = paint.polygon(size, outline)
+    paint.shadow(image, leaf, 2, 3, 0.45)
+    paint.fill(image, leaf, paint.gradient(size, lighter(color, 0.35), color, darker(color, 0.35)))
+    paint.fill(image, paint.without(leaf, paint.shifted(leaf, 2, 2)), lighter(color, 0.6), 0.6)
+    paint.fill(image, paint.stroke(size, 1.6, [root, along[-2]]), lighter(color, 0.55), 0.8)
+
+
+def _acorn():
+    """A carved acorn hanging from the spray: a nut of polished wood in a rough cup."""
+    image = paint.canvas(40, 52)
+    size = image.size
+    paint.fill(image, paint.ellipse(size, (8, 14, 8, 2)), paint.gradient(size, (214, 160, 84), (170, 110, 50),
+                                                                      (110, 66, 30)))
+    paint.fill(image, paint.ellipse(size, (4, 6, 4, 30)), paint.gradient(size, (150, 104, 60), (110, 72, 40)))
+    paint.fill(image, paint.stroke(size, 3, [(20, 0), (20, 8)]), (90, 60, 34))
+    paint.gloss(image, paint.ellipse(size, (10, 20, 16, 10)), 0.5, 0.6)
+    return image
+
+
 @art.painter
 def flank(image, kind, palette, look, glyphs=()):
     """What stands beside the frame on its left (the right one is its mirror): stage curtains, a wing, a torch, a
@@ -1776,6 +1815,44 @@ def flank(image, kind, palette, look, glyphs=()):
             paint.fill(image, paint.stroke(size, 2, [points[0], points[2]]), darker(tone, 0.45), 0.55)
         paint.fill(image, paint.ellipse(size, (root[0] - 18, root[1] - 18, width - root[0] - 18, height - root[1] - 18)),
                    paint.metal(size, tone))
+    elif kind == "boughs":
+        # A post of the woodcutter's carving beside the frame: turned and notched in rings, an acorn carved at its
+        # top, ivy climbing it and a spray of oak leaves reaching out from under the acorn towards the reels.
+        x, top = width * 0.5, height * 0.3
+        post = paint.rounded(size, 8, (x - 24, top, width - x - 24, 0))
+        rings = [paint.rounded(size, 5, (x - 32, y, width - x - 32, height - y - 16))
+                 for y in (top + 18, height * 0.56, height * 0.8)]
+        foot = paint.rounded(size, 6, (x - 38, height - 28, width - x - 38, 0))
+        carved = post
+        for ring in (*rings, foot):
+            carved = paint.ImageChops.lighter(carved, ring)
+        paint.shadow(image, carved, 4, 4, 0.55)
+        paint.fill(image, post, _turned_wood(size, x - 24, x + 24, CARVED_WOOD))
+        for ring in (*rings, foot):
+            paint.fill(image, ring, _turned_wood(size, x - 38, x + 38, darker(CARVED_WOOD, 0.08)))
+            paint.fill(image, paint.without(ring, paint.shifted(ring, 0, 3)), lighter(CARVED_WOOD, 0.5), 0.6)
+        # Chip-carved notches down the post between the rings.
+        for y in range(round(top + 40), round(height - 40), 22):
+            notch = paint.polygon(size, [(x - 12, y), (x - 2, y + 10), (x - 12, y + 20)])
+            paint.fill(image, notch, darker(CARVED_WOOD, 0.5), 0.7)
+            paint.fill(image, paint.shifted(notch, 18, 0), darker(CARVED_WOOD, 0.35), 0.5)
+        # The acorn at the top: its nut in a scaled cup.
+        nut = paint.ellipse(size, (x - 24, top - 58, width - x - 24, height - top + 6))
+        cup = paint.ellipse(size, (x - 32, top - 24, width - x - 32, height - top - 8))
+        paint.shadow(image, paint.ImageChops.lighter(nut, cup), 3, 3, 0.5)
+        paint.fill(image, nut, _turned_wood(size, x - 24, x + 24, (176, 120, 56)))
+        paint.fill(image, cup, _turned_wood(size, x - 32, x + 32, darker(CARVED_WOOD, 0.2)))
+        for dx in range(-26, 30, 8):
+            paint.fill(image, paint.both(cup, paint.stroke(size, 2, [(x + dx - 6, top - 20), (x + dx + 6, top + 6)])),
+                       darker(CARVED_WOOD, 0.55), 0.6)
+        # Ivy winding up the post, and oak leaves out from under the acorn.
+        vine = [(x + 22 * math.sin(y / 34), y) for y in range(round(height - 20), round(top), -6)]
+        paint.fill(image, paint.stroke(size, 3.5, vine), (70, 90, 40))
+        for at, (vx, vy) in enumerate(vine[::5]):
+            _oak_leaf(image, (vx, vy), 28, 200 + (50 if at % 2 else -50), IVY)
+        for angle, reach in ((70, 78), (100, 70), (40, 62), (125, 56), (20, 48)):
+            _oak_leaf(image, (x + 8, top - 8), reach, angle, OAK)
+        paint.place(image, _acorn(), (x + 48, top + 18))
     elif kind == "torches":
         x = width * 0.55
         stand = paint.polygon(size, [(x - 10, height * 0.62), (x + 10, height * 0.62), (x + 16, height), (x - 16, height)])

@@ -35,6 +35,11 @@ TAKEN = (("OrchardNew", "Zevo"), ("OrchardNew", "VuvedIveru"), ("Vuvuzedoruzur",
 # of the fiesta, the sun god's temple and the stone age; the bolt of the gods' temple and the diamonds' party.
 KINDRED = (("Ghost", "ZadavivaDiz", "VevivOzovivezu", "Zaraz"), ("Pharaoh", "Eagle", "Ox"),
            ("RuvudArav", "Sun", "RuzavezaZid"), ("VuvedIveru", "VedavoDeduvu"))
+# Machines whose picture a newcomer found borrowed from another's: the Greek amphora on the pharaoh's tomb, which the
+# gods' summit, the hoplites' city and the genie's palace keep; and the witch's candle and toadstool, which the
+# masquerade's ball and Red Hood's wood showed too.
+BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("Vovaro", "Vade"),
+            ("Vovaro", "RiVedidir"))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
@@ -129,7 +134,7 @@ def main():
     failures += [f"{titles} both show {glyph}" for glyph, titles in sharing(ranked)]
     for kin in KINDRED:
         failures += [f"{titles} both show {glyph}" for glyph, titles in sharing([BY_KEY[key] for key in kin])]
-    for first, second in TAKEN + APART:
+    for first, second in TAKEN + APART + BORROWED:
         common = shown(BY_KEY[first]) & shown(BY_KEY[second]) - SHARED
         if common:
             failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {' '.join(sorted(common))}")
@@ -145,7 +150,7 @@ def main():
             failures.append(f"the outline of the Q in {face} fills {1 - left_open:.0%} of its counter")
     if failures:
         sys.exit("\n".join(failures))
-    print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART)} pairs and {len(KINDRED)} kindred groups "
+    print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART + BORROWED)} pairs and {len(KINDRED)} kindred groups "
           "show their own pictures; "
           f"no machine shows one picture on two special symbols; every face's Q has its tail")
 

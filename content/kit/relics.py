@@ -1,0 +1,282 @@
+"""Things of one world that the set draws for another, or flat: the aerial bomb that the squadron's board hides, a
+jar of the tombs with a jackal's head for its lid, and pies baked in their dishes: the tale's of lattice and the big
+top's heaped with cream. Each is lit from the upper left as the set's pictures are, its shapes shaded to their far
+edge."""
+
+import functools
+import math
+
+from PIL import Image, ImageChops, ImageFilter
+
+from . import paint
+from .colors import GOLD, INK, WHITE, darker, lighter
+from .people import SIDE, _finished, _lathe, _lit, _oval, _turned_piece
+
+OLIVE, BRASS, STEEL = (84, 100, 46), (244, 196, 60), (170, 180, 192)
+ALABASTER, LAPIS, CARNELIAN, JACKAL = (238, 226, 196), (34, 62, 160), (200, 62, 34), (40, 36, 40)
+CRUST, BERRY, DISH = (222, 150, 64), (150, 20, 40), (70, 110, 176)
+IRON, WAX, FLAME = (96, 98, 110), (52, 44, 60), (110, 240, 120)
+CAP, SPOT = (124, 46, 150), (150, 255, 120)
+
+
+def _rows(top, bottom):
+    """The mask of a band across the whole picture, from row `top` to row `bottom`."""
+    return paint.polygon((SIDE, SIDE), [(0, top), (SIDE, top), (SIDE, bottom), (0, bottom)])
+
+
+def aerial_bomb():
+    """A bomb as the squadron drops it, falling nose first and tilted: an olive body turned round its length, yellow
+    bands at its nose and waist, a steel nose cap and a tail of four fins in a ring, rivets along its seam."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    body_profile = [(0, 244), (14, 242), (26, 236), (36, 226), (44, 212), (48, 196), (48, 134), (46, 116), (40, 96),
+                    (30, 78), (20, 64), (14, 56)]
+    body = _turned_piece(size, middle, body_profile)
+    # The tail: fins to each side and one edge on, under a ring that braces them.
+    fins = paint.polygon(size, [(middle - 14, 76), (middle - 50, 40), (middle - 50, 14), (middle - 6, 40)],
+                         [(middle + 14, 76), (middle + 50, 40), (middle + 50, 14), (middle + 6, 40)])
+    edge_fin = paint.rounded(size, 3, (middle - 5, 12, SIDE - middle - 5, SIDE - 70))
+    ring = paint.rounded(size, 4, (middle - 52, 10, SIDE - middle - 52, SIDE - 28))
+    tail = ImageChops.lighter(ImageChops.lighter(fins, edge_fin), ring)
+    paint.shadow(image, ImageChops.lighter(body, tail), 5, 5, 0.55)
+    paint.fill(image, tail, _lathe(size, middle - 52, middle + 52, darker(OLIVE, 0.15)))
+    paint.fill(image, paint.without(ring, paint.rounded(size, 3, (middle - 47, 15, SIDE - middle - 47, SIDE - 23))),
+               darker(OLIVE, 0.45), 0.5)
+    paint.fill(image, body, _lathe(size, middle - 48, middle + 48, OLIVE))
+    # Yellow bands round the nose and the waist, a steel cap at its tip.
+    for top, bottom in ((198, 210), (124, 134)):
+        band = paint.both(body, _rows(top, bottom))
+        paint.fill(image, band, _lathe(size, middle - 48, middle + 48, BRASS))
+    cap = paint.both(body, paint.polygon(size, [(0, 228), (SIDE, 228), (SIDE, SIDE), (0, SIDE)]))
+    paint.fill(image, cap, _lathe(size, middle - 40, middle + 40, STEEL))
+    # The seam where the nose is bolted on, and its rivets catching the light.
+    paint.fill(image, paint.both(body, paint.polygon(size, [(0, 186), (SIDE, 186), (SIDE, 189), (0, 189)])),
+               darker(OLIVE, 0.5), 0.8)
+    for step in range(-3, 4):
+        x = middle + step * 13 * math.cos(step * 0.22)
+        paint.fill(image, _oval(size, x - 2.5, 179, x + 2.5, 184), lighter(OLIVE, 0.55), 0.9)
+    # A stencilled mark on its flank, and a long streak of light down its near side.
+    paint.fill(image, paint.both(body, paint.stroke(size, 4, [(middle - 14, 150), (middle - 14, 172)],
+                                                    [(middle - 4, 150), (middle - 4, 172)])), (226, 222, 190), 0.7)
+    paint.fill(image, paint.both(body, paint.blurred(paint.stroke(size, 8, [(middle - 26, 84), (middle - 30, 150),
+                                                                           (middle - 26, 222)]), 4)), WHITE, 0.6)
+    # A dark edge all round, so that its olive stands out of a board of the same green.
+    edged = paint.canvas(*size)
+    paint.fill(edged, image.getchannel("A").point(lambda alpha: 255 * (alpha > 96)).filter(ImageFilter.MaxFilter(7)),
+               INK, 0.85)
+    edged.alpha_composite(image)
+    edged = edged.rotate(-40, Image.BICUBIC, expand=True)
+    return edged.crop(edged.getbbox())
+
+
+def _hieroglyphs(image, box, color):
+    """A column of signs painted on a jar's front: an eye, an ankh, water's ripples and a bird, top to bottom."""
+    size = image.size
+    left, top, right, bottom = box
+    x, step = (left + right) / 2, (bottom - top) / 4
+    y = top + step / 2
+    eye = paint.without(_oval(size, x - 12, y - 5, x + 12, y + 5), _oval(size, x - 9, y - 3, x + 9, y + 3))
+    paint.fill(image, eye, color)
+    paint.fill(image, _oval(size, x - 3, y - 3, x + 3, y + 3), color)
+    paint.fill(image, paint.stroke(size, 2.5, [(x - 2, y + 4), (x - 4, y + 10), (x + 1, y + 12)]), color)
+    y += step
+    loop = paint.without(_oval(size, x - 6, y - 12, x + 6, y - 1), _oval(size, x - 3, y - 9, x + 3, y - 4))
+    ankh = ImageChops.lighter(loop,
+                              paint.stroke(size, 3.5, [(x, y - 2), (x, y + 12)], [(x - 9, y + 1), (x + 9, y + 1)]))
+    paint.fill(image, ankh, color)
+    y += step
+    paint.fill(image, paint.stroke(size, 2.5, *[[(x - 12 + k * 4, y + row * 7 + (2 if k % 2 else -2)) for k in range(7)]
+                                                for row in (-1, 1)]), color)
+    y += step
+    bird = paint.polygon(size, [(x - 10, y + 8), (x - 4, y - 2), (x + 2, y - 9), (x + 8, y - 7), (x + 4, y - 1),
+                                (x + 10, y + 6), (x + 2, y + 4), (x - 2, y + 10)])
+    paint.fill(image, bird, color)
+
+
+@_finished
+def canopic_jar():
+    """A jar of the tombs in alabaster, where the set's amphora is a Greek one: a body turned swelling to its
+    shoulder, a band of lapis and gold at its shoulder and foot, a column of signs painted down its front, and its
+    lid the black head of a jackal, ears pricked and a collar of gold at its throat, turned to the left."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2 + 6
+    jar = _turned_piece(size, middle, [(48, 248), (48, 240), (42, 234), (56, 222), (72, 200), (80, 176), (80, 150),
+                                       (74, 128), (62, 114), (52, 108)])
+    paint.shadow(image, jar, 5, 5, 0.55)
+    paint.fill(image, jar, _lathe(size, middle - 80, middle + 80, ALABASTER))
+    # Veins in the stone, drawn faint across its turn.
+    for start, end in (((middle - 40, 150), (middle + 30, 190)), ((middle - 50, 200), (middle + 10, 226))):
+        paint.fill(image, paint.both(jar, paint.blurred(paint.stroke(size, 2, [start, end]), 1)),
+                   darker(ALABASTER, 0.25), 0.5)
+    for top, bottom, color in ((116, 126, LAPIS), (126, 132, GOLD), (226, 234, GOLD), (234, 240, LAPIS)):
+        band = paint.both(jar, _rows(top, bottom))
+        paint.fill(image, band, _lathe(size, middle - 80, middle + 80, color))
+    panel = (middle - 20, 140, middle + 14, 222)
+    frame = paint.rounded(size, 2, (panel[0] - 3, panel[1] - 3, SIDE - panel[2] - 3, SIDE - panel[3] - 3))
+    paint.fill(image, paint.without(frame, paint.rounded(size, 2, (panel[0], panel[1], SIDE - panel[2],
+                                                                   SIDE - panel[3]))), LAPIS, 0.85)
+    _hieroglyphs(image, panel, LAPIS)
+    # The lid: a dome under the head, the collar of gold and lapis, the jackal's head with its long snout and ears.
+    dome = _oval(size, middle - 60, 86, middle + 60, 124)
+    _lit(image, dome, JACKAL, light=0.5)
+    head = paint.polygon(size, [(middle - 30, 100), (middle - 34, 74), (middle - 52, 66), (middle - 100, 60),
+                                (middle - 104, 52), (middle - 90, 44), (middle - 40, 36), (middle - 26, 30),
+                                (middle - 20, 14), (middle - 4, 30), (middle + 6, 32), (middle + 20, 16),
+                                (middle + 24, 36), (middle + 34, 56), (middle + 36, 100)])
+    paint.shadow(image, head, 4, 4, 0.5)
+    _lit(image, head, JACKAL, light=0.55, soft=6)
+    # The hollows of the ears, the eye lined in gold and the sheen along the snout.
+    for ear in ([(middle - 17, 20), (middle - 12, 30), (middle - 21, 32)], [(middle + 18, 22), (middle + 18, 36),
+                                                                          (middle + 9, 33)]):
+        paint.fill(image, paint.polygon(size, ear), (150, 60, 40), 0.8)
+    eye = paint.polygon(size, [(middle - 36, 44), (middle - 24, 40), (middle - 16, 46), (middle - 28, 49)])
+    paint.fill(image, eye, GOLD)
+    paint.fill(image, _oval(size, middle - 27, 42, middle - 21, 48), INK)
+    paint.fill(image, paint.stroke(size, 2, [(middle - 16, 46), (middle - 8, 50)]), GOLD)
+    paint.fill(image, _oval(size, middle - 106, 48, middle - 94, 58), INK)
+    paint.fill(image, paint.both(head, paint.blurred(paint.stroke(size, 5, [(middle - 92, 46), (middle - 40, 38)]), 3)),
+               WHITE, 0.4)
+    collar = paint.both(ImageChops.lighter(dome, head), _rows(84, 104))
+    for top, color in ((84, GOLD), (90, LAPIS), (96, GOLD), (100, CARNELIAN)):
+        paint.fill(image, paint.both(collar, _rows(top, top + 5)),
+                   _lathe(size, middle - 60, middle + 60, color))
+    return image.crop(image.getbbox())
+
+
+def pie(topping="lattice"):
+    """A pie fresh from the oven in its dish, seen from above and before it: a dish of blue glaze with a white rim
+    and a crust crimped round its edge, its `topping` strips of pastry woven in a `lattice` over dark berries
+    glistening between them, or a heap of whipped `cream` for the clown's face."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    dish = _oval(size, 8, 84, 248, 236)
+    paint.shadow(image, dish, 6, 6, 0.55)
+    _lit(image, dish, DISH, light=0.5)
+    paint.fill(image, paint.without(_oval(size, 10, 84, 246, 226), _oval(size, 18, 90, 238, 220)), WHITE, 0.8)
+    crust = _oval(size, 20, 70, 236, 214)
+    _lit(image, crust, CRUST, light=0.45)
+    # The crimp round the edge: a ring of pinched lobes.
+    for step in range(28):
+        angle = step * math.tau / 28
+        x, y = 128 + 102 * math.cos(angle), 142 + 66 * math.sin(angle)
+        lobe = _oval(size, x - 11, y - 8, x + 11, y + 8)
+        _lit(image, lobe, lighter(CRUST, 0.08) if step % 2 else CRUST, shade=0.4, light=0.5, soft=3)
+    if topping == "cream":
+        _whipped(image)
+        return image.crop(image.getbbox())
+    filling = _oval(size, 40, 86, 216, 198)
+    paint.fill(image, filling, paint.gradient(size, lighter(BERRY, 0.2), BERRY, darker(BERRY, 0.5)))
+    paint.inner_shadow(image, filling, 6, 4, 0.6)
+    # Berries glisten between the strips.
+    for x, y in ((70, 120), (100, 108), (140, 112), (176, 124), (84, 160), (124, 150), (166, 160), (110, 184),
+                 (150, 186), (196, 150), (58, 146)):
+        paint.fill(image, _oval(size, x - 3, y - 3, x + 3, y + 3), WHITE, 0.6)
+    # The lattice: strips laid across each other, each shaded where it passes under the next.
+    strips = []
+    for k in range(-2, 3):
+        strips.append(("down", [(128 + k * 34 - 18, 82), (128 + k * 34 + 18, 202)]))
+        strips.append(("across", [(34, 142 + k * 24 - 8), (222, 142 + k * 24 + 8)]))
+    for kind, (start, end) in strips:
+        strip = paint.both(filling, paint.stroke(size, 13, [start, end]))
+        paint.shadow(image, strip, 2, 3, 0.55)
+        _lit(image, strip, lighter(CRUST, 0.1), shade=0.35, light=0.6, soft=3)
+    paint.gloss(image, crust, 0.15, 0.35)
+    # Seen from a little higher than the cream's pie, so that the lattice reads and the pie fills a square cell.
+    image = image.crop(image.getbbox())
+    return image.resize((image.width, round(image.height * 1.3)), Image.LANCZOS)
+
+
+def _whipped(image):
+    """Cream heaped over a pie in swirls, each lit along its top and shaded under it, a cherry on its peak."""
+    size = image.size
+    for x, y, r in ((70, 150, 34), (186, 150, 34), (100, 170, 34), (156, 170, 34), (128, 176, 32), (92, 128, 36),
+                    (164, 128, 36), (128, 138, 40), (110, 100, 32), (146, 100, 32), (128, 76, 28)):
+        swirl = _oval(size, x - r, y - r * 0.7, x + r, y + r * 0.7)
+        _lit(image, swirl, (250, 246, 236), shade=0.45, light=0.7, soft=6)
+        curl = [(x - r * 0.6, y - r * 0.1), (x, y - r * 0.4), (x + r * 0.6, y - r * 0.1)]
+        paint.fill(image, paint.stroke(size, 2, curl),
+                   (214, 206, 196), 0.7)
+    cherry = _oval(size, 114, 34, 142, 62)
+    paint.shadow(image, cherry, 3, 3, 0.5)
+    _lit(image, cherry, (206, 16, 40), light=0.5)
+    paint.fill(image, _oval(size, 120, 40, 127, 47), WHITE, 0.8)
+    paint.fill(image, paint.stroke(size, 2.5, [(130, 36), (138, 22), (148, 14)]), (90, 110, 40))
+
+
+@_finished
+def witch_candle():
+    """The witch's candle: a thick stub of black wax, runs of it dripped down its side and pooled in an iron dish with
+    a ring to carry it by, its wick burning in a green flame that lights the wax's rim."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    dish = _oval(size, middle - 92, 206, middle + 92, 246)
+    ring = paint.without(_oval(size, middle + 70, 186, middle + 118, 232),
+                         _oval(size, middle + 80, 196, middle + 108, 222))
+    paint.shadow(image, ImageChops.lighter(dish, ring), 4, 4, 0.55)
+    paint.fill(image, ring, _lathe(size, middle + 70, middle + 118, IRON))
+    paint.fill(image, dish, _lathe(size, middle - 92, middle + 92, IRON))
+    paint.fill(image, _oval(size, middle - 78, 212, middle + 78, 234), darker(IRON, 0.45))
+    wax = paint.rounded(size, 10, (middle - 40, 100, SIDE - middle - 40, SIDE - 226))
+    runs = paint.polygon(size, [(middle - 40, 108), (middle - 48, 150), (middle - 42, 188), (middle - 34, 140),
+                                (middle - 20, 108)], [(middle + 14, 108), (middle + 20, 172), (middle + 30, 178),
+                                                      (middle + 32, 124), (middle + 40, 108)])
+    pool = _oval(size, middle - 62, 212, middle + 56, 232)
+    candle = ImageChops.lighter(ImageChops.lighter(wax, runs), pool)
+    paint.shadow(image, candle, 3, 3, 0.5)
+    paint.fill(image, candle, _lathe(size, middle - 48, middle + 40, WAX))
+    paint.fill(image, _oval(size, middle - 40, 92, middle + 40, 112), lighter(WAX, 0.35))
+    paint.fill(image, _oval(size, middle - 32, 96, middle + 32, 108), darker(WAX, 0.2))
+    # The green flame over its wick, its glow on the wax.
+    glow = paint.canvas(*size)
+    paint.fill(glow, paint.blurred(_oval(size, middle - 60, 10, middle + 60, 124), 20), FLAME, 0.55)
+    image.alpha_composite(glow)
+    paint.fill(image, paint.both(wax, paint.blurred(paint.shifted(_oval(size, middle - 40, 92, middle + 40, 112),
+                                                                0, 6), 6)), FLAME, 0.45)
+    paint.fill(image, paint.stroke(size, 3, [(middle, 100), (middle + 2, 86)]), INK)
+    flame = paint.polygon(size, [(middle, 18), (middle + 10, 40), (middle + 16, 64), (middle + 12, 80), (middle, 88),
+                                 (middle - 12, 80), (middle - 16, 64), (middle - 10, 44)])
+    paint.fill(image, flame, paint.gradient(size, lighter(FLAME, 0.3), FLAME, lighter(FLAME, 0.75)))
+    paint.fill(image, paint.polygon(size, [(middle, 48), (middle + 6, 66), (middle, 84), (middle - 6, 66)]),
+               (236, 255, 230), 0.9)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def witch_toadstools():
+    """Toadstools of the witch's bog, two from one clump of moss: caps of violet freckled with spots that glow green,
+    pale stalks with a torn ring, and a glow of their light on the moss."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    moss = _oval(size, 30, 208, 226, 248)
+    paint.shadow(image, moss, 4, 4, 0.5)
+    _lit(image, moss, (64, 110, 50), light=0.4)
+    for x, top, reach, tall in ((84, 130, 64, 1.0), (168, 92, 78, 1.1)):
+        stalk = paint.polygon(size, [(x - 22, 230), (x - 15, top + 20), (x + 15, top + 20), (x + 24, 230)])
+        paint.shadow(image, stalk, 3, 3, 0.45)
+        paint.fill(image, stalk, _lathe(size, x - 24, x + 24, (232, 222, 200)))
+        skirt = paint.polygon(size, [(x - 17, top + 40), (x + 17, top + 40), (x + 26, top + 56), (x + 8, top + 52),
+                                     (x - 4, top + 58), (x - 26, top + 54)])
+        paint.fill(image, skirt, (214, 200, 176))
+        cap = paint.ellipse(size, (x - reach, top - reach * 0.62 * tall, SIDE - x - reach, SIDE - top - 30))
+        paint.shadow(image, cap, 4, 4, 0.55)
+        _lit(image, cap, CAP, light=0.5)
+        paint.fill(image, paint.both(cap, _rows(top + 18, top + 30)),
+                   darker(CAP, 0.5), 0.7)
+        for dx, dy, r in ((-0.5, -0.2, 7), (-0.05, -0.5, 9), (0.42, -0.28, 7), (0.15, 0.0, 6), (-0.3, 0.05, 5)):
+            spot_x, spot_y = x + dx * reach, top - 10 + dy * reach * tall
+            halo = _oval(size, spot_x - r * 2, spot_y - r * 2, spot_x + r * 2, spot_y + r * 2)
+            paint.fill(image, paint.both(cap, paint.blurred(halo, 4)), SPOT, 0.5)
+            paint.fill(image, paint.both(cap, _oval(size, spot_x - r, spot_y - r * 0.8, spot_x + r, spot_y + r * 0.8)),
+                       lighter(SPOT, 0.5))
+        paint.gloss(image, cap, 0.25, 0.45)
+    return image.crop(image.getbbox())
+
+
+def painted():
+    """The things above, by the glyph that a machine names for each."""
+    return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
+            "🥧‍🤡": _finished(functools.partial(pie, "cream")), "🕯️‍🧹": witch_candle,
+            "🍄‍🧹": witch_toadstools}
