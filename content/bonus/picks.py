@@ -9,6 +9,7 @@ from .frame import LOOP, digits, game, in_rows, markers, on_machine, result_pane
 SIZE = 164
 BOARDS = {8: (4, (215, 230)), 9: (3, (240, 178)), 10: (5, (188, 230)), 11: (4, (210, 178)), 12: (4, (210, 178))}
 # The back row is the smallest (the game shrinks pandas by their place): a picnic seen from its front.
+SQUADRON = in_rows(10, *BOARDS[10])  # Ten items in two rows of five, in reading order.
 PANDA_PLACES = [(-250, 172), (0, 172), (250, 172), (-135, 2), (135, 2), (-280, -164), (0, -164), (280, -164)]
 
 
@@ -44,6 +45,10 @@ class Pick:
     # What the items lie on: a framed board, or ground of the game's own (a painter of the board's size), where they
     # stand on their shadows rather than on plates.
     ground: callable = None
+    # Other looks of the item, for a board of one set in several: the code runs "wait1" on the third to fifth items
+    # and "wait2" on the rest, which take these glyphs in turn, and the first two keep the item's own.
+    liveries: tuple = ()
+    board: callable = boards.pick_board  # The framed board's painter, of its size and the machine's palette.
 
 
 GAMES = [
@@ -71,16 +76,20 @@ GAMES = [
     Pick("Pirates", ("ShipGameLayer", "ShipGame"), [("Ship", "Ship", "⛵")], 9, "PLUNDER THE FLEET", "ships", ("💣", "bomb")),
     Pick("Panda", ("PandaGameLayer", "PandaGame"), [("Panda", "Panda", "🧺")], 8, "PANDA PICNIC", "picnic baskets",
          ("🐝", "bee"), item_scale=0.62, places=PANDA_PLACES, peeking="🐼", ground=boards.picnic_cloth),
-    Pick("War", ("AirPlaneGameLayer", "PlaneGame"), [("AirPlane", "Plane", "🛩️")], 10, "SCRAMBLE!", "planes", ("💣", "bomb")),
+    # A squadron in three liveries on its hangar's steel, placed so that no two of one stand side by side, over the
+    # bombs it drops.
+    Pick("War", ("AirPlaneGameLayer", "PlaneGame"), [("AirPlane", "Plane", "🛩️")], 10, "SCRAMBLE!", "planes",
+         ("💣‍✈️", "bomb"), liveries=("🛩️~212", "🛩️~44"), board=boards.hangar_board,
+         places=[SQUADRON[at] for at in (1, 7, 3, 5, 9, 0, 2, 4, 6, 8)]),
 ]
 
 
-def board_under(machine, places, ground=None):
+def board_under(machine, places, ground=None, board=boards.pick_board):
     """The framed board that the items lie on, or their `ground`, a margin wider than their places, kept between the
     hint and the foot."""
     xs, ys = [x for x, _ in places], [y for _, y in places]
     size = min(1180, max(xs) - min(xs) + SIZE + 90), min(560, max(ys) - min(ys) + SIZE + 40)
-    return ground(*size) if ground else boards.pick_board(*size, machine.palette)
+    return ground(*size) if ground else board(*size, machine.palette)
 
 
 def item(machine, pick, name, cls, glyph):
@@ -92,6 +101,9 @@ def item(machine, pick, name, cls, glyph):
                                      on_plate=pick.ground is None)).at(0, above / 2)
     cover.play(["win", *lost], motion.flip_away()).play("bomb", motion.shown(False))
     cover.play(["idle", "idle1", "wait1"], motion.bob(1.6, 6)).play(["idle2", "wait2"], motion.bob(2.1, -6))
+    for timeline, livery in zip(("wait1", "wait2"), pick.liveries):
+        cover.play(timeline, picture=[(0, boards.pick_plate(SIZE, SIZE + above, machine.palette, livery,
+                                                            peeking=pick.peeking, on_plate=pick.ground is None))])
     burst = sprite(art.rays(300, 300, GOLD, 12), visible=False, blend="add")
     burst.play("win", motion.shown(), motion.pop_in(0.1, 0.3), motion.turn(1.6, 60),
                opacity=[(0.1, 0), (0.3, 255), (1.6, 150)])
@@ -112,5 +124,5 @@ for pick in GAMES:
         board = markers(places, "kangroo_layer").at(0, -14)
         game(machine, *pick.layout, pick.title,
              f"Tap the {pick.things} to win line bets. The {pick.ends_at} {pick.bomb[1]} ends the game.",
-             sprite(board_under(machine, places, pick.ground)).at(0, -14), group(board, member="mainnode"),
+             sprite(board_under(machine, places, pick.ground, pick.board)).at(0, -14), group(board, member="mainnode"),
              total_win(machine, "total_win"), result_panel(machine, visible=False))

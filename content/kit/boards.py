@@ -41,6 +41,54 @@ def pick_board(image, palette, inlay=GOLD, rim=22):
             paint.fill(image, paint.ellipse(size, (x - 5, y - 5, width - x - 5, height - y - 5)), lighter(inlay, 0.6))
 
 
+@painter(colors=256)
+def hangar_board(image, palette, rim=22):
+    """A board of the squadron's hangar: a panel of dark riveted steel plates in a rim of polished aluminium studded
+    with rivets, a band of yellow and black hazard stripes inside the rim, and a star in a roundel at each corner,
+    under the same pool of the palette's light as the gold board's; the scene stays in view round it."""
+    size = width, height = image.size
+    radius = min(30, height / 10)
+    steel = (176, 186, 198)
+    paint.shadow(image, paint.rounded(size, radius, 8), 12, 12, 0.6)
+    paint.fill(image, paint.rounded(size, radius, 8), darker(steel, 0.6))
+    paint.fill(image, paint.rounded(size, radius - 2, 10), paint.metal(size, steel))
+    paint.gloss(image, paint.without(paint.rounded(size, radius - 2, 10), paint.rounded(size, radius - 8, rim - 2)), 0.35,
+                0.3)
+    for step in range(int((width - 2 * rim) // 28) + 1):
+        for y in (8 + rim / 2 + 1, height - 8 - rim / 2 - 1):
+            x = rim + step * 28
+            paint.fill(image, paint.ellipse(size, (x - 3, y - 3, width - x - 3, height - y - 3)), darker(steel, 0.45))
+            paint.fill(image, paint.ellipse(size, (x - 3, y - 4, width - x - 2, height - y - 2)), lighter(steel, 0.6))
+    face = paint.rounded(size, radius - 10, rim)
+    plates = darker(mix(palette.dark, (60, 70, 84), 0.6), 0.2)
+    paint.fill(image, face, paint.gradient(size, lighter(plates, 0.15), plates, darker(plates, 0.4)))
+    pool = paint.blurred(paint.ellipse(size, (width * 0.1, -height * 0.25, width * 0.1, height * 0.2)), 50)
+    paint.fill(image, paint.both(face, pool), lighter(palette.light, 0.2), 0.25)
+    # The seams between the plates, each with a row of rivets along it.
+    for x in range(round(rim + (width - 2 * rim) / 5), round(width - rim - 10), round((width - 2 * rim) / 5)):
+        seam = paint.polygon(size, [(x - 1, rim), (x + 1, rim), (x + 1, height - rim), (x - 1, height - rim)])
+        paint.fill(image, paint.both(face, seam), INK, 0.55)
+        for y in range(rim + 40, height - rim - 30, 30):
+            paint.fill(image, paint.ellipse(size, (x + 5, y - 2, width - x - 9, height - y - 2)), lighter(plates, 0.35), 0.8)
+    seam = paint.polygon(size, [(rim, height / 2 - 1), (width - rim, height / 2 - 1), (width - rim, height / 2 + 1),
+                                (rim, height / 2 + 1)])
+    paint.fill(image, paint.both(face, seam), INK, 0.45)
+    paint.inner_shadow(image, face, 10, 5, 0.75)
+    # Hazard stripes inside the rim.
+    band = paint.without(paint.rounded(size, radius - 12, rim + 4), paint.rounded(size, radius - 14, rim + 14))
+    stripes = paint.polygon(size, *[[(x, 0), (x + 18, 0), (x + 18 - height, height), (x - height, height)]
+                                    for x in range(0, width + height, 36)])
+    paint.fill(image, band, (244, 196, 40))
+    paint.fill(image, paint.both(band, stripes), (30, 30, 34))
+    corner = rim + 30
+    for x in (corner, width - corner):
+        for y in (corner, height - corner):
+            disc = paint.ellipse(size, (x - 17, y - 17, width - x - 17, height - y - 17))
+            paint.shadow(image, disc, 2, 2, 0.6)
+            paint.fill(image, disc, paint.metal(size, (40, 70, 150)))
+            paint.fill(image, paint.polygon(size, paint.star_points((x, y + 1), 14, 5.5)), WHITE)
+
+
 @painter
 def pick_plate(image, palette, glyph, glyph_share=0.8, peeking=None, on_plate=True):
     """An object to pick, standing on a raised cushion of the palette's colours in a bevelled golden rim: its foot

@@ -188,3 +188,21 @@ def piggy_bank(image):
     streak = [(x * s, y * s) for x, y in ((176, 84), (204, 98), (216, 118))]
     paint.fill(image, paint.blurred(paint.stroke(size, 5 * s, streak), 2 * s), WHITE, 0.75)
     paint.fill(image, paint.polygon(size, paint.star_points((194 * s, 92 * s), 11 * s, 2 * s, 4)), WHITE, 0.9)
+
+
+@art.painter
+def pig_cracks(image):
+    """Cracks running through the piggy bank's glaze from a blow on its back: jagged dark splits, branching as they
+    run down its sides, each with a lit edge where the glaze breaks, on a picture the size of the pig's."""
+    size = width, height = image.size
+    s = width / 256
+    splits = [[(128, 62), (120, 88), (134, 104), (118, 132), (128, 150), (112, 178)],
+              [(120, 88), (96, 98), (84, 122), (64, 130)],
+              [(134, 104), (160, 112), (170, 136), (196, 146)],
+              [(118, 132), (98, 150), (92, 176)],
+              [(128, 150), (150, 166), (156, 188)]]
+    splits = [[(x * s, y * s) for x, y in split] for split in splits]
+    for split, reach in zip(splits, (7, 5, 5, 4, 4)):
+        crack = paint.stroke(size, reach * s, split)
+        paint.fill(image, paint.shifted(crack, 2 * s, 2 * s), WHITE, 0.7)
+        paint.fill(image, crack, darker(PINK, 0.78))

@@ -1,8 +1,10 @@
 """The offers that ship with the game."""
 
+import math
+
 from content.kit import *
 
-from .goods import coin_goods, gem_goods, package_cards, piggy_bank, sticker, vip_line
+from .goods import coin_goods, gem_goods, package_cards, pig_cracks, piggy_bank, sticker, vip_line
 
 
 def beside_close(callback, tag, corner, *others, member):
@@ -52,11 +54,33 @@ popup("RemoveADSBuy", cls="RemoveADSBuy", title="REMOVE ADS", palette=OCEAN, siz
 ], extras=[beside_close("button", 1, size, button(label("", 34, width=180, member="lab_cost2"), "button", 2).at(0, -198), member="menu_btn")])
 
 size = (720, 600)
-pig = sprite(piggy_bank(200, 200), member="spr_main").play("idle", motion.bob(2.0)).play("act_1", motion.shake(0.5, 14), motion.pop_out(0.5))
-spill = sprite(art.coin_pile(260, 200, 5), visible=False).play("act_1", motion.pop_in(0.6), motion.shown())
+# The break, once the purchase has gone through: the pig rocks under the blow as cracks run through its glaze, bursts
+# in a flash, and its coins fly up and out and rain down over the panel onto the heap that it leaves.
+BREAK = 0.62  # When the pig bursts.
+pig = sprite(piggy_bank(200, 200), member="spr_main").play("idle", motion.bob(2.0))
+pig.play("act_1", motion.shake(BREAK - 0.04, 14),
+         scale=[(BREAK - 0.12, 1, "out"), (BREAK, 1.1, "in"), (BREAK + 0.14, 0.6)], opacity=[(BREAK + 0.04, 255), (BREAK + 0.14, 0)])
+cracks = sprite(pig_cracks(200, 200), visible=False)
+cracks.play("act_1", visible=[(0, False), (0.18, True)],
+            opacity=[(0.18, 0), (0.42, 255), (BREAK + 0.04, 255), (BREAK + 0.14, 0)], rotation=motion.shake(BREAK - 0.04, 14)["rotation"])
+flash = sprite(art.glow(320, 320, WHITE), visible=False, blend="add")
+flash.play("act_1", visible=[(0, False), (BREAK, True)], scale=[(BREAK, 0.4, "out"), (BREAK + 0.3, 1.3)],
+           opacity=[(BREAK, 255), (BREAK + 0.5, 0)])
+burst = []
+for k in range(12):
+    angle = math.radians(-75 + 150 * k / 11)
+    reach = 170 + 60 * (k % 3)
+    dx, dy = reach * math.sin(angle), reach * math.cos(angle) * 0.8 + 40
+    coin = sprite(art.coin(56, 56), visible=False).play(
+        "act_1", visible=[(0, False), (BREAK, True)],
+        move=[(BREAK, (0, 0), "out"), (BREAK + 0.32, (dx, dy), "in"), (1.5, (dx * 1.3, dy - 300))],
+        rotation=[(BREAK, 0), (1.5, 540 if k % 2 else -540)], opacity=[(1.25, 255), (1.5, 0)])
+    burst.append(coin)
+spill = sprite(art.coin_pile(260, 200, 5), visible=False).play("act_1", motion.pop_in(BREAK + 0.28),
+                                                              visible=[(0, False), (BREAK + 0.28, True)])
 popup("Orchard_PiggyBank", cls="piggybank_layer", title="PIGGY BANK", palette=BERRY, ribbon=PURPLE, size=size, spacing=14,
-      closing="act_hide", timelines={"act_1": 1.4}, body=[
-    group(sprite(art.glow(340, 300, lighter(PINK))), pig, spill, extent=(200, 200)),
+      closing="act_hide", timelines={"act_1": 1.6}, body=[
+    group(sprite(art.glow(340, 300, lighter(PINK))), spill, pig, cracks, flash, *burst, extent=(200, 200)),
     text("Every bet adds coins to the bank. Break it open to take them all!", 25, width=560),
     amount("label_coinnum", width=500, palette=BERRY), vip_line("label_vippoints"), gap(0, 68),
 ], extras=[
