@@ -13,11 +13,14 @@
 #include "state/BonusGameTable.h"
 #include "state/GameCalendar.h"
 #include "state/UserDataCenter.h"
+#include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
 #include "themes/orchard/OrchardHarvest.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "tools/dev/screens/SamplePickGame.h"
+#include "tools/driver/LevelRows.h"
+#include "tools/driver/RiggedSpin.h"
 #include "tools/standin/StandinServer.h"
 
 using namespace machine;
@@ -392,6 +395,43 @@ TEST_F(Harness, PaysASimulatedBonusGameAsPlayPaysIt) {
     }
     gameState().setCurrSpinMode(SPIN_MODE::Normal);
     gameState().freeSpin.isFirstFreeSpin = false;
+}
+
+/// Three bonus symbols play the banner, and the measure plays what follows it in play: the machine's game
+/// where it has one, and nothing where the banner has nothing behind it. Golden Orchard's and Coin Tree
+/// Fortune's trees and Slipper Castle's path start their games another way, and Sleeping Rose and Viking Axes
+/// have none; measured otherwise, their banners counted as bonus games, and the first three's would have paid
+/// a jackpot or a castle that no player is paid.
+TEST_F(Harness, BooksABonusGameOnlyWhereOneFollowsTheBanner) {
+    const RiggedGrid kBonusGrid{"12345", "BBB45", "34567"};
+    for (const char* key : {"OrchardNew", "ZozoVore", "DodozadER", "SleepingBeauty", "VovEveraza", "Ravo"}) {
+        ASSERT_TRUE(openMachine(key));
+        engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+        setCoins(1'000'000'000);
+        // No tree, path or pairing of the machine's own on this spin.
+        CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+            level.vecRandomOneSymbolNum = always(0);
+            level.vecRandomInrsSpecialSymbolProb = always(0);
+        });
+        const bool opensGame = key == std::string_view("Ravo");
+        ASSERT_EQ(BonusGameTable::shared()->has(key), opensGame) << key;
+        const int gamesBefore = gameState().getTestBonusActionTimes();
+        gameState().bonus.bonusGameWin = -1;
+        bool rigged = false;
+        bool banner = false;
+        screen().observe(ScreenMessage::kGridPriced, [&](const engine::Payload&) {
+            if (!std::exchange(rigged, true)) {
+                rigSpin(kBonusGrid);
+                banner = lineLogic().checkNextSpinEffectType(EFFECT_BONUS);
+            }
+        });
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << key;
+        screen().unobserve(ScreenMessage::kGridPriced);
+
+        ASSERT_TRUE(banner) << key << ": the banner's symbols landed";
+        EXPECT_EQ(gameState().getTestBonusActionTimes() - gamesBefore, opensGame ? 1 : 0) << key;
+        EXPECT_EQ(gameState().bonus.bonusGameWin >= 0, opensGame) << key << ": a game was played";
+    }
 }
 
 } // namespace

@@ -21,6 +21,11 @@ constexpr int kResultTag = 131;
 constexpr float kQuestReportDelay = 1;
 constexpr float kResumeDelay = 0.5f;
 
+/// The sled and the gift take the bonus symbols before any banner.
+bool bonusSymbolsPlayOwnWay() {
+    return screenRow().bonusChangesGrid || screenRow().bonusIsAGift;
+}
+
 } // namespace
 
 std::vector<BonusHandOff::Gift> BonusHandOff::offeredGifts() {
@@ -28,6 +33,14 @@ std::vector<BonusHandOff::Gift> BonusHandOff::offeredGifts() {
         return {Gift::Bell, Gift::GiftBox, Gift::Sock};
     }
     return {Gift::Bell, Gift::GiftBox};
+}
+
+bool BonusHandOff::bannerOpensGame() {
+    return !bonusSymbolsPlayOwnWay() && BonusGameTable::shared()->has(levelKey());
+}
+
+bool BonusHandOff::bannerLeadsNowhere() {
+    return !bonusSymbolsPlayOwnWay() && !BonusGameTable::shared()->has(levelKey());
 }
 
 void BonusHandOff::playBonusEffect() {
@@ -68,8 +81,14 @@ void BonusHandOff::enterBonusGame() {
     const int scenes = engine::director().sceneCount();
     reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::BonusGame);
     gameState().setCurrLevelBonusGame();
-    if (engine::director().sceneCount() == scenes) {
-        reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::Machine);
+    if (engine::director().sceneCount() != scenes) {
+        return;
+    }
+    reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::Machine);
+    if (bannerLeadsNowhere()) {
+        // The machine's rules give the banner alone: nothing is missing, and the spin goes on.
+        m_screen.showNewAllEffect();
+    } else {
         m_screen.effects().skip(EFFECT_BONUS);
     }
 }

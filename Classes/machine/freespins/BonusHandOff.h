@@ -19,6 +19,13 @@ public:
     /// Those that the player is offered: the sock only on a machine that has a bonus game for it to start.
     static std::vector<Gift> offeredGifts();
 
+    /// Whether the bonus symbols' banner opens a game: the machine has one, and its bonus symbols neither
+    /// offer a gift nor drive the sled.
+    static bool bannerOpensGame();
+    /// Whether the banner has nothing behind it: no game, gift or sled. It plays, pays nothing, and the spin
+    /// goes on; such a machine's own bonus comes another way, or not at all.
+    static bool bannerLeadsNowhere();
+
     /// By slot mode: the sled, the choice of a gift, or the bonus game.
     void playBonusEffect();
     /// The banner, and then `enterBonusGame`.

@@ -4,6 +4,7 @@
 #include "devtools/ShowLogDataManager.h"
 #include "devtools/ShowLogLayer.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/BonusHandOff.h"
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/ScreenMessages.h"
@@ -409,6 +410,10 @@ void SpinSettlement::saveUpdateSqlToDB() {
 void SpinSettlement::countSpinForDevelopers(std::int64_t win) {
     DataCenter& counters = gameState();
     for (const SymbolLinkTypeTag effect : lineLogic().getQueuedEffects()) {
+        // A banner with nothing behind it is no bonus game.
+        if (effect == EFFECT_BONUS && BonusHandOff::bannerLeadsNowhere()) {
+            continue;
+        }
         if (const CountEffect count = counterOf(effect)) {
             (counters.*count)();
         }

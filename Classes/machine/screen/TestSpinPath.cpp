@@ -104,7 +104,7 @@ void TestSpinPath::settleCascade() {
 
 /// The spin's rating counts the features of its last step; a step that explodes has had its own.
 void TestSpinPath::countFeaturesOfStep() {
-    if (lineLogic().checkBounsGameEffect()) {
+    if (lineLogic().checkBounsGameEffect() && !BonusHandOff::bannerLeadsNowhere()) {
         gameState().addTestBonusActionTimes();
     }
     if (lineLogic().checkFreeSpinEffect()) {
@@ -155,9 +155,11 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
         m_screen.spinState().m_bMoveAllSymbolPending = true;
         return;
     case EFFECT_BONUS:
+        // As in play: the gift's choice, or the game that follows the banner. A banner with nothing behind it
+        // pays nothing.
         if (screenRow().bonusIsAGift) {
             takeGift();
-        } else if (!screenRow().bonusChangesGrid) {
+        } else if (BonusHandOff::bannerOpensGame()) {
             playBonusGame();
         }
         return;
