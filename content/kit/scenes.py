@@ -4776,6 +4776,192 @@ def _patch(s):
         _jack_o_lantern(s, s.x(x), s.y(y), s.x(wide), orange)
 
 
+def _chandelier(s, x, top, y, wide, gold, flame):
+    """A crystal chandelier hung on its chain: a gilt stem with two tiers of curling arms, a candle burning at the
+    end of each, strings of crystal drops hanging between them catching the light, and the glow it throws round it."""
+    s.light(x, y, wide * 0.8, flame, 0.3, 1.4)
+    paint.fill(s.image, paint.stroke(s.size, max(2, wide * 0.02), [(x, top), (x, y - wide * 0.3)]), darker(gold, 0.3))
+    drops, candles, arms = [], [], []
+    for dy, reach, count in ((0.0, 0.5, 7), (-0.22, 0.32, 5)):
+        ty = y + wide * dy
+        for index in range(count):
+            u = (index + 0.5) / count
+            ax = x + reach * wide * math.cos(math.pi * u)
+            sag = wide * 0.08 * math.sin(math.pi * u)
+            arms.append([(x, ty + wide * 0.04), ((x + ax) / 2, ty + wide * 0.1 + sag), (ax, ty)])
+            candles.append((ax, ty))
+        for index in range(count * 2 + 1):
+            u = index / (count * 2)
+            drops.append((x + reach * wide * math.cos(math.pi * u), ty + wide * (0.12 + 0.05 * math.sin(math.pi * u))))
+    stem = [(x - wide * 0.05, y - wide * 0.3), (x + wide * 0.05, y - wide * 0.3), (x + wide * 0.08, y + wide * 0.06),
+            (x + wide * 0.03, y + wide * 0.22), (x, y + wide * 0.3), (x - wide * 0.03, y + wide * 0.22), (x - wide * 0.08, y + wide * 0.06)]
+    paint.fill(s.image, paint.stroke(s.size, max(2, wide * 0.025), *arms), gold)
+    s.layer([stem], lighter(gold, 0.3), darker(gold, 0.35), rim=lighter(gold, 0.6), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, max(1, wide * 0.012), drops), (255, 240, 220), 0.55)
+    for cx, cy in candles:
+        paint.fill(s.image, paint.stroke(s.size, max(2, wide * 0.025), [(cx, cy), (cx, cy - wide * 0.08)]), (250, 240, 226))
+        s.layer([[(cx, cy - wide * 0.2), (cx + wide * 0.03, cy - wide * 0.1), (cx - wide * 0.03, cy - wide * 0.1)]], flame)
+        s.layer([[(cx, cy - wide * 0.17), (cx + wide * 0.018, cy - wide * 0.1), (cx - wide * 0.018, cy - wide * 0.1)]], (255, 250, 220))
+    paint.fill(s.image, paint.polygon(s.size, *[[paint.around((px, py + wide * 0.03), wide * 0.012, a) for a in range(0, 360, 60)]
+                                                for px, py in drops[::2]]), WHITE, 0.9)
+
+
+def _dancers(s, x, ground, tall, ink, lit, facing):
+    """A masked couple waltzing: she in a ball gown that swings out in a bell, one hand on his shoulder and the other
+    held out in his, he in a tail coat leaning to her, both turned to black against the light of the room behind."""
+    u, f = tall / 100, facing
+
+    def p(dx, dy):
+        return (x + f * dx * u, ground - dy * u)
+
+    gown = [p(-30, 0), p(-20, 18), p(-10, 44), p(-7, 56), p(-9, 66), p(-6, 74), p(2, 74), p(4, 64), p(2, 54), p(10, 40),
+            p(26, 16), p(34, 2), p(12, -2)]
+    her = [p(-8, 74), p(-10, 84), p(-6, 92), p(1, 93), p(4, 86), p(2, 76)]
+    hair = [p(-9, 90), p(-12, 97), p(-4, 100), p(3, 94)]
+    his = [p(10, 0), p(12, 40), p(8, 52), p(6, 72), p(10, 82), p(20, 84), p(28, 78), p(28, 56), p(36, 32), p(38, 20),
+           p(30, 30), p(26, 44), p(24, 0), p(18, 0), p(17, 36), p(16, 0)]
+    head = [p(14, 84), p(12, 92), p(16, 99), p(23, 98), p(26, 90), p(22, 83)]
+    arms = [[p(-4, 72), p(-20, 80), p(-30, 86)], [p(-30, 86), p(-6, 84)], [p(1, 72), p(10, 76)], [p(22, 74), p(0, 60)]]
+    s.light(x, ground - tall * 0.5, tall * 0.8, lit, 0.22)
+    mask = s.layer([gown, her, hair, his, head], ink)
+    paint.fill(s.image, paint.stroke(s.size, max(2, tall * 0.035), *arms), ink)
+    paint.fill(s.image, paint.without(mask, paint.shifted(mask, -f * max(2, tall * 0.02), 0)), lit, 0.6)
+    # The masks over their eyes catch the light in gold.
+    for mx, my in ((-4, 88), (19, 93)):
+        cx, cy = p(mx, my)
+        band = [(cx - tall * 0.045, cy - tall * 0.01), (cx + tall * 0.045, cy - tall * 0.01)]
+        paint.fill(s.image, paint.stroke(s.size, max(1.5, tall * 0.02), band), (240, 196, 90), 0.9)
+
+
+def _balustrade(s, left, right, rail, foot, gold, stone, shadow):
+    """A gallery's balustrade: a gilt handrail over a row of turned balusters on a plinth."""
+    # The gallery's floor in shadow behind them, so that each turned baluster stands out against it.
+    s.layer([[(left, rail), (right, rail), (right, foot), (left, foot)]], darker(shadow, 0.2), shadow)
+    posts = []
+    count = max(2, round((right - left) / (s.height * 0.028)))
+    tall = foot - rail
+    for index in range(count + 1):
+        bx = left + (right - left) * index / count
+        half = tall * 0.13
+        posts.append([(bx - half * 0.45, rail), (bx + half * 0.45, rail), (bx + half * 0.35, rail + tall * 0.2),
+                      (bx + half, rail + tall * 0.6), (bx + half * 0.8, rail + tall * 0.8), (bx + half * 0.5, foot),
+                      (bx - half * 0.5, foot), (bx - half * 0.8, rail + tall * 0.8), (bx - half, rail + tall * 0.6),
+                      (bx - half * 0.35, rail + tall * 0.2)])
+    s.layer(posts, lighter(stone, 0.3), darker(stone, 0.3), rim=lighter(stone, 0.6), rim_width=1)
+    s.layer([[(left, foot), (right, foot), (right, foot + s.y(0.018)), (left, foot + s.y(0.018))]], stone, darker(stone, 0.4))
+    s.layer([[(left - 4, rail - s.y(0.012)), (right + 4, rail - s.y(0.012)), (right + 4, rail + s.y(0.006)), (left - 4, rail + s.y(0.006))]],
+            lighter(gold, 0.35), darker(gold, 0.3))
+    paint.fill(s.image, paint.polygon(s.size, [(left, foot + s.y(0.018)), (right, foot + s.y(0.018)), (right, foot + s.y(0.05)),
+                                               (left, foot + s.y(0.05))]), shadow, 0.5)
+
+
+def _ballroom(s):
+    """A masked ball in a gilded ballroom by night: walls of deep velvet between gilt pilasters under a gilt cornice,
+    tall arched windows on the moonlit night along the far wall, a gallery running round before them on its balustrade
+    where masked guests look down, crystal chandeliers blazing, velvet curtains tied back at the top corners with gold
+    cords and tassels, and on the polished floor below couples waltzing in silhouette against the light of the room,
+    the chandeliers' light laid in the floor's shine, rose petals and glitter drifting."""
+    gold, flame = (226, 176, 84), (255, 206, 130)
+    wine = mix(s.palette.mid, (120, 18, 52), 0.55)
+    wall, deep = darker(wine, 0.5), darker(wine, 0.78)
+    s.fill_sky(darker(deep, 0.4), deep, wall, mix(wall, flame, 0.15))
+    # The ceiling's gilt cornice along the top, over the shadow of the ceiling that the bar along the top hides.
+    cornice = s.y(0.1)
+    s.layer([[(0, 0), (s.width, 0), (s.width, cornice), (0, cornice)]], darker(deep, 0.4), deep)
+    s.layer([[(0, cornice - s.y(0.012)), (s.width, cornice - s.y(0.012)), (s.width, cornice + s.y(0.016)), (0, cornice + s.y(0.016))]],
+            lighter(gold, 0.3), darker(gold, 0.45))
+    dentils = [[(s.x(k / 90), cornice + s.y(0.016)), (s.x(k / 90 + 0.006), cornice + s.y(0.016)), (s.x(k / 90 + 0.006), cornice + s.y(0.03)),
+                (s.x(k / 90), cornice + s.y(0.03))] for k in range(0, 91, 2)]
+    s.layer(dentils, darker(gold, 0.15), darker(gold, 0.5))
+    # The far wall: arched windows on the night between gilt pilasters, a gallery under them.
+    gallery, floor = s.y(0.5), s.y(0.72)
+    night, moon = mix(s.palette.dark, (30, 40, 110), 0.6), (210, 220, 255)
+    bays = (0.04, 0.14, 0.24, 0.76, 0.86, 0.96)
+    for bx in bays:
+        cx, half, top = s.x(bx), s.x(0.03), s.y(0.2)
+        pane = [(cx - half, gallery - s.y(0.06))] + [paint.around((cx, top + half), half, a) for a in range(-90, 91, 10)] + \
+               [(cx + half, gallery - s.y(0.06))]
+        s.layer([pane], lighter(night, 0.12), darker(night, 0.35))
+        s.light(cx + half * 0.3, top + half, half * 0.8, moon, 0.3)
+        bars = [[(cx, top), (cx, gallery - s.y(0.06))]] + [[(cx - half, y), (cx + half, y)] for y in (s.y(0.3), s.y(0.38))]
+        paint.fill(s.image, paint.stroke(s.size, 2, *bars, pane + pane[:1]), gold, 0.9)
+    for px in (0.0, 0.09, 0.19, 0.81, 0.91, 1.0):
+        cx, half = s.x(px), s.x(0.012)
+        s.layer([[(cx - half, cornice + s.y(0.03)), (cx + half, cornice + s.y(0.03)), (cx + half, gallery), (cx - half, gallery)]],
+                lighter(gold, 0.1), darker(gold, 0.55), rim=lighter(gold, 0.5), rim_width=2)
+        paint.fill(s.image, paint.stroke(s.size, max(2, half * 0.3), [(cx - half * 0.55, cornice + s.y(0.07)), (cx - half * 0.55, gallery - 4)]),
+                   lighter(gold, 0.55), 0.8)
+        paint.fill(s.image, paint.stroke(s.size, max(2, half * 0.4), [(cx + half * 0.5, cornice + s.y(0.07)), (cx + half * 0.5, gallery - 4)]),
+                   darker(gold, 0.5), 0.7)
+        s.layer([[(cx - half * 1.5, cornice + s.y(0.03)), (cx + half * 1.5, cornice + s.y(0.03)), (cx + half, cornice + s.y(0.06)),
+                  (cx - half, cornice + s.y(0.06))]], lighter(gold, 0.3), darker(gold, 0.3))
+    # Masked guests on the gallery, dark against the windows' glow, and its balustrade before them.
+    for gx, tall in ((0.06, 0.13), (0.11, 0.12), (0.2, 0.135), (0.8, 0.13), (0.885, 0.125), (0.95, 0.135)):
+        cx, t = s.x(gx), s.y(tall)
+        guest = [(cx - t * 0.25, gallery), (cx - t * 0.2, gallery - t * 0.6), (cx - t * 0.1, gallery - t * 0.75),
+                 (cx + t * 0.1, gallery - t * 0.75), (cx + t * 0.2, gallery - t * 0.6), (cx + t * 0.25, gallery)]
+        head = [paint.around((cx, gallery - t * 0.86), t * 0.12, a) for a in range(0, 360, 30)]
+        s.layer([guest, head], darker(deep, 0.5))
+        paint.fill(s.image, paint.stroke(s.size, max(1.5, t * 0.04), [(cx - t * 0.09, gallery - t * 0.87), (cx + t * 0.09, gallery - t * 0.87)]),
+                   gold, 0.9)
+    for left, right in ((-0.01, 0.25), (0.75, 1.01)):
+        _balustrade(s, s.x(left), s.x(right), gallery - s.y(0.045), gallery + s.y(0.02), gold, mix(wine, (200, 170, 150), 0.4), darker(deep, 0.5))
+    # Below the gallery, the wall in velvet panels under the gallery's shadow, framed in gilt, then the floor.
+    for left, right in ((0.0, 0.25), (0.75, 1.0)):
+        for k in range(3):
+            a, b = s.x(left + (right - left) * k / 3 + 0.008), s.x(left + (right - left) * (k + 1) / 3 - 0.008)
+            panel = [(a, gallery + s.y(0.08)), (b, gallery + s.y(0.08)), (b, floor - s.y(0.03)), (a, floor - s.y(0.03))]
+            s.layer([panel], darker(wine, 0.2), darker(wine, 0.6))
+            paint.fill(s.image, paint.stroke(s.size, 2, panel + panel[:1]), gold, 0.8)
+    # The polished floor of marble in diamonds, running towards the eye, the chandeliers' glow laid in its shine.
+    stone = mix((206, 146, 92), wine, 0.3)
+    # What lies under the bar along the window's foot is never seen: the floor stops in its shade there.
+    under = s.y(0.9)
+    s.layer([[(0, under), (s.width, under), (s.width, s.height), (0, s.height)]], darker(stone, 0.6))
+    tiles = s.layer([[(0, floor), (s.width, floor), (s.width, under), (0, under)]], mix(stone, flame, 0.3), darker(stone, 0.6))
+    lines = [[(s.x(0.5) + s.x(k / 5) * 0.25 - s.x(0.6), floor), (s.x(0.5) + s.x(k / 5) * 1.4, s.height)] for k in range(-5, 11)]
+    lines += [[(s.x(0.5) + s.x(k / 5) * 0.25 + s.x(0.6), floor), (s.x(0.5) + s.x(k / 5) * 1.4 - s.x(1.2), s.height)] for k in range(-10, 6)]
+    lines = [line for line in lines if s.beside_reels(min(x for x, _ in line), max(x for x, _ in line), 0.3)]
+    paint.fill(s.image, paint.both(tiles, paint.stroke(s.size, 2, *lines)), darker(stone, 0.45), 0.55)
+    s.layer([[(0, floor - s.y(0.01)), (s.width, floor - s.y(0.01)), (s.width, floor + s.y(0.006)), (0, floor + s.y(0.006))]],
+            lighter(gold, 0.2), darker(gold, 0.4))
+    # The chandeliers' light laid in the floor's shine, long under each.
+    for cx in (0.1, 0.9, 0.24, 0.76):
+        shine = paint.blurred(paint.polygon(s.size, [(s.x(cx) - s.x(0.03), floor + s.y(0.01)), (s.x(cx) + s.x(0.03), floor + s.y(0.01)),
+                                                     (s.x(cx) + s.x(0.05), under), (s.x(cx) - s.x(0.05), under)]), s.x(0.008))
+        paint.fill(s.image, paint.both(tiles, shine), lighter(flame, 0.3), 0.35)
+    # Couples waltzing on the floor, the room's light behind them.
+    for dx, ground, tall, facing in ((0.9, 0.9, 0.26, -1), (0.82, 0.8, 0.2, 1), (0.16, 0.8, 0.19, -1)):
+        _dancers(s, s.x(dx), s.y(ground), s.y(tall), darker(deep, 0.55), flame, facing)
+    # Velvet curtains at the top corners, gathered at the window's edge by a gold cord and tasselled, their folds
+    # running down into the tie and flaring out below it.
+    velvet = mix(wine, (176, 16, 54), 0.5)
+    reach, tie, hem = s.x(0.16), s.y(0.36), s.y(0.56)
+    for side in (-1, 1):
+        edge = 0 if side < 0 else s.width
+
+        def at(share, y):
+            return (edge - side * share, y)
+
+        drape = [at(0, 0), at(reach, 0)] + [at(reach * (0.22 + 0.78 * (1 - t) ** 1.6), tie * t) for t in (k / 10 for k in range(1, 11))] + \
+                [at(reach * (0.22 + 0.2 * t), tie + (hem - tie) * t) for t in (k / 4 for k in range(1, 5))] + [at(0, hem)]
+        mask = s.layer([drape], lighter(velvet, 0.1), darker(velvet, 0.45), rim=lighter(velvet, 0.35), rim_width=2)
+        folds = [[at(reach * f, 0), at(reach * (0.05 + 0.5 * f) * 0.45, tie), at(reach * 0.42 * f, hem)] for f in (k / 7 for k in range(1, 7))]
+        paint.fill(s.image, paint.both(mask, paint.blurred(paint.stroke(s.size, reach * 0.05, *folds[::2]), reach * 0.02)), darker(velvet, 0.6), 0.7)
+        paint.fill(s.image, paint.both(mask, paint.blurred(paint.stroke(s.size, reach * 0.035, *folds[1::2]), reach * 0.015)),
+                   lighter(velvet, 0.4), 0.5)
+        cord = [at(0, tie - s.y(0.01)), at(reach * 0.26, tie + s.y(0.005))]
+        paint.fill(s.image, paint.stroke(s.size, max(3, s.y(0.008)), cord), lighter(gold, 0.2))
+        tx, ty = at(reach * 0.2, tie + s.y(0.01))
+        s.layer([[(tx - s.x(0.006), ty), (tx + s.x(0.006), ty), (tx + s.x(0.011), ty + s.y(0.07)), (tx - s.x(0.011), ty + s.y(0.07))]],
+                lighter(gold, 0.3), darker(gold, 0.45))
+    # The chandeliers, blazing from the ceiling: a great one at each side and three more along the cornice.
+    for cx, cy, wide in ((0.1, 0.25, 0.13), (0.9, 0.25, 0.13), (0.24, 0.14, 0.09), (0.76, 0.14, 0.09), (0.5, 0.11, 0.07)):
+        _chandelier(s, s.x(cx), 0, s.y(cy), s.x(wide), gold, flame)
+    s.dots(16, s.y(0.1), s.y(0.95), (255, 150, 170), (1.2, 2.6), (0.4, 0.9))
+    s.dots(16, 0, s.y(0.7), (255, 236, 180), (0.5, 1.4), (0.4, 1.0))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -4784,7 +4970,8 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
              "pride": _pride, "nile": _nile, "meadow": _meadow,
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
-             "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch}
+             "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
+             "ballroom": _ballroom}
 
 
 @painter(colors=256)

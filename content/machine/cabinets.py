@@ -118,7 +118,7 @@ VARIATIONS = {
         "snow": {"shape": "peaks"}, "festival": {"shape": "gable"}, "deep": {"shape": "waves"}, "sea": {"shape": "shells"},
         "temple": {"shape": "steps"}, "space": {"shape": "dome"}, "stage": {"shape": "dome"}, "canyon": {"shape": "mesas"},
         "jungle": {"shape": "dome"}, "bazaar": {"shape": "steps"},
-        "summit": {"shape": "peaks"},
+        "summit": {"shape": "peaks"}, "ballroom": {"shape": "dome"},
     },
     "cascades": {"pyramid": {"flank": "none"}},
     "features": {
