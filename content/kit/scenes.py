@@ -4962,6 +4962,190 @@ def _ballroom(s):
     s.dots(16, 0, s.y(0.7), (255, 236, 180), (0.5, 1.4), (0.4, 1.0))
 
 
+def _aurora(s, bands, reach):
+    """Curtains of the northern lights: waving bands that hang in fine folds of light, bright along their foot and
+    fading as they rise. Each band is (base, amplitude, phase, colour) in shares of the height."""
+    for index, (base, amplitude, phase, color) in enumerate(bands):
+        foot = [(x, s.y(base) + s.y(amplitude) * math.sin(x / s.width * 7 + phase)) for x in range(-20, s.width + 40, 20)]
+        curtain = foot + [(x, y - s.y(reach) * (0.6 + 0.4 * math.sin(x / s.width * 11 + phase))) for x, y in reversed(foot)]
+        glow = paint.blurred(paint.polygon(s.size, curtain), s.y(0.025))
+        paint.fill(s.image, glow, color, 0.22)
+        # Its folds: rays of brighter light hanging from the foot, a few apart, where the curtain turns.
+        rays = [[(x, y - s.y(reach) * 0.9), (x + s.x(0.01), y - s.y(reach) * 0.9), (x + s.x(0.006), y), (x - s.x(0.004), y)]
+                for x, y in foot[1 + index::5]]
+        paint.fill(s.image, paint.both(glow, paint.blurred(paint.polygon(s.size, *rays), s.x(0.006))), lighter(color, 0.3), 0.4)
+        paint.fill(s.image, paint.blurred(paint.stroke(s.size, s.y(0.012), foot), s.y(0.012)), lighter(color, 0.3), 0.6)
+
+
+def _reindeer(s, x, y, size, ink):
+    """A reindeer of the sleigh's team at the gallop, in silhouette: its body stretched out, legs flung fore and
+    back, its head up under branching antlers."""
+    body = [(px, y + (py - y) * 0.45) for px, py in (paint.around((x, y), size * 0.5, a) for a in range(0, 360, 30))]
+    legs = [[(x - size * 0.3, y), (x - size * 0.7, y + size * 0.35)], [(x - size * 0.2, y), (x - size * 0.5, y + size * 0.45)],
+            [(x + size * 0.3, y), (x + size * 0.65, y + size * 0.3)], [(x + size * 0.2, y), (x + size * 0.45, y + size * 0.42)]]
+    neck = [[(x + size * 0.4, y - size * 0.05), (x + size * 0.6, y - size * 0.35), (x + size * 0.78, y - size * 0.32)]]
+    antlers = [[(x + size * 0.58, y - size * 0.42), (x + size * 0.5, y - size * 0.7), (x + size * 0.36, y - size * 0.8)],
+               [(x + size * 0.52, y - size * 0.62), (x + size * 0.66, y - size * 0.78)]]
+    s.layer([body], ink)
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, size * 0.1), *legs, *neck), ink)
+    paint.fill(s.image, paint.stroke(s.size, max(1, size * 0.06), *antlers), ink)
+
+
+def _sleigh_across(s, x, y, size, ink, trail):
+    """Santa's sleigh flying in silhouette before the moon, his team of reindeer leading it up and away, and the
+    trail of sparkling stardust that it leaves behind across the sky."""
+    for index in range(4):
+        _reindeer(s, x + size * (1.2 + index * 1.05), y - size * (0.25 + index * 0.16), size * 0.8, ink)
+    paint.fill(s.image, paint.stroke(s.size, max(1, size * 0.04), [(x + size * 0.5, y - size * 0.1), (x + size * 4.3, y - size * 0.75)]), ink)
+    runner = [(x - size * 0.9, y + size * 0.35), (x + size * 0.5, y + size * 0.35), (x + size * 0.75, y + size * 0.15)]
+    box = [(x - size * 0.8, y - size * 0.2), (x + size * 0.4, y - size * 0.1), (x + size * 0.2, y + size * 0.28), (x - size * 0.7, y + size * 0.28)]
+    santa = [paint.around((x - size * 0.1, y - size * 0.35), size * 0.28, a) for a in range(0, 360, 30)]
+    sack = [paint.around((x - size * 0.62, y - size * 0.38), size * 0.3, a) for a in range(0, 360, 30)]
+    s.layer([box, santa, sack], ink)
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, size * 0.08), runner), ink)
+    # Stardust falls behind it in a long curve back across the sky.
+    for step in range(60):
+        t = step / 60
+        px = x - size * 1.2 - t * s.x(0.75)
+        py = y + size * 0.3 + s.y(0.08) * math.sin(t * math.pi) - s.y(0.02) * t
+        s.light(px + s.chance.uniform(-4, 4), py + s.chance.uniform(-4, 4), max(2, size * 0.22 * (1 - t * 0.8)), trail, 0.8 * (1 - t * 0.7), 1.0)
+
+
+def _snow_house(s, x, ground, wide, tall, wall, side, chimney=True):
+    """A house of the village in deep snow: its gable to the eye, the steep roof heaped white with icicles along
+    the eaves, warm light in its windows, a wreath on its door and a chimney smoking in the cold."""
+    left, right, eave = x - wide / 2, x + wide / 2, ground - tall
+    ridge = eave - wide * 0.55
+    snow, shade, glow = (244, 248, 255), (150, 170, 214), (255, 200, 110)
+    mask = s.layer([[(left, ground), (left, eave), (right, eave), (right, ground)]], wall, darker(wall, 0.45))
+    s.shade(mask, side, 0.3)
+    for wx in (x - wide * 0.25, x + wide * 0.25):
+        wy = eave + tall * 0.35
+        s.light(wx, wy, wide * 0.28, glow, 0.45)
+        pane = [(wx - wide * 0.1, wy - tall * 0.16), (wx + wide * 0.1, wy - tall * 0.16), (wx + wide * 0.1, wy + tall * 0.16),
+                (wx - wide * 0.1, wy + tall * 0.16)]
+        s.layer([pane], lighter(glow, 0.3), darker(glow, 0.1))
+        paint.fill(s.image, paint.stroke(s.size, max(1.5, wide * 0.02), pane + pane[:1], [(wx, wy - tall * 0.16), (wx, wy + tall * 0.16)],
+                                         [(wx - wide * 0.1, wy), (wx + wide * 0.1, wy)]), darker(wall, 0.55))
+    if chimney:
+        cx = x + side * wide * 0.22
+        stack = [(cx - wide * 0.07, eave - wide * 0.2), (cx - wide * 0.07, ridge - wide * 0.05), (cx + wide * 0.07, ridge - wide * 0.05),
+                 (cx + wide * 0.07, eave - wide * 0.2)]
+        s.layer([stack], (150, 70, 60), (80, 34, 34))
+        s.layer([[(cx - wide * 0.09, ridge - wide * 0.05), (cx, ridge - wide * 0.1), (cx + wide * 0.09, ridge - wide * 0.05),
+                  (cx + wide * 0.07, ridge - wide * 0.02),
+                  (cx - wide * 0.07, ridge - wide * 0.02)]], snow, shade)
+        smoke = [(cx + wide * 0.1 * math.sin(t * 4) * t, ridge - wide * 0.1 - t * wide * 0.8) for t in (k / 10 for k in range(11))]
+        paint.fill(s.image, paint.blurred(paint.stroke(s.size, wide * 0.08, smoke), wide * 0.04), (200, 206, 230), 0.35)
+    roof = [(left - wide * 0.1, eave + wide * 0.02), (x, ridge), (right + wide * 0.1, eave + wide * 0.02),
+            (right + wide * 0.06, eave + wide * 0.06), (left - wide * 0.06, eave + wide * 0.06)]
+    roof_mask = s.layer([roof], snow, mix(snow, shade, 0.7), rim=WHITE, rim_width=2)
+    s.shade(roof_mask, side, 0.18)
+    icicles = []
+    for index in range(10):
+        ix = left - wide * 0.06 + index / 9 * wide * 1.12
+        icicles.append([(ix - wide * 0.015, eave + wide * 0.06), (ix + wide * 0.015, eave + wide * 0.06),
+                        (ix, eave + wide * (0.1 + 0.06 * ((index * 7) % 3)))])
+    s.layer(icicles, (230, 240, 255), shade)
+    door = [(x - wide * 0.08, ground), (x - wide * 0.08, ground - tall * 0.45), (x + wide * 0.08, ground - tall * 0.45), (x + wide * 0.08, ground)]
+    s.layer([door], (110, 40, 36), (60, 20, 20))
+    wreath = [paint.around((x, ground - tall * 0.32), wide * 0.045, a) for a in range(0, 361, 20)]
+    paint.fill(s.image, paint.stroke(s.size, max(2, wide * 0.025), wreath), (40, 120, 60))
+    bow = [(x - wide * 0.02, ground - tall * 0.36), (x + wide * 0.02, ground - tall * 0.36)]
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, wide * 0.015), bow), (220, 40, 40))
+
+
+def _lit_tree(s, x, ground, tall, side):
+    """The village's great Christmas tree: a fir heaped with snow on each tier, hung with glowing lights of every
+    colour and a gold star shining on its top."""
+    green, dark = (36, 96, 62), (12, 40, 30)
+    tiers = []
+    for tier in range(4):
+        half, top = tall * (0.36 - tier * 0.07), ground - tall * (0.12 + tier * 0.22)
+        bottom = ground - tall * tier * 0.2
+        tiers.append([(x - half, bottom), (x, top - tall * 0.2), (x + half, bottom)])
+    paint.fill(s.image, paint.stroke(s.size, tall * 0.05, [(x, ground), (x, ground - tall * 0.1)]), (80, 50, 30))
+    mask = s.layer(tiers, green, dark, rim=(240, 248, 255), rim_width=max(2, round(tall * 0.012)))
+    s.shade(mask, side, 0.35)
+    chance = random.Random(round(tall))
+    for _ in range(26):
+        ty = chance.uniform(0.1, 0.85)
+        half = tall * (0.34 - ty * 0.3) * chance.uniform(-0.85, 0.85)
+        color = chance.choice(((255, 80, 80), (255, 210, 90), (120, 200, 255), (140, 255, 150), (255, 140, 230)))
+        s.light(x + half, ground - tall * ty, max(3, tall * 0.025), color, 0.95, 1.0)
+    star = (x, ground - tall * 0.94)
+    s.light(*star, tall * 0.2, (255, 230, 140), 0.5)
+    s.layer([paint.star_points(star, tall * 0.07, tall * 0.03)], (255, 226, 110), (230, 160, 40))
+
+
+def _rooftops(s):
+    """A snowy village's roofs on Christmas Eve under the northern lights: a night sky of deep blue with curtains
+    of green and violet light waving across it, stars, a full moon at the right with Santa's sleigh and its team
+    flying across its face, the trail of stardust they leave curving back over the sky; the village's far roofs and
+    its steeple in the snow with lit windows; near at hand at the left and the right snow-heaped houses with smoking
+    chimneys, icicles and wreaths, the village's great tree lit with coloured lights and crowned by a star, pines
+    in the snow and presents waiting in the drifts."""
+    night = mix(s.palette.dark, (10, 22, 70), 0.75)
+    s.fill_sky(darker(night, 0.5), night, mix(night, (40, 80, 150), 0.4), mix(night, (90, 130, 190), 0.5))
+    s.dots(40, 0, s.y(0.5), WHITE, (0.5, 1.4), (0.3, 0.95))
+    _aurora(s, ((0.3, 0.04, 0.0, (90, 255, 170)), (0.22, 0.05, 2.0, mix(s.palette.light, (120, 160, 255), 0.7))), 0.26)
+    # The moon and the sleigh stand over the frame's right shoulder, where the sky shows above the frame on a narrow
+    # window and beside it on a wide one.
+    mx, my, radius = s.x(0.84), s.y(0.15), s.y(0.085)
+    _moon(s, mx, my, radius, (236, 240, 255))
+    _sleigh_across(s, mx - radius * 0.85, my - radius * 0.1, radius * 0.4, (14, 18, 40), (255, 226, 150))
+    # The far village on its hill: roofs in the snow, a steeple and lit windows.
+    far = mix(night, (150, 170, 220), 0.45)
+    outline = s.ridge(s.y(0.6), s.y(0.025), 2)
+    s.layer([outline], lighter(far, 0.25), far, rim=WHITE, rim_width=2)
+    roofs = []
+    for index in range(22):
+        rx = s.x(index / 21)
+        base = _ridge_height(outline, rx) + 3
+        half, rise = s.x(0.014), s.y(0.02 + 0.01 * (index % 3))
+        roofs.append([(rx - half, base), (rx - half, base - rise), (rx, base - rise - s.y(0.02)), (rx + half, base - rise), (rx + half, base)])
+    for sx in (0.3, 0.7):
+        base = _ridge_height(outline, s.x(sx))
+        steeple = [(s.x(sx) - 6, base), (s.x(sx) - 6, base - s.y(0.07)), (s.x(sx), base - s.y(0.12)), (s.x(sx) + 6, base - s.y(0.07)),
+                   (s.x(sx) + 6, base)]
+        roofs.append(steeple)
+    s.layer(roofs, darker(far, 0.2), darker(far, 0.35), rim=WHITE, rim_width=2)
+    s.dots(24, s.y(0.55), s.y(0.6), (255, 204, 110), (0.8, 1.6), (0.7, 1.0))
+    s.mist(s.y(0.62), s.y(0.04), 0.35, (200, 214, 255))
+    # Snow drifts nearer, in the moon's blue light.
+    for index, base in enumerate((0.68, 0.8)):
+        top = mix((170, 186, 230), WHITE, 0.2 + 0.3 * index)
+        mask = s.layer([s.ridge(s.y(base), s.y(0.025), 1.5 + index)], top, mix(top, (70, 90, 160), 0.6), rim=WHITE, rim_width=2 + index)
+        s.shade(mask, -1, 0.2)
+    # Pines in the snow, then the houses near at hand and the great tree at the right.
+    pines = []
+    for px, tall in ((0.02, 0.3), (0.21, 0.22), (0.79, 0.2), (0.99, 0.28)):
+        x, bottom, t = s.x(px), s.y(0.74), s.y(tall)
+        for tier in range(3):
+            half, top = t * (0.3 - tier * 0.07), bottom - t * (0.3 + tier * 0.3)
+            pines.append([(x - half, bottom - t * tier * 0.3), (x, top - t * 0.25), (x + half, bottom - t * tier * 0.3)])
+    s.layer(pines, (22, 60, 60), (10, 30, 40), rim=WHITE, rim_width=2)
+    _snow_house(s, s.x(0.07), s.y(0.72), s.x(0.11), s.y(0.16), (170, 90, 70), 1)
+    _snow_house(s, s.x(0.17), s.y(0.7), s.x(0.08), s.y(0.12), (120, 140, 160), 1, chimney=False)
+    _snow_house(s, s.x(0.95), s.y(0.7), s.x(0.12), s.y(0.17), (160, 70, 60), -1)
+    _lit_tree(s, s.x(0.845), s.y(0.75), s.y(0.44), -1)
+    # The nearest drift along the front, and presents in it.
+    s.layer([s.ridge(s.y(0.86), s.y(0.02), 2)], mix(WHITE, (190, 205, 240), 0.4), (90, 110, 170), rim=WHITE, rim_width=3)
+    for gx, gy, wide, color in ((0.8, 0.8, 0.035, (200, 40, 50)), (0.875, 0.82, 0.03, (40, 140, 80)), (0.12, 0.82, 0.03, (60, 110, 200)),
+                                (0.2, 0.8, 0.028, (200, 40, 50))):
+        cx, cy, w = s.x(gx), s.y(gy), s.x(wide)
+        box = [(cx - w / 2, cy), (cx - w / 2, cy - w * 0.8), (cx + w / 2, cy - w * 0.8), (cx + w / 2, cy)]
+        s.layer([box], lighter(color, 0.2), darker(color, 0.4))
+        ribbon = [[(cx, cy), (cx, cy - w * 0.8)], [(cx - w / 2, cy - w * 0.4), (cx + w / 2, cy - w * 0.4)]]
+        paint.fill(s.image, paint.stroke(s.size, max(2, w * 0.14), *ribbon), (255, 214, 90))
+        s.layer([[paint.around((cx - w * 0.12, cy - w * 0.9), w * 0.14, a) for a in range(0, 360, 40)],
+                 [paint.around((cx + w * 0.12, cy - w * 0.9), w * 0.14, a) for a in range(0, 360, 40)]], (255, 214, 90))
+    # Snow falling, at the sides where the reels leave it to show.
+    for _ in range(36):
+        fx = s.x(s.chance.choice((s.chance.uniform(0, 0.2), s.chance.uniform(0.8, 1.0))))
+        s.light(fx, s.chance.uniform(0, s.y(0.86)), s.chance.uniform(2.5, 5), WHITE, s.chance.uniform(0.5, 0.9), 1.2)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -4971,7 +5155,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "pride": _pride, "nile": _nile, "meadow": _meadow,
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
-             "ballroom": _ballroom}
+             "ballroom": _ballroom, "rooftops": _rooftops}
 
 
 @painter(colors=256)
