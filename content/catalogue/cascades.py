@@ -7,9 +7,10 @@ from .machine import Machine, weights
 FREE_SPIN_LINE = {"bonus_game_prob": weights(70, 30)}  # Whether a free spin is given a winning line.
 
 ROWS = [
-    # A sweet shop: under its striped awning, between jars of its own sweets, with a lollipop on each post.
+    # A sweet shop: under its striped awning, between jars of its own sweets, with a lollipop on each post, in a land
+    # of sweets under its rainbow, where the party machines keep their confetti.
     Machine("Candy", "Sugar Tumble", "🍭 🍩 🧁 🍬 🍫 🍪 🍓 🍦 🍡", BERRY, "🌈", "🎂", "🍯", slot_mode=9,
-            features=FREE_SPIN_LINE, lobby_rank=51, pay_scale=0.806, flank="jars",
+            features=FREE_SPIN_LINE, lobby_rank=51, pay_scale=0.806, flank="jars", scene="candyland",
             cabinet={"shape": "awning", "finial": "lollipop"}),
     Machine("Egpyt", "Sands of Time", "🐫 🐍‍⏳ 🪲 🏺 🌴", palette(38, TEAL, 10), "⏳", "☀️", "🗝️", slot_mode=9,
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.871),

@@ -17,7 +17,7 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
           "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
           "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden",
           "harvest", "apiary", "pyramid", "bazaar", "summit", "camp",
-          "courtyard", "cave", "patch", "ballroom", "rooftops")
+          "courtyard", "cave", "patch", "ballroom", "rooftops", "candyland")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -86,7 +86,7 @@ _SCENE_FRAMES = {
     "pyramid": ("jade", "stone", "gold"), "bazaar": ("stone", "gold", "bronze"),
     "summit": ("silver", "stone", "gold"), "camp": ("bronze", "wood", "gold"),
     "courtyard": ("gold", "jade", "bronze"), "cave": ("stone", "wood", "bronze"), "patch": ("bronze", "wood", "stone"),
-    "ballroom": ("gold", "silver", "bronze"), "rooftops": ("gold", "ice", "silver"),
+    "ballroom": ("gold", "silver", "bronze"), "rooftops": ("gold", "ice", "silver"), "candyland": ("neon", "candy", "gold"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -119,7 +119,7 @@ _SCENE_FACES = {
     "pyramid": ("classic", "regal"), "bazaar": ("classic", "regal"),
     "summit": ("classic", "tall"), "camp": ("classic", "spartan"),
     "courtyard": ("classic", "spartan"), "cave": ("spartan", "bookman"), "patch": ("bookman", "classic"),
-    "ballroom": ("script", "regal"), "rooftops": ("regal", "script"),
+    "ballroom": ("script", "regal"), "rooftops": ("regal", "script"), "candyland": ("spartan", "deco"),
 }
 
 

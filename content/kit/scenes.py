@@ -5146,6 +5146,121 @@ def _rooftops(s):
         s.light(fx, s.chance.uniform(0, s.y(0.86)), s.chance.uniform(2.5, 5), WHITE, s.chance.uniform(0.5, 0.9), 1.2)
 
 
+def _lollipop(s, x, ground, tall, radius, color, lean=0.0):
+    """A lollipop tree: a swirl of two colours on a white stick, glossed where the light falls on it."""
+    top = (x + lean * tall, ground - tall)
+    paint.fill(s.image, paint.stroke(s.size, max(3, radius * 0.16), [(x, ground), top]), (250, 246, 240))
+    paint.fill(s.image, paint.stroke(s.size, max(1, radius * 0.05), [(x + radius * 0.05, ground), (top[0] + radius * 0.05, top[1])]), (200, 190, 200))
+    disc = [paint.around(top, radius, a) for a in range(0, 360, 10)]
+    mask = s.layer([disc], lighter(color, 0.15), darker(color, 0.2))
+    swirl = [paint.around(top, radius * t, t * 900) for t in (k / 80 for k in range(1, 81))]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(2, radius * 0.1), swirl)), (255, 250, 246))
+    rim = [paint.around(top, radius * 0.96, a) for a in range(0, 361, 10)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(1, radius * 0.05), rim)),
+               darker(color, 0.35), 0.6)
+    shine = paint.ellipse(s.size, (top[0] - radius * 0.6, top[1] - radius * 0.7, s.width - top[0] - radius * 0.05, s.height - top[1] + radius * 0.05))
+    paint.fill(s.image, paint.both(mask, paint.blurred(shine, radius * 0.1)), WHITE, 0.35)
+
+
+def _gumdrops(s, drops):
+    """Gumdrops as round hills: sugared domes of clear colour, lit along their tops, each (x, ground, wide, colour)."""
+    chance = random.Random(len(drops))
+    for x, ground, wide, color in drops:
+        dome = [(x + wide / 2 * math.cos(math.radians(a)), ground - wide * 0.7 * math.sin(math.radians(a)) ** 0.8) for a in range(0, 181, 10)]
+        mask = s.layer([dome], lighter(color, 0.25), darker(color, 0.3), rim=lighter(color, 0.6), rim_width=2)
+        shine = [(x + wide * 0.36 * math.cos(math.radians(a)), ground - wide * 0.56 * math.sin(math.radians(a)) ** 0.8) for a in range(110, 161, 10)]
+        paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(2, wide * 0.05), shine)), WHITE, 0.55)
+        for _ in range(max(6, round(wide / 8))):
+            s.light(x + chance.uniform(-0.35, 0.35) * wide, ground - chance.uniform(0.08, 0.5) * wide, max(2, wide * 0.018), WHITE, 0.8, 1.2)
+
+
+def _candy_cane(s, x, ground, tall, side):
+    """A candy cane planted in the ground, its crook curling over, striped red on white."""
+    crook = [(x, ground), (x, ground - tall * 0.8)] + [paint.around((x + side * tall * 0.12, ground - tall * 0.8), tall * 0.12, -side * a)
+                                                       for a in range(0, 181, 20)]
+    width = max(4, tall * 0.07)
+    mask = paint.stroke(s.size, width, crook)
+    paint.fill(s.image, mask, (255, 250, 246))
+    stripes = [[(x - width, ground - tall * u), (x + width, ground - tall * (u + 0.08))] for u in (k / 12 for k in range(10))]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, width * 0.45, *stripes)), (220, 30, 50))
+    paint.fill(s.image, paint.stroke(s.size, max(1, width * 0.2), [(x - width * 0.25, ground), (x - width * 0.25, ground - tall * 0.78)]), WHITE, 0.6)
+
+
+def _candyland(s):
+    """A land of sweets on a bright afternoon: a sky of pink and peach heaped with clouds of candy floss under a
+    rainbow's arch, mountains of ice cream far off dripping with their frosting, gumdrop hills sugared and shining,
+    a chocolate river winding down through them to the front between banks of wafer, lollipop trees swirled in two
+    colours at both sides, candy canes planted along the way and sprinkles scattered in the grass of green icing."""
+    pink, peach = mix(s.palette.light, (255, 176, 206), 0.6), (255, 214, 180)
+    s.fill_sky(mix(s.palette.mid, (150, 120, 230), 0.5), mix(s.palette.light, (200, 150, 240), 0.5), pink, peach, lighter(peach, 0.3))
+    s.light(s.x(0.5), s.y(0.45), s.width * 0.35, (255, 240, 220), 0.45)
+    # The rainbow's arch, its ends in the candy floss.
+    cx, cy, reach = s.x(0.5), s.y(0.9), s.x(0.46)
+    bows = [(255, 90, 110), (255, 170, 80), (255, 236, 110), (120, 220, 120), (110, 170, 255), (180, 120, 240)]
+    for index, color in enumerate(bows):
+        radius = reach - index * s.y(0.022)
+        arc = [(cx + radius * math.cos(math.radians(a)), cy - radius * 0.82 * math.sin(math.radians(a))) for a in range(0, 181, 4)]
+        paint.fill(s.image, paint.blurred(paint.stroke(s.size, s.y(0.024), arc), 1.5), color, 0.55)
+    # Clouds of candy floss, heaped pink and white.
+    for x, y, scale in ((0.05, 0.5, 1.3), (0.95, 0.5, 1.3), (0.2, 0.16, 0.8), (0.82, 0.13, 0.9), (0.5, 0.08, 0.7)):
+        unit = s.height * 0.1 * scale
+        puffs = [(s.x(x) + dx * unit, s.y(y) + dy * unit, r * unit)
+                 for dx, dy, r in ((-1.1, 0.2, 0.6), (-0.4, -0.2, 0.85), (0.4, -0.1, 0.75), (1.1, 0.25, 0.55), (0, 0.3, 0.7))]
+        mask = paint.polygon(s.size, *[[paint.around((px, py), r, a) for a in range(0, 360, 15)] for px, py, r in puffs])
+        paint.fill(s.image, paint.blurred(mask, unit * 0.08), s.gradient((255, 240, 248), (255, 196, 226), (236, 140, 200)))
+        paint.fill(s.image, paint.without(mask, paint.shifted(mask, 0, unit * 0.2)), (240, 150, 200), 0.3)
+    # Ice-cream mountains far off, their caps of frosting dripping down their slopes.
+    for index, (base, color) in enumerate(((0.54, (238, 196, 170)), (0.6, (200, 150, 120)))):
+        haze = mix(color, pink, 0.45 - 0.2 * index)
+        outline = s.ridge(s.y(base), s.y(0.07), 2.5 + index)
+        mask = s.layer([outline], lighter(haze, 0.1), darker(haze, 0.2), rim=WHITE, rim_width=2)
+        s.shade(mask, 1, 0.15)
+        # The frosting over its top, its lower edge running down the slopes in rounded drips.
+        crest = outline[:-2]
+        drips = [(x, y + s.y(0.03) + s.y(0.025) * max(0, math.sin(x / s.width * 40 + index)) ** 2) for x, y in crest]
+        cap = [(x, y - 2) for x, y in crest] + list(reversed(drips))
+        frosting = (255, 240, 248) if index == 0 else (255, 206, 230)
+        paint.fill(s.image, paint.polygon(s.size, cap), s.gradient(WHITE, frosting, darker(frosting, 0.1)), 0.9)
+    s.mist(s.y(0.62), s.y(0.04), 0.35, (255, 230, 240))
+    # The meadow of green icing, gumdrop hills across it.
+    icing = (130, 214, 130)
+    meadow = s.layer([s.ridge(s.y(0.66), s.y(0.015), 2)], lighter(icing, 0.1), darker(icing, 0.3), rim=lighter(icing, 0.5), rim_width=2)
+    s.shade(meadow, 1, 0.15)
+    _gumdrops(s, [(s.x(0.03), s.y(0.68), s.x(0.1), (236, 70, 110)), (s.x(0.16), s.y(0.67), s.x(0.07), (250, 170, 50)),
+                  (s.x(0.85), s.y(0.67), s.x(0.08), (130, 90, 220)), (s.x(0.97), s.y(0.69), s.x(0.1), (60, 180, 120)),
+                  (s.x(0.3), s.y(0.665), s.x(0.06), (110, 170, 250)), (s.x(0.7), s.y(0.665), s.x(0.06), (240, 90, 160))])
+    # The chocolate river winding down to the front between banks of wafer.
+    choc = (110, 60, 34)
+    steps = [k / 16 for k in range(17)]
+    middle = [(s.x(0.78) - s.x(0.3) * t + s.x(0.08) * math.sin(t * 5), s.y(0.67) + s.y(0.33) * t ** 1.3) for t in steps]
+    half = [s.x(0.015 + 0.09 * t) for t in steps]
+    river = [(mx - h, my) for (mx, my), h in zip(middle, half)] + [(mx + h, my) for (mx, my), h in reversed(list(zip(middle, half)))]
+    paint.fill(s.image, paint.polygon(s.size, [(x - 6, y) for x, y in river]), (236, 200, 130))
+    flow = s.layer([river], lighter(choc, 0.2), darker(choc, 0.3))
+    ripples = [[(mx - h * 0.6, my), (mx + h * 0.4, my + s.y(0.006))] for (mx, my), h in list(zip(middle, half))[2::2]]
+    paint.fill(s.image, paint.both(flow, paint.stroke(s.size, 2, *ripples)), (190, 130, 90), 0.7)
+    # Its glossy surface catches the sky along the far side of its bends.
+    gloss = [(mx + h * 0.35, my) for (mx, my), h in zip(middle, half)]
+    paint.fill(s.image, paint.both(flow, paint.blurred(paint.stroke(s.size, s.x(0.008), gloss), s.x(0.004))), (236, 180, 150), 0.6)
+    # Lollipop trees at both sides, candy canes planted along the way.
+    # The middle ones stand just beside the frame on a narrow window, the tall ones at the edges of a wide one.
+    for x, ground, tall, radius, color, lean in ((0.085, 0.74, 0.3, 0.04, (250, 170, 50), 0.0), (0.915, 0.74, 0.32, 0.042, (130, 200, 90), 0.02),
+                                                 (0.03, 0.82, 0.56, 0.075, (236, 60, 110), 0.05), (0.155, 0.78, 0.42, 0.052, (90, 180, 250), -0.03),
+                                                 (0.845, 0.78, 0.44, 0.054, (180, 110, 240), 0.03), (0.97, 0.82, 0.54, 0.075, (250, 100, 60), -0.05)):
+        _lollipop(s, s.x(x), s.y(ground), s.y(tall), s.y(radius), color, lean)
+    for x, ground, tall, side in ((0.25, 0.8, 0.14, 1), (0.75, 0.8, 0.14, -1), (0.17, 0.86, 0.12, -1), (0.83, 0.86, 0.12, 1)):
+        _candy_cane(s, s.x(x), s.y(ground), s.y(tall), side)
+    # Sprinkles strewn in the icing.
+    chance = random.Random(11)
+    for color in ((255, 80, 120), (255, 220, 80), (100, 200, 255), (255, 255, 255), (160, 110, 240)):
+        sprinkles = []
+        for _ in range(24):
+            x = s.x(chance.choice((chance.uniform(0, 0.26), chance.uniform(0.74, 1.0))))
+            y, angle = s.y(chance.uniform(0.7, 0.9)), chance.uniform(0, 180)
+            sprinkles.append([paint.around((x, y), s.y(0.006), angle), paint.around((x, y), s.y(0.006), angle + 180)])
+        paint.fill(s.image, paint.stroke(s.size, max(2, s.y(0.004)), *sprinkles), color)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -5155,7 +5270,8 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "pride": _pride, "nile": _nile, "meadow": _meadow,
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
-             "ballroom": _ballroom, "rooftops": _rooftops}
+             "ballroom": _ballroom, "rooftops": _rooftops,
+             "candyland": _candyland}
 
 
 @painter(colors=256)
