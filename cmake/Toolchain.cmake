@@ -26,16 +26,21 @@ if(CCACHE)
     add_compile_options(-fpch-preprocess -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endif()
 
-# Only outside headers are precompiled: they never change, so one cached copy serves every checkout.
+# Outside headers are precompiled, and one of our own that declares fmt's printf formatting as made once
+# (engine/core/Printf.h): they hardly ever change, so one cached copy serves every checkout.
+set(PRINTF_HEADER engine/core/Printf.h)
 set(PRECOMPILED_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <deque> <functional> <map> <memory> <mutex>
     <numeric> <optional> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <utility>
-    <variant> <vector> <fmt/format.h> <fmt/printf.h>)
+    <variant> <vector> <fmt/format.h> "\"${PRINTF_HEADER}\"")
+# The description below holds that header's text, which is read again when it changes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${PRINTF_HEADER})
 
 # A precompiled header differs each time it is made, so ccache is given a stable description of it instead.
 function(precompile target)
     target_precompile_headers(${target} PRIVATE ${ARGN})
-    string(MD5 digest "${ARGN}")
+    file(MD5 ${PROJECT_SOURCE_DIR}/${PRINTF_HEADER} printf_digest)
+    string(MD5 digest "${ARGN} ${printf_digest}")
     file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
         CONTENT "${digest} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION}")
 endfunction()
