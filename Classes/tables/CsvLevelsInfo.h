@@ -35,6 +35,15 @@ struct BigSymbolProb {
 struct CsvLevelsInfo {
     using Row = std::vector<int>;
 
+    // Made once, in CsvLevelsInfo.cpp: the fields' construction and destruction are some 100 KB of code under
+    // the sanitizers, which each source that makes or drops a table would otherwise compile for itself.
+    CsvLevelsInfo();
+    CsvLevelsInfo(const CsvLevelsInfo& other);
+    CsvLevelsInfo(CsvLevelsInfo&& other) noexcept;
+    CsvLevelsInfo& operator=(const CsvLevelsInfo& other);
+    CsvLevelsInfo& operator=(CsvLevelsInfo&& other) noexcept;
+    ~CsvLevelsInfo();
+
     std::string sLevelName;  ///< "level_idx": the name in the machine's layout and sound names
     std::string sMatrixMode; ///< "matarix_mode": "3x5", or the rows of each reel as in "4-3-3-3-4"
     std::string sSlotMode;   ///< "slot_mode"

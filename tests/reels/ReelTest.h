@@ -18,7 +18,11 @@ public:
         writeLayouts(key);
         reels::gameState().setCurrLevelCsvName(key);
         CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) {
-            level = {.sLevelName = key, .sMatrixMode = "3x5", .sSlotMode = slotMode, .iLineTotalNum = 25};
+            level = CsvLevelsInfo();
+            level.sLevelName = key;
+            level.sMatrixMode = "3x5";
+            level.sSlotMode = slotMode;
+            level.iLineTotalNum = 25;
             level.vecColumnRowNum = rows;
             level.stcAllSymbol.vecCommonSymbol.resize(kPaySymbolCount);
             level.stcAllSymbol.vecSpecialSymbol.resize(reels::kSpecialKinds);

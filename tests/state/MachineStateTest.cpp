@@ -16,7 +16,11 @@ public:
                      std::vector<int> rows = {3, 3, 3, 3, 3}) {
         data().setCurrLevelCsvName(key);
         CsvUtil::sharedCsvUtil()->editCsvLevelData([&](CsvLevelsInfo& level) {
-            level = {.sLevelName = key, .sMatrixMode = "3x5", .sSlotMode = slotMode, .iLineTotalNum = 10};
+            level = CsvLevelsInfo();
+            level.sLevelName = key;
+            level.sMatrixMode = "3x5";
+            level.sSlotMode = slotMode;
+            level.iLineTotalNum = 10;
             level.vecColumnRowNum = rows;
             for (int type = 0; type <= SYMBOL_WILD; ++type) {
                 auto& list = isPaySymbol(type) ? level.stcAllSymbol.vecCommonSymbol
