@@ -232,9 +232,8 @@ void TournamentGameNode::showRank(std::size_t row, const Rank& rank) {
     m_names[row]->setText(rank.name);
     m_rows[row]->setPicture(rank.isRobot ? "Orchard_tournament_rank_bg1.png"
                                          : "Orchard_tournament_rank_bg2.png");
-    const bool unplaced = !rank.isRobot && !tournaments().isPlayerJoined(m_tournamentId);
-    m_places[row]->setText(unplaced ? std::string(kNoPlace) : std::to_string(rank.place + 1));
-    m_suffixes[row]->setText(unplaced ? std::string() : BaseUtil::GetRankstrEnd(rank.place, false));
+    m_places[row]->setText(std::to_string(rank.place + 1));
+    m_suffixes[row]->setText(BaseUtil::GetRankstrEnd(rank.place, false));
     m_suffixes[row]->setX(m_places[row]->bounds().maxX());
 }
 

@@ -3,8 +3,6 @@
 #include "engine/layout/Layout.h"
 #include "tournaments/Tournament.h"
 
-#include <string_view>
-
 class GameMainLayer;
 
 namespace engine {
@@ -17,10 +15,6 @@ class Sprite;
 /// prizes and for the tournament's other machines, its rooms. Only for a machine that has a tournament.
 class TournamentGameNode : public engine::Node, public engine::LayoutOwner {
 public:
-    /// The place of a player who has not spun in the cycle yet, in the machine's box as in the panel's own
-    /// row: the robots' order would give one that no spin of theirs earned.
-    static constexpr std::string_view kNoPlace = "--";
-
     static TournamentGameNode* create(GameMainLayer& screen);
 
     /// Pulls the panel out, or puts it away.

@@ -552,8 +552,9 @@ TEST_F(TournamentTest, TheBoxReadsTheNewCyclesPlaceBesideItsTime) {
     engine::Clock::get().advance(tournaments().getLeftTime(0) + 700);
     wait(1);
     ASSERT_GT(tournaments().getLeftTime(0), 800) << "a new cycle runs";
-    ASSERT_NE(before, "--");
-    EXPECT_EQ(nodes.m_labelRank->text(), "--") << "no spin in the new cycle has earned a place yet";
+    ASSERT_FALSE(tournaments().isPlayerJoined(0));
+    EXPECT_EQ(nodes.m_labelRank->text(), BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true))
+        << "the place of the cycle that ended was " << before;
     EXPECT_EQ(nodes.m_labelTournamentTime->text(), BaseUtil::getFormatLeftTime(tournaments().getLeftTime(0)));
 }
 
@@ -597,10 +598,10 @@ TEST_F(TournamentTest, TheQuestionOnLeavingNamesThePlaceThatTheBoxShows) {
     EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
 }
 
-// The robots' order gives every score a place, but the player holds one only from their first spin in the
-// cycle: on arriving at the machine the box shows none, nor does the player's own row in the panel beside it,
-// and the spin, won or not, gives the place to both at once.
-TEST_F(TournamentTest, TheBoxShowsAPlaceOnlyFromThePlayersFirstSpinInTheCycle) {
+// The field ranks the player from arrival, before their first spin in the cycle as after it: the box and the
+// player's own row in the panel beside it show the same place, and the first spin, won or not, moves both at
+// once.
+TEST_F(TournamentTest, TheBoxAndThePlayersRowShowOnePlaceBeforeAndAfterTheFirstSpin) {
     ASSERT_TRUE(openTournamentMachine());
     const engine::Label& place = *screen().nodes().m_labelRank;
     const auto ownRow = [this] {
@@ -615,8 +616,10 @@ TEST_F(TournamentTest, TheBoxShowsAPlaceOnlyFromThePlayersFirstSpinInTheCycle) {
         return shown;
     };
     wait(6);
-    EXPECT_EQ(place.text(), "--");
-    EXPECT_EQ(ownRow(), "--");
+    ASSERT_FALSE(tournaments().isPlayerJoined(0));
+    const std::string arriving = BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true);
+    EXPECT_EQ(place.text(), arriving);
+    EXPECT_EQ(ownRow(), arriving);
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return tournaments().isPlayerJoined(0); }, 15)) << describe();
     wait(1);

@@ -172,13 +172,10 @@ void TournamentPanel::updateTournamentData() {
     const ScreenNodes& nodes = m_screen.nodes();
     nodes.m_labelPrizePool->setText(
         gameState().getStarLevelCoin(tournaments().getPrizePool(m_iTournamentId), 1));
+    // The field ranks the player from arrival, with what their spins of this cycle have won so far.
     const int place = tournaments().getPlayerRank(m_iTournamentId);
-    // Until the player's first spin in this cycle they hold no place: the robots' order would give one that
-    // no spin of theirs earned.
-    const bool placed = tournaments().isPlayerJoined(m_iTournamentId);
-    nodes.m_labelRank->setText(placed ? BaseUtil::GetRankstrEnd(place, true)
-                                      : std::string(TournamentGameNode::kNoPlace));
-    nodes.m_labelRank->setScale(placed && place > kLastShortPlace ? 0.45f : 0.6f);
+    nodes.m_labelRank->setText(BaseUtil::GetRankstrEnd(place, true));
+    nodes.m_labelRank->setScale(place > kLastShortPlace ? 0.45f : 0.6f);
 }
 
 void TournamentPanel::updateTourPlayerWin() {
