@@ -106,7 +106,8 @@ def choice():
 
 
 machine_screen(MACHINE, header=header())
-round_banner(MACHINE, "Vuzid_ReSpinStart", "VAULT RESPINS!", timeline="show")
+# It pops in and stands until the screen takes it away, three and a half seconds after it appeared.
+round_banner(MACHINE, "Vuzid_ReSpinStart", "VAULT RESPINS!", timeline="show", hold=3.2)
 jackpot_pictures()
 coins()
 blocks()

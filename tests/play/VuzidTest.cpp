@@ -96,6 +96,7 @@ TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne)
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return machine().showsDoors(); }, 20))
         << "the coins stand over the reels as doors";
+    wait(0.6f);
     EXPECT_FALSE(engine::Audio::shared().isMusicPlaying()) << "the round's introduction is silent";
     ASSERT_TRUE(screen().reelLayer(2)->child(ReelTag::kCover)) << "the reels are dimmed under the doors";
     ASSERT_TRUE(finishRound());
@@ -119,6 +120,41 @@ TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne)
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
     EXPECT_FALSE(machine().showsDoors());
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
+}
+
+// The round's start keeps its beats: the reels dim, the coins become doors half a second later and the
+// introduction's sting half a second after that; its banner comes two seconds on and stands three and a half,
+// whatever its own animation, and goes half a second after the round's music has started.
+TEST_F(VuzidTest, TheRoundsIntroductionKeepsItsBeatsFromTheDimmedReelsToTheBannersEnd) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    engine::Audio& audio = engine::Audio::shared();
+    audio.clearHistory();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return screen().reelLayer(2)->child(ReelTag::kCover) != nullptr; }, 20));
+    constexpr const char* kSting = "music_vault_goin_respin.mp3";
+    constexpr int kBanner = 106;
+    const auto banner = [] { return rootLayer().child(kBanner); };
+    EXPECT_FALSE(machine().showsDoors()) << "the doors come half a second after the reels dim";
+    wait(0.6f);
+    EXPECT_TRUE(machine().showsDoors());
+    EXPECT_EQ(audio.timesPlayed(kSting), 0) << "the introduction waits half a second more";
+    wait(0.5f);
+    EXPECT_EQ(audio.timesPlayed(kSting), 1);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    wait(1.8f);
+    EXPECT_FALSE(banner()) << "the banner comes two seconds into the introduction";
+    wait(0.3f);
+    ASSERT_TRUE(banner());
+    wait(3.2f);
+    EXPECT_TRUE(banner()) << "it stands three and a half seconds";
+    EXPECT_FALSE(audio.isMusicPlaying());
+    wait(0.5f);
+    EXPECT_EQ(audio.currentMusic(), "music_vault_respin_bg.mp3");
+    EXPECT_TRUE(banner()) << "it goes half a second after the round's music starts";
+    wait(0.5f);
+    EXPECT_FALSE(banner());
+    ASSERT_TRUE(finishRound());
 }
 
 TEST_F(VuzidTest, TheRoundIsCreditedAtOnceWhileTheLastWinCountsUpDoorByDoor) {

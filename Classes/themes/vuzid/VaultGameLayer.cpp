@@ -47,8 +47,13 @@ constexpr float kMoreSpinsPause = 3.5f;
 constexpr float kMusicAfterEntry = 4.0f;
 constexpr float kAnswerDelay = 3.0f;
 constexpr float kBlockPace = 0.5f;
-// The round's banner, after its first blocks: on the root layer, over the reels.
+// A round's start: the coins become doors half a second after the reels are dimmed, and its introduction
+// follows half a second later. Its banner comes two seconds into the introduction and stands for three and a
+// half; it goes half a second after that, as the first doors are revealed.
+constexpr float kDoorsAfterCover = 0.5f;
+constexpr float kIntroAfterDoors = 0.5f;
 constexpr float kBannerPause = 2.0f;
+constexpr float kBannerStands = 3.5f;
 constexpr int kBannerDepth = 200;
 constexpr int kBannerTag = 106;
 // The sweep that reveals new doors: a fixed step a frame, from beyond one side of the window to the other.
@@ -178,11 +183,19 @@ void VaultGameLayer::startRound() {
     EventHooks::countQuestTask("BonusGame");
     endAutoSpin();
     LinkRound::coverReels(*this);
+    runLater(&VaultGameLayer::placeFirstDoors, kDoorsAfterCover);
+}
+
+void VaultGameLayer::placeFirstDoors() {
+    layBlocks();
+    runLater(&VaultGameLayer::playEnterRewardSpinMusic, kIntroAfterDoors);
+}
+
+void VaultGameLayer::playEnterRewardSpinMusic() {
     // The round's introduction plays in silence until its own music.
     m_musicFade.cancel();
     sound().stopBackgroudMusic();
     sound().playEffectMusic("music_vault_goin_respin.mp3");
-    layBlocks();
     runLater(&VaultGameLayer::openBanner, kBannerPause);
 }
 
@@ -199,18 +212,22 @@ void VaultGameLayer::openBanner() {
     banner->setPosition(engine::screenCenter());
     rootLayer().addChild(banner, kBannerDepth, kBannerTag);
     m_banner = banner;
-    banner->onTimelineEnd([this] { runLater(&VaultGameLayer::closeBanner); });
     banner->playTimeline("show");
+    // The banner stands for its own time, however long its animation runs.
+    runLater(&VaultGameLayer::closeBanner, kBannerStands);
 }
 
 void VaultGameLayer::closeBanner() {
+    runLater(&VaultGameLayer::removeBanner, kBlockPace);
+    sound().playBackgroudMusic("music_vault_respin_bg.mp3");
+    runLater(&VaultGameLayer::beginRespins, kBlockPace);
+}
+
+void VaultGameLayer::removeBanner() {
     if (engine::Node* banner = m_banner.get()) {
-        banner->onTimelineEnd(nullptr);
         banner->removeFromParent();
     }
     m_banner = nullptr;
-    sound().playBackgroudMusic("music_vault_respin_bg.mp3");
-    runLater(&VaultGameLayer::beginRespins, kBlockPace);
 }
 
 void VaultGameLayer::beginRespins() {

@@ -64,8 +64,13 @@ public:
 private:
     // The round.
     void startRound();
+    void placeFirstDoors();
+    void playEnterRewardSpinMusic();
     void openBanner();
+    /// The banner's time is up: the round's music starts, and the banner goes as the first doors are
+    /// revealed.
     void closeBanner();
+    void removeBanner();
     void beginRespins();
     void lockNewSpecials();
     void layBlocks();

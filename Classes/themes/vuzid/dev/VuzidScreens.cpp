@@ -102,9 +102,11 @@ void VuzidMachine::addDevScreens(ScreenTable& screens) {
     add(
         "rest", [](Driver& /*game*/) {}, 1.0f);
     add("win", winLine, 4.0f);
-    add("round", roundRunning, 0.6f);
-    add("banner", roundRunning, 3.0f);
-    add("doors", roundRunning, 7.0f);
+    // The round's start: its doors, then its banner from three seconds to six and a half, then the first
+    // sweep.
+    add("round", roundRunning, 1.2f);
+    add("banner", roundRunning, 4.5f);
+    add("doors", roundRunning, 8.5f);
     add("paid", roundPaid, 1.0f);
     add("scatter-show", scatterShow, 1.0f);
     add("choice", offerChoice, 1.5f);
