@@ -1,4 +1,5 @@
 #include "app/MachineLauncher.h"
+#include "bonus/BonusEffects.h"
 #include "bonus/ClassicBonusGames.h"
 #include "bonus/cards/CardDealGames.h"
 #include "bonus/coins/CoinGames.h"
@@ -8,6 +9,7 @@
 #include "bonus/doors/SpartaItems.h"
 #include "bonus/pick/BombGames.h"
 #include "bonus/race/Racers.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Menu.h"
@@ -405,6 +407,39 @@ TEST_F(BonusGameTest, CandyWithholdsTheConsolationOnItsOwnMachineAndIgnoresAPres
     covers[0]->activate(); // a fail
     covers[6]->activate();
     expectWin(2 * totalBet());
+}
+
+TEST_F(BonusGameTest, ACoverTaggedOutsideTheRowsUsesUpARowAndSoundsOnlyWhereAPressHasItsSound) {
+    struct Case {
+        const char* machine;
+        engine::Scene* (*scene)();
+        int pressSounds; ///< Candy answers a pick with sounds of its own, and has none for a press as such.
+    };
+    ASSERT_TRUE(startMachine("Gorilla"));
+    for (const Case& game :
+         {Case{"Gorilla", &BonusGorillaGame::scene, 1}, Case{"Candy", &BonusCandyGame::scene, 0}}) {
+        SCOPED_TRACE(game.machine);
+        if (levelKey() != game.machine) {
+            MachineLauncher::open(game.machine);
+            ASSERT_TRUE(waitUntil([&] { return !find<GameMainLayer>(); }));
+            ASSERT_TRUE(waitFor<GameMainLayer>());
+            wait(2);
+        }
+        enter(game.scene());
+        wait(1.6f);
+        auto* firstRow = find<engine::Menu>("ccmenu_1");
+        ASSERT_TRUE(firstRow && firstRow->isEnabled());
+        engine::MenuItem* cover = firstRow->childrenOf<engine::MenuItem>().front();
+        cover->setTag(5);
+        engine::Audio::shared().clearHistory();
+        cover->activate();
+        EXPECT_EQ(engine::Audio::shared().timesPlayed(bonus::kSelectSound), game.pressSounds);
+        wait(1.6f);
+        EXPECT_FALSE(firstRow->isEnabled());
+        EXPECT_TRUE(find<engine::Menu>("ccmenu_2")->isEnabled());
+        engine::director().popScene();
+        ASSERT_TRUE(returns());
+    }
 }
 
 TEST_F(BonusGameTest, APenguinThatGetsReadyLateDoesNotReopenTheBetting) {

@@ -29,6 +29,7 @@ const CoverPickGame::Row BonusCandyGame::kRow{
     .pictures = {"bonus_Cupemty_Candy0.png", "bonus_Cupfull_Candy0.png", "Candy_coinash.png"},
     .itemScale = 0.7f,
     .failPulse = 2,
+    .pressSound = nullptr,
     .betScales = {0.8f, 0.5f},
     .totalScales = bonus::AmountScales{0.8f, 0.6f, 0.5f},
     .usesEndPanel = false,

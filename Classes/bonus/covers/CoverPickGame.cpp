@@ -113,7 +113,7 @@ void CoverPickGame::onPressButton(Node* sender) {
         return;
     }
     if (row < 0 || row >= CoverRules::kRows) {
-        bonus::playSound(bonus::kSelectSound);
+        bonus::playSound(m_row.pressSound);
         m_round.passRow();
     } else if (row == m_round.pickCount() && cover >= 0 && cover < CoverRules::kCovers) {
         m_round.pick(cover);
@@ -130,7 +130,7 @@ void CoverPickGame::onPressButton(Node* sender) {
 }
 
 void CoverPickGame::showPick(int row, int cover) {
-    bonus::playSound(bonus::kSelectSound);
+    bonus::playSound(m_row.pressSound);
     if (row == 0) {
         showIf(m_coverSprites.front(), true);
     } else if (m_coverSprites.front()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bonus/BonusEffects.h"
 #include "bonus/BonusGameFrame.h"
 #include "bonus/ResultPanel.h"
 #include "bonus/rules/CoverRound.h"
@@ -30,6 +31,8 @@ public:
         std::optional<int> raisesAbove;
         float itemScale = 1;
         float failPulse = 3;
+        /// Played as a cover is pressed; none where the game's own sounds answer a pick.
+        const char* pressSound = bonus::kSelectSound;
         bonus::AmountScales betScales;
         std::optional<bonus::AmountScales> totalScales;
         /// Whether the layout has an end panel, "node_over" with "get_coin", that the game fills.
