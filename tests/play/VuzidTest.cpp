@@ -157,6 +157,21 @@ TEST_F(VuzidTest, TheRoundsIntroductionKeepsItsBeatsFromTheDimmedReelsToTheBanne
     ASSERT_TRUE(finishRound());
 }
 
+TEST_F(VuzidTest, TheReelsUnderTheDoorsLightUpHalfASecondAfterTheRoundsWinHasClosed) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    pressSpin();
+    ASSERT_TRUE(waitUntil([this] { return find<CustomRespinWinLayer>() != nullptr; }, 120)) << describe();
+    landCoins(0);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return find<CustomRespinWinLayer>() == nullptr; }, 10));
+    const auto dimmed = [] { return screen().reelLayer(2)->child(ReelTag::kCover) != nullptr; };
+    EXPECT_TRUE(dimmed()) << "the reels stay dimmed as the win closes";
+    wait(0.6f);
+    EXPECT_FALSE(dimmed());
+    ASSERT_TRUE(waitUntilIdle());
+}
+
 TEST_F(VuzidTest, TheRoundIsCreditedAtOnceWhileTheLastWinCountsUpDoorByDoor) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin

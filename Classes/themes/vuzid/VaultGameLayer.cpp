@@ -493,10 +493,14 @@ void VaultGameLayer::roundWinClosed() {
     if (!vault().roundRunning() && vault().phase() == LinkRules::Phase::Collecting && !m_roundPaidOut) {
         updateFSOverAddCoin();
         m_roundPaidOut = true;
-        // The doors stay on the reels, no longer dimmed, until the next spin.
-        LinkRound::uncoverReels(*this);
+        runLater(&VaultGameLayer::removeCoverAndCleanAllVec, kBlockPace);
         showNextEffectTime(kBlockPace);
     }
+}
+
+void VaultGameLayer::removeCoverAndCleanAllVec() {
+    // The doors stay on the reels, no longer dimmed, until the next spin.
+    LinkRound::uncoverReels(*this);
 }
 
 void VaultGameLayer::settleRespins(GameMainLayer& screen) {

@@ -89,6 +89,8 @@ private:
     void playBgMusic();
     void showRoundWin();
     void roundWinClosed();
+    /// Half a second after the round's win has closed, the reels under the doors light up again.
+    void removeCoverAndCleanAllVec();
     void resetNextDataForRespin() { m_round.restartBoughtRepeat(); }
     static void settleRespins(GameMainLayer& screen);
     static void settleRound(GameMainLayer& screen);
