@@ -115,7 +115,7 @@ namespace {
 
 } // namespace
 
-bool GameLineLogic::scan(bool first, bool marksReels) {
+bool GameLineLogic::scan(bool first, bool marksReels, const SymbolGrid* inPlay) {
     m_drawnGridMarkedOnly = false;
     WildMultiplier multiplier;
     // Without a multiplying wild every line keeps its 1, and no wild of its wins is asked.
@@ -125,9 +125,11 @@ bool GameLineLogic::scan(bool first, bool marksReels) {
     const OutcomeRow& row = outcomeRow();
     ReelMarks marks(*this, first, row);
     // The spin's earlier wins are replaced: their list is handed over for the new ones.
-    LineWins found =
-        m_pricer->price(grid::value(), m_vecLineType, m_linesEdition, lineRules(first, row), multiplier,
-                        marksReels ? &marks : nullptr, std::move(m_vecSpinValidLineInfo));
+    const auto priceOf = [&](const SymbolGrid& grid) {
+        return m_pricer->price(grid, m_vecLineType, m_linesEdition, lineRules(first, row), multiplier,
+                               marksReels ? &marks : nullptr, std::move(m_vecSpinValidLineInfo));
+    };
+    LineWins found = inPlay != nullptr ? priceOf(*inPlay) : priceOf(grid::value());
 
     setSpinValidLineInfo(std::move(found.wins));
     m_iFreeSpinTimes = found.freeSpins;
@@ -220,15 +222,31 @@ void GameLineLogic::completeMarkedGrid() {
 }
 
 void GameLineLogic::repetCalcLineInfo() {
-    m_vecSymbolEffectType.clear();
-    scan(false);
-    removeSpecialVaildLine();
+    reprice(nullptr);
 }
 
 void GameLineLogic::repetCalcKeeping(std::initializer_list<SymbolLinkTypeTag> kept) {
+    repriceKeeping(kept, nullptr);
+}
+
+void GameLineLogic::repetCalcKeepingRoundEffects(std::initializer_list<SymbolLinkTypeTag> alsoKept) {
+    repriceKeepingRoundEffects(alsoKept, nullptr);
+}
+
+void GameLineLogic::repetCalcKeepingRoundEffects(const SymbolGrid& inPlay) {
+    repriceKeepingRoundEffects({}, &inPlay);
+}
+
+void GameLineLogic::reprice(const SymbolGrid* inPlay) {
+    m_vecSymbolEffectType.clear();
+    scan(false, true, inPlay);
+    removeSpecialVaildLine();
+}
+
+void GameLineLogic::repriceKeeping(std::initializer_list<SymbolLinkTypeTag> kept, const SymbolGrid* inPlay) {
     // The queue is made anew in its own memory, and what it held is looked at in a list kept for that.
     m_queuedBeforePricing.assign(m_vecSymbolEffectType.begin(), m_vecSymbolEffectType.end());
-    repetCalcLineInfo();
+    reprice(inPlay);
     for (const SymbolLinkTypeTag effect : kept) {
         if (lists::contains(m_queuedBeforePricing, effect)) {
             addAnimationOrEffectType(effect);
@@ -236,10 +254,11 @@ void GameLineLogic::repetCalcKeeping(std::initializer_list<SymbolLinkTypeTag> ke
     }
 }
 
-void GameLineLogic::repetCalcKeepingRoundEffects(std::initializer_list<SymbolLinkTypeTag> alsoKept) {
+void GameLineLogic::repriceKeepingRoundEffects(std::initializer_list<SymbolLinkTypeTag> alsoKept,
+                                               const SymbolGrid* inPlay) {
     const bool roundEnds = checkFreeSpinOverEffect() && !checkFreeSpinEffect();
     const bool levelUp = checkLevelUpEffect();
-    repetCalcKeeping(alsoKept);
+    repriceKeeping(alsoKept, inPlay);
     if (roundEnds) {
         addAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
     }

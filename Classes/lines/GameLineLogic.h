@@ -6,6 +6,7 @@
 #include "lines/ReelActionType.h"
 
 class LinePricer;
+class SymbolGrid;
 
 #include <algorithm>
 #include <array>
@@ -65,6 +66,9 @@ public:
     void repetCalcKeeping(std::initializer_list<SymbolLinkTypeTag> kept);
     /// Also keeps a level-up, and the end of the free spins unless the spin had awarded more.
     void repetCalcKeepingRoundEffects(std::initializer_list<SymbolLinkTypeTag> alsoKept = {});
+    /// The same, of `inPlay`: the grid in play as its caller has just written it back, which is not read
+    /// from the window again.
+    void repetCalcKeepingRoundEffects(const SymbolGrid& inPlay);
 
     /// The first type on a line (a cell a reel) that is not wild; wild when all are.
     TAG_SYMBOL_TYPE getLineSymbolType(const ValidSymbolTag* cells) const;
@@ -204,8 +208,14 @@ private:
     static GameLineLogic* makeShared();
     class ReelMarks;
 
-    /// Prices the grid in play: the first evaluation marks the reels, a later one multiplies through wilds.
-    bool scan(bool first, bool marksReels = true);
+    /// Prices the grid in play, read from the window unless `inPlay` is given: the first evaluation marks
+    /// the reels, a later one multiplies through wilds.
+    bool scan(bool first, bool marksReels = true, const SymbolGrid* inPlay = nullptr);
+    /// `repetCalcLineInfo`, `repetCalcKeeping` and `repetCalcKeepingRoundEffects` of the grid in play.
+    void reprice(const SymbolGrid* inPlay);
+    void repriceKeeping(std::initializer_list<SymbolLinkTypeTag> kept, const SymbolGrid* inPlay);
+    void repriceKeepingRoundEffects(std::initializer_list<SymbolLinkTypeTag> alsoKept,
+                                    const SymbolGrid* inPlay);
     /// Whether the free spins just awarded begin a round.
     bool beginsFreeSpins() const;
     void completeMarkedGrid();

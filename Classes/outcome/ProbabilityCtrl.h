@@ -241,12 +241,12 @@ public:
     void randomWildMultiCtrl();
     /// 1 for a cell without a multiplier.
     int getStructWildMulti(int row, int reel) const;
-    std::vector<structChangeMultiWild> getVecStructChangeMultiWild() const;
+    const std::vector<structChangeMultiWild>& getVecStructChangeMultiWild() const;
     const std::vector<structChangeMultiWild>& getVecStructMultipleWild() const;
     void setVecStructMultipleWild(std::vector<structChangeMultiWild> wilds);
     void clearSturctMultipInfo();
     void randomMoveChangeTowildCtrl();
-    std::vector<MoveLineInfo> getVecMoveLineInfo() const;
+    const std::vector<MoveLineInfo>& getVecMoveLineInfo() const;
     std::vector<MoveLineInfo> getVecSpecialSymbolInfo() const;
     std::vector<MatrixPos> getVecValidBonusSymbol() const;
 

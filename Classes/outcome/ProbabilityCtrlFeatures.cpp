@@ -307,7 +307,7 @@ int ProbabilityCtrl::getStructWildMulti(int row, int reel) const {
     return m_features->multiplierWilds.getStructWildMulti(row, reel);
 }
 
-std::vector<structChangeMultiWild> ProbabilityCtrl::getVecStructChangeMultiWild() const {
+const std::vector<structChangeMultiWild>& ProbabilityCtrl::getVecStructChangeMultiWild() const {
     return m_features->shared.placedMultiWilds;
 }
 
@@ -327,7 +327,7 @@ void ProbabilityCtrl::randomMoveChangeTowildCtrl() {
     m_features->own().movingWildBonus.randomMoveChangeTowildCtrl();
 }
 
-std::vector<MoveLineInfo> ProbabilityCtrl::getVecMoveLineInfo() const {
+const std::vector<MoveLineInfo>& ProbabilityCtrl::getVecMoveLineInfo() const {
     return m_features->movingWildBonus.records();
 }
 

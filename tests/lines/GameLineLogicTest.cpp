@@ -141,7 +141,9 @@ TEST_F(LineEvaluation, AGridFirstOnlyMarkedEndsAsItsWholeEvaluationWouldWhetherR
                 }
                 setGrid(picture);
             };
-            const auto afterTheRules = [&](bool marksFirst) {
+            // The rules price their rewrite again reading the window, or as the grid they hold: that one is
+            // priced, for the window is shown as drawn again before it.
+            const auto afterTheRules = [&](bool marksFirst, bool pricesInHand = false) {
                 start(drawn);
                 if (marksFirst) {
                     lines().markDrawnGrid();
@@ -151,13 +153,20 @@ TEST_F(LineEvaluation, AGridFirstOnlyMarkedEndsAsItsWholeEvaluationWouldWhetherR
                 lines().setReelLenght();
                 if (rewritten != drawn) {
                     setGrid(rewritten);
-                    lines().repetCalcKeepingRoundEffects();
+                    if (pricesInHand) {
+                        const SymbolGrid inHand = grid::value();
+                        setGrid(drawn);
+                        lines().repetCalcKeepingRoundEffects(inHand);
+                    } else {
+                        lines().repetCalcKeepingRoundEffects();
+                    }
                 }
                 lines().completeDrawnGrid();
                 return evaluated();
             };
             const Evaluated whole = afterTheRules(false);
             ASSERT_EQ(afterTheRules(true), whole) << "round " << round << ", mode " << mode;
+            ASSERT_EQ(afterTheRules(true, true), whole) << "round " << round << ", mode " << mode;
             begun += whole.begins ? 1 : 0;
             kept += rewritten == drawn ? 1 : 0;
         }

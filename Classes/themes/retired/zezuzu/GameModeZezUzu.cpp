@@ -35,7 +35,8 @@ void GameModeZezUzu::operatNextSpinInfo() {
     grid::writeBack(grid);
     const bool priced = grid.anyWritten() && grid != drawn;
     if (priced) {
-        GameMode::repeatAddEffect();
+        // As `GameMode::repeatAddEffect`, of the grid in hand: the window now shows it.
+        lines.repetCalcKeepingRoundEffects(grid);
     } else {
         // A pricing gives the wins their line points; the wins as they stand get them here.
         givePointsToWins(lines);
