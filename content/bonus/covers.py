@@ -62,7 +62,7 @@ def cover_game(machine, name, cls, title, cover, fail, pictures, foot=None, shee
 
 
 with on_machine("Egpyt") as machine:
-    cover_game(machine, "smallGameOne", "small_game_one_layer", "CLIMB THE PYRAMID", "🏺", ("🦂", "A scorpion"),
+    cover_game(machine, "smallGameOne", "small_game_one_layer", "CLIMB THE PYRAMID", "🏺‍⏳", ("🦂", "A scorpion"),
                ("close_game.png", "coinAll.png", "coinss.png"), sheet="Level2_Resource.plist")
 with on_machine("Japan") as machine:
     cover_game(machine, "japanBonusGame", "japan_bonus_game_layer", "LANTERN STAIRS", "🏮", ("👺", "A goblin"),

@@ -12,7 +12,7 @@ ROWS = [
     Machine("Candy", "Sugar Tumble", "🍭 🍩 🧁 🍬 🍫 🍪 🍓 🍦 🍡", BERRY, "🌈", "🎂", "🍯", slot_mode=9,
             features=FREE_SPIN_LINE, lobby_rank=51, pay_scale=0.806, flank="jars", scene="candyland",
             cabinet={"shape": "awning", "finial": "lollipop"}),
-    Machine("Egpyt", "Sands of Time", "🐫 🐍‍⏳ 🪲 🏺 🌴", palette(38, TEAL, 10), "⏳", "☀️", "🗝️", slot_mode=9,
+    Machine("Egpyt", "Sands of Time", "🐫 🐍‍⏳ 🪲 🏺‍⏳ 🌴", palette(38, TEAL, 10), "⏳", "☀️", "🗝️", slot_mode=9,
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.871),
     Machine("Europe", "Grand Tour", "🏰 🎡 🥐 🧀 🍷", palette(208, CREAM, saturation=0.85), "🚂", "🎫", "🧳", slot_mode=3,
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.846),

@@ -195,14 +195,14 @@ ROWS = [
             key_art="🐂 🥮 🪭 🎆"),  # Mooncake and fan: the red packet and lantern lead Coin Tree Fortune's and others'.
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
     # below the best to stone wilds.
-    Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🌴",
+    Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺‍🌞 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🌴",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS,
                                     "rand_change_fs_678_symbol": weights(20, 35, 30, 15)},
             lobby_rank=17, pay_scale=0.38, scene="nile", frame="gold", ornament="gems", face="regal",
             # The sun rising over her, beside her title's sash, and crowning a column at each side.
             cabinet={"shape": "sunrise", "title": "sash"}, flank="towers", prop="🌞"),
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
-    Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🦛 🪲 🏺 ⚱️", palette(212, GOLD, 20), wild="⚡~190", scatter="🔺",
+    Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🦛 🪲 🏺‍🦛 ⚱️", palette(212, GOLD, 20), wild="⚡~190", scatter="🔺",
             slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic",
             key_art="🦛 ⚡~190 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.

@@ -1,7 +1,8 @@
 """Things of one world that the set draws for another, or flat: the aerial bomb that the squadron's board hides, a
-jar of the tombs with a jackal's head for its lid, and pies baked in their dishes: the tale's of lattice and the big
-top's heaped with cream. Each is lit from the upper left as the set's pictures are, its shapes shaded to their far
-edge."""
+jar of the tombs with a jackal's head for its lid and the Nile's other vessels (an ewer of gold, a chalice of
+alabaster, a jar of faience, a flask of glass and a jar of clay in its net of rope), and pies baked in their dishes:
+the tale's of lattice and the big top's heaped with cream. Each is lit from the upper left as the set's pictures are,
+its shapes shaded to their far edge."""
 
 import functools
 import math
@@ -275,8 +276,190 @@ def witch_toadstools():
     return image.crop(image.getbbox())
 
 
+# The Nile's own vessels, one to each of its machines, where they all showed the set's Greek amphora: what differs
+# between them is the vessel's turn, its stone, metal, glaze or clay, and what is worked on it.
+FAIENCE, GLASS, CLAY, ROPE = (38, 176, 178), (26, 44, 150), (170, 84, 48), (196, 160, 100)
+LINE = (24, 26, 40)
+
+
+def _turned(image, profile, color, middle=SIDE / 2):
+    """A vessel's body turned from `profile` ((half width, height) pairs from its foot up) in `color`, lit across its
+    turn, with its shadow; gives its mask."""
+    size = image.size
+    body = _turned_piece(size, middle, profile)
+    reach = max(half for half, _ in profile)
+    paint.shadow(image, body, 5, 5, 0.55)
+    paint.fill(image, body, _lathe(size, middle - reach, middle + reach, color))
+    return body
+
+
+def _banded(image, body, bands, middle=SIDE / 2):
+    """Bands of (top, bottom, colour) laid round a body, turned with it."""
+    for top, bottom, color in bands:
+        paint.fill(image, paint.both(body, _rows(top, bottom)), _lathe(image.size, middle - 110, middle + 110, color))
+
+
+def _handle(image, path, width, color):
+    """A loop of a handle or a spout along `path`, lit as a rod of `color`."""
+    rod = paint.stroke(image.size, width, path)
+    paint.shadow(image, rod, 3, 3, 0.5)
+    _lit(image, rod, color, light=0.55, soft=3)
+    return rod
+
+
+@_finished
+def gold_ewer():
+    """Pharaoh's Bolt's ewer of beaten gold: a slim body fluted down its turn on a ring foot, a spout rising from its
+    shoulder, a collar of lapis and carnelian at its neck and a bolt of lapis inlaid on its belly."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2 - 8
+    spout = paint.polygon(size, [(middle + 40, 142), (middle + 64, 104), (middle + 96, 70), (middle + 122, 44),
+                                 (middle + 130, 52), (middle + 108, 84), (middle + 84, 126), (middle + 70, 150)])
+    paint.shadow(image, spout, 4, 4, 0.5)
+    _lit(image, spout, GOLD, light=0.55, soft=4)
+    paint.fill(image, _oval(size, middle + 118, 40, middle + 134, 54), darker(GOLD, 0.6))
+    body = _turned(image, [(44, 250), (44, 240), (32, 232), (62, 212), (84, 184), (90, 156), (84, 128), (64, 108),
+                           (34, 94), (26, 76), (28, 46), (44, 34), (44, 26)], GOLD, middle)
+    for step in range(-3, 4):
+        x = middle + step * 24
+        paint.fill(image, paint.both(body, paint.blurred(paint.stroke(size, 3, [(x, 108), (x * 1.0 + step * 6, 170),
+                                                                                (x, 228)]), 1)),
+                   darker(GOLD, 0.5), 0.8)
+    _banded(image, body, ((96, 104, LAPIS), (104, 110, CARNELIAN), (110, 116, LAPIS), (26, 34, LAPIS),
+                          (226, 232, LAPIS)), middle)
+    bolt = paint.polygon(size, [(middle + 10, 124), (middle - 20, 168), (middle - 2, 168), (middle - 16, 210),
+                                (middle + 24, 156), (middle + 6, 156), (middle + 22, 124)])
+    paint.fill(image, paint.blurred(bolt, 2), GOLD, 0.9)
+    _lit(image, bolt, LAPIS, light=0.5, soft=3)
+    paint.fill(image, _oval(size, middle - 44, 20, middle + 44, 34), darker(GOLD, 0.6))
+    paint.gloss(image, body, 0.2, 0.4)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def lotus_chalice():
+    """Sun Queen's chalice of alabaster: a cup opened as a lotus on a slim stem and a broad foot, its petals carved
+    round it, the sun's red disc in gold on its front and a lotus bud on a stem for each handle."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    for side in (-1, 1):
+        _handle(image, [(middle + side * 50, 176), (middle + side * 96, 156), (middle + side * 112, 118),
+                        (middle + side * 106, 76)], 10, ALABASTER)
+        bud = _oval(size, middle + side * 106 - 14, 48, middle + side * 106 + 14, 84)
+        paint.shadow(image, bud, 3, 3, 0.5)
+        _lit(image, bud, lighter(ALABASTER, 0.1), light=0.5, soft=3)
+    cup = _turned(image, [(76, 250), (76, 240), (46, 230), (20, 218), (18, 190), (30, 178), (62, 160), (84, 124),
+                          (96, 80), (100, 48), (100, 40)], ALABASTER, middle)
+    mouth = _oval(size, middle - 100, 28, middle + 100, 54)
+    paint.fill(image, mouth, _lathe(size, middle - 100, middle + 100, ALABASTER))
+    paint.fill(image, _oval(size, middle - 90, 32, middle + 90, 52), darker(ALABASTER, 0.45))
+    # The petals, carved as pointed leaves up the cup, the nearer ones whole and the far ones seen at the edge.
+    for step in range(-3, 4):
+        x = middle + step * 28
+        petal = [(middle + step * 12, 170), (x - 13, 110), (x, 54), (x + 13, 110), (middle + step * 12, 170)]
+        paint.fill(image, paint.both(cup, paint.stroke(size, 2.5, petal)), darker(ALABASTER, 0.35), 0.8)
+    disc = _oval(size, middle - 26, 84, middle + 26, 136)
+    paint.fill(image, _oval(size, middle - 31, 79, middle + 31, 141), GOLD)
+    _lit(image, disc, CARNELIAN, light=0.6, soft=4)
+    _banded(image, cup, ((40, 46, GOLD), (232, 240, GOLD)), middle)
+    paint.gloss(image, cup, 0.25, 0.45)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def faience_jar():
+    """Queen of Thunder's jar of blue faience: a round shouldered body glazed turquoise, painted in black line with a
+    collar of petals, papyrus in the marsh round its belly and the river's ripples under them."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    body = _turned(image, [(42, 250), (44, 242), (38, 236), (72, 222), (102, 194), (112, 160), (108, 122), (90, 94),
+                           (54, 76), (38, 68), (38, 46), (50, 38), (50, 28)], FAIENCE, middle)
+    ink = paint.canvas(*size)
+    # The collar: a row of petals hung from the shoulder.
+    for step in range(-4, 5):
+        x = middle + step * 20
+        paint.fill(ink, paint.stroke(size, 2.5, [(x - 9, 84), (x, 108 - abs(step) * 2), (x + 9, 84)]), LINE)
+    paint.fill(ink, paint.stroke(size, 3, [(middle - 100, 110), (middle + 100, 110)],
+                                 [(middle - 44, 70), (middle + 44, 70)]), LINE)
+    # Papyrus: stems rising to fanned heads.
+    for step in range(-3, 4):
+        x = middle + step * 28
+        paint.fill(ink, paint.stroke(size, 2.5, [(x, 196), (x + 2, 140)]), LINE)
+        paint.fill(ink, paint.polygon(size, [(x + 2, 142), (x - 12, 122), (x + 16, 122)]), LINE)
+    for row in (206, 218):
+        paint.fill(ink, paint.stroke(size, 2.5, [(middle - 100 + k * 10, row + (4 if k % 2 else -4))
+                                                 for k in range(21)]), LINE)
+    paint.fill(image, paint.both(body, ink.getchannel("A")), LINE, 0.85)
+    paint.fill(image, _oval(size, middle - 50, 22, middle + 50, 36), darker(FAIENCE, 0.6))
+    paint.gloss(image, body, 0.3, 0.5)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def glass_flask():
+    """Lotus Queen's flask of glass wound on a core: deep blue, slim and shouldered, combed round in feathers of yellow
+    and white, two small turquoise handles at its neck and a yellow rim, glossy as glass is."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    for side in (-1, 1):
+        _handle(image, [(middle + side * 24, 64), (middle + side * 56, 70), (middle + side * 66, 96),
+                        (middle + side * 56, 118)], 11, FAIENCE)
+    body = _turned(image, [(18, 250), (24, 240), (46, 222), (80, 194), (96, 162), (92, 130), (72, 104), (34, 88),
+                           (24, 70), (26, 42), (44, 32), (44, 22)], GLASS, middle)
+    # Threads of yellow and white wound round it and combed up and down into feathers.
+    for row, color in ((136, (246, 212, 60)), (152, WHITE), (168, (246, 212, 60)), (184, (110, 210, 220)),
+                       (200, WHITE)):
+        path = [(middle - 100 + k * 8, row + (9 if k % 2 else -9)) for k in range(26)]
+        paint.fill(image, paint.both(body, paint.stroke(size, 3.5, path)), color, 0.95)
+    _banded(image, body, ((22, 32, (246, 212, 60)), (102, 108, (246, 212, 60))), middle)
+    paint.fill(image, paint.both(body, paint.blurred(paint.stroke(size, 9, [(middle - 48, 120), (middle - 64, 170),
+                                                                            (middle - 40, 220)]), 4)), WHITE, 0.7)
+    paint.gloss(image, body, 0.35, 0.5)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def clay_jar():
+    """Sands of Time's water jar of red earthenware for the desert road: a tall round body on a narrow foot, a band
+    of white wavy lines painted round its shoulder, dusted with sand, and a net of rope knotted round it with a
+    loop to carry it by and its mouth stopped with a plug of mud."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    body = _turned(image, [(30, 250), (52, 238), (86, 210), (104, 172), (106, 132), (96, 98), (72, 78), (46, 68),
+                           (42, 50), (54, 40), (54, 30)], CLAY, middle)
+    for row in (96, 108):
+        paint.fill(image, paint.both(body, paint.stroke(size, 3, [(middle - 100 + k * 12, row + (4 if k % 2 else -4))
+                                                                  for k in range(18)])), (240, 230, 210), 0.9)
+    # Sand caught in the clay's grain: a scatter of pale flecks over its lower half.
+    flecks = paint.canvas(*size)
+    for k in range(140):
+        x, y = middle - 100 + (k * 73) % 200, 130 + (k * 37) % 118
+        paint.fill(flecks, _oval(size, x - 1.5, y - 1.5, x + 1.5, y + 1.5), (232, 200, 150))
+    paint.fill(image, paint.both(body, flecks.getchannel("A")), (232, 200, 150), 0.5)
+    # The net: ropes crossing on the slant over the body, knotted where they cross.
+    net = paint.canvas(*size)
+    for step in range(-4, 5):
+        x = middle + step * 34
+        paint.fill(net, paint.stroke(size, 4, [(x - 40, 120), (x + 40, 236)], [(x + 40, 120), (x - 40, 236)]), ROPE)
+    paint.fill(net, paint.stroke(size, 5, [(middle - 100, 122), (middle + 100, 122)]), ROPE)
+    rope = paint.both(body, net.getchannel("A"))
+    paint.shadow(image, rope, 2, 2, 0.5)
+    _lit(image, rope, ROPE, light=0.5, soft=2)
+    _handle(image, [(middle - 46, 72), (middle - 30, 18), (middle + 30, 18), (middle + 46, 72)], 6, ROPE)
+    plug = _oval(size, middle - 44, 20, middle + 44, 40)
+    _lit(image, plug, (110, 84, 60), light=0.5, soft=3)
+    paint.gloss(image, body, 0.12, 0.35)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
             "🥧‍🤡": _finished(functools.partial(pie, "cream")), "🕯️‍🧹": witch_candle,
-            "🍄‍🧹": witch_toadstools}
+            "🍄‍🧹": witch_toadstools, "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar,
+            "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar}

@@ -40,6 +40,11 @@ KINDRED = (("Ghost", "ZadavivaDiz", "VevivOzovivezu", "Zaraz"), ("Pharaoh", "Eag
 # masquerade's ball and Red Hood's wood showed too.
 BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("Vovaro", "Vade"),
             ("Vovaro", "RiVedidir"))
+# Machines of the Nile, which may share its scarab and its cat but each of which holds a vessel of its own: the
+# tomb's canopic jar, the bolt's ewer, the queens' chalice, faience and glass, and the desert's jar of clay. The
+# set's amphora is Greek, and only Greece's machines and the East's palaces keep it.
+NILE = ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")
+AMPHORA = "🏺"
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
@@ -88,6 +93,19 @@ def sharing(machines):
     return found
 
 
+def vessels(machines):
+    """(picture, titles) for each vessel that two of the machines show, or that one shows as the set's amphora."""
+    found, held = [], {}
+    for machine in machines:
+        for glyph in sorted(glyph for glyph in shown(machine) if picture(glyph).startswith(AMPHORA)):
+            if picture(glyph) == AMPHORA:
+                found.append((glyph, f"{machine.title} and Greece"))
+            elif glyph in held:
+                found.append((glyph, f"{held[glyph]} and {machine.title}"))
+            held.setdefault(glyph, machine.title)
+    return found
+
+
 def counter(mask):
     """The area of a letter's counters: what of the ground no path from the edge reaches."""
     ground = mask.point(lambda v: 255 * (v > 127)).crop((-1, -1, mask.width + 1, mask.height + 1))
@@ -130,6 +148,12 @@ def main():
     assert [kinds for _, kinds in twice(dataclasses.replace(orchard, bonus=orchard.scatter + "+🪙"))] == \
         ["its scatter and its bonus"]
 
+    # The Nile's machines may share its scarab, not a vessel; and the set's amphora is Greek even on one machine.
+    tomb, queen = BY_KEY["Pharaoh"], dataclasses.replace(BY_KEY["NilequeenNew"], glyphs="🪲 🏺‍🌞")
+    assert not vessels([tomb, queen])
+    assert vessels([tomb, dataclasses.replace(queen, glyphs="🪲 🏺‍🐺")]) == [("🏺‍🐺", "Golden Tomb and Sun Queen")]
+    assert vessels([dataclasses.replace(queen, glyphs="🪲 🏺")]) == [("🏺", "Sun Queen and Greece")]
+
     ranked = sorted((m for m in MACHINES if m.lobby_rank is not None), key=lambda m: m.lobby_rank)[:FIRST_SEEN]
     failures += [f"{titles} both show {glyph}" for glyph, titles in sharing(ranked)]
     for kin in KINDRED:
@@ -141,6 +165,7 @@ def main():
 
     for machine in MACHINES:
         failures += [f"{machine.title} shows {glyph} as {kinds}" for glyph, kinds in twice(machine)]
+    failures += [f"{titles} both show the vessel {glyph}" for glyph, titles in vessels([BY_KEY[key] for key in NILE])]
 
     for face in paint.FACES:
         standing_out, left_open = tail(face)
@@ -151,7 +176,7 @@ def main():
     if failures:
         sys.exit("\n".join(failures))
     print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART + BORROWED)} pairs and {len(KINDRED)} kindred groups "
-          "show their own pictures; "
+          f"show their own pictures, the Nile's {len(NILE)} machines their own vessels; "
           f"no machine shows one picture on two special symbols; every face's Q has its tail")
 
 
