@@ -69,7 +69,7 @@ GAMES = [
     Pick("HolyRing", ("BonusGameHolyRing", "HolyRingGame"), [("HolyRingVase", "HolyVase", "🏺")], 8, "ENCHANTED VASES",
          "vases", ("🕷️", "spider"), two_digits),
     Pick("Vantor", ("VantorGameLayer", "VantorGame"),
-         [(f"Vantor_{n}", f"Vantor_{n}", glyph) for n, glyph in enumerate("⚰️ 🕯️ 🍷 🌹 🗝️ 🪞 📕 🕰️".split(), 1)], 8,
+         [(f"Vantor_{n}", f"Vantor_{n}", glyph) for n, glyph in enumerate("⚰️ 🕯️‍🦇 🍷 🌹 🗝️ 🪞 📕 🕰️".split(), 1)], 8,
          "SEARCH THE MANOR", "heirlooms", ("🧛‍🌹", "vampire")),
     Pick("Oz", ("BonusGameOz", "OzGame"), [("OzBonus", "OzLeaf", "🍃")], 8, "TURN THE LEAVES", "leaves", ("🧙‍♀️", "witch"),
          ends_at="first"),

@@ -140,7 +140,7 @@ ROWS = [
     # Slot mode 74, whose wilds land only as big symbols and whose rules hook runs: a whole tall symbol on a middle
     # reel is the base game's big wild column, and the free spins' big wild is the rules' own. Three bonus symbols on
     # a line open the coffin pick. Its night is a vampire's: a blood moon and bats over gothic spires.
-    Machine("ZurozarOre", "Crimson Night", "🧛‍♂️ 🧛‍♀️ 🦇 🍷 🕯️", palette(352, SILVER, 12), wild="🌹", scatter="🌕",
+    Machine("ZurozarOre", "Crimson Night", "🧛‍♂️ 🧛‍♀️ 🦇 🍷 🕯️‍🍷", palette(352, SILVER, 12), wild="🌹", scatter="🌕",
             bonus="⚰️", slot_mode=74, bonus_game=True, lobby_rank=None, pay_scale=0.44, scene="gothic", frame="silver",
             tile="shield", letters="gem", face="classic", flank="curtains", **grid("3-4-5-4-3"),  # The count's drapes.
             hero="🧛‍♀️", key_art="🧛‍♀️ 🦇 🍷 🧛‍♂️ 🌕",  # Its countess, where Moonlit Manor's hero is its count.

@@ -43,7 +43,7 @@ ROWS = [
             bonus_game=True, features=FULL_REELS, pay_scale=0.322, frame="stone"),
     Machine("Cowboy", "Dusty Spurs", "🤠 🐎 👢 🌵 🪕", palette(28, COPPER, 16), "⭐", "🌄", "💰", slot_mode=4,
             bonus_game=True, features=FULL_REELS, lobby_rank=60, pay_scale=0.328),
-    Machine("Vantor", "Midnight Manor", "🧛‍🌹 🦇 🍷 🌹 🕯️", palette(346, SILVER, -14), "🏰‍🪨", "🌙", "⚰️", slot_mode=4,
+    Machine("Vantor", "Midnight Manor", "🧛‍🌹 🦇 🍷 🌹 🕯️‍🦇", palette(346, SILVER, -14), "🏰‍🪨", "🌙", "⚰️", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.328),
     Machine("Monkey", "Peach Mountain", "🐒 🐷 🐴 📿 🎋", palette(12, drift=26), "☁️", "🍑", "📜", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.327, cabinet={"shape": "peaks"}),  # Its mountain.

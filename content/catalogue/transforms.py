@@ -152,7 +152,7 @@ ROWS = [
             scene="stage", frame="gold", ornament="bulbs", tile="rounded", letters="candy", face="deco"),
     # A bonus symbol lays the magnifier on the reels: it searches a square of four cells, up to four of which turn
     # wild; in free spins a bonus symbol may be added.
-    Machine("Zazaro", "Sleuth's Lens", "🕵️ 🎩 🗝️ 📜 🕯️", palette(214, COPPER, -12, 0.75), wild="👣", scatter="🚂",
+    Machine("Zazaro", "Sleuth's Lens", "🕵️ 🎩 🗝️ 📜 🕯️‍🔍", palette(214, COPPER, -12, 0.75), wild="👣", scatter="🚂",
             bonus="🧩", slot_mode=56, lobby_rank=None, pay_scale=0.5,
             features={**bonuses(14, 3), "random_symbol_change_to_wild_prob_zazaro": weights(10, 25, 35, 20, 10),
                       "symbol_change_to_wild_prob": weights(0, 15, 35, 30, 20), "fs_bonus_prob": weights(50, 50)},
@@ -180,9 +180,9 @@ ROWS = [
             # Canyon's tile has its meteor and dinosaurs, and Mammoth Valley's hero is the mammoth.
             key_art="🧌 🦣 🍖 🛖"),
     # In free spins the fixed reel stands wild and its big wild throws more wilds; Ravo's land on a wild as a wild of 2.
-    Machine("Ravo", "Raven Crown", "🦅 👑‍🌑 🗝️ 🕯️ 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
+    Machine("Ravo", "Raven Crown", "🦅 👑‍🌑 🗝️ 🕯️‍👑 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,
-            scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑‍🌑 🗝️ 🕯️ 📜"),
+            scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑‍🌑 🗝️ 🕯️‍👑 📜"),
     Machine("ZivUdo", "Ember Forge", "🔥 ⚒️ 🛡️‍⚒️ 🪓 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.51,
             scene="volcano", frame="stone", ornament="gems", face="tall"),
@@ -239,7 +239,7 @@ ROWS = [
                       "show_wild_prob": weights(20, 40, 30, 10), "random_one_bool_tag": weights(60, 40)},
             scene="peaks", frame="stone", ornament="rivets", tile="shield", letters="stone", face="tall"),
     # In free spins the reaper strikes: 9s grow into big wilds over their reels, and his fire turns more cells wild.
-    Machine("Vuruv", "Reaper's Night", "💀 🦉 🕯️ 🗝️ 📜", palette(8, SILVER, -20, 0.75), wild="⚰️", scatter="🌑",
+    Machine("Vuruv", "Reaper's Night", "💀 🦉 🕯️‍💀 🗝️ 📜", palette(8, SILVER, -20, 0.75), wild="⚰️", scatter="🌑",
             slot_mode=30, lobby_rank=None, pay_scale=0.5,
             features={"freespin_special_change_bigwild_prob": weights(40, 45, 15), "random_special_show_col_prob": ANY_REEL,
                       "symbol_change_to_wild_prob": weights(10, 40, 35, 15)},

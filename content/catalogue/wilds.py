@@ -19,7 +19,7 @@ ROWS = [
     Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️‍🏺 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
             slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone",
             cabinet={"shape": "battlements"}),  # Its emperor's wall.
-    Machine("CrockGold", "Clover Hollow", "🎩 🍺 🎻 🍄 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
+    Machine("CrockGold", "Clover Hollow", "🎩 🍺 🎻 🍄‍🍀 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
             bonus_game=True, features={"bonus_prob": [240, 20, 6, 2, 0, 0]}, lobby_rank=64, pay_scale=0.374,
             scene="glen"),
     Machine("Vir777", "Neon Sevens", "7️⃣ 🔔 🍒 🍋 🍇", palette(286, PINK, 30), "🎰", "🌟", "💎", slot_mode=6,
@@ -51,7 +51,7 @@ ROWS = [
     Machine("Vizirad", "Potion Tower", "🧙‍♀️ 🦉 📖 🧪 🕯️", palette(268, TEAL), "🪄", "🌙", "🔮‍🦉", slot_mode=28,
             features={**bonuses(12, 3, 1), **MARKED_REELS, "bonus_round_change_to_wild_prob": weights(0, 45, 35, 15, 5)},
             lobby_rank=69, pay_scale=0.355, key_art="🧪 🦉 📖 🧙‍♀️ 🕯️"),
-    Machine("DozudEver", "Mad Tea Party", "🐇 🎩 🫖 🧁 ⏱️", palette(306, TEAL, -26), "😸", "🗝️", "🍄", slot_mode=31,
+    Machine("DozudEver", "Mad Tea Party", "🐇 🎩 🫖 🧁 ⏱️", palette(306, TEAL, -26), "😸", "🗝️", "🍄‍🫖", slot_mode=31,
             features={**bonuses(3), **MARKED_REELS}, pay_scale=0.334),
     Machine("Zovo", "Beanstalk Heights", "🪿 🐄 🎻 🥚 🪓", palette(104, drift=60), "🌱", "🏰", "🫘",
             slot_mode=37, scene="heights",

@@ -18,6 +18,8 @@ ALABASTER, LAPIS, CARNELIAN, JACKAL = (238, 226, 196), (34, 62, 160), (200, 62, 
 CRUST, BERRY, DISH = (222, 150, 64), (150, 20, 40), (70, 110, 176)
 IRON, WAX, FLAME = (96, 98, 110), (52, 44, 60), (110, 240, 120)
 CAP, SPOT = (124, 46, 150), (150, 255, 120)
+# The toadstools of the tea party's table and of the clover's hollow.
+TEA_CAP, TEA_SPOT, PENNY_CAP, PENNY_SPOT = (40, 160, 170), (250, 120, 200), (196, 120, 40), (250, 226, 150)
 
 
 def _rows(top, bottom):
@@ -245,35 +247,57 @@ def witch_candle():
     return image.crop(image.getbbox())
 
 
-@_finished
-def witch_toadstools():
-    """Toadstools of the witch's bog, two from one clump of moss: caps of violet freckled with spots that glow green,
-    pale stalks with a torn ring, and a glow of their light on the moss."""
+def toadstools(cap, spot, glow=True, ground="moss", grown=((84, 130, 64, 1.0), (168, 92, 78, 1.1))):
+    """Toadstools from one clump, each `grown` at (x, top, reach, tallness): caps of `cap` freckled with spots of
+    `spot` that `glow` or not, pale stalks with a torn ring; their `ground` a clump of `moss`, of moss with `clover`
+    leaves among it, or a teacup's `saucer` of white china rimmed in gold."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     moss = _oval(size, 30, 208, 226, 248)
     paint.shadow(image, moss, 4, 4, 0.5)
-    _lit(image, moss, (64, 110, 50), light=0.4)
-    for x, top, reach, tall in ((84, 130, 64, 1.0), (168, 92, 78, 1.1)):
+    if ground == "saucer":
+        _lit(image, moss, (246, 244, 240), light=0.5)
+        paint.fill(image, paint.without(moss, _oval(size, 36, 212, 220, 244)), GOLD, 0.9)
+        paint.fill(image, _oval(size, 70, 218, 186, 240), (226, 222, 230))
+    else:
+        _lit(image, moss, (64, 110, 50), light=0.4)
+    for x, top, reach, tall in grown:
         stalk = paint.polygon(size, [(x - 22, 230), (x - 15, top + 20), (x + 15, top + 20), (x + 24, 230)])
         paint.shadow(image, stalk, 3, 3, 0.45)
         paint.fill(image, stalk, _lathe(size, x - 24, x + 24, (232, 222, 200)))
         skirt = paint.polygon(size, [(x - 17, top + 40), (x + 17, top + 40), (x + 26, top + 56), (x + 8, top + 52),
                                      (x - 4, top + 58), (x - 26, top + 54)])
         paint.fill(image, skirt, (214, 200, 176))
-        cap = paint.ellipse(size, (x - reach, top - reach * 0.62 * tall, SIDE - x - reach, SIDE - top - 30))
-        paint.shadow(image, cap, 4, 4, 0.55)
-        _lit(image, cap, CAP, light=0.5)
-        paint.fill(image, paint.both(cap, _rows(top + 18, top + 30)),
-                   darker(CAP, 0.5), 0.7)
+        head = paint.ellipse(size, (x - reach, top - reach * 0.62 * tall, SIDE - x - reach, SIDE - top - 30))
+        paint.shadow(image, head, 4, 4, 0.55)
+        _lit(image, head, cap, light=0.5)
+        paint.fill(image, paint.both(head, _rows(top + 18, top + 30)), darker(cap, 0.5), 0.7)
         for dx, dy, r in ((-0.5, -0.2, 7), (-0.05, -0.5, 9), (0.42, -0.28, 7), (0.15, 0.0, 6), (-0.3, 0.05, 5)):
             spot_x, spot_y = x + dx * reach, top - 10 + dy * reach * tall
             halo = _oval(size, spot_x - r * 2, spot_y - r * 2, spot_x + r * 2, spot_y + r * 2)
-            paint.fill(image, paint.both(cap, paint.blurred(halo, 4)), SPOT, 0.5)
-            paint.fill(image, paint.both(cap, _oval(size, spot_x - r, spot_y - r * 0.8, spot_x + r, spot_y + r * 0.8)),
-                       lighter(SPOT, 0.5))
-        paint.gloss(image, cap, 0.25, 0.45)
+            if glow:
+                paint.fill(image, paint.both(head, paint.blurred(halo, 4)), spot, 0.5)
+            paint.fill(image, paint.both(head, _oval(size, spot_x - r, spot_y - r * 0.8, spot_x + r, spot_y + r * 0.8)),
+                       lighter(spot, 0.5) if glow else spot)
+        paint.gloss(image, head, 0.25, 0.45)
+    if ground == "clover":
+        for x, y, turn in ((40, 214, -0.4), (126, 236, 0.2), (214, 218, 0.5)):
+            for leaf in range(3):
+                # Each leaf a heart: two lobes at its tip drawn in to a point at the stem.
+                angle = turn + leaf * math.tau / 3 - math.pi / 2
+                along, across = (math.cos(angle), math.sin(angle)), (-math.sin(angle), math.cos(angle))
+                tip = (x + 15 * along[0], y + 15 * along[1])
+                lobes = [_oval(size, tip[0] + side * 6 * across[0] - 8, tip[1] + side * 6 * across[1] - 8,
+                               tip[0] + side * 6 * across[0] + 8, tip[1] + side * 6 * across[1] + 8) for side in (-1, 1)]
+                point = paint.polygon(size, [(x, y), (tip[0] + 13 * across[0], tip[1] + 13 * across[1]),
+                                             (tip[0] - 13 * across[0], tip[1] - 13 * across[1])])
+                heart = ImageChops.lighter(ImageChops.lighter(*lobes), point)
+                paint.shadow(image, heart, 2, 2, 0.45)
+                _lit(image, heart, (58, 170, 70), light=0.5, soft=3)
     return image.crop(image.getbbox())
+
+
+witch_toadstools = _finished(functools.partial(toadstools, CAP, SPOT))
 
 
 # The Nile's own vessels, one to each of its machines, where they all showed the set's Greek amphora: what differs
@@ -457,9 +481,159 @@ def clay_jar():
     return image.crop(image.getbbox())
 
 
+# Candles of the night's machines, each in its own holder, where they all burned the set's one: what differs is the
+# wax, the flame and what holds it.
+SILVER, IVORY, BRASS_DISH = (196, 200, 212), (240, 230, 206), (214, 164, 60)
+WARM = (255, 178, 60)
+
+
+def _taper(image, x, top, bottom, half, wax, flame=WARM, drips=True):
+    """A candle standing from `bottom` to `top` at `x`, `half` wide each side, in `wax` with runs of it down its side,
+    its wick burning in `flame` that glows round it and on the wax's rim."""
+    size = image.size
+    body = paint.rounded(size, max(3, half // 3), (x - half, top, SIDE - x - half, SIDE - bottom))
+    if drips:
+        body = ImageChops.lighter(body, paint.polygon(
+            size, [(x - half, top + 6), (x - half - 5, top + (bottom - top) * 0.55), (x - half + 4, top + 8)],
+            [(x + half * 0.3, top + 4), (x + half * 0.45, top + (bottom - top) * 0.4), (x + half * 0.75, top + 4)]))
+    paint.shadow(image, body, 3, 3, 0.5)
+    paint.fill(image, body, _lathe(size, x - half - 5, x + half, wax))
+    paint.fill(image, _oval(size, x - half, top - 5, x + half, top + 7), lighter(wax, 0.3))
+    glow = paint.canvas(*size)
+    tall = 30 + half * 0.6
+    paint.fill(glow, paint.blurred(_oval(size, x - tall * 0.8, top - tall * 1.5, x + tall * 0.8, top + 14), 14),
+               flame, 0.5)
+    image.alpha_composite(glow)
+    paint.fill(image, paint.stroke(size, 2.5, [(x, top + 2), (x + 1, top - 8)]), INK)
+    reach = max(7, half * 0.45)
+    shape = paint.polygon(size, [(x, top - tall * 1.3), (x + reach * 0.7, top - tall * 0.8), (x + reach, top - tall * 0.4),
+                                 (x + reach * 0.7, top - 6), (x, top - 2), (x - reach * 0.7, top - 6),
+                                 (x - reach, top - tall * 0.4), (x - reach * 0.6, top - tall * 0.85)])
+    paint.fill(image, shape, paint.gradient(size, lighter(flame, 0.4), flame, lighter(flame, 0.8)))
+    paint.fill(image, paint.polygon(size, [(x, top - tall * 0.75), (x + reach * 0.4, top - tall * 0.35), (x, top - 5),
+                                           (x - reach * 0.4, top - tall * 0.35)]), (255, 250, 230), 0.9)
+    return body
+
+
+@_finished
+def candelabrum():
+    """Crimson Night's candelabrum of silver: three tall red candles on arms curving out from a turned stem over a
+    broad foot, a drip pan under each."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    arms = paint.stroke(size, 9, [(middle - 78, 118), (middle - 74, 146), (middle - 40, 160), (middle, 150),
+                                  (middle + 40, 160), (middle + 74, 146), (middle + 78, 118)])
+    stem = _turned_piece(size, middle, [(58, 250), (56, 242), (20, 232), (12, 210), (18, 198), (10, 170), (14, 150),
+                                        (10, 130)])
+    metal = ImageChops.lighter(arms, stem)
+    paint.shadow(image, metal, 4, 4, 0.55)
+    paint.fill(image, metal, _lathe(size, middle - 82, middle + 82, SILVER))
+    paint.fill(image, stem, _lathe(size, middle - 58, middle + 58, SILVER))
+    for x, top in ((middle - 78, 56), (middle, 40), (middle + 78, 56)):
+        pan = _oval(size, x - 24, 112, x + 24, 126)
+        paint.fill(image, pan, _lathe(size, x - 24, x + 24, SILVER))
+        _taper(image, x, top + 34, 118, 13, (168, 20, 34), drips=x == middle)
+    paint.gloss(image, stem, 0.2, 0.4)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def pricket():
+    """Midnight Manor's candle of ivory wax on an iron pricket: a drip pan on a stem twisted as a rope, three clawed
+    feet and a spike under the pan; runs of wax down its side."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    feet = paint.stroke(size, 11, [(middle - 96, 248), (middle - 40, 224), (middle, 216)],
+                        [(middle + 96, 248), (middle + 40, 224), (middle, 216)], [(middle, 216), (middle, 246)])
+    stem = paint.rounded(size, 5, (middle - 11, 166, SIDE - middle - 11, SIDE - 222))
+    pan = _oval(size, middle - 86, 150, middle + 86, 178)
+    iron = ImageChops.lighter(ImageChops.lighter(feet, stem), pan)
+    paint.shadow(image, iron, 4, 4, 0.55)
+    paint.fill(image, iron, _lathe(size, middle - 96, middle + 96, IRON))
+    for y in range(176, 216, 10):
+        paint.fill(image, paint.both(stem, paint.stroke(size, 3, [(middle - 12, y), (middle + 12, y + 7)])),
+                   darker(IRON, 0.55), 0.8)
+    paint.fill(image, _oval(size, middle - 74, 153, middle + 74, 170), darker(IRON, 0.4))
+    _taper(image, middle, 96, 164, 36, IVORY)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def chamberstick():
+    """Sleuth's Lens's chamberstick of brass to go up the stairs by: a short white candle in a socket on a broad saucer
+    with a loop for the finger and a snuffer hung on it."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2 - 14
+    saucer = _oval(size, middle - 96, 196, middle + 96, 246)
+    loop = paint.without(_oval(size, middle + 74, 168, middle + 126, 220), _oval(size, middle + 86, 180, middle + 114, 208))
+    socket = _turned_piece(size, middle, [(34, 222), (26, 200), (30, 190), (30, 180)])
+    snuffer = paint.polygon(size, [(middle + 100, 160), (middle + 126, 160), (middle + 118, 118), (middle + 108, 118)])
+    brass = ImageChops.lighter(ImageChops.lighter(saucer, loop), socket)
+    paint.shadow(image, ImageChops.lighter(brass, snuffer), 4, 4, 0.55)
+    paint.fill(image, loop, _lathe(size, middle + 74, middle + 126, BRASS_DISH))
+    _lit(image, snuffer, BRASS_DISH, light=0.55, soft=3)
+    paint.fill(image, saucer, _lathe(size, middle - 96, middle + 96, BRASS_DISH))
+    paint.fill(image, _oval(size, middle - 82, 204, middle + 82, 236), darker(BRASS_DISH, 0.35))
+    paint.fill(image, socket, _lathe(size, middle - 34, middle + 34, BRASS_DISH))
+    _taper(image, middle, 96, 184, 24, (246, 242, 232))
+    paint.gloss(image, saucer, 0.2, 0.4)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def gilt_candlestick():
+    """Raven Crown's candlestick of a king's hall: a tall candle of violet wax on a turned stick of gilt bronze with
+    knops down its stem and a domed foot."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    stick = _turned_piece(size, middle, [(100, 250), (100, 242), (70, 228), (26, 216), (18, 204), (32, 196), (18, 188),
+                                         (16, 176), (30, 170), (16, 164), (22, 156), (66, 148), (66, 142), (30, 138)])
+    paint.shadow(image, stick, 4, 4, 0.55)
+    paint.fill(image, stick, _lathe(size, middle - 100, middle + 100, GOLD))
+    for top in (196, 170):
+        paint.fill(image, paint.both(stick, _rows(top, top + 4)), darker(GOLD, 0.5), 0.7)
+    _taper(image, middle, 88, 142, 34, (92, 52, 150))
+    paint.gloss(image, stick, 0.2, 0.4)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def grave_light():
+    """Reaper's Night's grave light: a candle burning in a cup of red glass, its flame lit through the glass, on a
+    foot of iron under a pierced iron hood with a ring to hang it by."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    foot = _turned_piece(size, middle, [(106, 250), (106, 240), (88, 230), (80, 222)])
+    paint.shadow(image, foot, 4, 4, 0.55)
+    paint.fill(image, foot, _lathe(size, middle - 106, middle + 106, IRON))
+    _taper(image, middle, 130, 222, 48, IVORY, drips=False)
+    glass = _turned_piece(size, middle, [(78, 224), (88, 200), (92, 150), (86, 104), (74, 92)])
+    paint.shadow(image, glass, 4, 4, 0.4)
+    paint.fill(image, glass, _lathe(size, middle - 92, middle + 92, (200, 20, 30)), 0.62)
+    paint.fill(image, paint.both(glass, paint.blurred(_oval(size, middle - 60, 60, middle + 60, 170), 16)),
+               (255, 200, 100), 0.85)
+    paint.fill(image, paint.both(glass, paint.blurred(paint.stroke(size, 8, [(middle - 60, 110), (middle - 70, 200)]),
+                                                      3)), WHITE, 0.55)
+    hood = _turned_piece(size, middle, [(78, 96), (86, 88), (48, 58), (24, 46), (18, 40)])
+    ring = paint.without(_oval(size, middle - 18, 8, middle + 18, 44), _oval(size, middle - 10, 16, middle + 10, 36))
+    iron = ImageChops.lighter(hood, ring)
+    paint.shadow(image, iron, 4, 4, 0.55)
+    paint.fill(image, iron, _lathe(size, middle - 86, middle + 86, IRON))
+    for x in (middle - 42, middle - 14, middle + 14, middle + 42):
+        paint.fill(image, paint.both(hood, _oval(size, x - 4, 66, x + 4, 80)), (255, 200, 110))
+    return image.crop(image.getbbox())
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
             "🥧‍🤡": _finished(functools.partial(pie, "cream")), "🕯️‍🧹": witch_candle,
-            "🍄‍🧹": witch_toadstools, "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar,
-            "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar}
+            "🍄‍🧹": witch_toadstools, "🍄‍🫖": _finished(functools.partial(toadstools, TEA_CAP, TEA_SPOT, False, "saucer", ((128, 100, 104, 0.9),))),
+            "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
+            "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar,
+            "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
+            "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light}

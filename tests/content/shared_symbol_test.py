@@ -40,11 +40,16 @@ KINDRED = (("Ghost", "ZadavivaDiz", "VevivOzovivezu", "Zaraz"), ("Pharaoh", "Eag
 # masquerade's ball and Red Hood's wood showed too.
 BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("Vovaro", "Vade"),
             ("Vovaro", "RiVedidir"))
-# Machines of the Nile, which may share its scarab and its cat but each of which holds a vessel of its own: the
-# tomb's canopic jar, the bolt's ewer, the queens' chalice, faience and glass, and the desert's jar of clay. The
-# set's amphora is Greek, and only Greece's machines and the East's palaces keep it.
-NILE = ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")
-AMPHORA = "🏺"
+# Machines each of which holds a thing of its own kind, where they showed the set's one: the Nile's vessels (the
+# tomb's canopic jar, the bolt's ewer, the queens' chalice, faience and glass, and the desert's jar of clay), whose
+# worlds may share the scarab and the cat, the set's amphora being Greek; the night's candles (the witch's black
+# stub, the vampires' candelabrum and pricket, the sleuth's chamberstick, the raven king's gilt stick and the
+# reaper's skull), where the witches' tower and the masquerade's ball keep the set's; and the toadstools of the
+# witch's bog, the tea party's table and the clover's hollow, where the woods and the fairies' meadows and glades
+# (Red Hood Woods, Starlit Meadow, Firefly Hollow, Firefly Glade, Wizard's Vow) keep the set's, which is theirs.
+OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
+       ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv")),
+       ("🍄", ("Vovaro", "DozudEver", "CrockGold")))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
@@ -93,13 +98,14 @@ def sharing(machines):
     return found
 
 
-def vessels(machines):
-    """(picture, titles) for each vessel that two of the machines show, or that one shows as the set's amphora."""
+def own(machines, kind):
+    """(picture, titles) for each picture of a `kind` of thing that two of the machines show, or that one shows as
+    the set's own."""
     found, held = [], {}
     for machine in machines:
-        for glyph in sorted(glyph for glyph in shown(machine) if picture(glyph).startswith(AMPHORA)):
-            if picture(glyph) == AMPHORA:
-                found.append((glyph, f"{machine.title} and Greece"))
+        for glyph in sorted(glyph for glyph in shown(machine) if picture(glyph).startswith(kind)):
+            if picture(glyph) == kind:
+                found.append((glyph, f"{machine.title} and the set"))
             elif glyph in held:
                 found.append((glyph, f"{held[glyph]} and {machine.title}"))
             held.setdefault(glyph, machine.title)
@@ -148,11 +154,11 @@ def main():
     assert [kinds for _, kinds in twice(dataclasses.replace(orchard, bonus=orchard.scatter + "+🪙"))] == \
         ["its scatter and its bonus"]
 
-    # The Nile's machines may share its scarab, not a vessel; and the set's amphora is Greek even on one machine.
+    # The Nile's machines may share its scarab, not a vessel; and the set's amphora is its own even on one machine.
     tomb, queen = BY_KEY["Pharaoh"], dataclasses.replace(BY_KEY["NilequeenNew"], glyphs="🪲 🏺‍🌞")
-    assert not vessels([tomb, queen])
-    assert vessels([tomb, dataclasses.replace(queen, glyphs="🪲 🏺‍🐺")]) == [("🏺‍🐺", "Golden Tomb and Sun Queen")]
-    assert vessels([dataclasses.replace(queen, glyphs="🪲 🏺")]) == [("🏺", "Sun Queen and Greece")]
+    assert not own([tomb, queen], "🏺")
+    assert own([tomb, dataclasses.replace(queen, glyphs="🪲 🏺‍🐺")], "🏺") == [("🏺‍🐺", "Golden Tomb and Sun Queen")]
+    assert own([dataclasses.replace(queen, glyphs="🪲 🏺")], "🏺") == [("🏺", "Sun Queen and the set")]
 
     ranked = sorted((m for m in MACHINES if m.lobby_rank is not None), key=lambda m: m.lobby_rank)[:FIRST_SEEN]
     failures += [f"{titles} both show {glyph}" for glyph, titles in sharing(ranked)]
@@ -165,7 +171,8 @@ def main():
 
     for machine in MACHINES:
         failures += [f"{machine.title} shows {glyph} as {kinds}" for glyph, kinds in twice(machine)]
-    failures += [f"{titles} both show the vessel {glyph}" for glyph, titles in vessels([BY_KEY[key] for key in NILE])]
+    for kind, keys in OWN:
+        failures += [f"{titles} both show {glyph}" for glyph, titles in own([BY_KEY[key] for key in keys], kind)]
 
     for face in paint.FACES:
         standing_out, left_open = tail(face)
@@ -176,7 +183,7 @@ def main():
     if failures:
         sys.exit("\n".join(failures))
     print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART + BORROWED)} pairs and {len(KINDRED)} kindred groups "
-          f"show their own pictures, the Nile's {len(NILE)} machines their own vessels; "
+          f"show their own pictures, {sum(len(keys) for _, keys in OWN)} machines their own things of a kind; "
           f"no machine shows one picture on two special symbols; every face's Q has its tail")
 
 
