@@ -7,7 +7,7 @@ from .machine import ANY_REEL, Machine, bonuses, weights
 ROWS = [
     # Slot mode 63: its pricing reads the listed wild multipliers (the dolphin's x2 to x5) and it draws no big symbols,
     # fixed reels or stacks of its own, which would fight the dolphin's wild reel.
-    Machine("Vuvuzedoruzur", "Dolphin Reef", "🐬 🐢 🐙 🐠 🐚", LAGOON, wild="🌊", scatter="🐚", bonus="🫧", rows=4,
+    Machine("Vuvuzedoruzur", "Dolphin Reef", "🐬 🐢 🐙 🐠 🦀", LAGOON, wild="🌊", scatter="🐚", bonus="🫧", rows=4,
             slot_mode=63, bonus_game=True, lobby_rank=3, pay_scale=0.52, scene="headland", frame="gold",
             cabinet={"shape": "waves", "finial": "lantern"},  # Breakers over the frame, a harbour's lamps,
             flank="pennants"),  # and its bunting.

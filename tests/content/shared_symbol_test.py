@@ -1,7 +1,7 @@
 """A player who meets one symbol's picture on two machines of unrelated worlds takes it for a stock picture: no two
 machines that the lobby shows first, or that players have taken for each other's, show one picture unless their
-worlds share it; no machine shows one picture on two of its special symbols, which a player must tell apart on its
-reels. And a card letter reads as itself: the Q of every face has a tail that stands clear of its bowl, and
+worlds share it; no machine shows one picture on two of its special symbols, or its scatter's, bonus's or rapid's
+on a pay symbol, which a player must tell apart on its reels. And a card letter reads as itself: the Q of every face has a tail that stands clear of its bowl, and
 the outline round a letter leaves its counters open."""
 
 import dataclasses
@@ -71,13 +71,15 @@ def picture(glyph):
 
 
 def twice(machine):
-    """(picture, kinds) for each picture that two of a machine's special symbols show."""
-    seen, found = {}, []
+    """(picture, kinds) for each picture that two of a machine's special symbols show, or that a pay symbol shows
+    beside its scatter, bonus or rapid symbol (a wild may wear its top symbol's picture, which it pays as)."""
+    seen, found = {picture(glyph): "pay symbol" for glyph in shown(machine) if glyph in machine.pay_glyphs}, []
     for kind in SPECIALS:
         glyph = getattr(machine, kind)
         if glyph:
-            if picture(glyph) in seen:
-                found.append((glyph, f"its {seen[picture(glyph)]} and its {kind}"))
+            earlier = seen.get(picture(glyph))
+            if earlier and not (kind == "wild" and earlier == "pay symbol"):
+                found.append((glyph, f"its {earlier} and its {kind}"))
             seen.setdefault(picture(glyph), kind)
     return found
 
@@ -153,6 +155,10 @@ def main():
     assert twice(dataclasses.replace(rapids, rapid=rapids.wild + "~40")) == [(rapids.wild + "~40", "its wild and its rapid")]
     assert [kinds for _, kinds in twice(dataclasses.replace(orchard, bonus=orchard.scatter + "+🪙"))] == \
         ["its scatter and its bonus"]
+    # A pay symbol may not show its scatter's picture; a wild may show its top symbol's.
+    reef = BY_KEY["Vuvuzedoruzur"]
+    assert twice(dataclasses.replace(reef, glyphs="🐬 🐚")) == [("🐚", "its pay symbol and its scatter")]
+    assert not twice(dataclasses.replace(reef, glyphs="🐬 🌊"))
 
     # The Nile's machines may share its scarab, not a vessel; and the set's amphora is its own even on one machine.
     tomb, queen = BY_KEY["Pharaoh"], dataclasses.replace(BY_KEY["NilequeenNew"], glyphs="🪲 🏺‍🌞")
@@ -184,7 +190,8 @@ def main():
         sys.exit("\n".join(failures))
     print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART + BORROWED)} pairs and {len(KINDRED)} kindred groups "
           f"show their own pictures, {sum(len(keys) for _, keys in OWN)} machines their own things of a kind; "
-          f"no machine shows one picture on two special symbols; every face's Q has its tail")
+          "no machine shows one picture on two special symbols, nor its scatter's on a pay symbol; "
+          "every face's Q has its tail")
 
 
 if __name__ == "__main__":
