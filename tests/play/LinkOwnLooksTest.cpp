@@ -389,6 +389,29 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkChipResultTest, testing::Values("Riduz
                              return std::string(info.param);
                          });
 
+/// Red Dragon Coins' music fades out as its round is collected and its round's music comes back as the win
+/// popup closes; Diamond Strike stays quiet until the next spin.
+TEST_F(LinkMachineTest, RedDragonCoinsRoundMusicComesBackAsItsWinPopupCloses) {
+    for (const auto& [key, music] :
+         {std::pair{"RiduzUvuda", "music_riduzuvuda_lightning_bg.mp3"}, std::pair{"VedavoDeduvu", ""}}) {
+        SCOPED_TRACE(key);
+        open(key);
+        landCoins(6);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+        pressSpin();
+        ASSERT_TRUE(waitUntil(collecting, 120));
+        landCoins(0);
+        ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() != nullptr; })) << describe();
+        engine::Audio& audio = engine::Audio::shared();
+        const std::string faded = audio.currentMusic();
+        EXPECT_NE(faded, "music_riduzuvuda_lightning_bg.mp3")
+            << "the collect has faded the round's music out";
+        ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() == nullptr; })) << describe();
+        EXPECT_EQ(audio.currentMusic(), *music ? std::string(music) : faded);
+        ASSERT_TRUE(finishTheRound());
+    }
+}
+
 struct RuleCase {
     const char* key;
     const char* layout;

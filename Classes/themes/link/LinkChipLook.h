@@ -89,5 +89,7 @@ inline constexpr LinkLook kChipLinkLook{
     .musicAfterEntry = 3.0f,
     .countsWinningSpin = true,
     .fadesOutAtCollect = true,
+    // The round's music comes back as its win popup closes.
+    .musicAsWinPopupCloses = "music_{lower}_lightning_bg.mp3",
     .stillReelsAfterFreeSpins = true,
 };

@@ -49,6 +49,8 @@ LinkLook diamondLook() {
     look.freeSpinTimelines.screenBack = "normal";
     // Its free spins' music goes by the key in lower case, where its row's goes by the key as written.
     look.freeSpinMusic = "sound_{lower}_freespin_bg.mp3";
+    // Its music stays faded out from the collect to the next spin.
+    look.musicAsWinPopupCloses = nullptr;
     look.jackpotLabels.scaleOf = VedavoDeduvuGameLayer::poolScale;
     look.symbolDepths = symbolDepths;
     look.report = LinkReport::ByKind;
