@@ -182,4 +182,23 @@ TEST_F(VovaroRulesTest, InFreeSpinsNoDrawnWildStaysButADrawnReelTurnsWhollyWild)
     EXPECT_FALSE(onReelTwo.effects.contains(VovaroRules::kSmallWilds)) << "reel 2 brings no small wilds";
 }
 
+TEST_F(VovaroRulesTest, AFreeSpinsWildsBecomePaySymbolsButNeverTheKindThatOnlyTheBigSymbolsShow) {
+    // A lone best symbol would draw as a piece of the witch's column, with its neighbours over it.
+    const Picture allWild{".W.W.", "WWWWW", "WWWWW", "WWWWW"};
+    std::set<TAG_SYMBOL_TYPE> drawn;
+    for (int spinNo = 0; spinNo < 30; ++spinNo) {
+        Spin spin = spinOf(allWild, true);
+        landBigSymbols(VovaroRules::kNotWhole, VovaroRules::kNotWhole);
+        m_rules.drawn(spin);
+        for (int reel = 0; reel < spin.grid.reels(); ++reel) {
+            for (int row = 0; row < spin.grid.rowsOn(reel); ++row) {
+                drawn.insert(spin.grid.at({.x = row, .y = reel}));
+            }
+        }
+    }
+    EXPECT_EQ(drawn,
+              (std::set<TAG_SYMBOL_TYPE>{SYMBOL_SCORE_8, SYMBOL_SCORE_7, SYMBOL_SCORE_6, SYMBOL_SCORE_5,
+                                         SYMBOL_SCORE_4, SYMBOL_SCORE_3, SYMBOL_SCORE_2, SYMBOL_SCORE_1}));
+}
+
 } // namespace
