@@ -190,9 +190,9 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     EXPECT_EQ(quest().getQuestFolderName(), "Quest") << "the regular quest follows";
 }
 
-// The level's introduction comes half a second after its machine comes in, and a player who taps SPIN as it
-// shows does not put it off: it comes over the spin that the tap started.
-TEST_F(QuestPlay, ALevelsIntroductionComesAsItsMachineComesInEvenUnderAPlayerWhoSpins) {
+// The level's introduction stands over its machine from the first frame that takes a touch: a player who taps
+// SPIN as the machine comes in finds it there, and no spin starts under it.
+TEST_F(QuestPlay, ALevelsIntroductionStandsOverItsMachineBeforeSpinTakesATap) {
     ASSERT_TRUE(begin());
     ASSERT_TRUE(enterQuest());
     NormalLevelLayer* tile = tileOf(*quest().currentLevel());
@@ -200,15 +200,14 @@ TEST_F(QuestPlay, ALevelsIntroductionComesAsItsMachineComesInEvenUnderAPlayerWho
     tap(tile);
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
 
+    EXPECT_TRUE(find<QuestTaskShow>()) << "the machine came in without its introduction";
+    const std::int64_t before = coins();
     const int spinsBefore = gameState().quest.questSpinCount;
     ASSERT_TRUE(tapMember("spin_button"));
-    int frames = 0;
-    for (; !find<QuestTaskShow>() && frames < 3 * engine::kFramesPerSecond; ++frames) {
-        step();
-    }
+    wait(1);
     EXPECT_TRUE(find<QuestTaskShow>()) << "the introduction never came";
-    EXPECT_LE(frames, engine::kFramesPerSecond / 2 + 2) << "the introduction was put off";
-    EXPECT_EQ(gameState().quest.questSpinCount, spinsBefore + 1) << "the tap before it came spun";
+    EXPECT_EQ(gameState().quest.questSpinCount, spinsBefore) << "a spin started under the introduction";
+    EXPECT_EQ(coins(), before);
 }
 
 // A tap on SPIN while the introduction stands is not lost without a word: the introduction holds the machine,

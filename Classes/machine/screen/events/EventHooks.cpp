@@ -198,15 +198,16 @@ void EventHooks::onEnter() {
 }
 
 void EventHooks::onArrivalFromLobby() {
-    constexpr float kIntroductionDelay = 0.5f;
     if (isQuestLevel()) {
-        m_screen.runLater(&EventHooks::addQuestTaskLayer, kIntroductionDelay);
+        addQuestTaskLayer();
     }
 }
 
 void EventHooks::addQuestTaskLayer() {
-    // It comes with the machine, whatever the hands do: put off until they rest, it came up seconds later
-    // over a SPIN that looked ready, and took the tap of a player who had begun to play.
+    // It stands over the machine from the first frame that takes a touch. The machine enters at the end of
+    // its fade: half a second of its clock later (about a second in a window) it came up over a SPIN
+    // that had looked ready, and took the taps of a player who had begun to play; put off until the hands
+    // rested, it came seconds later still.
     QuestTaskShow::open(&rootLayer());
 }
 
