@@ -210,7 +210,8 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
         forgetRound(spin);
     }
     int count = Draw::weightedAfterFirst(spin.random, weights);
-    if (m_row.fewSpecialsWithFreeSpins && spin.freeSpins.awarded > 4 && counter == 0) {
+    const bool fewForFreeSpins = m_row.fewSpecialsWithFreeSpins && spin.freeSpins.awarded > 4 && counter == 0;
+    if (fewForFreeSpins && !m_row.freeSpinsHoldOffForcedRound) {
         count = Draw::below(spin.random, 3);
     }
     if (m_bigWinSpin && counter == 0) {
@@ -219,6 +220,9 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
     }
     if (m_script.on) {
         count = counter == 0 ? m_script.start : m_script.total;
+    }
+    if (fewForFreeSpins && m_row.freeSpinsHoldOffForcedRound) {
+        count = Draw::below(spin.random, 3);
     }
     if (inFreeSpins(spin) && (m_row.freeSpinMiddleReel || m_row.freeSpinsLandRows)) {
         count = std::max(count, spin.grid.rows());

@@ -97,6 +97,10 @@ struct LinkRow {
     bool specialsInFreeSpins = true;
     /// Outside a round, a spin whose scatters award more than four free spins lands at most two specials.
     bool fewSpecialsWithFreeSpins = true;
+    /// That cap holds on the spin that a forced big win would start its round on too: the scatters' free
+    /// spins come first and the big win waits for a later spin. Without, the forced big win's round starts
+    /// whatever the scatters award.
+    bool freeSpinsHoldOffForcedRound = false;
     /// Outside free spins, a spin that draws enough specials to start a round while three to five scatters
     /// lie on the window lands none: the scatters' feature comes first.
     bool scattersHoldOffRound = false;

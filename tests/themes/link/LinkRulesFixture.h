@@ -90,7 +90,7 @@ public:
                   .random = m_random,
                   .lines = m_lines,
                   .mode = {.kind = kind, .inFreeSpins = free},
-                  .freeSpins = {.left = m_freeSpinsLeft},
+                  .freeSpins = {.left = m_freeSpinsLeft, .awarded = m_freeSpinsAwarded},
                   .respins = m_round,
                   .bigWinOwed = m_bigWinOwed};
         m_rules.drawn(spin);
@@ -123,6 +123,8 @@ public:
     Rules m_rules = make();
     RespinRound m_round;
     int m_freeSpinsLeft = 0;
+    /// The free spins that the drawn grid's scatters award, as the outcome control found them.
+    int m_freeSpinsAwarded = 0;
     bool m_inFreeSpins = false;
     bool m_bigWinOwed = false;
     SymbolLinkTypeTag m_queuedAtStop = EFFECT_THEME_2;

@@ -253,6 +253,25 @@ TEST_F(LinkRulesTest, RespinsTurnScattersIntoPaySymbolsAndSpecialsNeverLandOnASc
     EXPECT_THAT(becameOf, Contains(SYMBOL_SCORE_9));
 }
 
+TEST_F(LinkRulesTest, AScriptedBigWinsRoundStartsWhateverFreeSpinsTheScattersWinUnlessTheRowHoldsItOff) {
+    m_row.forcedBigWin = LinkRow::ForcedBigWin::ScriptedRound;
+    m_level.vecRandomSpecialSymbolProb = always(0);
+    m_level.vecRandomInrsSpecialSymbolProb = always(0);
+    m_freeSpinsAwarded = 5;
+    for (const bool holdsOff : {false, true}) {
+        m_row.freeSpinsHoldOffForcedRound = holdsOff;
+        m_bigWinOwed = true;
+        const Stop stop = play();
+        EXPECT_EQ(stop.effects.contains(LinkRules::kRoundStarts), !holdsOff) << holdsOff;
+        if (holdsOff) {
+            EXPECT_THAT(stop.respins.specials, SizeIs(Le(2U)));
+        } else {
+            EXPECT_THAT(stop.respins.specials, SizeIs(Ge(6U)));
+        }
+        playRound();
+    }
+}
+
 TEST_F(LinkRulesTest, AForcedBigWinStartsARoundOfSixThatAddsSeven) {
     m_inFreeSpins = true;
     m_bigWinOwed = true;

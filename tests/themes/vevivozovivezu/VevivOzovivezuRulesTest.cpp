@@ -116,6 +116,27 @@ TEST_F(VevivOzovivezuRulesTest, AForcedBigWinIsARoundOfSixToEightCoinsThatGrowsT
     EXPECT_THAT(plain.respins.specials, IsEmpty()) << "once taken, the next spin is a plain one";
 }
 
+TEST_F(VevivOzovivezuRulesTest, ScattersThatWinFiveFreeSpinsHoldAForcedBigWinsRoundOffToALaterSpin) {
+    m_level.vecRandomSpecialSymbolProb = always(0);
+    m_bigWinOwed = true;
+    m_scatters = kThreeScatters;
+    m_freeSpinsAwarded = 5;
+    m_queuedAtStop = EFFECT_FREE_SPIN;
+    const linktest::Stop offered = play();
+    EXPECT_LE(offered.respins.specials.size(), 2U) << "the free spins' cap holds over the big win";
+    EXPECT_FALSE(offered.effects.contains(LinkRules::kRoundStarts));
+    EXPECT_EQ(offered.respins.left, 0);
+    EXPECT_TRUE(offered.effects.contains(VevivOzovivezuRules::kChoice)) << "the choice alone is offered";
+    EXPECT_TRUE(m_bigWinOwed) << "the big win is still owed";
+
+    m_scatters.clear();
+    m_freeSpinsAwarded = 0;
+    m_queuedAtStop = EFFECT_THEME_2;
+    const linktest::Stop later = play();
+    EXPECT_GE(later.respins.specials.size(), 6U);
+    EXPECT_TRUE(later.effects.contains(LinkRules::kRoundStarts)) << "a later spin gives the big win's round";
+}
+
 TEST_F(VevivOzovivezuRulesTest, ARoundInFreeSpinsDrawsThreeCoinsAtLeastOnEveryRespin) {
     m_inFreeSpins = true;
     m_freeSpinsLeft = 5;
