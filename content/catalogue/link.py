@@ -104,8 +104,11 @@ ROWS = [
     # Slot mode 68, as Diamond Strike, whose rules it shares.
     # Under its dragon's ridge of spines, where the festival's other machines stood under one gabled hall, and between
     # its dragon on a heap of gold coins at each side, which shows beside the pools that hide most of the ridge.
-    Machine("RiduzUvuda", "Red Dragon Coins", "🐉‍🪙 🏮 🧧 🪭 🎋", palette(2, GOLD, 16), wild="🐉‍🪙", scatter="🎆",
-            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=37, pay_scale=0.6, scene="festival", frame="jade",
+    # Its own New Year's night over the palace, where it stood in the festival's lanterns; its symbols on arched
+    # plates and its own six-sided palace lantern, where it showed Thunder Coins' diamonds and Yin Yang Rapids'
+    # lantern.
+    Machine("RiduzUvuda", "Red Dragon Coins", "🐉‍🪙 🏮‍🐉 🧧 🪭 🎋", palette(2, GOLD, 16), wild="🐉‍🪙", scatter="🎆",
+            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=37, pay_scale=0.6, scene="newyear", frame="jade", tile="arch",
             cabinet={"shape": "spines"}, flank="hoard", prop="🐉‍🪙",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.

@@ -46,7 +46,7 @@ def side_pool(tier, tag, width, height, label_width=None, label_scale=None):
 
 
 def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None, label_widths=None,
-                 title=None, label_scale=None):
+                 title=None, label_scale=None, in_a_row=False):
     """The four pools on one panel (tag 106), whose labels stand on it tagged 102 (Grand) to 105 (Mini).
 
     Each plate is `width` wide and its label 22 less; given `label_widths` (Grand to Mini), each label is as wide as
@@ -56,8 +56,11 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
     stacked two a side (`TITLED_POOL` large), but not on the panel: it stays when they give way. Given `label_widths`
     too, each side's plates are as wide as its wider label needs, and the title has what is left of `TITLED_WIDTH`;
     given the `label_scale` at which the screen shows the titled pools' labels too, their font is drawn for it
-    (`side_pool`).
+    (`side_pool`). Given a title `in_a_row`, the title stands over the four pools in one row, as a gate's name board
+    over its lintel, in the same height.
     """
+    if title is not None and in_a_row:
+        return _pools_under_title(title, spacing, member, extras, free_look)
     if title is not None:
         return _titled_pools(title, spacing, member, extras, free_look, label_widths, label_scale)
     widths = [w + 22 for w in label_widths] if label_widths else [width] * 4
@@ -102,11 +105,32 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
     return header
 
 
-def _pool_panel(plates, labels, size, member, extras, free_look, beside=()):
+def _pools_under_title(machine, spacing, member, extras, free_look):
+    width, row_height, title_height = TITLED_POOL[0], 34, 48
+    spacing += 4
+    total = 4 * width + 3 * spacing
+    # The row along the foot of the board and the title's plate over it, both within the board's height.
+    y = -BOARD_HEIGHT / 2 + row_height / 2 + 3
+    title = title_plate(machine, height=title_height, crest=False, mascot=True, widest=total)
+    title.at(0, y + row_height / 2 + title_height / 2 - 2)
+    plates, labels = [], []
+    for index, tier in enumerate(reversed(TIERS)):
+        x = -total / 2 + width / 2 + index * (width + spacing)
+        plate, number = side_pool(tier, GRAND_TAG + index, width, row_height)
+        plates.append(plate.at(x, y))
+        labels.append(number.at(x + PILL_WIDTH / 2 + 2, y))
+    header = _pool_panel(plates, labels, (total, row_height), member, extras, free_look, beside=title, rim_at=y)
+    header.stand = header_board(machine, total + BOARD_MARGIN, BOARD_HEIGHT)
+    return header
+
+
+def _pool_panel(plates, labels, size, member, extras, free_look, beside=(), rim_at=0):
     if free_look is None:
         return group(group(*plates, *labels, extras, tag=PANEL_TAG), beside, member=member)
     total, height = size
     rim = sprite(art.frame(total + 28, height + 28, free_look.palette.accent, 18, 5, halo=14), visible=False)
+    if rim_at:
+        rim.at(0, rim_at)
     rim.play("freespin", motion.shown(), motion.blink(1.2, 150, 255, 2)).play("normal", motion.shown(False))
     name = f"Socre_{free_look.key}_Pools"
     with free_look.folder():
@@ -288,13 +312,13 @@ def coin_backing(machine, name="Socre_{}_Special_Bg"):
         return layout(name.format(machine.key), group(plate), {"idleframe": 0})
 
 
-def chip_round_screen(machine, free_look):
+def chip_round_screen(machine, free_look, pools_in_a_row=False):
     """The screen of a link machine whose round's chips fly to a counter bar: its pools' panel under its title, lit
     with the cabinet in free spins (`free_look`: the timelines that show the glow, and those that hide it), and
     "winMoney" below the reels; the round's bar, which stands where the pools' panel does and makes it give way; the
     round's banner, which stands until the screen takes it away, four seconds after it opens; the flying chips and the
-    coins' backing."""
-    machine_screen(machine, header=tagged_pools(free_look=machine, title=machine),
+    coins' backing. The pools stand two a side of the title, or `pools_in_a_row` under it."""
+    machine_screen(machine, header=tagged_pools(free_look=machine, title=machine, in_a_row=pools_in_a_row),
                    behind=[free_spin_glow(machine, *free_look)],
                    extras=[group(member="winMoney").at(0, REELS_Y + machine_frame_size(machine)[1] / 2 + 20)],
                    timelines=free_spin_timelines(*free_look))

@@ -1,7 +1,8 @@
 """Things of one world that the set draws for another, or flat: the aerial bomb that the squadron's board hides, a
 jar of the tombs with a jackal's head for its lid and the Nile's other vessels (an ewer of gold, a chalice of
 alabaster, a jar of faience, a flask of glass and a jar of clay in its net of rope), and pies baked in their dishes:
-the tale's of lattice and the big top's heaped with cream. Each is lit from the upper left as the set's pictures are,
+the tale's of lattice and the big top's heaped with cream; and the six-sided palace lantern of the dragon's New Year.
+Each is lit from the upper left as the set's pictures are,
 its shapes shaded to their far edge."""
 
 import functools
@@ -18,6 +19,7 @@ ALABASTER, LAPIS, CARNELIAN, JACKAL = (238, 226, 196), (34, 62, 160), (200, 62, 
 CRUST, BERRY, DISH = (222, 150, 64), (150, 20, 40), (70, 110, 176)
 IRON, WAX, FLAME = (96, 98, 110), (52, 44, 60), (110, 240, 120)
 CAP, SPOT = (124, 46, 150), (150, 255, 120)
+SILK, LACQUER = (214, 30, 34), (34, 22, 26)
 # The toadstools of the tea party's table and of the clover's hollow.
 TEA_CAP, TEA_SPOT, PENNY_CAP, PENNY_SPOT = (40, 160, 170), (250, 120, 200), (196, 120, 40), (250, 226, 150)
 
@@ -628,6 +630,57 @@ def grave_light():
         paint.fill(image, paint.both(hood, _oval(size, x - 4, 66, x + 4, 80)), (255, 200, 110))
     return image.crop(image.getbbox())
 
+
+def palace_lantern():
+    """A palace lantern of the dragon's New Year, six-sided: panels of red silk glowing from within between posts of
+    black lacquer, a gold coin of fortune on the panel in front; a gold canopy over it swept up into points at its
+    corners, on a ring to hang it by, a gold foot under it, and red silk tassels on gold knots hanging from both."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    top, foot = 62, 192
+    # The body: three of its six panels face the eye, the middle one wide, the side ones foreshortened.
+    edges = (middle - 84, middle - 52, middle + 52, middle + 84)
+    whole = paint.polygon(size, [(edges[0], top + 8), (edges[3], top + 8), (edges[3], foot - 8), (edges[0], foot - 8)])
+    paint.shadow(image, whole, 5, 5, 0.55)
+    for left, right, lit in ((edges[0], edges[1], 0.55), (edges[1], edges[2], 1.0), (edges[2], edges[3], 0.4)):
+        panel = paint.polygon(size, [(left, top + 8), (right, top + 8), (right, foot - 8), (left, foot - 8)])
+        paint.fill(image, panel, paint.gradient(size, darker(SILK, 0.35), darker(SILK, 1 - lit) if lit < 1 else SILK,
+                                                darker(SILK, 0.35)))
+        glow = paint.blurred(_oval(size, left + 6, top + 30, right - 6, foot - 30), 14)
+        paint.fill(image, paint.both(panel, glow), (255, 170, 90), 0.7 * lit)
+    # The coin of fortune on the front panel: a gold ring round its square hole, four strokes on its face.
+    coin = paint.without(_oval(size, middle - 34, 94, middle + 34, 162), paint.polygon(size, [(middle - 10, 118), (middle + 10, 118),
+                                                                                       (middle + 10, 138), (middle - 10, 138)]))
+    paint.fill(image, coin, paint.gradient(size, lighter(GOLD, 0.4), GOLD, darker(GOLD, 0.3)))
+    paint.fill(image, paint.without(coin, _oval(size, middle - 28, 100, middle + 28, 156)), darker(GOLD, 0.35))
+    paint.fill(image, paint.stroke(size, 3, [(middle, 104), (middle, 114)], [(middle, 142), (middle, 152)],
+                                   [(middle - 24, 128), (middle - 14, 128)], [(middle + 14, 128), (middle + 24, 128)]),
+               darker(GOLD, 0.45))
+    posts = paint.stroke(size, 7, *[[(x, top + 4), (x, foot - 4)] for x in edges])
+    paint.fill(image, posts, LACQUER)
+    paint.fill(image, paint.stroke(size, 2, *[[(x - 2, top + 6), (x - 2, foot - 6)] for x in edges]), (110, 100, 110), 0.8)
+    # The canopy and the foot, gold, swept up at the corners.
+    for y, deep, rise in ((top, 26, -1), (foot, 18, 1)):
+        eave = [(middle - 110, y - rise * 10), (middle - 96, y + rise * 6), (middle + 96, y + rise * 6),
+                (middle + 110, y - rise * 10), (middle + 70, y - rise * deep), (middle - 70, y - rise * deep)]
+        eave = paint.polygon(size, eave)
+        paint.shadow(image, eave, 3, 3, 0.5)
+        paint.fill(image, eave, _lathe(size, middle - 110, middle + 110, GOLD))
+        paint.fill(image, paint.stroke(size, 2, [(middle - 96, y + rise * 6), (middle + 96, y + rise * 6)]), darker(GOLD, 0.5))
+    ring = paint.without(_oval(size, middle - 16, 4, middle + 16, 36), _oval(size, middle - 9, 11, middle + 9, 29))
+    paint.fill(image, ring, _lathe(size, middle - 16, middle + 16, GOLD))
+    # Tassels of red silk on gold knots at the canopy's points and under the foot.
+    for x, y, long in ((middle - 108, top - 6, 40), (middle + 108, top - 6, 40), (middle, foot + 18, 46)):
+        knot = _oval(size, x - 7, y - 2, x + 7, y + 12)
+        paint.fill(image, knot, GOLD)
+        tassel = paint.polygon(size, [(x - 4, y + 10), (x + 4, y + 10), (x + 9, y + 10 + long), (x - 9, y + 10 + long)])
+        paint.fill(image, tassel, paint.gradient(size, SILK, darker(SILK, 0.4)))
+        paint.fill(image, paint.stroke(size, 1.5, [(x - 3, y + 14), (x - 5, y + 8 + long)], [(x + 2, y + 14), (x + 4, y + 8 + long)]),
+                   darker(SILK, 0.5), 0.7)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
@@ -636,4 +689,5 @@ def painted():
             "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar,
             "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
-            "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light}
+            "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
+            "🏮‍🐉": _finished(palace_lantern)}

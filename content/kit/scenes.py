@@ -10,6 +10,8 @@ import functools
 import math
 import random
 
+from PIL import Image, ImageChops
+
 from . import paint
 from .art import SCREEN, painter
 from .colors import CREAM, INK, WHITE, darker, lighter, mix
@@ -1513,13 +1515,7 @@ def _palace(s):
     sparks = ((255, 214, 110), (255, 150, 210), (140, 230, 255))
     for (x, y, reach), color in zip(((0.07, 0.1, 0.07), (0.3, 0.07, 0.05), (0.72, 0.06, 0.055), (0.93, 0.14, 0.075),
                                      (0.16, 0.3, 0.04)), (0, 1, 2, 0, 1)):
-        x, y, reach, color = s.x(x), s.y(y), s.y(reach) * 1.6, sparks[color]
-        s.light(x, y, reach * 1.3, color, 0.35)
-        trails = [[paint.around((x, y), reach * 0.1, angle), paint.around((x, y), reach * s.chance.uniform(0.75, 1.0), angle)]
-                  for angle in range(0, 360, 18)]
-        paint.fill(s.image, paint.stroke(s.size, 2, *trails), lighter(color, 0.3), 0.85)
-        for angle in range(9, 360, 36):
-            s.disc(*paint.around((x, y), reach * 1.05, angle), 1.6, lighter(color, 0.5), 2.5)
+        _firework(s, s.x(x), s.y(y), s.y(reach) * 1.6, sparks[color])
     # The gardens beyond, in the haze, and the palace's terrace across the front.
     far = mix(s.palette.mid, (80, 90, 170), 0.5)
     s.layer([s.ridge(s.y(0.72), s.y(0.03), 2)], far, darker(far, 0.4), rim=lighter(far, 0.3))
@@ -5261,6 +5257,220 @@ def _candyland(s):
         paint.fill(s.image, paint.stroke(s.size, max(2, s.y(0.004)), *sprinkles), color)
 
 
+def _firework(s, x, y, reach, color):
+    """A burst of a firework: trails of sparks thrown out round its heart, each tipped with a bright star."""
+    s.light(x, y, reach * 1.3, color, 0.35)
+    trails = [[paint.around((x, y), reach * 0.1, angle), paint.around((x, y), reach * s.chance.uniform(0.75, 1.0), angle)]
+              for angle in range(0, 360, 18)]
+    paint.fill(s.image, paint.stroke(s.size, 2, *trails), lighter(color, 0.3), 0.85)
+    for angle in range(9, 360, 36):
+        s.disc(*paint.around((x, y), reach * 1.05, angle), 1.6, lighter(color, 0.5), 2.5)
+
+
+def _sky_dragon(s, path, thick, gold, fire):
+    """A golden dragon flying through the night: its body a long taper of scales along `path` (head first), a
+    crest of flame-red spines along its back, its belly plates paler; its head at the path's start, jaws open on
+    the way it flies, with horns swept back, a beard and long whiskers."""
+    count = len(path)
+    back = []
+    for index in range(count - 1):
+        (x0, y0), (x1, y1) = path[index], path[index + 1]
+        width = thick * (1 - 0.85 * index / count)
+        angle = math.atan2(y1 - y0, x1 - x0)
+        nx, ny = -math.sin(angle), math.cos(angle)
+        # The crest stands on the side away from the belly, every other step a spine.
+        if index % 2 == 0 and 0 < index < count - 3:
+            tip = (x0 + nx * width * 1.0 + (x1 - x0) * 0.7, y0 + ny * width * 1.0 + (y1 - y0) * 0.7)
+            back.append([(x0 + nx * width * 0.3, y0 + ny * width * 0.3), tip,
+                         (x1 + nx * width * 0.3, y1 + ny * width * 0.3)])
+    paint.fill(s.image, paint.polygon(s.size, *back), s.gradient(lighter(fire, 0.3), fire, darker(fire, 0.3)))
+    body = Image.new("L", s.size)
+    belly = Image.new("L", s.size)
+    for index in range(count - 1):
+        width = thick * (1 - 0.85 * index / count)
+        segment = [path[index], path[index + 1]]
+        body = ImageChops.lighter(body, paint.stroke(s.size, width, segment))
+        (x0, y0), (x1, y1) = segment
+        angle = math.atan2(y1 - y0, x1 - x0)
+        nx, ny = -math.sin(angle), math.cos(angle)
+        belly = ImageChops.lighter(belly, paint.stroke(s.size, width * 0.34, [(x0 - nx * width * 0.3, y0 - ny * width * 0.3),
+                                                                             (x1 - nx * width * 0.3, y1 - ny * width * 0.3)]))
+    paint.shadow(s.image, body, 6, 5, 0.5)
+    paint.fill(s.image, body, darker(gold, 0.3))
+    # Lit along its back, from the sky above, and shaded along its belly.
+    paint.fill(s.image, paint.both(body, paint.blurred(paint.shifted(body, 0, thick * 0.3), thick * 0.15)), gold)
+    paint.fill(s.image, paint.both(body, paint.without(body, paint.shifted(body, 0, thick * 0.16))), lighter(gold, 0.55), 0.8)
+    paint.fill(s.image, paint.both(body, belly), (255, 236, 170), 0.8)
+    # Scales: little arcs in rows along the body, dark on the gold.
+    scales = []
+    for index in range(1, count - 2):
+        (x0, y0), (x1, y1) = path[index], path[index + 1]
+        width = thick * (1 - 0.85 * index / count)
+        angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        for across in (0.22, -0.05):
+            cx, cy = x0 - math.sin(math.radians(angle)) * width * across, y0 + math.cos(math.radians(angle)) * width * across
+            scales.append([paint.around((cx, cy), width * 0.2, angle + 90 + turn) for turn in range(-70, 71, 35)])
+    paint.fill(s.image, paint.both(body, paint.stroke(s.size, max(1, thick * 0.05), *scales)), darker(gold, 0.5), 0.55)
+    # The head, at the front of the body, facing the way it flies.
+    (hx, hy), (nxp, nyp) = path[0], path[2]
+    facing = math.atan2(hy - nyp, hx - nxp)
+    unit = thick * 1.5
+
+    def at(forward, up):
+        return (hx + math.cos(facing) * forward * unit + math.sin(facing) * up * unit,
+                hy + math.sin(facing) * forward * unit - math.cos(facing) * up * unit)
+
+    def smooth(*points, closed=True):
+        """The outline through the points, its corners rounded off."""
+        ring = [at(*point) for point in points]
+        for _ in range(3):
+            pairs = zip(ring, ring[1:] + ring[:1]) if closed else zip(ring, ring[1:])
+            ring = [point for (ax, ay), (bx, by) in pairs
+                    for point in ((ax * 0.75 + bx * 0.25, ay * 0.75 + by * 0.25), (ax * 0.25 + bx * 0.75, ay * 0.25 + by * 0.75))]
+        return ring
+
+    # A mane of flame behind the head, swept back.
+    mane = paint.polygon(s.size, smooth((-0.2, 0.5), (-0.5, 1.1), (-0.2, 0.8), (0.0, 1.25), (0.2, 0.6), (0.35, 0.9),
+                                        (0.3, 0.2), (-0.1, -0.7), (-0.6, -0.9), (-0.4, -0.4), (-0.9, -0.3), (-0.5, 0.1)))
+    paint.fill(s.image, mane, fire)
+    paint.fill(s.image, paint.both(mane, paint.blurred(paint.shifted(mane, thick * 0.2, thick * 0.2), thick * 0.2)),
+               lighter(fire, 0.35), 0.7)
+    skull = smooth((-0.35, 0.42), (0.2, 0.62), (0.7, 0.5), (1.15, 0.42), (1.42, 0.28), (1.4, 0.02), (0.9, -0.02),
+                   (0.6, 0.02), (0.2, -0.3), (-0.35, -0.3))
+    jaw = smooth((0.25, -0.12), (0.7, -0.12), (1.22, -0.4), (1.15, -0.58), (0.6, -0.5), (0.1, -0.36))
+    mouth = paint.polygon(s.size, smooth((0.55, 0.04), (1.3, 0.05), (1.2, -0.42), (0.6, -0.22)))
+    paint.fill(s.image, mouth, (110, 10, 24))
+    head = paint.polygon(s.size, skull, jaw)
+    paint.shadow(s.image, head, 4, 4, 0.5)
+    paint.fill(s.image, head, darker(gold, 0.3))
+    paint.fill(s.image, paint.both(head, paint.blurred(paint.shifted(head, thick * 0.15, thick * 0.3), thick * 0.18)),
+               lighter(gold, 0.15))
+    paint.fill(s.image, paint.both(head, paint.without(head, paint.shifted(head, 0, thick * 0.12))), lighter(gold, 0.6), 0.8)
+    teeth = [[at(tooth, 0.04), at(tooth + 0.05, -0.14), at(tooth + 0.1, 0.04)] for tooth in (0.72, 0.92, 1.12)]
+    teeth += [[at(tooth, -0.36), at(tooth + 0.05, -0.2), at(tooth + 0.1, -0.36)] for tooth in (0.7, 0.9)]
+    paint.fill(s.image, paint.polygon(s.size, *teeth), WHITE)
+    # Antlers swept back, a bright eye under a red brow, a nostril, and whiskers trailing in the wind.
+    antlers = [smooth((0.1, 0.5), (-0.4, 0.95), (-1.0, 1.1), closed=False), smooth((-0.4, 0.95), (-0.55, 1.35), closed=False),
+               smooth((0.35, 0.55), (0.0, 1.1), (-0.3, 1.5), closed=False)]
+    paint.fill(s.image, paint.stroke(s.size, max(2, unit * 0.1), *antlers), (250, 238, 206))
+    eye = at(0.62, 0.3)
+    s.light(*eye, unit * 0.35, (255, 240, 120), 0.6)
+    paint.fill(s.image, paint.ellipse(s.size, (eye[0] - unit * 0.11, eye[1] - unit * 0.09, s.width - eye[0] - unit * 0.11,
+                                               s.height - eye[1] - unit * 0.09)), (255, 250, 200))
+    paint.fill(s.image, paint.ellipse(s.size, (eye[0] - unit * 0.03, eye[1] - unit * 0.08, s.width - eye[0] - unit * 0.05,
+                                               s.height - eye[1] - unit * 0.08)), INK)
+    paint.fill(s.image, paint.stroke(s.size, max(2, unit * 0.07), smooth((0.4, 0.42), (0.62, 0.5), (0.85, 0.4), closed=False)), fire)
+    paint.fill(s.image, paint.stroke(s.size, max(2, unit * 0.05), [at(1.32, 0.2), at(1.36, 0.24)]), INK)
+    whiskers = [smooth((1.3, 0.2), (1.2, 0.9), (0.7, 1.1), (0.2, 0.8), (-0.3, 0.95), closed=False),
+                smooth((1.2, -0.45), (1.1, -1.0), (0.5, -1.15), (0.0, -0.9), (-0.5, -1.1), closed=False)]
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, unit * 0.04), *whiskers), (255, 226, 140), 0.9)
+
+
+def _gate_tower(s, x, ground, wide, red, tile, gold, side):
+    """A gate tower of the palace wall: a red hall of pillars on a grey wall of stone, under two storeys of swept
+    roofs of glazed tiles with gold ridges; its windows lit, and a palace lantern hung at each eave's point."""
+    unit = wide / 10
+    wall_top = ground - unit * 3.2
+    stone = (98, 88, 96)
+    wall = s.layer([[(x - unit * 6, ground), (x - unit * 5.4, wall_top), (x + unit * 5.4, wall_top), (x + unit * 6, ground)]],
+                   lighter(stone, 0.15), darker(stone, 0.45), rim=lighter(stone, 0.4), rim_width=2)
+    rows = [[(x - unit * 6, wall_top + unit * k * 0.55), (x + unit * 6, wall_top + unit * k * 0.55)] for k in range(1, 6)]
+    paint.fill(s.image, paint.both(wall, paint.stroke(s.size, 1.5, *rows)), darker(stone, 0.5), 0.5)
+    s.shade(wall, side, 0.3)
+    arch = [(x - unit * 1.3, ground), (x - unit * 1.3, ground - unit * 1.6)] + \
+        [paint.around((x, ground - unit * 1.6), unit * 1.3, a) for a in range(-90, 91, 15)] + [(x + unit * 1.3, ground)]
+    paint.fill(s.image, paint.polygon(s.size, arch), (30, 16, 20))
+    windows = []
+    for storey, (base, half, height, roof) in enumerate(((wall_top, 4.6, 2.4, 1.6), (wall_top - unit * 4.4, 3.2, 1.9, 1.4))):
+        hall = [(x - unit * half, base), (x - unit * half, base - unit * height), (x + unit * half, base - unit * height),
+                (x + unit * half, base)]
+        body = s.layer([hall], red, darker(red, 0.45))
+        for column in range(int(half * 2 / 1.15) + 1):
+            cx = x - unit * half + unit * 1.15 * column
+            paint.fill(s.image, paint.stroke(s.size, max(2, unit * 0.22), [(cx, base), (cx, base - unit * height)]), darker(red, 0.3))
+        for column in range(int(half * 2 / 1.15)):
+            cx = x - unit * half + unit * 1.15 * (column + 0.5)
+            windows.append([(cx - unit * 0.32, base - unit * height * 0.25), (cx - unit * 0.32, base - unit * height * 0.78),
+                            (cx + unit * 0.32, base - unit * height * 0.78), (cx + unit * 0.32, base - unit * height * 0.25)])
+        s.shade(body, side, 0.3)
+        eave = base - unit * height
+        _curved_roof(s, x - unit * (half + 2.2), x + unit * (half + 2.2), eave, unit * roof * (1.4 if storey else 1.0), tile, gold)
+        # A palace lantern at each point of the eave, on its cord.
+        for turn in (-1, 1):
+            lx, ly = x + turn * unit * (half + 2.3), eave - unit * roof * 0.45
+            paint.fill(s.image, paint.stroke(s.size, 1.5, [(lx, ly), (lx, ly + unit * 0.8)]), INK)
+            _hung_lantern(s, lx, ly + unit * 1.45, unit * 0.7, gold)
+    for shape in windows:
+        s.light((shape[0][0] + shape[2][0]) / 2, (shape[0][1] + shape[1][1]) / 2, unit * 0.8, (255, 200, 110), 0.3)
+    paint.fill(s.image, paint.polygon(s.size, *windows), (255, 214, 130))
+    lattice = [[(shape[0][0], (shape[0][1] + shape[1][1]) / 2), (shape[2][0], (shape[0][1] + shape[1][1]) / 2)] for shape in windows]
+    lattice += [[((shape[0][0] + shape[2][0]) / 2, shape[0][1]), ((shape[0][0] + shape[2][0]) / 2, shape[1][1])] for shape in windows]
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *lattice), darker(red, 0.4), 0.8)
+
+
+def _hung_lantern(s, x, y, radius, gold):
+    """A red palace lantern in its glow: a round belly of silk ribbed from its gold cap to its gold foot, a tassel
+    under it."""
+    red = (226, 44, 36)
+    s.light(x, y, radius * 3, (255, 140, 60), 0.45)
+    belly = [(x + radius * 1.1 * math.sin(math.radians(a)), y - radius * 0.9 * math.cos(math.radians(a))) for a in range(0, 360, 15)]
+    mask = paint.polygon(s.size, belly)
+    paint.fill(s.image, mask, s.gradient(lighter(red, 0.45), red, darker(red, 0.35)))
+    ribs = [[(x + radius * 1.1 * u * math.sin(math.radians(a)), y - radius * 0.9 * math.cos(math.radians(a))) for a in range(0, 181, 20)]
+            for u in (-0.6, 0, 0.6)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.5, *ribs)), darker(red, 0.4), 0.7)
+    paint.fill(s.image, paint.both(mask, paint.blurred(paint.polygon(s.size, [paint.around((x - radius * 0.3, y - radius * 0.2), radius * 0.45, a)
+                                                                            for a in range(0, 360, 30)]), radius * 0.3)),
+               (255, 220, 150), 0.6)
+    for dy in (-0.95, 0.95):
+        paint.fill(s.image, paint.polygon(s.size, [(x - radius * 0.5, y + radius * dy - radius * 0.12), (x + radius * 0.5, y + radius * dy - radius * 0.12),
+                                                   (x + radius * 0.5, y + radius * dy + radius * 0.12), (x - radius * 0.5, y + radius * dy + radius * 0.12)]), gold)
+    paint.fill(s.image, paint.stroke(s.size, max(2, radius * 0.22), [(x, y + radius * 1.1), (x, y + radius * 1.9)]), (240, 60, 40))
+
+
+def _newyear(s):
+    """The dragon's New Year over the palace: a night sky of deep crimson, fireworks bursting in gold, rose and jade
+    over the city's roofs; a golden dragon flying across the top of it, its head at the right breathing on the night
+    and its tail trailing down at the left; at both sides a gate tower of the palace wall under two storeys of swept
+    green roofs, palace lanterns at their eaves; the terrace below strewn with the dragon's gold."""
+    night = mix(s.palette.dark, (30, 8, 40), 0.35)
+    ember = mix(s.palette.mid, (255, 120, 60), 0.35)
+    s.fill_sky(darker(night, 0.5), night, mix(s.palette.dark, s.palette.mid, 0.5), ember)
+    s.dots(50, 0, s.y(0.45), (255, 236, 200), (0.5, 1.4), (0.3, 0.8))
+    gold, fire, jade = (244, 186, 54), (224, 40, 34), (44, 128, 100)
+    sparks = ((255, 214, 110), (255, 130, 170), (130, 240, 200))
+    for (x, y, reach), color in zip(((0.06, 0.24, 0.09), (0.2, 0.12, 0.07), (0.34, 0.07, 0.05), (0.66, 0.08, 0.055),
+                                     (0.8, 0.13, 0.07), (0.95, 0.42, 0.06), (0.04, 0.5, 0.05)), (0, 1, 2, 0, 2, 1, 2)):
+        _firework(s, s.x(x), s.y(y), s.y(reach) * 1.6, sparks[color])
+    # The city's roofs far off under the glow of its lanterns.
+    far = mix(s.palette.dark, (60, 30, 60), 0.4)
+    roofs = s.layer([s.ridge(s.y(0.62), s.y(0.03), 6, jagged=True)], far, darker(far, 0.5), rim=lighter(ember, 0.2), rim_width=2)
+    s.mist(s.y(0.62), s.y(0.05), 0.4, lighter(ember, 0.2))
+    lit = []
+    for _ in range(60):
+        lx, ly = s.x(s.chance.uniform(0, 1)), s.y(s.chance.uniform(0.63, 0.7))
+        lit.append([(lx, ly), (lx + 3, ly), (lx + 3, ly + 4), (lx, ly + 4)])
+    paint.fill(s.image, paint.both(roofs, paint.polygon(s.size, *lit)), (255, 200, 110), 0.8)
+    # The golden dragon across the top, head at the right, its tail down the left.
+    path = [(s.x(0.9 - 0.92 * t), s.y(0.2 + 0.06 * math.sin(t * 5.2 * math.pi) + 0.3 * max(0.0, t - 0.82) * 4))
+            for t in (k / 60 for k in range(61))]
+    _sky_dragon(s, path, s.y(0.055), gold, fire)
+    # The gate towers at both sides of the palace wall.
+    red = mix(s.palette.mid, (200, 40, 36), 0.7)
+    _gate_tower(s, s.x(0.05), s.y(0.86), s.x(0.2), red, jade, gold, -1)
+    _gate_tower(s, s.x(0.95), s.y(0.86), s.x(0.2), red, jade, gold, 1)
+    # The terrace below, of stone flags, and the dragon's gold strewn on it.
+    stone = (120, 96, 96)
+    terrace = s.layer([[(0, s.y(0.86)), (s.width, s.y(0.86)), (s.width, s.height), (0, s.height)]], mix(stone, ember, 0.3), darker(stone, 0.5))
+    seams = [[(s.x(0.5) + s.x(u) * 0.4, s.y(0.86)), (s.x(0.5) + s.x(u) * 1.1, s.height)] for u in [k / 8 - 1 for k in range(17)]]
+    paint.fill(s.image, paint.both(terrace, paint.stroke(s.size, 2, *seams)), darker(stone, 0.55), 0.5)
+    chance = random.Random(11)
+    for _ in range(26):
+        x = s.x(chance.choice((chance.uniform(0.02, 0.3), chance.uniform(0.7, 0.98))))
+        _coin(s, x, s.y(chance.uniform(0.88, 0.98)), s.y(chance.uniform(0.012, 0.02)), gold)
+    s.dots(30, s.y(0.2), s.y(0.8), (255, 200, 120), (1, 2.5), (0.3, 0.8))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -5270,7 +5480,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "pride": _pride, "nile": _nile, "meadow": _meadow,
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
-             "ballroom": _ballroom, "rooftops": _rooftops,
+             "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,
              "candyland": _candyland}
 
 

@@ -12,7 +12,7 @@ from content.kit import colors
 
 from . import painters, stage
 from .cabinets import (BOARD_MARGIN, CHARACTER_FLANKS, CREST_WIDTH, DRESSED_FLANKS, FACING_RIGHT, FIGURE_FLANKS,
-                       FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS, cabinet_of)
+                       FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS, WHOLE_FLANKS, cabinet_of)
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -136,8 +136,9 @@ def _flanks(machine, width, height, sides):
     if kind not in CHARACTER_FLANKS:
         picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures)
         x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
-        return [(sprite(picture, flip_x=True) if side > 0 else sprite(picture)).at(side * x, reels_y(machine))
-                for side in sides]
+        # Named as the characters are, where the window's edge may not cut its figure.
+        name = "machine_character" if kind in WHOLE_FLANKS else None
+        return [sprite(picture, flip_x=side > 0 or None, name=name).at(side * x, reels_y(machine)) for side in sides]
     # Characters that differ stand one at each side, each turned to face the reels: the one at the left is turned
     # where its picture faces left, the one at the right where it faces right. They stand close, before the posts,
     # their near edge under the frame's rim, so that they show on a window narrower than the design's widest too.

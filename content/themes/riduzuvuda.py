@@ -11,8 +11,9 @@ from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RiduzUvuda"]
 
-# Free spins light the cabinet and the pools' panel.
-chip_round_screen(MACHINE, free_look=(("change_freespin",), ("change_normal",)))
+# Free spins light the cabinet and the pools' panel. Its pools stand in a row under its title, where Thunder Coins
+# stacks its pools two by two beside its own.
+chip_round_screen(MACHINE, free_look=(("change_freespin",), ("change_normal",)), pools_in_a_row=True)
 
 
 # Its jackpot coins, named by their tiers: lacquer medals in a gold rim, each tier its own colour, the dragon over

@@ -358,6 +358,10 @@ def main():
     # them: the dragon stands beside its frame too.
     if cabinet_of(BY_KEY["RiduzUvuda"]).flank == "none":
         failures.append("Red Dragon Coins stands beside nothing, its spines hidden under its pools")
+    # Thunder Coins and Red Dragon Coins, which a player took for one machine in two colours, stood every symbol on
+    # one diamond plate.
+    if BY_KEY["ViziRirid"].look.tile == BY_KEY["RiduzUvuda"].look.tile:
+        failures.append(f"Thunder Coins and Red Dragon Coins stand their symbols on one {BY_KEY['ViziRirid'].look.tile}")
     # Sugar Tumble and Coral Serenade, both pink and purple: their palettes stand apart on the wheel of hues.
     turn = abs(hue_of(BY_KEY["Candy"].palette) - hue_of(BY_KEY["Mermaid"].palette)) % 360
     if min(turn, 360 - turn) < 45:

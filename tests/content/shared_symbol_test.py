@@ -18,7 +18,7 @@ from content.reels import painters  # noqa: E402
 FIRST_SEEN = 40  # The machines of the lobby's first screens, which every newcomer opens.
 # Scenes of one world, whose machines may share its things: the East's lanterns and red packets, the sea's fish, the
 # farm's cows, the dinosaurs' nests of the canyon and the stone age's valley, Halloween's pumpkins and bats.
-WORLDS = ({"festival", "river", "dawn", "courtyard"}, {"sea", "deep", "reef", "headland"}, {"dunes", "nile"},
+WORLDS = ({"festival", "river", "dawn", "courtyard", "newyear"}, {"sea", "deep", "reef", "headland"}, {"dunes", "nile"},
           {"hills", "orchard", "barnyard", "farm", "glen", "heights", "parlour", "road", "garden", "harvest", "apiary"}, {"forest", "woods"},
           {"canyon", "cave"}, {"haunted", "patch"})
 # Pictures that a family or the whole game shares on purpose: the link machines' coin, which fills their grids and
@@ -46,10 +46,11 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # stub, the vampires' candelabrum and pricket, the sleuth's chamberstick, the raven king's gilt stick and the
 # reaper's skull), where the witches' tower and the masquerade's ball keep the set's; and the toadstools of the
 # witch's bog, the tea party's table and the clover's hollow, where the woods and the fairies' meadows and glades
-# (Red Hood Woods, Starlit Meadow, Firefly Hollow, Firefly Glade, Wizard's Vow) keep the set's, which is theirs.
+# (Red Hood Woods, Starlit Meadow, Firefly Hollow, Firefly Glade, Wizard's Vow) keep the set's, which is theirs;
+# and the dragon's coins' palace lantern, where it hung the red lantern that the rapids and the festival keep.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv")),
-       ("🍄", ("Vovaro", "DozudEver", "CrockGold")))
+       ("🍄", ("Vovaro", "DozudEver", "CrockGold")), ("🏮", ("RiduzUvuda",)))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
