@@ -60,15 +60,16 @@ void PlatformCallbacks::onPurchaseReceipt(const std::string& receipt, const std:
         purchase.iapReceipt = receipt;
         purchase.iapSignature = signature;
         purchase.iapTransactionId = transactionId;
+        PurchaseRoad::get().noteReceipt(transactionId);
     });
 }
 
 void PlatformCallbacks::onPurchaseResult(bool ok) {
     onMainThread([ok] {
-        PurchaseRoad::get().settle(ok);
+        const bool taken = PurchaseRoad::get().settle(ok);
         const BuyKind kind = DataCenter::SharedDataCenter()->purchase.buyKind;
         if (const char* notification = purchaseNotification(kind)) {
-            postOutcome(notification, ok);
+            postOutcome(notification, taken);
         }
     });
 }

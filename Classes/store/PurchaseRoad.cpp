@@ -1,6 +1,7 @@
 #include "store/PurchaseRoad.h"
 
 #include "dialogs/SwallowTouchLayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Settings.h"
@@ -13,6 +14,10 @@
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
 #include "util/JniGameForAndroidNS.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +112,48 @@ void grant(const PurchaseOffer& offer) {
     }
 }
 
+/// One line of the kept ids: a line break inside an id would make two.
+std::string keptForm(std::string id) {
+    std::ranges::replace(id, '\n', ' ');
+    return id;
+}
+
+std::vector<std::string> paidTransactions() {
+    std::vector<std::string> ids;
+    const std::string kept = engine::Settings::shared().getString(PurchaseRoad::kPaidTransactionsKey);
+    for (std::size_t start = 0; start < kept.size();) {
+        const std::size_t end = std::min(kept.find('\n', start), kept.size());
+        if (end > start) {
+            ids.push_back(kept.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return ids;
+}
+
+/// Keeps the id among the granted ones before anything is granted, so that the flush that goes with the
+/// grant stores it too. A purchase without an id cannot be told from another and is not kept.
+void keepPaidTransaction(const std::string& id) {
+    if (id.empty()) {
+        return;
+    }
+    std::vector<std::string> ids = paidTransactions();
+    ids.push_back(keptForm(id));
+    const std::size_t dropped = ids.size() > PurchaseRoad::kPaidTransactionsKept
+                                    ? ids.size() - PurchaseRoad::kPaidTransactionsKept
+                                    : 0;
+    std::string kept;
+    for (std::size_t i = dropped; i < ids.size(); ++i) {
+        kept += ids[i] + '\n';
+    }
+    engine::Settings::shared().setString(PurchaseRoad::kPaidTransactionsKey, kept);
+}
+
+bool wasPaidBefore(const std::string& id) {
+    const std::vector<std::string> ids = paidTransactions();
+    return !id.empty() && std::ranges::find(ids, keptForm(id)) != ids.end();
+}
+
 PurchaseOffer::Pairs withResult(PurchaseOffer::Pairs pairs, bool paid) {
     pairs["result"] = paid ? "success" : "fail";
     if (!paid) {
@@ -134,20 +181,34 @@ void PurchaseRoad::buy(PurchaseOffer offer, engine::Node* seller, OnResult onRes
     SwallowTouchLayer::raise(seller, kShieldZOrder);
     fillPurchaseFields(offer);
     m_offer = std::move(offer);
+    m_transactionId.clear();
     m_seller = seller;
     m_onResult = std::move(onResult);
     JniGameForAndroidNS::onBuyClick(game().purchase.buyProductId);
 }
 
-void PurchaseRoad::settle(bool paid) {
+void PurchaseRoad::noteReceipt(const std::string& transactionId) {
+    if (m_offer) {
+        m_transactionId = transactionId;
+    }
+}
+
+bool PurchaseRoad::settle(bool paid) {
     if (!m_offer) {
-        return;
+        return paid;
     }
     const PurchaseOffer offer = *std::exchange(m_offer, std::nullopt);
     const engine::RefPtr<engine::Node> seller = std::exchange(m_seller, nullptr).get();
     const OnResult onResult = std::exchange(m_onResult, nullptr);
+    const std::string transactionId = std::exchange(m_transactionId, {});
 
+    if (paid && wasPaidBefore(transactionId)) {
+        engine::log::error("The purchase of {} is refused: its transaction {} was granted before",
+                           offer.productId, transactionId.substr(0, 80));
+        paid = false;
+    }
     if (paid) {
+        keepPaidTransaction(transactionId);
         // Something else may have used the shared fields while the host's store was open.
         fillPurchaseFields(offer);
         if (offer.coinPurchaseReason) {
@@ -168,6 +229,7 @@ void PurchaseRoad::settle(bool paid) {
     if (onResult && seller && seller->isRunning()) {
         onResult(paid);
     }
+    return paid;
 }
 
 void PurchaseRoad::keepPackageBooks(int tier, bool boughtCoins) {

@@ -17,6 +17,10 @@ public:
     static constexpr std::string_view kBigSpenderKey = "msg_buy_99_dollar_product";
     /// Posted with the amount once a purchase's coins are added, so that a ledger can tell them from a win.
     static constexpr const char* kMsgCoinsGranted = "purchase_coins_granted";
+    /// Settings key: the store's transaction ids of the latest purchases granted, one a line, newest last.
+    static constexpr std::string_view kPaidTransactionsKey = "paid_transaction_ids";
+    /// How many of them are kept.
+    static constexpr std::size_t kPaidTransactionsKept = 100;
 
     static PurchaseRoad& get();
 
@@ -27,8 +31,12 @@ public:
     /// failure lifts the shield, and after a success the seller does, as with `BuyTip::showFor`. `onResult`
     /// runs after the grant, if the seller is still on stage.
     void buy(PurchaseOffer offer, engine::Node* seller = nullptr, OnResult onResult = {});
-    /// The host's answer. One that comes with no purchase under way changes nothing.
-    void settle(bool paid);
+    /// The host's proof of the purchase under way; one that comes with none under way is not kept.
+    void noteReceipt(const std::string& transactionId);
+    /// The host's answer. One that comes with no purchase under way changes nothing. A yes whose transaction
+    /// was granted before is refused as a failure, so that a receipt handed over again pays nothing. Returns
+    /// the outcome that the game takes.
+    bool settle(bool paid);
     bool isUnderWay() const { return m_offer.has_value(); }
 
     /// What the coin store and the coin packages around the machines also keep: the largest package that was
@@ -43,6 +51,7 @@ public:
 
 private:
     std::optional<PurchaseOffer> m_offer;
+    std::string m_transactionId;
     engine::WeakPtr<engine::Node> m_seller;
     OnResult m_onResult;
 };

@@ -532,3 +532,53 @@ TEST_F(StoreTest, ASpecialOfferThatOpensLateStillEnds) {
 }
 
 } // namespace
+
+// The store's transaction id says which payment a receipt proves. One handed over again, for a purchase that
+// the player starts later, in this run or after a restart, pays nothing: the purchase fails as a cancelled
+// one does, and the next one with a receipt of its own goes through.
+TEST_F(StoreTest, AReceiptHandedOverAgainPaysNothingAlsoAfterARestart) {
+    const auto answer = [this](const std::string& order) {
+        platform.game().onPurchaseReceipt("receipt", "signature", order);
+        platform.game().onPurchaseResult(true);
+    };
+    const auto buy = [this] {
+        if (!shows("$4.99")) {
+            bringUp("store/coins");
+        }
+        const int asked = platform.count("buy");
+        return tapLabel("$4.99") && platform.count("buy") == asked + 1;
+    };
+    bringUp("store/coins");
+    ASSERT_TRUE(buy());
+    answer("order-1");
+    ASSERT_TRUE(waitFor<BuyTip>());
+    wait(CustomerLayer::kArrivalSeconds);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    tapLabel("GREAT!");
+    wait(1);
+    const Holdings paid = Holdings::saved();
+
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "after a restart" : "in the same run");
+        if (restart) {
+            kill();
+            prepare();
+            bringUp("store/coins");
+        }
+        const std::size_t reported = server().reports("ipadverify").size();
+        ASSERT_TRUE(buy());
+        answer("order-1");
+        wait(3);
+        EXPECT_EQ(Holdings::saved(), paid);
+        EXPECT_EQ(server().reports("ipadverify").size(), reported) << "the refused purchase was reported";
+        EXPECT_FALSE(find<BuyTip>()) << "a receipt for what was not granted";
+        EXPECT_TRUE(logged("The purchase of reelhaven_coin_package_2 is refused: its transaction order-1 was "
+                           "granted before"));
+    }
+
+    ASSERT_TRUE(buy()) << "the refused purchase left its shield up";
+    answer("order-2");
+    ASSERT_TRUE(waitFor<BuyTip>());
+    EXPECT_GT(Holdings::saved().coins, paid.coins);
+}

@@ -1,11 +1,28 @@
 #include "tools/driver/TestPlatform.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fmt/format.h>
+#include <unistd.h>
 #include <utility>
+
+namespace {
+
+/// The store gives every payment an id of its own, and the game grants an id once: unique also across the
+/// runs of the game that play on one profile, each in a process of its own.
+std::string nextOrderId() {
+    static std::atomic<int> orders = 0;
+    static const auto started = std::chrono::steady_clock::now().time_since_epoch().count();
+    return fmt::format("test-order-{}-{}-{}", ::getpid(), started, ++orders);
+}
+
+} // namespace
 
 void TestPlatform::finishPurchase(bool ok) {
     if (ok) {
-        game().onPurchaseReceipt("test-receipt", "test-signature", "test-order-" + text(count("buy")));
+        // The store gives every payment an id of its own, and the game pays an id once.
+        game().onPurchaseReceipt("test-receipt", "test-signature", nextOrderId());
     }
     game().onPurchaseResult(ok);
 }
