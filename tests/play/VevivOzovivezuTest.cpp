@@ -14,6 +14,7 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/FullLightingRewardLayer.h"
+#include "machine/wins/LineDisplay.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/AmountText.h"
@@ -479,6 +480,22 @@ TEST_F(VevivOzovivezuTest, FreeSpinsChosenLandThreeCoinsAtLeastOnEachSpinUnderTh
     ASSERT_TRUE(tapMember("item_collect"));
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_FALSE(bar.isOpen()) << "the bar goes with the free spins";
+}
+
+TEST_F(VevivOzovivezuTest, ScattersInFreeSpinsShowAndThenTheirSpinsLinesBlinkAsTheQueueGoesOn) {
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProbFree, always(0));
+    ASSERT_TRUE(enterFreeSpins());
+    ASSERT_TRUE(waitUntil(reelsTurn, 20));
+    rig(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return !machine().scatterShow().empty(); }, 20)) << "the scatters show";
+    EXPECT_EQ(machine().chooseLayer(), nullptr) << "no choice in free spins";
+    const auto blinks = [] { return screen().hasAction(LineDisplay::kLoopTag); };
+    EXPECT_FALSE(blinks());
+    // Before the next free spin starts, the queue has gone on past the scatters and the added spins' mark,
+    // and the lines of the spin blink, as free spins show them.
+    ASSERT_TRUE(waitUntil([&] { return blinks() || reelsTurn(); }, 30));
+    EXPECT_TRUE(blinks());
+    EXPECT_FALSE(reelsTurn());
 }
 
 } // namespace

@@ -272,7 +272,12 @@ void VevivOzovivezuGameLayer::markFreeSpinTotal() {
     // Three to five scatters in free spins: the total starts again from the spins left.
     m_freeSpinTotalAtStart = lineLogic().getFreeSpinCount();
     m_freeSpinBar.setTotal(m_freeSpinTotalAtStart);
-    showNewAllEffect();
+    toNextEffect();
+}
+
+void VevivOzovivezuGameLayer::toNextEffect() {
+    // The spin's lines show as the queue goes on: in free spins they blink until the next spin.
+    showNextEffectTime(0);
 }
 
 void VevivOzovivezuGameLayer::restoreFreeSpinTotal() {
@@ -628,7 +633,7 @@ void VevivOzovivezuGameLayer::showChoice() {
     showScatterAction();
     if (gameState().freeSpin.isInFreeSpin) {
         // In free spins the scatters only show; their free spins play on.
-        runLater(&GameMainLayer::showNewAllEffect, kChoiceDelay);
+        runLater(&VevivOzovivezuGameLayer::toNextEffect, kChoiceDelay);
         return;
     }
     runLater(&VevivOzovivezuGameLayer::showChooseView, kChoiceDelay);

@@ -109,6 +109,8 @@ private:
     void updateLightingReelSound();
     void stopLightingReelSound();
     void beginCountUp();
+    /// The queue goes on, and the spin's lines show.
+    void toNextEffect();
     // The free spins' counts.
     void markFreeSpinTotal();
     /// A bought repeat of the free spins starts: the total is the one that the scatters gave again.
