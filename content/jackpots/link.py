@@ -102,6 +102,8 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
     size = (left + right + sum(sides) / 2, 2 * height + 4)
     header = _pool_panel(plates, labels, size, member, extras, free_look, beside=title)
     header.stand = header_board(machine, size[0] + BOARD_MARGIN, BOARD_HEIGHT)
+    # What may stand in the title's place between the pools, which it leaves clear.
+    header.title_place = (title.room[0], TITLE_HEIGHT), shift
     return header
 
 
@@ -245,7 +247,8 @@ def free_spin_bar(machine, color, size=(560, 92)):
     (child 110) and their total (child 111); "freespin" plays as more come."""
     width, height = size
     across = width / 560
-    small, large = round(min(22 * across, height * 0.3)), round(min(40 * across, height * 0.5))
+    # A bar narrower than the usual keeps its words as large as its height allows: they fit the places below.
+    small, large = min(22, round(height * 0.32)), round(min(40, height * 0.5))
     free = group(sprite(art.box(width, height, darker(color, 0.4), min(24, height / 3))),
                  label("FREE SPINS", small, CREAM).at(-130 * across, 0),
                  label("0", large, GOLD, 90 * across, tag=FREE_COUNT_TAG).at(80 * across, 0),

@@ -108,10 +108,15 @@ def round_pictures(machine, looks, color, bar_size, bolts, locks):
 
 
 def bolt_machine(key, locks, bar, bar_size, bolts, coin=None):
-    """`bolts`: the (name, length) of its long and short bolt, the lengths that the screen stretches them by;
-    `coin`: the colour, rim and glyph of the machine's own value coins and big special; None keeps the shared
-    coin."""
+    """`bar_size`: that of the free spins' bar, which `bar` places; None for one in the place of the title that
+    stands between the pools, over it alone. `bolts`: the (name, length) of its long and short bolt, the lengths
+    that the screen stretches them by; `coin`: the colour, rim and glyph of the machine's own value coins and big
+    special; None keeps the shared coin."""
     machine = BY_KEY[key]
+    header = jackpot_panel(machine, locks)
+    if bar_size is None:
+        bar_size, shift = header.title_place
+        bar = bar.at(shift, bar_y(machine))
     looks = Looks(machine)
     if coin:
         color, rim, glyph = coin
@@ -130,7 +135,7 @@ def bolt_machine(key, locks, bar, bar_size, bolts, coin=None):
             layout(f"Socre_{key}_JackpotWon", group(frame), {f"jackpot_{tier}": 2.0 for tier in range(4)})
             banner(f"Socre_{key}_MoreFreeSpins", "+3 FREE SPINS", glyph=machine.scatter, color=RED, hold=1.4,
                    centred=True)
-    machine_screen(machine, header=jackpot_panel(machine, locks),
+    machine_screen(machine, header=header,
                    extras=[bar, lock_prompt(machine) if locks else ()],
                    over_reels=group(member="node_bigsymbol"))
 
@@ -140,8 +145,9 @@ OLYMPUS = BY_KEY["VuvedIveru"]
 MARBLE = (236, 232, 222)
 bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE,
              bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"))
-# Lotus Storm's bars stand where its pools are, which give way. Its coins are jade, a lotus over the value.
-bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney").at(0, 250), bar_size=(560, 92),
+# Lotus Storm's round's bars stand where its pools are, which give way; its free spins' bar stands over its title,
+# between the pools, which stay in view. Its coins are jade, a lotus over the value.
+bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney"), bar_size=None,
              bolts=(("Shandian", 300), ("Shandian1", 130)), coin=((46, 160, 112), GOLD, "🪷"))
 banners(BY_KEY["RuzeZirur"], NUMBERED, (True, True))
 with OLYMPUS.folder():

@@ -1,6 +1,11 @@
 // The free-spin bar's effect (112) of Mermaid's Pearls, Olympus Bolts and Lotus Storm: three to five scatters
-// that award no free spins still hand the queue on, so that the spin ends.
+// that award no free spins still hand the queue on, so that the spin ends. In free spins the bar leaves the
+// pools in view.
 
+#include "engine/scene/DrawnArea.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "machine/screen/ScreenNodes.h"
 #include "tests/play/LinkMachineTest.h"
 
 using namespace machine;
@@ -17,8 +22,48 @@ TEST_P(LinkFreeSpinBarTest, TheBarsEffectOutsideFreeSpinsHandsTheQueueOn) {
     EXPECT_TRUE(waitUntilIdle(5)) << "the queue goes on without free spins";
 }
 
+/// The machines whose free spins' bar stands in the header, over the title between the pools.
+class BoltFreeSpinBarTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BoltFreeSpinBarTest, TheFreeSpinsBarLeavesThePoolsInView) {
+    open(GetParam());
+    ASSERT_TRUE(enterFreeSpins()) << describe();
+    const engine::Node* bar = find("winMoney");
+    ASSERT_TRUE(bar && !bar->children().empty()) << "the bar opens with the free spins";
+    const engine::Node* header = screen().nodes().m_header.get();
+    ASSERT_TRUE(header);
+    const auto pools = findAll<engine::Node>({}, const_cast<engine::Node*>(header));
+    const auto panel =
+        std::ranges::find_if(pools, [](const engine::Node* node) { return node->tag() == 106; });
+    ASSERT_NE(panel, pools.end()) << "the pools' panel";
+    const auto barArea = engine::drawnArea(bar);
+    ASSERT_TRUE(barArea) << "the bar is on show";
+    int pieces = 0;
+    // Each pool's plate and amount, one by one: the title stands in a gap between them.
+    for (const engine::Node* piece : findAll<engine::Node>({}, *panel)) {
+        if (!dynamic_cast<const engine::Sprite*>(piece) && !dynamic_cast<const engine::Label*>(piece)) {
+            continue;
+        }
+        const auto area = engine::drawnArea(piece);
+        if (!area) {
+            continue;
+        }
+        ++pieces;
+        EXPECT_FALSE(area->intersects(*barArea))
+            << "the bar from " << barArea->minX() << " to " << barArea->maxX() << " across, "
+            << barArea->minY() << " to " << barArea->maxY() << " up, over a piece of the pools from "
+            << area->minX() << " to " << area->maxX() << ", " << area->minY() << " to " << area->maxY();
+    }
+    EXPECT_GT(pieces, 0) << "the pools stay on show in free spins";
+}
+
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkFreeSpinBarTest,
                          testing::Values("RorovadArurozav", "VuvedIveru", "RuzeZirur"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(LinkBoltScreens, BoltFreeSpinBarTest, testing::Values("VuvedIveru", "RuzeZirur"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

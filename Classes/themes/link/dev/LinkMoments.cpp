@@ -144,6 +144,11 @@ void freeSpins(Driver& /*game*/) {
     enterFreeSpins();
 }
 
+void freeSpinBar(Driver& /*game*/) {
+    enterFreeSpins();
+    GameMainLayer::Instance()->showGameSpecialEffect(LinkRules::kFreeSpinBar);
+}
+
 void scatters(Driver& game) {
     spinUntil(game, {"1S345", "23S56", "3456S"}, LinkRules::kScatterShow);
 }

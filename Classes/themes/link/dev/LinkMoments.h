@@ -63,6 +63,8 @@ void bigSymbol(Driver& game);
 void freeSpinBanner(Driver& game);
 /// Free spins on the drawn grid, with their look.
 void freeSpins(Driver& game);
+/// Free spins under way, with the bar that counts them.
+void freeSpinBar(Driver& game);
 /// Three scatters: their copies play over the reels as they award free spins.
 void scatters(Driver& game);
 /// A run of three wilds down a reel, shown as one tall wild.

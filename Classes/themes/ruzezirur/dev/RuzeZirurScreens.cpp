@@ -14,6 +14,7 @@ void RuzeZirurMachine::addDevScreens(ScreenTable& screens) {
     moments::addMoment(screens, "RuzeZirur", "grand", grand, 3.0f);
     moments::addMoment(screens, "RuzeZirur", "free-spin-big-symbol", bigSymbol, 4.0f);
     moments::addMoment(screens, "RuzeZirur", "free-spin-big-coin", bigCoin, 1.0f);
+    moments::addMoment(screens, "RuzeZirur", "free-spin-bar", freeSpinBar, 1.0f);
     moments::addMoment(screens, "RuzeZirur", "jackpot-coin", jackpotCoin, 1.7f);
     moments::addMoment(screens, "RuzeZirur", "more-free-spins", moreFreeSpins, 1.0f);
 }

@@ -35,6 +35,7 @@ void VuvedIveruMachine::addDevScreens(ScreenTable& screens) {
     moments::addMoment(screens, "VuvedIveru", "grand", grand, 3.0f);
     moments::addMoment(screens, "VuvedIveru", "free-spin-big-symbol", bigSymbol, 4.0f);
     moments::addMoment(screens, "VuvedIveru", "free-spin-big-coin", bigCoin, 1.0f);
+    moments::addMoment(screens, "VuvedIveru", "free-spin-bar", freeSpinBar, 1.0f);
     moments::addMoment(screens, "VuvedIveru", "jackpot-coin", jackpotCoin, 1.7f);
     moments::addMoment(screens, "VuvedIveru", "pool-bolt", poolBolt, 0.3f);
     moments::addMoment(screens, "VuvedIveru", "major-pool-bolt", majorPoolBolt, 0.3f);
