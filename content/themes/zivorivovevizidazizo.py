@@ -35,8 +35,9 @@ def scatter_copy():
     looks.symbol("Socre_%s_Scatter", looks.scatter())
 
 
-# On the screen they stand on either side of the reels; on the jackpot panel, at the right of its two ladders.
-figure("ZivoRivoveVizidAzizo_figure", 130, 1220)
+# On the screen they stand on either side of the reels, each whole between the frame and the window's edge also on
+# the narrowest window; on the jackpot panel, at the right of its two ladders.
+figure("ZivoRivoveVizidAzizo_figure", 114, 1114)
 figure("ZivoRivoveVizidAzizo_panel_figure", 34, 40)
 twin_symbols(MACHINE, DRAGON, TIGER)
 panel = jackpot_panel(MACHINE, DRAGON, TIGER, ("🐉", "🐯"),

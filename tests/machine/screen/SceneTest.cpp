@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/io/Files.h"
+#include "engine/scene/DrawnArea.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/CCShake.h"
 #include "machine/screen/CircleBy.h"
@@ -109,6 +110,34 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
             }
             quit();
         }
+    }
+}
+
+// Dragon & Tiger's dragon and tiger stand at the reels' sides, where a narrow window once showed a quarter of
+// each.
+TEST_F(MachineSceneTest, TheDragonAndTheTigerStandWholeBesideTheFrameInAnyWindow) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("ZivoRivoveVizidAzizo"));
+        const engine::Node* pair = find("qinglongbaihuNode");
+        ASSERT_TRUE(pair);
+        ASSERT_EQ(pair->childCount(), 2);
+        const engine::Rect frame = screen().nodes().m_spriteInvalidReel->worldBounds();
+        // Through a whole breath, at its widest too.
+        for (float seconds = 0; seconds < 2; seconds += 0.1f) {
+            for (const auto& beast : pair->children()) {
+                const auto drawn = engine::drawnArea(beast.get());
+                ASSERT_TRUE(drawn);
+                EXPECT_GE(drawn->minX(), 0) << seconds;
+                EXPECT_LE(drawn->maxX(), static_cast<float>(width)) << seconds;
+                EXPECT_TRUE(drawn->maxX() <= frame.minX() || drawn->minX() >= frame.maxX())
+                    << drawn->minX() << " to " << drawn->maxX() << " over the frame from " << frame.minX()
+                    << " to " << frame.maxX() << " at " << seconds;
+            }
+            wait(0.1f);
+        }
+        quit();
     }
 }
 
