@@ -205,7 +205,7 @@ TEST_F(QuestPlay, ALevelsIntroductionStandsOverItsMachineBeforeSpinTakesATap) {
     const int spinsBefore = gameState().quest.questSpinCount;
     ASSERT_TRUE(tapMember("spin_button"));
     wait(1);
-    EXPECT_TRUE(find<QuestTaskShow>()) << "the introduction never came";
+    EXPECT_TRUE(find<QuestTaskShow>()) << "the tap took the introduction away";
     EXPECT_EQ(gameState().quest.questSpinCount, spinsBefore) << "a spin started under the introduction";
     EXPECT_EQ(coins(), before);
 }
