@@ -46,9 +46,10 @@ CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
 # round it, two slim rails either side of a studded channel, a tube of coloured glass, a marquee's two rows of bulbs, or
 # jointed canes of bamboo lashed at the corners, or a church's stone tracery, a row of pointed windows lit from behind,
 # with a rose window at each corner, or a temple's frieze with its gold key pattern and a rosette at each corner, or
-# carved jade petals with a lotus at each corner, or a live wire zigzagging between two lit tubes.
+# carved jade petals with a lotus at each corner, or a live wire zigzagging between two lit tubes, or a barn's
+# weathered boards nailed end to end with a horseshoe nailed up at each corner.
 RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marquee", "cane", "lancet", "meander",
-        "lotus", "circuit")
+        "lotus", "circuit", "planks")
 # Which of the machine's own symbols the blocks over and under a reel shorter than the rest show.
 CAPS = ("scatter", "wild", "bonus")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,

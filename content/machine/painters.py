@@ -938,6 +938,58 @@ def _rope(image, ring, palette, rim, look, tone):
         paint.fill(image, ring(inset, inset + 1.5), color, 0.8)
 
 
+def _planks(image, ring, palette, rim, look, tone):
+    """A barn's weathered boards laid along each side, butted end to end, their grain running along them, a pair of
+    nails through each board's ends and a dark gap at each joint."""
+    size = width, height = image.size
+    band = ring(2, rim - 1)
+    grain, joints, nails = [], [], []
+    for index, across in enumerate((0.28, 0.42, 0.58, 0.74)):
+        inset = rim * across
+        # Short lines of grain, each a little aslant and set off from the next, so that no board reads as a smooth bar.
+        for start in range(index * 23 % 50, max(size), 64):
+            length, lean = 34 + start * 7 % 30, (start // 64 + index) % 3 - 1
+            grain.append([(start, inset), (start + length, inset + lean)])
+            grain.append([(width - start, height - inset), (width - start - length, height - inset - lean)])
+            grain.append([(inset, start), (inset + lean, start + length)])
+            grain.append([(width - inset, height - start), (width - inset - lean, height - start - length)])
+    for x in _steps(width, 3 * rim, 190):
+        joints.append([(x, 0), (x, rim)])
+        joints.append([(x + 40, height - rim), (x + 40, height)])
+        nails += [(x + dx, y) for dx in (-6, 6) for y in (rim * 0.32, rim * 0.68, height - rim * 0.32, height - rim * 0.68)]
+    for y in _steps(height, 3 * rim, 170):
+        joints.append([(0, y), (rim, y)])
+        joints.append([(width - rim, y + 30), (width, y + 30)])
+        nails += [(x, y + dy) for dy in (-6, 6) for x in (rim * 0.32, rim * 0.68, width - rim * 0.32, width - rim * 0.68)]
+    paint.fill(image, paint.both(band, paint.stroke(size, 1.2, *grain)), darker(tone, 0.45), 0.55)
+    paint.fill(image, paint.both(band, paint.stroke(size, 2.5, *joints)), darker(tone, 0.7), 0.9)
+    paint.fill(image, paint.both(band, paint.stroke(size, 1, *[[(x + 2, y0), (x + 2, y1)] for (x, y0), (_, y1) in
+                                                            (path for path in joints if path[0][0] == path[1][0])])),
+               lighter(tone, 0.5), 0.5)
+    heads = paint.polygon(size, *[[paint.around(nail, 1.8, angle) for angle in range(0, 360, 60)] for nail in nails])
+    paint.fill(image, paint.both(band, heads), (70, 66, 70))
+    paint.fill(image, paint.both(band, paint.shifted(heads, -1, -1)), (170, 166, 170), 0.5)
+    for inset, color in ((2, darker(tone, 0.6)), (rim - 2, darker(tone, 0.6))):
+        paint.fill(image, ring(inset, inset + 1.5), color, 0.8)
+
+
+def _horseshoe(side, palette, look, tone):
+    """An iron horseshoe nailed up for luck, its open end upwards so that the luck stays in it."""
+    piece = paint.canvas(side, side)
+    middle = side / 2
+    outer = [paint.around((middle, middle + side * 0.04), side * 0.44, angle) for angle in range(-150, 151, 10)]
+    inner = [paint.around((middle, middle + side * 0.04), side * 0.24, angle) for angle in range(150, -151, -10)]
+    shoe = paint.polygon(piece.size, outer + inner)
+    paint.shadow(piece, shoe, 2, 2, 0.6)
+    iron = (112, 110, 118)
+    paint.fill(piece, shoe, paint.radial(piece.size, lighter(iron, 0.45), darker(iron, 0.4)))
+    holes = [paint.around((middle, middle + side * 0.04), side * 0.34, angle) for angle in (-120, -80, -40, 40, 80, 120)]
+    paint.fill(piece, paint.polygon(piece.size, *[[paint.around(hole, side * 0.04, a) for a in range(0, 360, 60)] for hole in holes]),
+               darker(iron, 0.6))
+    paint.gloss(piece, shoe, 0.3)
+    return piece
+
+
 def _ribbon(image, ring, palette, rim, look, tone):
     """A royal ribbon wound round the frame on the slant, in the theme's accent, over a bed of the material with its
     rails."""
@@ -1273,10 +1325,10 @@ def _star_stud(side, palette, look, tone):
 
 _RIM_CORNERS = {"bolted": _strap_plate, "rope": _knot, "ribbon": _bow, "glass": _glass_orb, "marquee": _great_bulb,
                 "double": _star_stud, "cane": _lashing, "lancet": _rose_window, "meander": _rosette,
-                "lotus": _lotus_boss, "circuit": _spark_plate}
+                "lotus": _lotus_boss, "circuit": _spark_plate, "planks": _horseshoe}
 _RIM_PAINTERS = {"bolted": _bolted, "arched": _arched, "rope": _rope, "ribbon": _ribbon, "double": _double,
                  "glass": _glass, "marquee": _marquee, "cane": _cane, "lancet": _lancet, "meander": _meander,
-                 "lotus": _carved_lotus, "circuit": _circuit}
+                 "lotus": _carved_lotus, "circuit": _circuit, "planks": _planks}
 
 
 def _brightness(color):

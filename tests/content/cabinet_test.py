@@ -128,9 +128,10 @@ def main():
                          (("ZUZURE", "Rovivazad2018", "Vovaro", "ZurozarOre"), ("flank",)),
                          (("Vuvuzedoruzur", "DodozadER", "Zaraz", "Diamond", "Mermaid"), ("finial",)),
                          # One lit orb on a tower stood beside Thunder Coins, Sun Queen and Gem Vault, and one
-                         # bunting beside Yin Yang Rapids and Dolphin Reef.
+                         # bunting beside Yin Yang Rapids and Dolphin Reef; Dolphin Reef and Tractor Farm were
+                         # framed in one twisted rope.
                          (("ViziRirid", "NilequeenNew", "Diamond"), ("flank",)),
-                         (("RazovoZuved", "Vuvuzedoruzur"), ("flank",))):
+                         (("RazovoZuved", "Vuvuzedoruzur"), ("flank",)), (("Vuvuzedoruzur", "Zevo"), ("rim",))):
         named = [BY_KEY[key] for key in keys]
         for piece in pieces:
             shown = {}
