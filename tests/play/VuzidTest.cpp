@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ScissorClip.h"
 #include "jackpots/JackPotCenter.h"
 #include "jackpots/popups/JackpotWinLayer.h"
 #include "machine/MachineServices.h"
@@ -212,6 +213,35 @@ TEST_F(VuzidTest, ACoinLandsWithoutAValuePlateAndAnOpenedDoorReadsWhatItPaysInCo
         }
     }
     EXPECT_GT(valued, 0);
+}
+
+// A new door of more coins than one is wiped in behind the sweep: a copy of it shows through a window that
+// opens from the door's left edge as the sweep passes, never narrowing; the door itself stands once the sweep
+// has crossed, and the windows go.
+TEST_F(VuzidTest, TheSweepWipesEachNewDoorInFromItsLeftEdgeAndTheDoorStandsOnceItHasCrossed) {
+    // Twelve coins of fifteen cells fill a reel at least: a door of more than one coin.
+    landCoins(12);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6)); // the round adds no coin
+    pressSpin();
+    const auto wipe = [this] { return find<engine::ScissorClip>({}, screen().getNpcLayer()); };
+    const auto hiddenDoors = [] {
+        return std::ranges::count_if(machine().doors(),
+                                     [](const auto& door) { return !door.second->isVisible(); });
+    };
+    ASSERT_TRUE(waitUntil([&] { return wipe() != nullptr; }, 30)) << "a door of more coins than one comes";
+    EXPECT_EQ(wipe()->size().width, 0) << "its window opens only as the sweep reaches it";
+    std::vector<float> widths;
+    while (wipe() && widths.size() < 200) {
+        widths.push_back(wipe()->size().width);
+        EXPECT_GT(hiddenDoors(), 0) << "the door waits behind its copy";
+        step();
+    }
+    EXPECT_EQ(wipe(), nullptr) << "the windows go once the sweep has crossed";
+    EXPECT_TRUE(std::ranges::is_sorted(widths)) << testing::PrintToString(widths);
+    EXPECT_GT(widths.back(), reelConfig().getReelWidth())
+        << "the window opens over more than one reel's width";
+    EXPECT_EQ(hiddenDoors(), 0) << "every door stands";
+    ASSERT_TRUE(finishRound());
 }
 
 TEST_F(VuzidTest, AOneCellDoorLiesOverTheDoorsOfTheRowsAboveItAndBiggerDoorsOverEveryOne) {

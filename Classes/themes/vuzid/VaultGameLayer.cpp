@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ScissorClip.h"
 #include "engine/scene/Sprite.h"
 #include "jackpots/popups/JackpotWinLayer.h"
 #include "lines/GameLineLogic.h"
@@ -18,6 +19,7 @@
 #include "themes/common/ReelMotions.h"
 #include "util/SoundEffectControl.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -71,6 +73,23 @@ constexpr int kBlockDepth = 3000;
 
 int doorDepth(int cells, int row) {
     return cells > 1 ? kBlockDepth + cells : kBlockDepth - row;
+}
+
+/// A replaced door of more cells than this, which the round drew earlier, goes only once the sweep is this
+/// part of its own width past the column of its origin.
+constexpr int kLateGoneAbove = 3;
+constexpr float kLateGoneShare = 0.75f;
+
+/// The cells of a block key on a window of `rows` rows, and the reels that they span.
+int cellsOf(int key) {
+    return std::popcount(static_cast<unsigned>(key));
+}
+int reelsOf(int key, int rows) {
+    int reels = 0;
+    for (int reel = 0; key >> (reel * rows) != 0; ++reel) {
+        reels += (key >> (reel * rows)) & ((1 << rows) - 1) ? 1 : 0;
+    }
+    return reels;
 }
 
 /// The picture of a jackpot tier on a block.
@@ -245,6 +264,8 @@ void VaultGameLayer::layBlocks() {
     // takes the doors it replaces away as it passes. The reels hide what lies under the doors.
     std::map<int, engine::RefPtr<SymbolSpriteUnit>> doors;
     engine::Node* npc = getNpcLayer();
+    const int rows = reelConfig().getReelRowNum();
+    const float halfCell = reelConfig().getReelWidth() / 2;
     for (const auto& [key, block] : vault().blocks()) {
         if (const auto kept = m_doors.find(key); kept != m_doors.end()) {
             doors[key] = kept->second;
@@ -259,14 +280,22 @@ void VaultGameLayer::layBlocks() {
         npc->addChild(door, doorDepth(block.cellNum, block.originPos.x));
         if (block.cellNum > 1) {
             door->setVisible(false);
-            m_arriving.emplace_back(door);
+            m_arriving.push_back({.door = door,
+                                  .left = door->position().x - halfCell,
+                                  .width = doorWidth(block.originPos, block.reelNum)});
         } else {
             door->runAnimationByName("reloadframe");
         }
         doors[key] = door;
     }
     for (auto& [key, door] : m_doors) {
-        m_leaving.push_back(std::move(door));
+        // It goes as the sweep passes the column of its origin; a big one drawn earlier in the round a while
+        // after.
+        const float late = cellsOf(key) > kLateGoneAbove
+                               ? kLateGoneShare * doorWidth({.x = 0, .y = 0}, reelsOf(key, rows))
+                               : 0;
+        const float goneAt = door->position().x + halfCell + late;
+        m_leaving.push_back({.door = std::move(door), .goneAt = goneAt});
     }
     m_doors = std::move(doors);
     // The coins that landed into a door still to be revealed stand as one-cell doors until the sweep passes.
@@ -283,7 +312,7 @@ void VaultGameLayer::layBlocks() {
             single->setPosition(getSymbolMatrixPosChangeNpcLayerPos(special.pos.x, special.pos.y));
             npc->addChild(single, doorDepth(1, special.pos.x));
             single->runAnimationByName("reloadframe");
-            m_leaving.emplace_back(single);
+            m_leaving.push_back({.door = single, .goneAt = single->position().x + halfCell});
         }
     }
     std::vector<MatrixPos>& hidden = gameState().respin.mergedCells;
@@ -307,6 +336,23 @@ void VaultGameLayer::revealBlocks() {
     m_sweepX = -engine::visibleSize().width / 2 - kSweepMargin;
     sweep->setPosition({m_sweepX, 0});
     npc->addChild(sweep, kSweepDepth);
+    // Each new door is wiped in behind the sweep, a copy of it in a window that opens from its left edge as
+    // high as the reels; the door itself shows once the sweep has crossed.
+    const float cellHeight = reelConfig().getReelHeigth() / static_cast<float>(reelConfig().getReelRowNum());
+    for (Arriving& arriving : m_arriving) {
+        SymbolSpriteUnit* copy = SymbolSpriteUnit::createWithName(arriving.door->getCCBName());
+        if (!copy) {
+            continue;
+        }
+        const float bottom = getSymbolMatrixPosChangeNpcLayerPos(0, 0).y - cellHeight / 2;
+        auto* wipe = engine::create<engine::ScissorClip>(engine::Size{0, reelConfig().getReelHeigth()});
+        wipe->setAnchor({0, 0});
+        wipe->setPosition({arriving.left, bottom});
+        wipe->addChild(copy);
+        copy->setPosition(arriving.door->position() - engine::Vec2{arriving.left, bottom});
+        npc->addChild(wipe, arriving.door->zOrder());
+        arriving.wipe = wipe;
+    }
     m_sweep = sweep;
     sound().playEffectMusic("music_vault_open_door.mp3");
     runEvery(&VaultGameLayer::updateEffectPos);
@@ -322,20 +368,26 @@ void VaultGameLayer::updateEffectPos() {
         return;
     }
     sweep->setPosition({m_sweepX, 0});
-    const float halfCell = reelConfig().getReelWidth() / 2;
-    for (const auto& door : m_arriving) {
-        if (!door->isVisible() && door->position().x - halfCell <= m_sweepX) {
-            door->setVisible(true);
-            door->runAnimationByName("reloadframe");
+    for (const Arriving& arriving : m_arriving) {
+        // The window opens a step behind the sweep, and no wider than the door.
+        if (engine::ScissorClip* wipe = arriving.wipe.get(); wipe && m_sweepX > arriving.left + kSweepStep) {
+            wipe->setSize({std::min(m_sweepX - arriving.left, arriving.width), wipe->size().height});
         }
     }
-    std::erase_if(m_leaving, [this](const engine::RefPtr<SymbolSpriteUnit>& door) {
-        if (door->position().x > m_sweepX) {
+    std::erase_if(m_leaving, [this](const Leaving& leaving) {
+        if (leaving.goneAt > m_sweepX) {
             return false;
         }
-        door->removeFromParent();
+        leaving.door->removeFromParent();
         return true;
     });
+}
+
+float VaultGameLayer::doorWidth(const MatrixPos& origin, int reels) {
+    // From the left edge of its first reel to the right edge of its last.
+    const int last = std::min(origin.y + std::max(reels, 1) - 1, reelConfig().getReelColumnNum() - 1);
+    return getSymbolMatrixPosChangeNpcLayerPos(origin.x, last).x -
+           getSymbolMatrixPosChangeNpcLayerPos(origin.x, origin.y).x + reelConfig().getReelWidth();
 }
 
 void VaultGameLayer::endSweep() {
@@ -343,14 +395,17 @@ void VaultGameLayer::endSweep() {
         sweep->removeFromParent();
     }
     m_sweep = nullptr;
-    for (const auto& door : std::exchange(m_arriving, {})) {
-        if (!door->isVisible()) {
-            door->setVisible(true);
-            door->runAnimationByName("reloadframe");
+    for (const Arriving& arriving : std::exchange(m_arriving, {})) {
+        if (engine::ScissorClip* wipe = arriving.wipe.get()) {
+            wipe->removeFromParent();
+        }
+        if (!arriving.door->isVisible()) {
+            arriving.door->setVisible(true);
+            arriving.door->runAnimationByName("reloadframe");
         }
     }
-    for (const auto& door : std::exchange(m_leaving, {})) {
-        door->removeFromParent();
+    for (const Leaving& leaving : std::exchange(m_leaving, {})) {
+        leaving.door->removeFromParent();
     }
     // Only one sweep runs at a time: the next respin starts once it has crossed.
     m_round.goOn();
@@ -362,10 +417,14 @@ void VaultGameLayer::clearDoors() {
         sweep->removeFromParent();
     }
     m_sweep = nullptr;
-    for (auto* doors : {&m_arriving, &m_leaving}) {
-        for (const auto& door : std::exchange(*doors, {})) {
-            door->removeFromParent();
+    for (const Arriving& arriving : std::exchange(m_arriving, {})) {
+        if (engine::ScissorClip* wipe = arriving.wipe.get()) {
+            wipe->removeFromParent();
         }
+        arriving.door->removeFromParent();
+    }
+    for (const Leaving& leaving : std::exchange(m_leaving, {})) {
+        leaving.door->removeFromParent();
     }
     for (const auto& [key, door] : std::exchange(m_doors, {})) {
         door->removeFromParent();
@@ -375,11 +434,14 @@ void VaultGameLayer::clearDoors() {
 void VaultGameLayer::collectRound() {
     // Every door stands open to pay, those of the last stop too.
     layBlocks();
-    for (const auto& door : std::exchange(m_arriving, {})) {
-        door->setVisible(true);
+    for (const Arriving& arriving : std::exchange(m_arriving, {})) {
+        if (engine::ScissorClip* wipe = arriving.wipe.get()) {
+            wipe->removeFromParent();
+        }
+        arriving.door->setVisible(true);
     }
-    for (const auto& door : std::exchange(m_leaving, {})) {
-        door->removeFromParent();
+    for (const Leaving& leaving : std::exchange(m_leaving, {})) {
+        leaving.door->removeFromParent();
     }
     m_payout = vault().payout(rules().game());
     m_lastWinBeforeRound = rules().game().lastWin();

@@ -14,6 +14,10 @@
 #include <map>
 #include <vector>
 
+namespace engine {
+class ScissorClip;
+}
+
 /// Vuzid's rules in play.
 using GameModeVault = LinkGameMode<VuzidRules>;
 
@@ -108,9 +112,25 @@ private:
     LinkRound m_round{*this, {}};
     /// The door over each block of the round, by the block's key.
     std::map<int, engine::RefPtr<SymbolSpriteUnit>> m_doors;
-    /// New doors that the sweep reveals, and the doors they replace, which it takes away as it passes.
-    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_arriving;
-    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_leaving;
+    /// A new door, hidden while the sweep wipes a copy of it in from its left edge; it shows once the sweep
+    /// has crossed.
+    struct Arriving {
+        engine::RefPtr<SymbolSpriteUnit> door;
+        /// The door's left edge and its width, where the sweep is.
+        float left = 0;
+        float width = 0;
+        engine::WeakPtr<engine::ScissorClip> wipe;
+    };
+    /// A door that new ones replace, which the sweep takes away as it passes `goneAt`.
+    struct Leaving {
+        engine::RefPtr<SymbolSpriteUnit> door;
+        float goneAt = 0;
+    };
+    /// How wide a door spans from the left edge of its origin's reel over `reels` reels, over the layer above
+    /// the reels.
+    float doorWidth(const MatrixPos& origin, int reels);
+    std::vector<Arriving> m_arriving;
+    std::vector<Leaving> m_leaving;
     engine::WeakPtr<engine::Node> m_sweep;
     float m_sweepX = 0;
     VuzidRules::Payout m_payout;
