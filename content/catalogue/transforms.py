@@ -202,9 +202,11 @@ ROWS = [
             # The sun rising over her, beside her title's sash, and crowning a column at each side.
             cabinet={"shape": "sunrise", "title": "sash"}, flank="towers", prop="🌞"),
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
+    # Her colossi stand at the sides of her stormy river, so nothing stands beside the frame: lapis starred with gold,
+    # as her tombs' ceilings are.
     Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🦛 🪲 🏺‍🦛 ⚱️", palette(212, GOLD, 20), wild="⚡~190", scatter="🔺",
-            slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="dunes", frame="stone", ornament="gems", face="classic",
-            key_art="🦛 ⚡~190 🪲 🐈‍⬛ 🔺"),
+            slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="tempest", frame="lapis", ornament="stars", face="classic",
+            cabinet={"shape": "steps"}, flank="none", key_art="🦛 ⚡~190 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
     Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐼 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",

@@ -17,7 +17,7 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
           "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
           "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden",
           "harvest", "apiary", "pyramid", "bazaar", "summit", "camp",
-          "courtyard", "cave", "patch", "ballroom", "rooftops", "candyland", "newyear")
+          "courtyard", "cave", "patch", "ballroom", "rooftops", "candyland", "newyear", "tempest")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -88,6 +88,7 @@ _SCENE_FRAMES = {
     "courtyard": ("gold", "jade", "bronze"), "cave": ("stone", "wood", "bronze"), "patch": ("bronze", "wood", "stone"),
     "ballroom": ("gold", "silver", "bronze"), "rooftops": ("gold", "ice", "silver"), "candyland": ("neon", "candy", "gold"),
     "newyear": ("jade", "gold", "bronze"),
+    "tempest": ("lapis", "gold"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -96,10 +97,12 @@ _ACCENT_FRAMES = {SILVER: "silver", WHITE: "silver", COPPER: "bronze", ORANGE: "
 _FRAME_ORNAMENTS = {"gold": ("bulbs", "gems", "stars"), "silver": ("gems", "rivets", "bulbs"), "bronze": ("rivets", "bulbs"),
                     "wood": ("rivets", "plain", "bulbs"), "stone": ("gems", "plain"), "jade": ("gems", "stars", "bulbs"),
                     "ice": ("stars", "gems"), "neon": ("bulbs", "stars"), "candy": ("bulbs", "stars"),
-                    "iron": ("rivets", "plain"), "marble": ("gems", "plain")}
+                    "iron": ("rivets", "plain"), "marble": ("gems", "plain"),
+                    "lapis": ("gems", "stars")}
 _FRAME_LETTERS = {"gold": ("metal", "gem"), "silver": ("gem", "metal"), "bronze": ("metal", "wood"), "wood": ("wood", "metal"),
                   "stone": ("stone",), "jade": ("gem", "stone"), "ice": ("gem",), "neon": ("neon",), "candy": ("candy",),
-                  "iron": ("metal", "stone"), "marble": ("stone", "metal")}
+                  "iron": ("metal", "stone"), "marble": ("stone", "metal"),
+                  "lapis": ("gem", "metal")}
 _SCENE_FACES = {
     "hills": ("bookman", "spartan"), "dunes": ("classic", "regal"), "canyon": ("bookman", "tall"),
     "savanna": ("bookman", "spartan"), "sea": ("regal", "bookman"), "deep": ("regal", "spartan"),
@@ -122,6 +125,7 @@ _SCENE_FACES = {
     "courtyard": ("classic", "spartan"), "cave": ("spartan", "bookman"), "patch": ("bookman", "classic"),
     "ballroom": ("script", "regal"), "rooftops": ("regal", "script"), "candyland": ("spartan", "deco"),
     "newyear": ("classic", "spartan"),
+    "tempest": ("classic", "regal"),
 }
 
 

@@ -786,10 +786,11 @@ def arched(image, rise):
         bent.paste(image.crop((x, 0, x + 2, image.height)), (x, round(rise - lift)))
     return bent
 
-MATERIALS = ("gold", "silver", "bronze", "wood", "stone", "jade", "ice", "neon", "candy", "iron", "marble")
+MATERIALS = ("gold", "silver", "bronze", "wood", "stone", "jade", "ice", "neon", "candy", "iron", "marble", "lapis")
 _MATERIAL_COLORS = {"gold": (255, 196, 46), "silver": (190, 202, 222), "bronze": (214, 126, 70),
                     "wood": (156, 96, 52), "stone": (160, 150, 136), "jade": (62, 176, 120), "ice": (176, 226, 252),
-                    "candy": (240, 76, 170), "iron": (112, 106, 102), "marble": (236, 232, 224)}
+                    "candy": (240, 76, 170), "iron": (112, 106, 102), "marble": (236, 232, 224),
+                    "lapis": (44, 74, 176)}
 _RUST = (150, 72, 34)
 
 
@@ -840,6 +841,22 @@ def material(size, kind, glow=(255, 255, 255)):
             draw.line(points, 70 + round(80 * chance.next()), 2)
         veins = veins.filter(ImageFilter.GaussianBlur(1.6))
         return Image.composite(darker_image(image, 0.3), image.convert("RGB"), veins)
+    if kind == "lapis":
+        # Polished lapis lazuli: deep blue clouded lighter and darker, flecked with gold and veined faintly white.
+        image = gradient(size, lighter(color, 0.4), color, darker(color, 0.35), lighter(color, 0.15))
+        chance = _Chance(width * 11 + height * 23)
+        cloud, flecks = Image.new("L", size), Image.new("L", size)
+        clouds, specks = ImageDraw.Draw(cloud), ImageDraw.Draw(flecks)
+        for _ in range(max(4, width * height // 1500)):
+            x, y, radius = chance.next() * width, chance.next() * height, 3 + chance.next() * max(4, min(size) * 0.3)
+            clouds.ellipse([x - radius, y - radius * 0.6, x + radius, y + radius * 0.6], round(255 * chance.next()))
+        for _ in range(max(8, width * height // 160)):
+            x, y = chance.next() * width, chance.next() * height
+            specks.ellipse([x - 0.8, y - 0.8, x + 0.8, y + 0.8], 150 + round(105 * chance.next()))
+        image = Image.composite(darker_image(image, 0.35), image.convert("RGB"),
+                                cloud.filter(ImageFilter.GaussianBlur(max(2.0, min(size) * 0.08))))
+        image = _laid(image, flecks.filter(ImageFilter.GaussianBlur(0.4)), (255, 214, 90), 0.9)
+        return image
     if kind == "candy":
         image = gradient(size, lighter(color, 0.3), color, darker(color, 0.2))
         stripes = polygon(size, *[[(x, 0), (x + 14, 0), (x + 14 - height, height), (x - height, height)]

@@ -5471,6 +5471,235 @@ def _newyear(s):
     s.dots(30, s.y(0.2), s.y(0.8), (255, 200, 120), (1, 2.5), (0.3, 0.8))
 
 
+def _colossus(s, x, foot, tall, facing, stone, lit, gold, lapis, flash):
+    """A colossus of the queen before her temple, carved standing in stone as tall as its gate: feet together on a
+    block inscribed in a band of signs, a sheath dress to the ankles, a broad collar of gold and lapis, the striped
+    headcloth falling to her shoulders under a vulture crown and two tall plumes, one arm crossed on her breast with
+    the flail and the other raised outwards (`facing` the window's edge) with her sceptre held up to the storm; lit
+    along her edge by the lightning she calls."""
+    u = tall / 10
+    plinth = [(x - u * 1.05, foot), (x + u * 1.05, foot), (x + u * 0.95, foot - u * 0.9), (x - u * 0.95, foot - u * 0.9)]
+    block = s.layer([plinth], stone, darker(stone, 0.55), rim=lit, rim_width=2)
+    s.shade(block, -facing, 0.4)
+    signs = [[(x - u * 0.8 + k * u * 0.25, foot - u * 0.62), (x - u * 0.8 + k * u * 0.25 + u * 0.1, foot - u * 0.3)]
+             for k in range(7)]
+    paint.fill(s.image, paint.both(block, paint.stroke(s.size, max(1.5, u * 0.05), *signs)), darker(stone, 0.6), 0.7)
+    base = foot - u * 0.9
+    hip, waist, breast, shoulder, chin = base - u * 4.4, base - u * 5.2, base - u * 6.0, base - u * 6.7, base - u * 7.0
+    dress = [(x - u * 0.5, base), (x + u * 0.5, base), (x + u * 0.62, hip), (x + u * 0.48, waist), (x + u * 0.6, breast),
+             (x + u * 0.9, shoulder), (x + u * 0.5, chin), (x - u * 0.5, chin), (x - u * 0.9, shoulder), (x - u * 0.6, breast),
+             (x - u * 0.48, waist), (x - u * 0.62, hip)]
+    # The raised arm, from the shoulder on the edge's side out and up to the fist round the sceptre.
+    # Raised close beside her head, so that she stands as narrow as the strip that a narrow window leaves her.
+    sx = x + facing * u * 0.7
+    elbow, fist = (sx + facing * u * 0.3, shoulder - u * 0.9), (sx + facing * u * 0.15, shoulder - u * 1.9)
+    arm = paint.stroke(s.size, u * 0.36, [(sx, shoulder + u * 0.1), elbow, fist])
+    body = s.layer([dress], lighter(stone, 0.05), darker(stone, 0.5), rim=lit, rim_width=3)
+    paint.fill(s.image, arm, s.gradient(lighter(stone, 0.05), darker(stone, 0.4)))
+    paint.fill(s.image, paint.without(arm, paint.shifted(arm, facing * 3, 3)), lit, 0.6)
+    whole = paint.polygon(s.size, dress)
+    s.shade(whole, -facing, 0.45)
+    # The dress's folds fall straight from the waist; the crossed arm lies on the breast with the flail at its shoulder.
+    folds = [[(x + dx * u, waist + u * 0.4), (x + dx * u * 1.1, base - u * 0.2)] for dx in (-0.34, -0.18, 0.18, 0.34)]
+    paint.fill(s.image, paint.both(body, paint.stroke(s.size, max(1.5, u * 0.04), *folds)), darker(stone, 0.5), 0.4)
+    # The linen drawn close shows her legs together under it, the light of the storm along the nearer knee.
+    paint.fill(s.image, paint.both(body, paint.stroke(s.size, max(1.5, u * 0.06), [(x, hip + u * 0.3), (x, base)])), darker(stone, 0.6), 0.6)
+    paint.fill(s.image, paint.both(body, paint.blurred(paint.stroke(s.size, u * 0.18, [(x + facing * u * 0.25, hip + u * 0.6),
+                                                                                       (x + facing * u * 0.3, base - u * 0.4)]), u * 0.12)),
+               lit, 0.35)
+    # A sash of red at her waist, its ends falling before her.
+    sash = [(x - u * 0.5, waist - u * 0.08), (x + u * 0.5, waist - u * 0.08), (x + u * 0.52, waist + u * 0.14), (x - u * 0.52, waist + u * 0.14)]
+    tails = [(x - u * 0.08, waist + u * 0.1), (x + u * 0.08, waist + u * 0.1), (x + u * 0.12, hip + u * 0.9), (x - u * 0.12, hip + u * 0.9)]
+    s.layer([sash, tails], (206, 52, 44), (120, 24, 30), rim=(255, 160, 120), rim_width=1)
+    crossed = [(x + facing * u * 0.8, shoulder + u * 0.15), (x + facing * u * 0.1, breast + u * 0.2), (x - facing * u * 0.55, shoulder + u * 0.1)]
+    paint.fill(s.image, paint.stroke(s.size, u * 0.3, crossed), lighter(stone, 0.12))
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, u * 0.06), *[[(x - facing * u * 0.55, shoulder + u * 0.05),
+                                                                     (x - facing * u * (0.75 + 0.12 * k), shoulder - u * 0.45)]
+                                                                    for k in range(3)]), gold, 0.9)
+    # The broad collar, rows of gold and lapis from shoulder to shoulder.
+    for row, color in enumerate((gold, lapis, gold, lapis)):
+        reach = u * (0.55 + 0.1 * row)
+        collar = [(x - reach, chin + u * 0.1 * row), (x, chin + u * (0.35 + 0.12 * row)), (x + reach, chin + u * 0.1 * row)]
+        paint.fill(s.image, paint.both(body, paint.stroke(s.size, u * 0.12, collar)), color, 0.9)
+    # The head: the striped headcloth, its lappets falling before her shoulders, and the face within it.
+    cloth = [(x - u * 0.5, chin - u * 1.0), (x + u * 0.5, chin - u * 1.0), (x + u * 0.62, chin - u * 0.3),
+             (x + u * 0.66, chin + u * 0.5), (x + u * 0.34, chin + u * 0.5), (x + u * 0.3, chin - u * 0.1),
+             (x - u * 0.3, chin - u * 0.1), (x - u * 0.34, chin + u * 0.5), (x - u * 0.66, chin + u * 0.5),
+             (x - u * 0.62, chin - u * 0.3)]
+    wig = s.layer([cloth], lapis, darker(lapis, 0.55), rim=lighter(lapis, 0.6), rim_width=2)
+    stripes = [[(x - u, chin - u * share), (x + u, chin - u * share)] for share in (-0.35, -0.15, 0.05, 0.25, 0.45, 0.65, 0.85)]
+    paint.fill(s.image, paint.both(wig, paint.stroke(s.size, max(1.5, u * 0.07), *stripes)), gold, 0.85)
+    head = [(x - u * 0.3, chin - u * 0.95), (x + u * 0.3, chin - u * 0.95), (x + u * 0.32, chin - u * 0.45),
+            (x + u * 0.22, chin - u * 0.08), (x, chin + u * 0.02), (x - u * 0.22, chin - u * 0.08), (x - u * 0.32, chin - u * 0.45)]
+    face = s.layer([head], lighter(stone, 0.15), darker(stone, 0.3), rim=lit, rim_width=2)
+    s.shade(face, -facing, 0.3)
+    # Her eyes lined long in black, lit from within by the storm, her nose's shadow and her mouth.
+    for dx in (-0.14, 0.14):
+        eye = (x + dx * u, chin - u * 0.6)
+        s.light(*eye, u * 0.2, flash, 0.7)
+        paint.fill(s.image, paint.stroke(s.size, max(1.5, u * 0.06), [(eye[0] - u * 0.09, eye[1] + u * 0.01), (eye[0], eye[1] - u * 0.03),
+                                                                       (eye[0] + u * 0.13, eye[1] + u * 0.01)]), INK, 0.9)
+        paint.fill(s.image, paint.polygon(s.size, [paint.around(eye, u * 0.035, a) for a in range(0, 360, 45)]), WHITE)
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, u * 0.05), [(x - facing * u * 0.02, chin - u * 0.52), (x - facing * u * 0.05, chin - u * 0.32)]),
+               darker(stone, 0.45), 0.7)
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, u * 0.05), [(x - u * 0.08, chin - u * 0.2), (x + u * 0.08, chin - u * 0.2)]),
+               darker(stone, 0.55), 0.8)
+    # The vulture crown of gold over the headcloth, its wings down her temples, and the two tall plumes above it.
+    crown = [(x - u * 0.54, chin - u * 0.98), (x - u * 0.44, chin - u * 1.22), (x + u * 0.44, chin - u * 1.22),
+             (x + u * 0.54, chin - u * 0.98), (x + u * 0.4, chin - u * 0.5), (x + u * 0.3, chin - u * 0.92),
+             (x - u * 0.3, chin - u * 0.92), (x - u * 0.4, chin - u * 0.5)]
+    s.layer([crown], lighter(gold, 0.3), darker(gold, 0.45), rim=WHITE, rim_width=1)
+    plumes = [[(x + dx * u, chin - u * 1.2), (x + (dx - 0.02) * u, chin - u * 2.7), (x + (dx + 0.24) * u, chin - u * 2.85),
+               (x + (dx + 0.28) * u, chin - u * 1.2)] for dx in (-0.29, 0.01)]
+    feather = s.layer(plumes, lighter(gold, 0.25), darker(gold, 0.35), rim=WHITE, rim_width=1)
+    s.shade(feather, -facing, 0.3)
+    # Each plume barred across in lapis, and the two parted by a dark line down their middle.
+    bands = [[(x - u * 0.35, chin - u * (1.5 + 0.4 * k)), (x + u * 0.35, chin - u * (1.46 + 0.4 * k))] for k in range(3)]
+    paint.fill(s.image, paint.both(feather, paint.stroke(s.size, max(1.2, u * 0.04), *bands)), lapis, 0.55)
+    paint.fill(s.image, paint.both(feather, paint.stroke(s.size, max(1.2, u * 0.03), [(x + u * 0.0, chin - u * 1.2),
+                                                                                       (x - u * 0.01, chin - u * 2.7)])), INK, 0.6)
+    cobra = [(x - u * 0.09, chin - u * 0.96), (x - u * 0.06, chin - u * 1.28), (x, chin - u * 1.38), (x + u * 0.06, chin - u * 1.28),
+             (x + u * 0.09, chin - u * 0.96)]
+    s.layer([cobra], lighter(gold, 0.45), darker(gold, 0.2), rim=WHITE, rim_width=1)
+    # The sceptre in her raised fist, its forked foot below and its beast's head above, where the bolt strikes.
+    top = (fist[0] + facing * u * 0.12, fist[1] - u * 1.5)
+    paint.fill(s.image, paint.stroke(s.size, max(2, u * 0.12), [(fist[0] - facing * u * 0.1, fist[1] + u * 0.9), top]), gold)
+    paint.fill(s.image, paint.stroke(s.size, max(2, u * 0.12), [top, (top[0] + facing * u * 0.26, top[1] - u * 0.12)]), gold)
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, u * 0.08), [(fist[0] - facing * u * 0.22, fist[1] + u * 1.0),
+                                                                   (fist[0] - facing * u * 0.1, fist[1] + u * 0.9),
+                                                                   (fist[0] + facing * u * 0.02, fist[1] + u * 1.02)]), gold)
+    fist_mask = paint.polygon(s.size, [paint.around(fist, u * 0.22, a) for a in range(0, 360, 30)])
+    paint.fill(s.image, fist_mask, lighter(stone, 0.12))
+    # Bands of gold at her raised wrist and upper arm.
+    paint.fill(s.image, paint.stroke(s.size, u * 0.4, [(fist[0], fist[1] + u * 0.28), (fist[0] - facing * u * 0.02, fist[1] + u * 0.4)]), gold)
+    upper = (sx + facing * u * 0.25, shoulder - u * 0.05)
+    paint.fill(s.image, paint.stroke(s.size, u * 0.42, [upper, (upper[0] + facing * u * 0.1, upper[1] - u * 0.08)]), gold)
+    return top
+
+
+def _pylon(s, x, ground, wide, tall, stone, lit, side, flag, flag_gold):
+    """A temple's gate tower, its walls sloping in to a cornice, carved in courses and columns of signs under a winged
+    sun of gold, with two tall masts of cedar standing in its niches, long streamers of linen flying from them in the
+    storm's wind."""
+    top = ground - tall
+    wall = [(x - wide / 2, ground), (x - wide * 0.4, top), (x + wide * 0.4, top), (x + wide / 2, ground)]
+    cornice = [(x - wide * 0.46, top), (x + wide * 0.46, top), (x + wide * 0.46, top - tall * 0.06),
+               (x - wide * 0.46, top - tall * 0.06)]
+    mask = s.layer([wall, cornice], stone, darker(stone, 0.5), rim=lit, rim_width=2)
+    s.shade(mask, side, 0.45)
+    courses = [[(x - wide / 2, ground - tall * k / 9), (x + wide / 2, ground - tall * k / 9)] for k in range(1, 9)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.2, *courses)), darker(stone, 0.5), 0.45)
+    # Columns of signs cut down its face, and the winged sun in gold over its cornice.
+    signs = [[(x + dx * wide - wide * 0.02, ground - tall * k / 14), (x + dx * wide + wide * 0.02, ground - tall * (k + 0.5) / 14)]
+             for dx in (-0.32, -0.1, 0.1, 0.32) for k in range(3, 12)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(1.5, wide * 0.012), *signs)), darker(stone, 0.6), 0.55)
+    sun = (x, top - tall * 0.03)
+    wings = [[(sun[0] + side * wide * 0.05, sun[1]), (sun[0] + side * wide * 0.3, sun[1] - tall * 0.02),
+              (sun[0] + side * wide * 0.34, sun[1] + tall * 0.005), (sun[0] + side * wide * 0.05, sun[1] + tall * 0.012)]
+             for side in (-1, 1)]
+    s.layer(wings + [[paint.around(sun, wide * 0.045, a) for a in range(0, 360, 30)]], lighter(flag_gold, 0.2), darker(flag_gold, 0.4))
+    for dx in (-0.22, 0.22):
+        mx = x + dx * wide
+        paint.fill(s.image, paint.stroke(s.size, max(2, wide * 0.03), [(mx, ground - tall * 0.2), (mx, top - tall * 0.55)]), darker(stone, 0.6))
+        # Two streamers from each mast's head, tapering as they fly out from the temple in the wind.
+        for k, color in enumerate((flag, (236, 232, 220))):
+            at, reach = top - tall * (0.52 - 0.07 * k), wide * (0.55 - 0.1 * k)
+            spine = [(mx - side * reach * j / 10, at + tall * 0.02 * math.sin(j * 0.9 + k + dx * 9) + tall * 0.012 * j / 10)
+                     for j in range(11)]
+            width = tall * 0.028
+            upper = [(x, y - width * (1 - j / 12)) for j, (x, y) in enumerate(spine)]
+            lower = [(x, y + width * (1 - j / 12)) for j, (x, y) in enumerate(spine)]
+            s.layer([upper + lower[::-1]], lighter(color, 0.1), darker(color, 0.45), rim=WHITE, rim_width=1)
+
+
+def _tempest_tones(s):
+    """The storm's light, the gold and lapis of the queen's regalia, and the stone of her temple and colossi, from
+    the palette: what the picture and the colossus at the window's edge share."""
+    flash = lighter(mix(s.palette.light, (200, 220, 255), 0.6), 0.4)
+    stone = mix(mix(s.palette.mid, (214, 176, 122), 0.8), s.palette.dark, 0.12)
+    return flash, stone, lighter(mix(stone, flash, 0.6), 0.3), (236, 186, 70), mix(s.palette.mid, (30, 60, 170), 0.6)
+
+
+# The queen's colossus at the window's right edge, its foot on the bank where the picture's stands, and its size:
+# her sceptre's head stands clear of the piece's edges by the reach of the bolt's light.
+TEMPEST_QUEEN, TEMPEST_FOOT = (120, 600), 0.86
+
+
+def _tempest_queen(s):
+    """The colossus of the queen on the right bank, her sceptre raised to the storm and the bolt she calls down
+    onto it, from the clouds over the window's top."""
+    flash, stone, lit, gold, lapis = _tempest_tones(s)
+    tall = SCREEN[1] * 0.52
+    # The head of her sceptre stands an eighth of her height out from her middle.
+    top = _colossus(s, s.width - 8 - tall * 0.125, s.height - 1, tall, 1, stone, lit, gold, lapis, flash)
+    _lightning(s, _bolt_path(s, (top[0] - 24, 0), top, 8, 1), flash, 2)
+    s.light(*top, 16, WHITE, 0.9, 1.2)
+
+
+_AT_EDGE["tempest"] = ("right", TEMPEST_QUEEN, TEMPEST_FOOT, _tempest_queen)
+
+
+def _tempest(s):
+    """The queen's temple on the Nile in a night of storm: clouds rolling low over the river, torn by lightning that
+    she calls down; at each side her colossus in stone before a gate tower, her sceptre raised to the bolt that
+    strikes it, the masts on the towers flying their streamers in the wind; palms bent over the banks, the river's
+    water lit by each flash, and rain slanting through it all."""
+    storm, slate = darker(s.palette.dark, 0.35), mix(s.palette.mid, s.palette.dark, 0.35)
+    flash, stone, lit, gold, lapis = _tempest_tones(s)
+    s.fill_sky(darker(storm, 0.4), storm, slate, mix(slate, s.palette.light, 0.25), mix(slate, flash, 0.35))
+    horizon = s.y(0.62)
+    for x in (0.1, 0.9, 0.5):
+        s.light(s.x(x), s.y(0.2), s.y(0.34), flash, 0.4, 1.5)
+    # Far bank: a low line of desert with the temple's far pylons and a pyramid small on it.
+    far = mix(slate, (150, 130, 110), 0.3)
+    s.layer([s.ridge(horizon, s.y(0.01), 1)], far, darker(far, 0.3), rim=mix(far, flash, 0.5), rim_width=1)
+    # The river, dark and lit in broken streaks where the flashes fall on it.
+    water = mix(s.palette.dark, (30, 50, 90), 0.4)
+    river = [(0, horizon), (s.width, horizon), (s.width, s.height), (0, s.height)]
+    paint.fill(s.image, paint.polygon(s.size, river), s.gradient(mix(water, flash, 0.25), water, darker(water, 0.4)))
+    glints = []
+    for _ in range(90):
+        x = s.x(s.chance.choice((s.chance.uniform(0.0, 0.24), s.chance.uniform(0.76, 1.0), s.chance.uniform(0.3, 0.7))))
+        y = s.chance.uniform(horizon + 4, s.height)
+        half = s.x(0.004 + 0.02 * (y - horizon) / (s.height - horizon))
+        glints.append([(x - half, y), (x + half, y)])
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *glints), flash, 0.55)
+    # The clouds rolling low, their bellies dark and their edges lit.
+    ceiling = [(s.x(u / 20) + s.chance.uniform(-10, 10), s.y(0.04) + s.chance.uniform(-12, 26), s.y(0.08) * s.chance.uniform(0.7, 1.4))
+               for u in range(-1, 22)]
+    s.layer([[paint.around((x, y), r, a) for a in range(0, 360, 15)] for x, y, r in ceiling] +
+            [[(0, 0), (s.width, 0), (s.width, s.y(0.04)), (0, s.y(0.04))]], darker(storm, 0.3), mix(storm, slate, 0.5),
+            rim=mix(flash, slate, 0.3), rim_width=3)
+    lower = [(s.x(u / 36) + s.chance.uniform(-8, 8), s.y(0.16) + s.chance.uniform(-12, 18), s.y(0.05) * s.chance.uniform(0.7, 1.3))
+             for u in range(-1, 38) if abs(u / 36 - 0.5) > 0.3]
+    s.layer([[paint.around((x, y), r, a) for a in range(0, 360, 15)] for x, y, r in lower], mix(storm, slate, 0.5),
+            mix(storm, slate, 0.2), rim=mix(flash, slate, 0.2), rim_width=2)
+    # The banks, and on each a gate tower with its masts, a palm bent over the water, and the colossus before them.
+    leaf = darker(mix(s.palette.dark, (40, 90, 60), 0.5), 0.2)
+    for side in (-1, 1):
+        edge = 0.5 + side * 0.5
+        bank = [(s.x(edge), horizon - s.y(0.01)), (s.x(0.5 + side * 0.3), horizon + s.y(0.02)), (s.x(0.5 + side * 0.33), s.y(0.8)),
+                (s.x(0.5 + side * 0.36), s.height), (s.x(edge), s.height)]
+        mask = s.layer([bank], mix(stone, s.palette.dark, 0.3), darker(stone, 0.6), rim=lit, rim_width=2)
+        s.shade(mask, side, 0.35)
+        _pylon(s, s.x(0.5 + side * 0.35), horizon + s.y(0.03), s.x(0.13), s.y(0.3), darker(stone, 0.15), lit, -side,
+               (200, 40, 40), gold)
+        _nile_palm(s, s.x(0.5 + side * 0.47), s.y(0.8), s.y(0.42), -side * 0.25, leaf, mix(leaf, flash, 0.5))
+    # The left bank's colossus, which the widest window shows; the right one's stands at the window's edge
+    # (`_tempest_queen`), so that every window shows her.
+    top = _colossus(s, s.x(0.07), s.y(TEMPEST_FOOT), SCREEN[1] * 0.52, -1, stone, lit, gold, lapis, flash)
+    _lightning(s, _bolt_path(s, (top[0] - s.x(0.04), -s.y(0.01)), top, s.x(0.014), 1), flash, 2.2)
+    s.light(*top, s.y(0.06), WHITE, 0.9, 1.2)
+    # A far bolt over the river between them.
+    _lightning(s, _bolt_path(s, (s.x(0.62), s.y(0.14)), (s.x(0.58), horizon), s.x(0.02), 2), flash, 1.5)
+    rain = []
+    for _ in range(160):
+        x, y = s.chance.uniform(0, s.width), s.chance.uniform(s.y(0.08), s.height)
+        rain.append([(x, y), (x - s.x(0.008), y + s.y(0.04))])
+    paint.fill(s.image, paint.stroke(s.size, 1, *rain), flash, 0.3)
+    s.mist(horizon, s.y(0.04), 0.25, flash)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -5481,7 +5710,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
              "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,
-             "candyland": _candyland}
+             "candyland": _candyland, "tempest": _tempest}
 
 
 @painter(colors=256)

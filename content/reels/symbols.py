@@ -97,9 +97,9 @@ class Looks:
 
     @property
     def burst(self):
-        """The colour of the burst behind a scatter or bonus: that of the machine's material, or of marble's gold
-        inlay."""
-        return GOLD if self.look.frame == "marble" else paint.material_color(self.look.frame, self.machine.palette.light)
+        """The colour of the burst behind a scatter or bonus: that of the machine's material, or of the gold inlaid
+        in marble or flecked in lapis."""
+        return GOLD if self.look.frame in ("marble", "lapis") else paint.material_color(self.look.frame, self.machine.palette.light)
 
     def coin(self, jackpot=None, color=ORANGE, rim=GOLD, glyph="", band=True):
         """A value coin in `color` (with `glyph` over its value), or the coin of a jackpot tier; without a

@@ -7,7 +7,8 @@ Tiger Dawn, Jade Temple, Spice Palace, Thunder Peak and Bronze Shields among the
 Coin Tree Fortune shared Golden Ox's festival, Stone Age Giants Meteor Canyon's canyon and Pumpkin Hex Moonlit
 Manor's haunted manor; Velvet Masquerade stood before a flat wall and curtains that the stage's machines share,
 Santa's Sleigh Ride on the plain snowfields of the ice machines and Sugar Tumble in the party machines' confetti;
-Red Dragon Coins before a dark red wall of the festival's blurred lanterns that Golden Ox's machines share.
+Red Dragon Coins before a dark red wall of the festival's blurred lanterns that Golden Ox's machines share;
+Queen of Thunder stood on the dunes that four Egyptian machines share, a flat dark field under strings of bunting.
 So no other machine of the lobby names the scene that each of them names,
 and the sides that the reels leave show it in detail: the mean of their edges, which flat shapes under soft light
 keep low, reaches what a painted place of trees, boards or waves gives there."""
@@ -45,7 +46,8 @@ NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
          "Vade": "stood before a flat wall and curtain that the stage's machines share, with no ballroom in sight",
          "Rovivazad2018": "stood on the ice machines' plain snowfields, with no village or sleigh in sight",
          "Candy": "stood in the party machines' dark confetti, far from a land of sweets",
-         "RiduzUvuda": "stood before a dark red wall of blurred lanterns that the festival's machines share"}
+         "RiduzUvuda": "stood before a dark red wall of blurred lanterns that the festival's machines share",
+         "NilequeenPlus": "stood on a flat dark field of the dunes under bunting, with no queen and no storm in sight"}
 # The mean edge at half size over each side that the reels leave. The flat backdrops measured 3 to 5 on their
 # plainer side, the painted places 7 or more.
 DETAIL = 6.0

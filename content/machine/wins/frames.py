@@ -11,7 +11,7 @@ _big_frames = set()
 def _glow(machine):
     """Winning cells light up in the colour of their machine's material; the dark ones, and marble, shine gold."""
     color = paint.material_color(machine.look.frame, machine.palette.light)
-    return GOLD if machine.look.frame in ("wood", "stone", "bronze", "marble") else lighter(color, 0.2)
+    return GOLD if machine.look.frame in ("wood", "stone", "bronze", "marble", "lapis") else lighter(color, 0.2)
 
 
 @art.painter

@@ -161,17 +161,18 @@ TEST_F(MachineSceneTest, AMascotBesideTheFrameStandsWholeBetweenTheWindowsEdgeAn
     }
 }
 
-// Red Hood Woods', Clover Hollow's and Beanstalk Heights' cottages and Thunder Peak's temple stood off the
-// picture's middle that a narrow window shows: the backdrop stands each at the window's edge, where most of
-// it shows beside the frame's post at any width.
+// Red Hood Woods', Clover Hollow's and Beanstalk Heights' cottages, Thunder Peak's temple and Queen of
+// Thunder's colossus stood off the picture's middle that a narrow window shows: the backdrop stands each at
+// the window's edge, where most of it shows beside the frame's post at any width.
 TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAnyWidth) {
     struct Piece {
         const char* machine;
         bool right;
         float shown; // The least share of its width that shows beside the post.
     };
-    for (const Piece piece : {Piece{"RiVedidir", true, 0.6f}, Piece{"CrockGold", true, 0.6f},
-                              Piece{"Zovo", true, 0.6f}, Piece{"Zeus", false, 0.5f}}) {
+    for (const Piece piece :
+         {Piece{"RiVedidir", true, 0.6f}, Piece{"CrockGold", true, 0.6f}, Piece{"Zovo", true, 0.6f},
+          Piece{"Zeus", false, 0.5f}, Piece{"NilequeenPlus", true, 0.6f}}) {
         for (const int width : {1024, 1370}) {
             SCOPED_TRACE(std::string(piece.machine) + " " + std::to_string(width));
             options.window = {width, 768};
