@@ -1407,6 +1407,71 @@ def elephant(hide=ELEPHANT_HIDE, ear=ELEPHANT_EAR, ivory=IVORY):
     return image.crop(image.getbbox())
 
 
+HIPPO_HIDE, HIPPO_PINK = (120, 98, 132), (236, 150, 162)
+
+
+def hippo(hide=HIPPO_HIDE, pink=HIPPO_PINK, ivory=IVORY):
+    """A hippopotamus of the Nile standing turned to the left, just out of the river: a great barrel of a body on
+    short thick legs, a head held up with its muzzle broader than its brow, the nostrils raised on its top, the eyes
+    and small pink-lined ears high on its skull, a tusk of ivory at the corner of its mouth and a flush of pink under
+    its jaw and belly; its hide wet, creased at the neck, and shining along its back."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    far_legs = paint.polygon(size, _curve([(84, 180), (110, 180), (108, 230), (82, 232)], 3),
+                             _curve([(186, 184), (214, 184), (216, 232), (188, 234)], 3))
+    paint.shadow(image, far_legs, 4, 4, 0.5)
+    _lit(image, far_legs, darker(hide, 0.3), shade=0.6, light=0.3, soft=6, shine=0.05)
+    body = paint.polygon(size, _curve([(98, 74), (168, 58), (226, 74), (252, 118), (250, 176), (224, 206), (150, 214),
+                                       (104, 204), (84, 150)], 6))
+    near_legs = paint.polygon(size, _curve([(110, 184), (146, 184), (148, 246), (108, 248)], 3),
+                              _curve([(206, 176), (246, 172), (246, 244), (206, 246)], 3))
+    head = paint.polygon(size, _curve([(62, 50), (112, 38), (148, 60), (152, 112), (132, 150), (86, 160), (58, 130),
+                                       (52, 86)], 6))
+    muzzle = paint.polygon(size, _curve([(4, 118), (14, 86), (48, 74), (98, 84), (122, 118), (120, 170), (92, 196),
+                                         (38, 198), (8, 178)], 6))
+    ears = paint.polygon(size, _curve([(90, 46), (96, 20), (114, 40)], 3), _curve([(126, 48), (138, 24), (150, 50)], 3))
+    whole = ImageChops.lighter(ImageChops.lighter(body, near_legs), ImageChops.lighter(ImageChops.lighter(head, muzzle), ears))
+    paint.shadow(image, whole, 6, 5, 0.5)
+    _lit(image, body, hide, shade=0.62, light=0.42, soft=16, shine=0.22)
+    # The flush of pink along the belly, and the round of the haunch and the shoulder.
+    paint.fill(image, paint.both(body, paint.blurred(_oval(size, 100, 170, 240, 236), 14)), pink, 0.45)
+    for hollow in ((170, 80, 252, 180), (96, 90, 170, 190)):
+        paint.fill(image, paint.both(body, paint.blurred(_oval(size, *hollow), 16)), lighter(hide, 0.35), 0.3)
+    for leg in (near_legs,):
+        _lit(image, leg, hide, shade=0.6, light=0.4, soft=7, shine=0.1)
+    toes = paint.stroke(size, 2, *[[(x, 238), (x + 1, 246)] for x in (120, 134, 218, 232)])
+    paint.fill(image, paint.both(near_legs, toes), darker(hide, 0.6), 0.8)
+    _lit(image, ears, darker(hide, 0.1), shade=0.5, soft=4, shine=0.1)
+    paint.fill(image, paint.polygon(size, _curve([(98, 42), (100, 28), (108, 40)], 3),
+                                    _curve([(132, 48), (138, 32), (144, 48)], 3)), pink, 0.8)
+    _lit(image, head, hide, shade=0.55, light=0.45, soft=12, shine=0.2)
+    _creased(image, head, hide, [[(120, 130), (136, 112), (146, 90)], [(112, 144), (132, 128), (150, 104)]])
+    paint.shadow(image, muzzle, 4, 4, 0.45)
+    _lit(image, muzzle, lighter(hide, 0.06), shade=0.55, light=0.5, soft=12, shine=0.25)
+    paint.fill(image, paint.both(muzzle, paint.blurred(_oval(size, 20, 140, 122, 206), 12)), pink, 0.55)
+    # The nostrils raised on the muzzle's top, the mouth's long line curling up at its corner, and a tusk there.
+    for box in ((16, 92, 40, 110), (50, 86, 72, 102)):
+        pad = _oval(size, box[0] - 5, box[1] - 5, box[2] + 5, box[3] + 4)
+        paint.fill(image, paint.both(muzzle, paint.blurred(pad, 3)), lighter(hide, 0.4), 0.5)
+        paint.fill(image, paint.blurred(_oval(size, box[0] + 4, box[1] + 3, box[2] - 4, box[3] - 3), 1), darker(hide, 0.7), 0.9)
+    paint.fill(image, paint.blurred(paint.stroke(size, 3, [(10, 168), (40, 178), (84, 176), (112, 158)]), 0.8), INK, 0.75)
+    tusk = paint.polygon(size, _curve([(94, 174), (100, 150), (108, 148), (104, 172)], 3))
+    paint.shadow(image, tusk, 2, 2, 0.5)
+    _lit(image, tusk, ivory, shade=0.4, light=0.5, soft=3, shine=0.4)
+    # The eye under its heavy lid, high on the skull.
+    paint.fill(image, paint.blurred(_oval(size, 86, 60, 120, 88), 4), lighter(hide, 0.3), 0.5)
+    creatures._eye(image, (104, 74), 6, (110, 60, 30))
+    paint.fill(image, paint.stroke(size, 3, [(92, 70), (104, 64), (116, 70)]), darker(hide, 0.6), 0.85)
+    # The river still running off its wet hide, shining in streaks along the back, the brow and the muzzle.
+    _gloss(image, body, [[(126, 70), (172, 62), (214, 72)], [(226, 92), (240, 118)]], 3, 0.7)
+    _gloss(image, head, [[(68, 56), (104, 44)]], 2.5, 0.7)
+    _gloss(image, muzzle, [[(16, 88), (44, 78)], [(80, 92), (108, 108)]], 2.5, 0.7)
+    tail = _along(size, [(248, 120), (256, 132), (254, 150)], [10, 7, 5])
+    _lit(image, tail, darker(hide, 0.2), soft=3, shine=0)
+    _rim(image, image.getchannel("A"), (210, 220, 255), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
 BOAR_HIDE, BOAR_SNOUT = (122, 80, 58), (214, 150, 140)
 
 
@@ -3192,7 +3257,7 @@ def monkey(fur=MONKEY_FUR, face=MONKEY_FACE, gold=GOLD, cloud=(250, 244, 230)):
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
-        "🐘": elephant, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐈‍⬛‍🧹": functools.partial(sitting_cat, sheen=(150, 120, 200), familiar=True), "🐐": goat, "🐔": hen, "🌈": rainbow,
+        "🐘": elephant, "🦛": hippo, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐈‍⬛‍🧹": functools.partial(sitting_cat, sheen=(150, 120, 200), familiar=True), "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
         "🦜‍🏴‍☠️": functools.partial(parrot, hat=PIRATE_HAT, earring=GOLD),

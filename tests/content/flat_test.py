@@ -23,7 +23,8 @@ STOCK = {"🐍": "the green snake, the loser of five bonus games", "🐒": "the 
          "🐧": "the penguin beside the reels", "🐙": "the octopus beside the reels",
          "🛡️": "the shield of seven machines of swords and shields",
          "🔮": "the crystal ball of four machines of witches, wizards and ghosts",
-         "🥧": "Red Hood Woods' pie, an orange blob with a cross at the reels' size"}
+         "🥧": "Red Hood Woods' pie, an orange blob with a cross at the reels' size",
+         "🦛": "Queen of Thunder's hippo, a flat grey lump beside its glossy scarab and cat"}
 MAPS_ONLY = {ROOT / "content/kit/looks.py"}
 
 _JOINER, _SELECTOR, _KEYCAP, _KEYS = "\u200d", "\ufe0f", "\u20e3", "0123456789#*"
