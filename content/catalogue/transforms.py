@@ -204,7 +204,7 @@ ROWS = [
     # Every wild doubles its lines; outside free spins one wild at most stays, and the n-th free spin pays n times.
     # Her colossi stand at the sides of her stormy river, so nothing stands beside the frame: lapis starred with gold,
     # as her tombs' ceilings are.
-    Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🦛 🪲 🏺‍🦛 ⚱️", palette(212, GOLD, 20), wild="⚡~190", scatter="🔺",
+    Machine("NilequeenPlus", "Queen of Thunder", "🐈‍⬛ 🦛 🪲 🏺‍🦛 ⚱️‍🦛", palette(212, GOLD, 20), wild="⚡~190", scatter="🔺",
             slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="tempest", frame="lapis", ornament="stars", face="classic",
             cabinet={"shape": "steps"}, flank="none", key_art="🦛 ⚡~190 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.

@@ -1,9 +1,9 @@
 """Things of one world that the set draws for another, or flat: the aerial bomb that the squadron's board hides, a
 jar of the tombs with a jackal's head for its lid and the Nile's other vessels (an ewer of gold, a chalice of
-alabaster, a jar of faience, a flask of glass and a jar of clay in its net of rope), and pies baked in their dishes:
-the tale's of lattice and the big top's heaped with cream; and the six-sided palace lantern of the dragon's New Year.
-Each is lit from the upper left as the set's pictures are,
-its shapes shaded to their far edge."""
+alabaster, a jar of faience, a flask of glass, a jar of clay in its net of rope and a funeral urn of basalt), and
+pies baked in their dishes: the tale's of lattice and the big top's heaped with cream; and the six-sided palace
+lantern of the dragon's New Year. Each is lit from the upper left as the set's pictures are, its shapes shaded to
+their far edge."""
 
 import functools
 import math
@@ -424,6 +424,39 @@ def faience_jar():
     return image.crop(image.getbbox())
 
 
+BASALT = (46, 48, 60)
+
+
+@_finished
+def basalt_urn():
+    """Queen of Thunder's funeral urn of black basalt: broad in the shoulder on a flared foot, under a domed lid
+    whose knob is a bud of gold; bands of gold at its shoulder and foot, and round its belly a frieze of lightning,
+    zigzags of gold between two rows of lapis rain."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    body = _turned(image, [(60, 250), (62, 242), (40, 230), (34, 218), (70, 196), (96, 160), (100, 124), (88, 96),
+                           (58, 78), (50, 70), (52, 62)], BASALT, middle)
+    lid = _turned(image, [(56, 66), (58, 58), (52, 50), (38, 38), (20, 30), (12, 26)], BASALT, middle)
+    knob = _turned(image, [(6, 28), (14, 20), (16, 12), (10, 4), (2, 0)], GOLD, middle)
+    _banded(image, body, ((86, 96, GOLD), (200, 208, GOLD), (232, 244, GOLD)), middle)
+    _banded(image, lid, ((56, 64, GOLD),), middle)
+    frieze = paint.canvas(*size)
+    for row in (112, 178):
+        paint.fill(frieze, paint.stroke(size, 3, *[[(middle + k * 14, row - 4), (middle + k * 14 - 3, row + 4)]
+                                                   for k in range(-7, 8)]), LAPIS)
+    zigzag = [(middle - 100 + k * 16, 126 if k % 2 else 166) for k in range(14)]
+    paint.fill(frieze, paint.stroke(size, 5, zigzag), GOLD)
+    paint.fill(frieze, paint.stroke(size, 1.6, zigzag), lighter(GOLD, 0.6))
+    paint.fill(image, paint.both(body, frieze.getchannel("A")), _lathe(size, middle - 100, middle + 100, GOLD))
+    paint.fill(image, paint.both(body, paint.both(frieze.getchannel("A"), paint.stroke(size, 3.5, *[
+        [(middle + k * 14, row - 4), (middle + k * 14 - 3, row + 4)] for row in (112, 178) for k in range(-7, 8)]))),
+        _lathe(size, middle - 100, middle + 100, lighter(LAPIS, 0.25)))
+    for mask in (body, lid):
+        paint.gloss(image, mask, 0.35, 0.45)
+    return image.crop(image.getbbox())
+
+
 @_finished
 def glass_flask():
     """Lotus Queen's flask of glass wound on a core: deep blue, slim and shouldered, combed round in feathers of yellow
@@ -687,7 +720,7 @@ def painted():
             "🥧‍🤡": _finished(functools.partial(pie, "cream")), "🕯️‍🧹": witch_candle,
             "🍄‍🧹": witch_toadstools, "🍄‍🫖": _finished(functools.partial(toadstools, TEA_CAP, TEA_SPOT, False, "saucer", ((128, 100, 104, 0.9),))),
             "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
-            "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar,
+            "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
             "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
             "🏮‍🐉": _finished(palace_lantern)}

@@ -51,6 +51,9 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv")),
        ("🍄", ("Vovaro", "DozudEver", "CrockGold")), ("🏮", ("RiduzUvuda",)))
+# Machines that may not show one picture of a kind of thing, where one of them may keep the set's: the funeral urn
+# that Pharaoh's Bolt and Queen of Thunder both showed, which the bolt's link machine keeps.
+UNSHARED = (("⚱", ("ZiDozez", "NilequeenPlus")),)
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
@@ -101,13 +104,13 @@ def sharing(machines):
     return found
 
 
-def own(machines, kind):
-    """(picture, titles) for each picture of a `kind` of thing that two of the machines show, or that one shows as
-    the set's own."""
+def own(machines, kind, stock=False):
+    """(picture, titles) for each picture of a `kind` of thing that two of the machines show, or (unless one may
+    keep the `stock` one) that one shows as the set's own."""
     found, held = [], {}
     for machine in machines:
         for glyph in sorted(glyph for glyph in shown(machine) if picture(glyph).startswith(kind)):
-            if picture(glyph) == kind:
+            if picture(glyph) == kind and not stock:
                 found.append((glyph, f"{machine.title} and the set"))
             elif glyph in held:
                 found.append((glyph, f"{held[glyph]} and {machine.title}"))
@@ -166,6 +169,11 @@ def main():
     assert not own([tomb, queen], "🏺")
     assert own([tomb, dataclasses.replace(queen, glyphs="🪲 🏺‍🐺")], "🏺") == [("🏺‍🐺", "Golden Tomb and Sun Queen")]
     assert own([dataclasses.replace(queen, glyphs="🪲 🏺")], "🏺") == [("🏺", "Sun Queen and the set")]
+    # One machine may keep the set's urn where the other shows its own, not where both show it.
+    bolt, thunder = BY_KEY["ZiDozez"], BY_KEY["NilequeenPlus"]
+    assert not own([bolt, dataclasses.replace(thunder, glyphs="🪲 ⚱️‍🦛")], "⚱", stock=True)
+    assert own([bolt, dataclasses.replace(thunder, glyphs="🪲 ⚱️")], "⚱", stock=True) == \
+        [("⚱️", "Pharaoh's Bolt and Queen of Thunder")]
 
     ranked = sorted((m for m in MACHINES if m.lobby_rank is not None), key=lambda m: m.lobby_rank)[:FIRST_SEEN]
     failures += [f"{titles} both show {glyph}" for glyph, titles in sharing(ranked)]
@@ -180,6 +188,8 @@ def main():
         failures += [f"{machine.title} shows {glyph} as {kinds}" for glyph, kinds in twice(machine)]
     for kind, keys in OWN:
         failures += [f"{titles} both show {glyph}" for glyph, titles in own([BY_KEY[key] for key in keys], kind)]
+    for kind, keys in UNSHARED:
+        failures += [f"{titles} both show {glyph}" for glyph, titles in own([BY_KEY[key] for key in keys], kind, True)]
 
     for face in paint.FACES:
         standing_out, left_open = tail(face)
@@ -190,7 +200,7 @@ def main():
     if failures:
         sys.exit("\n".join(failures))
     print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART + BORROWED)} pairs and {len(KINDRED)} kindred groups "
-          f"show their own pictures, {sum(len(keys) for _, keys in OWN)} machines their own things of a kind; "
+          f"show their own pictures, {sum(len(keys) for _, keys in OWN + UNSHARED)} machines their own things of a kind; "
           "no machine shows one picture on two special symbols, nor its scatter's on a pay symbol; "
           "every face's Q has its tail")
 
