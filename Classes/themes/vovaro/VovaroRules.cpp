@@ -7,9 +7,6 @@ namespace {
 
 constexpr int kFirstBigReel = 1;
 constexpr int kSecondBigReel = 3;
-/// The draw shows the best symbol only as the big symbols of reels 1 and 3: the reels draw a lone one as a
-/// piece of a big symbol, with the cells beside it over or under it.
-constexpr TAG_SYMBOL_TYPE kBigSymbolKind = SYMBOL_SCORE_9;
 
 } // namespace
 
@@ -59,13 +56,7 @@ void VovaroRules::drawWildTypes(Spin& spin) {
 }
 
 void VovaroRules::drawFreeSpinColumn(Spin& spin) {
-    // Each drawn wild becomes a pay symbol other than the big symbols' kind (never wild: the pay symbols are
-    // the nine below it).
-    const std::vector<MatrixPos> wilds = spin.grid.holding({SYMBOL_WILD});
-    for (const MatrixPos& cell : wilds) {
-        spin.grid.put(cell, rulekit::drawPaySymbolOtherThan(spin.random, kBigSymbolKind));
-    }
-    bool changed = !wilds.empty();
+    bool changed = rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD) > 0;
     m_bigSymbolsCleared = true;
     for (int reel : {kFirstBigReel, kSecondBigReel}) {
         if (reel < std::ssize(m_bigStarts)) {

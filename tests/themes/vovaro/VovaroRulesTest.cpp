@@ -182,8 +182,8 @@ TEST_F(VovaroRulesTest, InFreeSpinsNoDrawnWildStaysButADrawnReelTurnsWhollyWild)
     EXPECT_FALSE(onReelTwo.effects.contains(VovaroRules::kSmallWilds)) << "reel 2 brings no small wilds";
 }
 
-TEST_F(VovaroRulesTest, AFreeSpinsWildsBecomePaySymbolsButNeverTheKindThatOnlyTheBigSymbolsShow) {
-    // A lone best symbol would draw as a piece of the witch's column, with its neighbours over it.
+TEST_F(VovaroRulesTest, AFreeSpinsWildsBecomeAnyOfTheNinePaySymbolsTheWitchAmongThem) {
+    // Each drawn wild is redrawn among all nine, so a lone witch may stand anywhere, outside her columns.
     const Picture allWild{".W.W.", "WWWWW", "WWWWW", "WWWWW"};
     std::set<TAG_SYMBOL_TYPE> drawn;
     for (int spinNo = 0; spinNo < 30; ++spinNo) {
@@ -196,9 +196,9 @@ TEST_F(VovaroRulesTest, AFreeSpinsWildsBecomePaySymbolsButNeverTheKindThatOnlyTh
             }
         }
     }
-    EXPECT_EQ(drawn,
-              (std::set<TAG_SYMBOL_TYPE>{SYMBOL_SCORE_8, SYMBOL_SCORE_7, SYMBOL_SCORE_6, SYMBOL_SCORE_5,
-                                         SYMBOL_SCORE_4, SYMBOL_SCORE_3, SYMBOL_SCORE_2, SYMBOL_SCORE_1}));
+    EXPECT_EQ(drawn, (std::set<TAG_SYMBOL_TYPE>{SYMBOL_SCORE_9, SYMBOL_SCORE_8, SYMBOL_SCORE_7,
+                                                SYMBOL_SCORE_6, SYMBOL_SCORE_5, SYMBOL_SCORE_4,
+                                                SYMBOL_SCORE_3, SYMBOL_SCORE_2, SYMBOL_SCORE_1}));
 }
 
 } // namespace
