@@ -42,6 +42,10 @@ public:
         : m_logic(logic), m_first(first), m_bonusSpeedsReels(!row.bonusKeepsReelPace),
           m_remarksBonusReels(row.remarksBonusReels) {}
 
+    /// Whether any line can mark a reel: a later evaluation marks none unless the row remarks the bonus
+    /// reels.
+    bool marksAny() const { return m_first || m_remarksBonusReels; }
+
     void scatters(const LineTypeTag& /*line*/, unsigned reels) override {
         if (m_first && firstOf(m_scatterSets, reels)) {
             m_logic.markLine(reels, m_reels, true);
@@ -124,10 +128,12 @@ bool GameLineLogic::scan(bool first, bool marksReels, const SymbolGrid* inPlay) 
     }
     const OutcomeRow& row = outcomeRow();
     ReelMarks marks(*this, first, row);
+    // Marks that no line can change are not told of the lines.
+    LineScanWatcher* const watcher = marksReels && marks.marksAny() ? &marks : nullptr;
     // The spin's earlier wins are replaced: their list is handed over for the new ones.
     const auto priceOf = [&](const SymbolGrid& grid) {
         return m_pricer->price(grid, m_vecLineType, m_linesEdition, lineRules(first, row), multiplier,
-                               marksReels ? &marks : nullptr, std::move(m_vecSpinValidLineInfo));
+                               watcher, std::move(m_vecSpinValidLineInfo));
     };
     LineWins found = inPlay != nullptr ? priceOf(*inPlay) : priceOf(grid::value());
 

@@ -166,8 +166,13 @@ public:
           m_through(through != nullptr && through->whole() ? through : nullptr),
           m_reels(std::min(symbols.reels(), kMaxReels)), m_read(symbols, rules) {
         m_result.wins = std::move(spare);
-        m_scatterReels = m_read.scatterReels;
-        m_bonusReels = rules.countsBonus ? m_read.bonusReels : 0;
+        // Scatters or bonuses on fewer than three reels award nothing on any line: unless a watcher is to be
+        // told of them, no line is read for them. (The bonuses after leading wilds, cells of the wilds' win,
+        // are read with the run.)
+        m_countedBonusReels = rules.countsBonus ? m_read.bonusReels : 0;
+        const bool tellsAll = watcher != nullptr;
+        m_scatterReels = tellsAll || countOf(m_read.scatterReels) >= kShortestWin ? m_read.scatterReels : 0;
+        m_bonusReels = tellsAll || countOf(m_countedBonusReels) >= kShortestWin ? m_countedBonusReels : 0;
     }
 
     /// A walk for `runMarks` alone, which reads where the scatters and bonuses lie and no other cell.
@@ -177,10 +182,15 @@ public:
           m_through(through != nullptr && through->whole() ? through : nullptr),
           m_reels(std::min(symbols.reels(), kMaxReels)), m_read(symbols, specials) {
         m_scatterReels = m_read.scatterReels;
-        m_bonusReels = rules.countsBonus ? m_read.bonusReels : 0;
+        m_countedBonusReels = rules.countsBonus ? m_read.bonusReels : 0;
+        m_bonusReels = m_countedBonusReels;
     }
 
     const ReadGrid& read() const { return m_read; }
+    /// Whether lines that show scatters or bonuses went untold, which a watcher would have been told of.
+    bool leftLinesUntold() const {
+        return m_scatterReels != m_read.scatterReels || m_bonusReels != m_countedBonusReels;
+    }
 
     LineWins run() {
         if (m_through != nullptr && m_reels >= 2) {
@@ -433,8 +443,10 @@ private:
         return true;
     }
 
-    /// The bonuses on the line lead its cells.
-    void payLeadingWilds(int length) { runRecord(SYMBOL_WILD, length, m_bonuses); }
+    /// The bonuses on the line lead its cells: those that count, whether or not the line was told of them.
+    void payLeadingWilds(int length) {
+        runRecord(SYMBOL_WILD, length, reelsShowing(m_read.bonusRows, m_countedBonusReels));
+    }
 
     void payRun(TAG_SYMBOL_TYPE symbol, int length) {
         LineInfoTag& win = runRecord(symbol, length, 0);
@@ -483,9 +495,11 @@ private:
     // The grid as the lines read it, held in the walk itself and read there, for every line reads it cell
     // by cell.
     const ReadGrid m_read;
-    // A bit for each reel that holds a scatter, or a bonus that counts.
+    // A bit for each reel that holds a scatter, or a bonus that counts, of which the lines are told; and
+    // each that holds a bonus that counts.
     unsigned m_scatterReels = 0;
     unsigned m_bonusReels = 0;
+    unsigned m_countedBonusReels = 0;
     LineWins m_result;
     bool m_marksOnly = false;
     // The records of `m_result.wins` written; those after them are left from the list handed in.
@@ -591,6 +605,8 @@ struct LinePricer::Last {
     int freeSpins = 0;
     bool anyRun = false;
     std::vector<WatcherCall> calls;
+    // Whether `calls` lacks lines that showed scatters or bonuses, for the grid was priced without a watcher.
+    bool linesUntold = false;
     SpareRecords spares;
     // The lines through each cell, of the lines at `throughLines`.
     std::optional<LinesThrough> through;
@@ -608,10 +624,12 @@ struct LinePricer::Last {
         return *through;
     }
 
+    /// Whether the last pricing can be given again, and told again to `watcher` where there is one.
     bool holds(const SymbolGrid& other, std::span<const LineTypeTag> otherLines, int edition,
-               const LineRules& otherRules) const {
-        return priced && lines == otherLines.data() && lineCount == otherLines.size() &&
-               linesEdition == edition && rules == otherRules && grid == other;
+               const LineRules& otherRules, const LineScanWatcher* watcher) const {
+        return priced && (watcher == nullptr || !linesUntold) && lines == otherLines.data() &&
+               lineCount == otherLines.size() && linesEdition == edition && rules == otherRules &&
+               grid == other;
     }
 };
 
@@ -637,7 +655,7 @@ LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> 
     if (last.spares.size() > lines.size()) {
         last.spares.resize(lines.size());
     }
-    if (last.holds(grid, lines, linesEdition, rules)) {
+    if (last.holds(grid, lines, linesEdition, rules, watcher)) {
         ++m_repeats;
         for (const WatcherCall& call : last.calls) {
             if (watcher != nullptr) {
@@ -663,6 +681,7 @@ LineWins LinePricer::price(const SymbolGrid& grid, std::span<const LineTypeTag> 
     Scanner scanner(grid, lines, rules, watcher, std::move(spare), &last.calls, &last.spares,
                     &last.linesThrough(lines, linesEdition));
     LineWins found = scanner.run();
+    last.linesUntold = scanner.leftLinesUntold();
     last.priced = true;
     last.grid = grid;
     last.lines = lines.data();

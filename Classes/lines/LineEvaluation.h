@@ -66,8 +66,9 @@ LineWins evaluateLines(const SymbolGrid& grid, std::span<const LineTypeTag> line
 /// Prices grid after grid as `evaluateLines` does, remembering the last: a machine's rules price the grid
 /// again after each of their steps, most often a grid that no step changed. A grid that the same lines read
 /// as before, under the same rules and with the same multiplier on each of its wilds, is given what it was
-/// given then, and the watcher is told again what it was told, in the same order. `linesEdition` tells apart
-/// two sets of lines that lie at the same place: whoever changes them counts it on.
+/// given then, and the watcher is told again what it was told, in the same order; but a grid priced without
+/// a watcher, which need not read every line that one is told of, is priced afresh for one. `linesEdition`
+/// tells apart two sets of lines that lie at the same place: whoever changes them counts it on.
 class LinePricer {
 public:
     LinePricer();

@@ -347,6 +347,25 @@ TEST_F(LineEvaluation, RescansMarkTheChangedGrid) {
     EXPECT_THAT(states(), ElementsAre(1, 2, 3, 3, 3));
 }
 
+TEST_F(LineEvaluation, AnEvaluationAfterARewriteRemarksTheBonusReelsOnlyOnMachinesThatDoSo) {
+    // The first evaluation's marks stand through a later one, but where the machine remarks its bonus reels.
+    const struct {
+        const char* levelKey;
+        std::vector<int> states;
+    } kCases[] = {
+        {"Sample", {1, 2, 3, 3, 3}},
+        {"Zudorur", {1, 2, 1, 3, 2}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.levelKey);
+        open(MODE_SMALL_WILD, {}, c.levelKey);
+        evaluateMiddle("SS345");
+        setGrid({kLosing[0], "SSB4B", kLosing[2]});
+        lines().repetCalcLineInfo();
+        EXPECT_EQ(states(), c.states);
+    }
+}
+
 TEST_F(LineEvaluation, MarkingTheScattersAgainFollowsTheGridAndForgetsOtherMarks) {
     open(MODE_SMALL_WILD);
     for (const auto& [row, marks] : {std::pair{"SS345", std::vector{1, 2, 3, 3, 3}},

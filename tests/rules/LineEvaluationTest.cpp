@@ -379,6 +379,54 @@ TEST(LinePricer, ReadsOnlyTheLinesThatCanPayOrTellAndGivesWhatReadingEveryLineGi
     EXPECT_GT(wins, 1000);
 }
 
+TEST(LinePricer, WithoutAWatcherItAwardsWhatReadingEveryLineDoesAndALaterWatcherIsToldOfEveryLine) {
+    // Priced without a watcher, a grid whose scatters or bonuses lie on fewer than three reels reads no
+    // line for them alone; the wins, their cells, the effects and the free spins are those of reading every
+    // line. The same grid priced then for a watcher tells it of every line, as a fresh pricing does, and is
+    // given again after that.
+    LinePricer pricer;
+    // The bonus after leading wilds is a cell of their win, though one bonus tells of nothing.
+    const SymbolGrid leading = gridOf({"12345", "WWWB5", "S6S81"});
+    const LineWins wilds = pricer.price(leading, kLines, 0, {}, {}, nullptr, {});
+    EXPECT_EQ(pricedAs(wilds, {}), pricedAs(evaluateLines(leading, kLines, {}), {}));
+    EXPECT_THAT(wilds.wins, ElementsAre(AllOf(Field(&LineInfoTag::symbolType, SYMBOL_WILD),
+                                              Field(&LineInfoTag::winCells,
+                                                    ElementsAre(MatrixPos{1, 3}, MatrixPos{1, 0},
+                                                                MatrixPos{1, 1}, MatrixPos{1, 2})))));
+
+    RandomPricings random;
+    SCOPED_TRACE(testing::Message() << "seed " << random.seed());
+    int edition = 1;
+    int awards = 0;
+    for (const auto& shape : RandomPricings::kShapes) {
+        const std::vector<LineTypeTag> lines = random.linesOf(shape);
+        ++edition;
+        for (int round = 0; round < 150; ++round) {
+            const SymbolGrid grid = random.gridOf(shape);
+            const LineRules& rules = random.rules();
+            Told everyLine;
+            const LineWins expected = evaluateLines(grid, lines, rules, {}, &everyLine);
+            const auto where = [&](const char* pricing) {
+                return testing::Message() << pricing << ", " << shape.reels << "x" << shape.rows << ", "
+                                          << shape.lines << " lines, round " << round;
+            };
+            ASSERT_EQ(pricedAs(pricer.price(grid, lines, edition, rules, {}, nullptr, {}), {}),
+                      pricedAs(expected, {}))
+                << where("without a watcher");
+            Told told;
+            LineWins found = pricer.price(grid, lines, edition, rules, {}, &told, {});
+            ASSERT_EQ(pricedAs(found, told.lines), pricedAs(expected, everyLine.lines)) << where("watched");
+            const int repeats = pricer.repeats();
+            Told again;
+            found = pricer.price(grid, lines, edition, rules, {}, &again, {});
+            ASSERT_EQ(pricedAs(found, again.lines), pricedAs(expected, everyLine.lines)) << where("again");
+            ASSERT_EQ(pricer.repeats(), repeats + 1) << where("again");
+            awards += expected.freeSpins > 0 || !expected.effects.empty() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(awards, 20);
+}
+
 TEST(LinePricer, MarkingTellsAndAwardsWhatPricingDoesWithNoWinAndLeavesTheLastPricingRemembered) {
     // Marking tells the watcher of the same lines in the same order, awards the same free spins and queues
     // the scatters' and the bonuses' effects in pricing's order, but lists no win and no five of a kind;
