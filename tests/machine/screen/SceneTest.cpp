@@ -13,6 +13,8 @@
 #include "machine/screen/progress/DownModeProgressNode.h"
 #include "machine/screen/progress/MoveProgressNode.h"
 #include "rewards/MultipRotaryLayer.h"
+#include "rewards/Privileges.h"
+#include "rewards/SpecialPrivilegeLayer.h"
 #include "store/NoCoinProcessManager.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
@@ -137,6 +139,40 @@ TEST_F(MachineSceneTest, TheDragonAndTheTigerStandWholeBesideTheFrameInAnyWindow
             }
             wait(0.1f);
         }
+        quit();
+    }
+}
+
+// The privileges' fold button stands at the window's right edge, where Sands of Time stands its free spins'
+// ladder beside the frame: it once covered the ladder's "5".
+TEST_F(MachineSceneTest, ThePrivilegesFoldButtonStandsClearOfALadderBesideTheFrameAndOfTheBottomBar) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("Egpyt"));
+        Privileges::grant(PrizeKind::RespinTime, 1800);
+        wait(1.5f);
+        auto* privileges = find<SpecialPrivilegeLayer>();
+        ASSERT_TRUE(privileges) << "a privilege runs";
+        const auto button = engine::drawnArea(find("menu_btn", privileges));
+        ASSERT_TRUE(button);
+        auto* ladder = find<DownModeProgressNode>();
+        ASSERT_TRUE(ladder);
+        int pieces = 0;
+        for (const engine::Node* piece : findAll<engine::Node>({}, ladder)) {
+            const auto drawn = engine::drawnArea(piece);
+            if (piece->childCount() > 0 || !drawn || drawn->minX() >= static_cast<float>(width)) {
+                continue;
+            }
+            ++pieces;
+            EXPECT_FALSE(button->intersects(*drawn))
+                << "the button from " << button->minX() << ", " << button->minY() << " to " << button->maxX()
+                << ", " << button->maxY() << " over a piece of the ladder from " << drawn->minX() << ", "
+                << drawn->minY() << " to " << drawn->maxX() << ", " << drawn->maxY();
+        }
+        EXPECT_GT(pieces, 0) << "the ladder is on show";
+        EXPECT_LE(button->maxX(), static_cast<float>(width));
+        EXPECT_GE(button->minY(), screen().nodes().m_spriteMiddleBg->worldBounds().maxY());
         quit();
     }
 }

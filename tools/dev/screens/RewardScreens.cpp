@@ -120,6 +120,14 @@ void addWheels(ScreenTable& screens) {
                  game.tap(game.find("menu_btn", game.find<SpecialPrivilegeLayer>())->childAt(0));
              })
         .onMachine(kMachine);
+    // Folded, beside a machine that stands its free spins' ladder at the window's right edge.
+    screens
+        .add("rewards/privileges-folded",
+             [](Driver& game) {
+                 Privileges::grant(PrizeKind::RespinTime, 1800);
+                 game.wait(1.5f);
+             })
+        .onMachine("Egpyt");
     screens.popup<RouletteTip>("rewards/privileges-explained");
     screens.popup<GoBonusWheelLayer>("rewards/go-to-wheel");
     screens.popup<GoTreasureLayer>("rewards/leave-for-wheel");
