@@ -5087,7 +5087,7 @@ def _rooftops(s):
     _aurora(s, ((0.3, 0.04, 0.0, (90, 255, 170)), (0.22, 0.05, 2.0, mix(s.palette.light, (120, 160, 255), 0.7))), 0.26)
     # The moon and the sleigh stand over the frame's right shoulder, where the sky shows above the frame on a narrow
     # window and beside it on a wide one.
-    mx, my, radius = s.x(0.84), s.y(0.15), s.y(0.085)
+    mx, my, radius = s.x(0.8), s.y(0.15), s.y(0.085)
     _moon(s, mx, my, radius, (236, 240, 255))
     _sleigh_across(s, mx - radius * 0.85, my - radius * 0.1, radius * 0.4, (14, 18, 40), (255, 226, 150))
     # The far village on its hill: roofs in the snow, a steeple and lit windows.

@@ -82,8 +82,10 @@ TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLow
 // the scale that every machine takes there and fits them instead, whole inside the window and no nearer the
 // reels.
 TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsualScale) {
-    const char* const machines[] = {"Zuvezur",  "ZUZURE", "VovivuzidAri", "Rizozur", "Zaraz", "Zevo",
-                                    "Stoneage", "Thor",   "Dragon",       "QDragon", "Zezi",  "DodAzezar"};
+    // The last two stand a lit board of their figures at each side.
+    const char* const machines[] = {"Zuvezur", "ZUZURE",    "VovivuzidAri", "Rizozur", "Zaraz",
+                                    "Zevo",    "Stoneage",  "Thor",         "Dragon",  "QDragon",
+                                    "Zezi",    "DodAzezar", "NewYear",      "Vavevo"};
     for (const int width : {1024, 1370}) {
         for (const char* key : machines) {
             SCOPED_TRACE(fmt::format("{} at {}", key, width));
