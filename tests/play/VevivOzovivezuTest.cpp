@@ -134,7 +134,13 @@ TEST_F(VevivOzovivezuTest, TheBottomBarCountsTheCoinsUpFromTheChestsReward) {
             return !find<FullLightingRewardLayer>();
         },
         30));
+    // As they close the rim flashes over the last win, where the reward lands half a second later.
+    ASSERT_TRUE(waitUntil([] { return machine().lastFlight() != nullptr; }, 0.1f)) << "the rim flashes";
+    const engine::Vec2 rimAt = machine().lastFlight()->worldPosition();
+    EXPECT_NEAR(rimAt.x, bottomWin->worldPosition().x, 0.5f);
+    EXPECT_NEAR(rimAt.y, bottomWin->worldPosition().y, 0.5f);
     wait(0.6f);
+    EXPECT_EQ(machine().lastFlight(), nullptr) << "and is gone";
     ASSERT_EQ(machine().walk().collected(), 0);
     EXPECT_EQ(bottomWin->text(), AmountText::changeNumToString(before + round.extras.front()))
         << "the chests' reward joins the last win";

@@ -637,16 +637,36 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
         flight->run(act::sequence(act::delay(look.chipSeconds), act::removeSelf()));
         break;
     case LinkCollectWalk::Flight::Rim:
-        if (const engine::Node* lastWin = nodes().m_labelLastWin.get()) {
-            flight->setPosition(root.toLocal(lastWin->worldPosition()));
-        }
-        if (const engine::Node* bar = nodes().m_spriteMiddleBg.get(); bar && look.rimScale > 0) {
-            flight->setScale(look.rimScale * bar->scale());
-        }
-        flight->run(act::sequence(act::delay(look.flightSeconds), act::removeSelf()));
+        layRim(*flight);
         break;
     }
     flight->playTimeline("actionframe");
+}
+
+void LinkScreen::layRim(engine::Node& rim) {
+    const LinkCollectWalk::Look& look = m_look.walk;
+    if (const engine::Node* lastWin = nodes().m_labelLastWin.get()) {
+        rim.setPosition(rim.parent() ? rim.parent()->toLocal(lastWin->worldPosition())
+                                     : lastWin->worldPosition());
+    }
+    if (const engine::Node* bar = nodes().m_spriteMiddleBg.get(); bar && look.rimScale > 0) {
+        rim.setScale(look.rimScale * bar->scale());
+    }
+    rim.run(act::sequence(act::delay(look.flightSeconds), act::removeSelf()));
+}
+
+void LinkScreen::flashRimOnLastWin() {
+    const LinkCollectWalk::Look& look = m_look.walk;
+    engine::Node* rim = look.flight == LinkCollectWalk::Flight::Rim && look.flightLayout
+                            ? engine::loadOptionalLayout(linkName(look.flightLayout))
+                            : nullptr;
+    if (!rim) {
+        return;
+    }
+    rootLayer().addChild(rim, kFlightZ);
+    m_lastFlight = rim;
+    layRim(*rim);
+    rim->playTimeline("actionframe");
 }
 
 engine::Node& LinkScreen::flightHolder(const LinkCollectWalk::Look& look) {

@@ -401,6 +401,9 @@ protected:
     void showOnLastWin(std::int64_t amount);
     /// Closes the round's presentation: effect 132 is queued and the queue goes on.
     void finishRound();
+    /// The rim of a count-up whose coins land on the last win (`Flight::Rim`) flashes there, as for an amount
+    /// that joins it without a coin.
+    void flashRimOnLastWin();
 
     /// The machine's music, faded in.
     void playMachineMusic();
@@ -472,6 +475,8 @@ private:
     void fly(const LinkCollectWalk::Coin& coin);
     /// What a coin's flight is added to: a bolt's holder, else the root layer.
     engine::Node& flightHolder(const LinkCollectWalk::Look& look);
+    /// Lays a rim over the last win, scaled by the bottom bar, and takes it away after its flight's time.
+    void layRim(engine::Node& rim);
     void onWalkDone();
     /// After the walk: `barAfterWalk`, then the result.
     void showCountedUp();

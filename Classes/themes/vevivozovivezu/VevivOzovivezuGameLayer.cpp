@@ -503,6 +503,8 @@ void VevivOzovivezuGameLayer::closeRespinBar() {
 
 void VevivOzovivezuGameLayer::grandRewardShown() {
     if (std::exchange(m_grandRewardShowing, false)) {
+        // The rim flashes over the last win, where the chests' reward lands a moment later.
+        flashRimOnLastWin();
         runLater(&VevivOzovivezuGameLayer::addChestReward, kChestRewardAfterClose);
         lightUpCoins();
     }
