@@ -1,12 +1,15 @@
 // Witch's Brew (Vovaro) played whole: the choice that a bonus grid offers, the bottles picked by taps and
 // paid once, in the base game and inside free spins, which keep their spins.
 
+#include "engine/scene/DrawnArea.h"
 #include "machine/freespins/pick/BonusReward.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
+#include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/Config.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
@@ -130,6 +133,41 @@ TEST_F(VovaroTest, AWholeWitchsColumnLeavesWildsOnTheCellsThatTheRulesDrewAndThe
     }
     ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() != VovaroRules::kSmallWilds; }, 5))
         << "the flight hands the queue back";
+}
+
+// A free spin's redrawn wild may be the witch, which the reels otherwise show only as her columns: alone at
+// the foot of the short middle reel, she lands as the top of a column standing below the window, where she
+// once landed as a whole column with the cells above her drawn over it.
+TEST_F(VovaroTest, ALoneWitchLandsAsHerColumnsTopWithNothingDrawnOverIt) {
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rig({"81234", "71534", "61534", "51034"});
+    ASSERT_EQ(grid::at({.x = 0, .y = 2}), SYMBOL_SCORE_9);
+    const float cell = Config::SharedConfig()->getOneUnitHeigh();
+    bool sawHer = false;
+    for (int frame = 0; frame < 600 && reelsTurn(); ++frame) {
+        const std::vector<SymbolSpriteUnit*> shown = findAll<SymbolSpriteUnit>({}, screen().reelLayer(2));
+        for (const SymbolSpriteUnit* witch : shown) {
+            const auto column =
+                witch->symbolType() == SYMBOL_SCORE_9 ? engine::drawnArea(witch) : std::nullopt;
+            if (!column) {
+                continue;
+            }
+            sawHer = true;
+            for (const SymbolSpriteUnit* other : shown) {
+                const auto area = other == witch ? std::nullopt : engine::drawnArea(other);
+                if (!area || !area->intersects(*column)) {
+                    continue;
+                }
+                const float overlap =
+                    std::min(area->maxY(), column->maxY()) - std::max(area->minY(), column->minY());
+                EXPECT_LT(overlap, cell / 4) << other->getCCBName() << " over her column at frame " << frame;
+            }
+        }
+        wait(1.0f / 60);
+    }
+    EXPECT_TRUE(sawHer);
+    EXPECT_FALSE(reelsTurn());
 }
 
 } // namespace

@@ -76,7 +76,14 @@ void randomInvalidBigSymbol(ReelStrip& strip, int count) {
 }
 
 void coverValidBigSymbol(ReelStrip& strip) {
-    const int start = outcome().getCtrlBigSymLocalData(strip.reelIndex());
+    int start = outcome().getCtrlBigSymLocalData(strip.reelIndex());
+    // Where the big symbols' kind is the best pay symbol, a machine's rules may leave cells of it on a reel
+    // that no drawn big symbol stands on. The stopped reel draws them as one big symbol from the lowest,
+    // sticking out of the window where they touch its edge; the strip lands them so too, where each would
+    // stand a whole big symbol from its cell with the cells above it landing over it.
+    if (start == kNoBigSymbol && config().getBigSymbolType() == SYMBOL_SCORE_9) {
+        start = getValidBigSymbolLcoal(strip);
+    }
     if (start != kNoBigSymbol) {
         writeBigSymbol(strip, strip.resultIndex() + start,
                        strip.rows() - (strip.row().fourRowBigWild ? 1 : 0));

@@ -9,7 +9,8 @@ namespace reels {
 bool detectInsertBigSymbol(const ReelStrip& strip, int index);
 /// Places up to `count` big symbols in the filler between the first block and the result.
 void randomInvalidBigSymbol(ReelStrip& strip, int count);
-/// Writes this spin's big symbol, if the reel has one, over and around the result block.
+/// Writes this spin's big symbol, if the reel has one, over and around the result block; where the best pay
+/// symbol is the big symbols' kind, also the one that the result's cells of that kind make on a reel without.
 void coverValidBigSymbol(ReelStrip& strip);
 /// Turns the filler between the first block and the result into reel-high stacks of one kind.
 void randomInvalidStackedColumnSymbol(ReelStrip& strip);

@@ -38,6 +38,14 @@ void sendWitch(Driver& game) {
     moments::waitForEffect(game, VovaroRules::kSmallWilds, kLongestSpin);
 }
 
+/// Spins onto a grid whose best symbol stands alone at the foot of the middle reel, as a free spin's redrawn
+/// wild may leave it, and catches the reel as it lands.
+void landLoneWitch(Driver& game) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"81234", "71534", "61534", "51034"});
+}
+
 void enterBottles(Driver& game) {
     offerChoice(game);
     game.wait(1);
@@ -62,6 +70,7 @@ void VovaroMachine::addDevScreens(ScreenTable& screens) {
         screens.add("vovaro/" + name, open).onMachine("Vovaro").shotAfter(seconds);
     };
     add("witch", sendWitch, 1.2f);
+    add("lone-witch", landLoneWitch, 1.9f);
     add("choice", offerChoice, 1.5f);
     add("bottles", enterBottles, 1.5f);
     add("bottles-result", openFour, 7);
