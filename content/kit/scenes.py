@@ -5284,6 +5284,22 @@ def _sky_dragon(s, path, thick, gold, fire):
             back.append([(x0 + nx * width * 0.3, y0 + ny * width * 0.3), tip,
                          (x1 + nx * width * 0.3, y1 + ny * width * 0.3)])
     paint.fill(s.image, paint.polygon(s.size, *back), s.gradient(lighter(fire, 0.3), fire, darker(fire, 0.3)))
+    # Its legs, two fore and two hind, reaching down and forward from under the body, each ending in three claws.
+    limbs, claws = [], []
+    for at_step in (count // 10, count // 10 + 3, count * 2 // 5, count * 2 // 5 + 3):
+        (x0, y0), (x1, y1) = path[at_step], path[at_step + 1]
+        width = thick * (1 - 0.85 * at_step / count)
+        angle = math.atan2(y1 - y0, x1 - x0)
+        nx, ny = -math.sin(angle), math.cos(angle)
+        ahead = (x0 - x1, y0 - y1)  # The way the dragon flies: towards its head.
+        knee = (x0 - nx * width * 0.9 + ahead[0] * 0.3, y0 - ny * width * 0.9 + ahead[1] * 0.3)
+        foot = (knee[0] - nx * width * 0.5 + ahead[0] * 0.8, knee[1] - ny * width * 0.5 + ahead[1] * 0.8)
+        limbs.append([(x0, y0), knee, foot])
+        reach = width * 0.35
+        claws += [[foot, (foot[0] + ahead[0] / max(1, math.hypot(*ahead)) * reach - nx * reach * turn,
+                          foot[1] + ahead[1] / max(1, math.hypot(*ahead)) * reach - ny * reach * turn)] for turn in (-0.6, 0.2, 1.0)]
+    paint.fill(s.image, paint.stroke(s.size, max(3, thick * 0.32), *limbs), darker(gold, 0.2))
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, thick * 0.08), *claws), (250, 240, 214))
     body = Image.new("L", s.size)
     belly = Image.new("L", s.size)
     for index in range(count - 1):
