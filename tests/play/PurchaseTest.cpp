@@ -571,7 +571,13 @@ TEST_F(StoreTest, AReceiptHandedOverAgainPaysNothingAlsoAfterARestart) {
         answer("order-1");
         wait(3);
         EXPECT_EQ(Holdings::saved(), paid);
-        EXPECT_EQ(server().reports("ipadverify").size(), reported) << "the refused purchase was reported";
+        EXPECT_EQ(server().reports("ipadverify").size(), reported) << "the refused purchase was recorded";
+        std::vector<engine::Json> attempts = server().reports("purchase");
+        std::erase_if(attempts,
+                      [](const engine::Json& report) { return report["action"].asString() != "Purchase"; });
+        ASSERT_FALSE(attempts.empty()) << "the refused attempt was not told";
+        EXPECT_EQ(attempts.back()["result"].asString(), "fail") << "a refused attempt is told as a cancel is";
+        EXPECT_EQ(attempts.back()["purchaseType"].asString(), "Mall");
         EXPECT_FALSE(find<BuyTip>()) << "a receipt for what was not granted";
         EXPECT_TRUE(logged("The purchase of reelhaven_coin_package_2 is refused: its transaction order-1 was "
                            "granted before"));
