@@ -189,6 +189,23 @@ TEST_P(LinkScatterCopyTest, EveryScatterHasOneCopyAtTheDepthOfTheSymbolItCoversA
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkScatterCopyTest,
                          testing::Values("ViziRirid", "RorovadArurozav", "VevivOzovivezu"));
 
+class LinkScatterShowTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
+
+// The scatters' show plays its lightning lines from its start and holds the queue for its time: the lines are
+// not shown again before the queue goes on.
+TEST_P(LinkScatterShowTest, TheScattersShowHoldsTheQueueWithTheLinesItStartedAndShowsThemNoMore) {
+    open(GetParam());
+    startSpin({"S1234", "0S234", "01S34"});
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == LinkRules::kScatterShow; }, 20))
+        << describe();
+    step();
+    EXPECT_TRUE(screen().isScheduled(&GameMainLayer::showNewAllEffect)) << "the queue goes on later";
+    EXPECT_FALSE(screen().isScheduled(&GameMainLayer::displayValidLine)) << "no second line show";
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkScatterShowTest,
+                         testing::Values("RiduzUvuda", "VedavoDeduvu", "ZiDozez"));
+
 struct TypeDepthCase {
     const char* key;
     int scatter;

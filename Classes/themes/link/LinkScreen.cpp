@@ -999,7 +999,8 @@ void LinkScreen::showScatters(float seconds) {
     }
     displayValidLineSequenceLightning();
     layScatterCopies();
-    endEffectCallBack(seconds);
+    // The lines it started play on: the queue goes on without showing them again.
+    runLater(&GameMainLayer::showNewAllEffect, seconds);
 }
 
 void LinkScreen::layScatterCopies() {

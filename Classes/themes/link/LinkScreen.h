@@ -325,7 +325,8 @@ public:
     bool roundShown() const { return m_roundFinished; }
 
     /// The show of three to five scatters (effect 88): the lightning line show, and outside free spins a copy
-    /// of each scatter playing over it until the next spin; the queue goes on after `seconds`.
+    /// of each scatter playing over it until the next spin; the queue goes on after `seconds`, the lines that
+    /// it started still playing.
     void showScatters(float seconds);
     /// Outside free spins, a copy of each scatter of the stop plays over it until the next spin.
     void layScatterCopies();
