@@ -160,8 +160,8 @@ def _flanks(machine, width, height, sides):
 def _side_mascot(machine, width, height):
     """The machine's mascot standing on the ground at the frame's left, turned to the reels, where its family stands
     it beside them rather than on its title."""
-    # It stands just outside the frame, whose rim is drawn over it, and beside a wide frame it is as wide as the room
-    # that the window's edge leaves it, so that it stands whole.
+    # It stands just outside the frame, whose rim and post are drawn over it, and beside a wide frame it is as wide
+    # as the room that the window's edge leaves it, so that it stands whole.
     near = width / 2 + 2
     wide = min(MASCOT_WIDTH, round(art.SCREEN[0] / 2 - MASCOT_MARGIN - near))
     glyph, tall = machine.mascot, min(height, round(wide * 1.5))  # Its halo's height, from the ground up.
@@ -244,9 +244,10 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         _cabinet(machine, width, height),
         # On a narrow window the stretched frame stands off the reels: what shows there continues their drums.
         sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, reels_y(machine)) if header_in_front else (),
+        # A mascot at the frame's side stands behind its post, as behind its rim, where its edge meets them.
+        _side_mascot(machine, width, height) if mascot_aside else (),
         _posts(machine, width, height),
         _flanks(machine, width, height, flanks) if characters else (),
-        _side_mascot(machine, width, height) if mascot_aside else (),
         _reel_caps(machine),
         _reels(machine),
         # Only its rim is drawn: the middle is clear, and the reels show through it.

@@ -183,7 +183,7 @@ TEST_F(MachineSceneTest, ThePrivilegesFoldButtonStandsClearOfALadderBesideTheFra
 // reels, and a narrow window's edge its other side.
 TEST_F(MachineSceneTest, AMascotBesideTheFrameStandsWholeBetweenTheWindowsEdgeAndTheFrame) {
     for (const int width : {1024, 1370}) {
-        for (const char* key : {"India", "Pirates", "Zerod"}) {
+        for (const char* key : {"India", "Pirates", "Zerod", "Vade"}) {
             SCOPED_TRACE(fmt::format("{} at {}", key, width));
             options.window = {width, 768};
             ASSERT_TRUE(openMachine(key));
@@ -192,6 +192,13 @@ TEST_F(MachineSceneTest, AMascotBesideTheFrameStandsWholeBetweenTheWindowsEdgeAn
             const engine::Rect drawn = standing.front()->worldBounds();
             EXPECT_GE(drawn.minX(), 0);
             EXPECT_LE(drawn.maxX(), screen().nodes().m_spriteInvalidReel->worldBounds().minX() + 0.5f);
+            // What it holds towards the reels goes behind the frame's post, not over it (Velvet Masquerade's
+            // fan lay over it): the posts are drawn after it.
+            const std::vector<engine::Node*> drawnInOrder = nodes();
+            const auto at = [&](const engine::Node* node) { return std::ranges::find(drawnInOrder, node); };
+            for (const engine::Node* post : findAll<engine::Node>("machine_post")) {
+                EXPECT_GT(at(post), at(standing.front()));
+            }
             EXPECT_GE(drawn.size.width,
                       0.6f * GameScene::Instance()->reelScale() * standing.front()->size().width);
             quit();
