@@ -1,6 +1,7 @@
 """The choices that some slot modes offer, and the meter that collects bonus symbols."""
 
 import colorsys
+import math
 
 from content.catalogue import MACHINES
 from content.kit import *
@@ -50,41 +51,158 @@ def pedestal(image, velvet):
 
 @art.painter
 def present(image, hue):
-    """A present wrapped in lacquered paper of one hue printed with the board's squares, its ribbon and bow of gold,
-    lit as the set's pictures are: the set's present, its light and shade kept under the new paper."""
-    picture = paint.glyph("🎁", min(image.size))
-    h, s, v = picture.convert("RGB").convert("HSV").split()
-    alpha = picture.getchannel("A")
-    ribbon = h.point(lambda level: 255 if level >= 200 or level <= 8 else 0)  # The set's ribbon is rose and red.
-    # The squares, an eighth of the box across, in a deeper shade of the paper; the light falls from above.
-    side = max(4, image.width // 8)
-    squares = paint.Image.new("L", image.size)
-    draw = paint.ImageDraw.Draw(squares)
-    for row in range(image.height // side + 1):
-        for column in range(image.width // side + 1):
-            if (row + column) % 2:
-                draw.rectangle((column * side, row * side, (column + 1) * side - 1, (row + 1) * side - 1), 255)
-    light = paint.gradient(image.size, WHITE, (190, 190, 190), (96, 96, 96)).convert("L")
-    shade = paint.ImageChops.multiply(v, light.point(lambda level: 80 + level * 175 // 255))
-    shade = paint.Image.composite(shade.point(lambda level: level * 3 // 4), shade, squares)
-    paper = paint.Image.merge("HSV", (h.point(lambda level: round(hue % 360 * 256 / 360) % 256),
-                                      s.point(lambda level: min(255, round(level * 1.1))),
-                                      shade.point(lambda level: min(255, round(level * 1.08))))).convert("RGBA")
-    paper.putalpha(alpha)
-    image.alpha_composite(paper)
-    # Lit as a box is: its right side turned from the light, the lid's shadow on the box under it, and the ribbon of
-    # polished gold, shaped by the set's light and shade.
-    across = paint.gradient((image.height, image.width), WHITE, (235, 235, 235), (110, 110, 110))
-    turned = across.transpose(paint.Image.ROTATE_90).transpose(paint.Image.FLIP_TOP_BOTTOM).convert("L")
-    paint.fill(image, paint.both(alpha, paint.ImageChops.invert(turned)), INK, 0.55)
-    shoulder = round(image.height * LID_SHARE)
-    under = paint.blurred(paint.rounded(image.size, 0, (0, shoulder, 0, image.height - shoulder - image.height // 12)),
-                          image.height / 30)
-    paint.fill(image, paint.both(alpha, under), INK, 0.5)
-    gold = paint.ImageChops.multiply(paint.metal(image.size, GOLD), paint.Image.merge("RGB", [v.point(
-        lambda level: min(255, 70 + level))] * 3))
-    paint.fill(image, paint.both(alpha, ribbon), gold)
-    paint.gloss(image, alpha, 0.35, 0.3)
+    """A present seen from above and to its left, as a box stands on a cushion: its front in the light, its right
+    side turned from it and the lid's top lit most, the lid overhanging the box and shading it under its rim. The paper
+    is lacquered in one hue printed with a lattice of gold and a fleck in each lozenge; a ribbon of polished gold runs
+    round the box and crosses on the lid, where it is tied in a bow of two loops over a knot, its ends cut in a V and
+    lying along the lid's top."""
+    side = min(image.size)
+    size = image.size
+
+    def at(*points):
+        return [(x * side, y * side) for x, y in points]
+
+    shoulder = LID_SHARE  # The lid's rim comes down to the box's shoulder.
+    depth = (0.2, -0.13)  # How far the box runs back, up and to the right.
+    box = at((0.14, shoulder), (0.68, shoulder), (0.68, 0.94), (0.14, 0.94))
+    box_side = at((0.68, shoulder), (0.68 + depth[0], shoulder + depth[1]), (0.68 + depth[0], 0.94 + depth[1]),
+                  (0.68, 0.94))
+    rim_top, overhang = shoulder - 0.13, 0.028
+    left, right = 0.14 - overhang, 0.68 + overhang
+    lid = at((left, rim_top), (right, rim_top), (right, shoulder), (left, shoulder))
+    lid_side = at((right, rim_top), (right + depth[0], rim_top + depth[1]), (right + depth[0], shoulder + depth[1]),
+                  (right, shoulder))
+    top = at((left, rim_top), (right, rim_top), (right + depth[0], rim_top + depth[1]),
+             (left + depth[0], rim_top + depth[1]))
+    paper = colorsys.hsv_to_rgb(hue % 360 / 360, 0.78, 0.72)
+    paper = tuple(round(part * 255) for part in paper)
+
+    def printed(quad, level):
+        """The paper laid on a face: its lattice drawn on the face's own plane, shaded to the face's light."""
+        (x0, y0), (x1, y1), _, (x3, y3) = quad
+        # The sheet is as large as the face, so that every face shows the print at one scale.
+        width, height = max(1, round(math.hypot(x1 - x0, y1 - y0))), max(1, round(math.hypot(x3 - x0, y3 - y0)))
+        sheet = paint.Image.new("RGB", (width, height), paper)
+        draw = paint.ImageDraw.Draw(sheet)
+        step = side / 9
+        lattice = mix(paper, GOLD, 0.55)
+        for index in range(-round(height / step) - 1, round((width + height) / step) + 2):
+            draw.line([(index * step, 0), (index * step + height, height)], lattice, max(1, round(side / 110)))
+            draw.line([(index * step, 0), (index * step - height, height)], lattice, max(1, round(side / 110)))
+        radius = side / 90
+        for row in range(round(height / step) + 2):  # A fleck in the middle of each lozenge.
+            for column in range(round(width / step) + 2):
+                for x, y in (((column + 0.5) * step, row * step), (column * step, (row + 0.5) * step)):
+                    draw.ellipse((x - radius, y - radius, x + radius, y + radius), lighter(GOLD, 0.3))
+        # Laid by the face's corners, in order: its first along the top, its last down the left.
+        ux, uy, vx, vy = (x1 - x0) / width, (y1 - y0) / width, (x3 - x0) / height, (y3 - y0) / height
+        det = ux * vy - uy * vx
+        a, b, d, e = vy / det, -vx / det, -uy / det, ux / det
+        laid = sheet.transform(size, paint.Image.AFFINE, (a, b, -a * x0 - b * y0, d, e, -d * x0 - e * y0),
+                               paint.Image.BICUBIC)
+        shade = paint.Image.new("RGB", size, WHITE if level >= 1 else INK)
+        return paint.Image.blend(laid, shade, abs(level - 1) * (0.6 if level >= 1 else 1))
+
+    # The shadow of the box on its cushion, and the box.
+    body = paint.polygon(size, box, box_side, lid, lid_side, top)
+    paint.fill(image, paint.blurred(paint.ellipse(size, (side * 0.08, side * 0.84, side * 0.04, side * 0.0)),
+                                    side / 30), INK, 0.55)
+    for quad, level in ((box, 0.9), (box_side, 0.52), (lid, 1.02), (lid_side, 0.6), (top, 1.3)):
+        paint.fill(image, paint.polygon(size, quad), printed(quad, level))
+    # Light along the front, falling off downwards, and the lid's shade on the box under its rim.
+    front = paint.polygon(size, box)
+    paint.fill(image, paint.both(front, paint.gradient(size, (0, 0, 0), (0, 0, 0), (255, 255, 255)).convert("L")),
+               INK, 0.35)
+    under = paint.polygon(size, at((0.14, shoulder), (0.68 + depth[0], shoulder + depth[1] - 0.01),
+                                   (0.68 + depth[0], shoulder + depth[1] + 0.05), (0.14, shoulder + 0.07)))
+    paint.fill(image, paint.both(paint.polygon(size, box, box_side), paint.blurred(under, side / 60)), INK, 0.55)
+
+    gold = paint.metal(size, GOLD)
+    band = 0.045  # Half the ribbon's width.
+    middle = 0.41
+    # Down the box's front and the lid's, and along its side, then across the lid both ways.
+    ribbons = [
+        (at((middle - band, shoulder), (middle + band, shoulder), (middle + band, 0.94), (middle - band, 0.94)), 0.95),
+        (at((middle - band, rim_top), (middle + band, rim_top), (middle + band, shoulder), (middle - band, shoulder)),
+         1.0),
+        (at((0.68 + depth[0] * 0.5 - band * 0.5, shoulder + depth[1] * 0.5 + band * 0.25),
+            (0.68 + depth[0] * 0.5 + band * 0.5, shoulder + depth[1] * 0.5 - band * 0.25),
+            (0.68 + depth[0] * 0.5 + band * 0.5, 0.94 + depth[1] * 0.5 - band * 0.25),
+            (0.68 + depth[0] * 0.5 - band * 0.5, 0.94 + depth[1] * 0.5 + band * 0.25)), 0.55),
+        (at((right + depth[0] * 0.5 - band * 0.5, rim_top + depth[1] * 0.5 + band * 0.25),
+            (right + depth[0] * 0.5 + band * 0.5, rim_top + depth[1] * 0.5 - band * 0.25),
+            (right + depth[0] * 0.5 + band * 0.5, shoulder + depth[1] * 0.5 - band * 0.25),
+            (right + depth[0] * 0.5 - band * 0.5, shoulder + depth[1] * 0.5 + band * 0.25)), 0.62),
+        (at((middle - band, rim_top), (middle + band, rim_top), (middle + band + depth[0], rim_top + depth[1]),
+            (middle - band + depth[0], rim_top + depth[1])), 1.15),
+        (at((left + depth[0] * 0.5, rim_top + depth[1] * 0.5 - band * 0.5),
+            (right + depth[0] * 0.5, rim_top + depth[1] * 0.5 - band * 0.5),
+            (right + depth[0] * 0.5, rim_top + depth[1] * 0.5 + band * 0.5),
+            (left + depth[0] * 0.5, rim_top + depth[1] * 0.5 + band * 0.5)), 1.15),
+    ]
+    for quad, level in ribbons:
+        mask = paint.both(paint.polygon(size, quad), body)
+        paint.fill(image, mask, gold)
+        paint.fill(image, mask, WHITE if level > 1 else INK, abs(level - 1) * (0.5 if level > 1 else 0.9))
+        paint.fill(image, paint.without(mask, paint.shifted(mask, side / 80, 0)), INK, 0.35)  # Its edges.
+    # The edges where the faces meet catch the light: the lid's front rim and its near corner.
+    paint.fill(image, paint.stroke(size, side / 120, at((left, rim_top), (right, rim_top),
+                                                        (right + depth[0], rim_top + depth[1]))), WHITE, 0.6)
+    paint.fill(image, paint.stroke(size, side / 140, at((right, rim_top), (right, shoulder)),
+                                   at((0.68, shoulder), (0.68, 0.94))), WHITE, 0.35)
+    # Lacquer: a streak of light down the front.
+    streak = paint.polygon(size, at((0.19, shoulder + 0.03), (0.27, shoulder + 0.03), (0.22, 0.9), (0.17, 0.9)))
+    paint.fill(image, paint.both(front, paint.blurred(streak, side / 40)), WHITE, 0.35)
+
+    # The bow over the ribbons' crossing: two loops standing up, each with its inside in shade, a knot, and two ends.
+    knot = (side * (middle + depth[0] * 0.5), side * (rim_top + depth[1] * 0.5))
+    bow = paint.canvas(*size)
+    # Polished gold lit from above, over the bow's own height rather than the picture's.
+    amber = (150, 84, 10)  # Gold's own shade: shading it towards ink greys it.
+    gold = paint.gradient(size, lighter(GOLD, 0.3), GOLD, mix(GOLD, amber, 0.5), mix(GOLD, amber, 0.7), amber)
+    for lean in (-1, 1):
+        cx, cy = knot[0] + lean * side * 0.13, knot[1] - side * 0.1
+        loop = paint.polygon(size, _loop(knot, (cx, cy), side * 0.11, side * 0.075, lean))
+        hole = paint.polygon(size, _loop(knot, (cx + lean * side * 0.015, cy + side * 0.015), side * 0.05,
+                                         side * 0.022, lean))
+        paint.fill(bow, loop, gold)
+        # The ribbon turns into the loop's inside, which falls into shade round the opening.
+        paint.fill(bow, paint.both(loop, paint.blurred(hole, side / 30)), amber, 0.8)
+        paint.fill(bow, paint.blurred(hole, side / 160), mix(amber, INK, 0.4))
+        paint.fill(bow, paint.without(loop, paint.shifted(loop, -lean * side / 70, side / 70)), amber, 0.7)
+        paint.fill(bow, paint.both(loop, paint.blurred(paint.polygon(size, _loop(
+            knot, (cx - side * 0.02, cy - side * 0.035), side * 0.06, side * 0.02, lean)), side / 70)),
+                   lighter(GOLD, 0.7), 0.7)
+    for lean, reach in ((-1, 0.2), (1, 0.16)):
+        tail = at_points = [(knot[0] - side * 0.03, knot[1]), (knot[0] + side * 0.03, knot[1]),
+                            (knot[0] + lean * side * reach + side * 0.04, knot[1] + side * 0.11),
+                            (knot[0] + lean * side * reach, knot[1] + side * 0.08),
+                            (knot[0] + lean * side * reach - side * 0.04, knot[1] + side * 0.12)]
+        mask = paint.polygon(size, tail)
+        paint.fill(bow, mask, gold)
+        paint.fill(bow, mask, amber, 0.35)
+    paint.fill(bow, paint.ellipse(size, (knot[0] - side * 0.045, knot[1] - side * 0.04, size[0] - knot[0] - side * 0.045,
+                                         size[1] - knot[1] - side * 0.045)), gold)
+    paint.gloss(image, paint.polygon(size, lid, lid_side, top), 0.25, 0.6)
+    paint.shadow(image, bow.getchannel("A"), side / 60, side / 50, 0.5)
+    image.alpha_composite(bow)
+
+
+def _loop(root, centre, length, width, lean):
+    """A loop of ribbon from the knot at `root` out to a rounded end about `centre`: a teardrop in outline."""
+    points = []
+    for step in range(25):
+        t = step / 24 * 2 * math.pi
+        # A teardrop along its own axis: pointed at the knot, round at its far end.
+        along = (1 - math.cos(t)) / 2
+        across = math.sin(t) * along ** 0.6 * width / length
+        points.append((along, across))
+    ax, ay = centre[0] - root[0], centre[1] - root[1]
+    scale = math.hypot(ax, ay) * 1.5 / max(1e-6, 1)
+    ux, uy = ax / math.hypot(ax, ay), ay / math.hypot(ax, ay)
+    reach = math.hypot(ax, ay) + length * 0.5
+    return [(root[0] + (ux * along - uy * across * lean) * reach, root[1] + (uy * along + ux * across * lean) * reach)
+            for along, across in points]
 
 
 @art.painter

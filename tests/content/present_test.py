@@ -1,6 +1,7 @@
 """The room of the present choice is full and fits every screen: beside the presents the machine's own king and
 queen stand guard, each painted from the set's lit picture of the machine's pieces and standing whole on the
-narrowest screen, where the room's middle is that screen's."""
+narrowest screen, where the room's middle is that screen's. The presents are boxes of our own, seen in depth, not the
+set's flat present in a new paper."""
 
 import sys
 from pathlib import Path
@@ -8,7 +9,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 sys.dont_write_bytecode = True
 
+from PIL import ImageChops  # noqa: E402
+
 import content.kit as kit  # noqa: E402
+from content.kit import paint  # noqa: E402
 
 declared = {}  # The layouts as declared, by name.
 _layout = kit.nodes.layout
@@ -53,6 +57,21 @@ for machine in machines:
         if left < -NARROWEST_SCREEN / 2 or right > NARROWEST_SCREEN / 2:
             failures.append(f"{machine.title}: a piece beside its presents spans {left:.0f} to {right:.0f}, past the "
                             f"narrowest screen's edges at ±{NARROWEST_SCREEN / 2:.0f}")
+
+
+
+def overlap(a, b):
+    """How much of two pictures' outlines is shared: 1 where they are one shape."""
+    a, b = (picture.getchannel("A").point(lambda level: 255 if level > 128 else 0) for picture in (a, b))
+    return ImageChops.darker(a, b).histogram()[255] / max(1, ImageChops.lighter(a, b).histogram()[255])
+
+
+SAME_SHAPE = 0.9  # Outlines that share more than this are one picture.
+stock = paint.glyph("🎁", 200)
+assert overlap(stock, stock) == 1 and overlap(stock, stock.rotate(90)) < SAME_SHAPE
+for hue in (0, 120, 250):
+    if overlap(choices.present(200, 200, hue).image(), stock) > SAME_SHAPE:
+        failures.append(f"the present of hue {hue} is the set's present in another paper")
 
 print("\n".join(failures) or f"{len(machines)} present choices stand their own pieces whole beside the presents")
 sys.exit(1 if failures else 0)
