@@ -122,7 +122,7 @@ ROWS = [
     Machine("ZadavivaDiz", "Werewolf Moon", "🧔 🪓 🏚️ ⛓️ 🗡️", palette(222, SILVER, -18, 0.8), wild="🐺", scatter="🌲",
             bonus="🌕~0", slot_mode=25, features={**bonuses(14, 2), "rand_change_to_wild_prob": weights(30, 50, 20)},
             lobby_rank=20, pay_scale=0.62, scene="forest", frame="wood", ornament="rivets", tile="shield",
-            letters="wood", face="bookman", key_art="🌕~0 🐺 🪓 🗡️ 🧔"),
+            letters="wood", face="bookman", key_art="🐺‍🧔 🪓 🗡️ 🌕~0"),  # The werewolf howls at the red moon behind it.
     # Wilds drop onto drawn reels, one to three each; a reel's wilds may hold money boxes of half the total bet.
     Machine("RavEzeR", "Prospector's Luck", "⛏️ 🪙 🏜️ 🐎 🤠", palette(44, GOLD, 12), wild="💰", scatter="⭐", slot_mode=70,
             features={"random_column_prob": weights(45, 35, 15, 5), "random_column_free_prob": weights(0, 30, 40, 30),

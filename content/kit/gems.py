@@ -75,14 +75,27 @@ def _shrunk(mask, points):
     return ImageChops.invert(paint.blurred(ImageChops.invert(mask), points).point(lambda level: 255 if level > 250 else 0))
 
 
-def brilliant(hue, saturation=0.95, pear=False):
+def _heart(centre, radius, reach, degrees):
+    """Where a brilliant's point at `reach` and `degrees` (clockwise from the top) lies once the stone is cut as a
+    heart: the round girdle drawn out to the heart's two lobes and its point below, its cleft at the top, and every
+    facet inside moved with it."""
+    turn = math.radians(degrees)
+    x = 16 * math.sin(turn) ** 3
+    y = 13 * math.cos(turn) - 5 * math.cos(2 * turn) - 2 * math.cos(3 * turn) - math.cos(4 * turn)
+    share = reach / radius / 14.5  # The heart's curve spans 29 of its units from the lobes' tops to its point.
+    return centre[0] + x * share * radius * 0.92, centre[1] - (y + 2.5) * share * radius
+
+
+def brilliant(hue, saturation=0.95, pear=False, heart=False):
     """A round brilliant seen from above: an octagonal table, eight star facets round it and the kites and halves
     that run out to a sixteen-sided girdle. A `pear` is the same facets drawn in to a point at the top, as a
-    teardrop is cut."""
+    teardrop is cut, and a `heart` the same facets drawn out to two lobes over a point below."""
     image, centre = paint.canvas(SIDE, SIDE), (SIDE / 2, SIDE / 2)
     radius = SIDE * 0.44
 
     def at(reach, degrees):
+        if heart:
+            return _heart(centre, radius, reach, degrees)
         x, y = paint.around(centre, reach, degrees)
         if not pear:
             return x, y
@@ -143,7 +156,8 @@ def step_cut(hue, saturation=0.8):
 
 
 def painted():
-    """The stones above, by the glyph that a machine names for each: a ruby brilliant, an emerald in its cut and a
-    sapphire cut as a pear."""
+    """The stones above, by the glyph that a machine names for each: a ruby brilliant, an emerald in its cut, a
+    sapphire cut as a pear and a ruby cut as a heart."""
     return {"💎‍🟥": functools.partial(brilliant, 350), "💎‍🟩": functools.partial(step_cut, 142),
+            "💎‍❤️": functools.partial(brilliant, 350, heart=True),
             "💎‍🟦": functools.partial(brilliant, 222, 0.9, pear=True)}

@@ -3287,7 +3287,11 @@ def painted():
         "🐍‍🥥": functools.partial(rattlesnake, (240, 200, 44), (46, 34, 22), (60, 200, 80), False, (250, 220, 90),
                                   rim=(255, 246, 200)),
         "🐍‍⚱️": functools.partial(asp, (214, 170, 80), (150, 70, 40), (40, 200, 190), hide=(200, 150, 100)), "🦊": fox, "🐻": bear, "🦋": butterfly,
-        "🌳‍🌾": acacia, "🦩": flamingo, "🐧": penguin, "🐙": octopus, "🐺‍🌕": wolf, "🐒": monkey, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
+        "🌳‍🌾": acacia, "🦩": flamingo, "🐧": penguin, "🐙": octopus, "🐺‍🌕": wolf,
+        # Werewolf Moon's werewolf, howling as the wolf does in a rough brown coat darker along its nape, its eyes burning
+        # red.
+        "🐺‍🧔": functools.partial(wolf, (104, 70, 52), (196, 160, 128), (36, 22, 18), ((255, 120, 80), (200, 24, 16))),
+        "🐒": monkey, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,
         # Leaf Spirit's fairy, in the colours of the woods' fall.

@@ -1,6 +1,7 @@
 """A lobby tile's badges never stand on its hero: the padlock and the level, the download badge and, in the VIP room,
 the crown's level stand in a band along the tile's upper edge that the key art leaves clear of the hero's face. And
-the hero stands large in the scene, not shrunk to a sticker. The VIP room's strip at rest stands its tiles whole
+the hero stands large in the scene, not shrunk to a sticker, nor a ring round an empty middle, which the hero's light
+fills as a bare disc. The VIP room's strip at rest stands its tiles whole
 between the drapes or behind them.
 
 Each tile is painted as the lobby paints it, with its hero's picture dyed one colour that nothing else on the tile
@@ -13,7 +14,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT))
 sys.dont_write_bytecode = True
 
-from PIL import Image  # noqa: E402
+from PIL import Image, ImageChops, ImageDraw  # noqa: E402
 
 from content.catalogue import MACHINES  # noqa: E402
 from content.lobby import painters, tiles, vip_room  # noqa: E402
@@ -21,12 +22,15 @@ from content.tables.lobby import LARGE, TILES  # noqa: E402
 
 MARK = (255, 0, 255)
 LEAST_SHARE = 0.35  # Of the tile's width or height, that the hero's picture takes at the least.
+HOLLOW = 0.15  # Of the hero's box, that the largest hole inside its outline takes at the most.
 drawn = painters._hero
+heroes = []  # The hero of each tile painted, as the tile has it.
 
 
 def marked_hero(*args):
     """The hero as the tile would paint it, every pixel of it in the mark's colour."""
     hero = drawn(*args)
+    heroes.append(hero)
     solid = Image.new("RGBA", hero.size, MARK)
     solid.putalpha(hero.getchannel("A").point(lambda level: 255 if level > 128 else 0))
     return solid
@@ -45,6 +49,34 @@ def hero_box(picture):
     return mask.getbbox()
 
 
+def hollow(hero):
+    """The share of the hero's box that the largest hole inside its outline takes."""
+    solid = hero.getchannel("A").point(lambda level: 255 if level > 128 else 0)
+    solid = solid.crop(solid.getbbox())
+    holes = Image.new("L", (solid.width + 2, solid.height + 2))
+    holes.paste(solid, (1, 1))
+    ImageDraw.floodfill(holes, (0, 0), 255)  # Whatever is still clear is enclosed.
+    holes = ImageChops.invert(holes)
+    largest = 0
+    while box := holes.getbbox():
+        row = [holes.getpixel((x, box[1])) for x in range(box[0], box[2])]
+        one = holes.copy()
+        ImageDraw.floodfill(one, (box[0] + row.index(255), box[1]), 128)
+        hole = one.point(lambda level: 255 if level == 128 else 0)
+        largest = max(largest, hole.histogram()[255])
+        holes = ImageChops.subtract(holes, hole)
+    return largest / (solid.width * solid.height)
+
+
+def ring(width, thickness):
+    """A fixture: a ring of a thickness, or a disc when it is as thick as half its width."""
+    picture = Image.new("RGBA", (width, width))
+    ImageDraw.Draw(picture).ellipse((0, 0, width - 1, width - 1), (255, 0, 0, 255))
+    if thickness < width / 2:
+        ImageDraw.Draw(picture).ellipse((thickness, thickness, width - thickness, width - thickness), (0, 0, 0, 0))
+    return picture
+
+
 def band_bottom(node, height):
     """How far below the tile's upper edge a badge reaches: its place is from the tile's middle, upwards."""
     _, y = node.keys["pos"]
@@ -52,6 +84,8 @@ def band_bottom(node, height):
 
 
 failures = []
+if not (hollow(ring(100, 20)) > HOLLOW > hollow(ring(100, 50)) == 0):
+    failures.append(f"a ring's hole takes {hollow(ring(100, 20)):.2f} of its box and a disc's {hollow(ring(100, 50)):.2f}")
 cases = [(tile.machine, tiles.LARGE_TILE if tile.size == LARGE else tiles.SMALL_TILE) for tile in TILES]
 for machine, size in cases:
     lock = tiles.lock(size, machine.jackpot).children[1]
@@ -64,6 +98,9 @@ for machine, size in cases:
         failures.append(f"{machine.title}: the hero reaches {box[1]} points from the top, under the badges to {band:.0f}")
     elif max((box[2] - box[0]) / size[0], (box[3] - box[1]) / size[1]) < LEAST_SHARE:
         failures.append(f"{machine.title}: the hero takes {box[2] - box[0]} by {box[3] - box[1]} points of {size}")
+    if hollow(heroes[-1]) > HOLLOW:
+        failures.append(f"{machine.title}: its hero is a ring round a hole of {hollow(heroes[-1]):.0%} of its box, "
+                        "which the tile's light fills as a bare disc")
 
 # The VIP room's level badge stands under its crown; the tile keeps the band down to it clear.
 for key in vip_room.ROOM:
