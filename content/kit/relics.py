@@ -12,7 +12,7 @@ from PIL import Image, ImageChops, ImageFilter
 
 from . import paint
 from .colors import GOLD, INK, WHITE, darker, lighter
-from .people import SIDE, _finished, _lathe, _lit, _oval, _turned_piece
+from .people import SIDE, _curve, _finished, _lathe, _lit, _oval, _turned_piece
 
 OLIVE, BRASS, STEEL = (84, 100, 46), (244, 196, 60), (170, 180, 192)
 ALABASTER, LAPIS, CARNELIAN, JACKAL = (238, 226, 196), (34, 62, 160), (200, 62, 34), (40, 36, 40)
@@ -714,6 +714,76 @@ def palace_lantern():
     return image.crop(image.getbbox())
 
 
+# The prospector's poke: buckskin, the rawhide that ties it, and the gold in its mouth.
+BUCKSKIN, RAWHIDE, NUGGET = (150, 100, 58), (206, 172, 118), (246, 196, 60)
+
+
+def gold_poke():
+    """Gold Rush Express' poke of gold, where the money bag is the store's: a miner's pouch of soft buckskin sagging
+    full, creased where it gathers, its neck tied with a thong of rawhide knotted with its ends hanging, and its mouth
+    open on a heap of nuggets and dust, a few more spilled at its foot; no sign on it, for gold needs none."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    # The body: a sagging sack, wider at its foot, its mouth gathered in a ruff above the tie.
+    sack = paint.polygon(size, _curve([(middle - 30, 96), (middle - 70, 126), (middle - 98, 184), (middle - 90, 228),
+                                       (middle - 40, 246), (middle + 40, 246), (middle + 94, 226),
+                                       (middle + 100, 180), (middle + 72, 124), (middle + 30, 96)], 8))
+    paint.shadow(image, sack, 6, 6, 0.5)
+    _lit(image, sack, BUCKSKIN, shade=0.6, light=0.35, soft=16, shine=0.14)
+    # Creases run down from the gathered neck and the soft folds of the hide between them.
+    for lean in (-58, -24, 10, 44):
+        crease = paint.stroke(size, 5, [(middle + lean * 0.35, 112), (middle + lean * 0.9, 170),
+                                        (middle + lean * 1.2, 226)])
+        paint.fill(image, paint.both(sack, paint.blurred(crease, 4)), darker(BUCKSKIN, 0.55), 0.6)
+        lit = paint.stroke(size, 3, [(middle + lean * 0.35 - 8, 114), (middle + lean * 0.9 - 9, 170),
+                                     (middle + lean * 1.2 - 10, 222)])
+        paint.fill(image, paint.both(sack, paint.blurred(lit, 3)), lighter(BUCKSKIN, 0.4), 0.4)
+    # The hide's grain, and the wear darker along the foot where it is set down.
+    paint.fill(image, paint.both(sack, paint.blurred(_oval(size, middle - 110, 214, middle + 110, 280), 10)),
+               darker(BUCKSKIN, 0.5), 0.5)
+    # The ruff of the mouth over the tie, flaring open, with the gold heaped in it.
+    ruff = paint.polygon(size, _curve([(middle - 66, 56), (middle - 30, 44), (middle, 50), (middle + 34, 42),
+                                       (middle + 70, 58), (middle + 40, 96), (middle, 104), (middle - 40, 96)], 6))
+    _lit(image, ruff, lighter(BUCKSKIN, 0.12), shade=0.5, light=0.35, soft=8, shine=0.1)
+    opening = _oval(size, middle - 58, 48, middle + 60, 74)
+    paint.fill(image, opening, darker(BUCKSKIN, 0.75))
+    heap = paint.canvas(*size)
+    nuggets = ((-34, 52, 16), (-10, 44, 18), (16, 46, 17), (38, 54, 14), (-22, 60, 13), (4, 58, 15), (28, 62, 12),
+               (-44, 62, 10), (-2, 36, 12))
+    for x, y, r in nuggets:
+        lump = paint.polygon(size, _curve([(middle + x - r, y), (middle + x - r * 0.4, y - r * 0.8),
+                                           (middle + x + r * 0.6, y - r * 0.7), (middle + x + r, y + r * 0.1),
+                                           (middle + x + r * 0.3, y + r * 0.7), (middle + x - r * 0.7, y + r * 0.6)],
+                                          4))
+        paint.shadow(heap, lump, 2, 2, 0.45)
+        _lit(heap, lump, NUGGET, shade=0.5, light=0.5, soft=3, shine=0.4)
+    image.alpha_composite(heap)
+    # The thong of rawhide wound twice round the neck, knotted at the front, its two ends hanging down the sack.
+    for y in (98, 108):
+        band = paint.stroke(size, 7, [(middle - 38, y - 2), (middle, y + 4), (middle + 38, y - 2)])
+        paint.shadow(image, band, 2, 2, 0.45)
+        _lit(image, band, RAWHIDE, light=0.5, soft=2, shine=0.2)
+    for path in ([(middle + 4, 108), (middle - 6, 140), (middle - 16, 170)], [(middle + 8, 108), (middle + 20, 136),
+                                                                             (middle + 26, 160)]):
+        end = paint.stroke(size, 5, path)
+        paint.shadow(image, end, 2, 3, 0.45)
+        _lit(image, end, RAWHIDE, light=0.45, soft=2, shine=0.15)
+    knot = _oval(size, middle - 4, 98, middle + 18, 116)
+    _lit(image, knot, RAWHIDE, light=0.5, soft=3, shine=0.25)
+    # Nuggets spilled at its foot, and glints on the gold.
+    for x, y, r in ((-104, 238, 12), (-82, 246, 9), (92, 242, 11)):
+        lump = paint.polygon(size, _curve([(middle + x - r, y), (middle + x - r * 0.3, y - r * 0.8),
+                                           (middle + x + r * 0.7, y - r * 0.6), (middle + x + r, y + r * 0.2),
+                                           (middle + x, y + r * 0.7)], 4))
+        paint.shadow(image, lump, 2, 2, 0.5)
+        _lit(image, lump, NUGGET, shade=0.5, light=0.5, soft=3, shine=0.4)
+    for x, y in ((-12, 38), (18, 40), (-100, 232)):
+        spark = paint.polygon(size, paint.star_points((middle + x, y), 10, 2, 4))
+        paint.fill(image, paint.blurred(spark, 1), WHITE, 0.9)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
@@ -723,4 +793,4 @@ def painted():
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
             "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
-            "🏮‍🐉": _finished(palace_lantern)}
+            "🏮‍🐉": _finished(palace_lantern), "💰‍⛏️": _finished(gold_poke)}

@@ -47,10 +47,11 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # reaper's skull), where the witches' tower and the masquerade's ball keep the set's; and the toadstools of the
 # witch's bog, the tea party's table and the clover's hollow, where the woods and the fairies' meadows and glades
 # (Red Hood Woods, Starlit Meadow, Firefly Hollow, Firefly Glade, Wizard's Vow) keep the set's, which is theirs;
-# and the dragon's coins' palace lantern, where it hung the red lantern that the rapids and the festival keep.
+# the dragon's coins' palace lantern, where it hung the red lantern that the rapids and the festival keep; and the
+# gold rush's poke of gold, where the set's money bag is the store's and every sale's.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv")),
-       ("🍄", ("Vovaro", "DozudEver", "CrockGold")), ("🏮", ("RiduzUvuda",)))
+       ("🍄", ("Vovaro", "DozudEver", "CrockGold")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)))
 # Machines that may not show one picture of a kind of thing, where one of them may keep the set's: the funeral urn
 # that Pharaoh's Bolt and Queen of Thunder both showed, which the bolt's link machine keeps.
 UNSHARED = (("⚱", ("ZiDozez", "NilequeenPlus")),)
