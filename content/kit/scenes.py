@@ -14,7 +14,7 @@ from PIL import Image, ImageChops
 
 from . import paint
 from .art import SCREEN, painter
-from .colors import CREAM, INK, WHITE, darker, lighter, mix
+from .colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
 
 @functools.lru_cache(maxsize=8)
@@ -753,24 +753,64 @@ def _stage(s):
                                       (s.x(x) - s.x(0.16), s.height)])
         paint.fill(s.image, paint.both(beam, s._fade_from(s.x(x), 0)), lighter(s.glow, 0.5), 0.22)
     s.light(s.x(0.5), s.y(0.92), s.width * 0.4, s.glow, 0.35)
-    # Curtains gathered at both sides, and a valance along the top.
-    cloth = lighter(mix(s.palette.mid, (200, 30, 50), 0.45), 0.1)
-    folds = paint.canvas(s.x(0.2), s.height)
-    for index in range(8):
-        x = folds.width * index / 8
-        shade = paint.gradient((round(folds.width / 8) + 1, s.height), lighter(cloth, 0.2), cloth, darker(cloth, 0.45))
-        folds.paste(shade, (round(x), 0))
+    # Curtains of crimson velvet gathered at both sides, each drawn back by a gold rope with a tassel and falling in
+    # pleats, and a pleated valance along the top with a gold fringe.
+    cloth = mix((150, 18, 40), s.palette.mid, 0.18)
+    width = round(s.x(0.2))
+    folds = paint.canvas(width, s.height)
+    pleats = 9
+    pleat = width / pleats
+    for index in range(pleats):
+        # Across a pleat: into the shade of the valley, up to the light on its ridge, and round into shade again.
+        across = paint.gradient((s.height, round(pleat) + 1), darker(cloth, 0.6), lighter(cloth, 0.22), cloth,
+                                darker(cloth, 0.35), darker(cloth, 0.65))
+        folds.paste(across.transpose(paint.Image.ROTATE_90), (round(index * pleat), 0))
+    down = paint.gradient(folds.size, lighter(cloth, 0.1), cloth, darker(cloth, 0.35))
+    paint.fill(folds, paint.Image.new("L", folds.size, 255), down, 0.35)
+    valleys = [[(index * pleat, 0), (index * pleat, s.height)] for index in range(1, pleats)]
+    paint.fill(folds, paint.stroke(folds.size, 2, *valleys), darker(cloth, 0.75), 0.7)
+    ridges = [[(index * pleat + pleat * 0.3, 0), (index * pleat + pleat * 0.3, s.height)] for index in range(pleats)]
+    paint.fill(folds, paint.blurred(paint.stroke(folds.size, 2, *ridges), 1.5), lighter(cloth, 0.45), 0.45)
+    tie = 0.62  # Where the rope draws the curtain in, of the height.
+
+    def reach(t):
+        """How far the drape reaches in from the wall, of its width, at a share of the height."""
+        if t <= tie:
+            return 1 - 0.5 * math.sin(t / tie * math.pi / 2)
+        return 0.5 + 0.3 * math.sin((t - tie) / (1 - tie) * math.pi / 2)
+
     for side in (0, 1):
-        drape = [(0, 0), (folds.width, 0)] + [(folds.width * (0.55 + 0.45 * math.cos(t * math.pi / 2)), s.height * t)
-                                              for t in (i / 10 for i in range(1, 11))] + [(0, s.height)]
+        drape = [(0, 0)] + [(folds.width * reach(t), s.height * t) for t in (i / 40 for i in range(41))] + \
+                [(0, s.height)]
         mask = paint.polygon(folds.size, drape)
         piece = paint.canvas(*folds.size)
+        paint.shadow(piece, mask, 10, 0, 0.6)
         paint.fill(piece, mask, folds)
+        # The rope round the gathered cloth, and its tassel hanging on the side towards the stage.
+        y, x = s.height * tie, folds.width * reach(tie)
+        rope = paint.stroke(folds.size, max(4, s.y(0.012)), [(0, y - s.y(0.02)), (x * 0.5, y + s.y(0.01)), (x + 4, y)])
+        paint.shadow(piece, rope, 3, 3, 0.5)
+        paint.fill(piece, rope, paint.metal(folds.size, GOLD))
+        knob = paint.ellipse(folds.size, (x - s.y(0.02), y - s.y(0.02), folds.width - x - s.y(0.02),
+                                          s.height - y - s.y(0.025)))
+        paint.fill(piece, knob, paint.metal(folds.size, GOLD))
+        tassel = paint.polygon(folds.size, [(x - s.y(0.012), y + s.y(0.02)), (x + s.y(0.012), y + s.y(0.02)),
+                                            (x + s.y(0.03), y + s.y(0.11)), (x - s.y(0.03), y + s.y(0.11))])
+        paint.shadow(piece, tassel, 3, 3, 0.5)
+        paint.fill(piece, tassel, paint.gradient(folds.size, lighter(GOLD, 0.3), GOLD, darker(GOLD, 0.4)))
+        strands = [[(x + dx * s.y(0.006), y + s.y(0.04)), (x + dx * s.y(0.0075), y + s.y(0.11))] for dx in range(-3, 4)]
+        paint.fill(piece, paint.stroke(folds.size, 1.2, *strands), darker(GOLD, 0.45), 0.7)
         piece = piece.transpose(paint.Image.FLIP_LEFT_RIGHT) if side else piece
         paint.place(s.image, piece, (folds.width / 2 if side == 0 else s.width - folds.width / 2, s.height / 2))
     scallops = [[paint.around((x, s.y(0.06)), s.y(0.06), a) for a in range(90, 271, 15)] for x in
                 range(0, s.width + 60, 60)]
     s.layer(scallops + [[(0, 0), (s.width, 0), (s.width, s.y(0.06)), (0, s.y(0.06))]], lighter(cloth, 0.1), darker(cloth, 0.3))
+    # The valance's own pleats, and a fringe of gold along its scalloped hem.
+    valance = paint.polygon(s.size, *scallops, [(0, 0), (s.width, 0), (s.width, s.y(0.06)), (0, s.y(0.06))])
+    creases = [[(x + 30, 0), (x + 30, s.y(0.1))] for x in range(0, s.width + 60, 60)]
+    paint.fill(s.image, paint.both(valance, paint.blurred(paint.stroke(s.size, 4, *creases), 3)), darker(cloth, 0.6), 0.6)
+    hem = [[paint.around((x, s.y(0.06)), s.y(0.06), a) for a in range(90, 271, 15)] for x in range(0, s.width + 60, 60)]
+    paint.fill(s.image, paint.stroke(s.size, max(3, s.y(0.007)), *hem), paint.metal(s.size, GOLD), 0.95)
     paint.fill(s.image, paint.stroke(s.size, 3, [(0, s.y(0.065)), (s.width, s.y(0.065))]), s.palette.accent, 0.9)
 
 

@@ -125,7 +125,7 @@ VARIATIONS = {
         "jungle": {"shape": "dome"}, "bazaar": {"shape": "steps"},
         "summit": {"shape": "peaks"}, "ballroom": {"shape": "dome"},
     },
-    "cascades": {"pyramid": {"flank": "none"}},
+    "cascades": {"pyramid": {"flank": "none"}, "dunes": {"flank": "torches"}},
     "features": {
         "jungle": {"flank": "torches"}, "stage": {"shape": "dome"}, "city": {"flank": "towers"},
         "peaks": {"shape": "peaks", "flank": "none"}, "courtyard": {"flank": "none"},

@@ -8,7 +8,8 @@ Coin Tree Fortune shared Golden Ox's festival, Stone Age Giants Meteor Canyon's 
 Manor's haunted manor; Velvet Masquerade stood before a flat wall and curtains that the stage's machines share,
 Santa's Sleigh Ride on the plain snowfields of the ice machines and Sugar Tumble in the party machines' confetti;
 Red Dragon Coins before a dark red wall of the festival's blurred lanterns that Golden Ox's machines share;
-Queen of Thunder stood on the dunes that four Egyptian machines share, a flat dark field under strings of bunting.
+Queen of Thunder stood on the dunes that four Egyptian machines share, a flat dark field under strings of bunting;
+and Lucky Dice stood before the stage's curtains, which three other machines share, as before a plain beige wall.
 So no other machine of the lobby names the scene that each of them names,
 and the sides that the reels leave show it in detail: the mean of their edges, which flat shapes under soft light
 keep low, reaches what a painted place of trees, boards or waves gives there."""
@@ -48,6 +49,9 @@ NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
          "Candy": "stood in the party machines' dark confetti, far from a land of sweets",
          "RiduzUvuda": "stood before a dark red wall of blurred lanterns that the festival's machines share",
          "NilequeenPlus": "stood on a flat dark field of the dunes under bunting, with no queen and no storm in sight"}
+# Scenes that several machines share, named for how a player met them: each machine that stands in one shows it in
+# detail too.
+SHARED_NAMED = {"stage": "showed Lucky Dice's curtains as a plain beige wall under a valance"}
 # The mean edge at half size over each side that the reels leave. The flat backdrops measured 3 to 5 on their
 # plainer side, the painted places 7 or more.
 DETAIL = 6.0
@@ -73,5 +77,13 @@ for key, complaint in NAMED.items():
     if plainer < DETAIL:
         failures.append(f"{machine.title} ({complaint}) shows {plainer:.1f} of edges at its plainer side, under {DETAIL}")
 
-print("\n".join(failures) or f"{len(NAMED)} machines named for their backdrops stand in painted scenes of their own")
+for scene, complaint in SHARED_NAMED.items():
+    for machine in (machine for machine in MACHINES if machine.look.scene == scene):
+        plainer = min(side_detail(scenes.scene(*art.SCREEN, machine.palette, scene, machine.key).image()))
+        if plainer < DETAIL:
+            failures.append(f"{machine.title}: the {scene} scene ({complaint}) shows {plainer:.1f} of edges at its "
+                            f"plainer side, under {DETAIL}")
+
+print("\n".join(failures) or f"{len(NAMED)} machines named for their backdrops stand in painted scenes of their own, "
+      f"and every machine of the {', '.join(SHARED_NAMED)} in a painted one")
 sys.exit(1 if failures else 0)

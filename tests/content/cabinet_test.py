@@ -8,7 +8,7 @@ a figure on a stand at each side stand beside other pieces, the pairs that a pla
 in what they shared (three pairs and a third machine named later among them), the three lightning link machines
 in every piece of their cabinets, Vault Breaker in its scene, Witch's Brew and Crimson Night in their
 frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue and
-in how they stand their titles, and
+in how they stand their titles; no machine of a dry land stands in bubbles, and
 characters at the sides are the machine's own and face the reels. Each family of many machines has a frame of its
 own, and the families of many machines vary their cabinets with their worlds. Families stand their titles in ways of
 their own, at least two of them other than at the middle over the frame (carved into its top, or from its left post),
@@ -64,6 +64,9 @@ def piece_of(machine, piece):
     return f"{value} {machine.prop}" if piece == "flank" and value in (*CHARACTER_FLANKS, *DRESSED_FLANKS) else value
 
 
+DRY = {"dunes", "nile", "canyon", "savanna", "pyramid", "cave"}  # Scenes of dry land.
+
+
 def main():
     failures = []
     assert set(RISE) == set(SHAPES), "every shape has its rise"
@@ -116,6 +119,10 @@ def main():
             failures.append(f"Sugar Tumble and Rainbow Rush share their cabinet's {piece}")
     if sweets.look.frame == rainbow.look.frame:
         failures.append(f"Sugar Tumble and Rainbow Rush are both framed in {sweets.look.frame}")
+    # Bubbles rise in water: a machine of a dry land stands beside none, as Sands of Time stood in them over its desert.
+    for machine in MACHINES:
+        if machine.look.scene in DRY and cabinet_of(machine).flank == "bubbles":
+            failures.append(f"{machine.title} stands in bubbles over the {machine.look.scene}")
     # Machines that a player took for one cabinet repeated share no outline and no stand: the pick-board machines,
     # which all stood under the same shells between the same chests, five of those that keep their feature for the
     # free spins, Sun Queen and Moonlit Manor under one spired top between torches, and Royal Gambit and Bamboo
