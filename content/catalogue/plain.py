@@ -24,7 +24,7 @@ ROWS = [
     Machine("Zerod", "Comet Chasers", "🧑‍🚀 🛸 🪐 🛰️ 🔭", palette(246, SILVER), "🚀", "☄️", slot_mode=1,
             **grid("3-4-5-4-3"), lobby_rank=74, pay_scale=1.0),
     # A masked ball in a gilded ballroom, where Swan Ballet and the others of the stage keep its curtains.
-    Machine("Vade", "Velvet Masquerade", "💃‍🎭 🎻 🥂 🌹 🕯️", palette(296, drift=26), "🎭", "💌", slot_mode=1,
+    Machine("Vade", "Velvet Masquerade", "💃‍🎭 🎻 🥂 🌹 🕯️‍🎭", palette(296, drift=26), "🎭", "💌", slot_mode=1,
             **grid("4-3-3-3-4"), pay_scale=1.0, scene="ballroom"),
 
     # Tall wilds.

@@ -636,6 +636,79 @@ def gilt_candlestick():
     return image.crop(image.getbbox())
 
 
+# The candles of the witches' tower and of the masquerade's ball, where both burned the set's.
+TALLOW, TARNISH, CRYSTAL = (226, 214, 170), (150, 126, 70), (214, 236, 250)
+
+
+@_finished
+def tallow_stubs():
+    """Potion Tower's candles: three stubs of tallow burnt down to different heights and run together in a pool of
+    their wax on a tarnished brass tray, wax hanging over its rim in drips, each burning on its own wick."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    tray = _oval(size, middle - 110, 196, middle + 110, 236)
+    paint.shadow(image, tray, 5, 5, 0.55)
+    paint.fill(image, tray, _lathe(size, middle - 110, middle + 110, TARNISH))
+    paint.fill(image, _oval(size, middle - 98, 200, middle + 98, 228), darker(TARNISH, 0.35))
+    # The pool of wax the stubs stand in, spilling over the tray's near rim.
+    pool = ImageChops.lighter(_oval(size, middle - 88, 194, middle + 84, 222), paint.polygon(
+        size, [(middle - 40, 214), (middle - 34, 244), (middle - 28, 214)], [(middle + 30, 214), (middle + 38, 236),
+                                                                             (middle + 44, 212)]))
+    _lit(image, pool, TALLOW, shade=0.35, light=0.4, soft=6, shine=0.3)
+    for x, top, half in ((middle - 46, 128, 24), (middle + 44, 100, 26), (middle - 2, 150, 22)):
+        _taper(image, x, top, 208, half, TALLOW)
+    paint.gloss(image, tray, 0.2, 0.4)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def girandole():
+    """Velvet Masquerade's candle of the ballroom: a tall ivory taper under a tulip of clear glass on a foot of gilt
+    scrolls, drops of cut crystal hung round the foot's rim catching the flame, and a bow of crimson velvet tied at
+    the glass's foot."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    foot = _turned_piece(size, middle, [(70, 250), (68, 242), (40, 232), (20, 220), (26, 212), (56, 204), (56, 196)])
+    paint.shadow(image, foot, 4, 4, 0.55)
+    paint.fill(image, foot, _lathe(size, middle - 70, middle + 70, GOLD))
+    paint.fill(image, paint.both(foot, _rows(214, 218)), darker(GOLD, 0.5), 0.7)
+    # Drops of crystal hung round the foot's rim, each lit on its upper left.
+    for x, drop in ((middle - 60, 26), (middle - 30, 34), (middle, 38), (middle + 30, 34), (middle + 60, 26)):
+        top = 240 - drop * 0.3 if abs(x - middle) > 40 else 232
+        crystal = paint.polygon(size, [(x, top), (x + 6, top + drop * 0.4), (x, top + drop * 0.62),
+                                       (x - 6, top + drop * 0.4)])
+        paint.fill(image, crystal, paint.gradient(size, WHITE, CRYSTAL, (110, 140, 186)))
+        paint.fill(image, paint.polygon(size, [(x, top), (x - 6, top + drop * 0.4), (x, top + drop * 0.4)]), WHITE, 0.7)
+    _taper(image, middle, 92, 200, 17, (242, 234, 214), drips=False)
+    # The glass: a tulip standing on the foot, clear, lit along its left and its rim, the flame seen through it.
+    tulip = paint.polygon(size, _curve([(middle - 30, 200), (middle - 52, 160), (middle - 50, 104), (middle - 40, 40),
+                                        (middle + 40, 40), (middle + 50, 104), (middle + 52, 160), (middle + 30, 200)], 6))
+    inside = ImageChops.invert(paint.blurred(ImageChops.invert(tulip), 5).point(lambda level: 255 if level > 250 else 0))
+    paint.fill(image, tulip, CRYSTAL, 0.16)
+    paint.fill(image, paint.without(tulip, inside), WHITE, 0.45)
+    paint.fill(image, paint.both(tulip, paint.blurred(paint.stroke(size, 6, [(middle - 38, 60), (middle - 42, 110),
+                                                                              (middle - 36, 170)]), 3)), WHITE, 0.55)
+    paint.fill(image, _oval(size, middle - 40, 34, middle + 40, 46), WHITE, 0.35)
+    paint.fill(image, paint.without(_oval(size, middle - 40, 34, middle + 40, 46), _oval(size, middle - 37, 36, middle + 37, 44)),
+               WHITE, 0.7)
+    # The velvet bow at the glass's foot.
+    red = (170, 20, 44)
+    for lean in (-1, 1):
+        loop = paint.polygon(size, _curve([(middle, 198), (middle + lean * 30, 186), (middle + lean * 36, 202),
+                                           (middle + lean * 26, 212)], 5))
+        _lit(image, loop, red, shade=0.55, light=0.35, soft=5, shine=0.25)
+        tail = paint.polygon(size, [(middle - 3, 202), (middle + 3, 202), (middle + lean * 22, 238),
+                                    (middle + lean * 13, 232), (middle + lean * 6, 240)])
+        _lit(image, tail, red, shade=0.55, light=0.3, soft=4, shine=0.15)
+    _lit(image, _oval(size, middle - 9, 194, middle + 9, 210), red, light=0.4, soft=3, shine=0.3)
+    paint.gloss(image, foot, 0.2, 0.4)
+    # Drawn out across, so that it fills a cell as wide as its neighbours: a hurricane glass is a broad one.
+    picture = image.crop(image.getbbox())
+    return picture.resize((round(picture.width * 1.34), picture.height), Image.BICUBIC)
+
+
 @_finished
 def grave_light():
     """Reaper's Night's grave light: a candle burning in a cup of red glass, its flame lit through the glass, on a
@@ -793,4 +866,5 @@ def painted():
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
             "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
-            "🏮‍🐉": _finished(palace_lantern), "💰‍⛏️": _finished(gold_poke)}
+            "🏮‍🐉": _finished(palace_lantern), "💰‍⛏️": _finished(gold_poke),
+            "🕯️‍🦉": tallow_stubs, "🕯️‍🎭": girandole}
