@@ -79,9 +79,9 @@ ROWS = [
             frame="gold", flank="wings",
             cabinet={"shape": "hearts", "banner": "ribbon", "crest": "wings", "finial": "gem"}),
     # Starlit Meadow: a fairy castle's walls and towers.
-    Machine("Unicorn", "Starlit Meadow", "🧚 🦋 🌷 🍄 💎", palette(280, PINK, 40, 0.8), "🦄", "🌈", slot_mode=27,
+    Machine("Unicorn", "Starlit Meadow", "🧚 🦋 🌷 🍄‍🦄 💎", palette(280, PINK, 40, 0.8), "🦄", "🌈", slot_mode=27,
             features={**bonuses(0), "freespin_special_change_bigwild_prob": weights(25, 50, 22, 3)}, lobby_rank=80,
-            pay_scale=0.667, key_art="🦋 🧚 🌷 🍄 💎", scene="castle", flank="pennants",
+            pay_scale=0.667, key_art="🦋 🧚 🌷 🍄‍🦄 💎", scene="castle", flank="pennants",
             cabinet={"shape": "battlements", "banner": "pennant", "crest": "none", "finial": "star"}),
     # Dawn Duel: a bank's false front on a corral's fence.
     Machine("Vuver", "Dawn Duel", "🕵️‍🌵 🐎 🥃 🃏 🌵", palette(18, SILVER), "🔫", "🌄", slot_mode=30, features=WILD_SPOUTS,

@@ -24,7 +24,7 @@ ROWS = [
             scene="glen"),
     Machine("Vir777", "Neon Sevens", "7️⃣ 🔔 🍒 🍋 🍇", palette(286, PINK, 30), "🎰", "🌟", "💎", slot_mode=6,
             features=bonuses(10, 3), pay_scale=0.506),
-    Machine("Rereri", "Firefly Glade", "🧚 🦋 🐞 🌷 🍄", palette(170, drift=-40), "🪄", "🌼", "✨", slot_mode=6,
+    Machine("Rereri", "Firefly Glade", "🧚 🦋 🐞 🌷 🍄‍🐞", palette(170, drift=-40), "🪄", "🌼", "✨", slot_mode=6,
             features={**bonuses(10, 3), "free_spin_bonus_change_big_wild_prob": weights(55, 35, 10)}, pay_scale=0.345,
             scene="forest", frame="wood", ornament="stars"),
     Machine("Vuzod", "Big Top Bonanza", "🤡 🦁 🤹 🍿 🎈", palette(352, CREAM), "🎪", "🎟️", "🎩", slot_mode=16,
@@ -36,7 +36,7 @@ ROWS = [
     Machine("Zudorur", "Phoenix Rising", "🦚‍🔥 👑‍🪶 🪶 🏺 🌋", palette(8, ORANGE, 28), "🔥", "🌞", "🥚", slot_mode=36,
             features={**bonuses(12, 3, 1), "free_spin_bonus_change_big_wild_prob": weights(30, 50, 20)}, lobby_rank=70,
             pay_scale=0.248),
-    Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄", palette(140, RED, saturation=0.8), "🐺", "🏡", slot_mode=43,
+    Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄‍👧", palette(140, RED, saturation=0.8), "🐺", "🏡", slot_mode=43,
             features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.17, scene="woods",
             flank="boughs"),
 

@@ -249,10 +249,11 @@ def witch_candle():
     return image.crop(image.getbbox())
 
 
-def toadstools(cap, spot, glow=True, ground="moss", grown=((84, 130, 64, 1.0), (168, 92, 78, 1.1))):
+def toadstools(cap, spot, glow=True, ground="moss", grown=((84, 130, 64, 1.0), (168, 92, 78, 1.1)), shape="dome"):
     """Toadstools from one clump, each `grown` at (x, top, reach, tallness): caps of `cap` freckled with spots of
     `spot` that `glow` or not, pale stalks with a torn ring; their `ground` a clump of `moss`, of moss with `clover`
-    leaves among it, or a teacup's `saucer` of white china rimmed in gold."""
+    leaves among it, or a teacup's `saucer` of white china rimmed in gold. A cap's `shape` is a `dome`, a `bell`
+    drawn up to a rounded point, or a `parasol` spread wide and flat over a knob at its middle."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     moss = _oval(size, 30, 208, 226, 248)
@@ -270,7 +271,18 @@ def toadstools(cap, spot, glow=True, ground="moss", grown=((84, 130, 64, 1.0), (
         skirt = paint.polygon(size, [(x - 17, top + 40), (x + 17, top + 40), (x + 26, top + 56), (x + 8, top + 52),
                                      (x - 4, top + 58), (x - 26, top + 54)])
         paint.fill(image, skirt, (214, 200, 176))
-        head = paint.ellipse(size, (x - reach, top - reach * 0.62 * tall, SIDE - x - reach, SIDE - top - 30))
+        if shape == "bell":
+            head = paint.polygon(size, _curve([(x - reach * 0.8, top + 30), (x - reach * 0.78, top - reach * 0.2 * tall),
+                                               (x - reach * 0.4, top - reach * 0.9 * tall), (x, top - reach * 1.1 * tall),
+                                               (x + reach * 0.4, top - reach * 0.9 * tall),
+                                               (x + reach * 0.78, top - reach * 0.2 * tall), (x + reach * 0.8, top + 30)],
+                                              6))
+        elif shape == "parasol":
+            head = ImageChops.lighter(
+                paint.ellipse(size, (x - reach * 1.25, top - reach * 0.3 * tall, SIDE - x - reach * 1.25, SIDE - top - 30)),
+                _oval(size, x - reach * 0.3, top - reach * 0.5 * tall, x + reach * 0.3, top))
+        else:
+            head = paint.ellipse(size, (x - reach, top - reach * 0.62 * tall, SIDE - x - reach, SIDE - top - 30))
         paint.shadow(image, head, 4, 4, 0.55)
         _lit(image, head, cap, light=0.5)
         paint.fill(image, paint.both(head, _rows(top + 18, top + 30)), darker(cap, 0.5), 0.7)
@@ -300,6 +312,16 @@ def toadstools(cap, spot, glow=True, ground="moss", grown=((84, 130, 64, 1.0), (
 
 
 witch_toadstools = _finished(functools.partial(toadstools, CAP, SPOT))
+# The toadstools of the woods and the fairies' meadows and glades, each machine's own, where they all showed the set's:
+# Red Hood Woods' three chestnut domes flecked cream, Starlit Meadow's pink bells freckled with glowing white, Firefly
+# Hollow's orange parasols lit by yellow spots as its fireflies are, Firefly Glade's one sky-blue bell speckled white
+# and Wizard's Vow's midnight-blue domes starred with gold.
+WOOD_TOADSTOOLS = {
+    "🍄‍👧": ((176, 96, 44), (244, 226, 190), False, ((70, 140, 50, 1.1), (146, 84, 72, 1.2), (200, 160, 38, 1.0)), "dome"),
+    "🍄‍🦄": ((240, 140, 186), (255, 250, 255), True, ((88, 120, 56, 1.0), (172, 96, 62, 1.1)), "bell"),
+    "🍄‍🦉": ((222, 108, 30), (255, 226, 80), True, ((80, 120, 46, 1.0), (166, 56, 54, 1.0)), "parasol"),
+    "🍄‍🐞": ((84, 164, 228), (250, 252, 255), False, ((128, 90, 62, 1.2),), "bell"),
+    "🍄‍🧙": ((40, 56, 150), (255, 208, 80), True, ((92, 100, 70, 1.1), (172, 136, 54, 1.0)), "dome")}
 
 
 # The Nile's own vessels, one to each of its machines, where they all showed the set's Greek amphora: what differs
@@ -867,4 +889,6 @@ def painted():
             "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
             "🏮‍🐉": _finished(palace_lantern), "💰‍⛏️": _finished(gold_poke),
-            "🕯️‍🦉": tallow_stubs, "🕯️‍🎭": girandole}
+            "🕯️‍🦉": tallow_stubs, "🕯️‍🎭": girandole,
+            **{glyph: _finished(functools.partial(toadstools, cap, spot, glow, "moss", grown, shape))
+               for glyph, (cap, spot, glow, grown, shape) in WOOD_TOADSTOOLS.items()}}

@@ -45,13 +45,14 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # worlds may share the scarab and the cat, the set's amphora being Greek; the night's candles (the witch's black
 # stub, the vampires' candelabrum and pricket, the sleuth's chamberstick, the raven king's gilt stick and the
 # reaper's skull, the witches' tower's stubs of tallow and the masquerade's hurricane glass); and the toadstools of
-# the witch's bog, the tea party's table and the clover's hollow, where the woods and the fairies' meadows and glades
-# (Red Hood Woods, Starlit Meadow, Firefly Hollow, Firefly Glade, Wizard's Vow) keep the set's, which is theirs;
+# the witch's bog, the tea party's table, the clover's hollow, and the woods and the fairies' meadows and glades
+# (Red Hood Woods, Starlit Meadow, Firefly Hollow, Firefly Glade, Wizard's Vow), which all showed the set's;
 # the dragon's coins' palace lantern, where it hung the red lantern that the rapids and the festival keep; and the
 # gold rush's poke of gold, where the set's money bag is the store's and every sale's.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
-       ("🍄", ("Vovaro", "DozudEver", "CrockGold")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)))
+       ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
+              "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)))
 # Machines that may not show one picture of a kind of thing, where one of them may keep the set's: the funeral urn
 # that Pharaoh's Bolt and Queen of Thunder both showed, which the bolt's link machine keeps.
 UNSHARED = (("⚱", ("ZiDozez", "NilequeenPlus")),)
