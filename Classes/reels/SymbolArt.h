@@ -18,6 +18,8 @@ inline constexpr const char* kTallWild = "Socre_%s_10_%d.ccbi";
 inline constexpr const char* kLargeSymbol = "Socre_%s_10.ccbi";
 inline constexpr const char* kWideCoinSymbol = "Socre_%s_BigSymbol.ccbi";
 inline constexpr const char* kBestSymbol = "Socre_%s_9.ccbi";
+/// The best symbol in a single cell, on a machine whose big symbols are of that kind.
+inline constexpr const char* kLoneBestSymbol = "Socre_%s_9_Single.ccbi";
 inline constexpr const char* kValue = "Socre_%s_Special_Rase.ccbi";
 inline constexpr const char* kIce = "Socre_%s_icebreak.ccbi";
 } // namespace reels::art

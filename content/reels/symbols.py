@@ -215,6 +215,8 @@ def _plain_symbols(looks):
     machine = looks.machine
     if machine.slot_mode in BIG_SYMBOL_MODES:
         looks.standing("Socre_%s_9", looks.tall_wild(tile_colors(machine.palette)[0], glyph=machine.mascot, caption=""))
+        # The best symbol where a rule turned a single cell into it, outside its big symbols.
+        looks.symbol("Socre_%s_9_Single", looks.pay(0))
     if machine.slot_mode in BIG_WILD_MODES:
         looks.standing("Socre_%s_Wild", looks.tall_wild())
     # A square machine's second symbol is its best one in a single cell, and pays as it.

@@ -170,6 +170,56 @@ TEST_F(ReelStop, LandingScattersAreReportedFromWhereTheReelReallyStops) {
     EXPECT_EQ(gameState().getPreSprite(0, 0), nullptr);
 }
 
+TEST_F(ReelStop, ABestSymbolOutsideAnyBigSymbolStandsWholeInItsOwnCell) {
+    // The big symbols are of the best kind, and a machine's rules may turn single cells into it.
+    load("Test", "big_symbol", {3, 4, 3, 4, 3});
+    const std::string single = themed(art::kLoneBestSymbol);
+    const std::string column = symbolInfo(SYMBOL_SCORE_9).ccbName;
+    struct Case {
+        int reel;
+        std::vector<TAG_SYMBOL_TYPE> cells;
+    };
+    const Case cases[] = {
+        {2, {SYMBOL_SCORE_9, 4, 8}},              // at the foot, where a cut big symbol would end
+        {3, {5, SYMBOL_SCORE_9, 2, 6}},           // between two others
+        {1, {3, 5, 7, SYMBOL_SCORE_9}},           // at the top, where a cut big symbol would begin
+        {0, {SYMBOL_SCORE_9, SYMBOL_SCORE_9, 1}}, // two together, shorter than the reel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("reel {}", c.reel));
+        SlotReelLayer& spun = reel(c.reel);
+        const float windowTop = kCell * static_cast<float>(c.cells.size());
+        outcome().setBigSymLocalDataNull(c.reel);
+        fill(c.reel, c.cells);
+        scroll(spun, spun.getCurrActionSliderDistance());
+        for (const SymbolSpriteUnit* symbol : spun.childrenOf<SymbolSpriteUnit>()) {
+            if (symbol->y() + spun.y() < windowTop - 1) {
+                EXPECT_NE(symbol->getCCBName(), column) << "a big symbol scrolled into the window";
+            }
+        }
+        handOver(spun);
+        EXPECT_EQ(spun.getBigSymbolSp(), nullptr);
+        const std::vector<TAG_SYMBOL_TYPE> shown = seen(spun);
+        EXPECT_EQ(std::vector(shown.begin(), shown.begin() + std::ssize(c.cells)), c.cells);
+        for (int row = 0; row < std::ssize(c.cells); ++row) {
+            if (c.cells[static_cast<std::size_t>(row)] == SYMBOL_SCORE_9) {
+                EXPECT_EQ(spun.getSpUnitInRow(row)->getCCBName(), single) << "row " << row;
+            }
+        }
+    }
+
+    // One that the outcome placed stands as a big symbol, cut by the window's foot; so does a whole column.
+    outcome().setBigSymbolPos(2, -1);
+    fill(2, {SYMBOL_SCORE_9, SYMBOL_SCORE_9, 4});
+    reel(2).coverValidBigSymbol();
+    scroll(reel(2), reel(2).getCurrActionSliderDistance());
+    handOver(reel(2));
+    EXPECT_NE(reel(2).getBigSymbolSp(), nullptr);
+    outcome().setBigSymLocalDataNull(3);
+    spin(3, {SYMBOL_SCORE_9, SYMBOL_SCORE_9, SYMBOL_SCORE_9, SYMBOL_SCORE_9});
+    EXPECT_NE(reel(3).getBigSymbolSp(), nullptr);
+}
+
 TEST_F(ReelStop, AFreshStripHasRoomForBigSymbolsAndARunTooLongStillShowsItsResult) {
     load("Test", "square_symbol");
     EXPECT_TRUE(detectInsertBigSymbol(reel(0).parts().strip, 60));

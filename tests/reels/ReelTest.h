@@ -78,7 +78,8 @@ public:
         const ReelStrip& strip = reel.parts().strip;
         std::vector<TAG_SYMBOL_TYPE> rows(static_cast<std::size_t>(strip.rows()), SYMBOL_UNKNOWN);
         for (const SymbolSpriteUnit* symbol : reel.childrenOf<SymbolSpriteUnit>()) {
-            const bool isBig = symbol->symbolType() == reels::config().getBigSymbolType();
+            const bool isBig = symbol->symbolType() == reels::config().getBigSymbolType() &&
+                               symbol->getCCBName() != reels::themed(reels::art::kLoneBestSymbol);
             const float foot = (symbol->y() + reel.y()) / strip.cellHeight() - (isBig ? 0 : 0.5f);
             const int first = static_cast<int>(std::lround(foot));
             for (int row = first; symbol->isVisible() && row < first + (isBig ? strip.rows() : 1); ++row) {
@@ -104,8 +105,8 @@ private:
                                          kLayout);
             }
         };
-        write("Socre",
-              {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "10_0", "10_1", "Scatter", "Bonus"});
+        write("Socre", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "9_Single", "10", "10_0", "10_1",
+                        "Scatter", "Bonus"});
         write("Socre", {"Wild", "Wild2", "Wild_2", "Big_Wild", "BigSymbol", "icebreak"});
         write("Socre", {"Special_1", "Special_2", "Special_Rase"});
         write("Score", {"Big_Wild", "Special_0", "Special_1"});

@@ -226,6 +226,8 @@ TEST_F(SymbolNode, BigSymbolsKeepTheirDistanceAndLeaveTheResultAlone) {
                     {{big, big, big}, 0},
                     {{other, other, other}, kNoBigSymbol}};
     for (const auto& window : kWindows) {
+        // As the outcome placed it.
+        outcome().setBigSymbolPos(0, window.start);
         fill(0, window.rows, 10);
         EXPECT_EQ(getValidBigSymbolLcoal(strip), window.start);
     }

@@ -27,7 +27,7 @@ bool hasBigSymbols() {
 }
 
 bool startsBigSymbol(const reelSymbolInfoTag& cell) {
-    return cell.showSprite && cell.symbolInfo.symbolType == config().getBigSymbolType();
+    return cell.showSprite && cell.symbolInfo.symbolType == config().getBigSymbolType() && !cell.loneBigKind;
 }
 
 } // namespace
@@ -120,12 +120,14 @@ void QuickStop::copyFromResult(int offset) {
     reelSymbolInfoTag& target = m_strip[m_stopSymbolIdx + offset];
     target.symbolInfo = source.symbolInfo;
     target.showSprite = source.showSprite;
+    target.loneBigKind = source.loneBigKind;
 }
 
 void QuickStop::makeSmall(int index) {
     reelSymbolInfoTag& cell = m_strip[index];
     cell.symbolInfo = config().getRandomNormalSymbolType();
     cell.showSprite = true;
+    cell.loneBigKind = false;
     if (startsBigSymbol(cell)) {
         cell.symbolInfo = symbolInfo(SYMBOL_SCORE_8);
     }

@@ -37,6 +37,7 @@ void ReelStrip::write(int index, TAG_SYMBOL_TYPE type) {
     cell.stripSymbolType = type;
     cell.symbolInfo = symbolInfo(type);
     cell.showSprite = true;
+    cell.loneBigKind = false;
 }
 
 void ReelStrip::initSymbolReelRes() {

@@ -15,6 +15,7 @@ struct reelSymbolInfoTag {
     engine::Vec2 cellPos;                             ///< The centre, in the reel layer.
     bool showSprite = true;                           ///< False under a big symbol that a lower cell draws.
     TAG_SYMBOL_TYPE stripSymbolType = SYMBOL_UNKNOWN; ///< The kind that the fill gave it.
+    bool loneBigKind = false; ///< The big symbols' kind outside any big symbol, drawn in its own cell.
 };
 
 /// A result cell, and where it lies on the strip.

@@ -33,15 +33,21 @@ void writeBigSymbol(ReelStrip& strip, int start, int cells) {
     }
 }
 
+/// The rows of the result that the reel shows: the grid above a short reel holds leftovers.
+int resultRows(const ReelStrip& strip) {
+    return std::clamp(config().getReelSymbolNum(strip.reelIndex()), 1, strip.rows());
+}
+
 int findBigSymbol(const ReelStrip& strip, TAG_SYMBOL_TYPE bottomType, int height) {
-    const auto isBig = [](const ValidSymbolTag& cell) {
-        return cell.symbolType == config().getBigSymbolType();
-    };
     const auto bottom = strip.validSymbolCells.begin();
-    // The grid above a short reel holds leftovers.
-    const int rows = std::clamp(config().getReelSymbolNum(strip.reelIndex()), 1, strip.rows());
+    const std::array<bool, kMaxRows> lone = loneBigKindRows(strip);
+    const auto isBig = [&](const ValidSymbolTag& cell) {
+        return cell.symbolType == config().getBigSymbolType() &&
+               !lone[static_cast<std::size_t>(&cell - &*bottom)];
+    };
+    const int rows = resultRows(strip);
     const auto top = bottom + rows;
-    if (rows > 1 && bottom->symbolType == bottomType) {
+    if (rows > 1 && bottom->symbolType == bottomType && !lone[0]) {
         const auto above = std::find_if_not(bottom + 1, top, isBig);
         return above == top ? 0 : static_cast<int>(above - bottom) - height;
     }
@@ -50,6 +56,47 @@ int findBigSymbol(const ReelStrip& strip, TAG_SYMBOL_TYPE bottomType, int height
 }
 
 } // namespace
+
+std::array<bool, kMaxRows> loneBigKindRows(const ReelStrip& strip) {
+    std::array<bool, kMaxRows> lone{};
+    // Only where the best symbol is the big one: elsewhere a big pay symbol stands for something else.
+    const TAG_SYMBOL_TYPE big = config().getBigSymbolType();
+    if (!isMode(MODE_BIG_SYMBOL, MODE_SQUARE_SYMBOL, MODE_CHANGE_TO_WILD) || !isPaySymbol(big)) {
+        return lone;
+    }
+    const int rows = resultRows(strip);
+    const bool placed = outcome().getCtrlBigSymLocalData(strip.reelIndex()) != kNoBigSymbol;
+    const auto holdsBig = [&](int row) {
+        return strip.validSymbolCells[static_cast<std::size_t>(row)].symbolType == big;
+    };
+    for (int low = 0; low < rows; ++low) {
+        if (!holdsBig(low)) {
+            continue;
+        }
+        int high = low;
+        while (high + 1 < rows && holdsBig(high + 1)) {
+            ++high;
+        }
+        const bool whole = high - low + 1 >= std::min(bigSymbolRows(strip), rows);
+        const bool cutByEdge = low == 0 || high == rows - 1;
+        if (!whole && !(placed && cutByEdge)) {
+            std::fill(lone.begin() + low, lone.begin() + high + 1, true);
+        }
+        low = high;
+    }
+    return lone;
+}
+
+void markLoneBigKind(ReelStrip& strip) {
+    const std::array<bool, kMaxRows> lone = loneBigKindRows(strip);
+    for (int row = 0; row < strip.rows(); ++row) {
+        if (lone[static_cast<std::size_t>(row)]) {
+            reelSymbolInfoTag& cell = strip[strip.resultIndex() + row];
+            cell.symbolInfo = symbolInfo(config().getBigSymbolType(), themed(art::kLoneBestSymbol));
+            cell.loneBigKind = true;
+        }
+    }
+}
 
 int bigSymbolRows(const ReelStrip& strip) {
     return strip.row().fourRowBigWild ? kFourRows : strip.rows();
@@ -78,9 +125,8 @@ void randomInvalidBigSymbol(ReelStrip& strip, int count) {
 void coverValidBigSymbol(ReelStrip& strip) {
     int start = outcome().getCtrlBigSymLocalData(strip.reelIndex());
     // Where the big symbols' kind is the best pay symbol, a machine's rules may leave cells of it on a reel
-    // that no drawn big symbol stands on. The stopped reel draws them as one big symbol from the lowest,
-    // sticking out of the window where they touch its edge; the strip lands them so too, where each would
-    // stand a whole big symbol from its cell with the cells above it landing over it.
+    // that no drawn big symbol stands on. A run of them as tall as the reel lands as the one big symbol that
+    // the stopped reel draws; a shorter one stands in cells of their own (`loneBigKindRows`).
     if (start == kNoBigSymbol && config().getBigSymbolType() == SYMBOL_SCORE_9) {
         start = getValidBigSymbolLcoal(strip);
     }

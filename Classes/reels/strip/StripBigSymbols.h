@@ -15,6 +15,13 @@ void coverValidBigSymbol(ReelStrip& strip);
 /// Turns the filler between the first block and the result into reel-high stacks of one kind.
 void randomInvalidStackedColumnSymbol(ReelStrip& strip);
 
+/// The rows of the result that hold the best symbol outside any big symbol, on a machine whose big symbols
+/// are the best symbol: cells that its rules turned into it one by one. A big symbol is a run of the kind as
+/// tall as the reel, or a shorter run cut by the window's edge on a reel where the outcome placed one.
+std::array<bool, kMaxRows> loneBigKindRows(const ReelStrip& strip);
+/// Gives the result's lone cells of the big symbols' kind the single cell's picture.
+void markLoneBigKind(ReelStrip& strip);
+
 /// The row at which the result's big symbol starts: negative below the window, or `kNoBigSymbol`.
 int getValidBigSymbolLcoal(const ReelStrip& strip);
 /// The same search, taking the second-best symbol in the bottom row for a big symbol's top.

@@ -1,6 +1,7 @@
 #include "reels/strip/StripFill.h"
 
 #include "reels/ReelContext.h"
+#include "reels/strip/StripBigSymbols.h"
 
 using namespace reels;
 
@@ -50,6 +51,7 @@ void StripFill::spinAfterGetAllSymbol() {
             m_strip.write(index, drawFiller(index));
         }
     }
+    markLoneBigKind(m_strip);
     if (outcome().getIsCanChange() && isMiddleReel(m_strip.reelIndex())) {
         const int start = m_strip.resultIndex() + outcome().getRandomReelLocal();
         marks.changeCellPos = m_strip[std::clamp(start, 0, m_strip.size() - 1)].cellPos;

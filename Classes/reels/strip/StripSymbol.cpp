@@ -44,7 +44,7 @@ const Mark* markAt(const std::vector<Mark>& marks, engine::Vec2 position) {
 StripSymbol::StripSymbol(ReelStrip& strip, ReelWindow& window, int index)
     : m_strip(strip), m_window(window), m_marks(strip.marks), m_index(index),
       m_record(strip[index].symbolInfo), m_position(strip[index].cellPos) {
-    if (m_record.symbolType == config().getBigSymbolType()) {
+    if (m_record.symbolType == config().getBigSymbolType() && !strip[index].loneBigKind) {
         m_position.y -= strip.cellHeight() / 2;
     }
 }
@@ -119,7 +119,7 @@ bool StripSymbol::isInWideSymbol() const {
 }
 
 void StripSymbol::chooseEnteringLook() {
-    if (m_record.symbolType == config().getBigSymbolType()) {
+    if (m_record.symbolType == config().getBigSymbolType() && !m_strip[m_index].loneBigKind) {
         show(art::chosenBigWild(m_strip).value_or(m_record.ccbName));
     }
     chooseTallWild();

@@ -86,7 +86,9 @@ void HandOver::drawBigSymbol(int startRow) {
 
 void HandOver::redrawRow(int row, TAG_SYMBOL_TYPE type) {
     SymbolSpriteUnit& cell = m_window.cell(row);
-    cell.reLoadeSymbolSprite(getChangeBonusType(type));
+    const bool lone = row < m_strip.rows() && loneBigKindRows(m_strip)[static_cast<std::size_t>(row)];
+    cell.reLoadeSymbolSprite(lone ? symbolInfo(type, themed(art::kLoneBestSymbol))
+                                  : getChangeBonusType(type));
     m_window.registerRow(&cell, row);
     const int plainZ = isScatterOrBonus(cell.symbolType()) ? depth::kRaised : depth::kPlain;
     cell.setZOrder(m_strip.row().orderByLayout ? ReelWindow::layoutZOrder(cell) - row : plainZ);
