@@ -423,8 +423,32 @@ TEST_F(LinkMachineTest, RedDragonCoinsRoundMusicComesBackAsItsWinPopupCloses) {
         const std::string faded = audio.currentMusic();
         EXPECT_NE(faded, "music_riduzuvuda_lightning_bg.mp3")
             << "the collect has faded the round's music out";
+        const int before = audio.timesPlayed("music_riduzuvuda_lightning_bg.mp3");
+        // The queue goes on at once, and a celebration that it plays next takes the music over in its turn.
         ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() == nullptr; })) << describe();
-        EXPECT_EQ(audio.currentMusic(), *music ? std::string(music) : faded);
+        EXPECT_EQ(audio.timesPlayed("music_riduzuvuda_lightning_bg.mp3") - before, *music ? 1 : 0);
+        ASSERT_TRUE(finishTheRound());
+    }
+}
+
+// On the chip machines the queue goes on as soon as the round's win popup has closed, with no ending of the
+// coins before it.
+TEST_F(LinkMachineTest, TheChipMachinesQueueGoesOnAtOnceAsTheRoundsWinPopupCloses) {
+    for (const char* key : {"RiduzUvuda", "VedavoDeduvu"}) {
+        SCOPED_TRACE(key);
+        open(key);
+        landCoins(6);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(6));
+        pressSpin();
+        ASSERT_TRUE(waitUntil(collecting, 120));
+        landCoins(0);
+        ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() != nullptr; })) << describe();
+        const SymbolLinkTypeTag result = lineLogic().getNowPlayEffectType();
+        ASSERT_TRUE(tapPopupsUntil([this] { return find<CustomRespinWinLayer>() == nullptr; })) << describe();
+        step(3);
+        EXPECT_NE(lineLogic().getNowPlayEffectType(), result) << "the queue has gone on";
+        EXPECT_NE(lineLogic().getNowPlayEffectType(), LinkRules::kRoundShown)
+            << "past no ending of the coins";
         ASSERT_TRUE(finishTheRound());
     }
 }

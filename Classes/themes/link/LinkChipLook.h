@@ -83,6 +83,8 @@ inline constexpr LinkLook kChipLinkLook{
                           .pools = "freespin",
                           .poolsBack = "normal"},
     .endPause = 0,
+    // The queue goes on as the win popup closes.
+    .endsWithCoinsEnding = false,
     .entrySound = "music_{lower}_goin.mp3",
     .jackpotLabels = {.widest = kChipPoolLabelWidths, .scaleOf = linkChipPoolScale},
     .music = "music_{lower}_bg.mp3",

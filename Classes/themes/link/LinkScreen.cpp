@@ -872,6 +872,10 @@ void LinkScreen::removeCustomRespinOverLayer() {
 void LinkScreen::finishRound() {
     m_walk.stop();
     m_roundFinished = true;
+    if (!m_look.endsWithCoinsEnding) {
+        showNewAllEffect();
+        return;
+    }
     lineLogic().addNewEffectToCurrSpinEffect(LinkRules::kRoundShown);
     runLater(&GameMainLayer::showNewAllEffect, kFinishPause);
 }

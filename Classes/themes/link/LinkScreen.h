@@ -217,6 +217,9 @@ struct LinkLook {
     float endPause = 2.0f;
     /// From the coins' ending (effect 132) to the queue going on.
     float endingPause = 0.5f;
+    /// The round's close queues the coins' ending (effect 132) half a second later; without, the queue goes
+    /// on at once as the round's close comes, with no ending of the coins.
+    bool endsWithCoinsEnding = true;
     /// Played as the machine opens, with its music stopped until it starts; null: none.
     const char* entrySound = nullptr;
     /// A light burst ("%s" the key) that plays "actionframe" behind each banner and popup of the round, with
@@ -400,7 +403,8 @@ protected:
     /// What the round shows before its count-up (the Grand, a full-reel jackpot) joins the bottom bar's last
     /// win as it shows; the coins count up from there.
     void showOnLastWin(std::int64_t amount);
-    /// Closes the round's presentation: effect 132 is queued and the queue goes on.
+    /// Closes the round's presentation: effect 132 is queued and the queue goes on (at once, with no 132,
+    /// where the look says so).
     void finishRound();
     /// The rim of a count-up whose coins land on the last win (`Flight::Rim`) flashes there, as for an amount
     /// that joins it without a coin.
