@@ -11,8 +11,9 @@ HEIGHT = 700
 SPACING = 330
 MARGIN = 300
 TILE = (210, 250)
-# The stops climb and dip along the road, inside the part of the screen that the map's view shows.
-HEIGHTS = [300, 420, 250, 400, 290, 430, 260, 390]
+# The stops climb and dip along the road, inside the part of the screen that the map's view shows: the highest low
+# enough that the marker bobbing over its tile and the hand over its waiting coin stay clear of the lottery's bar.
+HEIGHTS = [300, 390, 250, 375, 290, 385, 260, 370]
 COIN_OFFSET = (128, 102)
 SPIN_UP, SPIN_DOWN, SPIN_OFF = "Quest_btn_spin_up.png", "Quest_btn_spin_down.png", "Quest_btn_spin_disabled.png"
 # The map opens on the start of the road, and its first view shows whole stops only: each stop reaches from its
@@ -74,7 +75,8 @@ def tile(key, number):
     done.play("complete", motion.shown()).play("SpinToComplete", motion.pop_in(0.4, 0.4), visible=[(0, False), (0.4, True)])
     download = group(member="download", visible=False).at(0, 26)
     # The player's marker bobs over the level to play.
-    here = group(sprite(art.glow(90, 90, GOLD), blend="add"), icon("📍", 64), visible=False).at(0, height / 2 + 40)
+    here = group(sprite(art.glow(90, 90, GOLD), blend="add"), icon("📍", 64), visible=False,
+                 name="quest_marker").at(0, height / 2 + 40)
     here.play("spin", motion.shown(), motion.bob(1.2, 12))
     face = group(glow, card, medal, stop, lock, play_button, done, download, here)
     root = group(face.at(width / 2, height / 2), cls=f"Level{key}", size=TILE, anchor=(0.5, 0.5))

@@ -388,6 +388,36 @@ TEST_P(QuestMapView, TheFirstViewShowsWholeStopsClearOfTheEdgeTrees) {
     EXPECT_GE(whole, 2);
 }
 
+// The marker bobbing over the level to play stays under the lottery's bar on every stop's height: over the
+// second stop it rose half under the bar.
+TEST_P(QuestMapView, TheMarkerOverTheLevelToPlayStaysClearOfTheLotteryBar) {
+    options.window = GetParam();
+    ASSERT_TRUE(begin());
+    // The first level done and its reward taken: the second, higher on the map, is the level to play.
+    quest().updateTaskInfo("Spin", 5);
+    quest().setCurrQuestID();
+    quest().collectReward();
+    quest().setCurrQuestID();
+    ASSERT_TRUE(enterQuest());
+    wait(1);
+    const auto bar = engine::drawnArea(find("node_lotto"));
+    ASSERT_TRUE(bar);
+    int shown = 0;
+    for (float seconds = 0; seconds < 1.2f; seconds += 0.1f) {
+        for (const engine::Node* marker : findAll<engine::Node>("quest_marker")) {
+            if (const auto area = engine::drawnArea(marker)) {
+                ++shown;
+                EXPECT_LE(area->maxY(), bar->minY()) << "under the bar at " << seconds;
+            }
+        }
+        wait(0.1f);
+    }
+    EXPECT_GT(shown, 0) << "the level to play has its marker";
+    const engine::Node* second = find("Level_1");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(find("quest_marker", const_cast<engine::Node*>(second))->isShown()) << "over the second stop";
+}
+
 // A locked stop says which machine it is: its name stands over the veil that dims the stop, whole on its
 // board, and its padlock stands off it.
 TEST_P(QuestMapView, ALockedStopShowsItsMachinesNameClearOfItsPadlock) {
