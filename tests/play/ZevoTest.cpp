@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FreeSpinLayer.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zevo/BonusZevoGame.h"
@@ -61,6 +62,22 @@ protected:
             120);
         EXPECT_TRUE(ended) << describe();
         EXPECT_EQ(game->shownCount(), std::ssize(game->round().landings)) << "every landing shows its animal";
+        int seated = 0;
+        for (int kind = 0; kind < ZevoBonusRules::kKinds; ++kind) {
+            for (int index = 0; index < ZevoBonusRules::kKinds; ++index) {
+                engine::Node* place = game->placeOf(kind, index);
+                const auto* animal = place->child<SymbolSpriteUnit>(BonusZevoGame::kAnimalTag);
+                if (!animal) {
+                    continue;
+                }
+                ++seated;
+                const engine::Vec2 middle = place->toWorld({place->width() / 2, place->height() / 2});
+                const engine::Vec2 at = animal->worldPosition();
+                EXPECT_NEAR(at.x, middle.x, 1) << "kind " << kind << ", place " << index;
+                EXPECT_NEAR(at.y, middle.y, 1) << "kind " << kind << ", place " << index;
+            }
+        }
+        EXPECT_EQ(seated, std::ssize(game->round().landings)) << "each landing has a place of its own";
         EXPECT_EQ(gameState().bonus.bonusGameWin, totalBet() * game->multiplier());
         return gameState().bonus.bonusGameWin;
     }

@@ -34,6 +34,12 @@ constexpr std::array<Animal, kKinds> kAnimals{{
     {"Socre_Zevo_10", "sound_zevo_bonus_sheep.mp3", 3},
 }};
 
+/// An animal stands in the middle of its place, whose own space starts at its bottom left corner.
+void seat(engine::Node& place, SymbolSpriteUnit& animal) {
+    animal.setPosition(place.width() / 2, place.height() / 2);
+    place.addChild(&animal);
+}
+
 } // namespace
 
 // ---- The wheel.
@@ -237,7 +243,7 @@ void BonusZevoGame::createAnimaSymbol1(const std::vector<int>& landings) {
             abandon();
             return;
         }
-        place->addChild(animal);
+        seat(*place, *animal);
         ++placed;
         m_animals.emplace_back(animal);
     }
@@ -251,7 +257,7 @@ void BonusZevoGame::createAnimaSymbol(const std::vector<int>& landings) {
         if (!animal || places[landing] < 0) {
             continue;
         }
-        m_animaNodes[static_cast<std::size_t>(places[landing])]->addChild(animal);
+        seat(*m_animaNodes[static_cast<std::size_t>(places[landing])], *animal);
         ++m_placed[static_cast<std::size_t>(kind)];
         m_animals.emplace_back(animal);
     }
