@@ -17,7 +17,7 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
           "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
           "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden",
           "harvest", "apiary", "pyramid", "bazaar", "summit", "camp",
-          "courtyard", "cave", "patch", "ballroom", "rooftops", "candyland", "newyear", "tempest")
+          "courtyard", "cave", "patch", "ballroom", "rooftops", "candyland", "newyear", "tempest", "hollow")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -89,6 +89,7 @@ _SCENE_FRAMES = {
     "ballroom": ("gold", "silver", "bronze"), "rooftops": ("gold", "ice", "silver"), "candyland": ("neon", "candy", "gold"),
     "newyear": ("jade", "gold", "bronze"),
     "tempest": ("lapis", "gold"),
+    "hollow": ("wood", "jade", "bronze"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
 # so it names nothing.
@@ -126,6 +127,7 @@ _SCENE_FACES = {
     "ballroom": ("script", "regal"), "rooftops": ("regal", "script"), "candyland": ("spartan", "deco"),
     "newyear": ("classic", "spartan"),
     "tempest": ("classic", "regal"),
+    "hollow": ("bookman", "regal"),
 }
 
 

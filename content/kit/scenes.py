@@ -2004,9 +2004,10 @@ def _ridge_height(points, x):
     return points[0][1]
 
 
-def _moon(s, x, y, radius, color):
-    """A full moon in its halo, lit on its face and dimmer at its rim, its seas soft grey patches."""
-    s.light(x, y, radius * 5, lighter(color, 0.2), 0.35, 2.4)
+def _moon(s, x, y, radius, color, halo=5):
+    """A full moon in its halo, lit on its face and dimmer at its rim, its seas soft grey patches. The halo reaches
+    `halo` times its radius."""
+    s.light(x, y, radius * halo, lighter(color, 0.2), 0.35, 2.4)
     s.light(x, y, radius * 2.2, lighter(color, 0.4), 0.5, 1.8)
     side = round(2 * radius)
     body = paint.canvas(side, side)
@@ -5756,6 +5757,124 @@ def _tempest(s):
     s.mist(horizon, s.y(0.04), 0.25, flash)
 
 
+def _firefly(s, x, y, size, glow):
+    """A firefly on the wing: a wide soft glow round a bright point."""
+    s.light(x, y, size * 6, glow, 0.45, 1.8)
+    s.light(x, y, size * 2, lighter(glow, 0.5), 0.85, 1.2)
+
+
+def _old_oak(s, x, ground, wide, bark, lit, side, hollow_at=None):
+    """The trunk of an old oak near at hand, cut by the top of the scene: it flares into roots at its foot, its bark
+    runs in long furrows, its lit side catches the moon, and a hollow at `hollow_at` (a share of the height) holds
+    a pair of an owl's eyes, where it has one."""
+    half = wide / 2
+    top = -s.y(0.02)
+    outline = [(x - half * 2.2, ground), (x - half * 1.2, ground - s.y(0.05)), (x - half, ground - s.y(0.2)),
+               (x - half * 0.9, s.y(0.4)), (x - half * 1.05, top), (x + half * 1.05, top), (x + half * 0.9, s.y(0.4)),
+               (x + half, ground - s.y(0.2)), (x + half * 1.2, ground - s.y(0.05)), (x + half * 2.2, ground)]
+    wood = s.layer([outline], lighter(bark, 0.05), darker(bark, 0.45))
+    paint.fill(s.image, paint.both(wood, _across(-side, s.size)), INK, 0.35)
+    furrows = []
+    for index in range(9):
+        dx = (index / 8 - 0.5) * wide * 0.9
+        wobble = [(x + dx + s.chance.uniform(-2, 2) + wide * 0.04 * math.sin(y / 37 + index), y)
+                  for y in range(round(top), round(ground - s.y(0.04)), 12)]
+        furrows.append(wobble)
+    paint.fill(s.image, paint.both(wood, paint.stroke(s.size, max(2, wide * 0.04), *furrows)), darker(bark, 0.7), 0.85)
+    ridges = [[(px + wide * 0.035, py) for px, py in furrow] for furrow in furrows]
+    paint.fill(s.image, paint.both(wood, paint.stroke(s.size, max(1, wide * 0.015), *ridges)), lighter(bark, 0.3), 0.35)
+    rim = [(x + side * half * 0.95, top), (x + side * half * 0.85, s.y(0.4)), (x + side * half * 0.95, ground - s.y(0.2)),
+           (x + side * half * 1.4, ground - s.y(0.04))]
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, max(2, wide * 0.05), rim), 2), lit, 0.55)
+    if hollow_at is None:
+        return
+    # The hollow, dark inside and ringed with a lip of bark, and the owl's eyes in its dark.
+    hx, hy = x - side * wide * 0.05, s.y(hollow_at)
+    hole = paint.ellipse(s.size, (hx - wide * 0.26, hy - wide * 0.38, s.width - hx - wide * 0.26, s.height - hy - wide * 0.38))
+    paint.fill(s.image, paint.blurred(paint.without(paint.shifted(hole, side * 3, -3), hole), 1.5), lit, 0.5)
+    paint.fill(s.image, hole, paint.gradient(s.size, (10, 8, 6), (26, 20, 14)))
+    eye = lighter((255, 190, 60), 0.1)
+    for ex in (hx - wide * 0.09, hx + wide * 0.09):
+        s.light(ex, hy - wide * 0.08, wide * 0.14, eye, 0.5, 1.4)
+        paint.fill(s.image, paint.ellipse(s.size, (ex - wide * 0.05, hy - wide * 0.13, s.width - ex - wide * 0.05,
+                                                   s.height - hy + wide * 0.03)), eye)
+        paint.fill(s.image, paint.ellipse(s.size, (ex - wide * 0.018, hy - wide * 0.11, s.width - ex - wide * 0.018,
+                                                   s.height - hy + wide * 0.05)), INK)
+
+
+def _hollow(s):
+    """A hollow in an old wood on a summer night: a deep sky over the canopy where a full moon hangs among the
+    leaves, rows of dark trunks standing back into a mist that the moon silvers, old oaks near at hand at the sides
+    with an owl watching from a hollow in one, fireflies drifting in their thousands through the dark and
+    gathering over the ferns, and toadstools that glow at the foot of the trees."""
+    night = mix(s.palette.dark, (18, 30, 52), 0.6)
+    green = mix(s.palette.mid, (40, 92, 58), 0.6)
+    glow = mix(s.palette.light, (222, 255, 120), 0.7)
+    moonlight = mix(CREAM, (200, 230, 255), 0.35)
+    s.fill_sky(darker(night, 0.5), night, mix(night, green, 0.4), mix(green, moonlight, 0.25), lighter(green, 0.15))
+    s.dots(50, 0, s.y(0.35), WHITE, (0.4, 1.2), (0.2, 0.8))
+    # The moon hangs in a gap of the canopy at the right, clear of the crowns and of the title's plate.
+    moon, radius = (s.x(0.9), s.y(0.17)), s.height * 0.055
+    s.light(*moon, s.height * 0.45, moonlight, 0.25, 1.6)
+    haze = mix(lighter(green, 0.3), moonlight, 0.5)
+    # Trunks standing back into the mist, pale far off, lit on the moon's side.
+    side = 1
+    for index, (count, thick, base) in enumerate(((56, 0.005, 0.66), (24, 0.009, 0.75), (10, 0.014, 0.86))):
+        near = index / 2
+        color = mix(mix(night, haze, 0.55), darker(mix(night, (60, 46, 34), 0.5), 0.2), near)
+        trunks = []
+        for _ in range(count):
+            x, half = s.chance.uniform(-0.02, 1.02) * s.width, s.x(thick * s.chance.uniform(0.7, 1.3))
+            clear = abs(x - moon[0]) > radius * 1.6
+            if s.beside_reels(x - half * 2, x + half * 2, 0.15) and clear:
+                trunks.append([(x - half * 1.6, s.y(base) + 2), (x - half, -2), (x + half, -2), (x + half * 1.6, s.y(base) + 2)])
+        if index == 0:
+            _moon(s, *moon, radius, moonlight)
+        mask = s.layer(trunks, color, darker(color, 0.3))
+        paint.fill(s.image, paint.both(paint.without(mask, paint.shifted(mask, -2 - index, 0)), s._fade_from(*moon)),
+                   moonlight, 0.5)
+        floor = mix(mix(green, haze, 0.45), darker(green, 0.35), near)
+        s.layer([s.ridge(s.y(base), s.y(0.012), 2)], floor, darker(floor, 0.4), rim=lighter(mix(floor, moonlight, 0.4), 0.1),
+                rim_width=2)
+        s.mist(s.y(base - 0.02), s.y(0.06), 0.32 - index * 0.08, haze)
+    # The canopy overhead: leafy crowns across the top at both sides, dark against the sky and silvered at their edge.
+    leaf, lit = darker(green, 0.25), lighter(mix(green, moonlight, 0.55), 0.15)
+    for x, ground, tall in ((0.1, 0.62, 0.5), (0.84, 0.72, 0.4)):
+        _fruit_tree(s, s.x(x), s.y(ground), s.y(tall), leaf, lit, leaf, side, fruits=0)
+    # Old oaks near at hand, cut by the top; the owl looks out of the left one.
+    bark = mix(green, (104, 82, 60), 0.75)
+    _old_oak(s, s.x(0.045), s.y(1.02), s.x(0.07), bark, moonlight, side, 0.5)
+    _old_oak(s, s.x(0.975), s.y(1.02), s.x(0.06), bark, moonlight, -side)
+    # Ferns at the foot of the trees, toadstools glowing among them.
+    fern, fern_lit = lighter(mix(green, moonlight, 0.1), 0.1), lighter(mix(green, moonlight, 0.5), 0.25)
+    for x in (0.0, 0.06, 0.13, 0.19, 0.81, 0.88, 0.94, 1.0):
+        for angle in (-150, -115, -65, -30):
+            _frond(s, s.x(x + s.chance.uniform(-0.01, 0.01)), s.y(1.0), s.y(s.chance.uniform(0.12, 0.18)),
+                   angle + s.chance.uniform(-8, 8), fern, fern_lit, 0.5, 12)
+    for left, right in ((0.0, 0.22), (0.78, 1.0)):
+        _grass(s, s.x(left), s.x(right), s.height + 4, s.y(0.09), darker(green, 0.45), lighter(mix(green, glow, 0.4), 0.1), 40)
+    cap = mix(s.palette.accent, (60, 226, 214), 0.8)
+    stalks, caps, spots = [], [], []
+    for x in (0.03, 0.08, 0.16, 0.2, 0.84, 0.9, 0.95):
+        x, size, bottom = s.x(x + s.chance.uniform(-0.01, 0.01)), s.y(s.chance.uniform(0.02, 0.038)), s.y(0.985)
+        s.light(x, bottom - size, size * 3.2, cap, 0.45, 1.6)
+        stalks.append([(x - size * 0.2, bottom), (x - size * 0.14, bottom - size), (x + size * 0.14, bottom - size),
+                       (x + size * 0.2, bottom)])
+        caps.append([paint.around((x, bottom - size), size * 0.7, angle) for angle in range(-90, 91, 15)])
+        spots += [[paint.around((x + size * dx, bottom - size * (1.0 + dy)), size * 0.08, a) for a in range(0, 360, 60)]
+                  for dx, dy in ((-0.32, 0.18), (0.05, 0.42), (0.34, 0.16))]
+    s.layer(stalks, lighter(moonlight, 0.2), mix(moonlight, green, 0.5))
+    s.layer(caps, lighter(cap, 0.25), darker(cap, 0.25), rim=lighter(cap, 0.6), rim_width=2)
+    paint.fill(s.image, paint.polygon(s.size, *spots), WHITE, 0.9)
+    # Fireflies through the whole dark, thickest low over the ferns; the reels hide those in the middle.
+    for _ in range(150):
+        x = s.chance.uniform(0, s.width)
+        y = s.y(min(s.chance.uniform(0.15, 1.0), s.chance.uniform(0.15, 1.0)) if s.chance.random() < 0.4 else
+                max(s.chance.uniform(0.3, 0.98), s.chance.uniform(0.3, 0.98)))
+        if s.beside_reels(x, x, 0.2) or y < s.y(0.16):
+            _firefly(s, x, y, s.y(s.chance.uniform(0.003, 0.006)), glow)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -5766,7 +5885,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
              "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,
-             "candyland": _candyland, "tempest": _tempest}
+             "candyland": _candyland, "tempest": _tempest, "hollow": _hollow}
 
 
 @painter(colors=256)

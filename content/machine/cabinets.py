@@ -116,7 +116,7 @@ VARIATIONS = {
     "link": {
         "deep": {"flank": "bubbles"}, "party": {"flank": "pennants"}, "dunes": {"flank": "torches"},
         "festival": {"shape": "gable", "flank": "none"}, "temple": {"shape": "steps"}, "jungle": {"flank": "torches"},
-        "haunted": {"flank": "torches"}, "castle": {"shape": "hearts"}, "forest": {"flank": "none"},
+        "haunted": {"flank": "torches"}, "castle": {"shape": "hearts"}, "forest": {"flank": "none"}, "hollow": {"flank": "none"},
         "canyon": {"shape": "mesas"},
     },
     "plain": {

@@ -9,7 +9,9 @@ Manor's haunted manor; Velvet Masquerade stood before a flat wall and curtains t
 Santa's Sleigh Ride on the plain snowfields of the ice machines and Sugar Tumble in the party machines' confetti;
 Red Dragon Coins before a dark red wall of the festival's blurred lanterns that Golden Ox's machines share;
 Queen of Thunder stood on the dunes that four Egyptian machines share, a flat dark field under strings of bunting;
-and Lucky Dice stood before the stage's curtains, which three other machines share, as before a plain beige wall.
+Firefly Hollow in the pine forest that eight other machines share, a flat dark-green field of triangle trees under a
+plain disc of a moon; and Lucky Dice stood before the stage's curtains, which three other machines share, as before a
+plain beige wall.
 So no other machine of the lobby names the scene that each of them names,
 and the sides that the reels leave show it in detail: the mean of their edges, which flat shapes under soft light
 keep low, reaches what a painted place of trees, boards or waves gives there."""
@@ -48,7 +50,8 @@ NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
          "Rovivazad2018": "stood on the ice machines' plain snowfields, with no village or sleigh in sight",
          "Candy": "stood in the party machines' dark confetti, far from a land of sweets",
          "RiduzUvuda": "stood before a dark red wall of blurred lanterns that the festival's machines share",
-         "NilequeenPlus": "stood on a flat dark field of the dunes under bunting, with no queen and no storm in sight"}
+         "NilequeenPlus": "stood on a flat dark field of the dunes under bunting, with no queen and no storm in sight",
+         "DudorEderav": "stood in the pine forest's flat dark-green field of triangle trees under a plain disc moon"}
 # Scenes that several machines share, named for how a player met them: each machine that stands in one shows it in
 # detail too.
 SHARED_NAMED = {"stage": "showed Lucky Dice's curtains as a plain beige wall under a valance"}
