@@ -593,9 +593,9 @@ def _city(s):
     s.fill_sky(*s.sky[:3], mix(s.palette.light, s.glow, 0.3))
     s.light(s.x(0.5), s.horizon, s.width * 0.45, s.glow, 0.35)
     s.dots(30, 0, s.y(0.35), WHITE, (0.6, 1.4), (0.3, 0.8))
-    moon_x = s.x(s.chance.choice((0.12, 0.88)))
-    side = -1 if moon_x < s.width / 2 else 1
-    s.disc(moon_x, s.y(0.17), s.height * 0.055, lighter(s.palette.light, 0.7), 2.4)
+    # The moon stands at the window's left edge, apart from the picture (`_city_moon`), and lights the towers from
+    # there.
+    side = -1
     # Searchlights sweeping the sky from behind the towers, fading as they rise.
     beams = paint.polygon(s.size, *[[(s.x(x), s.y(0.7)), paint.around((s.x(x), s.y(0.7)), 2 * s.height, angle - 3),
                                      paint.around((s.x(x), s.y(0.7)), 2 * s.height, angle + 3)]
@@ -2826,6 +2826,15 @@ def _heights_cottage(s):
     _grass(s, 0, s.width, s.height + 4, SCREEN[1] * 0.06, darker(green, 0.3), lit, 14)
 
 
+CITY_MOON = (124, 124)
+
+
+def _city_moon(s):
+    """The city's full moon, in the top corner of the window that the frame and the bar above it leave at any
+    width: its halo fades out inside the piece, so that no edge of it shows against the sky."""
+    _moon(s, s.width / 2, s.height / 2, s.height * 0.2, lighter(s.palette.light, 0.7), halo=2.4)
+
+
 # The piece of a scene that stands at the window's edge rather than in its picture, so that a narrow window, which
 # shows the picture's middle, shows it too: its side, its size and where its foot stands, as a share of the scene's
 # height from the top. Each keeps every colour it was painted in: a palette of 256 loses the red of the cottages'
@@ -2834,7 +2843,8 @@ def _heights_cottage(s):
 _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_cottage),
             "summit": ("left", SUMMIT_TEMPLE, 0.3 + (SUMMIT_TEMPLE[1] - SUMMIT_GROUND) / SCREEN[1], _summit_temple),
             "glen": ("right", (124, GLEN_COTTAGE + 112), 1.0, _glen_cottage),
-            "heights": ("right", (124, HEIGHTS_COTTAGE + 112), 1.0, _heights_cottage)}
+            "heights": ("right", (124, HEIGHTS_COTTAGE + 112), 1.0, _heights_cottage),
+            "city": ("left", CITY_MOON, 0.22, _city_moon)}
 
 
 def at_edge(kind):
