@@ -109,10 +109,11 @@ ROWS = [
                 "freespinwildframe_landtime": 0.2, "freespinwildframe_num": "8,3,5;12,2,5;5,5,3",
             }),
     # Thieves pair with gold boxes and bags and steal them, turning wild; in free spins a laser line catches the
-    # thieves on it and the others escape as wilds.
+    # thieves on it and the others escape as wilds. Its case and its gem stand on a safe's steel and on the silver of
+    # its frame, where its blue's turns gave them green and olive plates that nothing of its night shows.
     Machine("Zorev", "Gold Heist", "🦹 🥷 🧰 💼 💎~280", palette(210, GOLD, -10), "🚁", "🚓", "🗺️", slot_mode=63,
             lobby_rank=21, pay_scale=0.4, scene="city", frame="silver", ornament="bulbs", tile="rounded",
-            letters="neon",
+            letters="neon", plates={3: hsv(198, 0.5, 0.62), 4: hsv(222, 0.14, 0.84)},  # A safe's steel, and silver.
             features={
                 "random_symbol_pair_prob": weights(70, 22, 7, 1),  # Pairs a base spin adds, 0 to 3.
                 "random_symbol_fs_pair_prob": weights(40, 35, 18, 7),  # Thieves a free spin drops, 0 to 3.

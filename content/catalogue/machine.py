@@ -71,6 +71,9 @@ class Machine:
     frame: str | None = None  # The material of the reel frame, the title's plate and the high symbols' rims.
     ornament: str | None = None  # What runs round the frame.
     tile: str | None = None  # The shape of the high symbols.
+    # The faces of high symbols' plates by rank, over the turns of its theme's hue, where those fall on colours that
+    # nothing else on its screen shows.
+    plates: dict = field(default_factory=dict)
     letters: str | None = None  # The finish of the card letters.
     face: str | None = None  # The typeface of the title and the letters.
     title_finish: str | None = None  # The material of its title's letters, where its frame's would not stand out.
@@ -99,6 +102,11 @@ class Machine:
         glyphs = [*self.glyphs.split(), self.wild, self.scatter, self.bonus]
         return looks.resolve(self.key, self.palette, glyphs, self.scene, self.frame, self.ornament, self.tile,
                              self.letters, self.face)
+
+    @property
+    def plate_colors(self):
+        """The faces of the high symbols' plates, best first."""
+        return tuple(self.plates.get(rank, color) for rank, color in enumerate(looks.tile_colors(self.palette)))
 
     @property
     def tile_glyphs(self):

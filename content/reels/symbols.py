@@ -12,7 +12,7 @@ Symbols scroll by all the time, so a plain one is a root and one sprite.
 
 from content.catalogue import MACHINES
 from content.kit import *
-from content.kit.looks import letter_colors, special_colors, tile_colors
+from content.kit.looks import letter_colors, special_colors
 
 from . import painters
 
@@ -72,7 +72,7 @@ class Looks:
             face = LETTER_FACES.get(look.face, look.face)
             return painters.letter(*size, glyph, letter_colors(palette)[glyph], look.letters, face)
         # Every picture of the pay table stands in the same frame, so that none reads as another machine's.
-        return painters.tile(*size, glyph, tile_colors(palette)[rank], rank < 2, look.frame, look.tile, palette.light)
+        return painters.tile(*size, glyph, self.machine.plate_colors[rank], rank < 2, look.frame, look.tile, palette.light)
 
     def wild(self, color=None, caption="WILD", size=None, glyph=None):
         """The wild in its machine's colours, unless a colour is given; with `glyph`, another picture on its plate."""
@@ -214,7 +214,7 @@ def _landing_flash(looks):
 def _plain_symbols(looks):
     machine = looks.machine
     if machine.slot_mode in BIG_SYMBOL_MODES:
-        looks.standing("Socre_%s_9", looks.tall_wild(tile_colors(machine.palette)[0], glyph=machine.mascot, caption=""))
+        looks.standing("Socre_%s_9", looks.tall_wild(machine.plate_colors[0], glyph=machine.mascot, caption=""))
         # The best symbol where a rule turned a single cell into it, outside its big symbols.
         looks.symbol("Socre_%s_9_Single", looks.pay(0))
     if machine.slot_mode in BIG_WILD_MODES:
@@ -273,7 +273,7 @@ def _big_wilds(looks):
     if mode == 12:
         # The free spins' three-tall blocks of the two best symbols, which pay as those symbols.
         for kind in (0, 1):
-            looks.rising(f"Socre_%s_10_{kind}", looks.tall_wild(tile_colors(machine.palette)[kind], 3, machine.pay_glyphs[kind], ""))
+            looks.rising(f"Socre_%s_10_{kind}", looks.tall_wild(machine.plate_colors[kind], 3, machine.pay_glyphs[kind], ""))
     if mode == 15:
         looks.wide("Socre_%s_10")
     # A grown big wild's second form, and the big wilds of the first and the last reel.
