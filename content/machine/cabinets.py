@@ -100,7 +100,7 @@ VARIATIONS = {
         "canyon": {"shape": "mesas", "flank": "torches"}, "city": {"shape": "dome", "flank": "towers"},
         "forest": {"shape": "gable", "flank": "torches"}, "jungle": {"shape": "dome", "flank": "torches"},
         "hills": {"shape": "dome", "flank": "pennants"}, "party": {"shape": "hearts", "flank": "pennants"},
-        "stage": {"shape": "dome", "flank": "curtains"}, "dunes": {"shape": "steps", "flank": "pennants"},
+        "stage": {"shape": "dome", "flank": "none"}, "dunes": {"shape": "steps", "flank": "pennants"},
         "sea": {"shape": "waves", "flank": "none"}, "harvest": {"shape": "dome", "flank": "none"},
         "cave": {"shape": "mesas", "flank": "none"},
     },

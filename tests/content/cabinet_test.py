@@ -8,7 +8,8 @@ a figure on a stand at each side stand beside other pieces, the pairs that a pla
 in what they shared (three pairs and a third machine named later among them), the three lightning link machines
 in every piece of their cabinets, Vault Breaker in its scene, Witch's Brew and Crimson Night in their
 frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue and
-in how they stand their titles; no machine of a dry land stands in bubbles, and
+in how they stand their titles; no machine of a dry land stands in bubbles, nor one on a curtained stage between
+curtains of its cabinet's, and
 characters at the sides are the machine's own and face the reels. Each family of many machines has a frame of its
 own, and the families of many machines vary their cabinets with their worlds. Families stand their titles in ways of
 their own, at least two of them other than at the middle over the frame (carved into its top, or from its left post),
@@ -65,6 +66,7 @@ def piece_of(machine, piece):
 
 
 DRY = {"dunes", "nile", "canyon", "savanna", "pyramid", "cave"}  # Scenes of dry land.
+CURTAINED = {"stage"}  # Scenes that hang curtains of their own at the window's sides.
 
 
 def main():
@@ -123,6 +125,11 @@ def main():
     for machine in MACHINES:
         if machine.look.scene in DRY and cabinet_of(machine).flank == "bubbles":
             failures.append(f"{machine.title} stands in bubbles over the {machine.look.scene}")
+    # A scene that hangs its own curtains stands no second drape beside the frame, as Swan Ballet and Circus Cannon
+    # stood a pink drape on a rail, tasselled, before the stage's velvet curtains and their tassels.
+    for machine in MACHINES:
+        if machine.look.scene in CURTAINED and cabinet_of(machine).flank == "curtains":
+            failures.append(f"{machine.title} stands curtains beside its frame before the {machine.look.scene}'s own")
     # Machines that a player took for one cabinet repeated share no outline and no stand: the pick-board machines,
     # which all stood under the same shells between the same chests, five of those that keep their feature for the
     # free spins, Sun Queen and Moonlit Manor under one spired top between torches, and Royal Gambit and Bamboo
