@@ -39,6 +39,7 @@ def change_frame():
 
 
 BUTTON = 96  # The side buttons keep within the narrowest window, beside the frame.
+MODE_X = -556  # Between a 1024-wide window's edge and the post at the frame's left, and clear of it at 1370.
 
 
 def mode_pictures():
@@ -50,11 +51,13 @@ def mode_pictures():
 
 def screen_extras():
     """The mode button at the left of the reels, the trade button at their right, and the frame's holder."""
-    mode = menu(hit_box((BUTTON, BUTTON), sprite("VuvavorovUrura_btn_left_1.png", member="spr_mode_choose",
+    mode = menu(hit_box((BUTTON, BUTTON), sprite("VuvavorovUrura_btn_left_1.png", member="spr_mode_choose", name="mode_badge",
                                                  extent=(BUTTON, BUTTON)), callback="button", tag=2), member="mode_menu")
     trade = group(menu(button("TRADE", "button", tag=1, color=ORANGE, size=(BUTTON + 8, 60)), member="choose_menu"),
                   label("FOR COINS", 18, CREAM, BUTTON).at(0, -44), member="node_choose_menu", visible=False)
-    return [mode.at(-506, 100), trade.at(506, 100), group(member="node_changeframe").at(0, REELS_Y)]
+    # The mode button stands between the window's edge and the frame's post at any width, on the shaft of the tower
+    # beside the frame, under its lamp.
+    return [mode.at(MODE_X, -60), trade.at(506, 100), group(member="node_changeframe").at(0, REELS_Y)]
 
 
 def mode_popup():

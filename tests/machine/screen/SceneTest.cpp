@@ -206,6 +206,26 @@ TEST_F(MachineSceneTest, AMascotBesideTheFrameStandsWholeBetweenTheWindowsEdgeAn
     }
 }
 
+// Clockwork Tower's mode button stood over the frame's left edge at both widths: it stands whole between
+// the window's edge and the frame's post.
+TEST_F(MachineSceneTest, ClockworkTowersModeButtonStandsBesideTheFramesPostAtAnyWidth) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("VuvavorovUrura"));
+        const engine::Node* badge = find("mode_badge");
+        ASSERT_TRUE(badge);
+        float post = static_cast<float>(width);
+        for (const engine::Node* part : findAll<engine::Node>("machine_post")) {
+            post = std::min(post, part->worldBounds().minX());
+        }
+        const engine::Rect drawn = badge->worldBounds();
+        EXPECT_GE(drawn.minX(), 0);
+        EXPECT_LE(drawn.maxX(), post + 0.5f) << "over the frame's post";
+        quit();
+    }
+}
+
 // Red Hood Woods', Clover Hollow's and Beanstalk Heights' cottages, Thunder Peak's temple, Queen of
 // Thunder's colossus and the city's moon (Gold Heist, Clockwork Tower) stood off the picture's middle that a
 // narrow window shows, or were cut by its edge: the backdrop stands each at the window's edge, where most of
