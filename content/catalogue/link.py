@@ -119,10 +119,11 @@ ROWS = [
                 "random_one_symbol_num": weights(30, 40, 22, 8),
                 "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
             }),
-    # A temple's marble under an Aegean sky, apart from Thunder Coins' storm: a frieze with its gold key round the
-    # reels under a pediment, between marble columns, a gold palmette on each post.
+    # A temple's marble on the gods' mountain, seen across the Aegean in a storm, apart from Thunder Coins' storm and
+    # Thunder Peak's summit: a frieze with its gold key round the reels under a pediment, between marble columns, a
+    # gold palmette on each post.
     Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🕊️ 🌿~48 🪽~45", palette(200, GOLD, 10), wild="⚡", scatter="🏆",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="temple", frame="marble",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="olympus", frame="marble",
             ornament="gems", tile="arch", cabinet={"rim": "meander", "finial": "palmette", "shape": "pediment"},
             flank="columns",
             features=dict(BIG_SYMBOL_FEATURES)),

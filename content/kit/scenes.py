@@ -5883,6 +5883,199 @@ def _hollow(s):
                 max(s.chance.uniform(0.3, 0.98), s.chance.uniform(0.3, 0.98)))
         if s.beside_reels(x, x, 0.2) or y < s.y(0.16):
             _firefly(s, x, y, s.y(s.chance.uniform(0.003, 0.006)), glow)
+def _owl_on_bough(s, x, y, tall, body, lit, eye):
+    """An owl perched on a bough, seen from the front: a round body under ear tufts, its folded wings darker at the
+    sides, a pale facial disc round two great eyes, and talons on the bough."""
+    half = tall * 0.36
+    shape = [paint.around((x, y - tall * 0.42), half, a) for a in range(0, 360, 15)]
+    head = [paint.around((x, y - tall * 0.8), half * 0.8, a) for a in range(0, 360, 15)]
+    tufts = [[(x + side * half * 0.35, y - tall * 0.95), (x + side * half * 0.85, y - tall * 1.14), (x + side * half * 0.8, y - tall * 0.86)]
+             for side in (-1, 1)]
+    mask = s.layer([shape, head, *tufts], lighter(body, 0.15), darker(body, 0.45), rim=lit, rim_width=2)
+    s.shade(mask, 1, 0.3)
+    # The folded wings, and the breast barred in light.
+    wings = [[(x + side * half * 0.98, y - tall * 0.6), (x + side * half * 0.5, y - tall * 0.36), (x + side * half * 0.55, y - tall * 0.04),
+              (x + side * half * 0.95, y - tall * 0.2)] for side in (-1, 1)]
+    s.layer(wings, darker(body, 0.25), darker(body, 0.55))
+    bars = [[(x - half * 0.3 + dx, y - tall * t), (x - half * 0.15 + dx, y - tall * (t - 0.03))]
+            for t in (0.5, 0.38, 0.26, 0.14) for dx in (0, half * 0.3, half * 0.6)]
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *bars), lighter(lit, 0.2), 0.6)
+    for side in (-1, 1):
+        disc = [paint.around((x + side * half * 0.34, y - tall * 0.8), half * 0.36, a) for a in range(0, 360, 20)]
+        s.layer([disc], lighter(mix(body, lit, 0.6), 0.2), mix(body, lit, 0.3))
+        s.light(x + side * half * 0.34, y - tall * 0.8, half * 0.5, eye, 0.6)
+        s.layer([[paint.around((x + side * half * 0.34, y - tall * 0.8), half * 0.2, a) for a in range(0, 360, 30)]], eye, darker(eye, 0.3))
+        s.layer([[paint.around((x + side * half * 0.34, y - tall * 0.8), half * 0.09, a) for a in range(0, 360, 45)]], INK)
+    s.layer([[(x - half * 0.1, y - tall * 0.72), (x + half * 0.1, y - tall * 0.72), (x, y - tall * 0.6)]], (70, 60, 50))
+    paint.fill(s.image, paint.stroke(s.size, 2, *[[(x + dx, y - 2), (x + dx + 2, y + 3)] for dx in (-half * 0.4, -half * 0.25, half * 0.25, half * 0.4)]),
+               (200, 170, 90))
+
+
+def _doves(s, flock, color, lit):
+    """White doves in flight: each a body with its wings raised in a V, lit along their upper edges."""
+    shapes = []
+    for x, y, span, turn in flock:
+        x, y, span = s.x(x), s.y(y), s.x(span)
+        shapes.append([(x - span, y - span * 0.45), (x - span * 0.35, y - span * 0.05), (x - span * 0.1, y + span * 0.12),
+                       (x + turn * span * 0.5, y + span * 0.2), (x + span * 0.1, y + span * 0.1), (x + span * 0.35, y - span * 0.05),
+                       (x + span, y - span * 0.5), (x + span * 0.2, y + span * 0.02), (x, y + span * 0.02), (x - span * 0.2, y + span * 0.02)])
+    s.layer(shapes, color, darker(color, 0.25), rim=lit, rim_width=1)
+
+
+def _olympus(s):
+    """The gods' mountain seen from the shore of the Aegean in a storm: its snowy peaks rising out of a ring of cloud,
+    the hall of the gods shining gold on its highest shoulder and bolts striking down from the cloud about its top;
+    the sea below dark and lit in streaks by each flash, far islands on it; on the left shore an old olive tree with
+    Athena's owl on its bough, on the right a marble altar with a fire burning in its bronze bowl under a laurel, and
+    doves flying up through the rain."""
+    storm, slate = darker(s.palette.dark, 0.3), mix(s.palette.mid, s.palette.dark, 0.45)
+    gold, flash = lighter(mix(s.palette.accent, (255, 200, 110), 0.5), 0.1), lighter(mix(s.palette.light, (210, 225, 255), 0.6), 0.2)
+    s.fill_sky(darker(storm, 0.4), storm, slate, mix(slate, s.palette.light, 0.3), mix(slate, gold, 0.45))
+    horizon = s.y(0.68)
+    # The gods' light through the cloud over the summit, and flashes deep in the storm at each side.
+    s.light(s.x(0.5), s.y(0.2), s.width * 0.28, gold, 0.55)
+    for x, y in ((0.1, 0.14), (0.88, 0.1)):
+        s.light(s.x(x), s.y(y), s.y(0.3), flash, 0.45, 1.5)
+    # The massif: far ranges in haze, then the mountain itself, its summit over the middle and a shoulder at each
+    # side that the reels leave, all in snow above the cloud.
+    far = mix(slate, s.palette.light, 0.25)
+    s.layer([s.ridge(s.y(0.5), s.y(0.06), 3, jagged=True)], far, darker(far, 0.25), rim=mix(far, flash, 0.5), rim_width=2)
+    rock = mix(slate, (120, 116, 130), 0.45)
+    snow = mix((236, 240, 252), s.palette.light, 0.15)
+    outline = [(-s.x(0.02), s.y(0.52)), (s.x(0.04), s.y(0.4)), (s.x(0.09), s.y(0.36)), (s.x(0.14), s.y(0.26)), (s.x(0.17), s.y(0.23)),
+               (s.x(0.21), s.y(0.28)), (s.x(0.27), s.y(0.2)), (s.x(0.36), s.y(0.14)), (s.x(0.44), s.y(0.09)), (s.x(0.5), s.y(0.06)),
+               (s.x(0.57), s.y(0.1)), (s.x(0.66), s.y(0.15)), (s.x(0.74), s.y(0.22)), (s.x(0.8), s.y(0.2)), (s.x(0.85), s.y(0.26)),
+               (s.x(0.9), s.y(0.33)), (s.x(0.96), s.y(0.37)), (s.x(1.02), s.y(0.46)), (s.x(1.02), s.height), (-s.x(0.02), s.height)]
+    mountain = s.layer([outline], rock, darker(rock, 0.5), rim=lighter(mix(rock, gold, 0.5), 0.3), rim_width=3)
+    s.shade(mountain, 1, 0.3)
+    # Snow over the crests, its lower edge ragged where it runs down the gullies between the ribs of rock, lit on
+    # the side towards the gods' light and shaded on the other.
+    snowline = []
+    for (x0, y0), (x1, y1) in zip(outline[1:-3], outline[2:-2]):
+        for t in (0.0, 0.33, 0.66):
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            reach = s.y(0.03) + s.y(0.12) * max(0.0, 0.42 - y / s.height)
+            snowline.append((x, y + reach * s.chance.uniform(0.5, 1.6)))
+    caps = paint.both(mountain, paint.polygon(s.size, [outline[0], *[(x, y - s.y(0.05)) for x, y in outline[1:-2]], *reversed(snowline)]))
+    paint.fill(s.image, caps, s.gradient(snow, mix(snow, rock, 0.45)))
+    paint.fill(s.image, paint.both(caps, _across(1, s.size)), INK, 0.22)
+    paint.fill(s.image, paint.both(caps, paint.blurred(paint.without(caps, paint.shifted(caps, 0, 5)), 2)), WHITE, 0.5)
+    ribs = [[(x, y - 2), (x + s.chance.uniform(-8, 8), y + s.y(0.07) * s.chance.uniform(0.6, 1.3))] for x, y in snowline[::2]]
+    paint.fill(s.image, paint.both(mountain, paint.blurred(paint.stroke(s.size, 4, *ribs), 2)), mix(rock, snow, 0.45), 0.45)
+    # The hall of the gods on the left shoulder, shining gold within, and the cloud ringing the mountain below it.
+    _temple_front(s, s.x(0.165), s.y(0.25), s.x(0.06), mix((240, 236, 222), s.palette.light, 0.1), mix(rock, (150, 150, 176), 0.5),
+                  lighter(gold, 0.3))
+    s.light(s.x(0.165), s.y(0.21), s.y(0.12), gold, 0.5)
+    for row in range(3):
+        body = mix(mix((214, 218, 236), s.palette.light, 0.2), slate, 0.25 + row * 0.2)
+        s.layer([_billows(s, s.y(0.5 + row * 0.05), s.y(0.025 + row * 0.01), s.x(0.04 + row * 0.015))[:-2] +
+                 [(s.width + s.x(0.1), s.y(0.58 + row * 0.05)), (-s.x(0.1), s.y(0.58 + row * 0.05))]],
+                body, darker(body, 0.2), rim=lighter(mix(body, gold, 0.4), 0.4), rim_width=2)
+    # The sea below, dark under the storm, lit in streaks where the flashes fall, with far islands on it.
+    water = mix(s.palette.dark, (20, 50, 100), 0.45)
+    paint.fill(s.image, paint.polygon(s.size, [(0, horizon), (s.width, horizon), (s.width, s.height), (0, s.height)]),
+               s.gradient(mix(water, flash, 0.3), water, darker(water, 0.45)))
+    isles = [[(s.x(a), horizon + 1), (s.x(a + 0.02), horizon - s.y(h)), (s.x(a + 0.05), horizon - s.y(h * 0.7)), (s.x(a + 0.08), horizon + 1)]
+             for a, h in ((0.02, 0.025), (0.2, 0.018), (0.7, 0.02), (0.86, 0.03))]
+    s.layer(isles, mix(slate, water, 0.4), darker(water, 0.2), rim=mix(flash, slate, 0.5), rim_width=1)
+    glints = []
+    for _ in range(110):
+        x = s.x(s.chance.choice((s.chance.uniform(0.0, 0.26), s.chance.uniform(0.74, 1.0), s.chance.uniform(0.3, 0.7))))
+        y = s.chance.uniform(horizon + 3, s.height)
+        half = s.x(0.003 + 0.018 * (y - horizon) / (s.height - horizon))
+        glints.append([(x - half, y), (x + half, y + s.chance.uniform(-1, 1))])
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *glints), flash, 0.5)
+    # The cloud about the summit, dark-bellied and torn open over the middle on the gods' light.
+    ceiling = [(s.x(u / 20) + s.chance.uniform(-10, 10), s.y(0.03) + s.chance.uniform(-10, 24) - s.y(0.05) * max(0.0, 0.2 - abs(u / 20 - 0.5)) / 0.2,
+                s.y(0.075) * s.chance.uniform(0.7, 1.4)) for u in range(-1, 22)]
+    s.layer([[paint.around((x, y), r, a) for a in range(0, 360, 15)] for x, y, r in ceiling] +
+            [[(0, 0), (s.width, 0), (s.width, s.y(0.03)), (0, s.y(0.03))]], darker(storm, 0.3), mix(storm, slate, 0.45),
+            rim=mix(gold, slate, 0.3), rim_width=3)
+    # The bolts hurled down from it: onto the shoulders at each side, and one far off into the sea.
+    _lightning(s, _bolt_path(s, (s.x(0.08), s.y(0.04)), (s.x(0.11), s.y(0.33)), s.x(0.014)), flash, 2.4)
+    _lightning(s, _bolt_path(s, (s.x(0.84), s.y(0.05)), (s.x(0.8), s.y(0.21)), s.x(0.012), 2), flash, 2.4)
+    _lightning(s, _bolt_path(s, (s.x(0.95), s.y(0.1)), (s.x(0.97), horizon), s.x(0.01), 1), flash, 1.6)
+    # The left shore: a rock at the water and an old olive tree leaning out over it, Athena's owl on its bough.
+    stone, lit = mix(rock, (140, 126, 110), 0.4), mix(flash, gold, 0.4)
+    shore = [(-s.x(0.02), s.y(0.74)), (s.x(0.04), s.y(0.72)), (s.x(0.1), s.y(0.76)), (s.x(0.16), s.y(0.82)), (s.x(0.21), s.y(0.9)),
+             (s.x(0.24), s.height), (-s.x(0.02), s.height)]
+    _sea_rock(s, shore, stone, lit, 1, s.y(0.92))
+    bark = mix((92, 76, 62), s.palette.dark, 0.2)
+    limbs = [[(s.x(0.05), s.y(0.74)), (s.x(0.06), s.y(0.62)), (s.x(0.045), s.y(0.5)), (s.x(0.07), s.y(0.38))],
+             [(s.x(0.058), s.y(0.58)), (s.x(0.1), s.y(0.53)), (s.x(0.15), s.y(0.52))],
+             [(s.x(0.05), s.y(0.48)), (s.x(0.02), s.y(0.4)), (s.x(0.0), s.y(0.36))]]
+    paint.fill(s.image, paint.stroke(s.size, s.x(0.012), *limbs[:1]), bark)
+    paint.fill(s.image, paint.stroke(s.size, s.x(0.007), *limbs[1:]), bark)
+    paint.fill(s.image, paint.stroke(s.size, 2, [(x + 3, y) for x, y in limbs[0]]), lighter(bark, 0.5), 0.7)
+    olive, silver = mix((82, 106, 76), s.palette.dark, 0.15), mix((184, 204, 178), flash, 0.2)
+    crown = [(s.x(x), s.y(y), s.y(r)) for x, y, r in ((0.07, 0.35, 0.05), (0.02, 0.36, 0.04), (0.12, 0.45, 0.04), (0.03, 0.44, 0.035))]
+    s.layer([[paint.around((x, y), r * (1 + 0.08 * math.sin(a * 0.1 + x)), a) for a in range(0, 360, 20)] for x, y, r in crown],
+            olive, darker(olive, 0.5), rim=mix(olive, silver, 0.6), rim_width=3)
+    stems = []
+    for x, y in ((0.07, 0.34), (0.02, 0.37), (0.12, 0.45), (0.15, 0.51)):
+        for angle in (-150, -90, -30, 20):
+            root = (s.x(x), s.y(y))
+            stems.append((root, paint.around(root, s.y(0.06) * s.chance.uniform(0.7, 1.1), angle + s.chance.uniform(-15, 15))))
+    _sprays(s, stems, olive, silver, s.y(0.02))
+    _owl_on_bough(s, s.x(0.03), s.y(0.47), s.y(0.1), mix((120, 96, 72), s.palette.dark, 0.2), lighter(mix((200, 180, 150), flash, 0.3), 0.1),
+                  gold)
+    # The right shore: a marble altar on its step with a fire in a bronze bowl, and a laurel behind it.
+    shore = [(s.x(0.78), s.height), (s.x(0.8), s.y(0.84)), (s.x(0.86), s.y(0.78)), (s.x(0.94), s.y(0.75)), (s.x(1.02), s.y(0.76)),
+             (s.x(1.02), s.height)]
+    _sea_rock(s, shore, darker(stone, 0.1), lit, -1, s.y(0.92))
+    laurel, leaf_lit = mix((56, 100, 58), s.palette.dark, 0.15), mix((150, 196, 120), flash, 0.2)
+    stems = []
+    for x, y in ((0.83, 0.78), (0.9, 0.75), (0.98, 0.76)):
+        for angle in (-120, -90, -60, -30):
+            root = (s.x(x), s.y(y))
+            stems.append((root, paint.around(root, s.y(0.11) * s.chance.uniform(0.7, 1.1), angle + s.chance.uniform(-10, 10))))
+    _sprays(s, stems, laurel, leaf_lit, s.y(0.028))
+    marble = mix((236, 232, 220), s.palette.light, 0.1)
+    vein = mix(marble, s.palette.dark, 0.45)
+    x, foot = s.x(0.962), s.y(0.86)
+    narrow = 0.7  # Narrow enough to stand whole beside the columns at the frame's side.
+    altar = [[(x - s.x(0.05 * narrow), foot), (x + s.x(0.05 * narrow), foot), (x + s.x(0.05 * narrow), foot - s.y(0.025)), (x - s.x(0.05 * narrow), foot - s.y(0.025))],
+             [(x - s.x(0.035 * narrow), foot - s.y(0.025)), (x + s.x(0.035 * narrow), foot - s.y(0.025)), (x + s.x(0.035 * narrow), foot - s.y(0.12)),
+              (x - s.x(0.035 * narrow), foot - s.y(0.12))],
+             [(x - s.x(0.045 * narrow), foot - s.y(0.12)), (x + s.x(0.045 * narrow), foot - s.y(0.12)), (x + s.x(0.045 * narrow), foot - s.y(0.145)),
+              (x - s.x(0.045 * narrow), foot - s.y(0.145))]]
+    mask = s.layer(altar, marble, vein, rim=WHITE, rim_width=2)
+    s.shade(mask, -1, 0.35)
+    # A frieze of gold key round the altar's body.
+    key = []
+    for index in range(6):
+        kx = x - s.x(0.03 * narrow) + index * s.x(0.012 * narrow)
+        ky = foot - s.y(0.08)
+        key.append([(kx, ky), (kx, ky - s.y(0.014)), (kx + s.x(0.008 * narrow), ky - s.y(0.014)), (kx + s.x(0.008 * narrow), ky - s.y(0.006)),
+                    (kx + s.x(0.004 * narrow), ky - s.y(0.006))])
+    paint.fill(s.image, paint.stroke(s.size, 2, *key), gold, 0.9)
+    bronze = mix((176, 112, 56), gold, 0.3)
+    bowl = foot - s.y(0.145)
+    s.layer([[(x - s.x(0.032 * narrow), bowl - s.y(0.035)), (x + s.x(0.032 * narrow), bowl - s.y(0.035)), (x + s.x(0.016 * narrow), bowl), (x - s.x(0.016 * narrow), bowl)]],
+            lighter(bronze, 0.2), darker(bronze, 0.4), rim=lighter(bronze, 0.6), rim_width=2)
+    fire = lighter(mix(s.palette.accent, (255, 120, 30), 0.6), 0.1)
+    s.light(x, bowl - s.y(0.08), s.y(0.16), fire, 0.7)
+    # Tongues of flame, each swelling from the bowl and drawn up to a point that the wind bends, the inner ones hotter.
+    def tongue(base, wide, tall, lean):
+        steps = [k / 10 for k in range(11)]
+        width = [wide * (1 - u) ** 0.7 * min(1.0, 2.5 * u + 0.55) for u in steps]
+        middle = [base + lean * wide * 2.5 * u * u for u in steps]
+        heights = [bowl - s.y(0.03) - tall * u for u in steps]
+        return ([(m - w, h) for m, w, h in zip(middle, width, heights)] +
+                [(m + w, h) for m, w, h in reversed(list(zip(middle, width, heights)))])
+    flames = [tongue(x + s.x(dx * narrow), s.x(0.011 * narrow), s.y(height), lean)
+              for dx, height, lean in ((-0.02, 0.07, -0.5), (-0.007, 0.12, 0.3), (0.007, 0.1, -0.2), (0.02, 0.065, 0.6))]
+    s.layer(flames, lighter(fire, 0.35), fire, rim=lighter(fire, 0.7), rim_width=2)
+    s.layer([tongue(x + s.x(dx * narrow), s.x(0.006 * narrow), s.y(height), lean) for dx, height, lean in ((-0.006, 0.07, 0.3), (0.008, 0.05, -0.2))],
+            (255, 244, 190), lighter(fire, 0.5))
+    _doves(s, ((0.94, 0.3, 0.016, 1), (0.87, 0.36, 0.012, -1), (0.985, 0.42, 0.011, 1), (0.15, 0.64, 0.012, -1)),
+           mix(WHITE, s.palette.light, 0.15), lighter(gold, 0.4))
+    rain = []
+    for _ in range(150):
+        x, y = s.chance.uniform(0, s.width), s.chance.uniform(s.y(0.06), s.height)
+        rain.append([(x, y), (x - s.x(0.007), y + s.y(0.035))])
+    paint.fill(s.image, paint.stroke(s.size, 1, *rain), flash, 0.28)
+    s.mist(horizon, s.y(0.03), 0.22, flash)
 
 
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
@@ -5895,7 +6088,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
              "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,
-             "candyland": _candyland, "tempest": _tempest, "hollow": _hollow}
+             "candyland": _candyland, "tempest": _tempest, "hollow": _hollow, "olympus": _olympus}
 
 
 @painter(colors=256)

@@ -10,7 +10,8 @@ Santa's Sleigh Ride on the plain snowfields of the ice machines and Sugar Tumble
 Red Dragon Coins before a dark red wall of the festival's blurred lanterns that Golden Ox's machines share;
 Queen of Thunder stood on the dunes that four Egyptian machines share, a flat dark field under strings of bunting;
 Firefly Hollow in the pine forest that eight other machines share, a flat dark-green field of triangle trees under a
-plain disc of a moon; and Lucky Dice stood before the stage's curtains, which three other machines share, as before a
+plain disc of a moon; Olympus Bolts stood among the colonnades that Sun Chariot and a retired machine share, where
+its gods' mountain is; and Lucky Dice stood before the stage's curtains, which three other machines share, as before a
 plain beige wall.
 So no other machine of the lobby names the scene that each of them names,
 and the sides that the reels leave show it in detail: the mean of their edges, which flat shapes under soft light
@@ -51,7 +52,8 @@ NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
          "Candy": "stood in the party machines' dark confetti, far from a land of sweets",
          "RiduzUvuda": "stood before a dark red wall of blurred lanterns that the festival's machines share",
          "NilequeenPlus": "stood on a flat dark field of the dunes under bunting, with no queen and no storm in sight",
-         "DudorEderav": "stood in the pine forest's flat dark-green field of triangle trees under a plain disc moon"}
+         "DudorEderav": "stood in the pine forest's flat dark-green field of triangle trees under a plain disc moon",
+         "VuvedIveru": "stood among the colonnades that Sun Chariot shares, with no gods' mountain or storm in sight"}
 # Scenes that several machines share, named for how a player met them: each machine that stands in one shows it in
 # detail too.
 SHARED_NAMED = {"stage": "showed Lucky Dice's curtains as a plain beige wall under a valance"}
