@@ -19,6 +19,7 @@ VIP_CAPTION_DROP = 32
 # button's, and under the bottom bar's rim, which ran through the words where they stood clear of the buttons. The
 # words are placed by their middle; the plain top of the disc lies behind their lower half.
 VIDEO_AMOUNT_RISE = DISC / 2 - 1
+EVENT_FACE_LIFT = DISC * 0.15
 
 (COIN_STORE, STORE, OPTIONS, SOCIAL, WHEEL, VIDEO, EXCITE, TASKS, SALE, TOURNAMENTS, VIP_VIEW, VIP_ROOM, PIGGY,
  SCRATCH_CARD, REVIEW, INBOX, LOTTO, EVENT) = (0, 1, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 999)
@@ -53,19 +54,21 @@ def feature(symbol, words, tag, color, member=None, marks=(), word_member=None, 
                    reach=reach or (caption_reach(None if word_member else words, drop) if words else None), **keys)
 
 
-def pictured(name, symbol, color, title=None):
-    """A disc that code can swap for another, under its own name, with a pressed twin. A `title` names the disc on a
-    band across its foot, where the code writes something else beneath it. `symbol` is a glyph, or a painter that takes
-    a width and a height, given a little more room than a glyph."""
+def pictured(name, symbol, color, under_words=False):
+    """A disc that code can swap for another, under its own name, with a pressed twin. `symbol` is a glyph, or a
+    painter that takes a width and a height, given a little more room than a glyph.
+
+    The event's faces are `under_words`: the code raises them by EVENT_FACE_LIFT (their anchor lies below their
+    middle), so that the time left that it writes over the button lies on the disc's upper part, under the bar's rim.
+    Their picture stands in the lower part, clear of the words and level with the other buttons' pictures; the name
+    is the caption beneath."""
     def picture(side):
         return symbol(side * 1.3, side * 1.1) if callable(symbol) else art.emoji(side, side, symbol)
 
     def face(shade, scale, rise):
-        if not title:
-            return art.layered(DISC, DISC, art.button(DISC, DISC, shade), (picture(DISC * scale), 0, rise))
-        band = art.layered(DISC, 22, art.ribbon(DISC, 22, darker(color, 0.1)), art.words(DISC - 22, 14, title, WHITE))
-        return art.layered(DISC, DISC, art.button(DISC, DISC, shade),
-                           (picture(DISC * scale * 0.85), 0, 9), (band, 0, -DISC / 2 + 12))
+        if under_words:
+            scale, rise = scale * 0.86, rise - EVENT_FACE_LIFT - 1.5
+        return art.layered(DISC, DISC, art.button(DISC, DISC, shade), (picture(DISC * scale), 0, rise))
     face(color, 0.6, 2).named(f"{name}_up.png")
     face(darker(color, 0.3), 0.56, 1).named(f"{name}_down.png")
     return f"{name}_up.png", f"{name}_down.png"
@@ -88,9 +91,8 @@ with pack.folder("Common"):
     pictured("facebook_btn_invite", "💌", BLUE)
     event_up = "Orchard_map_btn_comingsoon.png"
     disc("🗺️", PURPLE).named(event_up)
-    # The event's button says how long is left beneath it, so its face names the event.
-    pictured("Orchard_map_btn_Quest", "🏁", PURPLE, "QUEST")
-    pictured("Orchard_map_btn_CollectActvity", "🧺", PURPLE, "COLLECT")
+    pictured("Orchard_map_btn_Quest", "🏁", PURPLE, under_words=True)
+    pictured("Orchard_map_btn_CollectActvity", "🧺", PURPLE, under_words=True)
     # A sticker on the video button's left edge, small enough to leave the button round.
     art.emoji(32, 32, "📺").named("Orchard_tv.png")
     trail_plist = effects.trail("Orchard_follow_mouse.plist", GOLD, duration=0.12, count=14, life=0.35, size=(26, 4))

@@ -6,6 +6,8 @@
 #include "dialogs/QuitGameLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Offscreen.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -35,7 +37,9 @@
 #include "util/HourlyBonusTime.h"
 #include "util/JniGameForAndroidNS.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -455,6 +459,64 @@ TEST_F(LobbyBarsTest, TheWordsOverTheBottomButtonsStandUnderTheBarsRim) {
             const engine::Rect box = find(words)->worldBounds();
             EXPECT_LE(box.maxY(), bar.maxY() - kRim * find("bottom_node")->scale()) << words;
         }
+        quit();
+    }
+}
+
+// The time left stands on the top of the event's button, and the picture on either face that names the event
+// (the quest's flag, the collect event's basket) stands clear beneath its lowest ink, on a wide window and on
+// a narrow one. What each draws is found as what changes on the disc when the words go, and when one face
+// takes the other's place.
+TEST_F(LobbyBarsTest, TheTimeLeftOverTheEventButtonStandsClearOfItsPicture) {
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(enterLobby());
+        const engine::Size world = engine::visibleSize();
+        const auto surface =
+            engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+        if (!surface) {
+            GTEST_SKIP() << "this machine cannot draw";
+        }
+        auto* words = find<engine::Label>("lab_comingsoon");
+        auto* item = find<engine::MenuItem>("item_comingsoon");
+        auto* face = dynamic_cast<engine::Sprite*>(item->face());
+        ASSERT_TRUE(face);
+        ASSERT_EQ(face->pictureName(), "Orchard_map_btn_Quest_up.png");
+        const engine::Rect disc = item->worldBounds();
+        const auto draw = [&] {
+            surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+            return surface->pixels();
+        };
+        // The lowest and the highest line of the disc where two drawings differ.
+        const auto changed = [&](const engine::Image& one, const engine::Image& other) {
+            float lowest = disc.maxY(), highest = disc.minY();
+            for (int y = static_cast<int>(disc.minY()); y < static_cast<int>(disc.maxY()); ++y) {
+                const int row = one.height() - 1 - y;
+                for (int x = static_cast<int>(disc.minX()); x < static_cast<int>(disc.maxX()); ++x) {
+                    if (one.pixel(x, row) != other.pixel(x, row)) {
+                        lowest = std::min(lowest, static_cast<float>(y));
+                        highest = std::max(highest, static_cast<float>(y + 1));
+                    }
+                }
+            }
+            return std::pair{lowest, highest};
+        };
+        const std::string text = words->text();
+        ASSERT_EQ(text.substr(text.size() - 4), "Left");
+        const engine::Image withWords = draw();
+        words->setText("");
+        const engine::Image quest = draw();
+        face->setPicture("Orchard_map_btn_CollectActvity_up.png");
+        const engine::Image collect = draw();
+        face->setPicture("Orchard_map_btn_Quest_up.png");
+        words->setText(text);
+
+        const float inkBottom = changed(withWords, quest).first;
+        const float pictureTop = changed(quest, collect).second;
+        ASSERT_LT(inkBottom, disc.maxY()) << "the words lie on the disc's top";
+        EXPECT_GE(inkBottom - pictureTop, 2 * find("node_down_right")->scale())
+            << "the words reach down to " << inkBottom << ", the picture up to " << pictureTop;
         quit();
     }
 }
