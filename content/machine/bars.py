@@ -121,7 +121,7 @@ with pack.folder("Common"):
         art.well(*EXPERIENCE_SIZE, ROYAL, 17).named(f"Orchard_experience_bg{suffix}.png")
         art.layered(*EXPERIENCE_SIZE, art.bar(EXPERIENCE_SIZE[0] - 8, 26, color)).named(f"Orchard_experience{suffix}.png")
         art.blank(2, 2).named(f"Orchard_experience_mask{suffix}.png")
-    art.sparkle(40, 40).named("Orchard_star.png")
+    painters.level_glint(40, 40).named("Orchard_star.png")
     # It starts 90 points left of the level's number: narrow enough to end before the star's point.
     art.layered(56, 28, art.button(56, 28, PINK), (art.words(48, 22, "2× XP", WHITE), 0, 1)).named("Orchard_exptip.png")
 

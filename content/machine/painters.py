@@ -9,6 +9,19 @@ from .cabinets import CREST_WIDTH, FIGURE_FLANKS, FLYING
 
 
 @art.painter
+def level_glint(image, color=CREAM):
+    """The light that flares where the experience bar's filling ends. It passes under the bar's percentage, so it is
+    a soft round shine with four broad, short rays: a hairline of light in a gap between two figures reads as a
+    stroke of the text ("50/.0%")."""
+    size = width, height = image.size
+    centre, radius = (width / 2, height / 2), min(size) / 2
+    paint.fill(image, paint.falloff(size, 1.6), color, 0.85)
+    rays = paint.polygon(size, paint.star_points(centre, radius * 0.8, radius * 0.4, 4))
+    paint.fill(image, paint.both(rays, paint.falloff(size, 0.9)), lighter(color, 0.6), 0.8)
+    paint.fill(image, paint.falloff(size, 4), lighter(color, 0.8))
+
+
+@art.painter
 def bar(image, palette, hangs):
     """A bar across the window, with a metal edge towards the reels: below if it `hangs`, else above."""
     size = width, height = image.size
