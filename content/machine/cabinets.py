@@ -125,7 +125,10 @@ VARIATIONS = {
         "jungle": {"shape": "dome"}, "bazaar": {"shape": "steps"},
         "summit": {"shape": "peaks"}, "ballroom": {"shape": "dome"},
     },
-    "cascades": {"pyramid": {"flank": "none"}, "dunes": {"flank": "torches"}},
+    # Bubbles stand only beside the machines under the water: the city shows its own streets at the sides, and the
+    # jungle's trail is lit by torches.
+    "cascades": {"pyramid": {"flank": "none"}, "dunes": {"flank": "torches"}, "city": {"flank": "none"},
+                 "jungle": {"flank": "torches"}},
     "features": {
         "jungle": {"flank": "torches"}, "stage": {"shape": "dome"}, "city": {"flank": "towers"},
         "peaks": {"shape": "peaks", "flank": "none"}, "courtyard": {"flank": "none"},

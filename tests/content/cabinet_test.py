@@ -8,7 +8,7 @@ a figure on a stand at each side stand beside other pieces, the pairs that a pla
 in what they shared (three pairs and a third machine named later among them), the three lightning link machines
 in every piece of their cabinets, Vault Breaker in its scene, Witch's Brew and Crimson Night in their
 frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue and
-in how they stand their titles; no machine of a dry land stands in bubbles, nor one on a curtained stage between
+in how they stand their titles; no machine away from the water stands in bubbles, nor one on a curtained stage between
 curtains of its cabinet's, and
 characters at the sides are the machine's own and face the reels. Each family of many machines has a frame of its
 own, and the families of many machines vary their cabinets with their worlds. Families stand their titles in ways of
@@ -65,7 +65,7 @@ def piece_of(machine, piece):
     return f"{value} {machine.prop}" if piece == "flank" and value in (*CHARACTER_FLANKS, *DRESSED_FLANKS) else value
 
 
-DRY = {"dunes", "nile", "canyon", "savanna", "pyramid", "cave"}  # Scenes of dry land.
+WET = {"sea", "deep", "reef", "headland", "river"}  # Scenes under or by the water, where bubbles rise.
 CURTAINED = {"stage"}  # Scenes that hang curtains of their own at the window's sides.
 
 
@@ -121,9 +121,10 @@ def main():
             failures.append(f"Sugar Tumble and Rainbow Rush share their cabinet's {piece}")
     if sweets.look.frame == rainbow.look.frame:
         failures.append(f"Sugar Tumble and Rainbow Rush are both framed in {sweets.look.frame}")
-    # Bubbles rise in water: a machine of a dry land stands beside none, as Sands of Time stood in them over its desert.
+    # Bubbles rise in water: a machine away from it stands beside none, as Sands of Time stood in them over its
+    # desert, Grand Tour in its city, Tiger Trail in its jungle and Frost Crown in its snow.
     for machine in MACHINES:
-        if machine.look.scene in DRY and cabinet_of(machine).flank == "bubbles":
+        if machine.look.scene not in WET and cabinet_of(machine).flank == "bubbles":
             failures.append(f"{machine.title} stands in bubbles over the {machine.look.scene}")
     # A scene that hangs its own curtains stands no second drape beside the frame, as Swan Ballet and Circus Cannon
     # stood a pink drape on a rail, tasselled, before the stage's velvet curtains and their tassels.
