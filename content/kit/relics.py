@@ -1,12 +1,13 @@
 """Things of one world that the set draws for another, or flat: the aerial bomb that the squadron's board hides, a
 jar of the tombs with a jackal's head for its lid and the Nile's other vessels (an ewer of gold, a chalice of
 alabaster, a jar of faience, a flask of glass, a jar of clay in its net of rope and a funeral urn of basalt), and
-pies baked in their dishes: the tale's of lattice and the big top's heaped with cream; and the six-sided palace
-lantern of the dragon's New Year. Each is lit from the upper left as the set's pictures are, its shapes shaded to
+pies baked in their dishes: the tale's of lattice and the big top's heaped with cream; the six-sided palace
+lantern of the dragon's New Year; and the rain forest temple's ear of maize in its four colours. Each is lit from the upper left as the set's pictures are, its shapes shaded to
 their far edge."""
 
 import functools
 import math
+import random
 
 from PIL import Image, ImageChops, ImageFilter
 
@@ -879,6 +880,70 @@ def gold_poke():
     return image.crop(image.getbbox())
 
 
+# The maize of the rain forest's temple: kernels of its four colours, husks of green and a band of jade beads.
+MAIZE_KERNELS = ((236, 196, 60), (180, 40, 36), (44, 60, 150), (240, 232, 210))
+HUSK, JADE = (96, 150, 70), (40, 170, 120)
+
+
+def _maize_girth(u):
+    """The ear's width along it, from its blunt foot (-1) to its narrower rounded tip (1), as a share of its widest."""
+    return math.sqrt(max(0.0, 1 - (u / 1.0) ** 2)) ** 0.6 * (1 - 0.25 * max(u, 0))
+
+
+def temple_maize():
+    """An ear of the temple's maize, leaning right, its kernels in rows of gold, red, deep blue and white as the
+    rain forest's farmers grow it, its husks of green peeled back from its foot in three blades, and a band of jade
+    beads tied round them where they meet the stalk."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    lean = math.radians(18)
+    cx, cy, long, wide = SIDE * 0.53, SIDE * 0.44, SIDE * 0.37, SIDE * 0.22
+
+    def at(u, v):
+        """A point of the ear: `u` along it from its middle (-1 foot, 1 tip), `v` across it (-1 left, 1 right)."""
+        x, y = v * wide * _maize_girth(u), -u * long
+        return (cx + x * math.cos(lean) - y * math.sin(lean), cy + x * math.sin(lean) + y * math.cos(lean))
+
+    outline = [at(u / 20, side) for side in (-1, 1) for u in (range(-20, 21) if side < 0 else range(20, -21, -1))]
+    ear = paint.polygon(size, outline)
+    paint.shadow(image, ear, 6, 6, 0.5)
+    paint.fill(image, ear, darker(MAIZE_KERNELS[0], 0.55))
+    chance = random.Random(7)
+    for row in range(-9, 10):
+        u = row / 10
+        for column in range(-3, 4):
+            v = column / 3.5 + (0.07 if row % 2 else -0.07)
+            x, y = at(u, v)
+            r = wide * _maize_girth(u) * 0.16
+            if abs(v) > 0.92:
+                continue
+            kernel = paint.both(ear, _oval(size, x - r * 1.1, y - r * 0.95, x + r * 1.1, y + r * 0.95))
+            color = chance.choice(MAIZE_KERNELS)
+            paint.fill(image, kernel, paint.gradient(size, lighter(color, 0.25), darker(color, 0.15 + 0.3 * (v + 1) / 2)))
+            paint.fill(image, _oval(size, x - r * 0.6, y - r * 0.7, x - r * 0.05, y - r * 0.2), WHITE, 0.45)
+    shade = paint.without(ear, paint.shifted(ear, -wide * 0.5, -4))
+    paint.fill(image, paint.blurred(shade, 8), INK, 0.35)
+    # The husks, peeled back from the foot: one down each side and one behind, lit on their upper left.
+    foot = at(-1.02, 0)
+    for spread, reach, tone in ((-1, 1.0, 1.0), (1, 0.9, 0.8)):
+        tip = (foot[0] + spread * SIDE * 0.36, foot[1] - SIDE * 0.24 * reach)
+        out = (foot[0] + spread * SIDE * 0.3, foot[1] + SIDE * 0.02)
+        inner = at(-0.7, spread * 0.9)
+        blade = paint.polygon(size, _curve([foot, out, tip, inner], 10))
+        paint.shadow(image, blade, 3, 3, 0.4)
+        _lit(image, blade, darker(HUSK, 1 - tone) if tone < 1 else HUSK, shade=0.5, light=0.45, soft=5, shine=0.3)
+        paint.fill(image, paint.both(blade, paint.stroke(size, 2, [foot, ((out[0] + tip[0]) / 2, (out[1] + tip[1]) / 2)])),
+                   darker(HUSK, 0.45), 0.7)
+    stalk = paint.polygon(size, [(foot[0] - 12, foot[1]), (foot[0] + 12, foot[1]), (foot[0] + 2, SIDE - 6), (foot[0] - 16, SIDE - 8)])
+    _lit(image, stalk, darker(HUSK, 0.2), shade=0.5, light=0.4, soft=4)
+    # The band of jade beads where the husks meet the stalk.
+    for k in range(-3, 4):
+        bx, by = foot[0] + k * 9, foot[1] + 2 + abs(k) * 1.5
+        bead = _oval(size, bx - 6, by - 6, bx + 6, by + 6)
+        _lit(image, bead, JADE, shade=0.5, light=0.5, soft=2, shine=0.5)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
@@ -888,7 +953,7 @@ def painted():
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
             "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
-            "🏮‍🐉": _finished(palace_lantern), "💰‍⛏️": _finished(gold_poke),
+            "🏮‍🐉": _finished(palace_lantern), "🌽‍🛕": _finished(temple_maize), "💰‍⛏️": _finished(gold_poke),
             "🕯️‍🦉": tallow_stubs, "🕯️‍🎭": girandole,
             **{glyph: _finished(functools.partial(toadstools, cap, spot, glow, "moss", grown, shape))
                for glyph, (cap, spot, glow, grown, shape) in WOOD_TOADSTOOLS.items()}}

@@ -55,8 +55,9 @@ OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nileque
        ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
               "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)))
 # Machines that may not show one picture of a kind of thing, where one of them may keep the set's: the funeral urn
-# that Pharaoh's Bolt and Queen of Thunder both showed, which the bolt's link machine keeps.
-UNSHARED = (("⚱", ("ZiDozez", "NilequeenPlus")),)
+# that Pharaoh's Bolt and Queen of Thunder both showed, which the bolt's link machine keeps; and the ear of corn that
+# Jade Temple's rain forest and Alien Acres' farm both showed, which the farm keeps.
+UNSHARED = (("⚱", ("ZiDozez", "NilequeenPlus")), ("🌽", ("Maya", "Zaraz")))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
