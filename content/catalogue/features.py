@@ -11,11 +11,11 @@ ROWS = [
             bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.66, scene="bog",
             frame="jade", ornament="bulbs", tile="circle", letters="gem", face="script",
             flank="cauldron",  # Her cauldron bubbling on its fire at each side.
-            # Her potions over and under the short reels; her name, in a hand whose small letters read narrow, on a
-            # lit plate as wide as it needs from the left post, where the family's board would stand empty to the
-            # frame's corners and Crimson Night's plate stands at the middle; over a plain top, where the family's
-            # raised board would run on from it as an empty band of bulbs.
-            cabinet={"caps": "bonus", "title": "corner", "shape": "plain"},
+            # Her potions over and under the short reels; her name, in a hand whose small letters read narrow, on the
+            # family's lit board closed in on it at the middle of a plain top, where the family's raised board would
+            # run on from it as an empty band of bulbs; her posts end at their capitals, where the family's crowns
+            # would float over them with no board beside them.
+            cabinet={"caps": "bonus", "shape": "plain", "finial": "cap"},
             features={
                 "random_change_symbol_prob": weights(12, 18, 70),  # Plain, special, or the type stays.
                 "fs_bonus_prob": weights(55, 45),  # A free spin with a whole wild column, or without.

@@ -321,6 +321,9 @@ def main():
         if middle - half < -(width / 2 + POST_WIDTH - 6) - 1 or middle > -1:
             failures.append(f"{machine.key}'s title at the corner spans {middle - half:.0f} to {middle + half:.0f}, "
                             f"not from within the left post to left of the middle")
+        # Over a plain top the rest of it ran bare to the right post, which read as unfinished.
+        if not RISE[cabinet_of(machine).shape]:
+            failures.append(f"{machine.key}'s title at the corner stands over a plain top, bare to its right post")
     # The tournament's panel stands over Wool Ball Kittens' left post on a narrow window, and covered its lintel's end
     # there: its title keeps within the frame.
     kittens = BY_KEY["WoolBall"]
