@@ -5688,17 +5688,19 @@ def _tempest_tones(s):
 
 
 # The queen's colossus at the window's right edge, its foot on the bank where the picture's stands, and its size:
-# her sceptre's head stands clear of the piece's edges by the reach of the bolt's light.
-TEMPEST_QUEEN, TEMPEST_FOOT = (120, 600), 0.86
+# as narrow as the strip between the frame's post and the edge of a window 1024 wide (about 80 px), so that she
+# stands whole there; her sceptre's head stands clear of the piece's top by the reach of the bolt's light.
+TEMPEST_QUEEN, TEMPEST_FOOT = (78, 600), 0.86
 
 
 def _tempest_queen(s):
     """The colossus of the queen on the right bank, her sceptre raised to the storm and the bolt she calls down
-    onto it, from the clouds over the window's top."""
+    onto it, from the clouds over the window's top. She stands a little further off than the one in the picture,
+    smaller, her flail and raised arm a few pixels inside the piece's sides."""
     flash, stone, lit, gold, lapis = _tempest_tones(s)
-    tall = SCREEN[1] * 0.52
-    # The head of her sceptre stands an eighth of her height out from her middle.
-    top = _colossus(s, s.width - 8 - tall * 0.125, s.height - 1, tall, 1, stone, lit, gold, lapis, flash)
+    tall = SCREEN[1] * 0.42
+    # Her raised arm reaches further out than her flail: her middle stands a little nearer the reels.
+    top = _colossus(s, s.width / 2 - 2, s.height - 1, tall, 1, stone, lit, gold, lapis, flash)
     _lightning(s, _bolt_path(s, (top[0] - 24, 0), top, 8, 1), flash, 2)
     s.light(*top, 16, WHITE, 0.9, 1.2)
 
