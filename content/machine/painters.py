@@ -2367,7 +2367,34 @@ def _standing(image, palette, glyph):
     halo = paint.canvas(figure * 1.7, figure * 1.7)
     paint.fill(halo, paint.falloff(halo.size, 1.5), lighter(palette.light, 0.45), 0.75)
     paint.place(image, halo, (x, middle - figure * 0.03))
-    paint.place(image, paint.glyph(glyph, figure), (x, middle))
+    picture = paint.glyph(glyph, figure)
+    paint.place(image, picture, (x, middle))
+    if _cut_flat(picture):
+        _sill(image, palette, middle + figure / 2 - figure * 0.13)
+
+
+def _cut_flat(picture):
+    """Whether a figure's picture ends in a flat cut across it, as a bust's shoulders do, rather than at its feet."""
+    solid = picture.getchannel("A").point(lambda alpha: 255 if alpha >= 128 else 0)
+    box = solid.getbbox()
+    if not box:
+        return False
+    last = solid.crop((0, box[3] - 3, picture.width, box[3] - 2)).getbbox()
+    return bool(last) and last[2] - last[0] >= picture.width * 0.6
+
+
+def _sill(image, palette, top):
+    """A stone sill across the foot of `image` from `top` down, over which a bust beside the frame leans, so that
+    where its picture ends lies behind the sill: its lit top, its moulded lip's shadow and its face, run in under
+    the frame's post at the reels' side."""
+    size = _, height = image.size
+    stone = mix(palette.light, (200, 192, 178), 0.6)
+    ledge = paint.rounded(size, 6, (3, top, 3, -8))
+    paint.shadow(image, ledge, 4, 3, 0.55)
+    paint.fill(image, ledge, paint.material(size, "stone", palette.light))
+    paint.fill(image, ledge, paint.gradient(size, lighter(stone, 0.2), darker(stone, 0.5)), 0.6)
+    paint.fill(image, paint.rounded(size, 4, (3, top, 3, height - top - 7)), lighter(stone, 0.45), 0.9)
+    paint.fill(image, paint.rounded(size, 2, (5, top + 7, 5, height - top - 10)), darker(stone, 0.55), 0.7)
 
 
 @art.painter(colors=256, soft=True)

@@ -246,6 +246,16 @@ def main():
         if inner < frame_size(machine)[0] / 2:
             failures.append(f"{machine.key}'s mascot beside the reels reaches {inner:.0f} points from the middle, "
                             f"under the frame's edge at {frame_size(machine)[0] / 2:.0f}")
+        # A bust, whose picture ends in a flat cut across its chest, leans over a sill that runs out at both sides
+        # of its picture, so that the cut lies behind it rather than in the air over the bar.
+        # Its shadow and halo are seen through; the figure is not.
+        body = standing.keys["picture"]._render().getchannel("A").point(lambda alpha: 255 if alpha >= 224 else 0)
+        bottom = body.getbbox()[3]
+        last, above = (body.crop((0, row, body.width, row + 1)).getbbox() for row in (bottom - 2, bottom - 10))
+        cut = last and above and last[2] - last[0] >= max(body.width * 0.5, (above[2] - above[0]) * 0.95)
+        if cut and last[2] - last[0] < body.width * 0.95:
+            failures.append(f"{machine.key}'s mascot beside the reels ends in a flat cut {last[2] - last[0]} points "
+                            f"wide, over no sill")
     # A figure on a stand at each side of the frame had become one template across families: these, which a player
     # named for it, stand beside other pieces.
     for key in ("Lion", "Vovaro", "Panda", "Vuvuzedoruzur", "DodozadER", "Diamond", "Zaraz", "Dragon", "Mermaid"):
