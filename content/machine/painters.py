@@ -2374,13 +2374,16 @@ def _standing(image, palette, glyph):
 
 
 def _cut_flat(picture):
-    """Whether a figure's picture ends in a flat cut across it, as a bust's shoulders do, rather than at its feet."""
+    """Whether a figure's picture ends in a flat cut across it, as a bust's shoulders do, rather than at its feet: its
+    lowest row runs solid across most of the picture, where a beast's feet or hooves leave gaps between them."""
     solid = picture.getchannel("A").point(lambda alpha: 255 if alpha >= 128 else 0)
     box = solid.getbbox()
     if not box:
         return False
-    last = solid.crop((0, box[3] - 3, picture.width, box[3] - 2)).getbbox()
-    return bool(last) and last[2] - last[0] >= picture.width * 0.6
+    row = solid.crop((0, box[3] - 3, picture.width, box[3] - 2))
+    span = row.getbbox()
+    return bool(span) and span[2] - span[0] >= picture.width * 0.7 and \
+        row.histogram()[255] >= (span[2] - span[0]) * 0.95
 
 
 def _sill(image, palette, top):
