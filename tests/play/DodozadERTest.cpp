@@ -6,6 +6,7 @@
 #include "engine/io/Settings.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "reels/SlotReelLayer.h"
 #include "state/RecordBounds.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -76,6 +77,27 @@ TEST_F(DodozadERTest, SlippersWalkThePrincessAStepEachAndAddAHundredthOfTheBet) 
     ASSERT_TRUE(openMachine("DodozadER"));
     EXPECT_NEAR(figureX(), start + GameModeDodozadER::kPathSteps * DodozadERGameLayer::kStep, 0.01);
     EXPECT_NEAR(figureX(), DodozadERGameLayer::kPathEnd, 0.01) << "the layout starts the figure there";
+}
+
+TEST_F(DodozadERTest, TheSpecialsStandOverThePaySymbolsWildsAndBonusSymbolsOnEveryReel) {
+    const std::vector<std::pair<TAG_SYMBOL_TYPE, int>> depths{{SYMBOL_SCORE_9, 190},
+                                                              {SYMBOL_SCORE_5, 190},
+                                                              {SYMBOL_SCORE_1, 190},
+                                                              {SYMBOL_BONUS, 190},
+                                                              {SYMBOL_WILD, 190},
+                                                              {SYMBOL_SCATTER, 210},
+                                                              {SYMBOL_SPECIAL_1, 210},
+                                                              {SYMBOL_SPECIAL_2, 210},
+                                                              {SYMBOL_SPECIAL_3, 210},
+                                                              {SYMBOL_SPECIAL_JACKPOT_MINI, 210},
+                                                              {SYMBOL_SPECIAL_JACKPOT_GRAND, 210}};
+    int reels = 0;
+    for (int reel = 0; const SlotReelLayer* layer = screen().reelLayer(reel); ++reel, ++reels) {
+        for (const auto& [type, depth] : depths) {
+            EXPECT_EQ(layer->getSymbolTypeZoderMap(type), depth) << "reel " << reel << ", type " << type;
+        }
+    }
+    EXPECT_EQ(reels, 5);
 }
 
 TEST_F(DodozadERTest, AFullPathOpensTheCastlesPickWhichPaysOnceAndEmptiesThePathAsItPays) {

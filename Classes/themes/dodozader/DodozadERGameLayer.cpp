@@ -131,8 +131,8 @@ void DodozadERGameLayer::initTopLayer() {
 
 void DodozadERGameLayer::initSlotSymboLTypeMap() {
     m_symbolZOrders.clear();
-    for (int type = SYMBOL_SCORE_1; type <= SYMBOL_SCORE_9; ++type) {
-        m_symbolZOrders[static_cast<TAG_SYMBOL_TYPE>(type)] = kPaySymbolZ;
+    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_SCORE_1; ++type) {
+        m_symbolZOrders[type] = kPaySymbolZ;
     }
     m_symbolZOrders[SYMBOL_BONUS] = kPaySymbolZ;
     m_symbolZOrders[SYMBOL_WILD] = kPaySymbolZ;
