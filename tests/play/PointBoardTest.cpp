@@ -1,8 +1,10 @@
 // The point-board bonus games played through the game: Dolphin Reef's from three bonus symbols, Outback
 // Bounty's opened as the tools open it.
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "tests/support/MachineTest.h"
@@ -88,6 +90,40 @@ TEST_F(PointBoardTest, ThreeBonusSymbolsOpenTheBubbleBoardWhichIsPlayedToItsEndA
     EXPECT_GT(win, 0);
     collectAndReturn(before, win);
     EXPECT_FALSE(find<BonusGdophinGame>());
+}
+
+// A pick's bubbles fly to their board for a second, counting as they land, then fade there; the landing's
+// sound follows a tenth of a second later.
+TEST_F(PointBoardTest, APicksBubblesCountAsTheyLandAndFadeOnTheBoardAfterwards) {
+    ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
+    startSpin({"01234", "BBB34", "01234", "01234"});
+    ASSERT_TRUE(waitFor<BonusGdophinGame>(30)) << describe();
+    const auto* game = find<BonusGdophinGame>();
+    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3));
+    tap(tappables().front().point);
+    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 6)) << describe();
+
+    const engine::Audio& audio = engine::Audio::shared();
+    const auto landed = [&] {
+        return audio.timesPlayed(BonusGdophinGame::kRow.landOnBoardSound) +
+               audio.timesPlayed(BonusGdophinGame::kRow.landOnPicksSound);
+    };
+    const int before = landed();
+    tap(tappables().front().point);
+    ASSERT_TRUE(game->round().inFlight());
+    const auto* flight = find<engine::Particles>();
+    ASSERT_TRUE(flight) << describe();
+    wait(0.95f);
+    EXPECT_FALSE(flight->isEmitting()) << "the bubbles are sent out for 0.9 s";
+    EXPECT_TRUE(game->round().inFlight());
+    wait(0.1f);
+    EXPECT_FALSE(game->round().inFlight()) << "the pick counts as it lands";
+    EXPECT_EQ(find<engine::Particles>(), flight) << "its bubbles fade after the landing";
+    EXPECT_EQ(landed(), before) << "the landing's sound follows the landing";
+    wait(0.1f);
+    EXPECT_EQ(landed(), before + 1);
+    EXPECT_TRUE(waitUntil([&] { return find<engine::Particles>() == nullptr; }, 2))
+        << "the faded flight stays on the board";
 }
 
 class PointBoardFit : public PointBoardTest, public testing::WithParamInterface<engine::Size> {};

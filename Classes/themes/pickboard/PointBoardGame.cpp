@@ -360,13 +360,15 @@ void PointBoardGame::pickPrize(int place) {
     const engine::Vec2 to = goal ? goal->positionIn(this) : from;
     auto* flight = engine::create<engine::Particles>(m_row.flightParticle);
     flight->setScale(0.5f);
+    if (m_row.flightEmits > 0) {
+        flight->setDuration(m_row.flightEmits);
+    }
+    flight->setAutoRemove(true);
     flight->setPosition(from);
     addChild(flight, kZFlight);
-    flight->run(
-        act::sequence(act::moveTo(m_row.flightSeconds, to), act::call([this, target](engine::Node* node) {
-                          node->removeFromParent();
-                          land(target);
-                      })));
+    flight->run(act::moveTo(m_row.flightSeconds, to));
+    // The game counts the landing, whatever becomes of the bubbles.
+    after(m_row.flightSeconds, [this, target] { land(target); });
 }
 
 void PointBoardGame::land(Board target) {
@@ -378,11 +380,15 @@ void PointBoardGame::land(Board target) {
     if (landing.totalGrew) {
         m_boards[kTotal]->shake();
     }
-    if (target == kPoints || target == kMultiplier) {
+    const bool onBoard = target == kPoints || target == kMultiplier;
+    if (onBoard) {
         m_boards[target]->shake();
-        bonus::playSound(m_row.landOnBoardSound);
+    }
+    const char* landingSound = onBoard ? m_row.landOnBoardSound : m_row.landOnPicksSound;
+    if (m_row.flightParticle) {
+        after(kLandingPause, [landingSound] { bonus::playSound(landingSound); });
     } else {
-        bonus::playSound(m_row.landOnPicksSound);
+        bonus::playSound(landingSound);
     }
     showBoards();
     if (landing.over) {

@@ -61,9 +61,11 @@ public:
         /// without.
         const char* backdrop = nullptr;
         /// The picks fly to their boards as this particle, for `flightSeconds`; without one they count at
-        /// once.
+        /// once. The particle sends out its bubbles for `flightEmits` (its file's time where 0) and goes
+        /// when the last has faded, after it has landed; the landing's sound follows the landing.
         const char* flightParticle = nullptr;
         float flightSeconds = 1;
+        float flightEmits = 0;
         /// From a landing to the next pick.
         float nextPickDelay = 0.5f;
         const char* pickSound = nullptr;

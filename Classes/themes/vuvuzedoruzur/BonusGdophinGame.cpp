@@ -24,6 +24,7 @@ const PointBoardGame::Row BonusGdophinGame::kRow{
     .backdrop = "Vuvuzedoruzur_Cloud",
     .flightParticle = "qipao.plist",
     .flightSeconds = 1,
+    .flightEmits = 0.9f,
     .nextPickDelay = 0.5f,
     .pickSound = "sound_vuvuzedoruzur_spit_bleb.mp3",
     .choiceSound = "sound_vuvuzedoruzur_click_turtle.mp3",
