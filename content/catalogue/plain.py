@@ -48,5 +48,5 @@ ROWS = [
     Machine("Monkey", "Peach Mountain", "🐒 🐷 🐴 📿 🎋", palette(12, drift=26), "☁️", "🍑", "📜", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.327, cabinet={"shape": "peaks"}),  # Its mountain.
     Machine("HolyRing", "Wizard's Vow", "🧙 🧝 🏹 🛡️‍🧝 🍄‍🧙", palette(164, drift=-34, saturation=0.85), "💍", "🔮‍🧙", "📖",
-            slot_mode=4, bonus_game=True, features=FULL_REELS, pay_scale=0.318),
+            slot_mode=4, bonus_game=True, features=FULL_REELS, pay_scale=0.318, scene="vale"),
 ]

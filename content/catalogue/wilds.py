@@ -26,7 +26,7 @@ ROWS = [
             features=bonuses(10, 3), pay_scale=0.506),
     Machine("Rereri", "Firefly Glade", "🧚 🦋 🐞 🌷 🍄‍🐞", palette(170, drift=-40), "🪄", "🌼", "✨", slot_mode=6,
             features={**bonuses(10, 3), "free_spin_bonus_change_big_wild_prob": weights(55, 35, 10)}, pay_scale=0.345,
-            scene="forest", frame="wood", ornament="stars"),
+            scene="glade", frame="wood", ornament="stars"),
     Machine("Vuzod", "Big Top Bonanza", "🤡 🦁 🤹 🍿 🎈", palette(352, CREAM), "🎪", "🎟️", "🎩", slot_mode=16,
             bonus_game=True, features={"change_to_bigwild_prob": weights(920, 65, 13, 2)}, lobby_rank=66,
             pay_scale=0.566, key_art="🎪 🤡 🦁 🤹 🍿"),

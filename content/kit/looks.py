@@ -17,7 +17,8 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
           "vault", "graveyard", "farm", "reef", "river", "palace", "gothic", "pride", "nile", "meadow",
           "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden",
           "harvest", "apiary", "pyramid", "bazaar", "summit", "camp",
-          "courtyard", "cave", "patch", "ballroom", "rooftops", "candyland", "newyear", "tempest", "hollow", "olympus")
+          "courtyard", "cave", "patch", "ballroom", "rooftops", "candyland", "newyear", "tempest", "hollow", "olympus",
+          "glade", "vale")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -90,6 +91,7 @@ _SCENE_FRAMES = {
     "newyear": ("jade", "gold", "bronze"),
     "tempest": ("lapis", "gold"),
     "hollow": ("wood", "jade", "bronze"),
+    "glade": ("wood", "jade", "bronze"), "vale": ("wood", "jade", "bronze"),
     "olympus": ("marble", "gold", "stone"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
@@ -129,6 +131,7 @@ _SCENE_FACES = {
     "newyear": ("classic", "spartan"),
     "tempest": ("classic", "regal"),
     "hollow": ("bookman", "regal"),
+    "glade": ("bookman", "regal"), "vale": ("bookman", "regal"),
     "olympus": ("classic", "regal"),
 }
 

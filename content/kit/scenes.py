@@ -6080,6 +6080,410 @@ def _olympus(s):
     s.mist(horizon, s.y(0.03), 0.22, flash)
 
 
+def _birch(s, x, ground, tall, half, side, bark, lit, leaf, leaf_lit):
+    """A silver birch near at hand, cut by the top of the scene: a white trunk that leans a little and narrows as it
+    rises, ringed with dark marks and split black at its foot, lit on the light's `side`, and from its boughs the
+    long fine strands of small leaves that a weeping birch lets down."""
+    lean = s.chance.uniform(-0.06, 0.06) * half * 4
+    top = ground - tall
+
+    def at(y):
+        u = (ground - y) / tall
+        return x + lean * u, half * (1 - 0.35 * u)
+
+    heights = [ground - tall * k / 12 for k in range(13)]
+    outline = ([(at(y)[0] - at(y)[1] * (1.5 if y == ground else 1), y) for y in heights] +
+               [(at(y)[0] + at(y)[1] * (1.5 if y == ground else 1), y) for y in reversed(heights)])
+    wood = s.layer([outline], lighter(bark, 0.15), darker(bark, 0.2))
+    paint.fill(s.image, paint.both(wood, _across(-side, s.size)), INK, 0.45)
+    # The dark marks run across the bark in short dashes, thickest low down where the old bark splits black.
+    marks, splits = [], []
+    for _ in range(round(tall / max(4, half * 0.5))):
+        y = s.chance.uniform(top, ground)
+        cx, w = at(y)
+        start = s.chance.uniform(-1.1, 0.6)
+        marks.append([(cx + w * start, y), (cx + w * min(1.1, start + s.chance.uniform(0.2, 0.7)), y + s.chance.uniform(-1, 1))])
+    for _ in range(7):
+        y = ground - tall * s.chance.uniform(0, 0.18)
+        cx, w = at(y)
+        edge = s.chance.choice((-1, 1))
+        splits.append([(cx + edge * w * 1.05, y - w * 0.5), (cx + edge * w * 0.3, y), (cx + edge * w * 1.05, y + w * 0.5)])
+    paint.fill(s.image, paint.both(wood, paint.stroke(s.size, max(1.5, half * 0.16), *marks)), (44, 40, 40), 0.8)
+    paint.fill(s.image, paint.both(wood, paint.polygon(s.size, *splits)), (30, 26, 26), 0.9)
+    rim = [(at(y)[0] + side * at(y)[1] * 0.8, y) for y in heights[1:]]
+    paint.fill(s.image, paint.both(wood, paint.blurred(paint.stroke(s.size, max(2, half * 0.3), rim), 2)), lit, 0.6)
+    # Boughs reaching out from the upper trunk, a soft mass of leaves about them, and the strands of small leaves
+    # that hang from them, in three tones: the shade within, the leaf and the light along the lit side.
+    twigs, tones = [], ([], [], [])
+    mass = []
+    for _ in range(8):
+        y = top + tall * s.chance.uniform(0.0, 0.32)
+        cx, w = at(y)
+        turn = s.chance.choice((-1, 1))
+        reach = tall * s.chance.uniform(0.1, 0.2)
+        tip = (cx + turn * reach, y - reach * 0.35)
+        twigs.append([(cx, y), ((cx + tip[0]) / 2, y - reach * 0.3), tip])
+        mass += [[paint.around((cx + (tip[0] - cx) * u, y - reach * 0.2 * u), reach * 0.32, a) for a in range(0, 360, 30)]
+                 for u in (0.3, 0.7, 1.0)]
+        for _ in range(12):
+            u = s.chance.uniform(0.15, 1.0)
+            hx, hy = cx + (tip[0] - cx) * u, y - reach * 0.35 * u - reach * 0.12 * math.sin(math.pi * u)
+            fall, sway = tall * s.chance.uniform(0.06, 0.2), s.chance.uniform(-1, 1) * tall * 0.03
+            strand = [(hx + sway * (k / 8) ** 2, hy + fall * k / 8) for k in range(9)]
+            twigs.append(strand)
+            for px, py in strand[1:]:
+                for _ in range(2):
+                    lx, ly = px + s.chance.uniform(-2.5, 2.5), py + s.chance.uniform(-2, 2)
+                    size = max(1.8, tall * 0.005) * s.chance.uniform(0.8, 1.4)
+                    tilt = s.chance.uniform(140, 220)
+                    shape = [paint.around((lx, ly), size * (1 if a % 180 == 0 else 0.45), tilt + a) for a in (0, 90, 180, 270)]
+                    lit_side = (lx - cx) * side > reach * 0.2
+                    tones[2 if lit_side and s.chance.random() < 0.6 else (0 if s.chance.random() < 0.3 else 1)].append(shape)
+    paint.fill(s.image, paint.blurred(paint.polygon(s.size, *mass), tall * 0.01), darker(leaf, 0.35), 0.75)
+    paint.fill(s.image, paint.stroke(s.size, max(1, half * 0.07), *twigs), darker(bark, 0.6), 0.6)
+    for tone, color in zip(tones, (darker(leaf, 0.3), leaf, leaf_lit)):
+        paint.fill(s.image, paint.polygon(s.size, *tone), color)
+
+
+def _toadstool(s, x, ground, size, cap, stalk):
+    """A fly agaric: a domed red cap flecked with white on a stout white stalk ringed under its gills."""
+    top = ground - size * 1.1
+    s.layer([[(x - size * 0.22, ground), (x - size * 0.16, top + size * 0.2), (x + size * 0.16, top + size * 0.2),
+              (x + size * 0.22, ground)]], stalk, darker(stalk, 0.3))
+    paint.fill(s.image, paint.stroke(s.size, max(1, size * 0.1), [(x - size * 0.24, top + size * 0.5),
+                                                                  (x + size * 0.24, top + size * 0.5)]), lighter(stalk, 0.2), 0.9)
+    dome = [paint.around((x, top + size * 0.25), size * 0.7, a) for a in range(-90, 91, 10)]
+    s.layer([dome], lighter(cap, 0.15), darker(cap, 0.35), rim=lighter(cap, 0.55), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, max(1, size * 0.08), [(x - size * 0.68, top + size * 0.27),
+                                                                   (x + size * 0.68, top + size * 0.27)]), darker(stalk, 0.15), 0.9)
+    flecks = [[paint.around((x + size * dx, top + size * dy), size * r, a) for a in range(0, 360, 45)]
+              for dx, dy, r in ((-0.38, 0.05, 0.08), (-0.08, -0.22, 0.09), (0.26, -0.1, 0.08), (0.48, 0.12, 0.06),
+                                (-0.55, 0.2, 0.05), (0.08, 0.08, 0.06))]
+    paint.fill(s.image, paint.polygon(s.size, *flecks), (252, 248, 240), 0.95)
+
+
+def _tulips(s, left, right, ground, tall, count, colors, leaf):
+    """Tulips standing in the grass, each a cup of three pointed petals on a long stem between two blades."""
+    stems, blades, cups = [], [], {}
+    for _ in range(count):
+        x, height = s.chance.uniform(left, right), tall * s.chance.uniform(0.6, 1.0)
+        bend = s.chance.uniform(-0.12, 0.12) * height
+        head = (x + bend, ground - height)
+        stems.append([(x, ground), (x + bend * 0.5, ground - height * 0.5), head])
+        for turn in (-1, 1):
+            blades.append([(x, ground), (x + turn * height * 0.16, ground - height * 0.35), (x + turn * height * 0.05, ground - height * 0.5),
+                           (x + turn * height * 0.02, ground - height * 0.2)])
+        r, (hx, hy) = height * 0.12, head
+        cups.setdefault(s.chance.choice(colors), []).append(
+            [(hx - r, hy - r * 0.3), (hx - r * 0.8, hy - r * 1.45), (hx - r * 0.3, hy - r * 0.8), (hx, hy - r * 1.6),
+             (hx + r * 0.3, hy - r * 0.8), (hx + r * 0.8, hy - r * 1.45), (hx + r, hy - r * 0.3), (hx + r * 0.6, hy + r * 0.5),
+             (hx - r * 0.6, hy + r * 0.5)])
+    paint.fill(s.image, paint.polygon(s.size, *blades), darker(leaf, 0.1))
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, tall * 0.02), *stems), leaf)
+    for color, shapes in cups.items():
+        s.layer(shapes, lighter(color, 0.2), darker(color, 0.3), rim=lighter(color, 0.6), rim_width=1)
+
+
+def _fairy_stump(s, x, ground, wide, wood, lit, glow):
+    """An old stump among the roots with a fairy's door in it: a round-topped door of green planks with a brass
+    knob under a lit round window, a lantern glowing at its side and moss along the cut of its top."""
+    half = wide / 2
+    top = ground - wide * 0.9
+    body = [(x - half * 1.5, ground), (x - half * 1.05, ground - wide * 0.15), (x - half, top), (x - half * 0.3, top - wide * 0.05),
+            (x + half * 0.35, top + wide * 0.03), (x + half, top - wide * 0.02), (x + half * 1.05, ground - wide * 0.15), (x + half * 1.5, ground)]
+    mask = s.layer([body], lighter(wood, 0.05), darker(wood, 0.45))
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, max(1.5, wide * 0.025),
+                                                      *[[(x + half * dx, top + wide * 0.05), (x + half * dx * 1.1, ground - wide * 0.05)]
+                                                        for dx in (-0.8, -0.45, 0.55, 0.85)])), darker(wood, 0.55), 0.8)
+    moss = paint.both(mask, paint.without(mask, paint.shifted(mask, 0, wide * 0.1)))
+    paint.fill(s.image, paint.blurred(moss, 1.5), lit, 0.85)
+    door = [(x - half * 0.42, ground - wide * 0.02)] + [paint.around((x, ground - wide * 0.42), half * 0.42, a) for a in range(-90, 91, 15)] + \
+        [(x + half * 0.42, ground - wide * 0.02)]
+    s.light(x, ground - wide * 0.3, wide * 0.9, glow, 0.35, 1.6)
+    plank = mix(lit, (40, 110, 60), 0.6)
+    s.layer([door], plank, darker(plank, 0.45), rim=darker(wood, 0.6), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *[[(x + half * dx, ground - wide * 0.05), (x + half * dx, ground - wide * 0.68)]
+                                                    for dx in (-0.14, 0.14)]), darker(plank, 0.5), 0.8)
+    window = [paint.around((x, ground - wide * 0.5), half * 0.15, a) for a in range(0, 360, 30)]
+    s.light(x, ground - wide * 0.5, half * 0.5, glow, 0.7, 1.4)
+    paint.fill(s.image, paint.polygon(s.size, window), lighter(glow, 0.4))
+    paint.fill(s.image, paint.stroke(s.size, 1, [(x - half * 0.15, ground - wide * 0.5), (x + half * 0.15, ground - wide * 0.5)],
+                                     [(x, ground - wide * 0.5 - half * 0.15), (x, ground - wide * 0.5 + half * 0.15)]), darker(plank, 0.6))
+    paint.fill(s.image, paint.polygon(s.size, [paint.around((x + half * 0.26, ground - wide * 0.26), half * 0.05, a)
+                                               for a in range(0, 360, 45)]), (230, 190, 90))
+    # The lantern on its crook beside the door.
+    lx, ly = x - half * 0.75, ground - wide * 0.55
+    paint.fill(s.image, paint.stroke(s.size, 1.5, [(lx, ground - wide * 0.1), (lx, ly - wide * 0.12), (lx + half * 0.12, ly - wide * 0.12)]),
+               darker(wood, 0.6))
+    s.light(lx + half * 0.12, ly, wide * 0.35, glow, 0.8, 1.3)
+    paint.fill(s.image, paint.rounded(s.size, 2, (lx + half * 0.05, ly - wide * 0.06, s.width - lx - half * 0.19,
+                                                  s.height - ly - wide * 0.06)), lighter(glow, 0.5))
+
+
+def _glade(s):
+    """A fairies' glade at the close of a summer's day: the last of the light rose and gold low behind a far wood,
+    the evening star out over it and its light falling in shafts through the leaves; silver birches near at hand
+    at both sides, their fine strands of leaves hanging down; a ring of red toadstools in the moss at the foot of
+    the left ones, tulips and daisies in the grass, an old stump with a fairy's lit door at the right, and
+    fireflies rising out of the grass in their hundreds, golden where the hollow's are cold."""
+    high = mix(s.palette.dark, (36, 44, 96), 0.35)
+    rose = mix(s.palette.light, (250, 160, 150), 0.7)
+    gold = mix(s.palette.accent, (255, 206, 130), 0.65)
+    green = mix(s.palette.mid, (70, 140, 70), 0.4)
+    s.fill_sky(darker(high, 0.3), high, mix(high, rose, 0.55), rose, lighter(mix(rose, gold, 0.6), 0.15),
+               lighter(gold, 0.2), gold)
+    s.dots(30, 0, s.y(0.3), WHITE, (0.4, 1.1), (0.2, 0.7))
+    s.light(s.x(0.2), s.y(0.12), s.y(0.05), WHITE, 0.8, 1.2)
+    s.light(s.x(0.5), s.y(0.58), s.width * 0.5, lighter(gold, 0.3), 0.4, 1.4)
+    # The far wood: rows of round crowns against the afterglow, hazed by distance, the meadow before them.
+    for index, (base, size, count) in enumerate(((0.56, 0.03, 90), (0.61, 0.04, 60), (0.66, 0.05, 40))):
+        color = mix(mix(green, rose, 0.5 - index * 0.2), darker(green, 0.4), index * 0.35)
+        crowns = [[paint.around((px, s.y(base) - r * 0.4), r, a) for a in range(0, 360, 20)]
+                  for px, r in ((s.chance.uniform(-0.02, 1.02) * s.width, s.y(size) * s.chance.uniform(0.6, 1.3)) for _ in range(count))]
+        crowns.append([(-4, s.y(base) - s.y(size) * 0.4), (s.width + 4, s.y(base) - s.y(size) * 0.4), (s.width + 4, s.y(base) + 4),
+                       (-4, s.y(base) + 4)])
+        s.layer(crowns, color, darker(color, 0.2), rim=lighter(mix(color, gold, 0.5), 0.2), rim_width=2)
+        s.mist(s.y(base), s.y(0.04), 0.3 - index * 0.08, lighter(rose, 0.1))
+    meadow = s.ridge(s.y(0.675), s.y(0.01), 2)
+    s.layer([meadow], mix(green, gold, 0.2), darker(green, 0.45), rim=lighter(mix(green, gold, 0.6), 0.25), rim_width=3)
+    # Shafts of the low light slanting through the leaves from the upper left.
+    s.rays(s.x(0.16), -s.y(0.1), 12, 0.08, lighter(gold, 0.3))
+    # Birches near at hand, cut by the top, the nearest largest and the third at each side standing where a narrower
+    # window still shows it.
+    bark, bark_lit = mix(WHITE, rose, 0.12), lighter(mix(gold, WHITE, 0.5), 0.2)
+    leaf, leaf_lit = mix(green, (40, 80, 40), 0.3), lighter(mix(green, gold, 0.45), 0.25)
+    for x, ground, tall, half in ((0.15, 0.76, 0.9, 0.008), (0.85, 0.77, 0.9, 0.008), (0.088, 0.84, 1.0, 0.013),
+                                  (0.92, 0.85, 1.0, 0.012), (0.025, 0.98, 1.1, 0.02), (0.985, 0.98, 1.1, 0.019)):
+        _birch(s, s.x(x), s.y(ground), s.y(tall), s.x(half), 1, bark, bark_lit, leaf, leaf_lit)
+    # The grass near at hand at each side, tulips of the reels' colours and daisies among it.
+    for left, right in ((0.0, 0.21), (0.79, 1.0)):
+        _grass(s, s.x(left), s.x(right), s.y(0.76), s.y(0.06), darker(green, 0.2), lighter(mix(green, gold, 0.5), 0.15), 50)
+        _daisies(s, s.x(left), s.x(right), s.y(0.72), s.y(0.78), 14, s.y(0.007))
+        _grass(s, s.x(left), s.x(right), s.y(0.9), s.y(0.12), darker(green, 0.35), lighter(mix(green, gold, 0.5), 0.1), 70)
+        _daisies(s, s.x(left), s.x(right), s.y(0.8), s.y(0.88), 18, s.y(0.011))
+        _tulips(s, s.x(left), s.x(right), s.y(0.88), s.y(0.13), 10, ((236, 80, 150), (250, 200, 60), (230, 56, 60), (250, 240, 236)),
+                mix(green, (60, 150, 60), 0.5))
+    # The fairy ring: toadstools round an oval of moss at the left, the stump with its lit door at the right.
+    for k in range(7):
+        angle = math.pi * (0.1 + 0.8 * k / 6)
+        x, y = s.x(0.1 + 0.08 * math.cos(angle)), s.y(0.85 - 0.04 * math.sin(angle))
+        _toadstool(s, x, y, s.y(0.03) * (1.25 - 0.45 * math.sin(angle)), (214, 40, 36), (246, 240, 224))
+    _fairy_stump(s, s.x(0.9), s.y(0.86), s.x(0.075), mix(green, (110, 80, 56), 0.7), leaf_lit, gold)
+    # Fireflies rising out of the grass, thickest low down at the sides; the reels hide those in the middle.
+    glow = lighter(mix(gold, (230, 255, 140), 0.35), 0.15)
+    for _ in range(170):
+        x = s.chance.uniform(0, s.width)
+        y = s.y(max(s.chance.uniform(0.14, 0.88), s.chance.uniform(0.14, 0.88)))
+        if s.beside_reels(x, x, 0.2) or y < s.y(0.17):
+            _firefly(s, x, y, s.y(s.chance.uniform(0.003, 0.006)), glow)
+
+
+def _crescent(s, x, y, radius, color, turn=-1):
+    """A new moon's crescent in its haze: a disc with a second, shifted one taken out of it."""
+    s.light(x, y, radius * 4, lighter(color, 0.2), 0.3, 2.2)
+    side = round(2.4 * radius)
+    body = paint.canvas(side, side)
+    disc = paint.ellipse(body.size, side * 0.08)
+    bite = paint.shifted(paint.ellipse(body.size, side * 0.08), turn * side * 0.28, -side * 0.08)
+    paint.fill(body, paint.without(disc, bite), paint.radial(body.size, lighter(color, 0.8), color))
+    paint.place(s.image, body, (x, y))
+
+
+def _standing_stone(s, x, ground, wide, tall, lean, stone, lit, rune, side):
+    """A standing stone of a circle on the hill, weathered to a rough slab, lit along its edge, with runes carved
+    down its face that glow with the wizard's light."""
+    half = wide / 2
+    top = ground - tall
+    outline = [(x - half * 1.1, ground), (x - half * 1.0 + lean * 0.4, ground - tall * 0.5), (x - half * 0.75 + lean, top + tall * 0.06),
+               (x - half * 0.2 + lean, top), (x + half * 0.55 + lean, top + tall * 0.04), (x + half * 0.85 + lean * 0.6, ground - tall * 0.55),
+               (x + half * 1.1, ground)]
+    mask = s.layer([outline], lighter(stone, 0.08), darker(stone, 0.45))
+    paint.fill(s.image, paint.both(mask, _across(-side, s.size)), INK, 0.4)
+    paint.fill(s.image, paint.both(mask, paint.blurred(paint.without(mask, paint.shifted(mask, -side * 3, 2)), 1)), lit, 0.6)
+    cracks = [[(x + s.chance.uniform(-0.6, 0.6) * half, ground - tall * s.chance.uniform(0.1, 0.9)) for _ in range(3)] for _ in range(3)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.5, *cracks)), darker(stone, 0.6), 0.6)
+    marks, step = [], tall / 7
+    for k in range(1, 6):
+        cx, cy, r = x + lean * (k / 6) * 0.6, ground - step * k, wide * 0.12
+        kind = s.chance.randrange(4)
+        marks.append([(cx, cy - r), (cx, cy + r)])
+        if kind == 0:
+            marks.append([(cx, cy - r), (cx + r * 0.8, cy - r * 0.3)])
+        elif kind == 1:
+            marks.append([(cx - r * 0.7, cy - r * 0.5), (cx, cy), (cx + r * 0.7, cy - r * 0.5)])
+        elif kind == 2:
+            marks.append([(cx, cy - r * 0.2), (cx + r * 0.7, cy - r * 0.8)])
+            marks.append([(cx, cy + r * 0.4), (cx - r * 0.7, cy - r * 0.2)])
+        else:
+            marks.append([(cx - r * 0.6, cy + r * 0.6), (cx + r * 0.6, cy - r * 0.6)])
+    runes = paint.both(mask, paint.stroke(s.size, max(1.5, wide * 0.05), *marks))
+    paint.fill(s.image, paint.blurred(runes, wide * 0.08), rune, 0.8)
+    paint.fill(s.image, runes, lighter(rune, 0.6))
+
+
+def _wizard_tower(s, x, ground, half, tall, stone, lit, slate, gold, glow, side):
+    """A wizard's tower on its crag: a round keep of stone courses that narrows a little as it rises, its slit
+    windows lit up its height, a gallery on corbels under a tall cone of midnight slate starred in gold as its
+    master's hat is, and on its point an orb that throws its light over the night."""
+    top = ground - tall
+
+    def width(y):
+        return half * (1 - 0.12 * (ground - y) / tall)
+
+    heights = [ground - tall * k / 10 for k in range(11)]
+    body = [(x - width(y), y) for y in heights] + [(x + width(y), y) for y in reversed(heights)]
+    keep = s.layer([body], lighter(stone, 0.05), darker(stone, 0.3))
+    paint.fill(s.image, paint.both(keep, _across(-side, s.size)), INK, 0.5)
+    paint.fill(s.image, paint.both(keep, paint.blurred(paint.stroke(s.size, half * 0.25, [(x + side * width(y) * 0.55, y) for y in heights]),
+                                                       half * 0.15)), lit, 0.3)
+    courses, joints, course = [], [], tall / 22
+    for k in range(1, 22):
+        y = ground - course * k
+        w = width(y)
+        courses.append([(x - w, y), (x - w * 0.5, y + 1.5), (x, y + 2), (x + w * 0.5, y + 1.5), (x + w, y)])
+        for u in ((-0.75, -0.25, 0.25, 0.75) if k % 2 else (-0.5, 0.0, 0.5)):
+            joints.append([(x + w * u, y), (x + w * u, y + course)])
+    paint.fill(s.image, paint.both(keep, paint.stroke(s.size, 1.5, *courses, *joints)), darker(stone, 0.55), 0.55)
+    # Slit windows lit from within, climbing the tower in a turn as its stair does.
+    for k, u in enumerate((0.18, 0.38, 0.58, 0.76)):
+        wy, wx = ground - tall * u, x + half * (-0.35, 0.3, -0.1, 0.25)[k]
+        s.light(wx, wy, half * 0.6, gold, 0.45, 1.6)
+        slit = [(wx - half * 0.07, wy + half * 0.22)] + [paint.around((wx, wy - half * 0.16), half * 0.07, a) for a in range(-90, 91, 30)] + \
+            [(wx + half * 0.07, wy + half * 0.22)]
+        paint.fill(s.image, paint.polygon(s.size, slit), lighter(gold, 0.35))
+    # The gallery round the top on its corbels, and the cone of the roof over it.
+    w = width(top) * 1.22
+    gallery = [(x - w, top - half * 0.05), (x + w, top - half * 0.05), (x + w, top + half * 0.18), (x - w, top + half * 0.18)]
+    rail = s.layer([gallery], lighter(stone, 0.12), darker(stone, 0.35), rim=lighter(lit, 0.2), rim_width=2)
+    paint.fill(s.image, paint.both(rail, _across(-side, s.size)), INK, 0.4)
+    corbels = [[(x + w * u - half * 0.06, top + half * 0.18), (x + w * u + half * 0.06, top + half * 0.18), (x + w * u, top + half * 0.34)]
+               for u in (-0.85, -0.5, -0.15, 0.2, 0.55, 0.9)]
+    paint.fill(s.image, paint.polygon(s.size, *corbels), darker(stone, 0.4))
+    peak = (x + side * half * 0.15, top - tall * 0.42)
+    cone = [(x - w * 1.08, top - half * 0.04), (x - w * 0.5, top - tall * 0.12), peak, (x + w * 0.5, top - tall * 0.12),
+            (x + w * 1.08, top - half * 0.04)]
+    roof = s.layer([cone], lighter(slate, 0.15), darker(slate, 0.3), rim=lighter(slate, 0.5), rim_width=2)
+    paint.fill(s.image, paint.both(roof, _across(-side, s.size)), INK, 0.45)
+    stars = []
+    for _ in range(9):
+        u, v = s.chance.uniform(0.15, 0.9), s.chance.uniform(-0.6, 0.6)
+        sx, sy = peak[0] + (x - peak[0]) * u + v * w * u, peak[1] + (top - peak[1]) * u
+        stars.append(paint.star_points((sx, sy), half * 0.09, half * 0.04))
+    paint.fill(s.image, paint.both(roof, paint.polygon(s.size, *stars)), gold)
+    # The orb on the point, and the light it throws.
+    orb = (peak[0], peak[1] - half * 0.12)
+    s.light(*orb, tall * 0.45, glow, 0.35, 1.8)
+    s.light(*orb, half * 0.6, lighter(glow, 0.4), 0.8, 1.3)
+    s.disc(*orb, half * 0.1, lighter(glow, 0.6), 1.6)
+
+
+def _vale(s):
+    """The vale where the wizard keeps his vow, by night: a sky deep with stars, its constellations drawn faint
+    between them and a young moon low at the left, snowy mountains far off, the slender lit spires of the elves'
+    city on the far ridge at the left, a river winding silver through the dark wood of the valley; on the right
+    the wizard's tower high on its crag, its windows lit and the orb on its roof's point throwing its light over
+    the night; on the left a ring of standing stones on the hill, their runes glowing in that light; and motes of
+    magic drifting up through the dark."""
+    night = mix(s.palette.dark, (14, 22, 52), 0.45)
+    deep = mix(s.palette.mid, (30, 60, 110), 0.5)
+    glow = mix(s.palette.light, (170, 240, 255), 0.6)
+    gold = mix(s.palette.accent, (255, 200, 110), 0.6)
+    s.fill_sky(darker(night, 0.45), night, mix(night, deep, 0.5), deep, mix(deep, glow, 0.3))
+    s.dots(160, 0, s.y(0.55), WHITE, (0.4, 1.3), (0.2, 0.9))
+    # The constellations: bright stars joined faintly, as the wizard's charts join them.
+    lines = []
+    for cx, cy in ((0.06, 0.2), (0.9, 0.1), (0.2, 0.1), (0.78, 0.28)):
+        points = [(s.x(cx + s.chance.uniform(-0.04, 0.04)), s.y(cy + s.chance.uniform(-0.06, 0.06))) for _ in range(5)]
+        points.sort()
+        lines.append(points)
+        for px, py in points:
+            s.light(px, py, s.y(0.012), WHITE, 0.9, 1.2)
+    paint.fill(s.image, paint.stroke(s.size, 1, *lines), lighter(glow, 0.3), 0.35)
+    _crescent(s, s.x(0.11), s.y(0.3), s.y(0.04), mix(CREAM, glow, 0.3))
+    # Snowy mountains far off, then the ridge with the elves' spires on it, the valley's wood and its river.
+    far = mix(deep, glow, 0.3)
+    peaks = s.ridge(s.y(0.52), s.y(0.09), 3, jagged=True)
+    mask = s.layer([peaks], far, darker(far, 0.25), rim=lighter(far, 0.5), rim_width=2)
+    snow = paint.without(mask, paint.shifted(mask, 0, s.y(0.022)))
+    paint.fill(s.image, paint.blurred(snow, 2), lighter(glow, 0.5), 0.6)
+    s.shade(mask, 1, 0.3)
+    s.mist(s.y(0.55), s.y(0.05), 0.3, glow)
+    ridge_color = mix(deep, night, 0.4)
+    s.layer([s.ridge(s.y(0.6), s.y(0.03), 2)], ridge_color, darker(ridge_color, 0.3), rim=lighter(mix(ridge_color, glow, 0.5), 0.1))
+    spires = []
+    for k, (u, tall) in enumerate(((0.13, 0.14), (0.155, 0.2), (0.175, 0.12), (0.195, 0.17), (0.22, 0.1), (0.245, 0.13))):
+        px, base, half = s.x(u), s.y(0.6), s.x(0.005 + 0.002 * (k % 2))
+        spires.append([(px - half, base), (px - half * 0.7, base - s.y(tall) * 0.75), (px, base - s.y(tall)),
+                       (px + half * 0.7, base - s.y(tall) * 0.75), (px + half, base)])
+        s.light(px, base - s.y(tall) * 0.6, s.y(0.012), gold, 0.8, 1.3)
+    spire_color = mix(ridge_color, glow, 0.25)
+    s.layer(spires, lighter(spire_color, 0.1), spire_color, rim=lighter(glow, 0.3), rim_width=1)
+    for u, tall in ((0.155, 0.2), (0.195, 0.17), (0.245, 0.13)):
+        for v in (0.45, 0.7):
+            s.light(s.x(u), s.y(0.6) - s.y(tall) * v, s.y(0.006), lighter(gold, 0.4), 0.95, 1.1)
+    wood = darker(mix(deep, (30, 70, 60), 0.5), 0.25)
+    crowns = []
+    for _ in range(120):
+        px, py, r = s.chance.uniform(-0.02, 1.02) * s.width, s.y(s.chance.uniform(0.64, 0.72)), s.y(s.chance.uniform(0.02, 0.035))
+        crowns.append([(px - r * 0.7, py + r * 1.5), (px, py - r * 1.4), (px + r * 0.7, py + r * 1.5)])
+    crowns.append([(-4, s.y(0.69)), (s.width + 4, s.y(0.69)), (s.width + 4, s.height + 4), (-4, s.height + 4)])
+    s.layer(crowns, lighter(wood, 0.1), darker(wood, 0.4), rim=mix(wood, glow, 0.4), rim_width=1)
+    river = []
+    for k in range(41):
+        u = k / 40
+        cx, w = s.x(0.5 + 0.3 * math.sin(u * 5.0)), s.x(0.006 + 0.05 * u)
+        river.append((cx - w, s.y(0.66 + 0.3 * u)))
+    river += [(px + 2 * (s.x(0.5 + 0.3 * math.sin(((py - s.y(0.66)) / s.y(0.3)) * 5.0)) - px), py) for px, py in reversed(river)]
+    paint.fill(s.image, paint.polygon(s.size, river), lighter(glow, 0.2), 0.45)
+    # The hill at the left with its ring of stones; the crag at the right with the tower on it.
+    hill = mix(wood, night, 0.3)
+    s.layer([[(-4, s.y(0.74)), (s.x(0.1), s.y(0.7)), (s.x(0.2), s.y(0.73)), (s.x(0.27), s.y(0.8)), (s.x(0.3), s.height + 4),
+              (-4, s.height + 4)]], hill, darker(hill, 0.5), rim=lighter(mix(hill, glow, 0.5), 0.1), rim_width=3)
+    stone, stone_lit = mix(deep, (120, 124, 130), 0.5), lighter(glow, 0.3)
+    for x, ground, wide, tall, lean in ((0.035, 0.74, 0.04, 0.2, 3), (0.1, 0.72, 0.032, 0.15, -2), (0.16, 0.745, 0.03, 0.13, 2),
+                                        (0.215, 0.77, 0.028, 0.11, -3), (0.065, 0.84, 0.05, 0.26, -4), (0.19, 0.83, 0.04, 0.2, 4)):
+        _standing_stone(s, s.x(x), s.y(ground), s.x(wide), s.y(tall), lean, stone, stone_lit, glow, 1)
+    rock = mix(night, (70, 74, 90), 0.5)
+    crag = [(s.x(0.72), s.height + 4), (s.x(0.77), s.y(0.8)), (s.x(0.8), s.y(0.66)), (s.x(0.835), s.y(0.6)), (s.x(0.9), s.y(0.585)),
+            (s.x(0.95), s.y(0.62)), (s.x(0.975), s.y(0.56)), (s.width + 4, s.y(0.58)), (s.width + 4, s.height + 4)]
+    mask = s.layer([crag], lighter(rock, 0.1), darker(rock, 0.5), rim=lighter(mix(rock, glow, 0.5), 0.2), rim_width=3)
+    facets = [[(s.x(u), s.y(v)), (s.x(u + 0.03), s.y(v + 0.12)), (s.x(u - 0.01), s.y(v + 0.25))]
+              for u, v in ((0.8, 0.68), (0.86, 0.62), (0.93, 0.64), (0.98, 0.6), (0.83, 0.8), (0.9, 0.78))]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *facets)), darker(rock, 0.6), 0.7)
+    s.shade(mask, 1, 0.35)
+    # Steps cut up the crag to the tower's door, lamps lit along them.
+    steps = [(s.x(0.99 - 0.012 * k + 0.03 * math.sin(k * 0.9)), s.y(0.86 - 0.026 * k)) for k in range(11)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, s.y(0.012), steps)), mix(rock, stone_lit, 0.35), 0.8)
+    treads = [[(px - s.x(0.012), py), (px + s.x(0.012), py)] for px, py in steps]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.5, *treads)), darker(rock, 0.6), 0.8)
+    for px, py in steps[1::3]:
+        paint.fill(s.image, paint.stroke(s.size, 1.5, [(px + s.x(0.016), py), (px + s.x(0.016), py - s.y(0.04))]), darker(rock, 0.7))
+        s.light(px + s.x(0.016), py - s.y(0.045), s.y(0.03), gold, 0.7, 1.4)
+        s.light(px + s.x(0.016), py - s.y(0.045), s.y(0.007), lighter(gold, 0.5), 1.0, 1.1)
+    # An old pine, bent by the wind, clinging to the crag's edge at the right.
+    trunk = [(s.x(0.995), s.y(0.6)), (s.x(0.985), s.y(0.5)), (s.x(0.97), s.y(0.42)), (s.x(0.975), s.y(0.3)), (s.x(0.96), s.y(0.2))]
+    paint.fill(s.image, paint.stroke(s.size, s.x(0.008), trunk), darker(rock, 0.4))
+    boughs = []
+    for k, (bx, by) in enumerate(trunk[1:]):
+        reach = s.x(0.045 - 0.006 * k)
+        for dx in (-0.55, 0.1):
+            px, py = bx + dx * reach, by - s.y(0.005)
+            boughs.append([(px + reach * 0.75 * math.sin(math.radians(a)), py - s.y(0.02) * math.cos(math.radians(a)) * (1.4 if a > 90 or a < -90 else 1))
+                           for a in range(0, 360, 20)])
+    needles = s.layer(boughs, mix(wood, glow, 0.15), darker(wood, 0.3), rim=mix(wood, glow, 0.6), rim_width=2)
+    paint.fill(s.image, paint.both(needles, paint.stroke(s.size, 1, *[[(s.x(0.9 + 0.1 * s.chance.random()), s.y(0.15 + 0.45 * s.chance.random())),
+                                                                     (s.x(0.9 + 0.1 * s.chance.random()), s.y(0.15 + 0.45 * s.chance.random()))]
+                                                                    for _ in range(60)])), darker(wood, 0.5), 0.5)
+    _wizard_tower(s, s.x(0.875), s.y(0.6), s.x(0.05), s.y(0.3), mix(stone, (150, 140, 130), 0.3), stone_lit,
+                  mix(night, (30, 40, 110), 0.6), gold, glow, -1)
+    # Motes of the wizard's magic rising at the sides; the reels hide those in the middle.
+    for _ in range(90):
+        x, y = s.chance.uniform(0, s.width), s.chance.uniform(s.y(0.15), s.y(0.9))
+        if s.beside_reels(x, x, 0.2):
+            s.light(x, y, s.y(s.chance.uniform(0.006, 0.014)), lighter(glow, 0.4), s.chance.uniform(0.4, 0.9), 1.3)
+
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
@@ -6090,7 +6494,8 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
              "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,
-             "candyland": _candyland, "tempest": _tempest, "hollow": _hollow, "olympus": _olympus}
+             "candyland": _candyland, "tempest": _tempest, "hollow": _hollow, "olympus": _olympus,
+             "glade": _glade, "vale": _vale}
 
 
 @painter(colors=256)

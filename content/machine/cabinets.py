@@ -107,7 +107,7 @@ VARIATIONS = {
     "wilds": {
         "hills": {"flank": "none"}, "apiary": {"flank": "none"}, "glen": {"flank": "none"}, "heights": {"flank": "none"}, "parlour": {"flank": "none"},
         "party": {"shape": "sunrise"}, "dunes": {"shape": "dome"},
-        "forest": {"shape": "spires"}, "city": {"flank": "towers"}, "space": {"flank": "towers"},
+        "forest": {"shape": "spires"}, "glade": {"shape": "spires"}, "city": {"flank": "towers"}, "space": {"flank": "towers"},
         "snow": {"shape": "peaks"}, "peaks": {"shape": "peaks"}, "canyon": {"shape": "mesas"},
         "savanna": {"shape": "mesas", "flank": "none"}, "temple": {"shape": "steps"}, "haunted": {"shape": "dome"},
         "camp": {"shape": "steps", "flank": "none"},

@@ -11,11 +11,13 @@ Red Dragon Coins before a dark red wall of the festival's blurred lanterns that 
 Queen of Thunder stood on the dunes that four Egyptian machines share, a flat dark field under strings of bunting;
 Firefly Hollow in the pine forest that eight other machines share, a flat dark-green field of triangle trees under a
 plain disc of a moon; Olympus Bolts stood among the colonnades that Sun Chariot and a retired machine share, where
-its gods' mountain is; and Lucky Dice stood before the stage's curtains, which three other machines share, as before a
-plain beige wall.
+its gods' mountain is; Firefly Glade and Wizard's Vow stood in that pine forest too, a fairies' glade and a wizard's
+vale each shown as a field of triangles; and Lucky Dice stood before the stage's curtains, which three other machines
+share, as before a plain beige wall.
 So no other machine of the lobby names the scene that each of them names,
 and the sides that the reels leave show it in detail: the mean of their edges, which flat shapes under soft light
-keep low, reaches what a painted place of trees, boards or waves gives there."""
+keep low, reaches what a painted place of trees, boards or waves gives there, and does so too in the strips that a
+window of 1024 points leaves beside the frame, where the picture's outer sides are cut away."""
 
 import sys
 from pathlib import Path
@@ -53,7 +55,9 @@ NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
          "RiduzUvuda": "stood before a dark red wall of blurred lanterns that the festival's machines share",
          "NilequeenPlus": "stood on a flat dark field of the dunes under bunting, with no queen and no storm in sight",
          "DudorEderav": "stood in the pine forest's flat dark-green field of triangle trees under a plain disc moon",
-         "VuvedIveru": "stood among the colonnades that Sun Chariot shares, with no gods' mountain or storm in sight"}
+         "VuvedIveru": "stood among the colonnades that Sun Chariot shares, with no gods' mountain or storm in sight",
+         "Rereri": "stood in the pine forest's flat field of triangle trees, with no glade, flowers or fireflies in sight",
+         "HolyRing": "stood in the pine forest's flat field of triangle trees, with no wizard's tower or stones in sight"}
 # Scenes that several machines share, named for how a player met them: each machine that stands in one shows it in
 # detail too.
 SHARED_NAMED = {"stage": "showed Lucky Dice's curtains as a plain beige wall under a valance"}
@@ -61,13 +65,17 @@ SHARED_NAMED = {"stage": "showed Lucky Dice's curtains as a plain beige wall und
 # plainer side, the painted places 7 or more.
 DETAIL = 6.0
 SIDE_SHARE, TOP_SHARE = 0.13, 0.86  # What the reels and the bar under them leave at each side.
+# What a window of 1024 points shows of each side: its middle 1024 of the picture's 1370, less the frame, which
+# stands 85 points in from that window's edge.
+NARROW = ((1370 - 1024) / 2 / 1370, ((1370 - 1024) / 2 + 85) / 1370)
 
 
-def side_detail(picture):
+def side_detail(picture, span=(0, SIDE_SHARE)):
     grey = picture.convert("L").resize((picture.width // 2, picture.height // 2))
     width, height = grey.size
-    sides = ((0, 0, round(width * SIDE_SHARE), round(height * TOP_SHARE)),
-             (round(width * (1 - SIDE_SHARE)), 0, width, round(height * TOP_SHARE)))
+    near, far = span
+    sides = ((round(width * near), 0, round(width * far), round(height * TOP_SHARE)),
+             (round(width * (1 - far)), 0, round(width * (1 - near)), round(height * TOP_SHARE)))
     return [ImageStat.Stat(grey.crop(box).filter(ImageFilter.FIND_EDGES)).mean[0] for box in sides]
 
 
@@ -78,9 +86,12 @@ for key, complaint in NAMED.items():
     sharing = [other.title for other in live if other.key != key and other.look.scene == machine.look.scene]
     if sharing:
         failures.append(f"{machine.title} ({complaint}) stands in the {machine.look.scene} scene with {', '.join(sharing)}")
-    plainer = min(side_detail(scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key).image()))
-    if plainer < DETAIL:
-        failures.append(f"{machine.title} ({complaint}) shows {plainer:.1f} of edges at its plainer side, under {DETAIL}")
+    picture = scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key).image()
+    for span, where in (((0, SIDE_SHARE), "side"), (NARROW, "side on a window of 1024")):
+        plainer = min(side_detail(picture, span))
+        if plainer < DETAIL:
+            failures.append(f"{machine.title} ({complaint}) shows {plainer:.1f} of edges at its plainer {where}, "
+                            f"under {DETAIL}")
 
 for scene, complaint in SHARED_NAMED.items():
     for machine in (machine for machine in MACHINES if machine.look.scene == scene):
