@@ -222,6 +222,22 @@ TEST_F(Rovivazad2018Test, SantasSledDropsItsWildsOnASpinThatCannotBeStoppedEarly
     EXPECT_TRUE(gameState().getQuickStopSlotMode()) << "leaving lifts the block, for the next machine";
 }
 
+// The first reel runs its rounds with no step of its own: 20 while the sled crosses, 2 on a spin without.
+TEST_F(Rovivazad2018Test, TheReelsKeepTurningUnderTheSledAndRunAsUsualOnTheNextSpinWithout) {
+    screen().setBetCoinNum(rovi()->sled().firstThreshold(), false);
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    setRow(&CsvLevelsInfo::vecNormalWild2PosProb, always(2));
+    startSpin(kPlain);
+    ASSERT_FALSE(rules().getVecSantaClausWildPos().empty());
+    EXPECT_EQ(lineLogic().getReelActionLength(0), 20) << "the reels keep turning while the sled crosses";
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(0));
+    startSpin(kPlain);
+    ASSERT_TRUE(rules().getVecSantaClausWildPos().empty());
+    EXPECT_EQ(lineLogic().getReelActionLength(0), 2) << "a spin after the sled's runs as usual";
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+}
+
 TEST_F(Rovivazad2018Test, AFuseBlastsItsSquareWildAndTheSpinPaysIt) {
     ASSERT_TRUE(reopenWith("2,2"));
     setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, always(1));

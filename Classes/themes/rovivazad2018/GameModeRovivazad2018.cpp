@@ -1,6 +1,7 @@
 #include "themes/rovivazad2018/GameModeRovivazad2018.h"
 
 #include "engine/io/Settings.h"
+#include "lines/GameLineLogic.h"
 #include "state/Config.h"
 
 #include <utility>
@@ -24,9 +25,16 @@ void GameModeRovivazad2018::operatNextSpinInfo() {
     GameModeWith::operatNextSpinInfo();
     writeWildData();
     const bool sled = !rules().getVecSantaClausWildPos().empty();
+    const int runTimes = sled ? kSledRunTimes : kRunTimes;
+    const int maxEffectRunTimes = sled ? kSledMaxEffectRunTimes : kMaxEffectRunTimes;
     Config& config = *Config::SharedConfig();
-    config.setNormalRunTimes(sled ? kSledRunTimes : kRunTimes);
-    config.setMaxEffectRunTimes(sled ? kSledMaxEffectRunTimes : kMaxEffectRunTimes);
+    if (config.getNormalRunTimes() == runTimes && config.getMaxEffectRunTimes() == maxEffectRunTimes) {
+        return;
+    }
+    config.setNormalRunTimes(runTimes);
+    config.setMaxEffectRunTimes(maxEffectRunTimes);
+    // The reels' runs were measured with the last spin's rounds: this spin's are measured again.
+    GameLineLogic::SharedLineInfo()->setReelLenght();
 }
 
 void GameModeRovivazad2018::setNowSpinEffect() {
