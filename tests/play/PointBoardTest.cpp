@@ -195,6 +195,39 @@ TEST_F(PointBoardTest, TheOutbackBoardStartsWithThreePicksAndPaysWhatItShows) {
     collectAndReturn(before, win);
 }
 
+// An outback pick counts off at once; an extra-picks prize shows the raised count a second later.
+TEST_F(PointBoardTest, AnOutbackExtraPicksPrizeRaisesThePicksRowASecondAfterTheCountOff) {
+    ASSERT_TRUE(openMachine("VovivuzidAri"));
+    engine::director().pushScene(BonusVovododozGame::scene());
+    step();
+    const auto* game = find<BonusVovododozGame>();
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3));
+    int place = 0;
+    while (place < game->round().places() &&
+           game->round().prizeAt(place).kind != PointBoard::PrizeKind::ExtraPicks) {
+        ++place;
+    }
+    ASSERT_LT(place, game->round().places());
+    const engine::Node* holder = find("choiceSymbolNode")->children()[static_cast<std::size_t>(place)];
+    const auto offered = tappables();
+    const auto extra = std::ranges::find_if(offered, [&](const Tappable& each) {
+        for (const engine::Node* node = each.node; node; node = node->parent()) {
+            if (node == holder) {
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_NE(extra, offered.end());
+    tap(extra->point);
+    wait(0.3f);
+    EXPECT_EQ(game->round().picksLeft(), 4) << "three, one spent, two added";
+    EXPECT_EQ(textOf("stepNum"), "2") << "the pick is counted off first";
+    wait(1);
+    EXPECT_EQ(textOf("stepNum"), "4");
+}
+
 /// The outback board under a row that names no music: the game plays what the machine played.
 struct QuietBoard : NamedBonusGame<QuietBoard, PointBoardGame> {
     static const Row kRow;

@@ -375,7 +375,7 @@ void PointBoardGame::land(Board target) {
     const PointBoard::Landing landing = m_round.land();
     keepWinSoFar(m_round.total());
     if (landing.extraPicksAdded) {
-        showPicksLeft(1.2f);
+        showPicksLeft(1.2f, m_row.extraPicksShownAfter);
     }
     if (landing.totalGrew) {
         m_boards[kTotal]->shake();
@@ -408,8 +408,13 @@ void PointBoardGame::showBoards() {
     }
 }
 
-void PointBoardGame::showPicksLeft(float scale) {
-    pulse(m_picksLabel, scale, std::to_string(m_round.picksLeft()));
+void PointBoardGame::showPicksLeft(float scale, float after) {
+    std::string text = std::to_string(m_round.picksLeft());
+    if (after <= 0) {
+        pulse(m_picksLabel, scale, std::move(text));
+        return;
+    }
+    this->after(after, [this, scale, text = std::move(text)] { pulse(m_picksLabel, scale, text); });
 }
 
 void PointBoardGame::gameOver() {

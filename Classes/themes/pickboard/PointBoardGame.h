@@ -68,6 +68,9 @@ public:
         float flightEmits = 0;
         /// From a landing to the next pick.
         float nextPickDelay = 0.5f;
+        /// From a landing to the picks row raised by its extra picks; until then the row shows the pick
+        /// counted off.
+        float extraPicksShownAfter = 0;
         const char* pickSound = nullptr;
         const char* choiceSound = nullptr;
         const char* landOnBoardSound = nullptr;
@@ -109,7 +112,8 @@ private:
     void pickPrize(int place);
     void land(Board target);
     void showBoards();
-    void showPicksLeft(float pulse);
+    /// Pulses the picks row to the count of the moment, at once or `after` that many seconds.
+    void showPicksLeft(float pulse, float after = 0);
     void gameOver();
 
     int choices() const { return static_cast<int>(m_hidden.size()); }

@@ -23,6 +23,7 @@ const PointBoardGame::Row BonusVovododozGame::kRow{
     .manyPicksMember = "complexSp",
     .boardsMember = "scoreNode",
     .nextPickDelay = 1.2f,
+    .extraPicksShownAfter = 1,
     .pickSound = "sound_vovivuzidari_click_kang.mp3",
     .landOnBoardSound = "sound_vovivuzidari_board_amplify.mp3",
     .revealAllSound = "sound_vovivuzidari_all_icon_open.mp3",
