@@ -217,22 +217,26 @@ TEST_F(BarsTest, AGemMachineTakesGemsAndLeavesTheCoins) {
     EXPECT_EQ(coins(), before);
 }
 
-TEST_F(BarsTest, AGemMachinesFirstVisitNoticeWaitsForAPlayerWhoSpinsAsItComesIn) {
+// A gem machine's first-visit notice stands over it as it comes in, so that it never takes a tap a player
+// meant for SPIN: the tap lands on the notice, no gem is bet, and the notice comes only once.
+TEST_F(BarsTest, AGemMachinesFirstVisitNoticeStandsOverItBeforeSpinTakesATap) {
     gameState().machine.gemBetMode = true;
     gameState().setCurrLevelIdx(100, false);
     gameState().addTotalDiamondNum(100 - gameState().getTotalDiamondNum());
     engine::director().replaceScene(GameScene::createScene());
     step();
+    ASSERT_TRUE(GameMainLayer::Instance());
+    EXPECT_TRUE(find<VipDiamondTip>()) << "the machine came in without its notice";
     const std::int64_t gems = gameState().getTotalDiamondNum();
-    for (int press = 0; press < 4; ++press) {
-        pressSpin();
-        for (int frame = 0; frame < 72; ++frame) {
-            step();
-            ASSERT_FALSE(find<VipDiamondTip>()) << "the notice came up under the player's taps";
-        }
-    }
-    EXPECT_LT(gameState().getTotalDiamondNum(), gems) << "the taps spun";
-    EXPECT_TRUE(waitFor<VipDiamondTip>(4)) << "the notice never came";
+    pressSpin();
+    wait(1);
+    EXPECT_TRUE(find<VipDiamondTip>()) << "the tap took the notice away";
+    EXPECT_EQ(gameState().getTotalDiamondNum(), gems) << "a spin started under the notice";
+
+    engine::director().replaceScene(GameScene::createScene());
+    step();
+    wait(3);
+    EXPECT_FALSE(find<VipDiamondTip>()) << "the notice came on a second visit";
 }
 
 // A level-up's banner stands over the reels for a while; a spin started under it sends it away at once rather

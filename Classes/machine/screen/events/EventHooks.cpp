@@ -53,10 +53,6 @@ constexpr int kCollectItemTag = 4321;
 /// Over the reels and the counter that it flies to.
 constexpr int kFlyingItemZOrder = kPanelZOrder + 1;
 constexpr float kTipDelay = 1;
-/// A gem machine's first-visit notice, which comes as the machine comes in, waits for this much rest of the
-/// player's hands: a player who taps SPIN then is spinning, and one whose tap was lost to the machine's fade
-/// taps again a second or so later.
-constexpr float kArrivalRestSeconds = 2;
 
 QuestDataManager& quests() {
     return *QuestDataManager::getInstance();
@@ -185,7 +181,7 @@ void EventHooks::onEnter() {
     m_screen.listen("lost_network", &EventHooks::addLostNetworkTip);
     m_screen.listen("buy_success_show_tip", &EventHooks::showBuySuccessTip);
     m_screen.listen(JniGameForAndroidNS::kMsgFbLoginStatus, &EventHooks::fbLogInStatusCallBack);
-    m_screen.runLater(&EventHooks::addEnterVipDiamondTip, kTipDelay);
+    addEnterVipDiamondTip();
 
     hands::watch();
     m_screen.part<TournamentPanel>().onEnter();
@@ -421,12 +417,11 @@ void EventHooks::delayAddVideoReward() {
 }
 
 void EventHooks::addEnterVipDiamondTip() {
+    // It stands over the machine from the first frame that takes a touch, as a quest level's introduction
+    // does. A second after the machine came in, or once the hands had rested, it came up over a SPIN that had
+    // looked ready for a while and took the tap of a player who had just decided to spin.
     const std::string key = "first_enter_diamondlevel_" + levelKey();
     if (betsInGems() && !settings().getBool(key)) {
-        if (hands::busy(kArrivalRestSeconds)) {
-            m_screen.runLater(&EventHooks::addEnterVipDiamondTip, hands::waitStep());
-            return;
-        }
         VipDiamondTip::open(&rootLayer());
         settings().setBool(key, true);
         settings().flush();
