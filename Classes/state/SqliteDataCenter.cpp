@@ -60,12 +60,16 @@ bool createTableAs(sqlite3* database, const std::string& creation) {
 void salvage(SqlConnection& connection, const std::string& damaged) {
     sqlite3* database = connection.handle();
     const auto guard = connection.lock();
+    // A file cut short still says in its header how long it was, and SQLite then refuses all of it, the
+    // pages that survived whole among them; told that the schema may be unsound, it reads what is there.
+    sqlite3_exec(database, "pragma writable_schema = on", nullptr, nullptr, nullptr);
     sqlite3_stmt* attach = nullptr;
     sqlite3_prepare_v2(database, "attach database ? as damaged", -1, &attach, nullptr);
     sqlite3_bind_text(attach, 1, damaged.c_str(), -1, SQLITE_TRANSIENT);
     const int attached = sqlite3_step(attach);
     sqlite3_finalize(attach);
     if (attached != SQLITE_DONE) {
+        sqlite3_exec(database, "pragma writable_schema = off", nullptr, nullptr, nullptr);
         engine::log::warning("Nothing can be read from {}", damaged);
         return;
     }
@@ -100,6 +104,7 @@ void salvage(SqlConnection& connection, const std::string& damaged) {
         }
     }
     sqlite3_exec(database, "detach database damaged", nullptr, nullptr, nullptr);
+    sqlite3_exec(database, "pragma writable_schema = off", nullptr, nullptr, nullptr);
 }
 
 /// SQLite keeps the last row number of each table that numbers its rows itself. A count that is no whole

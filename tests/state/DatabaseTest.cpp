@@ -185,6 +185,36 @@ TEST_F(Database, ATableWhoseIndexDisagreesWithItsRowsIsCarriedIntoASoundFile) {
     EXPECT_EQ(database().searchWhereData("select key from keyed").size(), 3U);
 }
 
+// A file cut short, as by a full card or a copy that stopped, still names its old length in its header, and
+// SQLite refused every page of it: the player's record on the pages that survived was lost with the rest.
+TEST_F(Database, AFileCutShortCarriesTheTablesOnItsPagesThatSurvived) {
+    constexpr int kPageSize = 4096;
+    ASSERT_TRUE(database().insertData({"create table keyed(id integer primary key, key text unique)"}));
+    for (const char* key : {"coinNum", "rewardGold", "viplevel"}) {
+        ASSERT_TRUE(database().insertData({"insert into keyed(key) values (?)", key}));
+    }
+    ASSERT_TRUE(database().insertData({"create table bulk(id integer primary key, text)"}));
+    for (int row = 0; row < 40; ++row) {
+        ASSERT_TRUE(database().insertData({"insert into bulk(text) values (?)", std::string(1500, 'x')}));
+    }
+    SqliteDataCenter::destoryInstance();
+    const std::string path = profile() + std::string(SqliteDataCenter::kFileName);
+    std::string bytes = *engine::Files::readFile(path);
+    ASSERT_GT(bytes.size(), 8U * kPageSize);
+    // The schema, the notes, the keyed rows and its index come first; the bulk rows run on far past the cut.
+    bytes.resize(6 * kPageSize);
+    ASSERT_TRUE(engine::Files::writeFile(path, bytes));
+
+    database();
+    ASSERT_TRUE(logged("is damaged: it is kept aside"));
+    EXPECT_FALSE(logged("Nothing can be read from"));
+    EXPECT_THAT(database().searchWhereData("select key from keyed order by id"),
+                ElementsAre("coinNum", "rewardGold", "viplevel"));
+    EXPECT_TRUE(logged("The table bulk could not be carried over"));
+    EXPECT_TRUE(database().insertData({"insert into keyed(key) values ('gems')"}))
+        << "the new file takes writes";
+}
+
 // SQLite counts the rows of a table that numbers them itself in a table of its own. A file damaged there,
 // with a count at the most a row number holds, failed every insert into that table as a full disk, and so
 // every batch with one: each is set back to the table's rows, with a line in the log. A sound count stays.
