@@ -17,6 +17,7 @@ void showDolphin(Driver& game, int effects) {
     constexpr int kFreeSpins = 8;
     constexpr float kLongestRound = 120;
     machine::lineLogic().setFreeSpinCount(kFreeSpins);
+    machine::gameState().freeSpin.isInFreeSpin = true;
     GameMainLayer::Instance()->initFreeSpinTime();
     for (int seen = 0; seen < effects; ++seen) {
         game.waitUntil(
