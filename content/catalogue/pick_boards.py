@@ -22,8 +22,8 @@ ROWS = [
     # A farm at night under a violet sky, where the saucers come: apart from Golden Orchard's green hills.
     Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽 🐔", palette(262, GREEN, -20), wild="👾", scatter="📡", bonus="🛸",
             slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="farm", frame="wood", letters="wood",
-            tile="circle", cabinet={"shape": "dome", "finial": "orb"},  # A saucer's dome and its lights over a barn's
-            # boards, and at the sides the visitor and the cow it came for.
+            tile="circle", cabinet={"shape": "dome", "finial": "beacon"},  # A saucer's dome and its lights over a barn's
+            # boards, a beacon on each post, and at the sides the visitor and the cow it came for.
             flank="figures", prop="👽 🐄",
             features={**bonuses(6, 1),
                       "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.

@@ -103,7 +103,8 @@ ROWS = [
             features={"freespin_prob": [120, 1, 6], "rand_add_spec_symbol_num": weights(0, 0, 0, 70, 20, 10),
                       "rand_add_invalid_spec_symbol_num": weights(0, 20, 50, 30),
                       "scatter_prob": [240, 0, 0, 0, 0, 0]},
-            scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="deco"),
+            scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="deco",
+            flank="clockwork"),
     # Free spins: wool balls land, and each that wins nothing divides into two wilds that stay until they win. Its
     # name on a sash under its row of hearts: the tournament's panel stands over the left post, where a lintel's end
     # would lie under it.

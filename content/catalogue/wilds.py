@@ -32,7 +32,8 @@ ROWS = [
             pay_scale=0.566, key_art="🎪 🤡 🦁 🤹 🍿"),
     Machine("Roviz", "Twin Rockets", "👩‍🚀 👽 🤖 🌍 🌙", palette(236, TEAL, 26), "🚀", "🌠", "🛸", slot_mode=35,
             features={**bonuses(0), "appear_booter_prob": weights(80, 17, 3),
-                      "free_spin_bonus_change_big_wild_prob": weights(55, 45)}, pay_scale=0.571),
+                      "free_spin_bonus_change_big_wild_prob": weights(55, 45)}, pay_scale=0.571,
+            flank="gantry"),  # Launch gantries at the sides, where the set's lit orbs stood on posts.
     Machine("Zudorur", "Phoenix Rising", "🦚‍🔥 👑‍🪶 🪶 🏺 🌋", palette(8, ORANGE, 28), "🔥", "🌞", "🥚", slot_mode=36,
             features={**bonuses(12, 3, 1), "free_spin_bonus_change_big_wild_prob": weights(30, 50, 20)}, lobby_rank=70,
             pay_scale=0.248),

@@ -39,8 +39,9 @@ FACING_RIGHT = frozenset({"🦖", "🦕", "🐺‍🌕", "🐧"})
 # The characters that fly: they hover over their shadow, smaller and clear of the frame's rail, where the others stand.
 FLYING = frozenset({"🦋"})
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence", "bamboo",
-          "jars", "kelp", "cauldron", "trees", "safe", "columns", "lotus", "coils", "boughs", *CHARACTER_FLANKS, *FIGURE_FLANKS)
-FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike", "lollipop", "pawn", "palmette", "bud", "bolt")
+          "jars", "kelp", "cauldron", "trees", "safe", "columns", "lotus", "coils", "boughs", "gantry", "clockwork",
+          *CHARACTER_FLANKS, *FIGURE_FLANKS)
+FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike", "lollipop", "pawn", "palmette", "bud", "bolt", "beacon")
 CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
 # How the frame round the reels is made between its corners: two rails with the look's ornaments between them, a
 # strongroom's strapped and bolted band, rails under a carved arch in each upper corner, a twisted rope, a ribbon wound

@@ -671,7 +671,7 @@ def post(image, palette, look, finial="cap", finial_height=0, crown=None):
 
 
 def _finial(image, kind, height, palette, look, crown=None):
-    """What stands on a post: a lit orb, a flame, a lantern, a gem, a star or a crown, over the post's cap."""
+    """What stands on a post: a lit orb, a flame, a lantern, a gem, a star, a crown or a beacon, over the post's cap."""
     width = image.width
     if kind == "cap" or not height:
         return
@@ -734,6 +734,24 @@ def _finial(image, kind, height, palette, look, crown=None):
         paint.fill(image, bud, paint.gradient(image.size, lighter(pink, 0.5), pink, darker(pink, 0.25)))
         paint.fill(image, paint.stroke(image.size, 1, [(x, 4), (x, height * 0.78)]), darker(pink, 0.35), 0.6)
         paint.gloss(image, bud, 0.4, 0.5)
+        return
+    if kind == "beacon":
+        # A rotating beacon, as a tractor's cab carries one: an amber dome on a steel base, its reflector turned to
+        # throw its beam, in the glow that the saucers steer by.
+        amber, x = (255, 168, 36), width / 2
+        halo = paint.canvas(width, round(height * 1.1))
+        paint.fill(halo, paint.falloff(halo.size, 1.6), amber, 0.7)
+        paint.place(image, halo, (x, height * 0.45))
+        base = paint.rounded(image.size, 2, (width * 0.1, height * 0.72, width * 0.1, 0))
+        paint.fill(image, base, paint.metal(image.size, (62, 66, 74)))
+        dome = paint.polygon(image.size, [(x - width * 0.34, height * 0.74)] + [paint.around((x, height * 0.42), width * 0.34, a)
+                                                                                 for a in range(-90, 91, 15)] + [(x + width * 0.34, height * 0.74)])
+        paint.fill(image, dome, paint.gradient(image.size, lighter(amber, 0.3), amber, darker(amber, 0.4)))
+        paint.fill(image, paint.both(dome, paint.stroke(image.size, width * 0.08, [(x + width * 0.1, height * 0.1), (x + width * 0.1, height * 0.74)])),
+                   (255, 246, 200), 0.7)
+        paint.fill(image, paint.both(dome, paint.stroke(image.size, 1.5, *[[(x - width * 0.4, height * y), (x + width * 0.4, height * y)]
+                                                                           for y in (0.5, 0.64)])), darker(amber, 0.35), 0.6)
+        paint.gloss(image, dome, 0.45, 0.5)
         return
     if kind == "bolt":
         # A lightning bolt standing on the post, lit in the neon's light.
@@ -1840,8 +1858,8 @@ def flank(image, kind, palette, look, glyphs=()):
     """What stands beside the frame on its left (the right one is its mirror): stage curtains, a wing, a torch, a
     tower with a lit orb (or crowned by the theme's thing in `glyphs`), a string of pennants (or of the theme's things
     in `glyphs`), rising bubbles, a board of bulbs round `glyphs`, a chest of coins, a
-    character of the theme's world in `glyphs` standing on the ground, or the theme's own figure in `glyphs` on a
-    plinth.
+    character of the theme's world in `glyphs` standing on the ground, the theme's own figure in `glyphs` on a
+    plinth, a launch gantry or a clock tower's column.
     It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
@@ -2184,6 +2202,10 @@ def flank(image, kind, palette, look, glyphs=()):
         _lotus_pond(image, palette, look, glyphs)
     elif kind == "coils":
         _tesla_coil(image, palette, look, tone)
+    elif kind == "gantry":
+        _gantry(image, palette)
+    elif kind == "clockwork":
+        _clock_column(image, palette, look, tone)
     elif kind == "safe":
         # A strongroom's safe standing on the floor, its round door's wheel in the frame's metal, gold bars on top.
         steel, floor = (84, 92, 108), height - 8
@@ -2314,6 +2336,126 @@ def _lotus_pond(image, palette, look, glyphs):
     paint.fill(halo, paint.falloff(halo.size, 1.6), lighter(palette.light, 0.4), 0.6)
     paint.place(image, halo, bloom)
     paint.place(image, paint.glyph(glyphs[0] if glyphs else "🪷", 96), (bloom[0], bloom[1] - 30))
+
+
+def _gantry(image, palette):
+    """A rocket's launch gantry: a lattice tower of red-painted girders braced in crosses, two service arms reaching
+    over to the frame with their hoses hanging from them, floodlights and a red warning lamp on its mast, and at its
+    foot the launch pad's concrete, where the vents breathe steam."""
+    size = width, height = image.size
+    red, steel = mix((204, 66, 44), palette.accent, 0.12), (150, 158, 170)
+    left, right, top, foot = width * 0.22, width * 0.7, height * 0.2, height - 18
+    bay = right - left
+    girders, lit = [[(left, foot), (left, top)], [(right, foot), (right, top)]], []
+    y = top
+    while y < foot - 4:
+        low = min(foot, y + bay)
+        girders += [[(left, y), (right, low)], [(right, y), (left, low)], [(left, y), (right, y)]]
+        y = low
+    lit += [[(left - 2, foot), (left - 2, top)], [(right - 2, foot), (right - 2, top)]]
+    # The service arms, each a truss from the tower over to the frame, a hose sagging from its end.
+    hoses = []
+    for arm in (height * 0.34, height * 0.58):
+        girders += [[(right, arm), (width, arm)], [(right, arm + 12), (width, arm + 12)]]
+        girders += [[(right + k * 12, arm + (0 if k % 2 else 12)), (right + (k + 1) * 12, arm + (12 if k % 2 else 0))]
+                    for k in range(round((width - right) / 12))]
+        hoses.append([(width - 6, arm + 12), (width - 14, arm + 40), (right + 8, arm + 52), (right + 2, arm + 60)])
+    shape = paint.stroke(size, 5, *girders)
+    paint.shadow(image, shape, 3, 3, 0.55)
+    paint.fill(image, shape, paint.gradient(size, lighter(red, 0.2), red, darker(red, 0.35)))
+    paint.fill(image, paint.both(shape, paint.stroke(size, 1.5, *lit)), lighter(red, 0.55), 0.8)
+    paint.fill(image, paint.stroke(size, 4, *hoses), (236, 236, 230))
+    paint.fill(image, paint.stroke(size, 1.5, *[[(x - 1, y - 1) for x, y in hose] for hose in hoses]), WHITE, 0.7)
+    # The platform at the top and its mast: floodlights turned to the pad, and the warning lamp lit red.
+    deck = paint.rounded(size, 2, (left - 10, top - 8, width - right - 10, height - top))
+    paint.fill(image, deck, paint.metal(size, steel))
+    mast = (left + right) / 2
+    paint.fill(image, paint.stroke(size, 3, [(mast, top - 8), (mast, top - 52)]), darker(steel, 0.2))
+    for x in (left - 4, right + 4):
+        glow = paint.canvas(60, 60)
+        paint.fill(glow, paint.falloff(glow.size, 1.5), (255, 250, 220), 0.7)
+        paint.place(image, glow, (x, top - 14))
+        paint.fill(image, paint.rounded(size, 2, (x - 7, top - 20, width - x - 7, height - top + 9)), (255, 252, 236))
+    beacon = paint.canvas(48, 48)
+    paint.fill(beacon, paint.falloff(beacon.size, 1.4), (255, 60, 40), 0.85)
+    paint.fill(beacon, paint.ellipse(beacon.size, 18), (255, 190, 170))
+    paint.place(image, beacon, (mast, top - 56))
+    # The pad under it, and the steam from its vents.
+    pad = paint.rounded(size, 4, (2, foot - 6, 2, 2))
+    paint.fill(image, pad, paint.gradient(size, (176, 176, 172), (120, 122, 124)))
+    paint.fill(image, paint.without(pad, paint.shifted(pad, 0, 3)), WHITE, 0.4)
+    for x, y, r in ((width * 0.3, foot - 14, 20), (width * 0.6, foot - 22, 26), (width * 0.12, foot - 8, 14), (width * 0.82, foot - 10, 16)):
+        puff = paint.blurred(paint.ellipse(size, (x - r * 1.3, y - r, width - x - r * 1.3, height - y - r)), r * 0.35)
+        paint.fill(image, puff, (236, 240, 246), 0.55)
+
+
+def _gear(size, x, y, radius, teeth):
+    """The mask of a gear: teeth round its rim, a hub and the spokes between them."""
+    rim = []
+    for k in range(teeth * 4):
+        angle, r = 360 * k / (teeth * 4), radius if k % 4 in (1, 2) else radius * 0.8
+        rim.append(paint.around((x, y), r, angle))
+    wheel = paint.polygon(size, rim)
+    ring = paint.polygon(size, [paint.around((x, y), radius * 0.62, a) for a in range(0, 360, 12)])
+    spokes = paint.stroke(size, max(3, radius * 0.2), *[[paint.around((x, y), radius * 0.65, a), paint.around((x, y), radius * 0.65, a + 180)]
+                                                        for a in (20, 80, 140)])
+    hub = paint.polygon(size, [paint.around((x, y), radius * 0.22, a) for a in range(0, 360, 20)])
+    holes = paint.without(ring, paint.blurred(spokes, 0.5))
+    return paint.without(wheel, paint.without(holes, hub))
+
+
+def _clock_column(image, palette, look, tone):
+    """A clock tower's column in the frame's metal: a clock's face near its top under a small pointed roof, its
+    hands near twelve, brass gears meshing on the shaft below it and a pendulum swinging in a glazed case at its
+    foot."""
+    size = width, height = image.size
+    x = width * 0.55
+    column = paint.rounded(size, 6, (x - 24, height * 0.26, width - x - 24, 0))
+    paint.shadow(image, column, 4, 4, 0.55)
+    paint.fill(image, column, paint.material(size, look.frame, palette.light))
+    paint.fill(image, paint.both(column, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.4)
+    for y in (height * 0.47, height * 0.94):
+        paint.fill(image, paint.rounded(size, 3, (x - 30, y, width - x - 30, height - y - 10)), paint.metal(size, tone))
+    # The clock's head: a block of the metal, its face, the roof over it and a ball on the roof's point.
+    head = paint.rounded(size, 4, (x - 40, height * 0.12, width - x - 40, height * 0.72))
+    paint.shadow(image, head, 4, 4, 0.55)
+    paint.fill(image, head, paint.metal(size, tone))
+    roof = paint.polygon(size, [(x - 48, height * 0.125), (x, height * 0.04), (x + 48, height * 0.125)])
+    paint.fill(image, roof, paint.gradient(size, lighter(darker(tone, 0.3), 0.2), darker(tone, 0.55)))
+    paint.fill(image, paint.both(roof, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.35)
+    paint.fill(image, paint.ellipse(size, (x - 6, height * 0.04 - 10, width - x - 6, height - height * 0.04 - 2)),
+               paint.radial(size, lighter(GOLD, 0.6), darker(GOLD, 0.3)))
+    cy, r = height * 0.2, 31
+    face = paint.ellipse(size, (x - r, cy - r, width - x - r, height - cy - r))
+    paint.fill(image, paint.ellipse(size, (x - r - 4, cy - r - 4, width - x - r - 4, height - cy - r - 4)),
+               paint.radial(size, lighter(GOLD, 0.4), darker(GOLD, 0.35)))
+    paint.fill(image, face, paint.radial(size, (255, 250, 232), (226, 212, 176)))
+    ticks = [[paint.around((x, cy), r * (0.72 if k % 3 else 0.62), 30 * k), paint.around((x, cy), r * 0.88, 30 * k)] for k in range(12)]
+    paint.fill(image, paint.stroke(size, 2, *ticks), (60, 44, 30))
+    paint.fill(image, paint.stroke(size, 3, [(x, cy), paint.around((x, cy), r * 0.5, -30)]), (40, 30, 24))
+    paint.fill(image, paint.stroke(size, 2, [(x, cy), paint.around((x, cy), r * 0.78, -4)]), (40, 30, 24))
+    paint.fill(image, paint.ellipse(size, (x - 3, cy - 3, width - x - 3, height - cy - 3)), darker(GOLD, 0.3))
+    paint.gloss(image, face, 0.35, 0.5)
+    # Gears meshing on the shaft, clear of its middle where the game may set a button.
+    brass = mix(GOLD, tone, 0.4)
+    for gx, gy, radius, teeth in ((x - 8, height * 0.36, 30, 12), (x + 26, height * 0.41, 18, 8), (x - 14, height * 0.66, 24, 10),
+                                  (x + 20, height * 0.7, 15, 7)):
+        wheel = _gear(size, gx, gy, radius, teeth)
+        paint.shadow(image, wheel, 2, 2, 0.6)
+        paint.fill(image, wheel, paint.radial(size, lighter(brass, 0.45), darker(brass, 0.3)))
+        paint.fill(image, paint.both(wheel, paint.Image.linear_gradient("L").rotate(90).resize(size)), INK, 0.25)
+        paint.gloss(image, wheel, 0.35, 0.5)
+    # The pendulum's glazed case at the foot, its bob caught mid-swing.
+    case = paint.rounded(size, 6, (x - 26, height * 0.75, width - x - 26, height * 0.08))
+    paint.fill(image, case, paint.metal(size, tone))
+    glass = paint.rounded(size, 4, (x - 20, height * 0.76, width - x - 20, height * 0.09))
+    paint.fill(image, glass, paint.gradient(size, (40, 34, 30), (22, 18, 16)))
+    pivot, bob = (x, height * 0.765), (x + 9, height * 0.87)
+    paint.fill(image, paint.both(glass, paint.stroke(size, 2, [pivot, bob])), darker(GOLD, 0.2))
+    paint.fill(image, paint.ellipse(size, (bob[0] - 8, bob[1] - 8, width - bob[0] - 8, height - bob[1] - 8)),
+               paint.radial(size, lighter(GOLD, 0.6), darker(GOLD, 0.3)))
+    paint.fill(image, paint.both(glass, paint.polygon(size, [(x - 18, height * 0.77), (x - 8, height * 0.77), (x - 18, height * 0.81)])),
+               WHITE, 0.25)
 
 
 def _tesla_coil(image, palette, look, tone):

@@ -4,7 +4,8 @@ cut by it. A machine whose flank raises a figure of its theme's world names one 
 raises, so that no two stand between the same pieces. Machines that a player took for each other stand apart, and no
 two machines that keep their feature for the free spins share both an outline and a stand; nor do two of the
 pick-board machines, which a player took for one cabinet repeated, share either. The machines that a player named for
-a figure on a stand at each side stand beside other pieces, the pairs that a player took for each other stand apart
+a figure on a stand at each side stand beside other pieces, and those named for the set's lit orb on a post stand
+beside posts of their own world, the pairs that a player took for each other stand apart
 in what they shared (three pairs and a third machine named later among them), the three lightning link machines
 in every piece of their cabinets, Vault Breaker in its scene, Witch's Brew and Crimson Night in their
 frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue and
@@ -261,6 +262,14 @@ def main():
     for key in ("Lion", "Vovaro", "Panda", "Vuvuzedoruzur", "DodozadER", "Diamond", "Zaraz", "Dragon", "Mermaid"):
         if cabinet_of(BY_KEY[key]).flank in FIGURE_FLANKS:
             failures.append(f"{BY_KEY[key].title} stands beside a figure on a stand ({cabinet_of(BY_KEY[key]).flank})")
+    # The set's glowing globe on a post stood at the sides of three machines whose worlds have posts of their own: a
+    # tower crowned by the lit orb beside the frame, or the orb on each of the frame's posts.
+    for key in ("Roviz", "VuvavorovUrura", "Zaraz"):
+        machine, cabinet = BY_KEY[key], cabinet_of(BY_KEY[key])
+        if cabinet.flank == "towers" and not machine.prop:
+            failures.append(f"{machine.title} stands beside towers crowned by the set's lit orb")
+        if cabinet.finial == "orb":
+            failures.append(f"the posts of {machine.title} are crowned by the set's lit orb")
     # Each family of many machines is framed in a way of its own, and each way paints a frame of its own.
     families = {}
     for machine in MACHINES:
