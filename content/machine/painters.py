@@ -2511,8 +2511,13 @@ def _standing(image, palette, glyph):
     paint.place(image, halo, (x, middle - figure * 0.03))
     picture = paint.glyph(glyph, figure)
     paint.place(image, picture, (x, middle))
-    if _cut_flat(picture):
+    # Told at no less than the characters' usual size, where a smaller picture's soft edge would run the grass under
+    # a beast's hooves solid.
+    if _cut_flat(picture if figure >= CHARACTER_FIGURE else paint.glyph(glyph, CHARACTER_FIGURE)):
         _sill(image, palette, middle + figure / 2 - figure * 0.13)
+
+
+CHARACTER_FIGURE = 204  # The figure of a character of the usual width beside the frame.
 
 
 def _cut_flat(picture):

@@ -145,9 +145,11 @@ def _flanks(machine, width, height, sides):
     figures = machine.prop.split()
     # Carts carry the second figure as their load, heaped in both, and the first rides the one at the left.
     loads = [(figures[-1], figures[0]), (figures[-1],)] if kind == "carts" else [(figure,) for figure in figures]
-    pictures = [painters.ore_cart(CHARACTER_WIDTH, height, machine.palette, *glyphs) if kind == "carts" else
-                painters.flank(CHARACTER_WIDTH, height, kind, machine.palette, machine.look, glyphs) for glyphs in loads]
-    x = width / 2 - RIM + 2 + CHARACTER_WIDTH / 2
+    wide = machine.character_width or CHARACTER_WIDTH
+    pictures = [painters.ore_cart(wide, height, machine.palette, *glyphs) if kind == "carts" else
+                painters.flank(wide, height, kind, machine.palette, machine.look, glyphs) for glyphs in loads]
+    # Those that stand clear of the posts begin where the posts end.
+    x = (width / 2 + POST_WIDTH - 6 if machine.character_width else width / 2 - RIM + 2) + wide / 2
     standing = []
     for side in sides:
         at = 0 if side < 0 else -1

@@ -66,6 +66,7 @@ def piece_of(machine, piece):
     return f"{value} {machine.prop}" if piece == "flank" and value in (*CHARACTER_FLANKS, *DRESSED_FLANKS) else value
 
 
+CLEAR_OF_POSTS = ("Zaraz",)  # Machines whose characters stand beside their posts, not before them.
 WET = {"sea", "deep", "reef", "headland", "river"}  # Scenes under or by the water, where bubbles rise.
 CURTAINED = {"stage"}  # Scenes that hang curtains of their own at the window's sides.
 
@@ -223,6 +224,14 @@ def main():
             if standing.keys.get("name") != "machine_character" or room < FITTED * shown:
                 failures.append(f"{machine.key}'s character at the {'right' if side > 0 else 'left'} has {room:.0f} "
                                 f"points beside the frame of a {NARROW[0]} window for {shown:.0f} of its own")
+            # Those that stand clear of the posts show nothing of themselves over them, at any width, where the
+            # alien and the cow stood over Alien Acres' lit posts on a narrow window.
+            if machine.key in CLEAR_OF_POSTS:
+                flipped = bool(standing.keys.get("flipX"))
+                margin = left if (side > 0) != flipped else standing.keys["picture"].size[0] - right
+                if near + margin < width / 2 + POST_WIDTH - 6 - 0.5:
+                    failures.append(f"the character at the {'right' if side > 0 else 'left'} of {machine.title} shows "
+                                    f"{width / 2 + POST_WIDTH - 6 - near - margin:.0f} points of itself over the post")
     # Every machine was a centred frame under a title with the mascot at its left end: some family stands its
     # mascot beside the reels instead, on the ground at the frame's left, turned to them.
     aside = [machine for machine in MACHINES if cabinet_of(machine).mascot == "side"]
