@@ -4,6 +4,10 @@ the hero stands large in the scene, not shrunk to a sticker, nor a ring round an
 fills as a bare disc. The VIP room's strip at rest stands its tiles whole
 between the drapes or behind them.
 
+Every tile's title, the machines' and the events', is lettered alike and cleanly: one dark outline round its letters
+(a light rim outside a dark line comes out lumpy at a tile's size), its two lines, where it takes two, apart with clear
+rows between them, and all of it on its plate.
+
 Each tile is painted as the lobby paints it, with its hero's picture dyed one colour that nothing else on the tile
 has, so that what of the hero shows is found wherever the scene's figures and coins stand before it."""
 
@@ -14,7 +18,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT))
 sys.dont_write_bytecode = True
 
-from PIL import Image, ImageChops, ImageDraw  # noqa: E402
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageStat  # noqa: E402
 
 from content.catalogue import MACHINES  # noqa: E402
 from content.lobby import painters, tiles, vip_room  # noqa: E402
@@ -37,6 +41,29 @@ def marked_hero(*args):
 
 
 painters._hero = marked_hero
+DARK_RIM = 0.6  # Of the lightness of its letters' insides, that a title's outer edge has at the most.
+CLEAR_GAP = 64  # The opacity under which a row between a title's lines is clear.
+lettered = painters.tile_title
+lines = []  # Each line of the last tile's title as it was lettered.
+laid = painters.paint.place
+titles = []  # Each tile's title as it was laid on its plate, and where its middle stood.
+
+
+def noted_line(*args):
+    lines.append(lettered(*args))
+    return lines[-1]
+
+
+def noted_place(image, other, centre=None, opacity=1.0):
+    tall = image.height > image.width * 1.2
+    at = image.height * (painters.LARGE_TITLE_AT if tall else painters.SMALL_TITLE_AT)
+    if centre and abs(centre[0] - image.width / 2) < 1 and abs(centre[1] - at) < 1:
+        titles.append((other.copy(), centre))
+    return laid(image, other, centre, opacity)
+
+
+painters.tile_title = noted_line
+painters.paint.place = noted_place
 
 
 def hero_box(picture):
@@ -83,6 +110,43 @@ def band_bottom(node, height):
     return height / 2 - (y - node.extent[1] / 2)
 
 
+def painted(tile):
+    """A tile's picture, its title's lines and its title noted anew."""
+    lines.clear()
+    titles.clear()
+    return tile.image()
+
+
+def title_faults(name, size):
+    """What is wrong with the title of the tile painted last: its outer edge lighter than a dark outline, two lines
+    that run together, or lettering that leaves its plate."""
+    picture, (x, y) = titles[-1]
+    faults = []
+    solid = picture.getchannel("A").point(lambda level: 255 if level > 200 else 0)
+    edge = ImageChops.subtract(solid, solid.filter(ImageFilter.MinFilter(3)))
+    inside = solid.filter(ImageFilter.MinFilter(5))
+    grey = picture.convert("RGB").convert("L")
+    rim, body = ImageStat.Stat(grey, edge).mean[0], ImageStat.Stat(grey, inside).mean[0]
+    if rim > DARK_RIM * body:
+        faults.append(f"{name}: its title's outer edge is as light as {rim:.0f} about letters of {body:.0f}, "
+                      "not in one dark outline")
+    if len(lines) > 2:
+        # Lettered once whole, then again in two lines: the rows between the lines' letters stay clear.
+        alpha = picture.getchannel("A")
+        rows = [max(alpha.crop((0, row, picture.width, row + 1)).getdata()) for row in range(picture.height)]
+        middle = rows[round(picture.height * 0.3):round(picture.height * 0.7)]
+        if min(middle) >= CLEAR_GAP:
+            faults.append(f"{name}: its title's two lines run together, no row between them clearer than {min(middle)}")
+    box = picture.getchannel("A").point(lambda level: 255 if level > CLEAR_GAP else 0).getbbox()
+    left, top = x - picture.width / 2 + box[0], y - picture.height / 2 + box[1]
+    right, bottom = x - picture.width / 2 + box[2], y - picture.height / 2 + box[3]
+    plate_top = size[1] * (painters.LARGE_PLATE_TOP if size[1] > size[0] * 1.2 else painters.SMALL_PLATE_TOP)
+    if left < painters.FRAME_INSIDE or right > size[0] - painters.FRAME_INSIDE or top < plate_top or \
+            bottom > size[1] - painters.FRAME_INSIDE:
+        faults.append(f"{name}: its title spans {left:.0f}-{right:.0f} by {top:.0f}-{bottom:.0f}, off its plate")
+    return faults
+
+
 failures = []
 if not (hollow(ring(100, 20)) > HOLLOW > hollow(ring(100, 50)) == 0):
     failures.append(f"a ring's hole takes {hollow(ring(100, 20)):.2f} of its box and a disc's {hollow(ring(100, 50)):.2f}")
@@ -91,7 +155,8 @@ for machine, size in cases:
     lock = tiles.lock(size, machine.jackpot).children[1]
     tip = tiles.download_tip(size, machine.jackpot)
     band = max(band_bottom(lock, size[1]), band_bottom(tip, size[1]))
-    box = hero_box(painters.machine_tile(machine, *size).image())
+    box = hero_box(painted(painters.machine_tile(machine, *size)))
+    failures += title_faults(machine.title, size)
     if not box:
         failures.append(f"{machine.title}: the hero does not show on its tile")
     elif box[1] < band:
@@ -101,6 +166,10 @@ for machine, size in cases:
     if hollow(heroes[-1]) > HOLLOW:
         failures.append(f"{machine.title}: its hero is a ring round a hole of {hollow(heroes[-1]):.0%} of its box, "
                         "which the tile's light fills as a bare disc")
+
+for _, name, title, colors, glyphs, scene in tiles.ENTRANCES:
+    painted(tiles.event_face(name, title, colors, glyphs, scene))
+    failures += title_faults(title, tiles.LARGE_TILE)
 
 # The VIP room's level badge stands under its crown; the tile keeps the band down to it clear.
 for key in vip_room.ROOM:
@@ -127,6 +196,6 @@ for shift in (0, *(SCREEN / 2 - x for x in slots)):
             failures.append(f"VIP room, strip moved {shift:.0f}: slot {index + 1} shows {shown:.0f} of its "
                             f"{vip_room.TILE[0]} points, half under a drape")
 
-print("\n".join(failures) or f"{len(cases) + len(vip_room.ROOM)} tiles keep their badges off their heroes; the VIP "
-      "room's tiles stand whole between its drapes or behind them")
+print("\n".join(failures) or f"{len(cases) + len(vip_room.ROOM)} tiles keep their badges off their heroes and their "
+      "titles clean on their plates; the VIP room's tiles stand whole between its drapes or behind them")
 sys.exit(1 if failures else 0)
