@@ -173,14 +173,14 @@ ROWS = [
             scene="jungle", frame="wood", tile="arch", letters="wood", face="script"),
     # Free spins: a giant holds the first reel wild, and small ones drop onto drawn cells, which turn wild. Its valley
     # of the stone age has the giant's cave and the hide huts of the camp, where Meteor Canyon keeps the red canyon.
-    Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪵 🍖 🦴", palette(34, COPPER, 14, 0.85), wild="🧌", scatter="🛖",
+    Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪵 🍖 🦴", palette(34, COPPER, 14, 0.85), wild="🧔‍🪨", scatter="🛖",
             bonus="🪺", slot_mode=76, lobby_rank=32, pay_scale=0.53, **grid("4x5"),
             features={"rand_change_to_wild_prob": weights(25, 40, 25, 10),
                       "symbol_show_col_free_spin": weights(0, 25, 25, 25, 25)},
             scene="cave", frame="stone", ornament="rivets", tile="hexagon", letters="stone", face="spartan",
             # Its tile stands the giant of its wild over the mammoth, a roast and a hut, with no dinosaur: Meteor
             # Canyon's tile has its meteor and dinosaurs, and Mammoth Valley's hero is the mammoth.
-            key_art="🧌 🦣 🍖 🛖"),
+            key_art="🧔‍🪨 🦣 🍖 🛖"),
     # In free spins the fixed reel stands wild and its big wild throws more wilds; Ravo's land on a wild as a wild of 2.
     Machine("Ravo", "Raven Crown", "🦅 👑‍🌑 🗝️ 🕯️‍👑 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,

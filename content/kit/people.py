@@ -912,7 +912,7 @@ def painted():
             "🧒": survivor_girl, "👨": survivor_man, "🐕‍🦺": survivor_dog, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man, "🐺‍🧟": risen_hound,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
             "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🐭": mouse, "🤴": prince,
-            "🧙": wizard, "🧔": norseman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
+            "🧙": wizard, "🧔": norseman, "🧔‍🪨": caveman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
             "♜": chess_rook}.items()}
 
 
@@ -2860,6 +2860,100 @@ def norseman():
     paint.shadow(image, sleeve, 4, 4, 0.5)
     _lit(image, sleeve, (150, 146, 140), soft=6, shine=0.1)
     _fist(image, (46, 200), 15, tone)
+    return image.crop(image.getbbox())
+
+
+def caveman():
+    """The giant of the stone age, turned to the light: a sun-browned face under a heavy brow, a wild mane of dark
+    hair and a great shaggy beard, both ragged at their ends, a tooth on a cord at his throat, a spotted pelt of tawny
+    fur slung over his far shoulder and under his near arm, which is bare, and a knotted club of wood shouldered in his
+    near fist, its head standing out over his shoulder; no disc of sky behind him."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    hair, pelt, tone = (74, 48, 34), (196, 140, 70), (206, 142, 100)
+    # The mane falls past his shoulders in locks, its edge cut in points.
+    mane = [(54, 214), (44, 188), (52, 172), (40, 150), (52, 132), (44, 108), (60, 92), (58, 66), (80, 52), (92, 30)]
+    locks = paint.polygon(size, _curve(_mirrored(mane), 2))
+    _lit(image, locks, darker(hair, 0.1), soft=8, shine=0.1)
+    shoulders = paint.polygon(size, _curve(_mirrored([(0, SIDE), (6, 222), (40, 196), (100, 184)]), 3))
+    paint.shadow(image, shoulders, 5, 4, 0.5)
+    _skin(image, shoulders, tone)
+    paint.fill(image, paint.both(shoulders, paint.blurred(_oval(size, 20, 186, 92, 240), 12)), lighter(tone, 0.35),
+               0.4)  # The bare shoulder's round, where the light falls on it.
+    # The pelt, from over the far shoulder across his chest to under the near arm, its lower edge ragged.
+    hide = paint.polygon(size, _curve([(SIDE + 4, 186), (SIDE + 4, SIDE + 4), (70, SIDE + 4), (60, 236), (84, 230),
+                                       (96, 214), (120, 206), (150, 192), (176, 180), (214, 176)], 3))
+    hide = paint.both(hide, shoulders)
+    paint.shadow(image, hide, 4, 4, 0.45)
+    _lit(image, hide, pelt, soft=6, shine=0.12)
+    _folds(image, hide, pelt, [[(150, SIDE + 4), (160, 220), (196, 194)], [(104, SIDE + 4), (128, 226)]], width=4,
+           depth=0.4)
+    for x, y, r in ((170, 204, 7), (206, 198, 6), (132, 232, 6), (190, 236, 8), (230, 224, 6), (104, 246, 5),
+                    (156, 250, 5), (222, 252, 6)):
+        spot = paint.without(_oval(size, x - r, y - r * 0.7, x + r, y + r * 0.7), _oval(size, x - r * 0.4,
+                                                                                      y - r * 0.3, x + r * 0.4, y + r * 0.3))
+        paint.fill(image, paint.both(hide, paint.blurred(spot, 0.8)), darker(pelt, 0.62), 0.8)
+    ragged = paint.polygon(size, [(x, y) for x, y in ((64, 240), (72, 250), (78, 236), (88, 246), (90, 228),
+                                                      (100, 232), (98, 216), (70, 234))])
+    paint.fill(image, ragged, darker(pelt, 0.2))
+    top, width, height, turn = 60, 90, 118, 0.3
+    _neck(image, middle, top + height * 0.8, 200, width * 0.5, tone)
+    _face(image, middle, top, width, height, tone, (96, 64, 40), hair, (150, 82, 70), jaw=0.85, frown=7, turn=turn)
+    middle -= turn * width * 0.11  # His beard, brow and mane follow his features to the near side.
+    # A heavy brow ridge shading his eyes.
+    ridge = _oval(size, middle - 40, top + 36, middle + 40, top + 56)
+    paint.fill(image, paint.blurred(paint.shifted(ridge, 0, 6), 4), _warm_shade(tone, 0.7), 0.45)
+    _lit(image, paint.both(ridge, _box(size, 0, 0, SIDE, top + 50)), tone, soft=4, shine=0.15)
+    beard_edge = [(middle - 50, top + 70), (middle - 54, top + 110), (middle - 42, top + 136), (middle - 34, top + 128),
+                  (middle - 26, top + 156), (middle - 12, top + 142), (middle, top + 166), (middle + 12, top + 142),
+                  (middle + 26, top + 156), (middle + 34, top + 128), (middle + 42, top + 136),
+                  (middle + 54, top + 110), (middle + 50, top + 70)]
+    beard = paint.polygon(size, _curve(beard_edge, 2))
+    beard = paint.without(beard, _oval(size, middle - 30, top + 6, middle + 30, top + height * 0.8))
+    paint.shadow(image, beard, 4, 3, 0.4)
+    _lit(image, beard, hair, soft=6)
+    strands = paint.stroke(size, 2, *([(middle + x, top + 96), (middle + x * 1.25, top + 150)]
+                                      for x in (-36, -24, -12, 0, 12, 24, 36)))
+    paint.fill(image, paint.both(beard, paint.blurred(strands, 1)), darker(hair, 0.5), 0.55)
+    paint.fill(image, paint.both(beard, paint.blurred(paint.shifted(strands, -2, -1), 1)), lighter(hair, 0.45), 0.35)
+    moustache = ImageChops.lighter(_oval(size, middle - 34, top + 80, middle + 2, top + 100),
+                                   _oval(size, middle - 2, top + 80, middle + 34, top + 100))
+    _lit(image, moustache, lighter(hair, 0.1), soft=3)
+    fringe = [(middle - 52, top + 40), (middle - 54, top - 2), (middle - 20, top - 16), (middle + 22, top - 16),
+              (middle + 54, top - 2), (middle + 52, top + 40), (middle + 40, top + 20), (middle + 30, top + 34),
+              (middle + 18, top + 16), (middle + 4, top + 30), (middle - 10, top + 14), (middle - 22, top + 30),
+              (middle - 34, top + 16), (middle - 42, top + 34)]
+    crown = paint.polygon(size, _curve(fringe, 2))
+    paint.shadow(image, crown, 3, 4, 0.4)
+    _lit(image, crown, hair, soft=6, shine=0.25)
+    locks = paint.stroke(size, 2, *([(middle + x, top - 8), (middle + x * 1.15, top + 26)] for x in range(-40, 44, 10)),
+                         *([(middle + side * 60, top + y), (middle + side * 66, top + y + 40)]
+                           for side in (-1, 1) for y in (40, 90)))
+    paint.fill(image, paint.both(ImageChops.lighter(crown, locks), paint.blurred(locks, 1)), darker(hair, 0.5), 0.5)
+    brows = paint.stroke(size, 7, [(middle - 32, top + 44), (middle - 8, top + 50)],
+                         [(middle + 8, top + 50), (middle + 32, top + 44)])
+    paint.fill(image, brows, darker(hair, 0.25))
+    # A tooth on a cord at his throat, shown in the beard's parting.
+    paint.fill(image, paint.stroke(size, 2, [(middle - 22, top + 148), (middle, top + 160), (middle + 22, top + 148)]),
+               (92, 64, 40))
+    tooth = paint.polygon(size, [(middle - 6, top + 158), (middle + 6, top + 158), (middle + 1, top + 182)])
+    _lit(image, tooth, (238, 228, 204), soft=2, shine=0.3)
+    # The club on his near shoulder: a haft from his fist, swelling to a knotted head out over the shoulder.
+    haft = paint.polygon(size, _curve([(30, SIDE - 4), (48, SIDE - 2), (86, 70), (98, 24), (74, 4), (50, 14),
+                                       (56, 70)], 3))
+    paint.shadow(image, haft, 4, 4, 0.5)
+    _lit(image, haft, (150, 98, 56), soft=6, shine=0.25)
+    grain = paint.stroke(size, 1.5, [(44, 236), (70, 110), (78, 50)], [(52, 200), (66, 140)], [(64, 40), (86, 24)])
+    paint.fill(image, paint.both(haft, paint.blurred(grain, 0.8)), (96, 60, 32), 0.5)
+    for x, y, r in ((70, 40, 6), (88, 58, 5), (60, 96, 4)):  # Knots where boughs were lopped off.
+        paint.fill(image, paint.blurred(paint.both(haft, _oval(size, x - r, y - r * 0.7, x + r, y + r * 0.7)), 1.5),
+                   (96, 58, 30), 0.6)
+        paint.fill(image, paint.blurred(paint.both(haft, _oval(size, x - r - 1, y - r - 2, x + r - 2, y - r * 0.2)), 1),
+                   (196, 142, 90), 0.5)
+    arm = paint.stroke(size, 26, [(24, SIDE + 14), (40, 214)])
+    paint.shadow(image, arm, 4, 4, 0.5)
+    _skin(image, arm, tone)
+    _fist(image, (44, 200), 16, tone)
     return image.crop(image.getbbox())
 
 

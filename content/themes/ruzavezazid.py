@@ -18,7 +18,7 @@ def figures():
     giant.play("actionframe1", motion.pulse(1.2, 1.02, 1))
     looks.symbol("Score_%s_Big_Wild", giant, at=(0, picture.size[1] / 2))
     # A small figure falls onto its cell from above the reels and lands with a bounce.
-    small = sprite(art.emoji(round(looks.width * 0.8), round(looks.width * 0.8), "🧌"))
+    small = sprite(art.emoji(round(looks.width * 0.8), round(looks.width * 0.8), MACHINE.wild))
     small.play("xiahua", move=[(0, (looks.width / 2, looks.height * 3)), (DROP * 0.8, (looks.width / 2, 0), "bounceOut")],
                **motion.fade_out(DROP * 0.9, DROP * 0.1))
     looks.symbol("Score_%s_Big_Wild2", small, timelines={"xiahua": DROP})

@@ -58,6 +58,17 @@ def figures():
     if hue_gap(face(paint._emoji("🤠")), face(paint._picture("🤠"))) < 15:
         failures.append("🤠 is drawn with the set's yellow smiley's face")
 
+    # A giant of the stone age is a man: his face, wherever he stands (wild, tile and mascot), is in a skin's warm
+    # hue, where the set's troll stood green-faced.
+    SKIN_HUE = 25
+    giant = BY_KEY["RuzavezaZid"]
+    for glyph in {giant.wild, giant.tile_glyphs[0], giant.mascot} - {None, ""}:
+        picture = paint._emoji(glyph)
+        width, height = picture.size
+        hue, _ = main_hue(picture.crop((width // 4, height // 5, width * 3 // 4, height * 3 // 5)))
+        if hue_gap(hue, SKIN_HUE) > 30:
+            failures.append(f"{giant.title}: {glyph} has a face of hue {hue}, not a skin's")
+
     # A person painted in a costume sheds the colours of the set's picture under it: the witch the mage's blue, the
     # king the prince's blue tunic, the prospector the farmer's green shirt and denim.
     def share(picture, hue):
