@@ -23,6 +23,7 @@ TITLE_HEIGHT = 68
 PILL_WIDTH = 66
 # The board under a titled panel of pools: over the frame's top, clear of the cells below it and of the bar above.
 BOARD_MARGIN, BOARD_HEIGHT = 36, 84
+ROW_BOARD_HEIGHT = 92  # The board under a title that stands over its pools in a row.
 
 
 POOL_SIZE = 22
@@ -108,13 +109,18 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
 
 
 def _pools_under_title(machine, spacing, member, extras, free_look):
-    width, row_height, title_height = TITLED_POOL[0], 34, 48
+    width, row_height, title_height = TITLED_POOL[0], 34, TITLE_HEIGHT - 6
     spacing += 4
     total = 4 * width + 3 * spacing
-    # The row along the foot of the board and the title's plate over it, both within the board's height.
-    y = -BOARD_HEIGHT / 2 + row_height / 2 + 3
-    title = title_plate(machine, height=title_height, crest=False, mascot=True, widest=total)
-    title.at(0, y + row_height / 2 + title_height / 2 - 2)
+    # The row along the foot of the board and the title's plate over it, nearly as tall as a title between pools
+    # stands, its picture's foot on the row's top, where a round's bar takes the row's place; its banner fills the
+    # board above the row, which reaches a little higher and lower over the frame's top than a board beside pools.
+    y = -ROW_BOARD_HEIGHT / 2 + row_height / 2 + 3
+    # No wider than the room between the halves of a round's bar at the height of their pulse: they stand the
+    # board's height in the row's place.
+    title = title_plate(machine, height=title_height, crest=False, mascot=True,
+                        widest=2 * COUNTER_X - COUNTER_PLATE[0] * 1.1 - 8)
+    title.at(0, y + row_height / 2 + title_height / 2)
     plates, labels = [], []
     for index, tier in enumerate(reversed(TIERS)):
         x = -total / 2 + width / 2 + index * (width + spacing)
@@ -122,7 +128,7 @@ def _pools_under_title(machine, spacing, member, extras, free_look):
         plates.append(plate.at(x, y))
         labels.append(number.at(x + PILL_WIDTH / 2 + 2, y))
     header = _pool_panel(plates, labels, (total, row_height), member, extras, free_look, beside=title, rim_at=y)
-    header.stand = header_board(machine, total + BOARD_MARGIN, BOARD_HEIGHT)
+    header.stand = header_board(machine, total + BOARD_MARGIN, ROW_BOARD_HEIGHT)
     return header
 
 
