@@ -82,10 +82,11 @@ TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLow
 // the scale that every machine takes there and fits them instead, whole inside the window and no nearer the
 // reels.
 TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsualScale) {
-    // The last two stand a lit board of their figures at each side.
+    // The two before the last stand a lit board of their figures at each side, and the last, Frost Crown, its
+    // wings of frost, which a narrow window's edges cut through.
     const char* const machines[] = {"Zuvezur", "ZUZURE",    "VovivuzidAri", "Rizozur", "Zaraz",
                                     "Zevo",    "Stoneage",  "Thor",         "Dragon",  "QDragon",
-                                    "Zezi",    "DodAzezar", "NewYear",      "Vavevo"};
+                                    "Zezi",    "DodAzezar", "NewYear",      "Vavevo",  "RovozaRedizeVuva"};
     for (const int width : {1024, 1370}) {
         for (const char* key : machines) {
             SCOPED_TRACE(fmt::format("{} at {}", key, width));
