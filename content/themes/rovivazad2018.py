@@ -11,6 +11,9 @@ from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Rovivazad2018"]
 SANTA, BALL = 170, 100
+# The unlock hint's panel, and how far right of Santa's middle it may reach: within the half width that the
+# screen keeps inside the window at its right edge.
+HINT, HINT_REACH = (220, 120), 64
 SANTA_X = frame_size(MACHINE)[0] / 2 + 105  # Right of the frame; the screen brings him home from there.
 # He stands in the right-hand board's place, low, under the privileges' button at the window's right edge.
 SANTA_Y = REELS_Y - 110
@@ -31,13 +34,16 @@ def santa():
         figure.play(f"actionframe{level}", motion.pulse(0.6, 1 + 0.06 * level))
     # Shown with the hint: a sack and a note that Santa is waiting for a bigger bet.
     waiting = [icon("💤", 48, tag=107, visible=False).at(60, 80), icon("🎁", 56, tag=108, visible=False).at(-60, -60)]
+    # The hint's right edge keeps within Santa's own reach, which the screen keeps inside the window: at its
+    # right edge the hint leans over the frame rather than run off the window.
+    hint_x = HINT_REACH - HINT[0] / 2
     layout("Socre_Rovivazad2018_symbols_SantaClaus",
-           group(figure, *waiting, group(member="dialogPos").at(0, SANTA / 2 + 70), cls="Rovivazad2018SantaClaus"),
+           group(figure, *waiting, group(member="dialogPos").at(hint_x, SANTA / 2 + 70), cls="Rovivazad2018SantaClaus"),
            {f"actionframe{level}": 0.6 for level in range(4)})
 
     # The hint's amount is the child tagged 8 of the child tagged 8 of the child tagged 8 of the hint itself.
     amount_label = label("0", 28, GOLD, 150, tag=8)
-    card = group(group(sprite(art.panel(220, 120, MACHINE.palette)), amount_label.at(0, 4), tag=8).at(0, 6), tag=8)
+    card = group(group(sprite(art.panel(*HINT, MACHINE.palette)), amount_label.at(0, 4), tag=8).at(0, 6), tag=8)
     hint = group(card, label("BET FOR THE SLED", 20, CREAM, 200).at(0, 40),
                  menu(button("UNLOCK", "unlockCallback", size=(150, 46)), member="unlockMenu").at(0, -40))
     hint.play("start", motion.pop_in()).play("over", motion.pop_out())

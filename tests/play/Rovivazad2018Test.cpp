@@ -6,6 +6,7 @@
 #include "dialogs/PopUpLayer.h"
 #include "engine/io/Settings.h"
 #include "engine/layout/TimelinePlayer.h"
+#include "engine/scene/DrawnArea.h"
 #include "lobby/MainMenuScene.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/BetSelector.h"
@@ -203,6 +204,35 @@ TEST_F(Rovivazad2018Test, BelowTheFirstStepSantasHintNamesTheBetForTheSledAndUnl
     EXPECT_EQ(gameState().getLastBetValueIdx(), first);
     EXPECT_EQ(rovi()->getSantaClausActionID(), 1);
 }
+
+class Rovivazad2018Fit : public Rovivazad2018Test, public testing::WithParamInterface<engine::Size> {
+public:
+    void SetUp() override {
+        options.window = GetParam();
+        Rovivazad2018Test::SetUp();
+    }
+};
+
+// Santa stands at the window's right edge; the hint over him stands whole inside the window, whatever its
+// shape.
+TEST_P(Rovivazad2018Fit, SantasHintStandsWholeInsideTheWindow) {
+    screen().setBetCoinNum(0, false);
+    ASSERT_EQ(rovi()->getSantaClausActionID(), 0);
+    wait(1);
+    const auto hint = engine::drawnArea(find("dialogPos"));
+    ASSERT_TRUE(hint) << "no hint over Santa";
+    const engine::Size window = engine::visibleSize();
+    EXPECT_GE(hint->minX(), 0) << "the hint is cut at the left";
+    EXPECT_LE(hint->maxX(), window.width) << "the hint is cut at the right";
+    EXPECT_LE(hint->maxY(), window.height) << "the hint is cut at the top";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Rovivazad2018Fit,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1370, 768},
+                                         engine::Size{1920, 1080}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(Rovivazad2018Test, SantasSledDropsItsWildsOnASpinThatCannotBeStoppedEarlyUntilTheMachineIsLeft) {
     screen().setBetCoinNum(rovi()->sled().firstThreshold(), false);
