@@ -195,7 +195,8 @@ TEST_F(PointBoardTest, TheOutbackBoardStartsWithThreePicksAndPaysWhatItShows) {
     collectAndReturn(before, win);
 }
 
-// An outback pick counts off at once; an extra-picks prize shows the raised count a second later.
+// An outback pick counts off at once; an extra-picks prize shows the raised count a second after that
+// count-off's pulse, whose grow and shrink take 0.2 s.
 TEST_F(PointBoardTest, AnOutbackExtraPicksPrizeRaisesThePicksRowASecondAfterTheCountOff) {
     ASSERT_TRUE(openMachine("VovivuzidAri"));
     engine::director().pushScene(BonusVovododozGame::scene());
@@ -224,7 +225,9 @@ TEST_F(PointBoardTest, AnOutbackExtraPicksPrizeRaisesThePicksRowASecondAfterTheC
     wait(0.3f);
     EXPECT_EQ(game->round().picksLeft(), 4) << "three, one spent, two added";
     EXPECT_EQ(textOf("stepNum"), "2") << "the pick is counted off first";
-    wait(1);
+    wait(0.9f);
+    EXPECT_EQ(textOf("stepNum"), "2") << "the raised count waits a second after the count-off's pulse";
+    wait(0.2f);
     EXPECT_EQ(textOf("stepNum"), "4");
 }
 

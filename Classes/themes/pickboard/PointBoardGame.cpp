@@ -22,6 +22,8 @@ constexpr float kChoiceRemoveDelay = 2;
 constexpr float kGameOverDelay = 0.5f;
 constexpr float kResultDelay = 2.6f;
 constexpr float kLandingPause = 0.1f;
+/// A pulse of a number: it grows for a step, is written, and shrinks back for a step.
+constexpr float kPulseStep = 0.1f;
 
 std::size_t kindIndex(PrizeKind kind) {
     return static_cast<std::size_t>(kind);
@@ -32,12 +34,11 @@ void pulse(engine::Label* label, float scale, std::string text) {
     if (!label) {
         return;
     }
-    constexpr float kGrow = 0.1f;
-    label->run(act::sequence(act::scaleTo(kGrow, scale),
+    label->run(act::sequence(act::scaleTo(kPulseStep, scale),
                              act::call([text = std::move(text)](engine::Node* node) {
                                  static_cast<engine::Label*>(node)->setText(text);
                              }),
-                             act::scaleTo(kGrow, 1)));
+                             act::scaleTo(kPulseStep, 1)));
 }
 
 } // namespace
@@ -414,7 +415,9 @@ void PointBoardGame::showPicksLeft(float scale, float after) {
         pulse(m_picksLabel, scale, std::move(text));
         return;
     }
-    this->after(after, [this, scale, text = std::move(text)] { pulse(m_picksLabel, scale, text); });
+    // The pulse goes on from the one that counted the pick off, once that has shrunk back.
+    this->after(2 * kPulseStep + after,
+                [this, scale, text = std::move(text)] { pulse(m_picksLabel, scale, text); });
 }
 
 void PointBoardGame::gameOver() {

@@ -68,8 +68,8 @@ public:
         float flightEmits = 0;
         /// From a landing to the next pick.
         float nextPickDelay = 0.5f;
-        /// From a landing to the picks row raised by its extra picks; until then the row shows the pick
-        /// counted off.
+        /// From the end of the pulse that counts a pick off to the picks row raised by its extra picks,
+        /// shown at once where 0; until then the row shows the pick counted off.
         float extraPicksShownAfter = 0;
         const char* pickSound = nullptr;
         const char* choiceSound = nullptr;
@@ -112,7 +112,8 @@ private:
     void pickPrize(int place);
     void land(Board target);
     void showBoards();
-    /// Pulses the picks row to the count of the moment, at once or `after` that many seconds.
+    /// Pulses the picks row to the count of the moment, at once or `after` that many seconds after the
+    /// count-off's pulse.
     void showPicksLeft(float pulse, float after = 0);
     void gameOver();
 
