@@ -746,17 +746,13 @@ def _festival(s):
     s.dots(30, s.y(0.3), s.y(0.9), lighter(lamp, 0.5), (1, 3), (0.3, 0.8))
 
 
-def _stage(s):
-    s.fill_sky(darker(s.palette.dark, 0.4), s.palette.dark, darker(s.palette.dark, 0.2))
-    for x in (0.25, 0.5, 0.75):
-        beam = paint.polygon(s.size, [(s.x(x) - s.x(0.02), 0), (s.x(x) + s.x(0.02), 0), (s.x(x) + s.x(0.16), s.height),
-                                      (s.x(x) - s.x(0.16), s.height)])
-        paint.fill(s.image, paint.both(beam, s._fade_from(s.x(x), 0)), lighter(s.glow, 0.5), 0.22)
-    s.light(s.x(0.5), s.y(0.92), s.width * 0.4, s.glow, 0.35)
-    # Curtains of crimson velvet gathered at both sides, each drawn back by a gold rope with a tassel and falling in
-    # pleats, and a pleated valance along the top with a gold fringe.
+STAGE_DRAPE = 172  # The width of a curtain at the stage's side, of the widest screen's 1370.
+
+
+def _drape(s, width):
+    """A curtain of crimson velvet at the stage's left, `width` wide and as tall as the scene, falling in pleats
+    and drawn back by a gold rope with a tassel on the side towards the stage."""
     cloth = mix((150, 18, 40), s.palette.mid, 0.18)
-    width = round(s.x(0.2))
     folds = paint.canvas(width, s.height)
     pleats = 9
     pleat = width / pleats
@@ -779,29 +775,47 @@ def _stage(s):
             return 1 - 0.5 * math.sin(t / tie * math.pi / 2)
         return 0.5 + 0.3 * math.sin((t - tie) / (1 - tie) * math.pi / 2)
 
-    for side in (0, 1):
-        drape = [(0, 0)] + [(folds.width * reach(t), s.height * t) for t in (i / 40 for i in range(41))] + \
-                [(0, s.height)]
-        mask = paint.polygon(folds.size, drape)
-        piece = paint.canvas(*folds.size)
-        paint.shadow(piece, mask, 10, 0, 0.6)
-        paint.fill(piece, mask, folds)
-        # The rope round the gathered cloth, and its tassel hanging on the side towards the stage.
-        y, x = s.height * tie, folds.width * reach(tie)
-        rope = paint.stroke(folds.size, max(4, s.y(0.012)), [(0, y - s.y(0.02)), (x * 0.5, y + s.y(0.01)), (x + 4, y)])
-        paint.shadow(piece, rope, 3, 3, 0.5)
-        paint.fill(piece, rope, paint.metal(folds.size, GOLD))
-        knob = paint.ellipse(folds.size, (x - s.y(0.02), y - s.y(0.02), folds.width - x - s.y(0.02),
-                                          s.height - y - s.y(0.025)))
-        paint.fill(piece, knob, paint.metal(folds.size, GOLD))
-        tassel = paint.polygon(folds.size, [(x - s.y(0.012), y + s.y(0.02)), (x + s.y(0.012), y + s.y(0.02)),
-                                            (x + s.y(0.03), y + s.y(0.11)), (x - s.y(0.03), y + s.y(0.11))])
-        paint.shadow(piece, tassel, 3, 3, 0.5)
-        paint.fill(piece, tassel, paint.gradient(folds.size, lighter(GOLD, 0.3), GOLD, darker(GOLD, 0.4)))
-        strands = [[(x + dx * s.y(0.006), y + s.y(0.04)), (x + dx * s.y(0.0075), y + s.y(0.11))] for dx in range(-3, 4)]
-        paint.fill(piece, paint.stroke(folds.size, 1.2, *strands), darker(GOLD, 0.45), 0.7)
-        piece = piece.transpose(paint.Image.FLIP_LEFT_RIGHT) if side else piece
-        paint.place(s.image, piece, (folds.width / 2 if side == 0 else s.width - folds.width / 2, s.height / 2))
+    drape = [(0, 0)] + [(folds.width * reach(t), s.height * t) for t in (i / 40 for i in range(41))] + [(0, s.height)]
+    mask = paint.polygon(folds.size, drape)
+    piece = paint.canvas(*folds.size)
+    paint.shadow(piece, mask, 10, 0, 0.6)
+    paint.fill(piece, mask, folds)
+    # The rope round the gathered cloth, and its tassel hanging on the side towards the stage.
+    y, x = s.height * tie, folds.width * reach(tie)
+    rope = paint.stroke(folds.size, max(4, s.y(0.012)), [(0, y - s.y(0.02)), (x * 0.5, y + s.y(0.01)), (x + 4, y)])
+    paint.shadow(piece, rope, 3, 3, 0.5)
+    paint.fill(piece, rope, paint.metal(folds.size, GOLD))
+    knob = paint.ellipse(folds.size, (x - s.y(0.02), y - s.y(0.02), folds.width - x - s.y(0.02),
+                                      s.height - y - s.y(0.025)))
+    paint.fill(piece, knob, paint.metal(folds.size, GOLD))
+    tassel = paint.polygon(folds.size, [(x - s.y(0.012), y + s.y(0.02)), (x + s.y(0.012), y + s.y(0.02)),
+                                        (x + s.y(0.03), y + s.y(0.11)), (x - s.y(0.03), y + s.y(0.11))])
+    paint.shadow(piece, tassel, 3, 3, 0.5)
+    paint.fill(piece, tassel, paint.gradient(folds.size, lighter(GOLD, 0.3), GOLD, darker(GOLD, 0.4)))
+    strands = [[(x + dx * s.y(0.006), y + s.y(0.04)), (x + dx * s.y(0.0075), y + s.y(0.11))] for dx in range(-3, 4)]
+    paint.fill(piece, paint.stroke(folds.size, 1.2, *strands), darker(GOLD, 0.45), 0.7)
+    return piece
+
+
+def _stage_drape(s):
+    """The stage's left curtain, which stands at each of the window's edges (the right one its mirror), so that a
+    narrow window, which shows the picture's middle, shows it beside the frame too."""
+    paint.place(s.image, _drape(s, s.width), (s.width / 2, s.height / 2))
+
+
+def _stage(s):
+    s.fill_sky(darker(s.palette.dark, 0.4), s.palette.dark, darker(s.palette.dark, 0.2))
+    for x in (0.25, 0.5, 0.75):
+        beam = paint.polygon(s.size, [(s.x(x) - s.x(0.02), 0), (s.x(x) + s.x(0.02), 0), (s.x(x) + s.x(0.16), s.height),
+                                      (s.x(x) - s.x(0.16), s.height)])
+        paint.fill(s.image, paint.both(beam, s._fade_from(s.x(x), 0)), lighter(s.glow, 0.5), 0.22)
+    s.light(s.x(0.5), s.y(0.92), s.width * 0.4, s.glow, 0.35)
+    # Curtains of crimson velvet gathered at both sides (the pieces at the window's edges paint them again over
+    # these, so that a narrow window shows them too), and a pleated valance along the top with a gold fringe.
+    cloth = mix((150, 18, 40), s.palette.mid, 0.18)
+    piece = _drape(s, round(s.width * STAGE_DRAPE / SCREEN[0]))
+    paint.place(s.image, piece, (piece.width / 2, s.height / 2))
+    paint.place(s.image, piece.transpose(paint.Image.FLIP_LEFT_RIGHT), (s.width - piece.width / 2, s.height / 2))
     scallops = [[paint.around((x, s.y(0.06)), s.y(0.06), a) for a in range(90, 271, 15)] for x in
                 range(0, s.width + 60, 60)]
     s.layer(scallops + [[(0, 0), (s.width, 0), (s.width, s.y(0.06)), (0, s.y(0.06))]], lighter(cloth, 0.1), darker(cloth, 0.3))
@@ -2848,8 +2862,8 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
 
 
 def at_edge(kind):
-    """The side, size and foot of the scene's piece at the window's edge; None where the scene keeps all in its
-    picture."""
+    """The side ("left", "right", or "both", where the right one is the left one's mirror), size and foot of the
+    scene's piece at the window's edge; None where the scene keeps all in its picture."""
     return _AT_EDGE[kind][:3] if kind in _AT_EDGE else None
 
 
@@ -5706,6 +5720,7 @@ def _tempest_queen(s):
 
 
 _AT_EDGE["tempest"] = ("right", TEMPEST_QUEEN, TEMPEST_FOOT, _tempest_queen)
+_AT_EDGE["stage"] = ("both", (STAGE_DRAPE, SCREEN[1]), 1.0, _stage_drape)
 
 
 def _tempest(s):

@@ -264,6 +264,38 @@ TEST_F(MachineSceneTest, APieceOfTheSceneAtTheWindowsEdgeShowsBesideTheFrameAtAn
     }
 }
 
+// The stage's curtains hung in its picture at a fifth of its width a side, so that a narrow window, which
+// shows the picture's middle, showed a sliver of each: a curtain stands at each of the window's edges, its
+// gathered waist and tassel beside the frame's post at any width.
+TEST_F(MachineSceneTest, TheStagesCurtainsHangAtBothOfTheWindowsEdgesAtAnyWidth) {
+    for (const char* key : {"Zarer", "ZidaDovud", "Vuvizo", "Zoriru"}) {
+        for (const int width : {1024, 1370}) {
+            SCOPED_TRACE(fmt::format("{} at {}", key, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(openMachine(key));
+            const std::vector<engine::Node*> curtains = findAll<engine::Node>("scene_at_edge");
+            ASSERT_EQ(curtains.size(), 2u);
+            float left = static_cast<float>(width);
+            float right = 0;
+            for (const engine::Node* part : findAll<engine::Node>("machine_post")) {
+                left = std::min(left, part->worldBounds().minX());
+                right = std::max(right, part->worldBounds().maxX());
+            }
+            for (const engine::Node* curtain : curtains) {
+                const engine::Rect drawn = curtain->worldBounds();
+                const bool atTheRight = drawn.center().x > width / 2.0f;
+                EXPECT_LE(atTheRight ? width - drawn.maxX() : drawn.minX(), 1.0f) << "off the window's edge";
+                const float beside = atTheRight ? drawn.maxX() - right : left - drawn.minX();
+                EXPECT_GE(beside, 0.45f * drawn.size.width) << "the frame hides the curtain";
+            }
+            EXPECT_NE(curtains[0]->worldBounds().center().x > width / 2.0f,
+                      curtains[1]->worldBounds().center().x > width / 2.0f)
+                << "both curtains on one side";
+            quit();
+        }
+    }
+}
+
 TEST_F(MachineSceneTest, EveryScreenStartsFromTheUsualReelMotionAndAThemeKeepsItsOwn) {
     ASSERT_TRUE(openMachine("OrchardNew"));
     EXPECT_EQ(reelConfig().getNormalMoveSpeed(), 2000);
