@@ -4,6 +4,7 @@
 #include "state/Config.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <numeric>
 
@@ -218,11 +219,13 @@ void writeBack(const SymbolGrid& changed) {
     Config& config = *Config::SharedConfig();
     const int reels = std::min(changed.reels(), reelsOf(config));
     const int rows = std::min(changed.rows(), rowsOf(config));
-    for (int reel = 0; reel < reels; ++reel) {
-        for (int row = 0; row < rows; ++row) {
-            if (const MatrixPos cell{row, reel}; changed.written(cell)) {
-                config.saveSelValidSymbolType(row, reel, changed.at(cell), ICON_SAME_AS_SYMBOL);
-            }
+    // Only the cells written are visited, in the same order.
+    const std::uint64_t rowsOfReel = (std::uint64_t{1} << std::clamp(rows, 0, kMaxRows)) - 1;
+    for (int reel = 0; reel < std::min(reels, kMaxReels); ++reel) {
+        for (std::uint64_t written = changed.writtenCells() >> (reel * kMaxRows) & rowsOfReel; written != 0;
+             written &= written - 1) {
+            const int row = std::countr_zero(written);
+            config.saveSelValidSymbolType(row, reel, changed.at({row, reel}), ICON_SAME_AS_SYMBOL);
         }
     }
 }

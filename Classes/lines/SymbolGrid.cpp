@@ -1,6 +1,7 @@
 #include "lines/SymbolGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 SymbolGrid::SymbolGrid(int rows, int reels)
@@ -17,6 +18,20 @@ SymbolGrid::SymbolGrid(const std::vector<int>& rowsOnReel, int rows)
 void SymbolGrid::putAll(const std::vector<MatrixPos>& cells, TAG_SYMBOL_TYPE type) {
     for (const MatrixPos& cell : cells) {
         put(cell, type);
+    }
+}
+
+void SymbolGrid::putFrom(const SymbolGrid& from, std::uint64_t cells) {
+    const int reels = std::min(m_reels, from.m_reels);
+    for (int reel = 0; reel < reels; ++reel) {
+        const int rows = std::min(m_rowsOn[reel], from.m_rows);
+        // The reel's cells of the set, a bit a row.
+        std::uint64_t onReel = cells >> (reel * kMaxRows) & ((std::uint64_t{1} << rows) - 1);
+        m_written |= onReel << (reel * kMaxRows);
+        for (; onReel != 0; onReel &= onReel - 1) {
+            const int row = std::countr_zero(onReel);
+            m_cells[reel][row] = from.m_cells[reel][row];
+        }
     }
 }
 

@@ -58,6 +58,12 @@ public:
     bool written(const MatrixPos& cell) const { return contains(cell) && (m_written >> bit(cell) & 1) != 0; }
     /// Whether `put` wrote any cell since the grid was made or last `settled`.
     bool anyWritten() const { return m_written != 0; }
+    /// The cells that `put` wrote since, as a set of cells: a bit for each, that of row r on reel n being
+    /// bit n * kMaxRows + r.
+    std::uint64_t writtenCells() const { return m_written; }
+    /// Writes each of the `cells` (a set as `writtenCells` gives one) that the reels show and `from`'s window
+    /// holds with the symbol `from` holds there, as `put` does: for a grid that takes many cells back.
+    void putFrom(const SymbolGrid& from, std::uint64_t cells);
     /// Forgets what was written.
     void settle() { m_written = 0; }
 

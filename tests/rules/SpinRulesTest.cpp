@@ -85,6 +85,37 @@ TEST(SymbolGrid, FindsASymbolOnEveryCellOfTheWindowAndNowhereElse) {
     }
 }
 
+TEST(SymbolGrid, TakesTheCellsOfASetBackFromAnotherGridWhereBothHoldThem) {
+    // Each cell of the set as `put` writes it from the other grid, on windows of other shapes and with bits
+    // of the set off both windows; no other cell changes.
+    const std::vector<std::vector<int>> shapes = {
+        std::vector<int>(kMaxReels, kMaxRows), {3, 4, 3}, {4, 4, 4, 4, 4}, {2, 5}, {}};
+    std::uint64_t cells = 0x9e3779b97f4a7c15;
+    for (const std::vector<int>& into : shapes) {
+        for (const std::vector<int>& from : shapes) {
+            SymbolGrid source(from);
+            source.fill([](int row, int reel) { return (row * 3 + reel) % 12; });
+            cells = cells * 6364136223846793005 + 1442695040888963407;
+            SymbolGrid taken(into);
+            taken.put({0, 0}, SYMBOL_BONUS);
+            SymbolGrid expected = taken;
+            taken.putFrom(source, cells);
+            for (int reel = 0; reel < kMaxReels; ++reel) {
+                for (int row = 0; row < kMaxRows; ++row) {
+                    const MatrixPos cell{row, reel};
+                    if ((cells >> (reel * kMaxRows + row) & 1) != 0 && row < expected.rowsOn(reel) &&
+                        source.contains(cell)) {
+                        expected.put(cell, source.at(cell));
+                    }
+                }
+            }
+            EXPECT_EQ(taken, expected) << into.size() << " reels from " << from.size();
+            EXPECT_EQ(taken.writtenCells(), expected.writtenCells())
+                << into.size() << " reels from " << from.size();
+        }
+    }
+}
+
 class PricingAgain : public testing::Test {
 public:
     Spin spinOf(const std::vector<std::string>& picture) {

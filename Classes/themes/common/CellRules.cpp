@@ -1,5 +1,7 @@
 #include "themes/common/CellRules.h"
 
+#include "engine/core/Random.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -170,6 +172,35 @@ int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_T
             if (const MatrixPos cell{.x = row, .y = reel}; grid.at(cell) == type) {
                 grid.put(cell, drawPaySymbolOtherThan(random, type));
                 ++replaced;
+            }
+        }
+    }
+    return replaced;
+}
+
+int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type,
+                          std::uint64_t overwritten) {
+    if (!grid.shows(type)) {
+        return 0;
+    }
+    // Another symbol's replacement takes one value, as the first of the nine it draws is other than it; a
+    // pay symbol's is drawn again while it is itself, so its count is known only once drawn.
+    const bool oneValueEach = !isPaySymbol(type);
+    int replaced = 0;
+    for (int reel = 0; reel < grid.reels(); ++reel) {
+        for (int row = 0; row < grid.rowsOn(reel); ++row) {
+            if (row >= grid.rows() || reel >= kMaxReels) {
+                __builtin_unreachable();
+            }
+            if (const MatrixPos cell{.x = row, .y = reel}; grid.at(cell) == type) {
+                ++replaced;
+                if ((overwritten >> (reel * kMaxRows + row) & 1) == 0) {
+                    grid.put(cell, drawPaySymbolOtherThan(random, type));
+                } else if (oneValueEach) {
+                    random.skip(1);
+                } else {
+                    drawPaySymbolOtherThan(random, type);
+                }
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -191,6 +192,12 @@ TAG_SYMBOL_TYPE drawPaySymbolOtherThan(engine::Random& random, TAG_SYMBOL_TYPE t
 
 /// Gives every cell that holds `type` a pay symbol other than it, and says how many there were.
 int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type);
+/// The same draws, for a grid whose cells `overwritten` (a set as `SymbolGrid::writtenCells` gives one) the
+/// caller writes over next: their replacements are drawn as before, so that every later draw stays the same,
+/// but neither made nor written where the draw's count of values is known without them. Says how many cells
+/// held `type`, those among them too.
+int replaceWithPaySymbols(engine::Random& random, SymbolGrid& grid, TAG_SYMBOL_TYPE type,
+                          std::uint64_t overwritten);
 
 /// Writes `type` into every cell that the reel shows, and gives those cells.
 std::vector<MatrixPos> fillReel(SymbolGrid& grid, int reel, TAG_SYMBOL_TYPE type);

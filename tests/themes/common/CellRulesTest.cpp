@@ -187,6 +187,51 @@ TEST_F(CellRulesTest, ReplacingATypeWritesPaySymbolsOtherThanIt) {
     EXPECT_EQ(grid.holding({SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD}).size(), 0U);
 }
 
+TEST(CellRules, ReplacingATypeUnderCellsWrittenOverTakesTheSameDrawsAndWritesOnlyTheOthers) {
+    // Random grids of wilds, bonuses and pay symbols, on a full window and one with short reels, with random
+    // cells to be written over; the replacement of a symbol that is not a pay symbol and of one that is
+    // (whose draw is drawn again while it is itself). Each must leave the cells not written over as the
+    // plain replacement does, write none of the others, and leave the source where it leaves it.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 chance(seed);
+    const std::vector<std::vector<int>> shapes = {{3, 3, 3, 3, 3}, {4, 4, 4, 4, 4}, {3, 4, 5, 4, 3}};
+    for (int round = 0; round < 300; ++round) {
+        const std::vector<int>& shape = shapes[static_cast<std::size_t>(round) % shapes.size()];
+        SymbolGrid grid(shape);
+        const TAG_SYMBOL_TYPE symbols[] = {SYMBOL_WILD,    SYMBOL_WILD,    SYMBOL_BONUS,
+                                           SYMBOL_SCORE_1, SYMBOL_SCORE_9, 4};
+        grid.fill([&](int /*row*/, int /*reel*/) { return symbols[chance() % std::size(symbols)]; });
+        const std::uint64_t overwritten = std::uint64_t{chance()} << 32 | chance();
+        const TAG_SYMBOL_TYPE type = round % 3 == 2 ? SYMBOL_SCORE_1 : SYMBOL_WILD;
+        const std::uint64_t from = chance();
+
+        SymbolGrid plain = grid;
+        engine::Random plainDraws(from);
+        const int replaced = replaceWithPaySymbols(plainDraws, plain, type);
+        SymbolGrid spared = grid;
+        engine::Random sparedDraws(from);
+        ASSERT_EQ(replaceWithPaySymbols(sparedDraws, spared, type, overwritten), replaced)
+            << "round " << round;
+        ASSERT_EQ(sparedDraws.next(), plainDraws.next())
+            << "round " << round << " took another count of values";
+        for (int reel = 0; reel < grid.reels(); ++reel) {
+            for (int row = 0; row < grid.rows(); ++row) {
+                const MatrixPos cell{.x = row, .y = reel};
+                if ((overwritten >> (reel * kMaxRows + row) & 1) != 0) {
+                    ASSERT_EQ(spared.at(cell), grid.at(cell))
+                        << "round " << round << ", row " << row << ", reel " << reel;
+                    ASSERT_FALSE(spared.written(cell)) << "round " << round;
+                } else {
+                    ASSERT_EQ(spared.at(cell), plain.at(cell))
+                        << "round " << round << ", row " << row << ", reel " << reel;
+                    ASSERT_EQ(spared.written(cell), plain.written(cell)) << "round " << round;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CellRulesTest, WritingAtRandomTakesDistinctCellsAndNoMoreThanThereAre) {
     SymbolGrid grid = gridOf({"11111", "11111", "11111"});
     const std::vector<MatrixPos> written = writeAtRandom(m_random, grid, grid.cells(), 4, SYMBOL_WILD);

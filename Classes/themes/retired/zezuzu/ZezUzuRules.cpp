@@ -56,25 +56,22 @@ void ZezUzuRules::keepDrawn(const SymbolGrid& grid, bool standsAsPriced) {
 }
 
 void ZezUzuRules::repeatValidSymbolToNextData(SymbolGrid& grid, engine::Random& random) const {
-    replaceWithPaySymbols(random, grid, SYMBOL_WILD);
     if (!m_keptGrid) {
+        replaceWithPaySymbols(random, grid, SYMBOL_WILD);
         return;
     }
     const SymbolGrid& kept = *m_keptGrid;
-    for (int reel = 0; reel < grid.reels() && reel < kMaxReels; ++reel) {
-        // The cells of the reel that the kept grid has, and the bits of those that won.
-        const int rows = reel < kept.reels() ? std::min({grid.rowsOn(reel), kept.rows(), kMaxRows}) : 0;
-        const std::uint64_t inLine = m_inLineCells >> (reel * kMaxRows);
-        for (int row = 0; row < rows; ++row) {
-            // The cell lies in both windows: its bounds were read once, above.
-            if (row >= grid.rows() || row >= kept.rows() || reel >= grid.reels() || reel >= kept.reels()) {
-                __builtin_unreachable();
-            }
-            if ((inLine >> row & 1) == 0) {
-                grid.put({.x = row, .y = reel}, kept.at({.x = row, .y = reel}));
-            }
-        }
+    // The cells that won nothing, in the kept grid's window.
+    const std::uint64_t keptRows = (std::uint64_t{1} << std::min(kept.rows(), kMaxRows)) - 1;
+    std::uint64_t frozen = 0;
+    for (int reel = 0; reel < std::min(kept.reels(), kMaxReels); ++reel) {
+        frozen |= keptRows << (reel * kMaxRows);
     }
+    frozen &= ~m_inLineCells;
+    // Every drawn wild goes, also a frozen one, whose replacement's draw is taken though the kept grid shows
+    // again over it.
+    replaceWithPaySymbols(random, grid, SYMBOL_WILD, frozen);
+    grid.putFrom(kept, frozen);
 }
 
 // ---- When the reels have stopped.

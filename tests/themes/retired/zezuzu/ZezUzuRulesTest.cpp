@@ -4,6 +4,7 @@
 #include "themes/retired/zezuzu/ZezUzuRules.h"
 
 #include "tests/themes/common/SpinFixture.h"
+#include "themes/common/CellRules.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,28 @@ TEST_F(ZezUzuRulesTest, AWinFreezesTheCellsThatWonNothingAndTheRespinKeepsThemWh
     Spin next = spinOf({"66666", "66666", "66666", "66666"});
     m_rules.drawn(next);
     EXPECT_FALSE(next.grid.shows(0)) << "nothing of the lost spin comes back";
+}
+
+TEST_F(ZezUzuRulesTest, ARespinTakesTheDrawOfEveryWildItDrewAFrozenOneToo) {
+    const Spin won = play({"01234", "56780", "88834", "12345"});
+    ASSERT_THAT(m_rules.inLinePos(), SizeIs(3));
+    // Wilds on frozen cells before, between and after those on winning cells: each takes its value, in the
+    // order of the cells, as the replacement of every drawn wild would; the frozen ones show the won spin.
+    const pictures::Picture drawn = {"W6W66", "6W66W", "WWW6W", "66W6W"};
+    SymbolGrid everyWild = spinOf(drawn).grid;
+    engine::Random expected = m_random;
+    rulekit::replaceWithPaySymbols(expected, everyWild, SYMBOL_WILD);
+
+    Spin respin = spinOf(drawn);
+    m_rules.drawn(respin);
+    EXPECT_EQ(m_random.next(), expected.next()) << "a frozen wild's draw was not taken";
+    for (const MatrixPos& cell : m_rules.inLinePos()) {
+        EXPECT_EQ(respin.grid.at(cell), everyWild.at(cell)) << "a winning wild takes the value it would";
+    }
+    for (const MatrixPos& cell : m_rules.getNotInLinePos()) {
+        EXPECT_EQ(respin.grid.at(cell), won.grid.at(cell));
+        EXPECT_TRUE(respin.grid.written(cell)) << "a frozen cell goes back to the game";
+    }
 }
 
 TEST_F(ZezUzuRulesTest, AWholeWinningGridFreezesNothingAndAWinningWildTakesItsReelsOtherWildsAlong) {
