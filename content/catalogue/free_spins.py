@@ -56,7 +56,7 @@ ROWS = [
             cabinet={"shape": "spires", "banner": "gem", "crest": "none", "finial": "gem"}),
     # Swan Ballet: a ballet's stage between curtains, under an opera house's dome and a swan's wings.
     Machine("ZidaDovud", "Swan Ballet", "🩰 🎻 🌹 🎀 🪞", palette(284, CREAM, saturation=0.7), "🦢", "🌙", slot_mode=38,
-            features=RISING_SYMBOL, pay_scale=0.605, flank="none",
+            features=RISING_SYMBOL, pay_scale=0.605, flank="none", scene="ballet",
             cabinet={"shape": "dome", "banner": "plate", "crest": "wings", "finial": "crown"}),
 
     # Reels that turn wild.

@@ -151,7 +151,7 @@ ROWS = [
             features={**bonuses(14, 3), "rand_change_to_wild_prob": weights(0, 30, 35, 25, 10),
                       "free_spin_bonus_change_big_wild_prob": weights(0, 60, 30, 10),
                       "random_special_show_col_prob": ANY_REEL},
-            scene="stage", frame="gold", ornament="bulbs", tile="rounded", letters="candy", face="deco"),
+            scene="bigtop", frame="gold", ornament="bulbs", tile="rounded", letters="candy", face="deco"),
     # A bonus symbol lays the magnifier on the reels: it searches a square of four cells, up to four of which turn
     # wild; in free spins a bonus symbol may be added.
     Machine("Zazaro", "Sleuth's Lens", "🕵️ 🎩 🗝️ 📜 🕯️‍🔍", palette(214, COPPER, -12, 0.75), wild="👣", scatter="🚂",

@@ -18,7 +18,7 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
           "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden",
           "harvest", "apiary", "pyramid", "bazaar", "summit", "camp",
           "courtyard", "cave", "patch", "ballroom", "rooftops", "candyland", "newyear", "tempest", "hollow", "olympus",
-          "glade", "vale")
+          "glade", "vale", "ballet", "bigtop", "carnival")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -71,6 +71,7 @@ _SCENE_FRAMES = {
     "peaks": ("stone", "silver", "bronze"), "forest": ("wood", "jade", "bronze"), "jungle": ("wood", "jade", "gold"),
     "snow": ("ice", "silver"), "city": ("neon", "silver", "gold"), "space": ("neon", "silver", "ice"),
     "temple": ("stone", "gold", "jade"), "festival": ("gold", "bronze", "jade"), "stage": ("gold", "silver", "bronze"),
+    "ballet": ("gold", "silver", "bronze"), "bigtop": ("gold", "silver", "bronze"), "carnival": ("gold", "silver", "bronze"),
     "party": ("neon", "candy", "gold"), "haunted": ("stone", "neon", "silver"), "castle": ("stone", "gold", "silver"),
     "volcano": ("stone", "bronze"), "storm": ("neon", "silver", "stone"),
     "board": ("gold", "silver", "stone"), "rails": ("wood", "bronze", "gold"), "bog": ("jade", "bronze", "wood"),
@@ -112,7 +113,8 @@ _SCENE_FACES = {
     "savanna": ("bookman", "spartan"), "sea": ("regal", "bookman"), "deep": ("regal", "spartan"),
     "peaks": ("classic", "tall"), "forest": ("bookman", "regal"), "jungle": ("spartan", "bookman"),
     "snow": ("regal", "script"), "city": ("deco", "tall"), "space": ("deco", "tall"), "temple": ("classic", "regal"),
-    "festival": ("classic", "spartan"), "stage": ("script", "regal"), "party": ("spartan", "deco"),
+    "festival": ("classic", "spartan"), "stage": ("script", "regal"), "ballet": ("script", "regal"), "bigtop": ("script", "regal"),
+    "carnival": ("script", "regal"), "party": ("spartan", "deco"),
     "haunted": ("bookman", "classic"), "castle": ("regal", "classic"), "volcano": ("tall", "classic"), "storm": ("tall", "deco"),
     "board": ("regal", "classic"), "rails": ("bookman", "tall"), "bog": ("script", "bookman"), "vault": ("deco", "classic"),
     "graveyard": ("tall", "classic"), "farm": ("bookman", "spartan"), "reef": ("regal", "spartan"),

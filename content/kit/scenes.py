@@ -9,6 +9,7 @@ import colorsys
 import functools
 import math
 import random
+from typing import NamedTuple
 
 from PIL import Image, ImageChops
 
@@ -749,17 +750,40 @@ def _festival(s):
 STAGE_DRAPE = 172  # The width of a curtain at the stage's side, of the widest screen's 1370.
 
 
-def _drape(s, width):
-    """A curtain of crimson velvet at the stage's left, `width` wide and as tall as the scene, falling in pleats
-    and drawn back by a gold rope with a tassel on the side towards the stage."""
-    cloth = mix((150, 18, 40), s.palette.mid, 0.18)
+class Stage(NamedTuple):
+    """How a stage is dressed: its curtains' cloth, and the stripe of a second cloth sewn between its pleats where
+    it has one; the metal of its ropes, tassels and fringe; what is sewn over the cloth; and the valance's hem."""
+    cloth: tuple
+    trim: tuple = GOLD
+    stripe: tuple | None = None
+    sewn: str = "plain"  # "plain", "lattice" (a harlequin's diamonds in the trim) or "stars" (spangles).
+    hem: str = "scallops"  # "scallops" or "points", the pennants of a tent's eaves.
+
+
+STAGES = {
+    # The theatre's: crimson velvet and gold.
+    "stage": Stage((150, 18, 40)),
+    # The ballet's: midnight-blue velvet spangled with silver stars, silver ropes and fringe.
+    "ballet": Stage((34, 40, 110), (214, 222, 236), sewn="stars"),
+    # The big top's: its canvas in red and cream stripes, gold ropes, and pennant points along its eaves.
+    "bigtop": Stage((196, 30, 36), GOLD, stripe=(246, 232, 200), hem="points"),
+    # The carnival's: violet velvet sewn with a harlequin's gold diamonds.
+    "carnival": Stage((96, 24, 110), GOLD, sewn="lattice"),
+}
+
+
+def _drape(s, width, dress):
+    """A curtain of the stage's cloth at its left, `width` wide and as tall as the scene, falling in pleats and
+    drawn back by a rope with a tassel on the side towards the stage."""
+    cloth, trim = mix(dress.cloth, s.palette.mid, 0.18), dress.trim
     folds = paint.canvas(width, s.height)
     pleats = 9
     pleat = width / pleats
     for index in range(pleats):
         # Across a pleat: into the shade of the valley, up to the light on its ridge, and round into shade again.
-        across = paint.gradient((s.height, round(pleat) + 1), darker(cloth, 0.6), lighter(cloth, 0.22), cloth,
-                                darker(cloth, 0.35), darker(cloth, 0.65))
+        own = mix(dress.stripe, s.palette.light, 0.1) if dress.stripe and index % 2 else cloth
+        across = paint.gradient((s.height, round(pleat) + 1), darker(own, 0.6), lighter(own, 0.22), own,
+                                darker(own, 0.35), darker(own, 0.65))
         folds.paste(across.transpose(paint.Image.ROTATE_90), (round(index * pleat), 0))
     down = paint.gradient(folds.size, lighter(cloth, 0.1), cloth, darker(cloth, 0.35))
     paint.fill(folds, paint.Image.new("L", folds.size, 255), down, 0.35)
@@ -767,6 +791,16 @@ def _drape(s, width):
     paint.fill(folds, paint.stroke(folds.size, 2, *valleys), darker(cloth, 0.75), 0.7)
     ridges = [[(index * pleat + pleat * 0.3, 0), (index * pleat + pleat * 0.3, s.height)] for index in range(pleats)]
     paint.fill(folds, paint.blurred(paint.stroke(folds.size, 2, *ridges), 1.5), lighter(cloth, 0.45), 0.45)
+    if dress.sewn == "lattice":
+        step = pleat * 2
+        lines = [[(x, 0), (x + s.height, s.height)] for x in range(-s.height, width + 1, round(step))] + \
+                [[(x, 0), (x - s.height, s.height)] for x in range(0, width + s.height + 1, round(step))]
+        paint.fill(folds, paint.stroke(folds.size, 2, *lines), lighter(trim, 0.1), 0.55)
+    elif dress.sewn == "stars":
+        chance = random.Random(width)
+        stars = [paint.star_points((chance.uniform(0, width), chance.uniform(0, s.height)), r, r * 0.42)
+                 for r in (chance.uniform(2.5, 5.5) for _ in range(round(width * s.height / 1800)))]
+        paint.fill(folds, paint.polygon(folds.size, *stars), lighter(trim, 0.2), 0.8)
     tie = 0.62  # Where the rope draws the curtain in, of the height.
 
     def reach(t):
@@ -784,47 +818,60 @@ def _drape(s, width):
     y, x = s.height * tie, folds.width * reach(tie)
     rope = paint.stroke(folds.size, max(4, s.y(0.012)), [(0, y - s.y(0.02)), (x * 0.5, y + s.y(0.01)), (x + 4, y)])
     paint.shadow(piece, rope, 3, 3, 0.5)
-    paint.fill(piece, rope, paint.metal(folds.size, GOLD))
+    paint.fill(piece, rope, paint.metal(folds.size, trim))
     knob = paint.ellipse(folds.size, (x - s.y(0.02), y - s.y(0.02), folds.width - x - s.y(0.02),
                                       s.height - y - s.y(0.025)))
-    paint.fill(piece, knob, paint.metal(folds.size, GOLD))
+    paint.fill(piece, knob, paint.metal(folds.size, trim))
     tassel = paint.polygon(folds.size, [(x - s.y(0.012), y + s.y(0.02)), (x + s.y(0.012), y + s.y(0.02)),
                                         (x + s.y(0.03), y + s.y(0.11)), (x - s.y(0.03), y + s.y(0.11))])
     paint.shadow(piece, tassel, 3, 3, 0.5)
-    paint.fill(piece, tassel, paint.gradient(folds.size, lighter(GOLD, 0.3), GOLD, darker(GOLD, 0.4)))
+    paint.fill(piece, tassel, paint.gradient(folds.size, lighter(trim, 0.3), trim, darker(trim, 0.4)))
     strands = [[(x + dx * s.y(0.006), y + s.y(0.04)), (x + dx * s.y(0.0075), y + s.y(0.11))] for dx in range(-3, 4)]
-    paint.fill(piece, paint.stroke(folds.size, 1.2, *strands), darker(GOLD, 0.45), 0.7)
+    paint.fill(piece, paint.stroke(folds.size, 1.2, *strands), darker(trim, 0.45), 0.7)
     return piece
 
 
-def _stage_drape(s):
+def _stage_drape(s, dress):
     """The stage's left curtain, which stands at each of the window's edges (the right one its mirror), so that a
     narrow window, which shows the picture's middle, shows it beside the frame too."""
-    paint.place(s.image, _drape(s, s.width), (s.width / 2, s.height / 2))
+    paint.place(s.image, _drape(s, s.width, dress), (s.width / 2, s.height / 2))
 
 
-def _stage(s):
+def _stage(s, dress):
     s.fill_sky(darker(s.palette.dark, 0.4), s.palette.dark, darker(s.palette.dark, 0.2))
     for x in (0.25, 0.5, 0.75):
         beam = paint.polygon(s.size, [(s.x(x) - s.x(0.02), 0), (s.x(x) + s.x(0.02), 0), (s.x(x) + s.x(0.16), s.height),
                                       (s.x(x) - s.x(0.16), s.height)])
         paint.fill(s.image, paint.both(beam, s._fade_from(s.x(x), 0)), lighter(s.glow, 0.5), 0.22)
     s.light(s.x(0.5), s.y(0.92), s.width * 0.4, s.glow, 0.35)
-    # Curtains of crimson velvet gathered at both sides (the pieces at the window's edges paint them again over
-    # these, so that a narrow window shows them too), and a pleated valance along the top with a gold fringe.
-    cloth = mix((150, 18, 40), s.palette.mid, 0.18)
-    piece = _drape(s, round(s.width * STAGE_DRAPE / SCREEN[0]))
+    # Curtains of the stage's cloth gathered at both sides (the pieces at the window's edges paint them again over
+    # these, so that a narrow window shows them too), and a pleated valance along the top with a fringe.
+    cloth, trim = mix(dress.cloth, s.palette.mid, 0.18), dress.trim
+    piece = _drape(s, round(s.width * STAGE_DRAPE / SCREEN[0]), dress)
     paint.place(s.image, piece, (piece.width / 2, s.height / 2))
     paint.place(s.image, piece.transpose(paint.Image.FLIP_LEFT_RIGHT), (s.width - piece.width / 2, s.height / 2))
-    scallops = [[paint.around((x, s.y(0.06)), s.y(0.06), a) for a in range(90, 271, 15)] for x in
-                range(0, s.width + 60, 60)]
-    s.layer(scallops + [[(0, 0), (s.width, 0), (s.width, s.y(0.06)), (0, s.y(0.06))]], lighter(cloth, 0.1), darker(cloth, 0.3))
-    # The valance's own pleats, and a fringe of gold along its scalloped hem.
-    valance = paint.polygon(s.size, *scallops, [(0, 0), (s.width, 0), (s.width, s.y(0.06)), (0, s.y(0.06))])
-    creases = [[(x + 30, 0), (x + 30, s.y(0.1))] for x in range(0, s.width + 60, 60)]
-    paint.fill(s.image, paint.both(valance, paint.blurred(paint.stroke(s.size, 4, *creases), 3)), darker(cloth, 0.6), 0.6)
-    hem = [[paint.around((x, s.y(0.06)), s.y(0.06), a) for a in range(90, 271, 15)] for x in range(0, s.width + 60, 60)]
-    paint.fill(s.image, paint.stroke(s.size, max(3, s.y(0.007)), *hem), paint.metal(s.size, GOLD), 0.95)
+    drop, step = s.y(0.06), 60
+    top = [(0, 0), (s.width, 0), (s.width, drop), (0, drop)]
+    if dress.hem == "points":
+        # A tent's eaves: pennant points, each of the stripes' cloths in turn.
+        points = [[(x, drop - 2), (x + step, drop - 2), (x + step / 2, drop * 1.9)] for x in range(0, s.width + step, step)]
+        s.layer([top], lighter(cloth, 0.1), darker(cloth, 0.3))
+        for index, colour in enumerate((cloth, dress.stripe or cloth)):
+            s.layer(points[index::2], lighter(colour, 0.1), darker(colour, 0.3))
+        hem = [[(x, drop - 2), (x + step / 2, drop * 1.9), (x + step, drop - 2)] for x in range(0, s.width + step, step)]
+        paint.fill(s.image, paint.stroke(s.size, max(3, s.y(0.006)), *hem), paint.metal(s.size, trim), 0.95)
+    else:
+        scallops = [[paint.around((x, drop), drop, a) for a in range(90, 271, 15)] for x in range(0, s.width + step, step)]
+        s.layer(scallops + [top], lighter(cloth, 0.1), darker(cloth, 0.3))
+        # The valance's own pleats, and a fringe along its scalloped hem.
+        valance = paint.polygon(s.size, *scallops, top)
+        creases = [[(x + 30, 0), (x + 30, s.y(0.1))] for x in range(0, s.width + step, step)]
+        paint.fill(s.image, paint.both(valance, paint.blurred(paint.stroke(s.size, 4, *creases), 3)), darker(cloth, 0.6), 0.6)
+        if dress.sewn == "stars":
+            spangles = [paint.star_points((x + 30, drop * 0.9), drop * 0.22, drop * 0.09) for x in range(0, s.width + step, step)]
+            paint.fill(s.image, paint.polygon(s.size, *spangles), lighter(trim, 0.2), 0.9)
+        hem = [[paint.around((x, drop), drop, a) for a in range(90, 271, 15)] for x in range(0, s.width + step, step)]
+        paint.fill(s.image, paint.stroke(s.size, max(3, s.y(0.007)), *hem), paint.metal(s.size, trim), 0.95)
     paint.fill(s.image, paint.stroke(s.size, 3, [(0, s.y(0.065)), (s.width, s.y(0.065))]), s.palette.accent, 0.9)
 
 
@@ -5720,7 +5767,8 @@ def _tempest_queen(s):
 
 
 _AT_EDGE["tempest"] = ("right", TEMPEST_QUEEN, TEMPEST_FOOT, _tempest_queen)
-_AT_EDGE["stage"] = ("both", (STAGE_DRAPE, SCREEN[1]), 1.0, _stage_drape)
+for _kind, _dress in STAGES.items():
+    _AT_EDGE[_kind] = ("both", (STAGE_DRAPE, SCREEN[1]), 1.0, functools.partial(_stage_drape, dress=_dress))
 
 
 def _tempest(s):
@@ -6501,7 +6549,7 @@ def _vale(s):
 
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
-             "temple": _temple, "festival": _festival, "stage": _stage, "party": _party, "haunted": _haunted,
+             "temple": _temple, "festival": _festival, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
@@ -6510,7 +6558,8 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
              "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,
              "candyland": _candyland, "tempest": _tempest, "hollow": _hollow, "olympus": _olympus,
-             "glade": _glade, "vale": _vale}
+             "glade": _glade, "vale": _vale,
+             **{kind: functools.partial(_stage, dress=dress) for kind, dress in STAGES.items()}}
 
 
 @painter(colors=256)

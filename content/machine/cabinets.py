@@ -101,7 +101,8 @@ VARIATIONS = {
         "canyon": {"shape": "mesas", "flank": "torches"}, "city": {"shape": "dome", "flank": "towers"},
         "forest": {"shape": "gable", "flank": "torches"}, "jungle": {"shape": "dome", "flank": "torches"},
         "hills": {"shape": "dome", "flank": "pennants"}, "party": {"shape": "hearts", "flank": "pennants"},
-        "stage": {"shape": "dome", "flank": "none"}, "dunes": {"shape": "steps", "flank": "pennants"},
+        "stage": {"shape": "dome", "flank": "none"}, "bigtop": {"shape": "dome", "flank": "none"},
+        "dunes": {"shape": "steps", "flank": "pennants"},
         "sea": {"shape": "waves", "flank": "none"}, "harvest": {"shape": "dome", "flank": "none"},
         "cave": {"shape": "mesas", "flank": "none"},
     },
@@ -131,7 +132,7 @@ VARIATIONS = {
     "cascades": {"pyramid": {"flank": "none"}, "dunes": {"flank": "torches"}, "city": {"flank": "none"},
                  "jungle": {"flank": "torches"}},
     "features": {
-        "jungle": {"flank": "torches"}, "stage": {"shape": "dome"}, "city": {"flank": "towers"},
+        "jungle": {"flank": "torches"}, "stage": {"shape": "dome"}, "carnival": {"shape": "dome"}, "city": {"flank": "towers"},
         "peaks": {"shape": "peaks", "flank": "none"}, "courtyard": {"flank": "none"},
     },
 }

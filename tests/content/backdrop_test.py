@@ -13,7 +13,8 @@ Firefly Hollow in the pine forest that eight other machines share, a flat dark-g
 plain disc of a moon; Olympus Bolts stood among the colonnades that Sun Chariot and a retired machine share, where
 its gods' mountain is; Firefly Glade and Wizard's Vow stood in that pine forest too, a fairies' glade and a wizard's
 vale each shown as a field of triangles; and Lucky Dice stood before the stage's curtains, which three other machines
-share, as before a plain beige wall.
+share, as before a plain beige wall, and the stage's four machines could not be told apart under its one crimson
+curtain.
 So no other machine of the lobby names the scene that each of them names,
 and the sides that the reels leave show it in detail: the mean of their edges, which flat shapes under soft light
 keep low, reaches what a painted place of trees, boards or waves gives there, and does so too in the strips that a
@@ -60,7 +61,10 @@ NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
          "HolyRing": "stood in the pine forest's flat field of triangle trees, with no wizard's tower or stones in sight"}
 # Scenes that several machines share, named for how a player met them: each machine that stands in one shows it in
 # detail too.
-SHARED_NAMED = {"stage": "showed Lucky Dice's curtains as a plain beige wall under a valance"}
+SHARED_NAMED = {kind: "showed Lucky Dice's curtains as a plain beige wall under a valance"
+                for kind in ("stage", "ballet", "bigtop", "carnival")}
+# The stage's machines, which a player could not tell apart under one crimson curtain and valance.
+STAGED = ("Zarer", "ZidaDovud", "Vuvizo", "Zoriru")
 # The mean edge at half size over each side that the reels leave. The flat backdrops measured 3 to 5 on their
 # plainer side, the painted places 7 or more.
 DETAIL = 6.0
@@ -99,6 +103,12 @@ for scene, complaint in SHARED_NAMED.items():
         if plainer < DETAIL:
             failures.append(f"{machine.title}: the {scene} scene ({complaint}) shows {plainer:.1f} of edges at its "
                             f"plainer side, under {DETAIL}")
+
+for at, key in enumerate(STAGED):
+    for other in STAGED[at + 1:]:
+        if BY_KEY[key].look.scene == BY_KEY[other].look.scene:
+            failures.append(f"{BY_KEY[key].title} and {BY_KEY[other].title} hang the {BY_KEY[key].look.scene} scene's "
+                            f"one curtain")
 
 print("\n".join(failures) or f"{len(NAMED)} machines named for their backdrops stand in painted scenes of their own, "
       f"and every machine of the {', '.join(SHARED_NAMED)} in a painted one")

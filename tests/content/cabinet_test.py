@@ -68,7 +68,7 @@ def piece_of(machine, piece):
 
 CLEAR_OF_POSTS = ("Zaraz",)  # Machines whose characters stand beside their posts, not before them.
 WET = {"sea", "deep", "reef", "headland", "river"}  # Scenes under or by the water, where bubbles rise.
-CURTAINED = {"stage"}  # Scenes that hang curtains of their own at the window's sides.
+CURTAINED = {"stage", "ballet", "bigtop", "carnival"}  # Scenes that hang curtains of their own at the window's sides.
 
 
 def main():

@@ -21,7 +21,8 @@ FIRST_SEEN = 40  # The machines of the lobby's first screens, which every newcom
 # Greek temples of the colonnade and the gods' mountain.
 WORLDS = ({"festival", "river", "dawn", "courtyard", "newyear"}, {"sea", "deep", "reef", "headland"}, {"dunes", "nile", "tempest"},
           {"hills", "orchard", "barnyard", "farm", "glen", "heights", "parlour", "road", "garden", "harvest", "apiary"}, {"forest", "woods", "glade", "vale"},
-          {"canyon", "cave"}, {"haunted", "patch"}, {"temple", "olympus"})
+          {"canyon", "cave"}, {"haunted", "patch"}, {"temple", "olympus"},
+          {"stage", "ballet", "bigtop", "carnival"})
 # Pictures that a family or the whole game shares on purpose: the link machines' coin, which fills their grids and
 # is the coin of Coin Tree Fortune's tree, and the stock bonus present.
 SHARED = {"🪙", "🎁"}
