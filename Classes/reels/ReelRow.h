@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reels/SymbolArt.h"
+#include "state/ReelMotion.h"
 #include "tables/SymbolInfoTag.h"
 
 #include <array>
@@ -162,6 +163,9 @@ struct ReelRow {
     bool middleReelsStartTogether = false;
     /// A reel's stop plays no sound and leaves the sound of the run alone.
     bool noReelStopSounds = false;
+    /// How the reels run and land (`themes/common/ReelMotions.h` holds the motions that several machines
+    /// share); the screen hands it to the reels as it opens.
+    ReelMotion motion{};
 };
 
 /// The reels' part of the row of the machine in play.

@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "state/GameEnums.h"
 #include "state/MatrixPos.h"
+#include "state/ReelMotion.h"
 #include "state/SlotMode.h"
 #include "tables/SymbolInfoTag.h"
 #include "tables/SymbolType.h"
@@ -16,22 +17,6 @@
 struct CsvLevelsInfo;
 struct EachLevelInfo;
 struct RewardInfo;
-
-/// How the reels move. Lengths of runs are in strip blocks, heights in points, times in seconds.
-struct ReelMotion {
-    float normalMoveSpeed = 2500;       ///< Points a second.
-    int normalRunTimes = 2;             ///< The first reel's run.
-    int maxEffectRunTimes = 14;         ///< The run of the first reel that may complete a feature.
-    int normalRunIntervalReel = 1;      ///< Added for each further reel.
-    int effectRunIntervalReel = 3;      ///< Added for each further reel that may complete a feature.
-    float beginRunReelIntervalTime = 0; ///< Between the starts of two reels.
-    float beginJumpTime = 0.2f;
-    float beginJumpHeight = 20;
-    float downJumpTime = 0.2f;
-    float downJumpHeight = 20;
-    float quickStopDownJumpTime = 0.2f;
-    float quickStopDownJumpHeight = 20;
-};
 
 /// The reel set-up of the machine in play: slot mode, layout, motion, symbol table and the result grid, with
 /// the bets and experience of each player level. Main thread only.

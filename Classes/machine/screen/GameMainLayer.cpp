@@ -32,6 +32,7 @@
 #include "machine/wins/WinCelebrations.h"
 #include "machine/wins/WinFrames.h"
 #include "outcome/GameMode.h"
+#include "reels/ReelRow.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
@@ -58,7 +59,7 @@ GameMainLayer* GameMainLayer::Instance() {
 
 GameMainLayer::GameMainLayer() {
     lineLogic().setNowPlayEffectType(EFFECT_NONE);
-    reelConfig().setReelMotion({});
+    reelConfig().setReelMotion(reelRow().motion);
 }
 
 GameMainLayer::~GameMainLayer() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/Config.h"
+#include "state/ReelMotion.h"
 
-/// The reel motions that several themed machines share; a screen hands its own to the reels as it opens. Each
+/// The reel motions that several themed machines share, which their rows name (`ReelRow::motion`). Each
 /// names only where it differs from the generic machine's motion.
 namespace reelmotion {
 

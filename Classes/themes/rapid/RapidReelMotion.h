@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/Config.h"
+#include "state/ReelMotion.h"
 
 /// The reel motion of RazovoZuved and RuvudArav: quick reels that hop as they start and land with a bounce.
 /// It names only where it differs from the generic machine's motion.
