@@ -6,7 +6,6 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/TestSpinPath.h"
 #include "themes/common/MachineScreen.h"
-#include "themes/common/ReelMotions.h"
 #include "themes/orchard/BonusGameOrchard.h"
 #include "themes/orchard/OrchardMachine.h"
 
@@ -37,7 +36,6 @@ constexpr CoinFall kCoinFalls[] = {
 } // namespace
 
 OrchardGameLayer::OrchardGameLayer() {
-    reelConfig().setReelMotion(reelmotion::kSteady);
     holdLinesFor({EFFECT_THEME_87, EFFECT_THEME_88, OrchardRules::kWildsFlyToTree,
                   OrchardRules::kSpecialWilds, OrchardRules::kJackpotGame});
 }

@@ -1,11 +1,13 @@
 #include "themes/orchard/OrchardMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/ReelMotions.h"
 
 constexpr MachineRow OrchardMachine::kRow{
     .levelKey = "OrchardNew",
     .reels = {.firstOpening = ReelRow::Opening::NoBonus,
-              .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f}}},
+              .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f}},
+              .motion = reelmotion::kSteady},
     .outcome = {.listedWildMultipliers = true, .reliefByOwnRules = true},
     .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
