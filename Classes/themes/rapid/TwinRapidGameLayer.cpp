@@ -60,9 +60,7 @@ const CsvLevelsInfo& TwinRapidGameLayer::levelTable() {
     return level ? *level : kNoTable;
 }
 
-TwinRapidGameLayer::TwinRapidGameLayer(const TwinRapidTheme& theme, const ReelMotion& motion)
-    : m_rules(theme), m_theme(theme) {
-    reelConfig().setReelMotion(motion);
+TwinRapidGameLayer::TwinRapidGameLayer(const TwinRapidTheme& theme) : m_rules(theme), m_theme(theme) {
     holdLinesFor({theme.yinJackpot, static_cast<SymbolLinkTypeTag>(theme.yinJackpot + 1), theme.wheel,
                   theme.freeSpinsAdded});
 }

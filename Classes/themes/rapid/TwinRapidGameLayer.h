@@ -14,7 +14,7 @@
 /// The screen of a twin rapid machine, over its `TwinRapidTheme`: it pays a side's ladder row for its rapid
 /// symbols, opens the side choice and the roulette for three scatters, adds free spins for them in free
 /// spins, and pays the special lines from the machine's mixed-bar table. Each twin is this screen with its
-/// record and its reel motion.
+/// record.
 class RapidRouletteLayer;
 
 class TwinRapidGameLayer : public ThemeScreen {
@@ -23,7 +23,7 @@ public:
     static constexpr int kYin = 1;
     static constexpr int kYang = 2;
 
-    TwinRapidGameLayer(const TwinRapidTheme& theme, const ReelMotion& motion);
+    explicit TwinRapidGameLayer(const TwinRapidTheme& theme);
 
     /// The effects of a twin's rules, for `ScreenHooks`.
     static void addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& theme);

@@ -1,11 +1,10 @@
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
 
 #include "themes/common/MachineScreen.h"
-#include "themes/rapid/RapidReelMotion.h"
 #include "themes/razovozuved/RazovoZuvedMachine.h"
 #include "themes/razovozuved/RazovoZuvedRules.h"
 
-RazovoZuvedGameLayer::RazovoZuvedGameLayer() : TwinRapidGameLayer(razovoZuvedTheme(), kRapidReelMotion) {}
+RazovoZuvedGameLayer::RazovoZuvedGameLayer() : TwinRapidGameLayer(razovoZuvedTheme()) {}
 
 void RazovoZuvedGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     addHooks(rows, razovoZuvedTheme());

@@ -1,6 +1,7 @@
 #include "themes/razovozuved/RazovoZuvedMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/rapid/RapidReelMotion.h"
 #include "themes/rapid/TwinRapidPools.h"
 
 constexpr MachineRow RazovoZuvedMachine::kRow{
@@ -11,7 +12,8 @@ constexpr MachineRow RazovoZuvedMachine::kRow{
               .silentScatterHits = true,
               .ownScatterLanding = true,
               .flashesWildsWithScatters = true,
-              .anticipationFrame = "Socre_%s_FastRoll.ccbi"},
+              .anticipationFrame = "Socre_%s_FastRoll.ccbi",
+              .motion = kRapidReelMotion},
     .outcome = {.twentyFiveSixReelLines = true, .reliefByOwnRules = true},
     .screen = {.startsOwnMusic = true,
                .finalMultiplier = true,

@@ -1,7 +1,25 @@
 #include "themes/zivorivovevizidazizo/ZivoRivoveVizidAzizoMachine.h"
 
 #include "machine/MachineRow.h"
+#include "state/ReelMotion.h"
 #include "themes/rapid/TwinRapidPools.h"
+
+namespace {
+
+constexpr ReelMotion kReelMotion{
+    .normalMoveSpeed = 1600,
+    .normalRunTimes = 5,
+    .maxEffectRunTimes = 31,
+    .effectRunIntervalReel = 6,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.25f,
+    .downJumpHeight = 15,
+    .quickStopDownJumpTime = 0.25f,
+    .quickStopDownJumpHeight = 15,
+};
+
+} // namespace
 
 constexpr MachineRow ZivoRivoveVizidAzizoMachine::kRow{
     .levelKey = "ZivoRivoveVizidAzizo",
@@ -14,7 +32,8 @@ constexpr MachineRow ZivoRivoveVizidAzizoMachine::kRow{
               .ownScatterLanding = true,
               .ownBonusLanding = true,
               .flashesWildsWithScatters = true,
-              .anticipationFrame = "Socre_%s_FastRoll.ccbi"},
+              .anticipationFrame = "Socre_%s_FastRoll.ccbi",
+              .motion = kReelMotion},
     .outcome = {.twentyFiveSixReelLines = true, .reliefByOwnRules = true},
     .screen = {.sitsLower = true,
                .startsOwnMusic = true,
