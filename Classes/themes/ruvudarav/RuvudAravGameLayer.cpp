@@ -16,7 +16,6 @@
 #include "themes/common/FeatureCredit.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/rapid/RapidJackpotReport.h"
-#include "themes/rapid/RapidReelMotion.h"
 #include "themes/ruvudarav/RapidBonusReward.h"
 #include "themes/ruvudarav/RuvudAravFsChoice.h"
 #include "themes/ruvudarav/RuvudAravJackPotLayer.h"
@@ -64,10 +63,6 @@ T* openPopup(T* popup) {
 }
 
 } // namespace
-
-RuvudAravGameLayer::RuvudAravGameLayer() {
-    reelConfig().setReelMotion(kRapidReelMotion);
-}
 
 // The reels show their stopped symbols only after the queue has started, so each effect waits a frame.
 std::vector<OwnEffect> RuvudAravGameLayer::ownEffects() {

@@ -10,7 +10,6 @@ class RuvudAravJackPotLayer;
 /// whose reward popup starts the free spins (73); scatters in free spins add the pick's spins again (74).
 class RuvudAravGameLayer : public OwnEffectsScreenWith<RuvudAravGameLayer, GameModeRuvudArav> {
 public:
-    RuvudAravGameLayer();
     /// Its own effects, each holding the spin's lines back until it has played.
     static std::vector<OwnEffect> ownEffects();
 

@@ -1,13 +1,15 @@
 #include "themes/ruvudarav/RuvudAravMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/rapid/RapidReelMotion.h"
 
 constexpr MachineRow RuvudAravMachine::kRow{
     .levelKey = "RuvudArav",
     .reels = {.rapidPlain = true,
               .clearsMoreReelOverlays = true,
               .lastOpening = ReelRow::Opening::PaySymbols,
-              .anticipationFrame = "Socre_%s_FastRoll.ccbi"},
+              .anticipationFrame = "Socre_%s_FastRoll.ccbi",
+              .motion = kRapidReelMotion},
     .outcome = {.reliefByOwnRules = true},
     .screen = {.startsOwnMusic = true,
                .finalMultiplier = true,
