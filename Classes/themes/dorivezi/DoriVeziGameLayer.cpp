@@ -16,7 +16,6 @@
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
-#include "themes/common/ReelMotions.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
@@ -142,7 +141,6 @@ engine::Vec2 DoriVeziGameLayer::freeSpinFrameStart(int i, engine::Size window) {
 // ---- The screen.
 
 DoriVeziGameLayer::DoriVeziGameLayer() {
-    reelConfig().setReelMotion(reelmotion::kQuickLongRuns);
     ProbabilityCtrl::SharedProbaInfo()->setSymbolZorder(symbolZOrders());
 }
 

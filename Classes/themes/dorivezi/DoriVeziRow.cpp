@@ -1,6 +1,7 @@
 #include "themes/dorivezi/DoriVeziMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/ReelMotions.h"
 
 constexpr MachineRow DoriVeziMachine::kRow{
     .levelKey = "DoriVezi",
@@ -13,7 +14,8 @@ constexpr MachineRow DoriVeziMachine::kRow{
               .ownScatterLanding = true,
               .ownBonusLanding = true,
               .reelStopHook = true,
-              .anticipationFrame = "%s_Reel_Run.ccbi"},
+              .anticipationFrame = "%s_Reel_Run.ccbi",
+              .motion = reelmotion::kQuickLongRuns},
     .outcome = {.topSymbolPaysPairs = true, .linkRespinLines = true, .reliefByScattersOverMode = true},
     .screen = {.startsOwnMusic = true, .narrowWindowScale = 0.9f, .keepsCellListsBetweenSpins = true},
     .wins = {.lightningLines = true,
