@@ -5,7 +5,6 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "themes/common/MachineScreen.h"
-#include "themes/common/ReelMotions.h"
 #include "themes/rovivazad2018/Rovivazad2018Machine.h"
 
 using namespace machine;
@@ -34,7 +33,6 @@ std::string Rovivazad2018GameLayer::symbolLayout(std::string_view name) {
 }
 
 Rovivazad2018GameLayer::Rovivazad2018GameLayer() {
-    reelConfig().setReelMotion(reelmotion::kQuickLongRuns);
     ProbabilityCtrl::SharedProbaInfo()->setSymbolZorder(symbolZOrders());
     holdLinesFor({Rovivazad2018Rules::kWildAction, Rovivazad2018Rules::kScatters,
                   Rovivazad2018Rules::kBallPick, Rovivazad2018Rules::kFuseBlast});

@@ -1,6 +1,7 @@
 #include "themes/rovivazad2018/Rovivazad2018Machine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/ReelMotions.h"
 
 constexpr MachineRow Rovivazad2018Machine::kRow{
     .levelKey = "Rovivazad2018",
@@ -13,7 +14,8 @@ constexpr MachineRow Rovivazad2018Machine::kRow{
               .silentScatterHits = true,
               .ownScatterLanding = true,
               .reelStopHook = true,
-              .anticipationFrame = "%s_Reel_Run.ccbi"},
+              .anticipationFrame = "%s_Reel_Run.ccbi",
+              .motion = reelmotion::kQuickLongRuns},
     .outcome = {.linkRespinLines = true, .reliefByScatters = true},
     .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true},
     .wins = {.lightningLines = true,
