@@ -17,7 +17,6 @@
 #include "reels/strip/ReelStrip.h"
 #include "state/Config.h"
 #include "themes/common/MachineScreen.h"
-#include "themes/common/ReelMotions.h"
 #include "themes/vuvavorovurura/VuvavorovUruraMachine.h"
 #include "util/SoundEffectControl.h"
 
@@ -34,7 +33,6 @@ constexpr int kModeButton = 2;
 } // namespace
 
 VuvavorovUruraGameLayer::VuvavorovUruraGameLayer() {
-    reelConfig().setReelMotion(reelmotion::kHopping);
     holdLinesFor(
         {VuvavorovUruraRules::kSpecialLine, VuvavorovUruraRules::kSpecialLineInFreeSpins, kTradeOffer});
 }

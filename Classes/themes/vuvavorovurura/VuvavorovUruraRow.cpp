@@ -1,10 +1,11 @@
 #include "themes/vuvavorovurura/VuvavorovUruraMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/ReelMotions.h"
 
 constexpr MachineRow VuvavorovUruraMachine::kRow{
     .levelKey = "VuvavorovUrura",
-    .reels = {.opensOnPaySymbols = true, .reelStopHook = true},
+    .reels = {.opensOnPaySymbols = true, .reelStopHook = true, .motion = reelmotion::kHopping},
     .outcome = {.reliefByOwnRules = true},
     // Every line of a round of free spins pays twice.
     .screen = {.finalMultiplier = true},
