@@ -16,7 +16,6 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/AmountText.h"
-#include "themes/common/ReelMotions.h"
 #include "util/SoundEffectControl.h"
 
 #include <bit>
@@ -115,7 +114,6 @@ std::string blockLayout(std::string_view name) {
 } // namespace
 
 VaultGameLayer::VaultGameLayer() : m_choice(*this, vault(), kChoiceLook, kAnswerDelay) {
-    reelConfig().setReelMotion(reelmotion::kHopping);
     holdLinesFor({LinkRules::kRoundStarts, LinkRules::kLockNew, LinkRules::kRoundEnds, VuzidRules::kChoice,
                   VuzidRules::kMoreFreeSpins});
 }

@@ -2,6 +2,7 @@
 
 #include "machine/MachineRow.h"
 #include "themes/common/Changed.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow VuzidMachine::kRow{
@@ -10,7 +11,8 @@ constexpr MachineRow VuzidMachine::kRow{
               .coinsOnTopStopped = true,
               .lastOpening = ReelRow::Opening::PaySymbols,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 7},
-              .anticipationFrame = "%s_Reel_Run.ccbi"},
+              .anticipationFrame = "%s_Reel_Run.ccbi",
+              .motion = reelmotion::kHopping},
     .outcome = {.linkRespinLines = true, .reliefByOwnRules = true},
     .screen = changed(linkrow::kRoundScreen,
                       [](ScreenRow& screen) {
