@@ -15,7 +15,6 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "outcome/ProbabilityCtrl.h"
-#include "themes/common/ReelMotions.h"
 #include "util/SoundEffectControl.h"
 
 #include "themes/common/MachineScreen.h"
@@ -178,7 +177,6 @@ constexpr float kLightingReelDelay = 2.8f;
 
 VevivOzovivezuGameLayer::VevivOzovivezuGameLayer()
     : LinkScreenWith(pumpkinLook()), m_choice(*this, witch(), kChoiceLook, kAnswerDelay) {
-    reelConfig().setReelMotion(reelmotion::kLongRuns);
     // The round chosen over the free spins plays under the machine's own music.
     m_choice.onAnswer([this](LinkChoice choice) {
         if (choice == LinkChoice::Round) {

@@ -1,6 +1,7 @@
 #include "themes/vevivozovivezu/VevivOzovivezuMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow VevivOzovivezuMachine::kRow{
@@ -17,7 +18,8 @@ constexpr MachineRow VevivOzovivezuMachine::kRow{
               .silentScatterHits = true,
               .ownScatterLanding = true,
               .coinStopSounds = true,
-              .anticipationFrame = "%s_Reel_Run.ccbi"},
+              .anticipationFrame = "%s_Reel_Run.ccbi",
+              .motion = reelmotion::kLongRuns},
     .outcome = {.specialsAreNoFiveOfKind = true,
                 .linkRespinLines = true,
                 .noFreeSpinBigSymbol = true,
