@@ -4,7 +4,6 @@
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
-#include "themes/common/ReelMotions.h"
 
 #include "themes/common/MachineScreen.h"
 #include "themes/zidozez/ZiDozezMachine.h"
@@ -95,7 +94,6 @@ constexpr int kJackpotFrameTag = 114;
 } // namespace
 
 ZiDozezGameLayer::ZiDozezGameLayer() : LinkScreenWith(kLook) {
-    reelConfig().setReelMotion(reelmotion::kSteady);
     holdLinesFor(linkHeldEffects({LinkRules::kRoundShown, LinkRules::kFreeSpinsAdded}));
 }
 

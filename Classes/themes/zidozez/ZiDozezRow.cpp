@@ -2,11 +2,16 @@
 
 #include "machine/MachineRow.h"
 #include "themes/common/Changed.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow ZiDozezMachine::kRow{
     .levelKey = "ZiDozez",
-    .reels = changed(linkrow::kBigSymbolReels, [](ReelRow& reels) { reels.wideShadeGaps = true; }),
+    .reels = changed(linkrow::kBigSymbolReels,
+                     [](ReelRow& reels) {
+                         reels.wideShadeGaps = true;
+                         reels.motion = reelmotion::kSteady;
+                     }),
     .outcome = linkrow::kBigSymbolOutcome,
     .screen = linkrow::kRoundScreen,
     .wins = changed(linkrow::kBigSymbolWins,
