@@ -3,7 +3,6 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "reels/SlotReelLayer.h"
-#include "themes/common/ReelMotions.h"
 
 #include "themes/common/MachineScreen.h"
 #include "themes/vuvediveru/VuvedIveruMachine.h"
@@ -77,9 +76,7 @@ VuvedIveruGameLayer::VuvedIveruGameLayer()
                              .freeSpinsOver = "music_vuvediveru_freespin_over.mp3",
                              .wildChange = "music_vuvediveru_wild_change.mp3",
                              .roundStarts = "music_vuvediveru_linghtning_start.mp3",
-                             .countedUp = "music_vuvediveru_linghtning_over_win.mp3"}) {
-    reelConfig().setReelMotion(reelmotion::kSteady);
-}
+                             .countedUp = "music_vuvediveru_linghtning_over_win.mp3"}) {}
 
 void VuvedIveruGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     addRoundHooks(rows);

@@ -1,6 +1,7 @@
 #include "themes/vuvediveru/VuvedIveruMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow VuvedIveruMachine::kRow{
@@ -10,7 +11,8 @@ constexpr MachineRow VuvedIveruMachine::kRow{
               .valueOverlayOnCell = true,
               .lastOpening = ReelRow::Opening::PaySymbols,
               .coinStopSounds = true,
-              .anticipationFrame = "%s_Reel_Run.ccbi"},
+              .anticipationFrame = "%s_Reel_Run.ccbi",
+              .motion = reelmotion::kSteady},
     .outcome = linkrow::kBigSymbolOutcome,
     .screen = linkrow::kRoundScreen,
     .wins = {.noDrawnLines = true,
