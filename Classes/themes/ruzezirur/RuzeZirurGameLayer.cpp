@@ -3,7 +3,6 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "themes/common/MachineScreen.h"
-#include "themes/common/ReelMotions.h"
 #include "themes/ruzezirur/RuzeZirurMachine.h"
 
 using namespace machine;
@@ -67,7 +66,6 @@ RuzeZirurGameLayer::RuzeZirurGameLayer()
                              .wildChange = "music_ruzezirur_wild_change.mp3",
                              .roundStarts = "music_ruzezirur_goin_lightning.mp3",
                              .countedUp = "music_ruzezirur_linghtning_over_win.mp3"}) {
-    reelConfig().setReelMotion(reelmotion::atSpeed(reelmotion::kSteady, 1800));
     holdLinesFor(
         linkHeldEffects({LinkRules::kRoundShown, LinkBigSymbolRules::kMoreFreeSpins, LinkRules::kBigWild}));
 }

@@ -1,11 +1,14 @@
 #include "themes/ruzezirur/RuzeZirurMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/Changed.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow RuzeZirurMachine::kRow{
     .levelKey = "RuzeZirur",
-    .reels = linkrow::kBigSymbolReels,
+    .reels = changed(linkrow::kBigSymbolReels,
+                     [](ReelRow& reels) { reels.motion = reelmotion::atSpeed(reelmotion::kSteady, 1800); }),
     .outcome = linkrow::kBigSymbolOutcome,
     .screen = linkrow::kRoundScreen,
     .wins = linkrow::kBigSymbolWins,
