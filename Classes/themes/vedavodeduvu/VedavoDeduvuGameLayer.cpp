@@ -1,7 +1,6 @@
 #include "themes/vedavodeduvu/VedavoDeduvuGameLayer.h"
 
 #include "machine/MachineServices.h"
-#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkChipLook.h"
 
 #include "themes/common/MachineScreen.h"
@@ -66,7 +65,6 @@ constexpr float kMoreBannerSeconds = 5.0f;
 } // namespace
 
 VedavoDeduvuGameLayer::VedavoDeduvuGameLayer() : LinkScreenWith(diamondLook()) {
-    reelConfig().setReelMotion(reelmotion::atSpeed(reelmotion::kSteady, 1800));
     holdLinesFor(linkHeldEffects({EFFECT_THEME_114, LinkRules::kFreeSpinsAdded}));
 }
 

@@ -2,11 +2,16 @@
 
 #include "machine/MachineRow.h"
 #include "themes/common/Changed.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkRowParts.h"
 
 constexpr MachineRow VedavoDeduvuMachine::kRow{
     .levelKey = "VedavoDeduvu",
-    .reels = changed(linkrow::kMultiplierWildReels, [](ReelRow& reels) { reels.coinsOnTopStopped = true; }),
+    .reels = changed(linkrow::kMultiplierWildReels,
+                     [](ReelRow& reels) {
+                         reels.coinsOnTopStopped = true;
+                         reels.motion = reelmotion::atSpeed(reelmotion::kSteady, 1800);
+                     }),
     .outcome = linkrow::kMultiplierWildOutcome,
     .screen = linkrow::kRoundScreen,
     .wins = linkrow::kMultiplierWildWins,
