@@ -11,9 +11,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/TestSpinPath.h"
 #include "reels/SlotReelLayer.h"
-#include "themes/common/Changed.h"
 #include "themes/common/MachineScreen.h"
-#include "themes/common/ReelMotions.h"
 #include "themes/zozovore/BonusGameZozoVore.h"
 #include "themes/zozovore/ZozoVoreMachine.h"
 #include "themes/zozovore/ZozoVoreTreeLayer.h"
@@ -22,9 +20,6 @@ using namespace machine;
 namespace act = engine::act;
 
 namespace {
-
-constexpr ReelMotion kReelMotion =
-    changed(reelmotion::kSteady, [](ReelMotion& motion) { motion.maxEffectRunTimes = 22; });
 
 constexpr const char* kBaseMusic = "ZozoVore_bg.mp3";
 constexpr const char* kFreeSpinMusic = "ZozoVore_freespin_bg.mp3";
@@ -76,7 +71,6 @@ int scattersUpTo(int last) {
 } // namespace
 
 ZozoVoreGameLayer::ZozoVoreGameLayer() {
-    reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({ZozoVoreRules::kScatters, ZozoVoreRules::kMoreScatters});
 }
 

@@ -1,6 +1,15 @@
 #include "themes/zozovore/ZozoVoreMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/Changed.h"
+#include "themes/common/ReelMotions.h"
+
+namespace {
+
+constexpr ReelMotion kReelMotion =
+    changed(reelmotion::kSteady, [](ReelMotion& motion) { motion.maxEffectRunTimes = 22; });
+
+} // namespace
 
 constexpr MachineRow ZozoVoreMachine::kRow{
     .levelKey = "ZozoVore",
@@ -10,7 +19,8 @@ constexpr MachineRow ZozoVoreMachine::kRow{
               .ownScatterLanding = true,
               .reelStopHook = true,
               .silentReelStops = true,
-              .anticipationFrame = "%s_Reel_Run.ccbi"},
+              .anticipationFrame = "%s_Reel_Run.ccbi",
+              .motion = kReelMotion},
     .outcome = {.listedWildMultipliers = true, .reliefByOwnRules = true},
     .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.lightningLines = true,
