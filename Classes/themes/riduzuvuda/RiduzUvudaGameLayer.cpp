@@ -5,9 +5,7 @@
 #include "reels/SymbolSpriteUnit.h"
 #include "reels/effects/LinkCells.h"
 #include "tables/SymbolType.h"
-#include "themes/common/Changed.h"
 #include "themes/common/MachineScreen.h"
-#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkChipLook.h"
 #include "themes/riduzuvuda/RiduzUvudaMachine.h"
 
@@ -15,18 +13,12 @@ using namespace machine;
 
 namespace {
 
-constexpr ReelMotion kReelMotion = changed(reelmotion::kSteady, [](ReelMotion& motion) {
-    motion.normalMoveSpeed = 1800;
-    motion.maxEffectRunTimes = 20;
-});
-
 /// The scatter show plays this long before the queue goes on.
 constexpr float kScatterShow = 5.1f;
 
 } // namespace
 
 RiduzUvudaGameLayer::RiduzUvudaGameLayer() : LinkScreenWith(kChipLinkLook) {
-    reelConfig().setReelMotion(kReelMotion);
     holdLinesFor(linkHeldEffects({EFFECT_THEME_114, LinkRules::kFreeSpinsAdded}));
 }
 

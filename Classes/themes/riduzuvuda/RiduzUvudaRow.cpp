@@ -2,11 +2,21 @@
 
 #include "machine/MachineRow.h"
 #include "themes/common/Changed.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkRowParts.h"
+
+namespace {
+
+constexpr ReelMotion kReelMotion = changed(reelmotion::kSteady, [](ReelMotion& motion) {
+    motion.normalMoveSpeed = 1800;
+    motion.maxEffectRunTimes = 20;
+});
+
+} // namespace
 
 constexpr MachineRow RiduzUvudaMachine::kRow{
     .levelKey = "RiduzUvuda",
-    .reels = linkrow::kMultiplierWildReels,
+    .reels = changed(linkrow::kMultiplierWildReels, [](ReelRow& reels) { reels.motion = kReelMotion; }),
     .outcome = linkrow::kMultiplierWildOutcome,
     .screen = linkrow::kRoundScreen,
     .wins = linkrow::kMultiplierWildWins,
