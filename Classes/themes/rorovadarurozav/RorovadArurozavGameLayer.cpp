@@ -10,7 +10,6 @@
 #include "machine/screen/events/TournamentPanel.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/MachineScreen.h"
-#include "themes/common/ReelMotions.h"
 #include "themes/rorovadarurozav/JackpotIllustrationBoardLayer.h"
 #include "themes/rorovadarurozav/RorovadArurozavMachine.h"
 #include "tournaments/TournamentGameNode.h"
@@ -18,8 +17,6 @@
 using namespace machine;
 
 namespace {
-
-constexpr ReelMotion kReelMotion = reelmotion::atSpeed(reelmotion::kLongRuns, 2300);
 
 // The depth of each layout in its reel: the coins above the scatters, the scatters above the rest.
 constexpr int kPlainLayout = 100;
@@ -93,7 +90,6 @@ constexpr int kBannerZ = 10005;
 
 RorovadArurozavGameLayer::RorovadArurozavGameLayer()
     : LinkScreenWith(kLook), LinkOpenJackpotLocks(*this, {}) {
-    reelConfig().setReelMotion(kReelMotion);
     holdLinesFor(
         linkHeldEffects({LinkRules::kRoundShown, LinkBigSymbolRules::kMoreFreeSpins, LinkRules::kBigWild}));
 }

@@ -2,7 +2,14 @@
 
 #include "machine/MachineRow.h"
 #include "themes/common/Changed.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkRowParts.h"
+
+namespace {
+
+constexpr ReelMotion kReelMotion = reelmotion::atSpeed(reelmotion::kLongRuns, 2300);
+
+} // namespace
 
 constexpr MachineRow RorovadArurozavMachine::kRow{
     .levelKey = "RorovadArurozav",
@@ -16,7 +23,8 @@ constexpr MachineRow RorovadArurozavMachine::kRow{
               .ownScatterLanding = true,
               .coinStopSounds = true,
               .quietReelsUnderWideSymbol = true,
-              .anticipationFrame = "%s_Reel_Run.ccbi"},
+              .anticipationFrame = "%s_Reel_Run.ccbi",
+              .motion = kReelMotion},
     .outcome = {.specialsAreNoFiveOfKind = true, .linkRespinLines = true, .reliefByScatters = true},
     .screen =
         changed(linkrow::kRoundScreen, [](ScreenRow& screen) { screen.touchesBehindTournamentPanel = true; }),
