@@ -18,20 +18,13 @@
 
 #include <algorithm>
 
-#include "themes/common/Changed.h"
 #include "themes/common/MachineScreen.h"
-#include "themes/common/ReelMotions.h"
 #include "themes/dudorederav/DudorEderavMachine.h"
 #include <fmt/format.h>
 
 using namespace machine;
 
 namespace {
-
-constexpr ReelMotion kReelMotion = changed(reelmotion::kSteady, [](ReelMotion& motion) {
-    motion.normalRunTimes = GameModeDudorEderav::kNormalRuns;
-    motion.maxEffectRunTimes = GameModeDudorEderav::kNormalEffectRuns;
-});
 
 constexpr LinkLook kLook{
     .coins = {.coin = "Socre_%s_Special_1.ccbi",
@@ -145,7 +138,6 @@ bool readsBefore(const MatrixPos& a, const MatrixPos& b) {
 
 DudorEderavGameLayer::DudorEderavGameLayer()
     : LinkScreenWith(kLook), m_choice(*this, lamps(), kChoiceLook, kAnswerDelay) {
-    reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({EFFECT_THEME_87, DudorEderavRules::kChoice, LinkRules::kRoundStarts, LinkRules::kLockNew,
                   LinkRules::kRoundEnds, LinkRules::kRoundShown, LinkRules::kFreeSpinsAdded,
                   DudorEderavRules::kLitGroupGrew, DudorEderavRules::kMovingWilds});

@@ -1,7 +1,19 @@
 #include "themes/dudorederav/DudorEderavMachine.h"
 
 #include "machine/MachineRow.h"
+#include "themes/common/Changed.h"
+#include "themes/common/ReelMotions.h"
+#include "themes/dudorederav/GameModeDudorEderav.h"
 #include "themes/link/LinkRowParts.h"
+
+namespace {
+
+constexpr ReelMotion kReelMotion = changed(reelmotion::kSteady, [](ReelMotion& motion) {
+    motion.normalRunTimes = GameModeDudorEderav::kNormalRuns;
+    motion.maxEffectRunTimes = GameModeDudorEderav::kNormalEffectRuns;
+});
+
+} // namespace
 
 constexpr MachineRow DudorEderavMachine::kRow{
     .levelKey = "DudorEderav",
@@ -10,7 +22,8 @@ constexpr MachineRow DudorEderavMachine::kRow{
               .firstOpening = ReelRow::Opening::NoBonus,
               .coinStopSounds = true,
               .stillLandedCoins = true,
-              .anticipationFrame = "%s_Reel_Run.ccbi"},
+              .anticipationFrame = "%s_Reel_Run.ccbi",
+              .motion = kReelMotion},
     .outcome = {.linkRespinLines = true, .reliefByOwnRules = true},
     .screen = linkrow::kRoundScreen,
     .wins = {.lightningLines = true,
