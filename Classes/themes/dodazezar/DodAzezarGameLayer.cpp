@@ -24,20 +24,6 @@ using namespace machine;
 
 namespace {
 
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2250,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 18,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 4,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.15f,
-    .downJumpHeight = 25,
-    .quickStopDownJumpTime = 0.15f,
-    .quickStopDownJumpHeight = 25,
-};
-
 /// From the series' first stop to its middle bar, and from the bar to its counter.
 constexpr float kBarDelay = 1.5f;
 constexpr float kCounterDelay = 0.5f;
@@ -79,7 +65,6 @@ std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
 } // namespace
 
 DodAzezarGameLayer::DodAzezarGameLayer() {
-    reelConfig().setReelMotion(kReelMotion);
     holdLinesFor({DodAzezarRules::kSeriesSpin, DodAzezarRules::kScatterShow});
 }
 

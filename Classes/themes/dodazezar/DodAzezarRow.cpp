@@ -1,6 +1,25 @@
 #include "themes/dodazezar/DodAzezarMachine.h"
 
 #include "machine/MachineRow.h"
+#include "state/ReelMotion.h"
+
+namespace {
+
+constexpr ReelMotion kReelMotion{
+    .normalMoveSpeed = 2250,
+    .normalRunTimes = 4,
+    .maxEffectRunTimes = 18,
+    .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 4,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.15f,
+    .downJumpHeight = 25,
+    .quickStopDownJumpTime = 0.15f,
+    .quickStopDownJumpHeight = 25,
+};
+
+} // namespace
 
 constexpr MachineRow DodAzezarMachine::kRow{
     .levelKey = "DodAzezar",
@@ -12,7 +31,8 @@ constexpr MachineRow DodAzezarMachine::kRow{
               .framesLieOnReels = true,
               .ownScatterLanding = true,
               .reelStopHook = true,
-              .anticipationFrame = "%s_Reel_Run.ccbi"},
+              .anticipationFrame = "%s_Reel_Run.ccbi",
+              .motion = kReelMotion},
     .outcome = {.reliefByOwnRules = true},
     .screen = {.startsOwnMusic = true, .chainsOnRespinEffect = true, .keepsCellListsBetweenSpins = true},
     .wins = {.lightningLines = true,
