@@ -27,8 +27,6 @@ using namespace machine;
 
 namespace {
 
-constexpr ReelMotion kReelMotion{.normalMoveSpeed = 1800, .normalRunTimes = 4, .maxEffectRunTimes = 14};
-
 constexpr int kFigureNodeTag = 100;
 constexpr int kMoneyLabelTag = 101;
 constexpr int kCastleNodeTag = 102;
@@ -46,10 +44,6 @@ std::string shortMoney(std::int64_t amount) {
 }
 
 } // namespace
-
-DodozadERGameLayer::DodozadERGameLayer() {
-    reelConfig().setReelMotion(kReelMotion);
-}
 
 void DodozadERGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;

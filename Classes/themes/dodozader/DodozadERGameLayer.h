@@ -37,7 +37,6 @@ public:
     static constexpr float kQuestCountAfter = 0.5f;
     static constexpr int kBannerTag = 10005;
 
-    DodozadERGameLayer();
     /// Its effects 66, 67, 69 and 88, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 

@@ -1,10 +1,17 @@
 #include "themes/dodozader/DodozadERMachine.h"
 
 #include "machine/MachineRow.h"
+#include "state/ReelMotion.h"
+
+namespace {
+
+constexpr ReelMotion kReelMotion{.normalMoveSpeed = 1800, .normalRunTimes = 4, .maxEffectRunTimes = 14};
+
+} // namespace
 
 constexpr MachineRow DodozadERMachine::kRow{
     .levelKey = "DodozadER",
-    .reels = {.collectsSpecials = true, .reelStopHook = true},
+    .reels = {.collectsSpecials = true, .reelStopHook = true, .motion = kReelMotion},
     .outcome = {.linkRespinLines = true},
     .screen = {.startsOwnMusic = true, .keepsCellListsBetweenSpins = true},
     .wins = {.lightningLines = true,
