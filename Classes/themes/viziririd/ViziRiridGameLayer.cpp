@@ -22,20 +22,6 @@ using namespace machine;
 
 namespace {
 
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 1800,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 22,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 6,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.15f,
-    .downJumpHeight = 15,
-    .quickStopDownJumpTime = 0.15f,
-    .quickStopDownJumpHeight = 15,
-};
-
 constexpr int kCoinShower = 6;
 
 // The depth of each layout in its reel and over it: the scatters above the coins, the coins above the rest.
@@ -147,7 +133,6 @@ std::map<TAG_SYMBOL_TYPE, int> symbolTypeZOrders() {
 ViziRiridGameLayer::ViziRiridGameLayer()
     : LinkScreenWith(kLook), LinkOpenJackpotLocks(*this, {.unlockSound = "viziririd_jackpot_unlock.mp3",
                                                           .lockSound = "viziririd_jackpot_lock.mp3"}) {
-    reelConfig().setReelMotion(kReelMotion);
     holdLinesFor(linkHeldEffects({LinkRules::kRoundShown}));
 }
 

@@ -1,8 +1,27 @@
 #include "themes/viziririd/ViziRiridMachine.h"
 
 #include "machine/MachineRow.h"
+#include "state/ReelMotion.h"
 #include "themes/common/Changed.h"
 #include "themes/link/LinkRowParts.h"
+
+namespace {
+
+constexpr ReelMotion kReelMotion{
+    .normalMoveSpeed = 1800,
+    .normalRunTimes = 4,
+    .maxEffectRunTimes = 22,
+    .normalRunIntervalReel = 2,
+    .effectRunIntervalReel = 6,
+    .beginJumpTime = 0,
+    .beginJumpHeight = 0,
+    .downJumpTime = 0.15f,
+    .downJumpHeight = 15,
+    .quickStopDownJumpTime = 0.15f,
+    .quickStopDownJumpHeight = 15,
+};
+
+} // namespace
 
 constexpr MachineRow ViziRiridMachine::kRow{
     .levelKey = "ViziRirid",
@@ -22,7 +41,8 @@ constexpr MachineRow ViziRiridMachine::kRow{
               .silentScatterHits = true,
               .ownScatterLanding = true,
               .coinStopSounds = true,
-              .anticipationFrame = "Socre_%s_Reel_Run.ccbi"},
+              .anticipationFrame = "Socre_%s_Reel_Run.ccbi",
+              .motion = kReelMotion},
     .outcome = {.linkRespinLines = true,
                 .noFreeSpinBigSymbol = true,
                 .reliefByScatters = true,
