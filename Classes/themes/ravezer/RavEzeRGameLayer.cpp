@@ -22,18 +22,6 @@ using namespace machine;
 
 namespace {
 
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 3000,
-    .normalRunTimes = 4,
-    .effectRunIntervalReel = 4,
-    .beginJumpTime = 0.35f,
-    .beginJumpHeight = 15,
-    .downJumpTime = 0.35f,
-    .downJumpHeight = 15,
-    .quickStopDownJumpTime = 0.35f,
-    .quickStopDownJumpHeight = 15,
-};
-
 constexpr int kScatterZOrder = 200;
 constexpr int kMoneyWildZOrder = 100;
 constexpr int kCoinShowerKind = 6;
@@ -50,10 +38,6 @@ std::string themed(const char* pattern) {
 }
 
 } // namespace
-
-RavEzeRGameLayer::RavEzeRGameLayer() {
-    reelConfig().setReelMotion(kReelMotion);
-}
 
 void RavEzeRGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;

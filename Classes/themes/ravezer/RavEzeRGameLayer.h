@@ -20,7 +20,6 @@ public:
     static constexpr int kFallingWildsTag = 101;
     static constexpr int kSwallowTag = 678;
 
-    RavEzeRGameLayer();
     /// The scatters' show, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 

@@ -1,13 +1,31 @@
 #include "themes/ravezer/RavEzeRMachine.h"
 
 #include "machine/MachineRow.h"
+#include "state/ReelMotion.h"
+
+namespace {
+
+constexpr ReelMotion kReelMotion{
+    .normalMoveSpeed = 3000,
+    .normalRunTimes = 4,
+    .effectRunIntervalReel = 4,
+    .beginJumpTime = 0.35f,
+    .beginJumpHeight = 15,
+    .downJumpTime = 0.35f,
+    .downJumpHeight = 15,
+    .quickStopDownJumpTime = 0.35f,
+    .quickStopDownJumpHeight = 15,
+};
+
+} // namespace
 
 constexpr MachineRow RavEzeRMachine::kRow{
     .levelKey = "RavEzeR",
     .reels = {.secondWildAtRest = true,
               .firstOpening = ReelRow::Opening::NoBonus,
               .silentScatterHits = true,
-              .ownScatterLanding = true},
+              .ownScatterLanding = true,
+              .motion = kReelMotion},
     .outcome = {.reliefByScatters = true},
     .screen = {.startsOwnMusic = true,
                .winStartsFromCollected = true,
