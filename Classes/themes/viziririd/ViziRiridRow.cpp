@@ -1,25 +1,18 @@
 #include "themes/viziririd/ViziRiridMachine.h"
 
 #include "machine/MachineRow.h"
-#include "state/ReelMotion.h"
 #include "themes/common/Changed.h"
+#include "themes/common/ReelMotions.h"
 #include "themes/link/LinkRowParts.h"
 
 namespace {
 
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 1800,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 22,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 6,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.15f,
-    .downJumpHeight = 15,
-    .quickStopDownJumpTime = 0.15f,
-    .quickStopDownJumpHeight = 15,
-};
+/// The long-running reels with shorter feature runs and a quicker, higher bounce, also after a quick stop.
+constexpr ReelMotion kReelMotion = changed(reelmotion::kLongRuns, [](ReelMotion& motion) {
+    motion.maxEffectRunTimes = 22;
+    motion.downJumpTime = motion.quickStopDownJumpTime = 0.15f;
+    motion.downJumpHeight = motion.quickStopDownJumpHeight = 15;
+});
 
 } // namespace
 
