@@ -1,23 +1,20 @@
 #include "themes/dodazezar/DodAzezarMachine.h"
 
 #include "machine/MachineRow.h"
-#include "state/ReelMotion.h"
+#include "themes/common/Changed.h"
+#include "themes/common/ReelMotions.h"
 
 namespace {
 
-constexpr ReelMotion kReelMotion{
-    .normalMoveSpeed = 2250,
-    .normalRunTimes = 4,
-    .maxEffectRunTimes = 18,
-    .normalRunIntervalReel = 2,
-    .effectRunIntervalReel = 4,
-    .beginJumpTime = 0,
-    .beginJumpHeight = 0,
-    .downJumpTime = 0.15f,
-    .downJumpHeight = 25,
-    .quickStopDownJumpTime = 0.15f,
-    .quickStopDownJumpHeight = 25,
-};
+/// The long-running reels, faster, with shorter feature runs and a quick, high bounce, also after a quick
+/// stop.
+constexpr ReelMotion kReelMotion = changed(reelmotion::kLongRuns, [](ReelMotion& motion) {
+    motion.normalMoveSpeed = 2250;
+    motion.maxEffectRunTimes = 18;
+    motion.effectRunIntervalReel = 4;
+    motion.downJumpTime = motion.quickStopDownJumpTime = 0.15f;
+    motion.downJumpHeight = motion.quickStopDownJumpHeight = 25;
+});
 
 } // namespace
 
