@@ -177,4 +177,15 @@ void addRoundMoments(ScreenTable& screens, const std::string& machine) {
     ::moments::addMoment(screens, machine, "count-up", countUp, 0.4f);
 }
 
+void addMultiplierWildMoments(ScreenTable& screens, const std::string& machine) {
+    ::moments::addMoment(screens, machine, "round-start", roundStarts, 0.5f);
+    ::moments::addMoment(screens, machine, "jackpot-coins", jackpotCoins, 0.5f);
+    ::moments::addMoment(screens, machine, "round-banner", roundStarts, 4.5f);
+    ::moments::addMoment(screens, machine, "respins", respins, 1.5f);
+    ::moments::addMoment(screens, machine, "count-up", countUp, 1.0f);
+    ::moments::addMoment(screens, machine, "result", winResult, 1.5f);
+    ::moments::addMoment(screens, machine, "free-spins", freeSpins, 2.0f);
+    ::moments::addMoment(screens, machine, "free-spin-banner", freeSpinBanner, 1.0f);
+}
+
 } // namespace linkfamily::moments
