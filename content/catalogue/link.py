@@ -122,7 +122,7 @@ ROWS = [
     # A temple's marble on the gods' mountain, seen across the Aegean in a storm, apart from Thunder Coins' storm and
     # Thunder Peak's summit: a frieze with its gold key round the reels under a pediment, between marble columns, a
     # gold palmette on each post.
-    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🕊️ 🌿~48 🪽~45", palette(200, GOLD, 10), wild="⚡", scatter="🏆",
+    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🕊️ 🌿~48 🪽~45", palette(200, GOLD, 10), wild="⚡‍🏛️", scatter="🏆",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="olympus", frame="marble",
             ornament="gems", tile="arch", cabinet={"rim": "meander", "finial": "palmette", "shape": "pediment"},
             flank="columns",
@@ -181,7 +181,7 @@ ROWS = [
             }),
     # Slot mode 76, the plain new-level mode: its reward round fixes pay symbols and wilds, not coins, and its rules
     # draw its tall runs themselves, so no mode's own feature reads its grid; it has no respin data to reset.
-    Machine("ZazadozurAviz", "Storm Totem", "🗿 🦅 🐺 🪶 🔥", palette(210, GOLD, 12), wild="⚡", scatter="🌪️",
+    Machine("ZazadozurAviz", "Storm Totem", "🗿 🦅 🐺 🪶 🔥", palette(210, GOLD, 12), wild="⚡‍🗿", scatter="🌪️",
             slot_mode=76, lobby_rank=None, pay_scale=0.38, scene="canyon", frame="stone", tile="shield",
             **grid("3-4-5-6-7-7"),
             features={

@@ -31,7 +31,7 @@ ROWS = [
     Machine("Pirates", "Skull Cove", "🦜‍🏴‍☠️ ⚓ 🧭 💣 🗡️", OCEAN, "🏴‍☠️", "🗺️", "💰", slot_mode=0, bonus_game=True,
             lobby_rank=52, pay_scale=1.07, hero="🦜‍🏴‍☠️"),  # The captain's parrot, in his hat, beside the reels.
     # On the summit of the gods' mountain in a storm, where Sun Chariot keeps the colonnade.
-    Machine("Zeus", "Thunder Peak", "🦅 🏛️ 🏺 🍇 🌿", palette(224, drift=-22), "⚡", "🌩️", "🔱", slot_mode=0,
+    Machine("Zeus", "Thunder Peak", "🦅 🏛️ 🏺 🍇 🌿", palette(224, drift=-22), "⚡‍🔱", "🌩️", "🔱", slot_mode=0,
             bonus_game=True, pay_scale=1.056, key_art="🌩️ 🦅 🏛️ 🏺 🔱", scene="summit"),
     Machine("Vovododoz", "Outback Hop", "🐨 🐊 🦎 🪃 🌵", palette(24, TEAL), "🦘", "🌅", "🎒", slot_mode=0,
             bonus_game=True, features={"new_big_symbol_prob": [(100, 0, 0)] + [(100, 30, 20)] * 4}, pay_scale=1.086),

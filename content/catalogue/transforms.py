@@ -237,7 +237,7 @@ ROWS = [
             lobby_rank=44, pay_scale=0.91, scene="canyon", frame="bronze", ornament="gems", tile="hexagon",
             letters="stone", face="tall", key_art="🐺~45 🦬 🏹 🌵 🛖"),  # Its tile stands the wolf of its free spins.
     # A bonus symbol calls one to three reels, chosen by fixed patterns, that turn into big wilds at the stop.
-    Machine("ZiruVidu", "Thunder Drake", "🐲~205 🗡️ 🛡️‍🐲 💍 🏰‍🪨", palette(150, SILVER, 12), wild="⚡", scatter="🌋", bonus="🥚",
+    Machine("ZiruVidu", "Thunder Drake", "🐲~205 🗡️ 🛡️‍🐲 💍 🏰‍🪨", palette(150, SILVER, 12), wild="⚡‍🐲", scatter="🌋", bonus="🥚",
             slot_mode=76, lobby_rank=45, pay_scale=0.43,
             features={**bonuses(14, 3), "symbol_change_to_wild_prob": weights(20, 40, 30, 10),
                       "show_wild_prob": weights(20, 40, 30, 10), "random_one_bool_tag": weights(60, 40)},
@@ -281,7 +281,7 @@ ROWS = [
             lobby_rank=None, pay_scale=0.13, scene="snow", frame="ice", ornament="stars", tile="diamond",
             letters="gem", face="classic"),
     # A viking (the bonus symbol) throws his axe, a wild, onto another reel, which turns wild from top to bottom.
-    Machine("VovEveraza", "Viking Axes", "🧔 🐺 🛡️‍⛵ ⛵ 🍺", palette(205, SILVER, -8, 0.8), wild="🪓", scatter="⚡",
+    Machine("VovEveraza", "Viking Axes", "🧔 🐺 🛡️‍⛵ ⛵ 🍺", palette(205, SILVER, -8, 0.8), wild="🪓", scatter="⚡‍🪓",
             bonus="🪖", slot_mode=50, lobby_rank=None, pay_scale=0.52, key_art="⛵ 🛡️‍⛵ 🪓 🌊 🍺",
             features={**bonuses(16, 4, 1), "rand_change_to_wild_prob": weights(50, 50),
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)},

@@ -81,12 +81,12 @@ def rail_bar(machine, color):
                  label("0", 24, GOLD, width * 0.5, tag=WIN_TAG).at(width * 0.22, y))
 
 
-def round_pictures(machine, looks, color, bar_size, bolts, locks):
+def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl):
     key = machine.key
     with machine.folder():
         # The lightning pearl that opens a round: it pops up ("tanchu"), strikes ("shandian") and is taken back
         # ("shouhui"); the screen waits for each.
-        pearl = group(sprite(art.glow(420, 420), blend="add"), icon("⚡", 220))
+        pearl = group(sprite(art.glow(420, 420), blend="add"), icon(pearl, 220))
         pearl.play("tanchu", motion.pop_in(), motion.pulse(0.6, 1.2, 2))
         pearl.play("shandian", motion.pulse(0.2, 1.35, 4))
         pearl.play("shouhui", motion.pop_out(0, 0.4))
@@ -107,11 +107,11 @@ def round_pictures(machine, looks, color, bar_size, bolts, locks):
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
 
 
-def bolt_machine(key, locks, bar, bar_size, bolts, coin=None):
+def bolt_machine(key, locks, bar, bar_size, bolts, coin=None, pearl="⚡"):
     """`bar_size`: that of the free spins' bar, which `bar` places; None for one in the place of the title that
     stands between the pools, over it alone. `bolts`: the (name, length) of its long and short bolt, the lengths
     that the screen stretches them by; `coin`: the colour, rim and glyph of the machine's own value coins and big
-    special; None keeps the shared coin."""
+    special; None keeps the shared coin. `pearl`: the bolt that the pearl opening a round shows."""
     machine = BY_KEY[key]
     header = jackpot_panel(machine, locks)
     if bar_size is None:
@@ -123,7 +123,7 @@ def bolt_machine(key, locks, bar, bar_size, bolts, coin=None):
         for name in ("Special_1", "Special_3", "Special_Rase"):
             looks.valued_coin(f"Socre_%s_{name}", color=color, rim=rim, glyph=glyph)
         looks.wide("Socre_%s_BigSymbol", coin=coin)
-    round_pictures(machine, looks, machine.palette.mid, bar_size, bolts, locks)
+    round_pictures(machine, looks, machine.palette.mid, bar_size, bolts, locks, pearl)
     if locks:
         lock_wave(machine)
     with machine.folder():
@@ -144,7 +144,7 @@ OLYMPUS = BY_KEY["VuvedIveru"]
 # Olympus Bolts' coins are a temple's marble in a gold ring, a laurel over the value.
 MARBLE = (236, 232, 222)
 bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE,
-             bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"))
+             bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"), pearl=OLYMPUS.wild)
 # Lotus Storm's round's bars stand where its pools are, which give way; its free spins' bar stands over its title,
 # between the pools, which stay in view. Its coins are jade, a lotus over the value.
 bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney"), bar_size=None,

@@ -51,11 +51,14 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # (Red Hood Woods, Starlit Meadow, Firefly Hollow, Firefly Glade, Wizard's Vow), which all showed the set's;
 # the dragon's coins' palace lantern, where it hung the red lantern that the rapids and the festival keep; and the
 # gold rush's poke of gold, where the set's money bag is the store's and every sale's; and the werewolf of the
-# werewolf's moon, whose tile showed it painted while its reels kept the set's toy wolf's head.
+# werewolf's moon, whose tile showed it painted while its reels kept the set's toy wolf's head; and the bolts of the
+# storm's machines (the gods' mountain and its summit, the totem's canyon, the drake's peaks and the north's sea),
+# which all threw the set's one.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
        ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
-              "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", ("ZadavivaDiz",)))
+              "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", ("ZadavivaDiz",)),
+       ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza")))
 # Machines that may not show one picture of a kind of thing, where one of them may keep the set's: the funeral urn
 # that Pharaoh's Bolt and Queen of Thunder both showed, which the bolt's link machine keeps; and the ear of corn that
 # Jade Temple's rain forest and Alien Acres' farm both showed, which the farm keeps.
