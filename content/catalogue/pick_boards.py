@@ -20,7 +20,7 @@ ROWS = [
     # Slot mode 76: the UFOs' wilds are the rules' own. Three bonus symbols on a line play their banner and the
     # machine goes on, since no game opens here.
     # A farm at night under a violet sky, where the saucers come: apart from Golden Orchard's green hills.
-    Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽 🐔", palette(262, GREEN, -20), wild="👾", scatter="📡", bonus="🛸",
+    Machine("Zaraz", "Alien Acres", "👽 🐄 🚜 🌽‍👽 🐔", palette(262, GREEN, -20), wild="👾", scatter="📡", bonus="🛸",
             slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="farm", frame="wood", letters="wood",
             tile="circle", cabinet={"shape": "dome", "finial": "beacon"},  # A saucer's dome and its lights over a barn's
             # boards, a beacon on each post, and at the sides the visitor and the cow it came for.

@@ -139,7 +139,7 @@ ROWS = [
             tile="arch", letters="candy", face="script"),
     # The centre cell decides: a wild there spreads to drawn cells, and a bonus symbol there is taken by the crow,
     # which drops a big wild onto the second or fourth reel. Scatters and bonus symbols show nowhere else.
-    Machine("Zizo", "Crow's Harvest", "🌾 🎃 🌽 🍎 🧺", palette(32, COPPER, 14, 0.9), wild="🐦‍⬛", scatter="🌻",
+    Machine("Zizo", "Crow's Harvest", "🌾 🎃 🌽‍🐦‍⬛ 🍎 🧺", palette(32, COPPER, 14, 0.9), wild="🐦‍⬛", scatter="🌻",
             bonus="🥚", slot_mode=76, lobby_rank=None, pay_scale=0.355,
             features={"symbol_change_to_wild_prob": weights(5, 12, 83),
                       "rand_change_to_wild_prob": weights(10, 30, 30, 20, 10),

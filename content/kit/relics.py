@@ -1,9 +1,10 @@
 """Things of one world that the set draws for another, or flat: the aerial bomb that the squadron's board hides, a
 jar of the tombs with a jackal's head for its lid and the Nile's other vessels (an ewer of gold, a chalice of
-alabaster, a jar of faience, a flask of glass, a jar of clay in its net of rope and a funeral urn of basalt), and
-pies baked in their dishes: the tale's of lattice and the big top's heaped with cream; the six-sided palace
-lantern of the dragon's New Year; and the rain forest temple's ear of maize in its four colours. Each is lit from the upper left as the set's pictures are, its shapes shaded to
-their far edge."""
+alabaster, a jar of faience, a flask of glass, a jar of clay in its net of rope, and urns of basalt, of red granite,
+of the tomb's gold heaped with treasure and of worn sandstone), and pies baked in their dishes: the tale's of lattice
+and the big top's heaped with cream; the six-sided palace lantern of the dragon's New Year; and ears of maize: the
+rain forest temple's in its four colours, the saucers' crop glowing from within and the harvest's, pecked by crows.
+Each is lit from the upper left as the set's pictures are, its shapes shaded to their far edge."""
 
 import functools
 import math
@@ -480,6 +481,123 @@ def basalt_urn():
     return image.crop(image.getbbox())
 
 
+GRANITE, SANDSTONE = (176, 70, 58), (214, 168, 104)
+
+
+def _flecked(image, mask, colors, count, seed, spread=(0, SIDE)):
+    """Grains of a stone scattered over a shape: `count` flecks in `colors`, the same for a seed."""
+    chance = random.Random(seed)
+    for _ in range(count):
+        x, y, r = chance.uniform(0, SIDE), chance.uniform(*spread), chance.uniform(0.8, 1.8)
+        paint.fill(image, paint.both(mask, _oval(image.size, x - r, y - r, x + r, y + r)), chance.choice(colors), 0.75)
+
+
+@_finished
+def granite_urn():
+    """Pharaoh's Bolt's urn of red granite, flecked black and white as the quarries of the south cut it: tall, a loop
+    of gold at each shoulder, its lid a pyramid capped in gold, gold bands at its shoulder and foot, and on its belly
+    the winged sun, a disc of carnelian spreading wings of gold and lapis."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    for side in (-1, 1):
+        _handle(image, [(middle + side * 52, 96), (middle + side * 96, 92), (middle + side * 104, 120),
+                        (middle + side * 74, 136)], 10, GOLD)
+    body = _turned(image, [(44, 250), (46, 242), (34, 232), (48, 214), (72, 180), (80, 144), (76, 112), (58, 88),
+                           (42, 78), (44, 70)], GRANITE, middle)
+    _flecked(image, body, ((30, 24, 28), (30, 24, 28), (226, 206, 200), darker(GRANITE, 0.4)), 320, 3, (70, 250))
+    _banded(image, body, ((80, 88, GOLD), (226, 234, GOLD)), middle)
+    lid = paint.polygon(size, [(middle - 44, 72), (middle + 44, 72), (middle + 10, 14), (middle - 10, 14)])
+    paint.shadow(image, lid, 4, 4, 0.5)
+    paint.fill(image, lid, _lathe(size, middle - 44, middle + 44, GRANITE))
+    _flecked(image, lid, ((30, 24, 28), (240, 226, 220)), 50, 4, (14, 72))
+    cap = paint.polygon(size, [(middle - 12, 16), (middle + 12, 16), (middle, -2)])
+    _lit(image, cap, GOLD, light=0.6, soft=3, shine=0.4)
+    for side in (-1, 1):
+        wing = paint.polygon(size, _curve([(middle + side * 14, 142), (middle + side * 60, 126),
+                                           (middle + side * 70, 134), (middle + side * 56, 150),
+                                           (middle + side * 16, 158)], 6))
+        paint.fill(image, paint.both(body, wing), _lathe(size, middle - 72, middle + 72, GOLD))
+        for row in (136, 146):
+            paint.fill(image, paint.both(body, paint.both(wing, paint.stroke(
+                size, 2.5, [(middle + side * 18, row + 6), (middle + side * 62, row - 6)]))), LAPIS, 0.9)
+    disc = _oval(size, middle - 15, 128, middle + 15, 158)
+    paint.fill(image, _oval(size, middle - 18, 125, middle + 18, 161), GOLD)
+    _lit(image, disc, CARNELIAN, light=0.6, soft=3)
+    paint.gloss(image, body, 0.25, 0.45)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def treasure_urn():
+    """Golden Tomb's urn of its treasure: a round-bellied urn of beaten gold on a short foot, a ring handle at each
+    shoulder, a band of lapis and carnelian inlay round its belly, and its mouth heaped with gold coins and a ruby
+    and a turquoise among them."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    for side in (-1, 1):
+        _handle(image, [(middle + side * 64, 120), (middle + side * 104, 108), (middle + side * 108, 146),
+                        (middle + side * 80, 158)], 11, GOLD)
+    body = _turned(image, [(44, 250), (48, 242), (36, 234), (68, 218), (96, 190), (104, 156), (96, 124), (72, 102),
+                           (58, 94), (66, 86), (66, 80)], GOLD, middle)
+    _banded(image, body, ((150, 160, LAPIS), (160, 166, CARNELIAN), (166, 176, LAPIS), (236, 242, LAPIS)), middle)
+    for step in range(-5, 6):
+        x = middle + step * 18
+        paint.fill(image, paint.both(body, _oval(size, x - 3, 160, x + 3, 166)), GOLD, 0.9)
+    paint.gloss(image, body, 0.3, 0.45)
+    # The hoard at its mouth: coins heaped over the rim, lit gold, with two stones among them.
+    heap = [(-50, 84), (-26, 74), (0, 80), (26, 72), (50, 84), (-38, 62), (-10, 56), (16, 60), (38, 64), (0, 42),
+            (-22, 44), (24, 46)]
+    for at, (dx, y) in enumerate(heap):
+        x = middle + dx
+        coin = _oval(size, x - 18, y - 8, x + 18, y + 8)
+        paint.shadow(image, coin, 2, 2, 0.5)
+        _lit(image, coin, GOLD, shade=0.5, light=0.6, soft=3, shine=0.3)
+        paint.fill(image, paint.without(_oval(size, x - 12, y - 5, x + 12, y + 5), _oval(size, x - 9, y - 3, x + 9,
+                                                                                        y + 3)),
+                   darker(GOLD, 0.4), 0.6)
+    for (x, y), color in (((middle - 14, 60), (210, 30, 60)), ((middle + 22, 50), (40, 190, 190))):
+        stone = _oval(size, x - 9, y - 8, x + 9, y + 8)
+        paint.shadow(image, stone, 2, 2, 0.5)
+        _lit(image, stone, color, shade=0.5, light=0.6, soft=2, shine=0.6)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def sandstone_urn():
+    """Sands of Time's urn, found in its tomb under the dunes: worn sandstone, broad in the shoulder under a low lid,
+    a frieze of signs carved round it, its rim chipped, cracks running down it and sand drifted on its shoulder."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    body = _turned(image, [(50, 250), (54, 242), (42, 232), (60, 214), (96, 178), (108, 138), (100, 104), (74, 82),
+                           (54, 74), (58, 64)], SANDSTONE, middle)
+    _flecked(image, body, (darker(SANDSTONE, 0.3), lighter(SANDSTONE, 0.3)), 260, 9, (64, 250))
+    lid = _turned(image, [(58, 68), (60, 60), (48, 48), (22, 40), (14, 30), (8, 24)], SANDSTONE, middle)
+    chip = paint.polygon(size, [(middle + 30, 56), (middle + 50, 52), (middle + 60, 68), (middle + 40, 70)])
+    paint.fill(image, paint.both(lid, chip), darker(SANDSTONE, 0.45), 0.9)
+    # The frieze, cut into the stone: a row of signs between two grooves, shaded on their upper edges.
+    carving = paint.canvas(*size)
+    for row in (114, 168):
+        paint.fill(carving, paint.stroke(size, 3, [(middle - 110, row), (middle + 110, row)]), INK)
+    for k, x in enumerate(range(round(middle) - 72, round(middle) + 73, 48)):
+        _hieroglyphs(carving, (x - 10, 108, x + 10, 174), INK) if k % 2 else None
+        if not k % 2:
+            paint.fill(carving, paint.stroke(size, 3, [(x, 124), (x, 160)], [(x - 10, 134), (x + 10, 134)]), INK)
+            paint.fill(carving, paint.without(_oval(size, x - 8, 118, x + 8, 134), _oval(size, x - 4, 122, x + 4,
+                                                                                         130)), INK)
+    cut = paint.both(body, carving.getchannel("A"))
+    paint.fill(image, cut, darker(SANDSTONE, 0.55), 0.85)
+    paint.fill(image, paint.without(paint.shifted(cut, 1, 2), cut), lighter(SANDSTONE, 0.4), 0.6)
+    crack = paint.stroke(size, 2, [(middle + 36, 84), (middle + 30, 112), (middle + 42, 140), (middle + 34, 176)])
+    paint.fill(image, paint.both(body, crack), darker(SANDSTONE, 0.6), 0.9)
+    drift = paint.both(body, paint.polygon(size, _curve([(middle - 96, 104), (middle - 40, 84), (middle + 20, 88),
+                                                         (middle + 4, 100), (middle - 60, 108)], 6)))
+    _lit(image, drift, (236, 206, 150), shade=0.3, light=0.5, soft=3, shine=0)
+    return image.crop(image.getbbox())
+
+
 @_finished
 def glass_flask():
     """Lotus Queen's flask of glass wound on a core: deep blue, slim and shouldered, combed round in feathers of yellow
@@ -883,6 +1001,10 @@ def gold_poke():
 # The maize of the rain forest's temple: kernels of its four colours, husks of green and a band of jade beads.
 MAIZE_KERNELS = ((236, 196, 60), (180, 40, 36), (44, 60, 150), (240, 232, 210))
 HUSK, JADE = (96, 150, 70), (40, 170, 120)
+# The crop that the saucers came down for, glowing violet and teal in husks of an unearthly green; and the field's
+# ripe ear at harvest, gold and orange in dry husks, pecked by the crows.
+ALIEN_KERNELS, ALIEN_HUSK, ALIEN_GLOW = ((150, 90, 240), (60, 220, 210), (190, 140, 255)), (120, 200, 60), (120, 255, 220)
+HARVEST_KERNELS, STRAW, TWINE = ((240, 170, 40), (226, 140, 30), (250, 196, 70)), (206, 176, 110), (150, 100, 60)
 
 
 def _maize_girth(u):
@@ -890,10 +1012,10 @@ def _maize_girth(u):
     return math.sqrt(max(0.0, 1 - (u / 1.0) ** 2)) ** 0.6 * (1 - 0.25 * max(u, 0))
 
 
-def temple_maize():
-    """An ear of the temple's maize, leaning right, its kernels in rows of gold, red, deep blue and white as the
-    rain forest's farmers grow it, its husks of green peeled back from its foot in three blades, and a band of jade
-    beads tied round them where they meet the stalk."""
+def _ear(kernels, husk, band, glow=None, pecked=0):
+    """An ear of maize leaning right, its kernels in rows of `kernels`' colours, its husks of `husk` peeled back from
+    its foot in two blades, and tied where they meet the stalk: `band` "beads" of jade or "twine". A `glow` lights the
+    kernels from within and haloes the ear; `pecked` kernels are gone from it, the cob showing in their holes."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     lean = math.radians(18)
@@ -906,9 +1028,12 @@ def temple_maize():
 
     outline = [at(u / 20, side) for side in (-1, 1) for u in (range(-20, 21) if side < 0 else range(20, -21, -1))]
     ear = paint.polygon(size, outline)
+    if glow:
+        paint.fill(image, paint.blurred(ear, 14), glow, 0.9)
     paint.shadow(image, ear, 6, 6, 0.5)
-    paint.fill(image, ear, darker(MAIZE_KERNELS[0], 0.55))
-    chance = random.Random(7)
+    paint.fill(image, ear, darker(kernels[0], 0.55))
+    chance, birds = random.Random(7), random.Random(11)
+    gone = set(birds.sample([(row, column) for row in range(-9, 10) for column in range(-3, 4)], pecked))
     for row in range(-9, 10):
         u = row / 10
         for column in range(-3, 4):
@@ -918,8 +1043,16 @@ def temple_maize():
             if abs(v) > 0.92:
                 continue
             kernel = paint.both(ear, _oval(size, x - r * 1.1, y - r * 0.95, x + r * 1.1, y + r * 0.95))
-            color = chance.choice(MAIZE_KERNELS)
+            color = chance.choice(kernels)
+            if (row, column) in gone:
+                # A pecked kernel: its hole in the cob, dark at its upper edge and the cob's pale pith inside.
+                paint.fill(image, kernel, (58, 32, 20))
+                paint.fill(image, paint.both(kernel, paint.shifted(kernel, 0, r * 0.9)), (170, 130, 90), 0.8)
+                continue
             paint.fill(image, kernel, paint.gradient(size, lighter(color, 0.25), darker(color, 0.15 + 0.3 * (v + 1) / 2)))
+            if glow:
+                paint.fill(image, paint.both(kernel, paint.blurred(_oval(size, x - r * 0.5, y - r * 0.5, x + r * 0.5,
+                                                                         y + r * 0.5), r * 0.4)), lighter(color, 0.7), 0.8)
             paint.fill(image, _oval(size, x - r * 0.6, y - r * 0.7, x - r * 0.05, y - r * 0.2), WHITE, 0.45)
     shade = paint.without(ear, paint.shifted(ear, -wide * 0.5, -4))
     paint.fill(image, paint.blurred(shade, 8), INK, 0.35)
@@ -931,17 +1064,42 @@ def temple_maize():
         inner = at(-0.7, spread * 0.9)
         blade = paint.polygon(size, _curve([foot, out, tip, inner], 10))
         paint.shadow(image, blade, 3, 3, 0.4)
-        _lit(image, blade, darker(HUSK, 1 - tone) if tone < 1 else HUSK, shade=0.5, light=0.45, soft=5, shine=0.3)
+        _lit(image, blade, darker(husk, 1 - tone) if tone < 1 else husk, shade=0.5, light=0.45, soft=5, shine=0.3)
         paint.fill(image, paint.both(blade, paint.stroke(size, 2, [foot, ((out[0] + tip[0]) / 2, (out[1] + tip[1]) / 2)])),
-                   darker(HUSK, 0.45), 0.7)
+                   darker(husk, 0.45), 0.7)
     stalk = paint.polygon(size, [(foot[0] - 12, foot[1]), (foot[0] + 12, foot[1]), (foot[0] + 2, SIDE - 6), (foot[0] - 16, SIDE - 8)])
-    _lit(image, stalk, darker(HUSK, 0.2), shade=0.5, light=0.4, soft=4)
-    # The band of jade beads where the husks meet the stalk.
-    for k in range(-3, 4):
-        bx, by = foot[0] + k * 9, foot[1] + 2 + abs(k) * 1.5
-        bead = _oval(size, bx - 6, by - 6, bx + 6, by + 6)
-        _lit(image, bead, JADE, shade=0.5, light=0.5, soft=2, shine=0.5)
+    _lit(image, stalk, darker(husk, 0.2), shade=0.5, light=0.4, soft=4)
+    if band == "beads":
+        for k in range(-3, 4):
+            bx, by = foot[0] + k * 9, foot[1] + 2 + abs(k) * 1.5
+            bead = _oval(size, bx - 6, by - 6, bx + 6, by + 6)
+            _lit(image, bead, JADE, shade=0.5, light=0.5, soft=2, shine=0.5)
+    elif band == "twine":
+        for k in (-4, 4):
+            cord = paint.stroke(size, 5, [(foot[0] - 26, foot[1] + k - 2), (foot[0] + 26, foot[1] + k + 3)])
+            paint.shadow(image, cord, 2, 2, 0.5)
+            _lit(image, cord, TWINE, shade=0.5, light=0.5, soft=2, shine=0)
+        paint.fill(image, paint.stroke(size, 3, [(foot[0] + 22, foot[1] + 6), (foot[0] + 34, foot[1] + 28)],
+                                       [(foot[0] + 24, foot[1] + 6), (foot[0] + 18, foot[1] + 30)]), TWINE)
     return image.crop(image.getbbox())
+
+
+def temple_maize():
+    """An ear of the temple's maize, its kernels in rows of gold, red, deep blue and white as the rain forest's
+    farmers grow it, its husks of green and a band of jade beads tied round them where they meet the stalk."""
+    return _ear(MAIZE_KERNELS, HUSK, "beads")
+
+
+def alien_maize():
+    """Alien Acres' crop from the stars: an ear whose kernels glow violet and teal from within in husks of an
+    unearthly green, haloed in its own light."""
+    return _ear(ALIEN_KERNELS, ALIEN_HUSK, None, glow=ALIEN_GLOW)
+
+
+def harvest_maize():
+    """Crow's Harvest's ear at harvest: ripe gold and orange in husks dried to straw, tied with twine for the
+    hanging, a score of its kernels pecked out by the crows."""
+    return _ear(HARVEST_KERNELS, STRAW, "twine", pecked=20)
 
 
 def painted():
@@ -951,9 +1109,9 @@ def painted():
             "🍄‍🧹": witch_toadstools, "🍄‍🫖": _finished(functools.partial(toadstools, TEA_CAP, TEA_SPOT, False, "saucer", ((128, 100, 104, 0.9),))),
             "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
-            "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
+            "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
-            "🏮‍🐉": _finished(palace_lantern), "🌽‍🛕": _finished(temple_maize), "💰‍⛏️": _finished(gold_poke),
+            "🏮‍🐉": _finished(palace_lantern), "🌽‍🛕": _finished(temple_maize), "🌽‍👽": _finished(alien_maize), "🌽‍🐦‍⬛": _finished(harvest_maize), "💰‍⛏️": _finished(gold_poke),
             "🕯️‍🦉": tallow_stubs, "🕯️‍🎭": girandole,
             **{glyph: _finished(functools.partial(toadstools, cap, spot, glow, "moss", grown, shape))
                for glyph, (cap, spot, glow, grown, shape) in WOOD_TOADSTOOLS.items()}}

@@ -12,7 +12,7 @@ COLOURS = (("Purple", PURPLE, "👽"), ("Green", GREEN, "🛸"), ("Red", RED, "�
 
 def alien_tile(machine):
     """A crop tile: a pick lifts its cover in its block's colour and shows the value, the end shows the rest."""
-    cover = sprite(tile_of(machine, "🌽", TILE, 0.62))
+    cover = sprite(tile_of(machine, "🌽‍👽", TILE, 0.62))
     timelines = {"actionframe": Timeline(duration=0.6), "idleframe": 0}
     glows = []
     for block, (_, colour, _) in enumerate(COLOURS):

@@ -24,10 +24,13 @@ STOCK = {"🐍": "the green snake, the loser of five bonus games", "🐒": "the 
          "🛡️": "the shield of seven machines of swords and shields",
          "🔮": "the crystal ball of four machines of witches, wizards and ghosts",
          "🥧": "Red Hood Woods' pie, an orange blob with a cross at the reels' size",
-         "🦛": "Queen of Thunder's hippo, a flat grey lump beside its glossy scarab and cat"}
+         "🦛": "Queen of Thunder's hippo, a flat grey lump beside its glossy scarab and cat",
+         "⚱️": "the orange urn of Pharaoh's Bolt, Golden Tomb's bonus and Sands of Time's covers"}
 MAPS_ONLY = {ROOT / "content/kit/looks.py"}
 
 _JOINER, _SELECTOR, _KEYCAP, _KEYS = "\u200d", "\ufe0f", "\u20e3", "0123456789#*"
+# The stock pictures as a module may write them, with or without the selector that asks for the picture.
+STOCK_BARE = {glyph.replace(_SELECTOR, ""): where for glyph, where in STOCK.items()}
 
 
 def _pictured(character):
@@ -117,8 +120,9 @@ def main():
             if flat(glyph) and glyph not in ALLOWED:
                 failures.append(f"{module.relative_to(ROOT)}:{line}: {glyph} "
                                 f"({' '.join(f'{ord(c):x}' for c in glyph)}) is in neither the set nor our painters")
-            if glyph in STOCK and glyph not in paint._PAINTED and module not in MAPS_ONLY:
-                failures.append(f"{module.relative_to(ROOT)}:{line}: {glyph} is the set's own, {STOCK[glyph]}")
+            stock = STOCK_BARE.get(glyph.replace(_SELECTOR, ""))
+            if stock and glyph not in paint._PAINTED and module not in MAPS_ONLY:
+                failures.append(f"{module.relative_to(ROOT)}:{line}: {glyph} is the set's own, {stock}")
     if failures:
         sys.exit("\n".join(failures))
     print(f"{len(seen)} glyphs named, each lit or painted")

@@ -51,18 +51,17 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # (Red Hood Woods, Starlit Meadow, Firefly Hollow, Firefly Glade, Wizard's Vow), which all showed the set's;
 # the dragon's coins' palace lantern, where it hung the red lantern that the rapids and the festival keep; and the
 # gold rush's poke of gold, where the set's money bag is the store's and every sale's; and the werewolf of the
-# werewolf's moon, whose tile showed it painted while its reels kept the set's toy wolf's head; and the bolts of the
+# werewolf's moon, whose tile showed it painted while its reels kept the set's toy wolf's head; the bolts of the
 # storm's machines (the gods' mountain and its summit, the totem's canyon, the drake's peaks and the north's sea),
-# which all threw the set's one.
+# which all threw the set's one; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
+# tomb's hoard), where two showed the set's; and the ears of corn of the rain forest's temple, the saucers' farm and
+# the crows' harvest, where the last two showed the set's yellow cob.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
        ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
               "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", ("ZadavivaDiz",)),
-       ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza")))
-# Machines that may not show one picture of a kind of thing, where one of them may keep the set's: the funeral urn
-# that Pharaoh's Bolt and Queen of Thunder both showed, which the bolt's link machine keeps; and the ear of corn that
-# Jade Temple's rain forest and Alien Acres' farm both showed, which the farm keeps.
-UNSHARED = (("⚱", ("ZiDozez", "NilequeenPlus")), ("🌽", ("Maya", "Zaraz")))
+       ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza")),
+       ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
@@ -113,13 +112,13 @@ def sharing(machines):
     return found
 
 
-def own(machines, kind, stock=False):
-    """(picture, titles) for each picture of a `kind` of thing that two of the machines show, or (unless one may
-    keep the `stock` one) that one shows as the set's own."""
+def own(machines, kind):
+    """(picture, titles) for each picture of a `kind` of thing that two of the machines show, or that one shows as
+    the set's own."""
     found, held = [], {}
     for machine in machines:
         for glyph in sorted(glyph for glyph in shown(machine) if picture(glyph).startswith(kind)):
-            if picture(glyph) == kind and not stock:
+            if picture(glyph) == kind:
                 found.append((glyph, f"{machine.title} and the set"))
             elif glyph in held:
                 found.append((glyph, f"{held[glyph]} and {machine.title}"))
@@ -178,11 +177,13 @@ def main():
     assert not own([tomb, queen], "🏺")
     assert own([tomb, dataclasses.replace(queen, glyphs="🪲 🏺‍🐺")], "🏺") == [("🏺‍🐺", "Golden Tomb and Sun Queen")]
     assert own([dataclasses.replace(queen, glyphs="🪲 🏺")], "🏺") == [("🏺", "Sun Queen and the set")]
-    # One machine may keep the set's urn where the other shows its own, not where both show it.
+    # Two urns of one picture are caught, though neither is the set's; and so is a bolt turned from the set's.
     bolt, thunder = BY_KEY["ZiDozez"], BY_KEY["NilequeenPlus"]
-    assert not own([bolt, dataclasses.replace(thunder, glyphs="🪲 ⚱️‍🦛")], "⚱", stock=True)
-    assert own([bolt, dataclasses.replace(thunder, glyphs="🪲 ⚱️")], "⚱", stock=True) == \
-        [("⚱️", "Pharaoh's Bolt and Queen of Thunder")]
+    bolt, thunder = dataclasses.replace(bolt, glyphs="👸 ⚱️‍⚡"), dataclasses.replace(thunder, glyphs="🪲 ⚱️‍🦛")
+    assert not own([bolt, thunder], "⚱")
+    assert own([bolt, dataclasses.replace(thunder, glyphs="🪲 ⚱️‍⚡")], "⚱") == \
+        [("⚱️‍⚡", "Pharaoh's Bolt and Queen of Thunder")]
+    assert own([dataclasses.replace(BY_KEY["Zeus"], wild="⚡~200")], "⚡") == [("⚡~200", "Thunder Peak and the set")]
 
     ranked = sorted((m for m in MACHINES if m.lobby_rank is not None), key=lambda m: m.lobby_rank)[:FIRST_SEEN]
     failures += [f"{titles} both show {glyph}" for glyph, titles in sharing(ranked)]
@@ -197,8 +198,6 @@ def main():
         failures += [f"{machine.title} shows {glyph} as {kinds}" for glyph, kinds in twice(machine)]
     for kind, keys in OWN:
         failures += [f"{titles} both show {glyph}" for glyph, titles in own([BY_KEY[key] for key in keys], kind)]
-    for kind, keys in UNSHARED:
-        failures += [f"{titles} both show {glyph}" for glyph, titles in own([BY_KEY[key] for key in keys], kind, True)]
 
     for face in paint.FACES:
         standing_out, left_open = tail(face)
@@ -209,7 +208,7 @@ def main():
     if failures:
         sys.exit("\n".join(failures))
     print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART + BORROWED)} pairs and {len(KINDRED)} kindred groups "
-          f"show their own pictures, {sum(len(keys) for _, keys in OWN + UNSHARED)} machines their own things of a kind; "
+          f"show their own pictures, {sum(len(keys) for _, keys in OWN)} machines their own things of a kind; "
           "no machine shows one picture on two special symbols, nor its scatter's on a pay symbol; "
           "every face's Q has its tail")
 
