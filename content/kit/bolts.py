@@ -1,7 +1,7 @@
 """The thunderbolts of the storm's machines, each of its own world where all threw the set's one: the god's bolt of
 the gods' mountain, gold prongs forked from both ends of a marble grip; the summit's lightning, white fire forking
 down through a wreath of gold laurel; the drake's breath, a bolt scaled in jade and rimmed in silver with green arcs
-crackling round it; the totem's bolt carved in cedar and painted red, black and turquoise as the coast's carvers paint
+crackling round it; the totem's bolt carved in cedar and painted turquoise, black and red as the coast's carvers paint
 their thunderbird; and the north's bolt forged of dark iron, its runes cut into it glowing ice blue, bound with
 leather at its middle. One painter draws them: the bolt's outline and what it is made of are its fields. Each is lit
 from the upper left as the set's pictures are."""
@@ -193,16 +193,16 @@ def drake_breath():
 
 @_finished
 def totem_bolt():
-    """Storm Totem's bolt, carved from cedar as its totem pole is: the sign's face painted red within black lines
-    swelling and thinning as the coast's carvers cut them, a turquoise eye in each of its broad arms, its edges the
-    bare wood."""
+    """Storm Totem's bolt, carved from cedar as its totem pole is: the sign's face painted turquoise within black
+    lines as the coast's carvers cut them, a red eye in each of its broad arms, its edges the bare wood, so that it
+    stands out on the wild's red plate."""
     image = paint.canvas(*SIZE)
     # Carved broader than the sign, as a carver cuts it from a plank.
     middle = sum(x for x, _ in ZIGZAG) / len(ZIGZAG)
     bolt = _sign(image, [(middle + (x - middle) * 1.3, y) for x, y in ZIGZAG])
     cedar, red, turquoise = (150, 92, 52), (196, 40, 34), (40, 170, 168)
     face = _rim(image, bolt, 5, cedar)
-    paint.fill(image, face, red)
+    paint.fill(image, face, turquoise)
     line = paint.without(face, _shrunk(face, 5))
     paint.fill(image, line, INK)
     for centre, wide, high in (((150, 66), 26, 20), ((150, 120), 20, 12), ((128, 176), 22, 18)):
@@ -212,7 +212,7 @@ def totem_bolt():
                                             (x + wide, y + high * 0.3), (x, y + high * 0.8)], 6))
         paint.fill(image, paint.both(face, ovoid), INK)
         inner = paint.both(face, _shrunk(ovoid, 5))
-        paint.fill(image, inner, turquoise)
+        paint.fill(image, inner, red)
         paint.fill(image, paint.both(face, _oval(SIZE, x - wide * 0.35, y - high * 0.45, x + wide * 0.35,
                                                  y + high * 0.35)), INK)
     # The grain of the wood, which the paint leaves showing, and the light on the carving's face.
