@@ -177,10 +177,25 @@ def resolve(key, palette, glyphs, scene=None, frame=None, ornament=None, tile=No
 _TILE_TURNS = (0, 150, 45, -70, 220, 100, 265, 20, 185)
 
 
+# Olive and the yellow greens, where a turn lays a face that nothing else of a theme far from them shows (its scene, its
+# frame and its letters being of its own hue), so that the face reads as a stock plate laid over its look; and how
+# near to a theme's hue a face of them may stand.
+OLIVES, OLIVE_NEAR = (55, 95), 40
+
+
 def tile_colors(palette, count=len(_TILE_TURNS)):
-    """The faces of the high symbols, best first: the theme's own hue, then colours that stand apart from it."""
+    """The faces of the high symbols, best first: the theme's own hue, then colours that stand apart from it; a turn
+    that falls among the olives far from the theme's hue takes the theme's own hue in a deeper shade instead."""
     hue = hue_of(palette)
-    return tuple(hsv(hue + turn, 0.72, 0.78) for turn in _TILE_TURNS[:count])
+    return tuple(_tile_face(hue, turn) for turn in _TILE_TURNS[:count])
+
+
+def _tile_face(hue, turn):
+    turned = (hue + turn) % 360
+    apart = abs((turned - hue + 180) % 360 - 180)
+    if OLIVES[0] <= turned <= OLIVES[1] and apart > OLIVE_NEAR:
+        return hsv(hue, 0.62, 0.5)
+    return hsv(turned, 0.72, 0.78)
 
 
 def letter_colors(palette):

@@ -1,19 +1,23 @@
 """The high symbols that a player named for their plates stand on faces of their machine's own look. Gold Heist's
 case and gem stood on the green and olive that its blue's turns gave them, which nothing else of its night, its
-silver frame or its neon letters shows; they stand on a safe's steel and on its frame's silver."""
+silver frame or its neon letters shows; they stand on a safe's steel and on its frame's silver. And no machine stands
+a picture on an olive plate far from its theme's hue, as 82 of them did, where the turns of a theme's hue fell on it."""
 
 import colorsys
+import dataclasses
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 sys.dont_write_bytecode = True
 
-from content.catalogue import BY_KEY  # noqa: E402
+from content.catalogue import BY_KEY, MACHINES  # noqa: E402
 from content.catalogue.machine import Machine  # noqa: E402
-from content.kit.colors import hsv  # noqa: E402
+from content.kit.colors import hsv, palette  # noqa: E402
+from content.kit.looks import hue_of  # noqa: E402
 
 GREENS = (50, 170)  # Olive to green: the hues that a blue night's plates must not take.
+OLIVES, NEAR = (55, 95), 40  # Olive and the yellow greens, which no plate takes this far from its theme's hue.
 GREY = 0.3  # A face no more saturated than this reads as a metal's grey, which any frame shows.
 # The machine, the glyphs whose plates were named, what was said, and the hues that they stood on.
 NAMED = (("Zorev", ("💼", "💎~280"), "on olive-green plates that match nothing else on its screen", GREENS),)
@@ -29,18 +33,44 @@ def off_look(machine, glyphs, hues):
     return found
 
 
+def olive(machine):
+    """The pictures of its pay table that stand on an olive plate far from its theme's hue, with the plate's hue."""
+    theme, found = hue_of(machine.palette), []
+    for glyph, face in zip(machine.pay_glyphs, machine.plate_colors):
+        if len(glyph) <= 2 and glyph.isascii():
+            continue  # A card letter stands on no plate.
+        hue, saturation, _ = colorsys.rgb_to_hsv(*(part / 255 for part in face))
+        if saturation > GREY and OLIVES[0] <= hue * 360 <= OLIVES[1] and abs((hue * 360 - theme + 180) % 360 - 180) > NEAR:
+            found.append(f"{glyph} at hue {hue * 360:.0f}")
+    return found
+
+
 failures = []
-# A machine on its theme's turns alone keeps the olive gem; a plate of steel grey or of its own blue is no fault.
+# An olive gem is caught; a plate of steel grey or of its own blue is no fault.
 plain = Machine("PlateFixture", "Fixture", "🦹 🥷 🧰 💼 💎", BY_KEY["Zorev"].palette)
-if not off_look(plain, ("💎",), GREENS):
+if not off_look(dataclasses.replace(plain, plates={4: hsv(70, 0.72, 0.78)}), ("💎",), GREENS):
     failures.append("the fixture's olive gem plate was not found")
 for face in (hsv(220, 0.14, 0.84), hsv(215, 0.7, 0.7)):
     if off_look(Machine("PlateFixture", "Fixture", "🦹 🥷 🧰 💼 💎", plain.palette, plates={4: face}), ("💎",), GREENS):
         failures.append(f"the fixture's plate {face} was taken for olive")
+# A theme whose turns fall on olive (a violet's turn of 150 degrees, an orange's of 45) stands no picture on it; an
+# olive theme keeps its own hue.
+for hue, glyphs in ((270, "🦹 🐙"), (30, "🦹 🐙 🦊")):
+    found = olive(Machine("PlateFixture", "Fixture", glyphs, palette(hue)))
+    if found:
+        failures.append(f"a theme of hue {hue} stands {', '.join(found)} on an olive plate")
+own = colorsys.rgb_to_hsv(*(part / 255 for part in Machine("PlateFixture", "Fixture", "🦹", palette(75)).plate_colors[0]))
+if abs(own[0] * 360 - 75) > 5:
+    failures.append(f"an olive theme's best picture stands on hue {own[0] * 360:.0f}, not its own")
+for machine in MACHINES:
+    if not machine.retired and olive(machine):
+        failures.append(f"{machine.title} stands {', '.join(olive(machine))} on an olive plate, far from its theme's "
+                        f"hue {hue_of(machine.palette):.0f}")
 for key, glyphs, complaint, hues in NAMED:
     machine = BY_KEY[key]
     for found in off_look(machine, glyphs, hues):
         failures.append(f"{machine.title} stands {found} ({complaint})")
 
-print("\n".join(failures) or f"{len(NAMED)} machines named for their plates stand them in their own look")
+print("\n".join(failures) or f"{len(NAMED)} machines named for their plates stand them in their own look, and no "
+      "machine stands a picture on an olive plate far from its theme")
 sys.exit(1 if failures else 0)
