@@ -281,8 +281,8 @@ ROWS = [
             lobby_rank=None, pay_scale=0.13, scene="snow", frame="ice", ornament="stars", tile="diamond",
             letters="gem", face="classic"),
     # A viking (the bonus symbol) throws his axe, a wild, onto another reel, which turns wild from top to bottom.
-    Machine("VovEveraza", "Viking Axes", "🧔 🐺 🛡️‍⛵ ⛵ 🍺", palette(205, SILVER, -8, 0.8), wild="🪓", scatter="⚡‍🪓",
-            bonus="🪖", slot_mode=50, lobby_rank=None, pay_scale=0.52, key_art="⛵ 🛡️‍⛵ 🪓 🌊 🍺",
+    Machine("VovEveraza", "Viking Axes", "🧔 🐺 🛡️‍⛵ ⛵ 🍺", palette(205, SILVER, -8, 0.8), wild="🪓‍⛵", scatter="⚡‍🪓",
+            bonus="🪖", slot_mode=50, lobby_rank=None, pay_scale=0.52, key_art="⛵ 🛡️‍⛵ 🪓‍⛵ 🌊 🍺",
             features={**bonuses(16, 4, 1), "rand_change_to_wild_prob": weights(50, 50),
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)},
             scene="snow", frame="wood", ornament="rivets", tile="shield", letters="wood", face="spartan"),

@@ -3,8 +3,8 @@ jar of the tombs with a jackal's head for its lid and the Nile's other vessels (
 alabaster, a jar of faience, a flask of glass, a jar of clay in its net of rope, and urns of basalt, of red granite,
 of the tomb's gold heaped with treasure and of worn sandstone), and pies baked in their dishes: the tale's of lattice
 and the big top's heaped with cream; the six-sided palace lantern of the dragon's New Year; and ears of maize: the
-rain forest temple's in its four colours, the saucers' crop glowing from within and the harvest's, pecked by crows.
-Each is lit from the upper left as the set's pictures are, its shapes shaded to their far edge."""
+rain forest temple's in its four colours, the saucers' crop glowing from within and the harvest's, pecked by crows;
+and the north's bearded axe, cut with runes. Each is lit from the upper left as the set's pictures are, its shapes shaded to their far edge."""
 
 import functools
 import math
@@ -12,7 +12,7 @@ import random
 
 from PIL import Image, ImageChops, ImageFilter
 
-from . import paint
+from . import bolts, paint
 from .colors import GOLD, INK, WHITE, darker, lighter
 from .people import SIDE, _curve, _finished, _lathe, _lit, _oval, _turned_piece
 
@@ -1102,6 +1102,49 @@ def harvest_maize():
     return _ear(HARVEST_KERNELS, STRAW, "twine", pecked=20)
 
 
+ASH, STEEL_EDGE, RUNE_GLOW = (132, 92, 56), (226, 232, 242), (150, 226, 255)
+
+
+@_finished
+def rune_axe():
+    """Viking Axes' axe, where the set's is a toy's with a pink head: a bearded axe of the north, its iron head dark
+    and long in the beard, its edge ground bright, runes cut into its cheek glowing ice blue, on a haft of ash bound
+    in leather at the grip, held aslant."""
+    wide = SIDE * 3 // 2  # Drawn upright on a wider canvas, then turned aslant and fitted to the picture.
+    size, dx = (wide, wide), SIDE // 4
+    image = paint.canvas(*size)
+
+    def moved(points):
+        return [(x + dx, y + dx) for x, y in points]
+
+    haft = paint.rounded(size, 8, (120 + dx, 30 + dx, wide - 138 - dx, 6 + dx))
+    head = paint.polygon(size, moved(_curve([(140, 40), (118, 38), (84, 30), (40, 14), (26, 66), (34, 124), (54, 180),
+                                             (82, 132), (106, 100), (118, 92), (140, 94)], 6)))
+    poll = paint.rounded(size, 4, (136 + dx, 44 + dx, wide - 158 - dx, wide - 90 - dx))
+    edge = paint.without(head, paint.shifted(head, 12, 0))
+    wrap = paint.both(haft, paint.polygon(size, [(0, 186 + dx), (wide, 186 + dx), (wide, 236 + dx), (0, 236 + dx)]))
+    straps = paint.both(wrap, paint.stroke(size, 2.5, *[[(0, y + dx), (wide, y + dx)] for y in range(190, 236, 9)]))
+    cuts = paint.canvas(*size)
+    for x, y, k in ((58, 62, 0), (80, 52, 1), (70, 100, 3)):
+        paint.fill(cuts, paint.stroke(size, 4.5, moved([(x + u * 14, y + v * 24) for u, v in bolts.RUNES[k]])),
+                   RUNE_GLOW)
+    haft, head, poll, edge, wrap, straps, cut = (mask.rotate(-56, center=(wide / 2, wide / 2))
+                                                 for mask in (haft, head, poll, edge, wrap, straps,
+                                                              paint.both(head, cuts.getchannel("A"))))
+    for mask in (haft, head, poll):
+        paint.shadow(image, mask, 4, 5, 0.5)
+    _lit(image, haft, ASH, shade=0.5, light=0.45, soft=4, shine=0.2)
+    _lit(image, wrap, (92, 56, 34), shade=0.5, light=0.4, soft=3, shine=0)
+    paint.fill(image, straps, (52, 30, 18), 0.8)
+    _lit(image, ImageChops.lighter(head, poll), (70, 76, 90), shade=0.5, light=0.4, soft=6, shine=0.2)
+    _lit(image, edge, STEEL_EDGE, shade=0.3, light=0.7, soft=3, shine=0.4)
+    paint.fill(image, paint.blurred(cut, 4), RUNE_GLOW, 0.8)
+    paint.fill(image, cut, lighter(RUNE_GLOW, 0.5))
+    image = image.crop(image.getbbox())
+    scale = SIDE / max(image.size)
+    return image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
+
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
@@ -1109,7 +1152,7 @@ def painted():
             "🍄‍🧹": witch_toadstools, "🍄‍🫖": _finished(functools.partial(toadstools, TEA_CAP, TEA_SPOT, False, "saucer", ((128, 100, 104, 0.9),))),
             "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
-            "🏺‍🪷": glass_flask, "🏺‍⏳": clay_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
+            "🏺‍🪷": glass_flask, "🪓‍⛵": rune_axe, "🏺‍⏳": clay_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
             "🏮‍🐉": _finished(palace_lantern), "🌽‍🛕": _finished(temple_maize), "🌽‍👽": _finished(alien_maize), "🌽‍🐦‍⬛": _finished(harvest_maize), "💰‍⛏️": _finished(gold_poke),
             "🕯️‍🦉": tallow_stubs, "🕯️‍🎭": girandole,

@@ -53,14 +53,14 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # gold rush's poke of gold, where the set's money bag is the store's and every sale's; and the werewolf of the
 # werewolf's moon, whose tile showed it painted while its reels kept the set's toy wolf's head; the bolts of the
 # storm's machines (the gods' mountain and its summit, the totem's canyon, the drake's peaks and the north's sea),
-# which all threw the set's one; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
+# which all threw the set's one, and the north's axe, which Viking Axes' viking throws; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
 # tomb's hoard), where two showed the set's; and the ears of corn of the rain forest's temple, the saucers' farm and
 # the crows' harvest, where the last two showed the set's yellow cob.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
        ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
               "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", ("ZadavivaDiz",)),
-       ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza")),
+       ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza")), ("🪓", ("VovEveraza",)),
        ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
