@@ -758,17 +758,18 @@ class Stage(NamedTuple):
     stripe: tuple | None = None
     sewn: str = "plain"  # "plain", "lattice" (a harlequin's diamonds in the trim) or "stars" (spangles).
     hem: str = "scallops"  # "scallops" or "points", the pennants of a tent's eaves.
+    prop: str = ""  # What stands on the boards at the foot of each curtain.
 
 
 STAGES = {
     # The theatre's: crimson velvet and gold.
-    "stage": Stage((150, 18, 40)),
+    "stage": Stage((150, 18, 40), prop="🎲"),
     # The ballet's: midnight-blue velvet spangled with silver stars, silver ropes and fringe.
-    "ballet": Stage((34, 40, 110), (214, 222, 236), sewn="stars"),
+    "ballet": Stage((34, 40, 110), (214, 222, 236), sewn="stars", prop="🦢"),
     # The big top's: its canvas in red and cream stripes, gold ropes, and pennant points along its eaves.
-    "bigtop": Stage((196, 30, 36), GOLD, stripe=(246, 232, 200), hem="points"),
+    "bigtop": Stage((196, 30, 36), GOLD, stripe=(246, 232, 200), hem="points", prop="🥁"),
     # The carnival's: violet velvet sewn with a harlequin's gold diamonds.
-    "carnival": Stage((96, 24, 110), GOLD, sewn="lattice"),
+    "carnival": Stage((96, 24, 110), GOLD, sewn="lattice", prop="🎭"),
 }
 
 
@@ -828,6 +829,14 @@ def _drape(s, width, dress):
     paint.fill(piece, tassel, paint.gradient(folds.size, lighter(trim, 0.3), trim, darker(trim, 0.4)))
     strands = [[(x + dx * s.y(0.006), y + s.y(0.04)), (x + dx * s.y(0.0075), y + s.y(0.11))] for dx in range(-3, 4)]
     paint.fill(piece, paint.stroke(folds.size, 1.2, *strands), darker(trim, 0.45), 0.7)
+    if dress.prop:
+        # The stage's prop on the boards at the curtain's foot, over its shadow, where the bar under the reels
+        # leaves it in view and near enough the window's edge that a narrow window shows it too.
+        side, foot = round(s.y(0.095)), s.y(0.865)
+        px = min(folds.width * 0.34, side * 0.62)
+        paint.fill(piece, paint.blurred(paint.ellipse(folds.size, (px - side * 0.45, foot - side * 0.08, folds.width - px - side * 0.45,
+                                                                   s.height - foot - side * 0.08)), 3), INK, 0.5)
+        paint.place(piece, paint.glyph(dress.prop, side), (px, foot - side * 0.45))
     return piece
 
 
