@@ -49,10 +49,10 @@ ROWS = [
             slot_mode=13, bonus_game=True, features=RISING_SYMBOL, lobby_rank=79, pay_scale=0.587, frame="wood",
             scene="pride", flank="none",  # The king's crown over the frame, fronds behind his banner, and the savanna at the sides.
             cabinet={"shape": "crown", "crest": "fronds", "finial": "crown"}),
-    # Emerald Road: the emerald city's spires and towers.
+    # Emerald Road: the emerald city's spires, and a tower of its green glass at each side.
     Machine("Oz", "Emerald Road", "👧‍🌾 🦁 🤖 🐕 👠", palette(146, drift=-14), "🌪️", "🌈", "🏰", slot_mode=13,
             bonus_game=True, features=RISING_SYMBOL, pay_scale=0.637, frame="jade", tile="diamond", scene="road",
-            key_art="🏰~130 👧‍🌾 🦁 🤖 👠", flank="towers",
+            key_art="🏰~130 👧‍🌾 🦁 🤖 👠", flank="emerald",
             cabinet={"shape": "spires", "banner": "gem", "crest": "none", "finial": "gem"}),
     # Swan Ballet: a ballet's stage between curtains, under an opera house's dome and a swan's wings.
     Machine("ZidaDovud", "Swan Ballet", "🩰 🎻 🌹 🎀 🪞", palette(284, CREAM, saturation=0.7), "🦢", "🌙", slot_mode=38,

@@ -1859,7 +1859,7 @@ def flank(image, kind, palette, look, glyphs=()):
     tower with a lit orb (or crowned by the theme's thing in `glyphs`), a string of pennants (or of the theme's things
     in `glyphs`), rising bubbles, a board of bulbs round `glyphs`, a chest of coins, a
     character of the theme's world in `glyphs` standing on the ground, the theme's own figure in `glyphs` on a
-    plinth, a launch gantry or a clock tower's column.
+    plinth, a launch gantry, a clock tower's column or a tower of the emerald city.
     It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
@@ -2206,6 +2206,8 @@ def flank(image, kind, palette, look, glyphs=()):
         _gantry(image, palette)
     elif kind == "clockwork":
         _clock_column(image, palette, look, tone)
+    elif kind == "emerald":
+        _emerald_tower(image)
     elif kind == "safe":
         # A strongroom's safe standing on the floor, its round door's wheel in the frame's metal, gold bars on top.
         steel, floor = (84, 92, 108), height - 8
@@ -2456,6 +2458,72 @@ def _clock_column(image, palette, look, tone):
                paint.radial(size, lighter(GOLD, 0.6), darker(GOLD, 0.3)))
     paint.fill(image, paint.both(glass, paint.polygon(size, [(x - 18, height * 0.77), (x - 8, height * 0.77), (x - 18, height * 0.81)])),
                WHITE, 0.25)
+
+
+def _emerald_tower(image):
+    """A tower of the emerald city: a shaft of green glass cut in facets and girt with gold, its arched windows lit, a
+    tall faceted spire over a gold gallery, a cut emerald shining at its point, and a lower spire behind it."""
+    size = width, height = image.size
+    emerald, deep, pale = (46, 184, 104), (10, 78, 46), (176, 255, 204)
+    x = width * 0.56
+
+    def spire(cx, half, base, tip, shade):
+        # Its lit face at the left, its shaded one at the right, and a gold ring at its foot.
+        left = paint.polygon(size, [(cx - half, base), (cx, tip), (cx, base)])
+        right = paint.polygon(size, [(cx, base), (cx, tip), (cx + half, base)])
+        paint.shadow(image, paint.polygon(size, [(cx - half, base), (cx, tip), (cx + half, base)]), 3, 3, 0.5)
+        paint.fill(image, left, paint.gradient(size, lighter(emerald, 0.55 - shade), darker(emerald, shade)))
+        paint.fill(image, right, paint.gradient(size, darker(emerald, 0.2 + shade), darker(deep, shade)))
+        paint.fill(image, paint.stroke(size, 1.2, [(cx - half * 0.5, base), (cx, tip)]), pale, 0.5 - shade)
+        paint.fill(image, paint.rounded(size, 2, (cx - half - 3, base - 3, width - cx - half - 3, height - base - 5)),
+                   paint.gradient(size, lighter(GOLD, 0.4), darker(GOLD, 0.3)))
+
+    def shaft(cx, half, top, shade):
+        body = paint.rounded(size, 3, (cx - half, top, width - cx - half, 0))
+        paint.shadow(image, body, 4, 4, 0.55)
+        paint.fill(image, body, paint.gradient(size, darker(emerald, shade), darker(deep, shade)))
+        # The glass's facets, lit down their edges.
+        for k in (-0.55, 0, 0.55):
+            paint.fill(image, paint.both(body, paint.stroke(size, 1.5, [(cx + k * half, top), (cx + k * half, height)])),
+                       pale, 0.35 - shade * 0.5)
+        paint.fill(image, paint.both(body, paint.rounded(size, 0, (cx - half, top, width - cx + half * 0.1, 0))),
+                   lighter(emerald, 0.3), 0.25)
+        return body
+
+    # The lower spire behind, in the tower's shade.
+    back = x - 36
+    shaft(back, 16, height * 0.42, 0.35)
+    spire(back, 20, height * 0.42, height * 0.24, 0.3)
+    # The tower itself, its gold bands and its lit arched windows.
+    shaft(x, 26, height * 0.34, 0)
+    for y in (height * 0.5, height * 0.72, height * 0.93):
+        paint.fill(image, paint.rounded(size, 2, (x - 30, y, width - x - 30, height - y - 8)),
+                   paint.gradient(size, lighter(GOLD, 0.4), darker(GOLD, 0.35)))
+    for y in (height * 0.39, height * 0.58, height * 0.8):
+        glow = paint.canvas(44, 60)
+        paint.fill(glow, paint.falloff(glow.size, 1.6), (220, 255, 170), 0.55)
+        paint.place(image, glow, (x, y + 14))
+        arch = paint.polygon(size, [(x - 8, y + 26), (x - 8, y + 8)] + [paint.around((x, y + 8), 8, a) for a in range(-90, 91, 15)] +
+                             [(x + 8, y + 26)])
+        paint.fill(image, arch, paint.gradient(size, (250, 255, 200), (150, 230, 120)))
+        paint.fill(image, paint.stroke(size, 1.2, [(x, y), (x, y + 26)], [(x - 8, y + 15), (x + 8, y + 15)]), deep, 0.8)
+    # The gallery under the spire, its railing's posts of gold.
+    gallery = paint.rounded(size, 3, (x - 36, height * 0.325, width - x - 36, height * 0.64))
+    paint.shadow(image, gallery, 3, 3, 0.5)
+    paint.fill(image, gallery, paint.gradient(size, lighter(GOLD, 0.45), darker(GOLD, 0.35)))
+    paint.fill(image, paint.stroke(size, 2, *[[(x + k, height * 0.3), (x + k, height * 0.325)] for k in range(-32, 33, 8)]),
+               darker(GOLD, 0.1))
+    spire(x, 30, height * 0.3, height * 0.06, 0)
+    # The cut emerald at the point, and the light it throws.
+    tip = (x, height * 0.06 - 4)
+    halo = paint.canvas(90, 90)
+    paint.fill(halo, paint.falloff(halo.size, 1.5), (170, 255, 190), 0.75)
+    paint.place(image, halo, tip)
+    gem = paint.polygon(size, [(tip[0], tip[1] - 13), (tip[0] + 9, tip[1]), (tip[0], tip[1] + 11), (tip[0] - 9, tip[1])])
+    paint.fill(image, gem, paint.gradient(size, pale, emerald, deep))
+    paint.fill(image, paint.both(gem, paint.polygon(size, [(tip[0], tip[1] - 13), (tip[0] - 9, tip[1]), (tip[0], tip[1])])),
+               WHITE, 0.45)
+    paint.gloss(image, gem, 0.4, 0.5)
 
 
 def _tesla_coil(image, palette, look, tone):
