@@ -92,17 +92,50 @@ def clouds(machine):
     layout("Vuvuzedoruzur_Cloud", group(*puffs), {"star": Timeline(duration=7, loop=True)}, autoplay=None)
 
 
+@art.painter(colors=256)
+def dolphin_water(image, palette):
+    """The reel that the dolphin turns wild, filled from top to foot: a column of the sea in a gold rim, lit from the
+    surface and darkening to the deep, the sun's rays slanting down it, bubbles rising, and its WILD on a banner at
+    the top."""
+    size = width, height = image.size
+    radius = min(width, height) * 0.14
+    paint.fill(image, paint.rounded(size, radius), darker(palette.accent, 0.7))
+    paint.fill(image, paint.rounded(size, radius - 1, 1.5), paint.metal(size, GOLD))
+    face = paint.rounded(size, radius - 5, 5)
+    paint.fill(image, face, paint.gradient(size, (132, 226, 240), (40, 150, 196), (14, 70, 128), (8, 36, 84)))
+    rays = [[(width * x, 0), (width * (x + 0.16), 0), (width * (x + 0.5), height * 0.85), (width * (x + 0.3), height * 0.85)]
+            for x in (-0.1, 0.3, 0.62)]
+    paint.fill(image, paint.both(face, paint.blurred(paint.polygon(size, *rays), 6)), WHITE, 0.16)
+    paint.fill(image, paint.both(face, paint.shifted(paint.falloff(size, 1.3), 0, -height * 0.3)), (200, 250, 255), 0.25)
+    for index in range(14):
+        x = width * (0.14 + 0.72 * ((index * 0.618) % 1))
+        y = height * (0.12 + 0.8 * ((index * 0.377) % 1))
+        r = 3 + (index * 7) % 6
+        ring = paint.without(paint.ellipse(size, (x - r, y - r, width - x - r, height - y - r)),
+                             paint.ellipse(size, (x - r + 1.5, y - r + 1.5, width - x - r + 1.5, height - y - r + 1.5)))
+        paint.fill(image, ring, (220, 250, 255), 0.7)
+        paint.fill(image, paint.ellipse(size, (x - r * 0.5, y - r * 0.6, width - x + r * 0.1, height - y + r * 0.1)), WHITE, 0.6)
+    paint.inner_shadow(image, face, 6, 2, 0.6)
+    band = round(min(width * 0.3, height * 0.07))
+    banner = paint.canvas(round(width * 0.8), band)
+    paint.fill(banner, paint.rounded(banner.size, band * 0.3), paint.metal(banner.size, GOLD))
+    paint.fill(banner, paint.rounded(banner.size, band * 0.3 - 2, 2),
+               paint.gradient(banner.size, darker(palette.accent, 0.25), darker(palette.accent, 0.7)))
+    paint.place(banner, paint.lettering("WILD", band * 0.8, GOLD, max_width=banner.width - 12))
+    paint.place(image, banner, (width / 2, 12 + band * 0.6))
+
+
 def dolphin(machine):
-    """The big dolphin of the free spins: it stands on the foot of the reel it turns wild, as tall as the reel, and
-    swims from each reel to the next."""
+    """The big dolphin of the free spins: it fills the reel it turns wild from its top to its foot, leaping in a
+    column of the sea, and swims from each reel to the next."""
     width, height = machine.cell_size
     tall = machine.rows * height
-    glow = sprite(art.box(width - 8, tall - 8, machine.palette.light, 24, 0.35)).at(0, tall / 2)
-    body = icon("🐬", min(width * 1.5, tall * 0.6)).at(0, tall / 2)
+    water = sprite(dolphin_water(width - 6, tall - 6, machine.palette)).at(0, tall / 2)
+    body = icon("🐬", min(width * 1.2, tall * 0.5)).at(0, tall * 0.54)
     body.play("actionframe", motion.pop_in()).play([f"swim{reel}" for reel in range(machine.reels - 1)],
                                                    motion.bob(1.1, 16))
-    wave = icon("🌊", width * 0.8).at(0, width * 0.4).play("actionframe", motion.pulse(0.8, 1.1))
-    layout(f"Score_{machine.key}_Big_Wild", group(glow, wave, body))
+    wave = icon("🌊", width * 0.86).at(0, width * 0.4).play("actionframe", motion.pulse(0.8, 1.1))
+    layout(f"Score_{machine.key}_Big_Wild", group(water, wave, body))
     # The reels' template leaves the big wild to the dolphin.
     Looks(machine).own("Score_%s_Big_Wild")
 

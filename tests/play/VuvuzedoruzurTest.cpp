@@ -1,11 +1,14 @@
 // Dolphin Reef played whole: the dolphin's walk over a round of free spins and its exit, and the bubble board
 // won inside free spins.
 
+#include "engine/render/Offscreen.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
+
+#include <cstdlib>
 
 using namespace machine;
 
@@ -59,6 +62,46 @@ TEST_F(VuvuzedoruzurTest, TheDolphinSwimsAReelOnEachFreeSpinAndLeavesWithTheNext
     startSpin(kLosing);
     ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_FALSE(dolphinScreen().dolphin()) << "it is gone when that spin's reels stop";
+}
+
+TEST_F(VuvuzedoruzurTest, TheDolphinCoversTheReelItTurnsWildFromTopToFoot) {
+    startRound();
+    ASSERT_TRUE(playFreeSpin(kLosing)) << describe();
+    ASSERT_TRUE(waitUntil([&] { return dolphinScreen().dolphin() != nullptr; }, 5)) << describe();
+    wait(1.5);
+    const engine::Size world = engine::visibleSize();
+    const auto surface =
+        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    if (!surface) {
+        GTEST_SKIP() << "nothing can be drawn here";
+    }
+    const auto draw = [&] {
+        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+        return surface->pixels();
+    };
+    // The reel's own symbols, drawn and then hidden, must not change what its column shows: the dolphin's
+    // picture stands over every row of it.
+    engine::Node* reel = screen().gameModeOne()->reelParent(dolphinScreen().dolphinReel());
+    const engine::Rect column = reel->worldBounds();
+    const engine::Image shown = draw();
+    reel->setVisible(false);
+    const engine::Image bare = draw();
+    reel->setVisible(true);
+    int cells = 0, changed = 0;
+    constexpr int kMargin = 8;
+    for (int y = static_cast<int>(column.minY()) + kMargin; y < static_cast<int>(column.maxY()) - kMargin;
+         ++y) {
+        const int row = shown.height() - 1 - y;
+        for (int x = static_cast<int>(column.minX()) + kMargin; x < static_cast<int>(column.maxX()) - kMargin;
+             ++x) {
+            ++cells;
+            const engine::Color a = shown.pixel(x, row), b = bare.pixel(x, row);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+        }
+    }
+    ASSERT_GT(cells, 0);
+    EXPECT_LT(changed, cells / 100) << changed << " of " << cells
+                                    << " points of the reel show through the dolphin";
 }
 
 TEST_F(VuvuzedoruzurTest, ABubbleBoardWonInFreeSpinsKeepsTheSpinsLeft) {
