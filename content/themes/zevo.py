@@ -12,14 +12,48 @@ ROWS = (("Socre_Zevo_12", 7, "x12"), ("Socre_Zevo_11", 1, "x4"), ("Socre_Zevo_10
 PLACE = 100
 
 
+# Where the tractor's wheels stand in its picture, turned to drive to the right: (x, y) of the middle from the
+# picture's middle, upwards, and the tyre's radius, as shares of the picture's side; its hub's radius as a share of
+# the tyre's; and the degrees
+# that each turns in one loop of its drive, a whole number of its tread's repeats, the small front wheel turning the
+# faster.
+WHEELS = (((-0.277, -0.188), 0.176, 0.44, 240), ((0.27, -0.246), 0.114, 0.4, 420))
+
+
+@art.painter(colors=256)
+def tyre(image, hub):
+    """A tractor's wheel seen from the side: a tyre of black rubber with its lugs standing out round the tread, and a
+    pale hub with six bolts and a dark cap, so that its turning shows."""
+    size = width, height = image.size
+    middle, radius = (width / 2, height / 2), width / 2
+    rubber = (40, 30, 58)
+    lugs = [[paint.around(middle, radius * 0.78, a - 8), paint.around(middle, radius, a - 5),
+             paint.around(middle, radius, a + 5), paint.around(middle, radius * 0.78, a + 8)] for a in range(0, 360, 30)]
+    paint.fill(image, paint.polygon(size, *lugs), darker(rubber, 0.3))
+    paint.fill(image, paint.ellipse(size, radius * 0.12), paint.radial(size, lighter(rubber, 0.25), rubber))
+    paint.fill(image, paint.without(paint.ellipse(size, radius * 0.22), paint.ellipse(size, radius * 0.3)), lighter(rubber, 0.2), 0.6)
+    rim = radius * hub
+    disc = paint.ellipse(size, radius - rim)
+    paint.fill(image, disc, paint.radial(size, (236, 226, 246), (176, 160, 200)))
+    bolts = [paint.around(middle, rim * 0.62, a) for a in range(0, 360, 60)]
+    paint.fill(image, paint.polygon(size, *[[paint.around(b, rim * 0.13, t) for t in range(0, 360, 45)] for b in bolts]),
+               (96, 84, 120))
+    paint.fill(image, paint.ellipse(size, radius - rim * 0.3), (80, 66, 104))
+    paint.gloss(image, disc, 0.35, 0.5)
+
+
 def tractor(machine):
-    """The tractor of a moving row: it rattles along ("actionframe0" on its child tagged 135), on a plate of the size
-    of the symbols' own, which it stays within as it covers the cell."""
+    """The tractor of a moving row: it drives along to the right ("actionframe0" on its child tagged 135), rattling
+    as it goes and its wheels turning, as tall as the symbols and over the cell it covers, its dust blown out behind
+    it."""
     width, height = machine.cell_size
-    plate = min(width, height) * 0.84
-    dust = sprite(art.glow(width, height * 0.5, (210, 180, 120), 1.3)).at(-width * 0.45, -height * 0.25)
-    body = sprite(art.medal(plate, plate, machine.palette.mid), icon("🚜", plate * 0.74), tag=135)
-    body.play("actionframe0", motion.shake(0.4, 4), motion.bob(0.4, 4))
+    side = min(width, height) * 1.02
+    dust = sprite(art.glow(width, height * 0.5, (210, 180, 120), 1.3)).at(-width * 0.5, -height * 0.3)
+    wheels = [sprite(tyre(round(side * radius * 2), round(side * radius * 2), hub))
+              .at(side * x, side * y).play("actionframe0", motion.turn(0.4, degrees))
+              for (x, y), radius, hub, degrees in WHEELS]
+    body = sprite(art.emoji(side, side, "🚜"), *wheels, flip_x=True, tag=135)
+    body.play("actionframe0", motion.shake(0.4, 2), motion.bob(0.4, 3))
     layout("Socre_Zevo", group(dust.play("actionframe0", motion.pulse(0.4, 1.2)), body),
            {"actionframe0": Timeline(duration=0.4, loop=True), "idleframe": 0})
 

@@ -11,6 +11,10 @@
 #include "themes/zevo/BonusZevoGame.h"
 #include "themes/zevo/ZevoGameLayer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 using namespace machine;
 
 namespace {
@@ -101,6 +105,39 @@ TEST_F(ZevoTest, TractorsTurnTheirRowsWildBeforeTheLinesShow) {
     ASSERT_TRUE(waitUntil([] { return farm().tractorsOnScreen() == 0; }, 10)) << "they drive off";
     ASSERT_TRUE(idlePastBigWins()) << describe();
     EXPECT_EQ(coins(), before + lastWin());
+}
+
+TEST_F(ZevoTest, ATractorDrivesAlongItsRowOnWheelsThatRollTheWayItGoes) {
+    setWildsARow(2);
+    pressSpin();
+    ASSERT_TRUE(waitUntil(reelsTurn));
+    rigRewritten({"01234", "1B340", "23401"});
+    ASSERT_TRUE(waitUntil([] { return farm().tractorsOnScreen() == 1; }, 10)) << describe();
+    wait(0.5f);
+    SymbolSpriteUnit& tractor = *farm().tractors().front();
+    // What rattles along is the tractor's picture (its layout's child tagged 135); the parts under it turn.
+    std::vector<engine::Node*> parts;
+    for (engine::Node* node : nodes(&tractor)) {
+        if (node->tag() == 135) {
+            const std::vector<engine::Node*> under = nodes(node);
+            std::copy_if(under.begin(), under.end(), std::back_inserter(parts),
+                         [node](engine::Node* part) { return part != node; });
+        }
+    }
+    ASSERT_FALSE(parts.empty()) << "the tractor's picture stands alone, on nothing that turns";
+    std::vector<float> before;
+    std::transform(parts.begin(), parts.end(), std::back_inserter(before),
+                   [](engine::Node* part) { return part->rotation(); });
+    const float x = tractor.position().x;
+    wait(0.05f);
+    ASSERT_GT(tractor.position().x, x) << "it drives to the right";
+    int rolling = 0;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        // Clockwise as it drives to the right, a loop's wrap counted in.
+        const float turned = std::fmod(parts[index]->rotation() - before[index] + 720.0f, 360.0f);
+        rolling += turned > 1 && turned < 180;
+    }
+    EXPECT_GE(rolling, 2) << "both its wheels roll clockwise, the way it drives";
 }
 
 TEST_F(ZevoTest, ThreeBonusSymbolsOpenTheRouletteWhichPaysOnceAndReturns) {

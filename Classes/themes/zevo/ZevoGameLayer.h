@@ -27,6 +27,7 @@ public:
 
     /// The tractors on the screen now.
     std::size_t tractorsOnScreen() const { return m_tractors.size(); }
+    const std::vector<engine::RefPtr<SymbolSpriteUnit>>& tractors() const { return m_tractors; }
 
 private:
     void showMoveRows();
