@@ -1884,10 +1884,14 @@ def flank(image, kind, palette, look, glyphs=()):
         root = (inner - 4, height * 0.5)
         wing = paint.Image.new("L", size)
         feathers = []
-        # Feathers fanning up and out, the longest at the top, as a wing raised beside the frame.
-        for index in range(8):
-            angle = 252 + index * 11
-            reach = width * (0.55 + 0.065 * index) * (1.6 if index > 4 else 1.3)
+        # Feathers fanning up and out, the longest at the top, as a wing raised beside the frame. They keep inside
+        # the picture, whose edge would cut their tips off flat: on a short frame all of them shorten alike.
+        spread = [(252 + index * 11, width * (0.55 + 0.065 * index) * (1.6 if index > 4 else 1.3)) for index in range(8)]
+        margin = 6
+        fits = min(min((root[0] - margin) / max(-math.sin(math.radians(angle)), 1e-3),
+                       (root[1] - margin) / max(math.cos(math.radians(angle)), 1e-3)) / reach for angle, reach in spread)
+        for angle, reach in spread:
+            reach *= min(1, fits)
             tip = paint.around(root, reach, angle)
             left, right = paint.around(root, reach * 0.62, angle - 9), paint.around(root, reach * 0.62, angle + 4)
             feathers.append([root, left, tip, right])

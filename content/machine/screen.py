@@ -136,8 +136,9 @@ def _flanks(machine, width, height, sides):
     if kind not in CHARACTER_FLANKS:
         picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures)
         x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
-        # Named as the characters are, where the window's edge may not cut its figure.
-        name = "machine_character" if kind in WHOLE_FLANKS else None
+        # Named as the characters are, where the window's edge may not cut its figure; wings apart, as the game keeps
+        # them raised at the frame's shoulders where it shrinks them, and a character on its feet.
+        name = ("machine_wings" if kind == "wings" else "machine_character") if kind in WHOLE_FLANKS else None
         return [sprite(picture, flip_x=side > 0 or None, name=name).at(side * x, reels_y(machine)) for side in sides]
     # Characters that differ stand one at each side, each turned to face the reels: the one at the left is turned
     # where its picture faces left, the one at the right where it faces right. They stand close, before the posts,

@@ -425,6 +425,15 @@ def main():
         if other is not machine:
             failures.append(f"{machine.key} and {other.key} share their cabinet's outline ({stands[0]}) and its "
                             f"stands ({stands[1]})")
+    # Wings beside the frame keep their feathers' tips inside their picture, whose edge cut them off flat.
+    winged = [machine for machine in MACHINES if cabinet_of(machine).flank == "wings"]
+    for machine in winged:
+        picture = _flanks(machine, *frame_size(machine), (-1,))[0].keys["picture"]
+        solid = picture._render().getchannel("A").point(lambda alpha: 255 if alpha >= 64 else 0)
+        left, top, _, bottom = solid.getbbox()
+        if left == 0 or top == 0 or bottom == picture.size[1]:
+            failures.append(f"{machine.key}'s wings reach their picture's edge (left {left}, top {top}, bottom "
+                            f"{bottom} of {picture.size[1]})")
     if failures:
         print("\n".join(failures))
         sys.exit(1)

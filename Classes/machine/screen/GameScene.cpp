@@ -43,6 +43,8 @@ float narrowWindowScale() {
 /// them.
 void fitCharactersInWindow(GameMainLayer& screen) {
     static constexpr std::string_view kCharacterName = "machine_character";
+    // Wings are raised at the frame's shoulders, not stood on the ground: they keep their height there.
+    static constexpr std::string_view kWingsName = "machine_wings";
     const engine::Node* frame = screen.nodes().m_spriteInvalidReel.get();
     engine::Node* body = frame ? frame->parent() : nullptr;
     if (!body) {
@@ -51,6 +53,8 @@ void fitCharactersInWindow(GameMainLayer& screen) {
     for (const auto& part : body->children()) {
         if (part->name() == kCharacterName) {
             fitBesideTheReels(*part);
+        } else if (part->name() == kWingsName) {
+            fitBesideTheReels(*part, KeptInPlace::Top);
         }
     }
 }

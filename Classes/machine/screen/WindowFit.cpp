@@ -8,7 +8,7 @@
 
 namespace machine {
 
-void fitBesideTheReels(engine::Node& figure) {
+void fitBesideTheReels(engine::Node& figure, KeptInPlace kept) {
     constexpr float kMargin = 4; // Between the figure and the window's edge.
     const std::optional<engine::Rect> drawn = engine::drawnArea(&figure);
     const engine::Node* parent = figure.parent();
@@ -22,9 +22,10 @@ void fitBesideTheReels(engine::Node& figure) {
         return;
     }
     const float shrink = std::max(room, 0.0f) / drawn->size.width;
-    const engine::Vec2 kept = parent->toLocal({atTheRight ? drawn->minX() : drawn->maxX(), drawn->minY()});
+    const float keptY = kept == KeptInPlace::Top ? drawn->maxY() : drawn->minY();
+    const engine::Vec2 pin = parent->toLocal({atTheRight ? drawn->minX() : drawn->maxX(), keptY});
     figure.setScale(figure.scaleX() * shrink, figure.scaleY() * shrink);
-    figure.setPosition(kept + (figure.position() - kept) * shrink);
+    figure.setPosition(pin + (figure.position() - pin) * shrink);
 }
 
 } // namespace machine

@@ -6,9 +6,13 @@ class Node;
 
 namespace machine {
 
+/// What of a figure beside the reels stays in place as it shrinks: the feet of one that stands on the ground,
+/// or the top of one raised at the frame's shoulders, such as a pair of wings.
+enum class KeptInPlace { Feet, Top };
+
 /// Keeps a figure that stands beside the reels, outside the frame's posts, whole inside the window: where the
-/// window's edge would cut it, it shrinks towards the reels, its near edge and its feet kept in place, so
-/// that it comes no nearer them. A figure that shows whole, or draws nothing, is left as it is.
-void fitBesideTheReels(engine::Node& figure);
+/// window's edge would cut it, it shrinks towards the reels, its near edge and its feet (or its top) kept in
+/// place, so that it comes no nearer them. A figure that shows whole, or draws nothing, is left as it is.
+void fitBesideTheReels(engine::Node& figure, KeptInPlace kept = KeptInPlace::Feet);
 
 } // namespace machine

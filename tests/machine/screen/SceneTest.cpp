@@ -82,11 +82,14 @@ TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLow
 // the scale that every machine takes there and fits them instead, whole inside the window and no nearer the
 // reels.
 TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsualScale) {
-    // The two before the last stand a lit board of their figures at each side, and the last, Frost Crown, its
-    // wings of frost, which a narrow window's edges cut through.
+    // The two before the last five stand a lit board of their figures at each side, and the last five a pair
+    // of wings (Frost Crown's of frost, Canyon Wings' eagle's, Big Top Bonanza's, Sleigh Bells' and Pearl
+    // Dragon's), which a narrow window's edges cut through. Wings stay raised at the frame's shoulders where
+    // they shrink, where they sank towards its foot.
     const char* const machines[] = {"Zuvezur", "ZUZURE",    "VovivuzidAri", "Rizozur", "Zaraz",
                                     "Zevo",    "Stoneage",  "Thor",         "Dragon",  "QDragon",
-                                    "Zezi",    "DodAzezar", "NewYear",      "Vavevo",  "RovozaRedizeVuva"};
+                                    "Zezi",    "DodAzezar", "NewYear",      "Vavevo",  "RovozaRedizeVuva",
+                                    "Eagle",   "Vuzod",     "Christmas",    "CnDragon"};
     for (const int width : {1024, 1370}) {
         for (const char* key : machines) {
             SCOPED_TRACE(fmt::format("{} at {}", key, width));
@@ -99,10 +102,17 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
             const auto& reels = screen().nodes().m_spriteReelUnit;
             const float reelsLeft = reels.front()->worldBounds().minX();
             const float reelsRight = reels[reelConfig().getReelColumnNum() - 1]->worldBounds().maxX();
-            const std::vector<engine::Node*> characters = findAll<engine::Node>("machine_character");
+            std::vector<engine::Node*> characters = findAll<engine::Node>("machine_character");
+            const std::vector<engine::Node*> wings = findAll<engine::Node>("machine_wings");
+            characters.insert(characters.end(), wings.begin(), wings.end());
             ASSERT_EQ(characters.size(), 2u);
+            const engine::Rect frame = screen().nodes().m_spriteInvalidReel->worldBounds();
             for (const engine::Node* character : characters) {
                 const engine::Rect drawn = character->worldBounds();
+                if (!wings.empty()) {
+                    EXPECT_NEAR(drawn.maxY(), frame.maxY(), 0.1f * frame.size.height)
+                        << "not at the shoulders";
+                }
                 EXPECT_GE(drawn.minX(), 0);
                 EXPECT_LE(drawn.maxX(), static_cast<float>(width));
                 // Fitted, it is not a speck beside the reels.
