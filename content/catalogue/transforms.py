@@ -73,7 +73,8 @@ ROWS = [
     Machine("Vezuriz", "Koi Lanterns", "🐟~18 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
             slot_mode=63, bonus_game=True, **grid("4x5"), lobby_rank=None, pay_scale=0.56,
             features={"random_change_symbol_prob": weights(10, 25, 30, 20, 10, 5)},
-            scene="festival", frame="jade", ornament="stars", tile="circle", letters="gem", face="script"),
+            scene="festival", frame="jade", ornament="stars", tile="circle", letters="gem", face="script",
+            title_finish="gold"),  # Its name in gold on the red lintel, where the jade read dark on it.
     # Romeo (type 0) and his rose (type 1) fill neighbouring reels before the reels run, and pay as one wild two
     # reels wide; the Romeo reel is never the first.
     Machine("Rureru", "Rose & Romeo", "🤴 👸 🌹 💌 🏰", palette(342, GOLD, 14), wild="💞", scatter="🌙", slot_mode=76,
