@@ -6507,13 +6507,15 @@ def _vale(s):
         river.append((cx - w, s.y(0.66 + 0.3 * u)))
     river += [(px + 2 * (s.x(0.5 + 0.3 * math.sin(((py - s.y(0.66)) / s.y(0.3)) * 5.0)) - px), py) for px, py in reversed(river)]
     paint.fill(s.image, paint.polygon(s.size, river), lighter(glow, 0.2), 0.45)
-    # The hill at the left with its ring of stones; the crag at the right with the tower on it.
+    # The hill at the left with its ring of stones high on its crown, against the mountains, over the wizard who
+    # stands at its foot beside the reels; the crag at the right with the tower on it.
     hill = mix(wood, night, 0.3)
-    s.layer([[(-4, s.y(0.74)), (s.x(0.1), s.y(0.7)), (s.x(0.2), s.y(0.73)), (s.x(0.27), s.y(0.8)), (s.x(0.3), s.height + 4),
-              (-4, s.height + 4)]], hill, darker(hill, 0.5), rim=lighter(mix(hill, glow, 0.5), 0.1), rim_width=3)
+    s.layer([[(-4, s.y(0.575)), (s.x(0.05), s.y(0.555)), (s.x(0.1), s.y(0.57)), (s.x(0.15), s.y(0.61)), (s.x(0.2), s.y(0.69)),
+              (s.x(0.27), s.y(0.8)), (s.x(0.3), s.height + 4), (-4, s.height + 4)]], hill, darker(hill, 0.5),
+            rim=lighter(mix(hill, glow, 0.5), 0.1), rim_width=3)
     stone, stone_lit = mix(deep, (120, 124, 130), 0.5), lighter(glow, 0.3)
-    for x, ground, wide, tall, lean in ((0.035, 0.74, 0.04, 0.2, 3), (0.1, 0.72, 0.032, 0.15, -2), (0.16, 0.745, 0.03, 0.13, 2),
-                                        (0.215, 0.77, 0.028, 0.11, -3), (0.065, 0.84, 0.05, 0.26, -4), (0.19, 0.83, 0.04, 0.2, 4)):
+    for x, ground, wide, tall, lean in ((0.018, 0.585, 0.03, 0.13, 3), (0.052, 0.57, 0.026, 0.11, -2), (0.087, 0.575, 0.024, 0.1, 2),
+                                        (0.118, 0.59, 0.024, 0.095, -3), (0.148, 0.62, 0.026, 0.1, 4), (0.178, 0.66, 0.024, 0.09, -2)):
         _standing_stone(s, s.x(x), s.y(ground), s.x(wide), s.y(tall), lean, stone, stone_lit, glow, 1)
     rock = mix(night, (70, 74, 90), 0.5)
     crag = [(s.x(0.72), s.height + 4), (s.x(0.77), s.y(0.8)), (s.x(0.8), s.y(0.66)), (s.x(0.835), s.y(0.6)), (s.x(0.9), s.y(0.585)),
