@@ -1859,7 +1859,7 @@ def flank(image, kind, palette, look, glyphs=()):
     tower with a lit orb (or crowned by the theme's thing in `glyphs`), a string of pennants (or of the theme's things
     in `glyphs`), rising bubbles, a board of bulbs round `glyphs`, a chest of coins, a
     character of the theme's world in `glyphs` standing on the ground, the theme's own figure in `glyphs` on a
-    plinth, a launch gantry, a clock tower's column or a tower of the emerald city.
+    plinth, a launch gantry, a clock tower's column, a tower of the emerald city or a stadium's floodlight mast.
     It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
@@ -2212,6 +2212,8 @@ def flank(image, kind, palette, look, glyphs=()):
         _clock_column(image, palette, look, tone)
     elif kind == "emerald":
         _emerald_tower(image)
+    elif kind == "floodlight":
+        _floodlight_mast(image)
     elif kind == "safe":
         # A strongroom's safe standing on the floor, its round door's wheel in the frame's metal, gold bars on top.
         steel, floor = (84, 92, 108), height - 8
@@ -2528,6 +2530,46 @@ def _emerald_tower(image):
     paint.fill(image, paint.both(gem, paint.polygon(size, [(tip[0], tip[1] - 13), (tip[0] - 9, tip[1]), (tip[0], tip[1])])),
                WHITE, 0.45)
     paint.gloss(image, gem, 0.4, 0.5)
+
+
+def _floodlight_mast(image):
+    """A stadium's floodlight mast: a tapering steel pole on its concrete footing, a ladder up its side, and at its
+    top a bank of lamps in rows, tilted down to the pitch, blazing white and throwing their light."""
+    size = width, height = image.size
+    steel, x = (178, 186, 198), width * 0.56
+    top, foot = height * 0.3, height - 14
+    pole = paint.polygon(size, [(x - 7, top), (x + 7, top), (x + 15, foot), (x - 15, foot)])
+    paint.shadow(image, pole, 4, 4, 0.55)
+    paint.fill(image, pole, paint.gradient(size, lighter(steel, 0.2), steel, darker(steel, 0.3)))
+    paint.fill(image, paint.both(pole, paint.rounded(size, 0, (x + 2, 0, 0, 0))), INK, 0.3)
+    # The ladder up its left side, its rungs every few points.
+    left = [(x - 18 - 9 * t, top + (foot - top) * t) for t in (0, 1)]
+    right = [(x - 11 - 9 * t, top + (foot - top) * t) for t in (0, 1)]
+    rungs = [[(left[0][0] - 9 * t, top + (foot - top) * t), (right[0][0] - 9 * t, top + (foot - top) * t)]
+             for t in (k / 40 for k in range(1, 40))]
+    paint.fill(image, paint.stroke(size, 1.6, left, right, *rungs), darker(steel, 0.35))
+    footing = paint.rounded(size, 3, (x - 26, foot - 4, width - x - 26, 2))
+    paint.fill(image, footing, paint.gradient(size, (176, 174, 168), (118, 116, 112)))
+    # The light it throws, then the frame of the lamp bank and its lamps.
+    bank_top, rows, columns, pitch = height * 0.13, 4, 4, 17
+    left_edge = x - columns * pitch / 2
+    beam = paint.polygon(size, [(left_edge, bank_top + rows * pitch), (left_edge + columns * pitch, bank_top + rows * pitch),
+                                (width, height * 0.75), (width * 0.2, height * 0.75)])
+    paint.fill(image, paint.blurred(beam, 10), (255, 250, 226), 0.14)
+    halo = paint.canvas(150, 130)
+    paint.fill(halo, paint.falloff(halo.size, 1.5), (255, 252, 230), 0.75)
+    paint.place(image, halo, (x, bank_top + rows * pitch / 2))
+    frame = paint.rounded(size, 3, (left_edge - 5, bank_top - 5, width - left_edge - columns * pitch - 5,
+                                    height - bank_top - rows * pitch - 5))
+    paint.shadow(image, frame, 3, 3, 0.5)
+    paint.fill(image, frame, paint.metal(size, darker(steel, 0.2)))
+    paint.fill(image, paint.stroke(size, 4, [(x, bank_top + rows * pitch + 4), (x, top + 2)]), darker(steel, 0.3))
+    for row in range(rows):
+        for column in range(columns):
+            cx, cy = left_edge + pitch * (column + 0.5), bank_top + pitch * (row + 0.5)
+            lamp = paint.ellipse(size, (cx - 7, cy - 7, width - cx - 7, height - cy - 7))
+            paint.fill(image, lamp, paint.radial(size, WHITE, (255, 236, 170)))
+            paint.fill(image, paint.ellipse(size, (cx - 3, cy - 4, width - cx - 1, height - cy - 0)), WHITE, 0.9)
 
 
 def _tesla_coil(image, palette, look, tone):
