@@ -85,7 +85,7 @@ ROWS = [
             }),
     # Slot mode 69: in free spins the outcome control draws a big symbol over the three middle reels, which the
     # rules hold; a bonus drawn there is the big special.
-    Machine("ZiDozez", "Pharaoh's Bolt", "👸 🐫 🏺‍⚡ 🪲 ⚱️‍⚡", palette(40, GOLD, 14), wild="⚡~0", scatter="🐈‍⬛",
+    Machine("ZiDozez", "Pharaoh's Bolt", "👸 🐫 🏺‍⚡ 🪲 ⚱️‍⚡", palette(40, GOLD, 14), wild="⚡‍⚱️", scatter="🐈‍⬛",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=38, pay_scale=0.46, scene="dunes", frame="gold",
             key_art="🪲 👸 🏺‍⚡ 🐫 ⚱️‍⚡",
             features={

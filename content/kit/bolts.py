@@ -1,7 +1,8 @@
 """The thunderbolts of the storm's machines, each of its own world where all threw the set's one: the god's bolt of
 the gods' mountain, gold prongs forked from both ends of a marble grip; the summit's lightning, white fire forking
 down through a wreath of gold laurel; the drake's breath, a bolt scaled in jade and rimmed in silver with green arcs
-crackling round it; the totem's bolt carved in cedar and painted turquoise, black and red as the coast's carvers paint
+crackling round it; the Nile's bolt of the pharaohs, beaten gold inlaid in lapis as their headcloths are striped; the
+storm over the lotus water, white lightning striking down to a lotus in bloom on a pool; the totem's bolt carved in cedar and painted turquoise, black and red as the coast's carvers paint
 their thunderbird; and the north's bolt forged of dark iron, its runes cut into it glowing ice blue, bound with
 leather at its middle. One painter draws them: the bolt's outline and what it is made of are its fields. Each is lit
 from the upper left as the set's pictures are."""
@@ -13,7 +14,7 @@ from PIL import ImageChops, ImageFilter
 
 from . import paint
 from .colors import GOLD, INK, WHITE, darker, lighter
-from .people import SIDE, _curve, _finished, _lit, _oval
+from .people import SIDE, _curve, _finished, _lit, _lotus, _oval
 
 SIZE = (SIDE, SIDE)
 # The bolt as the set's sign draws it, from its top right corner round to its tip at the lower left.
@@ -86,26 +87,30 @@ def _sign(image, points=ZIGZAG):
 @_finished
 def gods_bolt():
     """Olympus Bolts' bolt, as the god grips and hurls it: a grip of white marble veined grey and banded in gold at
-    its middle, a bolt of gold struck from each end of it between two thin prongs forking away, all aslant in a gold
-    light."""
+    its middle, a bolt of gold struck from each end of it with white fire crackling off its sides, all aslant in a
+    gold light."""
     image = paint.canvas(*SIZE)
     middle, grip = (SIDE / 2, SIDE / 2), 30
     # At each end the sign, its broad end at the grip and its point away from it, and a thin prong either side.
     left, right = min(x for x, _ in ZIGZAG), max(x for x, _ in ZIGZAG)
-    prongs = []
+    prongs, sparks = [], []
     for end in (-1, 1):
         sign = [(middle[0] + (x - (left + right) / 2) * 0.36 * end, middle[1] + end * (grip - 2 + y * 0.42))
                 for x, y in ZIGZAG]
         prongs.append(paint.polygon(SIZE, sign))
+        # Thin white fire crackling off each side of the bolt's middle, which at the reels' size reads as the bolt's
+        # light and not as limbs of a solid gold shape.
         for side in (-1, 1):
-            prongs.append(_forked((middle[0] + side * 12, middle[1] + end * grip), (middle[0] + side * 42,
-                                                                                   middle[1] + end * 86),
-                                  2, 11, 1, 0.2, 5 + end + side))
+            sparks.append(_forked((middle[0] + side * 10, middle[1] + end * (grip + 34)),
+                                  (middle[0] + side * 40, middle[1] + end * 92), 3, 5, 1, 0.22, 5 + end + side))
     shape = _union(*prongs)
     grip_mask = paint.rounded(SIZE, 10, (middle[0] - 17, middle[1] - grip - 6, SIDE - middle[0] - 17,
                                          SIDE - middle[1] - grip - 6))
     whole = ImageChops.lighter(shape, grip_mask)
-    whole, shape, grip_mask = (mask.rotate(-28, center=middle) for mask in (whole, shape, grip_mask))
+    sparks = _union(*sparks)
+    whole, shape, grip_mask, sparks = (mask.rotate(-28, center=middle) for mask in (whole, shape, grip_mask, sparks))
+    _glow(image, sparks, (255, 226, 140), 5, 0.9)
+    paint.fill(image, sparks, (255, 250, 226))
     _glow(image, whole, (255, 226, 140), 16, 0.75)
     paint.shadow(image, whole, 5, 6, 0.5)
     _lit(image, shape, GOLD, shade=0.6, light=0.55, soft=5, shine=0.35)
@@ -223,6 +228,63 @@ def totem_bolt():
     return image.crop(image.getbbox())
 
 
+LAPIS, CARNELIAN = (34, 62, 160), (200, 62, 34)
+
+
+@_finished
+def nile_bolt():
+    """Pharaoh's Bolt's bolt, as the pharaohs' goldsmiths would beat it: the sign in gold, inlaid across its face in
+    bands of lapis as their headcloths are striped, rimmed in gold, a carnelian sun set in its upper arm, in a gold
+    light."""
+    image = paint.canvas(*SIZE)
+    middle = sum(x for x, _ in ZIGZAG) / len(ZIGZAG)
+    bolt = paint.polygon(SIZE, [(middle + (x - middle) * 1.15, y) for x, y in ZIGZAG])
+    _glow(image, bolt, (255, 214, 120), 14, 0.7)
+    paint.shadow(image, bolt, 5, 6, 0.55)
+    face = _rim(image, bolt, 7, GOLD)
+    _lit(image, face, GOLD, shade=0.5, light=0.5, soft=5, shine=0.3)
+    # The inlay: bands of lapis aslant across the face, each edged in a thread of dark gold.
+    bands = paint.stroke(SIZE, 11, *[[(-20, y), (SIDE + 20, y - 70)] for y in range(40, 360, 30)])
+    inlay = paint.both(_shrunk(face, 3), bands)
+    paint.fill(image, paint.both(face, paint.blurred(bands, 1)), darker(GOLD, 0.45), 0.7)
+    paint.fill(image, inlay, paint.gradient(SIZE, lighter(LAPIS, 0.3), LAPIS, darker(LAPIS, 0.35)))
+    paint.fill(image, paint.both(inlay, paint.shifted(ImageChops.invert(inlay), 0, 3)), lighter(LAPIS, 0.6), 0.6)
+    jewel = _oval(SIZE, 150, 30, 184, 64)
+    paint.fill(image, _oval(SIZE, 145, 25, 189, 69), GOLD)
+    _lit(image, jewel, CARNELIAN, shade=0.5, light=0.6, soft=3, shine=0.4)
+    paint.gloss(image, face, 0.25, 0.45)
+    return image.crop(image.getbbox())
+
+
+@_finished
+def lotus_storm():
+    """Lotus Storm's bolt, the storm over its lotus water: white lightning forking down from the storm's cloud to a
+    lotus in bloom on a pool of jade water, which rings out from where it strikes."""
+    image = paint.canvas(*SIZE)
+    pool = _oval(SIZE, 16, 186, 240, 250)
+    paint.shadow(image, pool, 4, 4, 0.4)
+    paint.fill(image, pool, paint.gradient(SIZE, (70, 200, 170), (24, 130, 118), (10, 70, 76)))
+    for reach in (40, 70, 100):
+        ring = paint.without(_oval(SIZE, 128 - reach, 220 - reach * 0.26, 128 + reach, 220 + reach * 0.26),
+                             _oval(SIZE, 131 - reach, 222 - reach * 0.26, 125 + reach, 218 + reach * 0.26))
+        paint.fill(image, paint.both(pool, ring), (190, 250, 236), 0.55)
+    for side in (-1, 1):
+        pad = _oval(SIZE, 128 + side * 58 - 30, 222, 128 + side * 58 + 30, 242)
+        _lit(image, pad, (60, 150, 70), shade=0.5, light=0.4, soft=3, shine=0)
+    main = _forked((150, 4), (128, 190), 3, 26, 3, 0.15, 31)
+    forks = [_forked((140, 60), (70, 120), 2, 10, 1.5, 0.2, 32), _forked((134, 120), (196, 160), 2, 9, 1.5, 0.2, 33)]
+    bolt = _union(main, *forks)
+    _glow(image, bolt, (150, 120, 255), 14, 0.9)
+    _glow(image, bolt, (220, 210, 255), 5, 0.9)
+    paint.fill(image, bolt, paint.gradient(SIZE, WHITE, (232, 226, 255), (200, 190, 255)))
+    paint.fill(image, paint.both(bolt, _shrunk(bolt, 4)), WHITE)
+    halo = _oval(SIZE, 70, 150, 186, 240)
+    paint.fill(image, paint.blurred(halo, 16), (255, 220, 240), 0.6)
+    _lotus(image, 128, 222, 64, range(-72, 73, 24), (236, 96, 160))
+    _lotus(image, 128, 222, 46, (-20, 0, 20), (250, 170, 206))
+    return image.crop(image.getbbox())
+
+
 # Runes cut down the north's bolt, each a few strokes within a box one unit square.
 RUNES = (((0.5, 0), (0.5, 1), (0.5, 0.2), (1, 0)), ((0, 0), (0, 1), (0, 0), (1, 0.35), (0, 0.6)),
          ((0.5, 0), (0.5, 1), (0.5, 0.45), (0, 0), (0.5, 0.45), (1, 0)), ((0, 1), (0.5, 0), (1, 1)),
@@ -264,4 +326,5 @@ def rune_bolt():
 def painted():
     """The bolts above, by the glyph that a machine names for each."""
     return {"⚡‍🏛️": gods_bolt, "⚡‍🔱": summit_lightning, "⚡‍🐲": drake_breath, "⚡‍🗿": totem_bolt,
-            "⚡‍🪓": rune_bolt}
+            "⚡‍🪓": rune_bolt,
+            "⚡‍⚱️": nile_bolt, "⚡‍🪷": lotus_storm}

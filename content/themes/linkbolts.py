@@ -107,7 +107,7 @@ def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl):
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
 
 
-def bolt_machine(key, locks, bar, bar_size, bolts, coin=None, pearl="⚡"):
+def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None):
     """`bar_size`: that of the free spins' bar, which `bar` places; None for one in the place of the title that
     stands between the pools, over it alone. `bolts`: the (name, length) of its long and short bolt, the lengths
     that the screen stretches them by; `coin`: the colour, rim and glyph of the machine's own value coins and big
@@ -148,7 +148,7 @@ bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(
 # Lotus Storm's round's bars stand where its pools are, which give way; its free spins' bar stands over its title,
 # between the pools, which stay in view. Its coins are jade, a lotus over the value.
 bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney"), bar_size=None,
-             bolts=(("Shandian", 300), ("Shandian1", 130)), coin=((46, 160, 112), GOLD, "🪷"))
+             bolts=(("Shandian", 300), ("Shandian1", 130)), coin=((46, 160, 112), GOLD, "🪷"), pearl="⚡‍🪷")
 banners(BY_KEY["RuzeZirur"], NUMBERED, (True, True))
 with OLYMPUS.folder():
     reel_frame(f"{OLYMPUS.key}_Reel_Run")

@@ -26,7 +26,7 @@ counter_bar(MACHINE, "Socre_ZiDozez_Middlebar", timelines=("freespinnum", "jiesu
 def round_tip():
     """The round's tip: a pharaoh's bolt that strikes in the middle of the window; its "tanchu" ends the
     introduction."""
-    bolt = group(sprite(art.glow(460, 460), blend="add"), icon("⚡", 200).at(0, 40),
+    bolt = group(sprite(art.glow(460, 460), blend="add"), icon(MACHINE.wild, 200).at(0, 40),
                  label("PHARAOH'S RESPINS", 44, GOLD, 600).at(0, -120))
     bolt.play("tanchu", motion.pop_in(), motion.pulse(0.6, 1.15, 2), motion.pop_out(1.8))
     with MACHINE.folder():

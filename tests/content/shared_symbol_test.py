@@ -4,6 +4,7 @@ worlds share it; no machine shows one picture on two of its special symbols, or 
 on a pay symbol, which a player must tell apart on its reels. And a card letter reads as itself: the Q of every face has a tail that stands clear of its bowl, and
 the outline round a letter leaves its counters open."""
 
+import ast
 import dataclasses
 import sys
 from pathlib import Path
@@ -52,19 +53,23 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # the dragon's coins' palace lantern, where it hung the red lantern that the rapids and the festival keep; and the
 # gold rush's poke of gold, where the set's money bag is the store's and every sale's; and the werewolf of the
 # werewolf's moon, whose tile showed it painted while its reels kept the set's toy wolf's head; the bolts of the
-# storm's machines (the gods' mountain and its summit, the totem's canyon, the drake's peaks and the north's sea),
-# which all threw the set's one, and the north's axe, which Viking Axes' viking throws; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
+# storm's machines (the gods' mountain and its summit, the totem's canyon, the drake's peaks, the north's sea and the
+# pharaoh's dunes), which all threw the set's one, and the north's axe, which Viking Axes' viking throws; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
 # tomb's hoard), where two showed the set's; and the ears of corn of the rain forest's temple, the saucers' farm and
 # the crows' harvest, where the last two showed the set's yellow cob.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
        ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
               "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", ("ZadavivaDiz",)),
-       ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza")), ("🪓", ("VovEveraza",)),
+       ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza", "ZiDozez")), ("🪓", ("VovEveraza",)),
        ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
+# The modules that draw the pictures opening the bolt machines' rounds (the pearl, the pharaoh's strike), which show
+# each machine's own bolt: the set's one there reads as the stock picture that the wilds no longer show.
+ROUND_MODULES = ("content/themes/linkbolts.py", "content/themes/zidozez.py")
+SET_BOLT = "⚡"
 
 
 SPECIALS = ("wild", "scatter", "bonus", "rapid")
@@ -126,6 +131,13 @@ def own(machines, kind):
     return found
 
 
+def set_bolts(source):
+    """The lines of a module's source where a string is the set's bolt alone."""
+    return [node.lineno for node in ast.walk(ast.parse(source))
+            if isinstance(node, ast.Constant) and isinstance(node.value, str)
+            and node.value.replace("\ufe0f", "") == SET_BOLT]
+
+
 def counter(mask):
     """The area of a letter's counters: what of the ground no path from the edge reaches."""
     ground = mask.point(lambda v: 255 * (v > 127)).crop((-1, -1, mask.width + 1, mask.height + 1))
@@ -185,6 +197,9 @@ def main():
         [("⚱️‍⚡", "Pharaoh's Bolt and Queen of Thunder")]
     assert own([dataclasses.replace(BY_KEY["Zeus"], wild="⚡~200")], "⚡") == [("⚡~200", "Thunder Peak and the set")]
 
+    # The set's bolt is found as a picture's name, with or without its selector; a machine's own is not.
+    assert set_bolts('icon("⚡", 200)\nicon("⚡\ufe0f", 90)\nicon("⚡‍🪷", 220)\n"""⚡ a bolt"""') == [1, 2]
+
     ranked = sorted((m for m in MACHINES if m.lobby_rank is not None), key=lambda m: m.lobby_rank)[:FIRST_SEEN]
     failures += [f"{titles} both show {glyph}" for glyph, titles in sharing(ranked)]
     for kin in KINDRED:
@@ -198,6 +213,11 @@ def main():
         failures += [f"{machine.title} shows {glyph} as {kinds}" for glyph, kinds in twice(machine)]
     for kind, keys in OWN:
         failures += [f"{titles} both show {glyph}" for glyph, titles in own([BY_KEY[key] for key in keys], kind)]
+
+    root = Path(__file__).resolve().parents[2]
+    for module in ROUND_MODULES:
+        failures += [f"{module}:{line} shows the set's bolt, not its machine's own"
+                     for line in set_bolts((root / module).read_text())]
 
     for face in paint.FACES:
         standing_out, left_open = tail(face)
