@@ -759,6 +759,7 @@ class Stage(NamedTuple):
     sewn: str = "plain"  # "plain", "lattice" (a harlequin's diamonds in the trim) or "stars" (spangles).
     hem: str = "scallops"  # "scallops" or "points", the pennants of a tent's eaves.
     prop: str = ""  # What stands on the boards at the foot of each curtain.
+    hung: bool = False  # The prop hangs high on the curtain from a cord, over what stands beside the frame.
 
 
 STAGES = {
@@ -769,7 +770,7 @@ STAGES = {
     # The big top's: its canvas in red and cream stripes, gold ropes, and pennant points along its eaves.
     "bigtop": Stage((196, 30, 36), GOLD, stripe=(246, 232, 200), hem="points", prop="🥁"),
     # The carnival's: violet velvet sewn with a harlequin's gold diamonds.
-    "carnival": Stage((96, 24, 110), GOLD, sewn="lattice", prop="🎭"),
+    "carnival": Stage((96, 24, 110), GOLD, sewn="lattice", prop="🎭", hung=True),
 }
 
 
@@ -829,7 +830,20 @@ def _drape(s, width, dress):
     paint.fill(piece, tassel, paint.gradient(folds.size, lighter(trim, 0.3), trim, darker(trim, 0.4)))
     strands = [[(x + dx * s.y(0.006), y + s.y(0.04)), (x + dx * s.y(0.0075), y + s.y(0.11))] for dx in range(-3, 4)]
     paint.fill(piece, paint.stroke(folds.size, 1.2, *strands), darker(trim, 0.45), 0.7)
-    if dress.prop:
+    if dress.prop and dress.hung:
+        # The prop hung on a cord from the valance, high on the curtain near the window's edge, clear over the lit
+        # board that stands beside the frame at any width, its shadow cast on the cloth.
+        side, middle = round(s.y(0.095)), s.y(0.215)
+        px = min(folds.width * 0.3, side * 0.6)
+        cord = paint.stroke(folds.size, 2, [(px, s.y(0.05)), (px, middle - side * 0.4)])
+        paint.fill(piece, cord, paint.metal(folds.size, trim))
+        prop = paint.glyph(dress.prop, side)
+        paint.fill(piece, paint.blurred(paint.shifted(paint.ellipse(folds.size, (px - side * 0.42, middle - side * 0.36,
+                                                                                 folds.width - px - side * 0.42,
+                                                                                 s.height - middle - side * 0.36)),
+                                                      4, 5), 5), INK, 0.45)
+        paint.place(piece, prop, (px, middle))
+    elif dress.prop:
         # The stage's prop on the boards at the curtain's foot, over its shadow, where the bar under the reels
         # leaves it in view and near enough the window's edge that a narrow window shows it too.
         side, foot = round(s.y(0.095)), s.y(0.865)

@@ -12,7 +12,10 @@ STAGE_GLOW, STAGE_GLOW_REACH = 120, 34  # The ring's picture, and how far round 
 
 def free_spin_light(machine):
     """The light over the backdrop in free spins, in the theme's light, which the screen fades in and out."""
-    picture = stage_light(STAGE_LIGHT_WIDTH / STAGE_LIGHT_SCALE, art.SCREEN[1] / STAGE_LIGHT_SCALE)
+    # A stage of the theatre keeps its curtains and the props at their foot in view at the window's edges: its
+    # light dims them no more than the rest.
+    edges = machine.look.scene not in scenes.STAGES
+    picture = stage_light(STAGE_LIGHT_WIDTH / STAGE_LIGHT_SCALE, art.SCREEN[1] / STAGE_LIGHT_SCALE, edges)
     return sprite(picture, member="freespin_light", visible=False, color=machine.palette.light,
                   scale=STAGE_LIGHT_SCALE).at(0, 0)
 
@@ -27,13 +30,14 @@ def free_spin_glow(machine, width, height, y):
 
 
 @art.painter
-def stage_light(image):
+def stage_light(image, corners=True):
     """The light that free spins throw over a machine's stage, in white for the screen to tint with its theme's
-    light: the stage dimmed, the more towards its corners, and a beam from above down each side of the frame, where
-    the backdrop shows."""
+    light: the stage dimmed, the more towards its corners where `corners` is set, and a beam from above down each
+    side of the frame, where the backdrop shows."""
     size = width, height = image.size
     paint.fill(image, paint.Image.new("L", size, 255), INK, 0.3)
-    paint.fill(image, paint.ImageChops.invert(paint.falloff(size, 0.6)), INK, 0.5)
+    if corners:
+        paint.fill(image, paint.ImageChops.invert(paint.falloff(size, 0.6)), INK, 0.5)
     for top, foot in ((0.16, 0.3), (0.84, 0.7)):
         spread = width * 0.07
         beam = paint.polygon(size, [(width * top - width * 0.015, -4), (width * top + width * 0.015, -4),
