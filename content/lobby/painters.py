@@ -4,9 +4,9 @@ import math
 import operator
 import random
 
-from PIL import Image, ImageChops, ImageDraw, ImageEnhance, ImageFilter
+from PIL import Image, ImageChops, ImageEnhance, ImageFilter
 
-from content.kit import art, paint, scenes
+from content.kit import art, paint, scenes, titles
 from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
 
 
@@ -25,11 +25,6 @@ SOLID = 160  # The opacity from which a picture's pixel is part of its outline.
 FRAME_INSIDE = 14  # The frame's inner edge, from the tile's.
 # The lightness to which a hero darker than that is lifted, by a gamma no stronger than the second.
 DARK_HERO_LIT, STRONGEST_LIFT = 120, 0.72
-# A tile's title: how many times larger it is lettered than it stands, and, as shares of its size, how much its
-# letters are thickened, how wide its outline is, how much wider apart than its face sets them its letters stand, and
-# how far its shadow drops.
-TITLE_SCALE = 4
-TITLE_WEIGHT, TITLE_EDGE, TITLE_SPACING, TITLE_DROP = 0.012, 0.075, 0.04, 0.05
 
 
 @art.painter(colors=256)
@@ -98,7 +93,7 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     middle = (width / 2, height * (LARGE_TITLE_AT if tall else SMALL_TITLE_AT))
 
     def lettering(line, size):
-        return tile_title(line, size, face, color, mix(darker(color, 0.72), INK, 0.35))
+        return titles.lettered(line, size, face, color)
 
     words = lettering(text, height * (0.075 if tall else 0.12))
     if tall and " " in text and words.width > room[0] * 1.3:
@@ -133,52 +128,6 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     paint.fill(image, ring, paint.material(size, material, palette.light))
     paint.fill(image, paint.without(paint.rounded(size, radius - 6, 10), paint.rounded(size, radius - 7, 11)), INK, 0.5)
     paint.gloss(image, paint.rounded(size, radius - 7, (11, 11, 11, height * 0.55)), 0.14)
-
-
-def tile_title(text, size, face, color, outline):
-    """A line of a tile's title, lettered alike on every tile: its machine's face, its letters set a little wider
-    apart than the face sets them, so that their outlines leave the gaps between them open, and thickened a little, so
-    that a serif's hairlines hold; filled from a pale top to its colour at the foot under a band of shine and a bevel,
-    in one even dark outline over a short drop shadow. It is lettered `TITLE_SCALE` times larger and brought down, so
-    that its edges and its outline come out smooth and even at the tile's size, where a stroke a few points wide comes
-    out in lumps."""
-    big = size * TITLE_SCALE
-    font = paint.typeface(big, paint.FACES[face])
-    weight, edge, drop = round(big * TITLE_WEIGHT), round(big * TITLE_EDGE), round(big * TITLE_DROP)
-    # Each letter where the face sets it, kerning and all, and a little further on for each before it.
-    starts = [font.getlength(text[:index]) + big * TITLE_SPACING * index for index in range(len(text))]
-    left, top, _, bottom = font.getbbox(text, anchor="ls")
-    right = starts[-1] + font.getbbox(text[-1], anchor="ls")[2]
-    margin = weight + edge + drop + 2 * TITLE_SCALE
-    extent = (round(right - left + 2 * margin), round(bottom - top + 2 * margin))
-    x, baseline = margin - left, margin - top
-
-    def mask(stroke):
-        image = Image.new("L", extent)
-        draw = ImageDraw.Draw(image)
-        for start, character in zip(starts, text):
-            draw.text((x + start, baseline), character, 255, font, anchor="ls", stroke_width=stroke)
-        return image
-
-    letters, ring = mask(weight), mask(weight + edge)
-    image = paint.canvas(*extent)
-    paint.fill(image, paint.blurred(paint.shifted(ring, 0, drop), big * 0.02), INK, 0.75)
-    paint.fill(image, ring, outline)
-    foot = baseline + weight
-    head = foot - paint.face_cap_height(big, face) - 2 * weight
-    shading = Image.new("RGB", extent, lighter(color, 0.8))
-    shading.paste(paint.gradient((extent[0], max(1, round(foot - head))), lighter(color, 0.75), lighter(color, 0.3),
-                                 color, darker(color, 0.2)), (0, max(0, round(head))))
-    shading.paste(darker(color, 0.2), (0, round(foot), *extent))  # descenders
-    paint.fill(image, letters, shading)
-    shine = paint.rounded(extent, 0, (0, 0, 0, max(0, extent[1] - round(head + (foot - head) * 0.45))))
-    paint.fill(image, paint.both(letters, shine), WHITE, 0.3)
-    # The bevel: the letters' upper edges catch the light and their lower edges turn into shade.
-    bevel = max(1, round(edge * 0.4))
-    paint.fill(image, paint.without(letters, paint.shifted(letters, 0, bevel)), WHITE, 0.55)
-    paint.fill(image, paint.without(letters, paint.shifted(letters, 0, -bevel)), darker(color, 0.5), 0.6)
-    return image.resize((max(1, round(extent[0] / TITLE_SCALE)), max(1, round(extent[1] / TITLE_SCALE))),
-                        Image.LANCZOS)
 
 
 def _within(layer, mask):

@@ -2,7 +2,7 @@
 
 import math
 
-from content.kit import art, paint, regalia
+from content.kit import art, paint, regalia, titles
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
 from .cabinets import CREST_WIDTH, FIGURE_FLANKS, FLYING
@@ -1371,6 +1371,7 @@ TITLE_CONTRAST = 72  # Of brightness, that a title's letters stand above the fac
 # so that a figure that reaches out (an arm, a sword, a mask's ribbon) never seems to hold the letter.
 MASCOT_CLEARANCE = 0.42
 _SOLID = 64  # An alpha that shows, where the clearance is measured.
+LINE_GAP = 0.06  # Of a two-line title's letter size, clear between what shows of one line and of the next.
 
 
 def _apart(color, face):
@@ -1605,14 +1606,17 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none", f
     # A title broken over two lines ("\n") is set a size smaller, each line in its own arch, the one over the other.
     lines = title.split("\n")
     letter = height * (0.5 if len(lines) == 1 else 0.38)
-    letterings = [paint.title_lettering(line, letter, look.face, color, darker(palette.dark, 0.6), lighter(tone, 0.55),
-                                        0.22 if len(lines) == 1 else 0.1) for line in lines]
+    letterings = [titles.lettered(line, letter, look.face, color, arc=0.22 if len(lines) == 1 else 0.1) for line in lines]
     name = letterings[0]
     if len(letterings) > 1:
-        pitch = letter * 0.92
-        name = paint.canvas(max(part.width for part in letterings), pitch * (len(letterings) - 1) + letterings[-1].height)
-        for index, part in enumerate(letterings):
-            paint.place(name, part, (name.width / 2, index * pitch + part.height / 2))
+        # Each line's outline clear of the next one's by a few rows, the foot of an arch's ends above the next crown.
+        boxes = [_solid_box(part) for part in letterings]
+        tops = [0.0]
+        for index in range(1, len(letterings)):
+            tops.append(tops[-1] + boxes[index - 1][3] + letter * LINE_GAP - boxes[index][1])
+        name = paint.canvas(max(part.width for part in letterings), tops[-1] + letterings[-1].height)
+        for top, part in zip(tops, letterings):
+            paint.place(name, part, (name.width / 2, top + part.height / 2))
     if banner == "tablet":  # Rivets at its corners.
         rivet = paint.canvas(12, 12)
         paint.fill(rivet, paint.ellipse(rivet.size, 1), paint.radial(rivet.size, lighter(tone, 0.8), darker(tone, 0.4)))
@@ -1672,7 +1676,12 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none", f
     if gather and name.width < room:
         start += (room - name.width) / 2
         left, room = left + (room - name.width) / 2, name.width
-    paint.place(image, paint.fitted(name, room, height) if name.width > room else name, (left + room / 2, height / 2))
+    # What shows of the name stands within the banner's face, two lines and their arches and all.
+    solid = _solid_box(name)
+    scale = min(1.0, room / name.width, (box[3] - box[1]) / max(1, solid[3] - solid[1]))
+    if scale < 1:
+        name = paint.fitted(name, name.width * scale, name.height * scale)
+    paint.place(image, name, (left + room / 2, height / 2))
     if mascot:
         # Its top where the usual one's is.
         top = (height - paint.Image.new("L", (usual, usual)).rotate(8, expand=True).height) / 2

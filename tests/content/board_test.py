@@ -14,14 +14,14 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from PIL import Image, ImageChops  # noqa: E402
 
 from content.catalogue import MACHINES  # noqa: E402
-from content.kit import paint  # noqa: E402
+from content.kit import paint, titles  # noqa: E402
 from content.machine.cabinets import cabinet_of  # noqa: E402
 from content.machine.screen import _title, frame_size  # noqa: E402
 
 EMPTY = 1.6  # Of the board's height, at most, beside the mascot and the name, both ends together.
 LETTERS = 0.4  # Of the board's width, at least, that the name's letters span.
 SHOWN = 64  # An alpha that shows.
-glyph, lettering = paint.glyph, paint.title_lettering
+glyph, lettered = paint.glyph, titles.lettered
 
 
 def keyed(image, color):
@@ -32,12 +32,12 @@ def keyed(image, color):
 
 def painted(picture, figure, letters):
     paint.glyph = lambda *args, **options: keyed(glyph(*args, **options), figure)
-    paint.title_lettering = lambda *args, **options: keyed(lettering(*args, **options), letters)
+    titles.lettered = lambda *args, **options: keyed(lettered(*args, **options), letters)
     try:
         image = picture._render()
         return image, Image.alpha_composite(Image.new("RGBA", image.size, (0, 0, 0, 255)), image).convert("RGB")
     finally:
-        paint.glyph, paint.title_lettering = glyph, lettering
+        paint.glyph, titles.lettered = glyph, lettered
 
 
 failures, boards = [], 0

@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageStat  # noqa: E402
 
 from content.catalogue import MACHINES  # noqa: E402
+from content.kit import titles as lettering  # noqa: E402
 from content.lobby import painters, tiles, vip_room  # noqa: E402
 from content.tables.lobby import LARGE, TILES  # noqa: E402
 
@@ -43,7 +44,7 @@ def marked_hero(*args):
 painters._hero = marked_hero
 DARK_RIM = 0.6  # Of the lightness of its letters' insides, that a title's outer edge has at the most.
 CLEAR_GAP = 64  # The opacity under which a row between a title's lines is clear.
-lettered = painters.tile_title
+lettered = lettering.lettered
 lines = []  # Each line of the last tile's title as it was lettered.
 laid = painters.paint.place
 titles = []  # Each tile's title as it was laid on its plate, and where its middle stood.
@@ -62,7 +63,7 @@ def noted_place(image, other, centre=None, opacity=1.0):
     return laid(image, other, centre, opacity)
 
 
-painters.tile_title = noted_line
+lettering.lettered = noted_line
 painters.paint.place = noted_place
 
 

@@ -7,7 +7,12 @@ folder, in which its screen is declared, must show one that spells the machine's
 A mascot at a title's left end stands clear of the first letter on every banner it stands on, however far it reaches
 out: what shows of the one and of the other is kept apart by well over a third of the banner's height. Each such
 banner is painted with the mascot in one flat colour and the letters in another, and again with both black, so that
-the difference holds each one's own alpha, the letters' where the mascot leaves them showing."""
+the difference holds each one's own alpha, the letters' where the mascot leaves them showing.
+
+Every logo's title is lettered cleanly, as the lobby's tiles are: what shows of its letters is edged by one dark
+outline, not a light rim outside a dark line, which comes out lumpy and melts the letters together at a logo's size,
+and a title on two lines keeps clear rows between them. Each logo is painted with its letters in one flat colour and
+again black, so that the difference holds where its letters show, and their edge is measured in the logo itself."""
 
 import importlib
 import sys
@@ -18,22 +23,26 @@ sys.path.insert(0, str(ROOT))
 sys.dont_write_bytecode = True
 
 from content import __main__ as generator  # noqa: E402
-from PIL import Image, ImageChops  # noqa: E402
+from PIL import Image, ImageChops, ImageFilter, ImageStat  # noqa: E402
 
-from content.kit import pack, paint  # noqa: E402
+from content.kit import pack, paint, titles as lettering  # noqa: E402
 from content.machine import painters  # noqa: E402
 
 CLEARANCE = 0.38  # Of the banner's height, at least, between the mascot and the first letter.
 SHOWN = 64  # An alpha that shows.
+SOLID = 200  # An alpha from which a letter's pixel is part of its outline, beyond its soft shadow.
+DARK_RIM = 0.6  # Of the lightness of its letters' insides, that a title's outer edge has at the most.
 
 titles = {}  # a logo's picture -> the title it spells
 mascots = {}  # a logo's picture that shows a mascot -> the picture and its title
+logos = {}  # a logo's picture -> the picture and the title as it is set, with its line breaks
 paint_logo = painters.marquee
 
 
 def noted_logo(width, height, palette, title, mascot, *args, **options):
     picture = paint_logo(width, height, palette, title, mascot, *args, **options)
     titles[picture.name] = " ".join(title.split()).upper()
+    logos[picture.name] = (picture, title)
     if mascot:
         mascots[picture.name] = (picture, titles[picture.name])
     return picture
@@ -60,7 +69,7 @@ for machine in MACHINES:
         place = pack._places[-1]
     if machine.title.upper() not in shown.get(place, set()):
         missing.append(f"{machine.key} ({machine.title})")
-glyph, lettering = paint.glyph, paint.title_lettering
+glyph, lettered = paint.glyph, lettering.lettered
 
 
 def keyed(image, color):
@@ -70,14 +79,43 @@ def keyed(image, color):
     return flat
 
 
+def on_black(image):
+    """Laid on black, so that what shows of it over a clear edge counts as little."""
+    return Image.alpha_composite(Image.new("RGBA", image.size, (0, 0, 0, 255)), image).convert("RGB")
+
+
 def painted(picture, figure, letters):
-    paint.glyph = lambda *args, **options: keyed(glyph(*args, **options), figure)
-    paint.title_lettering = lambda *args, **options: keyed(lettering(*args, **options), letters)
+    if figure:
+        paint.glyph = lambda *args, **options: keyed(glyph(*args, **options), figure)
+    lettering.lettered = lambda *args, **options: keyed(lettered(*args, **options), letters)
     try:
-        image = picture._render()  # Laid on black, so that what shows of it over a clear edge counts as little.
-        return Image.alpha_composite(Image.new("RGBA", image.size, (0, 0, 0, 255)), image).convert("RGB")
+        return on_black(picture._render())
     finally:
-        paint.glyph, paint.title_lettering = glyph, lettering
+        paint.glyph, lettering.lettered = glyph, lettered
+
+
+def lettering_faults(picture, title):
+    """What is wrong with the lettering of a logo's title: its outer edge lighter than a dark outline, or two lines
+    that run together."""
+    shows = ImageChops.subtract(painted(picture, None, (255, 0, 0)), painted(picture, None, (0, 0, 0))).getchannel("R")
+    solid = shows.point(lambda alpha: 255 if alpha > SOLID else 0)
+    if not solid.getbbox():
+        return [f"{title!r}: its letters do not show"]
+    faults = []
+    edge = ImageChops.subtract(solid, solid.filter(ImageFilter.MinFilter(3)))
+    inside = solid.filter(ImageFilter.MinFilter(5))
+    grey = on_black(picture._render()).convert("L")
+    rim, body = ImageStat.Stat(grey, edge).mean[0], ImageStat.Stat(grey, inside).mean[0]
+    if rim > DARK_RIM * body:
+        faults.append(f"{title!r}: its title's outer edge is as light as {rim:.0f} about letters of {body:.0f}, not in "
+                      "one dark outline")
+    if "\n" in title:
+        box = shows.point(lambda alpha: 255 if alpha >= SHOWN else 0).getbbox()
+        rows = [max(shows.crop((box[0], row, box[2], row + 1)).getdata()) for row in range(box[1], box[3])]
+        middle = rows[round(len(rows) * 0.3):round(len(rows) * 0.7)]
+        if min(middle) >= SHOWN:
+            faults.append(f"{title!r}: its two lines run together, no row between them clearer than {min(middle)}")
+    return faults
 
 
 crowded = []
@@ -89,7 +127,10 @@ for picture, title in mascots.values():
     if not figure or not letters or letters[0] - figure[2] < CLEARANCE * height:
         gap = f"{letters[0] - figure[2]} points" if figure and letters else "nothing"
         crowded.append(f"{title} ({picture.size[0]} by {height}): {gap} between its mascot and its first letter")
-if missing or crowded:
+lumpy = [fault for picture, title in logos.values() for fault in lettering_faults(picture, title)]
+if missing or crowded or lumpy:
     sys.exit("These machines' screens show no title:\n  " + "\n  ".join(missing) if missing else
-             "These titles' mascots crowd their first letter:\n  " + "\n  ".join(crowded))
-print(f"{len(MACHINES)} machines show their titles, {len(mascots)} banners their mascot clear of the title")
+             "These titles' mascots crowd their first letter:\n  " + "\n  ".join(crowded) if crowded else
+             "These logos' titles are not lettered cleanly:\n  " + "\n  ".join(lumpy))
+print(f"{len(MACHINES)} machines show their titles, {len(mascots)} banners their mascot clear of the title, "
+      f"{len(logos)} logos lettered cleanly")
