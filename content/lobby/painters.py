@@ -12,6 +12,9 @@ from content.kit.colors import GOLD, INK, RED, WHITE, darker, lighter, mix
 
 # Where the title plate starts, from the top, on a large and on a small tile.
 LARGE_PLATE_TOP, SMALL_PLATE_TOP = 0.8, 0.76
+# The share of a locked or downloading tile's veil that lies over its title plate, and over how many points above the
+# plate it eases down to that share.
+TITLE_VEIL, VEIL_EASE = 0.3, 16
 # Where the title's middle stands on it, from the top.
 LARGE_TITLE_AT, SMALL_TITLE_AT = 0.885, 0.86
 # How far along the upper edge a small tile's jackpot sash reaches, and how far the lock's badge moves aside for it.
@@ -83,7 +86,7 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
         _stand(image, front, x, foot)
     _motes(image, palette, title, (centre_x, head_y), width * 0.42)
 
-    plate = paint.rounded(size, 14, (12, height * (LARGE_PLATE_TOP if tall else SMALL_PLATE_TOP), 12, height * 0.04))
+    plate = paint.rounded(size, 14, (12, plate_top(size), 12, height * 0.04))
     paint.fill(image, plate, paint.gradient(size, darker(palette.dark, 0.2), darker(palette.dark, 0.6)), 0.8)
     paint.inner_shadow(image, plate, 3, 2)
     tone = paint.material_color(material, palette.light)
@@ -286,6 +289,11 @@ def _lightness(image):
     return sum(map(operator.mul, grey.getdata(), alpha.getdata())) / shown
 
 
+def plate_top(size):
+    """Where a tile's title plate starts, from the top."""
+    return size[1] * (LARGE_PLATE_TOP if size[1] > size[0] * 1.2 else SMALL_PLATE_TOP)
+
+
 def machine_tile(machine, width, height, jackpot=None, clear_top=None):
     """The tile picture of a catalogue machine, in its own look."""
     look = machine.look
@@ -296,8 +304,16 @@ def machine_tile(machine, width, height, jackpot=None, clear_top=None):
 
 @art.painter
 def veil(image, radius=22, opacity=0.6):
-    """Darkens a tile while it is locked or downloading."""
-    paint.fill(image, paint.rounded(image.size, radius, 8), INK, opacity)
+    """Darkens a tile while it is locked or downloading: its picture, and its title's plate only a little
+    (`TITLE_VEIL`), so that a title of any colour, a grey or a jade one too, still reads through it."""
+    size = width, height = image.size
+    top = plate_top(size)
+    ramp = Image.new("L", (1, height), 255)
+    for row in range(height):
+        # Easing down from the whole depth over the picture to the title's share over the plate.
+        along = min(1.0, max(0.0, (row - (top - VEIL_EASE)) / VEIL_EASE))
+        ramp.putpixel((0, row), round(255 * (1 - along * (1 - TITLE_VEIL))))
+    paint.fill(image, paint.both(paint.rounded(size, radius, 8), ramp.resize(size)), INK, opacity)
 
 
 @art.painter

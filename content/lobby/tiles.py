@@ -48,6 +48,11 @@ def download(size):
     return group(sprite(painters.veil(*size, 22, 0.3)), plate, words, member="download", visible=False)
 
 
+def cover(size):
+    """The cover over a downloading tile, which shrinks upwards as the download runs."""
+    return painters.veil(*size, 22, 0.5)
+
+
 def tile(machine, size):
     face = sprite(painters.machine_tile(machine, *size), lock(size, machine.jackpot),
                   download_tip(size, machine.jackpot), download(size))
@@ -74,8 +79,8 @@ layout(f"Orchard_Level_{COMING_SOON}", group(soon.at(LARGE_TILE[0] / 2, LARGE_TI
 
 with pack.folder("Common"):
     # The covers shrink upwards from a full tile as the download runs.
-    painters.veil(*LARGE_TILE, 22, 0.5).named("Orchard_Level_Cover_2.png")
-    painters.veil(*SMALL_TILE, 22, 0.5).named("Orchard_Level_Cover_1.png")
+    cover(LARGE_TILE).named("Orchard_Level_Cover_2.png")
+    cover(SMALL_TILE).named("Orchard_Level_Cover_1.png")
     # ':' stands for the percent sign.
     art.glyph_strip(22, 36, "0123456789%").named("Orchard_download_num.png")
 

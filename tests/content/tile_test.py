@@ -6,7 +6,8 @@ between the drapes or behind them.
 
 Every tile's title, the machines' and the events', is lettered alike and cleanly: one dark outline round its letters
 (a light rim outside a dark line comes out lumpy at a tile's size), its two lines, where it takes two, apart with clear
-rows between them, and all of it on its plate.
+rows between them, and all of it on its plate. Under the veil of a locked tile, and of a downloading one under its
+full cover, the title keeps most of its letters' lightness, so that a grey or a jade title reads there too.
 
 Each tile is painted as the lobby paints it, with its hero's picture dyed one colour that nothing else on the tile
 has, so that what of the hero shows is found wherever the scene's figures and coins stand before it."""
@@ -44,6 +45,7 @@ def marked_hero(*args):
 painters._hero = marked_hero
 DARK_RIM = 0.6  # Of the lightness of its letters' insides, that a title's outer edge has at the most.
 CLEAR_GAP = 64  # The opacity under which a row between a title's lines is clear.
+VEILED = 0.7  # Of its letters' lightness, that a title keeps under a veil at the least.
 lettered = lettering.lettered
 lines = []  # Each line of the last tile's title as it was lettered.
 laid = painters.paint.place
@@ -148,6 +150,33 @@ def title_faults(name, size):
     return faults
 
 
+def veils(size):
+    """The veils that a locked tile and a downloading one, under its full cover, lay over the tile."""
+    def picture(node):
+        return node.keys["picture"].image()
+
+    veiled = picture(tiles.download(size).children[0])
+    veiled.alpha_composite(tiles.cover(size).image())
+    return {"locked": picture(tiles.lock(size).children[0]), "downloading": veiled}
+
+
+def veiled_faults(name, tile):
+    """A title under a veil that dims its letters so far that they read no more."""
+    picture, (x, y) = titles[-1]
+    inside = Image.new("L", tile.size)
+    inside.paste(picture.getchannel("A").point(lambda level: 255 if level > 200 else 0).filter(ImageFilter.MinFilter(5)),
+                 (round(x - picture.width / 2), round(y - picture.height / 2)))
+    bare = ImageStat.Stat(tile.convert("RGB").convert("L"), inside).mean[0]
+    faults = []
+    for state, veil in veils(tile.size).items():
+        under = tile.copy()
+        under.alpha_composite(veil)
+        kept = ImageStat.Stat(under.convert("RGB").convert("L"), inside).mean[0] / bare
+        if kept < VEILED:
+            faults.append(f"{name}: on a {state} tile its title keeps {kept:.0%} of its letters' lightness of {bare:.0f}")
+    return faults
+
+
 failures = []
 if not (hollow(ring(100, 20)) > HOLLOW > hollow(ring(100, 50)) == 0):
     failures.append(f"a ring's hole takes {hollow(ring(100, 20)):.2f} of its box and a disc's {hollow(ring(100, 50)):.2f}")
@@ -156,8 +185,9 @@ for machine, size in cases:
     lock = tiles.lock(size, machine.jackpot).children[1]
     tip = tiles.download_tip(size, machine.jackpot)
     band = max(band_bottom(lock, size[1]), band_bottom(tip, size[1]))
-    box = hero_box(painted(painters.machine_tile(machine, *size)))
-    failures += title_faults(machine.title, size)
+    image = painted(painters.machine_tile(machine, *size))
+    box = hero_box(image)
+    failures += title_faults(machine.title, size) + veiled_faults(machine.title, image)
     if not box:
         failures.append(f"{machine.title}: the hero does not show on its tile")
     elif box[1] < band:
@@ -198,5 +228,6 @@ for shift in (0, *(SCREEN / 2 - x for x in slots)):
                             f"{vip_room.TILE[0]} points, half under a drape")
 
 print("\n".join(failures) or f"{len(cases) + len(vip_room.ROOM)} tiles keep their badges off their heroes and their "
-      "titles clean on their plates; the VIP room's tiles stand whole between its drapes or behind them")
+      "titles clean on their plates and legible under their veils; the VIP room's tiles stand whole between its drapes "
+      "or behind them")
 sys.exit(1 if failures else 0)
