@@ -1868,7 +1868,7 @@ def flank(image, kind, palette, look, glyphs=()):
     tower with a lit orb (or crowned by the theme's thing in `glyphs`), a string of pennants (or of the theme's things
     in `glyphs`), rising bubbles, a board of bulbs round `glyphs`, a chest of coins, a
     character of the theme's world in `glyphs` standing on the ground, the theme's own figure in `glyphs` on a
-    plinth, a launch gantry, a clock tower's column, a tower of the emerald city or a stadium's floodlight mast.
+    plinth, a launch gantry, a clock tower's column, a tower of the emerald city, a stadium's floodlight mast or a carved totem pole.
     It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
@@ -2223,6 +2223,8 @@ def flank(image, kind, palette, look, glyphs=()):
         _emerald_tower(image)
     elif kind == "floodlight":
         _floodlight_mast(image)
+    elif kind == "totem":
+        _totem_pole(image)
     elif kind == "safe":
         # A strongroom's safe standing on the floor, its round door's wheel in the frame's metal, gold bars on top.
         steel, floor = (84, 92, 108), height - 8
@@ -2579,6 +2581,60 @@ def _floodlight_mast(image):
             lamp = paint.ellipse(size, (cx - 7, cy - 7, width - cx - 7, height - cy - 7))
             paint.fill(image, lamp, paint.radial(size, WHITE, (255, 236, 170)))
             paint.fill(image, paint.ellipse(size, (cx - 3, cy - 4, width - cx - 1, height - cy - 0)), WHITE, 0.9)
+
+
+def _totem_pole(image):
+    """A totem pole of carved cedar: faces stacked one on another, painted red, black and turquoise within black
+    lines, each with its brows, round eyes and wide mouth, and the thunderbird at its top, its wings spread wide and
+    its hooked beak turned down."""
+    size = width, height = image.size
+    cedar, red, black, teal = (150, 92, 58), (196, 52, 40), (30, 24, 22), (40, 170, 160)
+    x, top, foot = width * 0.56, height * 0.3, height - 12
+    pole = paint.rounded(size, 8, (x - 24, top, width - x - 24, height - foot))
+    paint.shadow(image, pole, 4, 4, 0.55)
+    paint.fill(image, pole, paint.gradient(size, lighter(cedar, 0.15), cedar, darker(cedar, 0.35)))
+    paint.fill(image, paint.both(pole, paint.rounded(size, 0, (x + 6, 0, 0, 0))), INK, 0.3)
+    # The faces, from the top down: each a brow band, two round eyes and a wide mouth with its teeth.
+    span = (foot - top) / 3
+    for index in range(3):
+        y = top + span * index
+        paint.fill(image, paint.stroke(size, 2, [(x - 24, y), (x + 24, y)]), darker(cedar, 0.5), 0.8)
+        brow = paint.polygon(size, [(x - 22, y + span * 0.2), (x - 4, y + span * 0.12), (x, y + span * 0.2), (x + 4, y + span * 0.12),
+                                    (x + 22, y + span * 0.2), (x + 22, y + span * 0.27), (x - 22, y + span * 0.27)])
+        paint.fill(image, brow, black)
+        for side in (-1, 1):
+            cx, cy, r = x + side * 11, y + span * 0.4, 8
+            paint.fill(image, paint.ellipse(size, (cx - r - 2, cy - r - 2, width - cx - r - 2, height - cy - r - 2)), black)
+            paint.fill(image, paint.ellipse(size, (cx - r, cy - r, width - cx - r, height - cy - r)), teal if index != 1 else WHITE)
+            paint.fill(image, paint.ellipse(size, (cx - 3, cy - 3, width - cx - 3, height - cy - 3)), black)
+        nose = paint.polygon(size, [(x - 5, y + span * 0.45), (x + 5, y + span * 0.45), (x + 7, y + span * 0.62), (x - 7, y + span * 0.62)])
+        paint.fill(image, nose, red if index != 1 else teal)
+        mouth = paint.rounded(size, 5, (x - 18, y + span * 0.7, width - x - 18, height - y - span * 0.88))
+        paint.fill(image, mouth, black)
+        paint.fill(image, paint.both(mouth, paint.stroke(size, 3, *[[(x + k, y + span * 0.7), (x + k, y + span * 0.88)]
+                                                                    for k in range(-14, 15, 7)])), WHITE, 0.9)
+        paint.fill(image, paint.stroke(size, 3, [(x - 23, y + span * 0.5), (x - 16, y + span * 0.8)],
+                                       [(x + 23, y + span * 0.5), (x + 16, y + span * 0.8)]), red)
+    # The thunderbird: wings spread from its shoulders, feathers painted in bands, its head over the pole.
+    wing = [(x, top + 4), (x - 62, top - 34), (x - 70, top - 20), (x - 58, top - 12), (x - 64, top + 2), (x - 48, top + 4),
+            (x - 50, top + 16), (x - 24, top + 12)]
+    wings = paint.polygon(size, wing, [(2 * x - px, py) for px, py in wing])
+    paint.shadow(image, wings, 3, 3, 0.5)
+    paint.fill(image, wings, paint.gradient(size, lighter(cedar, 0.1), darker(cedar, 0.2)))
+    for band, colour in ((0.3, red), (0.6, black), (0.85, teal)):
+        stripes = [[(x - 70 * band, top - 30 * band + 2), (x - 70 * band + 8, top + 10)],
+                   [(x + 70 * band, top - 30 * band + 2), (x + 70 * band - 8, top + 10)]]
+        paint.fill(image, paint.both(wings, paint.stroke(size, 5, *stripes)), colour)
+    paint.fill(image, paint.stroke(size, 2, wing, [(2 * x - px, py) for px, py in wing]), black, 0.8)
+    head = paint.ellipse(size, (x - 17, top - 40, width - x - 17, height - top - 2))
+    paint.fill(image, head, paint.gradient(size, lighter(cedar, 0.15), cedar))
+    beak = paint.polygon(size, [(x - 6, top - 16), (x + 20, top - 18), (x + 22, top - 6), (x + 14, top - 2), (x + 12, top - 8), (x - 4, top - 6)])
+    paint.fill(image, beak, paint.gradient(size, (244, 196, 80), (196, 132, 40)))
+    paint.fill(image, paint.stroke(size, 1.5, [(x - 6, top - 16), (x + 20, top - 18), (x + 22, top - 6), (x + 14, top - 2)]), black)
+    paint.fill(image, paint.ellipse(size, (x - 8, top - 30, width - x - 2, height - top + 20)), black)
+    paint.fill(image, paint.ellipse(size, (x - 6, top - 28, width - x - 0, height - top + 22)), WHITE)
+    paint.fill(image, paint.ellipse(size, (x - 4, top - 26, width - x - 2, height - top + 24)), black)
+    paint.fill(image, paint.stroke(size, 3, [(x - 14, top - 30), (x + 2, top - 36)]), red)
 
 
 def _tesla_coil(image, palette, look, tone):

@@ -271,9 +271,9 @@ def main():
     for key in ("Lion", "Vovaro", "Panda", "Vuvuzedoruzur", "DodozadER", "Diamond", "Zaraz", "Dragon", "Mermaid"):
         if cabinet_of(BY_KEY[key]).flank in FIGURE_FLANKS:
             failures.append(f"{BY_KEY[key].title} stands beside a figure on a stand ({cabinet_of(BY_KEY[key]).flank})")
-    # The set's glowing globe on a post stood at the sides of five machines whose worlds have posts of their own: a
+    # The set's glowing globe on a post stood at the sides of six machines whose worlds have posts of their own: a
     # tower crowned by the lit orb beside the frame, or the orb on each of the frame's posts.
-    for key in ("Roviz", "VuvavorovUrura", "Zaraz", "Oz", "Raze"):
+    for key in ("Roviz", "VuvavorovUrura", "Zaraz", "Oz", "Raze", "ZazadozurAviz"):
         machine, cabinet = BY_KEY[key], cabinet_of(BY_KEY[key])
         if cabinet.flank == "towers" and not machine.prop:
             failures.append(f"{machine.title} stands beside towers crowned by the set's lit orb")
