@@ -9,7 +9,10 @@ from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Zazaro"]
 looks = Looks(MACHINE)
-LAMPS = {"sprite_light_left": (-600, 230), "sprite_light_right": (600, 230)}
+# Each lamp stands at a top corner, clear of the frame's caps and inside even a narrow window, where every screen
+# takes 0.845 and the window's edge comes 606 from the middle: one at 600, 120 wide, showed half of itself there.
+LAMP = 96
+LAMPS = {"sprite_light_left": (-557, 230), "sprite_light_right": (557, 230)}
 SEARCH_SECONDS = 2.0
 
 
@@ -30,8 +33,9 @@ def lamps():
     """Each lamp stands at a top corner; the search swings both onto the square, and the rest pose takes them back."""
     nodes = []
     for member, (x, y) in LAMPS.items():
-        lamp = sprite(art.layered(120, 120, art.box(120, 120, (255, 236, 170), 60, opacity=0.35),
-                                  art.emoji(84, 84, "🔦")), member=member).at(x, y)
+        glow = art.box(LAMP, LAMP, (255, 236, 170), LAMP // 2, opacity=0.35)
+        lamp = sprite(art.layered(LAMP, LAMP, glow, art.emoji(LAMP * 7 // 10, LAMP * 7 // 10, "🔦")),
+                      member=member).at(x, y)
         nodes.append(lamp.play("Default Timeline", move=[(0, (x, y))]))
     return nodes
 
