@@ -52,7 +52,8 @@ void ZozoVoreRules::drawFreeSpinCoins(Spin& spin) {
     const int count = std::min(Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeSymbolProb),
                                static_cast<int>(free.size()));
     for (int coin = 0; coin < count; ++coin) {
-        m_coins.push_back({.pos = Draw::take(spin.random, free)});
+        // Made in place: a coin is its cell and the wild's layout, which it starts with.
+        m_coins.emplace_back().pos = Draw::take(spin.random, free);
     }
     // The highest reel first, in drawing order within a reel: the tree drops them right to left.
     std::ranges::stable_sort(m_coins, std::greater{},
