@@ -10,6 +10,9 @@
 namespace {
 
 constexpr std::string_view kTable = "pendingMarks";
+/// The last value of each setting that a paid reward marked, kept with its payment and never cleared: what a
+/// settings file that could not be read held of the rewards taken.
+constexpr std::string_view kTakenTable = "takenMarks";
 
 /// How a value is kept in its text column.
 enum class Kind { Number = 0, Flag = 1, Text = 2, File = 3 };
@@ -59,13 +62,16 @@ RewardMarks& RewardMarks::shared() {
     return engine::Registry::get<RewardMarks>();
 }
 
-void RewardMarks::recover() {
-    if (!database().isExistTableByName(kTable)) {
-        return;
+namespace {
+
+/// The marks of a table of them, as they were stored.
+std::vector<RewardMarks::Mark> marksIn(std::string_view table) {
+    std::vector<RewardMarks::Mark> marks;
+    if (!database().isExistTableByName(table)) {
+        return marks;
     }
-    std::vector<Mark> marks;
     for (const SqliteDataCenter::Row& row :
-         database().searchData("select Key, Kind, Value from pendingMarks")) {
+         database().searchData(fmt::format("select Key, Kind, Value from {}", table))) {
         const std::string& text = row.at("Value");
         switch (static_cast<Kind>(NumAddAndSub::toInt64(row.at("Kind")))) {
         case Kind::Number:
@@ -78,18 +84,43 @@ void RewardMarks::recover() {
             marks.push_back({row.at("Key"), text});
             break;
         case Kind::File:
-            marks.push_back({row.at("Key"), File{text}});
+            marks.push_back({row.at("Key"), RewardMarks::File{text}});
             break;
         }
     }
-    if (marks.empty()) {
+    return marks;
+}
+
+} // namespace
+
+void RewardMarks::recover() {
+    if (std::vector<Mark> marks = marksIn(kTable); !marks.empty()) {
+        engine::log::info(
+            "{} marks of a paid reward were not written before the game ended; writing them now",
+            marks.size());
+        if (write(marks)) {
+            database().deleteData("delete from pendingMarks");
+        }
+    }
+    if (!settings().keptAside()) {
         return;
     }
-    engine::log::info("{} marks of a paid reward were not written before the game ended; writing them now",
-                      marks.size());
-    if (write(marks)) {
-        database().deleteData("delete from pendingMarks");
+    // The settings lost with a damaged file would offer again a reward that was taken and paid (the day's
+    // bonus, the hourly bonus), so each one's last mark comes back where the file kept none.
+    std::vector<Mark> lost = marksIn(kTakenTable);
+    std::erase_if(lost, [](const Mark& mark) { return settings().has(mark.key); });
+    if (lost.empty()) {
+        return;
     }
+    std::string keys;
+    for (const Mark& mark : lost) {
+        keys += (keys.empty() ? "" : ", ") + mark.key;
+    }
+    engine::log::warning(
+        "The settings file could not be read: {} marks of rewards already taken are restored "
+        "from the database ({})",
+        lost.size(), keys);
+    write(lost);
 }
 
 bool RewardMarks::hold(SqlBatch& payment) {
@@ -137,6 +168,8 @@ void RewardMarks::pay() {
     }
     batch.emplace_back(
         "create table if not exists pendingMarks(Key text primary key, Kind integer, Value text)");
+    batch.emplace_back(
+        "create table if not exists takenMarks(Key text primary key, Kind integer, Value text)");
     for (const Mark& mark : marks) {
         const auto [kind, text] = std::visit(
             []<class Held>(const Held& value) -> std::pair<Kind, SqlStatement::Value> {
@@ -154,6 +187,13 @@ void RewardMarks::pay() {
         SqlStatement row("insert or replace into pendingMarks values (?,?,?)", mark.key,
                          static_cast<int>(kind));
         row.values.push_back(text);
+        if (kind != Kind::File) {
+            // A feature's file is not lost with the settings.
+            SqlStatement taken("insert or replace into takenMarks values (?,?,?)", mark.key,
+                               static_cast<int>(kind));
+            taken.values.push_back(text);
+            batch.push_back(std::move(taken));
+        }
         batch.push_back(std::move(row));
     }
     const bool paid = database().updateDatas(batch);

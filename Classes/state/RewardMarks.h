@@ -15,7 +15,9 @@
 /// A reward stages its marks with a `Paying` and then grants as usual. The next balance or gems that is
 /// stored at once carries the marks in its own transaction, into the table `pendingMarks`; then they are
 /// written to the settings store, under their usual keys, and their rows are cleared. A start that finds rows
-/// left copies them into the settings store again, which sets what was already set. Main thread only.
+/// left copies them into the settings store again, which sets what was already set. The same transaction
+/// keeps each setting's last value in `takenMarks`, which a start puts back when the settings file could not
+/// be read and the value did not survive its damage. Main thread only.
 ///
 /// A mark may also be a whole file of the profile (a feature's save), which is written in place of the
 /// settings. Marks that span several files are journaled even when nothing is paid, since no one write

@@ -88,6 +88,7 @@ void Settings::open(const std::string& path) {
     revise();
     m_path = path;
     m_changed = false;
+    m_keptAside = false;
     m_pacing = {};
     if (!Files::isFile(path)) {
         return;
@@ -97,6 +98,7 @@ void Settings::open(const std::string& path) {
     if (stored && stored->isObject()) {
         m_values.insert(stored->members().begin(), stored->members().end());
     } else if (keepAside(path)) {
+        m_keptAside = true;
         const Json kept = stored ? Json() : salvage(text).value_or(Json());
         m_values.insert(kept.members().begin(), kept.members().end());
         // Written out again at the next flush, so that a start that changes nothing does not lose them.
@@ -114,6 +116,11 @@ void Settings::open(const std::string& path) {
 void Settings::keepInMemory() {
     const std::lock_guard lock(m_mutex);
     m_path.clear();
+}
+
+bool Settings::keptAside() const {
+    const std::lock_guard lock(m_mutex);
+    return m_keptAside;
 }
 
 bool Settings::getBool(std::string_view key, bool fallback) const {

@@ -19,6 +19,8 @@ public:
     void open(const std::string& path);
     /// Keeps the values but forgets the file, so that nothing more is written.
     void keepInMemory();
+    /// Whether the file last opened could not be read and was kept aside: values it held may be missing.
+    bool keptAside() const;
 
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
@@ -65,6 +67,7 @@ private:
     std::map<std::string, Json, std::less<>> m_values;
     std::string m_path;
     bool m_changed = false;
+    bool m_keptAside = false;
     std::atomic<std::uint64_t> m_revision = nextRevision();
     RetryPacing m_pacing;
 };

@@ -45,6 +45,7 @@
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentResultScene.h"
 #include "tournaments/TournamentTipResult.h"
+#include "util/SafePath.h"
 #include "util/TimeUtil.h"
 
 #include <functional>
@@ -581,6 +582,47 @@ INSTANTIATE_TEST_SUITE_P(Moments, RewardKillTest,
                                           testing::Values(Moment::BeforePayment, Moment::AfterPayment,
                                                           Moment::AfterMarks)),
                          caseName);
+
+// A settings file turned to garbage after a reward was taken and paid: the reward's marks come back from the
+// database, where they were stored with its payment, so that it is not offered again.
+class DamagedSettingsRewardTest : public testing::TestWithParam<std::string_view> {
+protected:
+    TempFolder m_profile;
+};
+
+TEST_P(DamagedSettingsRewardTest, ATakenRewardIsNotOfferedAgain) {
+    const RewardCase& reward = *std::ranges::find(kRewards, GetParam(), &RewardCase::name);
+    const std::string profile = m_profile.path();
+    {
+        Driver game;
+        game.options.profile = profile;
+        game.options.online = false;
+        ASSERT_TRUE(game.start());
+        game.quit();
+        reward.take(
+            game, [] {}, profile);
+        game.quit();
+    }
+    const std::int64_t paid = noted(profile);
+    ASSERT_GT(paid, 0) << "the reward was not taken";
+    ASSERT_TRUE(engine::Files::writeFile(profile + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+
+    Driver game;
+    game.options.profile = profile;
+    game.options.online = false;
+    ASSERT_TRUE(game.start());
+    EXPECT_TRUE(settings().keptAside());
+    EXPECT_FALSE(reward.isOffered(game)) << "taken and paid, it is not there to take again";
+    EXPECT_EQ(reward.measure(), paid);
+}
+
+// Those that a start on the profile can take in one run; each marks itself taken in the settings alone.
+INSTANTIATE_TEST_SUITE_P(Rewards, DamagedSettingsRewardTest,
+                         testing::Values("DailyBonus", "HourlyBonus", "FirstLogin", "PurchaseWithVipPoints",
+                                         "CoinPurchaseOnAnOffer"),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             return std::string(info.param);
+                         });
 
 // The holiday slot's spin owes what its symbols pay from the moment it is taken: a newcomer's first, coins,
 // the golden egg and gems, is paid once, in full, whether the kill comes while the reels turn, while the egg

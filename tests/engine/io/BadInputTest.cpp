@@ -138,7 +138,9 @@ TEST_F(BadInputTest, SettingsThatCannotBeReadAreKeptAsideAndTheDefaultsUsed) {
         settings.getString("name");
         settings.setInt("level", 3);
         ASSERT_TRUE(settings.flush());
-        if (const auto aside = Files::readFile(path + ".bad")) {
+        const auto aside = Files::readFile(path + ".bad");
+        EXPECT_EQ(settings.keptAside(), aside.has_value()) << "so that what the file held can be restored";
+        if (aside) {
             ++keptAside;
             EXPECT_EQ(*aside, spoilt.bytes);
             EXPECT_TRUE(logged(fmt::format("settings{}.json", index)));
@@ -148,6 +150,7 @@ TEST_F(BadInputTest, SettingsThatCannotBeReadAreKeptAsideAndTheDefaultsUsed) {
         Settings again;
         again.open(path);
         EXPECT_EQ(again.getInt("level"), 3);
+        EXPECT_FALSE(again.keptAside());
     }
     EXPECT_GT(keptAside, 10);
 }
