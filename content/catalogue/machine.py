@@ -109,7 +109,8 @@ class Machine:
     @property
     def plate_colors(self):
         """The faces of the high symbols' plates, best first."""
-        return tuple(self.plates.get(rank, color) for rank, color in enumerate(looks.tile_colors(self.palette)))
+        return tuple(self.plates.get(rank, color) for rank, color in enumerate(looks.tile_colors(
+            self.palette, scene=self.look.scene, frame=self.look.frame)))
 
     @property
     def tile_glyphs(self):

@@ -181,20 +181,37 @@ _TILE_TURNS = (0, 150, 45, -70, 220, 100, 265, 20, 185)
 # frame and its letters being of its own hue), so that the face reads as a stock plate laid over its look; and how
 # near to a theme's hue a face of them may stand.
 OLIVES, OLIVE_NEAR = (55, 95), 40
+# The mustards below the olives and the greens above them, which a face may take only where something of its look
+# shows them: the theme's hue or its frame's accent near them, or, for the greens, a scene of leaves and grass or a
+# frame of jade.
+MUSTARDS, GREENS = (50, 55), (95, 170)
+GREEN_SCENES = {"hills", "forest", "jungle", "bog", "farm", "meadow", "orchard", "barnyard", "woods", "glen", "heights",
+                "garden", "apiary", "hollow", "glade", "vale", "road"}
 
 
-def tile_colors(palette, count=len(_TILE_TURNS)):
+def tile_colors(palette, count=len(_TILE_TURNS), scene=None, frame=None):
     """The faces of the high symbols, best first: the theme's own hue, then colours that stand apart from it; a turn
-    that falls among the olives far from the theme's hue takes the theme's own hue in a deeper shade instead."""
+    that falls among the olives far from the theme's hue, or among the mustards and greens far from anything of the
+    machine's look, takes the theme's own hue in a deeper shade instead."""
     hue = hue_of(palette)
-    return tuple(_tile_face(hue, turn) for turn in _TILE_TURNS[:count])
+    red, green, blue = (part / 255 for part in palette.accent)
+    accent, vivid, _ = colorsys.rgb_to_hsv(red, green, blue)
+    near = [hue] + ([accent * 360] if vivid > 0.3 else [])
+    green_look = scene in GREEN_SCENES or frame == "jade"
+    return tuple(_tile_face(hue, turn, near, green_look) for turn in _TILE_TURNS[:count])
 
 
-def _tile_face(hue, turn):
+def _apart(first, second):
+    return abs((first - second + 180) % 360 - 180)
+
+
+def _tile_face(hue, turn, near, green_look):
     turned = (hue + turn) % 360
-    apart = abs((turned - hue + 180) % 360 - 180)
-    if OLIVES[0] <= turned <= OLIVES[1] and apart > OLIVE_NEAR:
-        return hsv(hue, 0.62, 0.5)
+    if _apart(turned, hue) > OLIVE_NEAR:
+        far = all(_apart(turned, other) > OLIVE_NEAR for other in near)
+        if OLIVES[0] <= turned <= OLIVES[1] or (far and MUSTARDS[0] <= turned < MUSTARDS[1]) or \
+                (far and not green_look and GREENS[0] < turned <= GREENS[1]):
+            return hsv(hue, 0.62, 0.5)
     return hsv(turned, 0.72, 0.78)
 
 
