@@ -145,7 +145,8 @@ ROWS = [
             features={"symbol_change_to_wild_prob": weights(5, 12, 83),
                       "rand_change_to_wild_prob": weights(10, 30, 30, 20, 10),
                       "rand_change_big_prob": weights(0, 50, 0, 50, 0)},
-            scene="harvest", frame="wood", ornament="rivets", tile="arch", letters="wood", face="bookman"),
+            scene="harvest", frame="wood", ornament="rivets", tile="arch", letters="wood", face="bookman",
+            plates={2: hsv(222, 0.6, 0.56)}),  # Its ripe ear on the dusk's blue, where its gold and straw sank into brown.
     # A bonus symbol calls the cannon, whose balls turn drawn cells wild; in free spins they turn whole reels wild.
     Machine("Vuvizo", "Circus Cannon", "🤡 🐘 🦁 🎪 🎩", palette(354, GOLD, 16), wild="🎯", scatter="🎟️", bonus="💣",
             slot_mode=76, lobby_rank=None, pay_scale=0.32,
@@ -282,8 +283,9 @@ ROWS = [
             lobby_rank=None, pay_scale=0.13, scene="snow", frame="ice", ornament="stars", tile="diamond",
             letters="gem", face="classic"),
     # A viking (the bonus symbol) throws his axe, a wild, onto another reel, which turns wild from top to bottom.
+    # Its tile lays the axe before the boat at the left, where at the right its dark head sank into the wave.
     Machine("VovEveraza", "Viking Axes", "🧔 🐺 🛡️‍⛵ ⛵ 🍺", palette(205, SILVER, -8, 0.8), wild="🪓‍⛵", scatter="⚡‍🪓",
-            bonus="🪖", slot_mode=50, lobby_rank=None, pay_scale=0.52, key_art="⛵ 🛡️‍⛵ 🪓‍⛵ 🌊 🍺",
+            bonus="🪖", slot_mode=50, lobby_rank=None, pay_scale=0.52, key_art="⛵ 🪓‍⛵ 🛡️‍⛵ 🌊 🍺",
             features={**bonuses(16, 4, 1), "rand_change_to_wild_prob": weights(50, 50),
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)},
             scene="snow", frame="wood", ornament="rivets", tile="shield", letters="wood", face="spartan"),

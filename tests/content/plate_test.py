@@ -27,7 +27,8 @@ MUSTARDS, LEAF_GREENS = (50, 55), (95, 170)
 LEAFY = {"hills", "forest", "jungle", "bog", "farm", "meadow", "orchard", "barnyard", "woods", "glen", "heights",
          "garden", "apiary", "hollow", "glade", "vale", "road"}
 # The machine, the glyphs whose plates were named, what was said, and the hues that they stood on.
-NAMED = (("Zorev", ("💼", "💎~280"), "on olive-green plates that match nothing else on its screen", GREENS),)
+NAMED = (("Zorev", ("💼", "💎~280"), "on olive-green plates that match nothing else on its screen", GREENS),
+         ("Zizo", ("🌽‍🐦‍⬛",), "on a brown plate that its gold kernels and straw husks sink into", (15, 50)))
 
 
 def off_look(machine, glyphs, hues):
