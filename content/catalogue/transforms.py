@@ -86,7 +86,7 @@ ROWS = [
     # an owed big win comes on two free spins chosen for it.
     Machine("Vodizido", "Dragon Hatchery", "🐉~275 🦖 🐲~275 🦎 💎", palette(150, GOLD, 16), wild="🔥", scatter="🌋", slot_mode=65,
             features={"fs_big_wild_full_col": ANY_REEL, "random_one_bool_tag": weights(60, 40)},
-            lobby_rank=None, pay_scale=0.75, scene="volcano", frame="jade", ornament="gems", tile="hexagon",
+            lobby_rank=None, pay_scale=0.75, scene="crag", frame="jade", ornament="gems", tile="hexagon",
             letters="gem", face="regal"),
     # The elephant stamps a drawn reel wild and holds it through up to three respins until it pays; in free spins a
     # reel is wild and ice covers cells of one drawn symbol.

@@ -6571,6 +6571,162 @@ def _vale(s):
             s.light(x, y, s.y(s.chance.uniform(0.006, 0.014)), lighter(glow, 0.4), s.chance.uniform(0.4, 0.9), 1.3)
 
 
+def _basalt(s, left, right, ground, tall, stone, lit, side, chance):
+    """A stand of basalt columns: six-sided shafts packed side by side, rising in steps towards the outer edge, their
+    cut tops lit by the fire and their faces split by the cracks between them."""
+    x, columns = left, []
+    while x < right:
+        wide = s.x(chance.uniform(0.018, 0.03))
+        reach = (x - left) / max(1.0, right - left)
+        rise = tall * (0.45 + 0.55 * (1 - reach if side < 0 else reach)) * chance.uniform(0.8, 1.1)
+        columns.append((x, x + wide, ground - rise))
+        x += wide
+    for a, b, top in columns:
+        tilt = (b - a) * 0.28
+        face = [(a, ground), (a, top), (b, top), (b, ground)]
+        body = s.layer([face], stone, mix(stone, lit, 0.3))
+        paint.fill(s.image, paint.both(body, _across(side, s.size)), INK, 0.3)
+        cap = [(a, top), (a + tilt, top - tilt * 0.7), (b - tilt, top - tilt * 0.7), (b, top), (b - tilt, top + tilt * 0.7),
+               (a + tilt, top + tilt * 0.7)]
+        paint.fill(s.image, paint.polygon(s.size, cap), mix(stone, lit, 0.45))
+        paint.fill(s.image, paint.stroke(s.size, 1.5, cap + cap[:1]), darker(stone, 0.5), 0.8)
+        edge = a + (b - a) * (0.12 if side > 0 else 0.88)
+        paint.fill(s.image, paint.stroke(s.size, 2, [(edge, top + tilt), (edge, ground)]), lighter(stone, 0.25), 0.35)
+        paint.fill(s.image, paint.stroke(s.size, 2, [(a, top), (a, ground)]), darker(stone, 0.7))
+        # The columns crack across where they cooled.
+        for _ in range(chance.randint(1, 3)):
+            y = chance.uniform(top + tilt * 2, ground)
+            paint.fill(s.image, paint.stroke(s.size, 1.5, [(a, y), (b, y + chance.uniform(-3, 3))]), darker(stone, 0.7), 0.8)
+    return columns
+
+
+def _crystals(s, x, ground, size, color, side, chance, count=5):
+    """A cluster of crystals growing out of the rock, each a long point cut in two facets, the one towards the fire
+    lit and the other in shade, glowing in the dark about it."""
+    s.light(x, ground - size * 0.5, size * 1.4, color, 0.35, 1.5)
+    for _ in range(count):
+        lean = chance.uniform(-35, 35) + side * 8
+        length, half = size * chance.uniform(0.55, 1.0), size * chance.uniform(0.1, 0.17)
+        foot = (x + chance.uniform(-0.3, 0.3) * size, ground)
+        tip = paint.around(foot, length, lean)
+        shoulder = paint.around(foot, length * 0.78, lean)
+        left = (foot[0] - half, foot[1]), (shoulder[0] - half, shoulder[1])
+        right = (foot[0] + half, foot[1]), (shoulder[0] + half, shoulder[1])
+        paint.fill(s.image, paint.polygon(s.size, [left[0], left[1], tip, (shoulder[0], shoulder[1]), foot]), darker(color, 0.3))
+        paint.fill(s.image, paint.polygon(s.size, [foot, (shoulder[0], shoulder[1]), tip, right[1], right[0]]),
+                   lighter(color, 0.35))
+        paint.fill(s.image, paint.stroke(s.size, 1.5, [foot, (shoulder[0], shoulder[1]), tip]), lighter(color, 0.7), 0.8)
+
+
+def _dragon_egg(s, x, ground, tall, shell, spot, lit, chance):
+    """A dragon's egg standing in the embers: a long oval of shell in overlapping scales, lit from below by the fire
+    and speckled, a crack of light where it begins to hatch."""
+    wide = tall * 0.72
+    own = paint.canvas(round(wide) + 4, round(tall) + 4)
+    mask = paint.ellipse(own.size, 2)
+    paint.fill(own, mask, paint.gradient(own.size, lighter(shell, 0.35), shell, darker(shell, 0.45), mix(shell, lit, 0.5)))
+    rows = []
+    for row in range(1, 8):
+        y = own.height * row / 8
+        for k in range(-1, 7):
+            cx = own.width * (k + (row % 2) * 0.5) / 5
+            rows.append([paint.around((cx, y), own.width / 10, a) for a in range(20, 161, 20)])
+    paint.fill(own, paint.both(mask, paint.stroke(own.size, 1.2, *rows)), darker(shell, 0.45), 0.55)
+    spots = [[paint.around((chance.uniform(0.2, 0.8) * own.width, chance.uniform(0.15, 0.85) * own.height),
+                           chance.uniform(1.2, 2.6), a) for a in range(0, 360, 40)] for _ in range(9)]
+    paint.fill(own, paint.both(mask, paint.polygon(own.size, *spots)), spot, 0.7)
+    paint.gloss(own, mask, 0.35)
+    paint.place(s.image, own, (x, ground - tall / 2))
+    crack = [(x - wide * 0.3, ground - tall * 0.55), (x - wide * 0.12, ground - tall * 0.62), (x, ground - tall * 0.52),
+             (x + wide * 0.14, ground - tall * 0.64), (x + wide * 0.3, ground - tall * 0.56)]
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, 3, crack), 2), lit, 0.8)
+    paint.fill(s.image, paint.stroke(s.size, 1.5, crack), lighter(lit, 0.6))
+
+
+def _ember_nest(s, x, ground, wide, stone, ember, eggs, chance):
+    """A nest scraped in the rock and lined with glowing coals, its rim heaped with broken basalt, and eggs of the
+    clutch standing in it in the shells' own colours."""
+    s.light(x, ground - wide * 0.12, wide * 0.9, ember, 0.55, 1.3)
+    bowl = [(x + wide * 0.5 * math.cos(math.radians(a)), ground - wide * 0.05 + wide * 0.14 * math.sin(math.radians(a)))
+            for a in range(0, 181, 10)]
+    paint.fill(s.image, paint.polygon(s.size, bowl), darker(stone, 0.3))
+    for _ in range(34):
+        cx, cy = x + chance.uniform(-0.42, 0.42) * wide, ground + chance.uniform(-0.08, 0.06) * wide
+        coal = [paint.around((cx, cy), wide * chance.uniform(0.025, 0.05), a) for a in range(0, 360, 60)]
+        paint.fill(s.image, paint.polygon(s.size, coal), mix(ember, (255, 230, 120), chance.uniform(0, 0.6)))
+        paint.fill(s.image, paint.stroke(s.size, 1, coal + coal[:1]), (60, 18, 8), 0.7)
+    for at, (dx, tall, shell, spot) in enumerate(eggs):
+        _dragon_egg(s, x + dx * wide, ground - wide * 0.02 - at % 2 * wide * 0.03, tall * wide, shell, spot, ember, chance)
+    # The rim of broken rock in front.
+    rim = []
+    for k in range(9):
+        rx = x - wide * 0.55 + wide * 1.1 * k / 8
+        rim.append([paint.around((rx, ground + wide * 0.07), wide * chance.uniform(0.06, 0.1), a) for a in range(0, 360, 60)])
+    s.layer(rim, mix(lighter(stone, 0.2), ember, 0.3), darker(stone, 0.3), rim=mix(ember, WHITE, 0.2), rim_width=2)
+
+
+def _crag(s):
+    """A dragons' nesting crag by night: a sky of smoke lit red from below, a volcano far off pouring its fire down
+    its flanks under a column of ash, a dragon wheeling at the right; at both sides stands of basalt columns rising
+    to the window's edge, crystals glowing in their clefts, and at their feet nests of embers where the clutch's eggs
+    stand, the first of them cracking with light; sparks drift up through it all."""
+    chance = random.Random(5)
+    lava, ember = (255, 120, 36), (255, 92, 30)
+    crystal = lighter(mix(s.palette.light, (80, 255, 190), 0.4), 0.1)
+    smoke = mix(s.palette.dark, (40, 24, 30), 0.55)
+    s.fill_sky(darker(smoke, 0.5), smoke, mix(smoke, (120, 40, 30), 0.5), mix(s.palette.mid, lava, 0.55))
+    s.dots(45, 0, s.y(0.3), (255, 220, 200), (0.5, 1.3), (0.2, 0.6))
+    # The volcano far off, its crater glowing under a plume of ash that spreads across the top.
+    peak, crater = s.x(0.62), s.y(0.3)
+    for step in range(9):
+        s.light(peak - s.x(0.035) * step, crater - s.y(0.045) * step, s.y(0.07 + 0.025 * step),
+                mix(smoke, (70, 50, 56), 0.5), 0.5, 1.1)
+    s.light(peak, crater, s.y(0.26), lava, 0.6, 1.3)
+    far = mix(s.palette.dark, (50, 30, 40), 0.5)
+    s.layer([s.ridge(s.y(0.6), s.y(0.05), 4, jagged=True)], mix(far, lava, 0.15), darker(far, 0.4),
+            rim=mix(lava, far, 0.4), rim_width=2)
+    cone = [(peak - s.x(0.26), s.y(0.66)), (peak - s.x(0.03), crater), (peak + s.x(0.03), crater), (peak + s.x(0.26), s.y(0.66))]
+    slopes = s.layer([cone], mix(far, INK, 0.2), darker(far, 0.6), rim=lava, rim_width=2)
+    s.shade(slopes, 1, 0.45)
+    flows = [[(peak + s.x(0.015) * lean + s.x(0.07) * lean * t + s.x(0.006) * math.sin(t * 11 + lean), crater + s.y(0.33) * t)
+              for t in (k / 10 for k in range(11))] for lean in (-1.2, -0.3, 0.8)]
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, 5, *flows), 3), lava, 0.9)
+    paint.fill(s.image, paint.stroke(s.size, 2, *flows), lighter(lava, 0.5))
+    s.mist(s.y(0.64), s.y(0.06), 0.45, mix(lava, smoke, 0.5))
+    # A dragon wheeling over the crag at the right, wings spread, in silhouette against the smoke.
+    _wheeling_dragon(s, s.x(0.86), s.y(0.2), s.y(0.055), darker(smoke, 0.6))
+    # The crag's floor of dark rock.
+    stone = mix(s.palette.dark, (78, 74, 86), 0.6)
+    s.layer([s.ridge(s.y(0.8), s.y(0.02), 2)], mix(stone, lava, 0.2), darker(stone, 0.6), rim=mix(lava, stone, 0.3))
+    # Basalt at both sides, rising to the window's edges, and crystals in its clefts.
+    for side, (left, right) in ((-1, (-s.x(0.01), s.x(0.22))), (1, (s.x(0.78), s.x(1.01)))):
+        columns = _basalt(s, left, right, s.y(0.9), s.y(0.62), stone, lava, side, chance)
+        for a, b, top in columns[1::3]:
+            _crystals(s, (a + b) / 2, top + s.y(0.04), s.y(0.07), crystal, side, chance, 3)
+        for x in (0.05, 0.17) if side < 0 else (0.83, 0.95):
+            _crystals(s, s.x(x), s.y(0.84), s.y(0.1), crystal, side, chance)
+    # The nests at the basalt's feet, each with its clutch.
+    shells = ((150, 40, 40), (200, 150, 60), (60, 120, 110), (110, 70, 150))
+    for x, clutch in ((0.12, ((-0.26, 0.5, 0), (0.02, 0.62, 1), (0.28, 0.46, 2))),
+                      (0.88, ((-0.24, 0.48, 3), (0.04, 0.6, 2), (0.28, 0.5, 0)))):
+        eggs = [(dx, tall, mix(shells[k], s.palette.mid, 0.2), darker(shells[k], 0.5)) for dx, tall, k in clutch]
+        _ember_nest(s, s.x(x), s.y(0.87), s.x(0.15), stone, ember, eggs, chance)
+    s.dots(70, s.y(0.1), s.y(0.95), (255, 170, 80), (0.8, 2.2), (0.4, 1.0))
+
+
+def _wheeling_dragon(s, x, y, span, ink):
+    """A dragon seen far off against the glow: a long neck and tail, and wings spread wide with their fingers."""
+    body = [(x - span * 1.4, y + span * 0.3), (x - span * 0.8, y + span * 0.05), (x, y), (x + span * 0.9, y - span * 0.15),
+            (x + span * 1.3, y - span * 0.3)]
+    paint.fill(s.image, paint.stroke(s.size, max(2, span * 0.12), body), ink)
+    head = [paint.around((x + span * 1.35, y - span * 0.32), span * 0.12, a) for a in range(0, 360, 45)]
+    paint.fill(s.image, paint.polygon(s.size, head), ink)
+    for turn in (-1, 1):
+        wing = [(x - span * 0.25, y), (x - span * 0.1, y + turn * span * 1.2), (x - span * 0.35, y + turn * span * 0.95),
+                (x - span * 0.55, y + turn * span * 1.05), (x - span * 0.7, y + turn * span * 0.75),
+                (x - span * 0.9, y + turn * span * 0.8), (x + span * 0.25, y)]
+        paint.fill(s.image, paint.polygon(s.size, wing), ink, 0.95)
+
 
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
@@ -6583,7 +6739,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
              "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,
              "candyland": _candyland, "tempest": _tempest, "hollow": _hollow, "olympus": _olympus,
-             "glade": _glade, "vale": _vale,
+             "glade": _glade, "vale": _vale, "crag": _crag,
              **{kind: functools.partial(_stage, dress=dress) for kind, dress in STAGES.items()}}
 
 

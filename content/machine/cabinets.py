@@ -98,6 +98,7 @@ VARIATIONS = {
     "transforms": {
         "castle": {"shape": "battlements", "flank": "pennants"}, "festival": {"shape": "gable", "flank": "towers"},
         "temple": {"shape": "steps", "flank": "torches"}, "dawn": {"shape": "steps", "flank": "none"}, "volcano": {"shape": "facets", "flank": "none"},
+        "crag": {"shape": "facets", "flank": "none"},
         "snow": {"shape": "peaks", "flank": "none"}, "peaks": {"shape": "facets", "flank": "torches"},
         "canyon": {"shape": "mesas", "flank": "torches"}, "city": {"shape": "dome", "flank": "towers"},
         "forest": {"shape": "gable", "flank": "torches"}, "jungle": {"shape": "dome", "flank": "torches"},

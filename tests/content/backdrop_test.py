@@ -14,7 +14,8 @@ plain disc of a moon; Olympus Bolts stood among the colonnades that Sun Chariot 
 its gods' mountain is; Firefly Glade and Wizard's Vow stood in that pine forest too, a fairies' glade and a wizard's
 vale each shown as a field of triangles; and Lucky Dice stood before the stage's curtains, which three other machines
 share, as before a plain beige wall, and the stage's four machines could not be told apart under its one crimson
-curtain.
+curtain; Dragon Hatchery stood before a flat green field under the volcano that Lava Peak and the Ember machines
+share, with no nest, egg or dragon in sight.
 So no other machine of the lobby names the scene that each of them names,
 and the sides that the reels leave show it in detail: the mean of their edges, which flat shapes under soft light
 keep low, reaches what a painted place of trees, boards or waves gives there, and does so too in the strips that a
@@ -58,7 +59,8 @@ NAMED = {"OrchardNew": "stood before dark tree blobs under a plain moon",
          "DudorEderav": "stood in the pine forest's flat dark-green field of triangle trees under a plain disc moon",
          "VuvedIveru": "stood among the colonnades that Sun Chariot shares, with no gods' mountain or storm in sight",
          "Rereri": "stood in the pine forest's flat field of triangle trees, with no glade, flowers or fireflies in sight",
-         "HolyRing": "stood in the pine forest's flat field of triangle trees, with no wizard's tower or stones in sight"}
+         "HolyRing": "stood in the pine forest's flat field of triangle trees, with no wizard's tower or stones in sight",
+         "Vodizido": "stood before a flat green field under the volcano of Lava Peak, with no nest or egg in sight"}
 # Scenes that several machines share, named for how a player met them: each machine that stands in one shows it in
 # detail too.
 SHARED_NAMED = {kind: "showed Lucky Dice's curtains as a plain beige wall under a valance"
