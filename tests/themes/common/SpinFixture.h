@@ -46,6 +46,7 @@ public:
 
     CsvLevelsInfo m_level;
     engine::Random m_random;
+    engine::Json m_levelData;
 
 private:
     Spin spinAt(const Picture& picture, SpinKind kind, int freeSpinsLeft, std::int64_t totalBet) {
@@ -59,7 +60,6 @@ private:
                     .freeSpins = {.left = freeSpinsLeft}};
     }
 
-    engine::Json m_levelData;
     PayLineEvaluator m_lines;
 };
 

@@ -2,7 +2,7 @@
 
 #include "themes/dorivezi/DoriVeziRules.h"
 
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include "engine/core/Random.h"
 
@@ -26,22 +26,16 @@ MatrixPos at(int row, int reel) {
     return {.x = row, .y = reel};
 }
 
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
 const Picture kLosing{"12678", "34678", "52678"};
 
-class DoriVeziRulesTest : public testing::Test {
+class DoriVeziRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
+    DoriVeziRulesTest() : SpinFixture(11) {
+        m_levelData = engine::Json::object({{"wildsettlement_spinnum", "10"}});
+    }
+    /// A spin as the draw leaves it, five free spins left when it is a free one.
     Spin spinOf(const Picture& picture, SpinKind kind = SpinKind::Paid) {
-        return Spin{.grid = gridOf(picture),
-                    .level = m_level,
-                    .levelData = m_levelData,
-                    .random = m_random,
-                    .lines = m_lines,
-                    .mode = {.kind = kind, .inFreeSpins = kind == SpinKind::Free},
-                    .freeSpins = {.left = kind == SpinKind::Free ? 5 : 0}};
+        return drawnSpinOf(picture, kind, kind == SpinKind::Free ? 5 : 0);
     }
     void settleAt(int spins) {
         m_levelData = engine::Json::object({{"wildsettlement_spinnum", std::to_string(spins)}});
@@ -53,13 +47,7 @@ public:
         return spin;
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{11};
-    engine::Json m_levelData = engine::Json::object({{"wildsettlement_spinnum", "10"}});
     DoriVeziRules m_rules;
-
-private:
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(DoriVeziRulesTest, TheStoreKeepsTheFramesInTheirOrderAndSkipsWhatNamesNoCell) {

@@ -22,31 +22,17 @@ using pictures::gridOf;
 using pictures::Picture;
 using pictures::pictureOf;
 
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
 const Picture kLosing{"12678", "34678", "52678"};
 
-class OrchardRulesTest : public testing::Test {
+class OrchardRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
+    OrchardRulesTest() : SpinFixture(7) {}
+    /// A spin as the draw leaves it, five free spins left when it is a free one.
     Spin spinOf(const Picture& picture, SpinKind kind = SpinKind::Paid) {
-        return Spin{.grid = gridOf(picture),
-                    .level = m_level,
-                    .levelData = m_levelData,
-                    .random = m_random,
-                    .lines = m_lines,
-                    .mode = {.kind = kind, .inFreeSpins = kind == SpinKind::Free},
-                    .freeSpins = {.left = kind == SpinKind::Free ? 5 : 0}};
+        return drawnSpinOf(picture, kind, kind == SpinKind::Free ? 5 : 0);
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{7};
     OrchardRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(OrchardRulesTest, AnySpinMayStartTheJackpotGameWhichShowsAWildForTheTree) {
