@@ -2,7 +2,7 @@
 
 #include "themes/zorev/ZorevRules.h"
 
-#include "tests/themes/common/GridPictures.h"
+#include "tests/themes/common/SpinFixture.h"
 
 #include "engine/core/Random.h"
 #include "tools/driver/LevelRows.h"
@@ -19,33 +19,19 @@ namespace {
 using pictures::gridOf;
 using pictures::Picture;
 
-constexpr LineTypeTag kBottom{.lineNo = 1, .rowOnReel = {0, 0, 0, 0, 0}};
-constexpr LineTypeTag kMiddle{.lineNo = 2, .rowOnReel = {1, 1, 1, 1, 1}};
-constexpr LineTypeTag kTop{.lineNo = 3, .rowOnReel = {2, 2, 2, 2, 2}};
-
 bool isGold(TAG_SYMBOL_TYPE type) {
     return type == ZorevRules::kGoldBox || type == ZorevRules::kGoldBag;
 }
 
-class ZorevRulesTest : public testing::Test {
+class ZorevRulesTest : public testing::Test, public pictures::SpinFixture {
 public:
+    ZorevRulesTest() : SpinFixture(5) {}
+    /// A spin as the draw leaves it.
     Spin spinOf(const Picture& picture, SpinKind kind = SpinKind::Paid, int left = 0) {
-        return Spin{.grid = gridOf(picture),
-                    .level = m_level,
-                    .levelData = m_levelData,
-                    .random = m_random,
-                    .lines = m_lines,
-                    .mode = {.kind = kind, .inFreeSpins = kind == SpinKind::Free},
-                    .freeSpins = {.left = left}};
+        return drawnSpinOf(picture, kind, left);
     }
 
-    CsvLevelsInfo m_level;
-    engine::Random m_random{5};
     ZorevRules m_rules;
-
-private:
-    engine::Json m_levelData;
-    PayLineEvaluator m_lines{{kBottom, kMiddle, kTop}};
 };
 
 TEST_F(ZorevRulesTest, EachPairedThiefStealsItsGoldAndAFatOneDoubles) {
