@@ -16,7 +16,6 @@ using testing::SizeIs;
 
 namespace {
 
-using pictures::gridOf;
 using pictures::Picture;
 
 bool isGold(TAG_SYMBOL_TYPE type) {
