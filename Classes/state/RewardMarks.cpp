@@ -166,10 +166,17 @@ void RewardMarks::pay() {
         reach(Moment::AfterMarks);
         return;
     }
-    batch.emplace_back(
-        "create table if not exists pendingMarks(Key text primary key, Kind integer, Value text)");
-    batch.emplace_back(
-        "create table if not exists takenMarks(Key text primary key, Kind integer, Value text)");
+    // The tables are made once on each connection, with the first payment stored on it, rather than parsed
+    // again with every payment. A batch that fails takes them back with it, and the next one makes them
+    // again.
+    const std::uint64_t opening = database().opening();
+    const bool makesTables = opening == 0 || m_tablesMadeOn != opening;
+    if (makesTables) {
+        batch.emplace_back(
+            "create table if not exists pendingMarks(Key text primary key, Kind integer, Value text)");
+        batch.emplace_back(
+            "create table if not exists takenMarks(Key text primary key, Kind integer, Value text)");
+    }
     for (const Mark& mark : marks) {
         const auto [kind, text] = std::visit(
             []<class Held>(const Held& value) -> std::pair<Kind, SqlStatement::Value> {
@@ -197,6 +204,9 @@ void RewardMarks::pay() {
         batch.push_back(std::move(row));
     }
     const bool paid = database().updateDatas(batch);
+    if (paid && makesTables) {
+        m_tablesMadeOn = opening;
+    }
     reach(Moment::AfterPayment);
     // A journal that is not cleared is written again at the next start, which sets the same values.
     if (write(marks) && paid) {

@@ -79,4 +79,7 @@ private:
     int m_open = 0;
     std::vector<Mark> m_staged;
     SqlBatch m_held;
+    /// The database connection on which `pendingMarks` and `takenMarks` were made; see
+    /// `SqliteDataCenter::opening`.
+    std::uint64_t m_tablesMadeOn = 0;
 };

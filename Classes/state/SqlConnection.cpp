@@ -47,6 +47,11 @@ int stepThrough(sqlite3_stmt* statement, const SqlConnection::RowReader& onRow) 
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
+std::uint64_t nextOpening() {
+    static std::atomic<std::uint64_t> openings = 0;
+    return ++openings;
+}
+
 } // namespace
 
 void SqlConnection::open(const std::string& path) {
@@ -61,6 +66,7 @@ void SqlConnection::open(const std::string& path) {
     // A backup tool, or a test, may be reading the file just now.
     constexpr int kBusyMilliseconds = 2000;
     sqlite3_busy_timeout(m_database, kBusyMilliseconds);
+    m_opening = nextOpening();
 }
 
 bool SqlConnection::isSound() {
@@ -88,6 +94,7 @@ void SqlConnection::close() {
     }
     m_prepared.clear();
     sqlite3_close_v2(std::exchange(m_database, nullptr));
+    m_opening = 0;
     m_inMemory = false;
     m_cannotSave = false;
 }
@@ -104,6 +111,7 @@ void SqlConnection::moveToMemory() {
     close();
     m_database = copy;
     m_inMemory = true;
+    m_opening = nextOpening();
 }
 
 /// A file that could not be written as it was opened is opened read-only, and stays so for the connection's

@@ -5,6 +5,7 @@
 #include "engine/core/MainQueue.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
@@ -27,6 +28,8 @@ public:
     /// Goes on with a copy of the database in memory.
     void moveToMemory();
     bool isInMemory() const { return m_inMemory; }
+    /// A number of its own for each file or copy opened, which no later opening takes again; 0 when closed.
+    std::uint64_t opening() const { return m_opening; }
 
     /// Gives an SQLite result code. A failure is reported as a fault that starts with `failure`.
     int run(const SqlStatement& statement, std::string_view failure, const RowReader& onRow = {});
@@ -51,6 +54,7 @@ private:
     sqlite3* m_database = nullptr;
     std::string m_path;
     bool m_inMemory = false;
+    std::atomic<std::uint64_t> m_opening = 0;
     std::atomic<bool> m_cannotSave = false;
     std::atomic<bool> m_storageFailed = false;
     engine::MainQueue& m_mainQueue = engine::MainQueue::get();

@@ -247,6 +247,10 @@ void SqliteDataCenter::keepInMemory() {
     m_connection->moveToMemory();
 }
 
+std::uint64_t SqliteDataCenter::opening() const {
+    return m_connection->opening();
+}
+
 bool SqliteDataCenter::isExistTableByName(std::string_view table) {
     bool exists = false;
     if (getDataBase() != nullptr) {

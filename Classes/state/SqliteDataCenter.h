@@ -43,6 +43,11 @@ public:
     /// For simulations.
     void keepInMemory();
 
+    /// Names the connection open now. It changes whenever the database is opened again, salvaged, moved to
+    /// memory or closed, and a new instance never takes an old one's: an owner that made its tables on one
+    /// connection knows to make them again on the next. 0 when closed.
+    std::uint64_t opening() const;
+
     bool isExistTableByName(std::string_view table);
     /// Runs the statement unless the table exists.
     void createTable(const SqlStatement& statement, std::string_view table);

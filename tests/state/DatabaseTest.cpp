@@ -1,8 +1,10 @@
 #include "engine/io/Files.h"
+#include "state/RewardMarks.h"
 #include "state/SaveDataThread.h"
 #include "tests/state/StateTest.h"
 
 #include <filesystem>
+#include <functional>
 #include <sqlite3.h>
 #include <thread>
 
@@ -241,6 +243,49 @@ TEST_F(Database, ARowCountAtItsMostIsSetBackToTheTablesRows) {
         EXPECT_TRUE(database().insertData({"delete from counted where key = 'gems'"}));
         EXPECT_THAT(database().searchWhereData("select seq from sqlite_sequence where name = 'kept'"),
                     ElementsAre("40"));
+    }
+}
+
+// The tables of a paid reward's marks are made once on each connection: a database begun anew under the
+// running game still takes the marks with their payment, where a batch without the tables would fail whole.
+TEST_F(Database, APaidRewardsMarksAreStoredOnADatabaseBegunAnew) {
+    const std::string path = profile() + std::string(SqliteDataCenter::kFileName);
+    const auto pay = [](int id) {
+        database().createTable("create table notes(id integer primary key, text)", "notes");
+        const RewardMarks::Paying paying({{"taken_reward", std::int64_t{id}}});
+        SqlBatch payment{note(id)};
+        ASSERT_TRUE(RewardMarks::shared().hold(payment));
+    };
+    const std::pair<const char*, std::function<void()>> kAnew[] = {
+        {"a new instance on a new file",
+         [&] {
+             SqliteDataCenter::destoryInstance();
+             std::filesystem::remove(path);
+         }},
+        {"the same instance opening a new file",
+         [&] {
+             std::filesystem::remove(path);
+             database().openDBWithName(SqliteDataCenter::kFileName);
+         }},
+        {"a damaged file kept aside", [&] {
+             SqliteDataCenter::destoryInstance();
+             ASSERT_TRUE(engine::Files::writeFile(path, std::string(4096, 'x')));
+             database();
+             ASSERT_TRUE(logged("is damaged: it is kept aside"));
+         }}};
+    pay(1);
+    int id = 1;
+    for (const auto& [name, begin] : kAnew) {
+        SCOPED_TRACE(name);
+        begin();
+        ASSERT_FALSE(database().isExistTableByName("takenMarks"));
+        pay(++id);
+        EXPECT_THAT(ids(), ElementsAre(std::to_string(id)));
+        EXPECT_THAT(
+            database().searchWhereData("select Kind, Value from takenMarks where Key = 'taken_reward'"),
+            ElementsAre("0", std::to_string(id)));
+        EXPECT_EQ(database().searchDataCount("select count(*) from pendingMarks"), 0);
+        EXPECT_EQ(settings().getInt64("taken_reward"), id);
     }
 }
 
