@@ -91,7 +91,9 @@ def draw(board):
             point_board(machine, file, cls, caption, member, glyph)
         holders = column(*[group(member=holder, extent=(250, 104)) for _, _, holder in BOARD_CAPTIONS], spacing=16)
         # The count of picks reads whole at every count; the cover beside it shows while more than one is left.
-        picks = row(label("PICKS LEFT", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"),
+        # Where a choice decides the count, it reads "?" until the choice is made.
+        count = label("?" if board.turtle else "", 48, GOLD, 60, member="stepNum")
+        picks = row(label("PICKS LEFT", 30, CREAM), count,
                     sprite(art.emoji(40, 40, board.cover), member=board.many_picks), spacing=10)
         # The boards and the picks over them keep to the screen's left edge, also at its narrowest, where they
         # shrink as one, the picks' row staying just over the boards. The prizes lie on a framed board of the

@@ -81,8 +81,11 @@ TEST_F(PointBoardTest, ThreeBonusSymbolsOpenTheBubbleBoardWhichIsPlayedToItsEndA
     ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3));
     EXPECT_EQ(tappables().size(), 3u);
     EXPECT_FALSE(game->round().dealt());
+    // The count is still a turtle's secret, and the picks' row says so rather than stand without a number.
+    EXPECT_EQ(textOf("stepNum"), "?");
     tap(tappables().front().point);
     EXPECT_GE(game->round().picksLeft(), 3);
+    EXPECT_EQ(textOf("stepNum"), std::to_string(game->round().picksLeft()));
     ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 6)) << describe();
     EXPECT_TRUE(game->round().dealt());
 
