@@ -9,7 +9,10 @@ ROWS = [
     # glows green under a crescent, in a cabinet of jade, where Moonlit Manor's manor is purple under a full moon.
     Machine("Vovaro", "Witch's Brew", "🧙‍♀️ 🐈‍⬛‍🧹 🔮‍🧹 🍄‍🧹 🕯️‍🧹", palette(150, COPPER, 22), "🧹", "🌙", "🧪", slot_mode=2,
             bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.66, scene="bog",
-            frame="jade", ornament="bulbs", tile="circle", letters="gem", face="script",
+            frame="jade", ornament="bulbs", letters="gem", face="script",
+            # Her pictures stand in pointed arches a size up, as tall as her cells, where round plates left them
+            # small in cells wider than tall.
+            tile="arch", picture_scale=1.15,
             flank="cauldron",  # Her cauldron bubbling on its fire at each side.
             # Her potions over and under the short reels; her name, in a hand whose small letters read narrow, on the
             # family's lit board closed in on it at the middle of a plain top, where the family's raised board would

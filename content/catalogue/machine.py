@@ -71,6 +71,9 @@ class Machine:
     frame: str | None = None  # The material of the reel frame, the title's plate and the high symbols' rims.
     ornament: str | None = None  # What runs round the frame.
     tile: str | None = None  # The shape of the high symbols.
+    # Its symbols' pictures and letters over their usual share of a cell, where its cells are wider than tall and a
+    # round plate leaves them small in it.
+    picture_scale: float = 1.0
     # The faces of high symbols' plates by rank, over the turns of its theme's hue, where those fall on colours that
     # nothing else on its screen shows.
     plates: dict = field(default_factory=dict)

@@ -214,7 +214,7 @@ ROWS = [
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
     Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐼 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
-            ornament="bulbs", face="spartan"),
+            ornament="bulbs", face="spartan", tile="octagon"),  # Round plates left its pictures small in wide cells.
     # Each rose calls a kiss onto another reel: both turn wild, and in free spins the kiss's whole reel does.
     Machine("SleepingBeauty", "Sleeping Rose", "👸 🤴 🧚 🦄 🕊️", palette(330, SILVER, 18), wild="💋", scatter="🏰",
             bonus="🌹", slot_mode=50, lobby_rank=42, pay_scale=0.33, key_art="🌹 👸 🤴 🧚 🦄",

@@ -172,13 +172,13 @@ def letter_masks(text, size, face, *edges):
 
 
 @painter(colors=256)
-def letter(image, text, color, style="metal", face="spartan"):
-    """A card letter, finished in its machine's style and set in its face. Its few hues keep every step of their
-    ramps in a palette, at less than half the bytes."""
+def letter(image, text, color, style="metal", face="spartan", scale=1.0):
+    """A card letter, finished in its machine's style and set in its face, `scale` times its usual size. Its few hues
+    keep every step of their ramps in a palette, at less than half the bytes."""
     side = min(image.size)
     # Well short of the cell and muted, so that the letters stand back and the pictures lead: a letter is about half
     # as tall as the cell, where a picture fills most of it.
-    size = side * (0.52 if len(text) == 1 else 0.42)
+    size = side * (0.52 if len(text) == 1 else 0.42) * scale
     if text == "Q" and face in _STUB_TAILED:
         size *= 0.9  # Its tail makes it the widest of the four.
     color = mix(color, (128, 128, 136), 0.3)
@@ -232,7 +232,7 @@ def letter(image, text, color, style="metal", face="spartan"):
         if style in ("metal", "gem", "candy"):
             upper = paint.rounded(picture.size, 0, (0, 0, 0, max(0, picture.height - round(top + cap * 0.4))))
             paint.fill(picture, paint.both(body, upper), WHITE, 0.3)
-    room = image.width * 0.6, image.height * 0.56
+    room = image.width * min(0.8, 0.6 * scale), image.height * min(0.8, 0.56 * scale)
     picture = paint.fitted(picture, *room) if picture.width > room[0] or picture.height > room[1] else picture
     paint.place(image, picture, (image.width / 2, image.height * 0.5))
 
@@ -243,13 +243,14 @@ def loose(image, glyph):
 
 
 @painter
-def tile(image, glyph, color, golden=False, rim=None, shape="rounded", glow=WHITE):
+def tile(image, glyph, color, golden=False, rim=None, shape="rounded", glow=WHITE, scale=1.0):
     """A high symbol: its picture in a lit frame of its machine's shape and material, standing tall enough that its
-    head breaks out over the frame's top; the two best are set in gold light, with twinkles."""
+    head breaks out over the frame's top, `scale` times its usual size; the two best are set in gold light, with
+    twinkles."""
     middle = _framed(image, color, rim or (GOLD if golden else SILVER), golden, shape, glow)
     # Of the cell: a circle or a diamond leaves its picture less room than a frame with corners.
     room = {"circle": 0.66, "diamond": 0.66, "hexagon": 0.74, "shield": 0.74, "octagon": 0.74}.get(shape, 0.76)
-    picture = figure(glyph, round(min(image.size) * (room + 0.02 * golden)), glow)
+    picture = figure(glyph, round(min(image.size) * (room + 0.02 * golden) * scale), glow)
     centre = _standing(image, picture, middle)
     _grounded(image, picture, centre)
     paint.place(image, picture, centre)
@@ -258,12 +259,12 @@ def tile(image, glyph, color, golden=False, rim=None, shape="rounded", glow=WHIT
 
 
 @painter
-def wild(image, glyph, color, caption="WILD", rim=GOLD, shape="rounded", glow=WHITE):
+def wild(image, glyph, color, caption="WILD", rim=GOLD, shape="rounded", glow=WHITE, scale=1.0):
     # A wild keeps a frame wide enough at its foot for the band of its caption (an empty one is a plate that a value
     # is written on), and its picture breaks out over its top as the high symbols' do.
     middle = _framed(image, color, rim, True, "rounded" if shape in ("diamond", "shield") else shape, glow)
     side = min(image.size)
-    picture = figure(glyph, round(side * 0.66), glow)
+    picture = figure(glyph, round(side * 0.66 * scale), glow)
     paint.place(image, picture, _over_band(image, picture, _standing(image, picture, middle)))
     _band(image, caption, GOLD, color)
     _twinkle(image, (0.17, 0.26), (0.84, 0.34))

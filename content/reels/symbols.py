@@ -70,16 +70,18 @@ class Looks:
             # A letter must be told apart at a glance: handwriting keeps to titles, and Bookman's Q, whose tail
             # curls inside, reads as a 9.
             face = LETTER_FACES.get(look.face, look.face)
-            return painters.letter(*size, glyph, letter_colors(palette)[glyph], look.letters, face)
+            return painters.letter(*size, glyph, letter_colors(palette)[glyph], look.letters, face,
+                                   self.machine.picture_scale)
         # Every picture of the pay table stands in the same frame, so that none reads as another machine's.
-        return painters.tile(*size, glyph, self.machine.plate_colors[rank], rank < 2, look.frame, look.tile, palette.light)
+        return painters.tile(*size, glyph, self.machine.plate_colors[rank], rank < 2, look.frame, look.tile, palette.light,
+                             self.machine.picture_scale)
 
     def wild(self, color=None, caption="WILD", size=None, glyph=None):
         """The wild in its machine's colours, unless a colour is given; with `glyph`, another picture on its plate."""
         look, light = self.look, self.machine.palette.light
         color = color or special_colors(self.machine.palette)[0]
         return painters.wild(*(size or self.cell), glyph or self.machine.wild, color, caption, look.frame, look.tile,
-                              light)
+                              light, self.machine.picture_scale)
 
     def scatter(self, size=None):
         return painters.emblem(*(size or self.cell), self.machine.scatter, special_colors(self.machine.palette)[1],

@@ -1,6 +1,7 @@
 """A high symbol's picture stands in its frame and breaks out over the frame's top, set off by a dark outline, in
 every shape of frame and in the cells of every grid: a picture that lay inside a plate read as an emoji on a
-button."""
+button. And on the machines of the lobby's first screens a high symbol fills its cell as the others do: a round plate
+in a cell wider than tall left Witch's Brew's pictures small circles in the middle of their reels."""
 
 import sys
 from pathlib import Path
@@ -8,11 +9,15 @@ from pathlib import Path
 from PIL import ImageChops
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from content.catalogue import MACHINES  # noqa: E402
 from content.kit.colors import BLUE, RED, WHITE  # noqa: E402
+from content.reels.symbols import LETTERS, Looks  # noqa: E402
 from content.kit.looks import TILES  # noqa: E402
 from content.reels import painters  # noqa: E402
 
 CELLS = ((160, 160), (180, 160), (180, 120))
+FIRST_SEEN = 40  # The machines of the lobby's first screens, which every newcomer opens.
+FILLED = (0.65, 0.78)  # Of its cell's width and height, what a high symbol spans at the least.
 PICTURE = "🏆"  # A tall one, that fills its square from top to foot.
 
 
@@ -57,6 +62,19 @@ for width, height in CELLS:
     loose = painters.loose(width, height, PICTURE).image()
     if not outlined(loose, height)[0]:
         failures.append(f"a symbol without a frame in a {width}x{height} cell is not outlined dark")
+
+first_seen = sorted((machine for machine in MACHINES if machine.lobby_rank is not None), key=lambda m: m.lobby_rank)
+for machine in first_seen[:FIRST_SEEN]:
+    looks = Looks(machine)
+    for rank, glyph in enumerate(machine.pay_glyphs[:5]):
+        if glyph in LETTERS:
+            continue
+        picture = looks.pay(rank).image()
+        left, top, right, bottom = picture.getchannel("A").point(lambda value: 255 * (value >= 128)).getbbox()
+        wide, tall = (right - left) / picture.width, (bottom - top) / picture.height
+        if wide < FILLED[0] or tall < FILLED[1]:
+            failures.append(f"{machine.title}'s {glyph} spans {wide:.2f} of its cell's width and {tall:.2f} of its "
+                            f"height, less than {FILLED[0]} and {FILLED[1]}")
 
 print("\n".join(failures) or "ok")
 sys.exit(1 if failures else 0)
