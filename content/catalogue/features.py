@@ -10,6 +10,7 @@ ROWS = [
     Machine("Vovaro", "Witch's Brew", "🧙‍♀️ 🐈‍⬛‍🧹 🔮‍🧹 🍄‍🧹 🕯️‍🧹", palette(150, COPPER, 22), "🧹", "🌙", "🧪", slot_mode=2,
             bonus_game=True, **{**grid("3-4-3-4-3"), "lines": 50}, lobby_rank=5, pay_scale=0.66, scene="bog",
             frame="jade", ornament="bulbs", letters="gem", face="script",
+            title_finish="marble",  # Ivory letters, where the jade's read dark on its green board.
             # Her pictures stand in pointed arches a size up, as tall as her cells, where round plates left them
             # small in cells wider than tall.
             tile="arch", picture_scale=1.15,

@@ -57,6 +57,7 @@ ROWS = [
     # Swan Ballet: a ballet's stage between curtains, under an opera house's dome and a swan's wings.
     Machine("ZidaDovud", "Swan Ballet", "🩰 🎻 🌹 🎀 🪞", palette(284, CREAM, saturation=0.7), "🦢", "🌙", slot_mode=38,
             features=RISING_SYMBOL, pay_scale=0.605, flank="none", scene="ballet",
+            title_finish="marble",  # Ivory letters: in its bronze, the script's fine strokes read dark on its plate.
             cabinet={"shape": "dome", "banner": "plate", "crest": "wings", "finial": "crown"}),
 
     # Reels that turn wild.

@@ -9,8 +9,8 @@ out: what shows of the one and of the other is kept apart by well over a third o
 banner is painted with the mascot in one flat colour and the letters in another, and again with both black, so that
 the difference holds each one's own alpha, the letters' where the mascot leaves them showing.
 
-Every logo's title is lettered cleanly, as the lobby's tiles are: what shows of its letters is edged by one dark
-outline, not a light rim outside a dark line, which comes out lumpy and melts the letters together at a logo's size,
+Every logo's title is lettered cleanly, as the lobby's tiles are, in light letters: what shows of them is edged by one
+dark outline, not a light rim outside a dark line, which comes out lumpy and melts the letters together at a logo's size,
 and a title on two lines keeps clear rows between them. Each logo is painted with its letters in one flat colour and
 again black, so that the difference holds where its letters show, and their edge is measured in the logo itself."""
 
@@ -32,6 +32,8 @@ CLEARANCE = 0.38  # Of the banner's height, at least, between the mascot and the
 SHOWN = 64  # An alpha that shows.
 SOLID = 200  # An alpha from which a letter's pixel is part of its outline, beyond its soft shadow.
 DARK_RIM = 0.6  # Of the lightness of its letters' insides, that a title's outer edge has at the most.
+LIGHT_LETTERS = 120  # The lightness of a title's letters' insides, at the least: Witch's Brew's jade on its green
+# board and Swan Ballet's bronze on its plate read darker than every other logo.
 
 titles = {}  # a logo's picture -> the title it spells
 mascots = {}  # a logo's picture that shows a mascot -> the picture and its title
@@ -106,6 +108,8 @@ def lettering_faults(picture, title):
     inside = solid.filter(ImageFilter.MinFilter(5))
     grey = on_black(picture._render()).convert("L")
     rim, body = ImageStat.Stat(grey, edge).mean[0], ImageStat.Stat(grey, inside).mean[0]
+    if body < LIGHT_LETTERS:
+        faults.append(f"{title!r}: its letters are as dark as {body:.0f}, darker than {LIGHT_LETTERS}")
     if rim > DARK_RIM * body:
         faults.append(f"{title!r}: its title's outer edge is as light as {rim:.0f} about letters of {body:.0f}, not in "
                       "one dark outline")
