@@ -4,7 +4,8 @@ and cracking with the heat inside; a tiger's head, a lion's in its mane and a fe
 in profile, the peacock before its train and a spectre in its shroud; the sun without a face, in its rays or as the
 winged disc of the Nile, where the set's sun is a smiling face; the board's pawn, turned as its other pieces are; and
 the small things a prize or an action is shown by, a wheel of prizes, a gilt ticket, a gilt frame and signs of gold;
-and a castle of stone, where the set's is a tale's, and a domed palace for the VIP room.
+and a castle of stone, where the set's is a tale's, and a domed palace for the VIP room; a honey bee in flight and
+the East's wind chime of bronze, where the set's read as a barrel and a cloud at a reel's size.
 Each is judged at the size of a symbol, and stands about as wide as tall, as the set's pictures do."""
 
 import functools
@@ -619,6 +620,175 @@ firebird = functools.partial(peacock, (252, 182, 44), (210, 60, 30), ((255, 214,
                              (255, 120, 30))
 
 
+HONEY, BEE_BROWN, BEE_DARK = (252, 180, 30), (164, 92, 24), (52, 30, 20)
+
+
+def _tilted_oval(middle, across, down, degrees, steps=48):
+    """The points of an ellipse about `middle`, turned by `degrees` clockwise."""
+    turn = math.radians(degrees)
+    points = []
+    for step in range(steps):
+        angle = 2 * math.pi * step / steps
+        x, y = across * math.cos(angle), down * math.sin(angle)
+        points.append((middle[0] + x * math.cos(turn) - y * math.sin(turn),
+                       middle[1] + x * math.sin(turn) + y * math.cos(turn)))
+    return points
+
+
+def _wing(image, middle, across, down, degrees, opacity):
+    """A bee's wing of clear membrane: pale and lit from above, its rim catching the light, veined, and seen through."""
+    size = image.size
+    wing = paint.polygon(size, _tilted_oval(middle, across, down, degrees))
+    paint.fill(image, paint.blurred(wing, 3), (40, 70, 110), 0.25 * opacity)
+    paint.fill(image, wing, paint.gradient(size, (255, 255, 255), (210, 236, 252), (160, 204, 240)), 0.7 * opacity)
+    turn = math.radians(degrees)
+    root = (middle[0] - across * 0.95 * math.cos(turn), middle[1] - across * 0.95 * math.sin(turn))
+    veins = []
+    for share, bend in ((0.55, -0.45), (0.8, -0.1), (0.7, 0.35)):
+        tip = (middle[0] + across * share * math.cos(turn) - down * bend * math.sin(turn),
+               middle[1] + across * share * math.sin(turn) + down * bend * math.cos(turn))
+        veins.append([root, ((root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2 - down * 0.12), tip])
+    paint.fill(image, paint.both(wing, paint.stroke(size, 1.6, *veins)), (90, 130, 170), 0.55 * opacity)
+    paint.fill(image, paint.without(wing, paint.shifted(wing, 3, 3)), WHITE, 0.9 * opacity)  # The lit rim.
+    paint.fill(image, paint.without(wing, paint.shifted(wing, -2, -2)), (70, 110, 160), 0.6 * opacity)
+    shine = paint.polygon(size, _tilted_oval((middle[0] - across * 0.2, middle[1] - down * 0.3), across * 0.45,
+                                             down * 0.18, degrees))
+    paint.fill(image, paint.both(wing, paint.blurred(shine, 3)), WHITE, 0.7 * opacity)
+    return wing
+
+
+def honey_bee():
+    """A plump honey bee in flight, facing left: a round abdomen of honey gold banded in dark brown and tipped with
+    its sting, a furred amber thorax, a dark head with a large glossy eye and curled feelers, legs tucked under, and
+    two pairs of clear wings raised over its back, veined and lit at their rims. The set's is a striped barrel under a
+    blue blob, with no head to read at a reel's size."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    # The far pair of wings, behind the body.
+    far = _wing(image, (176, 62), 50, 26, -22, 0.8)
+    abdomen = paint.polygon(size, _tilted_oval((156, 150), 74, 60, -12))
+    sting = paint.polygon(size, [(222, 118), (246, 116), (226, 138)])
+    thorax = paint.polygon(size, _tilted_oval((90, 138), 44, 42, 0))
+    head = paint.polygon(size, _tilted_oval((48, 150), 34, 33, 0))
+    body = paint.both(ImageChops.lighter(ImageChops.lighter(abdomen, thorax), ImageChops.lighter(head, sting)),
+                      ImageChops.lighter(abdomen, ImageChops.lighter(thorax, ImageChops.lighter(head, sting))))
+    # Legs tucked under, dark and jointed.
+    legs = [[(80, 172), (74, 196), (62, 210)], [(102, 176), (104, 202), (96, 220)], [(128, 184), (136, 208), (132, 226)]]
+    for leg in legs:
+        paint.fill(image, paint.stroke(size, 7, leg), BEE_DARK)
+        paint.fill(image, paint.stroke(size, 2, leg[:2]), (120, 90, 70), 0.7)
+    paint.shadow(image, body, 5, 6, 0.5)
+    paint.fill(image, paint.without(paint.blurred(body, 1), body), INK, 0.8)
+    people._lit(image, abdomen, HONEY, shade=0.5, light=0.5, soft=10, shine=0.3)
+    # Its bands, curved with the abdomen's roundness, and the furred edge of each.
+    bands, turn = [], math.radians(-12)
+    for x in (-34, 4, 40):
+        band = [(x + 14 * math.cos(math.radians(angle)), 66 * math.sin(math.radians(angle))) for angle in range(-90, 91, 10)]
+        bands.append([(156 + bx * math.cos(turn) - by * math.sin(turn), 150 + bx * math.sin(turn) + by * math.cos(turn))
+                      for bx, by in band])
+    stripes = paint.both(abdomen, paint.stroke(size, 19, *bands))
+    people._lit(image, stripes, BEE_DARK, shade=0.4, light=0.25, soft=6, shine=0.0)
+    paint.fill(image, paint.both(abdomen, paint.shifted(paint.falloff(size, 1.6), -20, -34)), (255, 240, 180), 0.35)
+    paint.fill(image, sting, BEE_DARK)
+    paint.fill(image, paint.without(sting, paint.shifted(sting, 0, 2)), (160, 140, 120), 0.6)
+    # The thorax, furred: its edge broken by short hairs and its middle soft.
+    hairs = [[paint.around((90, 138), 38, angle), paint.around((90, 138), 47, angle + 6)] for angle in range(0, 360, 8)]
+    fur = ImageChops.lighter(thorax, paint.stroke(size, 3, *hairs))
+    paint.fill(image, fur, BEE_BROWN)
+    paint.fill(image, paint.without(fur, thorax), lighter(BEE_BROWN, 0.4), 0.6)
+    people._lit(image, thorax, BEE_BROWN, shade=0.5, light=0.5, soft=9, shine=0.25)
+    tufts = [[paint.around((90, 138), 14 + (angle * 7) % 20, angle), paint.around((90, 138), 22 + (angle * 7) % 20, angle + 10)]
+             for angle in range(0, 360, 23)]
+    paint.fill(image, paint.both(thorax, paint.stroke(size, 2, *tufts)), lighter(BEE_BROWN, 0.45), 0.45)
+    # The head, with a big glossy eye, a spark in it, and a smile.
+    people._lit(image, head, BEE_DARK, shade=0.45, light=0.45, soft=8, shine=0.3)
+    eye = paint.polygon(size, _tilted_oval((40, 142), 15, 20, 12))
+    paint.fill(image, eye, paint.gradient(size, (60, 60, 80), (14, 12, 20), (4, 4, 8)))
+    paint.fill(image, paint.polygon(size, _tilted_oval((34, 133), 5.5, 7, 20)), WHITE, 0.95)
+    paint.fill(image, paint.polygon(size, _tilted_oval((45, 152), 2.5, 3, 0)), WHITE, 0.8)
+    paint.fill(image, paint.stroke(size, 2.5, [(30, 168), (38, 174), (48, 172)]), (180, 120, 90), 0.9)
+    # Feelers curling up and forwards from the head, each ending in a knob.
+    for feeler in ([(44, 122), (34, 96), (18, 84), (12, 92)], [(60, 120), (62, 92), (52, 74), (44, 78)]):
+        paint.fill(image, paint.stroke(size, 4.5, feeler), BEE_DARK)
+        knob = paint.polygon(size, _tilted_oval(feeler[-1], 6, 6, 0))
+        paint.fill(image, knob, BEE_DARK)
+        paint.fill(image, paint.polygon(size, _tilted_oval((feeler[-1][0] - 2, feeler[-1][1] - 2), 2, 2, 0)), WHITE, 0.6)
+    # The near pair of wings, over its back: the body shows through them.
+    _wing(image, (140, 52), 64, 32, -34, 1.0)
+    _wing(image, (188, 86), 42, 20, -8, 0.9)
+    people._rim(image, body, (255, 236, 170), 0.45, 4)
+    return image.crop(image.getbbox())
+
+
+LACQUER, BRONZE_TUBE, TASSEL = (190, 28, 30), (200, 126, 46), (214, 34, 40)
+
+
+def _across(size, left, right, colors):
+    """A paint whose colour changes across from `left` to `right` through `colors`, as a cylinder stood upright is
+    lit: each column one colour."""
+    width = max(1, round(right - left))
+    ramp = paint.gradient((1, width), *colors).convert("RGB").transpose(Image.Transpose.ROTATE_90)
+    layer = Image.new("RGB", size, colors[-1])
+    layer.paste(ramp.transpose(Image.Transpose.FLIP_LEFT_RIGHT).resize((width, size[1])), (round(left), 0))
+    return layer
+
+
+def wind_chime():
+    """A wind chime of the East: a bar of red lacquer capped in gold, hung from its cord, with five tubes of bronze
+    hanging from it on threads, each lit down its length and rimmed at its mouth, a gilt striker among them, and a red
+    silk tassel under a gold knot beneath. The set's is a glass bell with a paper tag, which reads as a cloud at a
+    reel's size."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    bar_top, bar_bottom = 30, 60
+    tubes = [(56, 146), (92, 170), (128, 184), (164, 170), (200, 146)]  # Each tube's middle and its foot.
+    half = 13
+    # The threads first, under all.
+    threads = [[(x, bar_bottom), (x, bar_bottom + 14)] for x, _ in tubes]
+    threads.append([(128, 4), (96, bar_top + 2)])
+    threads.append([(128, 4), (160, bar_top + 2)])
+    paint.fill(image, paint.stroke(size, 2.2, *threads), (70, 40, 30))
+    # The tubes, each a cylinder of bronze lit from the left with a bright streak down it.
+    for x, foot in tubes:
+        top = bar_bottom + 12
+        body = paint.rounded(size, 3, (x - half, top, SIDE - x - half, SIDE - foot))
+        paint.shadow(image, body, 3, 3, 0.45)
+        paint.fill(image, body, _across(size, x - half, x + half, (darker(BRONZE_TUBE, 0.4), lighter(BRONZE_TUBE, 0.3),
+                                                                   BRONZE_TUBE, darker(BRONZE_TUBE, 0.3),
+                                                                   darker(BRONZE_TUBE, 0.6))))
+        paint.fill(image, paint.both(body, paint.stroke(size, 3, [(x - half * 0.4, top + 4), (x - half * 0.4, foot - 6)])),
+                   WHITE, 0.75)
+        paint.fill(image, paint.both(body, paint.blurred(paint.stroke(size, 7, [(x - half * 0.4, top + 4),
+                                                                              (x - half * 0.4, foot - 6)]), 3)), WHITE, 0.3)
+        mouth = paint.ellipse(size, (x - half, foot - 4, SIDE - x - half, SIDE - foot - 4))
+        paint.fill(image, mouth, darker(BRONZE_TUBE, 0.7))
+        paint.fill(image, paint.without(mouth, paint.shifted(mouth, 0, 2)), lighter(BRONZE_TUBE, 0.5), 0.8)
+        paint.fill(image, paint.without(body, paint.shifted(body, -2, 0)), darker(BRONZE_TUBE, 0.7), 0.6)
+    # The striker: a gilt disc hung among the tubes on its thread, and under it the tassel's cord.
+    paint.fill(image, paint.stroke(size, 2.2, [(128, bar_bottom), (128, 236)]), (120, 20, 24))
+    disc = paint.ellipse(size, (108, 190, SIDE - 148, SIDE - 210))
+    paint.shadow(image, disc, 2, 3, 0.5)
+    paint.fill(image, disc, paint.radial(size, lighter(GOLD, 0.7), darker(GOLD, 0.3)))
+    paint.fill(image, paint.without(disc, paint.shifted(disc, 0, 2)), WHITE, 0.5)
+    tassel = paint.polygon(size, [(119, 226), (137, 226), (150, 256), (106, 256)])
+    paint.shadow(image, tassel, 2, 3, 0.5)
+    people._lit(image, tassel, TASSEL, soft=5, shine=0.1)
+    strands = [[(128 + dx * 0.4, 230), (128 + dx, 254)] for dx in range(-18, 19, 4)]
+    paint.fill(image, paint.both(tassel, paint.stroke(size, 1.4, *strands)), darker(TASSEL, 0.45), 0.7)
+    knot = paint.ellipse(size, (117, 212, SIDE - 139, SIDE - 232))
+    people._lit(image, knot, GOLD, soft=3, shine=0.4)
+    # The lacquered bar over all, its ends capped in gold, its lacquer throwing back the light in a streak.
+    bar = paint.rounded(size, 8, (30, bar_top, 30, SIDE - bar_bottom))
+    paint.shadow(image, bar, 3, 4, 0.55)
+    people._lit(image, bar, LACQUER, shade=0.5, light=0.4, soft=5, shine=0.0)
+    people._gloss(image, bar, [[(48, bar_top + 6), (208, bar_top + 6)]], 2.5, 0.8)
+    for left in (24, SIDE - 24 - 20):
+        cap = paint.rounded(size, 5, (left, bar_top - 4, SIDE - left - 20, SIDE - bar_bottom - 4))
+        paint.shadow(image, cap, 2, 2, 0.5)
+        people._lit(image, cap, GOLD, shade=0.5, light=0.6, soft=4, shine=0.5)
+    return image.crop(image.getbbox())
+
+
 # The spirit of the autumn woods, a fairy of the glades in the colours of their fall: auburn hair, a dress of
 # turning gold, and a disc of sunlit green behind her, so that she stands out on the woods' green where the glades'
 # fairy in leaf green sinks into it.
@@ -632,7 +802,7 @@ def painted():
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
             "🎡‍🪙": prize_wheel, "🎟️": golden_ticket, "🔁": loop_arrows,
             "🔄": functools.partial(loop_arrows, False), "⬇️": arrow, "➡️": functools.partial(arrow, 90),
-            "🔲": gilt_frame, "🏰‍🪨": stone_keep, "🏰‍👑": palace}
+            "🔲": gilt_frame, "🏰‍🪨": stone_keep, "🏰‍👑": palace, "🐝": honey_bee, "🎐": wind_chime}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
