@@ -217,21 +217,24 @@ TEST_F(BarsTest, AGemMachineTakesGemsAndLeavesTheCoins) {
     EXPECT_EQ(coins(), before);
 }
 
-// A gem machine's first-visit notice stands over it as it comes in, so that it never takes a tap a player
-// meant for SPIN: the tap lands on the notice, no gem is bet, and the notice comes only once.
-TEST_F(BarsTest, AGemMachinesFirstVisitNoticeStandsOverItBeforeSpinTakesATap) {
+// A gem machine's first-visit notice comes a second after the machine came in, whatever the player's hands
+// are doing: a spin tapped before it goes on under it, and the notice comes only once.
+TEST_F(BarsTest, AGemMachinesFirstVisitNoticeComesASecondAfterItCameIn) {
     gameState().machine.gemBetMode = true;
     gameState().setCurrLevelIdx(100, false);
     gameState().addTotalDiamondNum(100 - gameState().getTotalDiamondNum());
     engine::director().replaceScene(GameScene::createScene());
     step();
     ASSERT_TRUE(GameMainLayer::Instance());
-    EXPECT_TRUE(find<VipDiamondTip>()) << "the machine came in without its notice";
+    EXPECT_FALSE(find<VipDiamondTip>()) << "the notice came with the machine";
     const std::int64_t gems = gameState().getTotalDiamondNum();
+    wait(0.2f);
     pressSpin();
-    wait(1);
-    EXPECT_TRUE(find<VipDiamondTip>()) << "the tap took the notice away";
-    EXPECT_EQ(gameState().getTotalDiamondNum(), gems) << "a spin started under the notice";
+    wait(0.6f);
+    EXPECT_FALSE(find<VipDiamondTip>()) << "the notice came before its second";
+    wait(0.4f);
+    EXPECT_TRUE(find<VipDiamondTip>()) << "the notice waited for the player's hands";
+    EXPECT_LT(gameState().getTotalDiamondNum(), gems) << "the spin tapped before it was not played";
 
     engine::director().replaceScene(GameScene::createScene());
     step();

@@ -181,7 +181,7 @@ void EventHooks::onEnter() {
     m_screen.listen("lost_network", &EventHooks::addLostNetworkTip);
     m_screen.listen("buy_success_show_tip", &EventHooks::showBuySuccessTip);
     m_screen.listen(JniGameForAndroidNS::kMsgFbLoginStatus, &EventHooks::fbLogInStatusCallBack);
-    addEnterVipDiamondTip();
+    m_screen.runLater(&EventHooks::addEnterVipDiamondTip, kTipDelay);
 
     hands::watch();
     m_screen.part<TournamentPanel>().onEnter();
@@ -417,9 +417,8 @@ void EventHooks::delayAddVideoReward() {
 }
 
 void EventHooks::addEnterVipDiamondTip() {
-    // It stands over the machine from the first frame that takes a touch, as a quest level's introduction
-    // does. A second after the machine came in, or once the hands had rested, it came up over a SPIN that had
-    // looked ready for a while and took the tap of a player who had just decided to spin.
+    // A second after the machine came in, whatever the player's hands are doing: a spin started before it
+    // goes on under it.
     const std::string key = "first_enter_diamondlevel_" + levelKey();
     if (betsInGems() && !settings().getBool(key)) {
         VipDiamondTip::open(&rootLayer());
