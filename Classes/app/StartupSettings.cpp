@@ -51,13 +51,22 @@ void raisePiggyBankToFloor(Settings& settings) {
     }
 }
 
+/// A first start's value. A settings file that could not be read also starts as a first one, and the values
+/// it still held, or that the start put back from the database with the rewards they mark (a card already
+/// scratched), are the player's own: they stay.
+void setFirst(Settings& settings, std::string_view key, int value) {
+    if (!settings.keptAside() || !settings.has(key)) {
+        settings.setInt(key, value);
+    }
+}
+
 void handleFirstStart(Settings& settings) {
     const DataCenter& data = *DataCenter::SharedDataCenter();
     JniGameForAndroidNS::sendFirebaseLevelNum("level_num_count", data.getCurrLevelIdx());
-    settings.setInt("get_mysteryaward_level", 0);
-    settings.setInt(DataCenter::kPiggyBreakNumKey, 0);
-    settings.setInt(DataCenter::kPiggyBreakTotalKey, 0);
-    settings.setInt(kFreeScratchVideosKey, 1);
+    setFirst(settings, "get_mysteryaward_level", 0);
+    setFirst(settings, DataCenter::kPiggyBreakNumKey, 0);
+    setFirst(settings, DataCenter::kPiggyBreakTotalKey, 0);
+    setFirst(settings, kFreeScratchVideosKey, 1);
     settings.setInt64(kFirstInstallTimeKey, DataCenter::getCurrSystemTime());
     data.getUserBehaviorAnalyze()->sendBehaviorInfo("newuser", "", "");
 

@@ -618,8 +618,8 @@ TEST_P(DamagedSettingsRewardTest, ATakenRewardIsNotOfferedAgain) {
 
 // Those that a start on the profile can take in one run; each marks itself taken in the settings alone.
 INSTANTIATE_TEST_SUITE_P(Rewards, DamagedSettingsRewardTest,
-                         testing::Values("DailyBonus", "HourlyBonus", "FirstLogin", "PurchaseWithVipPoints",
-                                         "CoinPurchaseOnAnOffer"),
+                         testing::Values("DailyBonus", "HourlyBonus", "ScratchCard", "FirstLogin",
+                                         "PurchaseWithVipPoints", "CoinPurchaseOnAnOffer"),
                          [](const testing::TestParamInfo<std::string_view>& info) {
                              return std::string(info.param);
                          });
