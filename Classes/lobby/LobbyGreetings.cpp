@@ -20,6 +20,8 @@
 #include "snakeladder/SnakeLadderEvent.h"
 #include "social/InboxMode.h"
 #include "state/Config.h"
+#include "state/RewardMarks.h"
+#include "store/CoinStoreLayer.h"
 #include "store/SaleLayer.h"
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
@@ -118,16 +120,18 @@ void LobbyGreetings::checkDay() {
 }
 
 void LobbyGreetings::openDailyBonus() {
-    engine::Settings& settings = lobby::settings();
     if (auto* bonus = DailyBonusLayer::create(&m_lobby)) {
         m_lobby.addChild(bonus, 0, kDailyBonusTag);
     }
+    // Also in what the database keeps of the rewards taken, which a settings file that could not be read
+    // would otherwise take from the day before.
+    std::vector<RewardMarks::Mark> newDay;
     for (const char* counter : kDailyCounters) {
-        settings.setInt(counter, 0);
+        newDay.push_back({counter, std::int64_t{0}});
     }
-    settings.setBool(RewardVideoLayer::kDueKey, true);
-    settings.setBool("free_coin_in_store_flag", false);
-    settings.flush();
+    newDay.push_back({RewardVideoLayer::kDueKey, true});
+    newDay.push_back({CoinStoreLayer::kFreeGiftKey, false});
+    RewardMarks::shared().setBack(newDay);
 }
 
 void LobbyGreetings::showFirstBuyTip() {

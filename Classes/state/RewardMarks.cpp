@@ -37,6 +37,23 @@ std::size_t writesOf(const std::vector<RewardMarks::Mark>& marks) {
     return files + (settingsToo ? 1 : 0);
 }
 
+/// A value as its text column keeps it.
+std::pair<Kind, SqlStatement::Value> storedForm(const RewardMarks::Value& value) {
+    return std::visit(
+        []<class Held>(const Held& held) -> std::pair<Kind, SqlStatement::Value> {
+            if constexpr (std::is_same_v<Held, bool>) {
+                return {Kind::Flag, std::int64_t{held ? 1 : 0}};
+            } else if constexpr (std::is_same_v<Held, std::string>) {
+                return {Kind::Text, held};
+            } else if constexpr (std::is_same_v<Held, RewardMarks::File>) {
+                return {Kind::File, held.contents};
+            } else {
+                return {Kind::Number, held};
+            }
+        },
+        value);
+}
+
 } // namespace
 
 RewardMarks::Paying::Paying(std::vector<Mark> marks) {
@@ -140,6 +157,24 @@ void RewardMarks::store(Mark mark) {
     }
 }
 
+void RewardMarks::setBack(const std::vector<Mark>& marks) {
+    // The kept values first: a game ended between the two writes has its settings still marked taken, and
+    // sets them back again on the next start of the new day.
+    if (database().isExistTableByName(kTakenTable)) {
+        SqlBatch keeping;
+        for (const Mark& mark : marks) {
+            const auto [kind, text] = storedForm(mark.value);
+            if (kind != Kind::File) {
+                SqlStatement row("update takenMarks set Kind = ?, Value = ? where Key = ?");
+                row.values = {std::int64_t{static_cast<int>(kind)}, text, mark.key};
+                keeping.push_back(std::move(row));
+            }
+        }
+        database().updateDatas(keeping);
+    }
+    write(marks);
+}
+
 void RewardMarks::stage(Mark mark) {
     // A later write of the same key replaces the earlier one: the file or setting ends with its last value.
     const auto same = std::ranges::find(m_staged, mark.key, &Mark::key);
@@ -178,19 +213,7 @@ void RewardMarks::pay() {
             "create table if not exists takenMarks(Key text primary key, Kind integer, Value text)");
     }
     for (const Mark& mark : marks) {
-        const auto [kind, text] = std::visit(
-            []<class Held>(const Held& value) -> std::pair<Kind, SqlStatement::Value> {
-                if constexpr (std::is_same_v<Held, bool>) {
-                    return {Kind::Flag, std::int64_t{value ? 1 : 0}};
-                } else if constexpr (std::is_same_v<Held, std::string>) {
-                    return {Kind::Text, value};
-                } else if constexpr (std::is_same_v<Held, File>) {
-                    return {Kind::File, value.contents};
-                } else {
-                    return {Kind::Number, value};
-                }
-            },
-            mark.value);
+        const auto [kind, text] = storedForm(mark.value);
         SqlStatement row("insert or replace into pendingMarks values (?,?,?)", mark.key,
                          static_cast<int>(kind));
         row.values.push_back(text);

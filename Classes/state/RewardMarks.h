@@ -65,6 +65,11 @@ public:
     /// is stored the settings store still reads the old value.
     void store(Mark mark);
 
+    /// Writes marks that set a reward back to be taken again (a new day's counters and gifts), also over the
+    /// values kept of them, so that a settings file that could not be read does not bring back the day
+    /// before's. Writes nothing else of a payment.
+    void setBack(const std::vector<Mark>& marks);
+
     /// Called at each moment of a paid write.
     std::function<void(Moment)> onMoment;
 

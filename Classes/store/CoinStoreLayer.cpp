@@ -11,6 +11,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "store/NoCoinProcessManager.h"
 #include "store/OutOfCoins.h"
 #include "store/PurchaseRoad.h"
@@ -287,10 +288,13 @@ void CoinStoreLayer::delayShowDiamondCallBack() {
 }
 
 void CoinStoreLayer::takeFreeGift() {
-    engine::Settings::shared().setBool(kFreeGiftKey, true);
-    engine::Settings::shared().flush();
-    game().addTotalCoinNum(kFreeGiftCoins);
-    game().saveTotalCoinNumToXml();
+    {
+        // The gift is marked taken in the write that stores its coins, which the database also keeps for a
+        // settings file that cannot be read: a kill between the two, or a damaged file, would offer it again.
+        const RewardMarks::Paying paying({{kFreeGiftKey, true}});
+        game().addTotalCoinNum(kFreeGiftCoins);
+        game().saveTotalCoinNumToXml();
+    }
     sound().playEffectMusic("Orchard_music_windiamond.mp3");
 
     const SCENE_TYPE scene = game().getSceneType();

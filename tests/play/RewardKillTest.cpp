@@ -36,6 +36,7 @@
 #include "state/SqliteDataCenter.h"
 #include "state/TimedOffers.h"
 #include "state/UserDataCenter.h"
+#include "store/CoinStoreLayer.h"
 #include "store/PurchaseRoad.h"
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
@@ -245,6 +246,13 @@ bool giftCodeWouldPay(const std::string& code) {
     return !refused;
 }
 
+bool storeOffersItsGift(Driver& game) {
+    CoinStoreLayer::openOn(Currency::Coins, game.scene());
+    game.wait(1);
+    const engine::Node* gift = game.find("gift_rootnode");
+    return gift && gift->isVisible();
+}
+
 /// A reward that the child takes and the next run looks for.
 struct RewardCase {
     const char* name;
@@ -291,6 +299,23 @@ const RewardCase kRewards[] = {
          game.wait(3);
      },
      [](Driver&) { return MainMenuSceneFixLayer::Instance()->isHourlyBonusReady(); }},
+    {"StoreFreeGift",
+     [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
+         constexpr std::int64_t kGift = 1'000'000;
+         if (!game.start()) {
+             return;
+         }
+         // The day's bonus first, whose popup gives the gift back each time it opens.
+         greet(game);
+         if (!storeOffersItsGift(game)) {
+             return;
+         }
+         note(profile, balance() + kGift);
+         stopAt();
+         game.tapMember("menu_gift");
+         game.wait(2);
+     },
+     storeOffersItsGift},
     {"ScratchCard",
      [](Driver& game, const std::function<void()>& stopAt, const std::string& profile) {
          if (!game.start()) {
@@ -618,11 +643,42 @@ TEST_P(DamagedSettingsRewardTest, ATakenRewardIsNotOfferedAgain) {
 
 // Those that a start on the profile can take in one run; each marks itself taken in the settings alone.
 INSTANTIATE_TEST_SUITE_P(Rewards, DamagedSettingsRewardTest,
-                         testing::Values("DailyBonus", "HourlyBonus", "ScratchCard", "FirstLogin",
-                                         "PurchaseWithVipPoints", "CoinPurchaseOnAnOffer"),
+                         testing::Values("DailyBonus", "HourlyBonus", "StoreFreeGift", "ScratchCard",
+                                         "FirstLogin", "PurchaseWithVipPoints", "CoinPurchaseOnAnOffer"),
                          [](const testing::TestParamInfo<std::string_view>& info) {
                              return std::string(info.param);
                          });
+
+// A new day gives the store's gift back: a settings file damaged after the day began still offers it.
+TEST(DamagedSettingsNewDayTest, TheStoresGiftOfANewDayIsStillOffered) {
+    TempFolder profile;
+    Driver game;
+    game.options.profile = profile.path();
+    game.options.online = false;
+    ASSERT_TRUE(game.start());
+    game.quit();
+    ASSERT_TRUE(game.start());
+    greet(game);
+    ASSERT_TRUE(storeOffersItsGift(game));
+    game.tapMember("menu_gift");
+    game.wait(2);
+    ASSERT_FALSE(storeOffersItsGift(game));
+    game.quit();
+
+    game.options.startTime += TimeUtil::kSecondsPerDay;
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor<DailyBonusLayer>(2)) << "a new day";
+    greet(game);
+    ASSERT_FALSE(game.find<DailyBonusLayer>());
+    ASSERT_TRUE(storeOffersItsGift(game));
+    game.quit();
+    ASSERT_TRUE(engine::Files::writeFile(profile.path() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+
+    ASSERT_TRUE(game.start());
+    EXPECT_TRUE(settings().keptAside());
+    EXPECT_FALSE(game.waitFor<DailyBonusLayer>(2)) << "the day's bonus was collected";
+    EXPECT_TRUE(storeOffersItsGift(game)) << "the day's gift is not yet taken";
+}
 
 // The holiday slot's spin owes what its symbols pay from the moment it is taken: a newcomer's first, coins,
 // the golden egg and gems, is paid once, in full, whether the kill comes while the reels turn, while the egg
