@@ -179,6 +179,11 @@ void TaskDateManager::saveToastQueue() const {
     for (const int index : m_toastQueue) {
         digits += std::to_string(index);
     }
-    // With the payment of a reward being stored, if one is; at once otherwise.
+    // With the payment of a reward being stored, if one is; at once otherwise. The day that the tasks count
+    // for goes with it: a settings file that could not be read, and lost it, would begin the day's tasks
+    // again and pay those already paid.
     RewardMarks::shared().store({kToastQueueKey, digits});
+    if (const engine::Settings& settings = engine::Settings::shared(); settings.has(kLastDayKey)) {
+        RewardMarks::shared().store({kLastDayKey, settings.getString(kLastDayKey)});
+    }
 }

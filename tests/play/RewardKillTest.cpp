@@ -649,6 +649,35 @@ INSTANTIATE_TEST_SUITE_P(Rewards, DamagedSettingsRewardTest,
                              return std::string(info.param);
                          });
 
+// The first place of the prize completes the day's tournament task, which its toast pays after the prize: a
+// settings file turned to garbage then must not begin the day's tasks again, and pay that one a second time.
+TEST(DamagedSettingsTaskTest, ATournamentPrizesTaskIsNotPaidAgainThatDay) {
+    TempFolder profile;
+    Driver game;
+    game.options.profile = profile.path();
+    game.options.online = false;
+    ASSERT_TRUE(game.start());
+    game.quit();
+    ASSERT_TRUE(openTournamentPrize(game));
+    const std::int64_t before = balance();
+    game.wait(1);
+    game.tapMember("menu", 1);
+    game.wait(3);
+    const std::int64_t paid = balance();
+    const int task = TaskDateManager::getTaskIndex("task_tournament");
+    ASSERT_EQ(paid, before + kTournamentPrize + kDailyTasks.at(task).reward) << "the prize, then its task";
+    game.quit();
+    ASSERT_TRUE(engine::Files::writeFile(profile.path() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+
+    ASSERT_TRUE(game.start());
+    EXPECT_TRUE(settings().keptAside());
+    EXPECT_EQ(balance(), paid);
+    EXPECT_FALSE(tournamentPrizeWaits());
+    TaskDateManager::getInstance()->updateTaskData("task_tournament");
+    EXPECT_FALSE(TaskTip::showNext(game.scene(), {}, 0)) << "another first place that day pays no task";
+    EXPECT_EQ(balance(), paid);
+}
+
 // A new day gives the store's gift back: a settings file damaged after the day began still offers it.
 TEST(DamagedSettingsNewDayTest, TheStoresGiftOfANewDayIsStillOffered) {
     TempFolder profile;
