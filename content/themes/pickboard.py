@@ -32,6 +32,12 @@ class Board:
     # The picture that the choice's three stand on, `choice_plate(width, height, palette)`: its scene, with a place of
     # its own for each of the three.
     choice_plate: object = None
+    # The board that the prizes lie on, `prize_plate(width, height, palette)`, where the machine has its own, and the
+    # picture of the cover, `cover_art(side, side, palette)`, in place of its glyph in a glow.
+    prize_plate: object = None
+    cover_art: object = None
+    # The size of each place's prize in reading order, where they differ; each keeps clear of its neighbours.
+    sizes: tuple = ()
 
 
 # The bet board shows the bet of one line, which the points multiply: "LINE BET" tells it from the total bet.
@@ -42,8 +48,11 @@ BOARD_CAPTIONS = (("LINE BET", "betwin", "winBet"), ("POINTS", "totalwin", "winP
 def prize(machine, board):
     """A covered prize: the cover idles, and a pick shows the number, the multiplier or the extra picks."""
     file, cls = board.prize
-    cover = sprite(art.layered(PRIZE, PRIZE, art.glow(PRIZE, PRIZE, machine.palette.light, 1.4),
-                               (art.emoji(PRIZE * 0.7, PRIZE * 0.7, board.cover), 0, 0)))
+    if board.cover_art:
+        cover = sprite(board.cover_art(PRIZE, PRIZE, machine.palette))
+    else:
+        cover = sprite(art.layered(PRIZE, PRIZE, art.glow(PRIZE, PRIZE, machine.palette.light, 1.4),
+                                   (art.emoji(PRIZE * 0.7, PRIZE * 0.7, board.cover), 0, 0)))
     for timeline in board.idle:
         cover.play(timeline, motion.bob(1.2, 8))
     picks = list(board.picks_timelines)
@@ -56,7 +65,14 @@ def prize(machine, board):
     signs = [label(words[kind], 30, CREAM, 110, visible=False)
              .play([board.picks_timelines[kind], board.reveal_timelines[kind]], motion.shown(), motion.pop_in())
              for kind in (1, 2) if not (kind == 2 and board.shows_extra_value)]
-    body = group(touch_area("touchSp", (PRIZE, PRIZE)), cover, medal, number, *gray, *signs)
+    # A cover of its own catches the light in a glint as it idles, each at its own moment.
+    glints = []
+    if board.cover_art:
+        glint = sprite(art.sparkle(44, 44, WHITE), opacity=0).at(-PRIZE * 0.2, PRIZE * 0.2)
+        glints = [glint.play(list(board.idle), opacity=[(0, 0), (0.45, 255, "out"), (1.0, 0, "in")],
+                             rotation=[(0, 0), (1.0, 90)], scale=[(0, 0.5), (0.45, 1.1, "out"), (1.0, 0.6)])
+                  .play(picks + reveals, motion.shown(False))]
+    body = group(touch_area("touchSp", (PRIZE, PRIZE)), cover, *glints, medal, number, *gray, *signs)
     layout(file, group(body, cls=cls), {**dict.fromkeys(board.idle, Timeline(duration=1.2)), "idleframe": Timeline()})
 
 
@@ -98,9 +114,12 @@ def draw(board):
         # The boards and the picks over them keep to the screen's left edge, also at its narrowest, where they
         # shrink as one, the picks' row staying just over the boards. The prizes lie on a framed board of the
         # machine's own, which stands over the scene behind it and shrinks with them.
+        plate = board.prize_plate(900, 520, machine.palette) if board.prize_plate else art.panel(900, 520, machine.palette, 40, 8)
+        places = markers(in_rows(15, 5, (170, 160)), "choiceSymbolNode")
+        for place, scale in zip(places.children, board.sizes):
+            place.keys["scale"] = scale
         content = [group(holders, picks.at(0, 260), member=board.boards_area).pin("left", 150, -10),
-                   group(sprite(art.panel(900, 520, machine.palette, 40, 8)), member="prizeBoard").at(150, -20),
-                   markers(in_rows(15, 5, (170, 160)), "choiceSymbolNode").at(150, -20),
+                   group(sprite(plate), member="prizeBoard").at(150, -20), places.at(150, -20),
                    group(member="particleFlyEnd").pin("left", 150, 0)]
         timelines = None
         if board.turtle:

@@ -1,5 +1,5 @@
 """Dolphin Reef (Vuvuzedoruzur): its bubble board, which opens with three turtles that hide the picks on the reef
-below the headland, clouds that drift over it, and the big dolphin of its free spins."""
+below the headland and then lays its bubbles in the sunlit water over the sand, clouds that drift over it, and the big dolphin of its free spins."""
 
 import math
 
@@ -70,6 +70,118 @@ def reef_choice(image, palette):
     paint.fill(image, face, water)
     paint.inner_shadow(image, face, 6, 2, 0.7)
 
+@art.painter(colors=256)
+def reef_board(image, palette):
+    """The bubbles' board, in the choice's frame: open water under a sunlit surface whose light falls in shafts
+    through it, and at its foot the sand, rippled and dappled with the light, where kelp sways up the sides between
+    rocks and corals, shells and sea grass lie between the lowest bubbles, and small bubbles rise. The middle is
+    left to the bubbles."""
+    size = width, height = image.size
+    radius, rim = 40, 8
+    paint.fill(image, paint.rounded(size, radius), darker(palette.accent, 0.75))
+    paint.fill(image, paint.rounded(size, radius - 1, 1.5), paint.metal(size, palette.accent))
+    water = paint.canvas(*size)
+    reef = Scenery(water, palette, "bubbles")
+    deep = darker(palette.dark, 0.2)
+    reef.fill_sky(lighter(palette.light, 0.35), lighter(palette.mid, 0.2), palette.mid, mix(palette.mid, deep, 0.6), deep)
+    # The surface: a band of rippling light along the top, the sun's glare on it left of the middle.
+    for row in range(5):
+        y = 10 + row * 11
+        wave = [[(x, y + math.sin(x / (34 - row * 3) + row * 1.7) * (3 + row)) for x in range(-10, width + 11, 8)]]
+        paint.fill(water, paint.stroke(size, max(1, 4 - row * 0.6), *wave), lighter(palette.light, 0.75), 0.5 - row * 0.08)
+    reef.light(width * 0.36, -20, width * 0.42, lighter(palette.light, 0.7), 0.55)
+    # Shafts of sunlight falling through the water, slanting a little as the sun stands to the left.
+    shafts = [[(x, -10), (x + w, -10), (x + w + 150, height * 0.95), (x + 150 - w * 0.4, height * 0.95)]
+              for x, w in ((40, 60), (190, 34), (330, 80), (520, 44), (640, 70), (800, 40))]
+    fade = paint.gradient(size, WHITE, (150, 150, 150), (40, 40, 40), (0, 0, 0)).convert("L")
+    paint.fill(water, paint.both(paint.blurred(paint.polygon(size, *shafts), 14), fade), lighter(palette.light, 0.8), 0.3)
+    # Far off, the reef's blue shapes on the floor behind.
+    far = mix(palette.mid, deep, 0.45)
+    reef.layer([reef.ridge(height * 0.8, 22, 3)], mix(far, lighter(palette.light, 0.2), 0.25), far)
+    # The sand, lit by the light falling on it, rippled across and dappled by the surface's caustics.
+    floor = mix(SAND, palette.mid, 0.15)
+    sand = reef.layer([reef.ridge(height * 0.88, 9, 2)], lighter(floor, 0.12), darker(floor, 0.4), rim=lighter(floor, 0.55),
+                      rim_width=4)
+    ripples = [[(x, y + math.sin(x / 23 + y) * 3) for x in range(0, width + 1, 10)] for y in range(464, height, 14)]
+    paint.fill(water, paint.both(sand, paint.stroke(size, 2, *ripples)), darker(floor, 0.3), 0.35)
+    dapples = []
+    for _ in range(70):
+        cx, cy, r = reef.chance.uniform(0, width), reef.chance.uniform(height * 0.87, height), reef.chance.uniform(7, 15)
+        dapples.append([(cx + math.cos(math.radians(angle)) * r * reef.chance.uniform(0.8, 1.2),
+                         cy + math.sin(math.radians(angle)) * r * 0.4 * reef.chance.uniform(0.8, 1.2)) for angle in range(0, 361, 40)])
+    paint.fill(water, paint.both(sand, paint.blurred(paint.stroke(size, 2, *dapples), 1)), lighter(SAND, 0.6), 0.4)
+    for _ in range(26):
+        px, py, r = reef.chance.uniform(20, width - 20), reef.chance.uniform(height * 0.9, height - 14), reef.chance.uniform(2, 6)
+        paint.fill(water, paint.ellipse(size, (px - r, py - r * 0.6, width - px - r, height - py - r * 0.6)),
+                   mix(ROCK, floor, reef.chance.uniform(0.2, 0.7)))
+    # Kelp up each side, its fronds swaying and lit along their edge, behind rocks crowned with coral.
+    for foot, lean in ((20, 1), (58, -1), (width - 22, -1), (width - 60, 1)):
+        tall = reef.chance.uniform(0.62, 0.78) * height
+        stem = [(foot + lean * math.sin(t * 3.1 + foot) * 16 * t, height - 10 - t * tall) for t in (i / 24 for i in range(25))]
+        paint.fill(water, paint.stroke(size, 4, stem), (38, 112, 70))
+        for index, (x, y) in enumerate(stem[2::3]):
+            # A frond: a long leaf hanging from the stem and curling with the swell.
+            side, reach = (1 if index % 2 else -1), reef.chance.uniform(30, 44)
+            curl = [(x + side * reach * t, y - 10 * math.sin(t * math.pi) - 14 * t + 6 * t * t) for t in (i / 8 for i in range(9))]
+            under = [(px, py + 12 * math.sin(t * math.pi) * (1 - t * 0.5)) for (px, py), t in zip(curl, (i / 8 for i in range(9)))]
+            paint.fill(water, paint.polygon(size, curl + under[::-1]), (52, 142, 84) if index % 3 else (74, 166, 92))
+            paint.fill(water, paint.stroke(size, 1.5, curl[:-1]), (160, 220, 140), 0.55)
+    for x, top, across in ((0, height - 70, 120), (width - 120, height - 62, 120)):
+        slab = [(x - 10, height + 2), (x, top + 20), (x + across * 0.3, top), (x + across * 0.75, top + 8),
+                (x + across + 10, top + 34), (x + across + 16, height + 2)]
+        reef.shade(reef.layer([slab], ROCK, darker(ROCK, 0.55), rim=lighter(ROCK, 0.6), rim_width=4), 1, 0.3)
+    for glyph, place, side in (("🪸", (58, height - 84), 120), ("🪸", (width - 52, height - 80), 104),
+                               ("🐚", (276, height - 28), 40), ("🐚", (620, height - 24), 34),
+                               ("⭐", (452, height - 20), 30), ("🦀", (704, height - 26), 40)):
+        paint.place(water, paint.glyph(glyph, side), place)
+    # Tufts of sea grass between the lowest bubbles.
+    for x in (196, 366, 536, 706):
+        blades = [[(x + dx + math.sin(t * 2 + dx) * 5 * t, height - 22 - t * (34 + abs(dx))) for t in (i / 6 for i in range(7))]
+                  for dx in (-10, -4, 3, 9)]
+        paint.fill(water, paint.stroke(size, 3, *blades), (52, 150, 92))
+    # Small bubbles rising here and there through the water.
+    for _ in range(34):
+        x, y, r = reef.chance.uniform(20, width - 20), reef.chance.uniform(30, height * 0.86), reef.chance.uniform(2, 6)
+        ring = paint.without(paint.ellipse(size, (x - r, y - r, width - x - r, height - y - r)),
+                             paint.ellipse(size, (x - r + 1.2, y - r + 1.2, width - x - r + 1.2, height - y - r + 1.2)))
+        paint.fill(water, ring, lighter(palette.light, 0.8), 0.6)
+        paint.fill(water, paint.ellipse(size, (x - r * 0.6, y - r * 0.6, width - x, height - y)), WHITE, 0.5)
+    face = paint.rounded(size, radius - rim, rim + 1)
+    paint.fill(image, face, water)
+    paint.inner_shadow(image, face, 6, 2, 0.7)
+
+
+@art.painter  # Clear but for its skin: a palette would lay its faint shade out to the picture's square.
+def bubble(image, palette):
+    """A bubble in the water: clear, so the sea shows through it, its skin thickening towards its edge in a film of
+    shifting colour, a window of the surface's light caught at its upper left and a faint one at its lower right."""
+    size = width, height = image.size
+    inset = width * 0.06
+    body = paint.ellipse(size, inset)
+    paint.fill(image, paint.blurred(paint.shifted(body, 0, 3), 3), INK, 0.18)
+    paint.fill(image, body, paint.radial(size, lighter(palette.light, 0.4), lighter(palette.light, 0.8)), 0.22)
+    # The film: a ring that fades inwards, its colour turning as it goes round.
+    edge = paint.without(body, paint.blurred(paint.ellipse(size, inset + width * 0.1), width * 0.05))
+    for hue, (dx, dy) in (((150, 255, 255), (-1, -1)), ((255, 150, 230), (1, 1)), ((255, 236, 140), (-1, 1)),
+                          ((150, 255, 190), (1, -1))):
+        side = paint.shifted(paint.ellipse(size, inset + width * 0.12), dx * width * 0.34, dy * height * 0.34)
+        paint.fill(image, paint.both(edge, paint.blurred(side, width * 0.12)), hue, 0.85)
+    paint.fill(image, paint.without(body, paint.ellipse(size, inset + 2.5)), WHITE, 0.7)
+    # The light it catches: a curved window of it along the upper left of the skin, a fleck under it, and a faint
+    # curve of it low at the right.
+    window = paint.without(paint.ellipse(size, inset + width * 0.06), paint.shifted(paint.ellipse(size, inset + width * 0.02), 9, 8))
+    paint.fill(image, paint.both(window, paint.rounded(size, 0, (0, 0, width * 0.48, height * 0.48))), WHITE, 0.9)
+    paint.fill(image, paint.ellipse(size, (width * 0.3, height * 0.3, width * 0.6, height * 0.6)), WHITE, 0.85)
+    arc = paint.without(paint.ellipse(size, inset + width * 0.06), paint.shifted(paint.ellipse(size, inset + width * 0.06), -5, -5))
+    paint.fill(image, paint.both(arc, paint.rounded(size, 0, (width * 0.5, height * 0.5, 0, 0))), WHITE, 0.5)
+    for x, y, r in ((0.2, 0.84, 0.06), (0.1, 0.72, 0.035), (0.86, 0.16, 0.04)):
+        box = (width * (x - r), height * (y - r), width * (1 - x - r), height * (1 - y - r))
+        paint.fill(image, paint.without(paint.ellipse(size, box), paint.ellipse(size, tuple(v + 1.5 for v in box))), WHITE, 0.7)
+
+
+# The bubbles of the board, in reading order, each a little larger or smaller than its neighbours.
+BUBBLE_SIZES = (1.0, 0.9, 1.08, 0.94, 1.04, 0.92, 1.06, 0.96, 1.1, 0.9, 1.06, 0.94, 0.88, 1.08, 0.98)
+
 BOARD = Board("Vuvuzedoruzur", ("BonusGameVuvuzedoruzur", "VuvuzedoruzurBonus"),
               ("VuvuzedoruzurBonusChoice", "VuvuzedoruzurChoice"),
               (("VuvuzedoruzurPointBoardBet", "VuvuzedoruzurWinBet"),
@@ -78,7 +190,8 @@ BOARD = Board("Vuvuzedoruzur", ("BonusGameVuvuzedoruzur", "VuvuzedoruzurBonus"),
                ("VuvuzedoruzurPointBoardTotle", "VuvuzedoruzurTotle")),
               "BUBBLE BOARD", "Pick a turtle for your picks, then pop the bubbles: points × bet × multiplier.", "🫧",
               ("click0", "click1", "click2"), ("over0", "over1", "over2"), ("actionframe",), "selectComplex",
-              "scoreNode1", turtle=("VuvuzedoruzurTurtleChoice", "VuvuzedoruzurTurtleChoice"), choice_plate=reef_choice)
+              "scoreNode1", turtle=("VuvuzedoruzurTurtleChoice", "VuvuzedoruzurTurtleChoice"), choice_plate=reef_choice,
+              prize_plate=reef_board, cover_art=bubble, sizes=BUBBLE_SIZES)
 
 
 # The clouds over the bubble board, each (x, y, size, seconds of its drift) from the screen's bottom-left corner: all in

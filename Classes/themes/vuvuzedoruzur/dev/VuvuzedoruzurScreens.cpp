@@ -32,6 +32,12 @@ void showDolphin(Driver& game, int effects) {
 void VuvuzedoruzurMachine::addDevScreens(ScreenTable& screens) {
     using namespace pickboard::moments;
     screens.add("pickboard/Vuvuzedoruzur", open<BonusGdophinGame>).onMachine("Vuvuzedoruzur").shotAfter(1.5f);
+    // A turtle chosen and the first bubble popped, the rest still in the water.
+    screens
+        .add("pickboard/Vuvuzedoruzur-picked",
+             [](Driver& game) { chooseFirst<BonusGdophinGame>(game, false); })
+        .onMachine("Vuvuzedoruzur")
+        .shotAfter(1.5f);
     screens.add("pickboard/Vuvuzedoruzur-result", playAll<BonusGdophinGame>)
         .onMachine("Vuvuzedoruzur")
         .shotAfter(3);
