@@ -19,9 +19,12 @@ SCENERY_RISE = 40
 IDLE_SECONDS = 2.0
 FACE_RIM = 7  # Of a dialog's panel, which its face leaves showing.
 FACE_CORNER = 40  # Of the face's picture, kept as they are as it stretches to its panel.
-# The rim of a dialog's panel and of the look's window in the material of the machine's own reel frame, on every
-# machine whose frame is not the stock gold: a hollow picture that stretches to its panel by its corners.
-RIM, RIM_CORNER, RIM_WIDTH = 72, 28, 10
+# The rim of a dialog's panel and of the look's window in the material of the machine's own reel frame: a hollow
+# picture that stretches to its panel by its corners.
+RIM, RIM_CORNER, RIM_WIDTH = 72, 28, 13
+# Inside the rim of a dialog's panel, a line of the rim's material inlaid round its face, with a rosette at each
+# corner, as the game's own dialogs have: hollow too, stretched by corners that hold the rosettes.
+TRIM, TRIM_CORNER, TRIM_INSET = 120, 46, 21
 
 
 @art.painter
@@ -40,26 +43,65 @@ FACE = _face(160 + 2 * FACE_RIM, 160 + 2 * FACE_RIM)
 
 @art.painter(colors=64)
 def _rim(image, material, glow):
-    """A rounded rim of a material with a dark edge, lit along its top; hollow, so that the panel's face shows."""
+    """A rounded rim of a material with a dark edge, lit along its top, a bead of its light running round inside a
+    groove along its inner edge; hollow, so that the panel's face shows."""
     size = image.size
+    color = paint.material_color(material, glow)
     edge = paint.without(paint.rounded(size, RIM_CORNER), paint.rounded(size, RIM_CORNER - RIM_WIDTH - 1, RIM_WIDTH + 1))
-    paint.fill(image, edge, darker(paint.material_color(material, glow), 0.6))
+    paint.fill(image, edge, darker(color, 0.6))
     ring = paint.without(paint.rounded(size, RIM_CORNER - 1, 1), paint.rounded(size, RIM_CORNER - RIM_WIDTH + 1,
                                                                                  RIM_WIDTH - 1))
     paint.fill(image, ring, paint.material(size, material, glow))
     paint.gloss(image, ring, 0.35, 0.3)
+    groove = RIM_WIDTH - 4
+    paint.fill(image, paint.without(paint.rounded(size, RIM_CORNER - groove, groove),
+                                    paint.rounded(size, RIM_CORNER - groove - 1.5, groove + 1.5)), darker(color, 0.55), 0.8)
+    paint.fill(image, paint.without(paint.rounded(size, RIM_CORNER - groove - 1.5, groove + 1.5),
+                                    paint.rounded(size, RIM_CORNER - groove - 3, groove + 3)), lighter(color, 0.55))
 
 
-def rim(machine):
-    """The name of the machine's rim for its popups, or None where the stock gold serves. The rims are shared, from
-    the game's own pictures, so that a machine's download carries none."""
-    material = machine.look.frame
-    if material == "gold":
-        return None
-    name = f"Orchard_popup_rim_{material}.png"
+@art.painter(colors=64)
+def _trim(image, material, glow):
+    """The line inlaid round a dialog's face, with a rosette at each corner, in the rim's material."""
+    size = width, height = image.size
+    color = paint.material_color(material, glow)
+    inset, corner = TRIM_INSET, TRIM_CORNER - TRIM_INSET + 4
+    line = paint.without(paint.rounded(size, corner, inset), paint.rounded(size, corner - 2, inset + 2))
+    paint.fill(image, paint.shifted(line, 0, 1), darker(color, 0.7), 0.5)
+    paint.fill(image, line, lighter(color, 0.2), 0.75)
+    rosettes = paint.polygon(size, *[paint.star_points((x, y), 11, 4, 8) for x in (inset + 12, width - inset - 12)
+                                     for y in (inset + 12, height - inset - 12)])
+    paint.fill(image, paint.shifted(rosettes, 1, 1.5), darker(color, 0.6), 0.6)
+    paint.fill(image, rosettes, paint.metal(size, color))
+    studs = paint.polygon(size, *[[paint.around((x, y), 2.5, angle) for angle in range(0, 360, 45)]
+                                  for x in (inset + 12, width - inset - 12) for y in (inset + 12, height - inset - 12)])
+    paint.fill(image, studs, lighter(color, 0.7))
+
+
+def _glow_of(machine):
+    """The light of a neon rim, which is the machine's; other materials keep their own."""
+    return machine.palette.light if machine.look.frame == "neon" else WHITE
+
+
+def _named(kind, material, glow, painter, side):
+    name = f"Orchard_popup_{kind}_{material}" + (f"_{glow[0]:02x}{glow[1]:02x}{glow[2]:02x}" if glow != WHITE else "") + ".png"
     if name not in RIMS:
-        RIMS[name] = _rim(RIM, RIM, material, WHITE)
+        RIMS[name] = painter(side, side, material, glow)
     return name
+
+
+def rim(machine, stock_gold=True):
+    """The name of the machine's rim for its popups, or None where the stock gold serves (unless not
+    `stock_gold`). The rims are shared, from the game's own pictures, so that a machine's download carries none."""
+    material = machine.look.frame
+    if material == "gold" and stock_gold:
+        return None
+    return _named("rim", material, _glow_of(machine), _rim, RIM)
+
+
+def trim(machine):
+    """The name of the inlaid line and rosettes round a popup's face, in the machine's material."""
+    return _named("trim", machine.look.frame, _glow_of(machine), _trim, TRIM)
 
 
 RIMS = {}
@@ -108,11 +150,11 @@ def popup_look(machine):
 
 
 def popup_face(machine):
-    """The face of the shared popups' panels in the machine's colour, and their rim in the material of its frame,
-    each stretched over the panel."""
+    """The face of the shared popups' panels in the machine's colour, the line and rosettes inlaid round it and their
+    rim in the material of its frame, each stretched over the panel."""
     face = nine_slice(FACE, FACE.size, color=machine.palette.mid, insets=[FACE_CORNER + FACE_RIM] * 4)
-    own = rim(machine)
-    layers = [face] + ([nine_slice(own, (RIM, RIM), insets=[RIM_CORNER] * 4)] if own else [])
+    layers = [face, nine_slice(trim(machine), (TRIM, TRIM), insets=[TRIM_CORNER] * 4),
+              nine_slice(rim(machine, stock_gold=False), (RIM, RIM), insets=[RIM_CORNER] * 4)]
     layout(f"{machine.key}_PopupFace", group(*layers, size=FACE.size, anchor=(0.5, 0.5)))
 
 

@@ -51,10 +51,12 @@ def round_result():
         look_place(prize(art.coin_pile(230, 150)), 0.9), amount("lab_coin", size=72, width=620, palette=SMOKE),
         group(buttons, member="menuNode", extent=(WIDE_BUTTON[0], WIDE_BUTTON[1] + BUTTON_GAP + CLOSE_BUTTON[1]))]))
     panel = content.find("panel").extent
-    # A drawer of the window in the window's own frame and face, narrower than it and hung from its foot, its top
-    # edge tucked behind the window's lower rim: it reads as part of the dialog and never stands over its edge.
-    plate = (520, 178)
-    tuck = 30
+    # A drawer of the window in the window's own frame and face, hung from its foot, its top edge tucked behind the
+    # window's lower rim: it reads as part of the dialog and never stands over its edge.
+    # As wide as the window, so that its sides run on down from the window's own, and tucked deep enough that they
+    # rise behind the window's lower corners: the window's lower rim reads as a bar across one frame.
+    plate = (panel[0], 178 + 30 + 14)
+    tuck = 60
     face = group(member="respin_face", size=plate, anchor=(0.5, 0.5))
     offer = column(menu(respin_button("rebutton"), member="remenu"),
                    text("Play the round again and keep the better win.", 22), spacing=8)

@@ -170,13 +170,14 @@ TEST_F(FeatureResultTest, TheFreeSpinsWinShowsOneCollectThatPaysItWithOrWithoutA
     }
 }
 
-// The face of the shared popups' panel takes the machine's colour, and its rim the material of the machine's
-// reels' frame, each stretched over the whole panel; a machine framed in the stock gold keeps the panel's
-// own.
+// The face of the shared popups' panel takes the machine's colour, the line inlaid round it and its rim the
+// material of the machine's reels' frame, each stretched over the whole panel; a machine framed in the stock
+// gold wears them in gold.
 using PopupRimTest = FeatureTest;
 
-TEST_F(PopupRimTest, ThePanelWearsTheMachinesFrameUnlessItIsTheStockGold) {
-    for (const auto& [key, layers] : {std::pair{kPlainMachine, 2U}, std::pair{"OrchardNew", 1U}}) {
+TEST_F(PopupRimTest, ThePanelWearsTheMachinesFrameInlaidRoundItsFace) {
+    constexpr std::size_t kLayers = 3; // The face, the inlaid line, the rim.
+    for (const char* key : {kPlainMachine, "OrchardNew"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(openMachine(key));
         engine::Node* popup = FreeSpinLayer::create();
@@ -186,7 +187,7 @@ TEST_F(PopupRimTest, ThePanelWearsTheMachinesFrameUnlessItIsTheStockGold) {
         engine::Node* place = find("machine_face", popup);
         ASSERT_TRUE(place && place->childCount() == 1);
         const engine::Node* look = place->children().front().get();
-        ASSERT_EQ(look->childCount(), layers);
+        ASSERT_EQ(look->childCount(), kLayers);
         const engine::Rect panel = find("panel", popup)->worldBounds();
         for (const auto& layer : look->children()) {
             EXPECT_EQ(layer->worldBounds(), panel);

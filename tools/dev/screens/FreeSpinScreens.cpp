@@ -62,6 +62,13 @@ void addRoundScreens(ScreenTable& screens) {
     }
     addFeature(screens, "round", [](GameMainLayer& screen) { screen.playFreeSpinEffect(); }).shotAfter(4);
     addFeature(screens, "result", [](GameMainLayer& screen) { screen.addFreeSpinOverEffect(); });
+    // The same result, with its RESPIN drawer, dressed in the frame of a machine of each family.
+    for (std::size_t family = 0; family < SampleMachines::kOneOfEachFamily.size(); ++family) {
+        addFeature(
+            screens, fmt::format("result-of-family-{}", family + 1),
+            [](GameMainLayer& screen) { screen.addFreeSpinOverEffect(); },
+            SampleMachines::kOneOfEachFamily[family]);
+    }
     addFeature(screens, "repeat-offer", [](GameMainLayer&) {
         RespinBuyLayer::openSaleWindow();
         RespinBuyLayer::open(&rootLayer());
