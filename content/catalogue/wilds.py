@@ -39,7 +39,7 @@ ROWS = [
             pay_scale=0.248),
     Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄‍👧", palette(140, RED, saturation=0.8), "🐺", "🏡", slot_mode=43,
             features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.17, scene="woods",
-            flank="boughs"),
+            flank="boughs", letters="woodland"),  # Its card letters dressed in its woods' leaves and acorns.
 
     # Single cells turn wild.
     Machine("Christmas", "Sleigh Bells", "🦌 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅", "🌟", "🎁", slot_mode=17,

@@ -22,7 +22,8 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
-LETTERS = ("metal", "gem", "candy", "stone", "neon", "wood")  # How the low-pay letters are finished.
+# How the low-pay letters are finished; "woodland" is lit as metal, with a twig of leaves and an acorn on each.
+LETTERS = ("metal", "gem", "candy", "stone", "neon", "wood", "woodland")
 FACES = tuple(paint.FACES)  # The typeface of the title and of the letters.
 
 

@@ -1,5 +1,7 @@
 """The pictures of the symbols. The better a symbol pays, the richer its setting."""
 
+import math
+
 from PIL import ImageChops, ImageDraw, ImageFilter
 
 from content.kit import art, paint, painter
@@ -199,7 +201,7 @@ def letter(image, text, color, style="metal", face="spartan", scale=1.0):
         top = origin[1] - paint.face_cap_height(size, face)
         cap = paint.face_cap_height(size, face)
         column = paint.Image.new("RGB", picture.size, lighter(color, 0.5))
-        if style == "metal":
+        if style in ("metal", "woodland"):
             ramp = paint.gradient((picture.width, max(1, cap)), lighter(color, 0.7), lighter(color, 0.15), darker(color, 0.2),
                                   lighter(color, 0.25))
         elif style == "gem":
@@ -229,12 +231,64 @@ def letter(image, text, color, style="metal", face="spartan", scale=1.0):
             paint.fill(picture, paint.both(body, stripes), WHITE, 0.45)
         elif style == "stone":
             paint.inner_shadow(picture, body, size / 40, size / 40, 0.7)
-        if style in ("metal", "gem", "candy"):
+        if style in ("metal", "woodland", "gem", "candy"):
             upper = paint.rounded(picture.size, 0, (0, 0, 0, max(0, picture.height - round(top + cap * 0.4))))
             paint.fill(picture, paint.both(body, upper), WHITE, 0.3)
+        if style == "woodland":
+            picture = _ivied(picture, outer, size)
     room = image.width * min(0.8, 0.6 * scale), image.height * min(0.8, 0.56 * scale)
     picture = paint.fitted(picture, *room) if picture.width > room[0] or picture.height > room[1] else picture
     paint.place(image, picture, (image.width / 2, image.height * 0.5))
+
+
+LEAF_GREENS = ((64, 142, 60), (96, 164, 64), (196, 128, 40))  # Two greens of the woods and one leaf turning.
+ACORN, ACORN_CUP = (196, 140, 70), (112, 76, 44)
+
+
+def _leaf(base, angle, length):
+    """A beech leaf from its stalk at `base`, pointing at `angle` (degrees, 0 to the right, y down): round-bellied,
+    narrowing to a point at its tip. Its outline and its middle vein."""
+    width = length * 0.36
+    side = [paint.around(paint.around(base, length * t, angle), width * math.sin(math.pi * t ** 0.8), angle - 90)
+            for t in (i / 10 for i in range(11))]
+    other = [paint.around(paint.around(base, length * t, angle), width * math.sin(math.pi * t ** 0.8), angle + 90)
+             for t in (i / 10 for i in range(10, -1, -1))]
+    return side + other, [base, paint.around(base, length * 0.9, angle)]
+
+
+def _ivied(picture, letter, size):
+    """A card letter of the woods: a twig of beech leaves and an acorn grown over its upper right and a pair of leaves
+    at its foot, as a tale's book dresses its capitals. The canvas widens to hold the leaves."""
+    room = round(size * 0.16)
+    grown = paint.canvas(picture.width + 2 * room, picture.height)
+    paint.place(grown, picture)
+    left, upper, right, lower = letter.getbbox() or (0, 0, *letter.size)
+    left, right = left + room, right + room
+    leaf = size * 0.42
+    twigs = (((right - leaf * 0.35, upper + leaf * 0.35), ((200, 1.0, 0), (255, 0.85, 1), (150, 0.8, 2)), True),
+             ((left + leaf * 0.3, lower - leaf * 0.3), ((340, 0.85, 1), (30, 0.7, 0)), False))
+    for (x, y), leaves, acorn in twigs:
+        outlines = [(_leaf(paint.around((x, y), leaf * 0.12, angle), angle, leaf * share), tone) for angle, share, tone in leaves]
+        shapes = [outline for (outline, _), _ in outlines]
+        mask = paint.polygon(grown.size, *shapes)
+        paint.fill(grown, paint.blurred(paint.shifted(mask, 1.5, 2.5), 2), INK, 0.5)
+        for (outline, vein), tone in outlines:
+            one = paint.polygon(grown.size, outline)
+            color = LEAF_GREENS[tone]
+            paint.fill(grown, one, paint.gradient(grown.size, lighter(color, 0.35), color, darker(color, 0.3)))
+            paint.fill(grown, paint.without(one, paint.shifted(one, -1.5, -1.5)), darker(color, 0.5), 0.8)
+            paint.fill(grown, paint.stroke(grown.size, max(1, size * 0.014), vein), lighter(color, 0.5), 0.8)
+        if acorn:
+            cx, cy, r = x + leaf * 0.1, y + leaf * 0.1, size * 0.1
+            nut = (cx - r * 0.85, cy - r * 0.2, grown.width - cx - r * 0.85, grown.height - cy - r * 1.9)
+            cup = (cx - r, cy - r * 0.55, grown.width - cx - r, grown.height - cy - r * 0.55)
+            paint.fill(grown, paint.blurred(paint.shifted(paint.ellipse(grown.size, nut), 1, 2), 1.5), INK, 0.45)
+            paint.fill(grown, paint.ellipse(grown.size, nut), paint.gradient(grown.size, lighter(ACORN, 0.3), ACORN,
+                                                                             darker(ACORN, 0.35)))
+            paint.fill(grown, paint.slice_of(grown.size, -90, 90, cup), ACORN_CUP)
+            paint.fill(grown, paint.ellipse(grown.size, (cx - r * 0.3, cy + r * 0.35, grown.width - cx - r * 0.05,
+                                                         grown.height - cy - r * 0.75)), WHITE, 0.5)
+    return grown
 
 
 @painter
