@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 /// What sets a machine's screen apart: its layout and placement, the extras it adds, its spin request and
 /// settlement, and the slot modes' steps that it takes its own way. The screen's part of its row
@@ -25,6 +26,12 @@ struct ScreenRow {
     // Extras that the screen adds on entry.
     bool multiplierBar = false;
     bool bonusCollectMeter = false;
+    /// The clip of the reels' window is laid on the npc layer as the screen opens, under all that the machine
+    /// lays there after it; without, it is laid where it is first asked for.
+    bool reelClipAtEntry = false;
+    /// The npc layer's depth among the screen's layers, given each time the screen opens; none keeps the
+    /// layout's.
+    std::optional<int> npcLayerDepth;
 
     // The spin request and its settlement.
     bool animatesScreenOnSpin = false;

@@ -61,6 +61,17 @@ void ScreenWiring::onEnter() {
         m_screen.reelLayer(reel)->setShowBottomSymbolType(
             {SYMBOL_SCORE_5, SYMBOL_SCORE_4, SYMBOL_SCORE_3, SYMBOL_SCORE_2, SYMBOL_SCORE_1});
     }
+    layOverReels();
+}
+
+void ScreenWiring::layOverReels() {
+    const ScreenRow& row = screenRow();
+    if (row.reelClipAtEntry) {
+        m_screen.createClipNpc();
+    }
+    if (engine::Node* npc = m_screen.getNpcLayer(); npc && row.npcLayerDepth) {
+        npc->setZOrder(*row.npcLayerDepth);
+    }
 }
 
 void ScreenWiring::observeMessages() {

@@ -18,6 +18,8 @@ private:
     void returnFromBonusGame();
     void addExtras();
     void showGuide();
+    /// What the row lays over the reels: the clip of their window and the npc layer's depth.
+    void layOverReels();
 
     bool m_hasExtras = false;
 };
