@@ -20,11 +20,6 @@ std::vector<OwnEffect> VuvuzedoruzurGameLayer::ownEffects() {
     return {{VuvuzedoruzurRules::kDolphin, now<&VuvuzedoruzurGameLayer::showDolphin>}};
 }
 
-void VuvuzedoruzurGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-}
-
 engine::Vec2 VuvuzedoruzurGameLayer::inClip(engine::Vec2 world) const {
     const engine::Node* clip = const_cast<VuvuzedoruzurGameLayer*>(this)->createClipNpc();
     return clip ? clip->toLocal(world) : world;

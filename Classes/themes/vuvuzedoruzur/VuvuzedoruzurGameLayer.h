@@ -16,7 +16,6 @@ public:
     /// Its own effects, each holding the spin's lines back until it has played: the dolphin's effect.
     static std::vector<OwnEffect> ownEffects();
 
-    void onEnter() override;
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override;
 
