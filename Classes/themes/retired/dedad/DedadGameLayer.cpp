@@ -33,7 +33,6 @@ void DedadGameLayer::bind(engine::LayoutBinder& layout) {
 
 void DedadGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
-    createClipNpc();
     if (!m_sea) {
         createSeaAnimaUnit();
     }
