@@ -24,11 +24,6 @@ void NilequeenPlusGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     rows.effect(NilequeenPlusRules::kMultiplier, now<&NilequeenPlusGameLayer::createFreeSpinsDouble>);
 }
 
-void NilequeenPlusGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-}
-
 void NilequeenPlusGameLayer::createFreeSpinsDouble() {
     engine::Node* overlay = engine::loadLayout(fmt::sprintf("GameScreen%s_freespin.ccbi", themeName()));
     if (!overlay) {

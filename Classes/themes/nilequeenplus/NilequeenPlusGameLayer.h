@@ -17,8 +17,6 @@ public:
     /// The multiplier overlay, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    void onEnter() override;
-
 private:
     void createFreeSpinsDouble();
     void clearFreeSpinsDouble();

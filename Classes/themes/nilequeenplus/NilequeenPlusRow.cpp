@@ -5,7 +5,7 @@
 constexpr MachineRow NilequeenPlusMachine::kRow{
     .levelKey = "NilequeenPlus",
     .reels = {.clearsReelOverlays = true, .scrollingBigWild = true, .opensOnPaySymbols = true},
-    .screen = {.keepsCellListsBetweenSpins = true},
+    .screen = {.reelClipAtEntry = true, .keepsCellListsBetweenSpins = true},
     .wins = {.noDrawnLines = true, .animatesAllLines = true, .animatesBlinkingLines = true},
     .presentation = {.reelStopSound = "Orchard_reel_stop_5.mp3"},
 };
