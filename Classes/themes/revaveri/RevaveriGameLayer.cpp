@@ -17,7 +17,6 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr int kNpcZOrder = 17;
 constexpr int kKeptReelZOrder = 15;
 constexpr int kBigWildReelZOrder = 16;
 constexpr int kReelZOrder = 14;
@@ -47,11 +46,7 @@ std::string RevaveriGameLayer::getCCBNameByMul(int multiplier) {
 
 void RevaveriGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
-    createClipNpc();
     m_screenPos = position();
-    if (engine::Node* npc = getNpcLayer()) {
-        npc->setZOrder(kNpcZOrder);
-    }
 }
 
 void RevaveriGameLayer::showGameAnima() {

@@ -11,6 +11,7 @@ constexpr MachineRow RevaveriMachine::kRow{
               .firstOpening = ReelRow::Opening::NoBonus,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 2}},
     .outcome = {.reliefByScatters = true, .forcesLineOnce = true},
+    .screen = {.reelClipAtEntry = true, .npcLayerDepth = 17},
     .wins = {.animatesBlinkingLines = true},
     .freeSpins = {.swallowsInRewardSpins = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
