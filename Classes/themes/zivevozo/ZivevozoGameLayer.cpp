@@ -18,7 +18,6 @@ constexpr float kSoundAfter = 0.7f;
 constexpr float kCoinGap = 0.3f;
 constexpr float kTurnAfterLanding = 0.5f;
 constexpr float kLinesAfterLastCoin = 2;
-constexpr int kNpcZOrder = 2;
 
 std::string wildLayout() {
     return "Socre_" + levelKey() + "_Wild.ccbi";
@@ -30,14 +29,6 @@ std::vector<OwnEffect> ZivevozoGameLayer::ownEffects() {
     using namespace screenstep;
     return {{ZivevozoRules::kCoins, nextFrame<&ZivevozoGameLayer::playBonusAnima>},
             {ZivevozoRules::kBigWild, nextFrame<&ZivevozoGameLayer::addBigSymbol>}};
-}
-
-void ZivevozoGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-    if (engine::Node* npc = getNpcLayer()) {
-        npc->setZOrder(kNpcZOrder);
-    }
 }
 
 void ZivevozoGameLayer::showGameAnima() {

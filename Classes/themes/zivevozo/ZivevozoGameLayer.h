@@ -18,7 +18,6 @@ public:
     /// Its own effects, each holding the spin's lines back until it has played: the coins and the big wild.
     static std::vector<OwnEffect> ownEffects();
 
-    void onEnter() override;
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
     void playLineEffectSound(SymbolSpriteUnit* node) override;

@@ -8,7 +8,7 @@ constexpr MachineRow ZivevozoMachine::kRow{
               .fixedWildIsBigWild = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
     .outcome = {.reliefByScatters = true},
-    .screen = {.keepsCellListsBetweenSpins = true},
+    .screen = {.reelClipAtEntry = true, .npcLayerDepth = 2, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
