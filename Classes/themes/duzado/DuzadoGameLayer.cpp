@@ -39,11 +39,6 @@ std::vector<OwnEffect> DuzadoGameLayer::ownEffects() {
             {DuzadoRules::kButterflies, now<&DuzadoGameLayer::showButterflies>}};
 }
 
-void DuzadoGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-}
-
 void DuzadoGameLayer::showGameAnima() {
     m_bigWild.spinStarts();
 }

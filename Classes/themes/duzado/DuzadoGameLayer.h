@@ -19,7 +19,6 @@ public:
     /// butterflies.
     static std::vector<OwnEffect> ownEffects();
 
-    void onEnter() override;
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
 

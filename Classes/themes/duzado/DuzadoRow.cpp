@@ -7,7 +7,7 @@ constexpr MachineRow DuzadoMachine::kRow{
     .reels = {.clearsReelOverlays = true,
               .fixedWildIsBigWild = true,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
-    .screen = {.keepsFixedWildLines = true, .keepsCellListsBetweenSpins = true},
+    .screen = {.reelClipAtEntry = true, .keepsFixedWildLines = true, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "music_duzado_bg.mp3", .reelStopSound = "sound_{lower}_reel_stop.mp3"},
 };
