@@ -19,11 +19,6 @@ void ZizedAroraGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     rows.effect(ZizedAroraRules::kNineReels, now<&ZizedAroraGameLayer::playNineReels>);
 }
 
-void ZizedAroraGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-}
-
 // ---- 87: the reels of 9s.
 
 void ZizedAroraGameLayer::playNineReels() {

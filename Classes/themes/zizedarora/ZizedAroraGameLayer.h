@@ -15,8 +15,6 @@ public:
     /// The big wilds, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
 
-    void onEnter() override;
-
 private:
     void playNineReels();
     void playSmallTigerAni();

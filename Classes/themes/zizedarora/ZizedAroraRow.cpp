@@ -8,7 +8,7 @@ constexpr MachineRow ZizedAroraMachine::kRow{
               .firstOpening = ReelRow::Opening::NoBonus,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4}},
     .outcome = {.stackedFill = true},
-    .screen = {.keepsCellListsBetweenSpins = true},
+    .screen = {.reelClipAtEntry = true, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true, .animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
