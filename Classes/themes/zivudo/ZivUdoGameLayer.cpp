@@ -16,8 +16,6 @@ constexpr WildThrowLook kThrowLook{
     .landingSound = "sound_zivudo_change_wild.mp3",
 };
 
-constexpr int kNpcZOrder = 2;
-
 } // namespace
 
 ZivUdoGameLayer::ZivUdoGameLayer() : m_throw(*this, kThrowLook) {}
@@ -25,14 +23,6 @@ ZivUdoGameLayer::ZivUdoGameLayer() : m_throw(*this, kThrowLook) {}
 std::vector<OwnEffect> ZivUdoGameLayer::ownEffects() {
     using namespace screenstep;
     return {{ZivUdoRules::kThrow, nextFrame<&ZivUdoGameLayer::playThrow>}};
-}
-
-void ZivUdoGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-    if (engine::Node* npc = getNpcLayer()) {
-        npc->setZOrder(kNpcZOrder);
-    }
 }
 
 // ---- 64: the throw.

@@ -18,7 +18,6 @@ public:
     /// Its own effects, each holding the spin's lines back until it has played: the throw.
     static std::vector<OwnEffect> ownEffects();
 
-    void onEnter() override;
     void showGameAnima() override { m_bigWild.spinStarts(); }
     void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
 
