@@ -15,11 +15,6 @@ std::vector<OwnEffect> WolfTotemGameLayer::ownEffects() {
     return {{WolfTotemRules::kGoldWolves, now<&WolfTotemGameLayer::playGoldWolves>}};
 }
 
-void WolfTotemGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-}
-
 void WolfTotemGameLayer::showGameAnima() {
     // The reel does not clear this machine's overlays: the gold wolves go as the next spin starts.
     clearGoldWolves();

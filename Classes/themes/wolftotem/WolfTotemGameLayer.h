@@ -18,7 +18,6 @@ public:
     /// Its own effects, each holding the spin's lines back until it has played: the gold wolves.
     static std::vector<OwnEffect> ownEffects();
 
-    void onEnter() override;
     void showGameAnima() override;
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;

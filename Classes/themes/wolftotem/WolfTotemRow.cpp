@@ -4,7 +4,7 @@
 
 constexpr MachineRow WolfTotemMachine::kRow{
     .levelKey = "WolfTotem",
-    .screen = {.keepsCellListsBetweenSpins = true},
+    .screen = {.reelClipAtEntry = true, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "wolfTotem_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3",
