@@ -23,11 +23,6 @@ std::vector<OwnEffect> ZiruViduGameLayer::ownEffects() {
     return {{ZiruViduRules::kBigWilds, now<&ZiruViduGameLayer::playBigWilds>}};
 }
 
-void ZiruViduGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-}
-
 // ---- 87: the big wilds.
 
 void ZiruViduGameLayer::playBigWilds() {

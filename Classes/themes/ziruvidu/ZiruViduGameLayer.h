@@ -14,7 +14,6 @@ public:
     /// Its own effects, each holding the spin's lines back until it has played: the big wilds.
     static std::vector<OwnEffect> ownEffects();
 
-    void onEnter() override;
     void showGameAnima() override { m_bigWilds.slideOff(); }
     void actionDoneSetGameBgAnima() override { m_bigWilds.clear(); }
 

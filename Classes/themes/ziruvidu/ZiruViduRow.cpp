@@ -8,7 +8,7 @@ constexpr MachineRow ZiruViduMachine::kRow{
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 0.5f, .reelsWide = 4}},
     .outcome = {.forcesLineOnce = true,
                 .forcedLineSymbols = OutcomeRow::SymbolRange{SYMBOL_SCORE_9, SYMBOL_SCORE_2}},
-    .screen = {.keepsCellListsBetweenSpins = true},
+    .screen = {.reelClipAtEntry = true, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true, .animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "music_ziruvidu_bg.mp3", .reelStopSound = "Orchard_reel_stop_1.mp3"},
 };
