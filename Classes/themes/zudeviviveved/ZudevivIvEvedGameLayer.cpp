@@ -16,7 +16,6 @@ using namespace machine;
 
 namespace {
 
-constexpr int kNpcZOrder = 30;
 constexpr int kHandedOverZOrder = 10000;
 constexpr int kWildReelZOrder = 20;
 constexpr int kSecondFigureLower = 5;
@@ -56,14 +55,6 @@ std::vector<OwnEffect> ZudevivIvEvedGameLayer::ownEffects() {
     return {
         {ZudevivIvEvedRules::kRespinWilds, now<&ZudevivIvEvedGameLayer::showRespinWilds>, settleRespinWilds},
         {ZudevivIvEvedRules::kFreeSpinWilds, now<&ZudevivIvEvedGameLayer::showFreeSpinWilds>}};
-}
-
-void ZudevivIvEvedGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-    if (engine::Node* npc = getNpcLayer()) {
-        npc->setZOrder(kNpcZOrder);
-    }
 }
 
 // ---- A spin starts.

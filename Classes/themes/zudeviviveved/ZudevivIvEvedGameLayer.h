@@ -26,7 +26,6 @@ public:
     /// spins' figures.
     static std::vector<OwnEffect> ownEffects();
 
-    void onEnter() override;
     void showGameAnima() override;
     void playLineEffectSound(SymbolSpriteUnit* /*unit*/) override {}
 
