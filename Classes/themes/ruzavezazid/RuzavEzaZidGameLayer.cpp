@@ -15,7 +15,6 @@ namespace act = engine::act;
 namespace {
 
 constexpr int kFirstReelZOrder = 5;
-constexpr int kNpcZOrder = 6;
 constexpr float kShakeStrength = 4;
 constexpr int kShakeSteps = 5;
 
@@ -38,15 +37,11 @@ std::vector<OwnEffect> RuzavEzaZidGameLayer::ownEffects() {
 
 void RuzavEzaZidGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
-    createClipNpc();
     if (!m_bigFigure) {
         createBigSymbol();
         createFourFixSymbol();
     }
     setReelZOrder(0, kFirstReelZOrder);
-    if (engine::Node* npc = getNpcLayer()) {
-        npc->setZOrder(kNpcZOrder);
-    }
 }
 
 void RuzavEzaZidGameLayer::createBigSymbol() {
