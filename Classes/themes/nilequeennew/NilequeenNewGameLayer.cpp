@@ -41,11 +41,6 @@ std::vector<OwnEffect> NilequeenNewGameLayer::ownEffects() {
             {NilequeenNewRules::kBonusWilds, nextFrame<&NilequeenNewGameLayer::playBonusAnima>}};
 }
 
-void NilequeenNewGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-}
-
 void NilequeenNewGameLayer::showGameAnima() {
     if (SymbolSpriteUnit* wild = m_bigWild.wild(); wild && isFreeSpinning()) {
         wild->runAnimationByName("wait");

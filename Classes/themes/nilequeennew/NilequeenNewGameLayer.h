@@ -16,7 +16,6 @@ public:
     /// wild.
     static std::vector<OwnEffect> ownEffects();
 
-    void onEnter() override;
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
     void setFsEffectChange() override;

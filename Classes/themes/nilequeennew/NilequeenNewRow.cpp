@@ -5,7 +5,7 @@
 constexpr MachineRow NilequeenNewMachine::kRow{
     .levelKey = "NilequeenNew",
     .reels = {.clearsReelOverlays = true, .scrollingBigWild = true},
-    .screen = {.keepsCellListsBetweenSpins = true},
+    .screen = {.reelClipAtEntry = true, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
