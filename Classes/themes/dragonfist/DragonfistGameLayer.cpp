@@ -25,11 +25,6 @@ std::vector<OwnEffect> DragonfistGameLayer::ownEffects() {
     return {{DragonfistRules::kBigSymbols, nextFrame<&DragonfistGameLayer::judegePlayAniam>}};
 }
 
-void DragonfistGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-}
-
 void DragonfistGameLayer::showGameAnima() {
     m_lineSoundPlayed = false;
     m_bigSymbols.slideOff();

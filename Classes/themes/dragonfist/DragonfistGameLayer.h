@@ -17,7 +17,6 @@ public:
     /// multiplied wilds.
     static std::vector<OwnEffect> ownEffects();
 
-    void onEnter() override;
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override;
     void playLineEffectSound(SymbolSpriteUnit* node) override;

@@ -6,7 +6,7 @@ constexpr MachineRow DragonfistMachine::kRow{
     .levelKey = "Dragonfist",
     .reels = {.clearsReelOverlays = true, .firstOpening = ReelRow::Opening::NoBonus},
     .outcome = {.reliefByScattersOverStacks = true},
-    .screen = {.keepsCellListsBetweenSpins = true},
+    .screen = {.reelClipAtEntry = true, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3"},
