@@ -35,7 +35,6 @@ std::vector<OwnEffect> SleepingBeautyGameLayer::ownEffects() {
 
 void SleepingBeautyGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
-    createClipNpc();
     if (!m_background) {
         if (GameMainBgLayer* backdrop = GameMainBgLayer::Instance()) {
             m_background = engine::loadLayout("SleepingBeautyBg");
