@@ -35,7 +35,6 @@ void RizozurGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 
 void RizozurGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
-    createClipNpc();
     createBonusAni();
 }
 
