@@ -60,11 +60,6 @@ void ZazadozurAvizGameLayer::settleRewardStep(GameMainLayer& screen) {
     screen.rewardSpins().setRewardSpinInfo();
 }
 
-void ZazadozurAvizGameLayer::onEnter() {
-    ThemeScreenWith::onEnter();
-    createClipNpc();
-}
-
 engine::Vec2 ZazadozurAvizGameLayer::inClip(int reel, int row) {
     const SlotReelLayer* layer = reelLayer(reel);
     const SymbolSpriteUnit* cell = layer ? layer->getSpUnitInRow(row) : nullptr;

@@ -16,7 +16,6 @@ public:
     /// Its own effects, each holding the spin's lines back until it has played.
     static std::vector<OwnEffect> ownEffects();
 
-    void onEnter() override;
     /// The free spins' backdrop, and the tall symbols moved into the reels so that they leave with them.
     void showGameAnima() override;
     /// The round's first tip; the tall symbols of the spin before go.
