@@ -34,7 +34,6 @@ constexpr WildThrowLook kThrowLook{
 
 constexpr float kParticleAfterEntry = 0.8f;
 constexpr float kSoundAfterLanding = 0.5f;
-constexpr int kNpcZOrder = 2;
 
 } // namespace
 
@@ -47,10 +46,6 @@ std::vector<OwnEffect> RavoGameLayer::ownEffects() {
 
 void RavoGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
-    createClipNpc();
-    if (engine::Node* npc = getNpcLayer()) {
-        npc->setZOrder(kNpcZOrder);
-    }
     if (!lineLogic().checkCurrSpinEffectType(EFFECT_FREE_SPIN)) {
         runLater(&RavoGameLayer::createParticle, kParticleAfterEntry);
     }
