@@ -57,7 +57,6 @@ void RerireduGameLayer::bind(engine::LayoutBinder& layout) {
 
 void RerireduGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
-    createClipNpc();
     createVoteNumLayer();
 }
 

@@ -5,7 +5,7 @@
 constexpr MachineRow RerireduMachine::kRow{
     .levelKey = "Reriredu",
     .reels = {.candidateBigWild = true},
-    .screen = {.keepsCellListsBetweenSpins = true},
+    .screen = {.reelClipAtEntry = true, .keepsCellListsBetweenSpins = true},
     .setPieces = {.removesFixedBigWildAfterFreeSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
