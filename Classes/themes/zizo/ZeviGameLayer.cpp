@@ -20,7 +20,6 @@ namespace {
 constexpr int kCentreReel = ZizoRules::kCentre.y;
 constexpr int kRaisedReelZOrder = 2;
 constexpr int kFixSymbolZOrder = 10;
-constexpr int kNpcZOrder = 11;
 constexpr int kCentreWildZOrder = 11;
 constexpr int kSpreadCentreReelZOrder = 3;
 constexpr int kBigWildCentreReelZOrder = 1;
@@ -62,10 +61,6 @@ void ZeviGameLayer::onEnter() {
             m_fixSymbol->setScale(unit->scale());
         }
     }
-    if (engine::Node* npc = getNpcLayer()) {
-        npc->setZOrder(kNpcZOrder);
-    }
-    createClipNpc();
     createParticle();
 }
 

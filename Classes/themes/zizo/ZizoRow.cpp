@@ -9,7 +9,7 @@ constexpr MachineRow ZizoMachine::kRow{
               .lastOpening = ReelRow::Opening::PaySymbols,
               .shadeReach = ReelRow::ShadeReach{.reelsToTheLeft = 1, .reelsWide = 4},
               .frameScales = {ReelRow::FrameScale{.rows = 3, .y = 0.75f}}},
-    .screen = {.keepsCellListsBetweenSpins = true},
+    .screen = {.reelClipAtEntry = true, .npcLayerDepth = 11, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "Orchard_reel_stop_1.mp3"},
