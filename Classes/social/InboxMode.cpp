@@ -249,6 +249,10 @@ void InboxMode::noteVideoEnded() {
     m_videoPlaying = false;
     deleteDataById(Mail::kWelcomeId);
     RewardMarks::shared().store({kVideoPlayingKey, false});
+    // The day's count and the rest that the video's start set go with the mail's removal too, which the
+    // database keeps for a settings file that cannot be read: without them the mail would come back at once.
+    RewardMarks::shared().store({kVideosStartedKey, std::int64_t{settings().getInt(kVideosStartedKey)}});
+    RewardMarks::shared().store({kVideoRestEndKey, settings().getInt64(kVideoRestEndKey)});
 }
 
 void InboxMode::restoreInterruptedVideo() {

@@ -608,6 +608,45 @@ INSTANTIATE_TEST_SUITE_P(Moments, RewardKillTest,
                                                           Moment::AfterMarks)),
                          caseName);
 
+// Rewards whose kills have a test of their own, below.
+const RewardCase kDamagedSettingsRewards[] = {
+    {"WelcomeVideo",
+     [](Driver& game, const std::function<void()>& /*stopAt*/, const std::string& profile) {
+         game.platform.videoReady = true;
+         game.options.online = true; // the inbox that shows the mail
+         if (!game.start()) {
+             return;
+         }
+         greet(game);
+         if (!pressWelcomeVideo(game) || settings().getInt("reward_video_watch_times") != 1) {
+             return;
+         }
+         note(profile, balance() + VideoReward::kLobbyCoins);
+         game.platform.finishVideo();
+         game.wait(1);
+     },
+     [](Driver& game) {
+         // Again with the server whose control table offers videos. The video rests ten minutes after each
+         // one watched, and the mail with it.
+         game.quit();
+         game.options.online = true;
+         game.platform.videoReady = true;
+         if (!game.start()) {
+             return false;
+         }
+         game.wait(2);
+         EXPECT_TRUE(InboxMode::canOfferVideo());
+         InboxMode::SharedInboxMode()->initInboxIfo();
+         return InboxMode::SharedInboxMode()->getDataById(Mail::kWelcomeId) != nullptr;
+     }},
+};
+
+const RewardCase& rewardNamed(std::string_view name) {
+    const auto found = std::ranges::find(kRewards, name, &RewardCase::name);
+    return found != std::end(kRewards) ? *found
+                                       : *std::ranges::find(kDamagedSettingsRewards, name, &RewardCase::name);
+}
+
 // A settings file turned to garbage after a reward was taken and paid: the reward's marks come back from the
 // database, where they were stored with its payment, so that it is not offered again.
 class DamagedSettingsRewardTest : public testing::TestWithParam<std::string_view> {
@@ -616,7 +655,7 @@ protected:
 };
 
 TEST_P(DamagedSettingsRewardTest, ATakenRewardIsNotOfferedAgain) {
-    const RewardCase& reward = *std::ranges::find(kRewards, GetParam(), &RewardCase::name);
+    const RewardCase& reward = rewardNamed(GetParam());
     const std::string profile = m_profile.path();
     {
         Driver game;
@@ -644,7 +683,8 @@ TEST_P(DamagedSettingsRewardTest, ATakenRewardIsNotOfferedAgain) {
 // Those that a start on the profile can take in one run; each marks itself taken in the settings alone.
 INSTANTIATE_TEST_SUITE_P(Rewards, DamagedSettingsRewardTest,
                          testing::Values("DailyBonus", "HourlyBonus", "StoreFreeGift", "ScratchCard",
-                                         "FirstLogin", "PurchaseWithVipPoints", "CoinPurchaseOnAnOffer"),
+                                         "WelcomeVideo", "FirstLogin", "PurchaseWithVipPoints",
+                                         "CoinPurchaseOnAnOffer"),
                          [](const testing::TestParamInfo<std::string_view>& info) {
                              return std::string(info.param);
                          });
