@@ -2818,13 +2818,21 @@ def _clover(s, left, right, ground, size, leaf, lit, count):
 
 
 WOODS_PATH = 84  # What shows of the path between the cottage's door and the bar along the window's foot.
+# How far inside its piece a cottage at the window's right edge keeps the end of its thatch, which hangs over the
+# gable by about a sixth of its width, so that the window's edge comes no nearer its roof than a hand's breadth.
+COTTAGE_CLEAR = 14
+
+
+def _edge_cottage_x(s, wide):
+    """Where a cottage `wide` stands in its piece at the window's right edge, its side wall running back to the left."""
+    return s.width - COTTAGE_CLEAR - wide * 0.65
 
 
 def _woods_cottage(s):
     """Grandmother's cottage at the end of the path through the wood, its gable to the path and its side wall
     running back behind the reels, and the path of packed earth winding in to its door from the front."""
     wide = 66
-    x, ground = s.width - 2 - wide * 0.6, s.height - WOODS_PATH
+    x, ground = _edge_cottage_x(s, wide), s.height - WOODS_PATH
     green, gold = (72, 132, 62), (255, 214, 130)
     haze, earth = lighter(mix(green, gold, 0.6), 0.35), (186, 140, 92)
     # It bends once to the right and back as it comes nearer, widening towards the eye.
@@ -2864,7 +2872,7 @@ def _glen_cottage(s):
     running back behind the reels, smoke from its chimney; a hedge along the knoll's foot and the nearest field's
     grass and shamrocks before it, in the greens of the fields round it."""
     wide = 66
-    x, ground = s.width - 2 - wide * 0.6, s.height - GLEN_COTTAGE
+    x, ground = _edge_cottage_x(s, wide), s.height - GLEN_COTTAGE
     green, sky = (62, 150, 70), mix(s.palette.light, (136, 164, 196), 0.85)
     haze, lit = lighter(mix(green, sky, 0.6), 0.15), lighter(mix(green, (255, 240, 170), 0.45), 0.3)
     # The knoll rises from the near field at the left to the cottage's crest and runs on flat to the edge.
@@ -2896,7 +2904,7 @@ def _heights_cottage(s):
     behind the reels, on the nearest field behind the split-rail fence that runs along the picture, and the grass
     before it."""
     wide = 66
-    x, ground = s.width - 2 - wide * 0.6, s.height - HEIGHTS_COTTAGE
+    x, ground = _edge_cottage_x(s, wide), s.height - HEIGHTS_COTTAGE
     green = (84, 160, 70)
     lit = lighter(mix(green, (255, 240, 170), 0.45), 0.3)
     # The field it stands on, rising from the picture's own at the left.
@@ -2935,6 +2943,15 @@ def at_edge(kind):
     """The side ("left", "right", or "both", where the right one is the left one's mirror), size and foot of the
     scene's piece at the window's edge; None where the scene keeps all in its picture."""
     return _AT_EDGE[kind][:3] if kind in _AT_EDGE else None
+
+
+def grounded_edge_sides(kind):
+    """The sides, -1 for the left and 1 for the right, at which the scene stands a piece of its own on the ground at the
+    window's edge, as a cottage at the end of its path; none for a piece high in the sky or a pair of curtains."""
+    edge = at_edge(kind)
+    if not edge or edge[0] == "both" or edge[2] < 0.5:
+        return ()
+    return (-1,) if edge[0] == "left" else (1,)
 
 
 @painter
@@ -5374,10 +5391,11 @@ def _candyland(s):
     gloss = [(mx + h * 0.35, my) for (mx, my), h in zip(middle, half)]
     paint.fill(s.image, paint.both(flow, paint.blurred(paint.stroke(s.size, s.x(0.008), gloss), s.x(0.004))), (236, 180, 150), 0.6)
     # Lollipop trees at both sides, candy canes planted along the way.
-    # The middle ones stand just beside the frame on a narrow window, the tall ones at the edges of a wide one.
+    # The middle ones stand just beside the frame on a narrow window, inside its edges, the tall ones at the edges of a
+    # wide one.
     for x, ground, tall, radius, color, lean in ((0.085, 0.74, 0.3, 0.04, (250, 170, 50), 0.0), (0.915, 0.74, 0.32, 0.042, (130, 200, 90), 0.02),
-                                                 (0.03, 0.82, 0.56, 0.075, (236, 60, 110), 0.05), (0.155, 0.78, 0.42, 0.052, (90, 180, 250), -0.03),
-                                                 (0.845, 0.78, 0.44, 0.054, (180, 110, 240), 0.03), (0.97, 0.82, 0.54, 0.075, (250, 100, 60), -0.05)):
+                                                 (0.03, 0.82, 0.56, 0.075, (236, 60, 110), 0.05), (0.166, 0.78, 0.42, 0.052, (90, 180, 250), -0.03),
+                                                 (0.832, 0.78, 0.44, 0.054, (180, 110, 240), 0.03), (0.97, 0.82, 0.54, 0.075, (250, 100, 60), -0.05)):
         _lollipop(s, s.x(x), s.y(ground), s.y(tall), s.y(radius), color, lean)
     for x, ground, tall, side in ((0.25, 0.8, 0.14, 1), (0.75, 0.8, 0.14, -1), (0.17, 0.86, 0.12, -1), (0.83, 0.86, 0.12, 1)):
         _candy_cane(s, s.x(x), s.y(ground), s.y(tall), side)

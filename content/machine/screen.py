@@ -122,7 +122,10 @@ def _flanks(machine, width, height, sides):
     """Its family's pieces beside the frame, outside the posts: the left one (-1) painted, the right one (1) its
     mirror; `sides` names those that stand."""
     kind = cabinet_of(machine).flank
-    if kind == "none":
+    # A piece that the scene stands on the ground at the window's edge takes the place of the family's piece at that
+    # side, which a narrow window would stand in front of it.
+    sides = [side for side in sides if side not in scenes.grounded_edge_sides(machine.look.scene)]
+    if kind == "none" or not sides:
         return []
     # A board and the jars show the machine's own figures, no card letters, which its mirror would turn; props, its own
     # figure.

@@ -1,0 +1,65 @@
+"""What the scenes show at a narrow window's edges shows whole or not at all. The lollipop trees that Sugar Tumble's
+candy land stands just beside the frame keep their heads inside a 1024-wide window, where its edges cut each; a
+cottage that a scene stands at the window's edge keeps its roof a hand's breadth from it, and no piece of the
+machine's family stands in front of it there, as Red Hood Woods' carved post hid its cottage on a narrow window."""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from content.catalogue import BY_KEY, MACHINES  # noqa: E402
+from content.kit import art, scenes  # noqa: E402
+from content.machine.screen import POST_WIDTH, _flanks, frame_size  # noqa: E402
+
+NARROW, NARROW_SCALE = 1024, 0.845  # A narrow window's width, and what every screen takes on it.
+SHOWN = 64  # An alpha that shows.
+CLEAR = 12  # What a cottage's roof keeps from the window's edge, inside its piece.
+COTTAGES = ("woods", "glen", "heights")  # The scenes that stand a cottage at the window's edge.
+failures = []
+
+# The lollipops' heads, against the middle of the scene that a narrow window shows.
+heads = []
+painted = scenes._lollipop
+scenes._lollipop = lambda s, x, ground, tall, radius, color, lean=0.0: heads.append((x + lean * tall, radius))
+scenes.scene(*art.SCREEN, BY_KEY["Candy"].palette, "candyland", "Candy")._render()
+scenes._lollipop = painted
+left, right = (art.SCREEN[0] - NARROW) / 2, (art.SCREEN[0] + NARROW) / 2
+for x, radius in heads:
+    for edge in (left, right):
+        if x - radius < edge < x + radius:
+            failures.append(f"a lollipop's head from {x - radius:.0f} to {x + radius:.0f} is cut by a narrow window's "
+                            f"edge at {edge:.0f}")
+
+for machine in MACHINES:
+    scene = machine.look.scene
+    if machine.retired or not scenes.grounded_edge_sides(scene):
+        continue
+    _, (width, height), _ = scenes.at_edge(scene)
+    (side,) = scenes.grounded_edge_sides(scene)
+    piece = scenes.edge_piece(width, height, machine.palette, scene, machine.key)._render()
+    alpha = piece.getchannel("A").point(lambda a: 255 if a >= SHOWN else 0)
+    if side < 0:
+        alpha = alpha.transpose(0)  # Its outer edge at the right, as a right one's.
+    # Rows where its ground runs out to the edge are left: that ground goes on past the window.
+    for y in range(height if scene in COTTAGES else 0):
+        row = alpha.crop((0, y, width, y + 1)).getbbox()
+        if row and row[2] < width and row[2] > width - CLEAR:
+            failures.append(f"{machine.title}: the roof of the cottage in its {scene} piece comes "
+                            f"{width - row[2]} from the window's edge at row {y}")
+            break
+    # Beside the frame's post at a narrow window, in points from its middle.
+    frame_width, frame_height = frame_size(machine)
+    post, edge = (frame_width / 2 + POST_WIDTH - 6) * NARROW_SCALE, NARROW / 2 - 2
+    for flank in _flanks(machine, frame_width, frame_height, (side,)):
+        picture = flank.keys["picture"]
+        drawn = picture._render().getchannel("A").point(lambda a: 255 if a >= SHOWN else 0).getbbox()
+        near = abs(flank.keys["pos"][0]) - picture.size[0] / 2
+        span = [(near + (picture.size[0] - column if flank.keys.get("flipX") else column)) * NARROW_SCALE
+                for column in (drawn[0], drawn[2])]
+        covered = max(0, min(max(span), edge) - max(min(span), post)) / (edge - post)
+        if covered > 0.25:
+            failures.append(f"{machine.title}: its family's {machine.flank or 'piece'} cover {covered:.0%} of what shows "
+                            f"of its {scene} piece at a narrow window's edge")
+
+print("\n".join(failures) or "ok")
+sys.exit(1 if failures else 0)
