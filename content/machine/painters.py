@@ -1961,7 +1961,9 @@ def flank(image, kind, palette, look, glyphs=()):
         paint.place(image, halo, (x, height * 0.47))
         paint.place(image, paint.glyph("🔥", round(width * 0.62)), (x, height * 0.46))
     elif kind == "towers":
-        x = width * 0.55
+        # A tower crowned by the theme's own thing stands a little nearer the frame, so that a narrow window's edge,
+        # which the orb's glow may reach, leaves its crown whole.
+        x = width * (0.6 if glyphs else 0.55)
         column = paint.rounded(size, 8, (x - 26, height * 0.3, width - x - 26, 0))
         paint.shadow(image, column, 4, 4, 0.55)
         paint.fill(image, column, paint.material(size, look.frame, palette.light))
@@ -1974,10 +1976,10 @@ def flank(image, kind, palette, look, glyphs=()):
             halo = paint.canvas(150, 150)
             paint.fill(halo, paint.falloff(halo.size, 1.5), lighter(palette.light, 0.3), 0.7)
             paint.place(image, halo, (x, height * 0.24))
-            plinth = paint.rounded(size, 4, (x - 38, height * 0.29, width - x - 38, height * 0.69))
+            plinth = paint.rounded(size, 4, (x - 34, height * 0.29, width - x - 34, height * 0.69))
             paint.shadow(image, plinth, 3, 3, 0.5)
             paint.fill(image, plinth, paint.metal(size, tone))
-            paint.place(image, paint.glyph(glyphs[0], 96), (x, height * 0.23))
+            paint.place(image, paint.glyph(glyphs[0], 80), (x, height * 0.23))
         else:
             orb = paint.canvas(120, 120)
             paint.fill(orb, paint.falloff(orb.size, 1.4), palette.light, 0.85)
@@ -1999,8 +2001,10 @@ def flank(image, kind, palette, look, glyphs=()):
                 paint.fill(image, paint.stroke(size, 3.5, cord), darker(cord_color, 0.25))
                 paint.fill(image, paint.stroke(size, 1.2, [(x, y - 1) for x, y in cord]), lighter(cord_color, 0.45), 0.9)
                 hung = paint.glyph(glyphs[0], 46)
-                for index in range(3):
-                    x0 = 22 + index * (inner - 44) / 2 + row_index * 12
+                # Two on each cord, hung from its part nearer the frame, which a narrow window shows too: its edge
+                # would cut one hung further out in half.
+                for index in range(2):
+                    x0 = inner - 24 - index * 45 - row_index * 2
                     y0 = cord_y(x0)
                     string = paint.stroke(size, 2, [(x0, y0), (x0, y0 + 18)])
                     paint.shadow(image, string, 1, 2, 0.5)

@@ -11,8 +11,8 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters, stage
-from .cabinets import (BOARD_MARGIN, CHARACTER_FLANKS, CREST_WIDTH, DRESSED_FLANKS, FACING_RIGHT, FIGURE_FLANKS,
-                       FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS, WHOLE_FLANKS, cabinet_of)
+from .cabinets import (BEHIND_FLANKS, BOARD_MARGIN, CHARACTER_FLANKS, CREST_WIDTH, DRESSED_FLANKS, FACING_RIGHT,
+                       FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS, WHOLE_FLANKS, cabinet_of)
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -140,8 +140,11 @@ def _flanks(machine, width, height, sides):
         picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures)
         x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
         # Named as the characters are, where the window's edge may not cut its figure; wings apart, as the game keeps
-        # them raised at the frame's shoulders where it shrinks them, and a character on its feet.
-        name = ("machine_wings" if kind == "wings" else "machine_character") if kind in WHOLE_FLANKS else None
+        # them raised at the frame's shoulders where it shrinks them, and a character on its feet; and those that may
+        # first go a little behind the frame's post.
+        name = None
+        if kind in WHOLE_FLANKS:
+            name = "machine_wings" if kind == "wings" else "machine_behind" if kind in BEHIND_FLANKS else "machine_character"
         return [sprite(picture, flip_x=side > 0 or None, name=name).at(side * x, reels_y(machine)) for side in sides]
     # Characters that differ stand one at each side, each turned to face the reels: the one at the left is turned
     # where its picture faces left, the one at the right where it faces right. They stand close, before the posts,

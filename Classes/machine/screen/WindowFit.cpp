@@ -8,7 +8,7 @@
 
 namespace machine {
 
-void fitBesideTheReels(engine::Node& figure, KeptInPlace kept) {
+void fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheFrame) {
     constexpr float kMargin = 4; // Between the figure and the window's edge.
     const std::optional<engine::Rect> drawn = engine::drawnArea(&figure);
     const engine::Node* parent = figure.parent();
@@ -17,15 +17,22 @@ void fitBesideTheReels(engine::Node& figure, KeptInPlace kept) {
     }
     const float window = engine::visibleSize().width;
     const bool atTheRight = drawn->center().x > window / 2;
-    const float room = atTheRight ? window - kMargin - drawn->minX() : drawn->maxX() - kMargin;
-    if (room >= drawn->size.width) {
+    const float room =
+        std::max(atTheRight ? window - kMargin - drawn->minX() : drawn->maxX() - kMargin, 0.0f);
+    const float width = drawn->size.width;
+    if (room >= width) {
         return;
     }
-    const float shrink = std::max(room, 0.0f) / drawn->size.width;
+    // What it may hide behind the frame leaves less of it to show in the room, and so less to shrink.
+    const float shown = (1 - std::clamp(behindTheFrame, 0.0f, 0.9f)) * width;
+    const float shrink = std::min(room / shown, 1.0f);
+    const float behind = width * shrink - room; // How far its near edge then goes behind the frame.
     const float keptY = kept == KeptInPlace::Top ? drawn->maxY() : drawn->minY();
-    const engine::Vec2 pin = parent->toLocal({atTheRight ? drawn->minX() : drawn->maxX(), keptY});
+    const float nearX = atTheRight ? drawn->minX() : drawn->maxX();
+    const engine::Vec2 pin = parent->toLocal({nearX, keptY});
+    const engine::Vec2 pinned = parent->toLocal({atTheRight ? nearX - behind : nearX + behind, keptY});
     figure.setScale(figure.scaleX() * shrink, figure.scaleY() * shrink);
-    figure.setPosition(pin + (figure.position() - pin) * shrink);
+    figure.setPosition(pinned + (figure.position() - pin) * shrink);
 }
 
 } // namespace machine

@@ -12,7 +12,9 @@ enum class KeptInPlace { Feet, Top };
 
 /// Keeps a figure that stands beside the reels, outside the frame's posts, whole inside the window: where the
 /// window's edge would cut it, it shrinks towards the reels, its near edge and its feet (or its top) kept in
-/// place, so that it comes no nearer them. A figure that shows whole, or draws nothing, is left as it is.
-void fitBesideTheReels(engine::Node& figure, KeptInPlace kept = KeptInPlace::Feet);
+/// place, so that it comes no nearer them. A figure that stands behind the frame may first go
+/// `behindTheFrame` of its width (a share) behind the frame's post, and shrinks only as much as that leaves
+/// wanting. A figure that shows whole, or draws nothing, is left as it is.
+void fitBesideTheReels(engine::Node& figure, KeptInPlace kept = KeptInPlace::Feet, float behindTheFrame = 0);
 
 } // namespace machine

@@ -82,14 +82,16 @@ TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLow
 // the scale that every machine takes there and fits them instead, whole inside the window and no nearer the
 // reels.
 TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsualScale) {
-    // The two before the last five stand a lit board of their figures at each side, and the last five a pair
-    // of wings (Frost Crown's of frost, Canyon Wings' eagle's, Big Top Bonanza's, Sleigh Bells' and Pearl
-    // Dragon's), which a narrow window's edges cut through. Wings stay raised at the frame's shoulders where
-    // they shrink, where they sank towards its foot.
-    const char* const machines[] = {"Zuvezur", "ZUZURE",    "VovivuzidAri", "Rizozur", "Zaraz",
-                                    "Zevo",    "Stoneage",  "Thor",         "Dragon",  "QDragon",
-                                    "Zezi",    "DodAzezar", "NewYear",      "Vavevo",  "RovozaRedizeVuva",
-                                    "Eagle",   "Vuzod",     "Christmas",    "CnDragon"};
+    // The two before the last seven stand a lit board of their figures at each side, the five after them a
+    // pair of wings (Frost Crown's of frost, Canyon Wings' eagle's, Big Top Bonanza's, Sleigh Bells' and
+    // Pearl Dragon's), and the last two a torch (Tiger Trail's, Sands of Time's), which a narrow window's
+    // edges cut through. Wings stay raised at the frame's shoulders where they shrink, where they sank
+    // towards its foot; wings and torches go a little behind the frame's posts first, and keep more of their
+    // size, where the wings shrank to three fifths.
+    const char* const machines[] = {
+        "Zuvezur", "ZUZURE",    "VovivuzidAri", "Rizozur",   "Zaraz",   "Zevo",   "Stoneage",         "Thor",
+        "Dragon",  "QDragon",   "Zezi",         "DodAzezar", "NewYear", "Vavevo", "RovozaRedizeVuva", "Eagle",
+        "Vuzod",   "Christmas", "CnDragon",     "Jungle",    "Egpyt"};
     for (const int width : {1024, 1370}) {
         for (const char* key : machines) {
             SCOPED_TRACE(fmt::format("{} at {}", key, width));
@@ -104,7 +106,9 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
             const float reelsRight = reels[reelConfig().getReelColumnNum() - 1]->worldBounds().maxX();
             std::vector<engine::Node*> characters = findAll<engine::Node>("machine_character");
             const std::vector<engine::Node*> wings = findAll<engine::Node>("machine_wings");
+            const std::vector<engine::Node*> behind = findAll<engine::Node>("machine_behind");
             characters.insert(characters.end(), wings.begin(), wings.end());
+            characters.insert(characters.end(), behind.begin(), behind.end());
             ASSERT_EQ(characters.size(), 2u);
             const engine::Rect frame = screen().nodes().m_spriteInvalidReel->worldBounds();
             for (const engine::Node* character : characters) {
@@ -115,8 +119,9 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
                 }
                 EXPECT_GE(drawn.minX(), 0);
                 EXPECT_LE(drawn.maxX(), static_cast<float>(width));
-                // Fitted, it is not a speck beside the reels.
-                EXPECT_GE(drawn.size.width, 0.6f * usual * character->size().width);
+                // Fitted, it is not a speck beside the reels; one that may go behind the posts keeps more.
+                const float kept = wings.empty() && behind.empty() ? 0.6f : 0.75f;
+                EXPECT_GE(drawn.size.width, kept * usual * character->size().width);
                 if (drawn.center().x > width / 2.0f) {
                     EXPECT_GE(drawn.minX(), reelsRight - 0.5f) << "over the reels";
                 } else {
