@@ -190,9 +190,9 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     EXPECT_EQ(quest().getQuestFolderName(), "Quest") << "the regular quest follows";
 }
 
-// The level's introduction stands over its machine from the first frame that takes a touch: a player who taps
-// SPIN as the machine comes in finds it there, and no spin starts under it.
-TEST_F(QuestPlay, ALevelsIntroductionStandsOverItsMachineBeforeSpinTakesATap) {
+// The level's introduction comes half a second after its machine came in, whatever the player's hands are
+// doing: a spin tapped before it goes on under it.
+TEST_F(QuestPlay, ALevelsIntroductionComesHalfASecondAfterItsMachineCameIn) {
     ASSERT_TRUE(begin());
     ASSERT_TRUE(enterQuest());
     NormalLevelLayer* tile = tileOf(*quest().currentLevel());
@@ -200,14 +200,16 @@ TEST_F(QuestPlay, ALevelsIntroductionStandsOverItsMachineBeforeSpinTakesATap) {
     tap(tile);
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() && !engine::director().isChangingScene(); }));
 
-    EXPECT_TRUE(find<QuestTaskShow>()) << "the machine came in without its introduction";
-    const std::int64_t before = coins();
+    EXPECT_FALSE(find<QuestTaskShow>()) << "the introduction came with the machine";
     const int spinsBefore = gameState().quest.questSpinCount;
+    wait(0.1f);
     ASSERT_TRUE(tapMember("spin_button"));
-    wait(1);
-    EXPECT_TRUE(find<QuestTaskShow>()) << "the tap took the introduction away";
-    EXPECT_EQ(gameState().quest.questSpinCount, spinsBefore) << "a spin started under the introduction";
-    EXPECT_EQ(coins(), before);
+    wait(0.25f);
+    EXPECT_FALSE(find<QuestTaskShow>()) << "the introduction came before its half second";
+    wait(0.25f);
+    EXPECT_TRUE(find<QuestTaskShow>()) << "the introduction waited for the player's hands";
+    EXPECT_EQ(gameState().quest.questSpinCount, spinsBefore + 1)
+        << "the spin tapped before it was not played";
 }
 
 // A tap on SPIN while the introduction stands is not lost without a word: the introduction holds the machine,

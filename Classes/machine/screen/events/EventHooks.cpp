@@ -194,16 +194,15 @@ void EventHooks::onEnter() {
 }
 
 void EventHooks::onArrivalFromLobby() {
+    constexpr float kIntroductionDelay = 0.5f;
     if (isQuestLevel()) {
-        addQuestTaskLayer();
+        m_screen.runLater(&EventHooks::addQuestTaskLayer, kIntroductionDelay);
     }
 }
 
 void EventHooks::addQuestTaskLayer() {
-    // It stands over the machine from the first frame that takes a touch. The machine enters at the end of
-    // its fade: half a second of its clock later (about a second in a window) it came up over a SPIN
-    // that had looked ready, and took the taps of a player who had begun to play; put off until the hands
-    // rested, it came seconds later still.
+    // Half a second after the machine came in, whatever the player's hands are doing: a spin started before
+    // it goes on under it.
     QuestTaskShow::open(&rootLayer());
 }
 
