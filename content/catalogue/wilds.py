@@ -39,7 +39,9 @@ ROWS = [
             pay_scale=0.248),
     Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄‍👧", palette(140, RED, saturation=0.8), "🐺", "🏡", slot_mode=43,
             features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.17, scene="woods",
-            flank="boughs", letters="woodland"),  # Its card letters dressed in its woods' leaves and acorns.
+            # Carved wood: a vine of leaves in its frame, leaves behind its banner's ends and a cottage's gable over it.
+            flank="boughs", letters="woodland",  # Its card letters dressed in its woods' leaves and acorns.
+            cabinet={"rim": "carved", "crest": "leaves", "shape": "gable"}),
 
     # Single cells turn wild.
     Machine("Christmas", "Sleigh Bells", "🦌 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅", "🌟", "🎁", slot_mode=17,
@@ -70,8 +72,11 @@ ROWS = [
     Machine("Zezi", "Royal Gambit", "🫅 🫅‍♀️ ♜ ♞ ♟️", palette(250, saturation=0.85), "👑‍♟️", "⚜️", "🎁~45+♞", slot_mode=45,
             features={**bonuses(20, 8, 2), "symbol_change_to_wild_prob": weights(0, 0, 0, 35, 35, 20, 10),
                       "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.637, scene="board",
-            flank="figures", prop="♞ ♜", cabinet={"shape": "chequer", "finial": "pawn"}),  # A knight and a rook beside
-            # the board's ranks and files, a pawn on each post.
+            frame="marble", title_finish="gold",
+            flank="figures", prop="♞ ♜", cabinet={"shape": "chequer", "finial": "pawn", "rim": "gilt", "title": "plate",
+                                                  "crest": "crown"}),
+            # A palace's marble and gilt: a knight and a rook beside the board's ranks and files, a pawn on each post,
+            # its name in gold at the middle under a crown.
     Machine("Rhino", "Savanna Charge", "🐘 🦒 🦓 🐆 🦩", palette(36, COPPER, 14), "🌳‍🌾", "🌅", "🦏", slot_mode=46,
             features={**bonuses(12, 3), "random_change_to_wild_prob": weights(10, 30, 35, 20, 5),
                       "symbol_change_to_wild_prob": weights(0, 15, 35, 35, 15),

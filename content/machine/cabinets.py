@@ -47,16 +47,20 @@ FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles
           "jars", "kelp", "cauldron", "trees", "safe", "columns", "lotus", "coils", "boughs", "gantry", "clockwork", "emerald", "floodlight", "totem",
           *CHARACTER_FLANKS, *FIGURE_FLANKS)
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike", "lollipop", "pawn", "palmette", "bud", "bolt", "beacon")
-CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds")
+# What spreads behind the banner: rays, wings, horns, flames, grass or leaves out from its ends, or a crown of gold
+# rising behind its middle, its points over its top.
+CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds", "leaves", "crown")
 # How the frame round the reels is made between its corners: two rails with the look's ornaments between them, a
 # strongroom's strapped and bolted band, rails under a carved arch in each upper corner, a twisted rope, a ribbon wound
 # round it, two slim rails either side of a studded channel, a tube of coloured glass, a marquee's two rows of bulbs, or
 # jointed canes of bamboo lashed at the corners, or a church's stone tracery, a row of pointed windows lit from behind,
 # with a rose window at each corner, or a temple's frieze with its gold key pattern and a rosette at each corner, or
 # carved jade petals with a lotus at each corner, or a live wire zigzagging between two lit tubes, or a barn's
-# weathered boards nailed end to end with a horseshoe nailed up at each corner.
+# weathered boards nailed end to end with a horseshoe nailed up at each corner, or a palace's stone between gilt
+# fillets, beaded in gilt, with a gilt crown at each corner, or carved wood with a vine of leaves winding along a
+# channel in it and a sprig of oak at each corner.
 RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marquee", "cane", "lancet", "meander",
-        "lotus", "circuit", "planks")
+        "lotus", "circuit", "planks", "gilt", "carved")
 # Which of the machine's own symbols the blocks over and under a reel shorter than the rest show.
 CAPS = ("scatter", "wild", "bonus")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
@@ -149,7 +153,9 @@ PLAIN = CABINETS["plain"]._replace(mascot="title")
 
 # The points that a finial stands above its post, and that a crest adds at each end of the banner.
 FINIAL_HEIGHT = 30
-CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95, "horns": 0.8, "flames": 0.7, "fronds": 0.8}  # Of the banner's height.
+CREST_WIDTH = {"none": 0, "fan": 0.7, "wings": 0.95, "horns": 0.8, "flames": 0.7, "fronds": 0.8, "leaves": 0.8,
+               "crown": 0}  # Of the banner's height.
+CROWN_RISE = 12  # The points that a crown behind the title adds over its picture.
 # How far the cabinet's outline stands above the frame's top: within the room that the bars leave over it.
 RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps": 40, "cloud": 42, "marquee": 38,
         "shells": 48, "gable": 56, "spines": 54, "facets": 46, "sunrise": 52, "waves": 44,

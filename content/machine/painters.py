@@ -2,10 +2,10 @@
 
 import math
 
-from content.kit import art, paint, regalia, titles
+from content.kit import art, paint, people, regalia, titles
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
-from .cabinets import CREST_WIDTH, FIGURE_FLANKS, FLYING
+from .cabinets import CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING
 
 
 @art.painter
@@ -1354,12 +1354,122 @@ def _star_stud(side, palette, look, tone):
     return piece
 
 
+def _gilt(image, ring, palette, rim, look, tone):
+    """A palace's moulding: the band of its stone between a gilt fillet on each edge, a row of gilt beads along its
+    middle, each lit on its upper left, in a groove of shade."""
+    size = image.size
+    gold = paint.material_color("gold")
+    gilt = paint.metal(size, gold)
+    paint.fill(image, ring(rim * 0.32, rim * 0.68), darker(tone, 0.35), 0.55)
+    paint.inner_shadow(image, ring(rim * 0.32, rim * 0.68), 2, 1, 0.5)
+    for outer, inner in ((1.5, 5), (rim - 5, rim - 1.5)):
+        paint.fill(image, ring(outer, inner), gilt)
+        paint.fill(image, ring(outer, outer + 1), lighter(gold, 0.6), 0.8)
+    beads = []
+    for at in _along_band(size, rim * 0.32, rim * 0.68, 1.6 * rim, rim * 0.62):
+        x, y = at(0.5, 0.5)
+        beads.append(paint.ellipse(size, (x - rim * 0.16, y - rim * 0.16, size[0] - x - rim * 0.16, size[1] - y - rim * 0.16)))
+    if beads:
+        row = beads[0]
+        for bead in beads[1:]:
+            row = paint.ImageChops.lighter(row, bead)
+        paint.fill(image, paint.shifted(row, 1, 1), INK, 0.5)
+        paint.fill(image, row, paint.radial(size, lighter(gold, 0.2), darker(gold, 0.3)))
+        paint.fill(image, paint.without(row, paint.shifted(row, 1.5, 1.5)), lighter(gold, 0.75), 0.9)
+
+
+def _carved(image, ring, palette, rim, look, tone):
+    """A band of carved wood: a sunken channel along it in which a vine winds, its leaves carved in relief and
+    stained green, lit along their upper edges, between two beaded edges of the wood."""
+    size = image.size
+    channel = ring(rim * 0.22, rim * 0.78)
+    paint.fill(image, channel, darker(tone, 0.45), 0.8)
+    paint.inner_shadow(image, channel, 3, 2, 0.7)
+    for inset in (1.5, rim - 3):
+        paint.fill(image, ring(inset, inset + 1.5), lighter(tone, 0.45), 0.7)
+    stem, leaves = [], []
+    for index, at in enumerate(_along_band(size, rim * 0.22, rim * 0.78, 1.2 * rim, rim * 1.4)):
+        stem.append([at(step / 6, 0.5 + 0.28 * math.sin(math.pi * step / 3 + math.pi * index)) for step in range(7)])
+        side = 1 if index % 2 else -1
+        root, tip = at(0.35, 0.5 + 0.1 * side), at(0.8, 0.5 + 0.36 * side)
+        across = ((root[1] - tip[1]) * 0.32, (tip[0] - root[0]) * 0.32)
+        middle = ((root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2)
+        leaves.append([root, (middle[0] + across[0], middle[1] + across[1]), tip,
+                       (middle[0] - across[0], middle[1] - across[1])])
+    paint.fill(image, paint.both(channel, paint.stroke(size, 2.2, *stem)), darker(tone, 0.2))
+    leaf = paint.both(channel, paint.polygon(size, *leaves))
+    paint.fill(image, paint.shifted(leaf, 1, 1.5), INK, 0.5)
+    green = (86, 140, 58)
+    paint.fill(image, leaf, paint.gradient(size, lighter(green, 0.25), green, darker(green, 0.3)))
+    paint.fill(image, paint.without(leaf, paint.shifted(leaf, 1.2, 1.2)), lighter(green, 0.6), 0.8)
+    paint.fill(image, paint.both(leaf, paint.stroke(size, 0.9, *[[points[0], points[2]] for points in leaves])),
+               darker(green, 0.4), 0.7)
+
+
+def _crown_boss(side, palette, look, tone):
+    """A block of the palace's stone at each corner, a gilt crown on it."""
+    piece = paint.canvas(side, side)
+    block = paint.rounded(piece.size, 3, 1)
+    paint.shadow(piece, block, 2, 2, 0.6)
+    paint.fill(piece, block, paint.material(piece.size, look.frame, palette.light))
+    paint.fill(piece, paint.without(block, paint.rounded(piece.size, 2, 3)), paint.metal(piece.size, paint.material_color("gold")))
+    _gilt_crown(piece, (side / 2, side * 0.56), side * 0.66)
+    return piece
+
+
+def _gilt_crown(image, middle, width):
+    """A small crown of gold, `width` wide, about `middle`: a band, three points each tipped with a pearl, and a red
+    stone on the band."""
+    x, y = middle
+    high, gold = width * 0.7, paint.material_color("gold")
+    base = y + high * 0.4
+    crown = paint.polygon(image.size, [(x - width / 2, base), (x - width / 2, y - high * 0.42), (x - width * 0.25, y - high * 0.08),
+                                       (x, y - high * 0.5), (x + width * 0.25, y - high * 0.08), (x + width / 2, y - high * 0.42),
+                                       (x + width / 2, base)])
+    paint.shadow(image, crown, 1.5, 1.5, 0.6)
+    people._lit(image, crown, gold, shade=0.6, light=0.5, soft=max(2, width / 14), shine=0.3)
+    paint.fill(image, paint.without(crown, paint.shifted(crown, 1, 1)), lighter(gold, 0.8), 0.9)
+    band = paint.rounded(image.size, 1, (x - width / 2, base - high * 0.26, image.width - x - width / 2, image.height - base))
+    paint.fill(image, band, darker(gold, 0.25))
+    paint.fill(image, paint.without(band, paint.shifted(band, 0, 1)), lighter(gold, 0.6), 0.8)
+    pearl = max(1.2, width * 0.07)
+    for px, py in ((x - width / 2, y - high * 0.42), (x, y - high * 0.5), (x + width / 2, y - high * 0.42)):
+        paint.fill(image, paint.ellipse(image.size, (px - pearl, py - pearl, image.width - px - pearl,
+                                                      image.height - py - pearl)), paint.radial(image.size, WHITE, CREAM))
+    stone = pearl * 1.2
+    paint.fill(image, paint.ellipse(image.size, (x - stone, base - high * 0.13 - stone, image.width - x - stone,
+                                                  image.height - base + high * 0.13 - stone)), (200, 30, 40))
+
+
+def _oak_sprig(side, palette, look, tone):
+    """Two oak leaves carved at each corner, stained green, an acorn between them."""
+    piece = paint.canvas(side, side)
+    middle = side / 2
+    green = (86, 140, 58)
+    for angle in (-40, 40):
+        leaf = paint.polygon(piece.size, [paint.around((middle, middle + side * 0.1), side * reach, angle + sign * spread)
+                                          for reach, spread in ((0.05, 0), (0.28, 30), (0.3, 14), (0.44, 22), (0.46, 6),
+                                                                (0.5, 0), (0.46, -6), (0.44, -22), (0.3, -14), (0.28, -30))
+                                          for sign in (1,)])
+        paint.shadow(piece, leaf, 1.5, 2, 0.6)
+        paint.fill(piece, leaf, paint.gradient(piece.size, lighter(green, 0.3), green, darker(green, 0.35)))
+        paint.fill(piece, paint.without(leaf, paint.shifted(leaf, 1, 1)), lighter(green, 0.6), 0.8)
+    acorn = paint.ellipse(piece.size, (middle - side * 0.15, middle - side * 0.05, middle - side * 0.15, middle - side * 0.3))
+    paint.shadow(piece, acorn, 1.5, 2, 0.6)
+    paint.fill(piece, acorn, paint.radial(piece.size, (226, 170, 90), (140, 86, 36)))
+    cup = paint.both(acorn, paint.rounded(piece.size, 0, (0, 0, 0, side - middle - side * 0.08)))
+    paint.fill(piece, cup, darker(tone, 0.2))
+    paint.fill(piece, paint.without(acorn, paint.shifted(acorn, 1, 1)), WHITE, 0.35)
+    return piece
+
+
 _RIM_CORNERS = {"bolted": _strap_plate, "rope": _knot, "ribbon": _bow, "glass": _glass_orb, "marquee": _great_bulb,
                 "double": _star_stud, "cane": _lashing, "lancet": _rose_window, "meander": _rosette,
-                "lotus": _lotus_boss, "circuit": _spark_plate, "planks": _horseshoe}
+                "lotus": _lotus_boss, "circuit": _spark_plate, "planks": _horseshoe, "gilt": _crown_boss,
+                "carved": _oak_sprig}
 _RIM_PAINTERS = {"bolted": _bolted, "arched": _arched, "rope": _rope, "ribbon": _ribbon, "double": _double,
                  "glass": _glass, "marquee": _marquee, "cane": _cane, "lancet": _lancet, "meander": _meander,
-                 "lotus": _carved_lotus, "circuit": _circuit, "planks": _planks}
+                 "lotus": _carved_lotus, "circuit": _circuit, "planks": _planks, "gilt": _gilt, "carved": _carved}
 
 
 def _brightness(color):
@@ -1550,6 +1660,22 @@ def _crest(image, kind, box, palette, look):
             fire = paint.polygon(size, *tongues)
             paint.fill(image, paint.blurred(fire, 6), (255, 120, 20), 0.6)
             paint.fill(image, fire, paint.gradient(size, (255, 236, 140), (255, 150, 30), (210, 50, 20)))
+    elif kind == "leaves":
+        # Leaves of the wood fanning out from behind each end, green with one turning gold, lit down their midribs.
+        for x, sign in ((left + high * 0.35, -1), (right - high * 0.35, 1)):
+            root = (x, middle + high * 0.15)
+            for angle, reach, color in ((30, 0.95, (70, 128, 50)), (62, 1.05, (96, 150, 60)), (96, 0.95, (200, 150, 50)),
+                                        (128, 0.8, (80, 136, 54))):
+                tip = paint.around(root, high * reach, sign * angle)
+                along = ((tip[0] - root[0]) / 2, (tip[1] - root[1]) / 2)
+                middle_of = (root[0] + along[0], root[1] + along[1])
+                across = (-along[1] * 0.45, along[0] * 0.45)
+                leaf = paint.polygon(size, people._curve([root, (middle_of[0] + across[0], middle_of[1] + across[1]), tip,
+                                                         (middle_of[0] - across[0], middle_of[1] - across[1])]))
+                paint.shadow(image, leaf, 2, 2, 0.5)
+                paint.fill(image, leaf, paint.gradient(size, lighter(color, 0.3), color, darker(color, 0.35)))
+                paint.fill(image, paint.stroke(size, 1.2, [root, tip]), darker(color, 0.45), 0.8)
+                paint.fill(image, paint.without(leaf, paint.shifted(leaf, 0, -1.5)), lighter(color, 0.6), 0.6)
     elif kind == "fronds":
         # Long blades of dry grass fanning out behind each end.
         grass = mix((226, 184, 84), palette.light, 0.2)
@@ -1576,6 +1702,21 @@ def marquee(image, palette, title, mascot, look, banner="plate", crest="none", f
     standing in front of the banner's left end, `figure` times its usual size: a larger one keeps its head and what
     it wears there in the picture, and its foot goes below the picture's edge. A banner wider than its name needs may
     `gather` the mascot and the name at its middle. A marquee is a lit board with a row of bulbs along its edges."""
+    if crest == "crown":
+        # A crown of gold stands behind the banner's middle, its points over the banner's top, in the room that the
+        # picture has over the banner's own.
+        lower = paint.canvas(image.width, image.height - CROWN_RISE)
+        _logo(lower, palette, title, mascot, look, banner, "none", figure, gather, finish)
+        middle = (lower.height * (0.42 if mascot else 0.12) + image.width - lower.height * 0.12) / 2
+        side = lower.height * 0.9
+        _gilt_crown(image, (middle, 2 + side * 0.44), side)
+        image.alpha_composite(lower, (0, CROWN_RISE))
+        return
+    _logo(image, palette, title, mascot, look, banner, crest, figure, gather, finish)
+
+
+def _logo(image, palette, title, mascot, look, banner, crest, figure, gather, finish):
+    """The logo on its picture, its banner's crest spread out behind its ends."""
     size = width, height = image.size
     cut = _cut(look)
     tone = paint.material_color(look.frame, palette.light)

@@ -11,8 +11,9 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters, stage
-from .cabinets import (BEHIND_FLANKS, BOARD_MARGIN, CHARACTER_FLANKS, CREST_WIDTH, DRESSED_FLANKS, FACING_RIGHT,
-                       FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS, WHOLE_FLANKS, cabinet_of)
+from .cabinets import (BEHIND_FLANKS, BOARD_MARGIN, CHARACTER_FLANKS, CREST_WIDTH, CROWN_RISE, DRESSED_FLANKS,
+                       FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS, WHOLE_FLANKS,
+                       cabinet_of)
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -73,6 +74,8 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
     carved = spread and not width and cabinet.title == "lintel"
     banner = "lintel" if carved else cabinet.banner
     shape = cabinet.crest if crest and not carved else "none"
+    # A crown behind the title rises over the frame alone, where the room over the banner is the screen's.
+    shape = "none" if shape == "crown" and not spread else shape
     crest = 2 * CREST_WIDTH[shape] * height + (0.9 * height if banner in ("ribbon", "scroll") else 0)
     figure = machine.hero_size if mascot else 1.0
     fit = min(widest or 760 + crest, max(map(paint.typeface(height * 0.5, paint.FACES[look.face]).getlength,
@@ -84,8 +87,12 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
         spread += 2 * (POST_WIDTH - 6)
     gathered = {"gather": True} if spread > fit else {}
     width = width or max(fit, spread)
-    return sprite(painters.marquee(width, height, machine.palette, title, machine.mascot if mascot else "", look,
-                                   banner, shape, figure, finish=machine.title_finish, **gathered))
+    # A crown's room lies over the banner, which stands that much lower over the frame's top rail, so that the crown
+    # keeps under the bar over the screen.
+    rise = CROWN_RISE if shape == "crown" else 0
+    plate = sprite(painters.marquee(width, height + rise, machine.palette, title, machine.mascot if mascot else "", look,
+                                    banner, shape, figure, finish=machine.title_finish, **gathered))
+    return plate.at(0, -rise / 2) if rise else plate
 
 
 def header_board(machine, width, height):

@@ -178,10 +178,13 @@ def main():
             failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")
     # Pairs that a later player took for each other: Sugar Tumble and Coral Serenade a scalloped top over one column
     # of bubbles at each side, which Witch's Brew had too; Storm Hammer and Moonlit Manor one stone hall's gables with
-    # crossed beams; Royal Gambit and Slipper Castle a toothed top under one little crown on each post.
+    # crossed beams; Royal Gambit and Slipper Castle a toothed top under one little crown on each post; Royal Gambit
+    # and Red Hood Woods one title standing off the middle from the left post on one ribbon, in one frame wound round
+    # with a ribbon that read as a twisted rope.
     scalloped, toothed = ("cloud", "waves", "shells"), ("crown", "battlements")
     for keys, pieces, alike in ((("Candy", "Mermaid", "Vovaro"), ("flank",), scalloped), (("Thor", "Ghost"), ("shape",), ()),
-                                (("Zezi", "DodozadER"), ("finial", "shape"), toothed)):
+                                (("Zezi", "DodozadER"), ("finial", "shape"), toothed),
+                                (("Zezi", "RiVedidir"), ("rim", "title", "crest", "shape"), ())):
         named = [BY_KEY[key] for key in keys]
         for index, one in enumerate(named):
             for other in named[index + 1:]:

@@ -27,6 +27,7 @@ from PIL import Image, ImageChops, ImageFilter, ImageStat  # noqa: E402
 
 from content.kit import pack, paint, titles as lettering  # noqa: E402
 from content.machine import painters  # noqa: E402
+from content.machine.cabinets import CROWN_RISE  # noqa: E402
 
 CLEARANCE = 0.38  # Of the banner's height, at least, between the mascot and the first letter.
 SHOWN = 64  # An alpha that shows.
@@ -46,7 +47,9 @@ def noted_logo(width, height, palette, title, mascot, *args, **options):
     titles[picture.name] = " ".join(title.split()).upper()
     logos[picture.name] = (picture, title)
     if mascot:
-        mascots[picture.name] = (picture, titles[picture.name])
+        # A crown behind the banner stands in room over it: the banner is as high as the picture without that room.
+        crowned = len(args) > 2 and args[2] == "crown"
+        mascots[picture.name] = (picture, titles[picture.name], height - CROWN_RISE if crowned else height)
     return picture
 
 
@@ -123,11 +126,10 @@ def lettering_faults(picture, title):
 
 
 crowded = []
-for picture, title in mascots.values():
+for picture, title, height in mascots.values():
     apart = ImageChops.subtract(painted(picture, (0, 255, 0), (255, 0, 0)), painted(picture, (0, 0, 0), (0, 0, 0)))
     figure, letters = (apart.getchannel(band).point(lambda alpha: 255 if alpha >= SHOWN else 0).getbbox()
                        for band in "GR")
-    height = picture.size[1]
     if not figure or not letters or letters[0] - figure[2] < CLEARANCE * height:
         gap = f"{letters[0] - figure[2]} points" if figure and letters else "nothing"
         crowded.append(f"{title} ({picture.size[0]} by {height}): {gap} between its mascot and its first letter")
