@@ -7,6 +7,7 @@
 #include "tools/driver/Driver.h"
 
 #include <cctype>
+#include <utility>
 
 using namespace machine;
 
@@ -30,11 +31,22 @@ void enterFreeSpins(Driver& /*game*/) {
 
 void addMoment(ScreenTable& screens, const std::string& machine, const std::string& name,
                void (*open)(Driver&), float seconds) {
-    std::string folder = machine;
-    for (char& letter : folder) {
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    MachineMoments(screens, machine)(name, open, seconds);
+}
+
+MachineMoments::MachineMoments(ScreenTable& screens, std::string machine, std::string folder)
+    : m_screens(screens), m_machine(std::move(machine)), m_folder(std::move(folder)) {
+    if (m_folder.empty()) {
+        m_folder = m_machine;
+        for (char& letter : m_folder) {
+            letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        }
     }
-    screens.add(folder + "/" + name, open).onMachine(machine).shotAfter(seconds);
+}
+
+void MachineMoments::operator()(const std::string& name, std::function<void(Driver&)> open,
+                                float seconds) const {
+    m_screens.add(m_folder + "/" + name, std::move(open)).onMachine(m_machine).shotAfter(seconds);
 }
 
 } // namespace moments

@@ -7,6 +7,7 @@
 #include "lines/SymbolLinkType.h"
 #include "tools/driver/RiggedSpin.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,21 @@ void enterFreeSpins(Driver& game);
 /// Adds a moment of the machine as "<key in lower case>/<name>", shot `seconds` after it opens.
 void addMoment(ScreenTable& screens, const std::string& machine, const std::string& name,
                void (*open)(Driver&), float seconds);
+
+/// A machine's moments, each added by a call as "<folder>/<name>" on the machine and shot `seconds` after it
+/// opens; the folder, unless given, is the key in lower case:
+///
+///     const moments::MachineMoments add(screens, "Vovaro");
+///     add("witch", sendWitch, 1.2f);
+class MachineMoments {
+public:
+    MachineMoments(ScreenTable& screens, std::string machine, std::string folder = {});
+    void operator()(const std::string& name, std::function<void(Driver&)> open, float seconds) const;
+
+private:
+    ScreenTable& m_screens;
+    std::string m_machine;
+    std::string m_folder;
+};
 
 } // namespace moments
