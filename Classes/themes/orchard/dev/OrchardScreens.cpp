@@ -48,9 +48,7 @@ void showSpecialWilds(Driver& game) {
 } // namespace
 
 void OrchardMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("orchard/" + name, open).onMachine("OrchardNew").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "OrchardNew", "orchard");
     add("tree", startJackpotGame, 1.5f);
     add("harvest", enterJackpotGame, 1.5f);
     add("harvest-picked", pickAll, 3.5f);
