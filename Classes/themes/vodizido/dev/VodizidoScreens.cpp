@@ -39,9 +39,7 @@ void playFreeSpin(Driver& /*game*/) {
 } // namespace
 
 void VodizidoMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("vodizido/" + name, open).onMachine("Vodizido").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Vodizido");
     add("eggs", hatchEggs, 0.4f);
     add("hatched", hatchEggs, 1.6f);
     add("win", winLines, 1.0f);
