@@ -54,9 +54,7 @@ void playFreeSpin(Driver& game) {
 } // namespace
 
 void RevaveriMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("revaveri/" + name, open).onMachine("Revaveri").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Revaveri");
     add("stamp", stampReel, 0.3f);
     add("stamp-shake", stampReel, 1.9f);
     add("respin", stampReel, 3.5f);
