@@ -91,9 +91,7 @@ void coinsFall(Driver& game) {
 } // namespace
 
 void ZozoVoreMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("zozovore/" + name, open).onMachine("ZozoVore").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "ZozoVore");
     add("coins-fly", coinsFly, 0.4f);
     add("tree-jackpot", enterJackpot, 0.5f);
     add("coins-picked", pickCoins, 0.5f);
