@@ -84,9 +84,7 @@ void wholePick(Driver& game) {
 } // namespace
 
 void VezurizMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("vezuriz/" + name, open).onMachine("Vezuriz").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Vezuriz");
     add("free-spin", enterFreeSpins, 1.5f);
     add("lantern", lanternOfSeven, 0.1f);
     add("wilds", lanternOfSeven, 1.2f);
