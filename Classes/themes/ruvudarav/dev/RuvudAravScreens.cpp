@@ -129,9 +129,7 @@ void addSpins(Driver& game) {
 } // namespace
 
 void RuvudAravMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("ruvudarav/" + name, open).onMachine("RuvudArav").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "RuvudArav");
     add("rest", atRest, 1);
     add("line-win", lineWin, 0.6f);
     add("ladder-lit", ladderLit, 1.0f);
