@@ -26,9 +26,7 @@ void playFreeSpin(Driver& /*game*/) {
 } // namespace
 
 void GhostMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("ghost/" + name, open).onMachine("Ghost").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Ghost");
     add("bonus", hauntReel, 0.5f);
     add("rising", hauntReel, 2.8f);
     add("big-wild", hauntReel, 3.6f);
