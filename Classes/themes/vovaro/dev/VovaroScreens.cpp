@@ -66,9 +66,7 @@ void openFour(Driver& game) {
 } // namespace
 
 void VovaroMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("vovaro/" + name, open).onMachine("Vovaro").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Vovaro");
     add("witch", sendWitch, 1.2f);
     add("lone-witch", landLoneWitch, 1.9f);
     add("choice", offerChoice, 1.5f);
