@@ -82,9 +82,7 @@ void coins(Driver& game) {
 } // namespace
 
 void VuvavorovUruraMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("vuvavorovurura/" + name, open).onMachine("VuvavorovUrura").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "VuvavorovUrura");
     add(
         "mode", [](Driver& game) { game.waitFor<VuvavorovUruraChooseLayer>(kLongestSpin); }, 1);
     add("rest", chooseClassic, 1);
