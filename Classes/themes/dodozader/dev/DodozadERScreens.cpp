@@ -11,6 +11,7 @@
 #include "themes/dodozader/BonusRewardDodozadER.h"
 #include "themes/dodozader/GameModeDodozadER.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/LevelRows.h"
 
 using namespace machine;
@@ -62,9 +63,7 @@ void pickAll(Driver& game) {
 } // namespace
 
 void DodozadERMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, std::function<void(Driver&)> open, float seconds) {
-        screens.add("dodozader/" + name, std::move(open)).onMachine("DodozadER").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "DodozadER");
     add(
         "rest", [](Driver& /*game*/) { fillPath(120); }, 1);
     add(
