@@ -10,6 +10,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -114,9 +115,7 @@ void witchFlies(Driver& game) {
 } // namespace
 
 void VevivOzovivezuMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("vevivozovivezu/" + name, open).onMachine("VevivOzovivezu").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "VevivOzovivezu");
     add(
         "rest", [](Driver& /*game*/) {}, 1.0f);
     add("win", winLine, 4.0f);
