@@ -73,9 +73,7 @@ void openBoxPick(Driver& game) {
 } // namespace
 
 void DazovMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("dazov/" + name, open).onMachine("Dazov").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Dazov");
     add(
         "rest", [](Driver& /*game*/) {}, 1);
     add("win", winLine, 4);
