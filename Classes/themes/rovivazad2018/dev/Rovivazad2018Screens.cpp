@@ -118,9 +118,7 @@ void freeSpinBanner(Driver& game) {
 } // namespace
 
 void Rovivazad2018Machine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("rovivazad2018/" + name, open).onMachine("Rovivazad2018").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Rovivazad2018");
     add("fuse-blast", stickyWilds, 1.9f);
     add("sled", sled, 4.4f);
     add("bet-lock", betLock, 1);
