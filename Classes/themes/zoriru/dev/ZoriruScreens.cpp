@@ -7,6 +7,7 @@
 #include "themes/zoriru/ZoriruChoiceLayer.h"
 #include "themes/zoriru/ZoriruGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -59,9 +60,7 @@ void fixedUnits(Driver& game) {
 } // namespace
 
 void ZoriruMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("zoriru/" + name, open).onMachine("Zoriru").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Zoriru");
     add(
         "rest", [](Driver& /*game*/) {}, 1);
     add("win", winLine, 4);
