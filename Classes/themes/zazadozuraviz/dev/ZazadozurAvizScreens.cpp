@@ -11,6 +11,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/zazadozuraviz/ZazadozurAvizGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 
 using namespace machine;
 
@@ -65,9 +66,7 @@ void freeSpin(Driver& game) {
 } // namespace
 
 void ZazadozurAvizMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("zazadozuraviz/" + name, open).onMachine("ZazadozurAviz").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "ZazadozurAviz");
     add("tall-totems", tallTotems, 0.3f);
     add("reward-round", rewardRound, 2.5f);
     add("free-spin", freeSpin, 3.0f);
