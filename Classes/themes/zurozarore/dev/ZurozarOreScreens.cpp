@@ -80,9 +80,7 @@ void pickSome(Driver& game, int picks) {
 } // namespace
 
 void ZurozarOreMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, std::function<void(Driver&)> open, float seconds) {
-        screens.add("zurozarore/" + name, std::move(open)).onMachine("ZurozarOre").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "ZurozarOre");
     add(
         "rest", [](Driver& /*game*/) {}, 1);
     add(
