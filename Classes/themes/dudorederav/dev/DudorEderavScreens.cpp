@@ -10,6 +10,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/dudorederav/DudorEderavGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 
@@ -90,9 +91,7 @@ void movingWild(Driver& game) {
 } // namespace
 
 void DudorEderavMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("dudorederav/" + name, open).onMachine("DudorEderav").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "DudorEderav");
     add("round-start", roundStarts, 0.6f);
     add("round-tip", roundStarts, 3.5f);
     add("respins", respins, 1.0f);
