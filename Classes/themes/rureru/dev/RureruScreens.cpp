@@ -34,9 +34,7 @@ void playFreeSpin(Driver& /*game*/) {
 } // namespace
 
 void RureruMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("rureru/" + name, open).onMachine("Rureru").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Rureru");
     add("reach", placePair, 1.0f);
     add("rising", placePair, 2.6f);
     add("big-wild", placePair, 3.6f);
