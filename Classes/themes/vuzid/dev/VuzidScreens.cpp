@@ -9,6 +9,7 @@
 #include "tables/CsvUtil.h"
 #include "themes/vuzid/VaultGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/RiggedSpin.h"
 
 using namespace machine;
@@ -96,9 +97,7 @@ void freeSpin(Driver& game) {
 } // namespace
 
 void VuzidMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, void (*open)(Driver&), float seconds) {
-        screens.add("vuzid/" + name, open).onMachine("Vuzid").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Vuzid");
     add(
         "rest", [](Driver& /*game*/) {}, 1.0f);
     add("win", winLine, 4.0f);
