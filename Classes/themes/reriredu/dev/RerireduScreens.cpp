@@ -11,6 +11,7 @@
 #include "themes/fixedreel/FixedReelGameMode.h"
 #include "themes/reriredu/RerireduGameLayer.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/dev/screens/ThemeMoments.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/RiggedSpin.h"
 #include "util/Draw.h"
@@ -101,9 +102,7 @@ void result(Driver& /*game*/, int quennel, int borsk, bool borskBacked) {
 } // namespace
 
 void RerireduMachine::addDevScreens(ScreenTable& screens) {
-    const auto add = [&screens](const std::string& name, std::function<void(Driver&)> open, float seconds) {
-        screens.add("reriredu/" + name, std::move(open)).onMachine("Reriredu").shotAfter(seconds);
-    };
+    const moments::MachineMoments add(screens, "Reriredu");
     add("rest", atRest, 1);
     add("win", win, 2);
     add("choice", choice, 1.2f);
