@@ -15,7 +15,6 @@
 #include "themes/common/MachineScreen.h"
 #include "themes/viziririd/ViziRiridMachine.h"
 #include <cmath>
-#include <map>
 #include <numbers>
 
 using namespace machine;
@@ -109,24 +108,8 @@ constexpr int kBigBoltZ = 1410065407;
 constexpr float kBigBoltSeconds = 1.0f;
 constexpr float kBigCoinLandsAfter = 0.3f;
 
-// The depth of each kind of symbol in its reel: the scatters above the coins, the coins above the rest.
-constexpr int kPlainDepth = 190;
-constexpr int kScatterDepth = 211;
-constexpr int kCoinDepth = 210;
 /// A symbol lifted above the reels for its landing, and the action of its lift.
 constexpr int kLiftedTag = 9997;
-
-std::map<TAG_SYMBOL_TYPE, int> symbolTypeZOrders() {
-    std::map<TAG_SYMBOL_TYPE, int> orders;
-    for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_WILD; ++type) {
-        orders[type] = kPlainDepth;
-    }
-    orders[SYMBOL_SCATTER] = kScatterDepth;
-    for (TAG_SYMBOL_TYPE type : {SYMBOL_SPECIAL_1, SYMBOL_SPECIAL_2, SYMBOL_SPECIAL_3}) {
-        orders[type] = kCoinDepth;
-    }
-    return orders;
-}
 
 } // namespace
 
@@ -153,7 +136,6 @@ void ViziRiridGameLayer::bind(engine::LayoutBinder& layout) {
 void ViziRiridGameLayer::onEnter() {
     LinkScreen::onEnter();
     m_locks.attach(m_jackpotLabels.panel(), nodes().m_jackpotLayer, nullptr);
-    setSymbolDepths(symbolTypeZOrders());
 }
 
 void ViziRiridGameLayer::showGameAnima() {
