@@ -211,10 +211,16 @@ bool PurchaseRoad::settle(bool paid) {
         keepPaidTransaction(transactionId);
         // Something else may have used the shared fields while the host's store was open.
         fillPurchaseFields(offer);
-        if (offer.coinPurchaseReason) {
-            game().purchaseCoinSuccess(*offer.coinPurchaseReason);
-        } else {
-            grant(offer);
+        {
+            // The granted ids go with the payment too, which the database keeps for a settings file that
+            // cannot be read: a receipt handed over again after such a file would be granted again.
+            const RewardMarks::Paying paying({{std::string(kPaidTransactionsKey),
+                                               engine::Settings::shared().getString(kPaidTransactionsKey)}});
+            if (offer.coinPurchaseReason) {
+                game().purchaseCoinSuccess(*offer.coinPurchaseReason);
+            } else {
+                grant(offer);
+            }
         }
         if (offer.onGranted) {
             offer.onGranted();

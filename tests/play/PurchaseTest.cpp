@@ -25,6 +25,7 @@
 #include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
 #include "tournaments/TaskTip.h"
+#include "util/SafePath.h"
 #include "util/TimeUtil.h"
 
 #include <fmt/format.h>
@@ -534,8 +535,9 @@ TEST_F(StoreTest, ASpecialOfferThatOpensLateStillEnds) {
 } // namespace
 
 // The store's transaction id says which payment a receipt proves. One handed over again, for a purchase that
-// the player starts later, in this run or after a restart, pays nothing: the purchase fails as a cancelled
-// one does, and the next one with a receipt of its own goes through.
+// the player starts later, in this run or after a restart (also one whose settings file, which lists the ids
+// granted, was turned to garbage), pays nothing: the purchase fails as a cancelled one does, and the next one
+// with a receipt of its own goes through.
 TEST_F(StoreTest, AReceiptHandedOverAgainPaysNothingAlsoAfterARestart) {
     const auto answer = [this](const std::string& order) {
         platform.game().onPurchaseReceipt("receipt", "signature", order);
@@ -559,11 +561,19 @@ TEST_F(StoreTest, AReceiptHandedOverAgainPaysNothingAlsoAfterARestart) {
     wait(1);
     const Holdings paid = Holdings::saved();
 
-    for (const bool restart : {false, true}) {
-        SCOPED_TRACE(restart ? "after a restart" : "in the same run");
-        if (restart) {
+    enum class Then { SameRun, Restart, RestartWithGarbageSettings };
+    for (const Then then : {Then::SameRun, Then::Restart, Then::RestartWithGarbageSettings}) {
+        SCOPED_TRACE(then == Then::SameRun   ? "in the same run"
+                     : then == Then::Restart ? "after a restart"
+                                             : "after a restart whose settings file was turned to garbage");
+        if (then != Then::SameRun) {
             kill();
-            prepare();
+            if (then == Then::RestartWithGarbageSettings) {
+                ASSERT_TRUE(
+                    engine::Files::writeFile(profile() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+            } else {
+                prepare();
+            }
             bringUp("store/coins");
         }
         const std::size_t reported = server().reports("ipadverify").size();
