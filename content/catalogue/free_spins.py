@@ -24,8 +24,8 @@ ROWS = [
             bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", flank="fence",
             cabinet={"shape": "dome", "banner": "scroll", "crest": "wings", "finial": "lantern"}),
     Machine("Diamond", "Gem Vault", "👑‍💎 💍 💎‍🟥 💎‍🟩 💎‍🟦", palette(218, SILVER, 30), "💎", "✨", slot_mode=23, lobby_rank=72,
-            pay_scale=0.402, scene="vault", frame="silver", flank="towers", prop="💎",  # A cut stone's outline, and
-            # a great diamond lit on a column at each side.
+            pay_scale=0.402, scene="vault", frame="silver", flank="vault",  # A cut stone's outline, and a
+            # strongroom's riveted pillar at each side set with gems, a great diamond in the prongs on top.
             cabinet={"shape": "facets", "banner": "gem", "crest": "none", "finial": "gem"}),
     # Frost Crown: an ice queen's crown in falling snow.
     Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
@@ -91,7 +91,7 @@ ROWS = [
     # Tidal Throne: shells and pearls under the sea king's bubbles.
     Machine("Zaviriv", "Tidal Throne", "🧜‍♂️ 🐋 🦈 🦞 🐚", palette(206, TEAL, -26), "🔱", "🌊", slot_mode=30,
             features=WILD_SPOUTS, pay_scale=0.519, flank="bubbles",
-            cabinet={"shape": "shells", "banner": "wave", "crest": "fan", "finial": "orb"}),
+            cabinet={"shape": "shells", "banner": "wave", "crest": "fan", "finial": "shell"}),  # A pearl in its shell.
     # The mermaid sings on a reef deep in indigo water, her own creatures round her: apart from Dolphin Reef's teal
     # sea at the surface, its dolphin, fish and shells, and from Sugar Tumble's pink. Her name rides its wave from the
     # left post and the coral spreads over the rest of the top, where Sugar Tumble's stands at the middle of its awning.
@@ -139,5 +139,5 @@ ROWS = [
     Machine("QDragon", "Hatchling Isle", "🐲 🏰‍🪨 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
             features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=65, pay_scale=0.49,
             key_art="🐣 🐲 🥚 🦖 🦕", scene="jungle", prop="🦖 🦕", flank="figures",
-            cabinet={"shape": "spines", "banner": "bubble", "crest": "none", "finial": "orb"}),
+            cabinet={"shape": "spines", "banner": "bubble", "crest": "none", "finial": "egg"}),  # An egg in its nest.
 ]

@@ -74,7 +74,8 @@ ROWS = [
             slot_mode=63, bonus_game=True, **grid("4x5"), lobby_rank=None, pay_scale=0.56,
             features={"random_change_symbol_prob": weights(10, 25, 30, 20, 10, 5)},
             scene="festival", frame="jade", ornament="stars", tile="circle", letters="gem", face="script",
-            title_finish="gold"),  # Its name in gold on the red lintel, where the jade read dark on it.
+            title_finish="gold",  # Its name in gold on the red lintel, where the jade read dark on it.
+            flank="koi"),  # Lacquered poles, each hanging a koi lantern from its crook.
     # Romeo (type 0) and his rose (type 1) fill neighbouring reels before the reels run, and pay as one wild two
     # reels wide; the Romeo reel is never the first.
     Machine("Rureru", "Rose & Romeo", "🤴 👸 🌹 💌 🏰", palette(342, GOLD, 14), wild="💞", scatter="🌙", slot_mode=76,
@@ -161,7 +162,7 @@ ROWS = [
             features={**bonuses(14, 3), "random_symbol_change_to_wild_prob_zazaro": weights(10, 25, 35, 20, 10),
                       "symbol_change_to_wild_prob": weights(0, 15, 35, 30, 20), "fs_bonus_prob": weights(50, 50)},
             scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="bookman",
-            key_art="🔍 🕵️ 🎩 🗝️"),
+            key_art="🔍 🕵️ 🎩 🗝️", flank="gaslamps"),  # The street's gas lamps at the sides.
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
     Machine("ZizedArora", "Tiger Dawn", "🐅 🀄 🏯 🎍 🐉", palette(28, GOLD, 16), wild="🐯", scatter="🌄", bonus="📜",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,
@@ -196,7 +197,7 @@ ROWS = [
             Palette(hsv(356, 0.78, 0.46), hsv(8, 0.74, 0.8), hsv(34, 0.56, 0.98), GOLD), wild="🐃", scatter="🎆", bonus="💰~0",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS}, lobby_rank=11, pay_scale=0.58,
             scene="festival", frame="gold", ornament="bulbs", face="classic",
-            key_art="🐂 🥮 🪭 🎆"),  # Mooncake and fan: the red packet and lantern lead Coin Tree Fortune's and others'.
+            key_art="🐂 🥮 🪭 🎆", flank="oxhorns"),  # Under the ox's horns at the sides. Mooncake and fan: the red packet and lantern lead Coin Tree Fortune's and others'.
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
     # below the best to stone wilds.
     Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺‍🌞 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🌴",
@@ -214,7 +215,8 @@ ROWS = [
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
     Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐼 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
-            ornament="bulbs", face="spartan", tile="octagon"),  # Round plates left its pictures small in wide cells.
+            ornament="bulbs", face="spartan", tile="octagon",  # Round plates left its pictures small in wide cells.
+            flank="dummies"),  # The training hall's wooden dummies.
     # Each rose calls a kiss onto another reel: both turn wild, and in free spins the kiss's whole reel does.
     Machine("SleepingBeauty", "Sleeping Rose", "👸 🤴 🧚 🦄 🕊️", palette(330, SILVER, 18), wild="💋", scatter="🏰",
             bonus="🌹", slot_mode=50, lobby_rank=42, pay_scale=0.33, key_art="🌹 👸 🤴 🧚 🦄",
@@ -297,5 +299,6 @@ ROWS = [
                       "normal_wild2_pos_prob": weights(10, 20, 20, 20, 20, 10),
                       # The figures stand as tall as a reel, so they come only with the reels that they cover.
                       "comm_small_wild_prob": [-1] * 6},
-            scene="festival", frame="jade", ornament="gems", tile="octagon", letters="gem", face="regal"),
+            scene="festival", frame="jade", ornament="gems", tile="octagon", letters="gem", face="regal",
+            flank="dragons"),  # Columns each climbed by a golden dragon to the flaming pearl.
 ]

@@ -13,7 +13,7 @@ GIANT_SYMBOL = {"change_big_symbol_prob": [8], "change_invaild_big_symbol_prob":
 ROWS = [
     # Whole reels turn wild.
     Machine("War", "Sky Aces", "🧑‍✈️ 🎖️ 🪖 📻 🧭", palette(92, SILVER, -20, 0.7), "🛩️", "🪂", "🎯", slot_mode=5,
-            bonus_game=True, features=WILD_REELS, pay_scale=0.586),
+            bonus_game=True, features=WILD_REELS, pay_scale=0.586, flank="airfield"),  # The airfield's beacon masts.
     Machine("Arab", "Three Wishes", "👸 🕌 🐪 💍 🏺", palette(262, drift=34), "🧞", "🌙", "🪔", slot_mode=8,
             bonus_game=True, features=WILD_REELS, lobby_rank=56, pay_scale=0.614, key_art="🕌 👸 🐪 🪔 💍"),
     Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️‍🏺 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
@@ -106,7 +106,7 @@ ROWS = [
             # Its mountains over a frame of canes under paper lanterns, bamboo on a rock at the sides.
             cabinet={"shape": "peaks", "rim": "cane", "finial": "lantern"}, flank="bamboo"),
     Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️‍🪽 ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
-            **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403),
+            **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403, flank="runes"),  # Rune pillars under wings.
     Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝", "🌈", slot_mode=20,
             features=RESPINS, pay_scale=0.321, scene="apiary", key_art="🐝 🍯 🌻 🐻 🌼"),
 ]

@@ -43,10 +43,47 @@ DRESSED_FLANKS = ("towers", "pennants")
 FACING_RIGHT = frozenset({"🦖", "🦕", "🐺‍🌕", "🐧"})
 # The characters that fly: they hover over their shadow, smaller and clear of the frame's rail, where the others stand.
 FLYING = frozenset({"🦋"})
+
+
+class Pillar(NamedTuple):
+    """A post of a machine's own world beside its frame, where the set's lit orb on a tower stood."""
+    shaft: str  # A turned "column", a square "pillar", a tapering "pole" or a "post" of wood.
+    body: tuple  # Its colour.
+    trim: tuple  # The colour of its capital, its base and its bands.
+    dress: str  # What dresses the shaft: "plain", "fluted", "stripes", "runes", "gems", "arms" or "coil".
+    crown: str  # What stands on its top: "heart", "gaslamp", "airfield", "wings", "diamond", "koi", "horns", "sash", "pearl".
+    glow: tuple  # The light of what stands on it.
+    top: float = 0.34  # Where its shaft begins, of the flank's height.
+    half: float = 22  # Half its shaft's width, in points.
+    x: float = 0.6  # Where its shaft stands across the flank, near enough the frame that a narrow window shows its top.
+
+
+ROSE_GOLD, IRON, LACQUER, GILT = (226, 156, 134), (52, 56, 62), (176, 34, 36), (255, 196, 46)
+PILLARS = {
+    # Ruby Hearts: fluted columns of rose gold, each crowned by a ruby cut as a heart.
+    "hearts": Pillar("column", ROSE_GOLD, (250, 206, 120), "fluted", "heart", (255, 120, 160)),
+    # Sleuth's Lens: the street's cast-iron gas lamps, lit.
+    "gaslamps": Pillar("pole", IRON, (186, 150, 80), "plain", "gaslamp", (255, 206, 120), 0.36, 9),
+    # Sky Aces: an airfield's masts in red and white bands under their beacons, a windsock flying.
+    "airfield": Pillar("pole", (236, 236, 232), (214, 54, 44), "stripes", "airfield", (170, 255, 190), 0.3, 10),
+    # Valkyrie Ride: pillars of grey stone carved with glowing runes under a Valkyrie's wings.
+    "runes": Pillar("pillar", (124, 130, 142), (210, 220, 236), "runes", "wings", (120, 200, 255), 0.36, 24),
+    # Gem Vault: a strongroom's riveted steel pillars, set with gems, a great diamond in the prongs on each.
+    "vault": Pillar("pillar", (96, 106, 124), (214, 222, 236), "gems", "diamond", (200, 230, 255), 0.34, 24),
+    # Koi Lanterns: red lacquered poles, each bent over in a crook to hang a koi lantern.
+    "koi": Pillar("pole", LACQUER, GILT, "plain", "koi", (255, 170, 90), 0.4, 8, 0.4),
+    # Golden Ox: red lacquered pillars banded in gold under the ox's great horns.
+    "oxhorns": Pillar("pillar", LACQUER, GILT, "fluted", "horns", (255, 210, 120), 0.36, 22, 0.66),
+    # Dragon Fist: the training hall's wooden dummies, their arms and leg set in the trunk, a red sash on each.
+    "dummies": Pillar("post", (140, 86, 46), (60, 56, 54), "arms", "sash", (255, 200, 140), 0.3, 20, 0.5),
+    # Dragon Throne: red columns, a golden dragon coiled up each to the flaming pearl.
+    "dragons": Pillar("column", (150, 26, 30), GILT, "coil", "pearl", (255, 230, 170), 0.34, 16, 0.6),
+}
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence", "bamboo",
           "jars", "kelp", "cauldron", "trees", "safe", "columns", "lotus", "coils", "boughs", "gantry", "clockwork", "emerald", "floodlight", "totem",
-          *CHARACTER_FLANKS, *FIGURE_FLANKS)
-FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike", "lollipop", "pawn", "palmette", "bud", "bolt", "beacon")
+          *PILLARS, *CHARACTER_FLANKS, *FIGURE_FLANKS)
+FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike", "lollipop", "pawn", "palmette", "bud", "bolt", "beacon",
+           "apple", "hourglass", "spire", "stepped", "fronds", "shell", "egg")
 # What spreads behind the banner: rays, wings, horns, flames, grass or leaves out from its ends, or a crown of gold
 # rising behind its middle, its points over its top.
 CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds", "leaves", "crown")

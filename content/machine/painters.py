@@ -5,7 +5,8 @@ import math
 from content.kit import art, paint, people, regalia, titles
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
-from .cabinets import CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING
+from . import pillars
+from .cabinets import CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING, PILLARS
 
 
 @art.painter
@@ -687,6 +688,9 @@ def _finial(image, kind, height, palette, look, crown=None):
         neck = paint.rounded(image.size, 2, (width * 0.3, height * 0.8, width * 0.3, 0))
         paint.fill(image, neck, paint.material(image.size, look.frame, palette.light))
         paint.place(image, orb, middle)
+        return
+    if kind in pillars.CAP_KINDS:
+        pillars.cap(image, kind, height, palette, look)
         return
     if kind == "lantern":
         side = (round(width * 0.7), round(height * 0.95))
@@ -2009,7 +2013,8 @@ def flank(image, kind, palette, look, glyphs=()):
     tower with a lit orb (or crowned by the theme's thing in `glyphs`), a string of pennants (or of the theme's things
     in `glyphs`), rising bubbles, a board of bulbs round `glyphs`, a chest of coins, a
     character of the theme's world in `glyphs` standing on the ground, the theme's own figure in `glyphs` on a
-    plinth, a launch gantry, a clock tower's column, a tower of the emerald city, a stadium's floodlight mast or a carved totem pole.
+    plinth, a launch gantry, a clock tower's column, a tower of the emerald city, a stadium's floodlight mast, a carved totem pole, or a post
+    of the machine's own world that its fields in `PILLARS` make.
     It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
@@ -2370,6 +2375,8 @@ def flank(image, kind, palette, look, glyphs=()):
         _floodlight_mast(image)
     elif kind == "totem":
         _totem_pole(image)
+    elif kind in PILLARS:
+        pillars.pillar(image, PILLARS[kind], palette)
     elif kind == "safe":
         # A strongroom's safe standing on the floor, its round door's wheel in the frame's metal, gold bars on top.
         steel, floor = (84, 92, 108), height - 8

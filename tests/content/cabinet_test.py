@@ -282,6 +282,18 @@ def main():
             failures.append(f"{machine.title} stands beside towers crowned by the set's lit orb")
         if cabinet.finial == "orb":
             failures.append(f"the posts of {machine.title} are crowned by the set's lit orb")
+    # Nine more stood beside those towers, four of the festival's among them in one family's cabinet: each stands
+    # beside posts of its own world, no two the same. And no machine caps its frame's posts with the set's small orb.
+    beside = {}
+    for key in ("RidEzore", "Zazaro", "War", "RidUzur", "Diamond", "Vezuriz", "Zivevozo", "Dragonfist", "ZudevivIvEved"):
+        machine, flank = BY_KEY[key], cabinet_of(BY_KEY[key]).flank
+        if flank == "towers":
+            failures.append(f"{machine.title} stands beside the set's towers")
+        elif flank in beside:
+            failures.append(f"{machine.title} and {beside[flank]} stand beside the same posts ({flank})")
+        beside[flank] = machine.title
+    failures += [f"the posts of {machine.title} are capped by the set's lit orb" for machine in MACHINES
+                 if cabinet_of(machine).finial == "orb"]
     # Each family of many machines is framed in a way of its own, and each way paints a frame of its own.
     families = {}
     for machine in MACHINES:

@@ -2,14 +2,14 @@
 window: one that reaches past the window's edge there is one that the game shrinks towards the reels, where Robin's
 Purse's chests and Sugar Tumble's jars showed half of themselves, and torches half their flame. So do the theme's own
 things that crown a tower or hang from a cord of pennants, which Gem Vault's diamond and Yin Yang Rapids' lanterns did
-not. Scenery at the sides (trees, fences, kelp, plain towers and the cords themselves) may run out of the window."""
+not, and what stands on a machine's own posts (a heart, a lamp, a beacon, wings, horns, a pearl). Scenery at the sides (trees, fences, kelp, plain towers and the cords themselves) may run out of the window."""
 
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from content.catalogue import MACHINES  # noqa: E402
-from content.machine.cabinets import DRESSED_FLANKS, cabinet_of  # noqa: E402
+from content.machine.cabinets import DRESSED_FLANKS, PILLARS, cabinet_of  # noqa: E402
 from content.machine.screen import _flanks, frame_size  # noqa: E402
 
 NARROW, NARROW_SCALE = 1024, 0.845  # A narrow window's width, and what every screen takes on it.
@@ -57,6 +57,10 @@ for machine in MACHINES:
                 if past > 0:
                     failures.append(f"{owner(machine.title)} {machine.prop} on its {kind} reach {past:.0f} past a narrow "
                                     f"window's edge")
+        if kind in PILLARS:
+            past = reach(piece, (0, round(piece.keys["picture"].size[1] * PILLARS[kind].top)))
+            if past > 0:
+                failures.append(f"what crowns {owner(machine.title)} {kind} reaches {past:.0f} past a narrow window's edge")
 
 print("\n".join(failures) or "ok")
 sys.exit(1 if failures else 0)
