@@ -6723,12 +6723,13 @@ def _crag(s):
             _crystals(s, (a + b) / 2, top + s.y(0.04), s.y(0.07), crystal, side, chance, 3)
         for x in (0.05, 0.17) if side < 0 else (0.83, 0.95):
             _crystals(s, s.x(x), s.y(0.84), s.y(0.1), crystal, side, chance)
-    # The nests at the basalt's feet, each with its clutch.
+    # The nests at the basalt's feet, each with its clutch: their rims of rock stand clear above the bar along the
+    # window's foot, so that the eggs stand whole in their nests.
     shells = ((150, 40, 40), (200, 150, 60), (60, 120, 110), (110, 70, 150))
     for x, clutch in ((0.12, ((-0.26, 0.5, 0), (0.02, 0.62, 1), (0.28, 0.46, 2))),
                       (0.88, ((-0.24, 0.48, 3), (0.04, 0.6, 2), (0.28, 0.5, 0)))):
         eggs = [(dx, tall, mix(shells[k], s.palette.mid, 0.2), darker(shells[k], 0.5)) for dx, tall, k in clutch]
-        _ember_nest(s, s.x(x), s.y(0.87), s.x(0.15), stone, ember, eggs, chance)
+        _ember_nest(s, s.x(x), s.y(0.815), s.x(0.15), stone, ember, eggs, chance)
     s.dots(70, s.y(0.1), s.y(0.95), (255, 170, 80), (0.8, 2.2), (0.4, 1.0))
 
 

@@ -24,6 +24,7 @@ POST_WIDTH = 34
 CHARACTER_WIDTH = 200  # Of a character standing at a side of the frame.
 MASCOT_WIDTH = 236  # Of a mascot standing beside the reels, a head taller than the characters at the sides.
 MASCOT_MARGIN = 14  # Kept between a mascot beside the reels and the window's edge.
+SIDE_MASCOT_UNDER_POST = 12  # What of a mascot beside the frame lies under its post: the outer edge of its halo.
 REELS_Y = -30  # The middle of the reels, below that of the screen to make room for the header.
 WIDE_SYMBOL_MODES = (15, 69)
 TALL_REEL_MODE = 71  # Its middle reel's six rows are half as high: the reel is as tall as the others.
@@ -176,9 +177,10 @@ def _flanks(machine, width, height, sides):
 def _side_mascot(machine, width, height):
     """The machine's mascot standing on the ground at the frame's left, turned to the reels, where its family stands
     it beside them rather than on its title."""
-    # It stands just outside the frame, whose rim and post are drawn over it, and beside a wide frame it is as wide
-    # as the room that the window's edge leaves it, so that it stands whole.
-    near = width / 2 + 2
+    # It stands just outside the frame's post, which is drawn over no more of it than the edge of its halo, so that
+    # its stand or its limbs do not run in under the post; beside a wide frame it is as wide as the room that the
+    # window's edge leaves it, so that it stands whole.
+    near = width / 2 + POST_WIDTH - 6 - SIDE_MASCOT_UNDER_POST
     wide = min(MASCOT_WIDTH, round(art.SCREEN[0] / 2 - MASCOT_MARGIN - near))
     glyph, tall = machine.mascot, min(height, round(wide * 1.5))  # Its halo's height, from the ground up.
     picture = painters.mascot_beside(wide, tall, machine.palette, glyph)

@@ -28,8 +28,8 @@ from content.machine import painters
 from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, DRESSED_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES,
                                       TITLE_SPANS, cabinet_of)
 from content.kit.looks import hue_of
-from content.machine.screen import (POST_WIDTH, REELS_Y, RIM, SCREEN_HEIGHT, _flanks, _side_mascot, _title, frame_size,
-                                    title_plate)
+from content.machine.screen import (POST_WIDTH, REELS_Y, RIM, SCREEN_HEIGHT, SIDE_MASCOT_UNDER_POST, _flanks,
+                                    _side_mascot, _title, frame_size, title_plate)
 
 MARGIN = 28  # What the cabinet's picture stands out beyond the frame on each side.
 SHOWN = 64  # An alpha that shows.
@@ -251,14 +251,16 @@ def main():
         if outer > art.SCREEN[0] / 2 - 8:
             failures.append(f"{machine.key}'s mascot beside the reels reaches {outer:.0f} points from the middle, "
                             f"past the window's edge at {art.SCREEN[0] / 2:.0f}")
-        # The frame's rim is drawn over it: what shows of it stands clear of the frame.
+        # The frame's post is drawn over its halo's edge: what shows of it stands clear of the post, where Comet
+        # Chasers' plinth and Twenty Fathoms' tentacles ran in under it.
         solid = standing.keys["picture"]._render().getchannel("A").point(lambda alpha: 255 if alpha >= 64 else 0)
         left, _, right, _ = solid.getbbox()
         far, half = -standing.keys["pos"][0], standing.keys["picture"].size[0] / 2
         inner = far - half + left if standing.keys.get("flipX") else far + half - right
-        if inner < frame_size(machine)[0] / 2:
+        post = frame_size(machine)[0] / 2 + POST_WIDTH - 6
+        if inner < post - SIDE_MASCOT_UNDER_POST - 0.5:
             failures.append(f"{machine.key}'s mascot beside the reels reaches {inner:.0f} points from the middle, "
-                            f"under the frame's edge at {frame_size(machine)[0] / 2:.0f}")
+                            f"under the frame's post from {post:.0f}")
         # A bust, whose picture ends in a flat cut across its chest, leans over a sill that runs out at both sides
         # of its picture, so that the cut lies behind it rather than in the air over the bar.
         # Its shadow and halo are seen through; the figure is not.

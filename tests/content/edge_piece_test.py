@@ -1,4 +1,5 @@
-"""What the scenes show at a narrow window's edges shows whole or not at all. The lollipop trees that Sugar Tumble's
+"""What the scenes show at a narrow window's edges, or over the bar along the window's foot, shows whole or not at all.
+Dragon Hatchery's nests stand with their rims above the bar, where it hid their feet and the eggs' lower halves. The lollipop trees that Sugar Tumble's
 candy land stands just beside the frame keep their heads inside a 1024-wide window, where its edges cut each; a
 cottage that a scene stands at the window's edge keeps its roof a hand's breadth from it, and no piece of the
 machine's family stands in front of it there, as Red Hood Woods' carved post hid its cottage on a narrow window."""
@@ -9,6 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from content.catalogue import BY_KEY, MACHINES  # noqa: E402
 from content.kit import art, scenes  # noqa: E402
+from content.machine.bars import BOTTOM_HEIGHT  # noqa: E402
 from content.machine.screen import POST_WIDTH, _flanks, frame_size  # noqa: E402
 
 NARROW, NARROW_SCALE = 1024, 0.845  # A narrow window's width, and what every screen takes on it.
@@ -29,6 +31,17 @@ for x, radius in heads:
         if x - radius < edge < x + radius:
             failures.append(f"a lollipop's head from {x - radius:.0f} to {x + radius:.0f} is cut by a narrow window's "
                             f"edge at {edge:.0f}")
+
+# The nests, against the bar along the foot of a window of the design's size, where the scene is drawn at its own.
+nests = []
+painted = scenes._ember_nest
+scenes._ember_nest = lambda s, x, ground, wide, *rest: nests.append((ground, wide))
+scenes.scene(*art.SCREEN, BY_KEY["Vodizido"].palette, "crag", "Vodizido")._render()
+scenes._ember_nest = painted
+for ground, wide in nests:
+    rim = ground + wide * (0.07 + 0.1)  # The rocks of its rim in front, at their lowest.
+    if rim > art.SCREEN[1] - BOTTOM_HEIGHT:
+        failures.append(f"a nest's rim reaches {rim:.0f}, under the bottom bar from {art.SCREEN[1] - BOTTOM_HEIGHT}")
 
 for machine in MACHINES:
     scene = machine.look.scene
