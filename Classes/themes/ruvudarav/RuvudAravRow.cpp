@@ -14,6 +14,9 @@ constexpr MachineRow RuvudAravMachine::kRow{
     .screen = {.startsOwnMusic = true,
                .finalMultiplier = true,
                .ownLinePricing = true,
+               // A little under the common scale, so that on a narrow window the tournament's box beside the
+               // ladder of rapids clears the frame's top left corner.
+               .narrowWindowScale = 0.78f,
                .keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true, .plainWinSounds = "ruvudarav_normal_win_{}.mp3"},
     .freeSpins = {.freeSpinBannerSound = "ruvudarav_in_freespin_fs.mp3", .noFreeSpinRepeat = true},

@@ -161,6 +161,30 @@ TEST_F(MachineSceneTest, TheDragonAndTheTigerStandWholeBesideTheFrameInAnyWindow
     }
 }
 
+// Chili Rapids' tournament box, which hangs from the top bar at the window's left, stands clear of the
+// frame's posts and the stars that crown them: on a narrow window it lay over the left one's star.
+TEST_F(MachineSceneTest, ChiliRapidsTournamentBoxStandsClearOfTheFramesPostsInAnyWindow) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("RuvudArav"));
+        const engine::Node* box = screen().nodes().m_nodeTournament.get();
+        ASSERT_TRUE(box && box->isVisible());
+        const auto drawn = engine::drawnArea(box);
+        ASSERT_TRUE(drawn);
+        const std::vector<engine::Node*> posts = findAll<engine::Node>("machine_post");
+        ASSERT_EQ(posts.size(), 2u);
+        for (const engine::Node* post : posts) {
+            const engine::Rect crowned = post->worldBounds();
+            const bool over = drawn->maxX() > crowned.minX() && drawn->minX() < crowned.maxX() &&
+                              drawn->maxY() > crowned.minY() && drawn->minY() < crowned.maxY();
+            EXPECT_FALSE(over) << "the box reaches " << drawn->maxX() << "; the post stands from "
+                               << crowned.minX();
+        }
+        quit();
+    }
+}
+
 // The privileges' fold button stands at the window's right edge, where Sands of Time stands its free spins'
 // ladder beside the frame: it once covered the ladder's "5".
 TEST_F(MachineSceneTest, ThePrivilegesFoldButtonStandsClearOfALadderBesideTheFrameAndOfTheBottomBar) {
