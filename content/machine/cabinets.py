@@ -26,12 +26,13 @@ FIGURE_FLANKS = ("props", "runestone", "hoard", "showcase", "outcrop", "clam", "
 # Of those and the rest, the pieces that a narrower window may not cut, which the game shrinks towards the reels
 # there: the dragon on its heap reaches further out than its posts, a lit board of the machine's figures stands
 # as wide as a flank, and a wing's feathers fan out to the flank's outer edge, which a narrow window cut through;
-# so did it the treasure chests, the sweet jars, the safes and the lotus flowers at the sides, each in half, and the
-# torches' flames.
-WHOLE_FLANKS = ("hoard", "bulbs", "wings", "chests", "jars", "safe", "lotus", "torches")
+# so did it the treasure chests, the sweet jars, the safes and the lotus flowers at the sides, each in half, the
+# torches' flames, the floodlights' lamps and the tops of the coils.
+WHOLE_FLANKS = ("hoard", "bulbs", "wings", "chests", "jars", "safe", "lotus", "torches", "floodlight", "coils")
 # Of those, the ones that may go a fifth of their width behind the frame's post before they shrink, as what lies
-# nearest the frame there is a wing's root or a torch's glow: they keep more of their size.
-BEHIND_FLANKS = ("wings", "torches")
+# nearest the frame there is a wing's root, a torch's glow, or the foot of a mast or a coil: they keep more of
+# their size.
+BEHIND_FLANKS = ("wings", "torches", "floodlight", "coils")
 # A character of the theme's world standing on the ground at each side, the row's `prop` (two where the sides differ:
 # the left one's, then the right one's), with no stand under it; or ore carts on their track, both heaped with the
 # prop's second and the left one ridden by its first.

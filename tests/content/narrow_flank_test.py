@@ -1,6 +1,7 @@
-"""A thing that stands beside the frame, a chest, a jar of sweets, a safe, a lotus or a torch, shows whole on a narrow
-window: one that reaches past the window's edge there is one that the game shrinks towards the reels, where Robin's
-Purse's chests and Sugar Tumble's jars showed half of themselves, and torches half their flame. So do the theme's own
+"""A thing that stands beside the frame, a chest, a jar of sweets, a safe, a lotus, a torch, a floodlight or a coil,
+shows whole on a narrow window: one that reaches past the window's edge there is one that the game shrinks towards
+the reels, where Robin's Purse's chests and Sugar Tumble's jars showed half of themselves, torches half their flame,
+and Golden Goal's floodlights and Thunder Coins' coils the outer side of their lamps and tops. So do the theme's own
 things that crown a tower or hang from a cord of pennants, which Gem Vault's diamond and Yin Yang Rapids' lanterns did
 not, and what stands on a machine's own posts (a heart, a lamp, a beacon, wings, horns, a pearl). Scenery at the sides (trees, fences, kelp, plain towers and the cords themselves) may run out of the window."""
 
@@ -13,7 +14,7 @@ from content.machine.cabinets import DRESSED_FLANKS, PILLARS, cabinet_of  # noqa
 from content.machine.screen import _flanks, frame_size  # noqa: E402
 
 NARROW, NARROW_SCALE = 1024, 0.845  # A narrow window's width, and what every screen takes on it.
-THINGS = ("chests", "jars", "safe", "lotus", "hoard", "bulbs", "torches")
+THINGS = ("chests", "jars", "safe", "lotus", "hoard", "bulbs", "torches", "floodlight", "coils")
 FITTED = ("machine_character", "machine_behind")
 SHOWN = 64  # An alpha that shows.
 
