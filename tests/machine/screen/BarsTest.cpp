@@ -129,7 +129,9 @@ TEST_F(BarsTest, ButtonsWaitForTheSpinAndPopupsForTheCoolDown) {
     EXPECT_EQ(findAll<OptionsLayer>().size(), 1u);
 }
 
-TEST_F(BarsTest, TheSaleThatFollowsTheStoreWaitsForTheHandThatClosedIt) {
+// The sale that follows a store closed without a purchase takes the store's place as it goes, whatever the
+// hand that closed it does next: a tap on a bar's button right after finds the sale there.
+TEST_F(BarsTest, TheSaleThatFollowsTheStoreTakesItsPlaceAsItCloses) {
     const auto popupsUp = [this] {
         return std::ranges::count_if(findAll<CustomerLayer>(),
                                      [](CustomerLayer* popup) { return popup->isRunning(); });
@@ -137,21 +139,13 @@ TEST_F(BarsTest, TheSaleThatFollowsTheStoreWaitsForTheHandThatClosedIt) {
     ASSERT_TRUE(CoinStoreLayer::openOn(Currency::Coins, &rootLayer()));
     wait(1);
     ASSERT_TRUE(tapMember("button_close"));
-    step(6);
-    // The same hand goes on to the pay table at once: the tap is the pay table's, with no sale over it.
-    ASSERT_TRUE(tapMember("pay_table"));
-    ASSERT_TRUE(waitFor<PayTableLayer>(0.5f)) << "the tap was taken";
-    EXPECT_EQ(popupsUp(), 1) << "a sale came up over the pay table";
-    find<PayTableLayer>()->remove();
-
-    // Once the hands rest and nothing covers the machine, the store's sale comes.
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return popupsUp() == 1 &&
-                   !std::ranges::any_of(findAll<PayTableLayer>(), &engine::Node::isRunning);
-        },
-        3))
-        << "the sale never came";
+    step(2);
+    EXPECT_FALSE(CoinStoreLayer::Instance());
+    EXPECT_EQ(popupsUp(), 1) << "the store's sale did not come as the store went";
+    tapMember("pay_table");
+    wait(0.5f);
+    EXPECT_FALSE(find<PayTableLayer>()) << "the pay table opened over the sale";
+    EXPECT_EQ(popupsUp(), 1);
 }
 
 TEST_F(BarsTest, ACountUpAlwaysEndsOnTheBalance) {

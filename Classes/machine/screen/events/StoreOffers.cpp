@@ -1,10 +1,8 @@
 #include "machine/screen/events/StoreOffers.h"
 
-#include "dialogs/TouchWatch.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/RespinBuyLayer.h"
 #include "machine/screen/ScreenNodes.h"
-#include "machine/screen/events/PlayerHands.h"
 #include "state/RecordBounds.h"
 #include "store/CatalogueSaleLayer.h"
 #include "store/CoinStoreLayer.h"
@@ -128,14 +126,8 @@ void StoreOffers::openSale() {
 }
 
 void StoreOffers::popupSaleLayer() {
-    // The popup that closed and asks for this one took the player's last tap, and the next one may be on its
-    // way to a button: the sale waits for the hands to rest, as the lobby's greetings do. (The lobby lets the
-    // first touches of what comes by itself through, so there the store's sale comes as the store goes; over
-    // the machine a popup takes every touch, and the reels are what the next tap is for.)
-    if (hands::busy() || TouchWatch::popupIsUp()) {
-        m_screen.runLater(&StoreOffers::popupSaleLayer, hands::waitStep());
-        return;
-    }
+    // The store asks for it as it closes without a purchase: it takes the store's place at once, whatever the
+    // player's hands are doing.
     CatalogueSaleLayer::openPendingSale(&rootLayer());
 }
 
