@@ -692,18 +692,22 @@ TEST_F(TournamentTest, WithoutAPrizeItOffersCoins) {
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
 }
 
-TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheHandsOfThePlayer) {
+// A finger on the reels as the cycle ends: the news, with a prize or without, does not wait for it to lift.
+TEST_F(TournamentTest, TheNewsOfTheEndComesWhateverTheHandsOfThePlayerDo) {
     ASSERT_TRUE(openTournamentMachine());
     win(0);
     skipTime(tournaments().getLeftTime(0) - 2);
     tournaments().onEnterForeground();
-    // A finger on the reels as the cycle ends: the offer, which stands over every button of the machine,
-    // comes neither under it nor a moment after it lifts, when the player may be reaching for a button.
     hold(engine::screenCenter(), 6);
-    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came under a finger";
-    wait(0.7f);
-    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came as the finger lifted";
-    ASSERT_TRUE(waitFor<TournamentTipNoRank>(1)) << "the news comes once the hands are still";
+    EXPECT_TRUE(find<TournamentTipNoRank>()) << "the news waited for the finger";
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(3));
+    ASSERT_TRUE(tapMember("menu_btn", 1) && waitUntil([this] { return !find<TournamentTipNoRank>(); }, 1));
+
+    win(kUnbeatable);
+    skipTime(tournaments().getLeftTime(0) - 2);
+    tournaments().onEnterForeground();
+    hold(engine::screenCenter(), 6);
+    EXPECT_TRUE(find<TournamentTipResult>()) << "the prize waited for the finger";
 }
 
 // The news of an end without a place stood over the machine and took every SPIN tap after it until its X was

@@ -12,12 +12,3 @@ constexpr int kTouchWatchTag = 9998;
 void machine::hands::watch() {
     TouchWatch::on(rootLayer(), kTouchWatchTag);
 }
-
-bool machine::hands::busy(float quietSeconds) {
-    const auto* watch = rootLayer().child<TouchWatch>(kTouchWatchTag);
-    return watch && !watch->handsAreStill(quietSeconds);
-}
-
-float machine::hands::waitStep() {
-    return TouchWatch::kWaitStep;
-}

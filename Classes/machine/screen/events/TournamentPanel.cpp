@@ -5,7 +5,6 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
-#include "machine/screen/events/PlayerHands.h"
 #include "tournaments/TournamentGameNode.h"
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentRecordRank.h"
@@ -22,6 +21,8 @@ namespace {
 constexpr int kPanelZOrder = 127;
 constexpr int kSidePanelTag = 9999;
 constexpr float kPopupDelay = 0.5f;
+/// How often the news asks again whether the machine has come to rest.
+constexpr float kRestCheckSeconds = 0.2f;
 
 TournamentManager& tournaments() {
     return *TournamentManager::instance();
@@ -246,10 +247,6 @@ void TournamentPanel::delayShowTournamentRewardTip() {
         m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, kPopupDelay);
         return;
     }
-    if (hands::busy()) {
-        m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, hands::waitStep());
-        return;
-    }
     if (auto* popup = TournamentTipResult::create(&m_screen, m_iTournamentResultId)) {
         popup->setisGameLayer(true);
         showPopup(popup, RootTag::kTournamentResult);
@@ -287,11 +284,7 @@ void TournamentPanel::delayShowTournamentNoRankTip() {
     // reels would open over it: it ends auto spin, and waits for the effects to end and the machine to rest.
     endAutoSpinForNews();
     if (!restsForNews()) {
-        m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, hands::waitStep());
-        return;
-    }
-    if (hands::busy()) {
-        m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, hands::waitStep());
+        m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, kRestCheckSeconds);
         return;
     }
     // The news stands over everything and takes only an older news's place: a prize that the player was shown
