@@ -20,5 +20,7 @@ inline constexpr std::string_view kPopupLook = "PopupLook";
 /// The face of their panel in the machine's colour, and its rim in the material of the machine's reels'
 /// frame.
 inline constexpr std::string_view kPopupFace = "PopupFace";
+/// What stands over a big or mega win's ribbon: the machine's best symbols among the coins.
+inline constexpr std::string_view kWinCrown = "WinCrown";
 
 } // namespace machine

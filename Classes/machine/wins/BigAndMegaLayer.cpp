@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "machine/MachineLook.h"
 #include "machine/MachineServices.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
@@ -48,6 +49,8 @@ void BigAndMegaLayer::bind(engine::LayoutBinder& layout) {
     WinPopup::bind(layout);
     layout.member("coin_particle", m_showerHolder);
     layout.member("menuNode", m_menuNode);
+    layout.optionalMember("machine_crown", m_crown);
+    layout.optionalMember("machine_plate", m_plate);
     layout.callback("Grow_Num", this, &BigAndMegaLayer::animationCallBack);
     layout.callback("buttoncontinue", this, &BigAndMegaLayer::buttonContinue);
     layout.callback("buttonclose", this, &BigAndMegaLayer::buttonClose);
@@ -56,6 +59,8 @@ void BigAndMegaLayer::bind(engine::LayoutBinder& layout) {
 
 void BigAndMegaLayer::onNodeLoaded() {
     WinPopup::onNodeLoaded();
+    dressInMachineLook(m_crown, kWinCrown);
+    dressInMachineLook(m_plate, kPopupFace);
     m_amount = gameState().getBigOrMegaWinNum();
     m_numLabel->setScale(amountScale(m_amount));
     fitToWindow(*this);

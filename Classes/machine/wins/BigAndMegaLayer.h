@@ -6,7 +6,9 @@
 class GameMainLayer;
 
 /// Counts a big or mega win up under a rain of coins; the win itself is already credited. It holds the
-/// effect queue until the player goes on, or passes it to the multiplier wheel.
+/// effect queue until the player goes on, or passes it to the multiplier wheel. It wears the machine's look:
+/// the plate of its ribbon in the face of the machine's popups, and the machine's best symbols among its
+/// coins.
 class BigAndMegaLayer : public WinPopup {
 public:
     /// For `EFFECT_BIGWIN` or `EFFECT_MEGAWIN`, over the amount that `DataCenter` holds. Starts its music.
@@ -35,6 +37,8 @@ private:
     engine::WeakPtr<GameMainLayer> m_pMainLayer;
     engine::RefPtr<engine::Node> m_showerHolder;
     engine::RefPtr<engine::Node> m_menuNode;
+    engine::RefPtr<engine::Node> m_crown;
+    engine::RefPtr<engine::Node> m_plate;
     std::int64_t m_amount = 0;
     bool m_bCountDone = false;
 };

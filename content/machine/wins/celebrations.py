@@ -1,12 +1,18 @@
 """The big and mega win, its multiplier wheel and the offer of a spin on it, and the five-of-a-kind banner."""
 
+from content.catalogue import MACHINES
 from content.kit import *
+from content.reels.symbols import Looks
 
 SHARE_BOX, COLLECT = 100, 1
 CLOSE_OFFER, BUY = 1, 2
 BOX_SIZE = (170, 46)
 # The big win's count starts at "Grow_Num" (0.35 s) and takes thirty ticks of 0.05 s.
 COUNT_ENDS, SETTLED = 0.35 + 30 * 0.05, 2.3
+RIBBON = (860, 180)
+# The plate of `art.ribbon` between its tails, and how far its middle stands above the ribbon's.
+PLATE = (round(RIBBON[1] * 0.62 * -2 + RIBBON[0]), round(RIBBON[1] * 0.86))
+PLATE_RISE = RIBBON[1] * 0.07
 
 with pack.folder("Common"):
     for name, ticked in (("share", True), ("share2", False)):
@@ -48,9 +54,12 @@ def win_popup(name, words, color, palette, sides):
                scale=[(COUNT_ENDS, 0.6, "out"), (SETTLED, 3.2)], opacity=[(COUNT_ENDS, 255), (SETTLED, 0, "in")])
     plate = amount_plate(800, palette).at(0, -46)
     plate.play("start", scale=[(0, 0.7), (0.35, 0.8, "out"), (COUNT_ENDS, 1.12, "in"), (SETTLED, 1, "backOut")])
-    title = group(sprite(art.ribbon(860, 180, color)), sprite(art.words(600, 128, words, GOLD)).at(0, 14)).at(0, 128)
+    # The ribbon's tails keep the step's colour; its plate takes the face and rim of the machine's popups.
+    title = group(sprite(art.ribbon(*RIBBON, color)), group(member="machine_plate", size=PLATE, anchor=(0.5, 0.5))
+                  .at(0, PLATE_RISE), sprite(art.words(600, 128, words, GOLD)).at(0, 14)).at(0, 128)
     title.play("start", scale=[(0, 0.2, "elasticOut"), (0.9, 1)]).play("idle", motion.pulse(2.4, 1.05, 3))
-    crown = group(sprite(art.coin_pile(300, 150)).at(0, -8), icon(sides, 110).at(-200, -6), icon(sides, 110).at(200, -6))
+    stock = group(sprite(art.coin_pile(300, 150)).at(0, -8), icon(sides, 110).at(-200, -6), icon(sides, 110).at(200, -6))
+    crown = group(group(stock, member="machine_crown", extent=stock.extent))
     crown.at(0, 262).play("start", motion.pop_in(0.2, 0.4)).play("idle", motion.bob(2.4, 8, 2))
 
     multiply = button("MULTIPLY", "buttonenhance", None, BLUE, (330, 84), name="multiply",
@@ -66,6 +75,31 @@ def win_popup(name, words, color, palette, sides):
 
 win_popup("Orchard_BigWin", "BIG WIN", RED, EMBER, "⭐")
 win_popup("Orchard_MegaWin", "MEGA WIN", PURPLE, ROYAL, "💎")
+
+
+def win_crown(machine):
+    """What stands over a big win's ribbon on the machine: its best symbol rising from the heap of coins, its next two
+    either side of it, where the stock shows a heap between two stars or gems. Made of the machine's own symbols and
+    the stock heap, it costs the machine a layout and no picture."""
+    looks = Looks(machine)
+
+    def standing(rank, height, x, y, time):
+        picture = looks.pay(rank)
+        scale = height / max(picture.size)
+        return sprite(picture, scale=scale).at(x, y).play("idle", motion.bob(2.4, 5, 1), **{
+            "rotation": [(0, 0), (time, (-1) ** rank * 3, "inOut"), (2.4, 0, "inOut")]})
+
+    # The best stands before the heap, which shows either side of it, its foot behind the ribbon's plate.
+    heap = sprite(art.coin_pile(300, 150)).at(0, -8)
+    sides = [standing(1, 132, -212, -4, 0.9), standing(2, 132, 212, -4, 1.5)]
+    best = standing(0, 168, 0, -6, 1.2)
+    layout(f"{machine.key}_WinCrown", group(heap, *sides, best, extent=(560, 230)), {"idle": Timeline(2.4, loop=True)},
+           "idle")
+
+
+for machine in MACHINES:
+    with machine.folder():
+        win_crown(machine)
 
 _spins = group(sprite(art.well(250, 52, ROYAL, 26)), label("WHEEL SPINS", 22).at(-26, 0),
                label("0", 30, GOLD, 56, member="lab_wheelnum").at(84, 0), member="spr_multi")

@@ -1,3 +1,4 @@
+#include "engine/layout/Layout.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "machine/freespins/BonusGameOver.h"
@@ -13,6 +14,7 @@
 #include "machine/freespins/results/RespinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainBgLayer.h"
+#include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
@@ -104,6 +106,50 @@ TEST_F(FeatureResultTest, TheSharedPopupsStandInTheMachinesOwnLook) {
                 EXPECT_EQ(colour->worldBounds(), face->worldBounds()) << index;
             }
             popup->removeFromParent();
+        }
+    }
+}
+
+// A big or mega win stands in the machine's look too: its ribbon's plate in the face of the machine's popups,
+// and the machine's own symbols, the ones its feature popups show, among the coins over it where the stock
+// shows stars or gems; a machine whose content gives no look keeps the stock.
+TEST_F(FeatureResultTest, BigAndMegaWinsStandInTheMachinesOwnLook) {
+    std::vector<std::string> symbols;
+    {
+        engine::RefPtr<engine::Node> look{engine::loadOptionalLayout("OrchardNew_PopupLook")};
+        ASSERT_TRUE(look);
+        for (const engine::Sprite* picture : findAll<engine::Sprite>({}, look.get())) {
+            symbols.push_back(picture->pictureName());
+        }
+    }
+    for (const SymbolLinkTypeTag type : {EFFECT_BIGWIN, EFFECT_MEGAWIN}) {
+        for (const bool ownLook : {true, false}) {
+            SCOPED_TRACE(testing::Message() << type << (ownLook ? " own look" : " stock"));
+            actAs(ownLook ? "OrchardNew" : "NoSuchMachine");
+            gameState().setBigOrMegaWinNum(90'000);
+            holdQueue();
+            engine::Node* popup = showOnRoot(BigAndMegaLayer::create(&screen(), type));
+            ASSERT_TRUE(popup);
+            wait(0.5f);
+            engine::Node* crown = find("machine_crown", popup);
+            ASSERT_TRUE(crown);
+            EXPECT_EQ(crown->children().front()->isVisible(), !ownLook);
+            const auto shown = findAll<engine::Sprite>({}, crown);
+            const auto ownSymbols = std::ranges::count_if(shown, [&](const engine::Sprite* picture) {
+                return picture->isShown() &&
+                       std::ranges::find(symbols, picture->pictureName()) != symbols.end();
+            });
+            EXPECT_EQ(ownSymbols, ownLook ? 3 : 0);
+            engine::Node* plate = find("machine_plate", popup);
+            ASSERT_TRUE(plate);
+            ASSERT_EQ(plate->childCount(), ownLook ? 1 : 0);
+            if (ownLook) {
+                for (const auto& layer : plate->children().front()->children()) {
+                    EXPECT_EQ(layer->worldBounds(), plate->worldBounds());
+                }
+            }
+            popup->removeFromParent();
+            wait(0.1f);
         }
     }
 }

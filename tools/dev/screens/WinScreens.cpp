@@ -55,6 +55,14 @@ void addWinScreens(ScreenTable& screens) {
     add("five-of-a-kind", [](Driver&) { celebrate(&WinCelebrations::playFiveOfKindEffect); }).shotAfter(1);
     add("big", [](Driver&) { celebrate(&WinCelebrations::playBigWinEffect); }).shotAfter(3);
     add("mega", [](Driver&) { celebrate(&WinCelebrations::playMegaWinEffect); }).shotAfter(3);
+    // The same celebration on a machine of each family, each in its own look.
+    for (std::size_t family = 0; family < SampleMachines::kOneOfEachFamily.size(); ++family) {
+        screens
+            .add(fmt::format("wins/mega-of-family-{}", family + 1),
+                 [](Driver&) { celebrate(&WinCelebrations::playMegaWinEffect); })
+            .onMachine(SampleMachines::kOneOfEachFamily[family])
+            .shotAfter(3);
+    }
     add("wheel", openWheel);
     add("wheel-offer", [](Driver& game) {
         BigWinEnhance::open(&rootLayer(), GameMainLayer::Instance(), NODE_ROULETTE_TYPE::BigWin, kWin);
