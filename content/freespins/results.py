@@ -99,16 +99,21 @@ def repeat_result():
 
 
 def respin_offer():
+    """Opened from a result's RESPIN, it stands in the face and rim of the machine that the result does, so its
+    cards lie in smoked glass as the result's wells do; from a sale button it keeps the stock panel."""
     hour = boxed(icon("🔁", 96), label("1 HOUR OF RESPINS", 30, GOLD),
-                 text("Replay any free-spin round and keep the better win.", 22, width=300), size=(360, 270))
+                 text("Replay any free-spin round and keep the better win.", 22, width=300), style=art.well, palette=SMOKE,
+                 size=(360, 270))
     coins = boxed(sprite(art.coin_pile(170, 110)), label("0", 44, GOLD, 310, member="buyCoinNum"),
                   row(text("coins, all for", 22), label("$0.00", 26, width=96, member="labGodConsume"), spacing=6),
-                  size=(360, 270))
+                  style=art.well, palette=SMOKE, size=(360, 270))
     buy = button(label("$0.00", 40, width=200, member="consume"), "button", 2, size=(300, 84)).at(0, -186)
-    popup("Orchard_RespinBuy", cls="respin_buy_layer", title="RESPIN OFFER", size=(900, 540), spacing=16,
-          body=[row(hour, label("+", 64, GOLD), coins, spacing=14),
-                row(icon("⏰", 34), label("ENDS IN", 26), label("15:00", 28, GOLD, 90, member="time"), spacing=10), gap(84)],
-          extras=[menu(buy, close_button("button", 1).at(434, 254), member="menu_btn")])
+    content = face_place(window("RESPIN OFFER", size=(900, 540), spacing=16,
+                                body=[row(hour, label("+", 64, GOLD), coins, spacing=14),
+                                      row(icon("⏰", 34), label("ENDS IN", 26), label("15:00", 28, GOLD, 90, member="time"),
+                                          spacing=10), gap(84)],
+                                extras=[menu(buy, close_button("button", 1).at(434, 254), member="menu_btn")]))
+    overlay("Orchard_RespinBuy", content.at(0, -12), cls="respin_buy_layer")
 
 
 def respin_summary():

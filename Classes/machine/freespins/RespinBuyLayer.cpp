@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "machine/MachineLook.h"
 #include "machine/MachineServices.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "store/CatalogueSaleLayer.h"
@@ -64,6 +65,9 @@ RespinBuyLayer* RespinBuyLayer::open(engine::Node* parent, AppearType type) {
     RespinBuyLayer* popup = Popup::open(parent);
     if (popup) {
         popup->setAppearType(type);
+        if (type == AppearType::FromResult) {
+            dressInMachineLook(popup->m_face, kPopupFace);
+        }
     }
     return popup;
 }
@@ -81,6 +85,7 @@ void RespinBuyLayer::bind(engine::LayoutBinder& layout) {
     layout.member("consume", m_priceLabel);
     layout.member("labGodConsume", m_secondPriceLabel);
     layout.callback("button", this, &RespinBuyLayer::onButton);
+    layout.optionalMember("machine_face", m_face);
 }
 
 void RespinBuyLayer::onNodeLoaded() {

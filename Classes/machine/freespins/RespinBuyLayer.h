@@ -19,7 +19,8 @@ public:
 
     static constexpr PopupLayout kLayout{"respin_buy_layer", "Orchard_RespinBuy"};
 
-    /// Also sets the purchase kind that goes with the appear type.
+    /// Also sets the purchase kind that goes with the appear type. Opened from a result, it stands in the
+    /// face of the machine's popups, as the result does.
     static RespinBuyLayer* open(engine::Node* parent, AppearType type = AppearType::FromSaleButton);
     /// Starts the window's fifteen minutes again, with a package that is yet to be drawn.
     static void openSaleWindow();
@@ -50,4 +51,5 @@ private:
     engine::RefPtr<engine::Label> m_coinsLabel;
     engine::RefPtr<engine::Label> m_priceLabel;
     engine::RefPtr<engine::Label> m_secondPriceLabel;
+    engine::RefPtr<engine::Node> m_face;
 };

@@ -154,6 +154,31 @@ TEST_F(FeatureResultTest, BigAndMegaWinsStandInTheMachinesOwnLook) {
     }
 }
 
+// The offer that a result's RESPIN opens stands in the machine's face as the result does; opened from a sale
+// button, in the lobby as on a machine, it keeps the stock panel.
+TEST_F(FeatureResultTest, TheRespinOfferFromAResultWearsTheResultsFace) {
+    RespinBuyLayer::openSaleWindow();
+    for (const auto type :
+         {RespinBuyLayer::AppearType::FromResult, RespinBuyLayer::AppearType::FromSaleButton}) {
+        const bool fromResult = type == RespinBuyLayer::AppearType::FromResult;
+        SCOPED_TRACE(fromResult ? "from a result" : "from a sale button");
+        RespinBuyLayer* popup = RespinBuyLayer::open(&rootLayer(), type);
+        ASSERT_TRUE(popup);
+        wait(0.5f);
+        engine::Node* face = find("machine_face", popup);
+        ASSERT_TRUE(face);
+        ASSERT_EQ(face->childCount(), fromResult ? 1 : 0);
+        const engine::Rect panel = find("panel", popup)->worldBounds();
+        if (fromResult) {
+            for (const auto& layer : face->children().front()->children()) {
+                EXPECT_EQ(layer->worldBounds(), panel);
+            }
+        }
+        popup->removeFromParent();
+        wait(0.1f);
+    }
+}
+
 TEST_F(FeatureResultTest, TheRepeatResultMarksAndPaysTheLargerWin) {
     struct Case {
         std::int64_t first, second;

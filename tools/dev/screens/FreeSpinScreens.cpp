@@ -73,6 +73,16 @@ void addRoundScreens(ScreenTable& screens) {
         RespinBuyLayer::openSaleWindow();
         RespinBuyLayer::open(&rootLayer());
     });
+    // The offer that a result's RESPIN opens, in the look of the result it comes from.
+    for (std::size_t family = 0; family < SampleMachines::kOneOfEachFamily.size(); ++family) {
+        addFeature(
+            screens, fmt::format("repeat-offer-of-family-{}", family + 1),
+            [](GameMainLayer&) {
+                RespinBuyLayer::openSaleWindow();
+                RespinBuyLayer::open(&rootLayer(), RespinBuyLayer::AppearType::FromResult);
+            },
+            SampleMachines::kOneOfEachFamily[family]);
+    }
     addFeature(screens, "repeat-result", [](GameMainLayer& screen) {
         show(FreespinOver::create(&screen, FreespinOver::Kind::Repeat));
     }).shotAfter(4);
