@@ -813,9 +813,8 @@ TEST_F(TournamentTest, ACycleThatEndsDuringABonusGameIsToldOnceOnTheWayBack) {
 }
 
 // The end of a cycle without a place while the player plays by taps: during a big win's celebration, and
-// while the reels that a tap set turning run and come to rest. The news, which stands over every button,
-// waits for the celebration to close and for the machine to rest rather than take the tap meant for COLLECT
-// or for the next spin; then it comes over everything.
+// while the reels that a tap set turning run. The news, which stands over every button, waits for the
+// celebration to close and for the reels to come to rest, and then comes over everything at once.
 TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
     ASSERT_TRUE(openTournamentMachine());
     const auto cycleEndsWithoutAPlace = [this] {
@@ -824,7 +823,7 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
         tournaments().onEnterForeground();
     };
     const auto newsComes = [this] {
-        if (!waitFor<TournamentTipNoRank>(3)) {
+        if (!waitFor<TournamentTipNoRank>(1)) {
             return false;
         }
         auto* news = find<TournamentTipNoRank>();
@@ -851,11 +850,6 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
     ASSERT_FALSE(screen().spinState().areGatesOpen()) << "the reels still run";
     EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came over the running reels";
     ASSERT_TRUE(waitUntilIdle());
-    wait(0.4f);
-    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came as the reels came to rest";
-    startSpin(losingGrid());
-    EXPECT_FALSE(screen().spinState().areGatesOpen()) << "the tap as the reels came to rest did not spin";
-    ASSERT_TRUE(waitUntilIdle());
     EXPECT_TRUE(newsComes()) << "after the spin " << describe();
 
     // A new level's card over the reels at rest, where the player reaches for the next spin: the news waits
@@ -872,7 +866,7 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
 }
 
 // A prize won as a cycle ends while the reels that a tap set turning run: it comes once they have come to
-// rest and the player has not tapped again, rather than take the tap meant for the next spin.
+// rest.
 TEST_F(TournamentTest, APrizeWaitsForASpinByTapsToComeToRest) {
     ASSERT_TRUE(openTournamentMachine());
     startSpin(losingGrid());
@@ -882,12 +876,7 @@ TEST_F(TournamentTest, APrizeWaitsForASpinByTapsToComeToRest) {
     ASSERT_FALSE(screen().spinState().areGatesOpen()) << "the reels still run";
     EXPECT_FALSE(find<TournamentTipResult>()) << "the prize came over the running reels";
     ASSERT_TRUE(waitUntilIdle());
-    wait(0.4f);
-    EXPECT_FALSE(find<TournamentTipResult>()) << "the prize came as the reels came to rest";
-    startSpin(losingGrid());
-    EXPECT_FALSE(screen().spinState().areGatesOpen()) << "the tap as the reels came to rest did not spin";
-    ASSERT_TRUE(waitUntilIdle());
-    ASSERT_TRUE(waitFor<TournamentTipResult>(3)) << describe();
+    ASSERT_TRUE(waitFor<TournamentTipResult>(1)) << describe();
     const std::int64_t before = coins();
     ASSERT_TRUE(tapLabel("COLLECT"));
     EXPECT_GT(savedCoins(), before);
@@ -1181,8 +1170,8 @@ TEST_F(TournamentTest, ARoomWithoutATableIsRefusedAndThePlayerLeavesForTheLobby)
 
 // The end of a cycle without a place during a round of free spins: the news does not come between the
 // round's spins, where the round's win would open over it and leave it waiting under the COLLECT for the tap
-// meant for the next spin. It comes once the round is over, its win collected and the machine at rest, and
-// its X closes it at once.
+// meant for the next spin. It comes once the round is over and its win collected, and its X closes it at
+// once.
 TEST_F(TournamentTest, TheNewsOfTheEndWaitsForARoundOfFreeSpins) {
     prepare();
     m_machine = "Vuvuzedoruzur";
@@ -1208,9 +1197,7 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForARoundOfFreeSpins) {
         }
         step();
     }
-    wait(1);
-    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came as the player reached for SPIN";
-    ASSERT_TRUE(waitFor<TournamentTipNoRank>(3)) << describe();
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(1)) << describe();
     ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
     for (int second = 0; second < 5; ++second) {
         wait(1);
@@ -1221,8 +1208,7 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForARoundOfFreeSpins) {
 // The end of a cycle without a place during auto spin, while a spin that lands a big win turns: the news
 // stood over the turning reels, auto spin went on under it, and the big win opened over it. The news, which
 // asks the player for an answer, ends auto spin, lets the spin land and its win be collected, and comes over
-// reels at rest once the new cycle's place has been told; nothing spins or opens under it, and its X closes
-// it at once.
+// reels at rest; nothing spins or opens under it, and its X closes it at once.
 TEST_F(TournamentTest, TheNewsOfTheEndEndsAutoSpinAndComesOverReelsAtRest) {
     ASSERT_TRUE(openTournamentMachine());
     win(0);
@@ -1244,10 +1230,8 @@ TEST_F(TournamentTest, TheNewsOfTheEndEndsAutoSpinAndComesOverReelsAtRest) {
     }
     EXPECT_TRUE(celebrated) << "the spin under way was not a big win";
     EXPECT_FALSE(find<BigAndMegaLayer>()) << "the news came over the celebration";
-    // The big win counts in the new cycle, whose first place is announced: a place of that cycle, beside the
-    // place in the one that ended, would read as two answers to one question.
+    // The big win counts in the new cycle, whose first place is announced.
     EXPECT_TRUE(climbed) << "the new cycle's place was not announced";
-    EXPECT_FALSE(find<TournamentRecordRank>()) << "the news came beside the new cycle's place";
     EXPECT_TRUE(screen().spinState().areGatesOpen()) << "the news came over turning reels";
     EXPECT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Normal)
         << "auto spin went on under the news";

@@ -1,6 +1,5 @@
 #include "machine/screen/events/TournamentPanel.h"
 
-#include "engine/core/Clock.h"
 #include "engine/scene/DrawnArea.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
@@ -257,25 +256,17 @@ void TournamentPanel::showTournamentNoRankTip() {
     m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, kPopupDelay);
 }
 
-bool TournamentPanel::restsForNews() {
+bool TournamentPanel::restsForNews() const {
     // A feature's spins hold the machine still under a layer of their own: no tap is meant for it. A round
-    // of free spins is the player's own moment, and ends on a win to collect: news that came between its
-    // spins would wait under that win for the tap meant for the next spin. A player taps again as the reels
-    // come to rest, or reaches from COLLECT for SPIN: the machine rests once two seconds have passed since,
-    // without a spin, an effect or a new level's card over the reels.
-    constexpr auto kRestFrames = static_cast<std::int64_t>(2 * engine::kFramesPerSecond);
+    // of free spins is the player's own moment, and ends on a win to collect; a spin's effects, reels still
+    // turning and a new level's card over them are not yet rest.
     const SpinState& spin = m_screen.spinState();
     if (spin.isHeld() || gameState().respin.rewardSpinNum > 0) {
         return true;
     }
-    if (m_screen.isPlayingEffect() || gameState().freeSpin.isInFreeSpin ||
-        gameState().getCurrSpinMode() == SPIN_MODE::Auto || !spin.areGatesOpen() ||
-        rootLayer().child(RootTag::kLevelUp)) {
-        m_restingSince.reset();
-        return false;
-    }
-    const std::int64_t now = engine::Clock::get().frame();
-    return now - m_restingSince.emplace(m_restingSince.value_or(now)) >= kRestFrames;
+    return !m_screen.isPlayingEffect() && !gameState().freeSpin.isInFreeSpin &&
+           gameState().getCurrSpinMode() != SPIN_MODE::Auto && spin.areGatesOpen() &&
+           !rootLayer().child(RootTag::kLevelUp);
 }
 
 void TournamentPanel::delayShowTournamentNoRankTip() {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <optional>
 
 class TournamentGameNode;
 
@@ -49,7 +48,7 @@ private:
     void delayShowTournamentNoRankTip();
     void addTournamentRecordRankTip();
     /// Whether the news of a cycle's end, with a prize or without, may come over the machine now.
-    bool restsForNews();
+    bool restsForNews() const;
     bool showsFigures() const;
 
     engine::WeakPtr<TournamentGameNode> m_tournamentGameNode;
@@ -58,6 +57,4 @@ private:
     /// The time left at the last reading; a longer one means a new cycle.
     std::int64_t m_lastLeftTime = std::numeric_limits<std::int64_t>::max();
     bool m_bHaveTournament = false;
-    /// The frame since which the machine has rested, while the news of a cycle's end waits for it.
-    std::optional<std::int64_t> m_restingSince;
 };
