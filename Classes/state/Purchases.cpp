@@ -169,8 +169,9 @@ void Purchases::purchaseCoinSuccess(_INAPP_TYPE reason) {
 
     {
         // The coins, the purchase's books and its VIP points in one transaction: a kill between them would
-        // keep some and lose the rest.
-        const RewardMarks::Paying paying({});
+        // keep some and lose the rest. That the player has bought goes with them, which the database keeps
+        // for a settings file that cannot be read: without it, one who paid would be offered videos again.
+        const RewardMarks::Paying paying({{std::string(kBoughtSomethingKey), true}});
         PlayerEconomy& economy = *DataCenter::SharedDataCenter();
         economy.addTotalCoinNum(m_pendingCoins);
         economy.saveTotalCoinNumToXml();

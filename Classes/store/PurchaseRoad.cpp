@@ -90,8 +90,9 @@ void grant(const PurchaseOffer& offer) {
 
     {
         // Coins, gems, the books and the VIP points in one transaction: a kill between them would keep some
-        // and lose the rest.
-        const RewardMarks::Paying paying({});
+        // and lose the rest. That the player has bought goes with them, which the database keeps for a
+        // settings file that cannot be read: without it, one who paid would be offered videos again.
+        const RewardMarks::Paying paying({{std::string(Purchases::kBoughtSomethingKey), true}});
         game().addTotalCoinNum(offer.coins);
         game().addTotalDiamondNum(offer.gems);
         game().saveTotalCoinNumToXml();

@@ -104,6 +104,13 @@ TEST_P(EveryOffer, IsGrantedOnceWhenPaidAndNotAtAllWhenCancelled) {
     prepare();
     EXPECT_EQ(Holdings::saved(), before + sale.gain);
     EXPECT_EQ(savedStanding(), standing);
+
+    // A settings file turned to garbage still knows the player for one who bought, whom no video is offered.
+    kill();
+    ASSERT_TRUE(engine::Files::writeFile(profile() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(engine::Settings::shared().keptAside());
+    EXPECT_TRUE(engine::Settings::shared().getBool(Purchases::kBoughtSomethingKey));
 }
 
 INSTANTIATE_TEST_SUITE_P(
