@@ -7,7 +7,8 @@ from .machine import Machine, weights
 ROWS = [
     Machine("OrchardNew", "Golden Orchard", "🍎 🍇 🍉 🍒 🍋", FOREST, wild="🐝", scatter="🌻", bonus="🧺", slot_mode=76,
             shipped=True, jackpot=True, lobby_rank=0, pay_scale=0.609, scene="orchard", frame="gold", letters="metal",
-            cabinet={"finial": "apple"},  # An apple on each of its frame's posts.
+            # An apple on each of its frame's posts, which stand low enough for it to show under the jackpots.
+            cabinet={"finial": "apple", "post_drop": 50},
             features={
                 "random_one_symbol_num": weights(159, 1),  # No jackpot game, or one.
                 "jackpot_rase_prob": weights(640, 260, 90, 10),  # Mini, minor, major, grand.

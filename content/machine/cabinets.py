@@ -51,7 +51,7 @@ class Pillar(NamedTuple):
     shaft: str  # A turned "column", a square "pillar", a tapering "pole" or a "post" of wood.
     body: tuple  # Its colour.
     trim: tuple  # The colour of its capital, its base and its bands.
-    dress: str  # What dresses the shaft: "plain", "fluted", "stripes", "runes", "gems", "arms" or "coil".
+    dress: str  # What dresses the shaft: "plain", "fluted", "lacquer", "stripes", "runes", "gems", "arms" or "coil".
     crown: str  # What stands on its top: "heart", "gaslamp", "airfield", "wings", "diamond", "koi", "horns", "sash", "pearl".
     glow: tuple  # The light of what stands on it.
     top: float = 0.34  # Where its shaft begins, of the flank's height.
@@ -73,8 +73,8 @@ PILLARS = {
     "vault": Pillar("pillar", (96, 106, 124), (214, 222, 236), "gems", "diamond", (200, 230, 255), 0.34, 24),
     # Koi Lanterns: red lacquered poles, each bent over in a crook to hang a koi lantern.
     "koi": Pillar("pole", LACQUER, GILT, "plain", "koi", (255, 170, 90), 0.4, 8, 0.4),
-    # Golden Ox: red lacquered pillars banded in gold under the ox's great horns.
-    "oxhorns": Pillar("pillar", LACQUER, GILT, "fluted", "horns", (255, 210, 120), 0.36, 22, 0.66),
+    # Golden Ox: pillars of polished red lacquer banded in bright gold under the ox's great horns.
+    "oxhorns": Pillar("pillar", (200, 38, 40), (255, 212, 80), "lacquer", "horns", (255, 210, 120), 0.36, 22, 0.66),
     # Dragon Fist: the training hall's wooden dummies, their arms and leg set in the trunk, a red sash on each.
     "dummies": Pillar("post", (140, 86, 46), (60, 56, 54), "arms", "sash", (255, 200, 140), 0.3, 20, 0.5),
     # Dragon Throne: red columns, a golden dragon coiled up each to the flaming pearl.
@@ -124,6 +124,9 @@ class Cabinet(NamedTuple):
     title: str = "plate"  # How the title stands over the frame.
     mascot: str = "title"  # Where the mascot stands.
     caps: str = "scatter"  # The symbol on the blocks over and under a shorter reel.
+    # The points that the posts' tops stand lower than the frame's, where a header's plates over the frame's top
+    # would cover what caps them.
+    post_drop: int = 0
 
 
 CABINETS = {

@@ -75,6 +75,29 @@ def _fluted(image, style, x, top, foot, body):
         _lit(image, band, style.trim, 0.3)
 
 
+def _lacquer(image, style, x, top, foot, body):
+    # Polished red lacquer between bright gilt bands: the lanterns' light runs down it in a broad sheen with a bright
+    # line in it, and comes back faintly off its far edge, so that it stands out of a red scene.
+    size, half = image.size, style.half
+    shaft = paint.both(body, _box(size, 0, x - half - 1, top + 6, x + half + 1, foot - 18))
+    paint.fill(image, shaft, paint.gradient(size, lighter(style.body, 0.2), style.body, darker(style.body, 0.1)))
+    paint.fill(image, paint.both(shaft, _shade(size)), INK, 0.2)
+    flutes = [[(x + k * half, top + 10), (x + k * half, foot - 22)] for k in (-0.6, -0.2, 0.2, 0.6)]
+    paint.fill(image, paint.both(shaft, paint.stroke(size, 1.5, *flutes)), darker(style.body, 0.3), 0.35)
+    sheen = paint.blurred(paint.stroke(size, half * 0.55, [(x - half * 0.4, top), (x - half * 0.4, foot)]), 4)
+    paint.fill(image, paint.both(shaft, sheen), lighter(style.body, 0.6), 0.6)
+    line = paint.blurred(paint.stroke(size, 2, [(x - half * 0.45, top), (x - half * 0.45, foot)]), 0.8)
+    paint.fill(image, paint.both(shaft, line), WHITE, 0.6)
+    back = paint.blurred(paint.stroke(size, 2.5, [(x + half * 0.78, top), (x + half * 0.78, foot)]), 1.5)
+    paint.fill(image, paint.both(shaft, back), lighter(style.body, 0.45), 0.4)
+    for y in (top + 22, top + (foot - top) * 0.45, foot - 40):
+        band = _box(size, 2, x - half - 3, y, x + half + 3, y + 8)
+        paint.shadow(image, band, 1.5, 2, 0.4)
+        _lit(image, band, style.trim, 0.15)
+        paint.fill(image, paint.without(band, paint.shifted(band, 0, 2)), WHITE, 0.7)
+        paint.fill(image, paint.without(band, paint.shifted(band, 0, -1.5)), darker(style.trim, 0.45), 0.7)
+
+
 def _stripes(image, style, x, top, foot, body):
     # An airfield mast's bands, so that a pilot sees it: the body's colour and the trim's, turn about.
     size, step = image.size, 30
@@ -230,7 +253,7 @@ def _coil(image, style, x, top, foot, body):
     paint.fill(image, _oval(size, *at(-4.5, -6), 1.5, 2), INK)
 
 
-_DRESS = {"plain": _plain, "fluted": _fluted, "stripes": _stripes, "runes": _runes, "gems": _set_gems, "arms": _arms,
+_DRESS = {"plain": _plain, "fluted": _fluted, "lacquer": _lacquer, "stripes": _stripes, "runes": _runes, "gems": _set_gems, "arms": _arms,
           "coil": _coil}
 _DRESS_BEHIND = {"coil": _coil_behind}
 
@@ -461,14 +484,18 @@ def cap(image, kind, height, palette, look):
 
 
 def _apple(image, width, height, palette, look):
-    # A red apple with its stalk and a leaf.
+    # A red apple with its stalk and a leaf, sitting on the post's capital, which stands a little under its top.
     size, x = image.size, width / 2
-    apple = paint.ImageChops.lighter(_oval(size, x - 5, height * 0.6, 9, 10), _oval(size, x + 5, height * 0.6, 9, 10))
+    seat = height + width * 0.4
+    cy = seat - 10.5
+    apple = paint.ImageChops.lighter(_oval(size, x - 5.5, cy, 10, 11), _oval(size, x + 5.5, cy, 10, 11))
     paint.shadow(image, apple, 2, 2, 0.5)
-    paint.fill(image, apple, paint.radial(size, (255, 120, 100), (170, 20, 30)))
+    paint.fill(image, apple, paint.radial(size, (255, 126, 104), (166, 18, 30)))
+    paint.fill(image, paint.both(apple, paint.stroke(size, 1.5, [(x, cy - 9), (x, cy - 4)])), (120, 10, 20), 0.6)
     paint.gloss(image, apple, 0.5, 0.45)
-    paint.fill(image, paint.stroke(size, 2, [(x, height * 0.32), (x + 2, height * 0.12)]), (90, 60, 30))
-    paint.fill(image, paint.polygon(size, [(x + 2, height * 0.2), (x + 13, height * 0.06), (x + 10, height * 0.24)]), (70, 160, 60))
+    paint.fill(image, paint.stroke(size, 2, [(x, cy - 8), (x + 2, cy - 17)]), (90, 60, 30))
+    paint.fill(image, paint.polygon(size, [(x + 2, cy - 13), (x + 10, cy - 22), (x + 8, cy - 11)]), (70, 160, 60))
+    paint.fill(image, paint.stroke(size, 0.8, [(x + 3, cy - 13), (x + 8, cy - 19)]), (40, 110, 40), 0.8)
 
 
 def _hourglass(image, width, height, palette, look):
@@ -520,19 +547,44 @@ def _fronds(image, width, height, palette, look):
 
 
 def _shell(image, width, height, palette, look):
-    # A pearl in an open scallop shell.
+    # A pearl in an open scallop shell sitting on the post's capital: its upper valve stands behind the pearl as a
+    # ribbed fan with a scalloped edge, its lower valve a cup in front that holds it, its ears at the hinge.
     size, x = image.size, width / 2
-    hinge = (x, height - 2)
-    edge = [paint.around(hinge, 16 + (1.5 if step % 2 else 0), -75 + step * 7.5) for step in range(21)]
-    shell = paint.polygon(size, [hinge] + edge)
+    seat = height + width * 0.4
+    hinge, reach = (x, seat - 2), (width / 2 - 0.5, seat - 3)
+    ribs = 9
+
+    def rim(angle, swell=1.0):
+        a = math.radians(angle)
+        bump = 1 + 0.06 * abs(math.sin((angle + 80) / (160 / ribs) * math.pi))  # A scallop to each rib.
+        return hinge[0] + reach[0] * swell * bump * math.sin(a), hinge[1] - reach[1] * swell * bump * math.cos(a)
+
+    angles = [-80 + k * 160 / (ribs * 4) for k in range(ribs * 4 + 1)]
+    shell = paint.polygon(size, [hinge] + [rim(a) for a in angles])
     paint.shadow(image, shell, 2, 2, 0.5)
-    paint.fill(image, shell, paint.gradient(size, (255, 226, 214), (236, 160, 146)))
-    paint.fill(image, paint.both(shell, paint.stroke(size, 1.2, *[[hinge, paint.around(hinge, 18, a)] for a in range(-60, 61, 15)])),
-               (190, 100, 100), 0.8)
-    pearl = _oval(size, x, height * 0.5, 6.5, 6.5)
-    _glow(image, (x, height * 0.5), 14, lighter(palette.light, 0.5), 0.6)
-    paint.fill(image, pearl, paint.radial(size, WHITE, (206, 210, 226)))
-    paint.gloss(image, pearl, 0.6, 0.5)
+    paint.fill(image, shell, paint.gradient(size, (255, 236, 226), (246, 182, 166), (214, 120, 116)))
+    step = 160 / ribs
+    for k in range(ribs):
+        left = -80 + k * step
+        groove = paint.polygon(size, [hinge, rim(left + step * 0.42, 0.98), rim(left + step * 0.58, 0.98)])
+        paint.fill(image, paint.both(shell, groove), (186, 92, 96), 0.55)
+        ridge = paint.stroke(size, 0.9, [hinge, rim(left + step * 0.2, 0.95)])
+        paint.fill(image, paint.both(shell, ridge), WHITE, 0.45)
+    paint.fill(image, paint.without(shell, paint.shifted(shell, 0, 1.2)), WHITE, 0.6)
+    for side in (-1, 1):
+        ear = paint.polygon(size, [(x + side * 3, seat), (x + side * 10, seat), (x + side * 8, seat - 6), (x + side * 3, seat - 6)])
+        paint.fill(image, ear, paint.gradient(size, (250, 204, 190), (200, 116, 112)))
+    pearl_y = seat - 12
+    _glow(image, (x, pearl_y), 18, lighter(palette.light, 0.5), 0.7)
+    pearl = _oval(size, x, pearl_y, 7.5, 7.5)
+    paint.shadow(image, pearl, 1.5, 1.5, 0.45)
+    paint.fill(image, pearl, paint.radial(size, WHITE, (214, 218, 236)))
+    paint.gloss(image, pearl, 0.8, 0.45)
+    cup = paint.both(_oval(size, x, seat - 6, 14, 6), _box(size, 0, 0, seat - 6, 0, 0))
+    paint.shadow(image, cup, 1.5, 1.5, 0.4)
+    paint.fill(image, cup, paint.gradient(size, (252, 214, 200), (214, 124, 118)))
+    paint.fill(image, paint.both(cup, paint.stroke(size, 0.9, *[[(x + k * 3.2, seat - 6), (x + k * 2.4, seat - 1)] for k in range(-3, 4)])),
+               (180, 90, 92), 0.6)
 
 
 def _egg(image, width, height, palette, look):

@@ -201,11 +201,13 @@ def _cabinet(machine, width, height):
 
 def _posts(machine, width, height):
     """The posts at the frame's sides, just outside it."""
-    finial = cabinet_of(machine).finial
+    finial, drop = cabinet_of(machine).finial, cabinet_of(machine).post_drop
     crown = next((glyph for glyph in (*machine.glyphs.split(), machine.wild) if glyph and glyph.startswith("👑")), None)
-    picture = painters.post(POST_WIDTH, height + 40 + FINIAL_HEIGHT, machine.palette, machine.look, finial, FINIAL_HEIGHT,
-                            crown if finial == "crown" else None)
-    return [sprite(picture, name="machine_post").at(side * (width / 2 + POST_WIDTH / 2 - 6), reels_y(machine) + FINIAL_HEIGHT / 2)
+    # A post that stands lower keeps its foot where the others' is.
+    picture = painters.post(POST_WIDTH, height + 40 + FINIAL_HEIGHT - drop, machine.palette, machine.look, finial,
+                            FINIAL_HEIGHT, crown if finial == "crown" else None)
+    return [sprite(picture, name="machine_post").at(side * (width / 2 + POST_WIDTH / 2 - 6),
+                                                    reels_y(machine) + (FINIAL_HEIGHT - drop) / 2)
             for side in (-1, 1)]
 
 

@@ -1,0 +1,76 @@
+"""What caps a frame's posts shows, and a machine's own post beside the frame stands out of its scene. Golden Orchard's
+apples stand under its jackpots' plates, whole beside the frame, where the plates covered all but a sliver of them;
+Tidal Throne's pearl in its scallop fills its post's top and sits on the capital, where a small fan floated over it;
+and Golden Ox's lacquered pillar is lit, where its red read dark against the festival's red."""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from content.catalogue import BY_KEY  # noqa: E402
+from content.kit import paint  # noqa: E402
+from content.machine import pillars  # noqa: E402
+from content.machine.cabinets import FINIAL_HEIGHT, FLANK_WIDTH, PILLARS, cabinet_of  # noqa: E402
+from content.machine.screen import POST_WIDTH, _posts, frame_size, reels_y  # noqa: E402
+from content.themes.orchard import METER_SIZE  # noqa: E402
+
+SHOWN = 64  # An alpha that shows.
+HEADER_OVER_FRAME = 20  # Where the screen stands a header's middle over the frame's top.
+
+
+def shown(image):
+    return image.getchannel("A").point(lambda a: 255 if a >= SHOWN else 0).getbbox()
+
+
+def lightness(image, box):
+    grey = image.convert("L").crop(box)
+    return [sum(grey.getpixel((x, y)) for y in range(grey.height)) / grey.height for x in range(grey.width)]
+
+
+def main():
+    failures = []
+
+    # Golden Orchard: the plates of its jackpots stand over the frame's top, where the posts' tops were.
+    orchard = BY_KEY["OrchardNew"]
+    width, height = frame_size(orchard)
+    plates_bottom = reels_y(orchard) + height / 2 + HEADER_OVER_FRAME - METER_SIZE[1] / 2
+    left = min(_posts(orchard, width, height), key=lambda post: post.keys["pos"][0])
+    picture = left.keys["picture"]
+    left_x, top, right_x, _ = shown(picture._render())
+    x, y = left.keys["pos"]
+    cap_top = y + picture.size[1] / 2 - top
+    if cap_top > plates_bottom:
+        failures.append(f"Golden Orchard's apple rises to {cap_top:.0f}, under the jackpots' plates from {plates_bottom:.0f}")
+    inside = (x - picture.size[0] / 2 + right_x) - (-width / 2)
+    if inside > (right_x - left_x) / 3:
+        failures.append(f"{inside:.0f} of the apple's {right_x - left_x} points stand behind the frame's rim")
+
+    # Tidal Throne: its pearl in the scallop fills the post's top and sits on the capital.
+    tidal = BY_KEY["Zaviriv"]
+    cap = paint.canvas(POST_WIDTH, FINIAL_HEIGHT + 40)
+    pillars.cap(cap, cabinet_of(tidal).finial, FINIAL_HEIGHT, tidal.palette, tidal.look)
+    left_x, top, right_x, bottom = shown(cap)
+    seat = FINIAL_HEIGHT + POST_WIDTH * 0.4  # Where the post's capital begins.
+    if right_x - left_x < POST_WIDTH * 0.9 or bottom - top < FINIAL_HEIGHT * 1.2:
+        failures.append(f"Tidal Throne's shell shows {right_x - left_x}x{bottom - top}, small on its post")
+    if abs(bottom - seat) > 3:
+        failures.append(f"Tidal Throne's shell ends at {bottom}, off the capital at {seat:.0f}")
+
+    # Golden Ox: the shaft, between its capital and its base, is lighter than the red scene behind it (about 50 to
+    # 70 in lightness), with the light running down it.
+    style = PILLARS["oxhorns"]
+    post = paint.canvas(FLANK_WIDTH, height)
+    pillars.pillar(post, style, BY_KEY["Zivevozo"].palette)
+    x, top, foot = FLANK_WIDTH * style.x, height * style.top, height - 6
+    columns = lightness(post, (round(x - style.half * 0.8), round(top + 30), round(x + style.half * 0.8), round(foot - 60)))
+    mean = sum(columns) / len(columns)
+    if mean < 85 or max(columns) < 150:
+        failures.append(f"Golden Ox's pillar is {mean:.0f} light, its lightest line {max(columns):.0f}: dark on its red")
+
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
