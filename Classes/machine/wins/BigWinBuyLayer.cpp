@@ -4,7 +4,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "machine/MachineLook.h"
 #include "machine/MachineServices.h"
+#include "machine/wins/BigWinEnhance.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "rewards/Privileges.h"
 #include "store/Packages.h"
@@ -50,6 +52,7 @@ void BigWinBuyLayer::bind(engine::LayoutBinder& layout) {
     layout.member("labCost", m_priceLabels[0]);
     layout.member("labGodCost", m_priceLabels[1]);
     layout.callback("button", this, &BigWinBuyLayer::onButton);
+    layout.optionalMember("machine_face", m_face);
 }
 
 void BigWinBuyLayer::onNodeLoaded() {
@@ -57,6 +60,9 @@ void BigWinBuyLayer::onNodeLoaded() {
     report(UserBehaviorAnalyze::kOpen);
 
     const DataCenter& state = gameState();
+    if (BigWinEnhance::wearsMachineLook(state.wheels.enhanceBuyType)) {
+        dressInMachineLook(m_face, kPopupFace);
+    }
     const int tier = state.getInappInfo(state.getRandomBuyType(state.wheels.offeredCoins)).tier;
     const int bonus =
         state.getSaleDataManager()->isFisrtPurchase() ? vipBonusPercent() : kFirstPurchasePercent;

@@ -8,7 +8,8 @@ class Label;
 }
 
 /// Sells a coin package with one spin of the multiplier wheel. The package is sized by
-/// `WheelFields::offeredCoins`, so set that first.
+/// `WheelFields::offeredCoins`, so set that first. Offered from the wheel of a machine's own win
+/// (`WheelFields::enhanceBuyType`), it stands in the face of the machine's popups as that wheel does.
 class BigWinBuyLayer : public Popup<BigWinBuyLayer> {
 public:
     /// The spins of the multiplier wheel that come with the package.
@@ -24,6 +25,7 @@ private:
     void buy();
 
     engine::RefPtr<engine::Node> m_menu;
+    engine::RefPtr<engine::Node> m_face;
     engine::RefPtr<engine::Label> m_coinsLabel;
     engine::RefPtr<engine::Label> m_winLabel;
     std::array<engine::RefPtr<engine::Label>, 2> m_priceLabels;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "machine/MachineLook.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/freespins/results/ResultSteps.h"
@@ -38,6 +39,9 @@ BigWinEnhance* BigWinEnhance::create(engine::Node* returnTo, NODE_ROULETTE_TYPE 
         if (engine::Node* box = popup->shareBox()) {
             box->setVisible(kind == NODE_ROULETTE_TYPE::BigWin);
         }
+        if (wearsMachineLook(kind)) {
+            dressInMachineLook(popup->m_face, kPopupFace);
+        }
     }
     return popup;
 }
@@ -54,6 +58,7 @@ BigWinEnhance* BigWinEnhance::open(engine::Node* parent, engine::Node* returnTo,
 void BigWinEnhance::bind(engine::LayoutBinder& layout) {
     WinPopup::bind(layout);
     layout.member("bonus_rotary", m_wheelHolder);
+    layout.optionalMember("machine_face", m_face);
     layout.callback("btn_close", this, &BigWinEnhance::closeLayerAnima);
 }
 

@@ -25,6 +25,11 @@ public:
     static BigWinEnhance* create(engine::Node* returnTo, NODE_ROULETTE_TYPE kind, std::int64_t amount);
     static BigWinEnhance* open(engine::Node* parent, engine::Node* returnTo, NODE_ROULETTE_TYPE kind,
                                std::int64_t amount);
+    /// The wheel of a machine's own win, a big one or a bonus game's, stands in the face of the machine's
+    /// popups, as does the offer of a spin on it; a bought record's and a tournament prize's keep the stock.
+    static bool wearsMachineLook(NODE_ROULETTE_TYPE kind) {
+        return kind == NODE_ROULETTE_TYPE::BigWin || kind == NODE_ROULETTE_TYPE::BonusGame;
+    }
 
     /// For a bonus win that was paid before its result showed, and kept out of a free-spin round's win: what
     /// the wheel adds is paid at once too.
@@ -53,6 +58,7 @@ private:
     bool isPaidHere() const;
 
     engine::RefPtr<engine::Node> m_wheelHolder;
+    engine::RefPtr<engine::Node> m_face;
     engine::WeakPtr<BonusRoulette> m_wheel;
     engine::WeakPtr<engine::Node> m_mainLayer;
     NODE_ROULETTE_TYPE m_enhanceType = NODE_ROULETTE_TYPE::None;

@@ -1,6 +1,8 @@
 """The big and mega win, its multiplier wheel and the offer of a spin on it, and the five-of-a-kind banner."""
 
 from content.catalogue import MACHINES
+from content.freespins.looks import face_place
+from content.freespins.results import SMOKE
 from content.kit import *
 from content.reels.symbols import Looks
 
@@ -101,25 +103,32 @@ for machine in MACHINES:
     with machine.folder():
         win_crown(machine)
 
-_spins = group(sprite(art.well(250, 52, ROYAL, 26)), label("WHEEL SPINS", 22).at(-26, 0),
+_spins = group(sprite(art.well(250, 52, SMOKE, 26)), label("WHEEL SPINS", 22).at(-26, 0),
                label("0", 30, GOLD, 56, member="lab_wheelnum").at(84, 0), member="spr_multi")
+# After a machine's own win the column stands on a panel in the face and rim of the machine's popups, laid at
+# `machine_face` and under the heading's ribbon as a window's title is; elsewhere it stands on the dimmed screen. Its
+# wells are smoked glass, which goes with any face's colour as with the dark.
 _side = group(
+    group(member="machine_face", size=(480, 500), anchor=(0.5, 0.5)).at(0, -34),
     heading("MULTIPLY IT!", 42, PURPLE, 430).at(0, 210), text("Spin the wheel to win\nup to 10 times as much!", 28).at(0, 116),
-    amount_plate(410, ROYAL, 0.56).at(0, 10).play("Untitled Timeline", motion.pulse(1.5, 1.1, 4)), _spins.at(0, -76),
+    amount_plate(410, SMOKE, 0.56).at(0, 10).play("Untitled Timeline", motion.pulse(1.5, 1.1, 4)), _spins.at(0, -76),
     menu(button("COLLECT", "btn_close", COLLECT, GREEN, (300, 80), name="collect").at(0, -166), share_box().at(0, -244),
          member="menu"))
 overlay("Orchard_Enhance", [_side.at(282, 0), group(member="bonus_rotary").at(-226, 0)], "enhance_layer", dim=225,
         opening="Default Timeline", closing="disappear")
 
-popup("Orchard_BigWinBuy", "big_win_buy_layer", "SPIN THE WHEEL", body=[
+# Offered from the wheel of a machine's own win, it stands in the face and rim of the machine's popups as the wheel
+# does; its coins lie in smoked glass, which goes with any colour.
+_offer = face_place(window("SPIN THE WHEEL", body=[
     row(prize("🎡‍🪙", 130), column(label("WIN!", 54, GOLD, member="labWin"), label("UP TO 10× YOUR PRIZE", 28), spacing=2),
         spacing=36),
     row(label("1", 36, GOLD, member="labSpinCount"), label("WHEEL SPIN, PLUS", 30), spacing=12),
-    amount("labCoinNum", width=480),
+    amount("labCoinNum", width=480, palette=SMOKE),
     row(text("All for", 26), label("$0.00", 28, GOLD, 110, member="labGodCost"), spacing=4),
     menu(spread([button("NO THANKS", "button", CLOSE_OFFER, BLUE),
                  button(label("$0.00", 34, width=160, member="labCost"), "button", BUY, GREEN, (240, 72))], 28),
-         member="menu_btn")])
+         member="menu_btn")]))
+overlay("Orchard_BigWinBuy", _offer.at(0, -12), "big_win_buy_layer")
 
 banner("Orchard_FiveOfKind", "5 OF A KIND", "FiveOfKind", hold=1.1, color=BLUE, body=[
     row([sprite(art.star(96, 96)).play("start", motion.pop_in(0.15 + 0.1 * index)) for index in range(5)], spacing=8)])

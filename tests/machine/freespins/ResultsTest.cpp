@@ -15,6 +15,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/BigWinBuyLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
@@ -175,6 +176,40 @@ TEST_F(FeatureResultTest, TheRespinOfferFromAResultWearsTheResultsFace) {
             }
         }
         popup->removeFromParent();
+        wait(0.1f);
+    }
+}
+
+// The wheel of a machine's own win, and the offer of a spin on it, stand in the machine's face as its results
+// do; a bought record's and a tournament prize's keep the stock.
+TEST_F(FeatureResultTest, TheWheelOfAMachinesWinAndItsOfferWearTheMachinesFace) {
+    const auto expectDressed = [this](engine::Node* popup, const char* panel, bool dressed) {
+        engine::Node* face = find("machine_face", popup);
+        ASSERT_TRUE(face);
+        ASSERT_EQ(face->childCount(), dressed ? 1 : 0);
+        const engine::Rect room = find(panel, popup)->worldBounds();
+        if (dressed) {
+            for (const auto& layer : face->children().front()->children()) {
+                EXPECT_EQ(layer->worldBounds(), room);
+            }
+        }
+    };
+    for (const auto kind : {NODE_ROULETTE_TYPE::BigWin, NODE_ROULETTE_TYPE::BonusGame,
+                            NODE_ROULETTE_TYPE::RewardRecord, NODE_ROULETTE_TYPE::Tournament}) {
+        const bool dressed = kind == NODE_ROULETTE_TYPE::BigWin || kind == NODE_ROULETTE_TYPE::BonusGame;
+        SCOPED_TRACE(testing::Message() << "wheel kind " << static_cast<int>(kind));
+        holdQueue();
+        engine::Node* wheel = BigWinEnhance::open(&rootLayer(), &screen(), kind, 90'000);
+        ASSERT_TRUE(wheel);
+        wait(0.5f);
+        expectDressed(wheel, "machine_face", dressed);
+        gameState().wheels.enhanceBuyType = kind;
+        gameState().wheels.offeredCoins = 90'000;
+        engine::Node* offer = BigWinBuyLayer::open(wheel);
+        ASSERT_TRUE(offer);
+        wait(0.5f);
+        expectDressed(offer, "panel", dressed);
+        wheel->removeFromParent();
         wait(0.1f);
     }
 }

@@ -29,6 +29,12 @@ void openWheel(Driver&) {
     BigWinEnhance::open(&rootLayer(), GameMainLayer::Instance(), NODE_ROULETTE_TYPE::BigWin, kWin);
 }
 
+void openWheelOffer(Driver& game) {
+    BigWinEnhance::open(&rootLayer(), GameMainLayer::Instance(), NODE_ROULETTE_TYPE::BigWin, kWin);
+    game.wait(1);
+    game.tapLabel("SPIN");
+}
+
 void openPayTable(Driver& game, int page) {
     PayTableLayer::open(&rootLayer(), themeName());
     game.wait(1);
@@ -64,11 +70,14 @@ void addWinScreens(ScreenTable& screens) {
             .shotAfter(3);
     }
     add("wheel", openWheel);
-    add("wheel-offer", [](Driver& game) {
-        BigWinEnhance::open(&rootLayer(), GameMainLayer::Instance(), NODE_ROULETTE_TYPE::BigWin, kWin);
-        game.wait(1);
-        game.tapLabel("SPIN");
-    });
+    add("wheel-offer", openWheelOffer);
+    // The wheel and its offer after a big win on a machine of each family, each in its own face.
+    for (std::size_t family = 0; family < SampleMachines::kOneOfEachFamily.size(); ++family) {
+        screens.add(fmt::format("wins/wheel-of-family-{}", family + 1), openWheel)
+            .onMachine(SampleMachines::kOneOfEachFamily[family]);
+        screens.add(fmt::format("wins/wheel-offer-of-family-{}", family + 1), openWheelOffer)
+            .onMachine(SampleMachines::kOneOfEachFamily[family]);
+    }
     for (int page = 0; page < kPayTablePages; ++page) {
         add(fmt::format("pay-table-{}", page + 1), [page](Driver& game) { openPayTable(game, page); });
     }
