@@ -15,11 +15,16 @@ DISC = 70
 # A caption lies this far beneath its disc. The bars' round buttons stand at least PITCH apart.
 CAPTION_GAP, PITCH = 6, 90
 VIP_CAPTION_DROP = 32
-# The video's prize and the event's time left stand on the tops of their buttons, so that each reads as its
-# button's, and under the bottom bar's rim, which ran through the words where they stood clear of the buttons. The
-# words are placed by their middle; the plain top of the disc lies behind their lower half.
-VIDEO_AMOUNT_RISE = DISC / 2 - 1
-EVENT_FACE_LIFT = DISC * 0.15
+# The bottom bar's buttons stand this high over its foot, and its golden rail is RAIL deep.
+BUTTON_HEIGHT, RAIL = BOTTOM_HEIGHT / 2 + 4, 7
+# The video's prize and the event's time left stand each over its button, clear of both the disc and the rail: the
+# bottom bar rises WORDS_ROOM over the band, which only its rail reaches into, to give them a line of their own. The
+# words are placed by the middle of their capitals, which the line's descenders and outline hang below.
+WORDS_ROOM, WORDS_SIZE = 16, 15
+WORDS_RISE = (BOTTOM_HEIGHT + WORDS_ROOM - RAIL - BUTTON_HEIGHT - DISC / 2) / 2 + DISC / 2 + 1
+# The code anchors the event's faces (the quest's, the collect event's) this far up their picture, so their disc
+# lies at the foot of a picture tall enough to keep it level with the others.
+EVENT_FACE_ANCHOR = 0.35
 
 (COIN_STORE, STORE, OPTIONS, SOCIAL, WHEEL, VIDEO, EXCITE, TASKS, SALE, TOURNAMENTS, VIP_VIEW, VIP_ROOM, PIGGY,
  SCRATCH_CARD, REVIEW, INBOX, LOTTO, EVENT) = (0, 1, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 999)
@@ -58,17 +63,17 @@ def pictured(name, symbol, color, under_words=False):
     """A disc that code can swap for another, under its own name, with a pressed twin. `symbol` is a glyph, or a
     painter that takes a width and a height, given a little more room than a glyph.
 
-    The event's faces are `under_words`: the code raises them by EVENT_FACE_LIFT (their anchor lies below their
-    middle), so that the time left that it writes over the button lies on the disc's upper part, under the bar's rim.
-    Their picture stands in the lower part, clear of the words and level with the other buttons' pictures; the name
-    is the caption beneath."""
+    The event's faces are `under_words`: the code anchors them EVENT_FACE_ANCHOR up their picture, so each is drawn
+    at the foot of a taller one whose empty top lies under the time left that it writes over the button; their disc
+    stands level with the others, and the name is the caption beneath."""
     def picture(side):
         return symbol(side * 1.3, side * 1.1) if callable(symbol) else art.emoji(side, side, symbol)
 
     def face(shade, scale, rise):
-        if under_words:
-            scale, rise = scale * 0.86, rise - EVENT_FACE_LIFT - 1.5
-        return art.layered(DISC, DISC, art.button(DISC, DISC, shade), (picture(DISC * scale), 0, rise))
+        height = DISC / 2 / EVENT_FACE_ANCHOR if under_words else DISC
+        drop = (DISC - height) / 2
+        return art.layered(DISC, height, (art.button(DISC, DISC, shade), 0, drop),
+                           (picture(DISC * scale), 0, rise + drop))
     face(color, 0.6, 2).named(f"{name}_up.png")
     face(darker(color, 0.3), 0.56, 1).named(f"{name}_down.png")
     return f"{name}_up.png", f"{name}_down.png"
@@ -160,7 +165,7 @@ def bottom_left():
 
 
 def bottom_middle():
-    bar = sprite(painters.lobby_bar(WIDTH, BOTTOM_HEIGHT, BAR, False), member="table_bg").at(0, 0)
+    bar = sprite(painters.lobby_bar(WIDTH, BOTTOM_HEIGHT + WORDS_ROOM, BAR, False), member="table_bg").at(0, WORDS_ROOM / 2)
     chest = group(member="node_hourBonus").at(-110, 4)
     hit = sprite(art.blank(150, 96), tag=HOURLY_SPRITE, member="spr_hourBonus").at(-110, 4)
     store = button("STORE", "button", STORE, GREEN, (230, 76),
@@ -177,12 +182,12 @@ def bottom_right():
                      event.at(-262, 8), video.at(-366, 8))
     return group(bar_items, group(member="node_piggyeffect").at(-160, 8),
                  # The time left over the event's disc, as the video's coins over theirs; its name beneath.
-                 label("COMING SOON", 17, CREAM, 96, outline=INK, member="lab_comingsoon")
-                 .at(-262, 8 + VIDEO_AMOUNT_RISE),
+                 label("COMING SOON", WORDS_SIZE, CREAM, 96, outline=INK, member="lab_comingsoon")
+                 .at(-262, 8 + WORDS_RISE),
                  caption("EVENTS", 96, member="lab_event_name").at(-262, 8 - DISC / 2 - CAPTION_GAP),
                  group(member="node_rewardeffect", visible=False).at(-366, 8),
-                 label("200,000", 17, GOLD, 90, outline=INK, member="reward_videoCoinLabel")
-                 .at(-366, 8 + VIDEO_AMOUNT_RISE),
+                 label("200,000", WORDS_SIZE, GOLD, 90, outline=INK, member="reward_videoCoinLabel")
+                 .at(-366, 8 + WORDS_RISE),
                  member="node_down_right").pin("bottom-right", 0, BOTTOM_HEIGHT / 2 - 4)
 
 
@@ -229,7 +234,7 @@ hourly = group(ring, chest.at(0, 8), ready, waiting, collected, cls="MainMenuHou
 layout("Orchard_MainMenuHourBonus", hourly, {"full": Timeline(0.9, loop=True), "nofull": 0})
 
 glow = sprite(art.glow(90, 90, GOLD), blend="add").play("idle", motion.blink(1.2, 60, 200))
-amount_ = label("200,000", 17, GOLD, 90, outline=INK, tag=1234).at(0, VIDEO_AMOUNT_RISE)
+amount_ = label("200,000", WORDS_SIZE, GOLD, 90, outline=INK, tag=1234).at(0, WORDS_RISE)
 layout("Orchard_RewardVideoEffect", group(glow, amount_), {"idle": Timeline(loop=True)}, "idle")
 review_glow = sprite(art.glow(96, 96, GOLD), blend="add").play("idle", motion.pulse(1.0, 1.2))
 layout("Orchard_NewReivewAnima", group(review_glow), {"idle": Timeline(loop=True)}, "idle")

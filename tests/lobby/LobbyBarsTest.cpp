@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -463,8 +464,75 @@ TEST_F(LobbyBarsTest, TheWordsOverTheBottomButtonsStandUnderTheBarsRim) {
     }
 }
 
-// The time left stands on the top of the event's button, and the picture on either face that names the event
-// (the quest's flag, the collect event's basket) stands clear beneath its lowest ink, on a wide window and on
+// The video's prize and the event's time left each stand on a line of their own over their button, as drawn:
+// their lowest ink clear above the disc's highest, their highest under the bar's golden rail, on a wide
+// window and on a narrow one. Where the words rode over the disc's top, the two overlapped by half the words.
+TEST_F(LobbyBarsTest, TheWordsOverTheBottomButtonsStandClearOfTheirDiscsAndOfTheRail) {
+    constexpr float kRail = 7;
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(enterLobby());
+        const engine::Size world = engine::visibleSize();
+        const auto surface =
+            engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+        if (!surface) {
+            GTEST_SKIP() << "this machine cannot draw";
+        }
+        const auto draw = [&] {
+            surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+            return surface->pixels();
+        };
+        const float scale = find("node_down_right")->scale();
+        const float rail = find("table_bg")->worldBounds().maxY() - kRail * find("bottom_node")->scale();
+        for (const auto& [wordsName, buttonName] : {std::pair{"lab_comingsoon", "item_comingsoon"},
+                                                    std::pair{"reward_videoCoinLabel", "reward_video"}}) {
+            SCOPED_TRACE(wordsName);
+            engine::Node* words = find(wordsName);
+            engine::Node* button = find(buttonName);
+            ASSERT_TRUE(words->isShown() && button->isShown());
+            const engine::Rect column = button->worldBounds();
+            // The lowest and the highest line over the button's width where two drawings differ plainly; the
+            // faint edge that a picture drawn smaller smears over its neighbouring line is not ink.
+            const auto differ = [](engine::Color one, engine::Color other) {
+                constexpr int kPlain = 40;
+                return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
+                       kPlain;
+            };
+            const auto changed = [&](const engine::Image& one, const engine::Image& other) {
+                float lowest = world.height, highest = 0;
+                for (int y = 0; y < static_cast<int>(world.height); ++y) {
+                    const int row = one.height() - 1 - y;
+                    for (int x = static_cast<int>(column.minX()); x < static_cast<int>(column.maxX()); ++x) {
+                        if (differ(one.pixel(x, row), other.pixel(x, row))) {
+                            lowest = std::min(lowest, static_cast<float>(y));
+                            highest = std::max(highest, static_cast<float>(y + 1));
+                        }
+                    }
+                }
+                return std::pair{lowest, highest};
+            };
+            const engine::Image whole = draw();
+            words->setVisible(false);
+            const engine::Image withoutWords = draw();
+            words->setVisible(true);
+            button->setVisible(false);
+            const engine::Image withoutButton = draw();
+            button->setVisible(true);
+
+            const auto [inkBottom, inkTop] = changed(whole, withoutWords);
+            const float discTop = changed(whole, withoutButton).second;
+            ASSERT_LT(inkBottom, inkTop) << "the words are drawn";
+            EXPECT_GE(inkBottom - discTop, scale)
+                << "the words reach down to " << inkBottom << ", the disc up to " << discTop;
+            EXPECT_LE(inkTop, rail) << "the words reach up to " << inkTop << ", the rail down to " << rail;
+        }
+        quit();
+    }
+}
+
+// The time left stands over the event's button, and the picture on either face that names the event (the
+// quest's flag, the collect event's basket) stands clear beneath its lowest ink, on a wide window and on
 // a narrow one. What each draws is found as what changes on the disc when the words go, and when one face
 // takes the other's place.
 TEST_F(LobbyBarsTest, TheTimeLeftOverTheEventButtonStandsClearOfItsPicture) {
@@ -514,7 +582,7 @@ TEST_F(LobbyBarsTest, TheTimeLeftOverTheEventButtonStandsClearOfItsPicture) {
 
         const float inkBottom = changed(withWords, quest).first;
         const float pictureTop = changed(quest, collect).second;
-        ASSERT_LT(inkBottom, disc.maxY()) << "the words lie on the disc's top";
+        ASSERT_LT(inkBottom, disc.maxY()) << "the words lie over the button";
         EXPECT_GE(inkBottom - pictureTop, 2 * find("node_down_right")->scale())
             << "the words reach down to " << inkBottom << ", the picture up to " << pictureTop;
         quit();
