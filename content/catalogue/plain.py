@@ -13,7 +13,8 @@ ROWS = [
     # Under the festival night's clouds, where Blossom Gate keeps the gabled hall.
     Machine("China", "Lantern Night", "🐉‍🏮 🧧 🥮 🍊 🪭", palette(2, drift=22), "🏮", "🎆", "🪙", slot_mode=1,
             bonus_game=True, **grid("4x6"), lobby_rank=67, pay_scale=1.073, key_art="🏮 🐉‍🏮 🧧 🥮 🪭",
-            cabinet={"shape": "cloud"}),
+            cabinet={"shape": "cloud"},
+            tile="hexagon", picture_scale=1.1),  # Six-sided as its lanterns, filling its cells wider than tall.
     Machine("Submarine", "Twenty Fathoms", "🐙 🦑 🐡 🦀 🐚", palette(204, COPPER, -24), "🤿", "⚓", "🐠", slot_mode=1,
             bonus_game=True, **grid("4x5"), lobby_rank=58, pay_scale=1.063),
     Machine("India", "Spice Palace", "🐘 🦚 🪔 🌶️ 🥭", palette(334, drift=36), "🐅", "🪷", "🫖", slot_mode=1,

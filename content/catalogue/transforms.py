@@ -73,7 +73,9 @@ ROWS = [
     Machine("Vezuriz", "Koi Lanterns", "🐟~18 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",
             slot_mode=63, bonus_game=True, **grid("4x5"), lobby_rank=None, pay_scale=0.56,
             features={"random_change_symbol_prob": weights(10, 25, 30, 20, 10, 5)},
-            scene="festival", frame="jade", ornament="stars", tile="circle", letters="gem", face="script",
+            # Its pictures stand in moon gates a size up, where round plates left them small in its wide cells.
+            scene="festival", frame="jade", ornament="stars", tile="arch", picture_scale=1.1, letters="gem",
+            face="script",
             title_finish="gold",  # Its name in gold on the red lintel, where the jade read dark on it.
             flank="koi"),  # Lacquered poles, each hanging a koi lantern from its crook.
     # Romeo (type 0) and his rose (type 1) fill neighbouring reels before the reels run, and pay as one wild two

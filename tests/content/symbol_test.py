@@ -1,7 +1,8 @@
 """A high symbol's picture stands in its frame and breaks out over the frame's top, set off by a dark outline, in
 every shape of frame and in the cells of every grid: a picture that lay inside a plate read as an emoji on a
-button. And on the machines of the lobby's first screens a high symbol fills its cell as the others do: a round plate
-in a cell wider than tall left Witch's Brew's pictures small circles in the middle of their reels."""
+button. And on every machine that a player can open a high symbol fills its cell as the others do: a round plate in a
+cell wider than tall left Witch's Brew's, Koi Lanterns' and Lantern Night's pictures small circles in the middle of
+their reels."""
 
 import sys
 from pathlib import Path
@@ -16,7 +17,6 @@ from content.kit.looks import TILES  # noqa: E402
 from content.reels import painters  # noqa: E402
 
 CELLS = ((160, 160), (180, 160), (180, 120))
-FIRST_SEEN = 40  # The machines of the lobby's first screens, which every newcomer opens.
 FILLED = (0.65, 0.78)  # Of its cell's width and height, what a high symbol spans at the least.
 PICTURE = "🏆"  # A tall one, that fills its square from top to foot.
 
@@ -63,8 +63,7 @@ for width, height in CELLS:
     if not outlined(loose, height)[0]:
         failures.append(f"a symbol without a frame in a {width}x{height} cell is not outlined dark")
 
-first_seen = sorted((machine for machine in MACHINES if machine.lobby_rank is not None), key=lambda m: m.lobby_rank)
-for machine in first_seen[:FIRST_SEEN]:
+for machine in (machine for machine in MACHINES if not machine.retired):
     looks = Looks(machine)
     for rank, glyph in enumerate(machine.pay_glyphs[:5]):
         if glyph in LETTERS:
