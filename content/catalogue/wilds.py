@@ -39,9 +39,10 @@ ROWS = [
             pay_scale=0.248),
     Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄‍👧", palette(140, RED, saturation=0.8), "🐺", "🏡", slot_mode=43,
             features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.17, scene="woods",
-            # Carved wood: a vine of leaves in its frame, leaves behind its banner's ends and a cottage's gable over it.
+            # Carved wood: a vine of leaves in its frame, leaves behind its banner's ends, a cottage's gable over it and
+            # a carved acorn on each post, where the family's flames burned.
             flank="boughs", letters="woodland",  # Its card letters dressed in its woods' leaves and acorns.
-            cabinet={"rim": "carved", "crest": "leaves", "shape": "gable"}),
+            cabinet={"rim": "carved", "crest": "leaves", "shape": "gable", "finial": "acorn"}),
 
     # Single cells turn wild.
     Machine("Christmas", "Sleigh Bells", "🦌 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅", "🌟", "🎁", slot_mode=17,

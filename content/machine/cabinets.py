@@ -84,7 +84,7 @@ FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles
           "jars", "kelp", "cauldron", "trees", "safe", "columns", "lotus", "coils", "boughs", "gantry", "clockwork", "emerald", "floodlight", "totem",
           *PILLARS, *CHARACTER_FLANKS, *FIGURE_FLANKS)
 FINIALS = ("cap", "orb", "flame", "lantern", "gem", "star", "crown", "spike", "lollipop", "pawn", "palmette", "bud", "bolt", "beacon",
-           "apple", "hourglass", "spire", "stepped", "fronds", "shell", "egg")
+           "apple", "hourglass", "spire", "stepped", "fronds", "shell", "egg", "acorn")
 # What spreads behind the banner: rays, wings, horns, flames, grass or leaves out from its ends, or a crown of gold
 # rising behind its middle, its points over its top.
 CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds", "leaves", "crown")

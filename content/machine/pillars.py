@@ -599,8 +599,31 @@ def _egg(image, width, height, palette, look):
     paint.fill(image, nest, (140, 100, 60))
 
 
+def _acorn(image, width, height, palette, look):
+    # An acorn carved in the woods' wood, as the posts beside its frame carry: a glossy nut of chestnut rising to its
+    # point out of a cup of darker oak chip-carved in scales, on a turned collar.
+    size, x = image.size, width / 2
+    oak, chestnut = (92, 56, 30), (176, 100, 38)
+    collar = _box(size, 1.5, x - 8, height - 4, x + 8, height)
+    paint.fill(image, collar, paint.gradient(size, lighter(oak, 0.35), darker(oak, 0.3)))
+    nut = paint.ImageChops.lighter(_oval(size, x, height * 0.44, 9, 12),
+                                   paint.polygon(size, [(x - 6, height * 0.24), (x, 0), (x + 6, height * 0.24)]))
+    cup = _oval(size, x, height * 0.76, 12.5, 6.5)
+    paint.shadow(image, paint.ImageChops.lighter(nut, cup), 2, 2, 0.6)
+    paint.fill(image, nut, paint.radial(size, lighter(chestnut, 0.35), darker(chestnut, 0.45)))
+    paint.fill(image, paint.both(nut, paint.stroke(size, 1, [(x - 4, height * 0.2), (x - 6, height * 0.55)])),
+               darker(chestnut, 0.5), 0.5)  # The grain down its side.
+    paint.gloss(image, nut, 0.35, 0.45)
+    paint.fill(image, cup, paint.radial(size, oak, darker(oak, 0.45)))
+    for row, y in enumerate((height * 0.7, height * 0.8)):
+        for dx in range(-10 + 3 * row, 11, 6):
+            paint.fill(image, paint.both(cup, _oval(size, x + dx, y, 2.4, 1.8)), lighter(oak, 0.2), 0.7)
+            paint.fill(image, paint.both(cup, _oval(size, x + dx, y + 1.2, 1.6, 1)), darker(oak, 0.6), 0.9)
+    paint.fill(image, paint.without(cup, paint.shifted(cup, 0, 1.5)), lighter(oak, 0.4), 0.5)
+
+
 _CAPS = {"apple": _apple, "hourglass": _hourglass, "spire": _spire, "stepped": _stepped, "fronds": _fronds, "shell": _shell,
-         "egg": _egg}
+         "egg": _egg, "acorn": _acorn}
 CAP_KINDS = tuple(_CAPS)
 TOP_KINDS = tuple(_TOPS)
 DRESS_KINDS = tuple(_DRESS)

@@ -24,7 +24,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 
 from content.catalogue import BY_KEY, MACHINES
 from content.kit import art
-from content.machine import painters
+from content.machine import painters, pillars
 from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, DRESSED_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES,
                                       TITLE_SPANS, cabinet_of)
 from content.kit.looks import hue_of
@@ -296,6 +296,13 @@ def main():
         beside[flank] = machine.title
     failures += [f"the posts of {machine.title} are capped by the set's lit orb" for machine in MACHINES
                  if cabinet_of(machine).finial == "orb"]
+    # Red Hood Woods' carved posts burned its family's flames: they carry a thing of its woods that no other
+    # machine's posts carry.
+    woods = cabinet_of(BY_KEY["RiVedidir"]).finial
+    if woods not in pillars.CAP_KINDS:
+        failures.append(f"the posts of Red Hood Woods carry its family's {woods}, nothing of its woods")
+    failures += [f"the posts of {machine.title} carry Red Hood Woods' {woods}" for machine in MACHINES
+                 if machine.key != "RiVedidir" and cabinet_of(machine).finial == woods]
     # Each family of many machines is framed in a way of its own, and each way paints a frame of its own.
     families = {}
     for machine in MACHINES:
