@@ -20,6 +20,7 @@ BAR_SCALE = (HEADER_WIDTH - TITLE_SIZE[0] - TITLE_GAP) / BAR[0]
 BAR_X = HEADER_WIDTH / 2 - BAR[0] * BAR_SCALE / 2
 ITEM = 128
 SLIPPER = "👠‍🫧"  # The tale's glass slipper, painted (the set's high heel is a flat red shape).
+SPENT = 40  # The opacity that a collected slipper's coin fades to.
 
 looks = Looks(MACHINE)
 
@@ -42,8 +43,9 @@ def specials():
     wand.play("buling", motion.pulse(0.5, 1.3, beats=2)).play("actionframe", motion.pulse(0.6, 1.2, beats=2))
     looks.symbol("Socre_%s_Wild", wand, timelines={"buling": 1.0, "actionframe": 1.2})
     # The slipper's coin keeps within its cell as the other symbols do. When it is collected the slipper leaves for
-    # the path and its coin stays behind, dimmed, with the value it brought, so the cell reads as spent until the
-    # next spin.
+    # the path and its coin all but vanishes, a faint ring left round the value it brought, which stays bright, so
+    # the cell reads as spent until the next spin. The cell's copy and the reel's overlay both play it, one over
+    # the other, so each fades to little.
     side = min(looks.cell) * 0.86
     band = -side * 0.27
     for name in ("Socre_%s_Special_2", "Socre_%s_Special_3"):
@@ -51,7 +53,7 @@ def specials():
                      sprite(art.box(side * 0.7, side * 0.24, INK, side * 0.12, 0.55)).at(0, band))
         shoe = sprite(reel_painters.loose(side * 0.76, side * 0.76, SLIPPER)).at(0, side * 0.1)
         shoe.play("xiaoshi", motion.pop_out(0.1, 0.3), move=[(0.1, (0, 0), "in"), (0.4, (0, side * 0.4))])
-        coin.play("xiaoshi", opacity=[(0.1, 255), (0.4, 110)])
+        coin.play("xiaoshi", opacity=[(0.1, 255), (0.4, SPENT)])
         value = looks.value_label().at(0, band)
         face = group(coin, shoe)
         for node in (face, value):

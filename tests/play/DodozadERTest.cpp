@@ -4,9 +4,12 @@
 // queue.
 
 #include "engine/io/Settings.h"
+#include "engine/render/Offscreen.h"
+#include "engine/scene/Director.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
 #include "state/RecordBounds.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -15,6 +18,12 @@
 #include "themes/dodozader/BonusRewardDodozadER.h"
 #include "themes/dodozader/DodozadERGameLayer.h"
 #include "tools/driver/LevelRows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 using namespace machine;
 
@@ -77,6 +86,73 @@ TEST_F(DodozadERTest, SlippersWalkThePrincessAStepEachAndAddAHundredthOfTheBet) 
     ASSERT_TRUE(openMachine("DodozadER"));
     EXPECT_NEAR(figureX(), start + GameModeDodozadER::kPathSteps * DodozadERGameLayer::kStep, 0.01);
     EXPECT_NEAR(figureX(), DodozadERGameLayer::kPathEnd, 0.01) << "the layout starts the figure there";
+}
+
+// A collected slipper leaves its plate on the reel until the next spin, with the value that it brought: as
+// drawn, the plate's ring is left dim beside the lit plate that landed, and its value reads as brightly as it
+// did. Where the plate only faded to half, it still read as a coin waiting to be collected.
+TEST_F(DodozadERTest, ACollectedSlippersPlateIsLeftDimWithTheValueItBrought) {
+    const engine::Size world = engine::visibleSize();
+    const auto surface =
+        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    const auto drawn = [&] {
+        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+        return surface->pixels();
+    };
+    // The mean light of the plate's ring above its value's band, and the light of the brightest tenth of its
+    // band, where the value is written.
+    const auto light = [](const engine::Image& image, engine::Vec2 middle, float side) {
+        std::vector<float> ring, band;
+        const auto luma = [](engine::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+        for (int dy = static_cast<int>(-side / 2); dy <= static_cast<int>(side / 2); ++dy) {
+            for (int dx = static_cast<int>(-side / 2); dx <= static_cast<int>(side / 2); ++dx) {
+                const float reach = std::hypot(static_cast<float>(dx), static_cast<float>(dy)) / side;
+                const engine::Color c = image.pixel(static_cast<int>(middle.x) + dx,
+                                                    image.height() - 1 - static_cast<int>(middle.y) - dy);
+                if (reach > 0.3f && reach < 0.42f && dy > side * 0.1f) {
+                    ring.push_back(luma(c));
+                } else if (std::abs(dy + side * 0.27f) < side * 0.08f && std::abs(dx) < side * 0.3f) {
+                    band.push_back(luma(c));
+                }
+            }
+        }
+        std::sort(band.begin(), band.end(), std::greater<>());
+        band.resize(std::max<std::size_t>(1, band.size() / 10));
+        const auto mean = [](const std::vector<float>& values) {
+            return std::accumulate(values.begin(), values.end(), 0.0f) / static_cast<float>(values.size());
+        };
+        return std::pair{mean(ring), mean(band)};
+    };
+
+    draw([](CsvLevelsInfo& level) { level.vecRandomInrsSpecialSymbolProb = always(3); });
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
+    // The plate spans most of a cell's height, which is narrower than its width.
+    const SymbolSpriteUnit* bottom = castle().getReelCopySymbol({0, 0});
+    const SymbolSpriteUnit* above = castle().getReelCopySymbol({1, 0});
+    ASSERT_TRUE(bottom && above);
+    const float side = (above->worldPosition().y - bottom->worldPosition().y) * 0.86f;
+    std::vector<std::pair<engine::Vec2, float>> plates;
+    for (const specialSymbolRaseInfo& bonus : castle().rules().rules().presented().bonuses) {
+        const SymbolSpriteUnit* cell = castle().getReelCopySymbol(bonus.pos);
+        ASSERT_TRUE(cell);
+        plates.emplace_back(cell->worldPosition(), side);
+    }
+    ASSERT_EQ(plates.size(), 3u);
+    const engine::Image landed = drawn();
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    ASSERT_EQ(GameModeDodozadER::collectedSteps(), 3);
+    const engine::Image collected = drawn();
+    for (const auto& [middle, side] : plates) {
+        SCOPED_TRACE(testing::Message() << "the plate at " << middle.x << ", " << middle.y << ", " << side);
+        const auto [ringLanded, valueLanded] = light(landed, middle, side);
+        const auto [ringCollected, valueCollected] = light(collected, middle, side);
+        EXPECT_LT(ringCollected, ringLanded * 0.65f) << "its ring: " << ringLanded << " as it landed";
+        EXPECT_GT(valueCollected, valueLanded * 0.85f) << "its value: " << valueLanded << " as it landed";
+    }
 }
 
 TEST_F(DodozadERTest, TheSpecialsStandOverThePaySymbolsWildsAndBonusSymbolsOnEveryReel) {
