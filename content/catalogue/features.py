@@ -125,7 +125,7 @@ ROWS = [
     # A spin that wins free spins asks the player to back Quennel or Borsk; through the round the backed candidate's
     # big wild holds one reel wild, and an election won pays the round's win once more. Its name on a plate under the
     # capitol's dome, between a rally's bunting, where Gold Heist's night stands on its board between lamp posts.
-    Machine("Reriredu", "Election Night", "👩‍💼 🧑‍💼 🗳️ 📣 🏛️", palette(222, RED, 12), "🎖️", "⭐", "📜",
+    Machine("Reriredu", "Election Night", "👩‍💼 🧑‍💼 🗳️ 📣‍🗳️ 🏛️", palette(222, RED, 12), "🎖️", "⭐", "📜",
             slot_mode=60, lobby_rank=None, pay_scale=0.74, scene="city", frame="gold", ornament="stars",
             tile="shield", letters="gem", flank="pennants", cabinet={"shape": "dome", "title": "plate"},
             features={

@@ -118,7 +118,7 @@ ROWS = [
             cabinet={"shape": "steps", "banner": "pennant", "crest": "wings", "finial": "spike"}),
     # Golden Goal: a stadium's scoreboard and its floodlights.
     # Golden Goal: the stadium's floodlight masts at the sides.
-    Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,
+    Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣‍⚽", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,
             features=bonuses(10, 3, 1), lobby_rank=82, pay_scale=0.668, scene="city", flank="floodlight",
             cabinet={"shape": "marquee", "banner": "plate", "crest": "none", "finial": "star"}),
     # The assayer's scales and a railway in the sun, where Royal Gambit has its knight on a board at night: the two

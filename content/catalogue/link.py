@@ -71,7 +71,7 @@ ROWS = [
             features=dict(BIG_SYMBOL_FEATURES)),
     # Slot mode 68, as Thunder Coins: a link mode whose bought repeat of free spins the screen restarts itself, and
     # which draws no big symbol of its own. Its row asks for the listed wild multipliers of its free spins.
-    Machine("VedavoDeduvu", "Diamond Strike", "💎 ⌚ 🍾 🎩 🎤", palette(300, GOLD, -14), wild="🪩", scatter="🎰",
+    Machine("VedavoDeduvu", "Diamond Strike", "💎 ⌚ 🍾 🎩‍💎 🎤", palette(300, GOLD, -14), wild="🪩", scatter="🎰",
             bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=36, pay_scale=0.6, scene="party", frame="neon",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.

@@ -151,7 +151,7 @@ ROWS = [
             scene="harvest", frame="wood", ornament="rivets", tile="arch", letters="wood", face="bookman",
             plates={2: hsv(222, 0.6, 0.56)}),  # Its ripe ear on the dusk's blue, where its gold and straw sank into brown.
     # A bonus symbol calls the cannon, whose balls turn drawn cells wild; in free spins they turn whole reels wild.
-    Machine("Vuvizo", "Circus Cannon", "🤡 🐘 🦁 🎪 🎩", palette(354, GOLD, 16), wild="🎯", scatter="🎟️", bonus="💣",
+    Machine("Vuvizo", "Circus Cannon", "🤡 🐘 🦁 🎪 🎩‍🎪", palette(354, GOLD, 16), wild="🎯", scatter="🎟️", bonus="💣",
             slot_mode=76, lobby_rank=None, pay_scale=0.32,
             features={**bonuses(14, 3), "rand_change_to_wild_prob": weights(0, 30, 35, 25, 10),
                       "free_spin_bonus_change_big_wild_prob": weights(0, 60, 30, 10),

@@ -4,7 +4,7 @@ alabaster, a jar of faience, a flask of glass, a jar of clay in its net of rope,
 of the tomb's gold heaped with treasure and of worn sandstone), and pies baked in their dishes: the tale's of lattice
 and the big top's heaped with cream; the six-sided palace lantern of the dragon's New Year; and ears of maize: the
 rain forest temple's in its four colours, the saucers' crop glowing from within and the harvest's, pecked by crows;
-and the north's bearded axe, cut with runes. Each is lit from the upper left as the set's pictures are, its shapes shaded to their far edge."""
+and the north's bearded axe, cut with runes; top hats of silk and megaphones. Each is lit from the upper left as the set's pictures are, its shapes shaded to their far edge."""
 
 import functools
 import math
@@ -1145,6 +1145,93 @@ def rune_axe():
     return image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
 
 
+def top_hat(silk, band, trim="plain", tilt=0, tuck=None):
+    """A top hat of `silk`, its crown turned to a sheen down its height and flared a little to its top, over a brim
+    curled up at its sides, its `band` of ribbon round the crown's foot: `plain`, set with a row of cut `stones`, or
+    woven in `plaid`; a `star` of gold on its front; `tuck` a card tucked in its band. Tilted `tilt` degrees, as a
+    hatter wears it."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    crown = paint.polygon(size, [(middle - 52, 40), (middle + 52, 40), (middle + 46, 200), (middle - 46, 200)])
+    top = _oval(size, middle - 52, 28, middle + 52, 52)
+    brim = _oval(size, 18, 178, SIDE - 18, 232)
+    whole = ImageChops.lighter(ImageChops.lighter(crown, top), brim)
+    paint.shadow(image, whole, 5, 6, 0.55)
+    paint.fill(image, brim, paint.gradient(size, lighter(silk, 0.3), silk, darker(silk, 0.45)))
+    paint.fill(image, paint.without(brim, paint.shifted(brim, 0, 3)), lighter(silk, 0.55), 0.6)
+    paint.fill(image, crown, _lathe(size, middle - 52, middle + 52, silk))
+    paint.fill(image, top, paint.radial(size, lighter(silk, 0.35), darker(silk, 0.2)))
+    paint.fill(image, paint.without(top, paint.shifted(top, 0, -3)), lighter(silk, 0.6), 0.7)
+    ribbon = paint.both(crown, _rows(160, 200))
+    paint.fill(image, ribbon, _lathe(size, middle - 50, middle + 50, band))
+    if trim == "stones":
+        for x in range(round(middle - 36), round(middle + 37), 18):
+            stone = paint.polygon(size, [(x, 168), (x + 7, 180), (x, 192), (x - 7, 180)])
+            paint.fill(image, stone, paint.gradient(size, WHITE, (200, 230, 255), (120, 160, 220)))
+            paint.fill(image, paint.polygon(size, paint.star_points((x - 2, 175), 5, 1, 4)), WHITE)
+    elif trim == "plaid":
+        for x in range(round(middle - 60), round(middle + 60), 14):
+            paint.fill(image, paint.both(ribbon, paint.stroke(size, 4, [(x, 160), (x, 200)])), darker(band, 0.45), 0.6)
+        for y in (170, 188):
+            paint.fill(image, paint.both(ribbon, paint.stroke(size, 3, [(0, y), (SIDE, y)])), lighter(band, 0.5), 0.6)
+    paint.fill(image, paint.both(ribbon, paint.without(_rows(160, 200), paint.shifted(_rows(160, 200), 0, 2))),
+               lighter(band, 0.5), 0.6)
+    if trim == "star":
+        star = paint.polygon(size, paint.star_points((middle, 180), 17, 7))
+        paint.shadow(image, star, 2, 2, 0.5)
+        paint.fill(image, star, paint.gradient(size, lighter(GOLD, 0.6), GOLD, darker(GOLD, 0.3)))
+    if tuck:
+        card = paint.polygon(size, [(middle + 4, 124), (middle + 48, 116), (middle + 54, 176), (middle + 10, 184)])
+        paint.shadow(image, card, 2, 3, 0.5)
+        paint.fill(image, card, (246, 238, 214))
+        words = paint.lettering(tuck, 17, (170, 40, 40), outline=0).rotate(8, expand=True, resample=Image.BICUBIC)
+        paint.place(image, words, (middle + 29, 144))
+    paint.gloss(image, crown, 0.3, 0.4)
+    if tilt:
+        image = image.rotate(-tilt, resample=Image.BICUBIC, center=(middle, 200))
+    return image.crop(image.getbbox())
+
+
+def megaphone(body, rim, stripe=None):
+    """A megaphone held out and up: a cone of `body` from its mouthpiece to a wide bell rimmed in `rim`, dark inside,
+    ringed with `stripe`s along its length; a grip and trigger beneath."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    cone = paint.polygon(size, [(36, 116), (196, 62), (196, 194), (36, 140)])
+    mouth = paint.rounded(size, 6, (18, 112, SIDE - 44, SIDE - 144))
+    bell = _oval(size, 180, 58, 226, 198)
+    grip = paint.polygon(size, _curve([(86, 140), (112, 134), (118, 196), (100, 210), (84, 204)], 6))
+    whole = ImageChops.lighter(ImageChops.lighter(cone, mouth), ImageChops.lighter(bell, grip))
+    paint.shadow(image, whole, 5, 6, 0.55)
+    paint.fill(image, grip, paint.gradient(size, (70, 70, 80), (40, 40, 48), (20, 20, 26)))
+    paint.fill(image, paint.polygon(size, [(104, 146), (118, 150), (112, 170), (102, 166)]), (170, 30, 30))
+    paint.fill(image, cone, paint.gradient(size, lighter(body, 0.5), body, darker(body, 0.4)))
+    if stripe:
+        for x in (72, 108, 144):
+            paint.fill(image, paint.both(cone, paint.stroke(size, 12, [(x, 0), (x + 8, SIDE)])), stripe)
+    paint.fill(image, paint.both(cone, paint.stroke(size, 10, [(40, 122), (192, 70)])), WHITE, 0.35)  # Its shine.
+    paint.fill(image, mouth, paint.gradient(size, (90, 90, 100), (40, 40, 48)))
+    paint.fill(image, bell, paint.gradient(size, lighter(rim, 0.4), rim, darker(rim, 0.4)))
+    inside = _oval(size, 190, 70, 222, 186)
+    paint.fill(image, inside, paint.radial(size, (40, 36, 44), (10, 10, 14)))
+    paint.fill(image, paint.without(bell, paint.shifted(bell, -3, 0)), lighter(rim, 0.6), 0.7)
+    image = image.rotate(24, resample=Image.BICUBIC, center=(SIDE / 2, SIDE / 2))
+    return image.crop(image.getbbox())
+
+
+# Each machine's own top hat, where three showed the set's: Diamond Strike's of black silk with a band of diamonds,
+# Mad Tea Party's hatter's hat of moss green, its band plaid and a card tucked in it, worn askew, and Circus
+# Cannon's ringmaster's hat of scarlet with a gold band and star; and each its own megaphone, where two showed the
+# set's: Golden Goal's supporter's, white ringed in the team's green, its bell green, and Election Night's campaign
+# megaphone in red ringed white, its bell blue.
+TOP_HATS = {"🎩‍💎": ((30, 28, 36), (200, 206, 220), "stones", 0, None),
+            "🎩‍🫖": ((54, 104, 70), (200, 120, 40), "plaid", 10, "10/6"),
+            "🎩‍🎪": ((200, 26, 36), GOLD, "star", 0, None)}
+MEGAPHONES = {"📣‍⚽": ((244, 244, 240), (40, 150, 70), (40, 150, 70)),
+              "📣‍🗳️": ((214, 36, 44), (40, 70, 170), (250, 250, 250))}
+
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
@@ -1156,5 +1243,7 @@ def painted():
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
             "🏮‍🐉": _finished(palace_lantern), "🌽‍🛕": _finished(temple_maize), "🌽‍👽": _finished(alien_maize), "🌽‍🐦‍⬛": _finished(harvest_maize), "💰‍⛏️": _finished(gold_poke),
             "🕯️‍🦉": tallow_stubs, "🕯️‍🎭": girandole,
+            **{glyph: _finished(functools.partial(top_hat, *fields)) for glyph, fields in TOP_HATS.items()},
+            **{glyph: _finished(functools.partial(megaphone, *fields)) for glyph, fields in MEGAPHONES.items()},
             **{glyph: _finished(functools.partial(toadstools, cap, spot, glow, "moss", grown, shape))
                for glyph, (cap, spot, glow, grown, shape) in WOOD_TOADSTOOLS.items()}}

@@ -56,13 +56,16 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # storm's machines (the gods' mountain and its summit, the totem's canyon, the drake's peaks, the north's sea and the
 # pharaoh's dunes), which all threw the set's one, and the north's axe, which Viking Axes' viking throws; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
 # tomb's hoard), where two showed the set's; and the ears of corn of the rain forest's temple, the saucers' farm and
-# the crows' harvest, where the last two showed the set's yellow cob.
+# the crows' harvest, where the last two showed the set's yellow cob; the top hats of the diamonds' party, the tea
+# party and the big top's cannon, and the megaphones of the football ground and the election, which all showed the
+# set's.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
        ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
               "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", ("ZadavivaDiz",)),
        ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza", "ZiDozez")), ("🪓", ("VovEveraza",)),
-       ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")))
+       ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")),
+       ("🎩", ("VedavoDeduvu", "DozudEver", "Vuvizo")), ("📣", ("Raze", "Reriredu")))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
