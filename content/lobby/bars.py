@@ -228,8 +228,9 @@ ring = sprite(art.frame(120, 88, GOLD, 30, 4, 8), blend="add", visible=False).pl
                                                                                    opacity=motion.blink(0.9)["opacity"])
 ready = label("COLLECT!", 22, GOLD, 130, visible=False).at(0, -32).play("full", visible=[(0, True)])
 waiting = label("59:59", 22, CREAM, 130, member="lab_lefttime").at(0, -32).play("full", visible=[(0, False)])
-# The coins of the hour, said over the chest as they fly to the balance; the code writes the amount.
-collected = label("", 30, GOLD, 220, outline=INK, member="lab_collected", visible=False).at(0, 66)
+# The coins of the hour, said over the chest as they fly to the balance, above the bar's rail; the code writes the
+# amount.
+collected = label("", 30, GOLD, 220, outline=INK, member="lab_collected", visible=False).at(0, 66 + WORDS_ROOM)
 hourly = group(ring, chest.at(0, 8), ready, waiting, collected, cls="MainMenuHourBonus")
 layout("Orchard_MainMenuHourBonus", hourly, {"full": Timeline(0.9, loop=True), "nofull": 0})
 
