@@ -12,6 +12,7 @@
 #include "rewards/ExciteLayer.h"
 #include "rewards/RewardMessages.h"
 #include "social/InboxMode.h"
+#include "store/CoinStoreLayer.h"
 #include "store/StoreMessages.h"
 #include "tables/CsvUtil.h"
 #include "tables/DownloadRecords.h"
@@ -25,7 +26,6 @@ constexpr int kMostInboxShown = 9;
 constexpr const char* kPiggyFullEffect = "Orchard_PiggyFullEffcet";
 constexpr const char* kReviewEffect = "Orchard_NewReivewAnima";
 constexpr const char* kReviewSound = "Orchard_NewReview_show.mp3";
-constexpr const char* kFreeGiftKey = "free_coin_in_store_flag";
 constexpr const char* kExciteIntroducedKey = "first_click_ok_btn";
 constexpr const char* kMsgEnableExcite = "enable_excite_btn";
 constexpr const char* kMsgEnableVersion = "enable_version_btn";
@@ -68,7 +68,7 @@ void BarMarks::updateTournamentSymbol() {
 }
 
 void BarMarks::updateGiftIcon() {
-    showIf(m_lobby.members().gift, !lobby::settings().getBool(kFreeGiftKey));
+    showIf(m_lobby.members().gift, !lobby::settings().getBool(CoinStoreLayer::kFreeGiftKey));
 }
 
 void BarMarks::isPiggyFull() {
