@@ -22,10 +22,10 @@
 #include "store/SalesManager.h"
 #include "tables/VipInfoManager.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Spoil.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
 #include "tournaments/TaskTip.h"
-#include "util/SafePath.h"
 #include "util/TimeUtil.h"
 
 #include <fmt/format.h>
@@ -107,7 +107,7 @@ TEST_P(EveryOffer, IsGrantedOnceWhenPaidAndNotAtAllWhenCancelled) {
 
     // A settings file turned to garbage still knows the player for one who bought, whom no video is offered.
     kill();
-    ASSERT_TRUE(engine::Files::writeFile(profile() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+    ASSERT_TRUE(garbleSettings(profile()));
     ASSERT_TRUE(start());
     EXPECT_TRUE(engine::Settings::shared().keptAside());
     EXPECT_TRUE(engine::Settings::shared().getBool(Purchases::kBoughtSomethingKey));
@@ -576,8 +576,7 @@ TEST_F(StoreTest, AReceiptHandedOverAgainPaysNothingAlsoAfterARestart) {
         if (then != Then::SameRun) {
             kill();
             if (then == Then::RestartWithGarbageSettings) {
-                ASSERT_TRUE(
-                    engine::Files::writeFile(profile() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+                ASSERT_TRUE(garbleSettings(profile()));
             } else {
                 prepare();
             }

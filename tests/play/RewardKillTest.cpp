@@ -38,6 +38,7 @@
 #include "state/UserDataCenter.h"
 #include "store/CoinStoreLayer.h"
 #include "store/PurchaseRoad.h"
+#include "tests/support/Spoil.h"
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/TempFolder.h"
@@ -669,7 +670,7 @@ TEST_P(DamagedSettingsRewardTest, ATakenRewardIsNotOfferedAgain) {
     }
     const std::int64_t paid = noted(profile);
     ASSERT_GT(paid, 0) << "the reward was not taken";
-    ASSERT_TRUE(engine::Files::writeFile(profile + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+    ASSERT_TRUE(garbleSettings(profile));
 
     Driver game;
     game.options.profile = profile;
@@ -707,7 +708,7 @@ TEST(DamagedSettingsTaskTest, ATournamentPrizesTaskIsNotPaidAgainThatDay) {
     const int task = TaskDateManager::getTaskIndex("task_tournament");
     ASSERT_EQ(paid, before + kTournamentPrize + kDailyTasks.at(task).reward) << "the prize, then its task";
     game.quit();
-    ASSERT_TRUE(engine::Files::writeFile(profile.path() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+    ASSERT_TRUE(garbleSettings(profile.path()));
 
     ASSERT_TRUE(game.start());
     EXPECT_TRUE(settings().keptAside());
@@ -741,7 +742,7 @@ TEST(DamagedSettingsNewDayTest, TheStoresGiftOfANewDayIsStillOffered) {
     ASSERT_FALSE(game.find<DailyBonusLayer>());
     ASSERT_TRUE(storeOffersItsGift(game));
     game.quit();
-    ASSERT_TRUE(engine::Files::writeFile(profile.path() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+    ASSERT_TRUE(garbleSettings(profile.path()));
 
     ASSERT_TRUE(game.start());
     EXPECT_TRUE(settings().keptAside());

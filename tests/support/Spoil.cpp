@@ -1,5 +1,8 @@
 #include "tests/support/Spoil.h"
 
+#include "engine/io/Files.h"
+#include "util/SafePath.h"
+
 #include <fmt/format.h>
 
 #include <random>
@@ -148,4 +151,8 @@ Spoilt spoilTable(const std::string& good, std::uint32_t seed) {
     }
     const std::vector<Spoilt> wild = spoil(good, true, 0, chance());
     return wild[anywhere(chance, wild.size())];
+}
+
+bool garbleSettings(const std::string& profile) {
+    return engine::Files::writeFile(profile + SafePath::kSettingsFile, "\x8f\x03{\"garbage");
 }

@@ -20,3 +20,7 @@ Spoilt spoilTable(const std::string& good, std::uint32_t seed);
 
 /// One form of any file, drawn by the seed: cut short, emptied, or bytes changed, dropped or doubled.
 Spoilt spoilBytes(const std::string& good, std::uint32_t seed);
+
+/// Writes garbage over the settings file of the profile folder (a path ending in '/'), as a torn write or a
+/// bad disk would leave it: not a byte of it can be read as settings. False if it could not be written.
+bool garbleSettings(const std::string& profile);
