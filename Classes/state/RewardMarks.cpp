@@ -153,26 +153,47 @@ void RewardMarks::store(Mark mark) {
     if (m_open > 0) {
         stage(std::move(mark));
     } else {
-        write({std::move(mark)});
+        setBack({std::move(mark)});
     }
 }
 
 void RewardMarks::setBack(const std::vector<Mark>& marks) {
-    // The kept values first: a game ended between the two writes has its settings still marked taken, and
-    // sets them back again on the next start of the new day.
-    if (database().isExistTableByName(kTakenTable)) {
-        SqlBatch keeping;
-        for (const Mark& mark : marks) {
-            const auto [kind, text] = storedForm(mark.value);
-            if (kind != Kind::File) {
-                SqlStatement row("update takenMarks set Kind = ?, Value = ? where Key = ?");
-                row.values = {std::int64_t{static_cast<int>(kind)}, text, mark.key};
-                keeping.push_back(std::move(row));
-            }
+    keepAlso(marks);
+    write(marks);
+}
+
+void RewardMarks::keepAlso(const std::vector<Mark>& marks) {
+    // The kept values first: a game ended between the two writes has its kept value already moved on (an owed
+    // prize settled, a new day's gift set back), which only ever loses the reward of that moment, never gives
+    // it twice.
+    SqlBatch keeping;
+    for (const Mark& mark : marks) {
+        const auto [kind, text] = storedForm(mark.value);
+        if (kind != Kind::File && keptKeys().contains(mark.key)) {
+            SqlStatement row("update takenMarks set Kind = ?, Value = ? where Key = ?");
+            row.values = {std::int64_t{static_cast<int>(kind)}, text, mark.key};
+            keeping.push_back(std::move(row));
         }
+    }
+    if (!keeping.empty()) {
         database().updateDatas(keeping);
     }
-    write(marks);
+}
+
+const std::set<std::string, std::less<>>& RewardMarks::keptKeys() {
+    // Read once on each connection: most marks written without a payment (a task's toast, in every return
+    // run) were never kept, and cost no statement.
+    const std::uint64_t opening = database().opening();
+    if (opening == 0 || opening != m_keptKeysOn) {
+        m_keptKeys.clear();
+        if (database().isExistTableByName(kTakenTable)) {
+            for (std::string& key : database().searchWhereData("select Key from takenMarks")) {
+                m_keptKeys.insert(std::move(key));
+            }
+        }
+        m_keptKeysOn = opening;
+    }
+    return m_keptKeys;
 }
 
 void RewardMarks::stage(Mark mark) {
@@ -191,7 +212,7 @@ void RewardMarks::pay() {
     m_held.clear();
     m_staged.clear();
     if (batch.empty() && writesOf(marks) <= 1) {
-        write(marks);
+        setBack(marks);
         return;
     }
     reach(Moment::BeforePayment);
@@ -229,6 +250,13 @@ void RewardMarks::pay() {
     const bool paid = database().updateDatas(batch);
     if (paid && makesTables) {
         m_tablesMadeOn = opening;
+    }
+    if (paid && opening != 0 && opening == m_keptKeysOn) {
+        for (const Mark& mark : marks) {
+            if (!std::holds_alternative<File>(mark.value)) {
+                m_keptKeys.insert(mark.key);
+            }
+        }
     }
     reach(Moment::AfterPayment);
     // A journal that is not cleared is written again at the next start, which sets the same values.

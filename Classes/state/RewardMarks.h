@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -62,7 +63,9 @@ public:
     bool hold(SqlBatch& payment);
 
     /// Writes a mark with the payment of the open `Paying`, or at once when none is open. Until the payment
-    /// is stored the settings store still reads the old value.
+    /// is stored the settings store still reads the old value. Written at once, it also replaces the value
+    /// kept of it, if one is: a settings file that could not be read then does not bring back an older mark
+    /// (an owed prize that was since granted).
     void store(Mark mark);
 
     /// Writes marks that set a reward back to be taken again (a new day's counters and gifts), also over the
@@ -77,6 +80,10 @@ private:
     /// Stores what the outermost `Paying` held, with its marks.
     void pay();
     void stage(Mark mark);
+    /// Replaces the values kept of those marks that a payment kept before; keeps no new ones.
+    void keepAlso(const std::vector<Mark>& marks);
+    /// The keys that `takenMarks` holds.
+    const std::set<std::string, std::less<>>& keptKeys();
     /// True when every file and the settings store were written.
     bool write(const std::vector<Mark>& marks) const;
     void reach(Moment moment) const;
@@ -87,4 +94,7 @@ private:
     /// The database connection on which `pendingMarks` and `takenMarks` were made; see
     /// `SqliteDataCenter::opening`.
     std::uint64_t m_tablesMadeOn = 0;
+    /// The keys of `takenMarks`, read on the connection `m_keptKeysOn` and added to by its payments since.
+    std::set<std::string, std::less<>> m_keptKeys;
+    std::uint64_t m_keptKeysOn = 0;
 };

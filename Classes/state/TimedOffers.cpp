@@ -68,6 +68,10 @@ struct Boost {
     }
 
     void extend(int seconds) const {
+        // A grant before the start has converted an old profile's time (a prize owed from the last run) is
+        // stored in the new form, and the time already there with it; read in the old form, it would run an
+        // hour longer than granted.
+        convert();
         const std::int64_t from = timeLeft() > 0 ? end() : now();
         // Past the latest time the device keeps, the end would read as damaged.
         settings().setInt64(endKey, std::min(from + seconds, RecordBounds::kLatestDeviceTime));

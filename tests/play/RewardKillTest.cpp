@@ -750,6 +750,67 @@ TEST(DamagedSettingsNewDayTest, TheStoresGiftOfANewDayIsStillOffered) {
     EXPECT_TRUE(storeOffersItsGift(game)) << "the day's gift is not yet taken";
 }
 
+/// Shows the bonus wheel to a player whose next spin of it is preset on its respin time.
+void openWheelOnRespinTime(Driver& game) {
+    settings().setBool(MultipRotaryLayer::kVisitedKey, true);
+    settings().setString(UserDataCenter::kMultiplierOrderKey, "1;7;");
+    settings().flush();
+    game.show(MultipRotaryLayer::createMultipRotaryLayer());
+    game.wait(1);
+}
+
+// The bonus wheel's respin time is owed from its spin until the turn ends. A settings file turned to garbage
+// afterwards grants it at most once: not again when the turn had ended and granted it, and for its own length
+// when a kill left it owed (the lost settings also lose the old profile's form, which read an hour longer).
+TEST(DamagedSettingsBonusWheelTest, ItsRespinTimeIsGrantedOnce) {
+    constexpr std::int64_t kGranted = MultipFunctionRolutette::kPrivilegeSeconds;
+    {
+        SCOPED_TRACE("a turn that ended");
+        TempFolder profile;
+        Driver game;
+        game.options.profile = profile.path();
+        game.options.online = false;
+        ASSERT_TRUE(game.start());
+        game.quit();
+        ASSERT_TRUE(game.start());
+        openWheelOnRespinTime(game);
+        game.tapLabel("SPIN");
+        game.wait(20);
+        ASSERT_EQ(settings().getString(MultipFunctionRolutette::kOwedKey), "") << "granted";
+        ASSERT_GT(TimedOffers::getRepeatTime(), kGranted - 60);
+        game.quit();
+        ASSERT_TRUE(engine::Files::writeFile(profile.path() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+
+        ASSERT_TRUE(game.start());
+        EXPECT_TRUE(settings().keptAside());
+        EXPECT_EQ(settings().getString(MultipFunctionRolutette::kOwedKey), "");
+        EXPECT_LE(TimedOffers::getRepeatTime(), 0) << "lost with the settings, it is not granted again";
+    }
+    {
+        SCOPED_TRACE("a turn that a kill cut short");
+        TempFolder profile;
+        ASSERT_TRUE(
+            killedAt(profile.path(), Moment::AfterMarks, [&](Driver& game, const std::function<void()>&) {
+                if (game.start()) {
+                    openWheelOnRespinTime(game);
+                    game.tapLabel("SPIN");
+                    game.wait(1);
+                    std::_Exit(kStopped); // while the wheel turns
+                }
+            }));
+        ASSERT_TRUE(engine::Files::writeFile(profile.path() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+
+        Driver game;
+        game.options.profile = profile.path();
+        game.options.online = false;
+        ASSERT_TRUE(game.start());
+        EXPECT_TRUE(settings().keptAside());
+        EXPECT_EQ(settings().getString(MultipFunctionRolutette::kOwedKey), "");
+        EXPECT_GT(TimedOffers::getRepeatTime(), kGranted - 60) << "the time that was owed";
+        EXPECT_LE(TimedOffers::getRepeatTime(), kGranted) << "for its own length";
+    }
+}
+
 // The holiday slot's spin owes what its symbols pay from the moment it is taken: a newcomer's first, coins,
 // the golden egg and gems, is paid once, in full, whether the kill comes while the reels turn, while the egg
 // waits for its collect, or at any moment of the egg's payment.

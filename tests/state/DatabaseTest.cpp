@@ -289,6 +289,33 @@ TEST_F(Database, APaidRewardsMarksAreStoredOnADatabaseBegunAnew) {
     }
 }
 
+// A mark that a payment kept and that is then written without one (an owed prize granted, a flag set by a
+// reward that paid nothing) moves its kept value with it, on a connection that made the tables and on one
+// that found them; a mark never kept is not kept by such a write.
+TEST_F(Database, AKeptMarkWrittenWithoutAPaymentMovesItsKeptValue) {
+    const auto kept = [](const char* key) {
+        return database().searchWhereData(
+            {"select Kind || ':' || Value from takenMarks where Key = ?", std::string(key)});
+    };
+    database().createTable("create table notes(id integer primary key, text)", "notes");
+    {
+        const RewardMarks::Paying paying({{"owed", std::string("4:1800")}});
+        SqlBatch payment{note(1)};
+        ASSERT_TRUE(RewardMarks::shared().hold(payment));
+    }
+    ASSERT_THAT(kept("owed"), ElementsAre("2:4:1800"));
+    for (const char* connection : {"the same connection", "a connection opened again"}) {
+        SCOPED_TRACE(connection);
+        RewardMarks::shared().store({"owed", std::string()});
+        EXPECT_THAT(kept("owed"), ElementsAre("2:"));
+        { const RewardMarks::Paying paying({{"owed", std::string("1:50")}, {"never_kept", true}}); }
+        EXPECT_THAT(kept("owed"), ElementsAre("2:1:50")) << "a reward that paid nothing";
+        EXPECT_EQ(settings().getString("owed"), "1:50");
+        EXPECT_THAT(kept("never_kept"), IsEmpty());
+        SqliteDataCenter::destoryInstance();
+    }
+}
+
 TEST_F(Database, WithoutAProfileFolderNothingIsOpened) {
     const std::filesystem::path stray = SqliteDataCenter::kFileName;
     const bool strayBefore = std::filesystem::exists(stray);
