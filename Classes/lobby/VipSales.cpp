@@ -45,7 +45,7 @@ void grantTheRest() {
             break;
         }
     }
-    settings.setBool(Purchases::kFirstBuySaleBonusKey, true);
+    PurchaseRoad::useUpFirstPurchaseBonus();
 }
 
 } // namespace

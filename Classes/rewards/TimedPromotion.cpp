@@ -25,7 +25,7 @@ void closeOfferForGood() {
     settings().setBool(PromotionControl::kTimedOfferBoughtKey, true);
     engine::post(StoreMessage::kBought);
     if (gameState().getSaleDataManager()->offersFirstPurchaseBonus()) {
-        settings().setBool(Purchases::kFirstBuySaleBonusKey, true);
+        PurchaseRoad::useUpFirstPurchaseBonus();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "state/DataCenter.h"
+#include "store/PurchaseRoad.h"
 #include "store/SaleDataManager.h"
 #include "store/StoreMessages.h"
 #include "util/SoundEffectControl.h"
@@ -16,7 +17,7 @@ constexpr float kClosingDelay = 0.5f;
 
 void useUpFirstPurchaseBonus() {
     if (DataCenter::SharedDataCenter()->getSaleDataManager()->offersFirstPurchaseBonus()) {
-        engine::Settings::shared().setBool(Purchases::kFirstBuySaleBonusKey, true);
+        PurchaseRoad::useUpFirstPurchaseBonus();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "state/RecordBounds.h"
 #include "state/TimedOffers.h"
 #include "store/Packages.h"
+#include "store/PurchaseRoad.h"
 
 namespace PiggyRules {
 namespace {
@@ -41,7 +42,7 @@ void breakOpen() {
     if (before % 2 == 1 && rawSize < kLastRawSize) {
         settings().setInt(TimedOffers::kPiggyBreakNumKey, rawSize + 1);
     }
-    settings().setBool(Purchases::kFirstBuySaleBonusKey, true);
+    PurchaseRoad::useUpFirstPurchaseBonus();
     settings().setString(TimedOffers::kPiggyCoinsKey, std::to_string(restartCoins()));
 }
 

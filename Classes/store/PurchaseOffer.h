@@ -31,7 +31,8 @@ struct PurchaseOffer {
     int vipPoints = 0;
     std::optional<GoodsType> goodsType;
 
-    /// What else the purchase changes; it runs once, after the goods are granted and saved.
+    /// What else the purchase changes; it runs once, after the goods are granted, and the marks it stores
+    /// through `RewardMarks` are saved with them.
     std::function<void()> onGranted;
     /// For a coin package that is sold around the machines: `Purchases::purchaseCoinSuccess` then does the
     /// whole grant and its reports, under this reason.

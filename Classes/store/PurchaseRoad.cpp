@@ -215,6 +215,7 @@ bool PurchaseRoad::settle(bool paid) {
         {
             // The granted ids go with the payment too, which the database keeps for a settings file that
             // cannot be read: a receipt handed over again after such a file would be granted again.
+            // So do the marks of what the seller grants besides, such as the first purchase's bonus used up.
             const RewardMarks::Paying paying({{std::string(kPaidTransactionsKey),
                                                engine::Settings::shared().getString(kPaidTransactionsKey)}});
             if (offer.coinPurchaseReason) {
@@ -222,9 +223,9 @@ bool PurchaseRoad::settle(bool paid) {
             } else {
                 grant(offer);
             }
-        }
-        if (offer.onGranted) {
-            offer.onGranted();
+            if (offer.onGranted) {
+                offer.onGranted();
+            }
         }
         engine::Settings::shared().flush();
     } else {
@@ -246,12 +247,16 @@ void PurchaseRoad::keepPackageBooks(int tier, bool boughtCoins) {
         settings.setInt(Purchases::kNowSaleProductKey, tier);
     }
     if (boughtCoins && game().getSaleDataManager()->offersFirstPurchaseBonus()) {
-        settings.setBool(Purchases::kFirstBuySaleBonusKey, true);
+        useUpFirstPurchaseBonus();
         settings.setInt(Purchases::kNowSaleProductKey, 0);
         settings.setInt64(Purchases::kSaleRandomTimeKey, GameCalendar::getCurrSystemTime());
     }
     markBigSpender();
     settings.flush();
+}
+
+void PurchaseRoad::useUpFirstPurchaseBonus() {
+    RewardMarks::shared().store({std::string(Purchases::kFirstBuySaleBonusKey), true});
 }
 
 void PurchaseRoad::markBigSpender() {

@@ -42,6 +42,9 @@ public:
     /// What the coin store and the coin packages around the machines also keep: the largest package that was
     /// bought, the end of the first-purchase bonus, and the mark of a big spender.
     static void keepPackageBooks(int tier, bool boughtCoins);
+    /// Ends the first purchase's bonus, with the payment of the purchase that took it: a settings file that
+    /// cannot be read afterwards does not offer it again.
+    static void useUpFirstPurchaseBonus();
     /// Sets the mark of a big spender once the lifetime spending reaches 99.99. The caller flushes.
     static void markBigSpender();
     /// The price, product and result of the purchase that ended last, for a seller that reports it itself.

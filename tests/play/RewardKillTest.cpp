@@ -38,6 +38,7 @@
 #include "state/UserDataCenter.h"
 #include "store/CoinStoreLayer.h"
 #include "store/PurchaseRoad.h"
+#include "store/SaleDataManager.h"
 #include "tests/support/Spoil.h"
 #include "tools/driver/ChildProcess.h"
 #include "tools/driver/Driver.h"
@@ -252,6 +253,10 @@ bool storeOffersItsGift(Driver& game) {
     game.wait(1);
     const engine::Node* gift = game.find("gift_rootnode");
     return gift && gift->isVisible();
+}
+
+bool firstPurchaseBonusOffered() {
+    return DataCenter::SharedDataCenter()->getSaleDataManager()->offersFirstPurchaseBonus();
 }
 
 /// A reward that the child takes and the next run looks for.
@@ -640,6 +645,31 @@ const RewardCase kDamagedSettingsRewards[] = {
          InboxMode::SharedInboxMode()->initInboxIfo();
          return InboxMode::SharedInboxMode()->getDataById(Mail::kWelcomeId) != nullptr;
      }},
+    {"FirstPurchaseBonus",
+     [](Driver& game, const std::function<void()>& /*stopAt*/, const std::string& profile) {
+         constexpr int kCents = 199;
+         game.options.online = true; // the sales table that offers the bonus
+         if (!game.start() || !firstPurchaseBonusOffered()) {
+             return;
+         }
+         CoinStoreLayer::openOn(Currency::Coins, game.scene());
+         game.wait(1);
+         if (game.tapLabel("$1.99")) {
+             game.platform.finishPurchase();
+             game.wait(1);
+         }
+         if (!firstPurchaseBonusOffered()) {
+             note(profile, Purchases::getInappPurchaseTotal());
+             EXPECT_EQ(Purchases::getInappPurchaseTotal(), kCents);
+         }
+     },
+     [](Driver& game) {
+         // Again with the sales table, without which no bonus is offered at all.
+         game.quit();
+         game.options.online = true;
+         return game.start() && firstPurchaseBonusOffered();
+     },
+     [] { return std::int64_t{Purchases::getInappPurchaseTotal()}; }},
 };
 
 const RewardCase& rewardNamed(std::string_view name) {
@@ -685,7 +715,7 @@ TEST_P(DamagedSettingsRewardTest, ATakenRewardIsNotOfferedAgain) {
 INSTANTIATE_TEST_SUITE_P(Rewards, DamagedSettingsRewardTest,
                          testing::Values("DailyBonus", "HourlyBonus", "StoreFreeGift", "ScratchCard",
                                          "WelcomeVideo", "FirstLogin", "PurchaseWithVipPoints",
-                                         "CoinPurchaseOnAnOffer"),
+                                         "CoinPurchaseOnAnOffer", "FirstPurchaseBonus"),
                          [](const testing::TestParamInfo<std::string_view>& info) {
                              return std::string(info.param);
                          });
@@ -779,7 +809,7 @@ TEST(DamagedSettingsBonusWheelTest, ItsRespinTimeIsGrantedOnce) {
         ASSERT_EQ(settings().getString(MultipFunctionRolutette::kOwedKey), "") << "granted";
         ASSERT_GT(TimedOffers::getRepeatTime(), kGranted - 60);
         game.quit();
-        ASSERT_TRUE(engine::Files::writeFile(profile.path() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+        ASSERT_TRUE(garbleSettings(profile.path()));
 
         ASSERT_TRUE(game.start());
         EXPECT_TRUE(settings().keptAside());
@@ -798,7 +828,7 @@ TEST(DamagedSettingsBonusWheelTest, ItsRespinTimeIsGrantedOnce) {
                     std::_Exit(kStopped); // while the wheel turns
                 }
             }));
-        ASSERT_TRUE(engine::Files::writeFile(profile.path() + SafePath::kSettingsFile, "\x8f\x03{\"garbage"));
+        ASSERT_TRUE(garbleSettings(profile.path()));
 
         Driver game;
         game.options.profile = profile.path();
