@@ -48,7 +48,6 @@
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentResultScene.h"
 #include "tournaments/TournamentTipResult.h"
-#include "util/SafePath.h"
 #include "util/TimeUtil.h"
 
 #include <functional>
