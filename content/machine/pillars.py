@@ -479,14 +479,20 @@ _TOPS = {"heart": _heart, "gaslamp": _gaslamp, "airfield": _airfield, "wings": _
 
 
 def cap(image, kind, height, palette, look):
-    """A small thing of the machine's world on a frame's post, in its top `height` points."""
+    """A small thing of the machine's world on a frame's post, about `height` points tall, sitting on its capital."""
     _CAPS[kind](image, image.width, height, palette, look)
+
+
+def _seat(width, height, look):
+    # Where the post's body begins under the top `height` points: a wooden or candy post's round knob at once, the
+    # others' capital a little lower.
+    return height + (0 if look.frame in ("wood", "candy") else width * 0.4)
 
 
 def _apple(image, width, height, palette, look):
     # A red apple with its stalk and a leaf, sitting on the post's capital, which stands a little under its top.
     size, x = image.size, width / 2
-    seat = height + width * 0.4
+    seat = _seat(width, height, look)
     cy = seat - 10.5
     apple = paint.ImageChops.lighter(_oval(size, x - 5.5, cy, 10, 11), _oval(size, x + 5.5, cy, 10, 11))
     paint.shadow(image, apple, 2, 2, 0.5)
@@ -499,45 +505,47 @@ def _apple(image, width, height, palette, look):
 
 
 def _hourglass(image, width, height, palette, look):
-    # An hourglass in a bronze frame, its sand running.
+    # An hourglass in a bronze frame standing on the capital, its sand running.
     size, x = image.size, width / 2
+    top = _seat(width, height, look) - height
     tone = paint.material_color(look.frame, palette.light)
-    glass = paint.polygon(size, [(x - 9, 4), (x + 9, 4), (x + 1.5, height * 0.5), (x + 9, height - 4), (x - 9, height - 4),
-                                 (x - 1.5, height * 0.5)])
+    glass = paint.polygon(size, [(x - 9, top + 4), (x + 9, top + 4), (x + 1.5, top + height * 0.5), (x + 9, top + height - 4),
+                                 (x - 9, top + height - 4), (x - 1.5, top + height * 0.5)])
     paint.fill(image, glass, (210, 236, 240), 0.55)
-    paint.fill(image, paint.both(glass, _box(size, 0, 0, height * 0.3, width, height * 0.5)), (236, 196, 110))
-    paint.fill(image, paint.both(glass, _box(size, 0, 0, height * 0.72, width, height)), (236, 196, 110))
-    paint.fill(image, paint.stroke(size, 1, [(x, height * 0.5), (x, height * 0.76)]), (236, 196, 110))
-    for y in (1, height - 5):
+    paint.fill(image, paint.both(glass, _box(size, 0, 0, top + height * 0.3, width, top + height * 0.5)), (236, 196, 110))
+    paint.fill(image, paint.both(glass, _box(size, 0, 0, top + height * 0.72, width, top + height)), (236, 196, 110))
+    paint.fill(image, paint.stroke(size, 1, [(x, top + height * 0.5), (x, top + height * 0.76)]), (236, 196, 110))
+    for y in (top + 1, top + height - 5):
         paint.fill(image, _box(size, 1.5, x - 13, y, x + 13, y + 4), paint.metal(size, tone))
-    paint.fill(image, paint.stroke(size, 2, [(x - 11, 4), (x - 11, height - 4)], [(x + 11, 4), (x + 11, height - 4)]), paint.metal(size, tone))
+    paint.fill(image, paint.stroke(size, 2, [(x - 11, top + 4), (x - 11, top + height - 4)], [(x + 11, top + 4), (x + 11, top + height - 4)]),
+               paint.metal(size, tone))
 
 
 def _spire(image, width, height, palette, look):
-    # A gilt spire over a little dome, as an old city's roofs end.
+    # A gilt spire over a little dome on the capital, as an old city's roofs end.
     size, x = image.size, width / 2
-    dome = _oval(size, x, height * 0.86, 11, 9)
-    paint.fill(image, dome, paint.radial(size, lighter(GOLD, 0.5), darker(GOLD, 0.3)))
-    spire = paint.polygon(size, [(x - 4, height * 0.8), (x, 0), (x + 4, height * 0.8)])
+    dome = _seat(width, height, look) - 9
+    paint.fill(image, _oval(size, x, dome, 11, 9), paint.radial(size, lighter(GOLD, 0.5), darker(GOLD, 0.3)))
+    spire = paint.polygon(size, [(x - 4, dome - height * 0.06), (x, dome - height * 0.86), (x + 4, dome - height * 0.06)])
     paint.fill(image, spire, paint.gradient(size, lighter(GOLD, 0.6), darker(GOLD, 0.25)))
-    paint.fill(image, _oval(size, x, height * 0.5, 3.5, 3.5), lighter(GOLD, 0.4))
+    paint.fill(image, _oval(size, x, dome - height * 0.36, 3.5, 3.5), lighter(GOLD, 0.4))
 
 
 def _stepped(image, width, height, palette, look):
-    # A little stepped pyramid of the jungle's temples in jade, its shrine on top.
+    # A little stepped pyramid of the jungle's temples in jade on the capital, its shrine on top.
     size, x = image.size, width / 2
-    jade = (40, 170, 110)
+    seat, jade = _seat(width, height, look), (40, 170, 110)
     for k, half in enumerate((15, 11, 7)):
-        y1 = height - k * 7
+        y1 = seat - k * 7
         step = _box(size, 1, x - half, y1 - 7, x + half, y1)
         paint.fill(image, step, paint.gradient(size, lighter(jade, 0.35), darker(jade, 0.25)))
         paint.fill(image, paint.without(step, paint.shifted(step, 0, 1.5)), lighter(jade, 0.7), 0.8)
-    paint.fill(image, _box(size, 1, x - 4, height - 28, x + 4, height - 21), (255, 196, 46))
+    paint.fill(image, _box(size, 1, x - 4, seat - 28, x + 4, seat - 21), (255, 196, 46))
 
 
 def _fronds(image, width, height, palette, look):
-    # A spray of the jungle's broad leaves.
-    size, foot = image.size, (width / 2, height - 2)
+    # A spray of the jungle's broad leaves springing from the capital.
+    size, foot = image.size, (width / 2, _seat(width, height, look) - 2)
     for angle, reach, color in ((-55, 22, (46, 120, 40)), (55, 22, (46, 120, 40)), (-25, 27, (80, 160, 50)), (25, 27, (80, 160, 50)),
                                 (0, 29, (110, 190, 60))):
         tip = paint.around(foot, reach, angle)
@@ -550,7 +558,7 @@ def _shell(image, width, height, palette, look):
     # A pearl in an open scallop shell sitting on the post's capital: its upper valve stands behind the pearl as a
     # ribbed fan with a scalloped edge, its lower valve a cup in front that holds it, its ears at the hinge.
     size, x = image.size, width / 2
-    seat = height + width * 0.4
+    seat = _seat(width, height, look)
     hinge, reach = (x, seat - 2), (width / 2 - 0.5, seat - 3)
     ribs = 9
 
@@ -588,34 +596,36 @@ def _shell(image, width, height, palette, look):
 
 
 def _egg(image, width, height, palette, look):
-    # A dinosaur's egg, speckled, in a nest of twigs.
+    # A dinosaur's egg, speckled, in a nest of twigs on the capital.
     size, x = image.size, width / 2
-    egg = _oval(size, x, height * 0.48, 9, 13)
+    top = _seat(width, height, look) - height
+    egg = _oval(size, x, top + height * 0.48, 9, 13)
     paint.shadow(image, egg, 2, 2, 0.5)
     paint.fill(image, egg, paint.radial(size, (250, 244, 214), (200, 186, 140)))
-    for sx, sy, r in ((x - 3, height * 0.3, 2), (x + 4, height * 0.45, 2.5), (x - 4, height * 0.58, 1.8), (x + 2, height * 0.68, 1.5)):
-        paint.fill(image, _oval(size, sx, sy, r, r), (120, 140, 60))
-    nest = paint.stroke(size, 2, *[[(x - 15, height - 6 + k), (x + 15, height - 8 - k)] for k in (0, 3, 5)])
+    for sx, sy, r in ((x - 3, 0.3, 2), (x + 4, 0.45, 2.5), (x - 4, 0.58, 1.8), (x + 2, 0.68, 1.5)):
+        paint.fill(image, _oval(size, sx, top + height * sy, r, r), (120, 140, 60))
+    nest = paint.stroke(size, 2, *[[(x - 15, top + height - 6 + k), (x + 15, top + height - 8 - k)] for k in (0, 3, 5)])
     paint.fill(image, nest, (140, 100, 60))
 
 
 def _acorn(image, width, height, palette, look):
     # An acorn carved in the woods' wood, as the posts beside its frame carry: a glossy nut of chestnut rising to its
-    # point out of a cup of darker oak chip-carved in scales, on a turned collar.
+    # point out of a cup of darker oak chip-carved in scales, on a turned collar sitting on the capital.
     size, x = image.size, width / 2
+    top = _seat(width, height, look) - height
     oak, chestnut = (92, 56, 30), (176, 100, 38)
-    collar = _box(size, 1.5, x - 8, height - 4, x + 8, height)
+    collar = _box(size, 1.5, x - 8, top + height - 4, x + 8, top + height)
     paint.fill(image, collar, paint.gradient(size, lighter(oak, 0.35), darker(oak, 0.3)))
-    nut = paint.ImageChops.lighter(_oval(size, x, height * 0.44, 9, 12),
-                                   paint.polygon(size, [(x - 6, height * 0.24), (x, 0), (x + 6, height * 0.24)]))
-    cup = _oval(size, x, height * 0.76, 12.5, 6.5)
+    nut = paint.ImageChops.lighter(_oval(size, x, top + height * 0.44, 9, 12),
+                                   paint.polygon(size, [(x - 6, top + height * 0.24), (x, top), (x + 6, top + height * 0.24)]))
+    cup = _oval(size, x, top + height * 0.76, 12.5, 6.5)
     paint.shadow(image, paint.ImageChops.lighter(nut, cup), 2, 2, 0.6)
     paint.fill(image, nut, paint.radial(size, lighter(chestnut, 0.35), darker(chestnut, 0.45)))
-    paint.fill(image, paint.both(nut, paint.stroke(size, 1, [(x - 4, height * 0.2), (x - 6, height * 0.55)])),
+    paint.fill(image, paint.both(nut, paint.stroke(size, 1, [(x - 4, top + height * 0.2), (x - 6, top + height * 0.55)])),
                darker(chestnut, 0.5), 0.5)  # The grain down its side.
     paint.gloss(image, nut, 0.35, 0.45)
     paint.fill(image, cup, paint.radial(size, oak, darker(oak, 0.45)))
-    for row, y in enumerate((height * 0.7, height * 0.8)):
+    for row, y in enumerate((top + height * 0.7, top + height * 0.8)):
         for dx in range(-10 + 3 * row, 11, 6):
             paint.fill(image, paint.both(cup, _oval(size, x + dx, y, 2.4, 1.8)), lighter(oak, 0.2), 0.7)
             paint.fill(image, paint.both(cup, _oval(size, x + dx, y + 1.2, 1.6, 1)), darker(oak, 0.6), 0.9)

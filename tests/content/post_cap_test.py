@@ -1,6 +1,7 @@
 """What caps a frame's posts shows, and a machine's own post beside the frame stands out of its scene. Golden Orchard's
 apples stand under its jackpots' plates, whole beside the frame, where the plates covered all but a sliver of them;
-Tidal Throne's pearl in its scallop fills its post's top and sits on the capital, where a small fan floated over it;
+every machine's own cap sits on its post's capital, where the hourglass, spire, stepped pyramid, fronds and egg floated
+over it, and Tidal Throne's pearl in its scallop fills its post's top, where a small fan stood;
 and Golden Ox's lacquered pillar is lit, where its red read dark against the festival's red."""
 
 import sys
@@ -9,7 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from content.catalogue import BY_KEY  # noqa: E402
 from content.kit import paint  # noqa: E402
-from content.machine import pillars  # noqa: E402
+from content.machine import painters, pillars  # noqa: E402
 from content.machine.cabinets import FINIAL_HEIGHT, FLANK_WIDTH, PILLARS, cabinet_of  # noqa: E402
 from content.machine.screen import POST_WIDTH, _posts, frame_size, reels_y  # noqa: E402
 from content.themes.orchard import METER_SIZE  # noqa: E402
@@ -45,16 +46,22 @@ def main():
     if inside > (right_x - left_x) / 3:
         failures.append(f"{inside:.0f} of the apple's {right_x - left_x} points stand behind the frame's rim")
 
-    # Tidal Throne: its pearl in the scallop fills the post's top and sits on the capital.
-    tidal = BY_KEY["Zaviriv"]
-    cap = paint.canvas(POST_WIDTH, FINIAL_HEIGHT + 40)
-    pillars.cap(cap, cabinet_of(tidal).finial, FINIAL_HEIGHT, tidal.palette, tidal.look)
-    left_x, top, right_x, bottom = shown(cap)
-    seat = FINIAL_HEIGHT + POST_WIDTH * 0.4  # Where the post's capital begins.
-    if right_x - left_x < POST_WIDTH * 0.9 or bottom - top < FINIAL_HEIGHT * 1.2:
-        failures.append(f"Tidal Throne's shell shows {right_x - left_x}x{bottom - top}, small on its post")
-    if abs(bottom - seat) > 3:
-        failures.append(f"Tidal Throne's shell ends at {bottom}, off the capital at {seat:.0f}")
+    # Every machine's own cap sits on its post's capital, none floating over it; Tidal Throne's pearl in the
+    # scallop fills the post's top.
+    capped = [machine for machine in BY_KEY.values() if cabinet_of(machine).finial in pillars.CAP_KINDS]
+    if len(capped) < len(pillars.CAP_KINDS):
+        failures.append(f"only {len(capped)} machines cap their posts with the {len(pillars.CAP_KINDS)} caps")
+    for machine in capped:
+        # Where the bare post shows its capital, or its knob's top.
+        bare = painters.post(POST_WIDTH, FINIAL_HEIGHT + 120, machine.palette, machine.look, "cap", FINIAL_HEIGHT)
+        seat = shown(bare._render())[1]
+        cap = paint.canvas(POST_WIDTH, FINIAL_HEIGHT + 40)
+        pillars.cap(cap, cabinet_of(machine).finial, FINIAL_HEIGHT, machine.palette, machine.look)
+        left_x, top, right_x, bottom = shown(cap)
+        if abs(bottom - seat) > 3:
+            failures.append(f"{machine.title}'s {cabinet_of(machine).finial} ends at {bottom}, off the capital at {seat:.0f}")
+        if machine.key == "Zaviriv" and (right_x - left_x < POST_WIDTH * 0.9 or bottom - top < FINIAL_HEIGHT * 1.2):
+            failures.append(f"Tidal Throne's shell shows {right_x - left_x}x{bottom - top}, small on its post")
 
     # Golden Ox: the shaft, between its capital and its base, is lighter than the red scene behind it (about 50 to
     # 70 in lightness), with the light running down it.
