@@ -11,6 +11,7 @@
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/TestSpinPath.h"
 #include "machine/screen/events/EventHooks.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/Config.h"
@@ -35,9 +36,7 @@ constexpr int kSpecialSymbolZ = 210;
 constexpr float kFirstMusicAfter = 2;
 constexpr int kReels = 5;
 
-std::string keyed(const char* pattern) {
-    return fmt::format(fmt::runtime(pattern), levelKey());
-}
+using reels::keyed;
 
 std::string shortMoney(std::int64_t amount) {
     return amount == 0 ? "0" : gameState().getStarLevelCoin(amount, 1);
@@ -98,7 +97,7 @@ void DodozadERGameLayer::initTopLayer() {
     if (!m_topLayer) {
         return;
     }
-    m_topBar = engine::loadLayout(keyed("Socre_{}_Top.ccbi"));
+    m_topBar = engine::loadLayout(keyed("Socre_%s_Top.ccbi"));
     if (!m_topBar) {
         return;
     }
@@ -111,7 +110,7 @@ void DodozadERGameLayer::initTopLayer() {
     }
     setBetChangeData();
     if (m_figureNode) {
-        m_figure = engine::loadLayout(keyed("{}_Top_D.ccbi"));
+        m_figure = engine::loadLayout(keyed("%s_Top_D.ccbi"));
         if (m_figure) {
             m_figureNode->addChild(m_figure);
         }
@@ -263,7 +262,7 @@ void DodozadERGameLayer::createSpecialSymbol() {
         if (!scatter.showValue || !symbol) {
             continue;
         }
-        SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(keyed("Socre_{}_Special_Rase.ccbi"));
+        SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(keyed("Socre_%s_Special_Rase.ccbi"));
         wild->setPosition(symbol->positionIn(npc));
         npc->addChild(wild);
         m_wildOverlays.emplace_back(wild);
@@ -358,7 +357,7 @@ void DodozadERGameLayer::bonusCollectFlyAni() {
             continue;
         }
         symbol->runAnimationByName("xiaoshi");
-        SymbolSpriteUnit* fly = SymbolSpriteUnit::createWithName(keyed("Socre_{}_Bonusfly.ccbi"));
+        SymbolSpriteUnit* fly = SymbolSpriteUnit::createWithName(keyed("Socre_%s_Bonusfly.ccbi"));
         fly->setPosition(symbol->positionIn(&top));
         top.addChild(fly);
         fly->runAnimationThen("actionframe", [this, fly] {

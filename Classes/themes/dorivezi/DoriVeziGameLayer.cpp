@@ -15,6 +15,7 @@
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
@@ -43,17 +44,15 @@ constexpr int kTopSymbolAbove = 1000;
 constexpr int kLandEffectZOrder = 2500;
 constexpr int kReelScaleTag = 123;
 
-std::string themed(const char* layout) {
-    return fmt::format(fmt::runtime(layout), levelKey());
-}
+using reels::keyed;
 
 /// A frame is the wild's frame, and lies with the wild.
 std::string frameLayout() {
-    return themed("Socre_{}_WildFrame.ccbi");
+    return keyed("Socre_%s_WildFrame.ccbi");
 }
 
 std::string layeredAs(const std::string& layout) {
-    return layout == frameLayout() ? themed("Socre_{}_Wild.ccbi") : layout;
+    return layout == frameLayout() ? keyed("Socre_%s_Wild.ccbi") : layout;
 }
 
 void sortByCell(std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites) {
@@ -182,7 +181,7 @@ void DoriVeziGameLayer::onEnter() {
     listen(FeatureMessage::kFreeSpinsChosen, &DoriVeziGameLayer::addFreespinNum);
     listen(FeatureMessage::kFreeSpinChoiceOver, &DoriVeziGameLayer::addFrameTakeOffLayer);
     sound().stopBackgroudMusic();
-    sound().playEffectMusic(themed("{}_enterlevel_effect.mp3"));
+    sound().playEffectMusic(keyed("%s_enterlevel_effect.mp3"));
     after(kMusicAfterIntro, [this] { playBgMusic(); });
     initWildFrame();
     m_betGuard.follow(gameState().getLastBetValueIdx());
@@ -208,7 +207,7 @@ void DoriVeziGameLayer::onExit() {
 }
 
 void DoriVeziGameLayer::playBgMusic() {
-    m_musicFade.fadeIn(themed("{}_normal_bg.mp3"));
+    m_musicFade.fadeIn(keyed("%s_normal_bg.mp3"));
 }
 
 /// A frame, bonus or scatter sprite on a cell of the npc layer, layered by its layout and its cell.
@@ -285,7 +284,7 @@ void DoriVeziGameLayer::addChangeWildEffect(const MatrixPos& cell) {
     if (!parent) {
         return;
     }
-    SymbolSpriteUnit* glow = SymbolSpriteUnit::createWithName(themed("{}_Bg_guang.ccbi"));
+    SymbolSpriteUnit* glow = SymbolSpriteUnit::createWithName(keyed("%s_Bg_guang.ccbi"));
     glow->setPosition(m_bottomNode ? switchToNodePoint(parent, getNpcLayer()) +
                                          getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y)
                                    : getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
@@ -333,7 +332,7 @@ bool DoriVeziGameLayer::betIsCanChange(BarButton button) {
     if (answer == DoriVeziBetGuard::Answer::Allow) {
         return true;
     }
-    if (PopUpLayer* popup = PopUpLayer::createLayer(themed("{}_Freespin_tishi.ccbi"), 1)) {
+    if (PopUpLayer* popup = PopUpLayer::createLayer(keyed("%s_Freespin_tishi.ccbi"), 1)) {
         rootLayer().addChild(popup);
     }
     return false;
@@ -402,12 +401,12 @@ void DoriVeziGameLayer::reelStopEffect(int reel) {
     }
     const auto scatter = std::ranges::find_if(scatters, onReel);
     if (scatter != scatters.end() && scatterCelebrates(scatters, reel, reelConfig().getReelColumnNum())) {
-        sound().playEffectSound(themed("{}_scatterbulling_effect.mp3"));
+        sound().playEffectSound(keyed("%s_scatterbulling_effect.mp3"));
         if (SymbolSpriteUnit* unit = gameState().getSprite(scatter->y, scatter->x)) {
             unit->runAnimationByName("buling");
         }
     } else if (bonusShines) {
-        sound().playEffectSound(themed("{}_bonusbulling_effect.mp3"));
+        sound().playEffectSound(keyed("%s_bonusbulling_effect.mp3"));
     }
 }
 
@@ -495,10 +494,10 @@ void DoriVeziGameLayer::addNormalWildFrameStep() {
     if (SymbolSpriteUnit* unit = getReelCopySymbol(cell)) {
         unit->setVisible(false);
     }
-    SymbolSpriteUnit* bonus = frameAt(themed("Socre_{}_Bonus.ccbi"), cell, kTopSymbolAbove);
+    SymbolSpriteUnit* bonus = frameAt(keyed("Socre_%s_Bonus.ccbi"), cell, kTopSymbolAbove);
     bonus->runAnimationByName("frameaction");
     m_topSymbols.emplace_back(bonus);
-    sound().playEffectSound(themed("{}_changewildframe_effect.mp3"));
+    sound().playEffectSound(keyed("%s_changewildframe_effect.mp3"));
     after(kFrameBecomesWild, [this, bonus = engine::RefPtr<SymbolSpriteUnit>(bonus), cell] {
         addNormalWildFrame(bonus.get(), cell);
     });
@@ -550,7 +549,7 @@ void DoriVeziGameLayer::normalChangeWildStep() {
 }
 
 void DoriVeziGameLayer::normalPlayWildLoopAction() {
-    sound().playEffectSound(themed("{}_wildstartloop_effect.mp3"));
+    sound().playEffectSound(keyed("%s_wildstartloop_effect.mp3"));
     for (SymbolSpriteUnit* frame : m_normalWildFrames) {
         frame->runAnimation(ANIM_ACTION);
     }
@@ -562,14 +561,14 @@ void DoriVeziGameLayer::showScatterAction() {
     if (m_topScatters.size() < 3) {
         removeTopScatter();
         for (const MatrixPos& cell : rules().rules().getScatterPos()) {
-            m_topScatters.emplace_back(frameAt(themed("Socre_{}_Scatter.ccbi"), cell));
+            m_topScatters.emplace_back(frameAt(keyed("Socre_%s_Scatter.ccbi"), cell));
         }
     }
     for (SymbolSpriteUnit* scatter : m_topScatters) {
         scatter->runAnimation(ANIM_ACTION);
     }
     sound().stopBackgroudMusic();
-    sound().playEffectSound(themed("{}_scatter_effect.mp3"));
+    sound().playEffectSound(keyed("%s_scatter_effect.mp3"));
     showNextEffectTime(kScattersCelebrate);
     after(kScattersCelebrate + 0.5f, [this] {
         for (SymbolSpriteUnit* scatter : m_topScatters) {
@@ -595,7 +594,7 @@ void DoriVeziGameLayer::hideSlot() {
     if (m_yanchen) {
         m_yanchen->playTimeline("quanpingyan");
     }
-    sound().playEffectSound(themed("{}_showhideslot_effect.mp3"));
+    sound().playEffectSound(keyed("%s_showhideslot_effect.mp3"));
     engine::Node* panel = reelPanel();
     if (!panel) {
         return after(seconds, [this] { showChooseFSLayer(); });
@@ -642,8 +641,8 @@ void DoriVeziGameLayer::addFreespinNum(const engine::Payload& index) {
 
 void DoriVeziGameLayer::addFrameTakeOffLayer() {
     if (m_chooseLayer) {
-        m_chooseLayer->addChild(SymbolSpriteUnit::createWithName(themed("{}_FrameTakeOff.ccbi")));
-        sound().playEffectSound(themed("{}_flywildframe_effect.mp3"));
+        m_chooseLayer->addChild(SymbolSpriteUnit::createWithName(keyed("%s_FrameTakeOff.ccbi")));
+        sound().playEffectSound(keyed("%s_flywildframe_effect.mp3"));
     }
     after(kTakeOffLasts, [this] { showSlot(); });
 }
@@ -653,7 +652,7 @@ void DoriVeziGameLayer::showSlot() {
     if (m_yanchen) {
         m_yanchen->playTimeline("quanpingyan");
     }
-    sound().playEffectSound(themed("{}_showhideslot_effect.mp3"));
+    sound().playEffectSound(keyed("%s_showhideslot_effect.mp3"));
     engine::Node* panel = reelPanel();
     if (!panel || !m_panelHome) {
         return removeChooseFSLayer();
@@ -675,11 +674,11 @@ void DoriVeziGameLayer::removeChooseFSLayer() {
 /// banner of the spins the chosen option adds, which goes on with the round as it closes.
 void DoriVeziGameLayer::showFreeSpinLayer() {
     if (gameState().getCurrSpinMode() == SPIN_MODE::Free) {
-        if (!CustomFreeSpinLayer::show(this, themed("{}_FreespinMore.ccbi"),
+        if (!CustomFreeSpinLayer::show(this, keyed("%s_FreespinMore.ccbi"),
                                        rules().rules().getAddFreeSpinNum(), true)) {
             return ThemeScreenWith::showFreeSpinLayer();
         }
-        sound().playEffectMusic(themed("{}_popupstart_effect.mp3"));
+        sound().playEffectMusic(keyed("%s_popupstart_effect.mp3"));
         return;
     }
     setLayerStyleType(1);
@@ -742,7 +741,7 @@ void DoriVeziGameLayer::freespinWildFrameTakeOff() {
     const float takeOff = levelFloat("freespinwildframe_takeofftime");
     const float move = levelFloat("freespinwildframe_movetime");
     const float land = levelFloat("freespinwildframe_landtime");
-    const int zOrder = ProbabilityCtrl::SharedProbaInfo()->getSymbolZorder(themed("Socre_{}_Wild.ccbi"));
+    const int zOrder = ProbabilityCtrl::SharedProbaInfo()->getSymbolZorder(keyed("Socre_%s_Wild.ccbi"));
     for (std::size_t i = 0; i < m_freeSpinWildFrames.size(); ++i) {
         SymbolSpriteUnit* frame = m_freeSpinWildFrames[i];
         frame->stopAllActions();
@@ -755,22 +754,22 @@ void DoriVeziGameLayer::freespinWildFrameTakeOff() {
         frame->setZOrder(cellZOrder(zOrder, cell));
         frame->runAnimationByName("frameaction");
         frame->setVisible(true);
-        frame->run(
-            act::sequence(act::scaleTo(takeOff, 1.2f),
-                          act::moveTo(move, getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y)),
-                          act::scaleTo(land, 1.0f), act::call([this, i, cell] {
-                              if (m_landEffects.size() <= i) {
-                                  SymbolSpriteUnit* effect =
-                                      SymbolSpriteUnit::createWithName(themed("{}_wild_LDtexiao.ccbi"));
-                                  getNpcLayer()->addChild(effect, kLandEffectZOrder);
-                                  m_landEffects.resize(i + 1);
-                                  m_landEffects[i] = effect;
-                              }
-                              if (SymbolSpriteUnit* effect = m_landEffects[i].get()) {
-                                  effect->setPosition(getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
-                                  effect->runAnimation(ANIM_ACTION);
-                              }
-                          })));
+        frame->run(act::sequence(act::scaleTo(takeOff, 1.2f),
+                                 act::moveTo(move, getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y)),
+                                 act::scaleTo(land, 1.0f), act::call([this, i, cell] {
+                                     if (m_landEffects.size() <= i) {
+                                         SymbolSpriteUnit* effect =
+                                             SymbolSpriteUnit::createWithName(keyed("%s_wild_LDtexiao.ccbi"));
+                                         getNpcLayer()->addChild(effect, kLandEffectZOrder);
+                                         m_landEffects.resize(i + 1);
+                                         m_landEffects[i] = effect;
+                                     }
+                                     if (SymbolSpriteUnit* effect = m_landEffects[i].get()) {
+                                         effect->setPosition(
+                                             getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
+                                         effect->runAnimation(ANIM_ACTION);
+                                     }
+                                 })));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/ThemeScreen.h"
@@ -19,9 +20,7 @@ namespace {
 constexpr MatrixPos kNearest{.x = 1, .y = 2};
 constexpr float kStepSeconds = 0.1f;
 
-std::string themed(const char* pattern) {
-    return fmt::sprintf(pattern, levelKey());
-}
+using reels::keyed;
 
 void playSound(const char* file) {
     if (*file != '\0') {
@@ -77,7 +76,7 @@ void WildThrow::fly() {
         trail->setDuration(seconds + m_look.trailOutlasts);
         engine::Node* flyer = trail;
         if (*m_look.flyer != '\0') {
-            if (SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(themed(m_look.flyer))) {
+            if (SymbolSpriteUnit* wild = SymbolSpriteUnit::createWithName(keyed(m_look.flyer))) {
                 trail->setPosition({wild->size().width / 2, wild->size().height / 2});
                 wild->addChild(trail);
                 flyer = wild;
@@ -101,7 +100,7 @@ void WildThrow::land(const MatrixPos& cell) {
     playSound(m_look.landingSound);
     const bool multiplied = std::ranges::find(m_multiplied, cell) != m_multiplied.end();
     if (SymbolSpriteUnit* wild =
-            m_screen.layOverCell(cell, themed(multiplied ? m_look.multipliedWild : m_look.wild))) {
+            m_screen.layOverCell(cell, keyed(multiplied ? m_look.multipliedWild : m_look.wild))) {
         wild->runAnimationByName("actionframe2");
     }
     if (++m_landed == std::ssize(m_cells)) {

@@ -8,6 +8,7 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/ParticleCoin3DLayer.h"
+#include "reels/ReelContext.h"
 #include "reels/ReelTags.h"
 #include "state/Config.h"
 #include "util/BaseUtil.h"
@@ -33,9 +34,7 @@ constexpr MatrixPos kMiddleCell{.x = 1, .y = 2};
 /// Above this many times the total bet an ordinary win plays the machines' loudest sound.
 constexpr double kLoudestBand = 7;
 
-std::string themed(const char* pattern) {
-    return fmt::sprintf(pattern, levelKey());
-}
+using reels::keyed;
 
 } // namespace
 
@@ -93,7 +92,7 @@ void RavEzeRGameLayer::showWildAni() {
         if (!wild || !wild->layoutChild(ReelTag::kValueLabel)) {
             continue;
         }
-        SymbolSpriteUnit* copy = m_moneyWildSprites.add(themed("Socre_%s_Wild2.ccbi"), cell);
+        SymbolSpriteUnit* copy = m_moneyWildSprites.add(keyed("Socre_%s_Wild2.ccbi"), cell);
         copy->runAnimationByName("actionframe");
         copy->setValueText(wild->valueText());
         copy->setZOrder(kMoneyWildZOrder - cell.x);
@@ -115,7 +114,7 @@ void RavEzeRGameLayer::showScatterAction() {
         if (SymbolSpriteUnit* symbol = getReelCopySymbol(cell)) {
             symbol->runAnimationByName("idleframe");
         }
-        SymbolSpriteUnit* copy = m_scatterSprites.add(themed("Socre_%s_Scatter.ccbi"), cell);
+        SymbolSpriteUnit* copy = m_scatterSprites.add(keyed("Socre_%s_Scatter.ccbi"), cell);
         copy->runAnimationByName("actionframe");
         copy->setZOrder(kScatterZOrder);
     }
@@ -223,7 +222,7 @@ void RavEzeRGameLayer::showFreeSpinDelayAni() {
     sound().playEffectMusic("music_ravezer_box.mp3");
     engine::Node* npc = getNpcLayer();
     if (SymbolSpriteUnit* wilds =
-            npc ? SymbolSpriteUnit::createWithName(themed("Socre_%s_Wildluo.ccbi")) : nullptr) {
+            npc ? SymbolSpriteUnit::createWithName(keyed("Socre_%s_Wildluo.ccbi")) : nullptr) {
         wilds->setPosition(getSymbolMatrixPosChangeNpcLayerPos(kMiddleCell.x, kMiddleCell.y));
         npc->addChild(wilds, 0, kFallingWildsTag);
         wilds->runAnimationByName("show");

@@ -4,6 +4,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "util/SoundEffectControl.h"
 
@@ -26,9 +27,7 @@ constexpr float kFlightScale = 0.8f;
 constexpr int kFirstRaise = 3;
 constexpr int kSecondRaise = 5;
 
-std::string themed(const char* layout) {
-    return fmt::format(fmt::runtime(layout), levelKey());
-}
+using reels::keyed;
 
 } // namespace
 
@@ -127,8 +126,8 @@ void RerireduGameLayer::playToFixBigWildInElection() {
         return;
     }
     const char* layout =
-        gameState().getIsChoiceGirl() ? "Score_{}_Big_Wild_1.ccbi" : "Score_{}_Big_Wild.ccbi";
-    m_bigWild.stand(themed(layout));
+        gameState().getIsChoiceGirl() ? "Score_%s_Big_Wild_1.ccbi" : "Score_%s_Big_Wild.ccbi";
+    m_bigWild.stand(keyed(layout));
     m_bigWild.showInLines();
     ProbabilityCtrl::SharedProbaInfo()->setHaveFixBigWild(true);
     runLater(&RerireduGameLayer::playVoteFlyAnima, kFirstFlightAfter);
@@ -165,7 +164,7 @@ void RerireduGameLayer::flyVote(const MatrixPos& cell, engine::Vec2 target) {
     if (stopped) {
         stopped->runAnimationByName("actionframe");
     }
-    SymbolSpriteUnit* vote = SymbolSpriteUnit::createWithName(themed("Socre_{}_10.ccbi"));
+    SymbolSpriteUnit* vote = SymbolSpriteUnit::createWithName(keyed("Socre_%s_10.ccbi"));
     if (!vote) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
+#include "reels/ReelContext.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
@@ -29,11 +30,7 @@ constexpr float kCannonStepOut = 20;
 constexpr float kCannonStepOutSeconds = 0.2f;
 constexpr float kCannonLeaveSeconds = 0.8f;
 
-std::string themed(const char* pattern) {
-    std::string name = pattern;
-    name.replace(name.find("%s"), 2, themeName());
-    return name;
-}
+using reels::themed;
 
 int reelCount() {
     return reelConfig().getReelColumnNum();

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
+#include "reels/ReelContext.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 #include "util/SoundEffectControl.h"
@@ -35,9 +36,7 @@ constexpr float kEscapeAfterLock = 1.0f;
 constexpr float kLockSound = 1.2f;
 constexpr float kEscapeLasts = 1.5f;
 
-std::string themed(const char* layout) {
-    return fmt::format(fmt::runtime(layout), levelKey());
-}
+using reels::keyed;
 
 bool isFat(SymbolSpriteUnit* unit) {
     return unit && unit->symbolType() == ZorevRules::kFatThief;
@@ -65,7 +64,7 @@ void ThiefGameLayer::createGameSceneAnima() {
     if (!npc) {
         return;
     }
-    const std::string laser = themed("{}Laser.ccbi");
+    const std::string laser = keyed("%sLaser.ccbi");
     const int rows = std::min(reelConfig().getReelRowNum(), kRowLasers);
     for (int row = 0; row < rows; ++row) {
         auto& node = m_rowLasers[static_cast<std::size_t>(row)];
@@ -87,7 +86,7 @@ void ThiefGameLayer::createGameSceneAnima() {
         }
     }
     if (!m_policeCar) {
-        m_policeCar = SymbolSpriteUnit::createWithName(themed("{}PolicCar.ccbi"));
+        m_policeCar = SymbolSpriteUnit::createWithName(keyed("%sPolicCar.ccbi"));
         m_policeCar->setVisible(false);
         npc->addChild(m_policeCar.get());
     }
@@ -206,14 +205,14 @@ void ThiefGameLayer::addPairSymbol() {
     for (const ChangeWildPair& pair : m_pairs) {
         const bool fat = isFat(getReelCopySymbol(pair.first));
         if (SymbolSpriteUnit* thief =
-                overlayAt(pair.first, themed(fat ? "{}FatSteal.ccbi" : "{}ThinSteal.ccbi"))) {
+                overlayAt(pair.first, keyed(fat ? "%sFatSteal.ccbi" : "%sThinSteal.ccbi"))) {
             thief->setVisible(false);
             m_thiefSteals.emplace_back(thief);
         }
         SymbolSpriteUnit* goldNode = getReelCopySymbol(pair.second);
         const bool box = goldNode && goldNode->symbolType() == ZorevRules::kGoldBox;
         if (SymbolSpriteUnit* gold =
-                overlayAt(pair.second, themed(box ? "{}BoxStealed.ccbi" : "{}BagStealed.ccbi"))) {
+                overlayAt(pair.second, keyed(box ? "%sBoxStealed.ccbi" : "%sBagStealed.ccbi"))) {
             gold->setVisible(false);
             gold->runAnimationByName("idleframe2");
             m_goldSteals.emplace_back(gold);
@@ -276,7 +275,7 @@ void ThiefGameLayer::showLock() {
 
 void ThiefGameLayer::lockThief(const MatrixPos& thief, int animation) {
     const bool fat = isFat(getReelCopySymbol(thief));
-    if (SymbolSpriteUnit* lock = overlayAt(thief, themed(fat ? "{}FatLock.ccbi" : "{}ThinLock.ccbi"))) {
+    if (SymbolSpriteUnit* lock = overlayAt(thief, keyed(fat ? "%sFatLock.ccbi" : "%sThinLock.ccbi"))) {
         lock->runAnimation(animation);
         m_locks.emplace_back(lock);
     }
