@@ -35,7 +35,7 @@ class VuzidTest : public LinkMachineTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine(kVuzid));
-        // A round's big win would complete the daily task "task_big_win", whose toast pays its reward.
+        // A big win would complete the daily task "task_big_win", whose toast pays its reward.
         finishDailyWinTasks();
         // Doors are worth their first multiple, and spins land the coins that a test asks for, or none.
         for (auto row :
@@ -297,6 +297,32 @@ TEST_F(VuzidTest, AFullWindowIsOneDoorThatMayWinAPoolWhichThenStartsAgain) {
         EXPECT_EQ(coins(), before - totalBet() + machine().lastPayout().total) << "paid once";
         EXPECT_LT(JackPotCenter::getInstance()->valueInPlay(kVuzid, c.tier), machine().lastPayout().total);
     }
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+// The round's own win layer is its one celebration: a round worth many bets is not shown again as a big
+// or mega win once that layer has closed, and the round still pays once.
+TEST_F(VuzidTest, ARoundWorthManyBetsIsCelebratedOnlyByItsOwnWin) {
+    landCoins(15);
+    setRow(&CsvLevelsInfo::vecRandomMartixRase5x3Prob, always(7)); // one door, the Major
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            if (find<JackpotWinLayer>()) {
+                tapLabel("COLLECT");
+            }
+            return find<CustomRespinWinLayer>() != nullptr;
+        },
+        120));
+    const std::int64_t total = machine().lastPayout().total;
+    ASSERT_GE(total, 16 * totalBet()) << "worth a mega win, were it rated as a spin";
+    landCoins(0);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return find<CustomRespinWinLayer>() == nullptr; }, 10));
+    EXPECT_FALSE(waitForPopup<BigAndMegaLayer>(6)) << "the round's win is not celebrated twice";
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(coins(), before - totalBet() + total) << "paid once";
     EXPECT_EQ(savedCoins(), coins());
 }
 

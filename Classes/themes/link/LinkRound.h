@@ -60,7 +60,8 @@ public:
         LinkWalk walk = LinkWalk::ReelFirst;
         LinkReport report = LinkReport::Respin;
         LinkOdds odds = LinkOdds::Always;
-        /// The collect queues the round's big or mega win; without, the rules queue it with the round's end.
+        /// The collect queues the round's big or mega win; without, the round has none of its own (the rules
+        /// may queue one with the round's end).
         bool celebrates = true;
     };
 

@@ -109,7 +109,8 @@ private:
 
     LinkJackpotNodes m_jackpotNodes{*this, LinkJackpotNodes::Locks::None};
     LinkJackpotLabels m_pools{*this, {.panelTag = 101, .scaleOf = &VaultGameLayer::poolScale}};
-    LinkRound m_round{*this, {}};
+    /// The round's own win layer is its only celebration: no big or mega win follows it.
+    LinkRound m_round{*this, {.celebrates = false}};
     /// The door over each block of the round, by the block's key.
     std::map<int, engine::RefPtr<SymbolSpriteUnit>> m_doors;
     /// A new door, hidden while the sweep wipes a copy of it in from its left edge; it shows once the sweep
