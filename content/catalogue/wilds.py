@@ -104,8 +104,9 @@ ROWS = [
     # Respins.
     Machine("Panda", "Bamboo Shuffle", "🐼 🦊 🥟 🍵 🪷", palette(118, CREAM, -24), "🎋", "🎍", "🥠", slot_mode=18,
             bonus_game=True, lobby_rank=55, pay_scale=0.605,
-            # Its mountains over a frame of canes under paper lanterns, bamboo on a rock at the sides.
-            cabinet={"shape": "peaks", "rim": "cane", "finial": "lantern"}, flank="bamboo"),
+            # Its mountains over a frame of canes under paper lanterns, bamboo on a rock at the sides; the frame
+            # square, as straight canes are, and as the one picture that stands for it while its grid moves is.
+            cabinet={"shape": "peaks", "rim": "cane", "finial": "lantern", "body": "box"}, flank="bamboo"),
     Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️‍🪽 ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
             **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403, flank="runes"),  # Rune pillars under wings.
     Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝", "🌈", slot_mode=20,

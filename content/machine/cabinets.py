@@ -109,6 +109,15 @@ CAPS = ("scatter", "wild", "bonus")
 # red desert, a sweet shop's striped awning, branching coral on a reef, standing stones split by lightning, a wrought-iron
 # gate between its pillars, the squares of a chessboard's ranks and files, a fairytale castle's pointed towers, a
 # temple's low pediment over its cornice, or a lotus's pointed petals.
+# The shape of the frame round the reels and of the cabinet behind it: a box, square to the reels; an arch, its top
+# rising from the frame's upper corners in one round curve over the reels; or raised shoulders, its top lifted over
+# the reels and rounded down to its sides. What the top lifts over the reels is a window of the reels' own backing,
+# so that nothing behind shows through it, and the reels keep their square opening under it.
+BODIES = ("box", "arched", "shouldered")
+# How far each lifts the frame's top at its middle, over the corners that the reels' square opening keeps; and the
+# radius of the shoulders.
+BODY_LIFT = {"box": 0, "arched": 34, "shouldered": 28}
+SHOULDER = 84
 SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells", "gable", "spines",
           "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks", "rainbow", "mesas", "awning", "coral",
           "runestones", "gate", "chequer", "turrets", "pediment", "petals")
@@ -127,12 +136,13 @@ class Cabinet(NamedTuple):
     # The points that the posts' tops stand lower than the frame's, where a header's plates over the frame's top
     # would cover what caps them.
     post_drop: int = 0
+    body: str = "box"  # The shape of the frame and the cabinet behind it.
 
 
 CABINETS = {
     "plain": Cabinet("plate", "cap", "none", "none", mascot="side"),
-    "free_spins": Cabinet("arch", "orb", "fan", "props", "dome"),
-    "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown", "ribbon", "corner"),
+    "free_spins": Cabinet("arch", "orb", "fan", "props", "dome", body="arched"),
+    "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown", "ribbon", "corner", body="shouldered"),
     "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires", "arched", "lintel"),
     "link": Cabinet("tablet", "gem", "fan", "towers", "vault", "bolted"),
     "rapid": Cabinet("ticket", "star", "wings", "pennants", "steps", "double"),
@@ -214,4 +224,6 @@ def cabinet_of(machine):
     for value, allowed in zip(cabinet, (BANNERS, FINIALS, CRESTS, FLANKS, SHAPES, RIMS, TITLES, MASCOTS, CAPS)):
         if value not in allowed:
             raise ValueError(f"{machine.key}: {value!r} is none of {', '.join(allowed)}")
+    if cabinet.body not in BODIES:
+        raise ValueError(f"{machine.key}: {cabinet.body!r} is none of {', '.join(BODIES)}")
     return cabinet

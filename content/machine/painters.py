@@ -6,7 +6,7 @@ from content.kit import art, paint, people, regalia, titles
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
 from . import pillars
-from .cabinets import CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING, PILLARS
+from .cabinets import BODY_LIFT, CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING, PILLARS, SHOULDER
 
 
 @art.painter
@@ -69,17 +69,50 @@ def _outline(size, inset, radius, cut):
                                 (inset, height - corner), (inset, inset + corner)])
 
 
+def _top_edge(size, body, lift, inset, x):
+    """The height of a frame's or cabinet's top edge, `inset` within it, at `x`: `lift` over its corners at the middle
+    of an arch, the raised top of shoulders, or its corners' own height on a box."""
+    width = size[0]
+    if body == "arched":
+        span = width / 2
+        radius = (span ** 2 + lift ** 2) / (2 * lift)  # Of the circle through both upper corners and the crown.
+        return radius - math.sqrt(max(0.0, (radius - inset) ** 2 - (x - span) ** 2))
+    if body == "shouldered":
+        reach = max(0.0, SHOULDER - min(x, width - x))  # Into the rounded shoulder, from the raised top's end.
+        return inset + SHOULDER - math.sqrt(max(0.0, (SHOULDER - inset) ** 2 - reach ** 2)) if reach else inset
+    return lift + inset
+
+
+def _body_outline(size, inset, radius, cut, body="box", lift=0):
+    """The outline `inset` from the edge of a frame or a cabinet in its family's `body` (`cabinets.BODIES`), its
+    top `lift` over its upper corners: the box's outline under the lifted top, which spans from side to side."""
+    if not lift:
+        return _outline(size, inset, radius, cut)
+    width, height = size
+    outline = paint.Image.new("L", size)
+    outline.paste(_outline((width, height - lift), inset, radius, cut), (0, lift))
+    foot = lift + inset + max(radius, SHOULDER)  # Low enough to cover the box's upper corners.
+    steps = [inset + (width - 2 * inset) * index / 96 for index in range(97)]
+    top = paint.polygon(size, [(inset, foot), *((x, _top_edge(size, body, lift, inset, x)) for x in steps),
+                               (width - inset, foot)])
+    return paint.ImageChops.lighter(outline, top)
+
+
 def _cut(look):
     return look.tile not in ROUND_TILES
 
 
 @art.painter
-def cabinet(image, palette, margin, look, shape="plain", rise=0):
+def cabinet(image, palette, margin, look, shape="plain", rise=0, body="box"):
     """What stands behind the reels, and shows between them; its shadow fills the `margin`. Its family's outline
-    stands `rise` points over the frame's top, at the top of the picture."""
+    stands `rise` points over the frame's top, at the top of the picture; the cabinet's own top follows the frame's
+    `body`."""
     size, tone = image.size, paint.material_color(look.frame, palette.light)
-    body = paint.Image.new("L", size)
-    body.paste(_outline((size[0], size[1] - rise), margin, 26 + margin, _cut(look)), (0, rise))
+    lift = BODY_LIFT[body]
+    outline = paint.Image.new("L", size)
+    outline.paste(_body_outline((size[0], size[1] - rise + lift), margin, 26 + margin, _cut(look), body, lift),
+                  (0, rise - lift))
+    body = outline
     crown = _cabinet_top(size, shape, margin, rise + margin, rise)
     outline = paint.ImageChops.lighter(body, crown)
     paint.shadow(image, outline, margin / 2.6, margin / 4, 0.75)
@@ -594,11 +627,13 @@ def _stepped(size, left, right, base, rise, foot):
     return mask
 
 
-def _bulbs_around(size, inset, pitch):
+def _bulbs_around(size, inset, pitch, ring=None):
+    """Places `inset` within a frame at about `pitch` apart; along the top of the `ring`'s frame where it lifts."""
     width, height = size
-    corner = 2.2 * inset
-    for length, place in ((width, lambda t: [(t, inset), (t, height - inset)]),
-                          (height, lambda t: [(inset, t), (width - inset, t)])):
+    corner, lift = 2.2 * inset, getattr(ring, "lift", 0)
+    edge = ring.edge if lift else lambda x, inset: inset
+    for length, place in ((width, lambda t: [(t, edge(t, inset)), (t, height - inset)]),
+                          (height - lift, lambda t: [(inset, lift + t), (width - inset, lift + t)])):
         count = max(1, round((length - 2 * corner) / pitch))
         for index in range(count + 1):
             yield from place(corner + (length - 2 * corner) * index / count)
@@ -838,15 +873,22 @@ def _post_body(image, palette, look):
 
 
 @art.painter
-def reel_frame(image, palette, rim, look, shape="plain", profile="rails"):
+def reel_frame(image, palette, rim, look, shape="plain", profile="rails", body="box"):
     """The hollow frame around the reels, in its machine's material, with a medallion at each corner, and between them
-    its family's `profile` (`cabinets.RIMS`). Neon is a dark tube that shines along its rails."""
+    its family's `profile` (`cabinets.RIMS`). Neon is a dark tube that shines along its rails. A frame whose `body`
+    lifts its top over the reels (`cabinets.BODIES`) is that much taller than their opening, which stays square at
+    its foot: the reels' backing fills what the top lifts over them."""
     size, cut, radius = image.size, _cut(look) and profile != "glass", 48 if profile == "glass" else 30
-    tone = paint.material_color(look.frame, palette.light)
+    tone, lift = paint.material_color(look.frame, palette.light), BODY_LIFT[body]
 
     def ring(outer, inner):
-        return paint.without(_outline(size, outer, radius, cut), _outline(size, inner, radius, cut))
+        return paint.without(_body_outline(size, outer, radius, cut, body, lift),
+                             _body_outline(size, inner, radius, cut, body, lift))
 
+    # What lays its pieces along the frame follows its top.
+    ring.lift, ring.edge = lift, lambda x, inset: _top_edge(size, body, lift, inset, x)
+    if lift:
+        _lifted_backing(image, palette, look, rim, body, lift)
     paint.fill(image, ring(0, rim + 1), darker(tone, 0.8))
     paint.fill(image, ring(1, rim), paint.material(size, look.frame, palette.light))
     if profile == "rails":
@@ -855,9 +897,24 @@ def reel_frame(image, palette, rim, look, shape="plain", profile="rails"):
         _RIM_PAINTERS[profile](image, ring, palette, rim, look, tone)
     medallion = _RIM_CORNERS[profile](round(rim * 1.9), palette, look, tone) if profile in _RIM_CORNERS else \
         _corner(look.ornament, round(rim * 1.7), palette, look, tone, shape)
-    for x, y in ((rim / 2, rim / 2), (size[0] - rim / 2, rim / 2), (rim / 2, size[1] - rim / 2),
+    for x, y in ((rim / 2, lift + rim / 2), (size[0] - rim / 2, lift + rim / 2), (rim / 2, size[1] - rim / 2),
                  (size[0] - rim / 2, size[1] - rim / 2)):
         paint.place(image, medallion, (x + (4 if x < size[0] / 2 else -4), y + (4 if y < size[1] / 2 else -4)))
+
+
+def _lifted_backing(image, palette, look, rim, body, lift):
+    """The window that a lifted top opens over the reels, as dark as their drums at their edge and lit towards the
+    reels, shaded under the frame's rim."""
+    size = width, height = image.size
+    window = paint.without(_body_outline(size, rim - 4, 30, False, body, lift),
+                           paint.rounded(size, 0, (0, lift + rim + 1, 0, 0)))
+    bright = look.frame in ("ice", "silver", "candy", "jade", "marble")
+    edge, middle = darker(palette.dark, 0.45 if bright else 0.6), mix(palette.dark, palette.mid, 0.55 if bright else 0.3)
+    paint.fill(image, window, paint.gradient(size, edge, mix(edge, middle, 0.6)))
+    light = paint.Image.new("L", size)
+    light.paste(paint.falloff((width, lift * 2 + rim * 2), 1.4), (0, rim))
+    paint.fill(image, paint.both(window, light), palette.light, 0.16)
+    paint.inner_shadow(image, window, 5, 3, 0.6)
 
 
 @art.painter
@@ -906,7 +963,7 @@ def _rails(image, ring, palette, rim, look, tone):
     pitch = {"bulbs": 42, "gems": 58, "rivets": 40, "stars": 52}.get(look.ornament)
     if pitch:
         piece = _ornament(look.ornament, rim, palette, tone)
-        for x, y in _bulbs_around(size, rim / 2, pitch):
+        for x, y in _bulbs_around(size, rim / 2, pitch, ring):
             image.alpha_composite(piece, (round(x - rim / 2), round(y - rim / 2)))
 
 
@@ -1058,7 +1115,7 @@ def _double(image, ring, palette, rim, look, tone):
     stud = paint.canvas(10, 10)
     paint.fill(stud, paint.falloff(stud.size, 1.2), lighter(palette.light, 0.3))
     paint.fill(stud, paint.ellipse(stud.size, 3), CREAM)
-    for x, y in _bulbs_around(size, rim / 2, 26):
+    for x, y in _bulbs_around(size, rim / 2, 26, ring):
         paint.place(image, stud, (x, y))
 
 
@@ -1081,7 +1138,7 @@ def _marquee(image, ring, palette, rim, look, tone):
         paint.fill(image, ring(inset, inset + 1.5), lighter(tone, 0.5), 0.8)
     for inset, pitch, side in ((rim * 0.3, 22, 11), (rim * 0.72, 22, 9)):
         bulb = _ornament("bulbs", side, palette, tone)
-        for x, y in _bulbs_around(size, inset, pitch):
+        for x, y in _bulbs_around(size, inset, pitch, ring):
             paint.place(image, bulb, (x, y))
 
 

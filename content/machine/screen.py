@@ -11,7 +11,7 @@ from content.kit import *
 from content.kit import colors
 
 from . import painters, stage
-from .cabinets import (BEHIND_FLANKS, BOARD_MARGIN, CHARACTER_FLANKS, CREST_WIDTH, CROWN_RISE, DRESSED_FLANKS,
+from .cabinets import (BEHIND_FLANKS, BOARD_MARGIN, BODY_LIFT, CHARACTER_FLANKS, CREST_WIDTH, CROWN_RISE, DRESSED_FLANKS,
                        FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS, WHOLE_FLANKS,
                        cabinet_of)
 
@@ -193,10 +193,11 @@ def _side_mascot(machine, width, height):
 
 def _cabinet(machine, width, height):
     """The cabinet behind the frame, whose family's outline stands over the frame's top, beside the banner."""
-    shape = cabinet_of(machine).shape
-    picture = painters.cabinet(width + 56, height + 56 + RISE[shape], machine.palette, 30, machine.look, shape, RISE[shape])
+    shape, body = cabinet_of(machine).shape, cabinet_of(machine).body
+    rise = max(RISE[shape], BODY_LIFT[body])  # The cabinet's top follows the frame's where it lifts over the outline.
+    picture = painters.cabinet(width + 56, height + 56 + rise, machine.palette, 30, machine.look, shape, rise, body)
     # Named for the panels that keep clear of the frame as drawn.
-    return sprite(picture, name="machine_cabinet").at(0, reels_y(machine) + RISE[shape] / 2)
+    return sprite(picture, name="machine_cabinet").at(0, reels_y(machine) + rise / 2)
 
 
 def _posts(machine, width, height):
@@ -243,8 +244,9 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
     """
     _screens.add(machine.key)
     width, height = frame_size(machine)
-    frame = painters.reel_frame(width, height, machine.palette, RIM, machine.look, cabinet_of(machine).shape,
-                                cabinet_of(machine).rim)
+    lift = BODY_LIFT[cabinet_of(machine).body]  # The frame's top over the reels' square opening.
+    frame = painters.reel_frame(width, height + lift, machine.palette, RIM, machine.look, cabinet_of(machine).shape,
+                                cabinet_of(machine).rim, cabinet_of(machine).body)
     header_y = reels_y(machine) + height / 2 + 20
     stand = getattr(header, "stand", None)
     # A family that stands the mascot beside the reels does so where the screen stands the plain title; a header of
@@ -271,8 +273,8 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         _reel_caps(machine),
         _reels(machine),
         # Only its rim is drawn: the middle is clear, and the reels show through it.
-        nine_slice(frame, (width, height), member="invalid_reel", z=3, insets=[FRAME_INSET] * 4,
-                   hollow=True).at(0, reels_y(machine)),
+        nine_slice(frame, (width, height + lift), member="invalid_reel", z=3,
+                   insets=[FRAME_INSET, FRAME_INSET, FRAME_INSET, FRAME_INSET + lift], hollow=True).at(0, reels_y(machine) + lift / 2),
         stage.free_spin_glow(machine, width, height, reels_y(machine)),
         () if header_in_front else (group(stand, z=4).at(0, header_y) if stand else (), header.at(0, header_y)),
         group(member="downModeProgressNode", z=4).at(width / 2 + 56, reels_y(machine)),

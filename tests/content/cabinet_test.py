@@ -25,8 +25,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from content.catalogue import BY_KEY, MACHINES
 from content.kit import art
 from content.machine import painters, pillars
-from content.machine.cabinets import (CABINETS, CHARACTER_FLANKS, DRESSED_FLANKS, FIGURE_FLANKS, RIMS, RISE, SHAPES,
-                                      TITLE_SPANS, cabinet_of)
+from content.machine.cabinets import (BODIES, BODY_LIFT, CABINETS, CHARACTER_FLANKS, DRESSED_FLANKS, FIGURE_FLANKS, RIMS,
+                                      RISE, SHAPES, TITLE_SPANS, cabinet_of)
 from content.kit.looks import hue_of
 from content.machine.screen import (POST_WIDTH, REELS_Y, RIM, SCREEN_HEIGHT, SIDE_MASCOT_UNDER_POST, _flanks,
                                     _side_mascot, _title, frame_size, title_plate)
@@ -458,11 +458,60 @@ def main():
         if left == 0 or top == 0 or bottom == picture.size[1]:
             failures.append(f"{machine.key}'s wings reach their picture's edge (left {left}, top {top}, bottom "
                             f"{bottom} of {picture.size[1]})")
+    failures += body_failures()
     if failures:
         print("\n".join(failures))
         sys.exit(1)
     print(f"{len(tallest)} cabinet shapes stand within the room over their frames, beside {len(raised)} figures on stands "
           f"and {len(characters)} machines' own characters")
+
+
+# Families that all stood in one square cabinet round a square frame, of which each now has a shape of its own.
+SHAPED = {"free_spins": "arched", "wilds": "shouldered"}
+
+
+def body_failures():
+    """Each family's cabinet has its own body where a player took them for one rectangle: its frame's top, lifted over
+    the reels, stays under the screen's top, leaves the reels' opening square and clear, and closes what it lifts over
+    them with the reels' backing, so that nothing behind shows through."""
+    failures = [f"{family} stands in a {CABINETS[family].body}, not in its own {body}"
+                for family, body in SHAPED.items() if CABINETS[family].body != body]
+    if set(BODY_LIFT) != set(BODIES) or not all(BODY_LIFT[body] for body in BODIES if body != "box"):
+        failures.append("every body but the box lifts the frame's top")
+    tallest = {}
+    for machine in MACHINES:
+        body = cabinet_of(machine).body
+        tallest[body] = max(tallest.get(body, (0, None)), (frame_size(machine)[1], machine), key=lambda pair: pair[0])
+    for body, (height, machine) in sorted(tallest.items()):
+        lift, cabinet = BODY_LIFT[body], cabinet_of(machine)
+        if not lift:
+            continue
+        width = frame_size(machine)[0]
+        top = REELS_Y + height / 2 + lift
+        if top > SCREEN_HEIGHT / 2:
+            failures.append(f"{body} ({machine.key}): its frame's top reaches {top:.0f}, over the screen's top")
+        frame = painters.reel_frame(width, height + lift, machine.palette, RIM, machine.look, cabinet.shape, cabinet.rim,
+                                    body).image().getchannel("A")
+        middle, corner = width // 2, RIM + 2
+        # The top over the reels' middle stands `lift` over the frame's corners.
+        if drawn_top_of(frame, middle) > 2 or abs(drawn_top_of(frame, corner) - lift) > lift / 2:
+            failures.append(f"{body} ({machine.key}): its top does not rise {lift} over its corners "
+                            f"({drawn_top_of(frame, middle)} at the middle, {drawn_top_of(frame, corner)} at a corner)")
+        # The reels' opening is clear from its top row, as a box's is, and out to its sides; over it, the lifted
+        # window is solid.
+        opening = [(x, lift + RIM + 1) for x in (width // 4, middle, width * 3 // 4)] + \
+                  [(x, (height + lift) // 2) for x in (RIM + 1, middle, width - RIM - 2)]
+        if any(frame.getpixel(point) for point in opening):
+            failures.append(f"{body} ({machine.key}): its frame covers the reels' opening")
+        window = [(middle, y) for y in range(RIM + 4, lift + RIM - 2, 4)] + [(width // 4, lift + RIM - 4)]
+        if any(frame.getpixel(point) < 250 for point in window):
+            failures.append(f"{body} ({machine.key}): what its top lifts over the reels shows what lies behind")
+    return failures
+
+
+def drawn_top_of(alpha, column):
+    """The first row of a picture's alpha `column` that shows."""
+    return next((row for row in range(alpha.height) if alpha.getpixel((column, row)) >= SHOWN), alpha.height)
 
 
 main()
