@@ -110,13 +110,15 @@ CAPS = ("scatter", "wild", "bonus")
 # gate between its pillars, the squares of a chessboard's ranks and files, a fairytale castle's pointed towers, a
 # temple's low pediment over its cornice, or a lotus's pointed petals.
 # The shape of the frame round the reels and of the cabinet behind it: a box, square to the reels; an arch, its top
-# rising from the frame's upper corners in one round curve over the reels; or raised shoulders, its top lifted over
-# the reels and rounded down to its sides. What the top lifts over the reels is a window of the reels' own backing,
-# so that nothing behind shows through it, and the reels keep their square opening under it.
-BODIES = ("box", "arched", "shouldered")
+# rising from the frame's upper corners in one round curve over the reels; raised shoulders, its top lifted over the
+# reels and rounded down to its sides; a dome, its top swelling up from the sides in half an ellipse; or a peak, its
+# top rising from the corners in two straight slopes to the middle, as a roof does. What the top lifts over the reels
+# is a window of the reels' own backing, so that nothing behind shows through it, and the reels keep their square
+# opening under it.
+BODIES = ("box", "arched", "shouldered", "domed", "peaked")
 # How far each lifts the frame's top at its middle, over the corners that the reels' square opening keeps; and the
 # radius of the shoulders.
-BODY_LIFT = {"box": 0, "arched": 34, "shouldered": 28}
+BODY_LIFT = {"box": 0, "arched": 34, "shouldered": 28, "domed": 36, "peaked": 36}
 SHOULDER = 84
 SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells", "gable", "spines",
           "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks", "rainbow", "mesas", "awning", "coral",
@@ -146,9 +148,9 @@ CABINETS = {
     "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires", "arched", "lintel"),
     "link": Cabinet("tablet", "gem", "fan", "towers", "vault", "bolted"),
     "rapid": Cabinet("ticket", "star", "wings", "pennants", "steps", "double"),
-    "cascades": Cabinet("bubble", "orb", "none", "bubbles", "cloud", "glass"),
+    "cascades": Cabinet("bubble", "orb", "none", "bubbles", "cloud", "glass", body="domed"),
     "features": Cabinet("marquee", "crown", "none", "bulbs", "marquee", "marquee", "board"),
-    "pick_boards": Cabinet("pennant", "star", "none", "chests", "shells", "rope"),
+    "pick_boards": Cabinet("pennant", "star", "none", "chests", "shells", "rope", body="peaked"),
     "orchard": Cabinet("plate", "orb", "none", "none"),
 }
 # How a family's cabinet changes with the world that each of its machines stands in, where its machines are many:

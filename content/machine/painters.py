@@ -80,6 +80,12 @@ def _top_edge(size, body, lift, inset, x):
     if body == "shouldered":
         reach = max(0.0, SHOULDER - min(x, width - x))  # Into the rounded shoulder, from the raised top's end.
         return inset + SHOULDER - math.sqrt(max(0.0, (SHOULDER - inset) ** 2 - reach ** 2)) if reach else inset
+    if body == "domed":  # Half an ellipse over the corners' height, the inner ones within the outer.
+        across = min(1.0, abs(x - width / 2) / max(1.0, width / 2 - inset))
+        return lift - (lift - inset) * math.sqrt(1 - across ** 2)
+    if body == "peaked":  # Each slope `inset` square to itself.
+        slope = lift / (width / 2)
+        return lift * abs(x - width / 2) / (width / 2) + inset * math.sqrt(1 + slope ** 2)
     return lift + inset
 
 
@@ -631,7 +637,7 @@ def _bulbs_around(size, inset, pitch, ring=None):
     """Places `inset` within a frame at about `pitch` apart; along the top of the `ring`'s frame where it lifts."""
     width, height = size
     corner, lift = 2.2 * inset, getattr(ring, "lift", 0)
-    edge = ring.edge if lift else lambda x, inset: inset
+    edge = ring.edge if ring else lambda x, inset: inset
     for length, place in ((width, lambda t: [(t, edge(t, inset)), (t, height - inset)]),
                           (height - lift, lambda t: [(inset, lift + t), (width - inset, lift + t)])):
         count = max(1, round((length - 2 * corner) / pitch))
@@ -885,8 +891,8 @@ def reel_frame(image, palette, rim, look, shape="plain", profile="rails", body="
         return paint.without(_body_outline(size, outer, radius, cut, body, lift),
                              _body_outline(size, inner, radius, cut, body, lift))
 
-    # What lays its pieces along the frame follows its top.
-    ring.lift, ring.edge = lift, lambda x, inset: _top_edge(size, body, lift, inset, x)
+    # What lays its pieces along the frame follows its top: `edge(x, inset)` is its height there.
+    ring.lift, ring.edge = lift, lambda x, inset: _top_edge(size, body, lift, inset, x) if lift else inset
     if lift:
         _lifted_backing(image, palette, look, rim, body, lift)
     paint.fill(image, ring(0, rim + 1), darker(tone, 0.8))
@@ -1041,15 +1047,16 @@ def _planks(image, ring, palette, rim, look, tone):
         # Short lines of grain, each a little aslant and set off from the next, so that no board reads as a smooth bar.
         for start in range(index * 23 % 50, max(size), 64):
             length, lean = 34 + start * 7 % 30, (start // 64 + index) % 3 - 1
-            grain.append([(start, inset), (start + length, inset + lean)])
+            grain.append([(start, ring.edge(start, inset)), (start + length, ring.edge(start + length, inset) + lean)])
             grain.append([(width - start, height - inset), (width - start - length, height - inset - lean)])
             grain.append([(inset, start), (inset + lean, start + length)])
             grain.append([(width - inset, height - start), (width - inset - lean, height - start - length)])
     for x in _steps(width, 3 * rim, 190):
-        joints.append([(x, 0), (x, rim)])
+        joints.append([(x, ring.edge(x, 0)), (x, ring.edge(x, rim))])
         joints.append([(x + 40, height - rim), (x + 40, height)])
-        nails += [(x + dx, y) for dx in (-6, 6) for y in (rim * 0.32, rim * 0.68, height - rim * 0.32, height - rim * 0.68)]
-    for y in _steps(height, 3 * rim, 170):
+        nails += [(x + dx, y) for dx in (-6, 6) for y in (ring.edge(x + dx, rim * 0.32), ring.edge(x + dx, rim * 0.68),
+                                                          height - rim * 0.32, height - rim * 0.68)]
+    for y in (ring.lift + step for step in _steps(height - ring.lift, 3 * rim, 170)):
         joints.append([(0, y), (rim, y)])
         joints.append([(width - rim, y + 30), (width, y + 30)])
         nails += [(x, y + dy) for dy in (-6, 6) for x in (rim * 0.32, rim * 0.68, width - rim * 0.32, width - rim * 0.68)]

@@ -467,7 +467,7 @@ def main():
 
 
 # Families that all stood in one square cabinet round a square frame, of which each now has a shape of its own.
-SHAPED = {"free_spins": "arched", "wilds": "shouldered"}
+SHAPED = {"free_spins": "arched", "wilds": "shouldered", "cascades": "domed", "pick_boards": "peaked"}
 
 
 def body_failures():
@@ -476,6 +476,8 @@ def body_failures():
     them with the reels' backing, so that nothing behind shows through."""
     failures = [f"{family} stands in a {CABINETS[family].body}, not in its own {body}"
                 for family, body in SHAPED.items() if CABINETS[family].body != body]
+    if len(set(SHAPED.values())) < len(SHAPED) or "box" in SHAPED.values():
+        failures.append("two of the families that stood in one box share a body, or stand in the box")
     if set(BODY_LIFT) != set(BODIES) or not all(BODY_LIFT[body] for body in BODIES if body != "box"):
         failures.append("every body but the box lifts the frame's top")
     tallest = {}
