@@ -111,15 +111,17 @@ CAPS = ("scatter", "wild", "bonus")
 # temple's low pediment over its cornice, or a lotus's pointed petals.
 # The shape of the frame round the reels and of the cabinet behind it: a box, square to the reels; an arch, its top
 # rising from the frame's upper corners in one round curve over the reels; raised shoulders, its top lifted over the
-# reels and rounded down to its sides; a dome, its top swelling up from the sides in half an ellipse; or a peak, its
-# top rising from the corners in two straight slopes to the middle, as a roof does. What the top lifts over the reels
-# is a window of the reels' own backing, so that nothing behind shows through it, and the reels keep their square
-# opening under it.
-BODIES = ("box", "arched", "shouldered", "domed", "peaked")
-# How far each lifts the frame's top at its middle, over the corners that the reels' square opening keeps; and the
-# radius of the shoulders.
-BODY_LIFT = {"box": 0, "arched": 34, "shouldered": 28, "domed": 36, "peaked": 36}
+# reels and rounded down to its sides; a dome, its top swelling up from the sides in half an ellipse; a peak, its
+# top rising from the corners in two straight slopes to the middle, as a roof does; or a crown, the middle of its top
+# raised in one soft step over the rest. What the top lifts over the reels is a window of the reels' own backing, so
+# that nothing behind shows through it, and the reels keep their square opening under it.
+BODIES = ("box", "arched", "shouldered", "domed", "peaked", "stepped")
+# How far each lifts the frame's top at its middle, over the corners that the reels' square opening keeps; the
+# radius of the shoulders; and the share of the frame's width that a crown's raised middle spans, and the width of
+# each of its steps.
+BODY_LIFT = {"box": 0, "arched": 34, "shouldered": 28, "domed": 36, "peaked": 36, "stepped": 30}
 SHOULDER = 84
+STEP_SPAN, STEP_WIDTH = 0.62, 44
 SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells", "gable", "spines",
           "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks", "rainbow", "mesas", "awning", "coral",
           "runestones", "gate", "chequer", "turrets", "pediment", "petals")
@@ -142,7 +144,7 @@ class Cabinet(NamedTuple):
 
 
 CABINETS = {
-    "plain": Cabinet("plate", "cap", "none", "none", mascot="side"),
+    "plain": Cabinet("plate", "cap", "none", "none", mascot="side", body="stepped"),
     "free_spins": Cabinet("arch", "orb", "fan", "props", "dome", body="arched"),
     "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown", "ribbon", "corner", body="shouldered"),
     "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires", "arched", "lintel"),

@@ -6,7 +6,8 @@ from content.kit import art, paint, people, regalia, titles
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
 from . import pillars
-from .cabinets import BODY_LIFT, CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING, PILLARS, SHOULDER
+from .cabinets import (BODY_LIFT, CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING, PILLARS, SHOULDER, STEP_SPAN,
+                       STEP_WIDTH)
 
 
 @art.painter
@@ -86,6 +87,12 @@ def _top_edge(size, body, lift, inset, x):
     if body == "peaked":  # Each slope `inset` square to itself.
         slope = lift / (width / 2)
         return lift * abs(x - width / 2) / (width / 2) + inset * math.sqrt(1 + slope ** 2)
+    if body == "stepped":  # Its steps eased in and out; each inset as far square to the step as on the flat.
+        def stepped(at):
+            along = min(1.0, max(0.0, (abs(at - width / 2) - width * STEP_SPAN / 2) / STEP_WIDTH + 0.5))
+            return lift * along * along * (3 - 2 * along)
+        slope = (stepped(x + 0.5) - stepped(x - 0.5))
+        return stepped(x) + inset * math.sqrt(1 + slope ** 2)
     return lift + inset
 
 

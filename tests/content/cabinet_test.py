@@ -467,7 +467,7 @@ def main():
 
 
 # Families that all stood in one square cabinet round a square frame, of which each now has a shape of its own.
-SHAPED = {"free_spins": "arched", "wilds": "shouldered", "cascades": "domed", "pick_boards": "peaked"}
+SHAPED = {"free_spins": "arched", "wilds": "shouldered", "cascades": "domed", "pick_boards": "peaked", "plain": "stepped"}
 
 
 def body_failures():
