@@ -2,9 +2,9 @@
 
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
-#include "engine/io/Settings.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "store/LimitTimeSaleLayer.h"
 #include "store/Packages.h"
 #include "store/SaleLayer.h"
@@ -60,7 +60,7 @@ std::optional<PurchaseOffer> CatalogueSaleLayer::shownOffer(PurchaseOffer::Pairs
     offer.event = [pairs] { return pairs; };
     offer.onGranted = [once = m_sale.isOnlyOne, name = m_sale.saleName] {
         if (once) {
-            engine::Settings::shared().setBool(name, true);
+            RewardMarks::shared().store({name, true});
         }
     };
     return offer;

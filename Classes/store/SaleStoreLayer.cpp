@@ -8,6 +8,7 @@
 #include "state/Config.h"
 #include "state/DataCenter.h"
 #include "state/RecordBounds.h"
+#include "state/RewardMarks.h"
 #include "store/CoinStoreLayer.h"
 #include "store/NoCoinProcessManager.h"
 #include "store/OutOfCoins.h"
@@ -110,7 +111,9 @@ void SaleStoreLayer::buySaleGoodsByTag(int tag) {
     offer.goodsType = package->currency == Currency::Coins ? GoodsType::SaleCoins : GoodsType::SaleGems;
     offer.reportAs(saleLabel());
     if (m_sale.isOnlyOne) {
-        offer.onGranted = [name = m_sale.saleName] { engine::Settings::shared().setBool(name, true); };
+        // With the purchase's payment: the first purchase's sale is one of these, and its flag is the bonus
+        // that a settings file that could not be read would otherwise offer again.
+        offer.onGranted = [name = m_sale.saleName] { RewardMarks::shared().store({name, true}); };
     }
     playClickSound();
     sell(std::move(offer));

@@ -104,13 +104,16 @@ TEST_P(EveryOffer, IsGrantedOnceWhenPaidAndNotAtAllWhenCancelled) {
     prepare();
     EXPECT_EQ(Holdings::saved(), before + sale.gain);
     EXPECT_EQ(savedStanding(), standing);
+    const bool bonusUsedUp = engine::Settings::shared().getBool(Purchases::kFirstBuySaleBonusKey);
 
-    // A settings file turned to garbage still knows the player for one who bought, whom no video is offered.
+    // A settings file turned to garbage still knows the player for one who bought, whom no video is offered,
+    // and the first purchase's bonus for used up by the seller that used it.
     kill();
     ASSERT_TRUE(garbleSettings(profile()));
     ASSERT_TRUE(start());
     EXPECT_TRUE(engine::Settings::shared().keptAside());
     EXPECT_TRUE(engine::Settings::shared().getBool(Purchases::kBoughtSomethingKey));
+    EXPECT_EQ(engine::Settings::shared().getBool(Purchases::kFirstBuySaleBonusKey), bonusUsedUp);
 }
 
 INSTANTIATE_TEST_SUITE_P(
