@@ -89,8 +89,8 @@ std::int64_t finishCard(REWARD_SYMBOL_TYPE prize) {
 }
 
 void grantVideoCard(engine::Node* host) {
-    settings().setInt(kCardsKey, cardsInHand() + 1);
-    settings().flush();
+    // Kept as a paid card is: a settings file that could not be read does not take the card back.
+    RewardMarks::shared().keep({{std::string(kCardsKey), std::int64_t{cardsInHand() + 1}}});
     engine::post(kMsgCardsChanged);
     engine::post(kMsgNextCard);
     if (host) {

@@ -157,6 +157,17 @@ void RewardMarks::store(Mark mark) {
     }
 }
 
+void RewardMarks::keep(std::vector<Mark> marks) {
+    if (m_open > 0) {
+        for (Mark& mark : marks) {
+            stage(std::move(mark));
+        }
+        m_keepsAll = true;
+    } else if (!marks.empty()) {
+        journal({}, marks);
+    }
+}
+
 void RewardMarks::setBack(const std::vector<Mark>& marks) {
     keepAlso(marks);
     write(marks);
@@ -211,10 +222,15 @@ void RewardMarks::pay() {
     std::vector<Mark> marks = std::move(m_staged);
     m_held.clear();
     m_staged.clear();
-    if (batch.empty() && writesOf(marks) <= 1) {
+    const bool keepsAll = std::exchange(m_keepsAll, false);
+    if (batch.empty() && !keepsAll && writesOf(marks) <= 1) {
         setBack(marks);
         return;
     }
+    journal(std::move(batch), marks);
+}
+
+void RewardMarks::journal(SqlBatch batch, const std::vector<Mark>& marks) {
     reach(Moment::BeforePayment);
     if (marks.empty()) {
         database().updateDatas(batch);

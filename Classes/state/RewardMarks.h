@@ -68,6 +68,11 @@ public:
     /// (an owed prize that was since granted).
     void store(Mark mark);
 
+    /// Writes marks of what the player was given without a payment (a card earned by a video, a count of
+    /// offers that a day allows) and keeps their values as a payment's are, so that a settings file that
+    /// could not be read does not take them back. Within a `Paying` they go with its payment.
+    void keep(std::vector<Mark> marks);
+
     /// Writes marks that set a reward back to be taken again (a new day's counters and gifts), also over the
     /// values kept of them, so that a settings file that could not be read does not bring back the day
     /// before's. Writes nothing else of a payment.
@@ -79,6 +84,8 @@ public:
 private:
     /// Stores what the outermost `Paying` held, with its marks.
     void pay();
+    /// Stores the marks in the journal and among the kept values, with the statements of a payment if any.
+    void journal(SqlBatch batch, const std::vector<Mark>& marks);
     void stage(Mark mark);
     /// Replaces the values kept of those marks that a payment kept before; keeps no new ones.
     void keepAlso(const std::vector<Mark>& marks);
@@ -91,6 +98,8 @@ private:
     int m_open = 0;
     std::vector<Mark> m_staged;
     SqlBatch m_held;
+    /// The open `Paying` holds marks of `keep`, which are kept also when it pays nothing.
+    bool m_keepsAll = false;
     /// The database connection on which `pendingMarks` and `takenMarks` were made; see
     /// `SqliteDataCenter::opening`.
     std::uint64_t m_tablesMadeOn = 0;

@@ -12,6 +12,7 @@
 #include "minigames/ActivityLayer.h"
 #include "minigames/ActivitySpinNode.h"
 #include "minigames/HolidayReward.h"
+#include "minigames/LobbyMiniGames.h"
 #include "minigames/ScratchCards.h"
 #include "net/DataUploadAndDownload.h"
 #include "quests/QuestDataManager.h"
@@ -839,6 +840,63 @@ TEST(DamagedSettingsBonusWheelTest, ItsRespinTimeIsGrantedOnce) {
         EXPECT_LE(TimedOffers::getRepeatTime(), kGranted) << "for its own length";
     }
 }
+
+/// What the player was given without a payment, and the settings that hold it.
+struct GivenCase {
+    const char* name;
+    std::vector<std::string> keys;
+    /// Gives it in a started game, and checks that it was given.
+    std::function<void(Driver& game)> give;
+
+    friend void PrintTo(const GivenCase& given, std::ostream* out) { *out << given.name; }
+};
+
+const GivenCase kGiven[] = {
+    {"ScratchCardByVideo",
+     {ScratchCards::kCardsKey},
+     [](Driver& game) {
+         const int before = ScratchCards::cardsInHand();
+         DataCenter::SharedDataCenter()->ads.videoForScratchCard = true;
+         DataCenter::SharedDataCenter()->ads.videoFromButton = true;
+         LobbyMiniGames::takeScratchCardVideo(game.scene(), true);
+         game.wait(1);
+         EXPECT_EQ(ScratchCards::cardsInHand(), before + 1);
+     }},
+};
+
+class DamagedSettingsGivenTest : public testing::TestWithParam<GivenCase> {};
+
+// A settings file turned to garbage keeps what the player was given without a payment, as a paid reward's
+// marks are kept: a card earned is not lost.
+TEST_P(DamagedSettingsGivenTest, IsKept) {
+    const GivenCase& given = GetParam();
+    TempFolder profile;
+    Driver game;
+    game.options.profile = profile.path();
+    game.options.online = false;
+    ASSERT_TRUE(game.start());
+    game.quit();
+    ASSERT_TRUE(game.start());
+    greet(game);
+    given.give(game);
+    std::vector<std::int64_t> held;
+    for (const std::string& key : given.keys) {
+        held.push_back(settings().getInt64(key, -1));
+    }
+    game.quit();
+    ASSERT_TRUE(garbleSettings(profile.path()));
+
+    ASSERT_TRUE(game.start());
+    EXPECT_TRUE(settings().keptAside());
+    for (std::size_t i = 0; i < given.keys.size(); ++i) {
+        EXPECT_EQ(settings().getInt64(given.keys[i], -1), held[i]) << given.keys[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Given, DamagedSettingsGivenTest, testing::ValuesIn(kGiven),
+                         [](const testing::TestParamInfo<GivenCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The holiday slot's spin owes what its symbols pay from the moment it is taken: a newcomer's first, coins,
 // the golden egg and gems, is paid once, in full, whether the kill comes while the reels turn, while the egg
