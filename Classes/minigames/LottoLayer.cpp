@@ -425,10 +425,14 @@ void LottoLayer::addReward() {
     case Kind::None:
         break;
     }
+    // Kept also when the prize pays nothing that the database holds (a wheel's spin, respin time): the card
+    // spent is not given back by a settings file that could not be read.
+    std::vector<RewardMarks::Mark> held;
     for (std::size_t tier = 0; tier < m_tiers.size(); ++tier) {
-        paying.add({g_lottoTicketCountKeys.at(tier), std::int64_t{m_tiers[tier].held}});
+        held.push_back({g_lottoTicketCountKeys.at(tier), std::int64_t{m_tiers[tier].held}});
     }
-    paying.add({LottoManager::kOpenedCardsKey, std::int64_t{m_openedCount}});
+    held.push_back({LottoManager::kOpenedCardsKey, std::int64_t{m_openedCount}});
+    RewardMarks::shared().keep(std::move(held));
     addMoveEffect(target ? placeOf(target, *this) : engine::Vec2{});
 }
 
@@ -488,12 +492,13 @@ void LottoLayer::progressReward() {
     constexpr float kShrunk = 0.5f;
     constexpr engine::Vec2 kBesideCount{22, 0};
     m_openedCount = 0;
-    storeInt(LottoManager::kOpenedCardsKey, 0);
+    // The full bar spent and its card stored in one write, kept as an opened card's prize is.
+    std::vector<RewardMarks::Mark> marks = LottoManager::cardCountsWith(LottoStoreType::Silver, 1);
+    marks.push_back({LottoManager::kOpenedCardsKey, std::int64_t{0}});
+    RewardMarks::shared().keep(std::move(marks));
     if (m_bar) {
         m_bar->setPercent(0);
     }
-    LottoManager::setCardCount(LottoStoreType::Silver, LottoManager::cardCount(LottoStoreType::Silver) + 1);
-    settings().flush();
 
     auto* card = engine::create<engine::Sprite>("Orchard_lotto_introduce_Lottery_2.png");
     card->setPosition(placeOf(m_silverCard, *this));

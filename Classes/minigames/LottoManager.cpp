@@ -276,9 +276,12 @@ int LottoManager::cardCount(LottoStoreType type) {
                : 0;
 }
 
-void LottoManager::setCardCount(LottoStoreType type, int count) {
-    const int index = static_cast<int>(type);
-    if (index >= 0 && index < kTierCount) {
-        settings().setInt(g_lottoTicketCountKeys[static_cast<std::size_t>(index)], count);
+std::vector<RewardMarks::Mark> LottoManager::cardCountsWith(LottoStoreType type, int more) {
+    std::vector<RewardMarks::Mark> marks;
+    for (int tier = 0; tier < kTierCount; ++tier) {
+        const auto held = static_cast<LottoStoreType>(tier);
+        marks.push_back({g_lottoTicketCountKeys[static_cast<std::size_t>(tier)],
+                         std::int64_t{cardCount(held) + (held == type ? more : 0)}});
     }
+    return marks;
 }

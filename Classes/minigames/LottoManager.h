@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/RewardMarks.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -123,7 +125,9 @@ public:
     static const char* tierName(LottoStoreType type);
     static std::string resultKey(const std::string& tier);
     static int cardCount(LottoStoreType type);
-    static void setCardCount(LottoStoreType type, int count);
+    /// The marks of the cards held of every tier, with `more` cards of `type` added: stored together, so that
+    /// a tier that a settings file lost is not counted again from the first start's gift.
+    static std::vector<RewardMarks::Mark> cardCountsWith(LottoStoreType type, int more);
 
 private:
     void loadLottoConfigInfo(const std::vector<LottoConfigInfo>& rows);

@@ -5,6 +5,7 @@
 #include "minigames/LottoManager.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "rewards/RewardServices.h"
+#include "state/RewardMarks.h"
 #include "store/PurchaseRoad.h"
 #include "util/GlobalConstants.h"
 
@@ -83,7 +84,8 @@ void LottoStoreLayer::buy(int pack) {
     offer.announces = false;
     offer.onGranted = [type = static_cast<LottoStoreType>(tier), cards = cardsOf(pack),
                        id = offer.productId] {
-        LottoManager::setCardCount(type, LottoManager::cardCount(type) + cards);
+        // With the purchase's payment, as the cards that an opened card gives are.
+        RewardMarks::shared().keep(LottoManager::cardCountsWith(type, cards));
         JniGameForAndroidNS::sendFirebaseIapType("iap_buytype", "lottoBuy", id);
     };
     offer.reportAs("Lotto_" + tierName());

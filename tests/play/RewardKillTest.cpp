@@ -13,6 +13,9 @@
 #include "minigames/ActivitySpinNode.h"
 #include "minigames/HolidayReward.h"
 #include "minigames/LobbyMiniGames.h"
+#include "minigames/LottoLayer.h"
+#include "minigames/LottoManager.h"
+#include "minigames/LottoStoreLayer.h"
 #include "minigames/ScratchCards.h"
 #include "net/DataUploadAndDownload.h"
 #include "quests/QuestDataManager.h"
@@ -49,6 +52,7 @@
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentResultScene.h"
 #include "tournaments/TournamentTipResult.h"
+#include "util/GlobalConstants.h"
 #include "util/TimeUtil.h"
 
 #include <functional>
@@ -851,6 +855,21 @@ struct GivenCase {
     friend void PrintTo(const GivenCase& given, std::ostream* out) { *out << given.name; }
 };
 
+/// Opens the lotto from the lobby, its cards preset with `opened` of them towards the full bar's silver card.
+bool enterLotto(Driver& game, int opened) {
+    settings().setInt(LottoManager::kOpenedCardsKey, opened);
+    settings().flush();
+    LobbyMiniGames::openLotto();
+    if (!game.waitFor<LottoLayer>(10)) {
+        return false;
+    }
+    game.wait(1);
+    return true;
+}
+
+const std::vector<std::string> kLottoKeys{std::begin(g_lottoTicketCountKeys),
+                                          std::end(g_lottoTicketCountKeys)};
+
 const GivenCase kGiven[] = {
     {"ScratchCardByVideo",
      {ScratchCards::kCardsKey},
@@ -862,12 +881,51 @@ const GivenCase kGiven[] = {
          game.wait(1);
          EXPECT_EQ(ScratchCards::cardsInHand(), before + 1);
      }},
+    {"LottoCardsBought", kLottoKeys,
+     [](Driver& game) {
+         constexpr int kSilver = static_cast<int>(LottoStoreType::Silver);
+         ASSERT_TRUE(enterLotto(game, 0));
+         const int before = LottoManager::cardCount(LottoStoreType::Silver);
+         ASSERT_TRUE(game.tapMember("menu_silver", LottoLayer::BuyCopper + 100 * kSilver));
+         game.wait(1);
+         ASSERT_TRUE(game.tapMember("menu", 1)) << "the shop's first pack";
+         game.platform.finishPurchase();
+         game.wait(2);
+         EXPECT_EQ(LottoManager::cardCount(LottoStoreType::Silver), before + LottoStoreLayer::cardsOf(0));
+     }},
+    {"LottoCardOpened", kLottoKeys,
+     [](Driver& game) {
+         // The first cards' prizes are a wheel's spin or respin time, which the database does not hold.
+         ASSERT_TRUE(enterLotto(game, 0));
+         const int before = LottoManager::cardCount(LottoStoreType::Copper);
+         ASSERT_TRUE(game.tapMember("menu_copper", LottoLayer::OpenCopper));
+         game.wait(6.5f);
+         ASSERT_TRUE(game.tapLabel("COLLECT"));
+         game.wait(4);
+         EXPECT_EQ(LottoManager::cardCount(LottoStoreType::Copper), before - 1);
+     }},
+    {"LottoSilverCardOfAFullBar",
+     [] {
+         std::vector<std::string> keys = kLottoKeys;
+         keys.emplace_back(LottoManager::kOpenedCardsKey);
+         return keys;
+     }(),
+     [](Driver& game) {
+         ASSERT_TRUE(enterLotto(game, LottoLayer::kCardsPerSilver - 1));
+         const int before = LottoManager::cardCount(LottoStoreType::Silver);
+         ASSERT_TRUE(game.tapMember("menu_copper", LottoLayer::OpenCopper));
+         game.wait(6.5f);
+         ASSERT_TRUE(game.tapLabel("COLLECT"));
+         game.wait(4);
+         EXPECT_EQ(settings().getInt(LottoManager::kOpenedCardsKey), 0);
+         EXPECT_EQ(LottoManager::cardCount(LottoStoreType::Silver), before + 1) << "the full bar's card";
+     }},
 };
 
 class DamagedSettingsGivenTest : public testing::TestWithParam<GivenCase> {};
 
 // A settings file turned to garbage keeps what the player was given without a payment, as a paid reward's
-// marks are kept: a card earned is not lost.
+// marks are kept: cards earned or bought are not lost, nor a lotto card spent given back.
 TEST_P(DamagedSettingsGivenTest, IsKept) {
     const GivenCase& given = GetParam();
     TempFolder profile;
