@@ -6,6 +6,7 @@
 #include "rewards/NoRewardVideo.h"
 #include "rewards/RewardServices.h"
 #include "state/RecordBounds.h"
+#include "state/RewardMarks.h"
 #include "tables/CsvUtil.h"
 
 using namespace rewards;
@@ -19,9 +20,12 @@ std::string countPicture(int count) {
 void countOffer() {
     constexpr int kSecondsBetweenOffers = 300;
     engine::purgeLoaders();
-    settings().setInt(DoubleWinCoinVideo::kTimesKey,
-                      RecordBounds::countedOnce(settings().getInt(DoubleWinCoinVideo::kTimesKey)));
-    storeInt(DoubleWinCoinVideo::kNextTimeKey, now() + kSecondsBetweenOffers);
+    // The day's count and the pause are kept as a reward's marks are: a settings file that could not be read
+    // does not offer more doubled wins that day.
+    RewardMarks::shared().keep(
+        {{DoubleWinCoinVideo::kTimesKey,
+          std::int64_t{RecordBounds::countedOnce(settings().getInt(DoubleWinCoinVideo::kTimesKey))}},
+         {DoubleWinCoinVideo::kNextTimeKey, now() + kSecondsBetweenOffers}});
 }
 
 } // namespace

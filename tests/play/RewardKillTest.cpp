@@ -21,6 +21,7 @@
 #include "quests/QuestDataManager.h"
 #include "quests/QuestLottoPopups.h"
 #include "rewards/DailyBonusLayer.h"
+#include "rewards/DoubleWinCoinVideo.h"
 #include "rewards/MultipFunctionRolutette.h"
 #include "rewards/MultipRotaryLayer.h"
 #include "rewards/Privileges.h"
@@ -920,12 +921,21 @@ const GivenCase kGiven[] = {
          EXPECT_EQ(settings().getInt(LottoManager::kOpenedCardsKey), 0);
          EXPECT_EQ(LottoManager::cardCount(LottoStoreType::Silver), before + 1) << "the full bar's card";
      }},
+    {"DoubleWinOffersOfTheDay",
+     {DoubleWinCoinVideo::kTimesKey, DoubleWinCoinVideo::kNextTimeKey},
+     [](Driver& game) {
+         game.scene()->addChild(DoubleWinCoinVideo::create());
+         game.wait(15); // it runs out
+         EXPECT_EQ(game.find<DoubleWinCoinVideo>(), nullptr);
+         EXPECT_EQ(settings().getInt(DoubleWinCoinVideo::kTimesKey), 1);
+     }},
 };
 
 class DamagedSettingsGivenTest : public testing::TestWithParam<GivenCase> {};
 
 // A settings file turned to garbage keeps what the player was given without a payment, as a paid reward's
-// marks are kept: cards earned or bought are not lost, nor a lotto card spent given back.
+// marks are kept: cards earned or bought are not lost, nor a lotto card spent given back, and the day's count
+// of doubled wins does not begin again.
 TEST_P(DamagedSettingsGivenTest, IsKept) {
     const GivenCase& given = GetParam();
     TempFolder profile;
