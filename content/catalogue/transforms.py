@@ -101,7 +101,7 @@ ROWS = [
             face="tall", key_art="🐘~200 🐻‍❄️ 🦌 🐺 🏔️"),
     # Three gears on a line from the first reel set the clock going: 8, 10 or 15 free spins, whose lines pay twice;
     # from the sixth bet the middle reel is a tower of six rows on 60 lines. The waiting spins may be traded for coins.
-    Machine("VuvavorovUrura", "Clockwork Tower", "🕰️ 🎩 🔭 🗝️ 🎻", palette(32, COPPER, 14, 0.85), wild="🔧",
+    Machine("VuvavorovUrura", "Clockwork Tower", "🕰️ 🎩‍⚙️ 🔭 🗝️ 🎻", palette(32, COPPER, 14, 0.85), wild="🔧",
             scatter="⏳", bonus="🔩", slot_mode=71, rows=3, reels=5, lines=30, matrix="3-3-6-3-3", lobby_rank=None,
             pay_scale=0.49, change_reel={"line_num": 60},
             features={"freespin_prob": [120, 1, 6], "rand_add_spec_symbol_num": weights(0, 0, 0, 70, 20, 10),
@@ -159,12 +159,12 @@ ROWS = [
             scene="bigtop", frame="gold", ornament="bulbs", tile="rounded", letters="candy", face="deco"),
     # A bonus symbol lays the magnifier on the reels: it searches a square of four cells, up to four of which turn
     # wild; in free spins a bonus symbol may be added.
-    Machine("Zazaro", "Sleuth's Lens", "🕵️ 🎩 🗝️ 📜 🕯️‍🔍", palette(214, COPPER, -12, 0.75), wild="👣", scatter="🚂",
+    Machine("Zazaro", "Sleuth's Lens", "🕵️ 🎩‍🔍 🗝️ 📜 🕯️‍🔍", palette(214, COPPER, -12, 0.75), wild="👣", scatter="🚂",
             bonus="🧩", slot_mode=56, lobby_rank=None, pay_scale=0.5,
             features={**bonuses(14, 3), "random_symbol_change_to_wild_prob_zazaro": weights(10, 25, 35, 20, 10),
                       "symbol_change_to_wild_prob": weights(0, 15, 35, 30, 20), "fs_bonus_prob": weights(50, 50)},
             scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="bookman",
-            key_art="🔍 🕵️ 🎩 🗝️", flank="gaslamps"),  # The street's gas lamps at the sides.
+            key_art="🔍 🕵️ 🎩‍🔍 🗝️", flank="gaslamps"),  # The street's gas lamps at the sides.
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
     Machine("ZizedArora", "Tiger Dawn", "🐅 🀄 🏯 🎍 🐉", palette(28, GOLD, 16), wild="🐯", scatter="🌄", bonus="📜",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,

@@ -19,7 +19,7 @@ ROWS = [
     Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️‍🏺 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
             slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone",
             cabinet={"shape": "battlements"}),  # Its emperor's wall.
-    Machine("CrockGold", "Clover Hollow", "🎩 🍺 🎻 🍄‍🍀 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
+    Machine("CrockGold", "Clover Hollow", "🎩‍🍀 🍺 🎻 🍄‍🍀 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
             bonus_game=True, features={"bonus_prob": [240, 20, 6, 2, 0, 0]}, lobby_rank=64, pay_scale=0.374,
             scene="glen"),
     Machine("Vir777", "Neon Sevens", "7️⃣ 🔔 🍒 🍋 🍇", palette(286, PINK, 30), "🎰", "🌟", "💎", slot_mode=6,
@@ -27,7 +27,7 @@ ROWS = [
     Machine("Rereri", "Firefly Glade", "🧚 🦋 🐞 🌷 🍄‍🐞", palette(170, drift=-40), "🪄", "🌼", "✨", slot_mode=6,
             features={**bonuses(10, 3), "free_spin_bonus_change_big_wild_prob": weights(55, 35, 10)}, pay_scale=0.345,
             scene="glade", frame="wood", ornament="stars"),
-    Machine("Vuzod", "Big Top Bonanza", "🤡 🦁 🤹 🍿 🎈", palette(352, CREAM), "🎪", "🎟️", "🎩", slot_mode=16,
+    Machine("Vuzod", "Big Top Bonanza", "🤡 🦁 🤹 🍿 🎈", palette(352, CREAM), "🎪", "🎟️", "🎩‍🤡", slot_mode=16,
             bonus_game=True, features={"change_to_bigwild_prob": weights(920, 65, 13, 2)}, lobby_rank=66,
             pay_scale=0.566, key_art="🎪 🤡 🦁 🤹 🍿"),
     Machine("Roviz", "Twin Rockets", "👩‍🚀 👽 🤖 🌍 🌙", palette(236, TEAL, 26), "🚀", "🌠", "🛸", slot_mode=35,

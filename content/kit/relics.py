@@ -1145,11 +1145,12 @@ def rune_axe():
     return image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
 
 
-def top_hat(silk, band, trim="plain", tilt=0, tuck=None):
+def top_hat(silk, band, trim="plain", tilt=0, tuck=None, stripe=None):
     """A top hat of `silk`, its crown turned to a sheen down its height and flared a little to its top, over a brim
     curled up at its sides, its `band` of ribbon round the crown's foot: `plain`, set with a row of cut `stones`, or
-    woven in `plaid`; a `star` of gold on its front; `tuck` a card tucked in its band. Tilted `tilt` degrees, as a
-    hatter wears it."""
+    woven in `plaid`; a `star` of gold on its front, a gold `buckle`, or brass-rimmed `goggles` pushed up onto it
+    under a cog on the crown; `tuck` a card tucked in its band (a sprig of `clover` there); its crown striped down
+    its height in `stripe`, as a tent's canvas is. Tilted `tilt` degrees, as a hatter wears it."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     middle = SIDE / 2
@@ -1161,6 +1162,13 @@ def top_hat(silk, band, trim="plain", tilt=0, tuck=None):
     paint.fill(image, brim, paint.gradient(size, lighter(silk, 0.3), silk, darker(silk, 0.45)))
     paint.fill(image, paint.without(brim, paint.shifted(brim, 0, 3)), lighter(silk, 0.55), 0.6)
     paint.fill(image, crown, _lathe(size, middle - 52, middle + 52, silk))
+    if stripe:
+        # Stripes that follow the crown's taper, narrowing from its top to its foot, turned as the silk is.
+        for k in (-3, -1, 1, 3):
+            left, right = (k - 0.5) / 7, (k + 0.5) / 7
+            band_mask = paint.polygon(size, [(middle + left * 104, 40), (middle + right * 104, 40),
+                                             (middle + right * 92, 200), (middle + left * 92, 200)])
+            paint.fill(image, paint.both(crown, band_mask), _lathe(size, middle - 52, middle + 52, stripe))
     paint.fill(image, top, paint.radial(size, lighter(silk, 0.35), darker(silk, 0.2)))
     paint.fill(image, paint.without(top, paint.shifted(top, 0, -3)), lighter(silk, 0.6), 0.7)
     ribbon = paint.both(crown, _rows(160, 200))
@@ -1181,11 +1189,43 @@ def top_hat(silk, band, trim="plain", tilt=0, tuck=None):
         star = paint.polygon(size, paint.star_points((middle, 180), 17, 7))
         paint.shadow(image, star, 2, 2, 0.5)
         paint.fill(image, star, paint.gradient(size, lighter(GOLD, 0.6), GOLD, darker(GOLD, 0.3)))
-    if tuck:
+    elif trim == "buckle":
+        # A square buckle of gold on the band's front, its tongue through it.
+        frame = paint.without(paint.rounded(size, 4, (middle - 22, 158, middle - 22, SIDE - 202)),
+                              paint.rounded(size, 2, (middle - 13, 166, middle - 13, SIDE - 194)))
+        paint.shadow(image, frame, 2, 2, 0.55)
+        paint.fill(image, frame, paint.gradient(size, lighter(GOLD, 0.6), GOLD, darker(GOLD, 0.4)))
+        paint.fill(image, paint.without(frame, paint.shifted(frame, 0, 2)), WHITE, 0.6)
+        paint.fill(image, paint.stroke(size, 4, [(middle - 16, 180), (middle + 6, 180)]), darker(GOLD, 0.2))
+    elif trim == "goggles":
+        # Brass-rimmed goggles pushed up onto the band, their lenses of amber glass catching the light, and a cog
+        # riveted on the crown above them.
+        for lens_x in (middle - 22, middle + 22):
+            rim = _oval(size, lens_x - 19, 161, lens_x + 19, 199)
+            glass = _oval(size, lens_x - 13, 167, lens_x + 13, 193)
+            paint.shadow(image, rim, 2, 3, 0.6)
+            paint.fill(image, rim, paint.gradient(size, lighter(band, 0.6), band, darker(band, 0.45)))
+            paint.fill(image, glass, paint.radial(size, (255, 206, 110), (150, 70, 20)))
+            paint.fill(image, _oval(size, lens_x - 9, 170, lens_x - 1, 178), WHITE, 0.55)
+        paint.fill(image, paint.stroke(size, 5, [(middle - 4, 180), (middle + 4, 180)]), darker(band, 0.2))
+        teeth = [paint.around((middle - 16, 104), 22 if k % 2 else 16, k * 22.5 + 11) for k in range(16)]
+        cog = paint.without(paint.polygon(size, teeth), _oval(size, middle - 22, 98, middle - 10, 110))
+        paint.shadow(image, cog, 2, 3, 0.55)
+        paint.fill(image, cog, paint.gradient(size, lighter(band, 0.55), band, darker(band, 0.4)))
+        paint.fill(image, paint.without(cog, paint.shifted(cog, 1, 2)), WHITE, 0.5)
+    if tuck == "clover":
+        # A sprig of three-leaved clover tucked in the band beside the buckle.
+        stem = paint.stroke(size, 3, [(middle + 34, 196), (middle + 40, 168), (middle + 36, 150)])
+        paint.fill(image, stem, (40, 110, 40))
+        for angle in (-90, 30, 150):
+            leaf = paint.polygon(size, paint.star_points(paint.around((middle + 36, 140), 10, angle), 11, 11, 12))
+            paint.shadow(image, leaf, 1.5, 2, 0.5)
+            paint.fill(image, leaf, paint.gradient(size, (140, 220, 100), (50, 160, 60), (24, 100, 40)))
+    elif tuck:
         card = paint.polygon(size, [(middle + 4, 124), (middle + 48, 116), (middle + 54, 176), (middle + 10, 184)])
         paint.shadow(image, card, 2, 3, 0.5)
         paint.fill(image, card, (246, 238, 214))
-        words = paint.lettering(tuck, 17, (170, 40, 40), outline=0).rotate(8, expand=True, resample=Image.BICUBIC)
+        words = paint.lettering(tuck, 17 if len(tuck) > 1 else 34, (170, 40, 40), outline=0).rotate(8, expand=True, resample=Image.BICUBIC)
         paint.place(image, words, (middle + 29, 144))
     paint.gloss(image, crown, 0.3, 0.4)
     if tilt:
@@ -1227,7 +1267,11 @@ def megaphone(body, rim, stripe=None):
 # megaphone in red ringed white, its bell blue.
 TOP_HATS = {"🎩‍💎": ((30, 28, 36), (200, 206, 220), "stones", 0, None),
             "🎩‍🫖": ((54, 104, 70), (200, 120, 40), "plaid", 10, "10/6"),
-            "🎩‍🎪": ((200, 26, 36), GOLD, "star", 0, None)}
+            "🎩‍🎪": ((200, 26, 36), GOLD, "star", 0, None),
+            "🎩‍⚙️": ((78, 48, 34), (206, 154, 64), "goggles", 0, None),
+            "🎩‍🔍": ((112, 114, 124), (30, 30, 36), "plain", -8, "?"),
+            "🎩‍🍀": ((36, 132, 62), (28, 28, 30), "buckle", 0, "clover"),
+            "🎩‍🤡": ((120, 40, 150), GOLD, "plain", 8, None, (255, 200, 70))}
 MEGAPHONES = {"📣‍⚽": ((244, 244, 240), (40, 150, 70), (40, 150, 70)),
               "📣‍🗳️": ((214, 36, 44), (40, 70, 170), (250, 250, 250))}
 

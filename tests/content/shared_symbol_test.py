@@ -56,16 +56,18 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # storm's machines (the gods' mountain and its summit, the totem's canyon, the drake's peaks, the north's sea and the
 # pharaoh's dunes), which all threw the set's one, and the north's axe, which Viking Axes' viking throws; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
 # tomb's hoard), where two showed the set's; and the ears of corn of the rain forest's temple, the saucers' farm and
-# the crows' harvest, where the last two showed the set's yellow cob; the top hats of the diamonds' party, the tea
-# party and the big top's cannon, and the megaphones of the football ground and the election, which all showed the
-# set's.
+# the crows' harvest, where the last two showed the set's yellow cob; the top hats of every machine in play that
+# wears one (the diamonds' party, the tea party, the big top's cannon and its show, the clockmaker's tower, the
+# sleuth's street and the clover's hollow), and the megaphones of the football ground and the election, which all
+# showed the set's.
+EVERY = None  # In place of the keys: every machine in play that shows a thing of the kind.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
        ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
               "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", ("ZadavivaDiz",)),
        ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza", "ZiDozez")), ("🪓", ("VovEveraza",)),
        ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")),
-       ("🎩", ("VedavoDeduvu", "DozudEver", "Vuvizo")), ("📣", ("Raze", "Reriredu")))
+       ("🎩", EVERY), ("📣", ("Raze", "Reriredu")))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle.
 APART = (("RereriNew", "RuzeZirur"),)
@@ -134,6 +136,12 @@ def own(machines, kind):
     return found
 
 
+def wearing(kind):
+    """The machines in play that show a thing of a `kind`."""
+    return [machine for machine in MACHINES if not machine.retired
+            and any(picture(glyph).startswith(kind) for glyph in shown(machine))]
+
+
 def set_bolts(source):
     """The lines of a module's source where a string is the set's bolt alone."""
     return [node.lineno for node in ast.walk(ast.parse(source))
@@ -200,6 +208,10 @@ def main():
         [("⚱️‍⚡", "Pharaoh's Bolt and Queen of Thunder")]
     assert own([dataclasses.replace(BY_KEY["Zeus"], wild="⚡~200")], "⚡") == [("⚡~200", "Thunder Peak and the set")]
 
+    # Every machine in play that wears a top hat is held to its own: one that put the set's back on is found.
+    assert {machine.key for machine in wearing("🎩")} >= {"VuvavorovUrura", "Zazaro", "CrockGold", "Vuzod"}
+    assert own([dataclasses.replace(BY_KEY["Vuzod"], bonus="🎩")], "🎩") == [("🎩", "Big Top Bonanza and the set")]
+
     # The set's bolt is found as a picture's name, with or without its selector; a machine's own is not.
     assert set_bolts('icon("⚡", 200)\nicon("⚡\ufe0f", 90)\nicon("⚡‍🪷", 220)\n"""⚡ a bolt"""') == [1, 2]
 
@@ -215,7 +227,8 @@ def main():
     for machine in MACHINES:
         failures += [f"{machine.title} shows {glyph} as {kinds}" for glyph, kinds in twice(machine)]
     for kind, keys in OWN:
-        failures += [f"{titles} both show {glyph}" for glyph, titles in own([BY_KEY[key] for key in keys], kind)]
+        holders = [BY_KEY[key] for key in keys] if keys is not EVERY else wearing(kind)
+        failures += [f"{titles} both show {glyph}" for glyph, titles in own(holders, kind)]
 
     root = Path(__file__).resolve().parents[2]
     for module in ROUND_MODULES:
@@ -231,7 +244,7 @@ def main():
     if failures:
         sys.exit("\n".join(failures))
     print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART + BORROWED)} pairs and {len(KINDRED)} kindred groups "
-          f"show their own pictures, {sum(len(keys) for _, keys in OWN)} machines their own things of a kind; "
+          f"show their own pictures, {sum(len(keys or wearing(kind)) for kind, keys in OWN)} machines their own things of a kind; "
           "no machine shows one picture on two special symbols, nor its scatter's on a pay symbol; "
           "every face's Q has its tail")
 
