@@ -57,6 +57,9 @@ class Pillar(NamedTuple):
     top: float = 0.34  # Where its shaft begins, of the flank's height.
     half: float = 22  # Half its shaft's width, in points.
     x: float = 0.6  # Where its shaft stands across the flank, near enough the frame that a narrow window shows its top.
+    # The side of its picture that the light falls from: the left (1), or the right (-1) for the post at the frame's
+    # right, which is painted so and turned, so that both posts are lit from the upper left as the frame is.
+    light: int = 1
 
 
 ROSE_GOLD, IRON, LACQUER, GILT = (226, 156, 134), (52, 56, 62), (176, 34, 36), (255, 196, 46)

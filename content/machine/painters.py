@@ -2079,8 +2079,9 @@ def _acorn():
 
 
 @art.painter
-def flank(image, kind, palette, look, glyphs=()):
-    """What stands beside the frame on its left (the right one is its mirror): stage curtains, a wing, a torch, a
+def flank(image, kind, palette, look, glyphs=(), right=False):
+    """What stands beside the frame on its left (the right one is its mirror, but for a post of the machine's own
+    world, painted for the `right` lit as the left one is): stage curtains, a wing, a torch, a
     tower with a lit orb (or crowned by the theme's thing in `glyphs`), a string of pennants (or of the theme's things
     in `glyphs`), rising bubbles, a board of bulbs round `glyphs`, a chest of coins, a
     character of the theme's world in `glyphs` standing on the ground, the theme's own figure in `glyphs` on a
@@ -2447,7 +2448,7 @@ def flank(image, kind, palette, look, glyphs=()):
     elif kind == "totem":
         _totem_pole(image)
     elif kind in PILLARS:
-        pillars.pillar(image, PILLARS[kind], palette)
+        pillars.pillar(image, PILLARS[kind], palette, right)
     elif kind == "safe":
         # A strongroom's safe standing on the floor, its round door's wheel in the frame's metal, gold bars on top.
         steel, floor = (84, 92, 108), height - 8

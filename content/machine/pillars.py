@@ -15,14 +15,22 @@ def _box(size, radius, left, top, right, bottom):
     return paint.rounded(size, radius, (left, top, size[0] - right, size[1] - bottom))
 
 
-def _shade(size):
-    return paint.Image.linear_gradient("L").rotate(90).resize(size)
+def _shade(size, light=1):
+    """Darkening away from the side that the light falls from: towards the right where it falls from the left (1)."""
+    ramp = paint.Image.linear_gradient("L").rotate(90).resize(size)
+    return ramp if light > 0 else ramp.transpose(paint.Image.FLIP_LEFT_RIGHT)
 
 
-def _lit(image, mask, color, shade=0.4):
-    """A mask filled in `color`, lit from the left and shaded towards the right."""
+def _lit(image, mask, color, shade=0.4, light=1):
+    """A mask filled in `color`, lit from the side that `light` names (the left by default) and shaded away from
+    it."""
     paint.fill(image, mask, paint.gradient(image.size, lighter(color, 0.25), color, darker(color, 0.3)))
-    paint.fill(image, paint.both(mask, _shade(image.size)), INK, shade)
+    paint.fill(image, paint.both(mask, _shade(image.size, light)), INK, shade)
+
+
+def _facing(picture, style):
+    """A picture lit from the upper left, as a post lit from the side that its `style` names shows it."""
+    return picture if style.light > 0 else picture.transpose(paint.Image.FLIP_LEFT_RIGHT)
 
 
 def _glow(image, centre, reach, color, opacity=0.7):
@@ -31,12 +39,18 @@ def _glow(image, centre, reach, color, opacity=0.7):
     paint.place(image, halo, centre)
 
 
-def pillar(image, style, palette):
+def pillar(image, style, palette, right=False):
     """A post of the machine's world beside the frame, its shaft from `top` of its picture to the ground: a turned
     column, a square pillar, a tapering pole or a post of wood, in its body's colour under bands of its trim, dressed
-    and crowned as its `style` names."""
+    and crowned as its `style` names. The post at the frame's `right` is the left one's mirror in its shape, and lit
+    from the left as it is: a mirrored picture would light it from the right, its sheen on its far side."""
+    if right:
+        turned = paint.canvas(*image.size)
+        pillar(turned, style._replace(light=-style.light), palette)
+        image.alpha_composite(turned.transpose(paint.Image.FLIP_LEFT_RIGHT))
+        return
     size = width, height = image.size
-    x, top, foot = width * style.x, height * style.top, height - 6
+    x, top, foot, lit = width * style.x, height * style.top, height - 6, style.light
     behind = _DRESS_BEHIND.get(style.dress)
     if behind:
         behind(image, style, x, top, foot)
@@ -46,15 +60,15 @@ def pillar(image, style, palette):
     else:
         body = _box(size, 2 if style.shaft == "pillar" else 6, x - half, top, x + half, foot)
     paint.shadow(image, body, 4, 4, 0.55)
-    _lit(image, body, style.body)
+    _lit(image, body, style.body, light=style.light)
     if style.shaft in ("column", "post"):
-        paint.fill(image, paint.both(body, paint.stroke(size, half * 0.3, [(x - half * 0.5, top), (x - half * 0.5, foot)])),
+        paint.fill(image, paint.both(body, paint.stroke(size, half * 0.3, [(x - lit * half * 0.5, top), (x - lit * half * 0.5, foot)])),
                    lighter(style.body, 0.5), 0.35)
     # Its capital and its base in the trim, and a band between.
     for y0, y1, reach in ((top - 8, top + 6, 7), (foot - 18, foot, 9)):
         band = _box(size, 3, x - half - reach, y0, x + half + reach, y1)
         paint.shadow(image, band, 2, 2, 0.4)
-        _lit(image, band, style.trim, 0.3)
+        _lit(image, band, style.trim, 0.3, light=style.light)
         paint.fill(image, paint.without(band, paint.shifted(band, 0, 2)), lighter(style.trim, 0.6), 0.7)
     _DRESS[style.dress](image, style, x, top, foot, body)
     _TOPS[style.crown](image, style, x, top, palette)
@@ -72,28 +86,28 @@ def _fluted(image, style, x, top, foot, body):
     paint.fill(image, paint.both(body, paint.stroke(image.size, 2, *flutes)), darker(style.body, 0.45), 0.7)
     for y in (top + (foot - top) * 0.45,):
         band = _box(size, 2, x - half - 3, y, x + half + 3, y + 8)
-        _lit(image, band, style.trim, 0.3)
+        _lit(image, band, style.trim, 0.3, light=style.light)
 
 
 def _lacquer(image, style, x, top, foot, body):
     # Polished red lacquer between bright gilt bands: the lanterns' light runs down it in a broad sheen with a bright
     # line in it, and comes back faintly off its far edge, so that it stands out of a red scene.
-    size, half = image.size, style.half
+    size, half, lit = image.size, style.half, style.light
     shaft = paint.both(body, _box(size, 0, x - half - 1, top + 6, x + half + 1, foot - 18))
     paint.fill(image, shaft, paint.gradient(size, lighter(style.body, 0.2), style.body, darker(style.body, 0.1)))
-    paint.fill(image, paint.both(shaft, _shade(size)), INK, 0.2)
+    paint.fill(image, paint.both(shaft, _shade(size, style.light)), INK, 0.2)
     flutes = [[(x + k * half, top + 10), (x + k * half, foot - 22)] for k in (-0.6, -0.2, 0.2, 0.6)]
     paint.fill(image, paint.both(shaft, paint.stroke(size, 1.5, *flutes)), darker(style.body, 0.3), 0.35)
-    sheen = paint.blurred(paint.stroke(size, half * 0.55, [(x - half * 0.4, top), (x - half * 0.4, foot)]), 4)
+    sheen = paint.blurred(paint.stroke(size, half * 0.55, [(x - lit * half * 0.4, top), (x - lit * half * 0.4, foot)]), 4)
     paint.fill(image, paint.both(shaft, sheen), lighter(style.body, 0.6), 0.6)
-    line = paint.blurred(paint.stroke(size, 2, [(x - half * 0.45, top), (x - half * 0.45, foot)]), 0.8)
+    line = paint.blurred(paint.stroke(size, 2, [(x - lit * half * 0.45, top), (x - lit * half * 0.45, foot)]), 0.8)
     paint.fill(image, paint.both(shaft, line), WHITE, 0.6)
-    back = paint.blurred(paint.stroke(size, 2.5, [(x + half * 0.78, top), (x + half * 0.78, foot)]), 1.5)
+    back = paint.blurred(paint.stroke(size, 2.5, [(x + lit * half * 0.78, top), (x + lit * half * 0.78, foot)]), 1.5)
     paint.fill(image, paint.both(shaft, back), lighter(style.body, 0.45), 0.4)
     for y in (top + 22, top + (foot - top) * 0.45, foot - 40):
         band = _box(size, 2, x - half - 3, y, x + half + 3, y + 8)
         paint.shadow(image, band, 1.5, 2, 0.4)
-        _lit(image, band, style.trim, 0.15)
+        _lit(image, band, style.trim, 0.15, light=style.light)
         paint.fill(image, paint.without(band, paint.shifted(band, 0, 2)), WHITE, 0.7)
         paint.fill(image, paint.without(band, paint.shifted(band, 0, -1.5)), darker(style.trim, 0.45), 0.7)
 
@@ -104,7 +118,7 @@ def _stripes(image, style, x, top, foot, body):
     for k, y in enumerate(range(round(top + 6), round(foot - 18), step)):
         if k % 2:
             band = paint.both(body, _box(size, 0, 0, y, size[0], min(foot - 18, y + step)))
-            _lit(image, band, style.trim, 0.3)
+            _lit(image, band, style.trim, 0.3, light=style.light)
 
 
 def _runes(image, style, x, top, foot, body):
@@ -122,7 +136,7 @@ def _runes(image, style, x, top, foot, body):
         cut += [[(x + px * reach * 0.8, cy + py * reach) for px, py in stroke] for stroke in rune]
     strokes = paint.stroke(size, 3.5, *cut)
     paint.fill(image, paint.blurred(strokes, 5).point(lambda value: min(255, value * 2)), style.glow, 0.8)
-    paint.fill(image, paint.shifted(strokes, 1, 1), darker(style.body, 0.6))
+    paint.fill(image, paint.shifted(strokes, style.light, 1), darker(style.body, 0.6))
     paint.fill(image, strokes, lighter(style.glow, 0.6))
     for y in (top + 14, foot - 28):
         knot = [(x - half + 4 + k * 4, y + (4 if k % 2 else -4)) for k in range(round(half * 2 / 4) - 1)]
@@ -143,7 +157,7 @@ def _set_gems(image, style, x, top, foot, body):
         paint.shadow(image, bezel, 2, 2, 0.55)
         paint.fill(image, bezel, paint.radial(size, lighter(style.trim, 0.5), darker(style.trim, 0.35)))
         _glow(image, (x, cy), 24, lighter(gems._shade(hue, 0.9, 0.8), 0.2), 0.45)
-        paint.place(image, paint.fitted(gems.brilliant(hue), 28, 28), (x, cy))
+        paint.place(image, _facing(paint.fitted(gems.brilliant(hue), 28, 28), style), (x, cy))
 
 
 def _arms(image, style, x, top, foot, body):
@@ -162,7 +176,7 @@ def _arms(image, style, x, top, foot, body):
         paint.fill(image, _oval(size, end[0], end[1], 5.5, 5.5), paint.radial(size, lighter(wood, 0.4), darker(wood, 0.3)))
     # The iron bands where its arms are set, and its grain.
     for y in (top + 60, top + 120):
-        _lit(image, _box(size, 2, x - half - 2, y, x + half + 2, y + 22), style.trim, 0.35)
+        _lit(image, _box(size, 2, x - half - 2, y, x + half + 2, y + 22), style.trim, 0.35, light=style.light)
     grain = [[(x + k, top + 10), (x + k + 2, foot - 20)] for k in (-half * 0.5, half * 0.1, half * 0.6)]
     paint.fill(image, paint.both(body, paint.stroke(size, 1.2, *grain)), darker(style.body, 0.4), 0.5)
 
@@ -264,12 +278,12 @@ def _heart(image, style, x, top, palette):
     # A ruby cut as a heart on a gold cup of leaves, in a rose light.
     size = image.size
     cup = paint.polygon(size, [(x - 20, top - 14), (x + 20, top - 14), (x + 10, top - 4), (x - 10, top - 4)])
-    _lit(image, cup, style.trim, 0.3)
+    _lit(image, cup, style.trim, 0.3, light=style.light)
     for side in (-1, 1):
         leaf = paint.polygon(size, [(x, top - 10), (x + side * 26, top - 24), (x + side * 14, top - 8)])
         paint.fill(image, leaf, paint.gradient(size, lighter(style.trim, 0.4), darker(style.trim, 0.3)))
     _glow(image, (x, top - 44), 56, style.glow, 0.75)
-    paint.place(image, paint.fitted(gems.brilliant(350, heart=True), 64, 64), (x, top - 44))
+    paint.place(image, _facing(paint.fitted(gems.brilliant(350, heart=True), 64, 64), style), (x, top - 44))
 
 
 def _gaslamp(image, style, x, top, palette):
@@ -291,7 +305,7 @@ def _gaslamp(image, style, x, top, palette):
     paint.fill(image, panes, paint.metal(size, iron))
     roof = paint.polygon(size, [(x - 32, top - 72), (x + 32, top - 72), (x + 12, top - 88), (x - 12, top - 88)])
     paint.shadow(image, roof, 2, 2, 0.5)
-    _lit(image, roof, iron, 0.3)
+    _lit(image, roof, iron, 0.3, light=style.light)
     paint.fill(image, paint.without(roof, paint.shifted(roof, 0, 2)), lighter(style.trim, 0.3), 0.7)
     spike = paint.polygon(size, [(x - 5, top - 88), (x + 5, top - 88), (x, top - 108)])
     paint.fill(image, spike, paint.metal(size, iron))
@@ -312,7 +326,7 @@ def _airfield(image, style, x, top, palette):
     paint.fill(image, paint.stroke(size, 2, [(x - 6, top - 58), (x - 6, top - 22)], [(x + 8, top - 58), (x + 8, top - 22)]),
                darker(steel, 0.3), 0.8)
     cap = paint.polygon(size, [(x - 22, top - 58), (x + 22, top - 58), (x + 12, top - 70), (x - 12, top - 70)])
-    _lit(image, cap, steel, 0.3)
+    _lit(image, cap, steel, 0.3, light=style.light)
     paint.fill(image, paint.stroke(size, 2, [(x, top - 70), (x, top - 84)]), darker(steel, 0.3))
     _glow(image, (x, top - 88), 20, (255, 60, 40), 0.9)
     paint.fill(image, _oval(size, x, top - 88, 5, 5), (255, 200, 180))
@@ -339,7 +353,7 @@ def _wings(image, style, x, top, palette):
     size = image.size
     cap = paint.polygon(size, [(x - 22, top - 8), (x + 22, top - 8), (x + 14, top - 26), (x - 14, top - 26)])
     paint.shadow(image, cap, 2, 2, 0.5)
-    _lit(image, cap, style.body, 0.35)
+    _lit(image, cap, style.body, 0.35, light=style.light)
     root = (x, top - 28)
     _glow(image, (x, top - 56), 60, style.glow, 0.5)
     for side in (-1, 1):
@@ -364,7 +378,7 @@ def _diamond(image, style, x, top, palette):
     # its pavilion drawn down to the point, throwing its sparkle.
     size = image.size
     cup = paint.polygon(size, [(x - 24, top - 8), (x + 24, top - 8), (x + 16, top - 22), (x - 16, top - 22)])
-    _lit(image, cup, style.trim, 0.3)
+    _lit(image, cup, style.trim, 0.3, light=style.light)
     cy, ice = top - 66, (214, 236, 255)
     _glow(image, (x, cy + 10), 62, style.glow, 0.7)
     girdle, table, point = cy, cy - 14, top - 24
@@ -376,6 +390,8 @@ def _diamond(image, style, x, top, palette):
               (paint.polygon(size, [(x + 10, girdle), (x + 32, girdle), (x, point)]), darker(ice, 0.45), 0.8),
               (paint.polygon(size, [(x - 18, table), (x - 6, girdle), (x - 32, girdle)]), WHITE, 0.7),
               (paint.polygon(size, [(x + 18, table), (x + 32, girdle), (x + 6, girdle)]), darker(ice, 0.3), 0.7)]
+    if style.light < 0:  # The lit facets face the light.
+        facets = [(mask, other[1], other[2]) for (mask, _, _), other in zip(facets, (facets[1], facets[0], facets[3], facets[2]))]
     for mask, color, opacity in facets:
         paint.fill(image, mask, color, opacity)
     lines = [[(x - 18, table), (x - 6, girdle), (x + 6, girdle), (x + 18, table)], [(x - 32, girdle), (x + 32, girdle)],
@@ -392,7 +408,7 @@ def _koi(image, style, x, top, palette):
     size = image.size
     crook = [(x, top + 2), (x, top - 70)] + [paint.around((x + 18, top - 70), 18, a) for a in range(-90, 91, 15)]
     paint.fill(image, paint.stroke(size, 7, crook), paint.gradient(size, lighter(style.body, 0.2), darker(style.body, 0.2)))
-    paint.fill(image, paint.stroke(size, 2, [(px - 2, py) for px, py in crook[:2]]), lighter(style.body, 0.5), 0.6)
+    paint.fill(image, paint.stroke(size, 2, [(px - 2 * style.light, py) for px, py in crook[:2]]), lighter(style.body, 0.5), 0.6)
     paint.fill(image, paint.stroke(size, 4, *[[(x - 7, y), (x + 7, y)] for y in (top - 20, top - 50)]), style.trim)
     hook, k = (x + 36, top - 70), 1.35  # Where it hangs, and how much bigger than a hand's span it is made.
     fx, fy = hook[0], hook[1] + 36 * k + 18
@@ -422,7 +438,7 @@ def _horns(image, style, x, top, palette):
     size = image.size
     drum = _box(size, 6, x - 22, top - 30, x + 22, top - 6)
     paint.shadow(image, drum, 2, 2, 0.5)
-    _lit(image, drum, style.trim, 0.3)
+    _lit(image, drum, style.trim, 0.3, light=style.light)
     paint.fill(image, paint.stroke(size, 1.5, *[[(x + k, top - 28), (x + k, top - 8)] for k in range(-18, 19, 6)]),
                darker(style.trim, 0.35), 0.6)
     _glow(image, (x, top - 52), 60, style.glow, 0.6)
@@ -449,7 +465,7 @@ def _sash(image, style, x, top, palette):
     size = image.size
     head = _box(size, style.half, x - style.half + 2, top - 34, x + style.half - 2, top + 10)
     paint.shadow(image, head, 3, 3, 0.5)
-    _lit(image, head, lighter(style.body, 0.08))
+    _lit(image, head, lighter(style.body, 0.08), light=style.light)
     band = paint.both(head, _box(size, 0, 0, top - 16, size[0], top - 6))
     paint.fill(image, band, paint.gradient(size, (236, 60, 50), (170, 28, 30)))
     paint.fill(image, paint.stroke(size, 5, [(x + style.half - 4, top - 11), (x + style.half + 22, top - 20), (x + style.half + 38, top - 10)],
@@ -461,7 +477,7 @@ def _pearl(image, style, x, top, palette):
     # The flaming pearl that the dragon reaches for, on a gold cup, flames licking round it.
     size = image.size
     cup = paint.polygon(size, [(x - 16, top - 6), (x + 16, top - 6), (x + 22, top - 20), (x - 22, top - 20)])
-    _lit(image, cup, style.trim, 0.3)
+    _lit(image, cup, style.trim, 0.3, light=style.light)
     cy = top - 44
     for k in range(7):
         angle = -90 + k * 30

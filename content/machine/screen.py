@@ -12,7 +12,7 @@ from content.kit import colors
 
 from . import painters, stage
 from .cabinets import (BEHIND_FLANKS, BOARD_MARGIN, BODY_LIFT, CHARACTER_FLANKS, CREST_WIDTH, CROWN_RISE, DRESSED_FLANKS,
-                       FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, RISE, TITLE_SPANS, WHOLE_FLANKS,
+                       FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, PILLARS, RISE, TITLE_SPANS, WHOLE_FLANKS,
                        cabinet_of)
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
@@ -146,6 +146,10 @@ def _flanks(machine, width, height, sides):
         figures = (machine.prop,)
     if kind not in CHARACTER_FLANKS:
         picture = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures)
+        # A post of the machine's own world is lit from the left at both sides, where a mirror would light the right
+        # one's far side.
+        turned = painters.flank(FLANK_WIDTH, height, kind, machine.palette, machine.look, figures, right=True) \
+            if kind in PILLARS else None
         x = width / 2 + POST_WIDTH - 6 + FLANK_WIDTH / 2
         # Named as the characters are, where the window's edge may not cut its figure; wings apart, as the game keeps
         # them raised at the frame's shoulders where it shrinks them, and a character on its feet; and those that may
@@ -153,7 +157,8 @@ def _flanks(machine, width, height, sides):
         name = None
         if kind in WHOLE_FLANKS:
             name = "machine_wings" if kind == "wings" else "machine_behind" if kind in BEHIND_FLANKS else "machine_character"
-        return [sprite(picture, flip_x=side > 0 or None, name=name).at(side * x, reels_y(machine)) for side in sides]
+        return [(sprite(turned, name=name) if side > 0 and turned else sprite(picture, flip_x=side > 0 or None, name=name))
+                .at(side * x, reels_y(machine)) for side in sides]
     # Characters that differ stand one at each side, each turned to face the reels: the one at the left is turned
     # where its picture faces left, the one at the right where it faces right. They stand close, before the posts,
     # their near edge under the frame's rim, so that they show on a window narrower than the design's widest too.

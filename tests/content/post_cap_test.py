@@ -2,17 +2,20 @@
 apples stand under its jackpots' plates, whole beside the frame, where the plates covered all but a sliver of them;
 every machine's own cap sits on its post's capital, where the hourglass, spire, stepped pyramid, fronds and egg floated
 over it, and Tidal Throne's pearl in its scallop fills its post's top, where a small fan stood;
-and Golden Ox's lacquered pillar is lit, where its red read dark against the festival's red."""
+and Golden Ox's lacquered pillar is lit, where its red read dark against the festival's red; and a machine's own posts
+at both sides of its frame are lit from the left, as the frame and the symbols are, where the right one was the left's
+mirror, its sheen on its far side."""
 
 import sys
 from pathlib import Path
+from statistics import fmean
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
-from content.catalogue import BY_KEY  # noqa: E402
+from content.catalogue import BY_KEY, MACHINES  # noqa: E402
 from content.kit import paint  # noqa: E402
 from content.machine import painters, pillars  # noqa: E402
 from content.machine.cabinets import FINIAL_HEIGHT, FLANK_WIDTH, PILLARS, cabinet_of  # noqa: E402
-from content.machine.screen import POST_WIDTH, _posts, frame_size, reels_y  # noqa: E402
+from content.machine.screen import POST_WIDTH, _flanks, _posts, frame_size, reels_y  # noqa: E402
 from content.themes.orchard import METER_SIZE  # noqa: E402
 
 SHOWN = 64  # An alpha that shows.
@@ -73,6 +76,30 @@ def main():
     mean = sum(columns) / len(columns)
     if mean < 85 or max(columns) < 150:
         failures.append(f"Golden Ox's pillar is {mean:.0f} light, its lightest line {max(columns):.0f}: dark on its red")
+
+    # Each machine's own posts as its screen stands them at the sides: the shaft's lit half is its left one at both.
+    for machine in MACHINES:
+        kind = cabinet_of(machine).flank
+        if machine.retired or kind not in PILLARS:
+            continue
+        style = PILLARS[kind]
+        width, height = frame_size(machine)
+        for standing in _flanks(machine, width, height, (-1, 1)):
+            picture = standing.keys["picture"]._render()
+            if standing.keys.get("flipX"):
+                picture = picture.transpose(paint.Image.FLIP_LEFT_RIGHT)
+            side = "right" if standing.keys["pos"][0] > 0 else "left"
+            x = picture.width * (style.x if side == "left" else 1 - style.x)
+            top, foot = picture.height * style.top, picture.height - 6
+            # Down its edges, clear of what dresses its face, over the lower part of the shaft, which a pole's
+            # taper leaves as wide as its foot.
+            rows = round(top + (foot - top) * 0.55), round(top + (foot - top) * 0.75)
+            near, far = (fmean(lightness(picture, (round(x + edge * style.half), rows[0],
+                                                   round(x + (edge + 0.4) * style.half), rows[1])))
+                         for edge in (-0.85, 0.45))
+            if near <= far:
+                failures.append(f"{machine.title}'s {side} post is lit from the right: {near:.1f} light down its left "
+                                f"edge, {far:.1f} down its right")
 
     for failure in failures:
         print(failure)
