@@ -14,6 +14,9 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "China",
+        // Its six reels leave its mascot little room beside the frame on a narrow window, where it shrank
+        // to less than two thirds of its size: the reels stand a little smaller there instead.
+        .screen = {.narrowWindowScale = 0.78f},
         .presentation = {.freeSpinMusic = "sound_china_bgm.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {255, 105, 222}},
@@ -35,6 +38,9 @@ constexpr MachineRow kRows[] = {
     },
     {
         .levelKey = "Japan",
+        // Its six reels leave its mascot little room beside the frame on a narrow window, where it shrank
+        // to less than two thirds of its size: the reels stand a little smaller there instead.
+        .screen = {.narrowWindowScale = 0.78f},
         .presentation = {.freeSpinMusic = "sound_japan_bgm.mp3",
                          .reelStopSound = "Orchard_reel_stop_1.mp3",
                          .freeSpinReelTint = {0, 249, 0}},

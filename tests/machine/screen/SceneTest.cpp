@@ -220,10 +220,20 @@ TEST_F(MachineSceneTest, ThePrivilegesFoldButtonStandsClearOfALadderBesideTheFra
 }
 
 // The plain machines stand their mascot at the frame's left: the frame's rim once cut its side nearest the
-// reels, and a narrow window's edge its other side.
+// reels, and a narrow window's edge its other side. Beside six reels Lantern Night's dragon and Blossom
+// Gate's dolls shrank to less than three fifths of their size there, small beside the frame.
 TEST_F(MachineSceneTest, AMascotBesideTheFrameStandsWholeBetweenTheWindowsEdgeAndTheFrame) {
+    struct Mascot {
+        const char* machine;
+        float kept; // The least share of its size that it keeps on a narrow window.
+    };
     for (const int width : {1024, 1370}) {
-        for (const char* key : {"India", "Pirates", "Zerod", "Vade"}) {
+        for (const auto [key, kept] :
+             {Mascot{"Eskimo", 0.6f}, Mascot{"China", 0.85f}, Mascot{"Submarine", 0.6f},
+              Mascot{"India", 0.6f}, Mascot{"Japan", 0.85f}, Mascot{"Zerod", 0.6f}, Mascot{"Vade", 0.6f},
+              Mascot{"Pirates", 0.6f}, Mascot{"Zeus", 0.6f}, Mascot{"Vovododoz", 0.6f}, Mascot{"Wolf", 0.6f},
+              Mascot{"Gorilla", 0.6f}, Mascot{"Cowboy", 0.6f}, Mascot{"Vantor", 0.6f}, Mascot{"Monkey", 0.6f},
+              Mascot{"HolyRing", 0.6f}}) {
             SCOPED_TRACE(fmt::format("{} at {}", key, width));
             options.window = {width, 768};
             ASSERT_TRUE(openMachine(key));
@@ -240,7 +250,7 @@ TEST_F(MachineSceneTest, AMascotBesideTheFrameStandsWholeBetweenTheWindowsEdgeAn
                 EXPECT_GT(at(post), at(standing.front()));
             }
             EXPECT_GE(drawn.size.width,
-                      0.6f * GameScene::Instance()->reelScale() * standing.front()->size().width);
+                      kept * GameScene::Instance()->reelScale() * standing.front()->size().width);
             quit();
         }
     }
