@@ -14,13 +14,19 @@ CAPTION = lighter(BAR.light, 0.5)
 DISC = 70
 # A caption lies this far beneath its disc. The bars' round buttons stand at least PITCH apart.
 CAPTION_GAP, PITCH = 6, 90
+# The code draws the bottom bar's groups at the window's share of the design's width, about three quarters at 1024
+# by 768: the names under their buttons are lettered larger than the top bar's captions, and a little lower, so that
+# they read there, and at most NAME_WIDTH wide, which leaves a clear gap between neighbours at the pitch.
+CAPTION_SIZE, NAME_SIZE, NAME_WIDTH = 17, 19, 112
+NAME_PITCH = 96  # The bottom left group's, whose names are the longest for their room.
+NAME_DROP = DISC / 2 + CAPTION_GAP + 2
 VIP_CAPTION_DROP = 32
 # The bottom bar's buttons stand this high over its foot, and its golden rail is RAIL deep.
 BUTTON_HEIGHT, RAIL = BOTTOM_HEIGHT / 2 + 4, 7
 # The video's prize and the event's time left stand each over its button, clear of both the disc and the rail: the
 # bottom bar rises WORDS_ROOM over the band, which only its rail reaches into, to give them a line of their own. The
 # words are placed by the middle of their capitals, which the line's descenders and outline hang below.
-WORDS_ROOM, WORDS_SIZE = 16, 15
+WORDS_ROOM, WORDS_SIZE, WORDS_WIDTH = 20, 18, 104
 WORDS_RISE = (BOTTOM_HEIGHT + WORDS_ROOM - RAIL - BUTTON_HEIGHT - DISC / 2) / 2 + DISC / 2 + 1
 # The code anchors the event's faces (the quest's, the collect event's) this far up their picture, so their disc
 # lies at the foot of a picture tall enough to keep it level with the others.
@@ -32,17 +38,17 @@ HOURLY_SPRITE = 100
 SALE_GLOW = 112
 
 
-def caption(words, width=100, **keys):
-    return label(words, 17, CAPTION, width, outline=INK, **keys)
+def caption(words, width=100, size=CAPTION_SIZE, **keys):
+    return label(words, size, CAPTION, width, outline=INK, **keys)
 
 
-def caption_reach(words=None, drop=DISC / 2 + CAPTION_GAP):
+def caption_reach(words=None, drop=DISC / 2 + CAPTION_GAP, size=CAPTION_SIZE):
     """What a disc's caption, `drop` beneath the disc's centre, covers beyond the disc, as a button's `reach`: a tap
     on the words answers as one on the disc. A caption that the code writes may take all the room that the pitch
     leaves."""
-    width = PITCH if words is None else min(max(fonts.text_width(words, 17), DISC), PITCH)
+    width = PITCH if words is None else min(max(fonts.text_width(words, size), DISC), PITCH)
     side = (width - DISC) / 2
-    return side, max(0, drop + fonts.line_height(17) / 2 - DISC / 2), side, 0
+    return side, max(0, drop + fonts.line_height(size) / 2 - DISC / 2), side, 0
 
 
 def disc(symbol, color):
@@ -50,13 +56,15 @@ def disc(symbol, color):
 
 
 def feature(symbol, words, tag, color, member=None, marks=(), word_member=None, reach=None,
-            drop=DISC / 2 + CAPTION_GAP, **keys):
-    """A round button with its name `drop` beneath its centre, which takes its touches too; `marks` lie on its
-    corner."""
+            drop=NAME_DROP, size=NAME_SIZE, **keys):
+    """A round button with its name `drop` beneath its centre, lettered `size` (a bottom bar's name by default),
+    which takes its touches too; `marks` lie on its corner."""
+    width = NAME_WIDTH if size == NAME_SIZE else 96
     return hit_box((DISC, DISC), sprite(disc(symbol, color)), marks,
-                   caption(words, 96, member=word_member).at(0, -drop),
+                   caption(words, width, size, member=word_member).at(0, -drop),
                    callback="button", tag=tag, member=member,
-                   reach=reach or (caption_reach(None if word_member else words, drop) if words else None), **keys)
+                   reach=reach or (caption_reach(None if word_member else words, drop, size) if words else None),
+                   **keys)
 
 
 def pictured(name, symbol, color, under_words=False):
@@ -134,9 +142,11 @@ def top_right():
                   reach=caption_reach("VIP", VIP_CAPTION_DROP))
     # These two show only when the code has something for them.
     # Its caption on the VIP captions' line, inside the bar.
-    excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red"), drop=VIP_CAPTION_DROP)
+    excite = menu(feature("🎮", "MORE GAMES", EXCITE, BLUE, marks=corner_dot("excite_red"), drop=VIP_CAPTION_DROP,
+                          size=CAPTION_SIZE)
                   .at(-350, 0), member="menu_excite", visible=False)
-    review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review", visible=False).at(-440, 0))
+    review = menu(feature("⭐", "RATE US", REVIEW, ORANGE, "new_review", visible=False, drop=DISC / 2 + CAPTION_GAP,
+                          size=CAPTION_SIZE).at(-440, 0))
     vip_room = feature("🏰‍👑", "", VIP_ROOM, PINK, reach=caption_reach("VIP ROOM", VIP_CAPTION_DROP))
     return group(menu(vip.at(-250, 0), vip_room.at(-160, 0),
                       round_button("menu", "button", OPTIONS, BLUE, 58).at(-60, 0)), excite, review,
@@ -147,7 +157,7 @@ def top_right():
 
 def bottom_left():
     social = Node("button", picture=fb_up, pressed_picture=fb_down, callback="button", tag=SOCIAL,
-                  member="m_menuBtnFb", reach=caption_reach())
+                  member="m_menuBtnFb", reach=caption_reach(drop=NAME_DROP, size=NAME_SIZE))
     inbox_badge = sprite(art.medal(30, 30, RED, WHITE), label("0", 17, width=26, member="label_inbox_num"),
                          member="sprite_inbox_tip", visible=False).at(DISC / 2 - 8, DISC / 2 - 8)
     lotto_badge = sprite(art.medal(30, 30, RED, WHITE), label("0", 17, width=26, member="label_lotto_num"),
@@ -155,12 +165,12 @@ def bottom_left():
     lotto_texts = group(label("", 16, CREAM, 90, member="lotto_time", visible=False),
                         label("", 16, CREAM, 90, member="lotto_title", visible=False).at(0, 18)).at(0, DISC / 2 + 12)
     buttons_ = menu(social.at(60, 8),
-                    feature("✉️", "INBOX", INBOX, TEAL, "inbox_item", inbox_badge).at(150, 8),
-                    feature("📋", "TASKS", TASKS, ORANGE, "btn_task").at(240, 8),
+                    feature("✉️", "INBOX", INBOX, TEAL, "inbox_item", inbox_badge).at(60 + NAME_PITCH, 8),
+                    feature("📋", "TASKS", TASKS, ORANGE, "btn_task").at(60 + NAME_PITCH * 2, 8),
                     feature("🏆", "CONTESTS", TOURNAMENTS, GOLD, "btn_tournaments",
-                            corner_dot("spr_tourReward")).at(330, 8),
-                    feature("🎟️", "LOTTO", LOTTO, GREEN, marks=(lotto_badge, lotto_texts)).at(420, 8))
-    return group(buttons_, caption("CONNECT", 96, member="lab_fb_status").at(60, 8 - DISC / 2 - CAPTION_GAP),
+                            corner_dot("spr_tourReward")).at(60 + NAME_PITCH * 3, 8),
+                    feature("🎟️", "LOTTO", LOTTO, GREEN, marks=(lotto_badge, lotto_texts)).at(60 + NAME_PITCH * 4, 8))
+    return group(buttons_, caption("CONNECT", NAME_WIDTH, NAME_SIZE, member="lab_fb_status").at(60, 8 - NAME_DROP),
                  member="node_down_left").pin("bottom-left", 0, BOTTOM_HEIGHT / 2 - 4)
 
 
@@ -176,17 +186,17 @@ def bottom_middle():
 def bottom_right():
     piggy = feature("🐷", "PIGGY", PIGGY, PINK, "menu_piggybank")
     event = Node("button", picture=event_up, callback="button", tag=EVENT, member="item_comingsoon",
-                 reach=caption_reach())
+                 reach=caption_reach(drop=NAME_DROP, size=NAME_SIZE))
     video = feature("🎬", "FREE COINS", VIDEO, RED, "reward_video", corner_dot("spr_redNode"))
     bar_items = menu(feature("🎡‍🪙", "WHEEL", WHEEL, PURPLE, "bonus_wheel").at(-60, 8), piggy.at(-160, 8),
                      event.at(-262, 8), video.at(-366, 8))
     return group(bar_items, group(member="node_piggyeffect").at(-160, 8),
                  # The time left over the event's disc, as the video's coins over theirs; its name beneath.
-                 label("COMING SOON", WORDS_SIZE, CREAM, 96, outline=INK, member="lab_comingsoon")
+                 label("COMING SOON", WORDS_SIZE, CREAM, WORDS_WIDTH, outline=INK, member="lab_comingsoon")
                  .at(-262, 8 + WORDS_RISE),
-                 caption("EVENTS", 96, member="lab_event_name").at(-262, 8 - DISC / 2 - CAPTION_GAP),
+                 caption("EVENTS", NAME_WIDTH, NAME_SIZE, member="lab_event_name").at(-262, 8 - NAME_DROP),
                  group(member="node_rewardeffect", visible=False).at(-366, 8),
-                 label("200,000", WORDS_SIZE, GOLD, 90, outline=INK, member="reward_videoCoinLabel")
+                 label("200,000", WORDS_SIZE, GOLD, WORDS_WIDTH, outline=INK, member="reward_videoCoinLabel")
                  .at(-366, 8 + WORDS_RISE),
                  member="node_down_right").pin("bottom-right", 0, BOTTOM_HEIGHT / 2 - 4)
 
@@ -235,7 +245,7 @@ hourly = group(ring, chest.at(0, 8), ready, waiting, collected, cls="MainMenuHou
 layout("Orchard_MainMenuHourBonus", hourly, {"full": Timeline(0.9, loop=True), "nofull": 0})
 
 glow = sprite(art.glow(90, 90, GOLD), blend="add").play("idle", motion.blink(1.2, 60, 200))
-amount_ = label("200,000", WORDS_SIZE, GOLD, 90, outline=INK, tag=1234).at(0, WORDS_RISE)
+amount_ = label("200,000", WORDS_SIZE, GOLD, WORDS_WIDTH, outline=INK, tag=1234).at(0, WORDS_RISE)
 layout("Orchard_RewardVideoEffect", group(glow, amount_), {"idle": Timeline(loop=True)}, "idle")
 review_glow = sprite(art.glow(96, 96, GOLD), blend="add").play("idle", motion.pulse(1.0, 1.2))
 layout("Orchard_NewReivewAnima", group(review_glow), {"idle": Timeline(loop=True)}, "idle")

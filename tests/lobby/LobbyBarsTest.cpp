@@ -701,3 +701,39 @@ INSTANTIATE_TEST_SUITE_P(Windows, LobbyTaskToastTest,
                          });
 
 } // namespace
+
+// The bottom bar's groups are drawn at the window's share of the design's width on a narrow one, about
+// three quarters at 1024 by 768, and their words with them: the buttons' names and the words over them
+// stood 11 to 14 points tall there. Each line stands at least 14.5 tall on a narrow window, and no two of
+// them overlap, on it or on a wide one.
+TEST_F(LobbyBarsTest, TheBottomBarsWordsReadOnANarrowWindowWithoutMeetingTheirNeighbours) {
+    constexpr float kReadable = 14.5f;
+    for (const float width : {1024.0f, 1370.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(enterLobby());
+        std::vector<const engine::Label*> lines;
+        // The badges' counts are read on their medals.
+        const engine::Node* badges[] = {find("sprite_inbox_tip"), find("sprite_lotto_tip")};
+        for (const char* group : {"node_down_left", "node_down_right"}) {
+            for (const engine::Label* words : findAll<engine::Label>({}, find(group))) {
+                const bool counts = std::ranges::find(badges, words->parent()) != std::end(badges);
+                if (words->isShown() && !words->text().empty() && !counts) {
+                    lines.push_back(words);
+                }
+            }
+        }
+        ASSERT_GE(lines.size(), 11u) << "nine names and the two words over their buttons";
+        for (std::size_t at = 0; at < lines.size(); ++at) {
+            const engine::Rect box = lines[at]->worldBounds();
+            if (width < 1370) {
+                EXPECT_GE(box.size.height, kReadable) << lines[at]->text();
+            }
+            for (std::size_t other = at + 1; other < lines.size(); ++other) {
+                EXPECT_FALSE(box.intersects(lines[other]->worldBounds()))
+                    << lines[at]->text() << " meets " << lines[other]->text();
+            }
+        }
+        quit();
+    }
+}
