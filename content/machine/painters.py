@@ -1575,7 +1575,9 @@ def _legible(color):
 @art.painter
 def reel_cap(image, palette, look, glyph):
     """Fills the frame above and below a reel that is shorter than the rest: a block of the frame's material, as if
-    the frame came down over the reel there, set with a medallion of the machine's `glyph`."""
+    the frame came down over the reel there, set with the machine's `glyph` as large as its panel holds. A block much
+    wider than tall (half a cell) carries it between two smaller ones, so that it reads as a carved lintel and not as
+    an empty cell with a speck in it."""
     size = width, height = image.size
     block = paint.rounded(size, 8, 1)
     paint.fill(image, block, paint.material(size, look.frame, palette.light))
@@ -1583,12 +1585,24 @@ def reel_cap(image, palette, look, glyph):
     panel = paint.rounded(size, 6, (8, 7, 8, 7))
     paint.fill(image, panel, paint.gradient(size, darker(palette.mid, 0.4), darker(palette.dark, 0.3)))
     paint.inner_shadow(image, panel, 4, 3, 0.7)
-    side = round(min(width * 0.5, height - 16))
-    medallion = paint.canvas(side + 12, side + 12)
-    paint.fill(medallion, paint.falloff(medallion.size, 1.3), lighter(palette.light, 0.2), 0.75)
-    paint.place(image, medallion)
-    paint.place(image, paint.glyph(glyph, round(side * 0.86)))
+    for (x, y), side in cap_pictures(size):
+        medallion = paint.canvas(side * 1.3, side * 1.1)
+        paint.fill(medallion, paint.falloff(medallion.size, 1.3), lighter(palette.light, 0.2), 0.75)
+        paint.place(image, medallion, (x, y))
+        paint.place(image, paint.glyph(glyph, side), (x, y))
     paint.gloss(image, block, 0.14)
+
+
+def cap_pictures(size):
+    """Where the pictures of a reel's cap stand, and the side of each: one as tall as the panel, and on a block more
+    than twice as wide as tall a smaller one to each side of it, set in from the ends."""
+    width, height = size
+    if width < height * 2:
+        side = round(min(width * 0.6, height * 0.8))
+        return [((width / 2, height / 2), side)]
+    side = round(height * 0.98)  # Its drop shadow's margin leaves the picture itself about as tall as the panel.
+    return [((width / 2, height / 2), side)] + [((width / 2 + sign * width * 0.3, height / 2), round(side * 0.72))
+                                                for sign in (-1, 1)]
 
 
 def _banner_shape(size, kind, box, cut, grow):

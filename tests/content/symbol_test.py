@@ -13,11 +13,16 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from content.catalogue import MACHINES  # noqa: E402
 from content.kit.colors import BLUE, RED, WHITE  # noqa: E402
 from content.reels.symbols import LETTERS, Looks  # noqa: E402
+from content.kit import paint  # noqa: E402
 from content.kit.looks import TILES  # noqa: E402
+from content.machine import painters as machine_painters  # noqa: E402
+from content.machine.cabinets import cabinet_of  # noqa: E402
+from content.machine.screen import rows_of  # noqa: E402
 from content.reels import painters  # noqa: E402
 
 CELLS = ((160, 160), (180, 160), (180, 120))
 FILLED = (0.65, 0.78)  # Of its cell's width and height, what a high symbol spans at the least.
+CAP_FILLED = (0.7, 0.6)  # Of a half-cell block's width and height, what its pictures span at the least.
 PICTURE = "🏆"  # A tall one, that fills its square from top to foot.
 
 
@@ -74,6 +79,25 @@ for machine in (machine for machine in MACHINES if not machine.retired):
         if wide < FILLED[0] or tall < FILLED[1]:
             failures.append(f"{machine.title}'s {glyph} spans {wide:.2f} of its cell's width and {tall:.2f} of its "
                             f"height, less than {FILLED[0]} and {FILLED[1]}")
+
+for machine in MACHINES:
+    rows = rows_of(machine)
+    if machine.retired or len(set(rows)) == 1:
+        continue
+    width, height = machine.cell_size
+    glyph = getattr(machine, cabinet_of(machine).caps)
+    for room in {(machine.rows - count) * height // 2 for count in rows} - {0}:
+        if room * 2 > height:
+            continue  # A block a whole cell tall or more holds its picture as a cell does.
+        cap = machine_painters.reel_cap(width, room, machine.palette, machine.look, glyph).image()
+        shown = paint.canvas(width, room)
+        for centre, side in machine_painters.cap_pictures((width, room)):
+            paint.place(shown, paint.glyph(glyph, side), centre)
+        left, top, right, bottom = shown.getchannel("A").point(lambda value: 255 * (value >= 128)).getbbox()
+        wide, tall = (right - left) / width, (bottom - top) / room
+        if cap.size != (width, room) or wide < CAP_FILLED[0] or tall < CAP_FILLED[1]:
+            failures.append(f"{machine.title}'s block over a short reel shows its {glyph} over {wide:.2f} of its width "
+                            f"and {tall:.2f} of its height, less than {CAP_FILLED[0]} and {CAP_FILLED[1]}")
 
 print("\n".join(failures) or "ok")
 sys.exit(1 if failures else 0)
