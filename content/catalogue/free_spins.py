@@ -124,10 +124,10 @@ ROWS = [
     # The assayer's scales and a railway in the sun, where Royal Gambit has its knight on a board at night: the two
     # stand side by side in the VIP room.
     # Gold Rush Express: gold nuggets, a pick on a heap of gold, and a poke of gold where the store has its money bag.
-    Machine("Zuvezur", "Gold Rush Express", "👷 🪨~46 ⛏️ 💰‍⛏️ ⚖️", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
+    Machine("Zuvezur", "Gold Rush Express", "👷 🪨‍⛏️ ⛏️ 💰‍⛏️ ⚖️", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
             features={**bonuses(12, 3, 1), "bonus_round_change_to_wild_prob": weights(20, 55, 25)}, pay_scale=0.416,
             # The miner rides his cart of gold at the left, and a second cart heaped with gold stands on the track at the right.
-            scene="rails", prop="👷 🪨~46", flank="carts",
+            scene="rails", prop="👷 🪨‍⛏️", flank="carts",
             cabinet={"shape": "facets", "banner": "tablet", "crest": "none", "finial": "lantern"}),
 
     # Games of their own.

@@ -998,6 +998,131 @@ def gold_poke():
     return image.crop(image.getbbox())
 
 
+
+# The quests' map: parchment on rods of dark wood, knobbed in gold, and the inks of a map drawn by hand.
+PARCHMENT, ROD, INK_BROWN = (236, 210, 156), (110, 64, 34), (86, 52, 28)
+HILL, WATER, TRAIL = (104, 148, 64), (54, 130, 200), (206, 36, 32)
+
+
+def quest_map():
+    """The quests' map, held up as a scroll unrolled between two rods of dark wood knobbed in gold: old parchment
+    browned at its edges, hills and a winding river drawn on it, a trail of red dashes winding from its foot up
+    between the stops of the quest, each a gold ring, to a red flag on the highest peak, where a light shines; and a
+    compass rose in a corner."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    sheet = paint.polygon(size, _curve([(52, 34), (128, 40), (206, 32), (212, 128), (204, 224), (128, 218),
+                                        (48, 226), (44, 128)], 6))
+    paint.shadow(image, sheet, 6, 7, 0.55)
+    _lit(image, sheet, PARCHMENT, shade=0.35, light=0.3, soft=16, shine=0.08)
+    # Browned at its edges, and stained in a few places, as old paper is.
+    paint.fill(image, paint.without(sheet, paint.blurred(bolts._shrunk(sheet, 12), 8)), (170, 120, 60), 0.55)
+    chance = random.Random(7)
+    for _ in range(5):
+        x, y, r = chance.uniform(70, 190), chance.uniform(60, 200), chance.uniform(8, 18)
+        paint.fill(image, paint.both(sheet, paint.blurred(_oval(size, x - r, y - r, x + r, y + r), r * 0.6)),
+                   (200, 160, 100), 0.25)
+    # Hills along its middle and a peak at the upper right, a river winding down the left.
+    for x, y, w, h in ((90, 150, 46, 22), (150, 176, 50, 20), (112, 110, 40, 20), (176, 118, 34, 24)):
+        hill = paint.both(sheet, _oval(size, x - w, y - h, x + w, y + h + 10))
+        paint.fill(image, paint.both(hill, _oval(size, 0, 0, SIDE, y + 4)), HILL, 0.85)
+    peak = paint.polygon(size, [(150, 96), (174, 56), (200, 96)])
+    paint.fill(image, peak, paint.gradient(size, (250, 250, 250), (170, 160, 150), (120, 110, 100)))
+    paint.fill(image, paint.polygon(size, [(166, 70), (174, 56), (182, 70), (174, 66)]), WHITE)
+    river = paint.stroke(size, 6, [(60, 70), (78, 100), (66, 130), (84, 168), (72, 200), (86, 222)])
+    paint.fill(image, paint.both(sheet, river), WATER, 0.8)
+    # The trail, dashed in red from the foot up to the flag, and the quest's stops along it.
+    trail = [(104, 206), (130, 190), (118, 168), (92, 140), (118, 122), (150, 130), (164, 104), (174, 62)]
+    dashes = []
+    for (ax, ay), (bx, by) in zip(trail, trail[1:]):
+        steps = max(1, round(math.hypot(bx - ax, by - ay) / 12))
+        for step in range(steps):
+            t0, t1 = step / steps, (step + 0.55) / steps
+            dashes.append([(ax + (bx - ax) * t0, ay + (by - ay) * t0), (ax + (bx - ax) * t1, ay + (by - ay) * t1)])
+    paint.fill(image, paint.stroke(size, 5, *dashes), TRAIL)
+    for x, y in trail[1:-1:2]:
+        ring = _oval(size, x - 8, y - 8, x + 8, y + 8)
+        paint.shadow(image, ring, 1, 2, 0.5)
+        paint.fill(image, ring, paint.metal(size, GOLD))
+        paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4), TRAIL)
+    # The flag on the peak, and the light over it.
+    paint.fill(image, paint.blurred(_oval(size, 150, 28, 204, 80), 10), (255, 240, 160), 0.8)
+    paint.fill(image, paint.stroke(size, 3, [(174, 62), (174, 24)]), INK_BROWN)
+    flag = paint.polygon(size, _curve([(176, 24), (196, 28), (210, 26), (204, 38), (208, 48), (192, 46), (176, 48)], 4))
+    paint.shadow(image, flag, 2, 2, 0.4)
+    paint.fill(image, flag, paint.gradient(size, (255, 90, 70), TRAIL, darker(TRAIL, 0.3)))
+    # A compass rose at the lower right.
+    rose = paint.polygon(size, paint.star_points((176, 196), 16, 4, 4))
+    paint.fill(image, rose, INK_BROWN, 0.85)
+    paint.fill(image, paint.polygon(size, [(176, 180), (180, 196), (172, 196)]), TRAIL)
+    # The rods it is rolled on, top and foot: dark wood turned round, knobbed in gold at each end.
+    for y in (30, 224):
+        rod = paint.rounded(size, 9, (34, y - 10, SIDE - 222, SIDE - y - 10))
+        paint.shadow(image, rod, 3, 4, 0.55)
+        paint.fill(image, rod, paint.gradient(size, lighter(ROD, 0.4), ROD, darker(ROD, 0.5)))
+        paint.fill(image, paint.both(rod, _oval(size, 30, y - 10, 226, y - 2)), WHITE, 0.25)
+        rolled = paint.rounded(size, 8, (40, y - 14 if y < 100 else y - 4, SIDE - 216, SIDE - y - (4 if y < 100 else 14)))
+        paint.fill(image, paint.both(rolled, paint.without(rolled, rod)), darker(PARCHMENT, 0.2))
+        for x in (30, 226):
+            knob = _oval(size, x - 11, y - 11, x + 11, y + 11)
+            paint.shadow(image, knob, 2, 3, 0.5)
+            _lit(image, knob, GOLD, shade=0.5, light=0.5, soft=4, shine=0.5)
+    return image.crop(image.getbbox())
+
+# A nugget as it comes out of the pan: rich gold, redder gold deep in its folds.
+NUGGET_DEEP = (170, 96, 14)
+
+
+def gold_nugget():
+    """Gold Rush Express' nugget, where the set's rock turned gold read as a flat yellow stone: a heavy lump of gold
+    worn smooth by the river, its lobes swelling out of one another with soft creases between them, each lobe lit on
+    its own upper left and shining hard at its crown, pitted with small hollows that catch a light in their far lip,
+    and warm light thrown back up into its underside."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    # Its outline: lobes pressed together into one lump, broad at its foot and lower to the right.
+    lump = paint.polygon(size, _curve([(middle - 100, 156), (middle - 94, 86), (middle - 60, 50), (middle - 22, 58),
+                                       (middle + 6, 24), (middle + 52, 24), (middle + 84, 62), (middle + 106, 110),
+                                       (middle + 108, 168), (middle + 84, 214), (middle + 36, 234),
+                                       (middle - 18, 224), (middle - 66, 232), (middle - 98, 206)], 8))
+    paint.shadow(image, lump, 7, 8, 0.55)
+    _lit(image, lump, NUGGET, shade=0.75, light=0.3, soft=22, shine=0)
+    # The lobes, each a swelling of its own: lit on its upper left and shading into its neighbours.
+    for x, y, rx, ry in ((-56, 118, 48, 62), (-4, 84, 46, 56), (46, 74, 44, 50), (66, 150, 44, 56),
+                         (10, 176, 50, 48), (-50, 198, 44, 32)):
+        whole = _oval(size, middle + x - rx, y - ry, middle + x + rx, y + ry)
+        lobe = paint.both(lump, whole)
+        crown = paint.blurred(_oval(size, middle + x - rx * 0.9, y - ry * 0.9, middle + x + rx * 0.45,
+                                    y + ry * 0.35), rx * 0.4)
+        paint.fill(image, paint.both(lobe, crown), lighter(NUGGET, 0.4), 0.6)
+        inner = _oval(size, middle + x - rx * 1.15, y - ry * 1.2, middle + x + rx * 0.7, y + ry * 0.65)
+        paint.fill(image, paint.both(lump, paint.blurred(paint.without(whole, inner), 14)), NUGGET_DEEP, 0.6)
+    # The creases where the lobes meet, shading into red gold at their depth.
+    for path in ([(middle - 26, 64), (middle - 22, 110), (middle - 34, 160), (middle - 26, 212)],
+                 [(middle + 26, 40), (middle + 22, 96), (middle + 30, 122)],
+                 [(middle - 34, 160), (middle + 2, 140), (middle + 30, 122), (middle + 74, 100)]):
+        paint.fill(image, paint.both(lump, paint.blurred(paint.stroke(size, 8, path), 6)), NUGGET_DEEP, 0.7)
+    # Pits worn into its skin, each shaded with a lit far lip.
+    chance = random.Random(46)
+    for _ in range(11):
+        x, y, r = chance.uniform(-80, 90), chance.uniform(60, 210), chance.uniform(2.5, 4.5)
+        pit = paint.both(lump, _oval(size, middle + x - r, y - r * 0.8, middle + x + r, y + r * 0.8))
+        paint.fill(image, paint.blurred(pit, 0.8), NUGGET_DEEP, 0.85)
+        lip = _oval(size, middle + x - r + 1, y - r * 0.8 + 1.5, middle + x + r + 1, y + r * 0.8 + 1.5)
+        paint.fill(image, paint.both(lump, paint.without(lip, pit)), lighter(NUGGET, 0.55), 0.7)
+    # Light thrown back up into its underside from the pan, and the hard shine at the crown of each upper lobe.
+    paint.fill(image, paint.both(lump, paint.blurred(_oval(size, middle - 90, 206, middle + 100, 260), 14)),
+               (255, 160, 50), 0.4)
+    for x, y, rx, ry in ((-64, 96, 14, 20), (-12, 62, 13, 16), (38, 52, 12, 13), (72, 138, 8, 12), (2, 160, 9, 8)):
+        shine = _oval(size, middle + x - rx, y - ry, middle + x + rx, y + ry)
+        paint.fill(image, paint.both(lump, paint.blurred(shine, rx * 0.5)), WHITE, 0.8)
+    for x, y, r in ((-60, 90, 18), (40, 48, 13)):
+        spark = paint.polygon(size, paint.star_points((middle + x, y), r, r * 0.16, 4))
+        paint.fill(image, paint.blurred(spark, 0.8), WHITE, 0.95)
+    return image.crop(image.getbbox())
+
+
 # The maize of the rain forest's temple: kernels of its four colours, husks of green and a band of jade beads.
 MAIZE_KERNELS = ((236, 196, 60), (180, 40, 36), (44, 60, 150), (240, 232, 210))
 HUSK, JADE = (96, 150, 70), (40, 170, 120)
@@ -1285,7 +1410,7 @@ def painted():
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
             "🏺‍🪷": glass_flask, "🪓‍⛵": rune_axe, "🏺‍⏳": clay_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
-            "🏮‍🐉": _finished(palace_lantern), "🌽‍🛕": _finished(temple_maize), "🌽‍👽": _finished(alien_maize), "🌽‍🐦‍⬛": _finished(harvest_maize), "💰‍⛏️": _finished(gold_poke),
+            "🏮‍🐉": _finished(palace_lantern), "🌽‍🛕": _finished(temple_maize), "🌽‍👽": _finished(alien_maize), "🌽‍🐦‍⬛": _finished(harvest_maize), "💰‍⛏️": _finished(gold_poke), "🪨‍⛏️": _finished(gold_nugget), "🗺️‍🚩": _finished(quest_map),
             "🕯️‍🦉": tallow_stubs, "🕯️‍🎭": girandole,
             **{glyph: _finished(functools.partial(top_hat, *fields)) for glyph, fields in TOP_HATS.items()},
             **{glyph: _finished(functools.partial(megaphone, *fields)) for glyph, fields in MEGAPHONES.items()},

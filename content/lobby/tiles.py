@@ -85,7 +85,9 @@ with pack.folder("Common"):
     art.glyph_strip(22, 36, "0123456789%").named("Orchard_download_num.png")
 
 # The entrances of the events, between the carousel and the machines. Each counts its event down in "labTime".
-ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🗺️", "🏆", "⭐", "🎯", "🏁"), "peaks"),
+# The quests' map held up in the light on the heights, its compass and a prize at its foot and the trophy at the
+# quest's end on a far rise: a scene, where a flat map stood among a trophy and a star pasted over it.
+ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🗺️‍🚩", "🧭", "🎁", "🏆", "⭐"), "peaks"),
              ("SnakeLadder_EnterNode", "SnakeLadderNode", "Snakes & ladders", palette(100), ("🎲", "🐍‍🎲", "🪜", "⭐", "🎁"),
               "jungle"),
              ("Orchard_CollectActivityNode", "CollectActivityNode", "Collect & win", palette(20),
