@@ -13,7 +13,7 @@ import math
 
 from PIL import Image, ImageChops, ImageFilter
 
-from . import creatures, paint
+from . import bolts, creatures, paint
 from .colors import GOLD, INK, SILVER, WHITE, darker, lighter, mix
 from .people import (GIRL, LIVING, _box, _contour, _curve, _domino, _face, _features, _felt_hat, _finished, _folds, _gloss,
                      _head, _lit, _mirrored, _neck, _oval, _rim, _skin, _tresses)
@@ -2015,6 +2015,130 @@ def eagle(brown=EAGLE_BROWN, head_color=EAGLE_HEAD, gold=EAGLE_GOLD):
     return image.crop(image.getbbox())
 
 
+
+# Thunder Coins' storm: the thunderbird's plumage of storm indigo, and the lightning it carries.
+STORM_PLUME, STORM_BAR, STORM_LIGHT, QUILL = (64, 84, 196), (26, 30, 96), (150, 214, 255), (246, 214, 120)
+
+
+def storm_plume():
+    """Thunder Coins' feather, the thunderbird's, where the set's is a pale quill of any bird: a long plume curving up
+    to the right from its quill of gold, its vane of storm indigo brightening to an electric blue along its edges and
+    at its tip, barred across in darker bands as a great bird's flight feather is, its barbs combed out and parted
+    here and there, soft down at its root, and the storm's light sparking at its tip."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    path = [((1 - u) ** 2 * 44 + 2 * u * (1 - u) * 90 + u * u * 220, (1 - u) ** 2 * 232 + 2 * u * (1 - u) * 90
+             + u * u * 30) for u in (step / 14 for step in range(15))]
+    widths = [6, 44, 72, 90, 100, 104, 104, 100, 94, 84, 72, 58, 42, 26, 6]
+    vane = _along(size, path[1:], widths[1:])
+    # Partings where the barbs have come apart, on either edge.
+    for at, side in ((4, 1), (7, -1), (9, 1), (11, -1)):
+        (ax, ay), (bx, by) = path[at - 1], path[at + 1]
+        length = math.hypot(bx - ax, by - ay)
+        nx, ny = -(by - ay) / length, (bx - ax) / length
+        x, y = path[at]
+        reach = widths[at] * 0.55
+        notch = paint.polygon(size, [(x + side * nx * reach * 0.3, y + side * ny * reach * 0.3),
+                                     (x + side * nx * reach * 1.1 + (bx - ax) * 0.8, y + side * ny * reach * 1.1
+                                      + (by - ay) * 0.8),
+                                     (x + side * nx * reach * 1.1 + (bx - ax) * 0.3, y + side * ny * reach * 1.1
+                                      + (by - ay) * 0.3)])
+        vane = paint.without(vane, notch)
+    glow = paint.canvas(*size)
+    paint.fill(glow, paint.blurred(vane, 10), STORM_LIGHT, 0.5)
+    image.alpha_composite(glow)
+    paint.shadow(image, vane, 4, 5, 0.5)
+    _lit(image, vane, lighter(STORM_PLUME, 0.15), shade=0.55, light=0.45, soft=10, shine=0.2)
+    # Brighter at its edges and its tip, where the storm's light runs along the barbs.
+    edge = paint.without(vane, bolts._shrunk(vane, 7))
+    paint.fill(image, paint.blurred(edge, 3), STORM_LIGHT, 0.55)
+    tip = paint.both(vane, paint.blurred(_oval(size, 150, -20, 270, 100), 20))
+    paint.fill(image, tip, STORM_LIGHT, 0.5)
+    # The bars across it, and the barbs combed out from the quill.
+    bars, barbs = [], []
+    for at in range(2, len(path) - 2):
+        (ax, ay), (bx, by) = path[at - 1], path[at + 1]
+        length = math.hypot(bx - ax, by - ay)
+        nx, ny = -(by - ay) / length, (bx - ax) / length
+        x, y = path[at]
+        for side in (-1, 1):
+            reach = widths[at] * 0.6
+            end = (x + side * nx * reach + (bx - ax) * 0.45, y + side * ny * reach + (by - ay) * 0.45)
+            barbs.append([(x, y), end])
+            if at % 3 == 0:
+                bars.append([(x + (bx - ax) * 0.1, y + (by - ay) * 0.1), end])
+    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 10, *bars), 3)), STORM_BAR, 0.7)
+    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.4, *barbs), 0.6)), darker(STORM_PLUME, 0.5),
+               0.5)
+    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.2, *[[(x + 2, y - 2), (ex + 2, ey - 2)]
+                                                                              for (x, y), (ex, ey) in barbs]), 0.6)),
+               STORM_LIGHT, 0.3)
+    # Down at its root, and the quill of gold running up its middle.
+    for dx, dy in ((-14, -6), (10, 8), (-4, 12), (14, -10)):
+        x, y = path[1]
+        fluff = paint.blurred(_oval(size, x + dx - 13, y + dy - 10, x + dx + 13, y + dy + 10), 4)
+        paint.fill(image, fluff, lighter(STORM_PLUME, 0.45), 0.8)
+    quill = _along(size, path[:-1], [7, 6, 5.5, 5, 4.5, 4, 3.6, 3.2, 2.8, 2.4, 2, 1.8, 1.5, 1.2])
+    paint.shadow(image, quill, 2, 2, 0.5)
+    _lit(image, quill, QUILL, shade=0.45, light=0.5, soft=2, shine=0.4)
+    # Light crackling off its tip: a glow and two sparks.
+    paint.fill(image, paint.blurred(_oval(size, 196, 6, 236, 46), 8), STORM_LIGHT, 0.7)
+    for x, y, r in ((220, 22, 20), (190, 40, 11)):
+        paint.fill(image, paint.blurred(paint.polygon(size, paint.star_points((x, y), r, r * 0.14, 4)), 0.8), WHITE)
+    return image.crop(image.getbbox())
+
+
+def thunder_coin():
+    """Thunder Coins' own coin, where the set's shows a bank: thick gold, its milled rim raised round a sunken field
+    in which the storm's bolt is struck in relief, and the storm's light playing over its face."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    disc = _oval(size, 16, 16, 240, 240)
+    paint.shadow(image, disc, 6, 7, 0.55)
+    # Its edge, seen below its face as the coin's thickness.
+    paint.fill(image, _oval(size, 16, 22, 240, 246), darker(GOLD, 0.45))
+    _lit(image, disc, GOLD, shade=0.5, light=0.45, soft=14, shine=0.3)
+    milled = paint.stroke(size, 3, *[[(128 + 104 * math.cos(a), 128 + 104 * math.sin(a)),
+                                      (128 + 112 * math.cos(a), 128 + 112 * math.sin(a))]
+                                     for a in (math.tau * k / 72 for k in range(72))])
+    paint.fill(image, paint.both(disc, milled), darker(GOLD, 0.35), 0.6)
+    field = _oval(size, 44, 44, 212, 212)
+    paint.fill(image, field, paint.gradient(size, darker(GOLD, 0.3), darker(GOLD, 0.05), lighter(GOLD, 0.2)))
+    paint.inner_shadow(image, field, 5, 4, 0.6)
+    bolt = paint.polygon(size, [(66 + x * 0.5, 64 + y * 0.5) for x, y in bolts.ZIGZAG])
+    paint.shadow(image, bolt, 3, 4, 0.6)
+    _lit(image, bolt, lighter(GOLD, 0.2), shade=0.5, light=0.6, soft=5, shine=0.4)
+    paint.fill(image, paint.blurred(paint.without(field, paint.shifted(field, 6, 6)), 3), STORM_LIGHT, 0.5)
+    for x, y, r in ((70, 62, 16), (180, 184, 9)):
+        paint.fill(image, paint.blurred(paint.polygon(size, paint.star_points((x, y), r, r * 0.15, 4)), 0.8), WHITE)
+    return image.crop(image.getbbox())
+
+
+def thunderbird():
+    """Thunder Coins' hero, the thunderbird, where the eagle wore the set's bolt as a badge: the eagle swooping with
+    its wings spread, its plumage the storm's indigo, and a bolt of lightning gripped in its talons, white-hot at its
+    core and haloed in the storm's light, crackling out to both sides and forking down under it."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    # The lightning it grips in its talons, crackling out from them to both sides and striking down to the left.
+    strike = bolts._union(bolts._forked((134, 214), (250, 164), 3, 16, 3, 0.2, 2),
+                          bolts._forked((122, 214), (6, 166), 3, 16, 3, 0.2, 3),
+                          bolts._forked((112, 220), (34, 256), 2, 11, 2, 0.22, 4),
+                          bolts._forked((150, 220), (210, 256), 2, 9, 2, 0.22, 5))
+    paint.fill(image, paint.blurred(strike, 12), STORM_LIGHT, 1.0)
+    paint.fill(image, paint.blurred(strike, 4), (255, 220, 90), 0.95)
+    paint.fill(image, strike, paint.gradient(size, (255, 240, 150), GOLD, (255, 180, 40)))
+    paint.fill(image, bolts._shrunk(strike, 3), (255, 255, 236))
+    bird = paint.fitted(eagle(STORM_PLUME), SIDE * 0.94, SIDE * 0.9)
+    halo = paint.canvas(bird.width + 40, bird.height + 40)
+    paint.place(halo, bird)
+    halo = paint.blurred(halo.getchannel("A"), 8)
+    glow = paint.canvas(*halo.size)
+    paint.fill(glow, halo, STORM_LIGHT, 0.45)
+    paint.place(image, glow, (SIDE / 2, bird.height / 2))
+    paint.place(image, bird, (SIDE / 2, bird.height / 2))
+    return image.crop(image.getbbox())
+
 MACAW_RED, MACAW_WING, MACAW_TAIL, MACAW_BAND = (214, 30, 36), (34, 92, 196), (40, 120, 220), (252, 204, 40)
 PIRATE_HAT = (30, 26, 30)
 
@@ -3259,7 +3383,7 @@ def painted():
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
         "🐘": elephant, "🦛": hippo, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐈‍⬛‍🧹": functools.partial(sitting_cat, sheen=(150, 120, 200), familiar=True), "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
-        "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala,
+        "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala, "🦅‍⚡": thunderbird, "🪶‍⚡": storm_plume, "🪙‍⚡": thunder_coin,
         "🦜‍🏴‍☠️": functools.partial(parrot, hat=PIRATE_HAT, earring=GOLD),
         "🦜‍🌿": functools.partial(parrot, (44, 156, 70), (30, 96, 190), (60, 170, 90), (230, 40, 40)), "🎎‍🌸": hina_dolls,
         # Sun Queen's asp of gold and lapis, and Emerald Lock's serpent coiled round its lock.
