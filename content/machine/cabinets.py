@@ -156,7 +156,7 @@ CABINETS = {
     "cascades": Cabinet("bubble", "orb", "none", "bubbles", "cloud", "glass", body="domed"),
     "features": Cabinet("marquee", "crown", "none", "bulbs", "marquee", "marquee", "board"),
     "pick_boards": Cabinet("pennant", "star", "none", "chests", "shells", "rope", body="peaked"),
-    "orchard": Cabinet("plate", "orb", "none", "none"),
+    "orchard": Cabinet("plate", "orb", "none", "none", body="arched"),
 }
 # How a family's cabinet changes with the world that each of its machines stands in, where its machines are many:
 # its banner, finials and frame stay the family's, and its outline and what stands beside it follow the scene.

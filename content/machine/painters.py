@@ -70,7 +70,7 @@ def _outline(size, inset, radius, cut):
                                 (inset, height - corner), (inset, inset + corner)])
 
 
-def _top_edge(size, body, lift, inset, x):
+def top_edge(size, body, lift, inset, x):
     """The height of a frame's or cabinet's top edge, `inset` within it, at `x`: `lift` over its corners at the middle
     of an arch, the raised top of shoulders, or its corners' own height on a box."""
     width = size[0]
@@ -106,7 +106,7 @@ def _body_outline(size, inset, radius, cut, body="box", lift=0):
     outline.paste(_outline((width, height - lift), inset, radius, cut), (0, lift))
     foot = lift + inset + max(radius, SHOULDER)  # Low enough to cover the box's upper corners.
     steps = [inset + (width - 2 * inset) * index / 96 for index in range(97)]
-    top = paint.polygon(size, [(inset, foot), *((x, _top_edge(size, body, lift, inset, x)) for x in steps),
+    top = paint.polygon(size, [(inset, foot), *((x, top_edge(size, body, lift, inset, x)) for x in steps),
                                (width - inset, foot)])
     return paint.ImageChops.lighter(outline, top)
 
@@ -899,7 +899,7 @@ def reel_frame(image, palette, rim, look, shape="plain", profile="rails", body="
                              _body_outline(size, inner, radius, cut, body, lift))
 
     # What lays its pieces along the frame follows its top: `edge(x, inset)` is its height there.
-    ring.lift, ring.edge = lift, lambda x, inset: _top_edge(size, body, lift, inset, x) if lift else inset
+    ring.lift, ring.edge = lift, lambda x, inset: top_edge(size, body, lift, inset, x) if lift else inset
     if lift:
         _lifted_backing(image, palette, look, rim, body, lift)
     paint.fill(image, ring(0, rim + 1), darker(tone, 0.8))

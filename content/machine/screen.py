@@ -51,6 +51,16 @@ def frame_size(machine):
     return tuple(side + 2 * RIM for side in reels_size(machine))
 
 
+def top_lift(machine, x):
+    """How far the frame's top stands over its upper corners `x` from the reels' middle, where its family's body lifts
+    it (`cabinets.BODIES`): what stands along the top may follow it."""
+    width, height = frame_size(machine)
+    body = cabinet_of(machine).body
+    lift = BODY_LIFT[body]
+    across = min(width, max(0, x + width / 2))  # Beyond the frame's sides, its corners' height.
+    return lift - painters.top_edge((width, height + lift), body, lift, 0, across) if lift else 0
+
+
 def reels_y(machine):
     """The middle of the machine's reels. Reels that a row keeps shorter, for a header of its own over them, stand on
     the bottom line of the others, so that the room that they leave lies between the frame and the title, not in a

@@ -3,7 +3,7 @@
 from content.catalogue import BY_KEY
 from content.jackpots.parts import TIERS, amount_plate, celebration, live_meters
 from content.kit import *
-from content.machine.screen import frame_size, machine_screen, title_plate
+from content.machine.screen import frame_size, machine_screen, title_plate, top_lift
 from content.machine.wins.pay_tables import pay_table
 from content.reels import painters as reel_painters
 from content.reels.symbols import Looks
@@ -13,6 +13,7 @@ MACHINE = BY_KEY["OrchardNew"]
 MULTIPLIERS, EXTRA_SPINS = (1, 2, 3, 5, 8, 10), (2, 3)
 TREE_SIZE, APPLE_SIZE = 112, 150
 METER_SIZE, TITLE_HEIGHT = (150, 52), 56
+ARCH_FOLLOWED = 0.6  # Of the arch's rise that the jackpots rise by: as much as the top bar leaves them.
 
 looks = Looks(MACHINE)
 
@@ -29,10 +30,16 @@ def title():
 
 
 def header():
-    """The title between the jackpots, in a row low enough for the room over the frame."""
-    grand, major, minor, mini = live_meters(*METER_SIZE)
+    """The title between the jackpots, in a row low enough for the room over the frame, the jackpots rising along
+    its arch towards the title: the grand and the mini, nearest its corners and over the posts' apples, stand lowest."""
+    meters = grand, major, minor, mini = live_meters(*METER_SIZE)
     room = gap(TREE_SIZE / 2 - 6)  # What of the tree stands beyond the title's end, and as much on the other side.
-    return row(grand, major, room, title(), room, minor, mini, spacing=6)
+    header = row(grand, major, room, title(), room, minor, mini, spacing=6)
+    lowest = top_lift(MACHINE, grand.keys["pos"][0])
+    for meter in meters:
+        x, y = meter.keys["pos"]
+        meter.at(x, y + (top_lift(MACHINE, x) - lowest) * ARCH_FOLLOWED)
+    return header
 
 
 def tree_x():

@@ -25,8 +25,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from content.catalogue import BY_KEY, MACHINES
 from content.kit import art
 from content.machine import painters, pillars
-from content.machine.cabinets import (BODIES, BODY_LIFT, CABINETS, CHARACTER_FLANKS, DRESSED_FLANKS, FIGURE_FLANKS, RIMS,
-                                      RISE, SHAPES, TITLE_SPANS, cabinet_of)
+from content.machine.cabinets import (BODIES, BODY_LIFT, CABINETS, CHARACTER_FLANKS, DRESSED_FLANKS, FIGURE_FLANKS,
+                                      RIMS, RISE, SHAPES, TITLE_SPANS, cabinet_of)
 from content.kit.looks import hue_of
 from content.machine.screen import (POST_WIDTH, REELS_Y, RIM, SCREEN_HEIGHT, SIDE_MASCOT_UNDER_POST, _flanks,
                                     _side_mascot, _title, frame_size, title_plate)

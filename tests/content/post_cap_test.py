@@ -1,5 +1,6 @@
 """What caps a frame's posts shows, and a machine's own post beside the frame stands out of its scene. Golden Orchard's
-apples stand under its jackpots' plates, whole beside the frame, where the plates covered all but a sliver of them;
+apples stand under its jackpots' plates, whole beside the frame, where the plates covered all but a sliver of them, and
+the plates rise along its arched top towards the title, under the top bar;
 every machine's own cap sits on its post's capital, where the hourglass, spire, stepped pyramid, fronds and egg floated
 over it, and Tidal Throne's pearl in its scallop fills its post's top, where a small fan stood;
 and Golden Ox's lacquered pillar is lit, where its red read dark against the festival's red; and a machine's own posts
@@ -15,8 +16,8 @@ from content.catalogue import BY_KEY, MACHINES  # noqa: E402
 from content.kit import paint  # noqa: E402
 from content.machine import painters, pillars  # noqa: E402
 from content.machine.cabinets import FINIAL_HEIGHT, FLANK_WIDTH, PILLARS, cabinet_of  # noqa: E402
-from content.machine.screen import POST_WIDTH, _flanks, _posts, frame_size, reels_y  # noqa: E402
-from content.themes.orchard import METER_SIZE  # noqa: E402
+from content.machine.screen import POST_WIDTH, SCREEN_HEIGHT, _flanks, _posts, frame_size, reels_y  # noqa: E402
+from content.themes.orchard import METER_SIZE, header  # noqa: E402
 
 SHOWN = 64  # An alpha that shows.
 HEADER_OVER_FRAME = 20  # Where the screen stands a header's middle over the frame's top.
@@ -37,7 +38,19 @@ def main():
     # Golden Orchard: the plates of its jackpots stand over the frame's top, where the posts' tops were.
     orchard = BY_KEY["OrchardNew"]
     width, height = frame_size(orchard)
-    plates_bottom = reels_y(orchard) + height / 2 + HEADER_OVER_FRAME - METER_SIZE[1] / 2
+    # The plates step along the frame's arched top: the lowest stand over the posts, at the ends.
+    header_y = reels_y(orchard) + height / 2 + HEADER_OVER_FRAME
+    plates = sorted((meter for meter in header().children if meter.room[0] == METER_SIZE[0]),
+                    key=lambda meter: meter.keys["pos"][0])
+    heights = [header_y + meter.keys["pos"][1] for meter in plates]
+    plates_bottom = min(heights) - METER_SIZE[1] / 2
+    # They rise towards the title, none higher than what the top bar leaves.
+    if not heights[0] == heights[-1] < heights[1] == heights[2]:
+        failures.append(f"Golden Orchard's jackpots do not rise along its arch towards its title: {heights}")
+    plate = plates[1].keys["picture"]
+    reach = max(heights) + plate.size[1] / 2 - shown(plate._render())[1]
+    if reach > SCREEN_HEIGHT / 2 - 3:
+        failures.append(f"Golden Orchard's jackpots reach {reach:.0f}, at the top bar from {SCREEN_HEIGHT / 2:.0f}")
     left = min(_posts(orchard, width, height), key=lambda post: post.keys["pos"][0])
     picture = left.keys["picture"]
     left_x, top, right_x, _ = shown(picture._render())
