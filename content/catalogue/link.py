@@ -28,7 +28,7 @@ ROWS = [
     # for its wild; Olympus Bolts keeps the bolt and the temple. Indigo and gold under bolts and no moon. Its neon
     # frame carries a live wire round the reels, between coils that throw sparks, with a bolt on each post, where its
     # family stood in a riveted bank between lit towers.
-    # Its thunderbird grips the lightning in its talons and its feather is the bird's own; on its tile the feather and
+    # Its thunderbird grips the lightning in its talons and its plume is the bird's own; on its tile the plume and
     # a coin struck with its bolt lie at its feet and a tornado touches down far off behind it, where a bolt was pasted
     # on the eagle as a badge and a tornado and a gust lay about it.
     Machine("ViziRirid", "Thunder Coins", "🦅‍⚡ 🌪️ 💨 🌧️ 🪶‍⚡", palette(236, GOLD, -20), wild="🌩️", scatter="🌀",

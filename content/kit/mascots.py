@@ -2020,16 +2020,15 @@ def eagle(brown=EAGLE_BROWN, head_color=EAGLE_HEAD, gold=EAGLE_GOLD):
 STORM_PLUME, STORM_BAR, STORM_LIGHT, QUILL = (64, 84, 196), (26, 30, 96), (150, 214, 255), (246, 214, 120)
 
 
-def storm_plume():
-    """Thunder Coins' feather, the thunderbird's, where the set's is a pale quill of any bird: a long plume curving up
-    to the right from its quill of gold, its vane of storm indigo brightening to an electric blue along its edges and
-    at its tip, barred across in darker bands as a great bird's flight feather is, its barbs combed out and parted
-    here and there, soft down at its root, and the storm's light sparking at its tip."""
+def _storm_feather(root, bend, tip, breadth, tone):
+    """One of the thunderbird's flight feathers on a picture of its own, from its root by `bend` to its tip, its vane
+    `breadth` times the widest: storm indigo of `tone` brightening to an electric blue along its edges and at its tip,
+    barred across in darker bands, its barbs combed out and parted here and there, on a quill of gold."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    path = [((1 - u) ** 2 * 44 + 2 * u * (1 - u) * 90 + u * u * 220, (1 - u) ** 2 * 232 + 2 * u * (1 - u) * 90
-             + u * u * 30) for u in (step / 14 for step in range(15))]
-    widths = [6, 44, 72, 90, 100, 104, 104, 100, 94, 84, 72, 58, 42, 26, 6]
+    path = [tuple((1 - u) ** 2 * a + 2 * u * (1 - u) * b + u * u * c for a, b, c in zip(root, bend, tip))
+            for u in (step / 14 for step in range(15))]
+    widths = [breadth * w for w in (6, 44, 72, 90, 100, 104, 104, 100, 94, 84, 72, 58, 42, 26, 6)]
     vane = _along(size, path[1:], widths[1:])
     # Partings where the barbs have come apart, on either edge.
     for at, side in ((4, 1), (7, -1), (9, 1), (11, -1)):
@@ -2044,16 +2043,13 @@ def storm_plume():
                                      (x + side * nx * reach * 1.1 + (bx - ax) * 0.3, y + side * ny * reach * 1.1
                                       + (by - ay) * 0.3)])
         vane = paint.without(vane, notch)
-    glow = paint.canvas(*size)
-    paint.fill(glow, paint.blurred(vane, 10), STORM_LIGHT, 0.5)
-    image.alpha_composite(glow)
     paint.shadow(image, vane, 4, 5, 0.5)
-    _lit(image, vane, lighter(STORM_PLUME, 0.15), shade=0.55, light=0.45, soft=10, shine=0.2)
+    _lit(image, vane, tone, shade=0.55, light=0.45, soft=10, shine=0.2)
     # Brighter at its edges and its tip, where the storm's light runs along the barbs.
-    edge = paint.without(vane, bolts._shrunk(vane, 7))
-    paint.fill(image, paint.blurred(edge, 3), STORM_LIGHT, 0.55)
-    tip = paint.both(vane, paint.blurred(_oval(size, 150, -20, 270, 100), 20))
-    paint.fill(image, tip, STORM_LIGHT, 0.5)
+    paint.fill(image, paint.blurred(paint.without(vane, bolts._shrunk(vane, 6)), 3), STORM_LIGHT, 0.55)
+    x, y = tip
+    paint.fill(image, paint.both(vane, paint.blurred(_oval(size, x - 60, y - 50, x + 50, y + 70), 20)), STORM_LIGHT,
+               0.5)
     # The bars across it, and the barbs combed out from the quill.
     bars, barbs = [], []
     for at in range(2, len(path) - 2):
@@ -2065,25 +2061,46 @@ def storm_plume():
             reach = widths[at] * 0.6
             end = (x + side * nx * reach + (bx - ax) * 0.45, y + side * ny * reach + (by - ay) * 0.45)
             barbs.append([(x, y), end])
-            if at % 3 == 0:
+            if at % 4 == 1:
                 bars.append([(x + (bx - ax) * 0.1, y + (by - ay) * 0.1), end])
-    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 10, *bars), 3)), STORM_BAR, 0.7)
-    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.4, *barbs), 0.6)), darker(STORM_PLUME, 0.5),
-               0.5)
+    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 10 * breadth, *bars), 3)), STORM_BAR, 0.7)
+    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.4, *barbs), 0.6)), darker(tone, 0.5), 0.3)
     paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.2, *[[(x + 2, y - 2), (ex + 2, ey - 2)]
                                                                               for (x, y), (ex, ey) in barbs]), 0.6)),
                STORM_LIGHT, 0.3)
-    # Down at its root, and the quill of gold running up its middle.
-    for dx, dy in ((-14, -6), (10, 8), (-4, 12), (14, -10)):
-        x, y = path[1]
-        fluff = paint.blurred(_oval(size, x + dx - 13, y + dy - 10, x + dx + 13, y + dy + 10), 4)
-        paint.fill(image, fluff, lighter(STORM_PLUME, 0.45), 0.8)
     quill = _along(size, path[:-1], [7, 6, 5.5, 5, 4.5, 4, 3.6, 3.2, 2.8, 2.4, 2, 1.8, 1.5, 1.2])
     paint.shadow(image, quill, 2, 2, 0.5)
     _lit(image, quill, QUILL, shade=0.45, light=0.5, soft=2, shine=0.4)
-    # Light crackling off its tip: a glow and two sparks.
-    paint.fill(image, paint.blurred(_oval(size, 196, 6, 236, 46), 8), STORM_LIGHT, 0.7)
-    for x, y, r in ((220, 22, 20), (190, 40, 11)):
+    return image
+
+
+def storm_plume():
+    """Thunder Coins' plume, the thunderbird's, where the set's feather is a pale quill of any bird: three of its flight
+    feathers fanned up from one root, the middle one the longest, bound at their foot in a cuff of gold struck with the
+    storm's bolt over a puff of down, and the storm's light sparking at their tips."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    glow = paint.canvas(*size)
+    feathers = [_storm_feather((118, 224), (64, 160), (22, 58), 0.72, darker(STORM_PLUME, 0.12)),
+                _storm_feather((138, 224), (192, 160), (234, 58), 0.72, darker(STORM_PLUME, 0.12)),
+                _storm_feather((128, 230), (116, 120), (136, 14), 0.86, lighter(STORM_PLUME, 0.15))]
+    for feather in feathers:
+        paint.fill(glow, paint.blurred(feather.getchannel("A"), 10), STORM_LIGHT, 0.45)
+    image.alpha_composite(glow)
+    for feather in feathers:
+        image.alpha_composite(feather)
+    # The down at their root, and the cuff of gold that binds them, struck with the bolt.
+    for dx, dy in ((-22, -4), (20, -2), (-8, 8), (10, 10)):
+        fluff = paint.blurred(_oval(size, 128 + dx - 16, 214 + dy - 12, 128 + dx + 16, 214 + dy + 12), 5)
+        paint.fill(image, fluff, lighter(STORM_PLUME, 0.5), 0.85)
+    cuff = paint.rounded(size, 8, (104, 200, SIDE - 152, SIDE - 236))
+    paint.shadow(image, cuff, 3, 4, 0.55)
+    _lit(image, cuff, GOLD, shade=0.5, light=0.55, soft=5, shine=0.4)
+    bolt = paint.polygon(size, [(116 + x * 0.1, 202 + y * 0.13) for x, y in bolts.ZIGZAG])
+    paint.fill(image, bolt, darker(GOLD, 0.5), 0.85)
+    # Light crackling off the tips: a glow and sparks.
+    for x, y, r in ((136, 16, 18), (24, 60, 11), (232, 60, 11)):
+        paint.fill(image, paint.blurred(_oval(size, x - r, y - r, x + r, y + r), r * 0.5), STORM_LIGHT, 0.7)
         paint.fill(image, paint.blurred(paint.polygon(size, paint.star_points((x, y), r, r * 0.14, 4)), 0.8), WHITE)
     return image.crop(image.getbbox())
 
