@@ -230,7 +230,7 @@ void RewardMarks::pay() {
     journal(std::move(batch), marks);
 }
 
-void RewardMarks::journal(SqlBatch batch, const std::vector<Mark>& marks) {
+void RewardMarks::journal(SqlBatch&& batch, const std::vector<Mark>& marks) {
     reach(Moment::BeforePayment);
     if (marks.empty()) {
         database().updateDatas(batch);

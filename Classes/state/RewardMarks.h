@@ -85,7 +85,7 @@ private:
     /// Stores what the outermost `Paying` held, with its marks.
     void pay();
     /// Stores the marks in the journal and among the kept values, with the statements of a payment if any.
-    void journal(SqlBatch batch, const std::vector<Mark>& marks);
+    void journal(SqlBatch&& batch, const std::vector<Mark>& marks);
     void stage(Mark mark);
     /// Replaces the values kept of those marks that a payment kept before; keeps no new ones.
     void keepAlso(const std::vector<Mark>& marks);
