@@ -15,6 +15,7 @@ RIBBON = (860, 180)
 # The plate of `art.ribbon` between its tails, and how far its middle stands above the ribbon's.
 PLATE = (round(RIBBON[1] * 0.62 * -2 + RIBBON[0]), round(RIBBON[1] * 0.86))
 PLATE_RISE = RIBBON[1] * 0.07
+CROWN_SCALE, CROWN_Y = 0.85, 236
 
 with pack.folder("Common"):
     for name, ticked in (("share", True), ("share2", False)):
@@ -60,9 +61,11 @@ def win_popup(name, words, color, palette, sides):
     title = group(sprite(art.ribbon(*RIBBON, color)), group(member="machine_plate", size=PLATE, anchor=(0.5, 0.5))
                   .at(0, PLATE_RISE), sprite(art.words(600, 128, words, GOLD)).at(0, 14)).at(0, 128)
     title.play("start", scale=[(0, 0.2, "elasticOut"), (0.9, 1)]).play("idle", motion.pulse(2.4, 1.05, 3))
-    stock = group(sprite(art.coin_pile(300, 150)).at(0, -8), icon(sides, 110).at(-200, -6), icon(sides, 110).at(200, -6))
-    crown = group(group(stock, member="machine_crown", extent=stock.extent))
-    crown.at(0, 262).play("start", motion.pop_in(0.2, 0.4)).play("idle", motion.bob(2.4, 8, 2))
+    stock = group(sprite(art.coin_pile(300, 150)).at(0, -8), icon(sides, 110).at(-200, 8), icon(sides, 110).at(200, 8))
+    # The crown stands a little smaller and lower than its pictures would, deeper behind the ribbon, so that all the
+    # way up its bob it keeps under the machine's top bar on a wide window, where it rose under the bar.
+    crown = group(group(stock, member="machine_crown", extent=stock.extent, scale=CROWN_SCALE))
+    crown.at(0, CROWN_Y).play("start", motion.pop_in(0.2, 0.4)).play("idle", motion.bob(2.4, 8, 2))
 
     multiply = button("MULTIPLY", "buttonenhance", None, BLUE, (330, 84), name="multiply",
                       children=[badge("lab_wheelnum", "0", 44, name="badge").at(150, 32)])
@@ -91,9 +94,10 @@ def win_crown(machine):
         return sprite(picture, scale=scale).at(x, y).play("idle", motion.bob(2.4, 5, 1), **{
             "rotation": [(0, 0), (time, (-1) ** rank * 3, "inOut"), (2.4, 0, "inOut")]})
 
-    # The best stands before the heap, which shows either side of it, its foot behind the ribbon's plate.
+    # The best stands before the heap, which shows either side of it, its foot behind the ribbon's plate; the next two,
+    # shorter, stand as high as their tops reach no higher than its, clear of the plate.
     heap = sprite(art.coin_pile(300, 150)).at(0, -8)
-    sides = [standing(1, 132, -212, -4, 0.9), standing(2, 132, 212, -4, 1.5)]
+    sides = [standing(1, 132, -212, 10, 0.9), standing(2, 132, 212, 10, 1.5)]
     best = standing(0, 168, 0, -6, 1.2)
     layout(f"{machine.key}_WinCrown", group(heap, *sides, best, extent=(560, 230)), {"idle": Timeline(2.4, loop=True)},
            "idle")

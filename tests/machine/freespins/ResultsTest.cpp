@@ -1,5 +1,6 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Sprite.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/BonusHandOff.h"
@@ -14,6 +15,7 @@
 #include "machine/freespins/results/RespinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/GameSceneBars.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinBuyLayer.h"
 #include "machine/wins/BigWinEnhance.h"
@@ -454,3 +456,36 @@ TEST_F(FeatureResultTest, TheSaleButtonsOfferKeepsItsPackageAndBuysTimeWithoutAR
 }
 
 } // namespace
+
+// The crown over a big win's ribbon, the machine's best symbols among the coins, stood with its top under
+// the top bar on a wide window. It keeps below the bar all the way up its bob, on a wide window and a
+// narrow one, and so does the stock crown.
+TEST_F(FeatureResultTest, ABigWinsCrownStandsBelowTheTopBar) {
+    for (const int width : {1370, 1024}) {
+        for (const bool ownLook : {true, false}) {
+            SCOPED_TRACE(testing::Message() << width << (ownLook ? " own look" : " stock"));
+            quit();
+            options.window = {width, 768};
+            ASSERT_TRUE(openMachine("OrchardNew"));
+            actAs(ownLook ? "OrchardNew" : "NoSuchMachine");
+            // The bar itself, without the tournament's box that hangs from it.
+            const engine::Node* bar = find("shot_top", find<GameSceneTopUI>());
+            ASSERT_TRUE(bar);
+            gameState().setBigOrMegaWinNum(90'000);
+            holdQueue();
+            engine::Node* popup = showOnRoot(BigAndMegaLayer::create(&screen(), EFFECT_MEGAWIN));
+            ASSERT_TRUE(popup);
+            const engine::Node* crown = find("machine_crown", popup);
+            ASSERT_TRUE(crown);
+            float top = 0;
+            for (int step = 0; step < 80; ++step) {
+                wait(0.05f);
+                const auto drawn = engine::drawnArea(crown);
+                ASSERT_TRUE(drawn);
+                top = std::max(top, drawn->maxY());
+            }
+            EXPECT_LE(top, bar->worldBounds().minY()) << "the crown reaches up to " << top;
+            popup->removeFromParent();
+        }
+    }
+}
