@@ -31,6 +31,8 @@ BonusRoulette::BonusRoulette() : SegmentRoulette(kFactorSegments, Kind::Multipli
 void BonusRoulette::bind(engine::LayoutBinder& layout) {
     SegmentRoulette::bind(layout);
     layout.member("node_bigwin", m_face);
+    layout.optionalMember("machine_wheel", m_facePlace);
+    layout.optionalMember("machine_rim", m_rimPlace);
     layout.members("lab_bigwin{}", m_factorLabels);
 }
 

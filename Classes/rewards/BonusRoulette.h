@@ -21,6 +21,11 @@ public:
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
 
+    /// Where a machine's own face, which turns with the wheel, and its own rim are laid in place of the
+    /// stock ones; null in a layout without them.
+    engine::Node* facePlace() const { return m_facePlace.get(); }
+    engine::Node* rimPlace() const { return m_rimPlace.get(); }
+
 private:
     void onSpinMenuCall() override;
     void showChoice(BonusRouletteChooseAni* light) override;
@@ -31,4 +36,6 @@ private:
     std::int64_t m_reward = 0;
     std::array<rewards::LabelRef, kSegments> m_factorLabels;
     rewards::NodeRef m_face;
+    rewards::NodeRef m_facePlace;
+    rewards::NodeRef m_rimPlace;
 };

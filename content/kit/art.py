@@ -421,17 +421,49 @@ def wheel_face(image, count, colors=RAINBOW, clockwise=True):
         color = colors[len(colors) // 2 if wraps else index % len(colors)]
         paint.fill(image, paint.slice_of(size, middle - step / 2, middle + step / 2, 2),
                    paint.radial(size, darker(color, 0.55), lighter(color, 0.08)))
+    _spokes(image, count)
+
+
+def _spokes(image, count):
+    size, step = image.size, 360 / count
+    centre, radius = (size[0] / 2, size[1] / 2), size[0] / 2
     spokes = [[centre, paint.around(centre, radius - 4, step * (index + 0.5))] for index in range(count)]
     paint.fill(image, paint.stroke(size, 3, *spokes), lighter(GOLD))
 
 
 @painter
-def wheel_rim(image, color=GOLD, bulbs=24):
+def wheel_wedge(image, count):
+    """One of `wheel_face`'s `count` segments, centred at the top, white shaded to grey towards the middle: tinted a
+    colour, it is that colour's segment, so that one picture turned round the wheel lays a face of any colours."""
+    size, step = image.size, 360 / count
+    paint.fill(image, paint.slice_of(size, -step / 2, step / 2, 2), paint.radial(size, (115, 115, 115), WHITE))
+
+
+@painter
+def wheel_spokes(image, count):
+    """`wheel_face`'s gold spokes alone, to lay over the segments that `wheel_wedge` lays."""
+    _spokes(image, count)
+
+
+@painter
+def wheel_rim(image, color=GOLD, bulbs=24, band=darker(RED, 0.45)):
+    """The metal ring round a wheel in `color`, a band of `band` sunk in it and `bulbs` lit round it."""
     size, rim = image.size, image.width * 0.055
-    centre = (size[0] / 2, size[1] / 2)
     paint.inner_shadow(image, paint.ellipse(size, rim), rim / 3, 0)
     paint.fill(image, paint.without(paint.ellipse(size), paint.ellipse(size, rim)), paint.metal(size, color))
-    paint.fill(image, paint.without(paint.ellipse(size, rim * 0.2), paint.ellipse(size, rim * 0.8)), darker(RED, 0.45))
+    paint.fill(image, paint.without(paint.ellipse(size, rim * 0.2), paint.ellipse(size, rim * 0.8)), band)
+    _bulbs(image, bulbs)
+
+
+@painter
+def wheel_bulbs(image, bulbs=24):
+    """`wheel_rim`'s bulbs alone, to light a ring that a tint has coloured."""
+    _bulbs(image, bulbs)
+
+
+def _bulbs(image, bulbs):
+    size, rim = image.size, image.width * 0.055
+    centre = (size[0] / 2, size[1] / 2)
     bulb = layered(rim * 1.3, rim * 1.3, glow(rim * 1.3, rim * 1.3, GOLD, 1), box(rim * 0.42, rim * 0.42, CREAM, rim)).image()
     for index in range(bulbs):
         paint.place(image, bulb, paint.around(centre, size[0] / 2 - rim / 2, 360 * index / bulbs))

@@ -5,6 +5,7 @@ from content.kit import *
 from .parts import GLYPHS, PRIVILEGES, anchored, dialog, only_in, picture_button
 
 SMALL_WHEEL = 500
+POPUP_SEGMENTS = 20
 FIVE_COLORS = (RED, BLUE, ORANGE, PURPLE, GREEN)
 
 
@@ -14,19 +15,22 @@ def prize_wheel(faces, size, colors, **keys):
     return made
 
 
-def popup_wheel(name, cls, member, label_of, *more):
-    """Twenty segments around a spin button."""
+def popup_wheel(name, cls, member, label_of, *more, dressed=False):
+    """Twenty segments around a spin button; a wheel that may be `dressed` in a machine's look holds the places for
+    its face and rim."""
     spin = hit_box((136, 136), sprite(art.medal(136, 136, GREEN)), label("SPIN", 36), callback="spinMenuCall", tag=1)
-    faces = [group(label_of(index).set(rotation=-90)) for index in range(20)]
-    layout(name, anchored(prize_wheel(faces, SMALL_WHEEL, FIVE_COLORS, hub=None).set(member=member), more,
-                          menu(spin, member="menu"), cls=cls), {"roll": 0, "choose": 0})
+    faces = [group(label_of(index).set(rotation=-90)) for index in range(POPUP_SEGMENTS)]
+    layout(name, anchored(prize_wheel(faces, SMALL_WHEEL, FIVE_COLORS, hub=None, dressed=dressed).set(member=member),
+                          more, menu(spin, member="menu"), cls=cls), {"roll": 0, "choose": 0})
 
 
 popup_wheel("Orchard_DailyBonusRoulette", "DailyBonusRoulette", "node_daily",
             lambda index: label("", 44, width=140, member=f"lab_coin{index}"), group(member="node_choose"))
+# The wheel that multiplies a big win, which the machine's own win dresses in the machine's look.
 popup_wheel("Orchard_BonusRoulette", "BonusRoulette", "node_bigwin",
             lambda index: group(label("×", 26).at(-34, 0),
-                                label("", 32, width=60, member=f"lab_bigwin{index}", align="left").at(-22, 0)))
+                                label("", 32, width=60, member=f"lab_bigwin{index}", align="left").at(-22, 0)),
+            dressed=True)
 
 for name, cls, color in (("Orchard_BonusRouletteChoose", "roulette_choose_layer", CREAM),
                          ("BonusRouletteJackpot", "roulette_choose_jackpot_layer", GOLD)):

@@ -81,6 +81,10 @@ void BigWinEnhance::onExit() {
 void BigWinEnhance::addWheel() {
     gameState().wheels.enhanceRouletteType = m_enhanceType;
     m_wheel = BonusRoulette::createBonusRoulette(this, m_rewardCoin);
+    if (m_wheel && wearsMachineLook(m_enhanceType)) {
+        dressInMachineLook(m_wheel->facePlace(), kWheelFace);
+        dressInMachineLook(m_wheel->rimPlace(), kWheelRim);
+    }
     m_wheelHolder->addChild(m_wheel.get());
 }
 

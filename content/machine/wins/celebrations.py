@@ -5,6 +5,7 @@ from content.freespins.looks import face_place
 from content.freespins.results import SMOKE
 from content.kit import *
 from content.reels.symbols import Looks
+from content.rewards.wheels import POPUP_SEGMENTS, SMALL_WHEEL
 
 SHARE_BOX, COLLECT = 100, 1
 CLOSE_OFFER, BUY = 1, 2
@@ -16,6 +17,7 @@ RIBBON = (860, 180)
 PLATE = (round(RIBBON[1] * 0.62 * -2 + RIBBON[0]), round(RIBBON[1] * 0.86))
 PLATE_RISE = RIBBON[1] * 0.07
 CROWN_SCALE, CROWN_Y = 0.85, 236
+WHEEL_FACE = SMALL_WHEEL * 0.92  # The multiplier wheel's face within its rim, as the kit's wheel lays it.
 
 with pack.folder("Common"):
     for name, ticked in (("share", True), ("share2", False)):
@@ -30,6 +32,12 @@ with pack.folder("Common"):
         for state in ("up", "down"):
             art.layered(*BOX_SIZE, *parts).named(f"{name}_{state}.png")
     twinkles = effects.sparkles("Orchard_win_twinkles.plist", area=(820, 240), count=26, size=(56, 10))
+    # What every machine's own multiplier wheel is laid from: a segment that a tint colours, the spokes, a ring of
+    # pale metal that a tint turns to the machine's frame, and the bulbs round it.
+    art.wheel_wedge(WHEEL_FACE, WHEEL_FACE, POPUP_SEGMENTS).named("Orchard_wheel_wedge.png")
+    art.wheel_spokes(WHEEL_FACE, WHEEL_FACE, POPUP_SEGMENTS).named("Orchard_wheel_spokes.png")
+    art.wheel_rim(SMALL_WHEEL, SMALL_WHEEL, (235, 235, 235), 0, (70, 70, 70)).named("Orchard_wheel_ring.png")
+    art.wheel_bulbs(SMALL_WHEEL, SMALL_WHEEL).named("Orchard_wheel_bulbs.png")
 
 
 def share_box():
@@ -103,9 +111,29 @@ def win_crown(machine):
            "idle")
 
 
+def win_wheel(machine):
+    """The face and rim of the wheel that multiplies the machine's own win: its segments in the machine's colours
+    turn about, its mid shade, a deep one, its light and its accent, and its rim in the material of its reels'
+    frame, where every machine turned the stock five colours in a gold rim. Tinted from the pictures that all
+    share, they cost the machine two layouts and no picture."""
+    palette = machine.palette
+    tints = (palette.mid, darker(palette.mid, 0.35), darker(palette.light, 0.15), palette.accent)
+    step = 360 / POPUP_SEGMENTS
+    # The wheel turns its segments anticlockwise from the top, as its factors are laid.
+    wedges = [sprite("Orchard_wheel_wedge.png", extent=(WHEEL_FACE, WHEEL_FACE), color=tints[index % len(tints)],
+                     rotation=-step * index) for index in range(POPUP_SEGMENTS)]
+    layout(f"{machine.key}_WheelFace", group(*wedges, sprite("Orchard_wheel_spokes.png", extent=(WHEEL_FACE, WHEEL_FACE)),
+                                             extent=(WHEEL_FACE, WHEEL_FACE)))
+    metal = paint.material_color(machine.look.frame, palette.light)
+    layout(f"{machine.key}_WheelRim", group(sprite("Orchard_wheel_ring.png", extent=(SMALL_WHEEL, SMALL_WHEEL), color=metal),
+                                            sprite("Orchard_wheel_bulbs.png", extent=(SMALL_WHEEL, SMALL_WHEEL)),
+                                            extent=(SMALL_WHEEL, SMALL_WHEEL)))
+
+
 for machine in MACHINES:
     with machine.folder():
         win_crown(machine)
+        win_wheel(machine)
 
 _spins = group(sprite(art.well(250, 52, SMOKE, 26)), label("WHEEL SPINS", 22).at(-26, 0),
                label("0", 30, GOLD, 56, member="lab_wheelnum").at(84, 0), member="spr_multi")

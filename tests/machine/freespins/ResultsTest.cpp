@@ -21,6 +21,9 @@
 #include "machine/wins/BigWinEnhance.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
+#include <set>
+#include <tuple>
+
 using namespace machine;
 
 namespace {
@@ -205,6 +208,30 @@ TEST_F(FeatureResultTest, TheWheelOfAMachinesWinAndItsOfferWearTheMachinesFace) 
         ASSERT_TRUE(wheel);
         wait(0.5f);
         expectDressed(wheel, "machine_face", dressed);
+        // The wheel itself: the machine's colours on the face that turns under the factors, and its frame's
+        // metal round it, where every machine turned the stock five colours in a gold rim.
+        for (const char* place : {"machine_wheel", "machine_rim"}) {
+            SCOPED_TRACE(place);
+            engine::Node* held = find(place, wheel);
+            ASSERT_TRUE(held);
+            ASSERT_EQ(held->childCount(), dressed ? 2u : 1u);
+            EXPECT_EQ(held->children().front()->isVisible(), !dressed) << "the stock picture";
+        }
+        const engine::Node* turns = find("node_bigwin", wheel);
+        const engine::Node* up = find("machine_wheel", wheel);
+        while (up && up != turns) {
+            up = up->parent();
+        }
+        EXPECT_TRUE(turns && up == turns) << "the face turns with the factors";
+        if (dressed) {
+            std::set<std::tuple<int, int, int>> tints;
+            for (const engine::Sprite* wedge : findAll<engine::Sprite>({}, find("machine_wheel", wheel))) {
+                if (wedge->isShown() && wedge->pictureName() == "Orchard_wheel_wedge.png") {
+                    tints.insert({wedge->color().r, wedge->color().g, wedge->color().b});
+                }
+            }
+            EXPECT_EQ(tints.size(), 4u) << "the segments turn about the machine's four colours";
+        }
         gameState().wheels.enhanceBuyType = kind;
         gameState().wheels.offeredCoins = 90'000;
         engine::Node* offer = BigWinBuyLayer::open(wheel);
