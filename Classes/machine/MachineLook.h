@@ -22,6 +22,8 @@ inline constexpr std::string_view kPopupLook = "PopupLook";
 inline constexpr std::string_view kPopupFace = "PopupFace";
 /// What stands over a big or mega win's ribbon: the machine's best symbols among the coins.
 inline constexpr std::string_view kWinCrown = "WinCrown";
+/// The frame round a big or mega win's amount, in the material of the machine's reels' frame.
+inline constexpr std::string_view kWinAmountRim = "WinAmountRim";
 /// The face of the wheel that multiplies the machine's own win, in the machine's colours, and its rim, in the
 /// material of the machine's reels' frame.
 inline constexpr std::string_view kWheelFace = "WheelFace";

@@ -51,6 +51,7 @@ void BigAndMegaLayer::bind(engine::LayoutBinder& layout) {
     layout.member("menuNode", m_menuNode);
     layout.optionalMember("machine_crown", m_crown);
     layout.optionalMember("machine_plate", m_plate);
+    layout.optionalMember("machine_amount", m_amountRim);
     layout.callback("Grow_Num", this, &BigAndMegaLayer::animationCallBack);
     layout.callback("buttoncontinue", this, &BigAndMegaLayer::buttonContinue);
     layout.callback("buttonclose", this, &BigAndMegaLayer::buttonClose);
@@ -61,6 +62,7 @@ void BigAndMegaLayer::onNodeLoaded() {
     WinPopup::onNodeLoaded();
     dressInMachineLook(m_crown, kWinCrown);
     dressInMachineLook(m_plate, kPopupFace);
+    dressInMachineLook(m_amountRim, kWinAmountRim);
     m_amount = gameState().getBigOrMegaWinNum();
     m_numLabel->setScale(amountScale(m_amount));
     fitToWindow(*this);

@@ -39,6 +39,7 @@ private:
     engine::RefPtr<engine::Node> m_menuNode;
     engine::RefPtr<engine::Node> m_crown;
     engine::RefPtr<engine::Node> m_plate;
+    engine::RefPtr<engine::Node> m_amountRim;
     std::int64_t m_amount = 0;
     bool m_bCountDone = false;
 };

@@ -18,6 +18,8 @@ PLATE = (round(RIBBON[1] * 0.62 * -2 + RIBBON[0]), round(RIBBON[1] * 0.86))
 PLATE_RISE = RIBBON[1] * 0.07
 CROWN_SCALE, CROWN_Y = 0.85, 236
 WHEEL_FACE = SMALL_WHEEL * 0.92  # The multiplier wheel's face within its rim, as the kit's wheel lays it.
+AMOUNT_WIDTH = 800  # Of the big win's amount plate.
+AMOUNT_RING = (AMOUNT_WIDTH + 24, 124 + 24)  # Its frame round it.
 
 with pack.folder("Common"):
     for name, ticked in (("share", True), ("share2", False)):
@@ -38,18 +40,24 @@ with pack.folder("Common"):
     art.wheel_spokes(WHEEL_FACE, WHEEL_FACE, POPUP_SEGMENTS).named("Orchard_wheel_spokes.png")
     art.wheel_rim(SMALL_WHEEL, SMALL_WHEEL, (235, 235, 235), 0, (70, 70, 70)).named("Orchard_wheel_ring.png")
     art.wheel_bulbs(SMALL_WHEEL, SMALL_WHEEL).named("Orchard_wheel_bulbs.png")
+    # And the big win's amount in a frame of pale metal that a tint turns to the machine's.
+    art.frame(*AMOUNT_RING, (236, 236, 236), AMOUNT_RING[1] / 2, 6, 10).named("Orchard_win_amount_ring.png")
 
 
 def share_box():
     return hit_box(BOX_SIZE, picture="share2_up.png", callback="buttonshare", tag=SHARE_BOX, name="share")
 
 
-def amount_plate(width, palette, scale=1.0):
-    """Holds the label that the code makes."""
+def amount_plate(width, palette, scale=1.0, dressed=False):
+    """Holds the label that the code makes. A plate that may be `dressed` in a machine's look holds its gold frame at
+    `machine_amount`, where the machine's frame stands in the metal of its reels' frame."""
     height = round(124 * scale)
-    plate = art.layered(width + 24, height + 24, art.well(width, height, palette, height / 2),
-                        art.frame(width + 24, height + 24, GOLD, height / 2 + 12, 6, 10))
-    return sprite(plate, group(member="lab_node", scale=scale))
+    ring = art.frame(width + 24, height + 24, GOLD, height / 2 + 12, 6, 10)
+    if not dressed:
+        return sprite(art.layered(width + 24, height + 24, art.well(width, height, palette, height / 2), ring),
+                      group(member="lab_node", scale=scale))
+    return sprite(art.well(width, height, palette, height / 2),
+                  group(sprite(ring), member="machine_amount", extent=ring.size), group(member="lab_node", scale=scale))
 
 
 def win_popup(name, words, color, palette, sides):
@@ -63,7 +71,7 @@ def win_popup(name, words, color, palette, sides):
     burst = sprite(art.rays(360, 360, lighter(color, 0.5), 16), blend="add", visible=False).at(0, -46)
     burst.play("start", visible=[(0, False), (COUNT_ENDS, True), (SETTLED, False)],
                scale=[(COUNT_ENDS, 0.6, "out"), (SETTLED, 3.2)], opacity=[(COUNT_ENDS, 255), (SETTLED, 0, "in")])
-    plate = amount_plate(800, palette).at(0, -46)
+    plate = amount_plate(AMOUNT_WIDTH, palette, dressed=True).at(0, -46)
     plate.play("start", scale=[(0, 0.7), (0.35, 0.8, "out"), (COUNT_ENDS, 1.12, "in"), (SETTLED, 1, "backOut")])
     # The ribbon's tails keep the step's colour; its plate takes the face and rim of the machine's popups.
     title = group(sprite(art.ribbon(*RIBBON, color)), group(member="machine_plate", size=PLATE, anchor=(0.5, 0.5))
@@ -111,6 +119,19 @@ def win_crown(machine):
            "idle")
 
 
+def frame_metal(machine):
+    """The colour of the metal of the machine's reels' frame, a neon's its light."""
+    return paint.material_color(machine.look.frame, machine.palette.light)
+
+
+def win_amount_rim(machine):
+    """The frame round a big win's amount in the metal of the machine's reels' frame, as the ribbon's plate over it
+    is rimmed, where every machine framed it in gold: a tint of the picture that all share, one layout and no
+    picture."""
+    layout(f"{machine.key}_WinAmountRim", group(sprite("Orchard_win_amount_ring.png", extent=AMOUNT_RING,
+                                                       color=frame_metal(machine)), extent=AMOUNT_RING))
+
+
 def win_wheel(machine):
     """The face and rim of the wheel that multiplies the machine's own win: its segments in the machine's colours
     turn about, its mid shade, a deep one, its light and its accent, and its rim in the material of its reels'
@@ -124,7 +145,7 @@ def win_wheel(machine):
                      rotation=-step * index) for index in range(POPUP_SEGMENTS)]
     layout(f"{machine.key}_WheelFace", group(*wedges, sprite("Orchard_wheel_spokes.png", extent=(WHEEL_FACE, WHEEL_FACE)),
                                              extent=(WHEEL_FACE, WHEEL_FACE)))
-    metal = paint.material_color(machine.look.frame, palette.light)
+    metal = frame_metal(machine)
     layout(f"{machine.key}_WheelRim", group(sprite("Orchard_wheel_ring.png", extent=(SMALL_WHEEL, SMALL_WHEEL), color=metal),
                                             sprite("Orchard_wheel_bulbs.png", extent=(SMALL_WHEEL, SMALL_WHEEL)),
                                             extent=(SMALL_WHEEL, SMALL_WHEEL)))
@@ -133,6 +154,7 @@ def win_wheel(machine):
 for machine in MACHINES:
     with machine.folder():
         win_crown(machine)
+        win_amount_rim(machine)
         win_wheel(machine)
 
 _spins = group(sprite(art.well(250, 52, SMOKE, 26)), label("WHEEL SPINS", 22).at(-26, 0),

@@ -146,6 +146,15 @@ TEST_F(FeatureResultTest, BigAndMegaWinsStandInTheMachinesOwnLook) {
                        std::ranges::find(symbols, picture->pictureName()) != symbols.end();
             });
             EXPECT_EQ(ownSymbols, ownLook ? 3 : 0);
+            // The amount's frame in the metal of the machine's frame, where every machine framed it in gold.
+            engine::Node* amount = find("machine_amount", popup);
+            ASSERT_TRUE(amount);
+            ASSERT_EQ(amount->childCount(), ownLook ? 2u : 1u);
+            EXPECT_EQ(amount->children().front()->isVisible(), !ownLook) << "the stock gold frame";
+            if (ownLook) {
+                const auto* ring = findAll<engine::Sprite>({}, amount->children().back().get()).front();
+                EXPECT_NE(ring->color(), engine::Color()) << "tinted to the machine's metal";
+            }
             engine::Node* plate = find("machine_plate", popup);
             ASSERT_TRUE(plate);
             ASSERT_EQ(plate->childCount(), ownLook ? 1 : 0);
