@@ -181,14 +181,14 @@ void BigWinEnhance::payHere(std::int64_t coins) {
     }
 }
 
-/// The purchase road has granted the package and its wheel spin.
+/// The purchase road has granted the package and its wheel spin. The figure and badge keep what they showed:
+/// the bought spin is there for the wheel's button, which takes it as the wheel starts.
 void BigWinEnhance::buyBigWinMulti(const engine::Payload& result) {
     const bool paid = !result.isEmpty();
     const DataCenter& state = gameState();
     if (paid && state.wheels.enhanceBuyType != m_enhanceType) {
         return;
     }
-    showWheelSpins(settings().getInt(Privileges::kMultiplierWheelsKey));
     UserBehaviorAnalyze::Pairs report{{"result", paid ? "success" : "fail"},
                                       {"price", std::to_string(state.purchase.buyPriceCents)},
                                       {"product", state.purchase.buyProductId}};

@@ -1,9 +1,12 @@
 // A big win's multiplier wheel, killed as it turns and once it has stopped.
 #include "engine/scene/Label.h"
+#include "lobby/VipLevelUpTip.h"
 #include "machine/MachineServices.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "machine/wins/BigWinBuyLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "rewards/Privileges.h"
+#include "store/BuyTip.h"
 #include "tests/support/MachineTest.h"
 
 namespace {
@@ -41,6 +44,46 @@ TEST_F(BigWinWheelTest, AKillLeavesTheExtraAndTheSpinItUsesTogether) {
         EXPECT_EQ(Privileges::multiplierWheels(), after > before ? wheels - 1 : wheels);
         quit();
     }
+}
+
+// A spin bought from the wheel's offer is stored at once, but the wheel's figure and badge keep what the
+// popup opened with: the bought spin is taken as the wheel starts, so the figure reads 0 throughout and the
+// badge of spins to spare never shows.
+TEST_F(BigWinWheelTest, ASpinBoughtFromTheOfferIsStoredButNotShownBeforeTheWheelTakesIt) {
+    ASSERT_TRUE(openMachine());
+    startSpin({"00000", "00000", "00000"});
+    ASSERT_TRUE(waitFor<BigAndMegaLayer>(30));
+    wait(1);
+    tap(engine::screenCenter() + engine::Vec2{0, 200});
+    ASSERT_EQ(Privileges::multiplierWheels(), 0);
+    ASSERT_TRUE(tapLabel("MULTIPLY") && waitFor<BigWinEnhance>(3));
+    wait(1);
+    const auto expectShown = [this](const char* when) {
+        EXPECT_EQ(textOf("lab_wheelnum"), "0") << when;
+        EXPECT_FALSE(find("spr_multi")->isVisible()) << when;
+    };
+    expectShown("opened");
+    ASSERT_TRUE(tapLabel("SPIN") && waitFor<BigWinBuyLayer>(3));
+    wait(1);
+    ASSERT_TRUE(tapMember("labCost"));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>(3));
+    wait(1);
+    ASSERT_FALSE(find<BigWinBuyLayer>());
+    EXPECT_EQ(Privileges::multiplierWheels(), 1);
+    expectShown("bought");
+    // The receipt, and the new VIP level that the package brings, close over the wheel.
+    ASSERT_TRUE(tapLabel("COLLECT") && waitFor<VipLevelUpTip>(3));
+    wait(1);
+    ASSERT_TRUE(tapLabel("GREAT!") && waitUntil([this] { return !find<VipLevelUpTip>(); }, 3));
+    wait(1);
+    expectShown("collected");
+    scriptDraws({30});
+    ASSERT_TRUE(tapLabel("SPIN"));
+    wait(1);
+    expectShown("turning");
+    wait(11);
+    EXPECT_EQ(Privileges::multiplierWheels(), 0);
 }
 
 } // namespace
