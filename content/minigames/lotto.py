@@ -66,9 +66,12 @@ def tier_column(index, tier):
 # numbers are drawn one by one: each ball rises out of the drum, stands large while its number is called, and goes
 # to the card when the card prints it, where it stamps its number, or down to the tray under the drum when it does
 # not. The count of matches stands on the other side. When the card's three numbers are all out, it trembles and
-# turns away for its prize.
-ARRIVED, FIRST_BALL, BALL_PITCH = 0.5, 0.8, 0.65
-RISEN, CALLED = 0.2, 0.4  # Of each ball's pitch: out of the drum, and its number called.
+# turns away for its prize. Each ball has landed, and its stamp faded, before the next leaves the drum: the ball on
+# show is always the one whose number is being called or stamped.
+ARRIVED, FIRST_BALL, BALL_PITCH = 0.5, 0.8, 0.9
+# Seconds from a ball's start: out of the drum, its number called, and landed on the card or in the tray.
+RISEN, CALLED, LANDS = 0.12, 0.4, 0.65
+STAMP = 0.25  # The flash on the card's number, over before the next ball is out.
 CARD_SCALE = 1.8
 CARD_MIDDLE = (0, 40)
 DRUM = (-480, 10)
@@ -82,7 +85,7 @@ TALLY = (480, 40)
 HUES = {number: hue for numbers in TIER_NUMBERS.values() for number, hue in zip(numbers, painters.BALL_HUES)}
 DRAWS = {"copper": (14, 9, 7, 27, 21), "silver": (18, 24, 27, 7, 3), "golden": (36, 14, 9, 3, 24)}
 BALL = round(CARD[0] * 0.2 * CARD_SCALE)
-LANDED = FIRST_BALL + (len(DRAWS["copper"]) - 1) * BALL_PITCH + BALL_PITCH
+LANDED = FIRST_BALL + (len(DRAWS["copper"]) - 1) * BALL_PITCH + LANDS
 DRAWN = LANDED + 0.25
 TURNED = DRAWN + 0.55
 
@@ -97,7 +100,7 @@ def card_spot(tier, number):
 def ball_times(order):
     """When the `order`th ball starts out of the drum, has risen, has been called, and lands."""
     start = FIRST_BALL + order * BALL_PITCH
-    return start, start + RISEN * BALL_PITCH, start + CALLED * BALL_PITCH, start + BALL_PITCH
+    return start, start + RISEN, start + CALLED, start + LANDS
 
 
 def drawn_ball(tier, number, order, misses):
@@ -177,8 +180,8 @@ def stamps():
         flash = sprite(art.glow(BALL * 3, BALL * 3, GOLD), blend="add").at(*card_spot("copper", TIER_NUMBERS["copper"][place]))
         for tier in TIERS:
             lands = LANDINGS[[number for number in DRAWS[tier] if number in TIER_NUMBERS[tier]].index(TIER_NUMBERS[tier][place])]
-            flash.play(f"fly_card_{tier}", opacity=[(0, 0), (lands, 0), (lands + 0.05, 255), (lands + 0.5, 0)],
-                       scale=[(lands, 0.5), (lands + 0.5, 1.2)])
+            flash.play(f"fly_card_{tier}", opacity=[(0, 0), (lands, 0), (lands + 0.05, 255), (lands + STAMP, 0)],
+                       scale=[(lands, 0.5), (lands + STAMP, 1.2)])
         flashes.append(only_in(flash, FLIGHTS))
     return flashes
 

@@ -147,7 +147,7 @@ TEST_F(Lotto, ACardFliesOutAndTurnsOverBeforeItsPrizeShows) {
     ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
     const engine::Node* prize = find("node_reward");
     ASSERT_NE(prize, nullptr);
-    wait(4.0f);
+    wait(5.0f);
     EXPECT_FALSE(prize->isShown()) << "the card's numbers are still being drawn";
     ASSERT_TRUE(waitUntil([prize] { return prize->isShown(); }, 1.5f));
     wait(1.5f);
@@ -187,8 +187,9 @@ TEST_F(Lotto, TheDrawnBallsFallClearOfTheBalances) {
 }
 
 // The card's numbers are drawn among others, one ball at a time: each is called alone, large, and either
-// lands on the card or beside the drum; the count of matches rises by one as each of the card's three lands,
-// and the prize comes only after the third.
+// lands on the card or beside the drum before the next leaves the drum, so that the ball on show is the one
+// being stamped; the count of matches rises by one as each of the card's three lands, and the prize comes
+// only after the third.
 TEST_F(Lotto, ACardsNumbersAreDrawnOneByOneAndMatchedBeforeItsPrize) {
     ASSERT_TRUE(start());
     settings().setInt("lotto_silver_ticket_num", 1);
@@ -198,6 +199,8 @@ TEST_F(Lotto, ACardsNumbersAreDrawnOneByOneAndMatchedBeforeItsPrize) {
     ASSERT_NE(prize, nullptr);
     std::map<const engine::Node*, float> cameOut;
     std::map<const engine::Node*, engine::Vec2> lastSeen;
+    // When each ball last moved: it has landed from then on.
+    std::map<const engine::Node*, float> landed;
     std::vector<std::string> counts;
     for (float time = 0; !prize->isShown() && time < kDrawAndReveal; time += 0.05f) {
         wait(0.05f);
@@ -205,7 +208,13 @@ TEST_F(Lotto, ACardsNumbersAreDrawnOneByOneAndMatchedBeforeItsPrize) {
         for (const engine::Node* ball : findAll<engine::Node>("drawn_ball")) {
             if (ball->isShown() && ball->opacity() > 0) {
                 cameOut.try_emplace(ball, time);
-                lastSeen[ball] = ball->worldBounds().center();
+                const engine::Vec2 at = ball->worldBounds().center();
+                if (const auto seen = lastSeen.find(ball);
+                    seen == lastSeen.end() ||
+                    std::abs(seen->second.x - at.x) + std::abs(seen->second.y - at.y) > 1) {
+                    landed[ball] = time;
+                }
+                lastSeen[ball] = at;
                 called += ball->scale() > 1.45f;
             }
         }
@@ -219,14 +228,14 @@ TEST_F(Lotto, ACardsNumbersAreDrawnOneByOneAndMatchedBeforeItsPrize) {
     EXPECT_EQ(counts, (std::vector<std::string>{"0 / 3", "1 / 3", "2 / 3", "3 / 3"}))
         << "the matches counted up one by one, all before the prize";
     ASSERT_EQ(cameOut.size(), 5U) << "five balls drawn";
-    std::vector<float> times;
+    std::vector<std::pair<float, float>> times; // Out of the drum, and landed.
     for (const auto& [ball, time] : cameOut) {
-        times.push_back(time);
+        times.emplace_back(time, landed[ball]);
     }
     std::ranges::sort(times);
     for (std::size_t index = 1; index < times.size(); ++index) {
-        EXPECT_GT(times[index] - times[index - 1], 0.5f)
-            << "ball " << index << " came out with the one before";
+        EXPECT_GT(times[index].first - times[index - 1].second, 0.15f)
+            << "ball " << index << " came out before the one before had landed";
     }
     // Where they came to rest, as the card turned: three on the card in the middle, two beside the drum.
     int onTheCard = 0;
@@ -270,7 +279,7 @@ TEST_P(LottoWindows, TheDrawsWordsStandClearOfTheTiersCards) {
     ASSERT_TRUE(start());
     openLotto();
     ASSERT_TRUE(tapMember(kMenus[0], LottoLayer::OpenCopper));
-    wait(4.3f); // All three of the card's numbers out, before it turns.
+    wait(5.2f); // All three of the card's numbers out, before it turns.
     std::vector<engine::Rect> cards;
     for (const engine::Sprite* card : findAll<engine::Sprite>()) {
         if (card->isShown() && card->pictureName().starts_with("Orchard_lotto_Lottery_big_")) {

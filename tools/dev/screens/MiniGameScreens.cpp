@@ -73,9 +73,9 @@ void addMiniGameScreens(ScreenTable& screens) {
         game.tapMember("menu_copper", LottoLayer::OpenCopper);
     };
     // The second number called over the drum, the first on the card; then all three drawn; then the prize.
-    screens.add("minigames/lotto-draw", openCard).shotAfter(1.65f);
-    screens.add("minigames/lotto-drawn", openCard).shotAfter(4.3f);
-    screens.add("minigames/lotto-card", openCard).shotAfter(6.4f);
+    screens.add("minigames/lotto-draw", openCard).shotAfter(1.95f);
+    screens.add("minigames/lotto-drawn", openCard).shotAfter(5.2f);
+    screens.add("minigames/lotto-card", openCard).shotAfter(7.4f);
     screens.add("minigames/lotto-shop",
                 [](Driver& game) { openLottoShop(game, LottoStoreType::Silver, "Silver1"); });
     screens.add("minigames/lotto-shop-golden",
