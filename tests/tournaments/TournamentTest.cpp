@@ -882,9 +882,9 @@ TEST_F(TournamentTest, APrizeWaitsForASpinByTapsToComeToRest) {
     EXPECT_GT(savedCoins(), before);
 }
 
-// A prize not yet collected when the next cycle ends without a place: the news comes over it and leaves it
-// there, and the prize is paid once, on the machine.
-TEST_F(TournamentTest, TheNewsOfTheNextCycleLeavesAPrizeToCollect) {
+// A prize not yet collected when the next cycle ends without a place: the news takes its place on the
+// machine, as it does any earlier tournament popup's, and the prize stays in the list, paid once from there.
+TEST_F(TournamentTest, TheNewsOfTheNextCycleTakesThePlaceOfAPrizeThatStaysInTheList) {
     ASSERT_TRUE(openTournamentMachine());
     win(kUnbeatable);
     endTheCycle();
@@ -894,15 +894,24 @@ TEST_F(TournamentTest, TheNewsOfTheNextCycleLeavesAPrizeToCollect) {
     skipTime(tournaments().getLeftTime(0) - 5);
     tournaments().onEnterForeground();
     ASSERT_TRUE(waitFor<TournamentTipNoRank>(10));
-    ASSERT_TRUE(find<TournamentTipResult>()) << "the news took the prize away";
+    EXPECT_FALSE(find<TournamentTipResult>());
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 1);
 
     wait(1);
     ASSERT_TRUE(tapMember("menu_btn", 1));
     ASSERT_TRUE(waitUntil([this] { return !find<TournamentTipNoRank>(); }, 1));
     const std::int64_t before = coins();
+    EXPECT_EQ(savedCoins(), before);
+    NewTournamentLayer::open(&machine::rootLayer());
+    wait(1);
+    ASSERT_TRUE(tapLabel("MY PRIZES"));
+    wait(1);
     ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(1);
+    ASSERT_TRUE(tapMember("menu", 1));
+    wait(2);
     EXPECT_GE(savedCoins(), before + prize);
+    EXPECT_LT(savedCoins(), before + 2 * prize);
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
 }
 

@@ -46,13 +46,13 @@ void endAutoSpinForNews() {
     endAutoSpin();
 }
 
-/// A prize or the leave prompt takes the place of the tournament's earlier popups: an earlier prize stays in
-/// the list of prizes to collect.
-void showPopup(engine::Node* popup, int tag) {
+/// Each of the tournament's popups takes the place of the earlier ones: an earlier prize stays in the list of
+/// prizes to collect.
+void showPopup(engine::Node* popup, int tag, int zOrder = 0) {
     for (int earlier : {RootTag::kTournamentLeave, RootTag::kTournamentNoRank, RootTag::kTournamentResult}) {
         rootLayer().removeChildByTag(earlier);
     }
-    rootLayer().addChild(popup, 0, tag);
+    rootLayer().addChild(popup, zOrder, tag);
 }
 
 /// On a window narrower than the design the cabinet reaches further across the window than the bar, which is
@@ -278,12 +278,11 @@ void TournamentPanel::delayShowTournamentNoRankTip() {
         m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, kRestCheckSeconds);
         return;
     }
-    // The news stands over everything and takes only an older news's place: a prize that the player was shown
-    // stays on screen under it, to be collected once the news is closed.
-    rootLayer().removeChildByTag(RootTag::kTournamentNoRank);
+    // The news stands over everything. A prize of an earlier cycle that it takes the place of stays in the
+    // list of prizes to collect.
     if (auto* news = TournamentTipNoRank::create(&m_screen, m_iTournamentId)) {
         tournaments().markNoPrizeNewsSeen(m_iTournamentId);
-        rootLayer().addChild(news, std::numeric_limits<int>::max(), RootTag::kTournamentNoRank);
+        showPopup(news, RootTag::kTournamentNoRank, std::numeric_limits<int>::max());
     }
 }
 
