@@ -1214,47 +1214,39 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForARoundOfFreeSpins) {
     }
 }
 
-// The end of a cycle without a place during auto spin, while a spin that lands a big win turns: the news
-// stood over the turning reels, auto spin went on under it, and the big win opened over it. The news, which
-// asks the player for an answer, ends auto spin, lets the spin land and its win be collected, and comes over
-// reels at rest; nothing spins or opens under it, and its X closes it at once.
-TEST_F(TournamentTest, TheNewsOfTheEndEndsAutoSpinAndComesOverReelsAtRest) {
+// The end of a cycle without a place during auto spin: the news holds only its panel, so auto spin goes on
+// under it, and the player, who can reach SPIN beside it, stops auto spin there and closes the news by its X.
+TEST_F(TournamentTest, TheNewsOfTheEndLeavesAutoSpinForThePlayerToStop) {
     ASSERT_TRUE(openTournamentMachine());
+    const engine::Vec2 button = find("spin_button")->worldPosition();
     win(0);
     holdSpin();
     ASSERT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Auto);
-    rig({"00000", "00000", "00000"});
     endTheCycle();
     tournaments().onEnterForeground();
-    bool celebrated = false;
-    bool climbed = false;
-    for (int frame = 0; !find<TournamentTipNoRank>(); ++frame) {
-        ASSERT_LT(frame, 60 * engine::kFramesPerSecond) << "no news " << describe();
-        celebrated = celebrated || find<BigAndMegaLayer>();
-        climbed = climbed || find<TournamentRecordRank>();
-        if (frame % 30 == 29) {
-            tapLabel("COLLECT");
-        }
-        step();
-    }
-    EXPECT_TRUE(celebrated) << "the spin under way was not a big win";
-    EXPECT_FALSE(find<BigAndMegaLayer>()) << "the news came over the celebration";
-    // The big win counts in the new cycle, whose first place is announced.
-    EXPECT_TRUE(climbed) << "the new cycle's place was not announced";
-    EXPECT_TRUE(screen().spinState().areGatesOpen()) << "the news came over turning reels";
-    EXPECT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Normal)
-        << "auto spin went on under the news";
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(10)) << describe();
     const int spins = game().getTotalSpinNum();
+    ASSERT_TRUE(waitUntil([&] { return game().getTotalSpinNum() > spins; }, 10)) << "auto spin went on";
+    EXPECT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    ASSERT_TRUE(waitUntil([] { return screen().getSpinStage() == SPIN_STAGE_RUNNING; }, 10));
+    tap(button);
+    EXPECT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Normal)
+        << "the tap beside the news stops it";
+    ASSERT_TRUE(waitUntilIdle());
+    const int stopped = game().getTotalSpinNum();
     const std::int64_t balance = coins();
-    wait(6);
-    EXPECT_EQ(game().getTotalSpinNum(), spins) << "a spin played under the news";
+    wait(4);
+    EXPECT_EQ(game().getTotalSpinNum(), stopped);
     EXPECT_EQ(coins(), balance);
-    EXPECT_FALSE(find<BigAndMegaLayer>());
-    ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
-    EXPECT_TRUE(waitUntil([this] { return !find<TournamentTipNoRank>(); }, 0.1f)) << describe();
+    if (find<TournamentTipNoRank>()) {
+        ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
+        EXPECT_TRUE(waitUntil([this] { return !find<TournamentTipNoRank>(); }, 0.1f)) << describe();
+    }
 }
 
-// A prize won as a cycle ends during auto spin: auto spin ends, and the prize comes over reels at rest.
+// A prize won as a cycle ends during auto spin: the prize takes every touch, and auto spin going on under it
+// spent the player's coins, two spins in eight seconds, where no tap could stop it. Auto spin ends, and the
+// prize comes over reels at rest.
 TEST_F(TournamentTest, APrizeEndsAutoSpinAndComesOverReelsAtRest) {
     ASSERT_TRUE(openTournamentMachine());
     holdSpin();

@@ -40,12 +40,6 @@ float scaleOfWin(std::int64_t win) {
     return 0.6f;
 }
 
-/// The tournament's news asks for the player's answer, as an offer does: auto spin ends for it, so that no
-/// spin plays, and no win of one opens, under it.
-void endAutoSpinForNews() {
-    endAutoSpin();
-}
-
 /// Each of the tournament's popups takes the place of the earlier ones: an earlier prize stays in the list of
 /// prizes to collect.
 void showPopup(engine::Node* popup, int tag, int zOrder = 0) {
@@ -240,8 +234,10 @@ void TournamentPanel::showTournamentRewardTip(const engine::Payload& resultId) {
 void TournamentPanel::delayShowTournamentRewardTip() {
     // Over a win's celebration, or its multiplier wheel, the prize would stack a wheel of its own on theirs,
     // whose closing hands the machine back while theirs is still open. It waits for the effects to end, and,
-    // as the news without a place does, for the machine to come to rest.
-    endAutoSpinForNews();
+    // as the news without a place does, for the machine to come to rest. A prize takes every touch: auto spin
+    // going on under it would spend the player's coins where no tap of theirs can stop it, so it ends auto
+    // spin.
+    endAutoSpin();
     if (m_screen.isPlayingEffect() || !restsForNews()) {
         m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, kPopupDelay);
         return;
@@ -264,16 +260,15 @@ bool TournamentPanel::restsForNews() const {
     if (spin.isHeld() || gameState().respin.rewardSpinNum > 0) {
         return true;
     }
-    return !m_screen.isPlayingEffect() && !gameState().freeSpin.isInFreeSpin &&
-           gameState().getCurrSpinMode() != SPIN_MODE::Auto && spin.areGatesOpen() &&
+    return !m_screen.isPlayingEffect() && !gameState().freeSpin.isInFreeSpin && spin.areGatesOpen() &&
            !rootLayer().child(RootTag::kLevelUp);
 }
 
 void TournamentPanel::delayShowTournamentNoRankTip() {
     // The news stands over every button of the machine. Over a celebration or a board that waits for the
     // player's pick, or over reels still turning, it would take the tap meant for them, and a win of those
-    // reels would open over it: it ends auto spin, and waits for the effects to end and the machine to rest.
-    endAutoSpinForNews();
+    // reels would open over it: it waits for the effects to end and the machine to rest. It holds only its
+    // panel, so auto spin goes on under it, and a tap on SPIN beside it stops auto spin as it would anywhere.
     if (!restsForNews()) {
         m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, kRestCheckSeconds);
         return;
