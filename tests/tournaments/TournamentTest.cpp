@@ -814,7 +814,8 @@ TEST_F(TournamentTest, ACycleThatEndsDuringABonusGameIsToldOnceOnTheWayBack) {
 
 // The end of a cycle without a place while the player plays by taps: during a big win's celebration, and
 // while the reels that a tap set turning run. The news, which stands over every button, waits for the
-// celebration to close and for the reels to come to rest, and then comes over everything at once.
+// celebration to close, and then comes over everything at once; over turning reels it comes half a second
+// after the end.
 TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
     ASSERT_TRUE(openTournamentMachine());
     const auto cycleEndsWithoutAPlace = [this] {
@@ -844,13 +845,13 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
     ASSERT_TRUE(waitUntil([this] { return tapLabel("COLLECT"); }, 3));
     EXPECT_TRUE(newsComes()) << "after the celebration " << describe();
 
+    // Over reels still turning it comes half a second after the end, and they land under it.
     startSpin(losingGrid());
     cycleEndsWithoutAPlace();
-    wait(1.8f);
+    wait(0.6f);
     ASSERT_FALSE(screen().spinState().areGatesOpen()) << "the reels still run";
-    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came over the running reels";
+    EXPECT_TRUE(newsComes()) << "over the running reels " << describe();
     ASSERT_TRUE(waitUntilIdle());
-    EXPECT_TRUE(newsComes()) << "after the spin " << describe();
 
     // A new level's card over the reels at rest, where the player reaches for the next spin: the news waits
     // for it to leave.
@@ -865,21 +866,28 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
     EXPECT_TRUE(newsComes()) << "after the level's card " << describe();
 }
 
-// A prize won as a cycle ends while the reels that a tap set turning run: it comes once they have come to
-// rest.
-TEST_F(TournamentTest, APrizeWaitsForASpinByTapsToComeToRest) {
+// A prize won as a cycle ends while the reels that a tap set turning run comes half a second after the end,
+// over them. The reels land under it: the prize and the spin's win are each paid once.
+TEST_F(TournamentTest, APrizeComesOverTurningReelsAndEachWinIsPaidOnce) {
     ASSERT_TRUE(openTournamentMachine());
-    startSpin(losingGrid());
     win(kUnbeatable);
+    startSpin(smallWinGrid());
+    const std::int64_t afterTheBet = coins();
     endTheCycle();
-    wait(1.8f);
+    wait(0.6f);
     ASSERT_FALSE(screen().spinState().areGatesOpen()) << "the reels still run";
-    EXPECT_FALSE(find<TournamentTipResult>()) << "the prize came over the running reels";
-    ASSERT_TRUE(waitUntilIdle());
-    ASSERT_TRUE(waitFor<TournamentTipResult>(1)) << describe();
-    const std::int64_t before = coins();
+    ASSERT_TRUE(find<TournamentTipResult>()) << describe();
+    const std::int64_t prize = PrizeList::getReward(tournaments().getTournamentCalculatePrizePool(0), 1);
+    wait(1);
     ASSERT_TRUE(tapLabel("COLLECT"));
-    EXPECT_GT(savedCoins(), before);
+    ASSERT_TRUE(waitUntilIdle());
+    wait(3);
+    const std::int64_t spinWin = std::stoll(game().getLastWin());
+    EXPECT_GT(spinWin, 0);
+    constexpr int kTaskReward = 100'000;
+    EXPECT_EQ(coins(), afterTheBet + prize + kTaskReward + spinWin);
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
 }
 
 // A prize not yet collected when the next cycle ends without a place: the news takes its place on the
@@ -1245,16 +1253,15 @@ TEST_F(TournamentTest, TheNewsOfTheEndLeavesAutoSpinForThePlayerToStop) {
 }
 
 // A prize won as a cycle ends during auto spin: the prize takes every touch, and auto spin going on under it
-// spent the player's coins, two spins in eight seconds, where no tap could stop it. Auto spin ends, and the
-// prize comes over reels at rest.
-TEST_F(TournamentTest, APrizeEndsAutoSpinAndComesOverReelsAtRest) {
+// spent the player's coins, two spins in eight seconds, where no tap could stop it. Auto spin ends with the
+// spin under way.
+TEST_F(TournamentTest, APrizeEndsAutoSpin) {
     ASSERT_TRUE(openTournamentMachine());
     holdSpin();
     ASSERT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Auto);
     win(kUnbeatable);
     endTheCycle();
     ASSERT_TRUE(waitFor<TournamentTipResult>(10)) << describe();
-    EXPECT_TRUE(screen().spinState().areGatesOpen()) << "the prize came over turning reels";
     EXPECT_EQ(machine::gameState().getCurrSpinMode(), SPIN_MODE::Normal)
         << "auto spin went on under the prize";
     const int spins = game().getTotalSpinNum();

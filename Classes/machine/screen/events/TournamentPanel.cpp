@@ -254,20 +254,20 @@ void TournamentPanel::showTournamentNoRankTip() {
 
 bool TournamentPanel::restsForNews() const {
     // A feature's spins hold the machine still under a layer of their own: no tap is meant for it. A round
-    // of free spins is the player's own moment, and ends on a win to collect; a spin's effects, reels still
-    // turning and a new level's card over them are not yet rest.
+    // of free spins is the player's own moment, and ends on a win to collect; a spin's effects and a new
+    // level's card over the reels are not yet rest. Reels still turning land under the news: their win
+    // waits for its effects as on any spin.
     const SpinState& spin = m_screen.spinState();
     if (spin.isHeld() || gameState().respin.rewardSpinNum > 0) {
         return true;
     }
-    return !m_screen.isPlayingEffect() && !gameState().freeSpin.isInFreeSpin && spin.areGatesOpen() &&
+    return !m_screen.isPlayingEffect() && !gameState().freeSpin.isInFreeSpin &&
            !rootLayer().child(RootTag::kLevelUp);
 }
 
 void TournamentPanel::delayShowTournamentNoRankTip() {
     // The news stands over every button of the machine. Over a celebration or a board that waits for the
-    // player's pick, or over reels still turning, it would take the tap meant for them, and a win of those
-    // reels would open over it: it waits for the effects to end and the machine to rest. It holds only its
+    // player's pick it would take the tap meant for them: it waits for the effects to end. It holds only its
     // panel, so auto spin goes on under it, and a tap on SPIN beside it stops auto spin as it would anywhere.
     if (!restsForNews()) {
         m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, kRestCheckSeconds);
