@@ -853,17 +853,14 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
     EXPECT_TRUE(newsComes()) << "over the running reels " << describe();
     ASSERT_TRUE(waitUntilIdle());
 
-    // A new level's card over the reels at rest, where the player reaches for the next spin: the news waits
-    // for it to leave.
+    // A new level's card over the reels at rest: the news comes over it.
     machine::gameState().setCurrLevelIdx(2, false);
     playEffects({EFFECT_LEVELUP});
     ASSERT_TRUE(waitFor<LevelUp>(1));
     cycleEndsWithoutAPlace();
-    while (find<LevelUp>()) {
-        ASSERT_FALSE(find<TournamentTipNoRank>()) << "the news came over the level's card";
-        step();
-    }
-    EXPECT_TRUE(newsComes()) << "after the level's card " << describe();
+    wait(0.6f);
+    ASSERT_TRUE(find<LevelUp>());
+    EXPECT_TRUE(newsComes()) << "over the level's card " << describe();
 }
 
 // A prize won as a cycle ends while the reels that a tap set turning run comes half a second after the end,
@@ -1185,11 +1182,9 @@ TEST_F(TournamentTest, ARoomWithoutATableIsRefusedAndThePlayerLeavesForTheLobby)
 
 } // namespace
 
-// The end of a cycle without a place during a round of free spins: the news does not come between the
-// round's spins, where the round's win would open over it and leave it waiting under the COLLECT for the tap
-// meant for the next spin. It comes once the round is over and its win collected, and its X closes it at
-// once.
-TEST_F(TournamentTest, TheNewsOfTheEndWaitsForARoundOfFreeSpins) {
+// The end of a cycle without a place during a round of free spins: the news comes between the round's
+// spins, its X closes it at once, and the round plays on to its win.
+TEST_F(TournamentTest, TheNewsOfTheEndComesDuringARoundOfFreeSpins) {
     prepare();
     m_machine = "Vuvuzedoruzur";
     kill();
@@ -1206,20 +1201,22 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForARoundOfFreeSpins) {
         return machine::gameState().freeSpin.isInFreeSpin || screen().isPlayingEffect() ||
                machine::gameState().getCurrSpinMode() != SPIN_MODE::Normal;
     };
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(1)) << describe();
+    ASSERT_TRUE(machine::gameState().freeSpin.isInFreeSpin) << "the news came as the round ended";
+    ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
+    step();
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << describe();
     for (int frame = 0; roundIsOn(); ++frame) {
         ASSERT_LT(frame, 120 * engine::kFramesPerSecond) << "the round never ended " << describe();
-        ASSERT_FALSE(find<TournamentTipNoRank>()) << "the news came during the round " << describe();
+        ASSERT_FALSE(find<TournamentTipNoRank>()) << "the news came back during the round " << describe();
         if (frame % 30 == 29) {
             tapLabel("COLLECT");
         }
         step();
     }
-    ASSERT_TRUE(waitFor<TournamentTipNoRank>(1)) << describe();
-    ASSERT_TRUE(tapMember("menu_btn", 1)) << describe();
-    for (int second = 0; second < 5; ++second) {
-        wait(1);
-        ASSERT_FALSE(find<TournamentTipNoRank>()) << "came back after " << second << " s " << describe();
-    }
+    EXPECT_EQ(savedCoins(), coins());
+    wait(3);
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came twice";
 }
 
 // The end of a cycle without a place during auto spin: the news holds only its panel, so auto spin goes on

@@ -253,16 +253,14 @@ void TournamentPanel::showTournamentNoRankTip() {
 }
 
 bool TournamentPanel::restsForNews() const {
-    // A feature's spins hold the machine still under a layer of their own: no tap is meant for it. A round
-    // of free spins is the player's own moment, and ends on a win to collect; a spin's effects and a new
-    // level's card over the reels are not yet rest. Reels still turning land under the news: their win
-    // waits for its effects as on any spin.
+    // A feature's spins hold the machine still under a layer of their own: no tap is meant for it. A spin's
+    // effects are not yet rest. Reels still turning, a round of free spins and a new level's card go on under
+    // the news.
     const SpinState& spin = m_screen.spinState();
     if (spin.isHeld() || gameState().respin.rewardSpinNum > 0) {
         return true;
     }
-    return !m_screen.isPlayingEffect() && !gameState().freeSpin.isInFreeSpin &&
-           !rootLayer().child(RootTag::kLevelUp);
+    return !m_screen.isPlayingEffect();
 }
 
 void TournamentPanel::delayShowTournamentNoRankTip() {
