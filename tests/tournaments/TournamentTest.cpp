@@ -338,10 +338,10 @@ TEST_F(TournamentTest, IsWonSettledAndCollectedOnTheMachine) {
     EXPECT_FLOAT_EQ(toast->position().y, window.height);
 }
 
-// A prize that is settled while a big win is celebrated waits for the celebration and its wheel: stacked
-// over them, its own wheel's closing would hand the machine back to the player under the big win's wheel.
-// Each wheel pays what it multiplies once.
-TEST_F(TournamentTest, APrizeSettledDuringABigWinsWheelWaitsForIt) {
+// A prize that is settled while a big win's wheel is open comes over it, and may be multiplied on a wheel of
+// its own: closing that one leaves the big win's wheel open and the machine waiting for it. Each wheel pays
+// what it multiplies once.
+TEST_F(TournamentTest, APrizeSettledDuringABigWinsWheelComesOverItAndEachWheelPaysOnce) {
     ASSERT_TRUE(openTournamentMachine());
     win(kUnbeatable);
     startSpin({"00000", "00000", "00000"});
@@ -352,31 +352,35 @@ TEST_F(TournamentTest, APrizeSettledDuringABigWinsWheelWaitsForIt) {
     Privileges::grant(PrizeKind::MultiplierWheels, 2);
     ASSERT_TRUE(tapLabel("MULTIPLY") && waitFor<BigWinEnhance>(3));
     wait(1);
+    const std::int64_t start = coins();
     endTheCycle();
-    wait(3);
-    EXPECT_FALSE(find<TournamentTipResult>());
+    ASSERT_TRUE(waitFor<TournamentTipResult>(3)) << describe();
+    wait(1);
 
     // The factor of the segment that these draws stop on.
     const auto spinTheWheel = [this] {
         scriptDraws({30});
         return tapLabel("SPIN") && (wait(12), true);
     };
-    const std::int64_t start = coins();
-    std::int64_t before = start;
-    ASSERT_TRUE(spinTheWheel());
-    EXPECT_EQ(coins() - before, won * 3 / 2);
-    ASSERT_TRUE(tapLabel("COLLECT"));
-    ASSERT_TRUE(waitFor<TournamentTipResult>(30)) << describe();
-    wait(1);
-    EXPECT_FALSE(find<BigWinEnhance>());
-
     std::string prize = textOf("lab_win");
     std::erase(prize, ',');
-    ASSERT_TRUE(tapMember("menu", 2) && waitFor<BigWinEnhance>(3));
-    wait(1);
-    before = coins();
+    ASSERT_TRUE(tapMember("menu", 2) &&
+                waitUntil([this] { return findAll<BigWinEnhance>().size() == 2; }, 3));
+    EXPECT_FALSE(find<TournamentTipResult>());
+    // The toasts of the day's tasks that the big win and the place completed pay as they drop in.
+    wait(4);
+    std::int64_t before = coins();
     ASSERT_TRUE(spinTheWheel());
     EXPECT_EQ(coins() - before, std::stoll(prize) * 5 / 2);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    wait(2);
+    ASSERT_EQ(findAll<BigWinEnhance>().size(), 1u) << "the big win's wheel is still open";
+    EXPECT_TRUE(screen().isPlayingEffect());
+    EXPECT_FALSE(screen().ButtonIsCanClicked()) << "the machine is handed back under the big win's wheel";
+
+    before = coins();
+    ASSERT_TRUE(spinTheWheel());
+    EXPECT_EQ(coins() - before, won * 3 / 2);
     ASSERT_TRUE(tapLabel("COLLECT"));
     wait(2);
     ASSERT_TRUE(waitUntilIdle());
@@ -391,6 +395,35 @@ TEST_F(TournamentTest, APrizeSettledDuringABigWinsWheelWaitsForIt) {
     const std::int64_t tasks = rewardOf("task_big_win") + rewardOf("task_tournament");
     EXPECT_EQ(coins() - start, won * 3 / 2 + std::stoll(prize) * 5 / 2 + tasks);
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
+    EXPECT_EQ(savedCoins(), coins());
+}
+
+// A prize settled while a big win is celebrated comes over the celebration; collected there, it leaves the
+// celebration to run on, and each is paid once.
+TEST_F(TournamentTest, APrizeSettledDuringABigWinsCelebrationLeavesItToRunOn) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(kUnbeatable);
+    startSpin({"00000", "00000", "00000"});
+    const std::int64_t afterTheBet = coins();
+    ASSERT_TRUE(waitFor<BigAndMegaLayer>(30));
+    endTheCycle();
+    wait(0.6f);
+    ASSERT_TRUE(find<TournamentTipResult>()) << describe();
+    const std::int64_t prize = PrizeList::getReward(tournaments().getTournamentCalculatePrizePool(0), 1);
+    wait(1);
+    ASSERT_TRUE(tapMember("menu", 1));
+    ASSERT_TRUE(waitUntil([this] { return !find<TournamentTipResult>(); }, 2));
+    ASSERT_TRUE(find<BigAndMegaLayer>()) << "the celebration runs on";
+    EXPECT_TRUE(screen().isPlayingEffect());
+    tap(engine::screenCenter() + engine::Vec2{0, 200});
+    ASSERT_TRUE(waitUntil([this] { return tapLabel("COLLECT"); }, 3));
+    ASSERT_TRUE(waitUntilIdle());
+    wait(3);
+    const std::int64_t won = std::stoll(game().getLastWin());
+    const auto rewardOf = [](const char* task) {
+        return kDailyTasks[TaskDateManager::getTaskIndex(task)].reward;
+    };
+    EXPECT_EQ(coins(), afterTheBet + won + prize + rewardOf("task_big_win") + rewardOf("task_tournament"));
     EXPECT_EQ(savedCoins(), coins());
 }
 
@@ -812,11 +845,10 @@ TEST_F(TournamentTest, ACycleThatEndsDuringABonusGameIsToldOnceOnTheWayBack) {
     EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came twice";
 }
 
-// The end of a cycle without a place while the player plays by taps: during a big win's celebration, and
-// while the reels that a tap set turning run. The news, which stands over every button, waits for the
-// celebration to close, and then comes over everything at once; over turning reels it comes half a second
-// after the end.
-TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
+// The end of a cycle without a place while the player plays by taps: during a big win's celebration, while
+// the reels that a tap set turning run, and over a new level's card. Each time the news comes half a second
+// after the end, over everything, and its X closes it.
+TEST_F(TournamentTest, TheNewsOfTheEndComesOverWhateverTheMachineShows) {
     ASSERT_TRUE(openTournamentMachine());
     const auto cycleEndsWithoutAPlace = [this] {
         win(0);
@@ -839,11 +871,12 @@ TEST_F(TournamentTest, TheNewsOfTheEndWaitsForTheMachineToRest) {
     startSpin({"00000", "00000", "00000"});
     ASSERT_TRUE(waitFor<BigAndMegaLayer>(30));
     cycleEndsWithoutAPlace();
-    wait(3);
-    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news came over the celebration";
+    wait(0.6f);
+    EXPECT_TRUE(newsComes()) << "over the celebration " << describe();
+    ASSERT_TRUE(find<BigAndMegaLayer>());
     tap(engine::screenCenter() + engine::Vec2{0, 200});
     ASSERT_TRUE(waitUntil([this] { return tapLabel("COLLECT"); }, 3));
-    EXPECT_TRUE(newsComes()) << "after the celebration " << describe();
+    ASSERT_TRUE(waitUntilIdle());
 
     // Over reels still turning it comes half a second after the end, and they land under it.
     startSpin(losingGrid());

@@ -20,8 +20,6 @@ namespace {
 constexpr int kPanelZOrder = 127;
 constexpr int kSidePanelTag = 9999;
 constexpr float kPopupDelay = 0.5f;
-/// How often the news asks again whether the machine has come to rest.
-constexpr float kRestCheckSeconds = 0.2f;
 
 TournamentManager& tournaments() {
     return *TournamentManager::instance();
@@ -232,16 +230,10 @@ void TournamentPanel::showTournamentRewardTip(const engine::Payload& resultId) {
 }
 
 void TournamentPanel::delayShowTournamentRewardTip() {
-    // Over a win's celebration, or its multiplier wheel, the prize would stack a wheel of its own on theirs,
-    // whose closing hands the machine back while theirs is still open. It waits for the effects to end, and,
-    // as the news without a place does, for the machine to come to rest. A prize takes every touch: auto spin
-    // going on under it would spend the player's coins where no tap of theirs can stop it, so it ends auto
-    // spin.
+    // A prize takes every touch: auto spin going on under it would spend the player's coins where no tap of
+    // theirs can stop it, so it ends auto spin. Over a win's effects, and over its multiplier wheel, the
+    // prize and its own wheel hand the machine back to them when they close.
     endAutoSpin();
-    if (m_screen.isPlayingEffect() || !restsForNews()) {
-        m_screen.runLater(&TournamentPanel::delayShowTournamentRewardTip, kPopupDelay);
-        return;
-    }
     if (auto* popup = TournamentTipResult::create(&m_screen, m_iTournamentResultId)) {
         popup->setisGameLayer(true);
         showPopup(popup, RootTag::kTournamentResult);
@@ -252,27 +244,10 @@ void TournamentPanel::showTournamentNoRankTip() {
     m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, kPopupDelay);
 }
 
-bool TournamentPanel::restsForNews() const {
-    // A feature's spins hold the machine still under a layer of their own: no tap is meant for it. A spin's
-    // effects are not yet rest. Reels still turning, a round of free spins and a new level's card go on under
-    // the news.
-    const SpinState& spin = m_screen.spinState();
-    if (spin.isHeld() || gameState().respin.rewardSpinNum > 0) {
-        return true;
-    }
-    return !m_screen.isPlayingEffect();
-}
-
 void TournamentPanel::delayShowTournamentNoRankTip() {
-    // The news stands over every button of the machine. Over a celebration or a board that waits for the
-    // player's pick it would take the tap meant for them: it waits for the effects to end. It holds only its
-    // panel, so auto spin goes on under it, and a tap on SPIN beside it stops auto spin as it would anywhere.
-    if (!restsForNews()) {
-        m_screen.runLater(&TournamentPanel::delayShowTournamentNoRankTip, kRestCheckSeconds);
-        return;
-    }
-    // The news stands over everything. A prize of an earlier cycle that it takes the place of stays in the
-    // list of prizes to collect.
+    // The news stands over everything, and holds only its panel: auto spin goes on under it, and a tap on
+    // SPIN beside it stops auto spin as it would anywhere. A prize of an earlier cycle that it takes the
+    // place of stays in the list of prizes to collect.
     if (auto* news = TournamentTipNoRank::create(&m_screen, m_iTournamentId)) {
         tournaments().markNoPrizeNewsSeen(m_iTournamentId);
         showPopup(news, RootTag::kTournamentNoRank, std::numeric_limits<int>::max());

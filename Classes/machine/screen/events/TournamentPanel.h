@@ -47,8 +47,6 @@ private:
     void showTournamentNoRankTip();
     void delayShowTournamentNoRankTip();
     void addTournamentRecordRankTip();
-    /// Whether the news of a cycle's end, with a prize or without, may come over the machine now.
-    bool restsForNews() const;
     bool showsFigures() const;
 
     engine::WeakPtr<TournamentGameNode> m_tournamentGameNode;
