@@ -1,5 +1,6 @@
 #include "tools/dev/ScreenCommands.h"
 
+#include "engine/core/Object.h"
 #include "engine/io/Files.h"
 #include "platform/desktop/Window.h"
 #include "tools/dev/ScreenTable.h"
@@ -93,6 +94,12 @@ int openScreen(const std::string& name, const std::string& size) {
     Driver driver;
     driver.options.window = engine::visibleSize();
     const bool reached = bringUp(driver, *screen);
+    // No store, video network or account answers the window's platform: it answers for them as a player of
+    // the sandbox would, yes to a purchase, so that a purchase's shield lifts and its receipt comes.
+    constexpr float kAnswerSeconds = 0.5f;
+    const engine::RefPtr<engine::Object> answers(engine::create<engine::Object>());
+    answers->schedule("answer the platform", kAnswerSeconds,
+                      [&driver](float) { driver.platform.answerPending([] { return true; }); });
     if (reached) {
         window->run();
     }
