@@ -1,3 +1,4 @@
+#include "dialogs/SwallowTouchLayer.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/DrawnArea.h"
@@ -23,6 +24,7 @@
 #include "tables/VipInfoManager.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Spoil.h"
+#include "tools/dev/ScreenCommands.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/standin/StandinServer.h"
 #include "tournaments/TaskTip.h"
@@ -296,6 +298,17 @@ TEST_F(StoreTest, TheVipBarSaysWhoseFiguresItShows) {
     EXPECT_EQ(textOf("lab_vippoint"), "200");
     EXPECT_EQ(savedStanding(), (VipStanding{2, 100}));
     EXPECT_EQ(textOf("vip_bar_points"), "100") << "after the fill";
+}
+
+// In the dev tool's window no store answers: the window answers a purchase yes, as the sandbox's BUY would,
+// and the purchase's shield lifts and its receipt comes, where the shield stood over the store for good.
+TEST_F(StoreTest, TheDevWindowAnswersAPurchaseAsTheSandbox) {
+    bringUp("store/coins");
+    const engine::RefPtr<engine::Object> answers = answerAsTheSandbox(*this);
+    ASSERT_TRUE(tapLabel("$1.99"));
+    EXPECT_TRUE(find<SwallowTouchLayer>()) << "the purchase's shield";
+    ASSERT_TRUE(waitFor<BuyTip>(5)) << describe();
+    EXPECT_FALSE(find<SwallowTouchLayer>());
 }
 
 // The receipt comes up over the store, which stays open under it: it grows in whole, where a half-clear

@@ -78,6 +78,14 @@ int listScreens() {
     return EXIT_SUCCESS;
 }
 
+engine::RefPtr<engine::Object> answerAsTheSandbox(Driver& driver) {
+    constexpr float kAnswerSeconds = 0.5f;
+    engine::RefPtr<engine::Object> answers(engine::create<engine::Object>());
+    answers->schedule("answer the platform", kAnswerSeconds,
+                      [&driver](float) { driver.platform.answerPending([] { return true; }); });
+    return answers;
+}
+
 int openScreen(const std::string& name, const std::string& size) {
     const ScreenTable table = ScreenTable::all();
     const Screen* screen = table.find(name);
@@ -94,12 +102,7 @@ int openScreen(const std::string& name, const std::string& size) {
     Driver driver;
     driver.options.window = engine::visibleSize();
     const bool reached = bringUp(driver, *screen);
-    // No store, video network or account answers the window's platform: it answers for them as a player of
-    // the sandbox would, yes to a purchase, so that a purchase's shield lifts and its receipt comes.
-    constexpr float kAnswerSeconds = 0.5f;
-    const engine::RefPtr<engine::Object> answers(engine::create<engine::Object>());
-    answers->schedule("answer the platform", kAnswerSeconds,
-                      [&driver](float) { driver.platform.answerPending([] { return true; }); });
+    const engine::RefPtr<engine::Object> answers = answerAsTheSandbox(driver);
     if (reached) {
         window->run();
     }
