@@ -77,6 +77,11 @@ public:
     std::vector<MatrixPos> holding(std::initializer_list<TAG_SYMBOL_TYPE> types) const;
     std::vector<MatrixPos> notHolding(std::initializer_list<TAG_SYMBOL_TYPE> types) const;
 
+    /// The whole table, a column of `kMaxRows` cells a reel of the largest window: a cell outside the window
+    /// is never written and holds what a fresh grid holds (`SYMBOL_SCORE_9`, the type of value 0).
+    using Table = std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels>;
+    const Table& table() const { return m_cells; }
+
     bool operator==(const SymbolGrid& other) const;
 
 private:
@@ -87,6 +92,6 @@ private:
     int m_reels = 0;
     int m_rows = 0;
     std::array<int, kMaxReels> m_rowsOn{};
-    std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels> m_cells{};
+    Table m_cells{};
     std::uint64_t m_written = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace rapid {
@@ -38,9 +39,35 @@ RapidCount drawCount(Spin& spin, std::optional<int> forced) {
 
 namespace {
 
-bool isBar(TAG_SYMBOL_TYPE type, Bars bars) {
-    return std::ranges::find(bars, type) != bars.end();
-}
+/// The machine's bars as a bit a type, for every line of every spin asks of its cells: a type past the bits
+/// is looked for in the list.
+class BarSet {
+public:
+    explicit BarSet(Bars bars) : m_bars(bars) {
+        for (const TAG_SYMBOL_TYPE bar : bars) {
+            if (bar >= 0 && bar < kTypes) {
+                m_bits |= std::uint64_t{1} << bar;
+            } else {
+                m_listed = true;
+            }
+        }
+    }
+
+    bool has(TAG_SYMBOL_TYPE type) const {
+        if (type >= 0 && type < kTypes) {
+            return (m_bits >> type & 1U) != 0;
+        }
+        return m_listed && std::ranges::find(m_bars, type) != m_bars.end();
+    }
+    /// A wild or a bar: what a special line opens on.
+    bool opens(TAG_SYMBOL_TYPE type) const { return type == SYMBOL_WILD || has(type); }
+
+private:
+    static constexpr int kTypes = 64;
+    Bars m_bars;
+    std::uint64_t m_bits = 0;
+    bool m_listed = false;
+};
 
 bool scatterOrBonus(TAG_SYMBOL_TYPE type) {
     return type == SYMBOL_SCATTER || type == SYMBOL_BONUS;
@@ -60,7 +87,7 @@ LineInfoTag specialLine(TAG_SYMBOL_TYPE symbol, int lineIndex, int count, int re
 }
 
 std::optional<LineInfoTag> specialLineOf(const SymbolGrid& grid, const LineTypeTag& line, int lineIndex,
-                                         Bars bars) {
+                                         const BarSet& bars) {
     const int reels = std::min<int>(grid.reels(), std::ssize(line.rowOnReel));
     // Every line of every spin is read, so its cells stay on the stack, and a line that cannot open with
     // three wilds or bars is left after its first cell that is neither: both kinds of line need three.
@@ -68,33 +95,40 @@ std::optional<LineInfoTag> specialLineOf(const SymbolGrid& grid, const LineTypeT
     if (reels < kShortest) {
         return std::nullopt;
     }
-    std::array<TAG_SYMBOL_TYPE, kMaxReels> row{};
-    const std::span cells(row.data(), static_cast<std::size_t>(reels));
+    // The cells are read from the grid's table, a row off the window as an unknown cell, as the grid reads.
+    const SymbolGrid::Table& table = grid.table();
+    const int rows = grid.rows();
+    std::array<TAG_SYMBOL_TYPE, kMaxReels> cells{};
     for (int reel = 0; reel < reels; ++reel) {
-        const TAG_SYMBOL_TYPE type = grid.at({.x = line.rowOnReel[reel], .y = reel});
-        if (reel < kShortest && type != SYMBOL_WILD && !isBar(type, bars)) {
+        const int row = line.rowOnReel[reel];
+        const TAG_SYMBOL_TYPE type = row >= 0 && row < rows ? table[reel][row] : SYMBOL_UNKNOWN;
+        if (reel < kShortest && !bars.opens(type)) {
             return std::nullopt;
         }
-        cells[static_cast<std::size_t>(reel)] = type;
+        cells[reel] = type;
     }
 
-    const auto firstOther =
-        std::ranges::find_if(cells, [](TAG_SYMBOL_TYPE type) { return type != SYMBOL_WILD; });
-    const int wilds = static_cast<int>(firstOther - cells.begin());
-    if (firstOther != cells.end() && scatterOrBonus(*firstOther) && wilds >= 3) {
+    int wilds = 0;
+    while (wilds < reels && cells[wilds] == SYMBOL_WILD) {
+        ++wilds;
+    }
+    if (wilds < reels && scatterOrBonus(cells[wilds]) && wilds >= 3) {
         return specialLine(SYMBOL_WILD, lineIndex, wilds, reels, line);
     }
 
-    // The line's symbol is its first that is no wild (the last cell's when all are), and the wilds take it.
-    const TAG_SYMBOL_TYPE symbol = firstOther != cells.end() ? *firstOther : cells.back();
+    // The line's symbol is its first that is no wild (the last cell's when all are), and the wilds take it:
+    // its run is of bars, wilds counting as the symbol, and it needs two bars that differ.
+    const TAG_SYMBOL_TYPE symbol = cells[std::min(wilds, reels - 1)];
     if (scatterOrBonus(symbol)) {
         return std::nullopt;
     }
-    std::ranges::replace(cells, SYMBOL_WILD, symbol);
-    const auto run = std::ranges::find_if(cells, [&](TAG_SYMBOL_TYPE type) { return !isBar(type, bars); });
-    const int count = static_cast<int>(run - cells.begin());
-    const bool mixed =
-        std::any_of(cells.begin(), run, [&](TAG_SYMBOL_TYPE type) { return type != cells[0]; });
+    const auto taken = [&](int reel) { return cells[reel] == SYMBOL_WILD ? symbol : cells[reel]; };
+    const TAG_SYMBOL_TYPE first = taken(0);
+    int count = 0;
+    bool mixed = false;
+    for (; count < reels && bars.has(taken(count)); ++count) {
+        mixed = mixed || taken(count) != first;
+    }
     if (count < 3 || !mixed) {
         return std::nullopt;
     }
@@ -107,12 +141,13 @@ std::vector<LineInfoTag> specialLines(const SymbolGrid& grid, std::span<const Li
     // Most lines open on a cell that is neither wild nor bar. The rows of the first three reels that hold
     // one are read once a grid, a bit a row, and a line that misses one of them is left at once.
     constexpr int kOpening = 3;
+    const BarSet barSet(bars);
     std::array<unsigned, kOpening> opens{};
     const int rows = std::min(grid.rows(), kMaxRows);
+    const SymbolGrid::Table& table = grid.table();
     for (int reel = 0; reel < std::min(kOpening, grid.reels()); ++reel) {
         for (int row = 0; row < rows; ++row) {
-            const TAG_SYMBOL_TYPE type = grid.at({.x = row, .y = reel});
-            opens[reel] |= unsigned{type == SYMBOL_WILD || isBar(type, bars)} << row;
+            opens[reel] |= unsigned{barSet.opens(table[reel][row])} << row;
         }
         // A reel of the three that opens no line leaves no line to read.
         if (opens[reel] == 0) {
@@ -133,7 +168,7 @@ std::vector<LineInfoTag> specialLines(const SymbolGrid& grid, std::span<const Li
         if (missesOpening(lines[index])) {
             continue;
         }
-        if (auto line = specialLineOf(grid, lines[index], index, bars)) {
+        if (auto line = specialLineOf(grid, lines[index], index, barSet)) {
             found.push_back(std::move(*line));
         }
     }

@@ -9,8 +9,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <random>
+#include <ranges>
 #include <string_view>
+#include <vector>
 
 using testing::ElementsAre;
 using testing::Field;
@@ -141,6 +146,99 @@ TEST(RapidSpecialLines, WildLeadsAndMixedBarsFromTheFirstReel) {
         EXPECT_THAT(found[0].winCells, SizeIs(c.count)) << c.row;
         EXPECT_EQ(found[0].winCells.back(), (MatrixPos{.x = 1, .y = c.count - 1})) << c.row;
     }
+}
+
+/// The special line of one pay line as the rule reads, cell by cell through the grid: for
+/// `SpecialLinesAreTheRuleOnGridsOfManyShapes`.
+std::optional<LineInfoTag> specialLineAsRead(const SymbolGrid& grid, const LineTypeTag& line, int index,
+                                             rapid::Bars bars) {
+    const auto isBar = [&](TAG_SYMBOL_TYPE type) { return std::ranges::find(bars, type) != bars.end(); };
+    const int reels = std::min(grid.reels(), kMaxReels);
+    std::vector<TAG_SYMBOL_TYPE> cells;
+    for (int reel = 0; reel < reels; ++reel) {
+        cells.push_back(grid.at({.x = line.rowOnReel[reel], .y = reel}));
+    }
+    if (reels < 3 || std::ranges::any_of(cells | std::views::take(3), [&](TAG_SYMBOL_TYPE type) {
+            return type != SYMBOL_WILD && !isBar(type);
+        })) {
+        return std::nullopt;
+    }
+    const auto special = [](TAG_SYMBOL_TYPE type) { return type == SYMBOL_SCATTER || type == SYMBOL_BONUS; };
+    const auto other = std::ranges::find_if(cells, [](TAG_SYMBOL_TYPE type) { return type != SYMBOL_WILD; });
+    const int wilds = static_cast<int>(other - cells.begin());
+    LineInfoTag win{.lineIndex = index};
+    if (other != cells.end() && special(*other) && wilds >= 3) {
+        win.symbolType = SYMBOL_WILD;
+        win.matchCount = wilds;
+    } else {
+        const TAG_SYMBOL_TYPE symbol = other != cells.end() ? *other : cells.back();
+        std::ranges::replace(cells, SYMBOL_WILD, symbol);
+        const auto run = std::ranges::find_if_not(cells, isBar);
+        if (special(symbol) || run - cells.begin() < 3 ||
+            std::all_of(cells.begin(), run, [&](TAG_SYMBOL_TYPE type) { return type == cells[0]; })) {
+            return std::nullopt;
+        }
+        win.symbolType = symbol;
+        win.matchCount = static_cast<int>(run - cells.begin());
+        win.effectType = win.matchCount == reels && symbol != SYMBOL_WILD ? EFFECT_FIVE_OF_KIND : EFFECT_IDLE;
+    }
+    for (int reel = 0; reel < win.matchCount; ++reel) {
+        win.winCells.push_back({.x = line.rowOnReel[reel], .y = reel});
+    }
+    return win;
+}
+
+TEST(RapidSpecialLines, SpecialLinesAreTheRuleOnGridsOfManyShapes) {
+    // Windows of every shape crowded with wilds, bars, scatters and bonuses, lines that leave the window,
+    // and bars among them one past the types that most machines have.
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 draws(seed);
+    const auto below = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(draws); };
+    constexpr TAG_SYMBOL_TYPE kFarBar = 70;
+    constexpr TAG_SYMBOL_TYPE kTypes[] = {0, 5, 6, 7, 8, SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD, kFarBar};
+    const std::vector<std::vector<TAG_SYMBOL_TYPE>> barSets{
+        {5, 6, 7}, {6, 7, 8}, {5, kFarBar}, {SYMBOL_WILD, 5, 6}};
+    int found = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<int> rowsOnReel(static_cast<std::size_t>(1 + below(kMaxReels)));
+        for (int& rows : rowsOnReel) {
+            rows = 1 + below(kMaxRows);
+        }
+        SymbolGrid grid(rowsOnReel);
+        for (int reel = 0; reel < grid.reels(); ++reel) {
+            for (int row = 0; row < grid.rows(); ++row) {
+                grid.put({.x = row, .y = reel}, kTypes[below(std::ssize(kTypes))]);
+            }
+        }
+        std::vector<LineTypeTag> lines(static_cast<std::size_t>(1 + below(12)));
+        for (LineTypeTag& line : lines) {
+            for (int& row : line.rowOnReel) {
+                // Now and then a row off the window, below it or above.
+                row = below(10) == 0 ? below(2) == 0 ? -1 : grid.rows() : below(grid.rows());
+            }
+        }
+        const std::vector<TAG_SYMBOL_TYPE>& bars =
+            barSets[static_cast<std::size_t>(below(std::ssize(barSets)))];
+        std::vector<LineInfoTag> expected;
+        for (int index = 0; index < std::ssize(lines); ++index) {
+            if (auto win = specialLineAsRead(grid, lines[static_cast<std::size_t>(index)], index, bars)) {
+                expected.push_back(std::move(*win));
+            }
+        }
+        const std::vector<LineInfoTag> special = rapid::specialLines(grid, lines, bars);
+        ASSERT_EQ(special.size(), expected.size()) << "round " << round;
+        for (std::size_t i = 0; i < special.size(); ++i) {
+            EXPECT_EQ(special[i].symbolType, expected[i].symbolType) << "round " << round;
+            EXPECT_EQ(special[i].effectType, expected[i].effectType) << "round " << round;
+            EXPECT_EQ(special[i].lineIndex, expected[i].lineIndex) << "round " << round;
+            EXPECT_EQ(special[i].matchCount, expected[i].matchCount) << "round " << round;
+            EXPECT_EQ(special[i].winCells, expected[i].winCells) << "round " << round;
+        }
+        found += static_cast<int>(special.size());
+    }
+    // The grids are crowded enough that many lines are special.
+    EXPECT_GT(found, 200);
 }
 
 TEST(RapidSpecialLines, ReplaceTheWinOfTheirLineAndPayFromTheMixedBarTable) {
