@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -34,60 +35,69 @@ constexpr int kFreeSpinsPerScatter = 2;
 struct ReadGrid {
     int reels = 0;
     int rows = 0;
-    std::array<std::array<TAG_SYMBOL_TYPE, kMaxRows>, kMaxReels> cells{};
+    SymbolGrid::Table cells{};
     // For each reel, a bit for each row holding a scatter or a bonus; and a bit for each reel holding one.
     std::array<unsigned, kMaxReels> scatterRows{};
     std::array<unsigned, kMaxReels> bonusRows{};
     unsigned scatterReels = 0;
     unsigned bonusReels = 0;
 
+    // Every pricing afresh reads the window so. A cell past the window is never written and holds the empty
+    // type 0, as the walk reads it there, so the grid's table is the window read: it is taken whole, in a
+    // few moves of memory, and only the scatters and the bonuses are looked for cell by cell.
     ReadGrid(const SymbolGrid& grid, const LineRules& rules)
-        : reels(std::min(grid.reels(), kMaxReels)), rows(std::min(grid.rows(), kMaxRows)) {
-        // Every pricing afresh reads the window so: a reel at a time into a column of its own, which nothing
-        // else can write, so that the grid's bounds are read once and each cell is told in a comparison or
-        // two. Scatters and bonuses are few: one comparison passes over every other type.
-        static_assert(SYMBOL_BONUS == SYMBOL_SCATTER + 1);
-        for (int reel = 0; reel < reels; ++reel) {
-            std::array<TAG_SYMBOL_TYPE, kMaxRows> column{};
-            unsigned scatters = 0;
-            unsigned bonuses = 0;
-            for (int row = 0; row < rows; ++row) {
-                // The cell lies in the window: its bounds were read once, above.
-                if (row >= grid.rows() || reel >= grid.reels()) {
-                    __builtin_unreachable();
-                }
-                const TAG_SYMBOL_TYPE type = grid.at({row, reel});
-                column[row] = type;
-                if (static_cast<unsigned>(type - SYMBOL_SCATTER) < 2) [[unlikely]] {
-                    scatters |= unsigned{type == SYMBOL_SCATTER} << row;
-                    bonuses |= unsigned{type == SYMBOL_BONUS} << row;
-                }
+        : reels(std::min(grid.reels(), kMaxReels)), rows(std::min(grid.rows(), kMaxRows)),
+          cells(grid.table()) {
+        if (rules.secondIsTop) {
+            // Square-symbol machines read the second symbol as the top one.
+            for (int reel = 0; reel < reels; ++reel) {
+                std::ranges::replace(cells[reel], SYMBOL_SCORE_8, SYMBOL_SCORE_9);
             }
-            if (rules.secondIsTop) {
-                // Square-symbol machines read the second symbol as the top one.
-                std::ranges::replace(column, SYMBOL_SCORE_8, SYMBOL_SCORE_9);
-            }
-            cells[reel] = column;
-            scatterRows[reel] = scatters;
-            bonusRows[reel] = bonuses;
-            scatterReels |= unsigned{scatters != 0} << reel;
-            bonusReels |= unsigned{bonuses != 0} << reel;
         }
+        findSpecials(grid.table());
     }
 
     /// Only where the scatters and bonuses lie, for a walk that reads nothing else: the cells stay empty.
     struct SpecialsOnly {};
     ReadGrid(const SymbolGrid& grid, SpecialsOnly /*unused*/)
         : reels(std::min(grid.reels(), kMaxReels)), rows(std::min(grid.rows(), kMaxRows)) {
+        findSpecials(grid.table());
+    }
+
+private:
+    /// Scatters and bonuses are few, and most windows show none: the window's table is first asked whether
+    /// it holds either, four cells a comparison and without a branch, and only a window that does is read
+    /// a cell at a time.
+    void findSpecials(const SymbolGrid::Table& table) {
         static_assert(SYMBOL_BONUS == SYMBOL_SCATTER + 1);
+        using Four = unsigned __attribute__((vector_size(4 * sizeof(unsigned))));
+        using Found = int __attribute__((vector_size(4 * sizeof(int))));
+        constexpr std::size_t kCells = sizeof table / sizeof(TAG_SYMBOL_TYPE);
+        static_assert(kCells >= 4);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(table.data());
+        const Four first = Four{} + unsigned{SYMBOL_SCATTER};
+        const Four two = Four{} + 2U;
+        Found found{};
+        const auto look = [&](std::size_t cell) {
+            Four four;
+            std::memcpy(&four, bytes + cell * sizeof(TAG_SYMBOL_TYPE), sizeof four);
+            found |= four - first < two;
+        };
+#pragma GCC unroll 16
+        for (std::size_t cell = 0; cell + 4 <= kCells; cell += 4) {
+            look(cell);
+        }
+        // The last cells, in a four that overlaps the one before.
+        look(kCells - 4);
+        if ((found[0] | found[1] | found[2] | found[3]) == 0) {
+            return;
+        }
         for (int reel = 0; reel < reels; ++reel) {
+            const auto& column = table[reel];
             unsigned scatters = 0;
             unsigned bonuses = 0;
             for (int row = 0; row < rows; ++row) {
-                if (row >= grid.rows() || reel >= grid.reels()) {
-                    __builtin_unreachable();
-                }
-                const TAG_SYMBOL_TYPE type = grid.at({row, reel});
+                const TAG_SYMBOL_TYPE type = column[row];
                 if (static_cast<unsigned>(type - SYMBOL_SCATTER) < 2) [[unlikely]] {
                     scatters |= unsigned{type == SYMBOL_SCATTER} << row;
                     bonuses |= unsigned{type == SYMBOL_BONUS} << row;
