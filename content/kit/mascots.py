@@ -2020,86 +2020,104 @@ def eagle(brown=EAGLE_BROWN, head_color=EAGLE_HEAD, gold=EAGLE_GOLD):
 STORM_PLUME, STORM_BAR, STORM_LIGHT, QUILL = (64, 84, 196), (26, 30, 96), (150, 214, 255), (246, 214, 120)
 
 
-def _storm_feather(root, bend, tip, breadth, tone):
-    """One of the thunderbird's flight feathers on a picture of its own, from its root by `bend` to its tip, its vane
-    `breadth` times the widest: storm indigo of `tone` brightening to an electric blue along its edges and at its tip,
-    barred across in darker bands, its barbs combed out and parted here and there, on a quill of gold."""
+def _storm_feather(root, bend, tip, broad, tone, seed=0):
+    """One of the thunderbird's flight feathers on a picture of its own, its quill from `root` by `bend` to `tip`: bare
+    at its foot, where a puff of down springs from it, then a vane of storm indigo of `tone`, narrow on its leading
+    edge and `broad` points wide at the most on its trailing one, rounded at its tip. Its barbs run out from the quill
+    slanting towards the tip, parted here and there, barred across in darker bands, and brighten to an electric blue
+    along its edges and at its tip."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
-    path = [tuple((1 - u) ** 2 * a + 2 * u * (1 - u) * b + u * u * c for a, b, c in zip(root, bend, tip))
-            for u in (step / 14 for step in range(15))]
-    widths = [breadth * w for w in (6, 44, 72, 90, 100, 104, 104, 100, 94, 84, 72, 58, 42, 26, 6)]
-    vane = _along(size, path[1:], widths[1:])
-    # Partings where the barbs have come apart, on either edge.
-    for at, side in ((4, 1), (7, -1), (9, 1), (11, -1)):
-        (ax, ay), (bx, by) = path[at - 1], path[at + 1]
-        length = math.hypot(bx - ax, by - ay)
-        nx, ny = -(by - ay) / length, (bx - ax) / length
-        x, y = path[at]
-        reach = widths[at] * 0.55
-        notch = paint.polygon(size, [(x + side * nx * reach * 0.3, y + side * ny * reach * 0.3),
-                                     (x + side * nx * reach * 1.1 + (bx - ax) * 0.8, y + side * ny * reach * 1.1
-                                      + (by - ay) * 0.8),
-                                     (x + side * nx * reach * 1.1 + (bx - ax) * 0.3, y + side * ny * reach * 1.1
-                                      + (by - ay) * 0.3)])
-        vane = paint.without(vane, notch)
+    steps = 24
+
+    def along(u):
+        return tuple((1 - u) ** 2 * a + 2 * u * (1 - u) * b + u * u * c for a, b, c in zip(root, bend, tip))
+
+    def frame(u):
+        (ax, ay), (bx, by) = along(max(0.0, u - 0.01)), along(min(1.0, u + 0.01))
+        length = math.hypot(bx - ax, by - ay) or 1
+        return (bx - ax) / length, (by - ay) / length
+
+    start = 0.14  # Of the quill's length, where its vane begins.
+
+    def reach(u, share):
+        """How far the vane reaches from the quill at `u`: swelling fast from its foot, rounded at its tip."""
+        t = (u - start) / (1 - start)
+        return broad * share * min(1.0, t / 0.14) ** 0.6 * max(0.0, 1 - t ** 3.5) ** 0.5
+
+    def side_point(u, sign, out=1.0):
+        (x, y), (tx, ty) = along(u), frame(u)
+        # The trailing edge (+1) is the broad one, on the right of the quill as it runs up.
+        share = 1.0 if sign > 0 else 0.42
+        return x - ty * sign * reach(u, share) * out, y + tx * sign * reach(u, share) * out
+
+    us = [start + (1 - start) * k / steps for k in range(steps + 1)]
+    edge = [side_point(u, 1) for u in us] + [side_point(u, -1) for u in reversed(us)]
+    vane = paint.polygon(size, _curve(edge, 3))
+    # Partings where the barbs have come apart, slanting as they do, two on the trailing edge and one on the leading.
+    for u, sign in ((0.44 + 0.04 * seed, 1), (0.68, 1), (0.56, -1)):
+        (x, y), (tx, ty) = along(u), frame(u)
+        inner = (x - ty * sign * reach(u, 0.35 if sign > 0 else 0.2), y + tx * sign * reach(u, 0.35 if sign > 0 else 0.2))
+        out = side_point(u + 0.06, sign, 1.3)
+        back = side_point(u + 0.015, sign, 1.3)
+        vane = paint.without(vane, paint.polygon(size, [inner, out, back]))
     paint.shadow(image, vane, 4, 5, 0.5)
-    _lit(image, vane, tone, shade=0.55, light=0.45, soft=10, shine=0.2)
-    # Brighter at its edges and its tip, where the storm's light runs along the barbs.
-    paint.fill(image, paint.blurred(paint.without(vane, bolts._shrunk(vane, 6)), 3), STORM_LIGHT, 0.55)
+    _lit(image, vane, tone, shade=0.5, light=0.45, soft=10, shine=0.18)
+    # Its barbs, combed out from the quill towards the tip, and its bars across them.
+    barbs, bars = [], []
+    for k in range(40):
+        u = start + (1 - start) * (k + 0.5) / 40
+        (x, y), (tx, ty) = along(u), frame(u)
+        for sign in (-1, 1):
+            ex, ey = side_point(min(1.0, u + (0.08 if sign > 0 else 0.04)), sign, 1.1)
+            barbs.append([(x, y), (ex, ey)])
+            if k % 12 == 6:
+                bars.append([(x, y), (ex, ey)])
+    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, broad * 0.2, *bars), 3)), STORM_BAR, 0.6)
+    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.2, *barbs[::3]), 1)), darker(tone, 0.55), 0.25)
+    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1, *[[(x + 1.5, y - 1.5), (ex + 1.5, ey - 1.5)]
+                                                                            for (x, y), (ex, ey) in barbs[1::3]]), 1)),
+               STORM_LIGHT, 0.15)
+    # Brighter along its edges and towards its tip, where the storm's light runs along the barbs.
+    paint.fill(image, paint.blurred(paint.without(vane, bolts._shrunk(vane, 4)), 2), STORM_LIGHT, 0.4)
     x, y = tip
-    paint.fill(image, paint.both(vane, paint.blurred(_oval(size, x - 60, y - 50, x + 50, y + 70), 20)), STORM_LIGHT,
-               0.5)
-    # The bars across it, and the barbs combed out from the quill.
-    bars, barbs = [], []
-    for at in range(2, len(path) - 2):
-        (ax, ay), (bx, by) = path[at - 1], path[at + 1]
-        length = math.hypot(bx - ax, by - ay)
-        nx, ny = -(by - ay) / length, (bx - ax) / length
-        x, y = path[at]
-        for side in (-1, 1):
-            reach = widths[at] * 0.6
-            end = (x + side * nx * reach + (bx - ax) * 0.45, y + side * ny * reach + (by - ay) * 0.45)
-            barbs.append([(x, y), end])
-            if at % 4 == 1:
-                bars.append([(x + (bx - ax) * 0.1, y + (by - ay) * 0.1), end])
-    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 10 * breadth, *bars), 3)), STORM_BAR, 0.7)
-    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.4, *barbs), 0.6)), darker(tone, 0.5), 0.3)
-    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.2, *[[(x + 2, y - 2), (ex + 2, ey - 2)]
-                                                                              for (x, y), (ex, ey) in barbs]), 0.6)),
-               STORM_LIGHT, 0.3)
-    quill = _along(size, path[:-1], [7, 6, 5.5, 5, 4.5, 4, 3.6, 3.2, 2.8, 2.4, 2, 1.8, 1.5, 1.2])
+    paint.fill(image, paint.both(vane, paint.blurred(_oval(size, x - 46, y - 46, x + 46, y + 46), 18)), STORM_LIGHT, 0.45)
+    # The down at the vane's foot: soft wisps either side of the bare quill.
+    for k, sign in ((0, 1), (1, -1), (2, 1), (3, -1), (4, 1)):
+        u = start - 0.02 + 0.025 * k
+        (qx, qy), (tx, ty) = along(u), frame(u)
+        wisp = [(qx, qy), (qx - ty * sign * 20 - tx * 8, qy + tx * sign * 20 - ty * 8 + 6),
+                (qx - ty * sign * 30 - tx * 2, qy + tx * sign * 30 - ty * 2 + 14)]
+        paint.fill(image, paint.blurred(paint.stroke(size, 5, wisp), 2.5), lighter(tone, 0.55), 0.75)
+        paint.fill(image, paint.blurred(paint.stroke(size, 1.2, wisp), 0.8), WHITE, 0.5)
+    # The quill, gold, tapering from its bare foot to the tip.
+    path = [along(k / steps) for k in range(steps + 1)]
+    quill = _along(size, path[:-1], [5 - 4 * k / (steps - 1) for k in range(steps)])
     paint.shadow(image, quill, 2, 2, 0.5)
     _lit(image, quill, QUILL, shade=0.45, light=0.5, soft=2, shine=0.4)
     return image
 
 
 def storm_plume():
-    """Thunder Coins' plume, the thunderbird's, where the set's feather is a pale quill of any bird: three of its flight
-    feathers fanned up from one root, the middle one the longest, bound at their foot in a cuff of gold struck with the
-    storm's bolt over a puff of down, and the storm's light sparking at their tips."""
+    """Thunder Coins' plume, the thunderbird's, where the set's feather is a pale quill of any bird: two of its flight
+    feathers crossed at their bare quills, the great one sweeping up across the picture and a smaller one behind it,
+    each narrow on its leading edge and broad on its trailing one, with the storm's light crackling off their tips."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     glow = paint.canvas(*size)
-    feathers = [_storm_feather((118, 224), (64, 160), (22, 58), 0.72, darker(STORM_PLUME, 0.12)),
-                _storm_feather((138, 224), (192, 160), (234, 58), 0.72, darker(STORM_PLUME, 0.12)),
-                _storm_feather((128, 230), (116, 120), (136, 14), 0.86, lighter(STORM_PLUME, 0.15))]
+    feathers = [_storm_feather((92, 246), (66, 130), (36, 30), 40, darker(STORM_PLUME, 0.18), seed=1),
+                _storm_feather((56, 244), (120, 150), (226, 40), 64, lighter(STORM_PLUME, 0.12))]
     for feather in feathers:
         paint.fill(glow, paint.blurred(feather.getchannel("A"), 10), STORM_LIGHT, 0.45)
     image.alpha_composite(glow)
     for feather in feathers:
         image.alpha_composite(feather)
-    # The down at their root, and the cuff of gold that binds them, struck with the bolt.
-    for dx, dy in ((-22, -4), (20, -2), (-8, 8), (10, 10)):
-        fluff = paint.blurred(_oval(size, 128 + dx - 16, 214 + dy - 12, 128 + dx + 16, 214 + dy + 12), 5)
-        paint.fill(image, fluff, lighter(STORM_PLUME, 0.5), 0.85)
-    cuff = paint.rounded(size, 8, (104, 200, SIDE - 152, SIDE - 236))
-    paint.shadow(image, cuff, 3, 4, 0.55)
-    _lit(image, cuff, GOLD, shade=0.5, light=0.55, soft=5, shine=0.4)
-    bolt = paint.polygon(size, [(116 + x * 0.1, 202 + y * 0.13) for x, y in bolts.ZIGZAG])
-    paint.fill(image, bolt, darker(GOLD, 0.5), 0.85)
-    # Light crackling off the tips: a glow and sparks.
-    for x, y, r in ((136, 16, 18), (24, 60, 11), (232, 60, 11)):
+    # Lightning crackling off the great feather's tip, and sparks at both tips.
+    crackle = ImageChops.lighter(bolts._forked((214, 48), (248, 96), 3, 4, 1.2, seed=3),
+                                 bolts._forked((222, 36), (250, 10), 2, 3, 1, seed=5))
+    paint.fill(image, paint.blurred(crackle, 4), STORM_LIGHT, 0.8)
+    paint.fill(image, crackle, WHITE)
+    for x, y, r in ((226, 40, 16), (36, 30, 11)):
         paint.fill(image, paint.blurred(_oval(size, x - r, y - r, x + r, y + r), r * 0.5), STORM_LIGHT, 0.7)
         paint.fill(image, paint.blurred(paint.polygon(size, paint.star_points((x, y), r, r * 0.14, 4)), 0.8), WHITE)
     return image.crop(image.getbbox())

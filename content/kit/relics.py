@@ -1000,7 +1000,7 @@ def gold_poke():
 
 
 # The quests' map: parchment on rods of dark wood, knobbed in gold, and the inks of a map drawn by hand.
-PARCHMENT, ROD, INK_BROWN = (236, 210, 156), (110, 64, 34), (86, 52, 28)
+PARCHMENT, SCORCHED, ROD, INK_BROWN = (228, 196, 132), (140, 84, 34), (110, 64, 34), (86, 52, 28)
 HILL, WATER, TRAIL = (104, 148, 64), (54, 130, 200), (206, 36, 32)
 
 
@@ -1014,9 +1014,10 @@ def quest_map():
     sheet = paint.polygon(size, _curve([(52, 34), (128, 40), (206, 32), (212, 128), (204, 224), (128, 218),
                                         (48, 226), (44, 128)], 6))
     paint.shadow(image, sheet, 6, 7, 0.55)
-    _lit(image, sheet, PARCHMENT, shade=0.35, light=0.3, soft=16, shine=0.08)
-    # Browned at its edges, and stained in a few places, as old paper is.
-    paint.fill(image, paint.without(sheet, paint.blurred(bolts._shrunk(sheet, 12), 8)), (170, 120, 60), 0.55)
+    _lit(image, sheet, PARCHMENT, shade=0.5, light=0.25, soft=16, shine=0.05)
+    # Browned at its edges, and stained in a few places, as old paper is: deep enough that the sheet reads as old
+    # paper in a bright light, not as a pale card.
+    paint.fill(image, paint.without(sheet, paint.blurred(bolts._shrunk(sheet, 14), 9)), SCORCHED, 0.75)
     chance = random.Random(7)
     for _ in range(5):
         x, y, r = chance.uniform(70, 190), chance.uniform(60, 200), chance.uniform(8, 18)
@@ -1025,12 +1026,15 @@ def quest_map():
     # Hills along its middle and a peak at the upper right, a river winding down the left.
     for x, y, w, h in ((90, 150, 46, 22), (150, 176, 50, 20), (112, 110, 40, 20), (176, 118, 34, 24)):
         hill = paint.both(sheet, _oval(size, x - w, y - h, x + w, y + h + 10))
-        paint.fill(image, paint.both(hill, _oval(size, 0, 0, SIDE, y + 4)), HILL, 0.85)
+        hill = paint.both(hill, _oval(size, 0, 0, SIDE, y + 4))
+        paint.fill(image, hill, HILL, 0.9)
+        # Inked along their brows, as a map's hills are drawn.
+        paint.fill(image, paint.without(hill, paint.shifted(hill, 0, 2.5)), INK_BROWN, 0.8)
     peak = paint.polygon(size, [(150, 96), (174, 56), (200, 96)])
     paint.fill(image, peak, paint.gradient(size, (250, 250, 250), (170, 160, 150), (120, 110, 100)))
     paint.fill(image, paint.polygon(size, [(166, 70), (174, 56), (182, 70), (174, 66)]), WHITE)
     river = paint.stroke(size, 6, [(60, 70), (78, 100), (66, 130), (84, 168), (72, 200), (86, 222)])
-    paint.fill(image, paint.both(sheet, river), WATER, 0.8)
+    paint.fill(image, paint.both(sheet, river), WATER, 0.9)
     # The trail, dashed in red from the foot up to the flag, and the quest's stops along it.
     trail = [(104, 206), (130, 190), (118, 168), (92, 140), (118, 122), (150, 130), (164, 104), (174, 62)]
     dashes = []
@@ -1039,7 +1043,8 @@ def quest_map():
         for step in range(steps):
             t0, t1 = step / steps, (step + 0.55) / steps
             dashes.append([(ax + (bx - ax) * t0, ay + (by - ay) * t0), (ax + (bx - ax) * t1, ay + (by - ay) * t1)])
-    paint.fill(image, paint.stroke(size, 5, *dashes), TRAIL)
+    paint.fill(image, paint.blurred(paint.stroke(size, 8, *dashes), 1), INK_BROWN, 0.5)
+    paint.fill(image, paint.stroke(size, 6, *dashes), TRAIL)
     for x, y in trail[1:-1:2]:
         ring = _oval(size, x - 8, y - 8, x + 8, y + 8)
         paint.shadow(image, ring, 1, 2, 0.5)

@@ -31,12 +31,14 @@ DARK_HERO_LIT, STRONGEST_LIFT = 120, 0.72
 
 
 @art.painter(colors=256)
-def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cased=False, clear_top=None):
+def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cased=False, clear_top=None,
+              ground=None):
     """A machine's tile: the key art of its machine, one picture in depth (its backdrop softened behind the horizon,
     the hero standing large in a light of its own, one of its symbols on the ground behind the hero's shoulder, the near
     ground rising before the hero's foot and two symbols lying on it, all in the hero's light and each casting its
     shadow), and its title in its own face below, all in a frame of its material.
-    `clear_top` points along the upper edge hold no face: the badges of the lock and the download stand there."""
+    `clear_top` points along the upper edge hold no face: the badges of the lock and the download stand there.
+    `ground`, a share of the height, raises the horizon where words stand over the tile's foot."""
     size = width, height = image.size
     tall = height > width * 1.2
     radius = 24
@@ -50,7 +52,7 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     else:
         paint.fill(image, body, paint.gradient(size, palette.light, palette.mid, mix(palette.mid, palette.dark, 0.6),
                                                palette.dark))
-    ground = height * (TALL_GROUND if tall else WIDE_GROUND)
+    ground = height * (ground or (TALL_GROUND if tall else WIDE_GROUND))
     top = clear_top if clear_top is not None else height * (TALL_CLEAR if tall else WIDE_CLEAR)
     # The air thickens towards the horizon, and the corners fall into shade, so the middle comes forward.
     haze = paint.canvas(width, height * 0.5)

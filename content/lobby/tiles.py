@@ -64,11 +64,12 @@ def tile(machine, size):
 for entry in TILES:
     tile(entry.machine, LARGE_TILE if entry.size == LARGE else SMALL_TILE)
 
-def event_face(key, title, colors, glyphs, scene):
-    """The tile of something that is not a machine, in a look of its own, as a machine's would be."""
+def event_face(key, title, colors, glyphs, scene, ground=None):
+    """The tile of something that is not a machine, in a look of its own, as a machine's would be; its horizon at
+    `ground` of its height where words stand over its foot."""
     look = looks.resolve(key, colors, glyphs, scene)
     return painters.tile_face(*LARGE_TILE, colors, glyphs, title, False, look,
-                              scenes.scene(*LARGE_TILE, colors, scene, key))
+                              scenes.scene(*LARGE_TILE, colors, scene, key), ground=ground)
 
 
 # Its words stand in the sky over the slot machine, clear of the clover and the gem at its feet.
@@ -85,16 +86,19 @@ with pack.folder("Common"):
     art.glyph_strip(22, 36, "0123456789%").named("Orchard_download_num.png")
 
 # The entrances of the events, between the carousel and the machines. Each counts its event down in "labTime".
-# The quests' map held up in the light on the heights, its compass and a prize at its foot and the trophy at the
-# quest's end on a far rise: a scene, where a flat map stood among a trophy and a star pasted over it.
-ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🗺️‍🚩", "🧭", "🎁", "🏆", "⭐"), "peaks"),
+# The quests' map held up in the light on the heights, a traveller's pack and a prize at its foot and the medal at
+# the quest's end on a far rise: none of them a picture that a machine's tile shows.
+ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🗺️‍🚩", "🎒~30", "🎁", "🏅", "⭐"), "peaks"),
              ("SnakeLadder_EnterNode", "SnakeLadderNode", "Snakes & ladders", palette(100), ("🎲", "🐍‍🎲", "🪜", "⭐", "🎁"),
               "jungle"),
              ("Orchard_CollectActivityNode", "CollectActivityNode", "Collect & win", palette(20),
               ("🧺", "🍎", "🍇", "🎡‍🪙", "💰"), "hills"))
+# Their horizon stands higher than a machine's tile's, so that what lies at the hero's foot lies above PLAY NOW! and
+# the clock under it.
+ENTRANCE_GROUND = 0.6
 for file, name, title, colors, glyphs, scene in ENTRANCES:
     clock = sprite(art.button(220, 44, INK), label("", 24, GOLD, 200, member="labTime").at(0, 1)).at(0, -132)
-    face = sprite(event_face(name, title, colors, glyphs, scene), clock,
+    face = sprite(event_face(name, title, colors, glyphs, scene, ENTRANCE_GROUND), clock,
                   label("PLAY NOW!", 30, CREAM, 240).at(0, -90).play("Default Timeline", motion.pulse(1.0, 1.08)))
     layout(file, group(face.at(LARGE_TILE[0] / 2, LARGE_TILE[1] / 2), cls=name, size=LARGE_TILE, anchor=(0.5, 0.5)),
            {"Default Timeline": Timeline(1.0, loop=True)}, "Default Timeline")
