@@ -116,15 +116,18 @@ CAPS = ("scatter", "wild", "bonus")
 # rising from the frame's upper corners in one round curve over the reels; raised shoulders, its top lifted over the
 # reels and rounded down to its sides; a dome, its top swelling up from the sides in half an ellipse; a peak, its
 # top rising from the corners in two straight slopes to the middle, as a roof does; or a crown, the middle of its top
-# raised in one soft step over the rest. What the top lifts over the reels is a window of the reels' own backing, so
-# that nothing behind shows through it, and the reels keep their square opening under it.
-BODIES = ("box", "arched", "shouldered", "domed", "peaked", "stepped")
-# How far each lifts the frame's top at its middle, over the corners that the reels' square opening keeps; the
+# raised in one soft step over the rest; or towers, its two ends raised square over the posts, one at each side of
+# the header that stands between them, and the middle left at the corners' height. What the top lifts over the reels
+# is a window of the reels' own backing, so that nothing behind shows through it, and the reels keep their square
+# opening under it.
+BODIES = ("box", "arched", "shouldered", "domed", "peaked", "stepped", "towered")
+# How far each lifts the frame's top at its middle (towers, at its ends), over the corners that the reels' square opening keeps; the
 # radius of the shoulders; and the share of the frame's width that a crown's raised middle spans, and the width of
-# each of its steps.
-BODY_LIFT = {"box": 0, "arched": 34, "shouldered": 28, "domed": 36, "peaked": 36, "stepped": 30}
+# each of its steps; and the width of a tower, from the frame's side, and of the rounded step down from it.
+BODY_LIFT = {"box": 0, "arched": 34, "shouldered": 28, "domed": 36, "peaked": 36, "stepped": 30, "towered": 36}
 SHOULDER = 84
 STEP_SPAN, STEP_WIDTH = 0.62, 44
+TOWER, TOWER_STEP = 96, 10
 SHAPES = ("plain", "dome", "crown", "spires", "vault", "steps", "cloud", "marquee", "shells", "gable", "spines",
           "facets", "sunrise", "waves", "peaks", "battlements", "hearts", "tusks", "rainbow", "mesas", "awning", "coral",
           "runestones", "gate", "chequer", "turrets", "pediment", "petals")
@@ -151,7 +154,7 @@ CABINETS = {
     "free_spins": Cabinet("arch", "orb", "fan", "props", "dome", body="arched"),
     "wilds": Cabinet("ribbon", "flame", "none", "wings", "crown", "ribbon", "corner", body="shouldered"),
     "transforms": Cabinet("scroll", "lantern", "none", "torches", "spires", "arched", "lintel"),
-    "link": Cabinet("tablet", "gem", "fan", "towers", "vault", "bolted"),
+    "link": Cabinet("tablet", "gem", "fan", "towers", "vault", "bolted", body="towered"),
     "rapid": Cabinet("ticket", "star", "wings", "pennants", "steps", "double"),
     "cascades": Cabinet("bubble", "orb", "none", "bubbles", "cloud", "glass", body="domed"),
     "features": Cabinet("marquee", "crown", "none", "bulbs", "marquee", "marquee", "board"),

@@ -7,7 +7,7 @@ from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
 from . import pillars
 from .cabinets import (BODY_LIFT, CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING, PILLARS, SHOULDER, STEP_SPAN,
-                       STEP_WIDTH)
+                       STEP_WIDTH, TOWER, TOWER_STEP)
 
 
 @art.painter
@@ -72,7 +72,8 @@ def _outline(size, inset, radius, cut):
 
 def top_edge(size, body, lift, inset, x):
     """The height of a frame's or cabinet's top edge, `inset` within it, at `x`: `lift` over its corners at the middle
-    of an arch, the raised top of shoulders, or its corners' own height on a box."""
+    of an arch, the raised top of shoulders, the top of a tower, or its corners' own height on a box and between
+    towers."""
     width = size[0]
     if body == "arched":
         span = width / 2
@@ -93,6 +94,9 @@ def top_edge(size, body, lift, inset, x):
             return lift * along * along * (3 - 2 * along)
         slope = (stepped(x + 0.5) - stepped(x - 0.5))
         return stepped(x) + inset * math.sqrt(1 + slope ** 2)
+    if body == "towered":  # Square towers over the corners, each inset as far within them as the box's top.
+        down = min(1.0, max(0.0, (min(x, width - x) - (TOWER - inset)) / TOWER_STEP))
+        return inset + lift * down * down * (3 - 2 * down)
     return lift + inset
 
 
@@ -910,7 +914,9 @@ def reel_frame(image, palette, rim, look, shape="plain", profile="rails", body="
         _RIM_PAINTERS[profile](image, ring, palette, rim, look, tone)
     medallion = _RIM_CORNERS[profile](round(rim * 1.9), palette, look, tone) if profile in _RIM_CORNERS else \
         _corner(look.ornament, round(rim * 1.7), palette, look, tone, shape)
-    for x, y in ((rim / 2, lift + rim / 2), (size[0] - rim / 2, lift + rim / 2), (rim / 2, size[1] - rim / 2),
+    # Towers keep the frame's upper corners at their tops.
+    high = rim / 2 + (0 if body == "towered" else lift)
+    for x, y in ((rim / 2, high), (size[0] - rim / 2, high), (rim / 2, size[1] - rim / 2),
                  (size[0] - rim / 2, size[1] - rim / 2)):
         paint.place(image, medallion, (x + (4 if x < size[0] / 2 else -4), y + (4 if y < size[1] / 2 else -4)))
 
@@ -988,10 +994,10 @@ def _bolted(image, ring, palette, rim, look, tone):
     band = ring(1, rim - 6)
     strap, bolt = 18, _ornament("rivets", 14, palette, tone)
     straps = paint.Image.new("L", size)
-    places = []
+    places, edge = [], getattr(ring, "edge", lambda x, inset: inset)
     for x in _steps(width, 2.6 * rim, 96):
         straps = paint.ImageChops.lighter(straps, paint.rounded(size, 2, (x - strap / 2, 0, width - x - strap / 2, 0)))
-        places += [(x, rim * 0.3), (x, height - rim * 0.3)]
+        places += [(x, edge(x, rim * 0.3)), (x, height - rim * 0.3)]
     for y in _steps(height, 2.6 * rim, 96):
         straps = paint.ImageChops.lighter(straps, paint.rounded(size, 2, (0, y - strap / 2, 0, height - y - strap / 2)))
         places += [(rim * 0.3, y), (width - rim * 0.3, y)]
@@ -1208,13 +1214,15 @@ def _lancet(image, ring, palette, rim, look, tone):
     paint.fill(image, paint.blurred(carved, 1.2), glass, 0.55)
 
 
-def _along_band(size, outer, inner, margin, pitch):
+def _along_band(size, outer, inner, margin, pitch, edge=None):
     """The band between `outer` and `inner` points in from each edge, side by side: for each step along a side, clear
     of `margin` at its ends, a function that maps (along, across) in units of a step and of the band's depth (0 at
-    its outer edge, 1 at its inner) to a point of the picture."""
+    its outer edge, 1 at its inner) to a point of the picture. Along the top, the band follows the frame's `edge(x,
+    inset)` where its body lifts it."""
     width, height = size
     depth = inner - outer
-    for length, place in ((width, lambda u, v: (u, outer + v * depth)),
+    top = edge or (lambda x, inset: inset)
+    for length, place in ((width, lambda u, v: (u, top(u, outer + v * depth))),
                           (width, lambda u, v: (u, height - outer - v * depth)),
                           (height, lambda u, v: (outer + v * depth, u)),
                           (height, lambda u, v: (width - outer - v * depth, u))):
@@ -1233,7 +1241,7 @@ def _meander(image, ring, palette, rim, look, tone):
     for inset in (2.5, rim - 4):
         paint.fill(image, ring(inset, inset + 1.8), paint.metal(size, gold), 0.95)
     keys = []
-    for at in _along_band(size, 6.5, rim - 6.5, 2.4 * rim, rim * 1.1):
+    for at in _along_band(size, 6.5, rim - 6.5, 2.4 * rim, rim * 1.1, getattr(ring, "edge", None)):
         keys.append([at(0, 1), at(1, 1)])
         keys.append([at(0.12, 1), at(0.12, 0), at(0.88, 0), at(0.88, 0.72), at(0.42, 0.72), at(0.42, 0.38)])
     paint.fill(image, paint.stroke(size, 2.2, *keys), gold)
@@ -1265,7 +1273,7 @@ def _carved_lotus(image, ring, palette, rim, look, tone):
     paint.fill(image, ring(rim - 5, rim - 3.5), lighter(tone, 0.5), 0.6)
     paint.fill(image, ring(1.5, 3), lighter(tone, 0.6), 0.7)
     petals = []
-    for at in _along_band(size, 3, rim - 5, 2.3 * rim, rim * 1.25):
+    for at in _along_band(size, 3, rim - 5, 2.3 * rim, rim * 1.25, getattr(ring, "edge", None)):
         petals.append([at(0.5, 0.02), at(0.86, 0.45), at(0.8, 0.85), at(0.5, 1), at(0.2, 0.85), at(0.14, 0.45)])
     carved = paint.polygon(size, *petals)
     paint.fill(image, paint.shifted(carved, 1, 1.5), INK, 0.4)
@@ -1293,7 +1301,7 @@ def _circuit(image, ring, palette, rim, look, tone):
         paint.fill(image, paint.blurred(line, 2.5).point(lambda value: min(255, value * 3)), tone)
         paint.fill(image, line, lighter(tone, 0.7))
     zigzag = []
-    for at in _along_band(size, 6, rim - 6, 2.4 * rim, rim * 1.8):
+    for at in _along_band(size, 6, rim - 6, 2.4 * rim, rim * 1.8, getattr(ring, "edge", None)):
         zigzag.append([at(0, 0.5), at(0.3, 0), at(0.55, 0.9), at(0.8, 0.1), at(1, 0.5)])
     paint.fill(image, paint.stroke(size, 2.4, *zigzag), lighter(mix(tone, GOLD, 0.5), 0.5))
 
@@ -1441,7 +1449,7 @@ def _gilt(image, ring, palette, rim, look, tone):
         paint.fill(image, ring(outer, inner), gilt)
         paint.fill(image, ring(outer, outer + 1), lighter(gold, 0.6), 0.8)
     beads = []
-    for at in _along_band(size, rim * 0.32, rim * 0.68, 1.6 * rim, rim * 0.62):
+    for at in _along_band(size, rim * 0.32, rim * 0.68, 1.6 * rim, rim * 0.62, getattr(ring, "edge", None)):
         x, y = at(0.5, 0.5)
         beads.append(paint.ellipse(size, (x - rim * 0.16, y - rim * 0.16, size[0] - x - rim * 0.16, size[1] - y - rim * 0.16)))
     if beads:
@@ -1463,7 +1471,7 @@ def _carved(image, ring, palette, rim, look, tone):
     for inset in (1.5, rim - 3):
         paint.fill(image, ring(inset, inset + 1.5), lighter(tone, 0.45), 0.7)
     stem, leaves = [], []
-    for index, at in enumerate(_along_band(size, rim * 0.22, rim * 0.78, 1.2 * rim, rim * 1.4)):
+    for index, at in enumerate(_along_band(size, rim * 0.22, rim * 0.78, 1.2 * rim, rim * 1.4, getattr(ring, "edge", None))):
         stem.append([at(step / 6, 0.5 + 0.28 * math.sin(math.pi * step / 3 + math.pi * index)) for step in range(7)])
         side = 1 if index % 2 else -1
         root, tip = at(0.35, 0.5 + 0.1 * side), at(0.8, 0.5 + 0.36 * side)

@@ -26,7 +26,7 @@ from content.catalogue import BY_KEY, MACHINES
 from content.kit import art
 from content.machine import painters, pillars
 from content.machine.cabinets import (BODIES, BODY_LIFT, CABINETS, CHARACTER_FLANKS, DRESSED_FLANKS, FIGURE_FLANKS,
-                                      RIMS, RISE, SHAPES, TITLE_SPANS, cabinet_of)
+                                      RIMS, RISE, SHAPES, TITLE_SPANS, TOWER, cabinet_of)
 from content.kit.looks import hue_of
 from content.machine.screen import (POST_WIDTH, REELS_Y, RIM, SCREEN_HEIGHT, SIDE_MASCOT_UNDER_POST, _flanks,
                                     _side_mascot, _title, frame_size, title_plate)
@@ -467,7 +467,8 @@ def main():
 
 
 # Families that all stood in one square cabinet round a square frame, of which each now has a shape of its own.
-SHAPED = {"free_spins": "arched", "wilds": "shouldered", "cascades": "domed", "pick_boards": "peaked", "plain": "stepped"}
+SHAPED = {"free_spins": "arched", "wilds": "shouldered", "cascades": "domed", "pick_boards": "peaked", "plain": "stepped",
+          "link": "towered"}
 
 
 def body_failures():
@@ -495,17 +496,19 @@ def body_failures():
         frame = painters.reel_frame(width, height + lift, machine.palette, RIM, machine.look, cabinet.shape, cabinet.rim,
                                     body).image().getchannel("A")
         middle, corner = width // 2, RIM + 2
-        # The top over the reels' middle stands `lift` over the frame's corners.
-        if drawn_top_of(frame, middle) > 2 or abs(drawn_top_of(frame, corner) - lift) > lift / 2:
-            failures.append(f"{body} ({machine.key}): its top does not rise {lift} over its corners "
-                            f"({drawn_top_of(frame, middle)} at the middle, {drawn_top_of(frame, corner)} at a corner)")
+        # The top over the reels' middle stands `lift` over the frame's corners; towers stand as high over the middle.
+        high, low = (TOWER // 2, middle) if body == "towered" else (middle, corner)
+        if drawn_top_of(frame, high) > 2 or abs(drawn_top_of(frame, low) - lift) > lift / 2:
+            failures.append(f"{body} ({machine.key}): its top does not rise {lift} where it stands highest "
+                            f"({drawn_top_of(frame, high)} there, {drawn_top_of(frame, low)} where it is lowest)")
         # The reels' opening is clear from its top row, as a box's is, and out to its sides; over it, the lifted
         # window is solid.
         opening = [(x, lift + RIM + 1) for x in (width // 4, middle, width * 3 // 4)] + \
                   [(x, (height + lift) // 2) for x in (RIM + 1, middle, width - RIM - 2)]
-        if any(frame.getpixel(point) for point in opening):
+        # A neon tube's light may spill a point over the opening's edge, faintly, as it does on a box.
+        if any(frame.getpixel(point) > 64 for point in opening):
             failures.append(f"{body} ({machine.key}): its frame covers the reels' opening")
-        window = [(middle, y) for y in range(RIM + 4, lift + RIM - 2, 4)] + [(width // 4, lift + RIM - 4)]
+        window = [(high, y) for y in range(RIM + 4, lift + RIM - 2, 4)] + [(width // 4, lift + RIM - 4)]
         if any(frame.getpixel(point) < 250 for point in window):
             failures.append(f"{body} ({machine.key}): what its top lifts over the reels shows what lies behind")
     return failures
