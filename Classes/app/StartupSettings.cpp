@@ -7,6 +7,7 @@
 #include "state/DataCenter.h"
 #include "state/PiggySizes.h"
 #include "state/RecordBounds.h"
+#include "state/RewardMarks.h"
 #include "store/PurchaseRoad.h"
 #include "tables/DownloadRecords.h"
 #include "util/AppKeys.h"
@@ -83,7 +84,9 @@ void handleLaterStart(Settings& settings) {
     }
     settings.setBool("scratch_card_first_click", true);
     if (settings.getInt64("scratch_card_video_lastshow_time") == 0) {
-        settings.setInt(kFreeScratchVideosKey, 1);
+        // Also over the value kept of a card earned by a video, which a settings file that could not be read
+        // would otherwise bring back.
+        RewardMarks::shared().setBack({{kFreeScratchVideosKey, std::int64_t{1}}});
         JniGameForAndroidNS::sendFirebaseEventName("scratchcard_free_times");
     }
     // One day, whatever the key's name says.

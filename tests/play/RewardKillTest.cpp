@@ -966,6 +966,33 @@ INSTANTIATE_TEST_SUITE_P(Given, DamagedSettingsGivenTest, testing::ValuesIn(kGiv
                              return std::string(info.param.name);
                          });
 
+// A card earned by a video before any card was scratched is the player's until the next start, which sets
+// the cards back to the one of every start: a settings file turned to garbage after that start does not
+// bring the earned card back.
+TEST(DamagedSettingsScratchCardTest, ACardSetBackAtAStartIsNotBroughtBackByGarbage) {
+    TempFolder profile;
+    Driver game;
+    game.options.profile = profile.path();
+    game.options.online = false;
+    ASSERT_TRUE(game.start());
+    game.quit();
+    ASSERT_TRUE(game.start());
+    greet(game);
+    DataCenter::SharedDataCenter()->ads.videoForScratchCard = true;
+    DataCenter::SharedDataCenter()->ads.videoFromButton = true;
+    LobbyMiniGames::takeScratchCardVideo(game.scene(), true);
+    game.wait(1);
+    ASSERT_EQ(ScratchCards::cardsInHand(), 2);
+    game.quit();
+    ASSERT_TRUE(game.start());
+    ASSERT_EQ(ScratchCards::cardsInHand(), 1) << "a start without a card scratched sets them back";
+    game.quit();
+    ASSERT_TRUE(garbleSettings(profile.path()));
+
+    ASSERT_TRUE(game.start());
+    EXPECT_TRUE(settings().keptAside());
+    EXPECT_EQ(ScratchCards::cardsInHand(), 1);
+}
 // The holiday slot's spin owes what its symbols pay from the moment it is taken: a newcomer's first, coins,
 // the golden egg and gems, is paid once, in full, whether the kill comes while the reels turn, while the egg
 // waits for its collect, or at any moment of the egg's payment.
