@@ -84,9 +84,9 @@ void StoreVipBar::preview(int points, std::string_view price) {
                                  : fmt::sprintf("vip_%d.png", reached.level));
     showBars(levelsUp ? 0 : percentOf(m_standing.points, m_standing.level),
              percentOf(reached.points, reached.level));
-    // The package's points, grouped as every other figure of the purchase writes them ("+2,000"); the caption
-    // beside them names the package, so that they are not read as the player's own.
-    m_addedLabel->setText("+" + DataCenter::changeNumToString(points));
+    // The package's points as the store has always written them, "+2000"; the caption beside them names the
+    // package, so that they are not read as the player's own.
+    m_addedLabel->setText(fmt::sprintf("+%d", points));
     m_addedFor->setText(fmt::sprintf("VIP POINTS WITH %s", price));
 
     m_store.playTimeline(levelsUp ? "previewvip2" : "previewvip1");

@@ -323,11 +323,10 @@ TEST_F(FavouriteTest, ClosingSavesNothing) {
 
 } // namespace
 
-// The preselected package brings thousands of points, which the store groups as the sales and the receipt
-// do: "+2,000".
-TEST_F(VipViewsTest, TheStorePreviewsAPackagesVipPointsGrouped) {
+// The preselected package brings thousands of points, which the store writes as bare digits: "+2000".
+TEST_F(VipViewsTest, TheStorePreviewsAPackagesVipPointsAsBareDigits) {
     CoinStoreLayer::openOn(Currency::Coins, scene());
     wait(1);
     const std::string shown = textOf("add_ponits");
-    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\+[1-9]\d{0,2}(,\d{3})+)"))) << shown;
+    EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\+[1-9]\d{3,})"))) << shown;
 }

@@ -280,13 +280,13 @@ TEST_F(StoreTest, TheFirstPurchaseBonusAndTheFreeGiftComeOnce) {
               std::to_string(before.coins + 1'000'000));
 }
 
-// The points over the bar are those of the chosen package, grouped as the sales and the receipt write them,
+// The points over the bar are those of the chosen package, written as the store writes them ("+2000"),
 // beside a caption that names the package by its price; the bar's own figure is the points the player would
 // hold.
 TEST_F(StoreTest, TheVipBarSaysWhoseFiguresItShows) {
     bringUp("store/coins");
     ASSERT_EQ(savedStanding(), (VipStanding{1, 0}));
-    EXPECT_EQ(textOf("add_ponits"), "+2,000");
+    EXPECT_EQ(textOf("add_ponits"), "+2000");
     EXPECT_EQ(textOf("add_ponits_for"), "VIP POINTS WITH $19.99");
 
     ASSERT_TRUE(tapLabel("$1.99"));
