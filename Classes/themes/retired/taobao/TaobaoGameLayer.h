@@ -27,11 +27,6 @@ public:
     /// The wilds' scores are part of the spin's win, credited with its lines: to the balance, or in free
     /// spins to the round, once either way.
     std::int64_t winBeforeLines() const override { return rules().rules().sweepWin(); }
-    // Nothing of the free spins' start and end, of a free spin's start or of the stop is this machine's own.
-    void setFsEffectChange() override {}
-    void setFsOverEffectChange() override {}
-    void showGameAnima() override {}
-    void actionDoneSetGameBgAnima() override {}
 
     const std::vector<engine::WeakPtr<SymbolSpriteUnit>>& flyingWilds() const { return m_flyingWilds; }
 
