@@ -20,10 +20,6 @@ public:
     /// At the start of a free spin that follows the end of a round, the big wild leaves the screen and a copy
     /// of it stands in the fifth reel until that reel stops.
     void showGameAnima() override;
-    // Nothing of the stop, or of the free spins' start and end, is this machine's own.
-    void actionDoneSetGameBgAnima() override {}
-    void setFsEffectChange() override {}
-    void setFsOverEffectChange() override {}
 
     SymbolSpriteUnit* bigWild() const { return m_bigWild.wild(); }
 
