@@ -27,9 +27,6 @@ public:
     void onEnter() override;
     /// At each free spin's start the reels that show a wild lie over the others.
     void showGameAnima() override;
-    void actionDoneSetGameBgAnima() override {}
-    void setFsEffectChange() override {}
-    void setFsOverEffectChange() override {}
 
     // The fire burst.
 
