@@ -25,10 +25,6 @@ public:
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
-    /// Nothing shows as a spin starts.
-    void showGameAnima() override {}
-    /// Nothing shows as the reels stop.
-    void actionDoneSetGameBgAnima() override {}
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
 
