@@ -44,7 +44,6 @@ public:
     void onCleanup() override;
     void reelStopEffect(int reel) override;
     void showGameAnima() override;
-    void actionDoneSetGameBgAnima() override {}
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
     /// Only while the reels rest.
