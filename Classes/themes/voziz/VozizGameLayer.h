@@ -32,8 +32,6 @@ public:
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
-    void showGameAnima() override {}
-    void actionDoneSetGameBgAnima() override {}
     void setDisplayVaildLine() override;
     void setFsEffectChange() override;
     void setFsOverEffectChange() override;
