@@ -30,7 +30,6 @@ public:
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
     void showGameAnima() override;
-    void actionDoneSetGameBgAnima() override {}
 
     /// The crow over the middle reel, and whether the "freespin" look shows.
     engine::Node* fixSymbol() const { return m_fixSymbol.get(); }
