@@ -34,6 +34,10 @@ std::string cascadeLayout(std::string_view effect, const std::string& key) {
 
 } // namespace
 
+std::string presentationFile(std::string_view file) {
+    return soundOf(file, DataCenter::SharedDataCenter()->getcurrLevelCvsName());
+}
+
 std::string DataCenter::getCurrLevelFreeSpinMusic() const {
     return soundOf(presentationRow().freeSpinMusic, getcurrLevelCvsName());
 }

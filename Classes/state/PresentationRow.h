@@ -2,12 +2,15 @@
 
 #include "engine/core/Color.h"
 
+#include <string>
 #include <string_view>
 
 /// What a machine sounds and looks like beyond its layouts. A part of its row (machine/MachineRow.h).
 ///
 /// In a file name, "{key}" stands for the level key and "{lower}" for the key in lower case.
 struct PresentationRow {
+    /// The machine's own music, which the screen plays as it opens (unless the machine starts its own) and
+    /// again as free spins end.
     std::string_view freeSpinMusic;
     std::string_view reelStopSound;
     /// None gives the common one.
@@ -21,7 +24,25 @@ struct PresentationRow {
     std::string_view squareSound;
     int squareDelaySeconds = 0;
     bool fullSquareOnly = true; ///< Only a square over all three leading reels counts.
+
+    /// How free spins change the machine where its screen adds nothing of its own: as they start and as they
+    /// end the screen plays a timeline on the backdrop and one on its own layout, then the music. Empty plays
+    /// nothing.
+    struct FreeSpinLook {
+        /// Played as free spins start, and by the screen wherever it goes on with a round.
+        std::string_view music;
+        /// Their end plays the machine's music (`freeSpinMusic`) at once, before the round's result closes.
+        bool machineMusicBack = false;
+        std::string_view backdrop;
+        std::string_view backdropBack;
+        std::string_view screen;
+        std::string_view screenBack;
+    };
+    FreeSpinLook freeSpinLook{};
 };
+
+/// A file name of the row of the machine in play, with "{key}" and "{lower}" filled in.
+std::string presentationFile(std::string_view file);
 
 /// This part of the row of the machine in play.
 const PresentationRow& presentationRow();

@@ -3,11 +3,14 @@
 #include "engine/scene/Director.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/RewardSpins.h"
+#include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/PresentationRow.h"
+#include "util/SoundEffectControl.h"
 
 using namespace machine;
 
@@ -23,6 +26,36 @@ void ThemeScreen::setDisplayVaildLine() {
         return displayValidLine();
     }
     runLater(&GameMainLayer::displayValidLine, m_lineDelay * static_cast<float>(delayers));
+}
+
+void ThemeScreen::setFsEffectChange() {
+    const PresentationRow::FreeSpinLook& look = presentationRow().freeSpinLook;
+    if (!look.backdrop.empty()) {
+        GameMainBgLayer::playOnBackdrop(look.backdrop);
+    }
+    if (!look.screen.empty()) {
+        playTimeline(look.screen);
+    }
+    if (!look.music.empty()) {
+        playFreeSpinMusic();
+    }
+}
+
+void ThemeScreen::setFsOverEffectChange() {
+    const PresentationRow::FreeSpinLook& look = presentationRow().freeSpinLook;
+    if (!look.backdropBack.empty()) {
+        GameMainBgLayer::playOnBackdrop(look.backdropBack);
+    }
+    if (!look.screenBack.empty()) {
+        playTimeline(look.screenBack);
+    }
+    if (look.machineMusicBack) {
+        playMachineMusic();
+    }
+}
+
+void ThemeScreen::playFreeSpinMusic() {
+    sound().playBackgroudMusic(presentationFile(presentationRow().freeSpinLook.music));
 }
 
 void ThemeScreen::pushBonusScene(engine::Scene* scene) {

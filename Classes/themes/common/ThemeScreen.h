@@ -24,6 +24,10 @@ public:
     /// next stop), hides the symbol and registers the layout for the cell. Gives it; null without the cell's
     /// symbol or the layout.
     SymbolSpriteUnit* layOverCell(const MatrixPos& cell, const std::string& layout);
+    /// Free spins turn the machine to its free-spin look and back (the row's `presentation.freeSpinLook`). A
+    /// screen that overrides them calls these first.
+    void setFsEffectChange() override;
+    void setFsOverEffectChange() override;
 
 protected:
     /// A spin that queued one of these effects shows no lines until the effect does, as with
@@ -51,6 +55,8 @@ protected:
     /// clears at its next stop), hides the symbol a moment later and registers the wild for the cell. Gives
     /// the wild. A cell listed twice gets two.
     SymbolSpriteUnit* putWildOver(const MatrixPos& cell);
+    /// Plays the free spins' music of the look (`presentation.freeSpinLook.music`).
+    static void playFreeSpinMusic();
 
     MusicFade m_musicFade{*this};
 
