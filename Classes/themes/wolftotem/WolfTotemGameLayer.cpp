@@ -1,7 +1,6 @@
 #include "themes/wolftotem/WolfTotemGameLayer.h"
 
 #include "machine/MachineServices.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/MachineScreen.h"
@@ -81,15 +80,6 @@ void WolfTotemGameLayer::hideCopySp() {
 }
 
 // ---- Night and day.
-
-void WolfTotemGameLayer::setFsEffectChange() {
-    sound().playBackgroudMusic("wolftotem_fs_sound.mp3");
-    GameMainBgLayer::playOnBackdrop("night");
-}
-
-void WolfTotemGameLayer::setFsOverEffectChange() {
-    GameMainBgLayer::playOnBackdrop("day");
-}
 
 MachineScreen WolfTotemMachine::screen() {
     return screenOf<WolfTotemGameLayer>();

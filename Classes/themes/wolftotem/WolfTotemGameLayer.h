@@ -19,8 +19,6 @@ public:
     static std::vector<OwnEffect> ownEffects();
 
     void showGameAnima() override;
-    void setFsEffectChange() override;
-    void setFsOverEffectChange() override;
 
 private:
     void playGoldWolves();
