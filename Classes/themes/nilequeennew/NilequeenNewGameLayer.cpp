@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
@@ -46,15 +45,6 @@ void NilequeenNewGameLayer::showGameAnima() {
         wild->runAnimationByName("wait");
     }
     m_bigWild.spinStarts();
-}
-
-void NilequeenNewGameLayer::setFsEffectChange() {
-    sound().playBackgroudMusic("nilequeennew_bg.mp3");
-    GameMainBgLayer::playOnBackdrop("free");
-}
-
-void NilequeenNewGameLayer::setFsOverEffectChange() {
-    GameMainBgLayer::playOnBackdrop("normal");
 }
 
 // ---- 105: the bonus symbol's wilds.

@@ -18,8 +18,6 @@ public:
 
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
-    void setFsEffectChange() override;
-    void setFsOverEffectChange() override;
 
 private:
     void playBonusAnima();

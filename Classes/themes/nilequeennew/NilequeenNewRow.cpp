@@ -8,6 +8,9 @@ constexpr MachineRow NilequeenNewMachine::kRow{
     .screen = {.reelClipAtEntry = true, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
-                     .reelStopSound = "sound_{lower}_reel_stop.mp3"},
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3",
+                     .freeSpinLook = {.music = "{lower}_bg.mp3",
+                                      .backdrop = "free",
+                                      .backdropBack = "normal"}},
     .lobby = {.cover = LobbyRow::Cover::Tall},
 };
