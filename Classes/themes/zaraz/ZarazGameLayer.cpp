@@ -2,7 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/Draw.h"
@@ -25,15 +24,6 @@ void ZarazGameLayer::onEnter() {
     if (reelConfig().getBeforeGoScreen() == TAG_SCREEN_TYPE::Lobby) {
         createClipNpc();
     }
-}
-
-void ZarazGameLayer::setFsEffectChange() {
-    sound().playBackgroudMusic("music_zaraz_fs_sound.mp3");
-    GameMainBgLayer::playOnBackdrop("freespin");
-}
-
-void ZarazGameLayer::setFsOverEffectChange() {
-    GameMainBgLayer::playOnBackdrop("normal");
 }
 
 void ZarazGameLayer::playZarazSound(const char* name) {

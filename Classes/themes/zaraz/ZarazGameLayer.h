@@ -25,8 +25,6 @@ public:
     static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
-    void setFsEffectChange() override;
-    void setFsOverEffectChange() override;
 
     /// The UFOs of the effect in play that have flown off.
     int goneUfos() const { return m_goneUfos; }

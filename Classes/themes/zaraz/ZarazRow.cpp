@@ -12,5 +12,8 @@ constexpr MachineRow ZarazMachine::kRow{
     .freeSpins = {.freeSpinReelPictures = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "sound_{lower}_reel_stop.mp3",
-                     .reelRunSound = "sound_{lower}_reel_run.mp3"},
+                     .reelRunSound = "sound_{lower}_reel_run.mp3",
+                     .freeSpinLook = {.music = "music_{lower}_fs_sound.mp3",
+                                      .backdrop = "freespin",
+                                      .backdropBack = "normal"}},
 };
