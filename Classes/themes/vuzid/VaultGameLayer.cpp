@@ -159,11 +159,8 @@ void VaultGameLayer::playBgMusic() {
     m_musicFade.fadeIn("music_vault_bg.mp3");
 }
 
-void VaultGameLayer::setFsEffectChange() {
-    sound().playBackgroudMusic("music_vault_freespin_bg.mp3");
-}
-
 void VaultGameLayer::setFsOverEffectChange() {
+    ThemeScreenWith::setFsOverEffectChange();
     playBgMusic();
 }
 
@@ -177,7 +174,7 @@ void VaultGameLayer::showGameAnima() {
     scatterActionEnd();
     if (std::exchange(m_roundPaidOut, false)) {
         if (gameState().freeSpin.isInFreeSpin) {
-            sound().playBackgroudMusic("music_vault_freespin_bg.mp3");
+            playFreeSpinMusic();
         } else {
             playBgMusic();
         }

@@ -37,7 +37,7 @@ public:
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
-    void setFsEffectChange() override;
+    /// The vault's music fades in again as free spins end.
     void setFsOverEffectChange() override;
     /// The vault's own banner: a new round's, or in free spins that of the spins that scatters add.
     void showFreeSpinLayer() override;

@@ -35,6 +35,7 @@ constexpr MachineRow VuzidMachine::kRow{
                                        .tiers = {{{10, 10}, {20, 20}, {150, 175}, {900, 1000}}},
                                        .seedOrder = 12}}},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
-                     .reelStopSound = "music_{lower}_reel_stop.mp3"},
+                     .reelStopSound = "music_{lower}_reel_stop.mp3",
+                     .freeSpinLook = {.music = "music_vault_freespin_bg.mp3"}},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
