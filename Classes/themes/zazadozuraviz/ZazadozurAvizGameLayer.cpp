@@ -145,23 +145,13 @@ void ZazadozurAvizGameLayer::actionDoneSetGameBgAnima() {
     }
 }
 
-void ZazadozurAvizGameLayer::setFsEffectChange() {
-    ThemeScreenWith::setFsEffectChange();
-    sound().playBackgroudMusic("zazadozuraviz_freespin_bg.mp3");
-}
-
-void ZazadozurAvizGameLayer::setFsOverEffectChange() {
-    // The backdrop turns back with the first spin after free spins.
-    ThemeScreenWith::setFsOverEffectChange();
-}
-
 // ---- The reward round.
 
 void ZazadozurAvizGameLayer::playRewardAutoSpinEffect() {
     m_fixed = rules().rules().getSpecialWildPos();
     const int left = gameState().respin.rewardSpinNum;
     if (left == ZazadozurAvizRules::kRewardSpins) {
-        sound().playBackgroudMusic("zazadozuraviz_freespin_bg.mp3");
+        playFreeSpinMusic();
         runLater(&ZazadozurAvizGameLayer::fixReelFirstBigSymbol);
     }
     endAutoSpin();

@@ -20,8 +20,6 @@ public:
     void showGameAnima() override;
     /// The round's first tip; the tall symbols of the spin before go.
     void actionDoneSetGameBgAnima() override;
-    void setFsEffectChange() override;
-    void setFsOverEffectChange() override;
 
     ZazadozurAvizRules& stacks() { return rules().rules(); }
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& bigSymbols() const { return m_bigSymbols; }

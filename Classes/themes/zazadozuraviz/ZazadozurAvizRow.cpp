@@ -12,6 +12,9 @@ constexpr MachineRow ZazadozurAvizMachine::kRow{
     .setPieces = {.holdsTwoKinds = true},
     .wins = {.animatesAllLines = true},
     .freeSpins = {.quietRewardSpins = true, .countsTestRewardSpins = true},
-    .presentation = {.freeSpinMusic = "zazadozuraviz_bg.mp3", .reelStopSound = "sound_{lower}_reel_stop.mp3"},
+    // The backdrop turns back with the first spin after free spins.
+    .presentation = {.freeSpinMusic = "zazadozuraviz_bg.mp3",
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3",
+                     .freeSpinLook = {.music = "{lower}_freespin_bg.mp3"}},
     .lobby = {.cover = LobbyRow::Cover::Tall},
 };
