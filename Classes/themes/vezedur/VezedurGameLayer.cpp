@@ -4,7 +4,6 @@
 #include "engine/scene/Particles.h"
 #include "lines/SpinContext.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
@@ -17,8 +16,6 @@ using namespace machine;
 
 namespace {
 
-constexpr const char* kMusic = "music_vezedur_bg.mp3";
-constexpr const char* kFreeSpinMusic = "music_vezedur_normal_bg.mp3";
 constexpr int kZRaisedFrame = 12;
 constexpr int kZLastFrame = 11;
 constexpr int kZFrame = 10;
@@ -59,7 +56,11 @@ void VezedurGameLayer::onEnter() {
     if (m_rockInFront) {
         m_rockInFront->setZOrder(kZRockInFront);
     }
-    sound().playBackgroudMusic(spin::inFreeSpins() ? kFreeSpinMusic : kMusic);
+    if (spin::inFreeSpins()) {
+        playFreeSpinMusic();
+    } else {
+        playMachineMusic();
+    }
 }
 
 void VezedurGameLayer::onExit() {
@@ -71,17 +72,9 @@ void VezedurGameLayer::onExit() {
     }
 }
 
-void VezedurGameLayer::setFsEffectChange() {
-    GameMainBgLayer::playOnBackdrop("jin");
-    playTimeline("jingzhi5");
-    sound().playBackgroudMusic(kFreeSpinMusic);
-}
-
 void VezedurGameLayer::setFsOverEffectChange() {
-    GameMainBgLayer::playOnBackdrop("chu");
-    playTimeline("xing");
+    ThemeScreenWith::setFsOverEffectChange();
     runLater(&GameMainLayer::displayHideAllLine);
-    sound().playBackgroudMusic(kMusic);
 }
 
 // ---- The frames of the reels around the fixed wild reel.

@@ -25,7 +25,7 @@ public:
     void onExit() override;
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override;
-    void setFsEffectChange() override;
+    /// The lines go as free spins end.
     void setFsOverEffectChange() override;
 
     // Nothing in the game calls these two.
