@@ -39,6 +39,19 @@ struct PresentationRow {
         std::string_view screenBack;
     };
     FreeSpinLook freeSpinLook{};
+
+    /// A machine that opens on a sound of its own: as the screen opens it stops the music, plays `sound` and
+    /// fades the machine's own `music` in `musicAfter` seconds later. Empty: none.
+    struct Entry {
+        std::string_view sound;
+        std::string_view music;
+        float musicAfter = 0;
+        /// Only the first entry of a visit plays them, not a return from a bonus game.
+        bool firstOnly = false;
+        /// An entry in free spins fades in no music: the round's own plays.
+        bool musicOutsideFreeSpins = false;
+    };
+    Entry entry{};
 };
 
 /// A file name of the row of the machine in play, with "{key}" and "{lower}" filled in.

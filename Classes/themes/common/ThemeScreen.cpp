@@ -12,6 +12,8 @@
 #include "state/PresentationRow.h"
 #include "util/SoundEffectControl.h"
 
+#include <utility>
+
 using namespace machine;
 
 void ThemeScreen::setDisplayVaildLine() {
@@ -26,6 +28,25 @@ void ThemeScreen::setDisplayVaildLine() {
         return displayValidLine();
     }
     runLater(&GameMainLayer::displayValidLine, m_lineDelay * static_cast<float>(delayers));
+}
+
+void ThemeScreen::onEnter() {
+    GameMainLayer::onEnter();
+    const PresentationRow::Entry& entry = presentationRow().entry;
+    if (std::exchange(m_enteredBefore, true) && entry.firstOnly) {
+        return;
+    }
+    if (!entry.sound.empty()) {
+        sound().stopBackgroudMusic();
+        sound().playEffectMusic(presentationFile(entry.sound));
+    }
+    if (!entry.music.empty() && !(entry.musicOutsideFreeSpins && gameState().freeSpin.isInFreeSpin)) {
+        runLater(&ThemeScreen::playOwnMusic, entry.musicAfter);
+    }
+}
+
+void ThemeScreen::playOwnMusic() {
+    m_musicFade.fadeIn(presentationFile(presentationRow().entry.music));
 }
 
 void ThemeScreen::setFsEffectChange() {

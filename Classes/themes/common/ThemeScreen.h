@@ -24,6 +24,8 @@ public:
     /// next stop), hides the symbol and registers the layout for the cell. Gives it; null without the cell's
     /// symbol or the layout.
     SymbolSpriteUnit* layOverCell(const MatrixPos& cell, const std::string& layout);
+    /// Opens on the row's entry sound, and fades its music in after it (`presentation.entry`).
+    void onEnter() override;
     /// Free spins turn the machine to its free-spin look and back (the row's `presentation.freeSpinLook`). A
     /// screen that overrides them calls these first.
     void setFsEffectChange() override;
@@ -57,6 +59,8 @@ protected:
     SymbolSpriteUnit* putWildOver(const MatrixPos& cell);
     /// Plays the free spins' music of the look (`presentation.freeSpinLook.music`).
     static void playFreeSpinMusic();
+    /// Fades in the machine's own music, the one that follows its entry sound (`presentation.entry.music`).
+    void playOwnMusic();
 
     MusicFade m_musicFade{*this};
 
@@ -64,6 +68,7 @@ private:
     std::vector<SymbolLinkTypeTag> m_lineHolders;
     std::vector<SymbolLinkTypeTag> m_lineDelayers;
     float m_lineDelay = 0;
+    bool m_enteredBefore = false;
 };
 
 /// A themed screen that owns its rules, a `GameMode`, and hands them to the spin cycle.
