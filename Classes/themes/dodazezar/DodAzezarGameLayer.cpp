@@ -34,7 +34,6 @@ constexpr float kLockStep = 1.0f;
 /// A counter that rises waits for the step down that the respin's start showed.
 constexpr float kCounterRiseDelay = 1.0f;
 constexpr float kScatterShow = 4.5f;
-constexpr float kMusicAfterEntry = 4.0f;
 /// The series' covers stand a little inside each reel's unit and a little over its height.
 constexpr float kCoverNarrower = 5;
 constexpr float kCoverTaller = 2;
@@ -42,7 +41,6 @@ constexpr float kCoverTaller = 2;
 constexpr int kLockZ = 200;
 /// The middle bar's child that holds the counter.
 constexpr int kCounterHolderTag = 109;
-constexpr const char* kMusic = "music_dodazezar_bg.mp3";
 constexpr const char* kFreeSpinMusic = "music_dodazezar_freespin_bg.mp3";
 
 /// The symbols' depths on the reels: the 9 over the others, the wild and the scatter over it.
@@ -83,9 +81,6 @@ void DodAzezarGameLayer::bind(engine::LayoutBinder& layout) {
 
 void DodAzezarGameLayer::onEnter() {
     ThemeScreen::onEnter();
-    sound().stopBackgroudMusic();
-    sound().playEffectMusic("music_dodazezar_goin.mp3");
-    runLater(&DodAzezarGameLayer::playBgMusic, kMusicAfterEntry);
     setSymbolDepths(symbolDepths());
     listen(ScreenMessage::kShowRewardSpins, &DodAzezarGameLayer::showRewardSpinNum);
 }
@@ -99,10 +94,6 @@ void DodAzezarGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 void DodAzezarGameLayer::settleSeries(GameMainLayer& screen) {
     gameState().respin.isInRespinMode = gameState().respin.rewardSpinNum > 0;
     screen.rewardSpins().setRewardSpinInfo();
-}
-
-void DodAzezarGameLayer::playBgMusic() {
-    m_musicFade.fadeIn(kMusic);
 }
 
 // ---- The series.
@@ -191,7 +182,7 @@ void DodAzezarGameLayer::createLcokSymbol() {
         if (gameState().freeSpin.isInFreeSpin) {
             sound().playBackgroudMusic(kFreeSpinMusic);
         } else {
-            playBgMusic();
+            playOwnMusic();
         }
         return;
     }
@@ -347,7 +338,7 @@ void DodAzezarGameLayer::setFsOverEffectChange() {
     m_freeSpinsStarted = false;
     GameMainBgLayer::playOnBackdrop("change_normal");
     playTimeline("change_normal");
-    playBgMusic();
+    playOwnMusic();
 }
 
 void DodAzezarGameLayer::addLevelModeTestCode(SymbolLinkTypeTag /*effect*/) {

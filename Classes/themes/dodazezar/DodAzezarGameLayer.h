@@ -57,7 +57,6 @@ private:
     void fallLockLoopAni();
     void rewardSpinModeDodAzezar();
     void respinOver();
-    void playBgMusic();
     static void settleSeries(GameMainLayer& screen);
 
     GameModeDodAzezar m_mode;

@@ -45,7 +45,10 @@ constexpr MachineRow DodAzezarMachine::kRow{
                .quickClose = true,
                .afterAdding = BannerRow::AfterAdding::Enter},
     .presentation = {.freeSpinMusic = "sound_{key}_freespin_bg.mp3",
-                     .reelStopSound = "music_{lower}_reel_stop.mp3"},
+                     .reelStopSound = "music_{lower}_reel_stop.mp3",
+                     .entry = {.sound = "music_{lower}_goin.mp3",
+                               .music = "music_{lower}_bg.mp3",
+                               .musicAfter = 4}},
     .state = {.releaseSuffix = "_v2", .countsRespinWins = true},
     .lobby = {.cover = LobbyRow::Cover::Square},
 };
