@@ -45,7 +45,6 @@ constexpr float kChoiceDelay = 4.0f;
 // The banner of spins added in free spins closes by itself; the queue goes on a little after.
 constexpr float kMoreSpinsBanner = 3.0f;
 constexpr float kMoreSpinsPause = 3.5f;
-constexpr float kMusicAfterEntry = 4.0f;
 constexpr float kAnswerDelay = 3.0f;
 constexpr float kBlockPace = 0.5f;
 // A round's start: the coins become doors half a second after the reels are dimmed, and its introduction
@@ -139,11 +138,6 @@ void VaultGameLayer::bind(engine::LayoutBinder& layout) {
 void VaultGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
     m_pools.attach(nodes().m_jackpotLayer);
-    sound().stopBackgroudMusic();
-    sound().playEffectMusic("music_vault_goin.mp3");
-    if (!gameState().freeSpin.isInFreeSpin) {
-        runLater(&VaultGameLayer::playBgMusic, kMusicAfterEntry);
-    }
     listen(FeatureMessage::kRepeatOwnRound, &VaultGameLayer::resetNextDataForRespin);
     listen(FeatureMessage::kRespinWinClosed, &VaultGameLayer::roundWinClosed);
     listen(JackpotPopup::kMsgWonClosed, &VaultGameLayer::jackpotWinFrameRemove);
@@ -155,13 +149,9 @@ float VaultGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t
     return shrinks ? 0.8f : 1.0f;
 }
 
-void VaultGameLayer::playBgMusic() {
-    m_musicFade.fadeIn("music_vault_bg.mp3");
-}
-
 void VaultGameLayer::setFsOverEffectChange() {
     ThemeScreenWith::setFsOverEffectChange();
-    playBgMusic();
+    playOwnMusic();
 }
 
 void VaultGameLayer::onCleanup() {
@@ -176,7 +166,7 @@ void VaultGameLayer::showGameAnima() {
         if (gameState().freeSpin.isInFreeSpin) {
             playFreeSpinMusic();
         } else {
-            playBgMusic();
+            playOwnMusic();
         }
         clearDoors();
         LinkRound::uncoverReels(*this);

@@ -90,7 +90,6 @@ private:
     void showLastWinSoFar();
     void playJackpotWinAni();
     void jackpotWinFrameRemove();
-    void playBgMusic();
     void showRoundWin();
     void roundWinClosed();
     /// Half a second after the round's win has closed, the reels under the doors light up again.
