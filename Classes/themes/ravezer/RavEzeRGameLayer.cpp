@@ -46,10 +46,7 @@ void RavEzeRGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 // ---- Entering and leaving, and the music.
 
 void RavEzeRGameLayer::onEnter() {
-    sound().stopBackgroudMusic();
-    sound().playEffectMusic("music_ravezer_goin.mp3");
     ThemeScreenWith::onEnter();
-    runLater(&RavEzeRGameLayer::playBgMusic, kBackgroundMusicAfter);
     listen(FeatureMessage::kCustomBannerClosed, &RavEzeRGameLayer::showFreeSpinLayerAni);
 }
 
@@ -57,10 +54,6 @@ void RavEzeRGameLayer::onExit() {
     m_scatterSprites.clear();
     m_moneyWildSprites.clear();
     ThemeScreenWith::onExit();
-}
-
-void RavEzeRGameLayer::playBgMusic() {
-    m_musicFade.fadeIn("music_ravezer_bg.mp3");
 }
 
 void RavEzeRGameLayer::playFreespinBgMusic() {
@@ -72,7 +65,7 @@ void RavEzeRGameLayer::setFsEffectChange() {
 }
 
 void RavEzeRGameLayer::setFsOverEffectChange() {
-    playBgMusic();
+    playOwnMusic();
     rules().rules().clearFreeSpinScatter();
 }
 

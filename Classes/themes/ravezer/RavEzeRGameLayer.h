@@ -14,7 +14,6 @@ public:
     static constexpr float kInputBlockSeconds = 4;
     static constexpr float kFallingWildsAfter = 1;
     static constexpr float kFreeSpinMusicAfter = 4;
-    static constexpr float kBackgroundMusicAfter = 4;
     /// What the banner of free spins added during free spins shows.
     static constexpr int kAddedFreeSpins = 5;
     static constexpr int kFallingWildsTag = 101;
@@ -52,7 +51,6 @@ private:
     void showFreeSpinLayerAni();
     void showFreeSpinDelayAni();
     void removeSwallowTouchLayer();
-    void playBgMusic();
     void playFreespinBgMusic();
 
     CellOverlays m_scatterSprites{*this};

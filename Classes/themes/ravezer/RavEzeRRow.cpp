@@ -41,5 +41,8 @@ constexpr MachineRow RavEzeRMachine::kRow{
                .sound = BannerRow::OpeningSound::None,
                .watchesOpening = true,
                .screenEntersRound = true},
-    .presentation = {.reelStopSound = "music_{lower}_reel_stop.mp3"},
+    .presentation = {.reelStopSound = "music_{lower}_reel_stop.mp3",
+                     .entry = {.sound = "music_{lower}_goin.mp3",
+                               .music = "music_{lower}_bg.mp3",
+                               .musicAfter = 4}},
 };
