@@ -11,7 +11,6 @@ using namespace machine;
 
 namespace {
 
-constexpr float kMusicAfterIntro = 5;
 constexpr int kFreeSpinIntro = 0;
 
 /// The drawing order of the machine's symbols.
@@ -97,9 +96,6 @@ void Rovivazad2018GameLayer::onEnter() {
     if (!std::exchange(m_isFirstEnter, false)) {
         return;
     }
-    sound().stopBackgroudMusic();
-    sound().playEffectMusic(fmt::format("{}_enterlevel_effect.mp3", levelKey()));
-    after(kMusicAfterIntro, [this] { playBgMusic(); });
     for (engine::Node* anticipation : m_fastReelBg) {
         if (anticipation) {
             anticipation->playTimeline("actionframe");
@@ -198,20 +194,16 @@ void Rovivazad2018GameLayer::removePopUpLayerCancel(const engine::Payload& numbe
 
 // ---- Music and styles.
 
-void Rovivazad2018GameLayer::playBgMusic() {
-    m_musicFade.fadeIn(fmt::format("{}_normal_bg.mp3", levelKey()));
-}
-
 void Rovivazad2018GameLayer::setFsEffectChange() {
+    ThemeScreenWith::setFsEffectChange();
     if (!gameState().freeSpin.isInFreeSpin) {
         gameState().freeSpin.isInFreeSpin = true;
         gameState().freeSpin.isFirstFreeSpin = true;
     }
-    sound().playBackgroudMusic(fmt::format("{}_freespin_bg.mp3", levelKey()));
 }
 
 void Rovivazad2018GameLayer::setFsOverEffectChange() {
-    playBgMusic();
+    playOwnMusic();
     setLayerStyleType(LayerStyle::BackToNormal);
 }
 

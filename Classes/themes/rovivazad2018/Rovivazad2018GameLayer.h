@@ -46,7 +46,6 @@ public:
     /// Santa's step by the bet, which the rules read: 0 below the first threshold.
     int getSantaClausActionID() const { return m_sled.getSantaClausActionID(); }
     void setLayerStyleType(LayerStyle style);
-    void playBgMusic();
 
     Rovivazad2018Wilds& wilds() { return m_wilds; }
     Rovivazad2018BetLock& betLock() { return m_betLock; }

@@ -31,7 +31,12 @@ constexpr MachineRow Rovivazad2018Machine::kRow{
                .afterAdding = BannerRow::AfterAdding::EnterAndRestyle,
                .countBurst = "Rovivazad2018_Snowflake_1.plist"},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
-                     .reelStopSound = "{lower}_reeldown_effect.mp3"},
+                     .reelStopSound = "{lower}_reeldown_effect.mp3",
+                     .freeSpinLook = {.music = "{key}_freespin_bg.mp3"},
+                     .entry = {.sound = "{key}_enterlevel_effect.mp3",
+                               .music = "{key}_normal_bg.mp3",
+                               .musicAfter = 5,
+                               .firstOnly = true}},
     .state = {.noQuickStopWhileBlocked = true, .releaseSuffix = "_v2"},
     .lobby = {.cover = LobbyRow::Cover::Square},
 };
