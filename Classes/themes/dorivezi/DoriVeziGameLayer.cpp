@@ -38,7 +38,6 @@ constexpr float kSettleLasts = 1.3f;
 constexpr float kSettleLoop = 1.66f;
 constexpr float kScattersCelebrate = 4.5f;
 constexpr float kTakeOffLasts = 4.0f;
-constexpr float kMusicAfterIntro = 3.0f;
 constexpr int kChooseLayerZOrder = 100;
 constexpr int kTopSymbolAbove = 1000;
 constexpr int kLandEffectZOrder = 2500;
@@ -180,9 +179,6 @@ void DoriVeziGameLayer::onEnter() {
     listen(PopUpLayer::kMsgCancelled, &DoriVeziGameLayer::removePopUpLayerCancel);
     listen(FeatureMessage::kFreeSpinsChosen, &DoriVeziGameLayer::addFreespinNum);
     listen(FeatureMessage::kFreeSpinChoiceOver, &DoriVeziGameLayer::addFrameTakeOffLayer);
-    sound().stopBackgroudMusic();
-    sound().playEffectMusic(keyed("%s_enterlevel_effect.mp3"));
-    after(kMusicAfterIntro, [this] { playBgMusic(); });
     initWildFrame();
     m_betGuard.follow(gameState().getLastBetValueIdx());
     settings().setInt(GameModeDoriVezi::kBetIdxKey, m_betGuard.frameBetIdx());
@@ -204,10 +200,6 @@ void DoriVeziGameLayer::onExit() {
             node->removeFromParent();
         }
     }
-}
-
-void DoriVeziGameLayer::playBgMusic() {
-    m_musicFade.fadeIn(keyed("%s_normal_bg.mp3"));
 }
 
 /// A frame, bonus or scatter sprite on a cell of the npc layer, layered by its layout and its cell.
@@ -688,7 +680,7 @@ void DoriVeziGameLayer::showFreeSpinLayer() {
 }
 
 void DoriVeziGameLayer::setFsOverEffectChange() {
-    playBgMusic();
+    playOwnMusic();
     setLayerStyleType(2);
     setTopDescribeLabel(0);
 }

@@ -86,7 +86,6 @@ public:
 private:
     SymbolSpriteUnit* frameAt(const std::string& layout, const MatrixPos& cell, int zOrderAbove = 0);
     void initWildFrame();
-    void playBgMusic();
     void removeNormalAllWildFrame();
     void removeTopScatter();
     void removeTopSymbol();

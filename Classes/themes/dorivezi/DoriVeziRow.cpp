@@ -27,7 +27,10 @@ constexpr MachineRow DoriVeziMachine::kRow{
                .quickClose = true,
                .afterAdding = BannerRow::AfterAdding::EnterAndRestyle},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
-                     .reelStopSound = "{lower}_reeldown_effect.mp3"},
+                     .reelStopSound = "{lower}_reeldown_effect.mp3",
+                     .entry = {.sound = "{key}_enterlevel_effect.mp3",
+                               .music = "{key}_normal_bg.mp3",
+                               .musicAfter = 3}},
     .state = {.bigSymbolWithoutBonus = true},
     .lobby = {.cover = LobbyRow::Cover::Square},
 };
