@@ -21,11 +21,9 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr const char* kBaseMusic = "ZozoVore_bg.mp3";
 constexpr const char* kFreeSpinMusic = "ZozoVore_freespin_bg.mp3";
 constexpr float kTreeY = 677;
 constexpr int kTreeZ = 1;
-constexpr float kMusicAfterIntro = 2.5f;
 constexpr float kJackpotRefresh = 0.1f;
 
 // The jackpot labels under "topNode", by tier.
@@ -127,11 +125,6 @@ void ZozoVoreGameLayer::bind(engine::LayoutBinder& layout) {
 
 void ZozoVoreGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
-    if (std::exchange(m_isFirstEnter, false)) {
-        sound().stopBackgroudMusic();
-        sound().playEffectMusic("ZozoVore_goin.mp3");
-        after(kMusicAfterIntro, [this] { playBgMusic(kBaseMusic); });
-    }
     updateJackpotData();
     runEvery(&ZozoVoreGameLayer::updateJackpotData, kJackpotRefresh);
     const std::map<TAG_SYMBOL_TYPE, int> orders = symbolTypeZorderMap();
@@ -366,7 +359,7 @@ void ZozoVoreGameLayer::setFsEffectChange() {
 }
 
 void ZozoVoreGameLayer::setFsOverEffectChange() {
-    after(0, [this] { playBgMusic(kBaseMusic); });
+    after(0, [this] { playOwnMusic(); });
     GameMainBgLayer::playOnBackdrop("change_normal");
 }
 

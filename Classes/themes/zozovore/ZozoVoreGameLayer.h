@@ -77,7 +77,6 @@ private:
     engine::RefPtr<engine::Node> m_topNode;
     std::vector<engine::RefPtr<engine::Node>> m_vecCoinFallNode;
     CellOverlays m_vecScatterBling{*this};
-    bool m_isFirstEnter = true;
 };
 
 using CCbLoaderZozoVoreGameLayer = engine::Loader<ZozoVoreGameLayer>;

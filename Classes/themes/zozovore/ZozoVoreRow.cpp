@@ -36,6 +36,11 @@ constexpr MachineRow ZozoVoreMachine::kRow{
                .afterAdding = BannerRow::AfterAdding::EnterAndRestyle},
     .jackpots = {.pools = {JackpotPool{
                      .lines = 30, .tiers = kTwoFixedJackpotTiers, .betTableRows = 4, .seedOrder = 1}}},
-    .presentation = {.freeSpinMusic = "ZozoVore_bg.mp3", .reelStopSound = "ZozoVore_reel_stop.mp3"},
+    .presentation = {.freeSpinMusic = "ZozoVore_bg.mp3",
+                     .reelStopSound = "ZozoVore_reel_stop.mp3",
+                     .entry = {.sound = "{key}_goin.mp3",
+                               .music = "{key}_bg.mp3",
+                               .musicAfter = 2.5f,
+                               .firstOnly = true}},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
