@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,11 @@ public:
     static float screenH();
     /// The window's aspect ratio over the design's: 1 at 1370x768, 0.747 at 4:3.
     static float aspectScale();
+    /// The window's width over the design's: 1 at 1370 wide, 0.747 at 1024.
+    static float widthScale();
+    /// Scales each node that is there to the window's width (`widthScale`), for a scene laid out at the
+    /// design's width that fills the window's.
+    static void scaleToWidth(std::initializer_list<engine::Node*> nodes);
     /// Anchors the node top left and scales it from the design size to the window.
     static void ScaleToScreenSize(engine::Node* node, bool fitWidth, bool fitHeight);
     /// Whether a world point lies in the node's scaled rectangle, visible or not.

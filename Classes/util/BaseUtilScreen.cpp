@@ -15,13 +15,26 @@ float BaseUtil::aspectScale() {
     return (screenW() / screenH()) / (kDesignWidth / kDesignHeight);
 }
 
+float BaseUtil::widthScale() {
+    return screenW() / kDesignWidth;
+}
+
+void BaseUtil::scaleToWidth(std::initializer_list<engine::Node*> nodes) {
+    const float scale = widthScale();
+    for (engine::Node* node : nodes) {
+        if (node) {
+            node->setScale(scale);
+        }
+    }
+}
+
 void BaseUtil::ScaleToScreenSize(engine::Node* node, bool fitWidth, bool fitHeight) {
     if (!node) {
         return;
     }
     node->setAnchor({0, 1});
     if (fitWidth && node->width() > 0) {
-        const float scale = screenW() / kDesignWidth;
+        const float scale = widthScale();
         node->setScale(scale, fitHeight ? node->scaleY() : scale);
     }
     if (fitHeight && node->height() > 0) {

@@ -9,6 +9,7 @@
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/pick/BonusReward.h"
 #include "machine/freespins/results/ResultSteps.h"
+#include "util/BaseUtil.h"
 #include "util/Draw.h"
 
 #include <utility>
@@ -17,7 +18,6 @@ using namespace machine;
 
 namespace {
 
-constexpr float kDesignWidth = 1370;
 constexpr float kRevealDelay = 1;
 constexpr float kResultDelay = 2;
 
@@ -39,7 +39,7 @@ void BonusGame::bind(engine::LayoutBinder& layout) {
 void BonusGame::onEnter() {
     observe(FeatureMessage::kBonusOver, &BonusGame::popScene);
     if (m_scaleNode) {
-        m_scaleNode->setScale(engine::visibleSize().width / kDesignWidth);
+        m_scaleNode->setScale(BaseUtil::widthScale());
     }
     createRewardSymbol();
     updateLabelScore();
