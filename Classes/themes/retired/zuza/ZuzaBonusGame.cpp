@@ -45,7 +45,7 @@ void ZuzaBonusGame::onEnter() {
     observe(FeatureMessage::kBonusOver, &ZuzaBonusGame::popZuzaBonusGame);
     enableTouches(kTouchPriority, true);
     if (m_scaleNode) {
-        m_scaleNode->setScale(engine::visibleSize().width / kDesignWidth);
+        m_scaleNode->setScale(BaseUtil::widthScale());
     }
     if (!std::exchange(m_isFirstEnter, false)) {
         return;
