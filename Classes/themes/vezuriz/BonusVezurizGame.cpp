@@ -19,6 +19,7 @@
 #include "themes/common/FeatureCredit.h"
 #include "themes/vezuriz/VezurizReward.h"
 #include "themes/vezuriz/VezurizSymbol.h"
+#include "util/BaseUtil.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
@@ -28,7 +29,6 @@ namespace rules = VezurizBonusRules;
 
 namespace {
 
-constexpr float kDesignWidth = 1370;
 constexpr float kSparkScale = 0.5f;
 constexpr float kStarsScale = 0.8f;
 constexpr float kPulseSeconds = 0.2f;
@@ -79,12 +79,8 @@ void BonusVezurizGame::onEnter() {
     Layer::onEnter();
     observe(FeatureMessage::kBonusOver, &BonusVezurizGame::onPressOK);
     sound().playBackgroudMusic("music_vezuriz_bonus_bg.mp3");
-    m_boardScale = engine::visibleSize().width / kDesignWidth;
-    for (engine::Node* node : {m_scaleNode.get(), m_scaleNodeDi.get()}) {
-        if (node) {
-            node->setScale(m_boardScale);
-        }
-    }
+    m_boardScale = BaseUtil::widthScale();
+    BaseUtil::scaleToWidth({m_scaleNode.get(), m_scaleNodeDi.get()});
     if (m_scaleNodeX) {
         m_scaleNodeX->setScaleX(m_boardScale);
     }
