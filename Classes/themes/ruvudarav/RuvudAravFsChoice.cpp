@@ -5,6 +5,7 @@
 #include "themes/ruvudarav/RuvudAravChoiceItem.h"
 #include "themes/ruvudarav/RuvudAravChoiceLayerTitle.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
+#include "util/BaseUtil.h"
 #include "util/Draw.h"
 #include "util/SoundEffectControl.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 1370;
 constexpr float kPeppersAfter = 1.8f;
 constexpr float kTouchesAfter = 0.5f;
 constexpr float kRevealAfter = 2.0f;
@@ -44,12 +44,7 @@ void RuvudAravFsChoice::bind(engine::LayoutBinder& layout) {
 }
 
 void RuvudAravFsChoice::onEnter() {
-    const float scale = engine::visibleSize().width / kDesignWidth;
-    for (engine::Node* node : {m_choiceNode.get(), m_nodeShow.get(), m_nodeLajiao.get()}) {
-        if (node) {
-            node->setScale(scale);
-        }
-    }
+    BaseUtil::scaleToWidth({m_choiceNode.get(), m_nodeShow.get(), m_nodeLajiao.get()});
     Popup::onEnter();
     if (m_round) {
         return;
