@@ -68,12 +68,7 @@ void DazovBonusGame::onEnter() {
     sound().playBackgroudMusic("music_dazov_bonus_game_bg.mp3");
     observe(FeatureMessage::kBonusOver, &DazovBonusGame::popDazovBonusGame);
     enableTouches(kTouchPriority, true);
-    const float scale = engine::visibleSize().width / kDesignWidth;
-    for (engine::Node* node : {m_scaleNode.get(), m_scaleNode1.get(), m_scaleNode2.get()}) {
-        if (node) {
-            node->setScale(scale);
-        }
-    }
+    BaseUtil::scaleToWidth({m_scaleNode.get(), m_scaleNode1.get(), m_scaleNode2.get()});
     if (std::exchange(m_isFirstEnter, false)) {
         createSymbol();
         if (m_oldPersonPos && m_oldPersonPos->parent()) {
@@ -82,7 +77,7 @@ void DazovBonusGame::onEnter() {
             m_oldPersonPos->parent()->addChild(m_oldPerson);
         }
         m_guzi = SymbolSpriteUnit::createWithName("DazovBonusGame_Guzi.ccbi");
-        m_guzi->setScale(scale);
+        m_guzi->setScale(BaseUtil::widthScale());
         if (m_guziPos) {
             m_guzi->setPosition(m_guziPos->positionIn(this));
         }

@@ -75,14 +75,9 @@ void DazovBonusGameChoose::bind(engine::LayoutBinder& layout) {
 }
 
 void DazovBonusGameChoose::onEnter() {
-    const float scale = engine::visibleSize().width / kDesignWidth;
-    for (engine::Node* node : {m_scaleNode.get(), m_touchNode1.get()}) {
-        if (node) {
-            node->setScale(scale);
-        }
-    }
+    BaseUtil::scaleToWidth({m_scaleNode.get(), m_touchNode1.get()});
     if (m_scaleNode1) {
-        m_scaleNode1->setScaleX(scale);
+        m_scaleNode1->setScaleX(BaseUtil::widthScale());
     }
     if (m_vecReward.empty()) {
         createRewardSymbol();
