@@ -11,6 +11,7 @@
 #include "themes/common/LinesThenNextEffect.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/zizo/ZizoMachine.h"
+#include "util/BaseUtil.h"
 #include "util/SoundEffectControl.h"
 
 using namespace machine;
@@ -24,7 +25,6 @@ constexpr int kCentreWildZOrder = 11;
 constexpr int kSpreadCentreReelZOrder = 3;
 constexpr int kBigWildCentreReelZOrder = 1;
 constexpr int kBigWildZOrder = 1;
-constexpr float kDesignWidth = 1370;
 
 std::string centreWildLayout() {
     return "Socre_" + themeName() + "_Wild2.ccbi";
@@ -72,7 +72,7 @@ void ZeviGameLayer::createParticle() {
     particle->setAnchor({0.5f, 0.5f});
     particle->setPosition({0, 0});
     m_particleNode->addChild(particle);
-    m_particleNode->setScale(engine::visibleSize().width / kDesignWidth);
+    m_particleNode->setScale(BaseUtil::widthScale());
     m_particles.emplace_back(particle);
 }
 
