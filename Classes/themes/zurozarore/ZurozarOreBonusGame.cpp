@@ -33,10 +33,6 @@ constexpr float kBarAfter = 0.1f;
 constexpr float kBarSeconds = 0.5f;
 constexpr float kFullBar = 100;
 
-float designScale() {
-    return engine::visibleSize().width / kDesignWidth;
-}
-
 } // namespace
 
 // ---- An item.
@@ -154,7 +150,7 @@ void ZurozarOreBonusGame::onEnter() {
     if (std::exchange(m_opened, true)) {
         return;
     }
-    const float scale = designScale();
+    const float scale = BaseUtil::widthScale();
     createRewardSymbol();
     m_bonusBet = gameState().getTotalBetNum();
     m_bonusMulty = 0;
