@@ -112,7 +112,7 @@ void BonusSunGame::onEnter() {
 
 void BonusSunGame::setChoiceLayerAdapt() {
     if (m_choiceLayer) {
-        m_choiceLayer->setScale(BaseUtil::screenW() / kDesignWidth);
+        m_choiceLayer->setScale(BaseUtil::widthScale());
     }
 }
 
