@@ -133,12 +133,7 @@ bool BonusRivavAvoGame::setUp() {
     for (engine::Label* counter : m_counters) {
         bonus::showPlain(counter, 0);
     }
-    const float scale = BaseUtil::screenW() / kDesignWidth;
-    for (engine::Node* node : {m_potLayer.get(), m_scoreNode.get()}) {
-        if (node) {
-            node->setScale(scale);
-        }
-    }
+    BaseUtil::scaleToWidth({m_potLayer.get(), m_scoreNode.get()});
     return createChoiceSymbol();
 }
 
