@@ -14,10 +14,6 @@ constexpr float kTextScaleDelay = 0.2f;
 constexpr float kTextScaleTime = 0.5f;
 constexpr float kTextScale = 0.7f;
 
-float boardScale() {
-    return BaseUtil::screenW() / kDesignWidth;
-}
-
 } // namespace
 
 const BombItem::Row ZivUdoJiu::kRow{
@@ -98,7 +94,7 @@ bool BonusZivUdoGame::addPig() {
         if (!place(jar, *m_board, positions[index])) {
             return false;
         }
-        jar->setScale(boardScale());
+        jar->setScale(BaseUtil::widthScale());
         jar->playShakeAni();
     }
     scheduleOnce(&BonusZivUdoGame::allowTouch, kAllowTouchDelay);
@@ -108,10 +104,10 @@ bool BonusZivUdoGame::addPig() {
 void BonusZivUdoGame::onEnter() {
     BonusGameFrame::onEnter();
     if (m_scorePanel) {
-        m_scorePanel->setScale(boardScale());
+        m_scorePanel->setScale(BaseUtil::widthScale());
     }
     if (m_promptLabel) {
-        m_promptLabel->setScale(m_promptLabel->scale() * boardScale());
+        m_promptLabel->setScale(m_promptLabel->scale() * BaseUtil::widthScale());
     }
 }
 
