@@ -93,12 +93,8 @@ void BonusRavoGame::showSteps() {
 
 void BonusRavoGame::onEnter() {
     BonusGameFrame::onEnter();
-    m_scale = BaseUtil::screenW() / kDesignWidth;
-    for (engine::Node* node : {m_scoreNode.get(), m_runNode.get()}) {
-        if (node) {
-            node->setScale(m_scale);
-        }
-    }
+    m_scale = BaseUtil::widthScale();
+    BaseUtil::scaleToWidth({m_scoreNode.get(), m_runNode.get()});
     createNavigationLayer();
     getRunNodeInfo();
     createRavo();
