@@ -16,12 +16,6 @@ using namespace machine;
 
 namespace {
 
-constexpr float kDesignWidth = 1370;
-
-float screenScale() {
-    return BaseUtil::screenW() / kDesignWidth;
-}
-
 /// The game's last win, kept as decimal digits.
 std::int64_t lastWinCoins() {
     const std::string& digits = gameState().getLastWin();
@@ -53,7 +47,7 @@ void RerireduChioceLayer::onEnter() {
     after(0, [this] { setCandidateAnima(); });
     after(kUnlockAfter, [this] { setAllowTouch(); });
     if (m_first) {
-        m_first->setScale(screenScale());
+        m_first->setScale(BaseUtil::widthScale());
     }
 }
 
@@ -171,7 +165,7 @@ void RerireduWinLayer::onEnter() {
     sound().playEffectMusic("sound_reriredu_choice_layer.mp3");
     after(kDuelAfter, [this] { showPkAnima(); });
     if (m_first) {
-        m_first->setScale(screenScale());
+        m_first->setScale(BaseUtil::widthScale());
     }
 }
 
@@ -185,7 +179,7 @@ void RerireduWinLayer::addPromptLayer() {
     }
     m_prompt->setGameMode(m_rules);
     addChild(m_prompt.get());
-    m_prompt->setScale(screenScale());
+    m_prompt->setScale(BaseUtil::widthScale());
 }
 
 void RerireduWinLayer::showPkAnima() {
