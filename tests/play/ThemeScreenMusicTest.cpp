@@ -1,0 +1,87 @@
+// What a themed machine's row names its screen plays: the sound that the machine opens on, with its own music
+// a set while after it, and the backdrop, timelines and music that free spins bring.
+
+#include "engine/audio/Audio.h"
+#include "machine/screen/GameMainBgLayer.h"
+#include "tests/machine/freespins/FeatureTest.h"
+
+using namespace machine;
+
+namespace {
+
+struct Entry {
+    const char* key;
+    const char* sound;
+    const char* music;
+    float musicAfter;
+};
+
+class EntryMusicTest : public FeatureTest, public testing::WithParamInterface<Entry> {};
+
+TEST_P(EntryMusicTest, TheMachineOpensOnItsSoundAndItsMusicComesAfterIt) {
+    const Entry& entry = GetParam();
+    engine::Audio& audio = engine::Audio::shared();
+    audio.clearHistory();
+    ASSERT_TRUE(openMachine(entry.key));
+    EXPECT_EQ(audio.timesPlayed(entry.sound), 1);
+    wait(entry.musicAfter - 0.5f);
+    EXPECT_NE(audio.currentMusic(), entry.music) << "the entry's sound plays alone";
+    wait(1);
+    EXPECT_EQ(audio.currentMusic(), entry.music);
+}
+
+// Emerald Lock, Prospector's Luck, Frame Fortune (its key in the names) and Coin Tree Fortune.
+INSTANTIATE_TEST_SUITE_P(
+    Machines, EntryMusicTest,
+    testing::Values(Entry{"DodAzezar", "music_dodazezar_goin.mp3", "music_dodazezar_bg.mp3", 4},
+                    Entry{"RavEzeR", "music_ravezer_goin.mp3", "music_ravezer_bg.mp3", 4},
+                    Entry{"DoriVezi", "DoriVezi_enterlevel_effect.mp3", "DoriVezi_normal_bg.mp3", 3},
+                    Entry{"ZozoVore", "ZozoVore_goin.mp3", "ZozoVore_bg.mp3", 2.5f}));
+
+struct Look {
+    const char* key;
+    const char* music;
+    const char* backdrop;
+    const char* backdropBack;
+};
+
+class FreeSpinLookTest : public FeatureTest, public testing::WithParamInterface<Look> {
+protected:
+    static bool backdropShows(const char* timeline) {
+        const GameMainBgLayer* backdrop = GameMainBgLayer::Instance();
+        return backdrop && (backdrop->runningTimeline() == timeline || backdrop->lastTimeline() == timeline);
+    }
+};
+
+TEST_P(FreeSpinLookTest, FreeSpinsTurnTheBackdropAndTheMusicAndTheirEndTurnsTheBackdropBack) {
+    const Look& look = GetParam();
+    ASSERT_TRUE(openMachine(look.key));
+    awardFreeSpins(1);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    EXPECT_TRUE(backdropShows(look.backdrop));
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), look.music);
+    screen().setFsOverEffectChange();
+    EXPECT_TRUE(backdropShows(look.backdropBack));
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), look.music)
+        << "it stays until the round's result closes";
+}
+
+// Wolf Totem, Alien Acres and Sun Queen.
+INSTANTIATE_TEST_SUITE_P(Machines, FreeSpinLookTest,
+                         testing::Values(Look{"WolfTotem", "wolftotem_fs_sound.mp3", "night", "day"},
+                                         Look{"Zaraz", "music_zaraz_fs_sound.mp3", "freespin", "normal"},
+                                         Look{"NilequeenNew", "nilequeennew_bg.mp3", "free", "normal"}));
+
+class MeteorCanyonLookTest : public FeatureTest {};
+
+TEST_F(MeteorCanyonLookTest, FreeSpinsPlayItsCanyonsTimelineAndItsEndPlaysTheMachinesMusicAtOnce) {
+    ASSERT_TRUE(openMachine("Vezedur"));
+    awardFreeSpins(1);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    EXPECT_TRUE(screen().runningTimeline() == "jingzhi5" || screen().lastTimeline() == "jingzhi5");
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "music_vezedur_normal_bg.mp3");
+    screen().setFsOverEffectChange();
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "music_vezedur_bg.mp3");
+}
+
+} // namespace
