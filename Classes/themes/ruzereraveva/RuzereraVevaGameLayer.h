@@ -29,11 +29,8 @@ public:
 
     void onEnter() override;
     void spinBtnCallBackForSubclass() override;
-    void showGameAnima() override {}
     void actionDoneSetGameBgAnima() override;
     void setDisplayVaildLine() override;
-    void setFsEffectChange() override {}
-    void setFsOverEffectChange() override {}
 
     /// What the features show, for tests and the screen tools.
     SymbolSpriteUnit* bonusFigure() const { return m_bonusFigure.get(); }
