@@ -20,7 +20,6 @@ public:
     void showGameAnima() override;
     /// The touch shield of the period's own spins goes as the reels stop.
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
-    void setFsEffectChange() override {}
     void setFsOverEffectChange() override;
 
     SymbolSpriteUnit* fireBigSymbol() const { return m_fire.wild(); }
