@@ -23,8 +23,6 @@ public:
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override;
     void setDisplayVaildLine() override;
-    void setFsEffectChange() override {}
-    void setFsOverEffectChange() override {}
 
 private:
     void playWildReels();
