@@ -21,7 +21,6 @@ public:
     static std::vector<OwnEffect> ownEffects();
 
     void onEnter() override;
-    void showGameAnima() override {}
 
     /// The choice layer's answer: the next spin is prepared now, and the feature starts a moment later.
     void displayChooseView(Choice choice);
