@@ -22,7 +22,6 @@ public:
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
-    void showGameAnima() override {}
 
     SymbolSpriteUnit* flyPerson() const { return m_flyPerson.get(); }
 
