@@ -18,7 +18,6 @@ public:
     /// Its own effects, each holding the spin's lines back until it has played.
     static std::vector<OwnEffect> ownEffects();
 
-    void showGameAnima() override {}
     void clearFixUnitFreeSpinOver() override;
 
     /// The layout of a fixed unit: "Socre_<machine>_<number - type>.ccbi".
