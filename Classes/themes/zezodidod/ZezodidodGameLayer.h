@@ -28,7 +28,6 @@ public:
     static void addScreenHooks(ScreenHooks::Rows rows);
 
     void onEnter() override;
-    void showGameAnima() override {}
     /// The bonus reel of the last spin shows all its rows again, and lies among its neighbours as before.
     void actionDoneSetGameBgAnima() override;
     void setDisplayVaildLine() override;
