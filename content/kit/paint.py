@@ -702,6 +702,11 @@ def face_cap_height(size, face):
     return -typeface(size, FACES[face]).getbbox("H", anchor="ls")[1]
 
 
+@functools.cache
+def face_x_height(size, face):
+    return -typeface(size, FACES[face]).getbbox("x", anchor="ls")[1]
+
+
 def text_masks(text, size, face="spartan", *edges):
     """The mask of a line of text, then of its outline `edge` wide for each of `edges`, all on one canvas that holds
     the widest; and the baseline's origin on it."""

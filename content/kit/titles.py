@@ -48,7 +48,10 @@ def lettered(text, size, face, color, outline=None, arc=0.0):
     paint.fill(image, paint.blurred(paint.shifted(ring, 0, drop), big * 0.02), INK, 0.75)
     paint.fill(image, ring, outline)
     foot = baseline + weight
-    head = foot - paint.face_cap_height(big, face) - 2 * weight
+    # A title in small letters is lit over their height, as one in capitals is over theirs: most of its strokes stand
+    # low, and a light that fades down a capital's height leaves them in its shade.
+    small = any(character.islower() for character in text)
+    head = foot - (paint.face_x_height(big, face) if small else paint.face_cap_height(big, face)) - 2 * weight
     shading = Image.new("RGB", extent, lighter(color, 0.8))
     shading.paste(paint.gradient((extent[0], max(1, round(foot - head))), lighter(color, 0.75), lighter(color, 0.3),
                                  color, darker(color, 0.2)), (0, max(0, round(head))))

@@ -1560,6 +1560,9 @@ def _brightness(color):
 
 
 TITLE_CONTRAST = 72  # Of brightness, that a title's letters stand above the face of its banner.
+# How much lighter a script's letters are filled than the frame's metal: its fine strokes show little of their fill
+# between their bevel and their outline, and read dark where the other faces' letters of the same metal read bright.
+SCRIPT_LIFT = 0.3
 # Of the banner's height, kept clear between what shows of the mascot at a title's left end and of its first letter,
 # so that a figure that reaches out (an arm, a sword, a mask's ribbon) never seems to hold the letter.
 MASCOT_CLEARANCE = 0.42
@@ -1841,6 +1844,8 @@ def _logo(image, palette, title, mascot, look, banner, crest, figure, gather, fi
     else:
         color = _apart(tone if look.frame in ("gold", "silver", "bronze", "ice", "jade") else lighter(palette.accent, 0.2),
                        palette.mid)
+    if look.face == "script":
+        color = lighter(color, SCRIPT_LIFT)
     # A title broken over two lines ("\n") is set a size smaller, each line in its own arch, the one over the other.
     lines = title.split("\n")
     letter = height * (0.5 if len(lines) == 1 else 0.38)

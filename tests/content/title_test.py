@@ -35,6 +35,8 @@ SOLID = 200  # An alpha from which a letter's pixel is part of its outline, beyo
 DARK_RIM = 0.6  # Of the lightness of its letters' insides, that a title's outer edge has at the most.
 LIGHT_LETTERS = 120  # The lightness of a title's letters' insides, at the least: Witch's Brew's jade on its green
 # board and Swan Ballet's bronze on its plate read darker than every other logo.
+SCRIPT_LETTERS = 136  # And of a title in script, whose fine strokes in small letters show little of their fill: in
+# the frame's gold unlit, Koi Lanterns, Velvet Masquerade, Carnival Roulette and Rose & Romeo read about 125.
 
 titles = {}  # a logo's picture -> the title it spells
 mascots = {}  # a logo's picture that shows a mascot -> the picture and its title
@@ -111,8 +113,9 @@ def lettering_faults(picture, title):
     inside = solid.filter(ImageFilter.MinFilter(5))
     grey = on_black(picture._render()).convert("L")
     rim, body = ImageStat.Stat(grey, edge).mean[0], ImageStat.Stat(grey, inside).mean[0]
-    if body < LIGHT_LETTERS:
-        faults.append(f"{title!r}: its letters are as dark as {body:.0f}, darker than {LIGHT_LETTERS}")
+    least = SCRIPT_LETTERS if title != title.upper() else LIGHT_LETTERS
+    if body < least:
+        faults.append(f"{title!r}: its letters are as dark as {body:.0f}, darker than {least}")
     if rim > DARK_RIM * body:
         faults.append(f"{title!r}: its title's outer edge is as light as {rim:.0f} about letters of {body:.0f}, not in "
                       "one dark outline")
