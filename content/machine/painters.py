@@ -6,8 +6,8 @@ from content.kit import art, paint, people, regalia, titles
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
 from . import pillars
-from .cabinets import (BODY_LIFT, CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING, PILLARS, SHOULDER, STEP_SPAN,
-                       STEP_WIDTH, TOWER, TOWER_STEP)
+from .cabinets import (BODY_LIFT, CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING, LINTEL_ARCH, PILLARS, SHOULDER,
+                       STEP_SPAN, STEP_WIDTH, TOWER, TOWER_STEP)
 
 
 @art.painter
@@ -1640,13 +1640,21 @@ def _banner_shape(size, kind, box, cut, grow):
         edge = [(left + (right - left) * t, top + rise * (2 * t - 1) ** 2) for t in steps]
         return paint.polygon(size, edge + [(right, bottom - high * 0.25), (right - high * 0.25, bottom),
                                            (left + high * 0.25, bottom), (left, bottom - high * 0.25)])
-    if kind == "lintel":  # A beam of the frame's material between two end blocks that stand proud of it.
-        block = high * 0.72
+    if kind == "lintel":
+        # A beam of the frame's material between two end blocks that stand proud of it, its top arched: it rises from
+        # the blocks to its middle by a share of its height, and its sunken face follows it.
+        block, rise = high * 0.72, (box[3] - box[1]) * LINTEL_ARCH
+
+        def beam(x0, x1):
+            steps = [x0 + (x1 - x0) * index / 32 for index in range(33)]
+            arch = [(x, box[1] - grow + rise * (2 * (x - box[0]) / (box[2] - box[0]) - 1) ** 2) for x in steps]
+            return paint.polygon(size, arch + [(x1, bottom), (x0, bottom)])
+
         if grow < 0:  # Its face, the sunken panel between the blocks.
-            return paint.rounded(size, 3, (left + block, top, size[0] - right + block, size[1] - bottom))
+            return beam(left + block, right - block)
         blocks = paint.polygon(size, *[[(x0, top - 5), (x1, top - 5), (x1, bottom + 5), (x0, bottom + 5)]
                                        for x0, x1 in ((left, left + block), (right - block, right))])
-        return paint.ImageChops.lighter(paint.rounded(size, 3, (left, top, size[0] - right, size[1] - bottom)), blocks)
+        return paint.ImageChops.lighter(beam(left, right), blocks)
     if kind in ("tablet", "ribbon", "scroll", "marquee"):
         return paint.rounded(size, 4 + grow * 0.5, (left, top, size[0] - right, size[1] - bottom))
     if kind == "notched":  # A carved lintel whose ends are cut in, as a banner's swallow tails.

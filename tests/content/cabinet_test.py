@@ -459,6 +459,7 @@ def main():
             failures.append(f"{machine.key}'s wings reach their picture's edge (left {left}, top {top}, bottom "
                             f"{bottom} of {picture.size[1]})")
     failures += body_failures()
+    failures += lintel_failures()
     if failures:
         print("\n".join(failures))
         sys.exit(1)
@@ -511,6 +512,24 @@ def body_failures():
         window = [(high, y) for y in range(RIM + 4, lift + RIM - 2, 4)] + [(width // 4, lift + RIM - 4)]
         if any(frame.getpixel(point) < 250 for point in window):
             failures.append(f"{body} ({machine.key}): what its top lifts over the reels shows what lies behind")
+    return failures
+
+
+def lintel_failures():
+    """The wild transforms' carved lintel, which covers their frame's top from post to post, arches: its beam rises
+    from the blocks at its ends towards its middle, and the blocks stand over the beam beside them."""
+    failures = []
+    for machine in MACHINES:
+        if machine.family != "transforms" or cabinet_of(machine).title != "lintel":
+            continue
+        # A one-letter name, gathered at the middle, leaves the beam's top bare beside it.
+        alpha = painters.marquee(900, 84, machine.palette, "I", "", machine.look, "lintel",
+                                 gather=True).image().getchannel("A")
+        block, near, middle = (drawn_top_of(alpha, x) for x in (20, 130, 320))
+        if not block < near or near - middle < 5:
+            failures.append(f"{machine.key}: its lintel does not arch (its top at {block} on a block, {near} beside "
+                            f"it, {middle} towards the middle)")
+        break  # One painter draws them all; one look is enough to see its shape.
     return failures
 
 
