@@ -83,6 +83,9 @@ PILLARS = {
     "dummies": Pillar("post", (140, 86, 46), (60, 56, 54), "arms", "sash", (255, 200, 140), 0.3, 20, 0.5),
     # Dragon Throne: red columns, a golden dragon coiled up each to the flaming pearl.
     "dragons": Pillar("column", (150, 26, 30), GILT, "coil", "pearl", (255, 230, 170), 0.34, 16, 0.6),
+    # Sun Queen: the Nile's sandstone columns, banded in lapis and turquoise with her name in a cartouche, each under
+    # a papyrus capital that bears the winged sun.
+    "papyrus": Pillar("column", (218, 184, 128), (236, 190, 84), "painted", "sundisc", (255, 196, 100), 0.4, 20, 0.7),
 }
 FLANKS = ("none", "curtains", "wings", "torches", "towers", "pennants", "bubbles", "bulbs", "chests", "fence", "bamboo",
           "jars", "kelp", "cauldron", "trees", "safe", "columns", "lotus", "coils", "boughs", "gantry", "clockwork", "emerald", "floodlight", "totem",

@@ -267,7 +267,35 @@ def _coil(image, style, x, top, foot, body):
     paint.fill(image, _oval(size, *at(-4.5, -6), 1.5, 2), INK)
 
 
-_DRESS = {"plain": _plain, "fluted": _fluted, "lacquer": _lacquer, "stripes": _stripes, "runes": _runes, "gems": _set_gems, "arms": _arms,
+LAPIS, TURQUOISE, OCHRE = (34, 64, 156), (40, 170, 166), (176, 58, 36)
+
+
+def _painted(image, style, x, top, foot, body):
+    # Painted as the Nile's temples are: bands of lapis, gold and turquoise under the capital and over the base, and
+    # down the shaft a cartouche holding signs in red ochre and lapis.
+    size, half = image.size, style.half
+    for start, colors in ((top + 8, (LAPIS, style.trim, TURQUOISE)), (foot - 44, (TURQUOISE, style.trim, LAPIS))):
+        for index, color in enumerate(colors):
+            band = paint.both(body, _box(size, 0, 0, start + index * 7, size[0], start + index * 7 + 6))
+            _lit(image, band, color, 0.3, light=style.light)
+    left, right, upper, lower = x - half * 0.62, x + half * 0.62, top + 42, top + 42 + (foot - top - 100) * 0.7
+    ring = _box(size, half * 0.6, left, upper, right, lower)
+    paint.fill(image, paint.without(ring, _box(size, half * 0.5, left + 2.5, upper + 2.5, right - 2.5, lower - 2.5)), OCHRE, 0.9)
+    paint.fill(image, paint.stroke(size, 2.5, [(left - 2, lower + 4), (right + 2, lower + 4)]), OCHRE, 0.9)
+    step, cy = (lower - upper - 16) / 4, upper + 8
+    signs = [(_oval(size, x, cy + step * 0.5, 5, 5), OCHRE),  # the sun
+             (paint.stroke(size, 2.2, [(x - 7, cy + step * 1.5 - 2), (x - 3, cy + step * 1.5 + 2), (x + 1, cy + step * 1.5 - 2),
+                                       (x + 5, cy + step * 1.5 + 2), (x + 8, cy + step * 1.5 - 1)]), LAPIS),  # water
+             (paint.ImageChops.lighter(paint.stroke(size, 2.2, [(x, cy + step * 2.5 - 1), (x, cy + step * 2.5 + 9)],
+                                                    [(x - 6, cy + step * 2.5 + 1), (x + 6, cy + step * 2.5 + 1)]),
+                                       paint.without(_oval(size, x, cy + step * 2.5 - 5, 4.5, 5.5),
+                                                     _oval(size, x, cy + step * 2.5 - 5, 2.2, 3.2))), OCHRE),  # the ankh
+             (_box(size, 3, x - 7, cy + step * 3.5 - 3, x + 7, cy + step * 3.5 + 4), LAPIS)]  # bread
+    for mask, color in signs:
+        paint.fill(image, mask, color, 0.9)
+
+
+_DRESS = {"painted": _painted, "plain": _plain, "fluted": _fluted, "lacquer": _lacquer, "stripes": _stripes, "runes": _runes, "gems": _set_gems, "arms": _arms,
           "coil": _coil}
 _DRESS_BEHIND = {"coil": _coil_behind}
 
@@ -490,7 +518,37 @@ def _pearl(image, style, x, top, palette):
     paint.gloss(image, pearl, 0.6, 0.5)
 
 
-_TOPS = {"heart": _heart, "gaslamp": _gaslamp, "airfield": _airfield, "wings": _wings, "diamond": _diamond, "koi": _koi,
+def _sundisc(image, style, x, top, palette):
+    # A papyrus capital flaring open from the shaft, its ribs gilt, and on its abacus the winged sun: a disc of red
+    # gold between two wings spread level, their feathers in rows of gold, lapis and turquoise.
+    size, half = image.size, style.half
+    bell = paint.polygon(size, [(x - half, top + 2), (x - half - 16, top - 30), (x + half + 16, top - 30), (x + half, top + 2)])
+    paint.shadow(image, bell, 2, 3, 0.5)
+    _lit(image, bell, style.trim, 0.3, light=style.light)
+    paint.fill(image, paint.both(bell, paint.stroke(size, 1.6, *[[(x + k * half * 0.3, top), (x + k * (half + 16) * 0.3 * 1.1, top - 30)]
+                                                                 for k in range(-3, 4)])), darker(style.trim, 0.4), 0.7)
+    paint.fill(image, paint.both(bell, _box(size, 0, 0, top - 30, size[0], top - 24)), LAPIS, 0.9)
+    abacus = _box(size, 2, x - half - 2, top - 38, x + half + 2, top - 30)
+    _lit(image, abacus, style.body, 0.3, light=style.light)
+    cy = top - 60
+    _glow(image, (x, cy), 62, style.glow, 0.65)
+    for side in (-1, 1):
+        for row, (color, reach, drop, width) in enumerate(((style.trim, 34, -4, 8), (LAPIS, 29, 4, 7), (TURQUOISE, 22, 11, 6))):
+            feathers = [[(x + side * (14 + k * reach / 6), cy + drop + k * 0.6), (x + side * (14 + k * reach / 6 + 6), cy + drop + 6 + k * 0.8)]
+                        for k in range(6)]
+            span = paint.stroke(size, width, [(x + side * 14, cy + drop), (x + side * (14 + reach), cy + drop + 5)])
+            wing = paint.ImageChops.lighter(span, paint.stroke(size, width * 0.8, *feathers))
+            paint.shadow(image, wing, 1.5, 2, 0.4)
+            _lit(image, wing, color, 0.25, light=style.light)
+            paint.fill(image, paint.stroke(size, 1, *[[a, b] for a, b in feathers]), darker(color, 0.45), 0.6)
+    disc = _oval(size, x, cy, 17, 17)
+    paint.shadow(image, disc, 2, 3, 0.5)
+    _lit(image, disc, (226, 96, 34), 0.35, light=style.light)
+    paint.fill(image, paint.both(disc, paint.blurred(_oval(size, x - 5 * style.light, cy - 6, 8, 7), 4)), (255, 230, 150), 0.8)
+    paint.gloss(image, disc, 0.4, 0.45)
+
+
+_TOPS = {"sundisc": _sundisc, "heart": _heart, "gaslamp": _gaslamp, "airfield": _airfield, "wings": _wings, "diamond": _diamond, "koi": _koi,
          "horns": _horns, "sash": _sash, "pearl": _pearl}
 
 

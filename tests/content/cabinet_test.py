@@ -284,10 +284,12 @@ def main():
             failures.append(f"{machine.title} stands beside towers crowned by the set's lit orb")
         if cabinet.finial == "orb":
             failures.append(f"the posts of {machine.title} are crowned by the set's lit orb")
-    # Nine more stood beside those towers, four of the festival's among them in one family's cabinet: each stands
-    # beside posts of its own world, no two the same. And no machine caps its frame's posts with the set's small orb.
+    # Nine more stood beside those towers, four of the festival's among them in one family's cabinet, and Sun Queen
+    # beside them crowned with the sun: each stands beside posts of its own world, no two the same. And no machine
+    # caps its frame's posts with the set's small orb.
     beside = {}
-    for key in ("RidEzore", "Zazaro", "War", "RidUzur", "Diamond", "Vezuriz", "Zivevozo", "Dragonfist", "ZudevivIvEved"):
+    for key in ("RidEzore", "Zazaro", "War", "RidUzur", "Diamond", "Vezuriz", "Zivevozo", "Dragonfist", "ZudevivIvEved",
+                "NilequeenNew"):
         machine, flank = BY_KEY[key], cabinet_of(BY_KEY[key]).flank
         if flank == "towers":
             failures.append(f"{machine.title} stands beside the set's towers")
