@@ -270,17 +270,18 @@ ROWS = [
                       "symbol_change_to_wild_prob": ANY_REEL},
             scene="sea", frame="silver", ornament="rivets", tile="circle", letters="metal", face="tall"),
     # One paw print stays, and its reel, drawn by weight, turns into the wolf's big wild with a few cells beside it;
-    # in free spins a paw print always lands.
-    Machine("Zezodidod", "Midnight Claw", "🐺 🐻 🦌 🦅 🌲", palette(236, SILVER, -16, 0.8), wild="🌕", scatter="🏔️",
+    # in free spins a paw print always lands. A black wolf hunts a pine wood under the crescent moon, among its black
+    # bear and boar, where Howling Ridge's grey wolf howls over the peaks by its camp fires.
+    Machine("Zezodidod", "Midnight Claw", "🐺‍🌑 🐻‍🌑 🐗‍🌑 🦅 🌲", palette(236, SILVER, -16, 0.8), wild="🌙", scatter="🏔️",
             bonus="🐾", slot_mode=76, lobby_rank=None, pay_scale=0.25,
             features={**bonuses(14, 3), "freespin_special_change_bigwild_prob": ANY_REEL,
                       "symbol_change_to_wild_prob": weights(40, 35, 20, 5),
                       "symbol_freespin_change_to_wild_prob": weights(10, 40, 35, 15)},
-            scene="peaks", frame="stone", ornament="gems", tile="shield", letters="stone", face="bookman",
-            key_art="🐻 🐺 🦌 🦅 🌲"),  # The bear's claw, where Wolf Totem's hero is its wolf.
+            scene="forest", flank="trees", frame="stone", ornament="gems", tile="shield", letters="stone",
+            face="bookman", key_art="🐻‍🌑 🐺‍🌑 🐗‍🌑 🦅 🌲"),  # The bear's claw, where Wolf Totem's hero is its wolf.
     # Wilds land, and a reel whose wild wins turns wild; in free spins a drawn reel is a big wild, and every fox on
     # the reels raises its multiplier by one.
-    Machine("RarovivIra", "Crystal Fox", "🦊 🦌 🦉 ❄️ 🌲", palette(196, SILVER, -14), wild="💎", scatter="🌠",
+    Machine("RarovivIra", "Crystal Fox", "🦊 🦌 🦉 ❄️ 🌲", palette(196, SILVER, -14), wild="💎‍❄️", scatter="🌠",
             slot_mode=62, features={"rand_change_big_prob": ANY_REEL,
                                     "random_change_symbol_prob": _fox_wilds,
                                     "symbol_freespin_change_to_wild_prob": weights(30, 35, 20, 10, 5)},

@@ -157,7 +157,9 @@ def step_cut(hue, saturation=0.8):
 
 def painted():
     """The stones above, by the glyph that a machine names for each: a ruby brilliant, an emerald in its cut, a
-    sapphire cut as a pear and a ruby cut as a heart."""
+    sapphire cut as a pear, a ruby cut as a heart and a crystal of ice."""
     return {"💎‍🟥": functools.partial(brilliant, 350), "💎‍🟩": functools.partial(step_cut, 142),
             "💎‍❤️": functools.partial(brilliant, 350, heart=True),
-            "💎‍🟦": functools.partial(brilliant, 222, 0.9, pear=True)}
+            "💎‍🟦": functools.partial(brilliant, 222, 0.9, pear=True),
+            # Crystal Fox's crystal of ice: a brilliant as pale as frost, where Lucky Bells keeps the set's diamond.
+            "💎‍❄️": functools.partial(brilliant, 188, 0.6)}

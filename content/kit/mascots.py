@@ -3450,6 +3450,14 @@ def painted():
         # Werewolf Moon's werewolf, howling as the wolf does in a rough brown coat darker along its nape, its eyes burning
         # red.
         "🐺‍🧔": functools.partial(wolf, (104, 70, 52), (196, 160, 128), (36, 22, 18), ((255, 120, 80), (200, 24, 16))),
+        # Midnight Claw's black wolf with eyes of ice, its black bear and its boar of the night wood; Howling Ridge's
+        # grey wolf of the peaks, pale and frosted at the ruff; and Storm Totem's red wolf of the canyon, rust-coated
+        # with eyes like embers.
+        "🐺‍🌑": functools.partial(wolf, (50, 54, 68), (140, 148, 166), (14, 14, 22), ((214, 240, 255), (80, 150, 230))),
+        "🐻‍🌑": functools.partial(bear, (44, 38, 40), (176, 138, 100)),
+        "🐗‍🌑": functools.partial(boar, (66, 56, 56), (178, 126, 120)),
+        "🐺‍🌄": functools.partial(wolf, (150, 144, 136), (244, 242, 236), (62, 58, 60), ((190, 230, 120), (120, 170, 40))),
+        "🐺‍🔥": functools.partial(wolf, (172, 98, 54), (240, 212, 176), (64, 34, 24), ((255, 226, 110), (236, 120, 20))),
         "🐒": monkey, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,

@@ -1,4 +1,4 @@
-"""Midnight Claw (Zezodidod): the claw that rips down the bonus reel from the paw print's row, the wolf that then
+"""Midnight Claw (Zezodidod): the claw that rips down the bonus reel from the paw print's row, the black wolf that then
 stands over the reel, and the scratched wilds of the extra cells."""
 
 from content.catalogue import BY_KEY
@@ -30,7 +30,7 @@ def bonus_change():
 
 def wolf():
     # The wolf stands over the whole reel from its lowest cell, and howls ("actionframe").
-    tall = looks.tall_wild(tile_colors(MACHINE.palette)[0], glyph="🐺")
+    tall = looks.tall_wild(tile_colors(MACHINE.palette)[0], glyph="🐺‍🌑")
     face = sprite(tall).play("actionframe", scale=[(0, (1, 0.3)), (0.4, (1, 1.05), "backOut"), (0.7, 1)])
     looks.symbol("Socre_%s_10", face, at=(0, (tall.size[1] - looks.height) / 2), timelines={"actionframe": 0.8})
 

@@ -52,7 +52,8 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # (Red Hood Woods, Starlit Meadow, Firefly Hollow, Firefly Glade, Wizard's Vow), which all showed the set's;
 # the dragon's coins' palace lantern, where it hung the red lantern that the rapids and the festival keep; and the
 # gold rush's poke of gold, where the set's money bag is the store's and every sale's; and the werewolf of the
-# werewolf's moon, whose tile showed it painted while its reels kept the set's toy wolf's head; the bolts of the
+# werewolf's moon, whose tile showed it painted while its reels kept the set's toy wolf's head, and the wolves of the
+# night wood, the peaks and the totem's canyon, which all showed the set's grey one; the bolts of the
 # storm's machines (the gods' mountain and its summit, the totem's canyon, the drake's peaks, the north's sea and the
 # pharaoh's dunes), which all threw the set's one, and the north's axe, which Viking Axes' viking throws; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
 # tomb's hoard), where two showed the set's; and the ears of corn of the rain forest's temple, the saucers' farm and
@@ -64,13 +65,14 @@ EVERY = None  # In place of the keys: every machine in play that shows a thing o
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
        ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
-              "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", ("ZadavivaDiz",)),
+              "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", ("ZadavivaDiz", "Zezodidod", "Rez", "ZazadozurAviz")),
        ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza", "ZiDozez")), ("🪓", ("VovEveraza",)),
        ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")),
        ("🎩", EVERY), ("📣", ("Raze", "Reriredu")))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
-# the lotus pond, which both stand in the jungle.
-APART = (("RereriNew", "RuzeZirur"),)
+# the lotus pond, which both stand in the jungle; and the wolves' machines that players took for one machine,
+# the night wood's black wolf and the peaks' grey one, which stood at the same moon with the same deer and bear.
+APART = (("RereriNew", "RuzeZirur"), ("Zezodidod", "Rez"))
 # The modules that draw the pictures opening the bolt machines' rounds (the pearl, the pharaoh's strike), which show
 # each machine's own bolt: the set's one there reads as the stock picture that the wilds no longer show.
 ROUND_MODULES = ("content/themes/linkbolts.py", "content/themes/zidozez.py")
