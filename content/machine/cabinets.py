@@ -17,6 +17,7 @@ BANNERS = ("plate", "arch", "ribbon", "scroll", "tablet", "ticket", "bubble", "p
 TITLES = ("plate", "sash", "board", "lintel", "corner")
 TITLE_SPANS = {"plate": 0, "sash": 0.72, "board": 0.96, "lintel": 1.0, "corner": 0}
 LINTEL_ARCH = 0.3  # The share of its height that a lintel's top rises from its end blocks to its middle.
+BOARD_ARCH = 0.22  # And that a lit board's top rises from its ends to its middle, crowning the frame.
 BOARD_MARGIN = 0.6
 # Where the machine's mascot stands: at the left end of its title, or beside the reels at the frame's left, standing
 # on the ground as tall as a character at the sides, its title then its name alone.

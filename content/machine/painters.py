@@ -6,8 +6,8 @@ from content.kit import art, paint, people, regalia, titles
 from content.kit.colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
 
 from . import pillars
-from .cabinets import (BODY_LIFT, CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING, LINTEL_ARCH, PILLARS, SHOULDER,
-                       STEP_SPAN, STEP_WIDTH, TOWER, TOWER_STEP)
+from .cabinets import (BOARD_ARCH, BODY_LIFT, CREST_WIDTH, CROWN_RISE, FIGURE_FLANKS, FLYING, LINTEL_ARCH, PILLARS,
+                       SHOULDER, STEP_SPAN, STEP_WIDTH, TOWER, TOWER_STEP)
 
 
 @art.painter
@@ -1655,6 +1655,9 @@ def _banner_shape(size, kind, box, cut, grow):
         blocks = paint.polygon(size, *[[(x0, top - 5), (x1, top - 5), (x1, bottom + 5), (x0, bottom + 5)]
                                        for x0, x1 in ((left, left + block), (right - block, right))])
         return paint.ImageChops.lighter(beam(left, right), blocks)
+    if kind == "crowning":  # A lit board over the frame, its top rising from its ends to its middle as a crown's does.
+        steps = [left + (right - left) * index / 32 for index in range(33)]
+        return paint.polygon(size, [(x, _crowning_top(box, x) - grow) for x in steps] + [(right, bottom), (left, bottom)])
     if kind in ("tablet", "ribbon", "scroll", "marquee"):
         return paint.rounded(size, 4 + grow * 0.5, (left, top, size[0] - right, size[1] - bottom))
     if kind == "notched":  # A carved lintel whose ends are cut in, as a banner's swallow tails.
@@ -1688,6 +1691,12 @@ def _banner_shape(size, kind, box, cut, grow):
                     size, (x - radius, y - radius, size[0] - x - radius, size[1] - y - radius)))
         return shape
     return paint.rounded(size, high, (left, top, size[0] - right, size[1] - bottom))
+
+
+def _crowning_top(box, x):
+    """The height of a crowning board's top at `x`: its middle at the top of its `box`, its ends `BOARD_ARCH` of its
+    height lower."""
+    return box[1] + (box[3] - box[1]) * BOARD_ARCH * (2 * (x - box[0]) / (box[2] - box[0]) - 1) ** 2
 
 
 def _banner_behind(image, kind, box, palette, look):
@@ -1887,13 +1896,16 @@ def _logo(image, palette, title, mascot, look, banner, crest, figure, gather, fi
         paint.fill(image, paint.both(face, paint.stroke(size, 2, table, *[list(pair) for pair in corners])), WHITE, 0.35)
     elif banner == "wave":  # Foam along its swell.
         paint.fill(image, paint.without(face, paint.shifted(face, 0, 5)), WHITE, 0.5)
-    elif banner == "marquee":  # Bulbs set close along its top and its foot, and down its ends.
+    elif banner in ("marquee", "crowning"):  # Bulbs set close along its top and its foot, and down its ends.
         bulb = _ornament("bulbs", round(height * 0.13), palette, tone)
         inset = height * 0.07 + 1
         across = _steps(box[2] - box[0], height * 0.16, height * 0.26)
         down = _steps(box[3] - box[1], height * 0.16, height * 0.2)[1:-1]
-        for x, y in ([(box[0] + x, box[1] + inset) for x in across] + [(box[0] + x, box[3] - inset) for x in across]
-                     + [(x, box[1] + y) for x in (box[0] + inset, box[2] - inset) for y in down]):
+        top = (lambda x: _crowning_top(box, x)) if banner == "crowning" else (lambda x: box[1])
+        for x, y in ([(box[0] + x, top(box[0] + x) + inset) for x in across]
+                     + [(box[0] + x, box[3] - inset) for x in across]
+                     + [(x, box[1] + y) for x in (box[0] + inset, box[2] - inset) for y in down
+                        if box[1] + y > top(x) + inset + height * 0.1]):
             paint.place(image, bulb, (x, y))
     elif banner == "lintel":  # Carved: the panel sunk into the beam, a lit moulding along its top, a boss on each block.
         paint.fill(image, face, darker(palette.dark, 0.4), 0.45)

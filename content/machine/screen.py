@@ -83,7 +83,9 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
         title = title[:middle] + "\n" + title[middle + 1:]
     # Carved into the frame, the title has no banner of its own to crest: the lintel runs out to the posts' edges.
     carved = spread and not width and cabinet.title == "lintel"
-    banner = "lintel" if carved else cabinet.banner
+    # Spread over the frame, a lit board crowns it: its top rises from its ends to its middle.
+    crowning = spread and not width and cabinet.title == "board" and cabinet.banner == "marquee"
+    banner = "lintel" if carved else "crowning" if crowning else cabinet.banner
     shape = cabinet.crest if crest and not carved else "none"
     # A crown behind the title rises over the frame alone, where the room over the banner is the screen's.
     shape = "none" if shape == "crown" and not spread else shape

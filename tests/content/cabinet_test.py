@@ -518,20 +518,21 @@ def body_failures():
 
 
 def lintel_failures():
-    """The wild transforms' carved lintel, which covers their frame's top from post to post, arches: its beam rises
-    from the blocks at its ends towards its middle, and the blocks stand over the beam beside them."""
+    """The titles that cover their frame's top from post to post arch over it: the wild transforms' carved lintel
+    rises from the blocks at its ends towards its middle, the blocks standing over the beam beside them, and the
+    feature machines' lit board rises from its ends as a crown does."""
     failures = []
-    for machine in MACHINES:
-        if machine.family != "transforms" or cabinet_of(machine).title != "lintel":
-            continue
-        # A one-letter name, gathered at the middle, leaves the beam's top bare beside it.
-        alpha = painters.marquee(900, 84, machine.palette, "I", "", machine.look, "lintel",
+    for family, title, banner in (("transforms", "lintel", "lintel"), ("features", "board", "crowning")):
+        machine = next(machine for machine in MACHINES
+                       if machine.family == family and cabinet_of(machine).title == title)
+        # One painter draws them all; one look is enough to see its shape. A one-letter name, gathered at the middle,
+        # leaves the top bare beside it.
+        alpha = painters.marquee(900, 84, machine.palette, "I", "", machine.look, banner,
                                  gather=True).image().getchannel("A")
-        block, near, middle = (drawn_top_of(alpha, x) for x in (20, 130, 320))
-        if not block < near or near - middle < 5:
-            failures.append(f"{machine.key}: its lintel does not arch (its top at {block} on a block, {near} beside "
+        end, near, middle = (drawn_top_of(alpha, x) for x in (20, 130, 320))
+        if banner == "lintel" and not end < near or near - middle < 5:
+            failures.append(f"{machine.key}: its {banner} does not arch (its top at {end} at its end, {near} beside "
                             f"it, {middle} towards the middle)")
-        break  # One painter draws them all; one look is enough to see its shape.
     return failures
 
 
