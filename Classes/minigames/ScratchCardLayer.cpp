@@ -64,6 +64,7 @@ void ScratchCardLayer::onNodeLoaded() {
 }
 
 void ScratchCardLayer::onEnter() {
+    takeTouchPriorities();
     observe(EraserSprite::kMsgClearUp, &ScratchCardLayer::clearUp);
     observe(ScratchCards::kMsgNextCard, &ScratchCardLayer::initData);
     observe(EraserSprite::kMsgNoChance, &ScratchCardLayer::noChance);
@@ -76,6 +77,21 @@ void ScratchCardLayer::onExit() {
 
 engine::Node* ScratchCardLayer::cardHolder() const {
     return m_cover ? m_cover->parent() : nullptr;
+}
+
+void ScratchCardLayer::takeTouchPriorities() {
+    // Taken as the popup opens, as every popup takes its own, so that one opened over it while its opening
+    // still plays is served before it once both are open. The close button is one ahead of the cover; the
+    // shield keeps both from every touch until the opening ends.
+    DialogManager& priorities = *DialogManager::getInstance();
+    m_eraserTouchPriority = priorities.getTouchPriority();
+    m_closeTouchPriority = priorities.getTouchPriority();
+    if (m_eraser) {
+        m_eraser->addLayerTargetedDelegate(m_eraserTouchPriority);
+    }
+    if (m_close) {
+        m_close->setTouchPriority(m_closeTouchPriority);
+    }
 }
 
 void ScratchCardLayer::addShield() {
@@ -112,10 +128,6 @@ void ScratchCardLayer::animationCallBack() {
     onTimelineEnd(nullptr);
     SwallowTouchLayer::lift(this, kShieldTag);
     m_justOpened = true;
-    m_eraserTouchPriority = DialogManager::getInstance()->getTouchPriority();
-    if (m_close) {
-        m_close->setTouchPriority(DialogManager::getInstance()->getTouchPriority());
-    }
     showIf(m_cover, false);
     initData();
 }

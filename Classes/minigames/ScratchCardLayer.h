@@ -36,6 +36,8 @@ public:
     EraserSprite* eraser() const { return m_eraser.get(); }
 
 private:
+    /// The cover's priority and the close button's after it, fresh from `DialogManager`.
+    void takeTouchPriorities();
     void showGuide();
     void removeGuide();
     void animationCallBack();
@@ -67,4 +69,5 @@ private:
     bool m_justOpened = false;
     bool m_revealed = false;
     int m_eraserTouchPriority = 0;
+    int m_closeTouchPriority = 0;
 };

@@ -18,6 +18,8 @@
 #include "minigames/ScratchCards.h"
 #include "state/DataCenter.h"
 #include "state/UserDataCenter.h"
+#include "store/SaleDataManager.h"
+#include "store/SaleStoreLayer.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tests/support/MachineTest.h"
 
@@ -250,6 +252,36 @@ TEST_F(ScratchCard, ClosingBeforeTouchingKeepsThePrizeAndAfterItFinishesTheCard)
     ASSERT_TRUE(tapLabel("COLLECT"));
     wait(1);
     EXPECT_EQ(settings().getInt(ScratchCards::kCardsKey), 2);
+}
+
+// A sale that the lobby opens while the card is still coming up is drawn over it, and is served first once
+// both are open: the card takes its touch priorities when it opens, not when its opening ends, which left the
+// sale's close button dead under the card's cover.
+TEST_F(ScratchCard, ASaleOpenedWhileTheCardComesUpTakesTheTapsOnceBothAreOpen) {
+    ASSERT_TRUE(start());
+    SaleDataManager& sales = *DataCenter::SharedDataCenter()->getSaleDataManager();
+    sales.setCurrLayerID(0);
+    ASSERT_TRUE(sales.isSalePromotion(true)) << "the pack's sample sales run";
+    settings().setInt(ScratchCards::kCardsKey, 1);
+    show();
+    ScratchCardLayer* card = LobbyMiniGames::openScratchCards(scene());
+    ASSERT_NE(card, nullptr);
+    step();
+    ASSERT_EQ(card->eraser(), nullptr) << "the card is still coming up";
+    const engine::WeakPtr<SaleStoreLayer> sale(SaleStoreLayer::open(scene()));
+    ASSERT_TRUE(sale);
+    wait(1.5f);
+    ASSERT_NE(card->eraser(), nullptr) << "the card is open";
+
+    // A tap on the sale's panel, over the card's cover, is the sale's: the cover is not touched.
+    ASSERT_TRUE(tap(card->eraser()));
+    EXPECT_FALSE(card->eraser()->getStartEraser()) << "the card beneath took a tap on the sale";
+    auto* close = find<engine::MenuItem>({}, find<engine::Menu>("close", sale.get()));
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(tap(close));
+    wait(1);
+    EXPECT_FALSE(sale && sale->isRunning()) << "the sale's close button did nothing";
+    EXPECT_NE(find<ScratchCardLayer>(), nullptr) << "the card stays open beneath";
 }
 
 TEST_F(ScratchCard, WithoutACardTheLobbyOffersAVideoBesideThePopupAndTheVideoEarnsOne) {
