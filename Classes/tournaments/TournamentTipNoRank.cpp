@@ -72,12 +72,8 @@ bool TournamentTipNoRank::onTouchBegan(const engine::Touch& touch) {
     const engine::Rect frame = panel->worldBounds();
     const engine::Rect around{frame.origin - engine::Vec2{kOverhang, 0},
                               {frame.size.width + 2 * kOverhang, frame.size.height + kTitleOverhang}};
-    if (around.contains(touch.location)) {
-        return true;
-    }
-    game().getUserBehaviorAnalyze()->sendNoRankInfo(UserBehaviorAnalyze::kClose);
-    remove();
-    return false;
+    // Beside it the tap goes on to the machine, and the news stays until one of its buttons is pressed.
+    return around.contains(touch.location);
 }
 
 void TournamentTipNoRank::initPlayerData(int id) {

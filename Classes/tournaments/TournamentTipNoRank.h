@@ -8,8 +8,8 @@ class Label;
 }
 
 /// The end of a tournament without a prize, and a coin package as a consolation. It holds only its panel and
-/// buttons: a tap beside the panel goes on to the machine beneath, the SPIN among them, and closes the news
-/// as its X does, as the player plays on.
+/// buttons: a tap beside the panel goes on to the machine beneath, the SPIN among them, and the news stays
+/// until its X or its buy button is pressed.
 class TournamentTipNoRank : public Popup<TournamentTipNoRank> {
 public:
     static constexpr PopupLayout kLayout{"TournamentTipNoRank", "Orchard_TournamentTipNoRank"};

@@ -744,9 +744,9 @@ TEST_F(TournamentTest, TheNewsOfTheEndComesWhateverTheHandsOfThePlayerDo) {
 }
 
 // The news of an end without a place stood over the machine and took every SPIN tap after it until its X was
-// found. It holds only its panel: a SPIN tap beside it spins and closes it, as the player plays on; a tap on
-// its panel stays its own.
-TEST_F(TournamentTest, TheNewsOfTheEndLetsTheNextSpinThroughAndCloses) {
+// found. It holds only its panel: a SPIN tap beside it spins, and the news stays until its X; a tap on its
+// panel stays its own.
+TEST_F(TournamentTest, TheNewsOfTheEndLetsTheNextSpinThroughAndStaysUntilItsX) {
     ASSERT_TRUE(openTournamentMachine());
     win(0);
     endTheCycle();
@@ -758,10 +758,12 @@ TEST_F(TournamentTest, TheNewsOfTheEndLetsTheNextSpinThroughAndCloses) {
     EXPECT_TRUE(find<TournamentTipNoRank>()) << "a tap on the panel closed the news";
     const int spins = game().getTotalSpinNum();
     startSpin(losingGrid());
-    EXPECT_FALSE(find<TournamentTipNoRank>()) << "the news stayed over the reels";
     EXPECT_FALSE(screen().spinState().areGatesOpen()) << "the SPIN tap did not spin";
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(game().getTotalSpinNum(), spins + 1);
+    EXPECT_TRUE(find<TournamentTipNoRank>()) << "a tap beside the news closed it";
+    ASSERT_TRUE(tapMember("menu_btn", 1));
+    EXPECT_TRUE(waitUntil([this] { return !find<TournamentTipNoRank>(); }, 1)) << "its X did nothing";
 }
 
 // The news of an end without a place was posted to the machine on screen only: a player who went home
