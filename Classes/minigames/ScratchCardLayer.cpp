@@ -82,9 +82,11 @@ engine::Node* ScratchCardLayer::cardHolder() const {
 void ScratchCardLayer::takeTouchPriorities() {
     // Taken as the popup opens, as every popup takes its own, so that one opened over it while its opening
     // still plays is served before it once both are open. The close button is one ahead of the cover; the
-    // shield keeps both from every touch until the opening ends.
+    // shield keeps both from every touch until the opening ends. It is drawn as it is served: over a popup
+    // that was already up, such as an offer whose first moment let the tap that opened the card through.
     DialogManager& priorities = *DialogManager::getInstance();
     m_eraserTouchPriority = priorities.getTouchPriority();
+    setZOrder(-m_eraserTouchPriority);
     m_closeTouchPriority = priorities.getTouchPriority();
     if (m_eraser) {
         m_eraser->addLayerTargetedDelegate(m_eraserTouchPriority);

@@ -284,6 +284,29 @@ TEST_F(ScratchCard, ASaleOpenedWhileTheCardComesUpTakesTheTapsOnceBothAreOpen) {
     EXPECT_NE(find<ScratchCardLayer>(), nullptr) << "the card stays open beneath";
 }
 
+// The other way round: a card opened while a sale is up, by a tap that went through the sale's first moment,
+// is served first, and so is drawn over the sale, where the sale stood over it and took none of the taps.
+TEST_F(ScratchCard, ACardOpenedOverASaleIsDrawnOverIt) {
+    ASSERT_TRUE(start());
+    SaleDataManager& sales = *DataCenter::SharedDataCenter()->getSaleDataManager();
+    sales.setCurrLayerID(0);
+    ASSERT_TRUE(sales.isSalePromotion(true)) << "the pack's sample sales run";
+    settings().setInt(ScratchCards::kCardsKey, 1);
+    show();
+    const engine::WeakPtr<SaleStoreLayer> sale(SaleStoreLayer::open(scene()));
+    ASSERT_TRUE(sale);
+    step();
+    ScratchCardLayer* card = LobbyMiniGames::openScratchCards(scene());
+    ASSERT_NE(card, nullptr);
+    wait(1.5f);
+    ASSERT_NE(card->eraser(), nullptr);
+    EXPECT_GT(card->zOrder(), sale->zOrder()) << "the card that takes the taps is drawn under the sale";
+    ASSERT_TRUE(tap(find<engine::MenuItem>({}, find<engine::Menu>("close", card))));
+    wait(1);
+    EXPECT_EQ(find<ScratchCardLayer>(), nullptr) << "the card's close button did nothing";
+    EXPECT_TRUE(sale && sale->isRunning()) << "the sale waits beneath";
+}
+
 TEST_F(ScratchCard, WithoutACardTheLobbyOffersAVideoBesideThePopupAndTheVideoEarnsOne) {
     ASSERT_TRUE(start());
     settings().setBool(ScratchCards::kFirstFinishedKey, true);
