@@ -27,12 +27,15 @@ void TournamentTipLeave::showPlace() {
 }
 
 void TournamentTipLeave::followPlace() {
+    if (!m_following) {
+        return;
+    }
     TournamentManager* tournaments = TournamentManager::instance();
     if (tournaments->getTournamentReward(m_id, tournaments->getPlayerRank(m_id)) <= 0) {
         // The field has passed the player out of the prizes, or the cycle has ended, while the question
-        // stood: leaving would lose nothing now, so it goes as STAY does, and the home button then leaves at
-        // once.
-        remove();
+        // stood. The question stays until the player answers it, as a finger may already be on LEAVE: it
+        // keeps the last place that held a prize rather than offer a prize of 0 to stay for.
+        m_following = false;
         return;
     }
     showPlace();

@@ -8,7 +8,8 @@ class Label;
 
 /// Asks whether to leave a machine while holding a prize place in its tournament. The place and its prize
 /// follow the tournament as it goes on, with the machine's own tournament box beneath: both read the same
-/// standing. Once the place holds no prize, there is nothing left to ask, and it closes as STAY does.
+/// standing, until the place holds no prize: from then on it keeps the last place that held one. It closes
+/// only when the player answers it.
 class TournamentTipLeave : public Popup<TournamentTipLeave> {
 public:
     static constexpr PopupLayout kLayout{"TournamentTipLeave", "Orchard_TournamentTipLeave"};
@@ -22,11 +23,12 @@ private:
     void buttonClick(engine::Node* button);
     /// The player's place now, and the prize of that place.
     void showPlace();
-    /// The standing has changed: the new place, or closing once it holds no prize.
+    /// The standing has changed: the new place, while it holds a prize.
     void followPlace();
 
     engine::RefPtr<engine::Node> m_menu;
     engine::RefPtr<engine::Label> m_prize;
     engine::RefPtr<engine::Label> m_place;
     int m_id = 0;
+    bool m_following = true;
 };

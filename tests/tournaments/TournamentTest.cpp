@@ -592,9 +592,10 @@ TEST_F(TournamentTest, TheBoxReadsTheNewCyclesPlaceBesideItsTime) {
 }
 
 // The robots play on while the player decides whether to leave: the place that the question names is the one
-// that the machine's box beneath it shows, at every moment, and the prize is that place's. Once the field has
-// passed the player out of the prizes there is nothing left to lose: the question goes as STAY does, the
-// player stays in the machine, and the home button then leaves at once.
+// that the machine's box beneath it shows, at every moment, and the prize is that place's, while it holds
+// one. Once the field has passed the player out of the prizes the question still stands, with the last place
+// that held a prize, until the player answers: LEAVE then takes the player to the lobby, where a question
+// that closed itself left a tap reaching for LEAVE on the reels and the player in the machine.
 TEST_F(TournamentTest, TheQuestionOnLeavingNamesThePlaceThatTheBoxShows) {
     ASSERT_TRUE(openTournamentMachine());
     // The last place with a prize, which the field will soon take from the player.
@@ -609,26 +610,35 @@ TEST_F(TournamentTest, TheQuestionOnLeavingNamesThePlaceThatTheBoxShows) {
     ASSERT_TRUE(tapMember("home"));
     ASSERT_TRUE(waitFor<TournamentTipLeave>(3)) << describe();
     const engine::Label& box = *screen().nodes().m_labelRank;
+    std::string lastPlace;
+    std::string lastPrize;
     bool passed = false;
     for (int second = 0; second < 120 && !HasFailure() && !passed; ++second) {
         auto* question = find<TournamentTipLeave>();
+        ASSERT_TRUE(question) << "the question went unanswered after " << second << " s";
         const std::int64_t prize = tournaments().getTournamentReward(0, tournaments().getPlayerRank(0));
-        if (!question) {
+        if (prize <= 0) {
             passed = true;
-            EXPECT_LE(prize, 0) << "the question went while the place still held a prize";
+            EXPECT_EQ(textOf("lab_rank", question), lastPlace) << "the place that held the last prize";
+            EXPECT_EQ(textOf("lab_win", question), lastPrize);
             break;
         }
         EXPECT_EQ(textOf("lab_rank", question), box.text()) << "after " << second << " s";
         EXPECT_EQ(textOf("lab_win", question), DataCenter::changeNumToString(prize))
             << "after " << second << " s";
-        EXPECT_NE(textOf("lab_win", question), "0") << "the question offered nothing to stay for";
+        lastPlace = textOf("lab_rank", question);
+        lastPrize = textOf("lab_win", question);
         wait(1);
     }
     ASSERT_TRUE(passed) << "the field passed the player while the question stood";
-    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Machine) << "the player was taken out of the machine";
-    ASSERT_TRUE(tapMember("home"));
-    EXPECT_FALSE(waitFor<TournamentTipLeave>(1)) << "asked again with no prize to lose";
-    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }));
+    wait(2);
+    ASSERT_TRUE(find<TournamentTipLeave>()) << "the question went unanswered";
+    EXPECT_NE(textOf("lab_win", find<TournamentTipLeave>()), "0")
+        << "the question offered nothing to stay for";
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Machine);
+    ASSERT_TRUE(tapLabel("LEAVE"));
+    EXPECT_TRUE(waitUntil([] { return SceneManage::GetSceneIdCurr() == eSceneId::Lobby; }))
+        << "LEAVE kept the player in the machine";
 }
 
 // The field ranks the player from arrival, before their first spin in the cycle as after it: the box and the
