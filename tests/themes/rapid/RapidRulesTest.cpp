@@ -13,7 +13,6 @@
 #include <array>
 #include <optional>
 #include <random>
-#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -158,7 +157,7 @@ std::optional<LineInfoTag> specialLineAsRead(const SymbolGrid& grid, const LineT
     for (int reel = 0; reel < reels; ++reel) {
         cells.push_back(grid.at({.x = line.rowOnReel[reel], .y = reel}));
     }
-    if (reels < 3 || std::ranges::any_of(cells | std::views::take(3), [&](TAG_SYMBOL_TYPE type) {
+    if (reels < 3 || std::ranges::any_of(cells.begin(), cells.begin() + 3, [&](TAG_SYMBOL_TYPE type) {
             return type != SYMBOL_WILD && !isBar(type);
         })) {
         return std::nullopt;
