@@ -48,6 +48,8 @@ struct PresentationRow {
         float musicAfter = 0;
         /// Only the first entry of a visit plays them, not a return from a bonus game.
         bool firstOnly = false;
+        /// With `firstOnly`: a return fades the music in at once, without the sound.
+        bool musicOnReturn = false;
         /// An entry in free spins fades in no music: the round's own plays.
         bool musicOutsideFreeSpins = false;
     };

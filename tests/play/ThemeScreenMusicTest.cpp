@@ -2,6 +2,8 @@
 // a set while after it, and the backdrop, timelines and music that free spins bring.
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
@@ -30,13 +32,32 @@ TEST_P(EntryMusicTest, TheMachineOpensOnItsSoundAndItsMusicComesAfterIt) {
     EXPECT_EQ(audio.currentMusic(), entry.music);
 }
 
-// Emerald Lock, Prospector's Luck, Frame Fortune (its key in the names) and Coin Tree Fortune.
+// Emerald Lock, Prospector's Luck, Frame Fortune (its key in the names), Coin Tree Fortune and Slipper
+// Castle.
 INSTANTIATE_TEST_SUITE_P(
     Machines, EntryMusicTest,
     testing::Values(Entry{"DodAzezar", "music_dodazezar_goin.mp3", "music_dodazezar_bg.mp3", 4},
                     Entry{"RavEzeR", "music_ravezer_goin.mp3", "music_ravezer_bg.mp3", 4},
                     Entry{"DoriVezi", "DoriVezi_enterlevel_effect.mp3", "DoriVezi_normal_bg.mp3", 3},
-                    Entry{"ZozoVore", "ZozoVore_goin.mp3", "ZozoVore_bg.mp3", 2.5f}));
+                    Entry{"ZozoVore", "ZozoVore_goin.mp3", "ZozoVore_bg.mp3", 2.5f},
+                    Entry{"DodozadER", "music_dodozader_goin.mp3", "music_dodozader_bg.mp3", 2}));
+
+using EntryReturnTest = FeatureTest;
+
+TEST_F(EntryReturnTest, SlipperCastleComesBackFromABonusGameToItsMusicAtOnceWithoutTheSound) {
+    engine::Audio& audio = engine::Audio::shared();
+    ASSERT_TRUE(openMachine("DodozadER"));
+    wait(3);
+    reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::BonusGame);
+    engine::director().pushScene(engine::create<engine::Scene>());
+    wait(1);
+    audio.clearHistory();
+    engine::director().popScene();
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }));
+    wait(0.5f);
+    EXPECT_EQ(audio.timesPlayed("music_dodozader_goin.mp3"), 0);
+    EXPECT_EQ(audio.currentMusic(), "music_dodozader_bg.mp3");
+}
 
 struct Look {
     const char* key;

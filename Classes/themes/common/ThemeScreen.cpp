@@ -34,6 +34,9 @@ void ThemeScreen::onEnter() {
     GameMainLayer::onEnter();
     const PresentationRow::Entry& entry = presentationRow().entry;
     if (std::exchange(m_enteredBefore, true) && entry.firstOnly) {
+        if (entry.musicOnReturn) {
+            playOwnMusic();
+        }
         return;
     }
     if (!entry.sound.empty()) {

@@ -33,7 +33,6 @@ constexpr int kMoneyLabelTag = 101;
 constexpr int kCastleNodeTag = 102;
 constexpr int kPaySymbolZ = 190;
 constexpr int kSpecialSymbolZ = 210;
-constexpr float kFirstMusicAfter = 2;
 constexpr int kReels = 5;
 
 using reels::keyed;
@@ -64,12 +63,6 @@ void DodozadERGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
     m_castleWalk = false;
     listen(FeatureMessage::kCustomBannerClosed, &DodozadERGameLayer::showFreeSpinLayerAni);
-    if (std::exchange(m_firstEnter, false)) {
-        sound().playEffectMusic("music_dodozader_goin.mp3");
-        runLater(&DodozadERGameLayer::playBgMusic, kFirstMusicAfter);
-    } else {
-        playBgMusic();
-    }
     initTopLayer();
     initSlotSymboLTypeMap();
     placeFigure();
@@ -87,10 +80,6 @@ void DodozadERGameLayer::onExit() {
     m_moneyLabel = nullptr;
     onTimelineEnd(nullptr);
     ThemeScreenWith::onExit();
-}
-
-void DodozadERGameLayer::playBgMusic() {
-    m_musicFade.fadeIn("music_dodozader_bg.mp3");
 }
 
 void DodozadERGameLayer::initTopLayer() {
@@ -305,7 +294,7 @@ void DodozadERGameLayer::startRound() {
 }
 
 void DodozadERGameLayer::setFsEffectChange() {
-    sound().playBackgroudMusic("music_dodozader_fs_bg.mp3");
+    ThemeScreenWith::setFsEffectChange();
     setBetChangeData();
 }
 
@@ -326,7 +315,8 @@ void DodozadERGameLayer::playTriggerInFreeSpins() {
 }
 
 void DodozadERGameLayer::setFsOverEffectChange() {
-    playBgMusic();
+    ThemeScreenWith::setFsOverEffectChange();
+    playOwnMusic();
     m_roundEnded = true;
     setBetChangeData();
     layRoundWilds();

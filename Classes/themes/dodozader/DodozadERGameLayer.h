@@ -64,7 +64,6 @@ public:
     const std::vector<engine::RefPtr<SymbolSpriteUnit>>& landingCopies() const { return m_landingCopies; }
 
 private:
-    void playBgMusic();
     void initTopLayer();
     void initSlotSymboLTypeMap();
     void placeFigure();
@@ -107,7 +106,6 @@ private:
     float m_figureStartX = 0;
     bool m_roundEnded = false;
     bool m_firstTrigger = false;
-    bool m_firstEnter = true;
     bool m_castleWalk = false;
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_wildOverlays;
     std::array<bool, 5> m_reelHasSpecial{};
