@@ -93,6 +93,22 @@ INSTANTIATE_TEST_SUITE_P(Machines, FreeSpinLookTest,
                                          Look{"Zaraz", "music_zaraz_fs_sound.mp3", "freespin", "normal"},
                                          Look{"NilequeenNew", "nilequeennew_bg.mp3", "free", "normal"}));
 
+using RapidPeppersLookTest = FeatureTest;
+
+TEST_F(RapidPeppersLookTest, FreeSpinsGlowWithTheirOwnMusicAndTheirEndPutsTheGlowOutWithTheMachinesMusic) {
+    const auto shows = [](const char* timeline) {
+        return screen().runningTimeline() == timeline || screen().lastTimeline() == timeline;
+    };
+    ASSERT_TRUE(openMachine("RuvudArav"));
+    awardFreeSpins(1);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    EXPECT_TRUE(shows("changeBlue"));
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "music_ruvudarav_fs_sound.mp3");
+    screen().setFsOverEffectChange();
+    EXPECT_TRUE(shows("changeRed"));
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "music_ruvudarav_freespin_bg.mp3");
+}
+
 class MeteorCanyonLookTest : public FeatureTest {};
 
 TEST_F(MeteorCanyonLookTest, FreeSpinsPlayItsCanyonsTimelineAndItsEndPlaysTheMachinesMusicAtOnce) {

@@ -7,7 +7,6 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/RewardSpins.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "reels/SlotReelLayer.h"
@@ -41,7 +40,6 @@ constexpr float kCoverTaller = 2;
 constexpr int kLockZ = 200;
 /// The middle bar's child that holds the counter.
 constexpr int kCounterHolderTag = 109;
-constexpr const char* kFreeSpinMusic = "music_dodazezar_freespin_bg.mp3";
 
 /// The symbols' depths on the reels: the 9 over the others, the wild and the scatter over it.
 std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
@@ -180,7 +178,7 @@ void DodAzezarGameLayer::createLcokSymbol() {
         respinOver();
         sound().stopBackgroudMusic();
         if (gameState().freeSpin.isInFreeSpin) {
-            sound().playBackgroudMusic(kFreeSpinMusic);
+            playFreeSpinMusic();
         } else {
             playOwnMusic();
         }
@@ -314,12 +312,6 @@ void DodAzezarGameLayer::showGameAnima() {
 
 // ---- Free spins.
 
-void DodAzezarGameLayer::setFsEffectChange() {
-    sound().playBackgroudMusic(kFreeSpinMusic);
-    GameMainBgLayer::playOnBackdrop("change_freespin");
-    playTimeline("change_freespin");
-}
-
 void DodAzezarGameLayer::showFreeSpinLayer() {
     constexpr int kMoreFreeSpins = 5;
     const bool more = m_freeSpinsStarted;
@@ -335,9 +327,8 @@ void DodAzezarGameLayer::showFreeSpinLayer() {
 }
 
 void DodAzezarGameLayer::setFsOverEffectChange() {
+    ThemeScreen::setFsOverEffectChange();
     m_freeSpinsStarted = false;
-    GameMainBgLayer::playOnBackdrop("change_normal");
-    playTimeline("change_normal");
     playOwnMusic();
 }
 

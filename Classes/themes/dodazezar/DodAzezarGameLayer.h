@@ -26,7 +26,6 @@ public:
     void symbolBlingUp(SymbolSpriteUnit* symbol, int row, int reel) override;
     /// The locks on a winning line flash with it.
     void symbolLinePlayWildAni() override;
-    void setFsEffectChange() override;
     void setFsOverEffectChange() override;
     /// Its own banner: "FreeSpinStart" for a new round, "FreeSpinMore" with five added in a running one.
     void showFreeSpinLayer() override;

@@ -84,7 +84,7 @@ void RavoGameLayer::createBgLayer() {
 }
 
 void RavoGameLayer::setFsEffectChange() {
-    sound().playBackgroudMusic("ravo_fs_sound.mp3");
+    OwnEffectsScreenWith::setFsEffectChange();
     showBgAnima();
 }
 

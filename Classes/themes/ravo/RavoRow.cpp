@@ -9,5 +9,6 @@ constexpr MachineRow RavoMachine::kRow{
     .screen = {.reelClipAtEntry = true, .npcLayerDepth = 2, .keepsCellListsBetweenSpins = true},
     .wins = {.animatesBlinkingLines = true},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
-                     .reelStopSound = "sound_{lower}_reel_stop.mp3"},
+                     .reelStopSound = "sound_{lower}_reel_stop.mp3",
+                     .freeSpinLook = {.music = "{lower}_fs_sound.mp3"}},
 };

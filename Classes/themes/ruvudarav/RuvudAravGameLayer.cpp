@@ -3,7 +3,6 @@
 #include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/ResultSteps.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
@@ -31,8 +30,6 @@ using namespace machine;
 
 namespace {
 
-constexpr const char* kBaseMusic = "music_ruvudarav_freespin_bg.mp3";
-constexpr const char* kFreeSpinMusic = "music_ruvudarav_fs_sound.mp3";
 constexpr float kMusicAfterEntry = 3.0f;
 
 const CsvLevelsInfo& levelTable() {
@@ -43,12 +40,6 @@ const CsvLevelsInfo& levelTable() {
 
 RuvudAravGameLayer* ruvudAravOf(GameMainLayer& screen) {
     return dynamic_cast<RuvudAravGameLayer*>(&screen);
-}
-
-/// Plays a timeline on the machine's backdrop and on the screen.
-void playLook(GameMainLayer& screen, std::string_view timeline) {
-    GameMainBgLayer::playOnBackdrop(timeline);
-    screen.playTimeline(timeline);
 }
 
 /// Places a popup at the middle of the window, over the machine.
@@ -98,7 +89,11 @@ void RuvudAravGameLayer::onExit() {
 
 void RuvudAravGameLayer::playGameSound() {
     sound().stopBackgroudMusic();
-    sound().playBackgroudMusic(isFreeSpinning() ? kFreeSpinMusic : kBaseMusic);
+    if (isFreeSpinning()) {
+        playFreeSpinMusic();
+    } else {
+        playMachineMusic();
+    }
 }
 
 void RuvudAravGameLayer::calculateOneLineWinCoin(const LineInfoTag& line) {
@@ -110,17 +105,10 @@ void RuvudAravGameLayer::calculateOneLineWinCoin(const LineInfoTag& line) {
                                            gameState().getLineBetNum());
 }
 
-void RuvudAravGameLayer::setFsEffectChange() {
-    sound().stopBackgroudMusic();
-    sound().playBackgroudMusic(kFreeSpinMusic);
-    playLook(*this, "changeBlue");
-}
-
 void RuvudAravGameLayer::setFsOverEffectChange() {
     // The doubling of the round's lines ends with it.
     gameState().setFinalMulty(1);
-    sound().playBackgroudMusic(kBaseMusic);
-    playLook(*this, "changeRed");
+    OwnEffectsScreenWith::setFsOverEffectChange();
 }
 
 void RuvudAravGameLayer::setBetChangeData() {

@@ -19,7 +19,6 @@ public:
 
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     void calculateOneLineWinCoin(const LineInfoTag& line) override;
-    void setFsEffectChange() override;
     void setFsOverEffectChange() override;
     /// A new bet draws the idle reels again, with the rapid symbols of its own rows.
     void setBetChangeData() override;
