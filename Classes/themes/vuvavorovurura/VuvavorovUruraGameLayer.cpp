@@ -8,7 +8,6 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "outcome/ProbabilityCtrl.h"
@@ -251,25 +250,24 @@ void VuvavorovUruraGameLayer::playBgMusic() {
 }
 
 void VuvavorovUruraGameLayer::setFsEffectChange() {
+    ThemeScreenWith::setFsEffectChange();
     // A resumed round's first spin keeps the win that it brought back.
     m_savedRound.roundStarted();
     gameState().setFinalMulty(kFreeSpinLineMultiplier);
-    sound().playBackgroudMusic("sound_vuvavorovurura_freespin_bg.mp3");
     if (m_modeMenu) {
         m_modeMenu->setEnabled(false);
     }
     m_modeSwitch.showModePicture();
-    GameMainBgLayer::playOnBackdrop("change_freespin");
 }
 
 void VuvavorovUruraGameLayer::setFsOverEffectChange() {
+    ThemeScreenWith::setFsOverEffectChange();
     gameState().setFinalMulty(1);
     if (m_modeMenu) {
         m_modeMenu->setEnabled(true);
     }
     m_modeSwitch.showModePicture();
     playBgMusic();
-    GameMainBgLayer::playOnBackdrop("change_normal");
 }
 
 // ---- The measuring tools.

@@ -13,7 +13,10 @@ constexpr MachineRow VuvavorovUruraMachine::kRow{
     .freeSpins = {.animatedRespinWin = true},
     .banner = {.sound = BannerRow::OpeningSound::Themed},
     .presentation = {.freeSpinMusic = "sound_{key}_freespin_bg.mp3",
-                     .reelStopSound = "music_{lower}_reel_stop.mp3"},
+                     .reelStopSound = "music_{lower}_reel_stop.mp3",
+                     .freeSpinLook = {.music = "sound_{lower}_freespin_bg.mp3",
+                                      .backdrop = "change_freespin",
+                                      .backdropBack = "change_normal"}},
     .state = {.newSpecialSymbolScore = true, .changesReelLineTable = true},
     .lobby = {.continuesFreeSpins = true, .cover = LobbyRow::Cover::Tall},
 };
