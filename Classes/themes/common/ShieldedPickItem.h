@@ -50,6 +50,17 @@ public:
     bool getCantouch() const override;
 
 protected:
+    /// Loads an item of the board `owner` (a node and a `ShieldedPickBoard`), untouchable until the board
+    /// opens its items. Null without the layout.
+    template <class T>
+    static T* loadFor(engine::Node* owner, std::string_view layoutFile) {
+        T* item = load<T>(layoutFile);
+        if (item) {
+            item->setOwner(owner);
+            item->setCantouch(false);
+        }
+        return item;
+    }
     /// `owner` is the board, a node and a `ShieldedPickBoard`.
     void setOwner(engine::Node* owner) { m_owner = owner; }
     ShieldedPickBoard* board() const { return dynamic_cast<ShieldedPickBoard*>(m_owner.get()); }

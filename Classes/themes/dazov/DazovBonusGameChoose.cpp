@@ -30,12 +30,7 @@ constexpr float kPulseOut = 0.2f;
 // ---- A box.
 
 DazovBonusReward* DazovBonusReward::createReward(engine::Node* owner, std::string_view layoutFile) {
-    auto* box = load<DazovBonusReward>(layoutFile);
-    if (box) {
-        box->setOwner(owner);
-        box->setCantouch(false);
-    }
-    return box;
+    return loadFor<DazovBonusReward>(owner, layoutFile);
 }
 
 void DazovBonusReward::bind(engine::LayoutBinder& layout) {

@@ -38,12 +38,7 @@ constexpr float kFullBar = 100;
 // ---- An item.
 
 ZurozarOreBonusReward* ZurozarOreBonusReward::createReward(engine::Node* owner, std::string_view layoutFile) {
-    auto* item = load<ZurozarOreBonusReward>(layoutFile);
-    if (item) {
-        item->setOwner(owner);
-        item->setCantouch(false);
-    }
-    return item;
+    return loadFor<ZurozarOreBonusReward>(owner, layoutFile);
 }
 
 void ZurozarOreBonusReward::bind(engine::LayoutBinder& layout) {
