@@ -62,7 +62,7 @@ protected:
     bool collectJackpot() {
         auto* popup = waitForPopup<RuvudAravJackPotWinLayer>(15);
         // The button answers once the count has reached the win.
-        return popup && waitUntil([popup] { return popup->collectArmed(); }, 3) &&
+        return popup && waitUntil([popup] { return popup->collectReady(); }, 3) &&
                (wait(1.2f), tapLabel("COLLECT")) &&
                waitUntil([this] { return !find<RuvudAravJackPotWinLayer>(); }, 3);
     }
@@ -250,7 +250,7 @@ TEST_F(RuvudAravTest, TheRoundResultOfItsOwnCountsUpAndCreditsTheWinOnce) {
     EXPECT_EQ(textOf("lab_win_fs_times"), "12");
     const std::int64_t before = coins();
     wait(0.5f);
-    EXPECT_TRUE(result->collectAllowed());
+    EXPECT_TRUE(result->collectReady());
     EXPECT_LT(result->shown(), 1000);
     wait(0.8f);
     EXPECT_EQ(result->shown(), 1000) << "twenty steps of a twentieth";

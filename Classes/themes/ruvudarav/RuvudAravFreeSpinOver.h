@@ -1,19 +1,13 @@
 #pragma once
 
-#include "dialogs/CountUp.h"
-#include "dialogs/CustomerLayer.h"
-
-namespace engine {
-class Label;
-class Menu;
-} // namespace engine
+#include "themes/ruvudarav/RapidCountedWin.h"
 
 class GameMainLayer;
 
 /// A result for the end of RuvudArav's free spins: counts the round's win up from 0 beside the spins played,
 /// and on collect pays it, lets the screen leave its free-spin look and goes on with its effects. The machine
 /// ends its rounds with the common result, so nothing in play opens this one; `./dev open` does.
-class RuvudAravFreeSpinOver : public Popup<RuvudAravFreeSpinOver> {
+class RuvudAravFreeSpinOver : public Popup<RuvudAravFreeSpinOver, RapidCountedWin> {
 public:
     static constexpr PopupLayout kLayout{"RuvudAravFreeSpinOver", "RuvudAravFreeSpinOver"};
 
@@ -21,23 +15,12 @@ public:
     static RuvudAravFreeSpinOver* show(GameMainLayer* screen, std::int64_t totalWin, int freeSpins);
 
     void setMainLayer(GameMainLayer* screen) { m_screen = screen; }
-    void initWinInfo(std::int64_t totalWin, int freeSpins);
 
-    void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
 
-    bool collectAllowed() const { return m_collectAllowed; }
-    std::int64_t shown() const { return m_countUp.value(); }
-
 private:
-    void clickCollectBtn();
-    void removeLayer();
+    std::string_view closingTimeline() const override { return "end"; }
+    void close() override;
 
-    engine::RefPtr<engine::Label> m_winLabel;
-    engine::RefPtr<engine::Label> m_spinsLabel;
-    engine::RefPtr<engine::Menu> m_menu;
     engine::WeakPtr<GameMainLayer> m_screen;
-    CountUp m_countUp{*this};
-    std::int64_t m_total = 0;
-    bool m_collectAllowed = false;
 };
