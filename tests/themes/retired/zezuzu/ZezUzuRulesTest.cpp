@@ -77,6 +77,36 @@ TEST_F(ZezUzuRulesTest, ARespinTakesTheDrawOfEveryWildItDrewAFrozenOneToo) {
     }
 }
 
+TEST_F(ZezUzuRulesTest, ARespinsBonusMayMoveOntoAFrozenCellWhichThenShowsItAndTurnsWildWithItsReel) {
+    const Spin won = play({"01234", "56780", "88834", "12345"});
+    const std::vector<MatrixPos> frozen = m_rules.getNotInLinePos();
+    const MatrixPos drawnAnew{.x = 1, .y = 0};
+    ASSERT_NE(std::ranges::find(m_rules.inLinePos(), drawnAnew), m_rules.inLinePos().end());
+    // Reel 4 won nothing, so each of its cells is frozen: a bonus drawn on a winning cell moves to that
+    // reel's candidate, which is one of them, and shows there in place of the won spin's symbol.
+    m_level.vecSymbolShowCol = always(4);
+    Spin respin = spinOf({"66666", "66666", "B6666", "66666"});
+    ASSERT_EQ(respin.grid.at(drawnAnew), SYMBOL_BONUS);
+    m_rules.drawn(respin);
+    const std::vector<MatrixPos> bonus = respin.grid.holding({SYMBOL_BONUS});
+    ASSERT_THAT(bonus, SizeIs(1));
+    EXPECT_EQ(bonus[0].y, 4);
+    EXPECT_NE(std::ranges::find(frozen, bonus[0]), frozen.end()) << "the bonus lands on a frozen cell";
+    for (const MatrixPos& cell : frozen) {
+        if (!(cell == bonus[0])) {
+            EXPECT_EQ(respin.grid.at(cell), won.grid.at(cell));
+        }
+    }
+
+    m_rules.stopped(respin);
+    EXPECT_TRUE(m_rules.getBonusPosStore() == bonus[0]);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(respin.grid.at({row, 4}), SYMBOL_WILD)
+            << "row " << row << ": the frozen cells turn wild too";
+    }
+    EXPECT_TRUE(respin.effects.contains(ZezUzuRules::kBigWildReel));
+}
+
 TEST_F(ZezUzuRulesTest, AWholeWinningGridFreezesNothingAndAWinningWildTakesItsReelsOtherWildsAlong) {
     play({"00000", "00000", "00000", "00000"});
     EXPECT_TRUE(m_rules.repeatsNext());
