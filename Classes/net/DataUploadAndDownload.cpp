@@ -14,6 +14,7 @@
 #include "rewards/Privileges.h"
 #include "state/DataCenter.h"
 #include "state/RecordBounds.h"
+#include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
 #include "util/AppSettings.h"
 #include "util/JniGameForAndroidNS.h"
@@ -153,13 +154,12 @@ void storeLocally(const RemoteUserRecord& remote) {
     user->setDiamondNum(remote.diamond);
     user->setCurrLevelExperVal(remote.experience);
 
-    engine::Settings& settings = engine::Settings::shared();
-    settings.setInt(kReliefFundsTimesKey, remote.reliefFundsTimes);
-    settings.setBool(DataCenter::kBoughtSomethingKey, remote.hasPurchase);
-    settings.setInt64(kDoubleExperienceKey, remote.doubleTimeExp);
-    settings.setInt64(kRespinTimeKey, remote.respinTime);
-    settings.setInt(Privileges::kMultiplierWheelsKey, remote.multipWheel);
-    settings.flush();
+    // Over the values kept of them too: a settings file that could not be read later must not bring back
+    // this device's wheels, purchase or boosts in place of the restored ones.
+    RewardMarks::shared().setBack({{kReliefFundsTimesKey, std::int64_t{remote.reliefFundsTimes}},
+                                   {std::string(DataCenter::kBoughtSomethingKey), remote.hasPurchase},
+                                   {Privileges::kMultiplierWheelsKey, std::int64_t{remote.multipWheel}}});
+    DataCenter::restoreBoostEnds(remote.respinTime, remote.doubleTimeExp);
 }
 
 /// The amounts of a gift, decimal texts that may be left out: each one that the reply has must be an amount

@@ -207,6 +207,11 @@ const std::set<std::string, std::less<>>& RewardMarks::keptKeys() {
     return m_keptKeys;
 }
 
+const RewardMarks::Value* RewardMarks::staged(std::string_view key) const {
+    const auto mark = std::ranges::find(m_staged, key, &Mark::key);
+    return mark != m_staged.end() ? &mark->value : nullptr;
+}
+
 void RewardMarks::stage(Mark mark) {
     // A later write of the same key replaces the earlier one: the file or setting ends with its last value.
     const auto same = std::ranges::find(m_staged, mark.key, &Mark::key);

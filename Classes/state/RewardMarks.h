@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -77,6 +78,11 @@ public:
     /// values kept of them, so that a settings file that could not be read does not bring back the day
     /// before's. Writes nothing else of a payment.
     void setBack(const std::vector<Mark>& marks);
+
+    /// The value that a mark waiting for the open `Paying`'s payment gives its key, or null: what the key
+    /// will read once the payment is stored. A reward granted twice within one payment extends its first
+    /// grant.
+    const Value* staged(std::string_view key) const;
 
     /// Called at each moment of a paid write.
     std::function<void(Moment)> onMoment;

@@ -4,6 +4,7 @@
 #include "state/GameCalendar.h"
 #include "state/PiggySizes.h"
 #include "state/RecordBounds.h"
+#include "state/RewardMarks.h"
 #include "util/NumAddAndSub.h"
 
 #include <fmt/format.h>
@@ -43,44 +44,74 @@ std::int64_t savedTime(std::string_view key) {
     return RecordBounds::savedTime(settings().getInt64(key));
 }
 
+/// A boost's setting as it reads once the payment that grants it is stored: a grant within a payment stages
+/// its marks, and a second grant of the same boost there extends the first.
+std::int64_t pending(std::string_view key, std::int64_t fallback = 0) {
+    if (const RewardMarks::Value* staged = RewardMarks::shared().staged(key)) {
+        if (const auto* number = std::get_if<std::int64_t>(staged)) {
+            return *number;
+        }
+        if (const auto* flag = std::get_if<bool>(staged)) {
+            return *flag ? 1 : 0;
+        }
+    }
+    return settings().getInt64(key, fallback);
+}
+
+/// A boost's switch, kept with its time: a settings file that could not be read neither stops a boost that
+/// runs nor starts again one that was over.
+void keepSwitch(std::string_view key, bool on) {
+    if ((pending(key) != 0) != on) {
+        RewardMarks::shared().keep({{std::string(key), on}});
+    }
+}
+
 /// A boost that runs until a stored time. A time is one that the device can have stored, or it was damaged
 /// and reads as none: a boost whose end lies past that is over, rather than running for ever or wrapping
 /// round. The device's times reach past January 2038, so a boost granted then runs its length.
+///
+/// A grant keeps its marks as a paid reward's are (with the payment that grants it, when there is one), so
+/// that the time granted outlives a settings file that could not be read.
 struct Boost {
     std::string_view endKey;
     std::string_view extendedAtKey;
     std::string_view convertedKey; ///< Until it is set, `endKey` holds the start.
     std::int64_t (*oldLength)();
 
-    std::int64_t end() const { return RecordBounds::savedTime(settings().getInt64(endKey)); }
+    std::int64_t end() const { return RecordBounds::savedTime(pending(endKey)); }
     /// When it was last extended; now, when it never was.
-    std::int64_t extendedAt() const {
-        return RecordBounds::savedTime(settings().getInt64(extendedAtKey, now()));
-    }
+    std::int64_t extendedAt() const { return RecordBounds::savedTime(pending(extendedAtKey, now())); }
+    bool converted() const { return pending(convertedKey) != 0; }
 
     std::int64_t timeLeft() const {
         // Setting the clock back earns nothing.
         if (now() < extendedAt()) {
             return 0;
         }
-        const std::int64_t length = settings().getBool(convertedKey) ? 0 : oldLength();
+        const std::int64_t length = converted() ? 0 : oldLength();
         return end() + (RecordBounds::isSavedTime(length) ? length : 0) - now();
     }
 
-    void extend(int seconds) const {
+    /// The marks that extend it by `seconds`, or start it now when it is over.
+    std::vector<RewardMarks::Mark> extension(int seconds) const {
         // A grant before the start has converted an old profile's time (a prize owed from the last run) is
         // stored in the new form, and the time already there with it; read in the old form, it would run an
         // hour longer than granted.
-        convert();
-        const std::int64_t from = timeLeft() > 0 ? end() : now();
+        const std::int64_t left = timeLeft();
+        const std::int64_t from = left > 0 ? std::min(now() + left, RecordBounds::kLatestDeviceTime) : now();
         // Past the latest time the device keeps, the end would read as damaged.
-        settings().setInt64(endKey, std::min(from + seconds, RecordBounds::kLatestDeviceTime));
-        settings().setInt64(extendedAtKey, now());
-        settings().flush();
+        return {{std::string(endKey), std::min(from + seconds, RecordBounds::kLatestDeviceTime)},
+                {std::string(extendedAtKey), now()},
+                {std::string(convertedKey), true}};
+    }
+
+    /// The marks of an end brought from elsewhere, which is in the new form.
+    std::vector<RewardMarks::Mark> restoration(std::int64_t restoredEnd) const {
+        return {{std::string(endKey), restoredEnd}, {std::string(convertedKey), true}};
     }
 
     void convert() const {
-        if (settings().getBool(convertedKey)) {
+        if (converted()) {
             return;
         }
         if (const std::int64_t left = timeLeft(); left > 0 && end() != 0) {
@@ -191,15 +222,15 @@ std::int64_t TimedOffers::getRepeatTime() {
 }
 
 void TimedOffers::setRepeatTime(int seconds) {
-    kRepeat.extend(seconds);
+    RewardMarks::shared().keep(kRepeat.extension(seconds));
 }
 
 bool TimedOffers::getIsBuyRepeat() {
-    return settings().getBool(kIsRepeatingKey);
+    return pending(kIsRepeatingKey) != 0;
 }
 
 void TimedOffers::setIsBuyRepeat(bool running) {
-    settings().setBool(kIsRepeatingKey, running);
+    keepSwitch(kIsRepeatingKey, running);
 }
 
 std::int64_t TimedOffers::getDoubleExpTime() {
@@ -207,16 +238,17 @@ std::int64_t TimedOffers::getDoubleExpTime() {
 }
 
 void TimedOffers::setDoubleExpTime(int seconds) {
-    setIsDoubleExp(true);
-    kDoubleExp.extend(seconds);
+    std::vector<RewardMarks::Mark> marks = kDoubleExp.extension(seconds);
+    marks.push_back({std::string(kIsDoubleExpKey), true});
+    RewardMarks::shared().keep(std::move(marks));
 }
 
 bool TimedOffers::getIsDoubleExp() {
-    return settings().getBool(kIsDoubleExpKey);
+    return pending(kIsDoubleExpKey) != 0;
 }
 
 void TimedOffers::setIsDoubleExp(bool running) {
-    settings().setBool(kIsDoubleExpKey, running);
+    keepSwitch(kIsDoubleExpKey, running);
 }
 
 void TimedOffers::adjustIsDoubleExp() {
@@ -224,6 +256,12 @@ void TimedOffers::adjustIsDoubleExp() {
     if (now() < kDoubleExp.extendedAt() || now() >= kDoubleExp.end()) {
         setIsDoubleExp(false);
     }
+}
+
+void TimedOffers::restoreBoostEnds(std::int64_t repeatEnd, std::int64_t doubleExpEnd) {
+    std::vector<RewardMarks::Mark> marks = kRepeat.restoration(repeatEnd);
+    std::ranges::move(kDoubleExp.restoration(doubleExpEnd), std::back_inserter(marks));
+    RewardMarks::shared().keep(std::move(marks));
 }
 
 void TimedOffers::changeOldRespinToNewRespin() {

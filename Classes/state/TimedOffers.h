@@ -5,7 +5,9 @@
 #include <string_view>
 
 /// Offers and boosts that run on the clock. Their whole state is in the settings store, so they survive a
-/// restart. Times are in seconds; a time left is negative once over, unless said. A base of `DataCenter`.
+/// restart; a boost's time and switch are also kept as a reward's marks are, so they survive a settings file
+/// that could not be read. Times are in seconds; a time left is negative once over, unless said. A base of
+/// `DataCenter`.
 class TimedOffers {
 public:
     static constexpr std::string_view kRepeatTimeKey = "haveRepeatTime";
@@ -47,6 +49,9 @@ public:
     static void clearDoubleExpData() { setIsDoubleExp(false); }
     /// Switches it off when its time is over.
     static void adjustIsDoubleExp();
+
+    /// Both boosts' ends as a saved game brought them from elsewhere.
+    static void restoreBoostEnds(std::int64_t repeatEnd, std::int64_t doubleExpEnd);
 
     /// Old installs stored a boost's start and not its end. These convert that, once.
     static void changeOldRespinToNewRespin();

@@ -36,6 +36,7 @@
 #include "social/InboxMode.h"
 #include "social/MailStore.h"
 #include "state/DataCenter.h"
+#include "state/GameCalendar.h"
 #include "state/Purchases.h"
 #include "state/RewardMarks.h"
 #include "state/SqliteDataCenter.h"
@@ -795,8 +796,9 @@ void openWheelOnRespinTime(Driver& game) {
 }
 
 // The bonus wheel's respin time is owed from its spin until the turn ends. A settings file turned to garbage
-// afterwards grants it at most once: not again when the turn had ended and granted it, and for its own length
-// when a kill left it owed (the lost settings also lose the old profile's form, which read an hour longer).
+// afterwards grants it once: kept, and not again, when the turn had ended and granted it, and for its own
+// length when a kill left it owed (the lost settings also lose the old profile's form, which read an hour
+// longer).
 TEST(DamagedSettingsBonusWheelTest, ItsRespinTimeIsGrantedOnce) {
     constexpr std::int64_t kGranted = MultipFunctionRolutette::kPrivilegeSeconds;
     {
@@ -819,7 +821,8 @@ TEST(DamagedSettingsBonusWheelTest, ItsRespinTimeIsGrantedOnce) {
         ASSERT_TRUE(game.start());
         EXPECT_TRUE(settings().keptAside());
         EXPECT_EQ(settings().getString(MultipFunctionRolutette::kOwedKey), "");
-        EXPECT_LE(TimedOffers::getRepeatTime(), 0) << "lost with the settings, it is not granted again";
+        EXPECT_GT(TimedOffers::getRepeatTime(), kGranted - 60) << "kept with the settings lost";
+        EXPECT_LE(TimedOffers::getRepeatTime(), kGranted) << "and not granted again";
     }
     {
         SCOPED_TRACE("a turn that a kill cut short");
@@ -871,6 +874,35 @@ bool enterLotto(Driver& game, int opened) {
 const std::vector<std::string> kLottoKeys{std::begin(g_lottoTicketCountKeys),
                                           std::end(g_lottoTicketCountKeys)};
 
+/// The settings of a boost's time and switch.
+std::vector<std::string> boostKeys(std::string_view end, const char* extendedAt, const char* converted,
+                                   const char* on) {
+    return {std::string(end), extendedAt, converted, on};
+}
+
+const std::vector<std::string> kRepeatKeys =
+    boostKeys(TimedOffers::kRepeatTimeKey, "start_respin_time", "new_respin_calculate", "IsRepeating");
+const std::vector<std::string> kDoubleExpKeys =
+    boostKeys(TimedOffers::kDoubleExpTimeKey, "start_double_time", "new_double_calculate", "IsDoubleExp");
+
+/// A saved game of this player's as another device would bring it back, with its boosts and wheels.
+RemoteUserRecord savedElsewhere(std::int64_t boostsEnd, int wheels) {
+    const DataCenter& data = *DataCenter::SharedDataCenter();
+    const UserDataCenter& user = *UserDataCenter::ShareUserDataCenter();
+    RemoteUserRecord record;
+    record.uuid = DataUploadAndDownload::getInstance()->ownSaveGameId;
+    record.coins = data.getTotalCoinNum();
+    record.level = data.getCurrLevelIdx();
+    record.diamond = data.getTotalDiamondNum();
+    record.experience = data.getCurrLevelExper();
+    record.vipLevel = user.getVipLevel();
+    record.vipPoint = user.getVipPoints();
+    record.respinTime = boostsEnd;
+    record.doubleTimeExp = boostsEnd + 60;
+    record.multipWheel = wheels;
+    return record;
+}
+
 const GivenCase kGiven[] = {
     {"ScratchCardByVideo",
      {ScratchCards::kCardsKey},
@@ -921,6 +953,48 @@ const GivenCase kGiven[] = {
          EXPECT_EQ(settings().getInt(LottoManager::kOpenedCardsKey), 0);
          EXPECT_EQ(LottoManager::cardCount(LottoStoreType::Silver), before + 1) << "the full bar's card";
      }},
+    {"RespinTimeOfALottoCard", kRepeatKeys,
+     [](Driver& game) {
+         // Of the first two cards, one gives respin time.
+         ASSERT_TRUE(enterLotto(game, 0));
+         for (int card = 0; card < 2; ++card) {
+             ASSERT_TRUE(game.tapMember("menu_copper", LottoLayer::OpenCopper));
+             game.wait(6.5f);
+             ASSERT_TRUE(game.tapLabel("COLLECT"));
+             game.wait(4);
+         }
+         EXPECT_GT(TimedOffers::getRepeatTime(), 0);
+         EXPECT_TRUE(TimedOffers::getIsBuyRepeat());
+     }},
+    {"DoubleExperienceOfAPrize", kDoubleExpKeys,
+     [](Driver&) {
+         Privileges::grant(PrizeKind::DoubleExperience, 1800);
+         EXPECT_EQ(TimedOffers::getDoubleExpTime(), 1800);
+         EXPECT_TRUE(TimedOffers::getIsDoubleExp());
+     }},
+    {"BoostsAndWheelsOfARestoredGame",
+     [] {
+         std::vector<std::string> keys = kRepeatKeys;
+         keys.resize(1);
+         keys.emplace_back("new_respin_calculate");
+         keys.emplace_back(TimedOffers::kDoubleExpTimeKey);
+         keys.emplace_back("new_double_calculate");
+         keys.emplace_back(Privileges::kMultiplierWheelsKey);
+         return keys;
+     }(),
+     [](Driver&) {
+         {
+             // Wheels paid with coins are kept before the restore replaces them.
+             const RewardMarks::Paying paying({});
+             Privileges::grant(PrizeKind::Coins, 1000);
+             Privileges::grant(PrizeKind::MultiplierWheels, 2);
+         }
+         const std::int64_t end = GameCalendar::getCurrSystemTime() + 3000;
+         UserDataCenter::ShareUserDataCenter()->setRemoteRecord(savedElsewhere(end, 5));
+         ASSERT_TRUE(DataUploadAndDownload::getInstance()->takeOverRemoteRecord());
+         EXPECT_EQ(settings().getInt64(TimedOffers::kRepeatTimeKey), end);
+         EXPECT_EQ(Privileges::multiplierWheels(), 5);
+     }},
     {"DoubleWinOffersOfTheDay",
      {DoubleWinCoinVideo::kTimesKey, DoubleWinCoinVideo::kNextTimeKey},
      [](Driver& game) {
@@ -934,8 +1008,8 @@ const GivenCase kGiven[] = {
 class DamagedSettingsGivenTest : public testing::TestWithParam<GivenCase> {};
 
 // A settings file turned to garbage keeps what the player was given without a payment, as a paid reward's
-// marks are kept: cards earned or bought are not lost, nor a lotto card spent given back, and the day's count
-// of doubled wins does not begin again.
+// marks are kept: cards earned or bought are not lost, nor a lotto card spent given back, the day's count of
+// doubled wins does not begin again, and boosts granted or restored from a saved game run on.
 TEST_P(DamagedSettingsGivenTest, IsKept) {
     const GivenCase& given = GetParam();
     TempFolder profile;
