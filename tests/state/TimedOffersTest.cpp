@@ -2,6 +2,7 @@
 #include "state/LevelInfoManager.h"
 #include "state/PiggySizes.h"
 #include "state/RecordBounds.h"
+#include "state/RewardMarks.h"
 #include "tables/CsvUtil.h"
 #include "tables/download/DownloadedTables.h"
 #include "tests/state/StateTest.h"
@@ -105,6 +106,27 @@ TEST_F(Offers, PastTheYear2038ABoostRunsItsLengthAndIsExtended) {
     setTime(RecordBounds::kLatestDeviceTime - 10);
     DataCenter::setRepeatTime(3600);
     EXPECT_EQ(DataCenter::getRepeatTime(), 10);
+}
+
+// A boost granted within a payment reads as granted only once the payment is stored; granted twice there,
+// as a bundle may, the second extends the first, and both switches go with it.
+TEST_F(Offers, TwoGrantsOfABoostWithinOnePaymentAddUp) {
+    DataCenter::changeOldRespinToNewRespin();
+    DataCenter::changeOldDoubleToNewDouble();
+    {
+        const RewardMarks::Paying paying({});
+        DataCenter::setIsBuyRepeat(true);
+        DataCenter::setRepeatTime(600);
+        DataCenter::setRepeatTime(900);
+        DataCenter::setDoubleExpTime(300);
+        DataCenter::setDoubleExpTime(300);
+        EXPECT_EQ(settings().getInt64("haveRepeatTime"), 0) << "not before the payment";
+        EXPECT_EQ(DataCenter::getRepeatTime(), 1500);
+    }
+    EXPECT_EQ(DataCenter::getRepeatTime(), 1500);
+    EXPECT_TRUE(DataCenter::getIsBuyRepeat());
+    EXPECT_EQ(DataCenter::getDoubleExpTime(), 600);
+    EXPECT_TRUE(DataCenter::getIsDoubleExp());
 }
 
 TEST_F(Offers, OldStartTimesAreConvertedOnce) {
