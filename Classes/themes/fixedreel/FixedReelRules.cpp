@@ -16,6 +16,18 @@ void FixedReelRules::coverFixedReel(Spin& spin) const {
     rulekit::fillReel(spin.grid, m_fixedReel, SYMBOL_WILD);
 }
 
+void FixedReelRules::turnWild(Spin& spin, std::initializer_list<const std::vector<MatrixPos>*> cells,
+                              bool coverReel) const {
+    const SymbolGrid before = spin.grid;
+    for (const std::vector<MatrixPos>* list : cells) {
+        spin.grid.putAll(*list, SYMBOL_WILD);
+    }
+    if (coverReel) {
+        coverFixedReel(spin);
+    }
+    rulekit::repeatAddEffectIfChanged(spin, before);
+}
+
 std::vector<MatrixPos> FixedReelRules::cellsOffFixedReel(const SymbolGrid& grid,
                                                          std::span<const TAG_SYMBOL_TYPE> excluded) const {
     std::vector<MatrixPos> cells = grid.cells();

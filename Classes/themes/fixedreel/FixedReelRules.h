@@ -29,6 +29,10 @@ protected:
     bool moveOffFixedReel(Spin& spin, TAG_SYMBOL_TYPE type) const;
     /// Writes the wild over every row of the fixed reel.
     void coverFixedReel(Spin& spin) const;
+    /// As the reels stop: writes the wild over each list of cells, then over the fixed reel where
+    /// `coverReel`, and prices the grid again if a cell turned.
+    void turnWild(Spin& spin, std::initializer_list<const std::vector<MatrixPos>*> cells,
+                  bool coverReel) const;
     /// The cells off the fixed reel that hold none of the types, reel by reel and each from the bottom up.
     std::vector<MatrixPos> cellsOffFixedReel(const SymbolGrid& grid,
                                              std::span<const TAG_SYMBOL_TYPE> excluded) const;

@@ -89,12 +89,7 @@ int ThrownWildRules::wildCount(Spin& spin, int candidates) {
 
 void ThrownWildRules::stopped(Spin& spin) {
     present();
-    const SymbolGrid before = spin.grid;
-    spin.grid.putAll(m_cells.working(), SYMBOL_WILD);
-    if (spin.mode.inFreeSpins && m_theme->coversAgainAtStop) {
-        coverFixedReel(spin);
-    }
-    repeatAddEffectIfChanged(spin, before);
+    turnWild(spin, {&m_cells.working()}, spin.mode.inFreeSpins && m_theme->coversAgainAtStop);
     if (spin.mode.inFreeSpins) {
         spin.effects.add(kThrow);
     }

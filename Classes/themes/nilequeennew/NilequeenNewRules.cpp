@@ -81,13 +81,7 @@ void NilequeenNewRules::getFsChangeWildInfo(Spin& spin) {
 
 void NilequeenNewRules::stopped(Spin& spin) {
     present();
-    const SymbolGrid before = spin.grid;
-    spin.grid.putAll(m_changeCells.working(), SYMBOL_WILD);
-    spin.grid.putAll(m_freeSpinCells.working(), SYMBOL_WILD);
-    if (spin.mode.inFreeSpins) {
-        coverFixedReel(spin);
-    }
-    repeatAddEffectIfChanged(spin, before);
+    turnWild(spin, {&m_changeCells.working(), &m_freeSpinCells.working()}, spin.mode.inFreeSpins);
     if (!m_changeCells.working().empty()) {
         spin.effects.add(kBonusWilds);
     }

@@ -56,12 +56,7 @@ void ZivevozoRules::changeScatterPos(Spin& spin) const {
 
 void ZivevozoRules::stopped(Spin& spin) {
     present();
-    const SymbolGrid before = spin.grid;
-    spin.grid.putAll(m_changeCells.working(), SYMBOL_WILD);
-    if (spin.mode.inFreeSpins) {
-        coverFixedReel(spin);
-    }
-    repeatAddEffectIfChanged(spin, before);
+    turnWild(spin, {&m_changeCells.working()}, spin.mode.inFreeSpins);
     if (!m_changeCells.working().empty()) {
         spin.effects.add(kCoins);
     }
