@@ -1,14 +1,11 @@
 #include "themes/ruvudarav/RapidBonusReward.h"
 
-#include "engine/ui/Menu.h"
 #include "themes/ruvudarav/RapidBonusRewardProm.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "themes/ruvudarav/RuvudAravPickRules.h"
-#include "util/SoundEffectControl.h"
 
 namespace {
 constexpr float kTouchesAfter = 0.5f;
-constexpr float kCloseDelay = 0.5f;
 /// The reward always reads "x2" and two scatters; its timeline shows the ones won.
 constexpr int kShownMultiplier = 2;
 constexpr int kShownScatters = 2;
@@ -19,9 +16,8 @@ void RapidBonusReward::setMainLayer(RuvudAravGameLayer* screen) {
 }
 
 void RapidBonusReward::bind(engine::LayoutBinder& layout) {
-    bindControl(layout, "menu", m_menu);
+    bindButton(layout);
     layout.member("node_first", m_first);
-    layout.callback("pressBtn", this, &RapidBonusReward::clickStartBtn);
 }
 
 void RapidBonusReward::initWinInfo(std::vector<REPIDFIRE_CHOICE_ITEM> kinds, int extraSpins,
@@ -32,19 +28,10 @@ void RapidBonusReward::initWinInfo(std::vector<REPIDFIRE_CHOICE_ITEM> kinds, int
         m_first->addChild(content);
         content->playAnima(RuvudAravPick::rewardTimeline(m_kinds, doubling));
     }
-    after(kTouchesAfter, [this] { m_touchAllowed = true; });
+    allowTouchAfter(kTouchesAfter);
 }
 
-void RapidBonusReward::clickStartBtn() {
-    if (!std::exchange(m_touchAllowed, false)) {
-        return;
-    }
-    sound().playEffectMusic("Orchard_sound_slots_click.mp3");
-    playTimeline("end");
-    after(kCloseDelay, [this] { removeLayer(); });
-}
-
-void RapidBonusReward::removeLayer() {
+void RapidBonusReward::close() {
     if (m_screen) {
         m_screen->setGameModeInfo();
     }

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "dialogs/CustomerLayer.h"
+#include "themes/ruvudarav/RapidButtonPopup.h"
 #include "themes/ruvudarav/RuvudAravRules.h"
 
 #include <vector>
-
-namespace engine {
-class Menu;
-}
 
 class RuvudAravGameLayer;
 
 /// What the pepper pick won: the free spins, and whether the wins are doubled and scatters shown, each seen
 /// or not by the timeline "idle%d" of its content (`RapidBonusRewardProm`). Its button, which answers half a
 /// second after it opens, starts the free spins.
-class RapidBonusReward : public Popup<RapidBonusReward> {
+class RapidBonusReward : public Popup<RapidBonusReward, RapidButtonPopup> {
 public:
     static constexpr PopupLayout kLayout{"RapidBonusReward", "RapidBonusReward"};
 
@@ -23,15 +19,11 @@ public:
     void initWinInfo(std::vector<REPIDFIRE_CHOICE_ITEM> kinds, int extraSpins, int rapidCount, bool doubling);
 
     void bind(engine::LayoutBinder& layout) override;
-    bool touchAllowed() const { return m_touchAllowed; }
 
 private:
-    void clickStartBtn();
-    void removeLayer();
+    void close() override;
 
-    engine::RefPtr<engine::Menu> m_menu;
     engine::RefPtr<engine::Node> m_first;
     engine::WeakPtr<RuvudAravGameLayer> m_screen;
     std::vector<REPIDFIRE_CHOICE_ITEM> m_kinds;
-    bool m_touchAllowed = false;
 };

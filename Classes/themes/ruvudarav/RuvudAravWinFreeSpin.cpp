@@ -1,7 +1,6 @@
 #include "themes/ruvudarav/RuvudAravWinFreeSpin.h"
 
 #include "engine/scene/Label.h"
-#include "engine/ui/Menu.h"
 #include "themes/ruvudarav/RuvudAravGameLayer.h"
 #include "util/SoundEffectControl.h"
 
@@ -9,7 +8,6 @@
 
 namespace {
 constexpr float kTouchesAfter = 0.8f;
-constexpr float kCloseDelay = 0.5f;
 } // namespace
 
 void RuvudAravWinFreeSpin::setMainLayer(RuvudAravGameLayer* screen) {
@@ -18,8 +16,7 @@ void RuvudAravWinFreeSpin::setMainLayer(RuvudAravGameLayer* screen) {
 
 void RuvudAravWinFreeSpin::bind(engine::LayoutBinder& layout) {
     layout.member("lab_win_fs_times", m_spins);
-    bindControl(layout, "menu", m_menu);
-    layout.callback("pressBtn", this, &RuvudAravWinFreeSpin::clickCollectBtn);
+    bindButton(layout);
 }
 
 void RuvudAravWinFreeSpin::initWinInfo(int freeSpins) {
@@ -33,19 +30,10 @@ void RuvudAravWinFreeSpin::onEnter() {
     Popup::onEnter();
     playTimeline("star");
     sound().playEffectSound("ruvudarav_in_freespin_fs.mp3");
-    after(kTouchesAfter, [this] { m_touchAllowed = true; });
+    allowTouchAfter(kTouchesAfter);
 }
 
-void RuvudAravWinFreeSpin::clickCollectBtn() {
-    if (!std::exchange(m_touchAllowed, false)) {
-        return;
-    }
-    sound().playEffectMusic("Orchard_sound_slots_click.mp3");
-    playTimeline("end");
-    after(kCloseDelay, [this] { removeLayer(); });
-}
-
-void RuvudAravWinFreeSpin::removeLayer() {
+void RuvudAravWinFreeSpin::close() {
     if (m_screen) {
         m_screen->updateFsTimes();
     }

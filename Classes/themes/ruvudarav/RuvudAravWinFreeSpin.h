@@ -1,17 +1,16 @@
 #pragma once
 
-#include "dialogs/CustomerLayer.h"
+#include "themes/ruvudarav/RapidButtonPopup.h"
 
 namespace engine {
 class Label;
-class Menu;
 } // namespace engine
 
 class RuvudAravGameLayer;
 
 /// Free spins won again during free spins, and how many. Its button answers 0.8 s after it opens and lets the
 /// screen's effects go on.
-class RuvudAravWinFreeSpin : public Popup<RuvudAravWinFreeSpin> {
+class RuvudAravWinFreeSpin : public Popup<RuvudAravWinFreeSpin, RapidButtonPopup> {
 public:
     static constexpr PopupLayout kLayout{"RuvudAravWinFreeSpin", "RuvudAravWinFreeSpin"};
 
@@ -20,15 +19,11 @@ public:
 
     void bind(engine::LayoutBinder& layout) override;
     void onEnter() override;
-    bool touchAllowed() const { return m_touchAllowed; }
 
 private:
-    void clickCollectBtn();
-    void removeLayer();
+    void close() override;
 
     engine::RefPtr<engine::Label> m_spins;
-    engine::RefPtr<engine::Menu> m_menu;
     engine::WeakPtr<RuvudAravGameLayer> m_screen;
     int m_shown = 0;
-    bool m_touchAllowed = false;
 };
