@@ -157,11 +157,7 @@ SymbolSpriteUnit* VozizGameLayer::createAddBigWildUnit() const {
 // ---- The free spins' look.
 
 void VozizGameLayer::setFsEffectChange() {
-    changeBgAni();
-}
-
-void VozizGameLayer::changeBgAni() {
-    GameMainBgLayer::playOnBackdrop("jin");
+    ThemeScreenWith::setFsEffectChange();
     if (m_rioFan) {
         m_rioFan->playTimeline("jin");
     }
@@ -172,12 +168,10 @@ void VozizGameLayer::changeBgAni() {
         m_rain->setPosition({engine::visibleSize().width / 2, engine::visibleSize().height});
         background->addChild(m_rain);
     }
-    sound().playBackgroudMusic("voziz_normal_bg.mp3");
-    playTimeline("thunder");
 }
 
 void VozizGameLayer::setFsOverEffectChange() {
-    GameMainBgLayer::playOnBackdrop("chu");
+    ThemeScreenWith::setFsOverEffectChange();
     if (m_rioFan) {
         m_rioFan->playTimeline("chu");
     }
@@ -185,8 +179,6 @@ void VozizGameLayer::setFsOverEffectChange() {
         m_rain->removeFromParent();
         m_rain = nullptr;
     }
-    sound().playBackgroudMusic("voziz_freespin_bg.mp3");
-    playTimeline("xing");
 }
 
 MachineScreen VozizMachine::screen() {

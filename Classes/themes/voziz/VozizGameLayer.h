@@ -49,7 +49,6 @@ private:
     void changeEffectCallBack(int entry);
     void addVozizBigWild(int entry);
     SymbolSpriteUnit* createAddBigWildUnit() const;
-    void changeBgAni();
     void hideSharks();
 
     std::vector<MatrixPos> m_bigWildPos;

@@ -8,5 +8,13 @@ constexpr MachineRow VozizMachine::kRow{
     .outcome = {.reliefByScatters = true},
     .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
-    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3", .reelStopSound = "Orchard_reel_stop_5.mp3"},
+    .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
+                     .reelStopSound = "Orchard_reel_stop_5.mp3",
+                     // The fan's timelines and the rain of free spins are the screen's.
+                     .freeSpinLook = {.music = "{lower}_normal_bg.mp3",
+                                      .machineMusicBack = true,
+                                      .backdrop = "jin",
+                                      .backdropBack = "chu",
+                                      .screen = "thunder",
+                                      .screenBack = "xing"}},
 };
