@@ -15,11 +15,12 @@ ROWS = [
             # small in cells wider than tall.
             tile="arch", picture_scale=1.15,
             flank="cauldron",  # Her cauldron bubbling on its fire at each side.
-            # Her potions over and under the short reels; her name, in a hand whose small letters read narrow, on the
-            # family's lit board closed in on it at the middle of a plain top, where the family's raised board would
-            # run on from it as an empty band of bulbs; her posts end at their capitals, where the family's crowns
-            # would float over them with no board beside them.
-            cabinet={"caps": "bonus", "shape": "plain", "finial": "cap"},
+            # Her potions on jade blocks over and under the short reels; a frame of glass with her brew bubbling round
+            # it, rising to a point as her hat does under her cottage's gable; her name on a scroll at its left post,
+            # so that the point shows, where the family's raised board ran across it as a band of bulbs; a bog
+            # lantern on each post. Velvet Masquerade keeps a gilt frame, a dome and its masks on velvet.
+            cabinet={"caps": "bonus", "shape": "gable", "finial": "lantern", "body": "peaked", "rim": "brew",
+                     "title": "corner", "banner": "scroll", "crest": "none"},
             features={
                 "random_change_symbol_prob": weights(12, 18, 70),  # Plain, special, or the type stays.
                 "fs_bonus_prob": weights(55, 45),  # A free spin with a whole wild column, or without.

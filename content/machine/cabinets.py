@@ -104,11 +104,14 @@ CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds", "leaves", "crown"
 # carved jade petals with a lotus at each corner, or a live wire zigzagging between two lit tubes, or a barn's
 # weathered boards nailed end to end with a horseshoe nailed up at each corner, or a palace's stone between gilt
 # fillets, beaded in gilt, with a gilt crown at each corner, or carved wood with a vine of leaves winding along a
-# channel in it and a sprig of oak at each corner.
-RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "marquee", "cane", "lancet", "meander",
+# channel in it and a sprig of oak at each corner, or a glass tube with a glowing brew bubbling round it.
+RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "brew", "marquee", "cane", "lancet", "meander",
         "lotus", "circuit", "planks", "gilt", "carved")
-# Which of the machine's own symbols the blocks over and under a reel shorter than the rest show.
+# Which of the machine's own symbols the blocks over and under a reel shorter than the rest show, and how those
+# blocks are made: of the frame's material with three of the symbol set in it, or a tufted velvet cushion with the
+# one symbol in a gilt cameo, strung with pearls.
 CAPS = ("scatter", "wild", "bonus")
+CAP_KINDS = ("block", "cameo")
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
 # pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,
 # scallop shells, a hall's gabled roof with its crossed beam ends, a dragon's ridge of hooked spines, a row of cut
@@ -152,6 +155,7 @@ class Cabinet(NamedTuple):
     # would cover what caps them.
     post_drop: int = 0
     body: str = "box"  # The shape of the frame and the cabinet behind it.
+    cap_kind: str = "block"  # How the blocks over and under a shorter reel are made.
 
 
 CABINETS = {
@@ -241,4 +245,6 @@ def cabinet_of(machine):
             raise ValueError(f"{machine.key}: {value!r} is none of {', '.join(allowed)}")
     if cabinet.body not in BODIES:
         raise ValueError(f"{machine.key}: {cabinet.body!r} is none of {', '.join(BODIES)}")
+    if cabinet.cap_kind not in CAP_KINDS:
+        raise ValueError(f"{machine.key}: {cabinet.cap_kind!r} is none of {', '.join(CAP_KINDS)}")
     return cabinet

@@ -1150,6 +1150,26 @@ def _glass(image, ring, palette, rim, look, tone):
     paint.fill(image, ring(rim - 3, rim - 1.5), lighter(tone, 0.5), 0.6)
 
 
+def _brew(image, ring, palette, rim, look, tone):
+    """A glass tube with a witch's brew running round it: the liquid glowing in the tube's core, and bubbles of
+    every size rising in it, lit from within."""
+    size = image.size
+    _glass(image, ring, palette, rim, look, tone)
+    liquid = lighter(palette.light, 0.25)
+    core = ring(6, rim - 5)
+    paint.fill(image, paint.blurred(core, 4), liquid, 0.55)
+    paint.fill(image, core, paint.gradient(size, lighter(liquid, 0.45), liquid, darker(liquid, 0.2)), 0.85)
+    bubbles = paint.Image.new("L", size)
+    for index, (x, y) in enumerate(_bulbs_around(size, rim / 2, 17, ring)):
+        radius = (1.6, 3.2, 2.2, 4.0, 1.8, 2.8)[index % 6]
+        dx = (-3, 2, -1, 3, 0, -2)[index % 6]
+        bubbles = paint.ImageChops.lighter(bubbles, paint.ellipse(size, (x + dx - radius, y - radius,
+                                                                         size[0] - x - dx - radius, size[1] - y - radius)))
+    bubbles = paint.both(bubbles, ring(3, rim - 2))
+    paint.fill(image, bubbles, lighter(liquid, 0.75), 0.85)
+    paint.fill(image, paint.without(bubbles, paint.shifted(bubbles, -1, 1)), WHITE, 0.9)
+
+
 def _marquee(image, ring, palette, rim, look, tone):
     """A theatre's marquee: a dark board running round the reels, lit by two rows of bulbs set close."""
     size = image.size
@@ -1546,12 +1566,13 @@ def _oak_sprig(side, palette, look, tone):
     return piece
 
 
-_RIM_CORNERS = {"bolted": _strap_plate, "rope": _knot, "ribbon": _bow, "glass": _glass_orb, "marquee": _great_bulb,
+_RIM_CORNERS = {"bolted": _strap_plate, "rope": _knot, "ribbon": _bow, "glass": _glass_orb, "brew": _glass_orb,
+                "marquee": _great_bulb,
                 "double": _star_stud, "cane": _lashing, "lancet": _rose_window, "meander": _rosette,
                 "lotus": _lotus_boss, "circuit": _spark_plate, "planks": _horseshoe, "gilt": _crown_boss,
                 "carved": _oak_sprig}
 _RIM_PAINTERS = {"bolted": _bolted, "arched": _arched, "rope": _rope, "ribbon": _ribbon, "double": _double,
-                 "glass": _glass, "marquee": _marquee, "cane": _cane, "lancet": _lancet, "meander": _meander,
+                 "glass": _glass, "brew": _brew, "marquee": _marquee, "cane": _cane, "lancet": _lancet, "meander": _meander,
                  "lotus": _carved_lotus, "circuit": _circuit, "planks": _planks, "gilt": _gilt, "carved": _carved}
 
 
@@ -1584,11 +1605,15 @@ def _legible(color):
 
 
 @art.painter
-def reel_cap(image, palette, look, glyph):
+def reel_cap(image, palette, look, glyph, kind="block"):
     """Fills the frame above and below a reel that is shorter than the rest: a block of the frame's material, as if
     the frame came down over the reel there, set with the machine's `glyph` as large as its panel holds. A block much
     wider than tall (half a cell) carries it between two smaller ones, so that it reads as a carved lintel and not as
-    an empty cell with a speck in it."""
+    an empty cell with a speck in it. A `cameo` (`cabinets.CAP_KINDS`) is a tufted cushion of velvet instead, its one
+    picture in an oval of gilt with a string of pearls swung to each side."""
+    if kind == "cameo":
+        _cameo_cap(image, palette, glyph)
+        return
     size = width, height = image.size
     block = paint.rounded(size, 8, 1)
     paint.fill(image, block, paint.material(size, look.frame, palette.light))
@@ -1602,6 +1627,39 @@ def reel_cap(image, palette, look, glyph):
         paint.place(image, medallion, (x, y))
         paint.place(image, paint.glyph(glyph, side), (x, y))
     paint.gloss(image, block, 0.14)
+
+
+def _cameo_cap(image, palette, glyph):
+    size = width, height = image.size
+    velvet = darker(mix(palette.mid, (150, 20, 60), 0.45), 0.35)
+    cushion = paint.rounded(size, height * 0.3, 1)
+    paint.fill(image, cushion, paint.gradient(size, lighter(velvet, 0.25), velvet, darker(velvet, 0.5)))
+    paint.inner_shadow(image, cushion, 5, 3, 0.6)
+    # Tufted: gilt buttons sunk into the velvet in a row, each in its own pleat of shadow, clear of the cameo.
+    for index in range(1, 8):
+        x = width * index / 8
+        if abs(x - width / 2) < height * 0.9:
+            continue
+        button = paint.ellipse(size, (x - 3, height / 2 - 3, width - x - 3, height / 2 - 3))
+        paint.fill(image, paint.blurred(button, 3), darker(velvet, 0.6), 0.7)
+        paint.fill(image, button, paint.metal(size, GOLD))
+    paint.fill(image, paint.without(cushion, paint.rounded(size, height * 0.3 - 3, 4)), paint.metal(size, GOLD))
+    # Two strings of pearls swung from the cameo towards the ends.
+    for sign in (-1, 1):
+        for step in range(1, 9):
+            t = step / 9
+            x = width / 2 + sign * (height * 0.62 + t * (width / 2 - height * 0.62 - 10))
+            y = height * (0.3 + 0.32 * (1 - (2 * t - 1) ** 2))
+            pearl = paint.ellipse(size, (x - 3.2, y - 3.2, width - x - 3.2, height - y - 3.2))
+            paint.fill(image, pearl, paint.gradient(size, WHITE, (236, 226, 240), (178, 160, 190)))
+    oval = (width / 2 - height * 0.62, 2, width / 2 - height * 0.62, 2)
+    paint.fill(image, paint.blurred(paint.ellipse(size, oval), 4), INK, 0.5)
+    paint.fill(image, paint.ellipse(size, oval), paint.metal(size, GOLD))
+    inner = (oval[0] + 5, 7, oval[2] + 5, 7)
+    paint.fill(image, paint.ellipse(size, inner), paint.gradient(size, darker(velvet, 0.2), darker(velvet, 0.6)))
+    paint.inner_shadow(image, paint.ellipse(size, inner), 4, 2, 0.7)
+    paint.place(image, paint.glyph(glyph, round(height * 0.78)), (width / 2, height / 2))
+    paint.gloss(image, cushion, 0.12)
 
 
 def cap_pictures(size):

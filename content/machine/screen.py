@@ -128,12 +128,12 @@ def _reels(machine):
 
 def _reel_caps(machine):
     width, height = machine.cell_size
-    glyph = getattr(machine, cabinet_of(machine).caps)
+    glyph, kind = getattr(machine, cabinet_of(machine).caps), cabinet_of(machine).cap_kind
     caps = []
     for index, rows in enumerate(rows_of(machine)):
         room = (machine.rows - rows) * height // 2
         x = (index - (machine.reels - 1) / 2) * (width + REEL_GAP)
-        caps += [sprite(painters.reel_cap(width, room, machine.palette, machine.look, glyph)).at(x, reels_y(machine) + side * (rows * height + room) / 2)
+        caps += [sprite(painters.reel_cap(width, room, machine.palette, machine.look, glyph, kind)).at(x, reels_y(machine) + side * (rows * height + room) / 2)
                  for side in (-1, 1) if room]
     return caps
 

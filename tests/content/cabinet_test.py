@@ -8,7 +8,8 @@ a figure on a stand at each side stand beside other pieces, and those named for 
 beside posts of their own world, the pairs that a player took for each other stand apart
 in what they shared (three pairs and a third machine named later among them), the three lightning link machines
 in every piece of their cabinets, Vault Breaker in its scene, Witch's Brew and Crimson Night in their
-frame, outline, banner, title and the symbol over their short reels, Sugar Tumble and Coral Serenade in hue and
+frame, outline, banner, title and the symbol over their short reels, Witch's Brew and Velvet Masquerade in every
+piece of frame, title and caps, five plain-framed machines each in how it stands its title and mascot, Sugar Tumble and Coral Serenade in hue and
 in how they stand their titles; no machine away from the water stands in bubbles, nor one on a curtained stage between
 curtains of its cabinet's, and
 characters at the sides are the machine's own and face the reels. Each family of many machines has a frame of its
@@ -396,6 +397,15 @@ def main():
         shared.append(f"a moon over their short reels ({' '.join(capped)})")
     if shared:
         failures.append(f"Witch's Brew and Crimson Night share {', '.join(shared)}")
+    # Witch's Brew and Velvet Masquerade, which a player took for one board of arched tiles capped by a strip of
+    # small symbols under a script title: no piece of their frames, titles or caps is the other's.
+    masks = BY_KEY["Vade"]
+    shared = [piece for piece in ("body", "rim", "banner", "title", "finial", "crest", "flank", "caps", "cap_kind")
+              if getattr(cabinet_of(brew), piece) == getattr(cabinet_of(masks), piece)]
+    if getattr(brew, cabinet_of(brew).caps) == getattr(masks, cabinet_of(masks).caps):
+        shared.append("the symbol over their short reels")
+    if shared:
+        failures.append(f"Witch's Brew and Velvet Masquerade share {', '.join(shared)}")
     # Machines that read as one at a glance: Lotus Storm and Emerald Lock one green jade bank between torches,
     # Pharaoh's Bolt and Pumpkin Hex one brown and gold bank between torches, Gold Heist and Election Night one navy
     # city night under one marquee between lamp posts, Vault Breaker with Gold Heist and with Olympus Bolts one silver
