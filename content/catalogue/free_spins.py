@@ -127,8 +127,9 @@ ROWS = [
     Machine("Zuvezur", "Gold Rush Express", "👷 🪨‍⛏️ ⛏️ 💰‍⛏️ ⚖️", palette(26, saturation=0.8), "🚂", "🛤️", "🧨", slot_mode=44,
             features={**bonuses(12, 3, 1), "bonus_round_change_to_wild_prob": weights(20, 55, 25)}, pay_scale=0.416,
             # The miner rides his cart of gold at the left, and a second cart heaped with gold stands on the track at the right.
+            # Its name on a station's lit board that crowns its frame.
             scene="rails", prop="👷 🪨‍⛏️", flank="carts",
-            cabinet={"shape": "facets", "banner": "tablet", "crest": "none", "finial": "lantern"}),
+            cabinet={"shape": "facets", "banner": "marquee", "crest": "none", "finial": "lantern", "title": "board"}),
 
     # Games of their own.
     # Fortune Wheels: a casino's lit board.

@@ -66,8 +66,8 @@ ROWS = [
             # wild, at his shoulder; Crimson Night's hero is its countess, and Pumpkin Hex's bats and pumpkin stay its
             # own.
             # The manor's iron gate and dead trees; its title on a sash, so that the gate shows beside it where the
-            # family's lintel would cover it.
-            key_art="🧛 ⚰️ 🕷️ 👻", cabinet={"shape": "gate", "title": "sash"}, flank="trees"),
+            # family's lintel would cover it, and its count standing beside the reels, not on the sash.
+            key_art="🧛 ⚰️ 🕷️ 👻", cabinet={"shape": "gate", "title": "sash", "mascot": "side"}, flank="trees"),
     # In free spins the lantern on the middle reel's top cell spreads its symbol, and every cell of it turns wild; a
     # wild lantern spreads wilds of 2. Three bonus symbols open the lantern pick.
     Machine("Vezuriz", "Koi Lanterns", "🐟~18 🐠 🪷 🧧 🎐", palette(350, GOLD, 16), wild="🏮", scatter="🎆", bonus="🪔",

@@ -40,9 +40,10 @@ ROWS = [
     Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄‍👧", palette(140, RED, saturation=0.8), "🐺", "🏡", slot_mode=43,
             features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.17, scene="woods",
             # Carved wood: a vine of leaves in its frame, leaves behind its banner's ends, a cottage's gable over it and
-            # a carved acorn on each post, where the family's flames burned.
+            # a carved acorn on each post, where the family's flames burned; its name carved into a beam across the
+            # frame from post to post, the girl at its middle.
             flank="boughs", letters="woodland",  # Its card letters dressed in its woods' leaves and acorns.
-            cabinet={"rim": "carved", "crest": "leaves", "shape": "gable", "finial": "acorn"}),
+            cabinet={"rim": "carved", "crest": "leaves", "shape": "gable", "finial": "acorn", "title": "lintel"}),
 
     # Single cells turn wild.
     Machine("Christmas", "Sleigh Bells", "🦌 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅", "🌟", "🎁", slot_mode=17,

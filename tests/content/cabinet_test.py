@@ -406,6 +406,18 @@ def main():
         shared.append("the symbol over their short reels")
     if shared:
         failures.append(f"Witch's Brew and Velvet Masquerade share {', '.join(shared)}")
+    # Five machines that a player took for one window with a title centred over it and its mascot at its left end:
+    # each stands its title, or its mascot, in a way of its own.
+    five = [BY_KEY[key] for key in ("OrchardNew", "Ghost", "Vuvuzedoruzur", "Zuvezur", "RiVedidir")]
+    layouts = {}
+    for machine in five:
+        cabinet = cabinet_of(machine)
+        layout = (cabinet.title, cabinet.mascot, cabinet.banner, cabinet.body)
+        if layout in layouts:
+            failures.append(f"{machine.title} stands its title and mascot as {layouts[layout].title} does: {layout}")
+        layouts[layout] = machine
+    if sum(cabinet_of(machine).title == "plate" and cabinet_of(machine).mascot == "title" for machine in five) > 1:
+        failures.append("more than one of the five plain-framed machines keeps its mascot on a plate at the middle")
     # Machines that read as one at a glance: Lotus Storm and Emerald Lock one green jade bank between torches,
     # Pharaoh's Bolt and Pumpkin Hex one brown and gold bank between torches, Gold Heist and Election Night one navy
     # city night under one marquee between lamp posts, Vault Breaker with Gold Heist and with Olympus Bolts one silver
