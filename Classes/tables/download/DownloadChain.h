@@ -3,6 +3,9 @@
 #include "tables/DownloadRecords.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class DownloadedTables;
 
@@ -84,6 +87,13 @@ private:
     void downRateCsvOk();
 
     // DownloadChainPromotions.cpp
+    /// A promotion stage whose table names `count` files starts on the first, or past the last when its
+    /// version is current; `fetchNext` fetches from there.
+    void startEntries(std::size_t count, ControlStage stage, void (DownloadChain::*fetchNext)());
+    /// Fetches the stage's file `m_entry` of `names`, as `prefix` + name + `extension`, and gives true; past
+    /// the last it sets the stage's flag and gives false.
+    bool fetchEntry(DownloadCsvInfoTag& info, const std::vector<std::string>& names, DownloadKind kind,
+                    std::string_view prefix, std::string_view extension);
     void startPushExciteCsv();
     void downExciteCsvOk();
     void fetchExcitePicture();

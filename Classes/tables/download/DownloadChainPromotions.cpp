@@ -10,23 +10,35 @@ void DownloadChain::startPushExciteCsv() {
     fetchForMarket(DownloadKind::ExciteTable);
 }
 
+void DownloadChain::startEntries(std::size_t count, ControlStage stage, void (DownloadChain::*fetchNext)()) {
+    if (count > 0) {
+        m_entry = isCurrent(stage) ? count : 0;
+        (this->*fetchNext)();
+    }
+}
+
+bool DownloadChain::fetchEntry(DownloadCsvInfoTag& info, const std::vector<std::string>& names,
+                               DownloadKind kind, std::string_view prefix, std::string_view extension) {
+    if (m_entry < names.size()) {
+        info.flag = 0;
+        fetch(kind, kCommonFolder, std::string(prefix) + names[m_entry] + std::string(extension));
+        return true;
+    }
+    info.flag = 1;
+    return false;
+}
+
 void DownloadChain::downExciteCsvOk() {
     m_tables.parseDownExciteCsv(fileOf(DownloadKind::ExciteTable));
-    const std::size_t pictureCount = m_tables.exciteInfo.pictureNames.size();
-    if (pictureCount > 0) {
-        m_entry = isCurrent(ControlStage::Excite) ? pictureCount : 0;
-        fetchExcitePicture();
-    }
+    startEntries(m_tables.exciteInfo.pictureNames.size(), ControlStage::Excite,
+                 &DownloadChain::fetchExcitePicture);
 }
 
 void DownloadChain::fetchExcitePicture() {
     DownloadCsvInfoTag& info = m_tables.exciteInfo;
-    if (m_entry < info.pictureNames.size()) {
-        info.flag = 0;
-        fetch(DownloadKind::ExcitePicture, kCommonFolder, "Excite_" + info.pictureNames[m_entry] + ".png");
+    if (fetchEntry(info, info.pictureNames, DownloadKind::ExcitePicture, "Excite_", ".png")) {
         return;
     }
-    info.flag = 1;
     storeVersion(ControlStage::Excite);
     engine::post(kEnableExciteBtnNotification);
     startStageAfter(ControlStage::Excite);
@@ -43,21 +55,15 @@ void DownloadChain::startPushNewGame() {
 
 void DownloadChain::downConfigCsvOk() {
     m_tables.parseDownConfigCsv(fileOf(DownloadKind::PromotionTable));
-    const std::size_t zipCount = m_tables.promotionInfo.zipNames.size();
-    if (zipCount > 0) {
-        m_entry = isCurrent(ControlStage::Promotion) ? zipCount : 0;
-        fetchPromotionZip();
-    }
+    startEntries(m_tables.promotionInfo.zipNames.size(), ControlStage::Promotion,
+                 &DownloadChain::fetchPromotionZip);
 }
 
 void DownloadChain::fetchPromotionZip() {
     DownloadCsvInfoTag& info = m_tables.promotionInfo;
-    if (m_entry < info.zipNames.size()) {
-        info.flag = 0;
-        fetch(DownloadKind::PromotionZip, kCommonFolder, "Prom_" + info.zipNames[m_entry] + ".zip");
+    if (fetchEntry(info, info.zipNames, DownloadKind::PromotionZip, "Prom_", ".zip")) {
         return;
     }
-    info.flag = 1;
     storeVersion(ControlStage::Promotion);
     startStageAfter(ControlStage::Promotion);
 }
