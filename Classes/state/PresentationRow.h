@@ -33,6 +33,8 @@ struct PresentationRow {
         std::string_view music;
         /// Their end plays the machine's music (`freeSpinMusic`) at once, before the round's result closes.
         bool machineMusicBack = false;
+        /// Their end fades the music that follows the machine's entry sound (`entry.music`) back in.
+        bool ownMusicBack = false;
         std::string_view backdrop;
         std::string_view backdropBack;
         std::string_view screen;

@@ -109,6 +109,33 @@ TEST_F(RapidPeppersLookTest, FreeSpinsGlowWithTheirOwnMusicAndTheirEndPutsTheGlo
     EXPECT_EQ(engine::Audio::shared().currentMusic(), "music_ruvudarav_freespin_bg.mp3");
 }
 
+struct OwnMusicBack {
+    const char* key;
+    const char* freeSpinMusic;
+    const char* music;
+};
+
+class OwnMusicBackTest : public FeatureTest, public testing::WithParamInterface<OwnMusicBack> {};
+
+TEST_P(OwnMusicBackTest, TheEndOfFreeSpinsFadesTheMachinesOwnMusicBackIn) {
+    const OwnMusicBack& machine = GetParam();
+    ASSERT_TRUE(openMachine(machine.key));
+    wait(5);
+    // As the round's banner starts it, and as its result ends it.
+    screen().setFsEffectChange();
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), machine.freeSpinMusic);
+    screen().setFsOverEffectChange();
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), machine.music);
+}
+
+// Santa's Sleigh Ride, Vault Breaker and Slipper Castle.
+INSTANTIATE_TEST_SUITE_P(
+    Machines, OwnMusicBackTest,
+    testing::Values(OwnMusicBack{"Rovivazad2018", "Rovivazad2018_freespin_bg.mp3",
+                                 "Rovivazad2018_normal_bg.mp3"},
+                    OwnMusicBack{"Vuzid", "music_vault_freespin_bg.mp3", "music_vault_bg.mp3"},
+                    OwnMusicBack{"DodozadER", "music_dodozader_fs_bg.mp3", "music_dodozader_bg.mp3"}));
+
 class MeteorCanyonLookTest : public FeatureTest {};
 
 TEST_F(MeteorCanyonLookTest, FreeSpinsPlayItsCanyonsTimelineAndItsEndPlaysTheMachinesMusicAtOnce) {

@@ -76,6 +76,9 @@ void ThemeScreen::setFsOverEffectChange() {
     if (look.machineMusicBack) {
         playMachineMusic();
     }
+    if (look.ownMusicBack) {
+        playOwnMusic();
+    }
 }
 
 void ThemeScreen::playFreeSpinMusic() {

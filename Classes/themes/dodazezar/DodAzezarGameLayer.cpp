@@ -329,7 +329,6 @@ void DodAzezarGameLayer::showFreeSpinLayer() {
 void DodAzezarGameLayer::setFsOverEffectChange() {
     ThemeScreen::setFsOverEffectChange();
     m_freeSpinsStarted = false;
-    playOwnMusic();
 }
 
 void DodAzezarGameLayer::addLevelModeTestCode(SymbolLinkTypeTag /*effect*/) {

@@ -47,6 +47,7 @@ constexpr MachineRow DodAzezarMachine::kRow{
     .presentation = {.freeSpinMusic = "sound_{key}_freespin_bg.mp3",
                      .reelStopSound = "music_{lower}_reel_stop.mp3",
                      .freeSpinLook = {.music = "music_{lower}_freespin_bg.mp3",
+                                      .ownMusicBack = true,
                                       .backdrop = "change_freespin",
                                       .backdropBack = "change_normal",
                                       .screen = "change_freespin",

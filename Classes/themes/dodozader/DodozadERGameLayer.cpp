@@ -316,7 +316,6 @@ void DodozadERGameLayer::playTriggerInFreeSpins() {
 
 void DodozadERGameLayer::setFsOverEffectChange() {
     ThemeScreenWith::setFsOverEffectChange();
-    playOwnMusic();
     m_roundEnded = true;
     setBetChangeData();
     layRoundWilds();

@@ -24,7 +24,7 @@ constexpr MachineRow DodozadERMachine::kRow{
                .screenEntersRound = true,
                .closingSound = "music_dodozader_click_fs_frame_start.mp3"},
     .presentation = {.reelStopSound = "music_{lower}_reel_stop.mp3",
-                     .freeSpinLook = {.music = "music_{lower}_fs_bg.mp3"},
+                     .freeSpinLook = {.music = "music_{lower}_fs_bg.mp3", .ownMusicBack = true},
                      .entry = {.sound = "music_{lower}_goin.mp3",
                                .music = "music_{lower}_bg.mp3",
                                .musicAfter = 2,

@@ -680,7 +680,7 @@ void DoriVeziGameLayer::showFreeSpinLayer() {
 }
 
 void DoriVeziGameLayer::setFsOverEffectChange() {
-    playOwnMusic();
+    OwnEffectsScreenWith::setFsOverEffectChange();
     setLayerStyleType(2);
     setTopDescribeLabel(0);
 }

@@ -28,6 +28,7 @@ constexpr MachineRow DoriVeziMachine::kRow{
                .afterAdding = BannerRow::AfterAdding::EnterAndRestyle},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "{lower}_reeldown_effect.mp3",
+                     .freeSpinLook = {.ownMusicBack = true},
                      .entry = {.sound = "{key}_enterlevel_effect.mp3",
                                .music = "{key}_normal_bg.mp3",
                                .musicAfter = 3}},

@@ -65,7 +65,7 @@ void RavEzeRGameLayer::setFsEffectChange() {
 }
 
 void RavEzeRGameLayer::setFsOverEffectChange() {
-    playOwnMusic();
+    ThemeScreenWith::setFsOverEffectChange();
     rules().rules().clearFreeSpinScatter();
 }
 

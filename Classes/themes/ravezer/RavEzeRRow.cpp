@@ -42,6 +42,7 @@ constexpr MachineRow RavEzeRMachine::kRow{
                .watchesOpening = true,
                .screenEntersRound = true},
     .presentation = {.reelStopSound = "music_{lower}_reel_stop.mp3",
+                     .freeSpinLook = {.ownMusicBack = true},
                      .entry = {.sound = "music_{lower}_goin.mp3",
                                .music = "music_{lower}_bg.mp3",
                                .musicAfter = 4}},

@@ -203,7 +203,7 @@ void Rovivazad2018GameLayer::setFsEffectChange() {
 }
 
 void Rovivazad2018GameLayer::setFsOverEffectChange() {
-    playOwnMusic();
+    ThemeScreenWith::setFsOverEffectChange();
     setLayerStyleType(LayerStyle::BackToNormal);
 }
 

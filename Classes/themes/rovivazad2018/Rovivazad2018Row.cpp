@@ -32,7 +32,7 @@ constexpr MachineRow Rovivazad2018Machine::kRow{
                .countBurst = "Rovivazad2018_Snowflake_1.plist"},
     .presentation = {.freeSpinMusic = "{lower}_freespin_bg.mp3",
                      .reelStopSound = "{lower}_reeldown_effect.mp3",
-                     .freeSpinLook = {.music = "{key}_freespin_bg.mp3"},
+                     .freeSpinLook = {.music = "{key}_freespin_bg.mp3", .ownMusicBack = true},
                      .entry = {.sound = "{key}_enterlevel_effect.mp3",
                                .music = "{key}_normal_bg.mp3",
                                .musicAfter = 5,

@@ -149,11 +149,6 @@ float VaultGameLayer::poolScale(JACKPOT_TYPE tier, const std::array<std::int64_t
     return shrinks ? 0.8f : 1.0f;
 }
 
-void VaultGameLayer::setFsOverEffectChange() {
-    ThemeScreenWith::setFsOverEffectChange();
-    playOwnMusic();
-}
-
 void VaultGameLayer::onCleanup() {
     GameMainLayer::onCleanup();
     gameState().respin.isInRespinMode = false;

@@ -37,8 +37,6 @@ public:
     void showGameAnima() override;
     void actionDoneSetGameBgAnima() override { removeSwallowLayer(); }
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
-    /// The vault's music fades in again as free spins end.
-    void setFsOverEffectChange() override;
     /// The vault's own banner: a new round's, or in free spins that of the spins that scatters add.
     void showFreeSpinLayer() override;
     /// The developer hook, which no path calls: a round's effects keep the reward spins running while

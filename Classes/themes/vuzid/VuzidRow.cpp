@@ -36,7 +36,7 @@ constexpr MachineRow VuzidMachine::kRow{
                                        .seedOrder = 12}}},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
                      .reelStopSound = "music_{lower}_reel_stop.mp3",
-                     .freeSpinLook = {.music = "music_vault_freespin_bg.mp3"},
+                     .freeSpinLook = {.music = "music_vault_freespin_bg.mp3", .ownMusicBack = true},
                      .entry = {.sound = "music_vault_goin.mp3",
                                .music = "music_vault_bg.mp3",
                                .musicAfter = 4,
