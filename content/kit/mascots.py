@@ -2421,9 +2421,9 @@ def koala(fur=KOALA_FUR, nose_color=KOALA_NOSE, leaf=GUM_LEAF):
     return image.crop(image.getbbox())
 
 
-def coin_tree(leaf=(70, 150, 60), bark=(120, 74, 40), gold=GOLD, cord=(200, 30, 40)):
-    """A tree of fortune: a gnarled trunk parting into boughs, under a round crown of leaf clumps lit from the upper
-    left, hung with gold coins on red cords, each coin milled and struck with a square hole."""
+def _grown_tree(leaf, bark):
+    """A gnarled trunk parting into boughs, under a round crown of leaf clumps lit from the upper left: the tree that
+    the trees of fortune and of the orchard hang their fruit on."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
     wood = _along(size, [(middle, SIDE), (middle - 4, 200), (middle + 4, 150)], [54, 34, 26])
@@ -2449,6 +2449,14 @@ def coin_tree(leaf=(70, 150, 60), bark=(120, 74, 40), gold=GOLD, cord=(200, 30, 
                                                                                                    angle + 10)]
                                           for angle in range(200, 340, 35)])
         paint.fill(image, paint.both(clump, paint.blurred(veins, 0.6)), lighter(leaf, 0.45), 0.4)
+    return image
+
+
+def coin_tree(leaf=(70, 150, 60), bark=(120, 74, 40), gold=GOLD, cord=(200, 30, 40)):
+    """A tree of fortune: a gnarled trunk parting into boughs, under a round crown of leaf clumps lit from the upper
+    left, hung with gold coins on red cords, each coin milled and struck with a square hole."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = _grown_tree(leaf, bark)
     # The coins, each hanging from a cord under the leaves.
     for x, y in ((middle - 62, 132), (middle + 64, 128), (middle - 26, 100), (middle + 30, 96), (middle, 146),
                  (middle - 88, 92), (middle + 90, 88), (middle, 70)):
@@ -2458,6 +2466,29 @@ def coin_tree(leaf=(70, 150, 60), bark=(120, 74, 40), gold=GOLD, cord=(200, 30, 
         paint.fill(image, coin, paint.metal(size, gold))
         paint.fill(image, paint.without(coin, _oval(size, x - 12, y - 12, x + 12, y + 12)), darker(gold, 0.35), 0.6)
         paint.fill(image, _box(size, x - 4, y - 4, x + 4, y + 4), darker(gold, 0.6))
+    _rim(image, image.getchannel("A"), (255, 240, 190), 0.45, 5)
+    return image.crop(image.getbbox())
+
+
+# Where the orchard's tree hangs its apples, and how large each is, on the set's grid.
+APPLES = ((-64, 128, 40), (66, 124, 40), (-30, 92, 38), (34, 86, 38), (2, 140, 42), (-92, 92, 32), (94, 88, 32),
+          (2, 52, 34))
+
+
+def apple_tree(leaf=(64, 142, 56), bark=(116, 72, 40)):
+    """Golden Orchard's tree: the tree of fortune's trunk and crown, hung with glossy red apples among its leaves, each
+    on a short stalk and casting its shade on the leaves under it."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = _grown_tree(leaf, bark)
+    apple = paint.glyph("🍎", 64, drop_shadow=False)
+    for dx, y, side in APPLES:
+        x = middle + dx
+        paint.fill(image, paint.stroke(size, 2.5, [(x + 1, y - side * 0.5), (x - 2, y - side * 0.72)]), darker(bark, 0.2))
+        fruit = paint.fitted(apple, side, side)
+        shade = paint.canvas(*fruit.size)
+        shade.putalpha(paint.blurred(fruit.getchannel("A"), 3).point(lambda level: level // 2))
+        image.alpha_composite(shade, (round(x - fruit.width / 2 + 3), round(y - fruit.height / 2 + 4)))
+        image.alpha_composite(fruit, (round(x - fruit.width / 2), round(y - fruit.height / 2)))
     _rim(image, image.getchannel("A"), (255, 240, 190), 0.45, 5)
     return image.crop(image.getbbox())
 
@@ -3417,7 +3448,7 @@ def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
         "🐘": elephant, "🦛": hippo, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐈‍⬛‍🧹": functools.partial(sitting_cat, sheen=(150, 120, 200), familiar=True), "🐐": goat, "🐔": hen, "🌈": rainbow,
-        "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree,
+        "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree, "🌳‍🍎": apple_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala, "🦅‍⚡": thunderbird, "🪶‍⚡": storm_plume, "🪙‍⚡": thunder_coin,
         "🦜‍🏴‍☠️": functools.partial(parrot, hat=PIRATE_HAT, earring=GOLD),
         "🦜‍🌿": functools.partial(parrot, (44, 156, 70), (30, 96, 190), (60, 170, 90), (230, 40, 40)), "🎎‍🌸": hina_dolls,

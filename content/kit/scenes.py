@@ -2122,6 +2122,36 @@ def _dusk_clouds(s, clouds, body, lit):
         paint.place(s.image, own, (s.x(x), s.y(y)))
 
 
+def _leafy_crown(image, clumps, leaf, lit, side, tall, chance, light_from, leaves=130):
+    """A crown of leafy clumps, each (x, y, radius): painted dark, then lit towards the light's `side`, then its top
+    caught, with leaves picked out over it, bright right of and above `light_from` and dark in its shade. `tall` is
+    the tree's height, which sizes the leaves. Gives the crown's mask."""
+    size, (cx, top) = image.size, light_from
+
+    def blobs(offset, scale, step=20):
+        return [[paint.around((px + side * r * offset, py - r * offset), r * scale, a) for a in range(0, 360, step)]
+                for px, py, r in clumps]
+
+    crown = paint.polygon(size, *blobs(0, 1))
+    paint.fill(image, crown, darker(leaf, 0.5))
+    paint.fill(image, paint.both(crown, paint.blurred(paint.polygon(size, *blobs(0.18, 0.82)), tall * 0.01)),
+               paint.gradient(size, lighter(leaf, 0.1), leaf, darker(leaf, 0.3)))
+    paint.fill(image, paint.both(crown, paint.blurred(paint.polygon(size, *blobs(0.42, 0.45)), tall * 0.02)), lit, 0.55)
+    # Leaves picked out over the crown, dark in its shade and bright in its light.
+    dark, bright = [], []
+    for _ in range(leaves):
+        angle = chance.uniform(0, 360)
+        px, py, r = clumps[chance.randrange(len(clumps))]
+        lx, ly = paint.around((px, py), r * chance.uniform(0.55, 1.04), angle)
+        reach = tall * chance.uniform(0.014, 0.02)
+        leafage = [paint.around((lx, ly), reach * spread, turn + angle) for turn, spread in
+                   ((0, 1), (50, 0.42), (130, 0.42), (180, 1), (230, 0.42), (310, 0.42))]
+        (bright if (lx - cx) * side > -tall * 0.05 and ly < top else dark).append(leafage)
+    paint.fill(image, paint.polygon(size, *dark), darker(leaf, 0.55), 0.75)
+    paint.fill(image, paint.polygon(size, *bright), lit, 0.6)
+    return crown
+
+
 def _fruit_tree(s, x, ground, tall, leaf, lit, fruit, side, fruits=12):
     """A fruit tree near at hand: a forked trunk under a round crown of leafy clumps, dark inside, lit on the light's
     `side` and along its top, with leaves picked out at its edge and fruit hanging among them, each lit with a
@@ -2146,27 +2176,7 @@ def _fruit_tree(s, x, ground, tall, leaf, lit, fruit, side, fruits=12):
                tall * chance.uniform(0.13, 0.18)) for a in range(-120, 121, 30)]
     clumps += [(cx + tall * chance.uniform(-0.2, 0.2), foot - tall * chance.uniform(0.62, 0.82), tall * 0.17) for _ in range(4)]
 
-    def blobs(offset, scale, step=20):
-        return [[paint.around((px + side * r * offset, py - r * offset), r * scale, a) for a in range(0, 360, step)]
-                for px, py, r in clumps]
-
-    crown = paint.polygon(size, *blobs(0, 1))
-    paint.fill(own, crown, darker(leaf, 0.5))
-    paint.fill(own, paint.both(crown, paint.blurred(paint.polygon(size, *blobs(0.18, 0.82)), tall * 0.01)),
-               paint.gradient(size, lighter(leaf, 0.1), leaf, darker(leaf, 0.3)))
-    paint.fill(own, paint.both(crown, paint.blurred(paint.polygon(size, *blobs(0.42, 0.45)), tall * 0.02)), lit, 0.55)
-    # Leaves picked out over the crown, dark in its shade and bright in its light.
-    dark, bright = [], []
-    for _ in range(130):
-        angle = chance.uniform(0, 360)
-        px, py, r = clumps[chance.randrange(len(clumps))]
-        lx, ly = paint.around((px, py), r * chance.uniform(0.55, 1.04), angle)
-        reach = tall * chance.uniform(0.014, 0.02)
-        leafage = [paint.around((lx, ly), reach * spread, turn + angle) for turn, spread in
-                   ((0, 1), (50, 0.42), (130, 0.42), (180, 1), (230, 0.42), (310, 0.42))]
-        (bright if (lx - cx) * side > -tall * 0.05 and ly < foot - tall * 0.7 else dark).append(leafage)
-    paint.fill(own, paint.polygon(size, *dark), darker(leaf, 0.55), 0.75)
-    paint.fill(own, paint.polygon(size, *bright), lit, 0.6)
+    _leafy_crown(own, clumps, leaf, lit, side, tall, chance, (cx, foot - tall * 0.7))
     # Fruit among the leaves: each round, darker on its shaded side, with a point of light.
     hung, gleams, shades = [], [], []
     for _ in range(fruits):
@@ -2214,15 +2224,19 @@ def _orchard_rows(s, outline, rows, tall, leaf, lit, fruit, haze, spacing):
         paint.fill(s.image, paint.polygon(s.size, *fruits), fruit, 0.9)
 
 
+def orchard_dusk(palette):
+    """The orchard's colours at dusk in a palette: its grass, the sky's dark, violet, rose and the amber of the
+    horizon."""
+    return (mix(palette.mid, (70, 140, 60), 0.6), mix(palette.dark, (44, 36, 100), 0.7), mix(palette.mid, (120, 78, 150), 0.75),
+            mix(palette.light, (240, 140, 140), 0.75), mix(palette.light, (255, 190, 110), 0.8))
+
+
 def _orchard(s):
     """An orchard at dusk under a full moon: a violet sky that warms to rose and amber at the horizon, long clouds
     lit from below, rolling hills planted with rows of fruit trees that pale into the haze, and near at hand broad
     apple trees at both sides, their crowns lit on the moon's side and hung with red fruit, over grass in the
     evening light."""
-    green = mix(s.palette.mid, (70, 140, 60), 0.6)
-    dusk = mix(s.palette.dark, (44, 36, 100), 0.7)
-    violet = mix(s.palette.mid, (120, 78, 150), 0.75)
-    rose, amber = mix(s.palette.light, (240, 140, 140), 0.75), mix(s.palette.light, (255, 190, 110), 0.8)
+    green, dusk, violet, rose, amber = orchard_dusk(s.palette)
     s.fill_sky(darker(dusk, 0.45), dusk, violet, rose, amber)
     s.dots(60, 0, s.y(0.3), WHITE, (0.4, 1.3), (0.2, 0.8))
     moon = (s.x(0.9), s.y(0.2))

@@ -3,6 +3,7 @@
 from content.catalogue import BY_KEY
 from content.jackpots.parts import TIERS, amount_plate, celebration, live_meters
 from content.kit import *
+from content.machine.cabinets import cabinet_of
 from content.machine.screen import frame_size, machine_screen, title_plate, top_lift
 from content.machine.wins.pay_tables import pay_table
 from content.reels import painters as reel_painters
@@ -10,6 +11,7 @@ from content.reels.symbols import Looks
 from content.themes.orchard_board import orchard_board
 
 MACHINE = BY_KEY["OrchardNew"]
+TREE = "🌳‍🍎"  # Its mascot, at the title's end, on its tile and over the apple-picking game.
 MULTIPLIERS, EXTRA_SPINS = (1, 2, 3, 5, 8, 10), (2, 3)
 TREE_SIZE, APPLE_SIZE = 112, 150
 METER_SIZE, TITLE_HEIGHT = (150, 52), 56
@@ -19,9 +21,7 @@ looks = Looks(MACHINE)
 
 
 def tree_picture(size):
-    apples = [(art.emoji(size * 0.2, size * 0.2, "🍎"), size * x, size * y)
-              for x, y in ((-0.22, 0.08), (0.02, 0.26), (0.22, 0.06), (0, -0.02))]
-    return art.layered(size, size, art.emoji(size, size, "🌳"), *apples)
+    return art.emoji(size, size, TREE)
 
 
 def title():
@@ -124,7 +124,7 @@ def jackpot_game():
     pitch, columns, rows = (200, 166), 4, 3
     places = [((index % columns - (columns - 1) / 2) * pitch[0], ((rows - 1) / 2 - index // columns) * pitch[1])
               for index in range(columns * rows)]
-    screen("OrchardNewBonusGame", sprite(orchard_board(900, 560, (238, 170, 92), places)).at(0, -20),
+    screen("OrchardNewBonusGame", sprite(orchard_board(900, 560, MACHINE.palette, MACHINE.look, cabinet_of(MACHINE).rim, places)).at(0, -20),
            pick_grid(12, columns, pitch, member="touch_node").at(0, -20), row(live_meters(240, 70), spacing=10).at(0, 318),
            label("PICK APPLES: THREE ALIKE WIN THAT JACKPOT", 34, GOLD).at(0, -334), intro,
            group(member="node_over").pin("bottom-left"),
