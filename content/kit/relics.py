@@ -1406,10 +1406,52 @@ MEGAPHONES = {"📣‍⚽": ((244, 244, 240), (40, 150, 70), (40, 150, 70)),
               "📣‍🗳️": ((214, 36, 44), (40, 70, 170), (250, 250, 250))}
 
 
+MOON, NIGHT = (250, 244, 206), (34, 22, 44)
+
+
+def witch_moon():
+    """Witch's Brew's moon: a full moon of pale gold in a green glow, its seas soft and its far limb dimmed, and the
+    witch riding her broomstick across it in black, her hat's tip bent back and her cape streaming behind her."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    glow = paint.canvas(*size)
+    paint.fill(glow, paint.blurred(_oval(size, 18, 18, SIDE - 18, SIDE - 18), 10), (190, 255, 150), 0.7)
+    image.alpha_composite(glow)
+    disc = _oval(size, 26, 26, SIDE - 26, SIDE - 26)
+    paint.fill(image, disc, paint.radial(size, lighter(MOON, 0.5), darker(MOON, 0.12)))
+    seas = [_oval(size, x - r, y - r * 0.8, x + r, y + r * 0.8) for x, y, r in
+            ((92, 92, 26), (150, 70, 18), (170, 150, 30), (100, 170, 16), (204, 110, 12))]
+    for sea in seas:
+        paint.fill(image, paint.both(disc, paint.blurred(sea, 5)), darker(MOON, 0.25), 0.45)
+    paint.fill(image, paint.both(disc, paint.without(disc, paint.shifted(disc, -14, -14))), darker(MOON, 0.35), 0.5)
+    paint.fill(image, paint.both(disc, paint.blurred(_oval(size, 40, 36, 150, 130), 20)), WHITE, 0.35)
+    # The witch on her broom, flying up to the right across the disc.
+    handle = paint.stroke(size, 6, [(44, 182), (136, 150), (232, 116)])
+    bristles = paint.polygon(size, _curve([(48, 180), (14, 160), (2, 184), (12, 210), (50, 190)], 4))
+    cape = paint.polygon(size, _curve([(150, 100), (116, 104), (78, 118), (60, 134), (90, 140), (126, 148), (146, 138)], 5))
+    body = paint.polygon(size, [(120, 154), (156, 144), (166, 110), (150, 96), (138, 104)])
+    leg = paint.stroke(size, 9, [(150, 148), (172, 162)], [(172, 162), (186, 160)])
+    arm = paint.stroke(size, 8, [(158, 108), (180, 126), (188, 136)])
+    head = _oval(size, 148, 76, 172, 100)
+    brim = _oval(size, 134, 72, 188, 82)
+    hat = paint.polygon(size, [(144, 78), (176, 76), (164, 44), (150, 28), (134, 34), (152, 44)])
+    witch = handle
+    for part in (bristles, cape, body, leg, arm, head, brim, hat):
+        witch = ImageChops.lighter(witch, part)
+    paint.fill(image, witch, NIGHT)
+    # The moon's light along her upper edges, and on the broom's straw.
+    paint.fill(image, paint.without(witch, paint.shifted(witch, 2, 2)), lighter(MOON, 0.2), 0.5)
+    paint.fill(image, paint.both(bristles, paint.stroke(size, 1.5, *[[(46, 184), (10 + 4 * step, 164 + 8 * step)]
+                                                                     for step in range(6)])), (120, 96, 60), 0.8)
+    for x, y, r in ((228, 40, 9), (30, 70, 6), (214, 214, 7)):
+        paint.fill(image, paint.polygon(size, paint.star_points((x, y), r, r * 0.2, 4)), WHITE, 0.95)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
-            "🥧‍🤡": _finished(functools.partial(pie, "cream")), "🕯️‍🧹": witch_candle,
+            "🥧‍🤡": _finished(functools.partial(pie, "cream")), "🕯️‍🧹": witch_candle, "🌙‍🧹": _finished(witch_moon),
             "🍄‍🧹": witch_toadstools, "🍄‍🫖": _finished(functools.partial(toadstools, TEA_CAP, TEA_SPOT, False, "saucer", ((128, 100, 104, 0.9),))),
             "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
