@@ -802,7 +802,7 @@ def painted():
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
             "🎡‍🪙": prize_wheel, "🎟️": golden_ticket, "🔁": loop_arrows,
             "🔄": functools.partial(loop_arrows, False), "⬇️": arrow, "➡️": functools.partial(arrow, 90),
-            "🔲": gilt_frame, "🏰‍🪨": stone_keep, "🏰‍👑": palace, "🐝": honey_bee, "🎐": wind_chime}
+            "🔲": gilt_frame, "🏰‍🪨": stone_keep, "🏰‍🏆": functools.partial(stone_keep, GRAND_STONE, GOLD, GRAND_ROOFS), "🏰‍👑": palace, "🐝": honey_bee, "🎐": wind_chime}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)
@@ -1607,11 +1607,12 @@ def _battlements(size, left, right, top, merlon):
     return paint.polygon(size, *shapes)
 
 
-def stone_keep(stone=STONE, banner=(200, 30, 40)):
+def stone_keep(stone=STONE, banner=(200, 30, 40), roofs=None):
     """A castle of grey stone face on, as a fortress stands and not a tale's: a square keep between two towers,
     each crowned with battlements, an arched gate of dark oak under them, narrow windows lit from within, a banner on
     the keep, all lit from the upper left and cut in courses of stone. Where the set's castle is pink with pointed
-    roofs."""
+    roofs. With `roofs`, a colour, each tower wears a tall cone of slates in it over its battlements, a gilt finial
+    at its tip."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     keep = ImageChops.lighter(people._box(size, 78, 60, 178, 236), _battlements(size, 78, 178, 60, 14))
@@ -1631,6 +1632,15 @@ def stone_keep(stone=STONE, banner=(200, 30, 40)):
                                            for y in range(70, 240, 14) for x in range(0, SIDE, 20)))
         paint.fill(image, paint.both(part, joints), darker(stone, 0.45), 0.4)
         paint.fill(image, paint.without(part, paint.shifted(part, 2, 3)), WHITE, 0.45)
+    for x in (44, 212) if roofs else ():
+        cone = paint.polygon(size, [(x - 36, 104), (x, 34), (x + 36, 104)])
+        paint.shadow(image, cone, 4, 4, 0.5)
+        people._lit(image, cone, roofs, shade=0.55, light=0.45, soft=6, shine=0.2)
+        slates = paint.stroke(size, 1.5, *([(x - 40, y), (x + 40, y)] for y in range(48, 104, 9)))
+        paint.fill(image, paint.both(cone, slates), darker(roofs, 0.45), 0.55)
+        paint.fill(image, paint.without(cone, paint.shifted(cone, 2, 2)), WHITE, 0.4)
+        finial = paint.ellipse(size, (x - 5, 26, SIDE - x - 5, SIDE - 36))
+        paint.fill(image, finial, paint.metal(size, GOLD))
     gate = ImageChops.lighter(paint.ellipse(size, (104, 168, SIDE - 152, SIDE - 220)),
                               people._box(size, 104, 192, 152, 236))
     paint.inner_shadow(image, gate, 4, 4, 0.7)
@@ -1646,6 +1656,8 @@ def stone_keep(stone=STONE, banner=(200, 30, 40)):
 
 
 PALACE_WALL, PALACE_DOME = (240, 192, 92), (120, 52, 190)
+# The quests' grand prize: a castle of honey sandstone under roofs of royal blue, a banner of gold on its keep.
+GRAND_STONE, GRAND_ROOFS = (222, 186, 128), (52, 88, 200)
 
 
 def _onion(size, middle, base, half, tall):

@@ -94,7 +94,7 @@ def quest_map(levels):
         anchors.append(group(name=f"Level_{index}", member=f"Level_{index}").at(x, y))
         anchors.append(group(name=f"coin_{index}", member=f"coin_{index}").at(x + COIN_OFFSET[0], y + COIN_OFFSET[1]))
     start = group(icon("🚩", 90), label("START", 24, GOLD, 120).at(0, -60)).at(MARGIN - 170, 230)
-    finish = group(icon("🏰", 150), label("GRAND PRIZE", 24, GOLD, 200).at(0, -88)).at(finish_x, 380)
+    finish = group(icon("🏰‍🏆", 170), label("GRAND PRIZE", 24, GOLD, 200).at(0, -98)).at(finish_x, 390)
     # A farm on the hill above the long stretch of road that the first view ends on.
     farm = [] if len(places) < 3 else [
         group(icon("🏡", 120), icon("🌻", 48).at(-78, -34), icon("🐄", 64).at(84, -40))
