@@ -75,7 +75,7 @@ with on_machine("Classical") as machine:
                ("Classical_insect.png", "all_Classical.png", "gold_Classical.png"), total_win(machine, "total_num"))
 
 # No machine launches the next three, so they are shipped.
-cover_game(BY_KEY["RiVedidir"], "RiVedidirBonusGame", "gorilla_bonus_game_layer", "PICNIC BASKETS", "🧺", ("🐺", "The wolf"),
+cover_game(BY_KEY["RiVedidir"], "RiVedidirBonusGame", "gorilla_bonus_game_layer", "PICNIC BASKETS", "🧺", ("🐺‍👧", "The wolf"),
            ("RiVedidir_no_coin.png", "RiVedidir_coin_all.png", "RiVedidir_coin.png"))
 cover_game(BY_KEY["Egpyt"], "EgyptBonusGame", "egypt_bonus_game_layer", "TOMB OF URNS", "⚱️‍⏳", ("🐍‍⚱️", "A cobra"),
            ("Egypt_no_coin.png", "Egypt_coin_all.png", "cion_Egypt.png"))

@@ -38,9 +38,9 @@ ROWS = [
             prop="🦣 🦕", flank="figures",  # The valley's mammoth and a long-necked dinosaur at the sides.
             cabinet={"shape": "tusks", "banner": "tablet", "crest": "none", "finial": "flame"}),
     # Robin's Purse: an outlaw's lodge and the purse it took.
-    Machine("ZazEdurev", "Robin's Purse", "🦊 🎯 🍗 🪶 🌳", palette(122, COPPER), "🏹", "📯", "💰", slot_mode=41,
+    Machine("ZazEdurev", "Robin's Purse", "🦊 🎯 🍗 🪶‍🏹 🌳", palette(122, COPPER), "🏹", "📯", "💰", slot_mode=41,
             features={**bonuses(0), "rand_change_big_prob": weights(0, 30, 40, 30, 0),
-                      "rand_change_to_wild_prob": weights(25, 40, 25, 10)}, pay_scale=0.479, key_art="🏹 🦊 🎯 🍗 🪶",
+                      "rand_change_to_wild_prob": weights(25, 40, 25, 10)}, pay_scale=0.479, key_art="🏹 🦊 🎯 🍗 🪶‍🏹",
             flank="chests",
             cabinet={"shape": "gable", "banner": "ribbon", "crest": "none", "finial": "spike"}),
 
@@ -99,7 +99,7 @@ ROWS = [
             lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", flank="kelp",
             cabinet={"shape": "coral", "banner": "wave", "crest": "none", "finial": "cap", "title": "corner"}),
     # Howling Ridge: the ridge's peaks, antlers and camp fires.
-    Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶 🏕️", palette(226, COPPER, 28), "🐺‍🌄", "🌕", slot_mode=33,
+    Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶‍🌄 🏕️", palette(226, COPPER, 28), "🐺‍🌄", "🌕‍🐺", slot_mode=33,
             features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks",
             key_art="🐺‍🌄~205 🐻 🦌 🦉 🏕️", flank="torches",
             cabinet={"shape": "peaks", "banner": "scroll", "crest": "horns", "finial": "spike"}),

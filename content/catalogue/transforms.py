@@ -93,12 +93,12 @@ ROWS = [
             letters="gem", face="regal"),
     # The elephant stamps a drawn reel wild and holds it through up to three respins until it pays; in free spins a
     # reel is wild and ice covers cells of one drawn symbol.
-    Machine("Revaveri", "Frost Elephant", "🐘 🐻‍❄️ 🦌 🐺 🏔️", palette(200, SILVER, 18), wild="❄️", scatter="🌨️",
+    Machine("Revaveri", "Frost Elephant", "🐘 🐻‍❄️ 🦌 🐺‍🌨️ 🏔️", palette(200, SILVER, 18), wild="❄️", scatter="🌨️",
             slot_mode=65, features={"fs_bonus_prob": _stamps, "symbol_change_to_wild_prob": ANY_REEL,
                                     "rand_change_big_prob": ANY_REEL,
                                     "symbol_freespin_change_to_wild_prob": weights(5, 10, 20, 25, 20, 12, 8)},
             lobby_rank=None, pay_scale=0.6, scene="snow", frame="ice", ornament="gems", tile="shield", letters="gem",
-            face="tall", key_art="🐘~200 🐻‍❄️ 🦌 🐺 🏔️"),
+            face="tall", key_art="🐘~200 🐻‍❄️ 🦌 🐺‍🌨️ 🏔️"),
     # Three gears on a line from the first reel set the clock going: 8, 10 or 15 free spins, whose lines pay twice;
     # from the sixth bet the middle reel is a tower of six rows on 60 lines. The waiting spins may be traded for coins.
     Machine("VuvavorovUrura", "Clockwork Tower", "🕰️ 🎩‍⚙️ 🔭 🗝️ 🎻", palette(32, COPPER, 14, 0.85), wild="🔧",
@@ -227,7 +227,7 @@ ROWS = [
             scene="castle", frame="silver", ornament="gems", tile="arch", letters="gem", face="bookman"),
     # Every wild on a winning line multiplies it; in free spins a drawn reel is wild and multiplies by 1 plus the
     # kinds of the three best symbols on the grid.
-    Machine("DoruZodorUdi", "Totem Drums", "🥁 🪶 🦬 🏹 🌵", palette(16, COPPER, 12), wild="🗿", scatter="🔥",
+    Machine("DoruZodorUdi", "Totem Drums", "🥁 🪶‍🥁 🦬 🏹 🌵", palette(16, COPPER, 12), wild="🗿", scatter="🔥",
             slot_mode=62, features={"fs_big_wild_full_col": ANY_REEL,
                                     "random_one_symbol_rase": weights(0, 0, 60, 30, 10)},
             lobby_rank=43, pay_scale=0.21, scene="canyon", frame="wood", ornament="rivets", tile="shield",
@@ -238,10 +238,10 @@ ROWS = [
             scene="temple", frame="gold", ornament="stars", tile="octagon", letters="metal", face="classic"),
     # In free spins the number of wolves on the reels is drawn, and every wolf turns into the gold wolf.
     # A carved totem at sunset in the canyon, where Werewolf Moon is a wood at night.
-    Machine("WolfTotem", "Wolf Totem", "🐺 🦬 🏹 🌵 🛖", palette(22, GOLD, 16, 0.85), wild="🪶", scatter="🌕",
+    Machine("WolfTotem", "Wolf Totem", "🐺‍🪶 🦬 🏹 🌵 🛖", palette(22, GOLD, 16, 0.85), wild="🪶‍🐺", scatter="🌕",
             slot_mode=76, **grid("4x5"), features={"random_change_symbol_prob": weights(5, 10, 20, 25, 20, 12, 8)},
             lobby_rank=44, pay_scale=0.91, scene="canyon", frame="bronze", ornament="gems", tile="hexagon",
-            letters="stone", face="tall", key_art="🐺~45 🦬 🏹 🌵 🛖"),  # Its tile stands the wolf of its free spins.
+            letters="stone", face="tall", key_art="🐺‍🪶 🦬 🏹 🌵 🛖"),  # Its tile stands the wolf of its free spins.
     # A bonus symbol calls one to three reels, chosen by fixed patterns, that turn into big wilds at the stop.
     Machine("ZiruVidu", "Thunder Drake", "🐲~205 🗡️ 🛡️‍🐲 💍 🏰‍🪨", palette(150, SILVER, 12), wild="⚡‍🐲", scatter="🌋", bonus="🥚",
             slot_mode=76, lobby_rank=45, pay_scale=0.43,
@@ -289,7 +289,7 @@ ROWS = [
             letters="gem", face="classic"),
     # A viking (the bonus symbol) throws his axe, a wild, onto another reel, which turns wild from top to bottom.
     # Its tile lays the axe before the boat at the left, where at the right its dark head sank into the wave.
-    Machine("VovEveraza", "Viking Axes", "🧔 🐺 🛡️‍⛵ ⛵ 🍺", palette(205, SILVER, -8, 0.8), wild="🪓‍⛵", scatter="⚡‍🪓",
+    Machine("VovEveraza", "Viking Axes", "🧔 🐺‍⛵ 🛡️‍⛵ ⛵ 🍺", palette(205, SILVER, -8, 0.8), wild="🪓‍⛵", scatter="⚡‍🪓",
             bonus="🪖", slot_mode=50, lobby_rank=None, pay_scale=0.52, key_art="⛵ 🪓‍⛵ 🛡️‍⛵ 🌊 🍺",
             features={**bonuses(16, 4, 1), "rand_change_to_wild_prob": weights(50, 50),
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)},

@@ -34,10 +34,10 @@ ROWS = [
             features={**bonuses(0), "appear_booter_prob": weights(80, 17, 3),
                       "free_spin_bonus_change_big_wild_prob": weights(55, 45)}, pay_scale=0.571,
             flank="gantry"),  # Launch gantries at the sides, where the set's lit orbs stood on posts.
-    Machine("Zudorur", "Phoenix Rising", "🦚‍🔥 👑‍🪶 🪶 🏺 🌋", palette(8, ORANGE, 28), "🔥", "🌞", "🥚", slot_mode=36,
+    Machine("Zudorur", "Phoenix Rising", "🦚‍🔥 👑‍🪶 🪶‍🔥 🏺 🌋", palette(8, ORANGE, 28), "🔥", "🌞", "🥚", slot_mode=36,
             features={**bonuses(12, 3, 1), "free_spin_bonus_change_big_wild_prob": weights(30, 50, 20)}, lobby_rank=70,
             pay_scale=0.248),
-    Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄‍👧", palette(140, RED, saturation=0.8), "🐺", "🏡", slot_mode=43,
+    Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄‍👧", palette(140, RED, saturation=0.8), "🐺‍👧", "🏡", slot_mode=43,
             features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.17, scene="woods",
             # Carved wood: a vine of leaves in its frame, leaves behind its banner's ends, a cottage's gable over it and
             # a carved acorn on each post, where the family's flames burned; its name carved into a beam across the
@@ -49,9 +49,9 @@ ROWS = [
     Machine("Christmas", "Sleigh Bells", "🦌 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅", "🌟", "🎁", slot_mode=17,
             features={**bonuses(20, 8, 2), "move_change_to_wild_multi_prob": weights(70, 24, 5, 1)}, lobby_rank=73,
             pay_scale=0.355),
-    Machine("Ox", "Prairie Stampede", "🦃 🐺 🦌 🪶 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,
+    Machine("Ox", "Prairie Stampede", "🦃 🐺‍🌾 🦌 🪶‍🌾 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,
             features={**bonuses(12, 3, 1), "move_row_change_to_wild_prob": weights(0, 45, 35, 15, 5)}, lobby_rank=61,
-            pay_scale=0.465, key_art="🦬 🐂 🦃 🌾 🪶",
+            pay_scale=0.465, key_art="🦬 🐂 🦃 🌾 🪶‍🌾",
             hero="🦬"),  # The herd's bison on its title, where its best pay symbol is the plains' turkey.
     Machine("Vizirad", "Potion Tower", "🧙‍♀️ 🦉 📖 🧪 🕯️‍🦉", palette(268, TEAL), "🪄", "🌙", "🔮‍🦉", slot_mode=28,
             features={**bonuses(12, 3, 1), **MARKED_REELS, "bonus_round_change_to_wild_prob": weights(0, 45, 35, 15, 5)},

@@ -2020,12 +2020,12 @@ def eagle(brown=EAGLE_BROWN, head_color=EAGLE_HEAD, gold=EAGLE_GOLD):
 STORM_PLUME, STORM_BAR, STORM_LIGHT, QUILL = (64, 84, 196), (26, 30, 96), (150, 214, 255), (246, 214, 120)
 
 
-def _storm_feather(root, bend, tip, broad, tone, seed=0):
+def _storm_feather(root, bend, tip, broad, tone, seed=0, bar=STORM_BAR, light=STORM_LIGHT, quill=QUILL):
     """One of the thunderbird's flight feathers on a picture of its own, its quill from `root` by `bend` to `tip`: bare
     at its foot, where a puff of down springs from it, then a vane of storm indigo of `tone`, narrow on its leading
     edge and `broad` points wide at the most on its trailing one, rounded at its tip. Its barbs run out from the quill
     slanting towards the tip, parted here and there, barred across in darker bands, and brighten to an electric blue
-    along its edges and at its tip."""
+    along its edges and at its tip. Another bird's feather takes its own `bar`, `light` and `quill`."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     steps = 24
@@ -2073,15 +2073,15 @@ def _storm_feather(root, bend, tip, broad, tone, seed=0):
             barbs.append([(x, y), (ex, ey)])
             if k % 12 == 6:
                 bars.append([(x, y), (ex, ey)])
-    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, broad * 0.2, *bars), 3)), STORM_BAR, 0.6)
+    paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, broad * 0.2, *bars), 3)), bar, 0.6)
     paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.2, *barbs[::3]), 1)), darker(tone, 0.55), 0.25)
     paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1, *[[(x + 1.5, y - 1.5), (ex + 1.5, ey - 1.5)]
                                                                             for (x, y), (ex, ey) in barbs[1::3]]), 1)),
-               STORM_LIGHT, 0.15)
+               light, 0.15)
     # Brighter along its edges and towards its tip, where the storm's light runs along the barbs.
-    paint.fill(image, paint.blurred(paint.without(vane, bolts._shrunk(vane, 4)), 2), STORM_LIGHT, 0.4)
+    paint.fill(image, paint.blurred(paint.without(vane, bolts._shrunk(vane, 4)), 2), light, 0.4)
     x, y = tip
-    paint.fill(image, paint.both(vane, paint.blurred(_oval(size, x - 46, y - 46, x + 46, y + 46), 18)), STORM_LIGHT, 0.45)
+    paint.fill(image, paint.both(vane, paint.blurred(_oval(size, x - 46, y - 46, x + 46, y + 46), 18)), light, 0.45)
     # The down at the vane's foot: soft wisps either side of the bare quill.
     for k, sign in ((0, 1), (1, -1), (2, 1), (3, -1), (4, 1)):
         u = start - 0.02 + 0.025 * k
@@ -2092,10 +2092,25 @@ def _storm_feather(root, bend, tip, broad, tone, seed=0):
         paint.fill(image, paint.blurred(paint.stroke(size, 1.2, wisp), 0.8), WHITE, 0.5)
     # The quill, gold, tapering from its bare foot to the tip.
     path = [along(k / steps) for k in range(steps + 1)]
-    quill = _along(size, path[:-1], [5 - 4 * k / (steps - 1) for k in range(steps)])
+    quill_color, quill = quill, _along(size, path[:-1], [5 - 4 * k / (steps - 1) for k in range(steps)])
     paint.shadow(image, quill, 2, 2, 0.5)
-    _lit(image, quill, QUILL, shade=0.45, light=0.5, soft=2, shine=0.4)
+    _lit(image, quill, quill_color, shade=0.45, light=0.5, soft=2, shine=0.4)
     return image
+
+
+FEATHERS = {"🪶‍🌄": ((128, 88, 54), (54, 34, 22), (244, 226, 196)), "🪶‍🌪️": ((196, 62, 40), (40, 22, 20), (255, 196, 120)),
+            "🪶‍🥁": ((236, 230, 218), (36, 28, 26), (255, 255, 255), (200, 60, 40)),
+            "🪶‍🐺": ((34, 150, 160), (16, 58, 78), (170, 255, 240)), "🪶‍🌾": ((200, 154, 92), (112, 72, 40), (255, 232, 176)),
+            "🪶‍🏹": ((76, 140, 66), (34, 66, 30), (204, 244, 160), (236, 230, 210)),
+            "🪶‍🔥": ((236, 96, 28), (156, 28, 18), (255, 226, 110))}
+
+
+def feather(tone, bar, light, quill=QUILL):
+    """A bird's flight feather of its own for a machine, where the set's is one pale quill for every bird: one of the
+    thunderbird's feathers, sweeping up to the right, in another bird's `tone`, barred in `bar` and brightening to
+    `light` along its edges and at its tip."""
+    image = _storm_feather((70, 248), (100, 140), (214, 24), 72, tone, 0, bar, light, quill)
+    return image.crop(image.getbbox())
 
 
 def storm_plume():
@@ -3489,6 +3504,21 @@ def painted():
         "🐗‍🌑": functools.partial(boar, (66, 56, 56), (178, 126, 120)),
         "🐺‍🌄": functools.partial(wolf, (150, 144, 136), (244, 242, 236), (62, 58, 60), ((190, 230, 120), (120, 170, 40))),
         "🐺‍🔥": functools.partial(wolf, (172, 98, 54), (240, 212, 176), (64, 34, 24), ((255, 226, 110), (236, 120, 20))),
+        # A wolf of its own for each machine that showed the set's: Polar Lights' white wolf of the ice, shaded blue;
+        # Moonlit Pack's is the grey wolf that howls beside its reels; Frost Elephant's slate-blue wolf of the tundra
+        # with eyes of ice; Wolf Totem's cream spirit wolf with turquoise eyes; Viking Axes' warm grey-brown wolf of
+        # the fjords; Red Hood Woods' big bad wolf, a sly purple-grey with yellow eyes; and Prairie Stampede's
+        # tawny coyote-coloured wolf of the plains.
+        # The feathers of the machines that showed the set's one: Howling Ridge's barred eagle feather, Storm Totem's
+        # red hawk's, Totem Drums' white one tipped in black, Wolf Totem's wild of turquoise, Prairie Stampede's tawny
+        # one, Robin's Purse's green goose fletching and Phoenix Rising's of fire.
+        **{glyph: functools.partial(feather, *colors) for glyph, colors in FEATHERS.items()},
+        "🐺‍❄️": functools.partial(wolf, (228, 234, 242), (255, 255, 255), (132, 150, 178), ((255, 214, 90), (214, 130, 20))),
+        "🐺‍🌨️": functools.partial(wolf, (112, 128, 152), (222, 232, 244), (40, 50, 70), ((176, 232, 255), (60, 140, 220))),
+        "🐺‍🪶": functools.partial(wolf, (212, 196, 170), (255, 250, 236), (118, 94, 68), ((130, 226, 230), (30, 150, 170))),
+        "🐺‍⛵": functools.partial(wolf, (124, 110, 94), (230, 220, 202), (42, 34, 28), ((255, 236, 150), (226, 170, 30))),
+        "🐺‍👧": functools.partial(wolf, (92, 82, 100), (200, 188, 202), (30, 24, 36), ((250, 246, 90), (196, 196, 20))),
+        "🐺‍🌾": functools.partial(wolf, (176, 124, 76), (240, 216, 176), (86, 56, 34), ((255, 200, 120), (200, 100, 30))),
         "🐒": monkey, "🐏": functools.partial(goat, (178, 132, 90), (226, 204, 160), curled=True, bearded=False),
         # The tiger's head face on, as Tiger Dawn's wild and the other machines that name it show it.
         "🐯": creatures.tiger,

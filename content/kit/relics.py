@@ -1407,24 +1407,38 @@ MEGAPHONES = {"📣‍⚽": ((244, 244, 240), (40, 150, 70), (40, 150, 70)),
 
 
 MOON, NIGHT = (250, 244, 206), (34, 22, 44)
+SILVER_MOON, FROST_GLOW, RIDGE_NIGHT = (238, 242, 250), (170, 204, 255), (22, 26, 44)
+
+
+def _full_moon(moon, glow):
+    """A full moon in a glow of `glow`, its seas soft, its far limb dimmed and its near one lit: the ground that a
+    machine's figure crosses in black."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    halo = paint.canvas(*size)
+    paint.fill(halo, paint.blurred(_oval(size, 18, 18, SIDE - 18, SIDE - 18), 10), glow, 0.7)
+    image.alpha_composite(halo)
+    disc = _oval(size, 26, 26, SIDE - 26, SIDE - 26)
+    paint.fill(image, disc, paint.radial(size, lighter(moon, 0.5), darker(moon, 0.12)))
+    for x, y, r in ((92, 92, 26), (150, 70, 18), (170, 150, 30), (100, 170, 16), (204, 110, 12)):
+        paint.fill(image, paint.both(disc, paint.blurred(_oval(size, x - r, y - r * 0.8, x + r, y + r * 0.8), 5)),
+                   darker(moon, 0.25), 0.45)
+    paint.fill(image, paint.both(disc, paint.without(disc, paint.shifted(disc, -14, -14))), darker(moon, 0.35), 0.5)
+    paint.fill(image, paint.both(disc, paint.blurred(_oval(size, 40, 36, 150, 130), 20)), WHITE, 0.35)
+    return image
+
+
+def _across_moon(image, figure, ink, moon):
+    """A figure in `ink` across the moon, the moon's light along its upper edges."""
+    paint.fill(image, figure, ink)
+    paint.fill(image, paint.without(figure, paint.shifted(figure, 2, 2)), lighter(moon, 0.2), 0.5)
 
 
 def witch_moon():
-    """Witch's Brew's moon: a full moon of pale gold in a green glow, its seas soft and its far limb dimmed, and the
-    witch riding her broomstick across it in black, her hat's tip bent back and her cape streaming behind her."""
-    size, middle = (SIDE, SIDE), SIDE / 2
-    image = paint.canvas(*size)
-    glow = paint.canvas(*size)
-    paint.fill(glow, paint.blurred(_oval(size, 18, 18, SIDE - 18, SIDE - 18), 10), (190, 255, 150), 0.7)
-    image.alpha_composite(glow)
-    disc = _oval(size, 26, 26, SIDE - 26, SIDE - 26)
-    paint.fill(image, disc, paint.radial(size, lighter(MOON, 0.5), darker(MOON, 0.12)))
-    seas = [_oval(size, x - r, y - r * 0.8, x + r, y + r * 0.8) for x, y, r in
-            ((92, 92, 26), (150, 70, 18), (170, 150, 30), (100, 170, 16), (204, 110, 12))]
-    for sea in seas:
-        paint.fill(image, paint.both(disc, paint.blurred(sea, 5)), darker(MOON, 0.25), 0.45)
-    paint.fill(image, paint.both(disc, paint.without(disc, paint.shifted(disc, -14, -14))), darker(MOON, 0.35), 0.5)
-    paint.fill(image, paint.both(disc, paint.blurred(_oval(size, 40, 36, 150, 130), 20)), WHITE, 0.35)
+    """Witch's Brew's moon: a full moon of pale gold in a green glow, and the witch riding her broomstick across it in
+    black, her hat's tip bent back and her cape streaming behind her."""
+    size = (SIDE, SIDE)
+    image = _full_moon(MOON, (190, 255, 150))
     # The witch on her broom, flying up to the right across the disc.
     handle = paint.stroke(size, 6, [(44, 182), (136, 150), (232, 116)])
     bristles = paint.polygon(size, _curve([(48, 180), (14, 160), (2, 184), (12, 210), (50, 190)], 4))
@@ -1438,9 +1452,7 @@ def witch_moon():
     witch = handle
     for part in (bristles, cape, body, leg, arm, head, brim, hat):
         witch = ImageChops.lighter(witch, part)
-    paint.fill(image, witch, NIGHT)
-    # The moon's light along her upper edges, and on the broom's straw.
-    paint.fill(image, paint.without(witch, paint.shifted(witch, 2, 2)), lighter(MOON, 0.2), 0.5)
+    _across_moon(image, witch, NIGHT, MOON)
     paint.fill(image, paint.both(bristles, paint.stroke(size, 1.5, *[[(46, 184), (10 + 4 * step, 164 + 8 * step)]
                                                                      for step in range(6)])), (120, 96, 60), 0.8)
     for x, y, r in ((228, 40, 9), (30, 70, 6), (214, 214, 7)):
@@ -1448,10 +1460,36 @@ def witch_moon():
     return image.crop(image.getbbox())
 
 
+def howling_moon():
+    """Howling Ridge's moon: a full moon of cold silver in a frosty glow, over a crag of the ridge on which its wolf
+    sits black against the disc, its muzzle raised to howl, where Wolf Totem's scatter is the set's full moon."""
+    size = (SIDE, SIDE)
+    image = _full_moon(SILVER_MOON, FROST_GLOW)
+    crag = paint.polygon(size, [(8, SIDE), (30, 214), (62, 198), (96, 192), (150, 196), (178, 210), (214, 228),
+                                (248, SIDE)])
+    haunch = _oval(size, 92, 148, 142, 198)
+    chest = paint.polygon(size, _curve([(118, 196), (150, 194), (154, 150), (150, 122), (136, 104), (118, 126)], 4))
+    neck = paint.polygon(size, [(120, 132), (134, 96), (162, 98), (156, 136)])
+    skull = _oval(size, 132, 74, 166, 106)
+    muzzle = paint.polygon(size, [(146, 76), (180, 56), (186, 66), (162, 100)])
+    ear = paint.polygon(size, [(136, 84), (128, 58), (152, 78)])
+    head = ImageChops.lighter(ImageChops.lighter(neck, skull), muzzle)
+    tail = paint.stroke(size, 12, [(98, 188), (76, 196), (56, 190)])
+    legs = paint.stroke(size, 7, [(146, 150), (150, 196)], [(136, 160), (136, 196)])
+    ruff = paint.polygon(size, [(156, 118), (166, 128), (156, 134), (164, 146), (152, 150)])
+    wolf = crag
+    for part in (haunch, chest, head, ear, tail, legs, ruff):
+        wolf = ImageChops.lighter(wolf, part)
+    _across_moon(image, wolf, RIDGE_NIGHT, SILVER_MOON)
+    for x, y, r in ((226, 44, 8), (34, 64, 6), (60, 120, 4)):
+        paint.fill(image, paint.polygon(size, paint.star_points((x, y), r, r * 0.2, 4)), WHITE, 0.95)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
-            "🥧‍🤡": _finished(functools.partial(pie, "cream")), "🕯️‍🧹": witch_candle, "🌙‍🧹": _finished(witch_moon),
+            "🥧‍🤡": _finished(functools.partial(pie, "cream")), "🕯️‍🧹": witch_candle, "🌙‍🧹": _finished(witch_moon), "🌕‍🐺": _finished(howling_moon),
             "🍄‍🧹": witch_toadstools, "🍄‍🫖": _finished(functools.partial(toadstools, TEA_CAP, TEA_SPOT, False, "saucer", ((128, 100, 104, 0.9),))),
             "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,

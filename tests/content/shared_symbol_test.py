@@ -53,22 +53,23 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # the dragon's coins' palace lantern, where it hung the red lantern that the rapids and the festival keep; and the
 # gold rush's poke of gold, where the set's money bag is the store's and every sale's; and the werewolf of the
 # werewolf's moon, whose tile showed it painted while its reels kept the set's toy wolf's head, and the wolves of the
-# night wood, the peaks and the totem's canyon, which all showed the set's grey one; the bolts of the
+# night wood, the peaks and the totem's canyon, and of every other machine in play that shows a wolf, the ice's,
+# the pack's, the tundra's, the totem's, the fjords', Red Hood's and the prairie's, which all showed the set's grey one; the bolts of the
 # storm's machines (the gods' mountain and its summit, the totem's canyon, the drake's peaks, the north's sea and the
 # pharaoh's dunes), which all threw the set's one, and the north's axe, which Viking Axes' viking throws; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
 # tomb's hoard), where two showed the set's; and the ears of corn of the rain forest's temple, the saucers' farm and
 # the crows' harvest, where the last two showed the set's yellow cob; the top hats of every machine in play that
 # wears one (the diamonds' party, the tea party, the big top's cannon and its show, the clockmaker's tower, the
 # sleuth's street and the clover's hollow), and the megaphones of the football ground and the election, which all
-# showed the set's.
+# showed the set's; and the feathers of every machine in play that shows one, which all showed the set's pale quill.
 EVERY = None  # In place of the keys: every machine in play that shows a thing of the kind.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
        ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
-              "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", ("ZadavivaDiz", "Zezodidod", "Rez", "ZazadozurAviz")),
+              "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", EVERY),
        ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza", "ZiDozez")), ("🪓", ("VovEveraza",)),
        ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")),
-       ("🎩", EVERY), ("📣", ("Raze", "Reriredu")))
+       ("🎩", EVERY), ("📣", ("Raze", "Reriredu")), ("🪶", EVERY))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle; and the wolves' machines that players took for one machine,
 # the night wood's black wolf and the peaks' grey one, which stood at the same moon with the same deer and bear.
