@@ -954,6 +954,22 @@ def pediment(image, palette, look):
 
 
 @art.painter
+def plinth(image, palette, look):
+    """The cabinet's foot under the frame, in the frame's material: a broad step lit along its top edge over a sunken
+    panel of the reels' dark, which the bottom bar hides on the widest window and a narrower one shows under reels
+    that stand smaller."""
+    size = width, height = image.size
+    body = paint.rounded(size, 10, 0)
+    paint.fill(image, body, paint.material(size, look.frame, palette.light))
+    paint.fill(image, body, paint.gradient(size, WHITE, INK, INK), 0.25)
+    paint.fill(image, paint.without(body, paint.shifted(body, 0, 3)), WHITE, 0.45)
+    panel = paint.rounded(size, 8, (22, 16, 22, 10))
+    paint.fill(image, panel, paint.gradient(size, darker(palette.dark, 0.55), mix(palette.dark, palette.mid, 0.3)))
+    paint.inner_shadow(image, panel, 6, 4, 0.7)
+    paint.fill(image, paint.without(paint.shifted(panel, 0, 2), panel), lighter(paint.material_color(look.frame, palette.light), 0.4), 0.6)
+
+
+@art.painter
 def header_board(image, palette, look, profile="rails", rim=14):
     """A board that a header of jackpots stands on over the frame's top, framed as the reels are (`profile`), with a
     dark face lit from above, so that its plates read as set in the cabinet and not laid over the frame's edge."""

@@ -21,6 +21,7 @@ RIM = 22
 # The frame's rails and bulbs lie within this of its edge.
 FRAME_INSET = RIM + 10
 POST_WIDTH = 34
+PLINTH_HEIGHT = 110  # The cabinet's foot under the frame, as much as a narrow window shows under smaller reels.
 CHARACTER_WIDTH = 200  # Of a character standing at a side of the frame.
 MASCOT_WIDTH = 236  # Of a mascot standing beside the reels, a head taller than the characters at the sides.
 MASCOT_MARGIN = 14  # Kept between a mascot beside the reels and the window's edge.
@@ -217,6 +218,16 @@ def _cabinet(machine, width, height):
     return sprite(picture, name="machine_cabinet").at(0, reels_y(machine) + rise / 2)
 
 
+def _plinth(machine, width, height):
+    """The cabinet's foot under the frame, for the family whose body steps down to the reels' foot: hidden under the
+    bottom bar on the widest window, it stands under the reels where a narrower one shows them smaller."""
+    if cabinet_of(machine).body != "stepped":
+        return ()
+    tall = PLINTH_HEIGHT
+    return sprite(painters.plinth(width + 2 * POST_WIDTH + 20, tall, machine.palette, machine.look)).at(
+        0, reels_y(machine) - height / 2 - RIM - tall / 2 + 14)
+
+
 def _posts(machine, width, height):
     """The posts at the frame's sides, just outside it."""
     finial, drop = cabinet_of(machine).finial, cabinet_of(machine).post_drop
@@ -280,6 +291,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         stage.free_spin_light(machine),
         behind,
         () if characters else _flanks(machine, width, height, flanks),
+        _plinth(machine, width, height),
         _cabinet(machine, width, height),
         # On a narrow window the stretched frame stands off the reels: what shows there continues their drums.
         sprite(art.box(width, height, darker(machine.palette.dark, 0.6), 30)).at(0, reels_y(machine)) if header_in_front else (),

@@ -3,7 +3,7 @@ brings, the fire that bursts from a cell, the flower over the reels and the boar
 
 from content.catalogue import BY_KEY
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import frame_size, machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels import painters
 from content.reels.symbols import Looks
@@ -48,9 +48,10 @@ def fire_and_sparks():
 big_wild()
 bonus_counts()
 fire_and_sparks()
-# The chili flower stands over the frame's corner, and shakes with the board.
+# The chili flower stands over the frame's corner, and shakes with the board: on its post's outer edge, where the
+# narrowest window still shows it whole.
 flower = group(sprite(art.glow(150, 150, FIRE), blend="add"), sprite(painters.loose(110, 110, "🌺")),
-               member="chiliFlower").at(-590, 250).play("zhendong", motion.shake(0.5, 10))
+               member="chiliFlower").at(-frame_size(MACHINE)[0] / 2 - 10, 250).play("zhendong", motion.shake(0.5, 10))
 machine_screen(MACHINE, extras=[flower], timelines={"zhendong": 0.5})
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol brings big wilds that land half shown: each is pushed into place, and its whole "
