@@ -92,7 +92,7 @@ ENTRANCES = (("Orchard_QuestNode", "QuestNode", "Quests", palette(200), ("🗺�
              ("SnakeLadder_EnterNode", "SnakeLadderNode", "Snakes & ladders", palette(100), ("🎲", "🐍‍🎲", "🪜", "⭐", "🎁"),
               "jungle"),
              ("Orchard_CollectActivityNode", "CollectActivityNode", "Collect & win", palette(20),
-              ("🧺", "🍎", "🍇", "🎡‍🪙", "💰"), "hills"))
+              ("🎡‍🪙", "🌽", "🍇", "🍁", "⭐"), "hills"))
 # Their horizon stands higher than a machine's tile's, so that what lies at the hero's foot lies above PLAY NOW! and
 # the clock under it.
 ENTRANCE_GROUND = 0.6

@@ -1,5 +1,5 @@
 """A player scanning the lobby tells its machines apart by the hero of their tiles, and machines of one family share
-a cabinet besides: no two machines that the lobby lists stand the same hero, and the quests' tile among them shows
+a cabinet besides: no two machines that the lobby lists stand the same hero, and the events' tiles among them show
 none of their tiles' pictures. And the pictures that a row composes from the set's are what their names
 say: a turned picture takes the hue it names, a grey one is coloured in it, and parts laid over a ground show on it.
 Every picture of a machine is one of the set's lit ones, its figures in a skin tone rather than the set's flat
@@ -109,16 +109,16 @@ def main():
         if not machine.retired:
             heroes[machine.tile_glyphs[0]].append(f"{machine.title} ({machine.family})")
     failures += [f"{', '.join(titles)} stand the same hero {glyph}" for glyph, titles in heroes.items() if len(titles) > 1]
-    # The quests' entrance stands among the machines' tiles, so it shows none of their pictures either: neither a
-    # machine's hero nor a figure of its tile.
+    # The events' entrances (the quests, snakes and ladders, collect and win) stand among the machines' tiles, so
+    # they show none of their pictures either: neither a machine's hero nor a figure of its tile.
     on_tiles = defaultdict(set)
     for machine in MACHINES:
         if not machine.retired:
             for part in {part for glyph in machine.tile_glyphs for part in parts(glyph)}:
                 on_tiles[part].add(machine.title)
-    quests = next(glyphs for _, name, _, _, glyphs, _ in ENTRANCES if name == "QuestNode")
-    failures += [f"the quests' tile shows {part}, as the tiles of {', '.join(sorted(on_tiles[part]))} do"
-                 for glyph in quests[:4] for part in parts(glyph) if part in on_tiles]
+    for _, _, title, _, glyphs, _ in ENTRANCES:
+        failures += [f"the tile of {title} shows {part}, as the tiles of {', '.join(sorted(on_tiles[part]))} do"
+                     for glyph in glyphs[:4] for part in parts(glyph) if part in on_tiles]
     # Tiles that a newcomer took for each other share no figure: two dinosaur tiles, three of the red packet and
     # lanterns, two of pumpkins and bats. Each stands only pictures of its own machine's.
     for keys in (("Vezedur", "RuzavezaZid"), ("Zivevozo", "ZozoVore", "RazovoZuved"), ("VevivOzovivezu", "Ghost")):
