@@ -28,7 +28,7 @@ ROWS = [
             # strongroom's riveted pillar at each side set with gems, a great diamond in the prongs on top.
             cabinet={"shape": "facets", "banner": "gem", "crest": "none", "finial": "gem"}),
     # Frost Crown: an ice queen's crown in falling snow.
-    Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
+    Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌‍👸 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, lobby_rank=78,
             pay_scale=0.32, flank="wings",  # Wings of frost beside the frame, where it stood in bubbles over the snow.
             cabinet={"shape": "crown", "banner": "ribbon", "crest": "none", "finial": "star"}),
@@ -99,9 +99,9 @@ ROWS = [
             lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", flank="kelp",
             cabinet={"shape": "coral", "banner": "wave", "crest": "none", "finial": "cap", "title": "corner"}),
     # Howling Ridge: the ridge's peaks, antlers and camp fires.
-    Machine("Rez", "Howling Ridge", "🐻 🦌 🦉 🪶‍🌄 🏕️", palette(226, COPPER, 28), "🐺‍🌄", "🌕‍🐺", slot_mode=33,
+    Machine("Rez", "Howling Ridge", "🐻 🦌‍🌄 🦉 🪶‍🌄 🏕️", palette(226, COPPER, 28), "🐺‍🌄", "🌕‍🐺", slot_mode=33,
             features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks",
-            key_art="🐺‍🌄~205 🐻 🦌 🦉 🏕️", flank="torches",
+            key_art="🐺‍🌄~205 🐻 🦌‍🌄 🦉 🏕️", flank="torches",
             cabinet={"shape": "peaks", "banner": "scroll", "crest": "horns", "finial": "spike"}),
     # Midnight Sparkle: a firework's burst over a lit sign.
     Machine("NewYear", "Midnight Sparkle", "🍾 🥂 🎊 🕛 🎈", palette(254, drift=40), "🎆", "🎇", slot_mode=47,

@@ -93,12 +93,12 @@ ROWS = [
             letters="gem", face="regal"),
     # The elephant stamps a drawn reel wild and holds it through up to three respins until it pays; in free spins a
     # reel is wild and ice covers cells of one drawn symbol.
-    Machine("Revaveri", "Frost Elephant", "🐘 🐻‍❄️ 🦌 🐺‍🌨️ 🏔️", palette(200, SILVER, 18), wild="❄️", scatter="🌨️",
+    Machine("Revaveri", "Frost Elephant", "🐘 🐻‍❄️ 🦌‍🌨️ 🐺‍🌨️ 🏔️", palette(200, SILVER, 18), wild="❄️", scatter="🌨️",
             slot_mode=65, features={"fs_bonus_prob": _stamps, "symbol_change_to_wild_prob": ANY_REEL,
                                     "rand_change_big_prob": ANY_REEL,
                                     "symbol_freespin_change_to_wild_prob": weights(5, 10, 20, 25, 20, 12, 8)},
             lobby_rank=None, pay_scale=0.6, scene="snow", frame="ice", ornament="gems", tile="shield", letters="gem",
-            face="tall", key_art="🐘~200 🐻‍❄️ 🦌 🐺‍🌨️ 🏔️"),
+            face="tall", key_art="🐘~200 🐻‍❄️ 🦌‍🌨️ 🐺‍🌨️ 🏔️"),
     # Three gears on a line from the first reel set the clock going: 8, 10 or 15 free spins, whose lines pay twice;
     # from the sixth bet the middle reel is a tower of six rows on 60 lines. The waiting spins may be traded for coins.
     Machine("VuvavorovUrura", "Clockwork Tower", "🕰️ 🎩‍⚙️ 🔭 🗝️ 🎻", palette(32, COPPER, 14, 0.85), wild="🔧",
@@ -281,7 +281,7 @@ ROWS = [
             face="bookman", key_art="🐻‍🌑 🐺‍🌑 🐗‍🌑 🦅 🌲"),  # The bear's claw, where Wolf Totem's hero is its wolf.
     # Wilds land, and a reel whose wild wins turns wild; in free spins a drawn reel is a big wild, and every fox on
     # the reels raises its multiplier by one.
-    Machine("RarovivIra", "Crystal Fox", "🦊 🦌 🦉 ❄️ 🌲", palette(196, SILVER, -14), wild="💎‍❄️", scatter="🌠",
+    Machine("RarovivIra", "Crystal Fox", "🦊 🦌‍❄️ 🦉 ❄️ 🌲", palette(196, SILVER, -14), wild="💎‍❄️", scatter="🌠",
             slot_mode=62, features={"rand_change_big_prob": ANY_REEL,
                                     "random_change_symbol_prob": _fox_wilds,
                                     "symbol_freespin_change_to_wild_prob": weights(30, 35, 20, 10, 5)},

@@ -46,10 +46,10 @@ ROWS = [
             cabinet={"rim": "carved", "crest": "leaves", "shape": "gable", "finial": "acorn", "title": "lintel"}),
 
     # Single cells turn wild.
-    Machine("Christmas", "Sleigh Bells", "🦌 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅", "🌟", "🎁", slot_mode=17,
+    Machine("Christmas", "Sleigh Bells", "🦌‍🔔 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅", "🌟", "🎁", slot_mode=17,
             features={**bonuses(20, 8, 2), "move_change_to_wild_multi_prob": weights(70, 24, 5, 1)}, lobby_rank=73,
             pay_scale=0.355),
-    Machine("Ox", "Prairie Stampede", "🦃 🐺‍🌾 🦌 🪶‍🌾 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,
+    Machine("Ox", "Prairie Stampede", "🦃 🐺‍🌾 🦌‍🌾 🪶‍🌾 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,
             features={**bonuses(12, 3, 1), "move_row_change_to_wild_prob": weights(0, 45, 35, 15, 5)}, lobby_rank=61,
             pay_scale=0.465, key_art="🦬 🐂 🦃 🌾 🪶‍🌾",
             hero="🦬"),  # The herd's bison on its title, where its best pay symbol is the plains' turkey.

@@ -3375,6 +3375,101 @@ def wolf(fur=WOLF_FUR, pale=WOLF_PALE, dark=WOLF_DARK, eyes=((255, 214, 90), (21
     return image.crop(image.getbbox())
 
 
+def _antler(size, root, lean, tines, thick):
+    """The mask of one antler from its `root` on the skull: a beam sweeping up and out to the `lean` side (-1 left,
+    1 right), curving forward at its top, with `tines` points rising from its front edge."""
+    x, y = root
+    beam = [(x, y), (x + lean * 18, y - 16), (x + lean * 38, y - 32), (x + lean * 50, y - 46), (x + lean * 48, y - 58)]
+    mask = _along(size, beam, [thick, thick * 0.85, thick * 0.7, thick * 0.55, thick * 0.3])
+    for step in range(tines):
+        bx, by = beam[1 + step * 3 // max(1, tines)] if tines > 1 else beam[2]
+        tip = (bx - lean * 4, by - 22 - step * 2)
+        mask = ImageChops.lighter(mask, _along(size, [(bx, by), ((bx + tip[0]) / 2, (by + tip[1]) / 2 + 3), tip],
+                                               [thick * 0.6, thick * 0.4, thick * 0.2]))
+    return mask
+
+
+def deer(coat=(150, 100, 62), pale=(240, 226, 200), dark=(78, 50, 32), antler=(226, 206, 170), nose=INK, collar=None,
+         tines=3, mane=False):
+    """A deer's head and neck in three quarters, turned to the right: its muzzle level and tapered to a dark wet nose,
+    a great ear raised behind, a soft eye under a lashed lid, pale at its throat, chin and muzzle, its coat combed
+    down the neck; branched antlers of `antler` with `tines` points on each beam. A reindeer may wear a `collar` of a
+    colour hung with a gold bell; a caribou a pale `mane` down its throat."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    neck = paint.polygon(size, _curve([(40, SIDE), (52, 196), (78, 142), (112, 112), (160, 118), (172, 160), (176, 210),
+                                       (190, SIDE)], 5))
+    paint.shadow(image, neck, 6, 5, 0.5)
+    _lit(image, neck, coat, shade=0.55, light=0.45, soft=14, shine=0.12)
+    throat = paint.both(neck, paint.polygon(size, _curve([(146, 130), (178, 170), (192, 256), (136, 256), (130, 180)], 5)))
+    _lit(image, throat, pale if mane else darker(pale, 0.12), shade=0.45, light=0.25, soft=12, shine=0)
+    paint.fill(image, paint.both(neck, paint.blurred(_oval(size, -40, 120, 90, 300), 18)), dark, 0.5)
+    _fur_strokes(image, neck, coat, 150)
+    if mane:
+        tufts = paint.polygon(size, *[[(136 + dx, 150 + dy), (150 + dx, 164 + dy), (140 + dx, 186 + dy)]
+                                      for dx, dy in ((0, 0), (8, 22), (14, 44), (20, 66))])
+        paint.fill(image, paint.both(paint.blurred(tufts, 2), paint.shifted(neck, -4, 0)), pale, 0.85)
+    # The antlers behind the ears, the far one darker.
+    far, near = _antler(size, (116, 70), -1, tines, 10), _antler(size, (140, 66), 1, tines, 11)
+    for horn, shade in ((far, 0.25), (near, 0.0)):
+        paint.shadow(image, horn, 4, 4, 0.45)
+        _lit(image, horn, darker(antler, shade), shade=0.5, light=0.5, soft=4, shine=0.25)
+    # The head: a rounded skull drawn out into the muzzle, level to the right.
+    skull = paint.polygon(size, _curve([(92, 96), (112, 66), (150, 60), (184, 80), (222, 108), (230, 126), (218, 140),
+                                        (178, 142), (140, 140), (104, 128)], 5))
+    paint.shadow(image, skull, 5, 5, 0.5)
+    _lit(image, skull, coat, shade=0.5, light=0.45, soft=10, shine=0.16)
+    paint.fill(image, paint.both(skull, paint.blurred(_oval(size, 168, 112, 236, 150), 6)), pale, 0.8)
+    paint.fill(image, paint.both(skull, paint.blurred(paint.stroke(size, 8, [(120, 72), (170, 80), (214, 104)]), 5)),
+               dark, 0.35)
+    _fur_strokes(image, skull, coat, 100)
+    nostril = paint.polygon(size, _curve([(212, 112), (230, 116), (234, 130), (220, 132), (210, 124)], 3))
+    _lit(image, nostril, nose, shade=0.4, light=0.4, soft=3, shine=0.5)
+    # The ears, the far one peeping over the skull, the near one raised behind it, pale inside.
+    for points, inside in (([(98, 84), (72, 56), (68, 66), (84, 92)], False),
+                           ([(116, 78), (88, 50), (80, 56), (86, 76), (102, 90)], True)):
+        ear = paint.polygon(size, _curve(points, 4))
+        paint.shadow(image, ear, 3, 3, 0.45)
+        _lit(image, ear, coat if inside else darker(coat, 0.2), shade=0.5, light=0.4, soft=5, shine=0.1)
+        if inside:
+            paint.fill(image, paint.both(ear, paint.shifted(ear, 5, 6)), pale, 0.7)
+    # The eye, dark and soft, lit from above, under a lid with its lashes.
+    x, y = 160, 92
+    paint.fill(image, _oval(size, x - 10, y - 7, x + 10, y + 7), darker(dark, 0.5))
+    paint.fill(image, _oval(size, x - 8, y - 6, x + 8, y + 6), paint.radial(size, (90, 60, 40), (16, 10, 8)))
+    paint.fill(image, _oval(size, x - 5, y - 5, x - 1, y - 1), WHITE, 0.85)
+    paint.fill(image, paint.stroke(size, 2.5, [(x - 11, y - 4), (x, y - 9), (x + 12, y - 5)]), darker(dark, 0.5))
+    if collar:
+        band = paint.both(neck, paint.polygon(size, [(40, 204), (190, 186), (194, 210), (40, 230)]))
+        paint.shadow(image, band, 3, 3, 0.45)
+        _lit(image, band, collar, shade=0.5, light=0.45, soft=4, shine=0.3)
+        bell = _oval(size, 148, 204, 176, 232)
+        paint.shadow(image, bell, 3, 3, 0.5)
+        paint.fill(image, bell, paint.metal(size, GOLD))
+        paint.fill(image, paint.stroke(size, 2, [(150, 220), (174, 220)]), darker(GOLD, 0.5))
+    _rim(image, image.getchannel("A"), (255, 240, 210), 0.5, 5)
+    return image.crop(image.getbbox())
+
+
+DEER = {
+    # Santa's reindeer with his red nose and a red collar and bell; Sleigh Bells' darker reindeer in a green collar;
+    # Frosty Dice's grey-white reindeer in a blue one; Frost Crown's white stag with antlers of silver; Howling
+    # Ridge's red stag of the peaks; Moonlit Pack's grey-brown stag of the night; Crystal Fox's snow-white stag with
+    # antlers of ice; Polar Lights' dark caribou with its pale mane; Frost Elephant's grey caribou; and Prairie
+    # Stampede's tan mule deer.
+    "🦌‍🎅": dict(coat=(150, 98, 60), nose=(220, 30, 30), collar=(200, 30, 36), tines=2),
+    "🦌‍🔔": dict(coat=(112, 74, 46), dark=(60, 38, 24), collar=(36, 130, 60), tines=2),
+    "🦌‍🧣": dict(coat=(196, 190, 182), pale=(250, 250, 246), dark=(110, 104, 100), collar=(50, 110, 210), tines=2),
+    "🦌‍👸": dict(coat=(236, 236, 240), pale=(255, 255, 255), dark=(150, 156, 176), antler=(214, 222, 236), tines=4),
+    "🦌‍🌄": dict(coat=(170, 82, 44), pale=(236, 210, 176), dark=(84, 40, 22), tines=4),
+    "🦌‍🌕": dict(coat=(120, 108, 100), pale=(214, 208, 200), dark=(50, 44, 44), antler=(200, 190, 170), tines=3),
+    "🦌‍❄️": dict(coat=(232, 238, 246), pale=(255, 255, 255), dark=(140, 164, 196), antler=(170, 220, 250), tines=3),
+    "🦌‍🧊": dict(coat=(96, 70, 50), pale=(246, 240, 226), dark=(46, 32, 24), mane=True, tines=3),
+    "🦌‍🌨️": dict(coat=(150, 142, 132), pale=(244, 242, 236), dark=(80, 74, 70), mane=True, tines=2),
+    "🦌‍🌾": dict(coat=(190, 150, 104), pale=(248, 236, 214), dark=(110, 80, 52), tines=2),
+}
+
+
 def _fur_strokes(image, mask, fur, middle_y):
     """A thick coat's locks: broad soft strokes that run out from the neck, each a shade with a light beside it, few
     enough that the coat reads at a symbol's size and stays smooth when a tall symbol shows it large."""
@@ -3513,6 +3608,7 @@ def painted():
         # red hawk's, Totem Drums' white one tipped in black, Wolf Totem's wild of turquoise, Prairie Stampede's tawny
         # one, Robin's Purse's green goose fletching and Phoenix Rising's of fire.
         **{glyph: functools.partial(feather, *colors) for glyph, colors in FEATHERS.items()},
+        **{glyph: functools.partial(deer, **fields) for glyph, fields in DEER.items()},
         "🐺‍❄️": functools.partial(wolf, (228, 234, 242), (255, 255, 255), (132, 150, 178), ((255, 214, 90), (214, 130, 20))),
         "🐺‍🌨️": functools.partial(wolf, (112, 128, 152), (222, 232, 244), (40, 50, 70), ((176, 232, 255), (60, 140, 220))),
         "🐺‍🪶": functools.partial(wolf, (212, 196, 170), (255, 250, 236), (118, 94, 68), ((130, 226, 230), (30, 150, 170))),
