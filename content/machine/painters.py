@@ -955,18 +955,20 @@ def pediment(image, palette, look):
 
 @art.painter
 def plinth(image, palette, look):
-    """The cabinet's foot under the frame, in the frame's material: a broad step lit along its top edge over a sunken
-    panel of the reels' dark, which the bottom bar hides on the widest window and a narrower one shows under reels
-    that stand smaller."""
-    size = width, height = image.size
+    """The cabinet's foot under the frame, in the frame's material: a broad step lit along its top edge over a panel of
+    the material in shade, set in an inlaid line, which the bottom bar hides on the widest window and a narrower one
+    shows under reels that stand smaller."""
+    size = image.size
+    tone = paint.material_color(look.frame, palette.light)
     body = paint.rounded(size, 10, 0)
     paint.fill(image, body, paint.material(size, look.frame, palette.light))
     paint.fill(image, body, paint.gradient(size, WHITE, INK, INK), 0.25)
     paint.fill(image, paint.without(body, paint.shifted(body, 0, 3)), WHITE, 0.45)
     panel = paint.rounded(size, 8, (22, 16, 22, 10))
-    paint.fill(image, panel, paint.gradient(size, darker(palette.dark, 0.55), mix(palette.dark, palette.mid, 0.3)))
-    paint.inner_shadow(image, panel, 6, 4, 0.7)
-    paint.fill(image, paint.without(paint.shifted(panel, 0, 2), panel), lighter(paint.material_color(look.frame, palette.light), 0.4), 0.6)
+    paint.fill(image, panel, paint.gradient(size, darker(tone, 0.35), darker(tone, 0.6)))
+    paint.inner_shadow(image, panel, 5, 3, 0.6)
+    line = paint.without(paint.rounded(size, 6, (30, 24, 30, 18)), paint.rounded(size, 5, (32, 26, 32, 20)))
+    paint.fill(image, line, lighter(tone, 0.35), 0.7)
 
 
 @art.painter
