@@ -219,6 +219,25 @@ TEST_F(FreeSpinRoundTest, AVideoDoublesTheWinOnceAndTakesTheRepeatAway) {
     EXPECT_EQ(coins(), expected);
 }
 
+// A film skipped before its end answers with nothing: the win stays single and is paid once, and the repeat
+// goes as after any video, so that no second answer can double it later.
+TEST_F(FreeSpinRoundTest, ASkippedVideoLeavesTheWinSingleAndTakesTheRepeatAway) {
+    ASSERT_TRUE(openMachine());
+    ASSERT_TRUE(playRound({smallWinGrid()}));
+    const std::int64_t won = lastWin();
+    ASSERT_GT(won, 0);
+    const std::int64_t expected = coins() + won;
+    gameState().ads.videoForRewardFreeSpin = true;
+    engine::post(JniGameForAndroidNS::kMsgVideoReward);
+    EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(won));
+    EXPECT_FALSE(find("remenu")->isShown());
+    engine::post(JniGameForAndroidNS::kMsgVideoReward, 1);
+    EXPECT_EQ(textOf("lab_coin"), DataCenter::changeNumToString(won)) << "a late answer after a skip";
+    ASSERT_TRUE(collect());
+    EXPECT_EQ(coins(), expected);
+    EXPECT_EQ(savedCoins(), coins());
+}
+
 TEST_F(FreeSpinRoundTest, TheWinBoxSaysWhatTheResultSaysFromItsFirstFrameAndAfterAVideo) {
     ASSERT_TRUE(openMachine());
     const auto winBox = [] { return screen().nodes().m_labelLastWin->text(); };
