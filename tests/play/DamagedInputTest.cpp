@@ -205,7 +205,9 @@ TEST_F(DamagedInputTest, ServerRepliesTablesAndArchives) {
             [seed, key = options.settings.tableKey](const standin::Request& request, standin::Reply& reply) {
                 const std::uint32_t draw = seedFor(seed, request.path);
                 if (!request.path.ends_with(".csv")) {
-                    reply.body = spoilBytes(reply.body, draw).bytes;
+                    // Half the answers stay well-formed, with values of the wrong kinds.
+                    const auto spoilt = draw % 2 ? spoilJson : spoilBytes;
+                    reply.body = spoilt(reply.body, draw).bytes;
                 } else {
                     const std::string table = spoilTable(reply.body, draw).bytes;
                     reply.body = seed % 2 ? scrambled(table, key) : table;

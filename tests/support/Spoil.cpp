@@ -1,10 +1,12 @@
 #include "tests/support/Spoil.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "util/SafePath.h"
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <random>
 #include <regex>
 
@@ -63,7 +65,57 @@ Spoilt spoilLines(const std::string& good, Chance& chance) {
     return {fmt::format("{} {}", times, kKinds[kind]), joined(lines)};
 }
 
+/// A value of any kind that a reply should not hold where it stands.
+engine::Json wildValue(Chance& chance) {
+    using engine::Json;
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    const Json values[] = {Json(),          Json(-1),
+                           Json(0),         Json(std::int64_t{2147483648}),
+                           Json(kMost),     Json(-kMost - 1),
+                           Json(1e300),     Json(-0.5),
+                           Json(true),      Json(""),
+                           Json("-1"),      Json("99999999999999999999999999"),
+                           Json("../../x"), Json(std::string(3000, '9')),
+                           Json::array(),   Json::object()};
+    return values[chance() % std::size(values)];
+}
+
+engine::Json spoiltJson(const engine::Json& value, Chance& chance) {
+    if (chance() % 5 == 0) {
+        return wildValue(chance);
+    }
+    if (value.isArray()) {
+        engine::Json::Array items;
+        for (const engine::Json& item : value.items()) {
+            items.push_back(spoiltJson(item, chance));
+            if (chance() % 6 == 0) {
+                items.push_back(item);
+            }
+        }
+        return engine::Json::array(std::move(items));
+    }
+    if (value.isObject()) {
+        engine::Json::Members members;
+        for (const auto& [key, member] : value.members()) {
+            if (chance() % 10 != 0) {
+                members.emplace_back(key, spoiltJson(member, chance));
+            }
+        }
+        return engine::Json::object(std::move(members));
+    }
+    return value;
+}
+
 } // namespace
+
+Spoilt spoilJson(const std::string& good, std::uint32_t seed) {
+    const std::optional<engine::Json> parsed = engine::Json::parse(good);
+    if (!parsed) {
+        return spoilBytes(good, seed);
+    }
+    Chance chance(seed);
+    return {"values of other kinds", spoiltJson(*parsed, chance).dump()};
+}
 
 std::vector<Spoilt> spoil(const std::string& good, bool isText, int rounds, std::uint32_t seed) {
     std::vector<Spoilt> spoilt;

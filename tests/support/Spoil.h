@@ -21,6 +21,11 @@ Spoilt spoilTable(const std::string& good, std::uint32_t seed);
 /// One form of any file, drawn by the seed: cut short, emptied, or bytes changed, dropped or doubled.
 Spoilt spoilBytes(const std::string& good, std::uint32_t seed);
 
+/// One form of a JSON text that stays well-formed, drawn by the seed: values swapped for ones of other kinds
+/// (null, a string of digits or of a path, an empty list or object) or for numbers at the edges of 32 and 64
+/// bits, members left out and list items doubled. Text that is no JSON is spoilt as any file is.
+Spoilt spoilJson(const std::string& good, std::uint32_t seed);
+
 /// Writes garbage over the settings file of the profile folder (a path ending in '/'), as a torn write or a
 /// bad disk would leave it: not a byte of it can be read as settings. False if it could not be written.
 bool garbleSettings(const std::string& profile);
