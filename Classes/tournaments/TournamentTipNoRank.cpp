@@ -62,18 +62,17 @@ bool TournamentTipNoRank::onTouchBegan(const engine::Touch& touch) {
     // Where its close button and title stand out over the panel's sides and top, a tap is still the news's.
     constexpr float kOverhang = 20;
     constexpr float kTitleOverhang = 48;
-    if (!CustomerLayer::onTouchBegan(touch)) {
-        return false;
+    if (const engine::Node* panel = panelOf(*this)) {
+        const engine::Rect frame = panel->worldBounds();
+        const engine::Rect around{frame.origin - engine::Vec2{kOverhang, 0},
+                                  {frame.size.width + 2 * kOverhang, frame.size.height + kTitleOverhang}};
+        // Beside it the tap goes on to the machine, and the news stays until one of its buttons is pressed. A
+        // tap that it does not take is not answered: its X keeps still as the SPIN beneath plays.
+        if (!around.contains(touch.location)) {
+            return false;
+        }
     }
-    const engine::Node* panel = panelOf(*this);
-    if (!panel) {
-        return true;
-    }
-    const engine::Rect frame = panel->worldBounds();
-    const engine::Rect around{frame.origin - engine::Vec2{kOverhang, 0},
-                              {frame.size.width + 2 * kOverhang, frame.size.height + kTitleOverhang}};
-    // Beside it the tap goes on to the machine, and the news stays until one of its buttons is pressed.
-    return around.contains(touch.location);
+    return CustomerLayer::onTouchBegan(touch);
 }
 
 void TournamentTipNoRank::initPlayerData(int id) {

@@ -754,8 +754,8 @@ TEST_F(TournamentTest, TheNewsOfTheEndComesWhateverTheHandsOfThePlayerDo) {
 }
 
 // The news of an end without a place stood over the machine and took every SPIN tap after it until its X was
-// found. It holds only its panel: a SPIN tap beside it spins, and the news stays until its X; a tap on its
-// panel stays its own.
+// found. It holds only its panel: a SPIN tap beside it spins, unanswered by the news, which stays until its
+// X; a tap on its panel stays its own.
 TEST_F(TournamentTest, TheNewsOfTheEndLetsTheNextSpinThroughAndStaysUntilItsX) {
     ASSERT_TRUE(openTournamentMachine());
     win(0);
@@ -769,6 +769,9 @@ TEST_F(TournamentTest, TheNewsOfTheEndLetsTheNextSpinThroughAndStaysUntilItsX) {
     const int spins = game().getTotalSpinNum();
     startSpin(losingGrid());
     EXPECT_FALSE(screen().spinState().areGatesOpen()) << "the SPIN tap did not spin";
+    const engine::Node* close = find<TournamentTipNoRank>()->answeringButton();
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(close->hasAction(CustomerLayer::kNudgeTag)) << "its X bounced at a tap that it let through";
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(game().getTotalSpinNum(), spins + 1);
     EXPECT_TRUE(find<TournamentTipNoRank>()) << "a tap beside the news closed it";
