@@ -1,14 +1,17 @@
 #include "machine/wins/LevelProgress.h"
 
 #include "engine/scene/DrawnArea.h"
+#include "lines/GameLineLogic.h"
 #include "lobby/NewWorldUnlockedLayer.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BetSelector.h"
 #include "machine/screen/GameSceneBars.h"
+#include "machine/screen/ReelGeometry.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/ProgressBar.h"
+#include "machine/wins/LineDisplay.h"
 #include "net/DownloadResourceClass.h"
 #include "net/UserBehaviorAnalyze.h"
 #include "quests/QuestDataManager.h"
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace machine;
 
@@ -39,11 +43,39 @@ void downloadNextMachine() {
     download->download(tile);
 }
 
-/// Over the reels, in the band along their lower edge: the banner leaves in sight the level's own bar, which
+/// The cells that the spin's wins show, as points of the world: those that pay, and on a pay line every cell
+/// that its drawn line runs through, to the last reel.
+std::vector<engine::Vec2> cellsOnShow(GameMainLayer& screen) {
+    std::vector<engine::Vec2> cells;
+    const auto centre = [&screen](int row, int reel) {
+        return screen.geometry().cellCenterIn(&rootLayer(), row, reel);
+    };
+    const std::vector<LineTypeTag>& payLines = lineLogic().getLineType();
+    for (const LineInfoTag& win : screen.lines().m_vecSavedValidLine) {
+        for (const MatrixPos& cell : win.winCells) {
+            cells.push_back(rootLayer().toWorld(centre(cell.x, cell.y)));
+        }
+        if (win.linePoints.empty() || win.lineIndex < 0 ||
+            win.lineIndex >= static_cast<int>(payLines.size())) {
+            continue;
+        }
+        const LineTypeTag& line = payLines[static_cast<std::size_t>(win.lineIndex)];
+        const std::size_t reels = std::min(win.linePoints.size(), line.rowOnReel.size());
+        for (std::size_t reel = 0; reel < reels; ++reel) {
+            cells.push_back(rootLayer().toWorld(centre(line.rowOnReel[reel], static_cast<int>(reel))));
+        }
+    }
+    return cells;
+}
+
+/// Over the reels, in a band along their lower edge: the banner leaves in sight the level's own bar, which
 /// fills anew under it, the title and the pools above the reels, the WIN below them and the middle rows,
-/// where most lines pay. On a screen without reels it stands in the top bar's right part.
-engine::Rect levelCardPlace(const ScreenNodes& nodes) {
+/// where most lines pay. When the spin's wins show in the lowest row it takes the band along the reels' top
+/// edge instead, and when they show in both, or on a screen without reels, the top bar's right part: it
+/// never stands over a win on show.
+engine::Rect levelCardPlace(GameMainLayer& screen) {
     constexpr float kBandShare = 0.25f;
+    const ScreenNodes& nodes = screen.nodes();
     std::optional<engine::Rect> reels;
     for (const auto& reel : nodes.m_spriteReelUnit) {
         if (!reel || !reel->isShown()) {
@@ -60,7 +92,14 @@ engine::Rect levelCardPlace(const ScreenNodes& nodes) {
                              std::max(reels->maxY(), cells.maxY()) - bottom};
     }
     if (reels && !reels->size.isEmpty()) {
-        return {reels->minX(), reels->minY(), reels->size.width, reels->size.height * kBandShare};
+        const float height = reels->size.height * kBandShare;
+        const std::vector<engine::Vec2> wins = cellsOnShow(screen);
+        for (const float bottom : {reels->minY(), reels->maxY() - height}) {
+            const engine::Rect band{reels->minX(), bottom, reels->size.width, height};
+            if (std::ranges::none_of(wins, [&band](engine::Vec2 cell) { return band.contains(cell); })) {
+                return band;
+            }
+        }
     }
     const engine::Rect bar = nodes.m_spriteShotTop->worldBounds();
     return {bar.center().x, bar.minY(), bar.size.width / 2, bar.size.height};
@@ -104,7 +143,7 @@ void LevelProgress::playLevelUpEffect() {
     } else {
         m_screen.showNewAllEffect();
         if (LevelUp* banner = LevelUp::create(&m_screen)) {
-            banner->standOver(levelCardPlace(m_screen.nodes()));
+            banner->standOver(levelCardPlace(m_screen));
             rootLayer().addChild(banner, kBannerZOrder, RootTag::kLevelUp);
         }
         UserBehaviorAnalyze::beginSession();

@@ -1,6 +1,7 @@
 #include "dialogs/OptionsLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/DrawnArea.h"
+#include "lines/GameLineLogic.h"
 #include "lobby/VipDiamondTip.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/BalanceDisplay.h"
@@ -12,6 +13,7 @@
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/progress/ProgressBar.h"
+#include "machine/wins/LineDisplay.h"
 #include "machine/wins/PayTableLayer.h"
 #include "rewards/LevelUp.h"
 #include "state/LevelMap.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 using namespace machine;
@@ -324,6 +327,90 @@ TEST_F(LevelUpBannerTest, LeavesTheLevelBarTitlePoolsAndPanelsInSight) {
                 }
             }
         }
+    }
+}
+
+// The banner stands over no cell of a win on show: its pay and the path of its line. With a win in the lowest
+// row it takes the band along the reels' top edge; with wins in both rows, the top bar's right part. A line
+// that pays in the upper rows but whose path dips to the lowest row on a later reel keeps it off there too.
+TEST_F(LevelUpBannerTest, StandsOverNoWinOnShow) {
+    ASSERT_TRUE(openMachine("OrchardNew"));
+    const std::vector<LineTypeTag>& payLines = lineLogic().getLineType();
+    const int rows = reelConfig().getReelRowNum();
+    const int reels = reelConfig().getReelColumnNum();
+    const auto lineWhere = [&](const std::function<bool(const LineTypeTag&)>& test) {
+        const auto found = std::ranges::find_if(payLines, test);
+        return found == payLines.end() ? -1 : static_cast<int>(found - payLines.begin());
+    };
+    const auto along = [&](int row) {
+        return lineWhere([&](const LineTypeTag& line) {
+            return std::all_of(line.rowOnReel.begin(), line.rowOnReel.begin() + reels,
+                               [row](int taken) { return taken == row; });
+        });
+    };
+    // Pays on its first three reels above the lowest row, and runs through it after them.
+    const int dipping = lineWhere([&](const LineTypeTag& line) {
+        const auto first = line.rowOnReel.begin();
+        return std::none_of(first, first + 3, [](int row) { return row == 0; }) &&
+               std::any_of(first + 3, first + reels, [](int row) { return row == 0; });
+    });
+    ASSERT_GE(along(0), 0);
+    ASSERT_GE(along(rows - 1), 0);
+    ASSERT_GE(dipping, 0);
+    struct Case {
+        const char* name;
+        std::vector<int> lines;
+        std::optional<bool> inTheTopBar; ///< None where it depends on the rest of the line's path.
+    };
+    const Case cases[] = {{"a win along the lowest row", {along(0)}, false},
+                          {"a line that dips to the lowest row", {dipping}, std::nullopt},
+                          {"wins along the lowest and the highest row", {along(0), along(rows - 1)}, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<engine::Vec2> shown;
+        auto& saved = screen().lines().m_vecSavedValidLine;
+        saved.clear();
+        for (const int index : test.lines) {
+            const LineTypeTag& line = payLines[static_cast<std::size_t>(index)];
+            LineInfoTag win;
+            win.lineIndex = index;
+            win.matchCount = 3;
+            for (int reel = 0; reel < reels; ++reel) {
+                const int row = line.rowOnReel[static_cast<std::size_t>(reel)];
+                win.linePoints.push_back(screen().geometry().cellCenterIn(&rootLayer(), row, reel));
+                shown.push_back(
+                    rootLayer().toWorld(screen().geometry().cellCenterIn(&rootLayer(), row, reel)));
+                if (reel < win.matchCount) {
+                    win.winCells.push_back({.x = row, .y = reel});
+                }
+            }
+            saved.push_back(win);
+        }
+        gameState().setCurrLevelIdx(gameState().getCurrLevelIdx() + 1, false);
+        playEffects({EFFECT_LEVELUP});
+        ASSERT_TRUE(waitFor<LevelUp>(1));
+        wait(0.6f);
+        std::optional<engine::Rect> card;
+        for (const auto& child : find<LevelUp>()->children()) {
+            if (const auto drawn = engine::drawnArea(child.get())) {
+                const engine::Rect& had = card ? *card : *drawn;
+                const float left = std::min(drawn->minX(), had.minX());
+                const float bottom = std::min(drawn->minY(), had.minY());
+                card = engine::Rect{left, bottom, std::max(drawn->maxX(), had.maxX()) - left,
+                                    std::max(drawn->maxY(), had.maxY()) - bottom};
+            }
+        }
+        ASSERT_TRUE(card);
+        for (const engine::Vec2 cell : shown) {
+            EXPECT_FALSE(card->contains(cell)) << "over the win's cell at " << cell.x << ", " << cell.y;
+        }
+        const auto bar = engine::drawnArea(screen().nodes().m_spriteShotTop.get());
+        ASSERT_TRUE(bar);
+        if (test.inTheTopBar) {
+            EXPECT_EQ(card->minY() >= bar->minY() - 1, *test.inTheTopBar) << "in the top bar";
+        }
+        find<LevelUp>()->removeFromParent();
+        wait(0.1f);
     }
 }
 
