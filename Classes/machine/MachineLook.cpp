@@ -32,4 +32,13 @@ bool dressInMachineLook(engine::Node* place, std::string_view look) {
     return true;
 }
 
+void preloadMachineLook(std::string_view look) {
+    if (levelKey().empty()) {
+        return;
+    }
+    if (const std::string name = fmt::format("{}_{}", levelKey(), look); engine::layoutExists(name)) {
+        engine::preloadLayoutPictures(name);
+    }
+}
+
 } // namespace machine

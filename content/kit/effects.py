@@ -7,10 +7,14 @@ _GL_ONE, _GL_SRC_ALPHA, _GL_ONE_MINUS_SRC_ALPHA = 1, 770, 771
 
 
 def emitter(name, picture, count=40, life=1.0, duration=-1, speed=120, angle=90, spread=180, gravity=0, area=(0, 0),
-            size=(32, 8), spin=0, color=WHITE, fades=True, additive=True):
-    """Declares a particle file and returns its name. A `duration` of -1 emits for ever."""
-    # The picture goes by its own name, so that the emitters that throw one picture share it.
-    pack.add_named_by(name, picture.name, picture)
+            size=(32, 8), spin=0, color=WHITE, fades=True, additive=True, shown=False):
+    """Declares a particle file and returns its name. A `duration` of -1 emits for ever. A picture that the folder's
+    layouts already show (`shown`) is thrown from where they find it, as one of theirs."""
+    if shown:
+        picture.use()
+    else:
+        # The picture goes by its own name, so that the emitters that throw one picture share it.
+        pack.add_named_by(name, picture.name, picture)
     values = {
         "emitterType": 0, "maxParticles": count, "duration": duration,
         "particleLifespan": life, "particleLifespanVariance": life * 0.25,

@@ -106,12 +106,13 @@ def pick_grid(count, columns, pitch=(170, 170), first_tag=0, item=None, **keys):
     return group(tile(places, columns, pitch), **keys)
 
 
-def wheel(captions, member=None, size=520, colors=RAINBOW, clockwise=True, hub="⭐", dressed=False, **keys):
+def wheel(captions, member=None, size=520, colors=RAINBOW, clockwise=True, hub="⭐", dressed=False, band=None, **keys):
     """A prize wheel under a pointer; `member` is the part that turns.
 
     A caption is a text or a node. At rest segment 0 is under the pointer and the rest follow `clockwise`, so that
     segment i comes to the pointer at a rotation of -i steps; with `clockwise=False`, at +i steps. A wheel that may
     be `dressed` in a machine's look holds its face, which turns, at `machine_wheel` and its rim at `machine_rim`.
+    `band` colours the band of its rim that the bulbs stand in.
     """
     face = sprite(art.wheel_face(size * 0.92, size * 0.92, len(captions), tuple(colors), clockwise))
     if dressed:
@@ -127,7 +128,7 @@ def wheel(captions, member=None, size=520, colors=RAINBOW, clockwise=True, hub="
         turning.add(caption.at(x, -y).set(rotation=angle - 90 if along_spoke else angle))
     centre = sprite(art.medal(size * 0.22, size * 0.22, ROYAL.mid), icon(hub, round(size * 0.13)) if hub else None)
     pointer = sprite(art.pointer(size * 0.1, size * 0.12), name="pointer").at(0, size * 0.465)
-    rim = sprite(art.wheel_rim(size, size))
+    rim = sprite(art.wheel_rim(size, size, band=band) if band else art.wheel_rim(size, size))
     if dressed:
         rim = group(rim, member="machine_rim", extent=(size, size))
     return group(turning, rim, centre, pointer, extent=(size, size), **keys)

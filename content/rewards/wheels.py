@@ -7,6 +7,10 @@ from .parts import GLYPHS, PRIVILEGES, anchored, dialog, only_in, picture_button
 SMALL_WHEEL = 500
 POPUP_SEGMENTS = 20
 FIVE_COLORS = (RED, BLUE, ORANGE, PURPLE, GREEN)
+# The daily bonus turns in the lobby's own colours, the royal purple and gold of its panels and frames with a rose
+# between them, in a rim banded in deep purple under its bulbs, where it turned the five colours of every wheel.
+LOBBY_COLORS = (ROYAL.mid, (214, 150, 30), lighter(ROYAL.mid, 0.18), (196, 46, 128))
+LOBBY_BAND = darker(ROYAL.mid, 0.45)
 
 
 def prize_wheel(faces, size, colors, **keys):
@@ -15,17 +19,18 @@ def prize_wheel(faces, size, colors, **keys):
     return made
 
 
-def popup_wheel(name, cls, member, label_of, *more, dressed=False):
+def popup_wheel(name, cls, member, label_of, *more, dressed=False, colors=FIVE_COLORS, band=None):
     """Twenty segments around a spin button; a wheel that may be `dressed` in a machine's look holds the places for
     its face and rim."""
     spin = hit_box((136, 136), sprite(art.medal(136, 136, GREEN)), label("SPIN", 36), callback="spinMenuCall", tag=1)
     faces = [group(label_of(index).set(rotation=-90)) for index in range(POPUP_SEGMENTS)]
-    layout(name, anchored(prize_wheel(faces, SMALL_WHEEL, FIVE_COLORS, hub=None, dressed=dressed).set(member=member),
+    layout(name, anchored(prize_wheel(faces, SMALL_WHEEL, colors, hub=None, dressed=dressed, band=band).set(member=member),
                           more, menu(spin, member="menu"), cls=cls), {"roll": 0, "choose": 0})
 
 
 popup_wheel("Orchard_DailyBonusRoulette", "DailyBonusRoulette", "node_daily",
-            lambda index: label("", 44, width=140, member=f"lab_coin{index}"), group(member="node_choose"))
+            lambda index: label("", 44, width=140, member=f"lab_coin{index}"), group(member="node_choose"),
+            colors=LOBBY_COLORS, band=LOBBY_BAND)
 # The wheel that multiplies a big win, which the machine's own win dresses in the machine's look.
 popup_wheel("Orchard_BonusRoulette", "BonusRoulette", "node_bigwin",
             lambda index: group(label("×", 26).at(-34, 0),

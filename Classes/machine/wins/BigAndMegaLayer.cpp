@@ -43,6 +43,9 @@ void BigAndMegaLayer::preloadPictures(SymbolLinkTypeTag type) {
     engine::preloadLayoutPictures(layoutOf(type));
     engine::preloadFontPictures(kAmountFont);
     ParticleCoin3DLayer::preloadBigWinPictures();
+    for (const std::string_view look : {kWinCrown, kPopupFace, kWinAmountRim, kWinCrest, kWinShower}) {
+        preloadMachineLook(look);
+    }
 }
 
 void BigAndMegaLayer::bind(engine::LayoutBinder& layout) {
@@ -52,6 +55,8 @@ void BigAndMegaLayer::bind(engine::LayoutBinder& layout) {
     layout.optionalMember("machine_crown", m_crown);
     layout.optionalMember("machine_plate", m_plate);
     layout.optionalMember("machine_amount", m_amountRim);
+    layout.optionalMember("machine_crest", m_crest);
+    layout.optionalMember("machine_shower", m_ownShower);
     layout.callback("Grow_Num", this, &BigAndMegaLayer::animationCallBack);
     layout.callback("buttoncontinue", this, &BigAndMegaLayer::buttonContinue);
     layout.callback("buttonclose", this, &BigAndMegaLayer::buttonClose);
@@ -63,10 +68,14 @@ void BigAndMegaLayer::onNodeLoaded() {
     dressInMachineLook(m_crown, kWinCrown);
     dressInMachineLook(m_plate, kPopupFace);
     dressInMachineLook(m_amountRim, kWinAmountRim);
+    dressInMachineLook(m_crest, kWinCrest);
     m_amount = gameState().getBigOrMegaWinNum();
     m_numLabel->setScale(amountScale(m_amount));
     fitToWindow(*this);
-    after(kShowerDelay, [this] { m_showerHolder->addChild(ParticleCoin3DLayer::create(PARTICLE_BIG_WIN)); });
+    after(kShowerDelay, [this] {
+        m_showerHolder->addChild(ParticleCoin3DLayer::create(PARTICLE_BIG_WIN));
+        dressInMachineLook(m_ownShower, kWinShower);
+    });
 }
 
 void BigAndMegaLayer::animationCallBack() {

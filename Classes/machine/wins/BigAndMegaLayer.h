@@ -7,8 +7,8 @@ class GameMainLayer;
 
 /// Counts a big or mega win up under a rain of coins; the win itself is already credited. It holds the
 /// effect queue until the player goes on, or passes it to the multiplier wheel. It wears the machine's look:
-/// the plate of its ribbon in the face of the machine's popups, and the machine's best symbols among its
-/// coins.
+/// the plate of its ribbon in the face of the machine's popups on a crest of its cabinet's shape, the
+/// machine's best symbols among its coins, and its family's own shower beside them.
 class BigAndMegaLayer : public WinPopup {
 public:
     /// For `EFFECT_BIGWIN` or `EFFECT_MEGAWIN`, over the amount that `DataCenter` holds. Starts its music.
@@ -40,6 +40,8 @@ private:
     engine::RefPtr<engine::Node> m_crown;
     engine::RefPtr<engine::Node> m_plate;
     engine::RefPtr<engine::Node> m_amountRim;
+    engine::RefPtr<engine::Node> m_crest;
+    engine::RefPtr<engine::Node> m_ownShower;
     std::int64_t m_amount = 0;
     bool m_bCountDone = false;
 };

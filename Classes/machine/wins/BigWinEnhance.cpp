@@ -41,6 +41,7 @@ BigWinEnhance* BigWinEnhance::create(engine::Node* returnTo, NODE_ROULETTE_TYPE 
         }
         if (wearsMachineLook(kind)) {
             dressInMachineLook(popup->m_face, kPopupFace);
+            dressInMachineLook(popup->m_amountRim, kWheelAmountRim);
         }
     }
     return popup;
@@ -59,6 +60,7 @@ void BigWinEnhance::bind(engine::LayoutBinder& layout) {
     WinPopup::bind(layout);
     layout.member("bonus_rotary", m_wheelHolder);
     layout.optionalMember("machine_face", m_face);
+    layout.optionalMember("machine_amount", m_amountRim);
     layout.callback("btn_close", this, &BigWinEnhance::closeLayerAnima);
 }
 

@@ -59,6 +59,7 @@ private:
 
     engine::RefPtr<engine::Node> m_wheelHolder;
     engine::RefPtr<engine::Node> m_face;
+    engine::RefPtr<engine::Node> m_amountRim;
     engine::WeakPtr<BonusRoulette> m_wheel;
     engine::WeakPtr<engine::Node> m_mainLayer;
     NODE_ROULETTE_TYPE m_enhanceType = NODE_ROULETTE_TYPE::None;

@@ -1,9 +1,14 @@
 """The big and mega win, its multiplier wheel and the offer of a spin on it, and the five-of-a-kind banner."""
 
+import math
+
+from PIL import ImageChops, ImageFilter
+
 from content.catalogue import MACHINES
 from content.freespins.looks import face_place
 from content.freespins.results import SMOKE
 from content.kit import *
+from content.machine.cabinets import cabinet_of
 from content.reels.symbols import Looks
 from content.rewards.wheels import POPUP_SEGMENTS, SMALL_WHEEL
 
@@ -20,6 +25,14 @@ CROWN_SCALE, CROWN_Y = 0.85, 236
 WHEEL_FACE = SMALL_WHEEL * 0.92  # The multiplier wheel's face within its rim, as the kit's wheel lays it.
 AMOUNT_WIDTH = 800  # Of the big win's amount plate.
 AMOUNT_RING = (AMOUNT_WIDTH + 24, 124 + 24)  # Its frame round it.
+# The amount beside the multiplier wheel, large enough to read as the prize that the wheel multiplies, and its frame.
+WHEEL_AMOUNT_WIDTH, WHEEL_AMOUNT_SCALE = 416, 0.74
+WHEEL_AMOUNT_RING = (WHEEL_AMOUNT_WIDTH + 24, round(124 * WHEEL_AMOUNT_SCALE) + 24)
+CREST_LIFT = 78  # What a crest's top rises over the ribbon's plate at its highest.
+# From a little under the plate, clear of the amount under it, to its lifted top, and out past the plate's ends.
+CREST = (PLATE[0] + 180, PLATE[1] + 16 + CREST_LIFT)
+CREST_Y = 128 + PLATE_RISE + (CREST_LIFT - 16) / 2  # Its middle, in the popup; the plate's middle is 128 + PLATE_RISE.
+PALE = (238, 238, 238)  # The metal that a tint turns to the machine's frame.
 
 with pack.folder("Common"):
     for name, ticked in (("share", True), ("share2", False)):
@@ -42,6 +55,7 @@ with pack.folder("Common"):
     art.wheel_bulbs(SMALL_WHEEL, SMALL_WHEEL).named("Orchard_wheel_bulbs.png")
     # And the big win's amount in a frame of pale metal that a tint turns to the machine's.
     art.frame(*AMOUNT_RING, (236, 236, 236), AMOUNT_RING[1] / 2, 6, 10).named("Orchard_win_amount_ring.png")
+    art.frame(*WHEEL_AMOUNT_RING, (236, 236, 236), WHEEL_AMOUNT_RING[1] / 2, 6, 10).named("Orchard_wheel_amount_ring.png")
 
 
 def share_box():
@@ -89,8 +103,13 @@ def win_popup(name, words, color, palette, sides):
     choices = menu(multiply.at(-180, -190), button("COLLECT", "buttoncontinue", None, GREEN, (330, 84), name="collect")
                    .at(180, -190), share_box().at(0, -278), close_button("buttonclose").at(440, 290),
                    member="menu", visible=False)
-    content = [crown, title, particles(twinkles).at(0, 150), plate, burst, group(choices, member="menuNode", visible=False)]
-    overlay(name, content, "BigAndMegaLayer", dim=205, behind=[*beams, group(member="coin_particle")],
+    # Behind them all the crest of the machine's cabinet, and behind the coins what its family showers.
+    crest = group(member="machine_crest", extent=CREST).at(0, CREST_Y)
+    crest.play("start", scale=[(0, 0.2, "elasticOut"), (0.9, 1)])
+    content = [crest, crown, title, particles(twinkles).at(0, 150), plate, burst,
+               group(choices, member="menuNode", visible=False)]
+    overlay(name, content, "BigAndMegaLayer", dim=205,
+            behind=[*beams, group(member="machine_shower"), group(member="coin_particle")],
             timelines={"start": Timeline(next="idle", calls={0.35: "Grow_Num"})})
 
 
@@ -130,6 +149,9 @@ def win_amount_rim(machine):
     picture."""
     layout(f"{machine.key}_WinAmountRim", group(sprite("Orchard_win_amount_ring.png", extent=AMOUNT_RING,
                                                        color=frame_metal(machine)), extent=AMOUNT_RING))
+    # And the amount beside the wheel that multiplies it, framed alike.
+    layout(f"{machine.key}_WheelAmountRim", group(sprite("Orchard_wheel_amount_ring.png", extent=WHEEL_AMOUNT_RING,
+                                                         color=frame_metal(machine)), extent=WHEEL_AMOUNT_RING))
 
 
 def win_wheel(machine):
@@ -151,11 +173,9 @@ def win_wheel(machine):
                                             extent=(SMALL_WHEEL, SMALL_WHEEL)))
 
 
-for machine in MACHINES:
-    with machine.folder():
-        win_crown(machine)
-        win_amount_rim(machine)
-        win_wheel(machine)
+def crest_banner(machine):
+    banner = cabinet_of(machine).banner
+    return banner if banner in ("marquee", "ticket", "scroll") else "plain"
 
 _spins = group(sprite(art.well(250, 52, SMOKE, 26)), label("WHEEL SPINS", 22).at(-26, 0),
                label("0", 30, GOLD, 56, member="lab_wheelnum").at(84, 0), member="spr_multi")
@@ -165,7 +185,8 @@ _spins = group(sprite(art.well(250, 52, SMOKE, 26)), label("WHEEL SPINS", 22).at
 _side = group(
     group(member="machine_face", size=(480, 500), anchor=(0.5, 0.5)).at(0, -34),
     heading("MULTIPLY IT!", 42, PURPLE, 430).at(0, 210), text("Spin the wheel to win\nup to 10 times as much!", 28).at(0, 116),
-    amount_plate(410, SMOKE, 0.56).at(0, 10).play("Untitled Timeline", motion.pulse(1.5, 1.1, 4)), _spins.at(0, -76),
+    amount_plate(WHEEL_AMOUNT_WIDTH, SMOKE, WHEEL_AMOUNT_SCALE, dressed=True).at(0, 14)
+    .play("Untitled Timeline", motion.pulse(1.5, 1.08, 4)), _spins.at(0, -84),
     menu(button("COLLECT", "btn_close", COLLECT, GREEN, (300, 80), name="collect").at(0, -166), share_box().at(0, -244),
          member="menu"))
 overlay("Orchard_Enhance", [_side.at(282, 0), group(member="bonus_rotary").at(-226, 0)], "enhance_layer", dim=225,
@@ -186,3 +207,215 @@ overlay("Orchard_BigWinBuy", _offer.at(0, -12), "big_win_buy_layer")
 
 banner("Orchard_FiveOfKind", "5 OF A KIND", "FiveOfKind", hold=1.1, color=BLUE, body=[
     row([sprite(art.star(96, 96)).play("start", motion.pop_in(0.15 + 0.1 * index)) for index in range(5)], spacing=8)])
+
+
+# ---- A family's own celebration.
+#
+# Over the step's ribbon a big or mega win stands in its family's cabinet: a crest of the shape of the cabinet's top
+# rises behind the ribbon's plate, in the metal of the machine's frame, set with studs of its accent, and what
+# showers round it is the family's own, in the machine's colours, beside the coins that every machine throws.
+
+
+
+def _crest_outline(body, width, height, lift):
+    """The crest's outline, clockwise from its lower left corner: its sides rise to the corners' height, and its top
+    takes the shape that the cabinet's body gives the frame's."""
+    low, middle = lift, width / 2
+    if body == "arched":
+        top = [(x, low - lift * math.sin(math.pi * x / width)) for x in (width * step / 32 for step in range(33))]
+    elif body == "domed":
+        # Half an ellipse over the middle, swelling from the shoulders at the corners' height.
+        span = width * 0.6
+        top = [(0, low), *[(middle - span / 2 + span * step / 32,
+                            low - lift * math.sqrt(max(0, 1 - (2 * step / 32 - 1) ** 2))) for step in range(33)],
+               (width, low)]
+    elif body == "shouldered":
+        # Lifted over the middle, and rounded down to the sides.
+        radius = lift * 1.4
+        left = [(radius - radius * math.cos(angle), low - lift * math.sin(angle))
+                for angle in (math.pi / 2 * step / 12 for step in range(13))]
+        top = [*left, *[(width - x, y) for x, y in reversed(left)]]
+    elif body == "peaked":
+        top = [(0, low), (middle, 0), (width, low)]
+    elif body == "stepped":
+        # The middle raised in one step, its corners eased.
+        side = width * (1 - 0.62) / 2
+        top = [(0, low), (side - 10, low), (side, lift * 0.18), (side + 10, 0), (width - side - 10, 0),
+               (width - side, lift * 0.18), (width - side + 10, low), (width, low)]
+    elif body == "towered":
+        # A tower at each end, square over the posts, the header between them at the corners' height.
+        tower = width * 0.15
+        top = [(0, 0), (tower, 0), (tower, low), (width - tower, low), (width - tower, 0), (width, 0)]
+    else:
+        # Square, its top a little over the plate's.
+        top = [(0, low * 0.55), (width, low * 0.55)]
+    return [(0, height), *top, (width, height)]
+
+
+def _crest_studs(body, width, height, lift, banner):
+    """Where the crest's studs stand, as (x, y, radius): in a row along its top over the ribbon's plate, following its
+    outline, where the crown's symbols leave it in sight; a marquee's bulbs stand closer."""
+    outline = _crest_outline(body, width, height, lift)[1:-1]
+
+    def top_at(x):
+        for (x0, y0), (x1, y1) in zip(outline, outline[1:]):
+            if x0 <= x <= x1 and x1 > x0:
+                return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+        return min(y for _, y in outline)
+
+    count, radius = (17, 7) if banner == "marquee" else (9, 8)
+    studs = []
+    for step in range(count):
+        x = width * (0.5 + step) / count
+        y = max(top_at(x) + radius + 8, radius + 8)
+        if y < lift - radius - 4:
+            studs.append((x, y, radius))
+    return studs
+
+
+@art.painter
+def crest_field(image, body, banner):
+    """A crest of pale metal, which a tint turns to the machine's frame: its rim polished, its field sunk and brushed,
+    so that the ribbon's plate stands on it as on a cabinet's top."""
+    size = width, height = image.size
+    outline = paint.polygon(size, _crest_outline(body, width, height, CREST_LIFT))
+    paint.shadow(image, outline, 5, 4, 0.55)
+    paint.fill(image, outline, paint.metal(size, PALE))
+    field = outline.filter(ImageFilter.MinFilter(17))
+    paint.fill(image, field, paint.gradient(size, (196, 196, 196), (150, 150, 150), (118, 118, 118)))
+    paint.inner_shadow(image, field, 4, 3, 0.45)
+    paint.gloss(image, field, 0.18)
+    if banner == "scroll":
+        # A scroll's rolls at its ends.
+        for x in (10, width - 10):
+            roll = paint.rounded(size, 9, (x - 10, CREST_LIFT - 6, width - x - 10, 4))
+            paint.fill(image, roll, paint.metal(size, PALE))
+    if banner == "ticket":
+        # A ticket's notches cut from its sides.
+        middle = (CREST_LIFT + height) / 2
+        for x in (0, width):
+            notch = paint.ellipse(size, (x - 18, middle - 18, width - x - 18, height - middle - 18))
+            image.putalpha(ImageChops.subtract(image.getchannel("A"), notch))
+
+
+@art.painter
+def crest_studs(image, body, banner):
+    """The crest's studs, or a marquee's bulbs, pale and lit, for a tint of the machine's accent."""
+    size = image.size
+    for x, y, radius in _crest_studs(body, *size, CREST_LIFT, banner):
+        paint.fill(image, paint.blurred(paint.ellipse(size, (x - radius * 1.8, y - radius * 1.8, size[0] - x - radius * 1.8,
+                                                             size[1] - y - radius * 1.8)), radius / 2), WHITE, 0.5)
+        stud = paint.ellipse(size, (x - radius, y - radius, size[0] - x - radius, size[1] - y - radius))
+        paint.shadow(image, stud, 2, 2, 0.5)
+        paint.fill(image, stud, (150, 150, 150))
+        paint.fill(image, paint.ellipse(size, (x - radius + 2, y - radius + 2, size[0] - x - radius + 2,
+                                               size[1] - y - radius + 2)), (222, 222, 222))
+        paint.fill(image, paint.ellipse(size, (x - radius * 0.55, y - radius * 0.65, size[0] - x - radius * 0.05,
+                                               size[1] - y + radius * 0.05)), WHITE, 0.85)
+
+
+# What showers round a family's win, where its cabinet's world varies it: the machine's own best symbols, tumbling
+# down; petals that drift down; embers or sparks that fly up; bubbles that rise; confetti or stars that flutter down.
+SHOWERS = ("symbols", "petals", "sparks", "bubbles", "confetti", "stars")
+FAMILY_SHOWERS = {"orchard": "symbols", "free_spins": "symbols", "transforms": "symbols", "plain": "symbols",
+                  "wilds": "sparks", "link": "symbols", "cascades": "bubbles", "features": "confetti",
+                  "pick_boards": "stars", "rapid": "petals"}
+# The worlds that bring their own: under the sea bubbles rise, and an eastern festival's petals fall.
+SCENE_SHOWERS = {"deep": "bubbles", "sea": "bubbles", "reef": "bubbles", "festival": "petals", "dawn": "petals",
+                 "blossom": "petals"}
+
+
+def shower_of(machine):
+    return SCENE_SHOWERS.get(machine.look.scene, FAMILY_SHOWERS.get(machine.family, "symbols"))
+
+
+@art.painter
+def petal(image):
+    """A blossom's petal, pale for a tint: broad at its tip, narrow at its foot, with a crease down its middle."""
+    width, height = image.size
+    outline = [(width / 2 + width * 0.44 * math.sin(angle) * math.sin(angle / 2) * 1.2, height * (1 - angle / math.pi) * 0.96 + 1)
+               for angle in (math.pi * step / 24 for step in range(25))]
+    outline += [(width - x, y) for x, y in reversed(outline)]
+    shape = paint.polygon(image.size, outline)
+    paint.fill(image, shape, paint.gradient(image.size, WHITE, (236, 236, 236), (196, 196, 196)))
+    paint.fill(image, paint.stroke(image.size, 1.5, [(width / 2, height * 0.2), (width / 2, height * 0.9)]), (170, 170, 170), 0.6)
+
+
+@art.painter
+def bubble(image):
+    """A bubble: a clear skin with a bright rim and a window's gleam."""
+    size = image.size
+    whole, inner = paint.ellipse(size, 1), paint.ellipse(size, 5)
+    paint.fill(image, paint.without(whole, inner), WHITE, 0.8)
+    paint.fill(image, inner, WHITE, 0.12)
+    width, height = size
+    paint.fill(image, paint.ellipse(size, (width * 0.22, height * 0.18, width * 0.5, height * 0.58)), WHITE, 0.85)
+
+
+@art.painter
+def confetti(image):
+    """A scrap of foil, pale for a tint, with a fold across it."""
+    size = image.size
+    paint.fill(image, paint.rounded(size, 2, (0, size[1] * 0.2, 0, size[1] * 0.2)), paint.gradient(size, WHITE, (200, 200, 200)))
+
+
+SHOWER_PICTURES = {"petals": lambda: petal(40, 48), "bubbles": lambda: bubble(56, 56), "confetti": lambda: confetti(36, 28),
+                   "stars": lambda: art.star(44, 44, WHITE), "sparks": lambda: art.sparkle(48, 48, WHITE)}
+
+
+def win_shower(machine):
+    """What showers round a big win on the machine, in the machine's colours, over the coins that every machine
+    throws: a layout of emitters that costs the machine no picture of its own."""
+    kind, palette, key = shower_of(machine), machine.palette, machine.key
+    top, bottom = (0, 430), (0, -430)
+    emitters = []
+    if kind == "symbols":
+        looks = Looks(machine)
+        for rank in range(3):
+            emitters.append(effects.emitter(f"{key}_win_shower{rank}.plist", looks.pay(rank), count=5 - rank, life=3.4,
+                                            speed=120, angle=270, spread=14, gravity=-170, area=(1300, 0), size=(96, 84),
+                                            spin=200, fades=False, additive=False, shown=True))
+        place = top
+    else:
+        picture = SHOWER_PICTURES[kind]()
+        tints = (palette.light, palette.accent, lighter(palette.mid, 0.25))
+        rising = kind in ("bubbles", "sparks")
+        for index, tint in enumerate(tints):
+            options = dict(count=16, life=3.4, speed=140, angle=90 if rising else 270, spread=18, area=(1300, 0),
+                           color=tint, fades=rising, additive=kind == "sparks")
+            if kind == "bubbles":
+                options.update(size=(54, 78), gravity=50, speed=150, count=18)
+            elif kind == "sparks":
+                options.update(count=34, life=2.0, speed=340, spread=24, gravity=-150, size=(64, 12))
+            elif kind == "petals":
+                options.update(size=(52, 44), gravity=-70, spin=360, speed=110, count=18)
+            elif kind == "confetti":
+                options.update(count=22, size=(34, 30), gravity=-130, spin=720, speed=120)
+            else:
+                options.update(size=(50, 34), gravity=-120, spin=240, speed=110)
+            emitters.append(effects.emitter(f"{key}_win_shower{index}.plist", picture, **options))
+        place = bottom if rising else top
+    layout(f"{key}_WinShower", group(*[particles(file).at(*place) for file in emitters]))
+
+
+def win_crest(machine):
+    """The crest that stands behind the ribbon's plate in the shape of the machine's cabinet, in its frame's metal and
+    studded in its accent: a tint of pictures that every machine of its shape shares, a layout and no picture."""
+    cabinet, banner = cabinet_of(machine), crest_banner(machine)
+    field, studs = (f"Orchard_win_crest_{cabinet.body}_{banner}.png", f"Orchard_win_studs_{cabinet.body}_{banner}.png")
+    layout(f"{machine.key}_WinCrest", group(sprite(field, extent=CREST, color=frame_metal(machine)),
+                                            sprite(studs, extent=CREST, color=machine.palette.accent), extent=CREST))
+
+
+with pack.folder("Common"):
+    for body, banner in sorted({(cabinet_of(machine).body, crest_banner(machine)) for machine in MACHINES}):
+        crest_field(*CREST, body, banner).named(f"Orchard_win_crest_{body}_{banner}.png")
+        crest_studs(*CREST, body, banner).named(f"Orchard_win_studs_{body}_{banner}.png")
+
+for machine in MACHINES:
+    with machine.folder():
+        win_crown(machine)
+        win_amount_rim(machine)
+        win_wheel(machine)
+        win_crest(machine)
+        win_shower(machine)

@@ -1,6 +1,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/BonusHandOff.h"
@@ -166,6 +167,72 @@ TEST_F(FeatureResultTest, BigAndMegaWinsStandInTheMachinesOwnLook) {
             popup->removeFromParent();
             wait(0.1f);
         }
+    }
+}
+
+// Each family celebrates in its own way: behind the ribbon a crest in the shape of the family's cabinet,
+// tinted to the machine's frame, and over the coins its own shower, the machine's symbols or its family's
+// petals, sparks, bubbles, confetti or stars, which starts with the coins. A machine whose content gives none
+// keeps the stock ribbon and coins alone.
+TEST_F(FeatureResultTest, BigWinsCelebrateInTheirFamilysOwnWay) {
+    struct Case {
+        const char* key;
+        const char* crest;
+        const char* shower; ///< The picture that its first emitter throws, or empty for its own symbols.
+    };
+    const Case cases[] = {
+        {"OrchardNew", "Orchard_win_crest_arched_plain.png", ""},
+        {"Candy", "Orchard_win_crest_domed_plain.png", "bubble"},
+        {"War", "Orchard_win_crest_shouldered_plain.png", "sparkle"},
+        {"ViziRirid", "Orchard_win_crest_towered_plain.png", ""},
+        {"Eskimo", "Orchard_win_crest_stepped_plain.png", ""},
+        {"Vuvuzedoruzur", "Orchard_win_crest_peaked_plain.png", "star"},
+        {"ZozoVore", "Orchard_win_crest_box_marquee.png", "confetti"},
+        {"RazovoZuved", "Orchard_win_crest_box_ticket.png", "petal"},
+        {"NoSuchMachine", "", ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.key);
+        const bool ownLook = *test.crest != 0;
+        if (ownLook) {
+            ASSERT_TRUE(openMachine(test.key));
+        } else {
+            actAs(test.key);
+        }
+        gameState().setBigOrMegaWinNum(90'000);
+        holdQueue();
+        engine::Node* popup = showOnRoot(BigAndMegaLayer::create(&screen(), EFFECT_BIGWIN));
+        ASSERT_TRUE(popup);
+        engine::Node* crest = find("machine_crest", popup);
+        engine::Node* shower = find("machine_shower", popup);
+        ASSERT_TRUE(crest && shower);
+        EXPECT_TRUE(findAll<engine::Particles>({}, shower).empty()) << "before the coins";
+        wait(1.5f);
+        const auto pictures = findAll<engine::Sprite>({}, crest);
+        ASSERT_EQ(pictures.size(), ownLook ? 2u : 0u);
+        if (ownLook) {
+            EXPECT_EQ(pictures.front()->pictureName(), test.crest);
+            EXPECT_NE(pictures.front()->color(), engine::Color()) << "tinted to the machine's metal";
+        }
+        const auto emitters = findAll<engine::Particles>({}, shower);
+        EXPECT_EQ(emitters.empty(), !ownLook);
+        int falling = 0;
+        for (const engine::Particles* emitter : emitters) {
+            EXPECT_TRUE(emitter->fileName().starts_with(std::string(test.key) + "_win_shower"))
+                << emitter->fileName();
+            falling += emitter->particleCount();
+        }
+        EXPECT_EQ(falling > 0, ownLook) << "showering";
+        if (!emitters.empty()) {
+            const std::string& texture = emitters.front()->style().texture->name();
+            if (*test.shower) {
+                EXPECT_NE(texture.find(test.shower), std::string::npos) << texture;
+            } else {
+                EXPECT_NE(texture.find("tile_"), std::string::npos) << "its own symbols: " << texture;
+            }
+        }
+        popup->removeFromParent();
+        wait(0.1f);
     }
 }
 

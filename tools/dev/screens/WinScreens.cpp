@@ -61,11 +61,16 @@ void addWinScreens(ScreenTable& screens) {
     add("five-of-a-kind", [](Driver&) { celebrate(&WinCelebrations::playFiveOfKindEffect); }).shotAfter(1);
     add("big", [](Driver&) { celebrate(&WinCelebrations::playBigWinEffect); }).shotAfter(3);
     add("mega", [](Driver&) { celebrate(&WinCelebrations::playMegaWinEffect); }).shotAfter(3);
-    // The same celebration on a machine of each family, each in its own look.
+    // The same celebrations on a machine of each family, each in its family's own.
     for (std::size_t family = 0; family < SampleMachines::kOneOfEachFamily.size(); ++family) {
         screens
             .add(fmt::format("wins/mega-of-family-{}", family + 1),
                  [](Driver&) { celebrate(&WinCelebrations::playMegaWinEffect); })
+            .onMachine(SampleMachines::kOneOfEachFamily[family])
+            .shotAfter(3);
+        screens
+            .add(fmt::format("wins/big-of-family-{}", family + 1),
+                 [](Driver&) { celebrate(&WinCelebrations::playBigWinEffect); })
             .onMachine(SampleMachines::kOneOfEachFamily[family])
             .shotAfter(3);
     }
