@@ -126,7 +126,7 @@ ROWS = [
     # A temple's marble on the gods' mountain, seen across the Aegean in a storm, apart from Thunder Coins' storm and
     # Thunder Peak's summit: a frieze with its gold key round the reels under a pediment, between marble columns, a
     # gold palmette on each post.
-    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉 🕊️ 🌿~48 🪽~45", palette(200, GOLD, 10), wild="⚡‍🏛️", scatter="🏆",
+    Machine("VuvedIveru", "Olympus Bolts", "🏛️ 🦉‍🏛️ 🕊️ 🌿~48 🪽~45", palette(200, GOLD, 10), wild="⚡‍🏛️", scatter="🏆",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=34, pay_scale=0.46, scene="olympus", frame="marble",
             ornament="gems", tile="arch", cabinet={"rim": "meander", "finial": "palmette", "shape": "pediment"},
             flank="columns",
@@ -170,7 +170,7 @@ ROWS = [
             }),
     # Slot mode 68: its screen restarts a bought repeat of free spins itself, and a granted spin is free, so the
     # round chosen over the scatters' free spins costs nothing. Three coins start a round; only the lit group pays.
-    Machine("DudorEderav", "Firefly Hollow", "🦉 🍄‍🦉 🐸 🦔 🌻", palette(95, GOLD, -16), wild="🌳", scatter="🌙",
+    Machine("DudorEderav", "Firefly Hollow", "🦉‍🌳 🍄‍🦉 🐸 🦔 🌻", palette(95, GOLD, -16), wild="🌳", scatter="🌙",
             bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.7, scene="hollow", frame="wood",
             tile="circle",
             features={

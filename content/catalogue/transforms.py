@@ -249,7 +249,7 @@ ROWS = [
                       "show_wild_prob": weights(20, 40, 30, 10), "random_one_bool_tag": weights(60, 40)},
             scene="peaks", frame="stone", ornament="rivets", tile="shield", letters="stone", face="tall"),
     # In free spins the reaper strikes: 9s grow into big wilds over their reels, and his fire turns more cells wild.
-    Machine("Vuruv", "Reaper's Night", "💀 🦉 🕯️‍💀 🗝️ 📜", palette(8, SILVER, -20, 0.75), wild="⚰️", scatter="🌑",
+    Machine("Vuruv", "Reaper's Night", "💀 🦉‍💀 🕯️‍💀 🗝️ 📜", palette(8, SILVER, -20, 0.75), wild="⚰️", scatter="🌑",
             slot_mode=30, lobby_rank=None, pay_scale=0.5,
             features={"freespin_special_change_bigwild_prob": weights(40, 45, 15), "random_special_show_col_prob": ANY_REEL,
                       "symbol_change_to_wild_prob": weights(10, 40, 35, 15)},
@@ -281,7 +281,7 @@ ROWS = [
             face="bookman", key_art="🐻‍🌑 🐺‍🌑 🐗‍🌑 🦅 🌲"),  # The bear's claw, where Wolf Totem's hero is its wolf.
     # Wilds land, and a reel whose wild wins turns wild; in free spins a drawn reel is a big wild, and every fox on
     # the reels raises its multiplier by one.
-    Machine("RarovivIra", "Crystal Fox", "🦊 🦌‍❄️ 🦉 ❄️ 🌲", palette(196, SILVER, -14), wild="💎‍❄️", scatter="🌠",
+    Machine("RarovivIra", "Crystal Fox", "🦊 🦌‍❄️ 🦉‍❄️ ❄️ 🌲", palette(196, SILVER, -14), wild="💎‍❄️", scatter="🌠",
             slot_mode=62, features={"rand_change_big_prob": ANY_REEL,
                                     "random_change_symbol_prob": _fox_wilds,
                                     "symbol_freespin_change_to_wild_prob": weights(30, 35, 20, 10, 5)},

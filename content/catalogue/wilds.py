@@ -53,9 +53,9 @@ ROWS = [
             features={**bonuses(12, 3, 1), "move_row_change_to_wild_prob": weights(0, 45, 35, 15, 5)}, lobby_rank=61,
             pay_scale=0.465, key_art="🦬 🐂 🦃 🌾 🪶‍🌾",
             hero="🦬"),  # The herd's bison on its title, where its best pay symbol is the plains' turkey.
-    Machine("Vizirad", "Potion Tower", "🧙‍♀️ 🦉 📖 🧪 🕯️‍🦉", palette(268, TEAL), "🪄", "🌙", "🔮‍🦉", slot_mode=28,
+    Machine("Vizirad", "Potion Tower", "🧙‍♀️ 🦉‍🧪 📖 🧪 🕯️‍🦉", palette(268, TEAL), "🪄", "🌙", "🔮‍🦉", slot_mode=28,
             features={**bonuses(12, 3, 1), **MARKED_REELS, "bonus_round_change_to_wild_prob": weights(0, 45, 35, 15, 5)},
-            lobby_rank=69, pay_scale=0.355, key_art="🧪 🦉 📖 🧙‍♀️ 🕯️‍🦉"),
+            lobby_rank=69, pay_scale=0.355, key_art="🧪 🦉‍🧪 📖 🧙‍♀️ 🕯️‍🦉"),
     Machine("DozudEver", "Mad Tea Party", "🐇 🎩‍🫖 🫖 🧁 ⏱️", palette(306, TEAL, -26), "😸", "🗝️", "🍄‍🫖", slot_mode=31,
             features={**bonuses(3), **MARKED_REELS}, pay_scale=0.334),
     Machine("Zovo", "Beanstalk Heights", "🪿 🐄 🎻 🥚 🪓", palette(104, drift=60), "🌱", "🏰", "🫘",

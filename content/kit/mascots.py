@@ -3451,6 +3451,83 @@ def deer(coat=(150, 100, 62), pale=(240, 226, 200), dark=(78, 50, 32), antler=(2
     return image.crop(image.getbbox())
 
 
+def owl(plumage=(130, 96, 64), breast=(220, 196, 160), face=(226, 208, 180), eyes=((255, 214, 60), (230, 130, 20)),
+        tufts=True, flecks=(70, 50, 34), branch=(96, 70, 46)):
+    """An owl perched face on, as the night's machines show it: a round head with a facial disc rimmed dark, two great
+    eyes of `eyes` with black pupils and a point of light each, a hooked beak, `tufts` of ear feathers or none, wings
+    folded at its sides in rows of barred coverts, a breast of `breast` chevroned in `flecks`, its talons gripping a
+    branch."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    perch = _along(size, [(0, 232), (80, 226), (176, 230), (SIDE, 222)], [16, 14, 14, 12])
+    paint.shadow(image, perch, 4, 4, 0.5)
+    _lit(image, perch, branch, shade=0.55, light=0.35, soft=5, shine=0.1)
+    body = paint.polygon(size, _curve([(128, 82), (186, 110), (200, 170), (176, 224), (128, 234), (80, 224), (56, 170),
+                                       (70, 110)], 5))
+    paint.shadow(image, body, 6, 6, 0.5)
+    _lit(image, body, plumage, shade=0.55, light=0.4, soft=14, shine=0.12)
+    chest = paint.both(body, _oval(size, 90, 120, 166, 232))
+    _lit(image, chest, breast, shade=0.45, light=0.3, soft=10, shine=0)
+    marks = [[(x - 6, y), (x, y + 5), (x + 6, y)] for y in range(136, 224, 14) for x in range(98 + (y // 14 % 2) * 7, 164, 14)]
+    paint.fill(image, paint.both(chest, paint.stroke(size, 2.5, *marks)), flecks, 0.75)
+    # The wings folded at its sides, their coverts in rows barred across.
+    for side in (-1, 1):
+        x = 128 + side * 50
+        wing = paint.polygon(size, _curve([(x - side * 18, 116), (x + side * 22, 140), (x + side * 18, 200),
+                                           (x - side * 4, 228), (x - side * 14, 180)], 4))
+        paint.shadow(image, wing, 3, 3, 0.45)
+        _lit(image, wing, darker(plumage, 0.12), shade=0.55, light=0.35, soft=8, shine=0.1)
+        bars = paint.stroke(size, 2, *[[(x - 20, y), (x + 24, y + 6 * side)] for y in range(140, 226, 12)])
+        paint.fill(image, paint.both(wing, bars), darker(plumage, 0.5), 0.6)
+    # Talons over the branch.
+    for x in (108, 148):
+        paint.fill(image, paint.stroke(size, 4, *[[(x + dx, 222), (x + dx * 1.4, 234)] for dx in (-8, 0, 8)]), (70, 60, 50))
+    head = paint.polygon(size, _curve([(128, 26), (178, 40), (196, 86), (176, 124), (128, 132), (80, 124), (60, 86),
+                                       (78, 40)], 5))
+    if tufts:
+        head = ImageChops.lighter(head, paint.polygon(size, [(78, 48), (66, 8), (100, 34)], [(178, 48), (190, 8), (156, 34)]))
+    paint.shadow(image, head, 5, 5, 0.5)
+    _lit(image, head, plumage, shade=0.5, light=0.45, soft=12, shine=0.16)
+    disc = paint.polygon(size, _curve([(128, 50), (168, 52), (184, 84), (164, 118), (128, 124), (92, 118), (72, 84),
+                                       (88, 52)], 5))
+    paint.fill(image, paint.blurred(paint.without(paint.shifted(disc, 0, 0), _oval(size, 78, 56, 178, 122)), 2),
+               darker(plumage, 0.45), 0.7)
+    _lit(image, disc, face, shade=0.4, light=0.35, soft=10, shine=0.05)
+    paint.fill(image, paint.without(disc, _oval(size, 80, 54, 176, 120)), darker(plumage, 0.4), 0.65)
+    for x in (104, 152):
+        socket = _oval(size, x - 22, 64, x + 22, 108)
+        paint.fill(image, paint.blurred(socket, 3), darker(face, 0.3), 0.5)
+        iris = _oval(size, x - 17, 69, x + 17, 103)
+        paint.fill(image, iris, paint.radial(size, *eyes))
+        paint.fill(image, paint.without(iris, _oval(size, x - 15, 71, x + 15, 105)), INK, 0.6)
+        paint.fill(image, _oval(size, x - 8, 78, x + 8, 94), INK)
+        paint.fill(image, _oval(size, x - 9, 74, x - 3, 80), WHITE, 0.95)
+    beak = paint.polygon(size, _curve([(128, 96), (138, 104), (132, 124), (128, 128), (124, 124), (118, 104)], 3))
+    _lit(image, beak, (90, 84, 76), shade=0.5, light=0.5, soft=3, shine=0.4)
+    _rim(image, image.getchannel("A"), (255, 240, 210), 0.45, 5)
+    return image.crop(image.getbbox())
+
+
+OWLS = {
+    # Athena's little owl on Olympus Bolts, spotted grey-brown without tufts; Firefly Hollow's tawny owl; Howling
+    # Ridge's great horned owl with orange eyes; Moonlit Pack's grey long-eared owl; Reaper's Night's black owl with
+    # red eyes; Crystal Fox's snowy owl, white and flecked black; and Potion Tower's violet eagle-owl.
+    "🦉‍🏛️": dict(plumage=(150, 128, 104), breast=(236, 226, 206), face=(236, 228, 212), tufts=False, flecks=(110, 90, 70),
+                  branch=(118, 112, 70)),
+    "🦉‍🌳": dict(plumage=(150, 90, 46), breast=(226, 182, 130), face=(214, 170, 118), eyes=((60, 40, 30), (14, 10, 8)),
+                 tufts=False),
+    "🦉‍🌄": dict(plumage=(120, 86, 56), eyes=((255, 180, 60), (220, 90, 10))),
+    "🦉‍🌕": dict(plumage=(118, 116, 120), breast=(206, 204, 204), face=(214, 210, 206), flecks=(60, 58, 62),
+                 eyes=((255, 150, 40), (200, 70, 10))),
+    "🦉‍💀": dict(plumage=(48, 44, 52), breast=(96, 90, 100), face=(84, 78, 88), flecks=(24, 22, 28),
+                 eyes=((255, 90, 70), (180, 20, 20)), branch=(60, 54, 50)),
+    "🦉‍❄️": dict(plumage=(236, 238, 242), breast=(250, 250, 252), face=(255, 255, 255), flecks=(40, 40, 48), tufts=False,
+                 eyes=((255, 236, 80), (236, 170, 20)), branch=(120, 100, 90)),
+    "🦉‍🧪": dict(plumage=(116, 90, 140), breast=(210, 190, 220), face=(220, 206, 232), flecks=(70, 50, 90),
+                 eyes=((200, 255, 120), (90, 200, 40))),
+}
+
+
 DEER = {
     # Santa's reindeer with his red nose and a red collar and bell; Sleigh Bells' darker reindeer in a green collar;
     # Frosty Dice's grey-white reindeer in a blue one; Frost Crown's white stag with antlers of silver; Howling
@@ -3609,6 +3686,7 @@ def painted():
         # one, Robin's Purse's green goose fletching and Phoenix Rising's of fire.
         **{glyph: functools.partial(feather, *colors) for glyph, colors in FEATHERS.items()},
         **{glyph: functools.partial(deer, **fields) for glyph, fields in DEER.items()},
+        **{glyph: functools.partial(owl, **fields) for glyph, fields in OWLS.items()},
         "🐺‍❄️": functools.partial(wolf, (228, 234, 242), (255, 255, 255), (132, 150, 178), ((255, 214, 90), (214, 130, 20))),
         "🐺‍🌨️": functools.partial(wolf, (112, 128, 152), (222, 232, 244), (40, 50, 70), ((176, 232, 255), (60, 140, 220))),
         "🐺‍🪶": functools.partial(wolf, (212, 196, 170), (255, 250, 236), (118, 94, 68), ((130, 226, 230), (30, 150, 170))),

@@ -61,8 +61,8 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # the crows' harvest, where the last two showed the set's yellow cob; the top hats of every machine in play that
 # wears one (the diamonds' party, the tea party, the big top's cannon and its show, the clockmaker's tower, the
 # sleuth's street and the clover's hollow), and the megaphones of the football ground and the election, which all
-# showed the set's; and the feathers and deer of every machine in play that shows one, which all showed the set's
-# pale quill and its one deer.
+# showed the set's; and the feathers, deer and owls of every machine in play that shows one, which all showed the
+# set's pale quill, its one deer and its one owl.
 EVERY = None  # In place of the keys: every machine in play that shows a thing of the kind.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
@@ -70,7 +70,7 @@ OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nileque
               "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", EVERY),
        ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza", "ZiDozez")), ("🪓", ("VovEveraza",)),
        ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")),
-       ("🎩", EVERY), ("📣", ("Raze", "Reriredu")), ("🪶", EVERY), ("🦌", EVERY))
+       ("🎩", EVERY), ("📣", ("Raze", "Reriredu")), ("🪶", EVERY), ("🦌", EVERY), ("🦉", EVERY))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle; and the wolves' machines that players took for one machine,
 # the night wood's black wolf and the peaks' grey one, which stood at the same moon with the same deer and bear.
