@@ -16,7 +16,7 @@ ROWS = [
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.871, cabinet={"finial": "hourglass"}),
     Machine("Europe", "Grand Tour", "🏰 🎡 🥐 🧀 🍷", palette(208, CREAM, saturation=0.85), "🚂", "🎫", "🧳", slot_mode=3,
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.846, cabinet={"finial": "spire"}),
-    Machine("Maya", "Jade Temple", "🐆 🦜 🐸 🌽‍🛕 🌶️", palette(158), "🗿", "🌞", "🛕", slot_mode=9, bonus_game=True,
+    Machine("Maya", "Jade Temple", "🐆 🦜 🐸 🌽‍🛕 🌶️", palette(158), "🗿~150", "🌞", "🛕", slot_mode=9, bonus_game=True,
             features=FREE_SPIN_LINE, lobby_rank=71, pay_scale=0.869, scene="pyramid", frame="jade",
             cabinet={"finial": "stepped"}),
     Machine("Jungle", "Tiger Trail", "🐯 🦧 🐍‍🌿 🦋 🍍", palette(112, ORANGE, -26), "🌿", "🌺", "🧭", slot_mode=3,

@@ -227,7 +227,7 @@ ROWS = [
             scene="castle", frame="silver", ornament="gems", tile="arch", letters="gem", face="bookman"),
     # Every wild on a winning line multiplies it; in free spins a drawn reel is wild and multiplies by 1 plus the
     # kinds of the three best symbols on the grid.
-    Machine("DoruZodorUdi", "Totem Drums", "🥁 🪶‍🥁 🦬 🏹 🌵", palette(16, COPPER, 12), wild="🗿", scatter="🔥",
+    Machine("DoruZodorUdi", "Totem Drums", "🥁 🪶‍🥁 🦬 🏹 🌵", palette(16, COPPER, 12), wild="🗿~15", scatter="🔥",
             slot_mode=62, features={"fs_big_wild_full_col": ANY_REEL,
                                     "random_one_symbol_rase": weights(0, 0, 60, 30, 10)},
             lobby_rank=43, pay_scale=0.21, scene="canyon", frame="wood", ornament="rivets", tile="shield",
