@@ -99,9 +99,9 @@ ROWS = [
             lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", flank="kelp",
             cabinet={"shape": "coral", "banner": "wave", "crest": "none", "finial": "cap", "title": "corner"}),
     # Howling Ridge: the ridge's peaks, antlers and camp fires.
-    Machine("Rez", "Howling Ridge", "🐻 🦌‍🌄 🦉‍🌄 🪶‍🌄 🏕️", palette(226, COPPER, 28), "🐺‍🌄", "🌕‍🐺", slot_mode=33,
+    Machine("Rez", "Howling Ridge", "🐻 🦌‍🌄 🦉‍🌄 🪶‍🌄 🏕️‍🌄", palette(226, COPPER, 28), "🐺‍🌄", "🌕‍🐺", slot_mode=33,
             features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks",
-            key_art="🐺‍🌄~205 🐻 🦌‍🌄 🦉‍🌄 🏕️", flank="torches",
+            key_art="🐺‍🌄~205 🐻 🦌‍🌄 🦉‍🌄 🏕️‍🌄", flank="torches",
             cabinet={"shape": "peaks", "banner": "scroll", "crest": "horns", "finial": "spike"}),
     # Midnight Sparkle: a firework's burst over a lit sign.
     Machine("NewYear", "Midnight Sparkle", "🍾 🥂 🎊 🕛 🎈", palette(254, drift=40), "🎆", "🎇", slot_mode=47,

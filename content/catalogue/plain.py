@@ -42,7 +42,7 @@ ROWS = [
             bonus_game=True, features={"new_big_symbol_prob": [(100, 0, 0)] + [(100, 30, 20)] * 4}, pay_scale=1.086),
 
     # A tall best symbol, which fills whole reels.
-    Machine("Wolf", "Moonlit Pack", "🐺‍🌕 🦉‍🌕 🦌‍🌕 🐇 🌲", palette(232, SILVER, -18, 0.8), "🌕", "🐾", "⛺", slot_mode=4,
+    Machine("Wolf", "Moonlit Pack", "🐺‍🌕 🦉‍🌕 🦌‍🌕 🐇 🌲", palette(232, SILVER, -18, 0.8), "🌕", "🐾", "⛺‍🌕", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.323, hero="🐺‍🌕"),  # The pack's wolf howls beside the reels.
     Machine("Gorilla", "Silverback Falls", "🦍 🐆 🦜 🍌 🥥", palette(152, drift=-30), "🌴", "🌺", "🥁", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.322, frame="stone"),

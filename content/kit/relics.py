@@ -1486,10 +1486,45 @@ def howling_moon():
     return image.crop(image.getbbox())
 
 
+def camp_tent(canvas=(206, 178, 130), glow=(255, 190, 90), fire=True):
+    """A hunter's tent of weathered canvas pitched on its poles, its flaps tied back on a lamp-lit inside, guy ropes
+    pegged out at its sides, on a patch of ground; with `fire`, a camp fire of crossed logs burning before it."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    ground = _oval(size, 10, 196, SIDE - 10, 246)
+    paint.fill(image, paint.blurred(ground, 6), (60, 52, 40), 0.7)
+    tent = paint.polygon(size, [(30, 206), (120, 40), (150, 40), (236, 200)])
+    paint.shadow(image, tent, 5, 5, 0.5)
+    _lit(image, tent, canvas, shade=0.55, light=0.4, soft=12, shine=0.12)
+    far = paint.polygon(size, [(150, 40), (236, 200), (200, 204)])
+    paint.fill(image, far, darker(canvas, 0.35), 0.8)
+    seams = paint.stroke(size, 1.5, [(120, 40), (60, 206)], [(135, 40), (112, 208)], [(150, 40), (170, 204)])
+    paint.fill(image, paint.both(tent, seams), darker(canvas, 0.45), 0.6)
+    door = paint.polygon(size, [(92, 208), (128, 84), (164, 208)])
+    paint.fill(image, door, paint.gradient(size, lighter(glow, 0.3), glow, darker(glow, 0.35)))
+    paint.fill(image, paint.blurred(door, 10), glow, 0.4)
+    for flap in ([(92, 208), (128, 84), (100, 176), (78, 210)], [(164, 208), (128, 84), (156, 176), (178, 210)]):
+        mask = paint.polygon(size, flap)
+        paint.shadow(image, mask, 2, 2, 0.4)
+        _lit(image, mask, lighter(canvas, 0.08), shade=0.5, light=0.4, soft=5, shine=0.1)
+    paint.fill(image, paint.stroke(size, 5, [(135, 44), (135, 14)]), (96, 70, 46))
+    paint.fill(image, paint.stroke(size, 1.5, [(120, 44), (8, 214)], [(150, 44), (250, 212)]), (230, 220, 200), 0.8)
+    if fire:
+        logs = paint.stroke(size, 8, [(170, 238), (226, 222)], [(176, 222), (230, 240)])
+        paint.fill(image, logs, (110, 70, 40))
+        flame = paint.polygon(size, _curve([(198, 150), (214, 182), (220, 206), (210, 226), (186, 226), (178, 206), (188, 180)], 4))
+        halo = paint.canvas(*size)
+        paint.fill(halo, paint.blurred(_oval(size, 160, 150, 240, 246), 14), (255, 170, 60), 0.6)
+        image.alpha_composite(halo)
+        paint.fill(image, flame, paint.gradient(size, (255, 240, 160), (255, 150, 40), (220, 60, 20)))
+        paint.fill(image, paint.polygon(size, [(198, 190), (206, 206), (200, 222), (192, 206)]), (255, 250, 220), 0.9)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
-            "🥧‍🤡": _finished(functools.partial(pie, "cream")), "🕯️‍🧹": witch_candle, "🌙‍🧹": _finished(witch_moon), "🌕‍🐺": _finished(howling_moon),
+            "🥧‍🤡": _finished(functools.partial(pie, "cream")), "🕯️‍🧹": witch_candle, "🌙‍🧹": _finished(witch_moon), "🏕️‍🌄": _finished(camp_tent), "⛺‍🌕": _finished(functools.partial(camp_tent, (120, 124, 100), (255, 214, 130), False)), "🌕‍🐺": _finished(howling_moon),
             "🍄‍🧹": witch_toadstools, "🍄‍🫖": _finished(functools.partial(toadstools, TEA_CAP, TEA_SPOT, False, "saucer", ((128, 100, 104, 0.9),))),
             "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
