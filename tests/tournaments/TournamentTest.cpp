@@ -575,7 +575,9 @@ TEST_F(TournamentTest, ThePrizesOverTheListShowOneCloseButton) {
 }
 
 // The game held up past a cycle's end, so that no reading of its time was 0: the first reading of the next
-// cycle's time stands beside the next cycle's place, not the place of the cycle that ended.
+// cycle's time stands beside the next cycle's place, not the place of the cycle that ended. Until the
+// player's first spin of the new cycle that place is the last of the field that has arrived, beside
+// YOUR WIN 0: a player with no score stands behind every robot.
 TEST_F(TournamentTest, TheBoxReadsTheNewCyclesPlaceBesideItsTime) {
     ASSERT_TRUE(openTournamentMachine());
     win(1000);
@@ -586,8 +588,9 @@ TEST_F(TournamentTest, TheBoxReadsTheNewCyclesPlaceBesideItsTime) {
     wait(1);
     ASSERT_GT(tournaments().getLeftTime(0), 800) << "a new cycle runs";
     ASSERT_FALSE(tournaments().isPlayerJoined(0));
-    EXPECT_EQ(nodes.m_labelRank->text(), BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true))
+    EXPECT_EQ(nodes.m_labelRank->text(), BaseUtil::GetRankstrEnd(tournaments().getRobotNum(0) - 1, true))
         << "the place of the cycle that ended was " << before;
+    EXPECT_EQ(nodes.m_labelTourWin->text(), "0");
     EXPECT_EQ(nodes.m_labelTournamentTime->text(), BaseUtil::getFormatLeftTime(tournaments().getLeftTime(0)));
 }
 
