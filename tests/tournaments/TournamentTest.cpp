@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -25,6 +26,7 @@
 #include "state/SqliteDataCenter.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "tools/driver/TempFolder.h"
 #include "tournaments/NewTournamentLayer.h"
 #include "tournaments/NewTournamentNode.h"
 #include "tournaments/SlotSimulator.h"
@@ -40,6 +42,7 @@
 #include "tournaments/TournamentTipResult.h"
 #include "util/BaseUtil.h"
 
+#include <array>
 #include <limits>
 #include <random>
 
@@ -674,27 +677,46 @@ TEST_F(TournamentTest, TheBoxAndThePlayersRowShowOnePlaceBeforeAndAfterTheFirstS
     EXPECT_EQ(ownRow(), earned);
 }
 
-// A win counts for the tournament as it is credited, and the box says so at once: a big win's celebration may
-// wait for its collect for minutes, past the cycle's end, and the player would read the win as not counted.
-TEST_F(TournamentTest, TheBoxShowsABigWinAsItCountsWhileItsCelebrationWaits) {
+// A win counts for the tournament as it is credited, but the box's YOUR WIN waits for the WIN meter: while a
+// big win's celebration waits for its collect the box keeps the old figure, and the end of the spin's effects
+// writes both. A climb into a better bracket is told at once, and its tip brings YOUR WIN with it; with the
+// bell off nothing is told, and nothing runs ahead of the meter.
+TEST_F(TournamentTest, TheBoxCountsAWinWhenTheWinMeterShowsItOrWithTheTipOfAClimb) {
+    // Each case on a profile of its own, where the first big win climbs from the bottom bracket.
+    std::array<TempFolder, 4> profiles;
+    auto profile = profiles.begin();
     for (const char* machine : {"ViziRirid", "Ghost"}) {
-        SCOPED_TRACE(machine);
-        prepare();
-        ASSERT_TRUE(writeCup(machine));
-        m_machine = machine;
-        kill();
-        ASSERT_TRUE(openMachine(m_machine));
-        wait(2);
-        const std::int64_t before = tournaments().getPlayerWin(0);
-        startSpin({"00000", "00000", "00000"});
-        ASSERT_TRUE(waitFor<BigAndMegaLayer>(30)) << describe();
-        const std::int64_t won = std::stoll(game().getLastWin());
-        ASSERT_GT(won, 0);
-        EXPECT_EQ(tournaments().getPlayerWin(0), before + won) << "counted as it is credited";
-        const ScreenNodes& nodes = screen().nodes();
-        EXPECT_EQ(nodes.m_labelTourWin->text(), DataCenter::changeNumToString(before + won));
-        EXPECT_EQ(nodes.m_labelRank->text(), BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true));
+        for (const bool bell : {false, true}) {
+            SCOPED_TRACE(std::string(machine) + (bell ? ", bell on" : ", bell off"));
+            kill();
+            options.profile = (profile++)->path();
+            prepare();
+            ASSERT_TRUE(writeCup(machine));
+            engine::Settings::shared().setBool(Tournament::kNotificationKey, bell);
+            m_machine = machine;
+            kill();
+            ASSERT_TRUE(openMachine(m_machine));
+            wait(2);
+            const std::int64_t before = tournaments().getPlayerWin(0);
+            startSpin({"00000", "00000", "00000"});
+            ASSERT_TRUE(waitFor<BigAndMegaLayer>(30)) << describe();
+            const std::int64_t won = std::stoll(game().getLastWin());
+            ASSERT_GT(won, 0);
+            EXPECT_EQ(tournaments().getPlayerWin(0), before + won) << "counted as it is credited";
+            const ScreenNodes& nodes = screen().nodes();
+            EXPECT_EQ(find<TournamentRecordRank>() != nullptr, bell) << "the first big win climbs a bracket";
+            EXPECT_EQ(nodes.m_labelTourWin->text(),
+                      DataCenter::changeNumToString(bell ? before + won : before));
+            tap(engine::screenCenter() + engine::Vec2{0, 200});
+            ASSERT_TRUE(waitUntil([this] { return tapLabel("COLLECT"); }, 3));
+            ASSERT_TRUE(waitUntilIdle());
+            EXPECT_EQ(nodes.m_labelLastWin->text(), DataCenter::changeNumToString(won));
+            EXPECT_EQ(nodes.m_labelTourWin->text(), DataCenter::changeNumToString(before + won));
+            EXPECT_EQ(nodes.m_labelRank->text(),
+                      BaseUtil::GetRankstrEnd(tournaments().getPlayerRank(0), true));
+        }
     }
+    kill();
 }
 
 // A cycle's start that no save holds was damaged, and the cycle is over: the next one runs for the

@@ -145,11 +145,11 @@ void TournamentPanel::countWin(std::int64_t win) {
         SqlBatch& batch = m_screen.spinWin().m_vecUpdateSql;
         tournaments().onSpin(win, levelKey(), batch);
         tournaments().saveTournamentData(batch);
-        // The first spin of the cycle gives the player a place at once, and a win shows in the box as it
-        // counts: a big win's celebration may wait for its collect past the cycle's end.
-        if (joining || win > 0) {
+        // The first spin of the cycle gives the player a place at once. YOUR WIN waits for the WIN meter: the
+        // end of the spin's effects writes both, so the box never counts a win that the meter does not yet
+        // show. Only a climb into a better bracket shows it at once, beside the tip that announces the climb.
+        if (joining) {
             updateTournamentData();
-            updateTourPlayerWin();
         }
     }
 }
