@@ -2,13 +2,16 @@
 // bet and open the pepper pick, the pick's doubling end doubles every line win of the free spins, scatters in
 // free spins add the pick's spins again, and the ladder masks the rows that the bet cannot win.
 
+#include "engine/io/Settings.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/BetSelector.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "reels/SlotReelLayer.h"
+#include "state/DataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -22,6 +25,8 @@
 #include "themes/ruvudarav/RuvudAravJackPotWinLayer.h"
 #include "themes/ruvudarav/RuvudAravWinFreeSpin.h"
 #include "tools/driver/LevelRows.h"
+#include "tournaments/Tournament.h"
+#include "tournaments/TournamentManager.h"
 
 using namespace machine;
 
@@ -242,6 +247,25 @@ TEST_F(RuvudAravTest, ABetChangeDrawsTheIdleReelsAgainWithTheRapidCountOfTheNewB
     startSpin(losingGrid());
     EXPECT_TRUE(collectJackpot()) << "the next spin draws for the same bet\n" << describe();
     EXPECT_EQ(machineScreen().rules().rules().getWildCount(), kRapidAtSecondBet);
+}
+
+// A ladder won on a spin without a line win: the WIN meter shows it at the end of the spin's effects, and the
+// tournament box's YOUR WIN with it. With the bell off no climb is told, so only the meter brings the box up.
+TEST_F(RuvudAravTest, ALadderWonWithoutALineWinReachesTheTournamentBoxWithTheWinMeter) {
+    TournamentManager& tournaments = *TournamentManager::instance();
+    const int id = tournaments.getTournamentId("RuvudArav");
+    ASSERT_NE(id, TournamentManager::kNoTournament);
+    engine::Settings::shared().setBool(Tournament::kNotificationKey, false);
+    const std::int64_t before = tournaments.getPlayerWin(id);
+    drawRapid(5);
+    startSpin(losingGrid());
+    ASSERT_TRUE(collectJackpot()) << describe();
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    const std::int64_t won = lastWin();
+    ASSERT_GT(won, 0);
+    EXPECT_EQ(tournaments.getPlayerWin(id), before + won);
+    EXPECT_EQ(screen().nodes().m_labelLastWin->text(), DataCenter::changeNumToString(won));
+    EXPECT_EQ(screen().nodes().m_labelTourWin->text(), DataCenter::changeNumToString(before + won));
 }
 
 TEST_F(RuvudAravTest, TheRoundResultOfItsOwnCountsUpAndCreditsTheWinOnce) {

@@ -3,12 +3,16 @@
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/TournamentPanel.h"
 #include "util/StringUtil.h"
 
 void rapid::reportJackpot(GameMainLayer& screen, std::int64_t win) {
     screen.addWinToServerStatistics(win);
+    // The ladder is the spin's win on the WIN meter, also on a spin without a line win: the end of the spin's
+    // effects shows it there and in the tournament box together.
+    screen.spinWin().m_lShowLastWin += win;
     screen.part<TournamentPanel>().countWin(win);
     ResultSteps::feedOddsPool(win);
     EventHooks::countQuestTask("WinCoin", win);
