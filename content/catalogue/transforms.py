@@ -125,7 +125,7 @@ ROWS = [
             flank="fence", cabinet={"banner": "plate", "finial": "spike", "shape": "plain"}),
     # The moon brings men onto reels without it, and each man's reel turns into a werewolf, a big wild: the painted
     # werewolf of its tile, where the reels showed the set's wolf's head.
-    Machine("ZadavivaDiz", "Werewolf Moon", "🧔 🪓 🏚️ ⛓️ 🗡️", palette(222, SILVER, -18, 0.8), wild="🐺‍🧔", scatter="🌲",
+    Machine("ZadavivaDiz", "Werewolf Moon", "🧔‍🌲 🪓 🏚️ ⛓️ 🗡️", palette(222, SILVER, -18, 0.8), wild="🐺‍🧔", scatter="🌲",
             bonus="🌕~0", slot_mode=25, features={**bonuses(14, 2), "rand_change_to_wild_prob": weights(30, 50, 20)},
             lobby_rank=20, pay_scale=0.62, scene="forest", frame="wood", ornament="rivets", tile="shield",
             letters="wood", face="bookman", key_art="🐺‍🧔 🪓 🗡️ 🌕~0"),  # The werewolf howls at the red moon behind it.

@@ -89,10 +89,10 @@ ROWS = [
     # Wilds that multiply.
     # In the army's camp on the plain at sunset before the battle, where Olympus Bolts and Sun Chariot keep the
     # colonnade; nothing stands beside its frame, so that the king's tent and the fire show.
-    Machine("Sparta", "Bronze Shields", "🦁 🛡️‍🏛️ 🏛️ 🏺 🫒", palette(4, COPPER, saturation=0.9), "⚔️", "🔥", "🏆",
+    Machine("Sparta", "Bronze Shields", "🦁 🛡️‍🏛️ 🏛️ 🏺 🫒", palette(4, COPPER, saturation=0.9), "⚔️‍🏛️", "🔥", "🏆",
             slot_mode=10, bonus_game=True, scene="camp",
             features={"change_to_multi_wild_prob": [100, 8, 3, 1], "rand_wild_multi_prob": weights(0, 60, 25, 10, 5)},
-            lobby_rank=68, pay_scale=0.383, key_art="🛡️‍🏛️ 🦁 🏛️ ⚔️ 🏺"),
+            lobby_rank=68, pay_scale=0.383, key_art="🛡️‍🏛️ 🦁 🏛️ ⚔️‍🏛️ 🏺"),
     Machine("Classical", "Lucky Bells", "🔔 💎 🍉 🍒 🍋 🍊 🍇", palette(358, drift=-20), "7️⃣", "⭐", "🎰", slot_mode=14,
             bonus_game=True, features={"small_wild_rand_multi_prob": lambda payout: weights(round(100 * (payout - 0.85)), 65, 25, 7, 3)},
             lobby_rank=57, pay_scale=0.41),
@@ -109,7 +109,7 @@ ROWS = [
             # Its mountains over a frame of canes under paper lanterns, bamboo on a rock at the sides; the frame
             # square, as straight canes are, and as the one picture that stands for it while its grid moves is.
             cabinet={"shape": "peaks", "rim": "cane", "finial": "lantern", "body": "box"}, flank="bamboo"),
-    Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️‍🪽 ⚔️ 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
+    Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️‍🪽 ⚔️‍🪽 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
             **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403, flank="runes"),  # Rune pillars under wings.
     Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝", "🌈", slot_mode=20,
             features=RESPINS, pay_scale=0.321, scene="apiary", key_art="🐝 🍯 🌻 🐻 🌼"),

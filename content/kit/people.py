@@ -912,7 +912,7 @@ def painted():
             "🧒": survivor_girl, "👨": survivor_man, "🐕‍🦺": survivor_dog, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man, "🐺‍🧟": risen_hound,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,
             "👧": hooded_girl, "👧‍🌾": farm_girl, "👵": grandmother, "👸": princess, "🐭": mouse, "🤴": prince,
-            "🧙": wizard, "🧔": norseman, "🧔‍🪨": caveman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
+            "🧙": wizard, "🧔": norseman, "🧔‍🌲": functools.partial(norseman, (70, 48, 34), (104, 70, 44), (60, 56, 46), (48, 72, 54), True), "🧔‍🪨": caveman, "🫅": chess_king, "🫅‍♀️": chess_queen, "♞": chess_knight,
             "♜": chess_rook}.items()}
 
 
@@ -2800,34 +2800,38 @@ def wizard():
     return image.crop(image.getbbox())
 
 
-def norseman():
+def norseman(hair=(196, 110, 50), tunic=(50, 80, 140), mantle=(150, 146, 140), hood=None, torch=False):
     """A bearded man of the north, turned to the light: a weathered face with a broken nose, a great red-gold beard in
     two braids bound with iron rings, long hair back from his brow, a cloak of grey fur about his shoulders over a
     tunic of blue, and a bearded axe shouldered in his near fist, its blade standing out over his shoulder; no disc
-    of sky behind him, which framed a head alone."""
+    of sky behind him, which framed a head alone. With a `hood` he is a hunter of the wood: the hood of that cloth
+    drawn over his hair, his beard cut short without braids; with a `torch` he shoulders a flaming brand in place of
+    the axe."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    hair, tunic, tone = (196, 110, 50), (50, 80, 140), (232, 170, 136)
+    tone = (232, 170, 136)
+    mantle_color = mantle
     locks = paint.polygon(size, _curve(_mirrored([(62, 210), (60, 150), (70, 90), (96, 50)]), 4))
-    _lit(image, locks, darker(hair, 0.1), soft=8, shine=0.12)
+    _lit(image, locks, hood or darker(hair, 0.1), soft=8, shine=0.12)
     _bust(image, tunic, 196)
     mantle = paint.polygon(size, _curve(_mirrored([(0, 240), (0, 200), (40, 178), (96, 186), (100, 210), (60, 226)]),
                                         3))
     paint.shadow(image, mantle, 4, 4, 0.45)
-    _lit(image, mantle, (150, 146, 140), soft=6, shine=0.1)
+    _lit(image, mantle, mantle_color, soft=6, shine=0.1)
     tufts = paint.stroke(size, 3, *([(x, 186), (x + 6, 212)] for x in range(10, 250, 14) if abs(x - middle) > 40))
-    paint.fill(image, paint.both(mantle, paint.blurred(tufts, 1)), (90, 86, 80), 0.5)
+    paint.fill(image, paint.both(mantle, paint.blurred(tufts, 1)), darker(mantle_color, 0.4), 0.5)
     top, width, height, turn = 62, 88, 116, 0.3
     _neck(image, middle, top + height * 0.8, 196, width * 0.44, tone)
     _face(image, middle, top, width, height, tone, (70, 120, 170), hair, (170, 96, 86), jaw=0.8, frown=5, turn=turn)
     middle -= turn * width * 0.11  # His beard and brows follow his features to the near side.
-    beard = ImageChops.lighter(_oval(size, middle - 48, top + 50, middle + 48, top + 146),
-                               paint.polygon(size, _curve([(middle - 40, top + 110), (middle + 40, top + 110),
-                                                           (middle + 20, top + 150), (middle - 20, top + 150)], 3)))
+    beard = _oval(size, middle - 46, top + 50, middle + 46, top + 132) if hood else ImageChops.lighter(
+        _oval(size, middle - 48, top + 50, middle + 48, top + 146),
+        paint.polygon(size, _curve([(middle - 40, top + 110), (middle + 40, top + 110), (middle + 20, top + 150),
+                                    (middle - 20, top + 150)], 3)))
     beard = paint.without(beard, _oval(size, middle - 30, top + 6, middle + 30, top + height * 0.84))
     paint.shadow(image, beard, 4, 3, 0.4)
     _lit(image, beard, hair, soft=6)
-    for side in (-1, 1):  # The two braids, under the beard's point, each bound with iron rings.
+    for side in () if hood else (-1, 1):  # The two braids, under the beard's point, each bound with iron rings.
         braid = paint.polygon(size, [(middle + side * 4, top + 140), (middle + side * 22, top + 140),
                                      (middle + side * 18, SIDE), (middle + side * 6, SIDE)])
         _lit(image, braid, hair, soft=3, shine=0.1)
@@ -2840,22 +2844,42 @@ def norseman():
     moustache = ImageChops.lighter(_oval(size, middle - 32, top + 80, middle + 2, top + 98),
                                    _oval(size, middle - 2, top + 80, middle + 32, top + 98))
     _lit(image, moustache, lighter(hair, 0.1), soft=3)
-    crown = paint.both(_oval(size, middle - 48, top - 10, middle + 48, top + 90), _box(size, 0, 0, SIDE, top + 24))
-    paint.shadow(image, crown, 3, 3, 0.35)
-    _lit(image, crown, hair, soft=6, shine=0.3)
+    if hood:  # The hood drawn forward over his brow, its edge turned back.
+        crown = paint.both(_oval(size, middle - 56, top - 22, middle + 56, top + 100), _box(size, 0, 0, SIDE, top + 30))
+        paint.shadow(image, crown, 3, 3, 0.45)
+        _lit(image, crown, hood, soft=6, shine=0.15)
+        paint.fill(image, paint.both(crown, paint.without(_box(size, 0, top + 20, SIDE, top + 30), paint.shifted(crown, 0, 3))),
+                   lighter(hood, 0.25), 0.7)
+    else:
+        crown = paint.both(_oval(size, middle - 48, top - 10, middle + 48, top + 90), _box(size, 0, 0, SIDE, top + 24))
+        paint.shadow(image, crown, 3, 3, 0.35)
+        _lit(image, crown, hair, soft=6, shine=0.3)
     brows = paint.stroke(size, 6, [(middle - 30, top + 44), (middle - 8, top + 48)],
                          [(middle + 8, top + 48), (middle + 30, top + 44)])
     paint.fill(image, brows, darker(hair, 0.2))
-    # The axe on his near shoulder: a haft of ash from his fist, and a bearded blade of steel out over the shoulder.
-    haft = paint.stroke(size, 9, [(40, SIDE - 10), (76, 30)])
-    paint.shadow(image, haft, 3, 3, 0.5)
-    _lit(image, haft, (150, 104, 60), soft=3, shine=0.2)
-    blade = paint.polygon(size, _curve([(80, 22), (54, 8), (26, 2), (14, 30), (22, 66), (40, 60), (72, 50)], 3))
-    paint.shadow(image, blade, 4, 4, 0.5)
-    _lit(image, blade, (120, 132, 152), shade=0.6, light=0.5, soft=6, shine=0.35)
-    edge = paint.without(blade, paint.shifted(blade, -7, 0))
-    paint.fill(image, edge, (236, 244, 255), 0.9)
-    paint.fill(image, paint.stroke(size, 11, [(78, 18), (72, 50)]), paint.metal(size, SILVER))
+    if torch:  # A brand of pine on his near shoulder, its pitch-soaked head burning over his shoulder.
+        haft = paint.stroke(size, 10, [(40, SIDE - 10), (70, 50)])
+        paint.shadow(image, haft, 3, 3, 0.5)
+        _lit(image, haft, (120, 82, 48), soft=3, shine=0.2)
+        head = paint.stroke(size, 18, [(68, 56), (76, 38)])
+        _lit(image, head, (70, 46, 30), soft=3, shine=0.1)
+        halo = paint.canvas(*size)
+        paint.fill(halo, paint.blurred(_oval(size, 30, -10, 126, 76), 16), (255, 170, 60), 0.7)
+        image.alpha_composite(halo)
+        flame = paint.polygon(size, _curve([(62, 40), (58, 20), (66, 4), (74, 16), (84, -4), (92, 22), (90, 40), (78, 48)], 4))
+        paint.fill(image, flame, paint.gradient(size, (255, 246, 170), (255, 150, 40), (220, 60, 20)))
+        paint.fill(image, paint.polygon(size, _curve([(70, 40), (72, 24), (78, 18), (82, 30), (80, 42)], 3)), (255, 250, 220), 0.9)
+    else:
+        # The axe on his near shoulder: a haft of ash from his fist, and a bearded blade of steel out over the shoulder.
+        haft = paint.stroke(size, 9, [(40, SIDE - 10), (76, 30)])
+        paint.shadow(image, haft, 3, 3, 0.5)
+        _lit(image, haft, (150, 104, 60), soft=3, shine=0.2)
+        blade = paint.polygon(size, _curve([(80, 22), (54, 8), (26, 2), (14, 30), (22, 66), (40, 60), (72, 50)], 3))
+        paint.shadow(image, blade, 4, 4, 0.5)
+        _lit(image, blade, (120, 132, 152), shade=0.6, light=0.5, soft=6, shine=0.35)
+        edge = paint.without(blade, paint.shifted(blade, -7, 0))
+        paint.fill(image, edge, (236, 244, 255), 0.9)
+        paint.fill(image, paint.stroke(size, 11, [(78, 18), (72, 50)]), paint.metal(size, SILVER))
     sleeve = paint.stroke(size, 24, [(30, SIDE + 12), (44, 212)])
     paint.shadow(image, sleeve, 4, 4, 0.5)
     _lit(image, sleeve, (150, 146, 140), soft=6, shine=0.1)

@@ -1275,6 +1275,71 @@ def rune_axe():
     return image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
 
 
+WING = (236, 240, 250)  # The white of a Valkyrie's wings.
+
+
+def crossed_swords(blade, guard, grip, leaf, glow=None):
+    """Two swords crossed at their blades' middles, points up, lit from the upper left: of `blade` metal with a
+    ridge down its middle, a `leaf` blade swelling towards its point as the hoplite's short sword does where a
+    straight one runs even to its point; a guard of `guard` metal, a bar or, with a `glow`, a pair of white wings
+    swept up from the grip; a grip bound in `grip` leather and a round pommel of the guard's metal. A `glow` lights the blades' edges in
+    that colour, as a Valkyrie's steel catches the sky."""
+    wide = SIDE * 3 // 2  # Each drawn upright in the middle of a wider canvas, then turned and fitted to the picture.
+    size, middle = (wide, wide), wide / 2
+    image = paint.canvas(*size)
+    tip, hilt, end = 30, 250, 330  # The point, the guard and the pommel down the upright sword.
+    if leaf:
+        edge = _curve([(middle, tip), (middle + 18, 80), (middle + 23, 130), (middle + 15, 200), (middle + 12, hilt)], 6)
+    else:
+        edge = _curve([(middle, tip), (middle + 16, 64), (middle + 17, 120), (middle + 17, hilt)], 6)
+    sword = paint.polygon(size, edge + [(2 * middle - x, y) for x, y in reversed(edge)])
+    near = paint.polygon(size, [(x, y) for x, y in edge] + [(middle, hilt), (middle, tip)])
+    ridge = paint.stroke(size, 3, [(middle, tip + 14), (middle, hilt - 6)])
+    if glow:
+        # Each wing three feathers fanned up and out from the guard, the longest lowest.
+        feathers = []
+        for side in (-1, 1):
+            for length, angle in ((60, 14), (50, 34), (40, 54)):
+                a = math.radians(angle)
+                ux, uy, root = side * math.cos(a), -math.sin(a), (middle + side * 10, hilt + 8)
+                feathers.append([(root[0] + ux * length * t - uy * 17 * math.sin(math.pi * t) * (1 - 0.4 * t),
+                                  root[1] + uy * length * t + ux * 17 * math.sin(math.pi * t) * (1 - 0.4 * t))
+                                 for t in (step / 12 for step in range(13))] +
+                                [(root[0] + ux * length * t + uy * 9 * math.sin(math.pi * t),
+                                  root[1] + uy * length * t - ux * 9 * math.sin(math.pi * t))
+                                 for t in (step / 12 for step in range(12, -1, -1))])
+        bar = paint.polygon(size, *feathers, [(middle - 14, hilt + 2), (middle + 14, hilt + 2), (middle + 12, hilt + 18),
+                                              (middle - 12, hilt + 18)])
+    else:
+        bar = paint.polygon(size, [(middle - 46, hilt), (middle + 46, hilt), (middle + 40, hilt + 16), (middle - 40, hilt + 16)])
+    handle = paint.polygon(size, [(middle - 9, hilt + 14), (middle + 9, hilt + 14), (middle + 8, end - 14), (middle - 8, end - 14)])
+    wraps = paint.both(handle, paint.stroke(size, 2.5, *[[(0, y), (wide, y + 4)] for y in range(hilt + 20, end - 14, 9)]))
+    pommel = _oval(size, middle - 16, end - 24, middle + 16, end + 6)
+    for turn in (38, -38):
+        masks = [mask.rotate(turn, center=(middle, 150), resample=Image.BICUBIC)
+                 for mask in (sword, near, ridge, bar, handle, wraps, pommel)]
+        one, lit_side, crest, cross, held, bound, knob = masks
+        for mask in (one, cross, held, knob):
+            paint.shadow(image, mask, 4, 5, 0.5)
+        if glow:
+            halo = paint.canvas(*size)
+            paint.fill(halo, paint.blurred(one, 10), glow, 0.55)
+            image.alpha_composite(halo)
+        _lit(image, one, blade, shade=0.55, light=0.45, soft=5, shine=0.3)
+        paint.fill(image, lit_side, lighter(blade, 0.35), 0.35)
+        paint.fill(image, crest, darker(blade, 0.35), 0.7)
+        if glow:
+            paint.fill(image, paint.both(one, paint.without(paint.blurred(one, 2), paint.shifted(one, 3, 3))),
+                       lighter(glow, 0.5), 0.8)
+        _lit(image, held, grip, shade=0.5, light=0.4, soft=3, shine=0.1)
+        paint.fill(image, bound, darker(grip, 0.45), 0.8)
+        _lit(image, cross, WING if glow else guard, shade=0.55, light=0.45, soft=4, shine=0.35)
+        _lit(image, knob, guard, shade=0.55, light=0.45, soft=4, shine=0.4)
+    image = image.crop(image.getbbox())
+    scale = SIDE / max(image.size)
+    return image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
+
+
 def top_hat(silk, band, trim="plain", tilt=0, tuck=None, stripe=None):
     """A top hat of `silk`, its crown turned to a sheen down its height and flared a little to its top, over a brim
     curled up at its sides, its `band` of ribbon round the crown's foot: `plain`, set with a row of cut `stones`, or
@@ -1528,7 +1593,9 @@ def painted():
             "🍄‍🧹": witch_toadstools, "🍄‍🫖": _finished(functools.partial(toadstools, TEA_CAP, TEA_SPOT, False, "saucer", ((128, 100, 104, 0.9),))),
             "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
-            "🏺‍🪷": glass_flask, "🪓‍⛵": rune_axe, "🏺‍⏳": clay_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
+            "🏺‍🪷": glass_flask, "🪓‍⛵": rune_axe, "⚔️‍🏛️": _finished(functools.partial(crossed_swords, (184, 116, 56), (150, 92, 40), (112, 40, 34), True)),
+            "⚔️‍🪽": _finished(functools.partial(crossed_swords, (190, 200, 218), GOLD, (54, 70, 110), False, (150, 210, 255))),
+            "🏺‍⏳": clay_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
             "🏮‍🐉": _finished(palace_lantern), "🌽‍🛕": _finished(temple_maize), "🌽‍👽": _finished(alien_maize), "🌽‍🐦‍⬛": _finished(harvest_maize), "💰‍⛏️": _finished(gold_poke), "🪨‍⛏️": _finished(gold_nugget), "🗺️‍🚩": _finished(quest_map),
             "🕯️‍🦉": tallow_stubs, "🕯️‍🎭": girandole,

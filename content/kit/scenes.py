@@ -649,18 +649,28 @@ def _space(s):
         s.light(s.chance.uniform(0, s.width), s.chance.uniform(0, s.height), s.chance.uniform(0.15, 0.35) * s.width,
                 s.chance.choice((s.palette.light, s.palette.accent, s.palette.mid)), 0.3, 1.4)
     s.dots(160, 0, s.height, WHITE, (0.5, 1.8), (0.3, 1.0))
-    planet_x = s.x(s.chance.choice((0.1, 0.9)))
-    s.disc(planet_x, s.y(0.72), s.height * 0.2, mix(s.palette.light, s.palette.accent, 0.4), 1.6)
-    shadow = paint.canvas(s.height * 0.4, s.height * 0.4)
+    # A small moon high on the left; the ringed planet stands at the window's right edge (_space_planet), where a
+    # planet at the picture's edge fell outside a narrow window.
+    s.disc(s.x(0.2), s.y(0.18), s.height * 0.04, lighter(s.palette.light, 0.5))
+
+
+SPACE_PLANET = (160, 150)
+
+
+def _space_planet(s):
+    """The space scene's ringed planet, in the top corner beside the frame that a window of any width shows: a lit
+    globe in the sky's colours under its night side's shadow, a tilted ring across it, and a glow fading out inside
+    the piece."""
+    x, y, radius = s.width / 2, s.height / 2, s.width * 0.3
+    s.disc(x, y, radius, mix(s.palette.light, s.palette.accent, 0.4), 1.3)
+    shadow = paint.canvas(radius * 2, radius * 2)
     paint.fill(shadow, paint.both(paint.ellipse(shadow.size), paint.shifted(paint.ellipse(shadow.size), shadow.width * 0.25, -shadow.width * 0.1)),
                INK, 0.55)
-    paint.place(s.image, shadow, (planet_x, s.y(0.72)))
-    ring = paint.canvas(s.height * 0.7, s.height * 0.16)
+    paint.place(s.image, shadow, (x, y))
+    ring = paint.canvas(radius * 2.8, radius * 0.64)
     paint.fill(ring, paint.without(paint.ellipse(ring.size), paint.ellipse(ring.size, (ring.width * 0.08, ring.height * 0.25) * 2)),
                lighter(s.palette.accent, 0.4), 0.8)
-    paint.place(s.image, ring.rotate(-14, expand=True), (planet_x, s.y(0.72)))
-    s.disc(s.x(0.5) + s.x(0.3) * (1 if planet_x < s.width / 2 else -1), s.y(0.18), s.height * 0.04, lighter(s.palette.light, 0.5))
-
+    paint.place(s.image, ring.rotate(-14, expand=True), (x, y))
 
 def _temple(s):
     s.fill_sky()
@@ -2950,7 +2960,7 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
             "summit": ("left", SUMMIT_TEMPLE, 0.3 + (SUMMIT_TEMPLE[1] - SUMMIT_GROUND) / SCREEN[1], _summit_temple),
             "glen": ("right", (124, GLEN_COTTAGE + 112), 1.0, _glen_cottage),
             "heights": ("right", (124, HEIGHTS_COTTAGE + 112), 1.0, _heights_cottage),
-            "city": ("left", CITY_MOON, 0.22, _city_moon)}
+            "city": ("left", CITY_MOON, 0.22, _city_moon), "space": ("right", SPACE_PLANET, 0.34, _space_planet)}
 
 
 def at_edge(kind):

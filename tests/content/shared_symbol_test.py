@@ -73,8 +73,10 @@ OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nileque
        ("🎩", EVERY), ("📣", ("Raze", "Reriredu")), ("🪶", EVERY), ("🦌", EVERY), ("🦉", EVERY))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle; and the wolves' machines that players took for one machine,
-# the night wood's black wolf and the peaks' grey one, which stood at the same moon with the same deer and bear.
-APART = (("RereriNew", "RuzeZirur"), ("Zezodidod", "Rez"))
+# the night wood's black wolf and the peaks' grey one, which stood at the same moon with the same deer and bear; and
+# machines of two worlds that players met showing one picture: the werewolf's wood and the vikings' fjord the same
+# bearded axe-man, the hoplites' camp and the Valkyries' sky the same crossed swords.
+APART = (("RereriNew", "RuzeZirur"), ("Zezodidod", "Rez"), ("ZadavivaDiz", "VovEveraza"), ("Sparta", "RidUzur"))
 # The modules that draw the pictures opening the bolt machines' rounds (the pearl, the pharaoh's strike), which show
 # each machine's own bolt: the set's one there reads as the stock picture that the wilds no longer show.
 ROUND_MODULES = ("content/themes/linkbolts.py", "content/themes/zidozez.py")
