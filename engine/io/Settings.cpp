@@ -5,6 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
 
+#include <fmt/core.h>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -103,10 +104,13 @@ void Settings::open(const std::string& path) {
         m_values.insert(kept.members().begin(), kept.members().end());
         // Written out again at the next flush, so that a start that changes nothing does not lose them.
         m_changed = !m_values.empty();
-        log::warning(
-            "Cannot read {}: it is kept aside; the {} values before its damage are kept, and the rest "
-            "start from their defaults",
-            path, m_values.size());
+        const std::size_t count = m_values.size();
+        const std::string keptText = count == 0 ? std::string("no value before its damage could be kept")
+                                     : count == 1
+                                         ? std::string("the 1 value before its damage is kept")
+                                         : fmt::format("the {} values before its damage are kept", count);
+        log::warning("Cannot read {}: it is kept aside; {}, and the rest start from their defaults", path,
+                     keptText);
     } else {
         log::warning("Cannot read or move {}: changes will not be saved", path);
         m_path.clear();

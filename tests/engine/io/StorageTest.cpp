@@ -143,15 +143,16 @@ TEST_F(StorageTest, SettingsDamagedPartWayKeepTheValuesBeforeTheDamage) {
     struct Case {
         std::string bytes;
         std::vector<const char*> kept;
+        const char* told;
     };
     const Case cases[] = {
-        {cutAfter("12345", 0), {}},
-        {cutAfter("123456789", 0), {}},
-        {cutAfter("123456789,", 0), {"a_coins"}},
-        {cutAfter("say \\\"a,", 0), {"a_coins"}},
-        {cutAfter("\"c_level\": 4", 0), {"a_coins", "b_name"}},
-        {cutAfter("1767225", 0), {"a_coins", "b_name", "c_level"}},
-        {misquoted, {"a_coins", "b_name"}},
+        {cutAfter("12345", 0), {}, "no value before its damage could be kept"},
+        {cutAfter("123456789", 0), {}, "no value before its damage could be kept"},
+        {cutAfter("123456789,", 0), {"a_coins"}, "the 1 value before its damage is kept"},
+        {cutAfter("say \\\"a,", 0), {"a_coins"}, "the 1 value before its damage is kept"},
+        {cutAfter("\"c_level\": 4", 0), {"a_coins", "b_name"}, "the 2 values before its damage are kept"},
+        {cutAfter("1767225", 0), {"a_coins", "b_name", "c_level"}, "the 3 values before its damage are kept"},
+        {misquoted, {"a_coins", "b_name"}, "the 2 values before its damage are kept"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.bytes);
@@ -161,7 +162,7 @@ TEST_F(StorageTest, SettingsDamagedPartWayKeepTheValuesBeforeTheDamage) {
         settings.open(path);
         EXPECT_EQ(settings.keys(), std::vector<std::string>(row.kept.begin(), row.kept.end()));
         EXPECT_EQ(Files::readFile(path + ".bad"), row.bytes);
-        EXPECT_TRUE(logged("values before its damage are kept"));
+        EXPECT_TRUE(logged(row.told));
         ASSERT_TRUE(settings.flush());
         settings.open(path);
         EXPECT_EQ(settings.getInt64("a_coins", -1), row.kept.empty() ? -1 : 123'456'789);
