@@ -118,6 +118,12 @@ protected:
         }
         return waitUntil([] { return isFreeSpinning() || isInFreeSpinRound(); }, 30);
     }
+    /// The visit's reported win total that the machine's rapid symbols add to.
+    static std::int64_t ladderTotal() {
+        const VisitStats& visit = screen().visitStats();
+        return twin().theme().ladderReportedIn == rapid::ReportedIn::Wins ? visit.m_lServerWinTotalA
+                                                                          : visit.m_lServerWinTotalB;
+    }
     static std::int64_t pool(const std::string& side, JACKPOT_TYPE tier) {
         return JackPotCenter::getInstance()->valueInPlay(GetParam() + side, tier);
     }
@@ -308,10 +314,44 @@ TEST_P(RapidTwinsTest, ALadderWonInFreeSpinsJoinsTheRoundAndIsReportedAsAWin) {
     ASSERT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30)) << describe();
     drawRapid(5, 0);
     const std::int64_t yin = pool("Yin", JACKPOT_MINI);
-    const std::int64_t reported = screen().visitStats().m_lServerWinTotalA;
+    const std::int64_t reported = ladderTotal();
     ASSERT_TRUE(waitUntil([] { return twin().rules().rules().counting().size() == 5; }, 30)) << describe();
     wait(3);
-    EXPECT_GE(screen().visitStats().m_lServerWinTotalA - reported, yin);
+    EXPECT_GE(ladderTotal() - reported, yin);
+}
+
+// The rapid symbols' pay is reported in one of the visit's two win totals, the machine's own; a jackpot that
+// the roulette lands is reported in both.
+TEST_P(RapidTwinsTest, ALadderIsReportedInTheMachinesOwnTotalAndARouletteJackpotInBoth) {
+    const VisitStats& visit = screen().visitStats();
+    const bool inWins = twin().theme().ladderReportedIn == rapid::ReportedIn::Wins;
+    drawRapid(3, 0);
+    std::int64_t wins = visit.m_lServerWinTotalA;
+    std::int64_t features = visit.m_lServerWinTotalB;
+    startSpin({"012345", "123450", "234501"});
+    ASSERT_TRUE(waitUntil([] { return twin().currentEffect() != EFFECT_IDLE; }, 30)) << describe();
+    ASSERT_TRUE(settle()) << describe();
+    // Three rapid symbols pay the total bet; where they stand as wilds a line may pay beside them, and lines
+    // are always in the wins total.
+    const std::int64_t rapidPay = totalBet();
+    const std::int64_t lines = lastWin() - rapidPay;
+    ASSERT_GE(lines, 0);
+    EXPECT_EQ(visit.m_lServerWinTotalA - wins, lines + (inWins ? rapidPay : 0));
+    EXPECT_EQ(visit.m_lServerWinTotalB - features, inWins ? 0 : rapidPay);
+
+    gameState().setLastBetValueIdx(0);
+    ASSERT_TRUE(openSideChoice()) << describe();
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYang)) << describe();
+    wins = visit.m_lServerWinTotalA;
+    features = visit.m_lServerWinTotalB;
+    const std::int64_t before = coins();
+    ASSERT_TRUE(spinRoulette(0));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    const std::int64_t jackpot = coins() - before;
+    ASSERT_GT(jackpot, 0);
+    EXPECT_EQ(visit.m_lServerWinTotalA - wins, jackpot);
+    EXPECT_EQ(visit.m_lServerWinTotalB - features, jackpot);
 }
 
 // In a bought repeat of the round a ladder row joins the repeat's total, the one that the round's end pays

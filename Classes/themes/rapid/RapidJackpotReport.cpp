@@ -8,8 +8,18 @@
 #include "machine/screen/events/TournamentPanel.h"
 #include "util/StringUtil.h"
 
-void rapid::reportJackpot(GameMainLayer& screen, std::int64_t win) {
-    screen.addWinToServerStatistics(win);
+void rapid::reportJackpot(GameMainLayer& screen, std::int64_t win, ReportedIn totals) {
+    switch (totals) {
+    case ReportedIn::Wins:
+        screen.visitStats().m_lServerWinTotalA += win;
+        break;
+    case ReportedIn::Features:
+        screen.visitStats().m_lServerWinTotalB += win;
+        break;
+    case ReportedIn::Both:
+        screen.addWinToServerStatistics(win);
+        break;
+    }
     // The ladder is the spin's win on the WIN meter, also on a spin without a line win: the end of the spin's
     // effects shows it there and in the tournament box together.
     screen.spinWin().m_lShowLastWin += win;

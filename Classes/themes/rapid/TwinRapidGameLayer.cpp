@@ -192,7 +192,8 @@ std::string TwinRapidGameLayer::poolOf(int side) {
     return levelKey() + (side == kYang ? "Yang" : "Yin");
 }
 
-std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, int multiplier) {
+std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, rapid::ReportedIn totals,
+                                                   int multiplier) {
     const auto tier = rapid::rowTier(count);
     // A rapid jackpot in free spins joins the round, and is reported as the round's (or its bought repeat's).
     const char* kind = !isInFreeSpinRound()                 ? "jackpot"
@@ -209,7 +210,7 @@ std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, int mult
     } else {
         return 0;
     }
-    rapid::reportJackpot(*this, win);
+    rapid::reportJackpot(*this, win, totals);
     return win;
 }
 
@@ -222,9 +223,9 @@ std::int64_t TwinRapidGameLayer::playRouletteAtOnce(int side) {
         if (segment.kind == static_cast<int>(RapidWheelRules::Kind::FreeSpins)) {
             m_rules.addFreeSpinNum(segment.value);
         } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::Jackpot)) {
-            won += updateJackPotWins(side, segment.value);
+            won += updateJackPotWins(side, segment.value, rapid::ReportedIn::Both);
         } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::JackpotTimesLower)) {
-            updateJackPotWins(side, segment.value,
+            updateJackPotWins(side, segment.value, rapid::ReportedIn::Both,
                               wheel.multiplier(wheel.drawLower(Draw::source(), levelTable())));
         }
         if (wheel.endsOn(upper)) {
@@ -304,7 +305,7 @@ void TwinRapidGameLayer::playScatterTipAnima() {
 void TwinRapidGameLayer::startJackpotAnimation() {
     const auto count = static_cast<int>(m_rules.rules().counting().size());
     const int side = m_rules.rules().jackpotSide() == 0 ? kYin : kYang;
-    m_jackpotWin = updateJackPotWins(side, count);
+    m_jackpotWin = updateJackPotWins(side, count, m_theme.ladderReportedIn);
     if (rapid::rowTier(count) && m_jackpotWin > 0) {
         // The ladder has paid the row; the popup shows it, and the queue goes on when it closes.
         showJackPotSettlementLayer(count, 1, side);
@@ -332,7 +333,7 @@ void TwinRapidGameLayer::settleJackpot(GameMainLayer& screen) {
     if (auto* twin = twinOf(screen)) {
         const auto& rules = twin->m_rules.rules();
         twin->updateJackPotWins(rules.jackpotSide() == 0 ? kYin : kYang,
-                                static_cast<int>(rules.counting().size()));
+                                static_cast<int>(rules.counting().size()), twin->m_theme.ladderReportedIn);
     }
 }
 
@@ -391,7 +392,7 @@ void TwinRapidGameLayer::settleWheel(GameMainLayer& screen) {
 }
 
 void TwinRapidGameLayer::showWheelJackpot(int side, int count, int multiplier) {
-    m_jackpotWin = updateJackPotWins(side, count, multiplier);
+    m_jackpotWin = updateJackPotWins(side, count, rapid::ReportedIn::Both, multiplier);
     showJackPotSettlementLayer(count, multiplier, side);
 }
 
@@ -493,7 +494,8 @@ void TwinRapidGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     const auto& rules = m_rules.rules();
     if (effect == m_theme.yinJackpot || effect == m_theme.yinJackpot + 1) {
         gameState().addTestTotalWinCoinNum(updateJackPotWins(rules.jackpotSide() == 0 ? kYin : kYang,
-                                                             static_cast<int>(rules.counting().size())));
+                                                             static_cast<int>(rules.counting().size()),
+                                                             m_theme.ladderReportedIn));
     } else if (effect == m_theme.wheel) {
         lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
         gameState().addTestFreeActionTimes();

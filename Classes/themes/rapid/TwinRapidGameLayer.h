@@ -5,6 +5,7 @@
 #include "themes/common/CellOverlays.h"
 #include "themes/common/ThemeScreen.h"
 #include "themes/rapid/GameModeTwinRapid.h"
+#include "themes/rapid/RapidJackpotReport.h"
 #include "themes/rapid/RapidWheelRules.h"
 #include "themes/rapid/TwinRapidJackPotLayer.h"
 
@@ -60,9 +61,9 @@ public:
     /// The pool of a side (1 yin, 2 yang): the level key and "Yin" or "Yang".
     static std::string poolOf(int side);
 
-    /// Pays the ladder row of `count` rapid symbols from a side's pool, times `multiplier`; nothing below the
-    /// ladder. Gives the win.
-    std::int64_t updateJackPotWins(int side, int count, int multiplier = 1);
+    /// Pays the ladder row of `count` rapid symbols from a side's pool, times `multiplier`, or below the
+    /// ladder the bets that three or four pay, and reports it in `totals`. Gives the win.
+    std::int64_t updateJackPotWins(int side, int count, rapid::ReportedIn totals, int multiplier = 1);
     /// Turns the roulette of `side` to its end without showing it: each landing is paid, and the free spins
     /// that end it are added. The measuring tools, and the screen until the roulette is shown, play it so.
     /// Gives what its jackpots paid.

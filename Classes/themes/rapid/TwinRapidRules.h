@@ -2,6 +2,7 @@
 
 #include "outcome/OutcomeRecords.h"
 #include "outcome/SpinRules.h"
+#include "themes/rapid/RapidJackpotReport.h"
 #include "themes/rapid/RapidRules.h"
 
 #include <array>
@@ -65,6 +66,9 @@ struct TwinRapidTheme {
     /// once.
     float jackpotTipSeconds = 2.5f;
     bool paysBelowLadderAtOnce = false;
+    /// The reported win total that the rapid symbols' pay adds to, below the ladder and on it; a jackpot of
+    /// the wheel adds to both.
+    rapid::ReportedIn ladderReportedIn = rapid::ReportedIn::Wins;
     /// Seconds that the scatters play before the side choice, or the spins added, show.
     float wheelAfterTip = 5.0f;
     /// Seconds after the entry sound that the machine's music fades in.

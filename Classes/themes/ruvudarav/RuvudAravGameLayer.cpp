@@ -177,7 +177,7 @@ void RuvudAravGameLayer::jackPotWinCallBack() {
 /// Reported as a win also in free spins: the round's result pays it with the round, but reports only the
 /// lines.
 void RuvudAravGameLayer::reportJackpot(std::int64_t win) {
-    rapid::reportJackpot(*this, win);
+    rapid::reportJackpot(*this, win, rapid::ReportedIn::Both);
 }
 
 void RuvudAravGameLayer::settleJackpot(GameMainLayer& screen) {

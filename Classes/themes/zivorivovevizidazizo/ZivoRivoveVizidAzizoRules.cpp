@@ -25,6 +25,7 @@ constexpr TwinRapidTheme kTheme{
     .sideMusic = true,
     .jackpotTipSeconds = 2.0f,
     .paysBelowLadderAtOnce = true,
+    .ladderReportedIn = rapid::ReportedIn::Features,
     .wheelAfterTip = 4.5f,
     .musicAfterEntry = 1.0f,
     .sidePictures = {"DragonTiger_wild_DragonEye_0.png", "DragonTiger_wild_TigerEye_0.png"},
