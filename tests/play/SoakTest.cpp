@@ -9,6 +9,7 @@
 #include "state/TimedOffers.h"
 #include "store/PurchaseRoad.h"
 #include "tests/support/GameTest.h"
+#include "themes/rapid/RapidJackpotReport.h"
 #include "tools/dev/PlayCommands.h"
 #include "tools/driver/RiggedSpin.h"
 #include "tools/driver/soak/SoakAudit.h"
@@ -269,6 +270,33 @@ TEST_F(SoakTest, FindsAWinThatIsPaidTwiceOrNotAtAll) {
         void actionDoneSetGameBgAnima() override { addWinToServerStatistics(1); }
     };
     EXPECT_THAT(failuresOf<NeverPays>(), Contains(HasSubstr("coins are missing")));
+}
+
+// A rapid machine may report its ladder in the visit's feature total alone: the soak counts it as the
+// machine's pay all the same, and not as coins from nowhere or a win paid again.
+TEST_F(SoakTest, CountsAWinReportedAsAFeatureAloneAsTheMachinesPay) {
+    struct PaysAFeatureAsLargeAsAWin : GameMainLayer {
+        void playNormalWinEffect() override {
+            if (!std::exchange(m_hasPaid, true)) {
+                m_paid = StringUtil::toInt64(machine::gameState().getLastWin());
+                machine::gameState().addTotalCoinNum(m_paid);
+                rapid::reportJackpot(*this, m_paid, rapid::ReportedIn::Features);
+            }
+            GameMainLayer::playNormalWinEffect();
+        }
+        bool m_hasPaid = false;
+        std::int64_t m_paid = 0;
+    };
+    ASSERT_TRUE(openWith<PaysAFeatureAsLargeAsAWin>(kMachine));
+    const engine::RefPtr<PaysAFeatureAsLargeAsAWin> screen = find<PaysAFeatureAsLargeAsAWin>();
+    const VisitStats before = screen->visitStats();
+    const SoakReport report = soak(*this, kMachine, 30);
+    EXPECT_THAT(report.failures, testing::IsEmpty());
+    ASSERT_GT(screen->m_paid, 0) << "no win in 30 spins";
+    EXPECT_EQ(report.won,
+              screen->visitStats().m_lServerWinTotalA - before.m_lServerWinTotalA + screen->m_paid);
+    EXPECT_EQ(report.endCoins,
+              report.startCoins - report.bet + report.won + report.otherCredits + report.topUps);
 }
 
 TEST_F(SoakTest, HoldsABonusGameToTheBooksButNotAGambleOnAWin) {

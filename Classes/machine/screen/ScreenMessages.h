@@ -24,4 +24,6 @@ inline constexpr const char* kGridPriced = "grid_priced";
 inline constexpr const char* kSpinSettled = "spin_settled";
 /// Carries the effect: one that the queue plays, or a set piece that another effect starts in its stead.
 inline constexpr const char* kEffectStarted = "effect_started";
+/// A win paid and reported in the visit's feature total alone, not in its wins total; carries the win.
+inline constexpr const char* kFeatureWinReported = "feature_win_reported";
 } // namespace ScreenMessage

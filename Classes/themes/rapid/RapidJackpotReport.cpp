@@ -1,8 +1,10 @@
 #include "themes/rapid/RapidJackpotReport.h"
 
+#include "engine/core/Notifications.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/TournamentPanel.h"
@@ -15,6 +17,7 @@ void rapid::reportJackpot(GameMainLayer& screen, std::int64_t win, ReportedIn to
         break;
     case ReportedIn::Features:
         screen.visitStats().m_lServerWinTotalB += win;
+        engine::post(ScreenMessage::kFeatureWinReported, win);
         break;
     case ReportedIn::Both:
         screen.addWinToServerStatistics(win);

@@ -53,6 +53,11 @@ SoakAudit::SoakAudit(Driver& game, SoakReport& report)
     observe(ScreenMessage::kGridPriced, &SoakAudit::onGridPriced);
     observe(ScreenMessage::kSpinSettled, &SoakAudit::onSpinSettled);
     observe(ScreenMessage::kEffectStarted, &SoakAudit::onEffectStarted);
+    // A win that the visit's wins total leaves out is still the machine's pay.
+    observe(ScreenMessage::kFeatureWinReported, [this](const engine::Payload& coins) {
+        m_report.won += coins.asInt64();
+        m_ledger.noteWin(coins.asInt64());
+    });
     // A gift of a known amount is never taken for a win paid again.
     observe(Privileges::kMsgCoinsGranted,
             [this](const engine::Payload& coins) { m_ledger.noteGift(coins.asInt64()); });
