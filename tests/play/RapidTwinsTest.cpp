@@ -8,6 +8,7 @@
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/TestSpinPath.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -352,6 +353,41 @@ TEST_P(RapidTwinsTest, ALadderIsReportedInTheMachinesOwnTotalAndARouletteJackpot
     ASSERT_GT(jackpot, 0);
     EXPECT_EQ(visit.m_lServerWinTotalA - wins, jackpot);
     EXPECT_EQ(visit.m_lServerWinTotalB - features, jackpot);
+}
+
+// Played at once, as the measuring tools play it, the roulette gives all that its jackpots paid: a row times
+// the lower wheel too, so that the return counted is the coins that reached the balance.
+TEST_P(RapidTwinsTest, TheRoulettePlayedAtOnceGivesEveryJackpotItPaidTimesTheLowerWheel) {
+    setRow(&CsvLevelsInfo::vecUpRouletteRewardType, {2, 0});
+    setRow(&CsvLevelsInfo::vecUpRouletteRewardNum, {5, 10});
+    for (auto row :
+         {&CsvLevelsInfo::vecUpRouletteRewardProb, &CsvLevelsInfo::vecUpRouletteRewardProbOne,
+          &CsvLevelsInfo::vecUpRouletteRewardProbTwo, &CsvLevelsInfo::vecUpRouletteRewardProbThree}) {
+        setRow(row, {2, 1, 1});
+    }
+    setRow(&CsvLevelsInfo::vecBottomRouletteRewardNum, {3});
+    setRow(&CsvLevelsInfo::vecBottomRouletteRewardProb, {1, 1});
+    const std::int64_t before = coins();
+    // The first landing is the row times the lower wheel; the roulette goes on to its free spins.
+    engine::Random::get().script({0});
+    const std::int64_t won = twin().playRouletteAtOnce(TwinRapidGameLayer::kYin);
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(won, coins() - before);
+    EXPECT_GT(twin().rules().getAddFreeSpinNum(), 0);
+}
+
+// The measuring run counts a ladder row and the bets that three or four rapid symbols pay, as the balance
+// receives them.
+TEST_P(RapidTwinsTest, TheMeasuringRunCountsTheRapidSymbolsPayAsTheBalanceReceivesIt) {
+    setCoins(1'000'000'000);
+    for (const int count : {3, 4, 5}) {
+        drawRapid(count, 0);
+        const std::int64_t before = coins();
+        const std::int64_t counted = gameState().getTestTotalWinCoin();
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+        ASSERT_EQ(twin().rules().rules().counting().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(gameState().getTestTotalWinCoin() - counted, coins() - before + totalBet()) << count;
+    }
 }
 
 // In a bought repeat of the round a ladder row joins the repeat's total, the one that the round's end pays

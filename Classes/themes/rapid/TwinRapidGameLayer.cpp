@@ -225,8 +225,8 @@ std::int64_t TwinRapidGameLayer::playRouletteAtOnce(int side) {
         } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::Jackpot)) {
             won += updateJackPotWins(side, segment.value, rapid::ReportedIn::Both);
         } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::JackpotTimesLower)) {
-            updateJackPotWins(side, segment.value, rapid::ReportedIn::Both,
-                              wheel.multiplier(wheel.drawLower(Draw::source(), levelTable())));
+            won += updateJackPotWins(side, segment.value, rapid::ReportedIn::Both,
+                                     wheel.multiplier(wheel.drawLower(Draw::source(), levelTable())));
         }
         if (wheel.endsOn(upper)) {
             break;
@@ -332,8 +332,9 @@ void TwinRapidGameLayer::celebrateBelowLadder() const {
 void TwinRapidGameLayer::settleJackpot(GameMainLayer& screen) {
     if (auto* twin = twinOf(screen)) {
         const auto& rules = twin->m_rules.rules();
-        twin->updateJackPotWins(rules.jackpotSide() == 0 ? kYin : kYang,
-                                static_cast<int>(rules.counting().size()), twin->m_theme.ladderReportedIn);
+        gameState().addTestTotalWinCoinNum(twin->updateJackPotWins(rules.jackpotSide() == 0 ? kYin : kYang,
+                                                                   static_cast<int>(rules.counting().size()),
+                                                                   twin->m_theme.ladderReportedIn));
     }
 }
 
