@@ -125,10 +125,10 @@ ROWS = [
             flank="fence", cabinet={"banner": "plate", "finial": "spike", "shape": "plain"}),
     # The moon brings men onto reels without it, and each man's reel turns into a werewolf, a big wild: the painted
     # werewolf of its tile, where the reels showed the set's wolf's head.
-    Machine("ZadavivaDiz", "Werewolf Moon", "🧔‍🌲 🪓 🏚️ ⛓️ 🗡️", palette(222, SILVER, -18, 0.8), wild="🐺‍🧔", scatter="🌲",
+    Machine("ZadavivaDiz", "Werewolf Moon", "🧔‍🌲 🪓‍🌲 🏚️ ⛓️ 🗡️", palette(222, SILVER, -18, 0.8), wild="🐺‍🧔", scatter="🌲",
             bonus="🌕~0", slot_mode=25, features={**bonuses(14, 2), "rand_change_to_wild_prob": weights(30, 50, 20)},
             lobby_rank=20, pay_scale=0.62, scene="forest", frame="wood", ornament="rivets", tile="shield",
-            letters="wood", face="bookman", key_art="🐺‍🧔 🪓 🗡️ 🌕~0"),  # The werewolf howls at the red moon behind it.
+            letters="wood", face="bookman", key_art="🐺‍🧔 🪓‍🌲 🗡️ 🌕~0"),  # The werewolf howls at the red moon behind it.
     # Wilds drop onto drawn reels, one to three each; a reel's wilds may hold money boxes of half the total bet.
     Machine("RavEzeR", "Prospector's Luck", "⛏️ 🪙 🏜️ 🐎 🤠", palette(44, GOLD, 12), wild="💰", scatter="⭐", slot_mode=70,
             features={"random_column_prob": weights(45, 35, 15, 5), "random_column_free_prob": weights(0, 30, 40, 30),
@@ -227,7 +227,7 @@ ROWS = [
             scene="castle", frame="silver", ornament="gems", tile="arch", letters="gem", face="bookman"),
     # Every wild on a winning line multiplies it; in free spins a drawn reel is wild and multiplies by 1 plus the
     # kinds of the three best symbols on the grid.
-    Machine("DoruZodorUdi", "Totem Drums", "🥁 🪶‍🥁 🦬 🏹 🌵", palette(16, COPPER, 12), wild="🗿~15", scatter="🔥",
+    Machine("DoruZodorUdi", "Totem Drums", "🥁 🪶‍🥁 🦬 🏹 🌵", palette(16, COPPER, 12), wild="🗿‍🥁", scatter="🔥‍🥁",
             slot_mode=62, features={"fs_big_wild_full_col": ANY_REEL,
                                     "random_one_symbol_rase": weights(0, 0, 60, 30, 10)},
             lobby_rank=43, pay_scale=0.21, scene="canyon", frame="wood", ornament="rivets", tile="shield",

@@ -34,7 +34,7 @@ ROWS = [
             features={**bonuses(0), "appear_booter_prob": weights(80, 17, 3),
                       "free_spin_bonus_change_big_wild_prob": weights(55, 45)}, pay_scale=0.571,
             flank="gantry"),  # Launch gantries at the sides, where the set's lit orbs stood on posts.
-    Machine("Zudorur", "Phoenix Rising", "🦚‍🔥 👑‍🪶 🪶‍🔥 🏺 🌋", palette(8, ORANGE, 28), "🔥", "🌞", "🥚", slot_mode=36,
+    Machine("Zudorur", "Phoenix Rising", "🦚‍🔥 👑‍🪶 🪶‍🔥 🏺 🌋", palette(8, ORANGE, 28), "🔥‍🪶", "🌞", "🥚", slot_mode=36,
             features={**bonuses(12, 3, 1), "free_spin_bonus_change_big_wild_prob": weights(30, 50, 20)}, lobby_rank=70,
             pay_scale=0.248),
     Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄‍👧", palette(140, RED, saturation=0.8), "🐺‍👧", "🏡", slot_mode=43,

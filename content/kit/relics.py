@@ -1233,13 +1233,18 @@ def harvest_maize():
 
 
 ASH, STEEL_EDGE, RUNE_GLOW = (132, 92, 56), (226, 232, 242), (150, 226, 255)
+# The heads of axes, drawn upright on the haft's left with their edges to the left: the north's bearded head, long in
+# its beard below the edge, and the woodsman's felling head, a broad wedge flaring evenly above and below its eye.
+AXE_HEADS = {"bearded": [(140, 40), (118, 38), (84, 30), (40, 14), (26, 66), (34, 124), (54, 180), (82, 132), (106, 100),
+                         (118, 92), (140, 94)],
+             "felling": [(140, 42), (112, 40), (78, 30), (40, 10), (28, 56), (40, 104), (78, 86), (112, 78), (140, 78)]}
 
 
-@_finished
-def rune_axe():
-    """Viking Axes' axe, where the set's is a toy's with a pink head: a bearded axe of the north, its iron head dark
-    and long in the beard, its edge ground bright, runes cut into its cheek glowing ice blue, on a haft of ash bound
-    in leather at the grip, held aslant."""
+def axe(head, iron, haft, wrap=None, runes=None, heat=None, poll=False):
+    """An axe held aslant, where the set's is a toy's with a pink head: a `head` of `iron` (one of `AXE_HEADS`), its
+    edge ground bright, on a haft of `haft` wood, bound at the grip in `wrap` leather if any; `runes` cut into its
+    cheek glow in that colour, a `heat` lights its edge as steel fresh from the forge, and a `poll` gives its back a
+    heavy block for driving wedges, as a woodsman's has."""
     wide = SIDE * 3 // 2  # Drawn upright on a wider canvas, then turned aslant and fitted to the picture.
     size, dx = (wide, wide), SIDE // 4
     image = paint.canvas(*size)
@@ -1247,32 +1252,45 @@ def rune_axe():
     def moved(points):
         return [(x + dx, y + dx) for x, y in points]
 
-    haft = paint.rounded(size, 8, (120 + dx, 30 + dx, wide - 138 - dx, 6 + dx))
-    head = paint.polygon(size, moved(_curve([(140, 40), (118, 38), (84, 30), (40, 14), (26, 66), (34, 124), (54, 180),
-                                             (82, 132), (106, 100), (118, 92), (140, 94)], 6)))
-    poll = paint.rounded(size, 4, (136 + dx, 44 + dx, wide - 158 - dx, wide - 90 - dx))
-    edge = paint.without(head, paint.shifted(head, 12, 0))
-    wrap = paint.both(haft, paint.polygon(size, [(0, 186 + dx), (wide, 186 + dx), (wide, 236 + dx), (0, 236 + dx)]))
-    straps = paint.both(wrap, paint.stroke(size, 2.5, *[[(0, y + dx), (wide, y + dx)] for y in range(190, 236, 9)]))
+    shaft = paint.rounded(size, 8, (120 + dx, 30 + dx, wide - 138 - dx, 6 + dx))
+    blade = paint.polygon(size, moved(_curve(AXE_HEADS[head], 6)))
+    back = paint.rounded(size, 4, (136 + dx, 44 + dx, wide - (172 if poll else 158) - dx, wide - (84 if poll else 90) - dx))
+    edge = paint.without(blade, paint.shifted(blade, 12, 0))
+    grip = paint.both(shaft, paint.polygon(size, [(0, 186 + dx), (wide, 186 + dx), (wide, 236 + dx), (0, 236 + dx)]))
+    straps = paint.both(grip, paint.stroke(size, 2.5, *[[(0, y + dx), (wide, y + dx)] for y in range(190, 236, 9)]))
     cuts = paint.canvas(*size)
-    for x, y, k in ((58, 62, 0), (80, 52, 1), (70, 100, 3)):
-        paint.fill(cuts, paint.stroke(size, 4.5, moved([(x + u * 14, y + v * 24) for u, v in bolts.RUNES[k]])),
-                   RUNE_GLOW)
-    haft, head, poll, edge, wrap, straps, cut = (mask.rotate(-56, center=(wide / 2, wide / 2))
-                                                 for mask in (haft, head, poll, edge, wrap, straps,
-                                                              paint.both(head, cuts.getchannel("A"))))
-    for mask in (haft, head, poll):
+    if runes:
+        for x, y, k in ((58, 62, 0), (80, 52, 1), (70, 100, 3)):
+            paint.fill(cuts, paint.stroke(size, 4.5, moved([(x + u * 14, y + v * 24) for u, v in bolts.RUNES[k]])), runes)
+    shaft, blade, back, edge, grip, straps, cut = (mask.rotate(-56, center=(wide / 2, wide / 2))
+                                                   for mask in (shaft, blade, back, edge, grip, straps,
+                                                                paint.both(blade, cuts.getchannel("A"))))
+    for mask in (shaft, blade, back):
         paint.shadow(image, mask, 4, 5, 0.5)
-    _lit(image, haft, ASH, shade=0.5, light=0.45, soft=4, shine=0.2)
-    _lit(image, wrap, (92, 56, 34), shade=0.5, light=0.4, soft=3, shine=0)
-    paint.fill(image, straps, (52, 30, 18), 0.8)
-    _lit(image, ImageChops.lighter(head, poll), (70, 76, 90), shade=0.5, light=0.4, soft=6, shine=0.2)
-    _lit(image, edge, STEEL_EDGE, shade=0.3, light=0.7, soft=3, shine=0.4)
-    paint.fill(image, paint.blurred(cut, 4), RUNE_GLOW, 0.8)
-    paint.fill(image, cut, lighter(RUNE_GLOW, 0.5))
+    _lit(image, shaft, haft, shade=0.5, light=0.45, soft=4, shine=0.2)
+    if wrap:
+        _lit(image, grip, wrap, shade=0.5, light=0.4, soft=3, shine=0)
+        paint.fill(image, straps, darker(wrap, 0.45), 0.8)
+    _lit(image, ImageChops.lighter(blade, back), iron, shade=0.5, light=0.4, soft=6, shine=0.2)
+    if heat:
+        glow = paint.without(blade, paint.shifted(blade, 34, 0))
+        paint.fill(image, paint.blurred(glow, 10), heat, 0.8)
+        paint.fill(image, paint.blurred(edge, 6), lighter(heat, 0.4), 0.9)
+    _lit(image, edge, lighter(heat, 0.6) if heat else STEEL_EDGE, shade=0.3, light=0.7, soft=3, shine=0.4)
+    if runes:
+        paint.fill(image, paint.blurred(cut, 4), runes, 0.8)
+        paint.fill(image, cut, lighter(runes, 0.5))
     image = image.crop(image.getbbox())
     scale = SIDE / max(image.size)
     return image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
+
+
+# Viking Axes' bearded axe of the north, its iron head dark and long in the beard, runes cut into its cheek glowing ice
+# blue, on a haft of ash bound in leather at the grip.
+rune_axe = _finished(functools.partial(axe, "bearded", (70, 76, 90), ASH, (92, 56, 34), RUNE_GLOW))
+# Werewolf Moon's woodsman's axe, a felling head of dark blued iron worn bright at its edge over a block of a poll, on
+# a long haft of pale hickory dark with handling at its grip.
+wood_axe = _finished(functools.partial(axe, "felling", (84, 90, 106), (188, 146, 96), (104, 76, 52), poll=True))
 
 
 WING = (236, 240, 250)  # The white of a Valkyrie's wings.
@@ -1586,6 +1604,158 @@ def camp_tent(canvas=(206, 178, 130), glow=(255, 190, 90), fire=True):
     return image.crop(image.getbbox())
 
 
+TOTEM_RED, TOTEM_BLACK, TOTEM_TEAL = (192, 50, 38), (30, 24, 22), (40, 176, 166)
+
+
+def totem_head(wood, eye, crown, weathered=False):
+    """A totem's carved head, where the set's moai stood: a block of `wood` (or stone) with ears at its sides, its brow
+    notched over round eyes of `eye` within black rings, a beak of a nose painted red and a wide mouth of white teeth,
+    red lines running down its cheeks. Its `crown` is the thunderbird's `wings` spread from its top, banded in red,
+    black and teal, or a bison's `horns` over a band of red and teal; a `weathered` one is stone, pitted and cracked."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    block = paint.rounded(size, 22, (60, 74, 60, 8))
+    ears = paint.rounded(size, 10, (38, 118, 38, 64))
+    if crown == "wings":
+        wing = [(128, 82), (58, 40), (6, 22), (14, 44), (4, 58), (26, 68), (12, 84), (44, 90), (70, 100)]
+        wings = paint.polygon(size, _curve(wing, 3), _curve([(SIDE - x, y) for x, y in wing], 3))
+        paint.shadow(image, wings, 4, 4, 0.5)
+        _lit(image, wings, wood, shade=0.5, light=0.4, soft=6, shine=0.15)
+        for reach, colour in ((0.45, TOTEM_RED), (0.7, TOTEM_BLACK), (0.92, TOTEM_TEAL)):
+            bands = [[(128 - 122 * reach, 30 + 40 * (1 - reach)), (128 - 108 * reach, 92 - 6 * reach)]]
+            bands.append([(SIDE - x, y) for x, y in bands[0]])
+            paint.fill(image, paint.both(wings, paint.stroke(size, 9, *bands)), colour, 0.9)
+        paint.fill(image, paint.without(paint.blurred(wings, 1), paint.shifted(wings, -2, -2)), TOTEM_BLACK, 0.5)
+        beak = paint.polygon(size, _curve([(118, 40), (154, 34), (170, 52), (164, 82), (154, 62), (120, 64)], 3))
+        bird = _oval(size, 96, 8, 160, 76)
+        paint.shadow(image, bird, 3, 3, 0.5)
+        _lit(image, bird, darker(wood, 0.35), shade=0.5, light=0.4, soft=6, shine=0.2)
+        _lit(image, beak, (236, 184, 70), shade=0.5, light=0.4, soft=4, shine=0.3)
+        paint.fill(image, _oval(size, 108, 24, 132, 48), TOTEM_BLACK)
+        paint.fill(image, _oval(size, 112, 28, 128, 44), WHITE)
+        paint.fill(image, _oval(size, 117, 32, 126, 42), TOTEM_BLACK)
+    else:
+        # A bison's horns curving out and up from the head's top corners, dark at their roots and pale at their points.
+        horn = [(96, 106), (58, 98), (28, 78), (10, 46), (18, 14), (34, 40), (54, 58), (76, 64), (96, 68)]
+        horns = paint.polygon(size, _curve(horn, 4), _curve([(SIDE - x, y) for x, y in horn], 4))
+        paint.shadow(image, horns, 4, 4, 0.5)
+        _lit(image, horns, (70, 52, 40), shade=0.5, light=0.45, soft=5, shine=0.3)
+        points = paint.both(horns, paint.polygon(size, [(0, 0), (SIDE, 0), (SIDE, 58), (0, 58)]))
+        paint.fill(image, paint.both(horns, paint.blurred(points, 8)), (232, 220, 190), 0.8)
+        paint.fill(image, paint.rounded(size, 6, (72, 60, 72, 170)), TOTEM_BLACK)
+        for x in range(80, 180, 16):
+            paint.fill(image, paint.stroke(size, 5, [(x, 64), (x + 4, 84)]), TOTEM_TEAL if x % 32 else TOTEM_RED)
+    for mask in (ears, block):
+        paint.shadow(image, mask, 5, 5, 0.55)
+        _lit(image, mask, wood, shade=0.55, light=0.4, soft=12, shine=0.14)
+    paint.fill(image, paint.both(ears, paint.stroke(size, 5, [(49, 132), (49, 178)], [(SIDE - 49, 132), (SIDE - 49, 178)])),
+               TOTEM_BLACK, 0.8)
+    if weathered:
+        chance = random.Random(24)
+        pits = paint.canvas(*size)
+        for _ in range(70):
+            x, y, r = chance.uniform(64, 192), chance.uniform(80, 244), chance.uniform(1.5, 4)
+            paint.fill(pits, _oval(size, x - r, y - r, x + r, y + r), darker(wood, 0.45))
+        cracks = paint.stroke(size, 2, [(74, 92), (86, 110), (80, 128)], [(184, 196), (172, 214), (178, 236)])
+        paint.fill(pits, cracks, darker(wood, 0.55))
+        paint.fill(image, paint.both(block, pits.getchannel("A")), darker(wood, 0.45), 0.55)
+    brow = paint.polygon(size, [(72, 100), (118, 92), (128, 104), (138, 92), (184, 100), (184, 118), (138, 112),
+                                (128, 122), (118, 112), (72, 118)])
+    _lit(image, brow, TOTEM_BLACK, shade=0.4, light=0.5, soft=3, shine=0.2)
+    for cx in (94, 162):
+        # Ovoid eyes, their lids drawn up to the brow's notch, as the carvers cut them.
+        inner = 1 if cx < 128 else -1
+        ring = paint.polygon(size, _curve([(cx - 28 * inner, 146), (cx, 124), (cx + 26 * inner, 130), (cx + 22 * inner, 154),
+                                           (cx, 164)], 5))
+        ball = paint.polygon(size, _curve([(cx - 21 * inner, 146), (cx, 131), (cx + 19 * inner, 135), (cx + 16 * inner, 152),
+                                           (cx, 157)], 5))
+        paint.fill(image, paint.shifted(ring, 2, 3), INK, 0.4)
+        paint.fill(image, ring, TOTEM_BLACK)
+        _lit(image, ball, eye, shade=0.4, light=0.5, soft=4, shine=0.3)
+        paint.fill(image, _oval(size, cx - 9, 136, cx + 9, 154), TOTEM_BLACK)
+        paint.fill(image, _oval(size, cx - 6, 138, cx - 1, 143), WHITE, 0.85)
+        paint.fill(image, paint.stroke(size, 5, [(cx - 22 * inner, 168), (cx - 14 * inner, 204)]), TOTEM_RED)
+    nose = paint.polygon(size, _curve([(128, 124), (142, 150), (148, 184), (136, 194), (120, 194), (108, 184), (114, 150)], 3))
+    paint.shadow(image, nose, 3, 4, 0.5)
+    _lit(image, nose, TOTEM_RED, shade=0.5, light=0.45, soft=5, shine=0.25)
+    lips = paint.rounded(size, 16, (80, 200, 80, 14))
+    paint.fill(image, paint.shifted(lips, 0, -3), darker(wood, 0.5))
+    _lit(image, lips, TOTEM_RED, shade=0.5, light=0.4, soft=4, shine=0.2)
+    mouth = paint.rounded(size, 10, (90, 208, 90, 22))
+    paint.fill(image, mouth, TOTEM_BLACK)
+    teeth = paint.stroke(size, 7, *[[(x, 211), (x, 222)] for x in range(102, 160, 13)])
+    _lit(image, paint.both(mouth, teeth), (240, 234, 220), shade=0.4, light=0.4, soft=2, shine=0.2)
+    return image.crop(image.getbbox())
+
+
+def _tongues(size, base, tongues, scale=1.0):
+    """The mask of a flame of tongues rising from a `base` line, each (x, height, half width, lean): wide at its foot,
+    licking up to a point that leans to a side; `scale` draws the flame's hotter heart inside it."""
+    shapes = []
+    for x, height, half, lean in tongues:
+        h, w = height * scale, half * scale
+        shapes.append(_curve([(x - w, base), (x - w * 0.8 + lean * 0.25, base - h * 0.45), (x + lean, base - h),
+                              (x + w * 0.6 + lean * 0.45, base - h * 0.5), (x + w, base), (x, base + w * 0.35)], 5))
+    return paint.polygon(size, *shapes)
+
+
+def fire(base, outer, inner, core, wings=False):
+    """A fire, where the set's is one stock flame: tongues of `outer` flame round an `inner` heart and a `core` of white
+    heat. On `logs`, a camp fire of crossed logs in a ring of stones, sparks rising from it; in a `bowl`, a brazier of
+    gold on three feet. With `wings`, its side tongues sweep out and up as a firebird's wings."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    foot = 196 if base == "logs" else 168
+    tongues = [(128, 170, 34, 6), (100, 120, 26, -14), (156, 128, 26, 16), (80, 74, 20, -22), (176, 80, 20, 24)]
+    if wings:
+        # Each wing three tongues fanned out from the bowl's side, the outermost longest and lowest, as flight feathers.
+        tongues += [(x, height, 24, side * reach) for side in (-1, 1)
+                    for x, height, reach in ((128 + side * 44, 118, 52), (128 + side * 56, 96, 86), (128 + side * 64, 66, 112))]
+    halo = paint.canvas(*size)
+    flame = _tongues(size, foot, tongues)
+    paint.fill(halo, paint.blurred(flame, 16), outer, 0.55)
+    image.alpha_composite(halo)
+    if base == "logs":
+        stones = [_oval(size, x - 18, y - 12, x + 18, y + 12) for x, y in
+                  ((40, 214), (74, 228), (112, 236), (148, 236), (186, 228), (218, 214))]
+        logs = paint.stroke(size, 20, [(62, 222), (190, 178)], [(66, 180), (196, 222)])
+        ends = [_oval(size, x - 11, y - 11, x + 11, y + 11) for x, y in ((62, 222), (196, 222))]
+        paint.shadow(image, logs, 4, 4, 0.5)
+        _lit(image, logs, (118, 76, 46), shade=0.55, light=0.4, soft=5, shine=0.15)
+        for end in ends:
+            _lit(image, end, (214, 170, 112), shade=0.4, light=0.3, soft=3, shine=0.1)
+            paint.fill(image, paint.without(end, paint.shifted(end, 3, 3)), (160, 110, 70), 0.6)
+        paint.fill(image, paint.both(logs, paint.blurred(_oval(size, 80, 170, 176, 230), 10)), (255, 140, 40), 0.7)
+    else:
+        feet = paint.stroke(size, 9, [(96, 196), (80, 238)], [(160, 196), (176, 238)], [(128, 200), (128, 240)])
+        bowl = paint.polygon(size, _curve([(52, 166), (204, 166), (190, 192), (158, 208), (98, 208), (66, 192)], 4))
+        rim = _oval(size, 46, 154, 210, 178)
+        for mask in (feet, bowl):
+            paint.shadow(image, mask, 4, 4, 0.5)
+            _lit(image, mask, GOLD, shade=0.55, light=0.45, soft=5, shine=0.35)
+        paint.fill(image, paint.stroke(size, 3, [(70, 186), (186, 186)]), darker(GOLD, 0.4), 0.7)
+    paint.fill(image, flame, paint.gradient(size, lighter(outer, 0.25), outer, darker(outer, 0.2)))
+    # The heart and the core soft at their edges, so that the flame reads as light, not as cut paper.
+    paint.fill(image, paint.both(flame, paint.blurred(_tongues(size, foot, tongues[:3], 0.72), 6)),
+               paint.gradient(size, lighter(inner, 0.3), inner))
+    paint.fill(image, paint.both(flame, paint.blurred(_tongues(size, foot, tongues[:1], 0.45), 5)), core)
+    paint.fill(image, paint.without(flame, paint.shifted(flame, 4, 4)), lighter(inner, 0.5), 0.5)
+    if base == "bowl":
+        _lit(image, rim, GOLD, shade=0.5, light=0.5, soft=4, shine=0.4)
+        paint.fill(image, paint.without(_oval(size, 58, 158, 198, 174), paint.shifted(flame, 0, 0)), (120, 40, 20), 0.8)
+        paint.fill(image, paint.both(_oval(size, 58, 158, 198, 174), paint.blurred(flame, 6)), inner, 0.9)
+    else:
+        for mask in stones:
+            paint.shadow(image, mask, 3, 3, 0.5)
+            _lit(image, mask, (132, 120, 112), shade=0.55, light=0.4, soft=5, shine=0.15)
+        chance = random.Random(9)
+        for _ in range(9):
+            x, y = chance.uniform(70, 190), chance.uniform(10, 90)
+            paint.fill(image, paint.blurred(_oval(size, x - 4, y - 4, x + 4, y + 4), 2), inner)
+            paint.fill(image, _oval(size, x - 1.5, y - 1.5, x + 1.5, y + 1.5), core)
+    return image.crop(image.getbbox())
+
+
 def painted():
     """The things above, by the glyph that a machine names for each."""
     return {"💣‍✈️": aerial_bomb, "🏺‍🐺": canopic_jar, "🥧‍🧺": _finished(pie),
@@ -1593,7 +1763,10 @@ def painted():
             "🍄‍🧹": witch_toadstools, "🍄‍🫖": _finished(functools.partial(toadstools, TEA_CAP, TEA_SPOT, False, "saucer", ((128, 100, 104, 0.9),))),
             "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
-            "🏺‍🪷": glass_flask, "🪓‍⛵": rune_axe, "⚔️‍🏛️": _finished(functools.partial(crossed_swords, (184, 116, 56), (150, 92, 40), (112, 40, 34), True)),
+            "🏺‍🪷": glass_flask, "🪓‍⛵": rune_axe, "🪓‍🌲": wood_axe, "🗿‍🌪️": _finished(functools.partial(totem_head, (150, 154, 160), TOTEM_TEAL, "wings", True)),
+            "🔥‍🥁": _finished(functools.partial(fire, "logs", (232, 76, 26), (255, 166, 40), (255, 240, 170))),
+            "🔥‍🪶": _finished(functools.partial(fire, "bowl", (206, 32, 44), (255, 188, 56), (255, 250, 224), True)),
+            "🗿‍🥁": _finished(functools.partial(totem_head, (170, 96, 60), (238, 228, 206), "horns")), "⚔️‍🏛️": _finished(functools.partial(crossed_swords, (184, 116, 56), (150, 92, 40), (112, 40, 34), True)),
             "⚔️‍🪽": _finished(functools.partial(crossed_swords, (190, 200, 218), GOLD, (54, 70, 110), False, (150, 210, 255))),
             "🏺‍⏳": clay_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,

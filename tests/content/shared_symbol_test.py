@@ -68,15 +68,17 @@ OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nileque
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
        ("🍄", ("Vovaro", "DozudEver", "CrockGold", "RiVedidir", "Unicorn", "DudorEderav", "Rereri",
               "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", EVERY),
-       ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza", "ZiDozez")), ("🪓", ("VovEveraza",)),
+       ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza", "ZiDozez")), ("🪓", ("VovEveraza", "ZadavivaDiz")),
        ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")),
        ("🎩", EVERY), ("📣", ("Raze", "Reriredu")), ("🪶", EVERY), ("🦌", EVERY), ("🦉", EVERY))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle; and the wolves' machines that players took for one machine,
 # the night wood's black wolf and the peaks' grey one, which stood at the same moon with the same deer and bear; and
 # machines of two worlds that players met showing one picture: the werewolf's wood and the vikings' fjord the same
-# bearded axe-man, the hoplites' camp and the Valkyries' sky the same crossed swords.
-APART = (("RereriNew", "RuzeZirur"), ("Zezodidod", "Rez"), ("ZadavivaDiz", "VovEveraza"), ("Sparta", "RidUzur"))
+# bearded axe-man, the hoplites' camp and the Valkyries' sky the same crossed swords; the totems' canyon and the
+# phoenix's dunes the same flame, the storm's totem and the drums' the same moai.
+APART = (("RereriNew", "RuzeZirur"), ("Zezodidod", "Rez"), ("ZadavivaDiz", "VovEveraza"), ("Sparta", "RidUzur"),
+         ("DoruZodorUdi", "Zudorur"), ("DoruZodorUdi", "ZazadozurAviz"))
 # The modules that draw the pictures opening the bolt machines' rounds (the pearl, the pharaoh's strike), which show
 # each machine's own bolt: the set's one there reads as the stock picture that the wilds no longer show.
 ROUND_MODULES = ("content/themes/linkbolts.py", "content/themes/zidozez.py")
@@ -227,6 +229,9 @@ def main():
         failures += [f"{titles} both show {glyph}" for glyph, titles in sharing([BY_KEY[key] for key in kin])]
     for first, second in TAKEN + APART + BORROWED:
         common = shown(BY_KEY[first]) & shown(BY_KEY[second]) - SHARED
+        if (first, second) in APART:  # Those players took for one picture even turned to another hue.
+            common |= {picture(glyph) for glyph in shown(BY_KEY[first])} & \
+                {picture(glyph) for glyph in shown(BY_KEY[second])} - SHARED
         if common:
             failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {' '.join(sorted(common))}")
 
