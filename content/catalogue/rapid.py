@@ -66,12 +66,12 @@ ROWS = [
     # its panda and tea; a pagoda over the water, not a Greek colonnade.
     Machine("RazovoZuved", "Yin Yang Rapids", "☯️ 🐢‍🪙 🏮 🎐 📿", palette(200, SILVER, 24), wild="🌓", scatter="🐉~200",
             bonus="🧧", rapid="🎏", rows=3, reels=6, reel_height=TWIN_REELS, lines=25, slot_mode=76, jackpot=True, lobby_rank=4,
-            pay_scale=0.83, scene="river", frame="jade", letters="gem", title_finish="gold",
+            pay_scale=0.66, scene="river", frame="jade", letters="gem", title_finish="gold",
             key_art="☯️‍🪷 🐢‍🪙 🎏 📿", features=_features(),
             prop="🏮"),  # Paper lanterns on the cords at its sides, where Dolphin Reef hangs its bunting.
     Machine("ZivoRivoveVizidAzizo", "Dragon & Tiger", "🐲 🐯 🏯 🥮 🎋", palette(168, GOLD, -20), wild="🀄", scatter="🌕",
             bonus="🧧", rapid="🉐", rows=3, reels=6, reel_height=TWIN_REELS, lines=25, slot_mode=76, jackpot=True, lobby_rank=46,
-            pay_scale=0.83, scene="peaks", frame="gold", features=_features(mix_jackpot_icontype_prob=weights(70, 20, 10)),
+            pay_scale=0.66, scene="peaks", frame="gold", features=_features(mix_jackpot_icontype_prob=weights(70, 20, 10)),
             key_art="🏯 🐲 🐯 🥮 🎋"),
 ]
 
