@@ -1,8 +1,8 @@
 #include "lobby/OldXJScrollViewLayer.h"
 
 #include "dialogs/TouchWatch.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ScissorClip.h"
 #include "lobby/LobbyServices.h"
 #include "util/BaseUtil.h"
 
@@ -74,13 +74,7 @@ void OldXJScrollViewLayer::onExit() {
 }
 
 void OldXJScrollViewLayer::visit(engine::Renderer& renderer, const engine::DrawState& parent) {
-    if (!isVisible()) {
-        return;
-    }
-    const engine::DrawState own = drawState(parent);
-    renderer.pushScissor(own.transform.apply(m_viewRect));
-    drawTree(renderer, own);
-    renderer.popScissor();
+    engine::visitClipped(*this, renderer, parent, m_viewRect);
 }
 
 bool OldXJScrollViewLayer::onTouchBegan(const engine::Touch& touch) {

@@ -5,12 +5,16 @@
 namespace engine {
 
 void ScissorClip::visit(Renderer& renderer, const DrawState& parent) {
-    if (!isVisible()) {
+    visitClipped(*this, renderer, parent, Rect{{}, size()});
+}
+
+void visitClipped(Node& node, Renderer& renderer, const DrawState& parent, Rect box) {
+    if (!node.isVisible()) {
         return;
     }
-    const DrawState own = drawState(parent);
-    renderer.pushScissor(own.transform.apply(Rect{{}, size()}));
-    drawTree(renderer, own);
+    renderer.pushScissor(node.drawState(parent).transform.apply(box));
+    // The plain draw of the subtree, not the node's own override, which is what called this.
+    node.Node::visit(renderer, parent);
     renderer.popScissor();
 }
 

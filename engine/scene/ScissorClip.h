@@ -12,4 +12,8 @@ public:
     void visit(Renderer& renderer, const DrawState& parent) override;
 };
 
+/// Draws `node` and its subtree, if it is visible, only inside `box`, a rectangle in the node's own space
+/// (the upright box around it, when it is turned). For a node whose window is not its size, from its `visit`.
+void visitClipped(Node& node, Renderer& renderer, const DrawState& parent, Rect box);
+
 } // namespace engine

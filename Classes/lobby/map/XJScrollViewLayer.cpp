@@ -1,8 +1,8 @@
 #include "lobby/map/XJScrollViewLayer.h"
 
 #include "engine/io/Files.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ScissorClip.h"
 #include "lobby/LobbyEvents.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/NormalLevelLayer.h"
@@ -157,13 +157,7 @@ void XJScrollViewLayer::onExit() {
 }
 
 void XJScrollViewLayer::visit(engine::Renderer& renderer, const engine::DrawState& parent) {
-    if (!isVisible()) {
-        return;
-    }
-    const engine::DrawState own = drawState(parent);
-    renderer.pushScissor(own.transform.apply(m_touchArea));
-    drawTree(renderer, own);
-    renderer.popScissor();
+    engine::visitClipped(*this, renderer, parent, m_touchArea);
 }
 
 bool XJScrollViewLayer::onTouchBegan(const engine::Touch& touch) {

@@ -3,7 +3,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/Renderer.h"
+#include "engine/scene/ScissorClip.h"
 #include "machine/screen/SlotGameModeTwo.h"
 #include "reels/ReelContext.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -71,12 +71,7 @@ engine::Vec2 XJSlotReelNode::slot(int row) {
 }
 
 void XJSlotReelNode::visit(engine::Renderer& renderer, const engine::DrawState& parent) {
-    if (isVisible()) {
-        const engine::DrawState own = drawState(parent);
-        renderer.pushScissor(own.transform.apply({0, 0, config().getReelWidth(), config().getReelHeigth()}));
-        drawTree(renderer, own);
-        renderer.popScissor();
-    }
+    engine::visitClipped(*this, renderer, parent, {0, 0, config().getReelWidth(), config().getReelHeigth()});
 }
 
 void XJSlotReelNode::addSprite(const SymbolInfoTag& info, engine::Vec2 position) {

@@ -746,6 +746,23 @@ TEST_F(PixelTest, ScissorsNestAndEnd) {
     EXPECT_EQ(colorsAt({{24, 30}, {25, 25}, {49, 49}, {50, 30}, {85, 85}}), ".RR.G");
 }
 
+// A node whose window is not its size: the window moves and scales with the node, and a hidden node draws
+// nothing inside it.
+TEST_F(PixelTest, ANodeClipsToAWindowOfItsOwn) {
+    struct Windowed : Node {
+        void visit(Renderer& renderer, const DrawState& parent) override {
+            visitClipped(*this, renderer, parent, {10, 10, 20, 20});
+        }
+    };
+    auto* windowed = add<Windowed>();
+    windowed->setPosition(5, 5);
+    windowed->setScale(2);
+    windowed->add<ColorLayer>(kRed)->setPosition(-50, -50);
+    EXPECT_EQ(colorsAt({{24, 40}, {26, 26}, {64, 64}, {40, 66}}), ".RR.");
+    windowed->setVisible(false);
+    EXPECT_EQ(colorsAt({{40, 40}}), ".");
+}
+
 TEST_F(PixelTest, StencilsCutInvertAndNest) {
     auto* corner = create<Shape>();
     corner->addPolygon({{0, 0}, {0, 60}, {20, 60}, {20, 20}, {60, 20}, {60, 0}}, kTransparent);
