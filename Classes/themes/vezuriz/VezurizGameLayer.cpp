@@ -2,7 +2,6 @@
 
 #include "dialogs/NodeSetters.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "themes/common/MachineScreen.h"
 #include "themes/vezuriz/BonusVezurizGame.h"
@@ -77,15 +76,15 @@ void VezurizGameLayer::showChangeWildAni() {
 // ---- Free spins.
 
 void VezurizGameLayer::setFsEffectChange() {
+    ThemeScreenWith::setFsEffectChange();
     showIf(m_pFixFrame, true);
-    GameMainBgLayer::playOnBackdrop("wildzhuangtai");
     schedule(&VezurizGameLayer::playFireWorkSound, kLanternSoundEvery, kLanternSoundRepeats,
              kLanternSoundEvery);
 }
 
 void VezurizGameLayer::setFsOverEffectChange() {
+    ThemeScreenWith::setFsOverEffectChange();
     showIf(m_pFixFrame, false);
-    GameMainBgLayer::playOnBackdrop("removeAll");
     unschedule(&VezurizGameLayer::playFireWorkSound);
 }
 

@@ -9,5 +9,6 @@ constexpr MachineRow VezurizMachine::kRow{
     .freeSpins = {.middleReelPicture = "vezuriz_bgbantou.png",
                   .freeSpinMiddleReelPicture = "vezuriz_bgbantou0.png"},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
-                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
+                     .reelStopSound = "Orchard_reel_stop_1.mp3",
+                     .freeSpinLook = {.backdrop = "wildzhuangtai", .backdropBack = "removeAll"}},
 };

@@ -353,14 +353,15 @@ void ZozoVoreGameLayer::showScatterActionEnd() {
 
 // ---- Free spins, music and jackpots.
 
+// The round's music, and the machine's after it, fade in from the next frame.
 void ZozoVoreGameLayer::setFsEffectChange() {
+    ThemeScreenWith::setFsEffectChange();
     after(0, [this] { playBgMusic(kFreeSpinMusic); });
-    GameMainBgLayer::playOnBackdrop("change_freespin");
 }
 
 void ZozoVoreGameLayer::setFsOverEffectChange() {
+    ThemeScreenWith::setFsOverEffectChange();
     after(0, [this] { playOwnMusic(); });
-    GameMainBgLayer::playOnBackdrop("change_normal");
 }
 
 void ZozoVoreGameLayer::showFreeSpinLayer() {

@@ -38,6 +38,7 @@ constexpr MachineRow ZozoVoreMachine::kRow{
                      .lines = 30, .tiers = kTwoFixedJackpotTiers, .betTableRows = 4, .seedOrder = 1}}},
     .presentation = {.freeSpinMusic = "ZozoVore_bg.mp3",
                      .reelStopSound = "ZozoVore_reel_stop.mp3",
+                     .freeSpinLook = {.backdrop = "change_freespin", .backdropBack = "change_normal"},
                      .entry = {.sound = "{key}_goin.mp3",
                                .music = "{key}_bg.mp3",
                                .musicAfter = 2.5f,

@@ -2,7 +2,6 @@
 
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 
 #include "themes/common/LinesThenNextEffect.h"
@@ -131,7 +130,7 @@ void DuvuziGameLayer::Score7ChangeToWild() {
 // ---- Free spins' start and end.
 
 void DuvuziGameLayer::setFsEffectChange() {
-    GameMainBgLayer::playOnBackdrop("freespin");
+    OwnEffectsScreenWith::setFsEffectChange();
     runLater(&DuvuziGameLayer::playFlashSound, 1);
 }
 
@@ -142,7 +141,7 @@ void DuvuziGameLayer::playFlashSound() {
 }
 
 void DuvuziGameLayer::setFsOverEffectChange() {
-    GameMainBgLayer::playOnBackdrop("normal");
+    OwnEffectsScreenWith::setFsOverEffectChange();
     cancel(&DuvuziGameLayer::playFlashSound);
 }
 

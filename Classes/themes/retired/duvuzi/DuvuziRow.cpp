@@ -9,5 +9,6 @@ constexpr MachineRow DuvuziMachine::kRow{
     .screen = {.keepsCellListsBetweenSpins = true},
     .wins = {.animatesAllLines = true},
     .presentation = {.freeSpinMusic = "music_{lower}_freespin_bg.mp3",
-                     .reelStopSound = "Orchard_reel_stop_1.mp3"},
+                     .reelStopSound = "Orchard_reel_stop_1.mp3",
+                     .freeSpinLook = {.backdrop = "freespin", .backdropBack = "normal"}},
 };

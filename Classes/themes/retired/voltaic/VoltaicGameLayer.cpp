@@ -4,7 +4,6 @@
 #include "engine/scene/Layer.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SpecialSymbolUnit.h"
@@ -70,16 +69,14 @@ void VoltaicGameLayer::playTrainSound() {
 }
 
 void VoltaicGameLayer::setFsEffectChange() {
-    GameMainBgLayer::playOnBackdrop("actionframe2");
-    playTimeline("xing");
+    OwnEffectsScreenWith::setFsEffectChange();
     cancel(&VoltaicGameLayer::playDingSound);
     cancel(&VoltaicGameLayer::playTrainSound);
     runLater(&VoltaicGameLayer::playTrainSound, kSoundStart);
 }
 
 void VoltaicGameLayer::setFsOverEffectChange() {
-    GameMainBgLayer::playOnBackdrop("actionframe4");
-    playTimeline("thunder");
+    OwnEffectsScreenWith::setFsOverEffectChange();
     displayHideAllLine();
     cancel(&VoltaicGameLayer::playTrainSound);
     cancel(&VoltaicGameLayer::playDingSound);
