@@ -1,11 +1,16 @@
 """What the link machines' screens read by tag: the pools' panel with its locks, the round's counter bar and its
 banner."""
 
+from content.freespins.themed import NUMBERED, banners, respin_win
 from content.kit import *
 from content.machine.screen import REEL_GAP, REELS_Y, header_board, machine_screen, title_plate
 from content.machine.screen import frame_size as machine_frame_size
 
+from content.reels.effects import reel_frame
+from content.reels.symbols import Looks
+
 from .parts import TIERS, tier_meter
+from .popups import jackpot_won
 
 PANEL_TAG = 106
 GRAND_TAG = 102  # Then the Major, Minor and Mini.
@@ -326,7 +331,9 @@ def chip_round_screen(machine, free_look, pools_in_a_row=False):
     with the cabinet in free spins (`free_look`: the timelines that show the glow, and those that hide it), and
     "winMoney" below the reels; the round's bar, which stands where the pools' panel does and makes it give way; the
     round's banner, which stands until the screen takes it away, four seconds after it opens; the flying chips and the
-    coins' backing. The pools stand two a side of the title, or `pools_in_a_row` under it."""
+    coins' backing. The pools stand two a side of the title, or `pools_in_a_row` under it. With them come what every
+    such machine shows around its round: the jackpot won, the free spins' numbered banners (the first waits for its
+    button), the round's result, the reels' anticipation frame and the wild that carries a multiplier."""
     machine_screen(machine, header=tagged_pools(free_look=machine, title=machine, in_a_row=pools_in_a_row),
                    behind=[free_spin_glow(machine, *free_look)],
                    extras=[group(member="winMoney").at(0, REELS_Y + machine_frame_size(machine)[1] / 2 + 20)],
@@ -335,3 +342,9 @@ def chip_round_screen(machine, free_look, pools_in_a_row=False):
     round_banner(machine, f"{machine.key}_ReSpinStart", hold=3.5)
     flying_chips(machine, f"Socre_{machine.key}_Chip_Fly")
     coin_backing(machine)
+    jackpot_won(machine.key)
+    banners(machine, NUMBERED, (True, False))
+    respin_win(machine, f"{machine.key}_ReSpinOver")
+    with machine.folder():
+        reel_frame(f"{machine.key}_Reel_Run")
+    Looks(machine).super_wild()

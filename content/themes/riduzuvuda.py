@@ -1,12 +1,9 @@
 """Red Dragon Coins (RiduzUvuda): coins that lock for a round of respins under four live jackpots."""
 
 from content.catalogue import BY_KEY
-from content.freespins.themed import NUMBERED, banners, respin_win
 from content.jackpots.link import chip_round_screen
-from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.reels import painters
-from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["RiduzUvuda"]
@@ -44,9 +41,3 @@ def value_coins():
 
 
 value_coins()
-jackpot_won(MACHINE.key)
-banners(MACHINE, NUMBERED, (True, False))
-respin_win(MACHINE, "RiduzUvuda_ReSpinOver")
-with MACHINE.folder():
-    reel_frame(f"{MACHINE.key}_Reel_Run")
-Looks(MACHINE).super_wild()
