@@ -10,7 +10,7 @@ RAISE, LOWER, PAY_TABLE, GEM_STORE, HOME, COIN_STORE, OPTIONS, SALE, MAX_BET, TO
 SPIN_SIZE = (272, 90)
 EXPERIENCE_SIZE = (230, 34)
 CAPTION = lighter(ROYAL.light, 0.45)
-TOURNAMENT_BOX = (164, 222)
+TOURNAMENT_BOX = (132, 200)
 MAX_BET_SIZE = (116, 76)
 
 
@@ -42,15 +42,18 @@ def level():
 def tournament():
     """Hangs from the bar, with its origin at its bottom left. The code scales the labels to about a half, so they
     are drawn large: the win's widest figure, shrunk to its width and then by the code, fills the box with a margin
-    either side."""
+    either side. It is slim, so that a narrow window can stand it in the column beside the cabinet at a size that
+    reads."""
     size = width, height = TOURNAMENT_BOX
+    inner = width - 14
     figures = column(
-        row(icon("🏆", 38), label("1st", 56, GOLD, 150, member="lab_rank", scale=0.6), spacing=2),
+        row(icon("🏆", 38), label("1st", 56, GOLD, round((inner - 40) / 0.6), member="lab_rank", scale=0.6), spacing=2),
         # Which tournament the time and pool below are of: the lists show all of them side by side.
-        label("", 17, GOLD, 150, member="lab_tournament_name"),
-        label("00:00:00", 48, member="lab_tournament_time", scale=0.5, width=320, extent=(300, 50)), gap(4),
-        caption("PRIZE POOL", 19), label("0", 30, GOLD, 148, member="lab_prizepool"),
-        caption("YOUR WIN", 19), label("0", 52, width=232, member="lab_win", scale=0.6, extent=(232, 48)), spacing=0)
+        label("", 17, GOLD, inner, member="lab_tournament_name"),
+        label("00:00:00", 48, member="lab_tournament_time", scale=0.5, width=2 * inner, extent=(2 * inner, 50)),
+        caption("PRIZE POOL", 19), label("0", 30, GOLD, inner, member="lab_prizepool"),
+        caption("YOUR WIN", 19), label("0", 52, width=round(inner / 0.6), member="lab_win", scale=0.6,
+                                        extent=(round(inner / 0.6), 48)), spacing=0)
     panel = hit_box(size, sprite(art.panel(*size, ROYAL, 18, 3)), figures, callback="button", tag=TOURNAMENT)
     return group(menu(panel.at(width / 2, height / 2)), member="tournament_node").at(
         6 - WIDTH / 2, -TOP_HEIGHT / 2 - height - 10)

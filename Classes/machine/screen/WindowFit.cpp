@@ -5,8 +5,34 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace machine {
+
+std::optional<engine::Rect> frameAsDrawn(const engine::Node* frame) {
+    static constexpr std::string_view kCabinetName = "machine_cabinet";
+    static constexpr std::string_view kPostName = "machine_post";
+    std::optional<engine::Rect> box = frame ? engine::drawnArea(frame) : std::nullopt;
+    if (!frame || !frame->parent()) {
+        return box;
+    }
+    for (const auto& part : frame->parent()->children()) {
+        if (part->name() != kCabinetName && part->name() != kPostName) {
+            continue;
+        }
+        if (const auto area = engine::drawnArea(part.get())) {
+            if (!box) {
+                box = area;
+                continue;
+            }
+            const float left = std::min(box->minX(), area->minX());
+            const float bottom = std::min(box->minY(), area->minY());
+            box = engine::Rect{left, bottom, std::max(box->maxX(), area->maxX()) - left,
+                               std::max(box->maxY(), area->maxY()) - bottom};
+        }
+    }
+    return box;
+}
 
 void fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheFrame) {
     constexpr float kMargin = 4; // Between the figure and the window's edge.

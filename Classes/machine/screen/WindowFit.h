@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
+#include <optional>
+
 namespace engine {
 class Node;
 }
@@ -16,5 +20,9 @@ enum class KeptInPlace { Feet, Top };
 /// `behindTheFrame` of its width (a share) behind the frame's post, and shrinks only as much as that leaves
 /// wanting. A figure that shows whole, or draws nothing, is left as it is.
 void fitBesideTheReels(engine::Node& figure, KeptInPlace kept = KeptInPlace::Feet, float behindTheFrame = 0);
+
+/// The box, in world points, around the reels' frame as it is drawn: its rim, the posts at its sides and the
+/// cabinet behind it, which reach past the rim. None when the screen has no frame.
+std::optional<engine::Rect> frameAsDrawn(const engine::Node* frame);
 
 } // namespace machine

@@ -12,6 +12,7 @@
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/WindowFit.h"
 #include "machine/screen/progress/ProgressBar.h"
 #include "machine/wins/LineDisplay.h"
 #include "machine/wins/PayTableLayer.h"
@@ -415,12 +416,14 @@ TEST_F(LevelUpBannerTest, StandsOverNoWinOnShow) {
 }
 
 // On a window narrower than the design the cabinet reaches further across than the bar: the tournament's box,
-// hung from the bar at its left, stands clear of the title and the rapid ladders beside it there, a little
-// smaller than the bar's scale, with its top where it hangs on the design's window.
+// hung from the bar at its left, stands in the column left of the frame as drawn, clear of its cabinet and
+// posts (Thunder Coins' top-left corner lay under it), of the title and of the rapid ladders beside it,
+// smaller than the bar's scale, with its top where it hangs on the design's window, and its words still large
+// enough to read.
 using TournamentBoxTest = MachineTest;
 
-TEST_F(TournamentBoxTest, OnANarrowWindowStandsClearOfTheTitleAndTheLadders) {
-    for (const char* key : {"RazovoZuved", "RuvudArav"}) {
+TEST_F(TournamentBoxTest, OnANarrowWindowStandsInTheColumnLeftOfTheFrame) {
+    for (const char* key : {"RazovoZuved", "RuvudArav", "ViziRirid", "Ghost", "Vuzid"}) {
         SCOPED_TRACE(key);
         options.window = {1024, 768};
         ASSERT_TRUE(openMachine(key));
@@ -428,14 +431,18 @@ TEST_F(TournamentBoxTest, OnANarrowWindowStandsClearOfTheTitleAndTheLadders) {
         ASSERT_TRUE(nodes.m_nodeTournament && nodes.m_nodeTournament->isShown()) << "no tournament";
         const auto box = engine::drawnArea(nodes.m_nodeTournament.get());
         const auto title = engine::drawnArea(nodes.m_header.get());
-        ASSERT_TRUE(box && title);
+        const auto frame = frameAsDrawn(nodes.m_spriteInvalidReel.get());
+        ASSERT_TRUE(box && title && frame);
         const engine::Rect overlap = box->intersection(*title);
         EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
             << "the box reaches " << overlap.size.width << " into the title";
+        EXPECT_LE(box->maxX(), frame->minX()) << "over the cabinet or its post";
+        EXPECT_GE(box->minX(), 0);
         const float barBottom = nodes.m_spriteShotTop->worldBounds().minY();
         EXPECT_LT(box->maxY(), barBottom) << "it hangs under the bar";
         EXPECT_GT(box->maxY(), barBottom - 20) << "it hangs from the bar";
-        EXPECT_GT(box->size.width, 90) << "too small to read";
+        EXPECT_GE(nodes.m_labelTournamentName->worldBounds().size.height, 10) << "too small to read";
+        quit();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/WindowFit.h"
 #include "machine/screen/progress/CandyProgressNode.h"
 #include "machine/screen/progress/DownModeProgressNode.h"
 #include "machine/screen/progress/MoveProgressNode.h"
@@ -185,37 +186,51 @@ TEST_F(MachineSceneTest, ChiliRapidsTournamentBoxStandsClearOfTheFramesPostsInAn
     }
 }
 
-// The privileges' fold button stands at the window's right edge, where Sands of Time stands its free spins'
-// ladder beside the frame: it once covered the ladder's "5".
-TEST_F(MachineSceneTest, ThePrivilegesFoldButtonStandsClearOfALadderBesideTheFrameAndOfTheBottomBar) {
+// The privileges' fold button stands at the window's right edge, just above the bottom bar: where it stood
+// higher it covered Sands of Time's free spins' ladder beside the frame, and on a narrow window the foot of
+// what machines stand there (Thunder Coins' coil, Yin Yang Rapids' lanterns, Gold Heist's lamp, a figure).
+TEST_F(MachineSceneTest, ThePrivilegesFoldButtonStandsClearOfWhatStandsBesideTheFrameAndOfTheBottomBar) {
     for (const int width : {1024, 1370}) {
-        SCOPED_TRACE(width);
-        options.window = {width, 768};
-        ASSERT_TRUE(openMachine("Egpyt"));
-        Privileges::grant(PrizeKind::RespinTime, 1800);
-        wait(1.5f);
-        auto* privileges = find<SpecialPrivilegeLayer>();
-        ASSERT_TRUE(privileges) << "a privilege runs";
-        const auto button = engine::drawnArea(find("menu_btn", privileges));
-        ASSERT_TRUE(button);
-        auto* ladder = find<DownModeProgressNode>();
-        ASSERT_TRUE(ladder);
-        int pieces = 0;
-        for (const engine::Node* piece : findAll<engine::Node>({}, ladder)) {
-            const auto drawn = engine::drawnArea(piece);
-            if (piece->childCount() > 0 || !drawn || drawn->minX() >= static_cast<float>(width)) {
-                continue;
+        for (const char* key : {"Egpyt", "ViziRirid", "RazovoZuved", "Zorev", "Candy", "ZUZURE"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", key, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(openMachine(key));
+            Privileges::grant(PrizeKind::RespinTime, 1800);
+            wait(1.5f);
+            auto* privileges = find<SpecialPrivilegeLayer>();
+            ASSERT_TRUE(privileges) << "a privilege runs";
+            const auto button = engine::drawnArea(find("menu_btn", privileges));
+            ASSERT_TRUE(button);
+            const auto report = [&](const engine::Rect& drawn) {
+                return fmt::format("the button from {}, {} to {}, {} over a piece from {}, {} to {}, {}",
+                                   button->minX(), button->minY(), button->maxX(), button->maxY(),
+                                   drawn.minX(), drawn.minY(), drawn.maxX(), drawn.maxY());
+            };
+            const ScreenNodes& nodes = screen().nodes();
+            const auto frame = frameAsDrawn(nodes.m_spriteInvalidReel.get());
+            ASSERT_TRUE(frame);
+            EXPECT_FALSE(button->intersects(*frame)) << report(*frame);
+            // What stands beside the frame: the pieces of the machine's body narrower than its backdrop. On
+            // the design's window only their pictures' clear margins reach under the button.
+            for (const auto& piece : nodes.m_spriteInvalidReel->parent()->children()) {
+                const auto drawn = engine::drawnArea(piece.get());
+                if (width < 1370 && drawn && drawn->size.width < width / 3.0f &&
+                    drawn->minX() < static_cast<float>(width)) {
+                    EXPECT_FALSE(button->intersects(*drawn)) << piece->name() << ": " << report(*drawn);
+                }
             }
-            ++pieces;
-            EXPECT_FALSE(button->intersects(*drawn))
-                << "the button from " << button->minX() << ", " << button->minY() << " to " << button->maxX()
-                << ", " << button->maxY() << " over a piece of the ladder from " << drawn->minX() << ", "
-                << drawn->minY() << " to " << drawn->maxX() << ", " << drawn->maxY();
+            if (auto* ladder = find<DownModeProgressNode>()) {
+                for (const engine::Node* piece : findAll<engine::Node>({}, ladder)) {
+                    const auto drawn = engine::drawnArea(piece);
+                    if (piece->childCount() == 0 && drawn && drawn->minX() < static_cast<float>(width)) {
+                        EXPECT_FALSE(button->intersects(*drawn)) << "the ladder: " << report(*drawn);
+                    }
+                }
+            }
+            EXPECT_LE(button->maxX(), static_cast<float>(width));
+            EXPECT_GE(button->minY(), nodes.m_spriteMiddleBg->worldBounds().maxY());
+            quit();
         }
-        EXPECT_GT(pieces, 0) << "the ladder is on show";
-        EXPECT_LE(button->maxX(), static_cast<float>(width));
-        EXPECT_GE(button->minY(), screen().nodes().m_spriteMiddleBg->worldBounds().maxY());
-        quit();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "machine/screen/events/BoostIndicators.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/DrawnArea.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
@@ -16,6 +17,20 @@ constexpr int kTipTag = 134;
 constexpr int kTipZOrder = 3;
 constexpr int kEffectTag = 135;
 constexpr int kEffectZOrder = 4;
+
+/// The panel's fold button stands at the window's right edge just above the bottom bar, where its panel
+/// folds out above it: higher up, on a narrow window, it stood over the foot of what a machine stands
+/// beside its frame there, a figure, a lamp or a ladder.
+void standOnTheBottomBar(engine::Node& panel, const engine::Node* bar) {
+    constexpr float kGap = 4;
+    const auto drawn = engine::drawnArea(&panel);
+    if (!drawn || !bar || !panel.parent()) {
+        return;
+    }
+    const engine::Node& parent = *panel.parent();
+    const float floor = parent.toLocal({0, bar->worldBounds().maxY() + kGap}).y;
+    panel.setPosition(panel.position() + engine::Vec2{0, floor - parent.toLocal(drawn->origin).y});
+}
 
 } // namespace
 
@@ -86,5 +101,6 @@ void BoostIndicators::addSpecialPrivilege() {
         const engine::Size window = engine::visibleSize();
         m_nodeSpecialPrivilege->setPosition(window.width, window.height / 2);
         rootLayer().addChild(m_nodeSpecialPrivilege);
+        standOnTheBottomBar(*m_nodeSpecialPrivilege, m_screen.nodes().m_spriteMiddleBg.get());
     }
 }

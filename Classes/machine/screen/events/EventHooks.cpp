@@ -8,6 +8,7 @@
 #include "machine/screen/BalanceDisplay.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/WindowFit.h"
 #include "machine/screen/events/BoostIndicators.h"
 #include "machine/screen/events/PlayerHands.h"
 #include "machine/screen/events/ScratchCardOffer.h"
@@ -37,7 +38,6 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 using namespace machine;
@@ -109,8 +109,6 @@ void EventHooks::addQuestPanel() {
 /// bar, and clear of the reels' frame as drawn and the jackpots. A narrow window leaves the column too slim
 /// for its usual scale, and it shrinks to fit.
 void EventHooks::placeQuestPanel() {
-    static constexpr std::string_view kCabinetName = "machine_cabinet";
-    static constexpr std::string_view kPostName = "machine_post";
     if (!m_questPanel) {
         return;
     }
@@ -128,25 +126,18 @@ void EventHooks::placeQuestPanel() {
     }
     const float bottom = rootLayer().toLocal({0, nodes.m_spriteMiddleBg->worldBounds().maxY()}).y + kGap;
     // On a narrow window the column beside the frame is too slim to read the panel in: it may stand over the
-    // frame's edge there, as the tournament's panel above it does, so long as it leaves the reels clear.
+    // frame's edge there, so long as it leaves the reels clear.
     const bool roomBesideTheFrame = !isNarrowWindow();
     float right = engine::visibleSize().width;
-    std::vector<const engine::Node*> machine{nodes.m_spriteReelUnit[0].get(), nodes.m_jackpotLayer.get()};
-    if (const engine::Node* frame = nodes.m_spriteInvalidReel.get(); roomBesideTheFrame && frame) {
-        machine.push_back(frame);
-        // The frame as drawn reaches past its rim: the posts at its sides and the cabinet behind it.
-        if (const engine::Node* body = frame->parent()) {
-            for (const auto& part : body->children()) {
-                if (part->name() == kCabinetName || part->name() == kPostName) {
-                    machine.push_back(part.get());
-                }
-            }
-        }
-    }
-    for (const engine::Node* part : machine) {
+    for (const engine::Node* part :
+         std::array<const engine::Node*, 2>{nodes.m_spriteReelUnit[0].get(), nodes.m_jackpotLayer.get()}) {
         if (const auto area = engine::drawnArea(part)) {
             right = std::min(right, rootLayer().toLocal(area->origin).x - kGap);
         }
+    }
+    // The frame as drawn reaches past its rim: the posts at its sides and the cabinet behind it.
+    if (const auto frame = frameAsDrawn(nodes.m_spriteInvalidReel.get()); roomBesideTheFrame && frame) {
+        right = std::min(right, rootLayer().toLocal(frame->origin).x - kGap);
     }
     // Pools that a machine shows beside its title reach into the column: the panel stands under them.
     if (const auto header = engine::drawnArea(nodes.m_header.get())) {

@@ -4,6 +4,7 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/WindowFit.h"
 #include "tournaments/TournamentGameNode.h"
 #include "tournaments/TournamentManager.h"
 #include "tournaments/TournamentRecordRank.h"
@@ -12,6 +13,9 @@
 #include "tournaments/TournamentTipResult.h"
 #include "util/BaseUtil.h"
 #include "util/GlobalSchedule.h"
+
+#include <algorithm>
+#include <utility>
 
 using namespace machine;
 
@@ -48,19 +52,27 @@ void showPopup(engine::Node* popup, int tag, int zOrder = 0) {
 }
 
 /// On a window narrower than the design the cabinet reaches further across the window than the bar, which is
-/// scaled to its width: at the bar's scale the box would stand over the cabinet's top-left corner and the
-/// ends of the title or the pools beside it. There it hangs a little smaller, from the same place under the
-/// bar.
-void hangSmallerOnANarrowWindow(engine::Node& box) {
+/// scaled to its width: at the bar's scale the box would stand over the cabinet's top-left corner, its post
+/// and the ends of the title or the pools beside it. There it hangs smaller, from the same place under the
+/// bar, as small as it must be to stand in the column left of the frame as drawn, and no smaller than it
+/// reads.
+void fitBesideTheFrame(engine::Node& box, const engine::Node* frame) {
     constexpr float kNarrowScale = 0.85f;
+    constexpr float kLeastScale = 0.6f;
+    constexpr float kGap = 4;
     const auto drawn = engine::drawnArea(&box);
-    if (BaseUtil::aspectScale() >= 1 || !drawn || !box.parent()) {
+    if (BaseUtil::aspectScale() >= 1 || !drawn || drawn->size.width <= 0 || !box.parent()) {
         return;
+    }
+    float shrink = kNarrowScale;
+    if (const auto machine = frameAsDrawn(frame)) {
+        const float room = machine->minX() - kGap - drawn->minX();
+        shrink = std::clamp(room / drawn->size.width, kLeastScale, kNarrowScale);
     }
     const engine::Node& bar = *box.parent();
     const float height = bar.toLocal({0, drawn->maxY()}).y - bar.toLocal({0, drawn->minY()}).y;
-    box.setScale(box.scaleX() * kNarrowScale, box.scaleY() * kNarrowScale);
-    box.setPosition(box.position() + engine::Vec2{0, height * (1 - kNarrowScale)});
+    box.setScale(box.scaleX() * shrink, box.scaleY() * shrink);
+    box.setPosition(box.position() + engine::Vec2{0, height * (1 - shrink)});
 }
 
 } // namespace
@@ -98,7 +110,6 @@ void TournamentPanel::onLoaded() {
             // The lists show every tournament's time side by side: the name tells which of them runs here.
             m_screen.nodes().m_labelTournamentName->setText(
                 BaseUtil::CustomerToupper(tournaments().getTourname(m_iTournamentId)));
-            hangSmallerOnANarrowWindow(*figures);
         }
     }
     updateTournamentData();
@@ -122,6 +133,10 @@ void TournamentPanel::onEnter() {
     }
     if (!showsFigures()) {
         return;
+    }
+    // Once the screen stands where it plays: on loading, the frame is not yet at its place in the window.
+    if (!std::exchange(m_boxFitted, true)) {
+        fitBesideTheFrame(*m_screen.nodes().m_nodeTournament, m_screen.nodes().m_spriteInvalidReel.get());
     }
     m_screen.runEvery(&TournamentPanel::updateTournamentLeftTime, 1);
     if (!m_tournamentGameNode && (m_tournamentGameNode = TournamentGameNode::create(m_screen))) {

@@ -55,4 +55,5 @@ private:
     /// The time left at the last reading; a longer one means a new cycle.
     std::int64_t m_lastLeftTime = std::numeric_limits<std::int64_t>::max();
     bool m_bHaveTournament = false;
+    bool m_boxFitted = false; ///< The box has been fitted to the window once.
 };
