@@ -4,6 +4,7 @@
 
 #include "engine/core/Registry.h"
 #include "lines/LineEvaluation.h"
+#include "lines/LinesThrough.h"
 #include "lines/Lists.h"
 #include "lines/ResultGrid.h"
 #include "lines/SpinContext.h"
@@ -11,6 +12,11 @@
 #include "state/DataCenter.h"
 #include "state/DrawnSpin.h"
 #include "state/OutcomeRow.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -46,13 +52,24 @@ public:
     /// reels.
     bool marksAny() const { return m_first || m_remarksBonusReels; }
 
-    void scatters(const LineTypeTag& /*line*/, unsigned reels) override {
+    void scatters(const LineTypeTag& /*line*/, unsigned reels) override { scattersOn(reels); }
+    void bonuses(const LineTypeTag& /*line*/, unsigned reels) override { bonusesOn(reels); }
+
+    /// Marks the reels of a grid whose scatters, and bonuses that count, each lie on fewer than three reels,
+    /// as the lines through them would, without reading a line: no line can award anything, and a line
+    /// marks by the set of reels on which it shows the symbol alone, so each set that some line shows is
+    /// told once, from the lines through each cell. False, with nothing marked, where a line may award or
+    /// the lines are too many for the table of the lines through each cell.
+    bool markFewReels(const SymbolGrid& grid, bool countsBonus);
+
+private:
+    void scattersOn(unsigned reels) {
         if (m_first && firstOf(m_scatterSets, reels)) {
             m_logic.markLine(reels, m_reels, true);
         }
     }
 
-    void bonuses(const LineTypeTag& /*line*/, unsigned reels) override {
+    void bonusesOn(unsigned reels) {
         if (m_first) {
             if (firstOf(m_bonusSets, reels)) {
                 m_logic.markLine(reels, m_reels, m_bonusSpeedsReels);
@@ -62,7 +79,6 @@ public:
         }
     }
 
-private:
     /// Whether no line before showed the symbol on just these reels. A line marks the reels by that set
     /// alone and every mark only raises a reel, the first hit never on the reel too late for it, so that
     /// the marks are the same in any order and the same for one line of each set as for all of them: most
@@ -102,6 +118,79 @@ private:
     std::uint64_t m_scatterSets = 0;
     std::uint64_t m_bonusSets = 0;
 };
+
+bool GameLineLogic::ReelMarks::markFewReels(const SymbolGrid& grid, bool countsBonus) {
+    const std::vector<LineTypeTag>& lines = m_logic.m_vecLineType;
+    if (lines.size() > LinesThrough::kMostLines) {
+        return false;
+    }
+    // Where the scatters and the bonuses lie, a bit a row of each reel, read as a pricing reads them.
+    const int reels = std::min(grid.reels(), kMaxReels);
+    const int rows = std::min(grid.rows(), kMaxRows);
+    const SymbolGrid::Table& table = grid.table();
+    std::array<unsigned, kMaxReels> scatterRows{};
+    std::array<unsigned, kMaxReels> bonusRows{};
+    unsigned scatterReels = 0;
+    unsigned bonusReels = 0;
+    static_assert(SYMBOL_BONUS == SYMBOL_SCATTER + 1);
+    for (int reel = 0; reel < reels; ++reel) {
+        for (int row = 0; row < rows; ++row) {
+            // Most cells hold neither: one test tells them apart.
+            if (const TAG_SYMBOL_TYPE type = table[reel][row];
+                static_cast<unsigned>(type - SYMBOL_SCATTER) < 2) [[unlikely]] {
+                scatterRows[reel] |= unsigned{type == SYMBOL_SCATTER} << row;
+                bonusRows[reel] |= unsigned{type == SYMBOL_BONUS} << row;
+                scatterReels |= unsigned{type == SYMBOL_SCATTER} << reel;
+                bonusReels |= unsigned{type == SYMBOL_BONUS} << reel;
+            }
+        }
+    }
+    if (!countsBonus) {
+        bonusReels = 0;
+    }
+    // Three reels or more: a set less its two lowest bits still has one.
+    const auto threeOrMore = [](unsigned set) {
+        set &= set - 1;
+        return (set & (set - 1)) != 0;
+    };
+    if (threeOrMore(scatterReels) || threeOrMore(bonusReels)) {
+        return false;
+    }
+    if (m_logic.m_linesThroughEdition != m_logic.m_linesEdition) {
+        m_logic.m_linesThrough = LinesThrough::cellsOf(lines);
+        m_logic.m_linesThroughEdition = m_logic.m_linesEdition;
+    }
+    // The lines that show the symbol on each of its one or two reels give the sets: both reels, or one of
+    // them alone.
+    const auto tellSets = [&](const std::array<unsigned, kMaxReels>& rowsOn, unsigned reelsWith,
+                              void (ReelMarks::*tell)(unsigned)) {
+        std::array<LinesThrough::Lines, 2> showing{};
+        std::array<unsigned, 2> reel{};
+        std::size_t found = 0;
+        for (unsigned left = reelsWith; left != 0; left &= left - 1, ++found) {
+            reel[found] = static_cast<unsigned>(std::countr_zero(left));
+            for (unsigned onReel = rowsOn[reel[found]]; onReel != 0; onReel &= onReel - 1) {
+                LinesThrough::join(showing[found],
+                                   m_logic.m_linesThrough[reel[found]][std::countr_zero(onReel)]);
+            }
+        }
+        const auto any = [](std::uint64_t low, std::uint64_t high) { return (low | high) != 0; };
+        const LinesThrough::Lines& first = showing[0];
+        const LinesThrough::Lines& second = showing[1];
+        if (found == 2 && any(first[0] & second[0], first[1] & second[1])) {
+            (this->*tell)(1U << reel[0] | 1U << reel[1]);
+        }
+        if (found >= 1 && any(first[0] & ~second[0], first[1] & ~second[1])) {
+            (this->*tell)(1U << reel[0]);
+        }
+        if (found == 2 && any(second[0] & ~first[0], second[1] & ~first[1])) {
+            (this->*tell)(1U << reel[1]);
+        }
+    };
+    tellSets(scatterRows, scatterReels, &ReelMarks::scattersOn);
+    tellSets(bonusRows, bonusReels, &ReelMarks::bonusesOn);
+    return true;
+}
 
 namespace {
 
@@ -199,8 +288,12 @@ void GameLineLogic::markDrawnGrid() {
     resetReelActions();
     const OutcomeRow& row = outcomeRow();
     ReelMarks marks(*this, true, row);
-    const LineWins found =
-        m_pricer->mark(grid::value(), m_vecLineType, m_linesEdition, lineRules(true, row), &marks);
+    const SymbolGrid drawn = grid::value();
+    const LineRules rules = lineRules(true, row);
+    // Most drawn grids can award nothing: their reels are marked without reading a line.
+    const LineWins found = marks.markFewReels(drawn, rules.countsBonus)
+                               ? LineWins{}
+                               : m_pricer->mark(drawn, m_vecLineType, m_linesEdition, rules, &marks);
     m_pricer->spare(std::move(m_vecSpinValidLineInfo));
     m_vecSpinValidLineInfo.clear();
     m_iFreeSpinTimes = found.freeSpins;

@@ -1,5 +1,6 @@
 #include "tests/outcome/OutcomeTest.h"
 
+#include <array>
 #include <random>
 #include <tuple>
 
@@ -84,8 +85,9 @@ TEST_F(LineEvaluation, AGridFirstOnlyMarkedEndsAsItsWholeEvaluationWouldWhetherR
     // Rules that evaluate a rewritten grid again have its first evaluation only mark the reels and award
     // the free spins, and where they leave it as drawn it is evaluated in full after them. Either way the
     // spin must stand as the whole first evaluation would have left it: grids crowded with scatters,
-    // bonuses and wilds at a fresh seed, a level-up or a round's end queued before, and the rewrite a few
-    // cells drawn again.
+    // bonuses and wilds at a fresh seed, every other one with its scatters and bonuses on two reels at most
+    // (whose reels are marked without reading a line), a level-up or a round's end queued before, and the
+    // rewrite a few cells drawn again.
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
@@ -117,14 +119,24 @@ TEST_F(LineEvaluation, AGridFirstOnlyMarkedEndsAsItsWholeEvaluationWouldWhetherR
     const Picture kFiveBeforeScatters{"SSS12", "44444", "52678"};
     int begun = 0;
     int kept = 0;
+    int fewReels = 0;
     for (const TYPE_SLOT_GAME_MODE mode : {MODE_COMMON_SLOT_GAME_NORMAL, MODE_WILD_RANDOM_MOVE}) {
         open(mode);
         for (int round = 0; round < 400; ++round) {
             Picture drawn = kFiveBeforeScatters;
-            if (round > 0) {
+            if (round > 0 && round % 2 == 0) {
                 for (std::string& row : drawn) {
                     std::ranges::generate(row, cell);
                 }
+            } else if (round > 0) {
+                for (std::string& row : drawn) {
+                    std::ranges::generate(row, [&] { return "WW0123456"[below(9)]; });
+                }
+                const std::array<int, 2> specialReels{below(5), below(5)};
+                for (int left = below(5); left > 0; --left) {
+                    drawn[below(3)][specialReels[below(2)]] = "SB"[below(2)];
+                }
+                ++fewReels;
             }
             Picture rewritten = drawn;
             for (int left = round > 0 ? below(4) : 0; left > 0; --left) {
@@ -173,6 +185,7 @@ TEST_F(LineEvaluation, AGridFirstOnlyMarkedEndsAsItsWholeEvaluationWouldWhetherR
     }
     EXPECT_GT(begun, 20);
     EXPECT_GT(kept, 50);
+    EXPECT_GT(fewReels, 300);
 }
 
 TEST_F(LineEvaluation, PaysLinesThatReachTheTopRowAndTheSixthReel) {
