@@ -67,6 +67,7 @@ ROWS = [
     Machine("RazovoZuved", "Yin Yang Rapids", "☯️ 🐢‍🪙 🏮 🎐 📿", palette(200, SILVER, 24), wild="🌓", scatter="🐉~200",
             bonus="🧧", rapid="🎏", rows=3, reels=6, reel_height=TWIN_REELS, lines=25, slot_mode=76, jackpot=True, lobby_rank=4,
             pay_scale=0.66, scene="river", frame="jade", letters="gem", title_finish="gold",
+            tile="taiji",  # Its pictures in a garden wall's lobed windows of jade, their faces parted by the sign's S.
             key_art="☯️‍🪷 🐢‍🪙 🎏 📿", features=_features(),
             prop="🏮"),  # Paper lanterns on the cords at its sides, where Dolphin Reef hangs its bunting.
     Machine("ZivoRivoveVizidAzizo", "Dragon & Tiger", "🐲 🐯 🏯 🥮 🎋", palette(168, GOLD, -20), wild="🀄", scatter="🌕",

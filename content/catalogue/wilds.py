@@ -75,7 +75,7 @@ ROWS = [
     Machine("Zezi", "Royal Gambit", "🫅 🫅‍♀️ ♜ ♞ ♟️", palette(250, saturation=0.85), "👑‍♟️", "⚜️", "🎁~45+♞", slot_mode=45,
             features={**bonuses(20, 8, 2), "symbol_change_to_wild_prob": weights(0, 0, 0, 35, 35, 20, 10),
                       "reward_autospin_add_wild_prob": weights(20, 55, 25)}, pay_scale=0.637, scene="board",
-            frame="marble", title_finish="gold",
+            frame="marble", title_finish="gold", tile="chequer",  # Its pictures on squares of the board, chequered.
             flank="figures", prop="♞ ♜", cabinet={"shape": "chequer", "finial": "pawn", "rim": "gilt", "title": "plate",
                                                   "crest": "crown"}),
             # A palace's marble and gilt: a knight and a rook beside the board's ranks and files, a pawn on each post,

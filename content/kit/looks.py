@@ -22,6 +22,10 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
+# Shapes that carry a finish of their own theme, which a row names and no machine is given by chance: a garden wall's
+# four-lobed window, its face parted in two tones by a curve as the sign of the two sides is; and a square of a board,
+# its face chequered.
+THEMED_TILES = ("taiji", "chequer")
 # How the low-pay letters are finished; "woodland" is lit as metal, with a twig of leaves and an acorn on each.
 LETTERS = ("metal", "gem", "candy", "stone", "neon", "wood", "woodland")
 FACES = tuple(paint.FACES)  # The typeface of the title and of the letters.
@@ -169,7 +173,7 @@ def resolve(key, palette, glyphs, scene=None, frame=None, ornament=None, tile=No
         _pick(key, "frame", suited)
     look = Look(scene, frame, ornament or _pick(key, "ornament", _FRAME_ORNAMENTS[frame]), tile or _pick(key, "tile", TILES),
                 letters or _pick(key, "letters", _FRAME_LETTERS[frame]), face or _pick(key, "face", _SCENE_FACES[scene]))
-    for value, allowed in zip(look, (SCENES, FRAMES, ORNAMENTS, TILES, LETTERS, FACES)):
+    for value, allowed in zip(look, (SCENES, FRAMES, ORNAMENTS, TILES + THEMED_TILES, LETTERS, FACES)):
         if value not in allowed:
             raise ValueError(f"{key}: {value!r} is none of {', '.join(allowed)}")
     return look

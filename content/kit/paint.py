@@ -725,10 +725,23 @@ def text_masks(text, size, face="spartan", *edges):
 
 
 def shape(size, kind, inset=0):
-    """The mask of a tile's shape: rounded, circle, hexagon, octagon, diamond, shield or arch."""
+    """The mask of a tile's shape: rounded, circle, hexagon, octagon, diamond, shield, arch, taiji (four round lobes
+    about a square middle) or chequer (a square of a board, its corners barely eased)."""
     width, height = size
     left, top, right, bottom = inset, inset, width - inset, height - inset
     w, h = right - left, bottom - top
+    if kind == "chequer":
+        return rounded(size, min(w, h) * 0.05, inset)
+    if kind == "taiji":
+        # A lobe at the middle of each side, swelling past the square that joins them.
+        cx, cy, rx, ry = left + w / 2, top + h / 2, w * 0.27, h * 0.27
+        lobes = [ellipse(size, (x - rx, y - ry, width - x - rx, height - y - ry))
+                 for x, y in ((cx, top + ry), (cx, bottom - ry), (left + rx, cy), (right - rx, cy))]
+        middle = rounded(size, min(w, h) * 0.2, (left + w * 0.12, top + h * 0.12, width - right + w * 0.12,
+                                                  height - bottom + h * 0.12))
+        for lobe in lobes:
+            middle = ImageChops.lighter(middle, lobe)
+        return middle
     if kind == "circle":
         side = min(w, h)
         return ellipse(size, ((width - side) / 2, (height - side) / 2) * 2)

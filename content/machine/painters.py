@@ -57,7 +57,7 @@ def reel(image, palette, material=None):
     paint.inner_shadow(image, shape, 6, 0, 0.7)
 
 
-ROUND_TILES = ("rounded", "circle", "arch", "shield")  # Their machines' frames have round corners; the rest are cut.
+ROUND_TILES = ("rounded", "circle", "arch", "shield", "taiji")  # Their machines' frames have round corners; the rest are cut.
 
 
 def _outline(size, inset, radius, cut):

@@ -33,6 +33,7 @@ def _plate(image, color, rim, beams, shape="rounded", glow=WHITE):
     # Deep at its edges and glowing behind the picture, where a flat face read as a plate the picture lay on.
     paint.fill(image, face, darker(color, 0.6))
     paint.fill(image, paint.both(face, paint.falloff(size, 0.9)), lighter(color, 0.3))
+    _themed_face(image, face, color, shape)
     if beams:
         side = round(max(size) * 1.5)
         light = paint.canvas(*size)
@@ -43,6 +44,38 @@ def _plate(image, color, rim, beams, shape="rounded", glow=WHITE):
     paint.inner_shadow(image, face, 4, 2, 0.6)
     paint.gloss(image, face, 0.18, 0.35)
     return face
+
+
+CHEQUER = 4  # The squares along each side of a board's square.
+
+
+def _themed_face(image, face, color, shape):
+    """The finish of a shape of its own theme (`looks.THEMED_TILES`), laid on its face under the light: a board's
+    square in four squares of two tones, or a window's face parted by an S into a dark and a pale side, each holding
+    a small round of the other's tone."""
+    size = width, height = image.size
+    if shape == "chequer":
+        left, top, right, bottom = face.getbbox() or (0, 0, width, height)
+        step_x, step_y = (right - left) / CHEQUER, (bottom - top) / CHEQUER
+        dark = paint.polygon(size, *([(left + x * step_x, top + y * step_y), (left + (x + 1) * step_x, top + y * step_y),
+                                       (left + (x + 1) * step_x, top + (y + 1) * step_y), (left + x * step_x, top + (y + 1) * step_y)]
+                                      for x in range(CHEQUER) for y in range(CHEQUER) if (x + y) % 2))
+        paint.fill(image, paint.both(face, dark), darker(color, 0.55), 0.75)
+        paint.fill(image, paint.without(face, dark), lighter(color, 0.4), 0.4)
+    elif shape == "taiji":
+        box = face.getbbox() or (0, 0, width, height)
+        cx, cy = (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
+        radius = min(box[2] - box[0], box[3] - box[1]) / 4
+
+        def disc(x, y, r):
+            return paint.ellipse(size, (x - r, y - r, width - x - r, height - y - r))
+
+        dark = paint.without(paint.ImageChops.lighter(paint.rounded(size, 0, (cx, 0, 0, 0)), disc(cx, cy - radius, radius)),
+                             disc(cx, cy + radius, radius))
+        dark = paint.ImageChops.lighter(paint.without(dark, disc(cx, cy - radius, radius * 0.28)),
+                                        disc(cx, cy + radius, radius * 0.28))
+        paint.fill(image, paint.both(face, dark), darker(color, 0.6), 0.7)
+        paint.fill(image, paint.without(face, dark), lighter(color, 0.45), 0.4)
 
 
 def _twinkle(image, *places):
@@ -303,7 +336,8 @@ def tile(image, glyph, color, golden=False, rim=None, shape="rounded", glow=WHIT
     twinkles."""
     middle = _framed(image, color, rim or (GOLD if golden else SILVER), golden, shape, glow)
     # Of the cell: a circle or a diamond leaves its picture less room than a frame with corners.
-    room = {"circle": 0.66, "diamond": 0.66, "hexagon": 0.74, "shield": 0.74, "octagon": 0.74}.get(shape, 0.76)
+    room = {"circle": 0.66, "diamond": 0.66, "hexagon": 0.74, "shield": 0.74, "octagon": 0.74,
+            "taiji": 0.72}.get(shape, 0.76)
     picture = figure(glyph, round(min(image.size) * (room + 0.02 * golden) * scale), glow)
     centre = _standing(image, picture, middle)
     _grounded(image, picture, centre)
