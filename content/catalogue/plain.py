@@ -25,12 +25,13 @@ ROWS = [
     Machine("Zerod", "Comet Chasers", "🧑‍🚀 🛸 🪐 🛰️ 🔭", palette(246, SILVER), "🚀", "☄️", slot_mode=1,
             **grid("3-4-5-4-3"), lobby_rank=74, pay_scale=1.0),
     # A masked ball in a gilded ballroom, where Swan Ballet and the others of the stage keep its curtains: its gilt
-    # frame domed as the ballroom's ceiling, its name on a ribbon, gems on its posts and its masks in gilt cameos on
-    # velvet over and under its short reels, where Witch's Brew keeps its potions on jade under a point of glass.
+    # frame domed as the ballroom's ceiling, its name on a ribbon, gems on its posts and its masks in gilt ovals on a
+    # velvet valance over its short reels and a gilt balustrade under them, where Witch's Brew keeps its potions on
+    # cobwebbed shelves under a point of glass.
     Machine("Vade", "Velvet Masquerade", "💃‍🎭 🎻 🥂 🌹 🕯️‍🎭", palette(296, drift=26), "🎭", "💌", slot_mode=1,
             **grid("4-3-3-3-4"), pay_scale=1.0, scene="ballroom",
             cabinet={"body": "domed", "banner": "ribbon", "crest": "wings", "finial": "gem", "caps": "wild",
-                     "cap_kind": "cameo"}),
+                     "cap_kind": "drape"}),  # A ballroom's valance over its short reels, its balustrade under them.
 
     # Tall wilds.
     Machine("Pirates", "Skull Cove", "🦜‍🏴‍☠️ ⚓ 🧭 💣 🗡️", OCEAN, "🏴‍☠️", "🗺️", "💰", slot_mode=0, bonus_game=True,

@@ -1623,14 +1623,22 @@ def _legible(color):
 
 
 @art.painter
-def reel_cap(image, palette, look, glyph, kind="block"):
-    """Fills the frame above and below a reel that is shorter than the rest: a block of the frame's material, as if
-    the frame came down over the reel there, set with the machine's `glyph` as large as its panel holds. A block much
-    wider than tall (half a cell) carries it between two smaller ones, so that it reads as a carved lintel and not as
-    an empty cell with a speck in it. A `cameo` (`cabinets.CAP_KINDS`) is a tufted cushion of velvet instead, its one
-    picture in an oval of gilt with a string of pearls swung to each side."""
+def reel_cap(image, palette, look, glyph, kind="block", side=1):
+    """Fills the frame above (`side` 1) and below (-1) a reel that is shorter than the rest: a block of the frame's
+    material, as if the frame came down over the reel there, set with the machine's `glyph` as large as its panel
+    holds. A block much wider than tall (half a cell) carries it between two smaller ones, so that it reads as a carved
+    lintel and not as an empty cell with a speck in it. The other kinds (`cabinets.CAP_KINDS`) are a tufted cushion of
+    velvet, its one picture in an oval of gilt with a string of pearls swung to each side; a plank shelf with the
+    picture standing on it in three sizes, as bottles do on an apothecary's shelf; or a velvet valance swagged from a
+    gilt rod over the reel and a gilt balustrade under it, the picture in a gilt oval at the middle of each."""
     if kind == "cameo":
         _cameo_cap(image, palette, glyph)
+        return
+    if kind == "shelf":
+        _shelf_cap(image, palette, glyph)
+        return
+    if kind == "drape":
+        (_valance_cap if side > 0 else _balustrade_cap)(image, palette, glyph)
         return
     size = width, height = image.size
     block = paint.rounded(size, 8, 1)
@@ -1678,6 +1686,104 @@ def _cameo_cap(image, palette, glyph):
     paint.inner_shadow(image, paint.ellipse(size, inner), 4, 2, 0.7)
     paint.place(image, paint.glyph(glyph, round(height * 0.78)), (width / 2, height / 2))
     paint.gloss(image, cushion, 0.12)
+
+
+def _shelf_cap(image, palette, glyph):
+    size = width, height = image.size
+    plank_top = height - max(9, round(height * 0.2))
+    # A web strung across the upper corner where the shelf meets the post, as in a corner left unswept.
+    web = paint.canvas(*size)
+    draw = paint.ImageDraw.Draw(web)
+    reach = height * 0.75
+    for angle in range(0, 91, 18):
+        draw.line([(0, 0), (reach * math.cos(math.radians(angle)), reach * math.sin(math.radians(angle)))],
+                  (236, 244, 236, 120), 1)
+    for ring in (0.35, 0.6, 0.85):
+        draw.arc((-reach * ring, -reach * ring, reach * ring, reach * ring), 0, 90, (236, 244, 236, 100), 1)
+    image.alpha_composite(web)
+    bottles = [(width / 2, 1.0)] if width < height * 2 else [(width * 0.2, 0.74), (width / 2, 1.0), (width * 0.8, 0.84)]
+    for x, scale in bottles:
+        side = round((plank_top + 4) * scale)
+        glow = paint.canvas(side * 1.4, side * 1.1)
+        paint.fill(glow, paint.falloff(glow.size, 1.6), lighter(palette.light, 0.4), 0.6)
+        paint.place(image, glow, (x, plank_top - side * 0.45))
+        paint.place(image, paint.glyph(glyph, side), (x, plank_top - side / 2 + side * 0.07))
+    # The plank, its grain lit along its top edge, on an iron bracket at each end.
+    plank = paint.rounded(size, 3, (0, plank_top, 0, 0))
+    paint.shadow(image, plank, 3, 2, 0.6)
+    paint.fill(image, plank, paint.material(size, "wood"))
+    paint.fill(image, paint.rounded(size, 1, (2, plank_top, 2, height - plank_top - 2)), lighter((156, 96, 52), 0.35), 0.7)
+    for x in (width * 0.08, width * 0.92):
+        paint.fill(image, paint.ellipse(size, (x - 2.5, height - 7.5, width - x - 2.5, 2.5)), paint.metal(size, (112, 106, 102)))
+    paint.inner_shadow(image, plank, 2, 1, 0.5)
+
+
+def _velvet(palette):
+    return darker(mix(palette.mid, (150, 20, 60), 0.45), 0.35)
+
+
+def _gilt_oval(image, glyph, centre, high, velvet):
+    """The picture in an oval of gilt on velvet, `high` points tall."""
+    size = image.size
+    x, y = centre
+    oval = (x - high * 0.62, y - high / 2, size[0] - x - high * 0.62, size[1] - y - high / 2)
+    paint.fill(image, paint.blurred(paint.ellipse(size, oval), 4), INK, 0.5)
+    paint.fill(image, paint.ellipse(size, oval), paint.metal(size, GOLD))
+    inner = tuple(edge + 4 for edge in oval)
+    paint.fill(image, paint.ellipse(size, inner), paint.gradient(size, darker(velvet, 0.2), darker(velvet, 0.6)))
+    paint.place(image, paint.glyph(glyph, round(high * 0.8)), centre)
+
+
+def _valance_cap(image, palette, glyph):
+    size = width, height = image.size
+    velvet = _velvet(palette)
+    rod = max(5, round(height * 0.12))
+    # Two swags hang from the rod, each a half ellipse below a band across the top, pleated round its own curve.
+    swags = 2
+    band = paint.rounded(size, 0, (0, rod - 1, 0, height * 0.55))
+    drapery = band
+    for index in range(swags):
+        centre, reach = width * (index + 0.5) / swags, width / swags / 2
+        drapery = paint.ImageChops.lighter(drapery, paint.ellipse(size, (centre - reach, -height * 0.4, width - centre - reach, height * 0.18)))
+    paint.shadow(image, drapery, 4, 3, 0.6)
+    paint.fill(image, drapery, paint.gradient(size, darker(velvet, 0.3), lighter(velvet, 0.3), velvet))
+    # Its pleats follow the hem, each a step higher.
+    for lift in (height * 0.16, height * 0.32):
+        pleat = paint.without(paint.shifted(drapery, 0, -lift), paint.shifted(drapery, 0, -lift - 2))
+        paint.fill(image, paint.both(paint.without(pleat, band), drapery), darker(velvet, 0.6), 0.6)
+    paint.inner_shadow(image, drapery, 3, 2, 0.5)
+    # A gold fringe along the swags' hem, and a tassel where they meet and at each end.
+    hem = paint.without(drapery, paint.shifted(drapery, 0, -4))
+    paint.fill(image, hem, paint.metal(size, GOLD))
+    for x in (3, width / 2, width - 3):
+        tassel = paint.ellipse(size, (x - 3.5, height * 0.52, width - x - 3.5, height * 0.12))
+        paint.fill(image, tassel, paint.metal(size, GOLD))
+    paint.fill(image, paint.rounded(size, rod / 2, (0, 0, 0, height - rod)), paint.metal(size, GOLD))
+    _gilt_oval(image, glyph, (width / 2, height * 0.42), height * 0.62, velvet)
+
+
+def _balustrade_cap(image, palette, glyph):
+    size = width, height = image.size
+    velvet = _velvet(palette)
+    rail = max(5, round(height * 0.14))
+    back = paint.rounded(size, 3, 1)
+    paint.fill(image, back, paint.gradient(size, darker(velvet, 0.55), darker(velvet, 0.2)))
+    paint.inner_shadow(image, back, 4, 3, 0.6)
+    # Turned gilt balusters between a handrail and a plinth, each a vase on a stem.
+    gilt = paint.metal(size, GOLD)
+    count = max(3, round(width / 18))
+    for index in range(count):
+        x = width * (index + 0.5) / count
+        body = paint.ImageChops.lighter(
+            paint.ellipse(size, (x - 5, rail + (height - 2 * rail) * 0.3, width - x - 5, rail + 2)),
+            paint.rounded(size, 1, (x - 2, rail, width - x - 2, rail)))
+        paint.fill(image, paint.blurred(body, 2), INK, 0.5)
+        paint.fill(image, body, gilt)
+    for top in (0, height - rail):
+        bar = paint.rounded(size, rail / 2, (0, top, 0, height - top - rail))
+        paint.shadow(image, bar, 2, 2, 0.5)
+        paint.fill(image, bar, gilt)
+    _gilt_oval(image, glyph, (width / 2, height / 2), height * 0.86, velvet)
 
 
 def cap_pictures(size):

@@ -12,7 +12,7 @@ from content.kit import colors
 
 from . import painters, stage
 from .cabinets import (BEHIND_FLANKS, BOARD_MARGIN, BODY_LIFT, CHARACTER_FLANKS, CREST_WIDTH, CROWN_RISE, DRESSED_FLANKS,
-                       FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, PILLARS, RISE, TITLE_SPANS, WHOLE_FLANKS,
+                       FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, JOINED_CAPS, PILLARS, RISE, TITLE_SPANS, WHOLE_FLANKS,
                        cabinet_of)
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
@@ -130,11 +130,13 @@ def _reels(machine):
 def _reel_caps(machine):
     width, height = machine.cell_size
     glyph, kind = getattr(machine, cabinet_of(machine).caps), cabinet_of(machine).cap_kind
+    span = width + REEL_GAP if kind in JOINED_CAPS else width
     caps = []
     for index, rows in enumerate(rows_of(machine)):
         room = (machine.rows - rows) * height // 2
         x = (index - (machine.reels - 1) / 2) * (width + REEL_GAP)
-        caps += [sprite(painters.reel_cap(width, room, machine.palette, machine.look, glyph, kind)).at(x, reels_y(machine) + side * (rows * height + room) / 2)
+        caps += [sprite(painters.reel_cap(span, room, machine.palette, machine.look, glyph, kind, side))
+                 .at(x, reels_y(machine) + side * (rows * height + room) / 2)
                  for side in (-1, 1) if room]
     return caps
 
