@@ -117,25 +117,59 @@ win_popup("Orchard_BigWin", "BIG WIN", RED, EMBER, "⭐")
 win_popup("Orchard_MegaWin", "MEGA WIN", PURPLE, ROYAL, "💎")
 
 
+# How a family lays out its celebration round the step's ribbon and amount, which every machine keeps where the code
+# reads them: where its figures stand (its best three over the ribbon on a heap of coins; the best alone and large
+# over it; the best five fanned in an arc over the crest; or the best two standing large at the amount's ends, the
+# third over the ribbon), and what shines behind its crest (nothing more than the step's beams; a fan of beams
+# rising from the ribbon; a ring of light round the crest; or a star of long sharp points).
+FIGURES = ("trio", "solo", "arc", "flanks")
+RAYS = ("none", "fan", "halo", "spikes")
+FAMILY_CELEBRATIONS = {"orchard": ("trio", "none"), "plain": ("trio", "halo"), "free_spins": ("solo", "fan"),
+                       "transforms": ("flanks", "spikes"), "wilds": ("arc", "spikes"), "link": ("flanks", "halo"),
+                       "cascades": ("solo", "halo"), "features": ("arc", "fan"), "pick_boards": ("flanks", "fan"),
+                       "rapid": ("solo", "spikes")}
+CROWN_EXTENT = (560, 230)
+# A figure beside the amount, in the crown's own points: the crown stands at `CROWN_Y` and `CROWN_SCALE` in the
+# popup, and the figure beside the amount's frame at its fullest, clear of the buttons under it.
+FLANK_X, FLANK_Y = (AMOUNT_WIDTH / 2 * 1.12 + 110) / CROWN_SCALE, (-46 - CROWN_Y) / CROWN_SCALE
+RAYS_SIZE = {"fan": (1000, 520), "halo": (760, 760), "spikes": (820, 820)}
+
+
+def celebration_of(machine):
+    return FAMILY_CELEBRATIONS.get(machine.family, ("trio", "none"))
+
+
 def win_crown(machine):
-    """What stands over a big win's ribbon on the machine: its best symbol rising from the heap of coins, its next two
-    either side of it, where the stock shows a heap between two stars or gems. Made of the machine's own symbols and
-    the stock heap, it costs the machine a layout and no picture."""
+    """What stands round a big win's ribbon on the machine: its own best symbols, laid out as its family's celebration
+    is (`FAMILY_CELEBRATIONS`), where the stock shows a heap between two stars or gems. Made of the machine's own
+    symbols and the stock heap, it costs the machine a layout and no picture."""
     looks = Looks(machine)
 
-    def standing(rank, height, x, y, time):
+    def standing(rank, height, x, y, time, tilt=0):
         picture = looks.pay(rank)
         scale = height / max(picture.size)
-        return sprite(picture, scale=scale).at(x, y).play("idle", motion.bob(2.4, 5, 1), **{
-            "rotation": [(0, 0), (time, (-1) ** rank * 3, "inOut"), (2.4, 0, "inOut")]})
+        return sprite(picture, scale=scale, rotation=tilt).at(x, y).play("idle", motion.bob(2.4, 5, 1), **{
+            "rotation": [(0, tilt), (time, tilt + (-1) ** rank * 3, "inOut"), (2.4, tilt, "inOut")]})
 
-    # The best stands before the heap, which shows either side of it, its foot behind the ribbon's plate; the next two,
-    # shorter, stand as high as their tops reach no higher than its, clear of the plate.
     heap = sprite(art.coin_pile(300, 150)).at(0, -8)
-    sides = [standing(1, 132, -212, 10, 0.9), standing(2, 132, 212, 10, 1.5)]
-    best = standing(0, 168, 0, -6, 1.2)
-    layout(f"{machine.key}_WinCrown", group(heap, *sides, best, extent=(560, 230)), {"idle": Timeline(2.4, loop=True)},
-           "idle")
+    figures = celebration_of(machine)[0]
+    if figures == "solo":
+        # The best alone, a size up, rising from the heap.
+        parts = [heap, standing(0, 220, 0, 14, 1.2)]
+    elif figures == "arc":
+        # The best five fanned over the crest, each leaning out from the middle and standing higher, as a crown's points.
+        parts = [standing(rank, 150 - 12 * abs(place), place * 150, 40 + 14 * abs(place), 0.6 + 0.3 * rank, tilt=place * 10)
+                 for rank, place in sorted(((rank, place) for rank, place in
+                                           zip(range(5), (0, -1, 1, -2, 2))), key=lambda pair: -abs(pair[1]))]
+    elif figures == "flanks":
+        # The best two stand large at the ends of the amount, the third on the heap over the ribbon.
+        parts = [heap, standing(2, 150, 0, 0, 1.5),
+                 standing(0, 220, -FLANK_X, FLANK_Y, 1.2), standing(1, 220, FLANK_X, FLANK_Y, 0.9)]
+    else:
+        # The best stands before the heap, which shows either side of it, its foot behind the ribbon's plate; the
+        # next two, shorter, stand as high as their tops reach no higher than its, clear of the plate.
+        parts = [heap, standing(1, 132, -212, 10, 0.9), standing(2, 132, 212, 10, 1.5), standing(0, 168, 0, -6, 1.2)]
+    layout(f"{machine.key}_WinCrown", group(*parts, extent=CROWN_EXTENT), {"idle": Timeline(2.4, loop=True)}, "idle")
 
 
 def frame_metal(machine):
@@ -398,19 +432,63 @@ def win_shower(machine):
     layout(f"{key}_WinShower", group(*[particles(file).at(*place) for file in emitters]))
 
 
+@art.painter(soft=True)
+def crest_rays(image, kind):
+    """What shines behind a family's crest, pale for a tint: a fan of beams rising from the foot's middle, a ring of
+    light with beads of it round its line, or a star of long sharp points round a glow."""
+    size = width, height = image.size
+    if kind == "fan":
+        foot, count = (width / 2, height), 11
+        beams = [[foot, paint.around(foot, width, -84 + 168 * index / (count - 1) - 3.5),
+                  paint.around(foot, width, -84 + 168 * index / (count - 1) + 3.5)] for index in range(count)]
+        fade = paint.falloff((width, height * 2), 1.2).crop((0, 0, width, height))
+        paint.fill(image, paint.both(paint.polygon(size, *beams), fade), WHITE, 0.85)
+    elif kind == "halo":
+        ring, inner = paint.ellipse(size, width * 0.08), paint.ellipse(size, width * 0.14)
+        paint.fill(image, paint.blurred(paint.without(ring, inner), 14), WHITE, 0.9)
+        paint.fill(image, paint.without(paint.ellipse(size, width * 0.1), paint.ellipse(size, width * 0.12)), WHITE, 0.9)
+        centre, radius = (width / 2, height / 2), width * 0.39
+        for index in range(24):
+            x, y = paint.around(centre, radius, 15 * index)
+            bead = paint.ellipse(size, (x - 7, y - 7, width - x - 7, height - y - 7))
+            paint.fill(image, paint.blurred(bead, 5), WHITE, 0.8)
+            paint.fill(image, bead, WHITE)
+    else:
+        centre = (width / 2, height / 2)
+        star = paint.polygon(size, paint.star_points(centre, width / 2, width * 0.16, 12))
+        paint.fill(image, paint.both(star, paint.falloff(size, 0.8)), WHITE, 0.9)
+        paint.fill(image, paint.falloff(size, 3), WHITE, 0.7)
+
+
 def win_crest(machine):
     """The crest that stands behind the ribbon's plate in the shape of the machine's cabinet, in its frame's metal and
-    studded in its accent: a tint of pictures that every machine of its shape shares, a layout and no picture."""
+    studded in its accent, over what its family's celebration shines behind it in the machine's light: tints of
+    pictures that every machine of its shape or family shares, a layout and no picture."""
     cabinet, banner = cabinet_of(machine), crest_banner(machine)
     field, studs = (f"Orchard_win_crest_{cabinet.body}_{banner}.png", f"Orchard_win_studs_{cabinet.body}_{banner}.png")
-    layout(f"{machine.key}_WinCrest", group(sprite(field, extent=CREST, color=frame_metal(machine)),
-                                            sprite(studs, extent=CREST, color=machine.palette.accent), extent=CREST))
+    parts = [sprite(field, extent=CREST, color=frame_metal(machine)),
+             sprite(studs, extent=CREST, color=machine.palette.accent)]
+    rays, timelines = celebration_of(machine)[1], {}
+    if rays != "none":
+        glow = lighter(machine.palette.light, 0.3)
+        # The fan rises from the ribbon, the ring stands round the crest's middle and the star over its top; both turn.
+        shine = sprite(f"Orchard_win_rays_{rays}.png", extent=RAYS_SIZE[rays], color=glow, blend="add")
+        if rays == "fan":
+            shine.at(0, RAYS_SIZE[rays][1] / 2 - CREST[1] / 2 - 30).play("idle", motion.pulse(2.4, 1.06, 2))
+        else:
+            shine.at(0, -20 if rays == "halo" else CREST[1] / 2).play("idle", rotation=[(0, 0), (2.4, 15 if rays == "halo" else 30)])
+        parts.insert(0, shine)
+        timelines = {"idle": Timeline(2.4, loop=True)}
+    layout(f"{machine.key}_WinCrest", group(group(*parts, extent=CREST), extent=CREST), timelines,
+           "idle" if timelines else None)
 
 
 with pack.folder("Common"):
     for body, banner in sorted({(cabinet_of(machine).body, crest_banner(machine)) for machine in MACHINES}):
         crest_field(*CREST, body, banner).named(f"Orchard_win_crest_{body}_{banner}.png")
         crest_studs(*CREST, body, banner).named(f"Orchard_win_studs_{body}_{banner}.png")
+    for rays in sorted({celebration_of(machine)[1] for machine in MACHINES} - {"none"}):
+        crest_rays(*RAYS_SIZE[rays], rays).named(f"Orchard_win_rays_{rays}.png")
 
 for machine in MACHINES:
     with machine.folder():

@@ -171,25 +171,30 @@ TEST_F(FeatureResultTest, BigAndMegaWinsStandInTheMachinesOwnLook) {
 }
 
 // Each family celebrates in its own way: behind the ribbon a crest in the shape of the family's cabinet,
-// tinted to the machine's frame, and over the coins its own shower, the machine's symbols or its family's
-// petals, sparks, bubbles, confetti or stars, which starts with the coins. A machine whose content gives none
-// keeps the stock ribbon and coins alone.
+// tinted to the machine's frame, over the family's own light (none, a fan, a ring or a star); its figures
+// laid out as its own (three over the ribbon, one alone, five fanned, or two large beside the amount); and
+// over the coins its own shower, the machine's symbols or its family's petals, sparks, bubbles, confetti or
+// stars, which starts with the coins. A machine whose content gives none keeps the stock ribbon and coins
+// alone.
 TEST_F(FeatureResultTest, BigWinsCelebrateInTheirFamilysOwnWay) {
     struct Case {
         const char* key;
         const char* crest;
-        const char* shower; ///< The picture that its first emitter throws, or empty for its own symbols.
+        const char* shower;  ///< The picture that its first emitter throws, or empty for its own symbols.
+        const char* light;   ///< What shines behind its crest, or empty for nothing.
+        std::size_t figures; ///< The pictures that its crown stands, the heap of coins among them.
+        bool flanking;       ///< Whether two of them stand beside the amount.
     };
     const Case cases[] = {
-        {"OrchardNew", "Orchard_win_crest_arched_plain.png", ""},
-        {"Candy", "Orchard_win_crest_domed_plain.png", "bubble"},
-        {"War", "Orchard_win_crest_shouldered_plain.png", "sparkle"},
-        {"ViziRirid", "Orchard_win_crest_towered_plain.png", ""},
-        {"Eskimo", "Orchard_win_crest_stepped_plain.png", ""},
-        {"Vuvuzedoruzur", "Orchard_win_crest_peaked_plain.png", "star"},
-        {"ZozoVore", "Orchard_win_crest_box_marquee.png", "confetti"},
-        {"RazovoZuved", "Orchard_win_crest_box_ticket.png", "petal"},
-        {"NoSuchMachine", "", ""},
+        {"OrchardNew", "Orchard_win_crest_arched_plain.png", "", "", 4, false},
+        {"Candy", "Orchard_win_crest_domed_plain.png", "bubble", "Orchard_win_rays_halo.png", 2, false},
+        {"War", "Orchard_win_crest_shouldered_plain.png", "sparkle", "Orchard_win_rays_spikes.png", 5, false},
+        {"ViziRirid", "Orchard_win_crest_towered_plain.png", "", "Orchard_win_rays_halo.png", 4, true},
+        {"Eskimo", "Orchard_win_crest_stepped_plain.png", "", "Orchard_win_rays_halo.png", 4, false},
+        {"Vuvuzedoruzur", "Orchard_win_crest_peaked_plain.png", "star", "Orchard_win_rays_fan.png", 4, true},
+        {"ZozoVore", "Orchard_win_crest_box_marquee.png", "confetti", "Orchard_win_rays_fan.png", 5, false},
+        {"RazovoZuved", "Orchard_win_crest_box_ticket.png", "petal", "Orchard_win_rays_spikes.png", 2, false},
+        {"NoSuchMachine", "", "", "", 0, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.key);
@@ -204,15 +209,35 @@ TEST_F(FeatureResultTest, BigWinsCelebrateInTheirFamilysOwnWay) {
         engine::Node* popup = showOnRoot(BigAndMegaLayer::create(&screen(), EFFECT_BIGWIN));
         ASSERT_TRUE(popup);
         engine::Node* crest = find("machine_crest", popup);
+        engine::Node* crown = find("machine_crown", popup);
         engine::Node* shower = find("machine_shower", popup);
-        ASSERT_TRUE(crest && shower);
+        ASSERT_TRUE(crest && crown && shower);
         EXPECT_TRUE(findAll<engine::Particles>({}, shower).empty()) << "before the coins";
         wait(1.5f);
+        const bool lit = *test.light != 0;
         const auto pictures = findAll<engine::Sprite>({}, crest);
-        ASSERT_EQ(pictures.size(), ownLook ? 2u : 0u);
+        ASSERT_EQ(pictures.size(), ownLook ? 2u + lit : 0u);
         if (ownLook) {
-            EXPECT_EQ(pictures.front()->pictureName(), test.crest);
-            EXPECT_NE(pictures.front()->color(), engine::Color()) << "tinted to the machine's metal";
+            // The light stands behind the crest, the crest's field behind its studs.
+            const engine::Sprite* field = pictures[lit];
+            EXPECT_EQ(field->pictureName(), test.crest);
+            EXPECT_NE(field->color(), engine::Color()) << "tinted to the machine's metal";
+            if (lit) {
+                EXPECT_EQ(pictures.front()->pictureName(), test.light);
+                EXPECT_NE(pictures.front()->color(), engine::Color()) << "tinted to the machine's light";
+            }
+            const auto figures = findAll<engine::Sprite>({}, crown->children().back().get());
+            EXPECT_EQ(figures.size(), test.figures);
+            const engine::Node* amount = find("machine_amount", popup);
+            ASSERT_TRUE(amount);
+            // The amount's frame is the stock ring, centred on the place as the machine's rim over it is.
+            ASSERT_FALSE(amount->children().empty());
+            const float halfAmount = amount->children().front()->size().width / 2;
+            const auto beside =
+                std::count_if(figures.begin(), figures.end(), [&](const engine::Sprite* figure) {
+                    return std::abs(figure->positionIn(amount).x) > halfAmount;
+                });
+            EXPECT_EQ(beside, test.flanking ? 2 : 0) << "figures beside the amount";
         }
         const auto emitters = findAll<engine::Particles>({}, shower);
         EXPECT_EQ(emitters.empty(), !ownLook);
