@@ -130,8 +130,10 @@ FAMILY_CELEBRATIONS = {"orchard": ("trio", "none"), "plain": ("trio", "halo"), "
                        "rapid": ("solo", "spikes")}
 CROWN_EXTENT = (560, 230)
 # A figure beside the amount, in the crown's own points: the crown stands at `CROWN_Y` and `CROWN_SCALE` in the
-# popup, and the figure beside the amount's frame at its fullest, clear of the buttons under it.
-FLANK_X, FLANK_Y = (AMOUNT_WIDTH / 2 * 1.12 + 110) / CROWN_SCALE, (-46 - CROWN_Y) / CROWN_SCALE
+# popup, and the figure just clear of the amount's settled frame, whole within the narrowest window that the popup
+# shrinks to, where one set beside the frame at its fullest stood cut by the window's edge at 1024 points.
+FLANK_X, FLANK_Y = (AMOUNT_RING[0] / 2 + 118) / CROWN_SCALE, (-46 - CROWN_Y) / CROWN_SCALE
+FLANK_HEIGHT = 180
 RAYS_SIZE = {"fan": (1000, 520), "halo": (760, 760), "spikes": (820, 820)}
 
 
@@ -164,7 +166,7 @@ def win_crown(machine):
     elif figures == "flanks":
         # The best two stand large at the ends of the amount, the third on the heap over the ribbon.
         parts = [heap, standing(2, 150, 0, 0, 1.5),
-                 standing(0, 220, -FLANK_X, FLANK_Y, 1.2), standing(1, 220, FLANK_X, FLANK_Y, 0.9)]
+                 standing(0, FLANK_HEIGHT, -FLANK_X, FLANK_Y, 1.2), standing(1, FLANK_HEIGHT, FLANK_X, FLANK_Y, 0.9)]
     else:
         # The best stands before the heap, which shows either side of it, its foot behind the ribbon's plate; the
         # next two, shorter, stand as high as their tops reach no higher than its, clear of the plate.
