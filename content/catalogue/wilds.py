@@ -46,7 +46,7 @@ ROWS = [
             cabinet={"rim": "carved", "crest": "leaves", "shape": "gable", "finial": "acorn", "title": "lintel"}),
 
     # Single cells turn wild.
-    Machine("Christmas", "Sleigh Bells", "🦌‍🔔 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅", "🌟", "🎁", slot_mode=17,
+    Machine("Christmas", "Sleigh Bells", "🦌‍🔔 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅‍🔔", "🌟", "🎁", slot_mode=17,
             features={**bonuses(20, 8, 2), "move_change_to_wild_multi_prob": weights(70, 24, 5, 1)}, lobby_rank=73,
             pay_scale=0.355),
     Machine("Ox", "Prairie Stampede", "🦃 🐺‍🌾 🦌‍🌾 🪶‍🌾 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,

@@ -3390,11 +3390,12 @@ def _antler(size, root, lean, tines, thick):
 
 
 def deer(coat=(150, 100, 62), pale=(240, 226, 200), dark=(78, 50, 32), antler=(226, 206, 170), nose=INK, collar=None,
-         tines=3, mane=False):
-    """A deer's head and neck in three quarters, turned to the right: its muzzle level and tapered to a dark wet nose,
+         tines=3, mane=False, bells=1, bridle=None):
+    """A deer's head and neck in three quarters, turned to the right: its muzzle level and short, tapered to a dark wet nose,
     a great ear raised behind, a soft eye under a lashed lid, pale at its throat, chin and muzzle, its coat combed
     down the neck; branched antlers of `antler` with `tines` points on each beam. A reindeer may wear a `collar` of a
-    colour hung with a gold bell; a caribou a pale `mane` down its throat."""
+    colour hung with `bells` gold bells, and a sleigh's reindeer a `bridle` of that leather over its muzzle and
+    cheek; a caribou a pale `mane` down its throat."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     neck = paint.polygon(size, _curve([(40, SIDE), (52, 196), (78, 142), (112, 112), (160, 118), (172, 160), (176, 210),
@@ -3415,15 +3416,15 @@ def deer(coat=(150, 100, 62), pale=(240, 226, 200), dark=(78, 50, 32), antler=(2
         paint.shadow(image, horn, 4, 4, 0.45)
         _lit(image, horn, darker(antler, shade), shade=0.5, light=0.5, soft=4, shine=0.25)
     # The head: a rounded skull drawn out into the muzzle, level to the right.
-    skull = paint.polygon(size, _curve([(92, 96), (112, 66), (150, 60), (184, 80), (222, 108), (230, 126), (218, 140),
-                                        (178, 142), (140, 140), (104, 128)], 5))
+    skull = paint.polygon(size, _curve([(92, 96), (112, 66), (150, 60), (182, 78), (210, 102), (220, 122), (210, 140),
+                                        (176, 144), (140, 140), (104, 128)], 5))
     paint.shadow(image, skull, 5, 5, 0.5)
     _lit(image, skull, coat, shade=0.5, light=0.45, soft=10, shine=0.16)
-    paint.fill(image, paint.both(skull, paint.blurred(_oval(size, 168, 112, 236, 150), 6)), pale, 0.8)
-    paint.fill(image, paint.both(skull, paint.blurred(paint.stroke(size, 8, [(120, 72), (170, 80), (214, 104)]), 5)),
+    paint.fill(image, paint.both(skull, paint.blurred(_oval(size, 160, 110, 226, 150), 6)), pale, 0.8)
+    paint.fill(image, paint.both(skull, paint.blurred(paint.stroke(size, 8, [(120, 72), (166, 80), (204, 100)]), 5)),
                dark, 0.35)
     _fur_strokes(image, skull, coat, 100)
-    nostril = paint.polygon(size, _curve([(212, 112), (230, 116), (234, 130), (220, 132), (210, 124)], 3))
+    nostril = paint.polygon(size, _curve([(202, 108), (220, 112), (224, 126), (210, 128), (200, 120)], 3))
     _lit(image, nostril, nose, shade=0.4, light=0.4, soft=3, shine=0.5)
     # The ears, the far one peeping over the skull, the near one raised behind it, pale inside.
     for points, inside in (([(98, 84), (72, 56), (68, 66), (84, 92)], False),
@@ -3443,10 +3444,20 @@ def deer(coat=(150, 100, 62), pale=(240, 226, 200), dark=(78, 50, 32), antler=(2
         band = paint.both(neck, paint.polygon(size, [(40, 204), (190, 186), (194, 210), (40, 230)]))
         paint.shadow(image, band, 3, 3, 0.45)
         _lit(image, band, collar, shade=0.5, light=0.45, soft=4, shine=0.3)
-        bell = _oval(size, 148, 204, 176, 232)
-        paint.shadow(image, bell, 3, 3, 0.5)
-        paint.fill(image, bell, paint.metal(size, GOLD))
-        paint.fill(image, paint.stroke(size, 2, [(150, 220), (174, 220)]), darker(GOLD, 0.5))
+        # The bells along the band, the one bell hanging at the throat.
+        places = [(162, 218)] if bells == 1 else [(x, round(233 - (x - 40) * 0.12)) for x in
+                                                  (62 + (170 - 62) * at // (bells - 1) for at in range(bells))]
+        for x, y in places:
+            bell = _oval(size, x - 14, y - 14, x + 14, y + 14)
+            paint.shadow(image, bell, 3, 3, 0.5)
+            paint.fill(image, bell, paint.metal(size, GOLD))
+            paint.fill(image, paint.stroke(size, 2, [(x - 12, y + 2), (x + 12, y + 2)]), darker(GOLD, 0.5))
+    if bridle:
+        straps = paint.stroke(size, 6, [(180, 96), (188, 140)], [(120, 122), (186, 118)], [(120, 122), (112, 82)])
+        paint.shadow(image, straps, 2, 2, 0.45)
+        _lit(image, straps, bridle, shade=0.5, light=0.45, soft=2, shine=0.3)
+        for x, y in ((186, 118), (120, 122)):
+            paint.fill(image, _oval(size, x - 6, y - 6, x + 6, y + 6), paint.metal(size, GOLD))
     _rim(image, image.getchannel("A"), (255, 240, 210), 0.5, 5)
     return image.crop(image.getbbox())
 
@@ -3535,7 +3546,7 @@ DEER = {
     # antlers of ice; Polar Lights' dark caribou with its pale mane; Frost Elephant's grey caribou; and Prairie
     # Stampede's tan mule deer.
     "🦌‍🎅": dict(coat=(150, 98, 60), nose=(220, 30, 30), collar=(200, 30, 36), tines=2),
-    "🦌‍🔔": dict(coat=(112, 74, 46), dark=(60, 38, 24), collar=(36, 130, 60), tines=2),
+    "🦌‍🔔": dict(coat=(112, 74, 46), dark=(60, 38, 24), collar=(120, 40, 30), tines=2, bells=4, bridle=(120, 40, 30)),
     "🦌‍🧣": dict(coat=(196, 190, 182), pale=(250, 250, 246), dark=(110, 104, 100), collar=(50, 110, 210), tines=2),
     "🦌‍👸": dict(coat=(236, 236, 240), pale=(255, 255, 255), dark=(150, 156, 176), antler=(214, 222, 236), tines=4),
     "🦌‍🌄": dict(coat=(170, 82, 44), pale=(236, 210, 176), dark=(84, 40, 22), tines=4),

@@ -11,7 +11,7 @@ from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw, ImageEnhance, ImageFilter, ImageFont, ImageOps
 
-from . import bolts, creatures, crew, gems, heroes, livestock, mascots, pack, people, regalia, relics
+from . import bolts, creatures, crew, gems, heroes, livestock, mascots, pack, people, regalia, relics, yuletide
 from .colors import INK, WHITE, darker, lighter, mix
 
 DISPLAY_FONT = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf"
@@ -575,7 +575,7 @@ def _glass_slipper():
 # Pictures that the set lacks for a game, or draws as a face where the game wants a person, or in colours or a shape
 # that a theme cannot use (a jade dragon for a hoard of fire, a suit's flat diamond for a cut stone), painted here.
 _PAINTED = {"🧰": _treasure_chest, "7️⃣": _lucky_seven, **people.painted(), **heroes.painted(), **crew.painted(),
-            **creatures.painted(), **gems.painted(), **mascots.painted(), **regalia.painted(), **livestock.painted(), **relics.painted(), **bolts.painted(), "🔺": _pyramid, "👠‍🫧": _glass_slipper}
+            **creatures.painted(), **gems.painted(), **mascots.painted(), **regalia.painted(), **livestock.painted(), **relics.painted(), **bolts.painted(), **yuletide.painted(), "🔺": _pyramid, "👠‍🫧": _glass_slipper}
 
 
 _TURN, _OVER = "~", "+"  # A glyph turned to another hue, and a glyph laid over another (see `_emoji`).

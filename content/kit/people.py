@@ -528,10 +528,11 @@ def _fur(image, mask):
     paint.fill(image, paint.both(mask, paint.blurred(paint.shifted(lines, -1.5, -1.5), 0.7)), WHITE, 0.5)
 
 
-def santa():
+def santa(bell=False):
     """Santa Claus to his hips: his bust over a round belly in his red coat, a black belt with a gold buckle round it,
     the coat trimmed with white fur down its front and at its hem, and his mittened hands at his sides, where a bust cut
-    off at the chest read as a picture cropped."""
+    off at the chest read as a picture cropped. With a `bell` he rings a sleigh bell of gold in his near mitten, its
+    mouth tipped up before his sack, a red bow tied at its handle."""
     size, red = (SIDE, SIDE), (212, 28, 40)
     image = paint.canvas(*size)
     belly = _oval(size, 30, 120, 226, 250)
@@ -568,6 +569,24 @@ def santa():
     hem = paint.both(paint.stroke(size, 16, [(40, 226), (128, 246), (216, 226)]), belly)
     _fur(image, ImageChops.lighter(hem, paint.without(paint.stroke(size, 14, [(46, 232), (128, 252), (210, 232)]),
                                                       _box(size, 0, 0, SIDE, 200))))
+    if bell:
+        # Drawn mouth up over the mitten's grip, then tipped in before his sack by a turn about the grip.
+        turn, grow = math.radians(-14), 1.2
+
+        def tipped(points):
+            return [(226 + grow * (x * math.cos(turn) - y * math.sin(turn)), 214 + grow * (x * math.sin(turn) + y * math.cos(turn)))
+                    for x, y in points]
+
+        body = paint.polygon(size, _curve(tipped([(-9, -16), (-13, -36), (-24, -60), (-26, -70), (26, -70), (24, -60),
+                                                  (13, -36), (9, -16)]), 4))
+        mouth = paint.polygon(size, _curve(tipped([(-26, -70), (0, -64), (26, -70), (0, -78)]), 4))
+        handle = paint.stroke(size, 8, tipped([(0, 4), (0, -18)]))
+        bow = paint.polygon(size, tipped([(0, -14), (-16, -22), (-16, -8)]), tipped([(0, -14), (16, -22), (16, -8)]))
+        for mask, color in ((handle, (120, 70, 40)), (body, GOLD)):
+            paint.shadow(image, mask, 3, 3, 0.5)
+            _lit(image, mask, color, shade=0.5, light=0.5, soft=5, shine=0.45)
+        paint.fill(image, mouth, darker(GOLD, 0.55))
+        _lit(image, bow, red, shade=0.5, light=0.45, soft=2, shine=0.3)
     return image.crop(image.getbbox())
 
 
@@ -907,7 +926,7 @@ def painted():
     """The figures above, by the glyph that a machine names for each, each given its last pass."""
     return {glyph: _finished(painter) for glyph, painter in {
             "🤠": cowboy, "🧙‍♀️": witch,
-            "🎅": santa, "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem,
+            "🎅": santa, "🎅‍🔔": functools.partial(santa, True), "🧔‍⚡": storm_god, "👸‍🌞": nile_queen, "☯️": yin_yang, "☯️‍🪷": lotus_emblem,
             "🧛": vampire_count, "🧛‍♂️": vampire_lord, "🧛‍♀️": vampire_lady,
             "🧒": survivor_girl, "👨": survivor_man, "🐕‍🦺": survivor_dog, "🧟": risen, "🧟‍♀️": risen_girl, "🧟‍♂️": risen_man, "🐺‍🧟": risen_hound,
             "🧜‍♀️": mermaid, "🧜": pearl_mermaid, "🧜‍♂️": merman, "🧛‍🌹": vampire_baron,

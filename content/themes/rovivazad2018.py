@@ -82,7 +82,7 @@ def pick_effect():
 def popups():
     popup("Rovivazad2018_activate", cls="PopUpLayer", title="CHANGE THE BET?", opening="actionframestart",
           closing="actionframeover", palette=MACHINE.palette, body=[
-              icon("🌟", 100),
+              icon(MACHINE.wild, 100),
               text("The wilds on the reels belong to this bet. Changing it clears them at the next spin.", width=480),
               menu(spread([button("KEEP", "button_cancel", color=BLUE), button("CHANGE", "button_star")], 28),
                    member="menu"),
@@ -161,7 +161,7 @@ pay_table(MACHINE, [
     (looks.wild(), "Sticky wilds enter above the reels and come down a row every spin. Some turn into fuses that "
                    "blast the square around them wild."),
     (art.emoji(300, 300, "🎅"), "From Santa's first bet step on, his sled may cross the reels and drop more wilds."),
-    (art.emoji(300, 300, "🔔"), "Three bells start free spins: catch three falling baubles to see how many.")])
+    (art.emoji(300, 300, MACHINE.scatter), "Three bells start free spins: catch three falling baubles to see how many.")])
 banners(MACHINE, ("{}_FreespinStart", "{}_FreespinMore"), (True, False))
 with MACHINE.folder():
     effects.burst("Rovivazad2018_Snowflake_1.plist", WHITE)

@@ -76,9 +76,10 @@ OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nileque
 # the night wood's black wolf and the peaks' grey one, which stood at the same moon with the same deer and bear; and
 # machines of two worlds that players met showing one picture: the werewolf's wood and the vikings' fjord the same
 # bearded axe-man, the hoplites' camp and the Valkyries' sky the same crossed swords; the totems' canyon and the
-# phoenix's dunes the same flame, the storm's totem and the drums' the same moai.
+# phoenix's dunes the same flame, the storm's totem and the drums' the same moai; and the two Christmas machines,
+# Santa's rooftops and the sleigh's snowfields, which showed one tree, snowman, stockings, star and Santa.
 APART = (("RereriNew", "RuzeZirur"), ("Zezodidod", "Rez"), ("ZadavivaDiz", "VovEveraza"), ("Sparta", "RidUzur"),
-         ("DoruZodorUdi", "Zudorur"), ("DoruZodorUdi", "ZazadozurAviz"))
+         ("DoruZodorUdi", "Zudorur"), ("DoruZodorUdi", "ZazadozurAviz"), ("Rovivazad2018", "Christmas"))
 # The modules that draw the pictures opening the bolt machines' rounds (the pearl, the pharaoh's strike), which show
 # each machine's own bolt: the set's one there reads as the stock picture that the wilds no longer show.
 ROUND_MODULES = ("content/themes/linkbolts.py", "content/themes/zidozez.py")
