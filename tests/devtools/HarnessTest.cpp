@@ -147,8 +147,10 @@ struct Harness : MachineTest {};
 
 TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
     // Free spins, a jackpot game of the theme's own, a cascade, random-wild restarts, a shift of all symbols,
-    // reward spins that come inside free spins, and wheels that pay coins or free spins.
-    for (const char* key : {"OrchardNew", "Candy", "Egpyt", "Dolphin", "Panda", "RidUzur", "Vavevo"}) {
+    // reward spins that come inside free spins, wheels that pay coins or free spins, and a chest that pays
+    // coins in place of free spins.
+    for (const char* key :
+         {"OrchardNew", "Candy", "Egpyt", "Dolphin", "Panda", "RidUzur", "Vavevo", "Rizozur"}) {
         ASSERT_TRUE(openMachine(key));
         engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
         ASSERT_TRUE(harness);

@@ -149,7 +149,9 @@ void RizozurGameLayer::showChestPick() {
 
 void RizozurGameLayer::settleChestPick(GameMainLayer& /*screen*/) {
     if (Draw::below(2) == 0) {
-        RizozurSelectLayer::payCoinsForFreeSpins(RizozurSelectLayer::drawCoinPrize());
+        const std::int64_t prize = RizozurSelectLayer::drawCoinPrize();
+        RizozurSelectLayer::payCoinsForFreeSpins(prize);
+        gameState().addTestTotalWinCoinNum(prize);
     } else {
         RizozurSelectLayer::keepFreeSpins(RizozurSelectLayer::drawFreeSpins());
     }
