@@ -43,7 +43,7 @@ ROWS = [
     # Slot mode 52, whose bought repeat of the free spins restarts with the count of the chest pick.
     # A genie's night over the desert, in silver, apart from the sunlit sands of Frame Fortune's gold.
     Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(268, GOLD, 16), wild="💫", scatter="🪬", bonus="🪔",
-            slot_mode=52, lobby_rank=19, pay_scale=0.61, scene="dunes", frame="silver", ornament="stars", tile="diamond",
+            slot_mode=52, lobby_rank=19, pay_scale=0.51, scene="dunes", frame="silver", ornament="stars", tile="diamond",
             face="regal", cabinet={"shape": "spires"}, flank="figures", prop="🧞 🐫",  # Minarets, the genie and a camel.
             features={**bonuses(6, 1),
                       "free_spin_bonus_change_big_wild_prob": weights(50, 35, 15)}),  # Lamps added in a free spin.
