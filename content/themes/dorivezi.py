@@ -69,16 +69,18 @@ def warning():
 
 def counter():
     """The cycle's count on the frame's top rim beside the title, over the threshold, with its burst when it moves on.
-    It stands inside the frame's width, so that a 4:3 window shows it whole."""
+    It stands inside the frame's width, so that a 4:3 window shows it whole, and is set into the crest that the
+    cabinet raises at the title's right as a plaque narrower and lower than the crest, whose rim shows round it as
+    the left one's does."""
     width, height = frame_size(MACHINE)
-    burst = sprite(art.glow(220, 110, GOLD), blend="add", opacity=0, member="shuzitexiao")
+    burst = sprite(art.glow(180, 90, GOLD), blend="add", opacity=0, member="shuzitexiao")
     burst.play("blast", opacity=[(0, 0), (0.1, 255), (0.5, 0)], scale=[(0, 0.6), (0.5, 1.4)])
-    plate = group(sprite(art.panel(176, 66, MACHINE.palette, radius=30, rim=5)),
-                  label("0", 44, GOLD, 70, member="currspinnum").at(-40, 2),
-                  row(label("OF", 20), label("10", 26, CREAM, 44, member="settlementspinnum"), spacing=6).at(36, 0),
+    plate = group(sprite(art.panel(110, 46, MACHINE.palette, radius=20, rim=4)),
+                  label("0", 34, GOLD, 40, member="currspinnum").at(-28, 2),
+                  row(label("OF", 16), label("10", 22, CREAM, 34, member="settlementspinnum"), spacing=4).at(20, 0),
                   burst)
     describe = group(label("EVERY FRAME TURNS WILD ON THE COUNT", 22, CREAM), member="topdescribe")
-    return [plate.at(width / 2 - 100, REELS_Y + height / 2 + 18), describe.at(0, REELS_Y - height / 2 - 26),
+    return [plate.at(width / 2 - 108, REELS_Y + height / 2 - 2), describe.at(0, REELS_Y - height / 2 - 26),
             group(member="bottom_node").at(0, REELS_Y), group(member="yanchen"), group(member="luoshi")]
 
 
