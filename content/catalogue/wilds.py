@@ -111,6 +111,6 @@ ROWS = [
             cabinet={"shape": "peaks", "rim": "cane", "finial": "lantern", "body": "box"}, flank="bamboo"),
     Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️‍🪽 ⚔️‍🪽 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
             **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403, flank="runes"),  # Rune pillars under wings.
-    Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝", "🌈", slot_mode=20,
-            features=RESPINS, pay_scale=0.321, scene="apiary", key_art="🐝 🍯 🌻 🐻 🌼"),
+    Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝‍👑", "🌈", slot_mode=20,
+            features=RESPINS, pay_scale=0.321, scene="apiary", key_art="🐝‍👑 🍯 🌻 🐻 🌼"),
 ]

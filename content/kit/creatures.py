@@ -657,17 +657,19 @@ def _wing(image, middle, across, down, degrees, opacity):
     return wing
 
 
-def honey_bee():
-    """A plump honey bee in flight, facing left: a round abdomen of honey gold banded in dark brown and tipped with
+def honey_bee(honey=HONEY, reach=0, crown=None):
+    """A plump honey bee in flight, facing left: a round abdomen of `honey` gold banded in dark brown and tipped with
     its sting, a furred amber thorax, a dark head with a large glossy eye and curled feelers, legs tucked under, and
     two pairs of clear wings raised over its back, veined and lit at their rims. The set's is a striped barrel under a
-    blue blob, with no head to read at a reel's size."""
+    blue blob, with no head to read at a reel's size. A queen's abdomen `reach`es further back, and she wears a
+    `crown` of that metal set with rubies between her feelers."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     # The far pair of wings, behind the body.
     far = _wing(image, (176, 62), 50, 26, -22, 0.8)
-    abdomen = paint.polygon(size, _tilted_oval((156, 150), 74, 60, -12))
-    sting = paint.polygon(size, [(222, 118), (246, 116), (226, 138)])
+    middle = (156 + reach / 2, 150)
+    abdomen = paint.polygon(size, _tilted_oval(middle, 74 + reach / 2, 60 - reach / 4, -12))
+    sting = paint.polygon(size, [(222 + reach, 118 - reach / 5), (246 + reach, 116 - reach / 5), (226 + reach, 138 - reach / 5)])
     thorax = paint.polygon(size, _tilted_oval((90, 138), 44, 42, 0))
     head = paint.polygon(size, _tilted_oval((48, 150), 34, 33, 0))
     body = paint.both(ImageChops.lighter(ImageChops.lighter(abdomen, thorax), ImageChops.lighter(head, sting)),
@@ -679,12 +681,12 @@ def honey_bee():
         paint.fill(image, paint.stroke(size, 2, leg[:2]), (120, 90, 70), 0.7)
     paint.shadow(image, body, 5, 6, 0.5)
     paint.fill(image, paint.without(paint.blurred(body, 1), body), INK, 0.8)
-    people._lit(image, abdomen, HONEY, shade=0.5, light=0.5, soft=10, shine=0.3)
+    people._lit(image, abdomen, honey, shade=0.5, light=0.5, soft=10, shine=0.3)
     # Its bands, curved with the abdomen's roundness, and the furred edge of each.
     bands, turn = [], math.radians(-12)
-    for x in (-34, 4, 40):
+    for x in ((-34, 4, 40) if not reach else (-40, -8, 24, 54)):
         band = [(x + 14 * math.cos(math.radians(angle)), 66 * math.sin(math.radians(angle))) for angle in range(-90, 91, 10)]
-        bands.append([(156 + bx * math.cos(turn) - by * math.sin(turn), 150 + bx * math.sin(turn) + by * math.cos(turn))
+        bands.append([(middle[0] + bx * math.cos(turn) - by * math.sin(turn), 150 + bx * math.sin(turn) + by * math.cos(turn))
                       for bx, by in band])
     stripes = paint.both(abdomen, paint.stroke(size, 19, *bands))
     people._lit(image, stripes, BEE_DARK, shade=0.4, light=0.25, soft=6, shine=0.0)
@@ -716,6 +718,18 @@ def honey_bee():
     # The near pair of wings, over its back: the body shows through them.
     _wing(image, (140, 52), 64, 32, -34, 1.0)
     _wing(image, (188, 86), 42, 20, -8, 0.9)
+    if crown:
+        def grown(x, y):  # Large enough to read at a reel's size.
+            return 48 + (x - 48) * 1.35, 124 + (y - 124) * 1.35
+
+        band = paint.polygon(size, [grown(*point) for point in
+                                    ((26, 124), (24, 98), (36, 110), (48, 90), (60, 110), (72, 98), (70, 124))])
+        paint.shadow(image, band, 3, 3, 0.5)
+        people._lit(image, band, crown, shade=0.5, light=0.5, soft=4, shine=0.45)
+        for point in ((24, 98), (48, 90), (72, 98)):
+            paint.fill(image, paint.polygon(size, _tilted_oval(grown(*point), 5.5, 5.5, 0)), lighter(crown, 0.4))
+        jewel = paint.polygon(size, _tilted_oval(grown(48, 113), 7, 7, 0))
+        people._lit(image, jewel, (200, 20, 50), shade=0.4, light=0.5, soft=2, shine=0.6)
     people._rim(image, body, (255, 236, 170), 0.45, 4)
     return image.crop(image.getbbox())
 
@@ -802,7 +816,7 @@ def painted():
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
             "🎡‍🪙": prize_wheel, "🎟️": golden_ticket, "🔁": loop_arrows,
             "🔄": functools.partial(loop_arrows, False), "⬇️": arrow, "➡️": functools.partial(arrow, 90),
-            "🔲": gilt_frame, "🏰‍🪨": stone_keep, "🏰‍🏆": functools.partial(stone_keep, GRAND_STONE, GOLD, GRAND_ROOFS), "🏰‍👑": palace, "🐝": honey_bee, "🎐": wind_chime}
+            "🔲": gilt_frame, "🏰‍🪨": stone_keep, "🏰‍🏆": functools.partial(stone_keep, GRAND_STONE, GOLD, GRAND_ROOFS), "🏰‍👑": palace, "🐝": honey_bee, "🐝‍👑": functools.partial(honey_bee, (240, 150, 26), 14, GOLD), "🎐": wind_chime}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)

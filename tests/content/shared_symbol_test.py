@@ -80,6 +80,9 @@ OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nileque
 # Santa's rooftops and the sleigh's snowfields, which showed one tree, snowman, stockings, star and Santa.
 APART = (("RereriNew", "RuzeZirur"), ("Zezodidod", "Rez"), ("ZadavivaDiz", "VovEveraza"), ("Sparta", "RidUzur"),
          ("DoruZodorUdi", "Zudorur"), ("DoruZodorUdi", "ZazadozurAviz"), ("Rovivazad2018", "Christmas"))
+# Machines of one world, which may share its flowers, whose wilds players took for one: the hive's and the orchard's
+# bee.
+OWN_WILDS = (("Dodazezovaro", "OrchardNew"),)
 # The modules that draw the pictures opening the bolt machines' rounds (the pearl, the pharaoh's strike), which show
 # each machine's own bolt: the set's one there reads as the stock picture that the wilds no longer show.
 ROUND_MODULES = ("content/themes/linkbolts.py", "content/themes/zidozez.py")
@@ -236,6 +239,10 @@ def main():
         if common:
             failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {' '.join(sorted(common))}")
 
+    for first, second in OWN_WILDS:
+        if picture(BY_KEY[first].wild) == picture(BY_KEY[second].wild):
+            failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {BY_KEY[first].wild} as their wild")
+
     for machine in MACHINES:
         failures += [f"{machine.title} shows {glyph} as {kinds}" for glyph, kinds in twice(machine)]
     for kind, keys in OWN:
@@ -255,7 +262,7 @@ def main():
             failures.append(f"the outline of the Q in {face} fills {1 - left_open:.0%} of its counter")
     if failures:
         sys.exit("\n".join(failures))
-    print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART + BORROWED)} pairs and {len(KINDRED)} kindred groups "
+    print(f"the lobby's first {FIRST_SEEN}, {len(TAKEN + APART + BORROWED + OWN_WILDS)} pairs and {len(KINDRED)} kindred groups "
           f"show their own pictures, {sum(len(keys or wearing(kind)) for kind, keys in OWN)} machines their own things of a kind; "
           "no machine shows one picture on two special symbols, nor its scatter's on a pay symbol; "
           "every face's Q has its tail")
