@@ -1,6 +1,5 @@
 #include "machine/freespins/FreeSpinRound.h"
 #include "machine/freespins/FreeSpinRow.h"
-#include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/ScreenRow.h"
 
 #include "engine/scene/Sprite.h"
@@ -27,10 +26,6 @@ constexpr float kShortPause = 0.1f;
 constexpr float kSmallWildPause = 4;
 constexpr float kCleanUpDelay = 0.1f;
 constexpr int kMiddleReel = 2;
-
-std::int64_t lastWin() {
-    return gameState().lastWinCoins();
-}
 
 void reload(engine::Sprite& reel, const std::string& picture) {
     reel.reset(picture);
@@ -83,10 +78,9 @@ void FreeSpinRound::initFreeSpinTime() {
     m_screen.runEvery(&FreeSpinRound::generatorFreeSpin, kTick);
     m_screen.addShieldLayer();
     if (!isFreeSpinning()) {
-        // The settlement says so too, but cannot know of spins that a cascade or a choice grants after it.
-        gameState().freeSpin.isFirstFreeSpin = true;
-        m_paidAtEntry = lastWin();
-        ResultSteps::takePaidAheadOfRound();
+        // The settlement marks the first spin to come too, but cannot know of spins that a cascade or a
+        // choice grants after it.
+        m_entryWin.enter();
         m_screen.setFsEffectChange();
     }
     gameState().setCurrSpinMode(SPIN_MODE::Free);
@@ -161,7 +155,7 @@ void FreeSpinRound::freeSpinAction() {
     SpinState& spin = m_screen.spinState();
     spin.m_bIsFreeSpinGeneratorBegan = false;
     spin.m_bTestModeSpin = spin.m_bTestModeFreeSpin = true;
-    openRoundWin();
+    m_entryWin.open(m_screen.visitStats());
 
     m_screen.SpinBtnEnProc();
     if (screenRow().freeSpinsCountHits) {
@@ -177,23 +171,7 @@ void FreeSpinRound::freeSpinAction() {
 }
 
 void FreeSpinRound::notePaidBeforeFirstSpin(std::int64_t coins) {
-    if (m_paidAtEntry) {
-        *m_paidAtEntry += coins;
-    }
-}
-
-/// What was won since the entry stays: the rest of a cascade, or reward spins, have not been paid.
-void FreeSpinRound::openRoundWin() {
-    if (!std::exchange(gameState().freeSpin.isFirstFreeSpin, false)) {
-        return;
-    }
-    const std::int64_t won = lastWin();
-    const std::int64_t ahead = ResultSteps::takePaidAheadOfRound();
-    const std::optional<std::int64_t> atEntry = std::exchange(m_paidAtEntry, std::nullopt);
-    const std::int64_t paid = atEntry ? std::min(won, *atEntry + ahead) : won;
-    m_screen.visitStats().m_strSpinTotal = std::to_string(paid);
-    gameState().cleanLastWin();
-    gameState().addLastWin(won - paid);
+    m_entryWin.addPaid(coins);
 }
 
 bool FreeSpinRound::stopIfUsedUp() {

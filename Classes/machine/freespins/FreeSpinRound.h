@@ -1,9 +1,9 @@
 #pragma once
 
+#include "machine/freespins/RoundEntryWin.h"
 #include "machine/screen/ScreenPart.h"
 
 #include <cstdint>
-#include <optional>
 
 /// Runs a round of free spins, from its banner to its result.
 ///
@@ -46,11 +46,9 @@ public:
 
 private:
     float pauseBeforeSpin();
-    void openRoundWin();
     bool stopIfUsedUp();
     void dressReels(bool forFreeSpins);
     void resetFreeSpinBack();
 
-    /// The last win when the round was entered, until its first spin takes that out.
-    std::optional<std::int64_t> m_paidAtEntry;
+    RoundEntryWin m_entryWin;
 };

@@ -235,9 +235,7 @@ void TestSpinPath::enterFreeSpins() {
     lineLogic().addFreeSpinCount();
     if (!isFreeSpinning()) {
         gameState().freeSpin.roundCount = lineLogic().getFreeSpinCount();
-        gameState().freeSpin.isFirstFreeSpin = true;
-        m_paidAtEntry = lastWin();
-        ResultSteps::takePaidAheadOfRound();
+        m_entryWin.enter();
     }
     gameState().setCurrSpinMode(SPIN_MODE::Free);
     lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN_OVER);
@@ -245,15 +243,7 @@ void TestSpinPath::enterFreeSpins() {
 
 void TestSpinPath::playFreeSpin() {
     // The round's win starts from nothing: what the spin that won it paid is already in the balance.
-    if (std::exchange(gameState().freeSpin.isFirstFreeSpin, false)) {
-        const std::int64_t won = lastWin();
-        const std::int64_t ahead = ResultSteps::takePaidAheadOfRound();
-        const std::optional<std::int64_t> atEntry = std::exchange(m_paidAtEntry, std::nullopt);
-        const std::int64_t paid = atEntry ? std::min(won, *atEntry + ahead) : won;
-        m_screen.visitStats().m_strSpinTotal = std::to_string(paid);
-        gameState().cleanLastWin();
-        gameState().addLastWin(won - paid);
-    }
+    m_entryWin.open(m_screen.visitStats());
     m_screen.spinFlow().bookSpin();
     drawGrid();
     SpinState& state = m_screen.spinState();

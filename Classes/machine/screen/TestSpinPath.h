@@ -1,11 +1,10 @@
 #pragma once
 
 #include "lines/SymbolLinkType.h"
+#include "machine/freespins/RoundEntryWin.h"
 #include "machine/screen/ScreenPart.h"
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 
 /// The screen's spins for the measuring tools. A call plays a spin to its end before it returns, by the same
 /// draw, evaluation and crediting as real play, and shows nothing: free spins and reward spins are played
@@ -43,6 +42,5 @@ private:
     void playMoveAllSpin();
 
     BonusSimulator m_bonusSimulator;
-    /// The last win when the round was entered, until its first spin takes it out.
-    std::optional<std::int64_t> m_paidAtEntry;
+    RoundEntryWin m_entryWin;
 };
