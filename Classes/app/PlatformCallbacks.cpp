@@ -145,6 +145,13 @@ PurchaseSummary PlatformCallbacks::purchaseInProgress() {
                                                  purchase.buyPriceCents % kCentsPerDollar)};
     if (purchase.grantCoinNum > 0) {
         summary.goods = DataCenter::changeNumToString(purchase.grantCoinNum) + " COINS";
+        // An offer that shows the coins before their bonus (the piggy bank's saved coins, which its break
+        // adds the VIP bonus to) would otherwise be asked for at a figure that its screen never showed.
+        if (purchase.receiptBaseNum > 0 && purchase.receiptBonusNum > 0) {
+            summary.goods +=
+                fmt::format(" ({} + {} BONUS)", DataCenter::changeNumToString(purchase.receiptBaseNum),
+                            DataCenter::changeNumToString(purchase.receiptBonusNum));
+        }
         summary.picture = goodsPicture(purchase);
         // The multiplier wheel's offer sells its spin with the coins; a question that named only the coins
         // would ask for the price of the coins alone.

@@ -166,6 +166,7 @@ TEST_F(Desktop, TheStoresQuestionShowsTheGoodsAndThePriceOfThePackage) {
         const char* question;
         const char* picture;
         BuyKind kind = BuyKind::CoinStore;
+        std::int64_t base = 0, bonus = 0;
     };
     const Case cases[] = {
         {9'000'000, 0, 199, Package{Currency::Coins, 0}, "Buy 9,000,000 COINS for $1.99?",
@@ -175,7 +176,10 @@ TEST_F(Desktop, TheStoresQuestionShowsTheGoodsAndThePriceOfThePackage) {
         {0, 120, 1999, std::nullopt, "Buy 120 GEMS for $19.99?", "MessageBox_gems.png"},
         {0, 0, 99, std::nullopt, "Buy this package?", nullptr},
         {540'000'000, 0, 1999, Package{Currency::Coins, 3},
-         "Buy 1 WHEEL SPIN PLUS 540,000,000 COINS for $19.99?", "MessageBox_coins4.png", BuyKind::Enhance}};
+         "Buy 1 WHEEL SPIN PLUS 540,000,000 COINS for $19.99?", "MessageBox_coins4.png", BuyKind::Enhance},
+        // The piggy bank shows its saved coins, and its break adds the VIP bonus to them.
+        {20'699'700, 0, 499, std::nullopt, "Buy 20,699,700 COINS (19,714,000 + 985,700 BONUS) for $4.99?",
+         "MessageBox_coins.png", BuyKind::PiggyBank, 19'714'000, 985'700}};
     for (const Case& each : cases) {
         PurchaseFields& purchase = DataCenter::SharedDataCenter()->purchase;
         purchase.buyProductId = each.package ? each.package->product().productId : "sale_package";
@@ -183,6 +187,8 @@ TEST_F(Desktop, TheStoresQuestionShowsTheGoodsAndThePriceOfThePackage) {
         purchase.grantDiamondNum = each.gems;
         purchase.buyPriceCents = each.cents;
         purchase.buyKind = each.kind;
+        purchase.receiptBaseNum = each.base;
+        purchase.receiptBonusNum = each.bonus;
         host.buy("pack");
         step();
         engine::MessageBox* box = engine::MessageBox::current();
