@@ -321,13 +321,14 @@ def gift_choice(machine):
                          ("3 RESPINS", "EXTRA WILDS", "BONUS GAME")))
     # The picked present opens a second after the tap ("actionframe2"); the others dim at once ("actionframe1") and
     # tell what they held only once the picked one has shown its prize, so that the first prize read is the player's.
-    told = 1.4
+    # The picked one names its prize once its lid has lifted, so that the opening is seen before the prize is read.
+    named, told = 0.35, 1.5
     for name, paper, inside, caption in presents:
         tag = sprite(art.medal(64, 64, machine.palette.dark), label("?", 40, WHITE, 50).at(0, 2)).at(0, -100)
         tag.play("actionframe", motion.pulse(1.2, 1.08, 3)).play("actionframe2", motion.shown(False))
         tag.play("actionframe1", visible=[(0, True), (told, False)])
         prize = sprite(art.ribbon(250, 64, RED), label(caption, 28, WHITE, 190).at(0, 4), visible=False).at(0, -100)
-        prize.play("actionframe2", motion.shown(), motion.pop_in(0, 0.3))
+        prize.play("actionframe2", motion.pop_in(named, 0.3), visible=[(0, False), (named, True)])
         prize.play("actionframe1", motion.pop_in(told, 0.3), visible=[(0, False), (told, True)])
         # Opened, the present swells, its lid flies up and off, and what it held rises from it in a burst of light.
         wrapped = sprite(present(200, 200, paper)).at(0, 34)

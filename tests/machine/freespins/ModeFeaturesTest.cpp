@@ -105,6 +105,9 @@ TEST_F(ModeFeatureTest, ThePickedPresentShowsItsPrizeBeforeTheOthersShowTheirs) 
         step();
     }
     ASSERT_GE(firstShown[kPicked], 0) << "the picked prize never showed";
+    // The present opens a second after the tap, its lid lifting a quarter of a second later.
+    EXPECT_GE(firstShown[kPicked], 1.25f * engine::kFramesPerSecond)
+        << "the prize was named over a present still shut";
     EXPECT_GT(firstShown[1], firstShown[kPicked])
         << "the gift box's prize showed before the picked one, or never";
     EXPECT_TRUE(firstShown[2] < 0 || firstShown[2] > firstShown[kPicked])

@@ -134,7 +134,7 @@ void addBonusScreens(ScreenTable& screens) {
                  game.tapMember("giftChoice1");
              })
         .onMachine("Zezi")
-        .shotAfter(1.4f);
+        .shotAfter(1.8f);
     addFeature(
         screens, "leave-pot",
         [](GameMainLayer& screen) {
