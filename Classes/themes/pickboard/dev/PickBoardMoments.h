@@ -18,11 +18,10 @@ void open(Driver& game) {
     game.step();
 }
 
-/// The choice taken (where there is one) and every pick played, up to the result.
+/// On an open board, the choice taken (where there is one) and every pick played, up to the result.
 template <class Game>
-void playAll(Driver& game) {
+void playPicks(Driver& game) {
     constexpr float kLongestWait = 8;
-    open<Game>(game);
     while (game.waitUntil([&] { return !game.tappables().empty(); }, kLongestWait)) {
         const Game* board = game.find<Game>();
         if (!board || board->round().over()) {
@@ -33,6 +32,13 @@ void playAll(Driver& game) {
     game.wait(1);
 }
 
+/// The board opened, then the choice taken (where there is one) and every pick played, up to the result.
+template <class Game>
+void playAll(Driver& game) {
+    open<Game>(game);
+    playPicks<Game>(game);
+}
+
 /// The door opened and woken with a touch, then every pick played, up to the result.
 template <class Game>
 void wakeAndPlayAll(Driver& game) {
@@ -41,15 +47,7 @@ void wakeAndPlayAll(Driver& game) {
     game.wait(kDoorOpens);
     const engine::Size window = engine::visibleSize();
     game.tap(engine::Vec2{window.width / 2, window.height / 2});
-    constexpr float kLongestWait = 8;
-    while (game.waitUntil([&] { return !game.tappables().empty(); }, kLongestWait)) {
-        const Game* board = game.find<Game>();
-        if (!board || board->round().over()) {
-            break;
-        }
-        game.tap(game.tappables().front().point);
-    }
-    game.wait(1);
+    playPicks<Game>(game);
 }
 
 /// The choice taken, up to the tiles' board; the door's woken first where there is one.
