@@ -108,12 +108,12 @@ CRESTS = ("none", "fan", "wings", "horns", "flames", "fronds", "leaves", "crown"
 RIMS = ("rails", "bolted", "arched", "rope", "ribbon", "double", "glass", "brew", "marquee", "cane", "lancet", "meander",
         "lotus", "circuit", "planks", "gilt", "carved")
 # Which of the machine's own symbols the blocks over and under a reel shorter than the rest show, and how those
-# blocks are made: of the frame's material with three of the symbol set in it, a tufted velvet cushion with the
-# one symbol in a gilt cameo, strung with pearls, a plank shelf with the symbol standing on it in three sizes, or a
-# velvet valance swagged over the reel and a gilt balustrade under it, each with the symbol in a gilt oval. A valance
-# spans the gap to the next reel's, so that over short reels side by side it hangs as one curtain.
+# blocks are made: of the frame's material with three of the symbol set in it, a plank shelf with the symbol
+# standing on it in three sizes, or a velvet valance swagged over the reel and a gilt balustrade under it, each with
+# the symbol in a gilt oval. A valance spans the gap to the next reel's, so that over short reels side by side it
+# hangs as one curtain.
 CAPS = ("scatter", "wild", "bonus")
-CAP_KINDS = ("block", "cameo", "shelf", "drape")
+CAP_KINDS = ("block", "shelf", "drape")
 JOINED_CAPS = ("drape",)
 # The cabinet's outline over the frame, which shows beside the banner: a plain edge, a dome, the points of a crown,
 # pinnacles, a bank's front with its end pillars raised, a stepped ticket, a cloud of bubbles, a marquee's lit board,

@@ -1627,13 +1627,10 @@ def reel_cap(image, palette, look, glyph, kind="block", side=1):
     """Fills the frame above (`side` 1) and below (-1) a reel that is shorter than the rest: a block of the frame's
     material, as if the frame came down over the reel there, set with the machine's `glyph` as large as its panel
     holds. A block much wider than tall (half a cell) carries it between two smaller ones, so that it reads as a carved
-    lintel and not as an empty cell with a speck in it. The other kinds (`cabinets.CAP_KINDS`) are a tufted cushion of
-    velvet, its one picture in an oval of gilt with a string of pearls swung to each side; a plank shelf with the
-    picture standing on it in three sizes, as bottles do on an apothecary's shelf; or a velvet valance swagged from a
-    gilt rod over the reel and a gilt balustrade under it, the picture in a gilt oval at the middle of each."""
-    if kind == "cameo":
-        _cameo_cap(image, palette, glyph)
-        return
+    lintel and not as an empty cell with a speck in it. The other kinds (`cabinets.CAP_KINDS`) are a plank shelf with
+    the picture standing on it in three sizes, as bottles do on an apothecary's shelf, a web in its corner; or a velvet
+    valance swagged from a gilt rod over the reel and a gilt balustrade under it, the picture in a gilt oval at the
+    middle of each."""
     if kind == "shelf":
         _shelf_cap(image, palette, glyph)
         return
@@ -1653,39 +1650,6 @@ def reel_cap(image, palette, look, glyph, kind="block", side=1):
         paint.place(image, medallion, (x, y))
         paint.place(image, paint.glyph(glyph, side), (x, y))
     paint.gloss(image, block, 0.14)
-
-
-def _cameo_cap(image, palette, glyph):
-    size = width, height = image.size
-    velvet = darker(mix(palette.mid, (150, 20, 60), 0.45), 0.35)
-    cushion = paint.rounded(size, height * 0.3, 1)
-    paint.fill(image, cushion, paint.gradient(size, lighter(velvet, 0.25), velvet, darker(velvet, 0.5)))
-    paint.inner_shadow(image, cushion, 5, 3, 0.6)
-    # Tufted: gilt buttons sunk into the velvet in a row, each in its own pleat of shadow, clear of the cameo.
-    for index in range(1, 8):
-        x = width * index / 8
-        if abs(x - width / 2) < height * 0.9:
-            continue
-        button = paint.ellipse(size, (x - 3, height / 2 - 3, width - x - 3, height / 2 - 3))
-        paint.fill(image, paint.blurred(button, 3), darker(velvet, 0.6), 0.7)
-        paint.fill(image, button, paint.metal(size, GOLD))
-    paint.fill(image, paint.without(cushion, paint.rounded(size, height * 0.3 - 3, 4)), paint.metal(size, GOLD))
-    # Two strings of pearls swung from the cameo towards the ends.
-    for sign in (-1, 1):
-        for step in range(1, 9):
-            t = step / 9
-            x = width / 2 + sign * (height * 0.62 + t * (width / 2 - height * 0.62 - 10))
-            y = height * (0.3 + 0.32 * (1 - (2 * t - 1) ** 2))
-            pearl = paint.ellipse(size, (x - 3.2, y - 3.2, width - x - 3.2, height - y - 3.2))
-            paint.fill(image, pearl, paint.gradient(size, WHITE, (236, 226, 240), (178, 160, 190)))
-    oval = (width / 2 - height * 0.62, 2, width / 2 - height * 0.62, 2)
-    paint.fill(image, paint.blurred(paint.ellipse(size, oval), 4), INK, 0.5)
-    paint.fill(image, paint.ellipse(size, oval), paint.metal(size, GOLD))
-    inner = (oval[0] + 5, 7, oval[2] + 5, 7)
-    paint.fill(image, paint.ellipse(size, inner), paint.gradient(size, darker(velvet, 0.2), darker(velvet, 0.6)))
-    paint.inner_shadow(image, paint.ellipse(size, inner), 4, 2, 0.7)
-    paint.place(image, paint.glyph(glyph, round(height * 0.78)), (width / 2, height / 2))
-    paint.gloss(image, cushion, 0.12)
 
 
 def _shelf_cap(image, palette, glyph):

@@ -155,12 +155,14 @@ def win_crown(machine):
 
     heap = sprite(art.coin_pile(300, 150)).at(0, -8)
     figures = celebration_of(machine)[0]
+    # Every top keeps as low as the stock's best, so that all the way up its bob it stays under the top bar.
     if figures == "solo":
         # The best alone, a size up, rising from the heap.
-        parts = [heap, standing(0, 220, 0, 14, 1.2)]
+        parts = [heap, standing(0, 196, 0, -20, 1.2)]
     elif figures == "arc":
-        # The best five fanned over the crest, each leaning out from the middle and standing higher, as a crown's points.
-        parts = [standing(rank, 150 - 12 * abs(place), place * 150, 40 + 14 * abs(place), 0.6 + 0.3 * rank, tilt=place * 10)
+        # The best five fanned in an arc over the crest, each leaning out from the middle and a step lower.
+        parts = [standing(rank, 130 - 10 * abs(place), place * 150, 12 - 5 * abs(place), 0.6 + 0.3 * rank,
+                          tilt=place * 10)
                  for rank, place in sorted(((rank, place) for rank, place in
                                            zip(range(5), (0, -1, 1, -2, 2))), key=lambda pair: -abs(pair[1]))]
     elif figures == "flanks":

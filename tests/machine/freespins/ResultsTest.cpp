@@ -589,13 +589,20 @@ TEST_F(FeatureResultTest, TheSaleButtonsOfferKeepsItsPackageAndBuysTimeWithoutAR
 // the top bar on a wide window. It keeps below the bar all the way up its bob, on a wide window and a
 // narrow one, and so does the stock crown.
 TEST_F(FeatureResultTest, ABigWinsCrownStandsBelowTheTopBar) {
+    // The stock crown, and a machine of each way that a family stands its figures: three over the ribbon, one
+    // alone, five fanned, and two beside the amount with the third over the ribbon.
+    const std::pair<const char*, const char*> looks[] = {{"OrchardNew", "NoSuchMachine"},
+                                                         {"OrchardNew", "OrchardNew"},
+                                                         {"Candy", "Candy"},
+                                                         {"War", "War"},
+                                                         {"ViziRirid", "ViziRirid"}};
     for (const int width : {1370, 1024}) {
-        for (const bool ownLook : {true, false}) {
-            SCOPED_TRACE(testing::Message() << width << (ownLook ? " own look" : " stock"));
+        for (const auto& [machine, look] : looks) {
+            SCOPED_TRACE(testing::Message() << width << " " << look);
             quit();
             options.window = {width, 768};
-            ASSERT_TRUE(openMachine("OrchardNew"));
-            actAs(ownLook ? "OrchardNew" : "NoSuchMachine");
+            ASSERT_TRUE(openMachine(machine));
+            actAs(look);
             // The bar itself, without the tournament's box that hangs from it.
             const engine::Node* bar = find("shot_top", find<GameSceneTopUI>());
             ASSERT_TRUE(bar);
