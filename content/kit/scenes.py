@@ -2854,8 +2854,9 @@ def _edge_cottage_x(s, wide):
 
 def _woods_cottage(s):
     """Grandmother's cottage at the end of the path through the wood, its gable to the path and its side wall
-    running back behind the reels, and the path of packed earth winding in to its door from the front."""
-    wide = 66
+    running back behind the reels, and the path of packed earth winding in to its door from the front. Its gable end
+    is narrow enough to stand whole beside the frame's post on a 4:3 window, where only its side wall goes behind."""
+    wide = 54
     x, ground = _edge_cottage_x(s, wide), s.height - WOODS_PATH
     green, gold = (72, 132, 62), (255, 214, 130)
     haze, earth = lighter(mix(green, gold, 0.6), 0.35), (186, 140, 92)
