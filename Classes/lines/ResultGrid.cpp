@@ -221,11 +221,15 @@ void writeBack(const SymbolGrid& changed) {
     const int rows = std::min(changed.rows(), rowsOf(config));
     // Only the cells written are visited, in the same order.
     const std::uint64_t rowsOfReel = (std::uint64_t{1} << std::clamp(rows, 0, kMaxRows)) - 1;
+    const SymbolGrid::Table& cells = changed.table();
     for (int reel = 0; reel < std::min(reels, kMaxReels); ++reel) {
+        // The reel's cells are read before any is written, which might otherwise, for all the compiler
+        // knows, be one of them.
+        const std::array<TAG_SYMBOL_TYPE, kMaxRows> column = cells[reel];
         for (std::uint64_t written = changed.writtenCells() >> (reel * kMaxRows) & rowsOfReel; written != 0;
              written &= written - 1) {
             const int row = std::countr_zero(written);
-            config.saveSelValidSymbolType(row, reel, changed.at({row, reel}), ICON_SAME_AS_SYMBOL);
+            config.saveSelValidSymbolType(row, reel, column[row], ICON_SAME_AS_SYMBOL);
         }
     }
 }
