@@ -387,9 +387,10 @@ def genie(skin=GENIE_SKIN, vest=GENIE_VEST, turban=GENIE_TURBAN):
     return image.crop(image.getbbox())
 
 
-def _feather(image, root, tip, width, color, eye=None):
+def _feather(image, root, tip, width, color, eye=None, quill=None):
     """A plume's feather from its root to its tip: a curved vane of soft barbs either side of a pale quill, darker at
-    its root and lit along its upper edge, and an eye of another colour near its tip where one is given."""
+    its root and lit along its upper edge (a dark one's quill may be given), and an eye of another colour near its tip
+    where one is given."""
     size = image.size
     (rx, ry), (tx, ty) = root, tip
     bend = ((rx + tx) / 2 + (ty - ry) * 0.12, (ry + ty) / 2 - (tx - rx) * 0.12)
@@ -408,7 +409,7 @@ def _feather(image, root, tip, width, color, eye=None):
             barbs.append([(x, y), (x + side * nx * width * 0.5 + (bx - ax) * 0.3, y + side * ny * width * 0.5
                                    + (by - ay) * 0.3)])
     paint.fill(image, paint.both(vane, paint.blurred(paint.stroke(size, 1.5, *barbs), 0.8)), darker(color, 0.45), 0.5)
-    paint.fill(image, paint.stroke(size, 2, path[:-1]), lighter(color, 0.7), 0.9)
+    paint.fill(image, paint.stroke(size, 2, path[:-1]), quill or lighter(color, 0.7), 0.9)
     if eye:
         x, y = path[6]
         spot = _oval(size, x - width * 0.28, y - width * 0.28, x + width * 0.28, y + width * 0.28)
@@ -3642,9 +3643,56 @@ def monkey(fur=MONKEY_FUR, face=MONKEY_FACE, gold=GOLD, cloud=(250, 244, 230)):
     return image.crop(image.getbbox())
 
 
+RAVEN, RAVEN_SHEEN = (54, 56, 74), (120, 134, 210)
+
+
+def raven_wing(plumage=RAVEN, sheen=RAVEN_SHEEN):
+    """A raven's wing raised and spread up to the left from its shoulder at the right: long primaries fanned out from the hand at
+    its tip, shorter secondaries hanging from the arm, and two rows of coverts over their roots along its leading
+    edge, black with a sheen of `sheen` where the light catches them, where the set's one quill stood for a wing."""
+    wide = SIDE * 3 // 2  # Drawn on a wider canvas, as the primaries reach far out, then fitted to the picture.
+    size = (wide, wide)
+    image = paint.canvas(*size)
+    # The leading edge, from the shoulder up over the wrist and out to the hand.
+    edge = [(350, 150), (300, 110), (240, 92), (190, 96), (146, 112)]
+
+    def along(t):
+        at = min(len(edge) - 2, int(t * (len(edge) - 1)))
+        u = t * (len(edge) - 1) - at
+        return tuple(a + (b - a) * u for a, b in zip(edge[at], edge[at + 1]))
+
+    # From the shoulder out, each feather over the one before: secondaries hang down, primaries fan out to the left.
+    count = 11
+    for at in range(count):
+        t = at / (count - 1)
+        x, y = along(0.08 + 0.9 * t)
+        angle = math.radians(92 + 62 * t ** 1.3)
+        reach = 110 + 90 * t
+        _feather(image, (x, y + 12), (x + reach * math.cos(angle), y + 12 + reach * math.sin(angle)), 40, plumage,
+                 quill=darker(plumage, 0.5))
+    # The coverts: two rows of small feathers over the roots, their lower edge scalloped into rounded tips.
+    for depth, shade in ((52, 0.0), (30, 0.1)):
+        tips = [along(k / 10) for k in range(11)]
+        lower = [(x - 6, y + depth * (1 - 0.6 * k / 10) + (6 if k % 2 else 0)) for k, (x, y) in enumerate(tips)]
+        band = paint.polygon(size, _curve([(x, y - 8) for x, y in tips] + lower[::-1], 3))
+        paint.shadow(image, band, 3, 4, 0.45)
+        _lit(image, band, lighter(plumage, shade), shade=0.55, light=0.45, soft=6, shine=0.18)
+        cuts = paint.stroke(size, 2, *([(x, y), (x + 4, y - depth * 0.5)] for x, y in lower[1:-1:2]))
+        paint.fill(image, paint.both(band, cuts), darker(plumage, 0.6), 0.6)
+    # The sheen, caught along the upper edges of the feathers as a raven's plumage catches it.
+    body = image.getchannel("A").point(lambda level: 255 if level > 128 else 0)
+    paint.fill(image, paint.both(body, paint.without(body, paint.shifted(body, 4, 5))), sheen, 0.5)
+    paint.fill(image, paint.both(body, paint.shifted(paint.falloff(size, 1.6), 60, -60)), sheen, 0.35)
+    _rim(image, body, lighter(sheen, 0.4), 0.35, 4)
+    image = image.rotate(-52, center=(300, 150), resample=Image.BICUBIC)  # Raised, its tip up and out.
+    image = image.crop(image.getbbox())
+    scale = SIDE / max(image.size)
+    return image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
+
+
 def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
-    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
+    return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🪽‍🌑": raven_wing, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
         "🐘": elephant, "🦛": hippo, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐈‍⬛‍🧹": functools.partial(sitting_cat, sheen=(150, 120, 200), familiar=True), "🐐": goat, "🐔": hen, "🌈": rainbow,
         "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree, "🌳‍🍎": apple_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala, "🦅‍⚡": thunderbird, "🪶‍⚡": storm_plume, "🪙‍⚡": thunder_coin,

@@ -33,9 +33,9 @@ def frame():
     light.play("show", motion.fade_in(0, 0.6, 170)).play("hide", motion.fade_out(0, 0.4, 170))
     with MACHINE.folder():
         layout("GameScreenRavoBgLight", layer(light.pin(), cls="gameScreenLight"), {"show": 0.6, "hide": 0.4})
-    # Left and right of the reel frame, at its middle.
-    wings = [icon("🪶", 120).pin(edge, dx, 0).play("show", motion.fade_in(0, 0.5)).play("hide", motion.fade_out(0, 0.3))
-             for edge, dx in (("left", 90), ("right", -90))]
+    # The raven's wings, raised left and right of the reel frame over the flames of its torches, each spread outwards.
+    wings = [icon("🪽‍🌑", 96, scale=(turn, 1)).pin(edge, dx, 130).play("show", motion.fade_in(0, 0.5))
+             .play("hide", motion.fade_out(0, 0.3)) for edge, dx, turn in (("left", 52, 1), ("right", -52, -1))]
     with MACHINE.folder():
         layout("GameScreenRavoBgSound", layer(*wings, cls="gameScreenSound"), {"show": 0.5, "hide": 0.3})
 

@@ -87,6 +87,9 @@ OWN_WILDS = (("Dodazezovaro", "OrchardNew"),)
 # each machine's own bolt: the set's one there reads as the stock picture that the wilds no longer show.
 ROUND_MODULES = ("content/themes/linkbolts.py", "content/themes/zidozez.py")
 SET_BOLT = "⚡"
+# And the module that frames Raven Crown's free spins with the raven's wings, where the set's quill stood for them.
+WING_MODULES = ("content/themes/ravo.py",)
+SET_FEATHER = "🪶"
 
 
 SPECIALS = ("wild", "scatter", "bonus", "rapid")
@@ -154,11 +157,11 @@ def wearing(kind):
             and any(picture(glyph).startswith(kind) for glyph in shown(machine))]
 
 
-def set_bolts(source):
-    """The lines of a module's source where a string is the set's bolt alone."""
+def set_bolts(source, glyph=SET_BOLT):
+    """The lines of a module's source where a string is the set's bolt (or another of its pictures) alone."""
     return [node.lineno for node in ast.walk(ast.parse(source))
             if isinstance(node, ast.Constant) and isinstance(node.value, str)
-            and node.value.replace("\ufe0f", "") == SET_BOLT]
+            and node.value.replace("\ufe0f", "") == glyph]
 
 
 def counter(mask):
@@ -253,6 +256,9 @@ def main():
     for module in ROUND_MODULES:
         failures += [f"{module}:{line} shows the set's bolt, not its machine's own"
                      for line in set_bolts((root / module).read_text())]
+    for module in WING_MODULES:
+        failures += [f"{module}:{line} shows the set's feather for its machine's wings"
+                     for line in set_bolts((root / module).read_text(), SET_FEATHER)]
 
     for face in paint.FACES:
         standing_out, left_open = tail(face)
