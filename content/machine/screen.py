@@ -226,7 +226,8 @@ def _plinth(machine, width, height):
     if cabinet_of(machine).body != "stepped":
         return ()
     tall = PLINTH_HEIGHT
-    return sprite(painters.plinth(width + 2 * POST_WIDTH + 20, tall, machine.palette, machine.look)).at(
+    return sprite(painters.plinth(width + 2 * POST_WIDTH + 20, tall, machine.palette, machine.look,
+                                  cabinet_of(machine).foot_plaque)).at(
         0, reels_y(machine) - height / 2 - RIM - tall / 2 + 14)
 
 
