@@ -68,7 +68,9 @@ ROWS = [
     Machine("Dolphin", "Dolphin Bay", "🐳 🐢 🐠 🪼 🐚", palette(194, drift=-18), "🐬", "🏝️", slot_mode=40,
             features={"random_symbol_change_to_wild_prob": [4], "random_invalid_wild_prob": [12]}, lobby_rank=59,
             pay_scale=0.444),
+    # In the queen's hall on the Nile by moonlight: its lotus columns at the sides and her lotus pool before the reels.
     Machine("Nilequeen", "Lotus Queen", "🐈‍⬛ 🐊 🪲 🏺‍🪷 🪷", palette(188, drift=24), "👸", "☀️", slot_mode=42,
+            scene="lotus", flank="none", cabinet={"shape": "dome"},
             features={**NO_SMALL_WILDS, "symbol_change_to_wild_prob": weights(85, 13, 2),
                       "symbol_freespin_change_to_wild_prob": weights(60, 32, 8)}, pay_scale=0.347),
     # Its king and queen are chess pieces of gold and silver, robed in velvet and ermine, beside a rook and a knight.

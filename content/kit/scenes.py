@@ -1922,6 +1922,34 @@ def _nile_palm(s, x, ground, tall, lean, color, lit):
         paint.fill(s.image, paint.both(leaf, paint.stroke(s.size, max(1.5, tall * 0.008), spine)), darker(color, 0.45), 0.8)
 
 
+def _obelisk(s, x, foot, tall, stone, rim, gold, side):
+    """An obelisk: a tapering shaft of stone, shaded away from the light at its `side`, signs cut down its face, and
+    its tip capped in gold that catches the light."""
+    shaft = [(x - tall * 0.05, foot), (x - tall * 0.035, foot - tall), (x + tall * 0.035, foot - tall), (x + tall * 0.05, foot)]
+    tip = [(x - tall * 0.035, foot - tall), (x, foot - tall * 1.08), (x + tall * 0.035, foot - tall)]
+    obelisk = s.layer([shaft], stone, darker(stone, 0.5), rim=rim)
+    s.shade(obelisk, side, 0.4)
+    s.layer([tip], lighter(gold, 0.4), gold)
+    s.light(x, foot - tall * 1.04, tall * 0.12, lighter(gold, 0.6), 0.6)
+    glyphs = [[(x - tall * 0.015, foot - tall * share), (x + tall * 0.015, foot - tall * share)]
+              for share in (0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8)]
+    paint.fill(s.image, paint.both(obelisk, paint.stroke(s.size, 2, *glyphs)), darker(stone, 0.55), 0.6)
+
+
+def _papyrus(s, side, near, far, low, high, count, reed, lit):
+    """Papyrus standing in the shallows at one `side`, between `near` and `far` of the half width out from the
+    middle: tall stems from below the scene's foot, their heads between the heights `low` and `high`, each under an
+    umbel of fine rays."""
+    stems, umbels = [], []
+    for _ in range(count):
+        x = s.x(0.5 + side * s.chance.uniform(near, far))
+        top = (x + side * s.chance.uniform(-20, 20), s.y(s.chance.uniform(low, high)))
+        stems.append([(x, s.height + 2), top])
+        umbels += [[top, paint.around(top, s.y(0.04), angle)] for angle in range(-60, 61, 20)]
+    paint.fill(s.image, paint.stroke(s.size, 3, *stems), reed)
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *umbels), lit)
+
+
 def _nile(s):
     """The Nile at sunrise before the queen's temple: the sun's disc lifting out of the water between the great
     gateways, its light laid down the river in a road of glints, colonnades of lotus columns and an obelisk on each
@@ -1996,30 +2024,13 @@ def _nile(s):
             petals = [[(cx, cfoot - ctall), (cx + dx * half * 1.8, cfoot - ctall - half * 2.1)] for dx in (-1, -0.4, 0.4, 1)]
             paint.fill(s.image, paint.both(column, paint.stroke(s.size, 1.5, *petals)), darker(stone, 0.5), 0.6)
         # An obelisk at the water's edge, its tip capped in gold that catches the first light.
-        ox, ofoot, otall = s.x(0.5 + side * 0.19), horizon + s.y(0.1), s.y(0.34)
-        shaft = [(ox - otall * 0.05, ofoot), (ox - otall * 0.035, ofoot - otall), (ox + otall * 0.035, ofoot - otall),
-                 (ox + otall * 0.05, ofoot)]
-        tip = [(ox - otall * 0.035, ofoot - otall), (ox, ofoot - otall * 1.08), (ox + otall * 0.035, ofoot - otall)]
-        obelisk = s.layer([shaft], stone, darker(stone, 0.5), rim=lighter(stone, 0.4))
-        s.shade(obelisk, side, 0.4)
-        s.layer([tip], lighter(s.palette.accent, 0.4), s.palette.accent)
-        s.light(ox, ofoot - otall * 1.04, otall * 0.12, lighter(s.palette.accent, 0.6), 0.6)
-        glyphs = [[(ox - otall * 0.015, ofoot - otall * share), (ox + otall * 0.015, ofoot - otall * share)]
-                  for share in (0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8)]
-        paint.fill(s.image, paint.both(obelisk, paint.stroke(s.size, 2, *glyphs)), darker(stone, 0.55), 0.6)
+        _obelisk(s, s.x(0.5 + side * 0.19), horizon + s.y(0.1), s.y(0.34), stone, lighter(stone, 0.4), s.palette.accent, side)
         leaf = darker(mix(s.palette.dark, (50, 110, 50), 0.55), 0.1)
         for x, tall, lean in ((0.5 + side * 0.42, 0.44, side * 0.18), (0.5 + side * 0.49, 0.56, side * 0.08)):
             _nile_palm(s, s.x(x), s.y(0.86), s.y(tall), lean, leaf, lighter(mix(leaf, dawn, 0.5), 0.35))
         # Papyrus in the shallows at the very edge: tall stems under umbels of fine rays.
-        stems, umbels = [], []
-        for _ in range(5):
-            x = s.x(0.5 + side * s.chance.uniform(0.42, 0.52))
-            top = (x + side * s.chance.uniform(-20, 20), s.y(s.chance.uniform(0.6, 0.76)))
-            stems.append([(x, s.height + 2), top])
-            umbels += [[top, paint.around(top, s.y(0.04), angle)] for angle in range(-60, 61, 20)]
         reed = darker(mix(leaf, (120, 140, 60), 0.4), 0.1)
-        paint.fill(s.image, paint.stroke(s.size, 3, *stems), reed)
-        paint.fill(s.image, paint.stroke(s.size, 1.5, *umbels), lighter(reed, 0.3))
+        _papyrus(s, side, 0.42, 0.52, 0.6, 0.76, 5, reed, lighter(reed, 0.3))
     s.mist(horizon + s.y(0.02), s.y(0.04), 0.3, lighter(dawn, 0.4))
 
 
@@ -6772,13 +6783,233 @@ def _wheeling_dragon(s, x, y, span, ink):
         paint.fill(s.image, paint.polygon(s.size, wing), ink, 0.95)
 
 
+def _lily_pad(s, x, y, size, leaf, lit, notch):
+    """A lotus leaf floating flat, seen low across the water: an oval cut by a notch to its heart, its veins running
+    out from there, its rim lit and its far half in the sky's light."""
+    half = size * 0.42
+    edge = [(x, y)] + [(x + size * math.cos(math.radians(a)), y + half * math.sin(math.radians(a)))
+                       for a in range(notch + 14, notch + 347, 12)]
+    mask = s.layer([edge], lighter(leaf, 0.2), darker(leaf, 0.35), rim=lit, rim_width=2)
+    veins = [[(x, y), (x + size * 0.9 * math.cos(math.radians(a)), y + half * 0.9 * math.sin(math.radians(a)))]
+             for a in range(notch + 40, notch + 330, 36)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.2, *veins)), darker(leaf, 0.3), 0.55)
+    paint.fill(s.image, paint.both(mask, paint.shifted(mask, 0, half * 0.5)), INK, 0.25)
+    paint.fill(s.image, paint.both(mask, paint.blurred(paint.without(mask, paint.shifted(mask, 0, -half * 0.45)), half * 0.2)), lit, 0.45)
+    paint.fill(s.image, paint.blurred(paint.without(paint.shifted(mask, 0, half * 0.35), mask), 2), INK, 0.35)
+
+
+def _lotus_bloom(s, x, y, size, pink, heart):
+    """A sacred lotus open on the water: its petals broad and pointed, raised in a cup about a heart of gold that
+    glows, the far ones in shade and the near ones leaning out, each pale at its tip, pink at its foot and lit along
+    its edge, over the glow that it lays on the water."""
+    own = Scenery(paint.canvas(size * 2.6, size * 2.2), s.palette, 0)
+    cx, cy = own.width / 2, own.height * 0.72
+
+    def petal(angle, reach, width):
+        tip = paint.around((cx, cy), reach, angle)
+        across = math.radians(angle)
+        outline = []
+        for k in range(13):
+            u = k / 12
+            along = (cx + (tip[0] - cx) * u, cy + (tip[1] - cy) * u)
+            bulge = width * math.sin(math.pi * u ** 0.8) ** 0.9
+            outline.append((along[0] + math.cos(across) * bulge, along[1] + math.sin(across) * bulge * 0.7))
+        for k in range(12, -1, -1):
+            u = k / 12
+            along = (cx + (tip[0] - cx) * u, cy + (tip[1] - cy) * u)
+            bulge = width * math.sin(math.pi * u ** 0.8) ** 0.9
+            outline.append((along[0] - math.cos(across) * bulge, along[1] - math.sin(across) * bulge * 0.7))
+        return outline
+
+    # From the back: the far petals, the side ones leaning out, then the near ones over the heart.
+    rows = (((-20, 20), 1.0, 0.36, 0.35), ((-62, 62), 0.95, 0.38, 0.25), ((-90, 90), 0.85, 0.36, 0.15),
+            ((-40, 40), 0.98, 0.4, 0.05), ((0,), 0.9, 0.42, 0.0))
+    for angles, reach, width, dim in rows:
+        shapes = [petal(angle - 90, size * reach, size * width) for angle in angles]
+        for shape in shapes:
+            tip = shape[12]
+            mask = paint.polygon(own.size, shape)
+            paint.fill(own.image, mask, darker(pink, dim))
+            paint.fill(own.image, paint.both(mask, paint.blurred(paint.polygon(own.size, [(cx, cy)] + shape[9:16]), size * 0.12)),
+                       lighter(pink, 0.75), 0.85 - dim)
+            paint.fill(own.image, paint.without(mask, paint.shifted(mask, 1, 2)), lighter(pink, 0.85), 0.7)
+            paint.fill(own.image, paint.both(mask, paint.stroke(own.size, 1, [(cx, cy), tip])), darker(pink, 0.3), 0.4)
+        if angles == (-90, 90):
+            own.light(cx, cy - size * 0.2, size * 0.6, heart, 0.8, 1.3)
+            paint.fill(own.image, paint.ellipse(own.size, (cx - size * 0.2, cy - size * 0.36, own.width - cx - size * 0.2,
+                                                          own.height - cy + size * 0.1)), paint.radial(own.size, lighter(heart, 0.6), heart))
+    s.light(x, y, size * 1.4, lighter(pink, 0.2), 0.3, 1.6)
+    paint.place(s.image, own.image, (x, y - own.height * 0.22))
+
+
+def _rounded_into(s, mask, x, half, side, shade, lit):
+    """Models an upright round shape, a column or a jar, across its width: deepening into shade away from the light
+    at its `side` (-1 left, 1 right), a band of light a third of the way in from the lit edge and a thin rim of
+    reflected light at the dark one."""
+    width = max(2, round(2 * half))
+    dark, light = [], []
+    for k in range(width):
+        u = (k + 0.5) / width * 2 - 1  # -1 at the left edge, 1 at the right.
+        t = u * side  # 1 at the lit edge.
+        dark.append(round(255 * min(1.0, max(0.0, (0.35 - t) / 1.1)) ** 1.2))
+        light.append(round(255 * max(0.0, 1 - abs(t - 0.45) / 0.28)))
+        if t < -0.88:
+            dark[-1] = round(dark[-1] * 0.55)
+    for values, color, opacity in ((dark, shade, 0.6), (light, lit, 0.5)):
+        row = paint.Image.new("L", (width, 1))
+        row.putdata(values)
+        band = paint.Image.new("L", s.size)
+        band.paste(row.resize((width, s.height)), (round(x - half), 0))
+        paint.fill(s.image, paint.both(mask, band), color, opacity)
+
+
+def _lotus_column(s, x, foot, half, stone, lit, bands, side):
+    """A column of the queen's hall near at hand, cut by the top of the scene: a shaft of bound papyrus stems that
+    swells from its foot, painted in rings of colour and a frieze of lotus, rounded into the light at its `side`,
+    under a capital of an open lotus and its square abacus."""
+    cap = s.y(0.2)
+
+    def width(y):
+        u = (foot - y) / (foot - cap)
+        return half * (0.86 + 0.3 * math.sin(math.pi * min(1.0, u * 0.7 + 0.12)) - 0.16 * u)
+
+    heights = [foot - (foot - cap) * k / 20 for k in range(21)]
+    body = [(x - width(y), y) for y in heights] + [(x + width(y), y) for y in reversed(heights)]
+    shaft = s.layer([body], lighter(stone, 0.08), darker(stone, 0.3))
+    # The stems that make the shaft, each a rounded rib of its own.
+    ribs = [[(x + width(y) * u, y) for y in heights] for u in (-0.66, -0.33, 0.0, 0.33, 0.66)]
+    paint.fill(s.image, paint.both(shaft, paint.stroke(s.size, max(1.5, half * 0.05), *ribs)), darker(stone, 0.4), 0.45)
+    # Rings of colour bound round it, and over the lowest a frieze of lotus in lapis and turquoise.
+    for share, color, deep in ((0.06, bands[0], 0.05), (0.09, bands[2], 0.02), (0.62, bands[1], 0.03), (0.66, bands[2], 0.02),
+                               (0.7, bands[0], 0.03), (0.9, bands[1], 0.03), (0.94, bands[2], 0.02)):
+        y = foot - (foot - cap) * share
+        w = width(y)
+        ring = [(x - w, y), (x + w, y), (x + w, y + s.y(deep)), (x - w, y + s.y(deep))]
+        paint.fill(s.image, paint.both(shaft, paint.polygon(s.size, ring)), color, 0.92)
+    y0, y1 = foot - (foot - cap) * 0.58, foot - (foot - cap) * 0.44
+    frieze = []
+    for k in range(-3, 4):
+        px, w = x + width(y0) * k / 3.6, width(y0) * 0.12
+        frieze.append([(px, y0), (px - w, y0 + (y1 - y0) * 0.5), (px, y1), (px + w, y0 + (y1 - y0) * 0.5)])
+    paint.fill(s.image, paint.both(shaft, paint.polygon(s.size, *frieze)), bands[0], 0.85)
+    paint.fill(s.image, paint.both(shaft, paint.stroke(s.size, 1.5, *[[(x - width(y), y), (x + width(y), y)] for y in (y0, y1)])),
+               bands[2], 0.9)
+    _rounded_into(s, shaft, x, half * 1.18, side, INK, lit)
+    # The capital: an open lotus of carved petals flaring out from the neck, painted at its lip, and the abacus over it.
+    neck, lip, top = width(cap), half * 2.0, cap - half * 1.4
+    bell = [(x - neck, cap)] + [(x - neck - (lip - neck) * (u ** 1.6), cap - (cap - top) * u) for u in (k / 8 for k in range(1, 9))] + \
+        [(x + neck + (lip - neck) * (u ** 1.6), cap - (cap - top) * u) for u in (k / 8 for k in range(8, 0, -1))] + [(x + neck, cap)]
+    capital = s.layer([bell], lighter(stone, 0.12), darker(stone, 0.3), rim=lighter(lit, 0.2), rim_width=2)
+    petals = [[(x + neck * u * 0.6, cap), (x + lip * u, top + half * 0.1)] for u in (-0.95, -0.6, -0.25, 0.1, 0.45, 0.8)]
+    paint.fill(s.image, paint.both(capital, paint.stroke(s.size, max(1.5, half * 0.05), *petals)), darker(stone, 0.45), 0.6)
+    paint.fill(s.image, paint.both(capital, paint.polygon(s.size, [(x - lip, top), (x + lip, top), (x + lip, top + half * 0.25),
+                                                                   (x - lip, top + half * 0.25)])), bands[1], 0.85)
+    _rounded_into(s, capital, x, lip, side, INK, lit)
+    abacus = [(x - neck * 1.15, top), (x + neck * 1.15, top), (x + neck * 1.15, top - half * 0.55), (x - neck * 1.15, top - half * 0.55)]
+    block = s.layer([abacus], lighter(stone, 0.05), darker(stone, 0.25), rim=lighter(lit, 0.1), rim_width=2)
+    s.shade(block, side, 0.4)
+    lintel = [(x - lip * 1.6, top - half * 0.55), (x + lip * 1.6, top - half * 0.55), (x + lip * 1.6, -2), (x - lip * 1.6, -2)]
+    beam = s.layer([lintel], lighter(bands[0], 0.1), darker(bands[0], 0.45), rim=lighter(bands[2], 0.2), rim_width=3)
+    s.shade(beam, side, 0.35)
+    stars = [paint.star_points((x + lip * u, top - half * 0.55 - (top - half * 0.55) * v), half * 0.08, half * 0.03)
+             for u in (-1.2, -0.4, 0.4, 1.2) for v in (0.35, 0.75)]
+    paint.fill(s.image, paint.both(beam, paint.polygon(s.size, *stars)), bands[2], 0.9)
+
+
+def _brazier(s, x, ground, tall, bronze, fire):
+    """A bronze brazier on its three legs, a fire burning in its bowl, which throws its warm light about."""
+    bowl_y, half = ground - tall, tall * 0.42
+    legs = [[(x, bowl_y + tall * 0.1), (x + dx * half * 0.8, ground)] for dx in (-1, 0, 1)]
+    paint.fill(s.image, paint.stroke(s.size, max(2, tall * 0.05), *legs), darker(bronze, 0.4))
+    bowl = [(x - half * 1.1, bowl_y)] + [(x + half * math.cos(math.radians(a)), bowl_y + half * 0.55 * math.sin(math.radians(a)))
+                                         for a in range(180, -1, -15)] + [(x + half * 1.1, bowl_y)]
+    body = s.layer([bowl], lighter(bronze, 0.3), darker(bronze, 0.4), rim=lighter(mix(bronze, fire, 0.5), 0.4), rim_width=2)
+    paint.fill(s.image, paint.both(body, paint.stroke(s.size, 1.5, [(x - half, bowl_y + half * 0.18), (x + half, bowl_y + half * 0.18)])),
+               lighter(bronze, 0.5), 0.7)
+    _flames(s, x, bowl_y + 1, half * 1.3, tall * 1.15, fire)
+
+
+def _lotus(s):
+    """The Lotus Queen's temple on the Nile at moonrise: a sky of lapis paling to turquoise over the far bank, a
+    full moon at the left laying its light down the water; at both sides the near columns of her hall, bound
+    papyrus painted in rings of lapis, turquoise and gold under open lotus capitals, braziers burning between
+    them; and in front the still water of her lotus pool, its leaves floating and its blooms open and glowing,
+    papyrus at the edges."""
+    lapis, turquoise = mix(s.palette.dark, (24, 40, 120), 0.55), mix(s.palette.mid, (64, 200, 200), 0.45)
+    gold = mix(s.palette.accent, (250, 200, 90), 0.3)
+    fire = (255, 128, 34)
+    s.fill_sky(darker(lapis, 0.45), darker(lapis, 0.15), mix(lapis, turquoise, 0.5), turquoise, lighter(turquoise, 0.35),
+               lighter(mix(turquoise, (250, 220, 170), 0.4), 0.3))
+    s.dots(60, 0, s.y(0.42), WHITE, (0.4, 1.3), (0.25, 0.9))
+    moon = (s.x(0.1), s.y(0.27))
+    _moon(s, *moon, s.y(0.042), (248, 242, 218), 6)
+    horizon = s.y(0.6)
+    # The far bank: the desert's low hills, and the temple's pylon and obelisks dim across the river.
+    far = mix(lapis, turquoise, 0.3)
+    s.layer([s.ridge(horizon - s.y(0.02), s.y(0.02), 1.2)], mix(far, turquoise, 0.25), darker(far, 0.15), rim=lighter(turquoise, 0.3), rim_width=2)
+    for x, wide, tall in ((0.5, 0.2, 0.16), (0.3, 0.05, 0.22), (0.7, 0.05, 0.22)):
+        if tall > 0.2:
+            shape = [(s.x(x - 0.012), horizon), (s.x(x - 0.008), horizon - s.y(tall)), (s.x(x), horizon - s.y(tall + 0.025)),
+                     (s.x(x + 0.008), horizon - s.y(tall)), (s.x(x + 0.012), horizon)]
+        else:
+            shape = [(s.x(x - wide / 2), horizon), (s.x(x - wide / 2.4), horizon - s.y(tall)), (s.x(x + wide / 2.4), horizon - s.y(tall)),
+                     (s.x(x + wide / 2), horizon)]
+        s.layer([shape], darker(far, 0.15), darker(far, 0.3), rim=lighter(turquoise, 0.2), rim_width=1)
+    s.mist(horizon - s.y(0.01), s.y(0.04), 0.45, lighter(turquoise, 0.3))
+    # The water, the sky's colours laid in it darker, and the moon's road broken in ripples down it.
+    water = [(0, horizon), (s.width, horizon), (s.width, s.height + 2), (0, s.height + 2)]
+    pool = s.layer([water], lighter(turquoise, 0.1), darker(lapis, 0.35))
+    paint.fill(s.image, paint.both(pool, _across(1, s.size)), INK, 0.15)
+    glints = []
+    for index in range(60):
+        depth = (index / 60) ** 1.2
+        y = horizon + (s.height - horizon) * depth + s.chance.uniform(-2, 2)
+        half = s.x(0.006 + 0.04 * depth) * s.chance.uniform(0.4, 1.0)
+        x = moon[0] + s.chance.uniform(-0.6, 0.6) * s.x(0.01 + 0.05 * depth)
+        glints.append([(x - half, y), (x + half, y)])
+    paint.fill(s.image, paint.stroke(s.size, 2, *glints), (250, 244, 220), 0.7)
+    ripples = []
+    for _ in range(70):
+        x, y = s.chance.uniform(0, s.width), s.chance.uniform(horizon + s.y(0.02), s.height)
+        reach = s.x(0.01 + 0.03 * (y - horizon) / (s.height - horizon))
+        ripples.append([(x - reach, y), (x, y - 1.5), (x + reach, y)])
+    paint.fill(s.image, paint.stroke(s.size, 1.2, *ripples), lighter(turquoise, 0.4), 0.22)
+    # The near hall at each side, where the reels leave it in sight: a column cut by the top, a brazier burning at the
+    # water's edge beside it, and at the right an obelisk capped in gold across the pool.
+    stone = mix((222, 192, 144), lapis, 0.18)
+    lit = lighter(mix(stone, (250, 236, 200), 0.5), 0.25)
+    bands = (mix(lapis, (30, 70, 170), 0.5), turquoise, gold)
+    _obelisk(s, s.x(0.9), s.y(0.66), s.y(0.5), darker(stone, 0.15), lit, gold, 1)
+    for side in (-1, 1):
+        _lotus_column(s, s.x(0.5 + side * 0.335), s.y(0.72), s.x(0.022), darker(stone, 0.15), lit, bands, -side)
+        s.mist(s.y(0.72), s.y(0.02), 0.3, lighter(turquoise, 0.2))
+        _brazier(s, s.x(0.5 + side * 0.4), s.y(0.74), s.y(0.1), mix(gold, (150, 90, 40), 0.5), fire)
+        _lotus_column(s, s.x(0.5 + side * 0.465), s.y(0.9), s.x(0.03), stone, lit, bands, -side)
+        # The braziers' light laid on the water under them.
+        s.light(s.x(0.5 + side * 0.4), s.y(0.82), s.y(0.1), fire, 0.35, 1.4)
+        _papyrus(s, side, 0.42, 0.5, 0.68, 0.8, 5, darker(mix(s.palette.dark, (80, 120, 60), 0.5), 0.1),
+                 lighter(mix(s.palette.dark, (150, 190, 100), 0.5), 0.2))
+    # The pool's lotus in front, their leaves floating and their blooms open, thickest at the sides where the reels
+    # leave them and along the foot that a narrower window shows under the reels.
+    leaf, leaf_lit = mix(s.palette.mid, (50, 140, 80), 0.55), lighter(mix(s.palette.mid, (150, 230, 170), 0.5), 0.2)
+    pink = (236, 110, 160)
+    blooms = ((0.07, 0.8, 0.07), (0.125, 0.87, 0.055), (0.93, 0.8, 0.07), (0.875, 0.87, 0.055), (0.3, 0.85, 0.045),
+              (0.45, 0.88, 0.04), (0.72, 0.87, 0.045), (0.175, 0.79, 0.04), (0.825, 0.79, 0.04))
+    pads = ((0.03, 0.87, 0.05), (0.97, 0.87, 0.05), (0.6, 0.84, 0.03), (0.22, 0.86, 0.03), (0.1, 0.74, 0.02), (0.9, 0.74, 0.02))
+    for x, y, size in pads + tuple((x + 0.012, y + 0.006, size * 0.75) for x, y, size in blooms):
+        _lily_pad(s, s.x(x), s.y(y), s.x(size), leaf, leaf_lit, s.chance.randrange(0, 360))
+    for x, y, size in blooms:
+        _lotus_bloom(s, s.x(x), s.y(y), s.y(size), pink, gold)
+    s.dots(40, s.y(0.3), s.y(0.85), lighter(gold, 0.4), (0.6, 1.6), (0.3, 0.8))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "party": _party, "haunted": _haunted,
              "castle": _castle, "volcano": _volcano, "storm": _storm, "board": _board,
              "rails": _rails, "bog": _bog, "vault": _vault, "deposit": _deposit, "graveyard": _graveyard, "farm": _farm,
              "reef": _reef, "river": _river, "palace": _palace, "gothic": _gothic,
-             "pride": _pride, "nile": _nile, "meadow": _meadow,
+             "pride": _pride, "nile": _nile, "lotus": _lotus, "meadow": _meadow,
              "orchard": _orchard, "barnyard": _barnyard, "headland": _headland, "woods": _woods, "glen": _glen, "heights": _heights, "parlour": _parlour, "dawn": _dawn, "garden": _garden, "road": _road, "harvest": _harvest, "apiary": _apiary, "pyramid": _pyramid, "bazaar": _bazaar,
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
              "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,

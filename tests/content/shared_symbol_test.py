@@ -20,7 +20,7 @@ FIRST_SEEN = 40  # The machines of the lobby's first screens, which every newcom
 # Scenes of one world, whose machines may share its things: the East's lanterns and red packets, the sea's fish, the
 # farm's cows, the dinosaurs' nests of the canyon and the stone age's valley, Halloween's pumpkins and bats, the
 # Greek temples of the colonnade and the gods' mountain.
-WORLDS = ({"festival", "river", "dawn", "courtyard", "newyear"}, {"sea", "deep", "reef", "headland"}, {"dunes", "nile", "tempest"},
+WORLDS = ({"festival", "river", "dawn", "courtyard", "newyear"}, {"sea", "deep", "reef", "headland"}, {"dunes", "nile", "lotus", "tempest"},
           {"hills", "orchard", "barnyard", "farm", "glen", "heights", "parlour", "road", "garden", "harvest", "apiary"}, {"forest", "woods", "glade", "vale"},
           {"canyon", "cave"}, {"haunted", "patch"}, {"temple", "olympus"},
           {"stage", "ballet", "bigtop", "carnival"})
