@@ -5,6 +5,7 @@ its own way. And the sheaf of wheat, where the set's stalks read as a stack of l
 a symbol and of a figure beside the reels, and stands about as wide as tall."""
 
 import functools
+import random
 
 from PIL import ImageChops
 
@@ -20,17 +21,51 @@ STANCE = (206, 218)  # The animal's width and height as it stands: stocky, as th
 def _on_ground(animal, ground):
     """The animal, painted long in profile, drawn up into a stockier stance, over a patch of its ground that reaches
     out beyond its snout and its tail: where a frame stands over the near end of a figure beside the reels, it
-    covers the ground and not the head."""
+    covers the ground and not the head. The patch is lit as the animal is, from the upper left, its top in the light
+    and its front edge turned down into shade, under the animal's own shadow; grass grows up round the hooves in
+    blades of three greens, and mud lies wet, shining in streaks and pocked with hoof prints."""
     animal = animal.resize(STANCE, paint.Image.LANCZOS)
     if ground is None:
         return animal
     image = paint.canvas(SIDE, STANCE[1] + 14)
-    floor = image.height - 12
-    patch = _oval(image.size, 2, floor - 14, SIDE - 2, floor + 10)
-    paint.fill(image, paint.blurred(patch, 3), ground, 0.9)
-    paint.fill(image, paint.both(paint.blurred(patch, 3), _box(image.size, 0, floor, SIDE, image.height)), INK, 0.3)
-    paint.fill(image, paint.blurred(_oval(image.size, 36, floor - 10, SIDE - 36, floor + 6), 5), INK, 0.35)
+    size, floor = image.size, image.height - 12
+    patch = paint.blurred(_oval(size, 2, floor - 14, SIDE - 2, floor + 10), 3)
+    paint.fill(image, patch, ground, 0.9)
+    paint.fill(image, paint.blurred(paint.without(patch, paint.shifted(patch, 0, 7)), 2), lighter(ground, 0.3), 0.6)
+    paint.fill(image, paint.blurred(paint.without(patch, paint.shifted(patch, 0, -7)), 3), darker(ground, 0.5), 0.7)
+    paint.fill(image, paint.both(patch, paint.blurred(_oval(size, 0, floor - 16, SIDE * 0.55, floor + 2), 10)), WHITE, 0.12)
+    paint.fill(image, paint.blurred(_oval(size, 36, floor - 10, SIDE - 36, floor + 6), 5), INK, 0.4)
+    chance = random.Random(str(ground))
+    grass = ground[1] > ground[0]
+    if not grass:
+        # Wet mud: hoof prints pressed into it, and the sky's light caught in streaks across its puddles.
+        prints = [_oval(size, x - 5, y - 2.5, x + 5, y + 2.5) for x, y in
+                  ((chance.uniform(14, SIDE - 14), chance.uniform(floor - 8, floor + 4)) for _ in range(9))]
+        pits = paint.both(patch, paint.blurred(functools.reduce(ImageChops.lighter, prints), 1))
+        paint.fill(image, pits, darker(ground, 0.5), 0.75)
+        paint.fill(image, paint.both(pits, paint.shifted(pits, 0, -1.5)), lighter(ground, 0.45), 0.5)
+        streaks = [[(x, y), (x + chance.uniform(10, 26), y + chance.uniform(-0.5, 0.5))] for x, y in
+                   ((chance.uniform(8, SIDE - 40), chance.uniform(floor - 10, floor + 3)) for _ in range(8))]
+        paint.fill(image, paint.both(patch, paint.blurred(paint.stroke(size, 1.4, *streaks), 0.8)), (220, 228, 240), 0.35)
     image.alpha_composite(animal, ((SIDE - STANCE[0]) // 2, 0))
+    placed = paint.Image.new("L", size)
+    placed.paste(animal.getchannel("A"), ((SIDE - STANCE[0]) // 2, 0))
+    if grass:
+        # Blades rising from the patch, the far ones behind the hooves in shade and the near ones over them, each
+        # tapering to its tip and lit along the side that faces the light.
+        for tone, count, low, high in ((darker(ground, 0.25), 60, floor - 12, floor - 2), (ground, 70, floor - 6, floor + 5),
+                                       (lighter(ground, 0.35), 50, floor - 2, floor + 8)):
+            blades = []
+            for _ in range(count):
+                x, y = chance.uniform(6, SIDE - 6), chance.uniform(low, high)
+                tall, lean = chance.uniform(6, 15) * (1 - abs(x - SIDE / 2) / SIDE), chance.uniform(-4, 4)
+                blades.append([(x - 1.3, y), (x + lean, y - tall), (x + 1.3, y)])
+            paint.fill(image, paint.both(paint.blurred(_oval(size, 0, floor - 30, SIDE, floor + 12), 3), paint.polygon(size, *blades)),
+                       tone)
+    # Below the hooves the patch keeps its own soft edge, however its grass or mud is painted over it: the patch fades
+    # out at its foot rather than ending in a cut across it, which would stand the figure on a sill.
+    edge = ImageChops.lighter(ImageChops.invert(_box(size, 0, floor, SIDE, image.height)), patch.point(lambda level: level * 9 // 10))
+    image.putalpha(ImageChops.darker(image.getchannel("A"), ImageChops.lighter(edge, placed)))
     return image
 
 

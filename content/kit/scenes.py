@@ -2569,29 +2569,59 @@ def _barnyard(s):
     far = mix(green, sky, 0.45)
     s.layer([s.ridge(s.y(0.53), s.y(0.035), 1.5)], far, mix(far, green, 0.3), rim=lighter(far, 0.3), rim_width=2)
     s.mist(s.y(0.56), s.y(0.04), 0.35, lighter(sky, 0.5))
-    # The fields, strips that run towards a point on the horizon in wheat, green and ploughed earth, each in furrows.
+    # The fields, strips that run towards a point on the horizon in wheat, green and ploughed earth, each in furrows
+    # that the distance draws together: the ploughed earth in ridges lit along their tops, the green crop in rows of
+    # leafy plants and the wheat in rows of standing ears, each growing as it nears.
     horizon, vanish = s.y(0.57), s.x(0.5)
-    crops = ((226, 184, 80), mix(green, (120, 180, 60), 0.5), (150, 100, 60), (206, 168, 70), lighter(green, 0.1),
-             (170, 118, 70))
+    crops = (((226, 184, 80), "wheat"), (mix(green, (120, 180, 60), 0.5), "rows"), ((150, 100, 60), "earth"),
+             ((206, 168, 70), "wheat"), (lighter(green, 0.1), "rows"), ((170, 118, 70), "earth"))
     strips, furrows = [[] for _ in crops], [[] for _ in crops]
-    edges = [vanish + s.x(0.5) * u for u in range(-9, 10)]
+    edges = [vanish + s.x(0.17) * u for u in range(-27, 28)]
+    deep = s.height - horizon
+
+    def at(edge, y):
+        return vanish + (edge - vanish) * (y - horizon) / deep
+
     for index, (a, b) in enumerate(zip(edges, edges[1:])):
         crop = (index * 5 + 1) % len(crops)
         for near, far_y in ((1.0, 0.72), (0.72, 0.0)):
             # Each strip is cut across once, so that the fields lie in a patchwork.
-            y_top, y_bottom = horizon + (s.height - horizon) * far_y, horizon + (s.height - horizon) * near
-            def at(edge, y):
-                return vanish + (edge - vanish) * (y - horizon) / (s.height - horizon)
+            y_top, y_bottom = horizon + deep * far_y, horizon + deep * near
             strips[crop].append([(at(a, y_top), y_top), (at(b, y_top), y_top), (at(b, y_bottom), y_bottom), (at(a, y_bottom), y_bottom)])
             # Its furrows run right across: the animal roulette shows the middle of the fields too.
-            for step in range(1, 5):
-                edge = a + (b - a) * step / 5
-                furrows[crop].append([(at(edge, y_top), y_top), (at(edge, y_bottom), y_bottom)])
+            for step in range(1, 7):
+                furrows[crop].append((a + (b - a) * step / 7, y_top, y_bottom))
             crop = (crop + 2) % len(crops)
-    for crop, shapes, lines in zip(crops, strips, furrows):
-        if shapes:
-            paint.fill(s.image, paint.polygon(s.size, *shapes), s.gradient(mix(crop, sky, 0.4), crop, darker(crop, 0.2)).crop((0, 0) + s.size))
-            paint.fill(s.image, paint.stroke(s.size, 1.5, *lines), darker(crop, 0.35), 0.5)
+    for (crop, kind), shapes, lines in zip(crops, strips, furrows):
+        if not shapes:
+            continue
+        paint.fill(s.image, paint.polygon(s.size, *shapes), s.gradient(mix(crop, sky, 0.4), crop, darker(crop, 0.2)).crop((0, 0) + s.size))
+        dark = [[(at(edge, top), top), (at(edge, bottom), bottom)] for edge, top, bottom in lines]
+        paint.fill(s.image, paint.stroke(s.size, 1.5, *dark), darker(crop, 0.4), 0.55)
+        if kind == "earth":
+            ridges = [[(at(edge + s.x(0.012), max(top, horizon + 2)), max(top, horizon + 2)), (at(edge + s.x(0.012), bottom), bottom)]
+                      for edge, top, bottom in lines]
+            paint.fill(s.image, paint.stroke(s.size, 2, *ridges), lighter(crop, 0.35), 0.45)
+            continue
+        # The plants along each row, spaced evenly on the ground and so closer together the farther they stand.
+        shade, light = [], []
+        for edge, top, bottom in lines:
+            depth = max(top - horizon, deep * 0.06)
+            while horizon + depth < bottom:
+                y, scale = horizon + depth, depth / deep
+                x = at(edge, y) + s.x(0.008) * scale * s.chance.uniform(-1, 1)
+                if kind == "rows":
+                    r = s.y(0.013) * scale
+                    shade.append([paint.around((x, y - r * 0.4), r, a) for a in range(0, 360, 40)])
+                    light.append([paint.around((x - r * 0.25, y - r * 0.75), r * 0.55, a) for a in range(0, 360, 45)])
+                else:
+                    tall, w = s.y(0.034) * scale, max(0.8, s.y(0.0035) * scale)
+                    lean = tall * s.chance.uniform(-0.15, 0.15)
+                    shade.append([(x - w, y), (x + lean - w, y - tall), (x + lean + w, y - tall), (x + w, y)])
+                    light.append([paint.around((x + lean, y - tall), w * 1.6, a) for a in range(0, 360, 60)])
+                depth *= 1.05 if kind == "rows" else 1.035
+        paint.fill(s.image, paint.polygon(s.size, *shade), darker(crop, 0.3 if kind == "rows" else 0.15))
+        paint.fill(s.image, paint.polygon(s.size, *light), lighter(crop, 0.35), 0.9)
     s.mist(horizon + s.y(0.015), s.y(0.03), 0.4, lighter(sky, 0.4))
     # A line of trees along the far edge of the fields.
     crowns = [[paint.around((x, horizon - s.y(0.012)), s.y(0.014) * s.chance.uniform(0.8, 1.3), a) for a in range(0, 360, 30)]
@@ -2603,6 +2633,12 @@ def _barnyard(s):
                 (s.width / 2 + edge * s.width * 0.5, s.y(0.66)), (s.width / 2 + edge * s.width * 0.52, s.height + 2)]
         mask = s.layer([bank], lighter(green, 0.1), darker(green, 0.3), rim=lighter(green, 0.4), rim_width=2)
         s.shade(mask, edge, 0.2)
+    # The banks' grass in tufts and clover, lit by the sun, with daisies through it.
+    for left, right in ((0.0, 0.17), (0.83, 1.0)):
+        _grass(s, s.x(left), s.x(right), s.y(0.78), s.y(0.05), darker(green, 0.15), lighter(green, 0.45), 60)
+        _daisies(s, s.x(left), s.x(right), s.y(0.76), s.y(0.83), 12, s.y(0.007))
+        _grass(s, s.x(left), s.x(right), s.y(0.86), s.y(0.06), darker(green, 0.25), lighter(green, 0.4), 70)
+        _daisies(s, s.x(left), s.x(right), s.y(0.85), s.y(0.95), 14, s.y(0.01))
     _red_barn(s, -s.x(0.01), s.x(0.19), s.y(0.76), s.y(0.5), s.y(0.3), -1)
     _silo(s, s.x(0.975), s.y(0.74), s.y(0.36), s.x(0.028), -1)
     _windpump(s, s.x(0.885), s.y(0.76), s.y(0.44), -1)
