@@ -433,16 +433,42 @@ def _spokes(image, count):
 
 @painter
 def wheel_wedge(image, count):
-    """One of `wheel_face`'s `count` segments, centred at the top, white shaded to grey towards the middle: tinted a
-    colour, it is that colour's segment, so that one picture turned round the wheel lays a face of any colours."""
+    """One of `wheel_face`'s `count` segments, centred at the top: tinted a colour, it is that colour's segment, so
+    that one picture turned round the wheel lays a face of any colours. It is white where the light falls full on it
+    and shaded grey where it turns away, so that the tint models it: deepening towards the hub, swelling to its
+    brightest a little inside the rim and rounding off into the rim and into the spokes at its sides, as a raised
+    panel does."""
     size, step = image.size, 360 / count
-    paint.fill(image, paint.slice_of(size, -step / 2, step / 2, 2), paint.radial(size, (115, 115, 115), WHITE))
+    wedge = paint.slice_of(size, -step / 2, step / 2, 2)
+    paint.fill(image, wedge, paint.radial(size, (96, 96, 96), WHITE))
+    # Towards the rim a band in full light, and the rim's own edge turned down into shade.
+    paint.fill(image, paint.both(wedge, paint.without(paint.ellipse(size, 2), paint.ellipse(size, size[0] * 0.05))),
+               (150, 150, 150), 0.5)
+    # Its sides rounded down into the spokes: a soft shade along each straight edge.
+    edges = paint.without(wedge, paint.slice_of(size, -step / 2 + step * 0.16, step / 2 - step * 0.16, 2))
+    paint.fill(image, paint.both(wedge, paint.blurred(edges, size[0] * 0.02)), (120, 120, 120), 0.55)
 
 
 @painter
 def wheel_spokes(image, count):
-    """`wheel_face`'s gold spokes alone, to lay over the segments that `wheel_wedge` lays."""
+    """`wheel_face`'s gold spokes alone, to lay over the segments that `wheel_wedge` lays, with the sheen that the
+    segments' lacquer throws back: a streak of light across the outer part of each, which no tint darkens, and the
+    shadow that each spoke casts on the segment beside it."""
+    size, step = image.size, 360 / count
+    centre, radius = (size[0] / 2, size[1] / 2), size[0] / 2
+    streaks = []
+    for index in range(count):
+        middle = step * index
+        streaks.append([paint.around(centre, radius * 0.3, middle - step * 0.12), paint.around(centre, radius * 0.86, middle - step * 0.3),
+                        paint.around(centre, radius * 0.88, middle - step * 0.12), paint.around(centre, radius * 0.32, middle - step * 0.04)])
+    paint.fill(image, paint.blurred(paint.polygon(size, *streaks), size[0] * 0.008), WHITE, 0.35)
+    shadows = [[paint.around(centre, radius * 0.2, step * (index + 0.5) + 2.5), paint.around(centre, radius - 4, step * (index + 0.5) + 1.2)]
+               for index in range(count)]
+    paint.fill(image, paint.blurred(paint.stroke(size, 4, *shadows), 2), INK, 0.45)
     _spokes(image, count)
+    lights = [[paint.around(centre, radius * 0.2, step * (index + 0.5) - 0.3), paint.around(centre, radius - 6, step * (index + 0.5) - 0.2)]
+              for index in range(count)]
+    paint.fill(image, paint.stroke(size, 1, *lights), lighter(GOLD, 0.75), 0.9)
 
 
 @painter
