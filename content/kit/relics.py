@@ -1092,36 +1092,60 @@ def gold_nugget():
                                        (middle + 108, 168), (middle + 84, 214), (middle + 36, 234),
                                        (middle - 18, 224), (middle - 66, 232), (middle - 98, 206)], 8))
     paint.shadow(image, lump, 7, 8, 0.55)
-    _lit(image, lump, NUGGET, shade=0.75, light=0.3, soft=22, shine=0)
-    # The lobes, each a swelling of its own: lit on its upper left and shading into its neighbours.
+    _lit(image, lump, darker(NUGGET, 0.22), shade=0.85, light=0.3, soft=22, shine=0)
+    # The big lobes, each a swelling of its own: lit on its upper left and turned down into deep red gold at its
+    # lower right, so that the lump stands in heavy relief.
     for x, y, rx, ry in ((-56, 118, 48, 62), (-4, 84, 46, 56), (46, 74, 44, 50), (66, 150, 44, 56),
                          (10, 176, 50, 48), (-50, 198, 44, 32)):
         whole = _oval(size, middle + x - rx, y - ry, middle + x + rx, y + ry)
         lobe = paint.both(lump, whole)
         crown = paint.blurred(_oval(size, middle + x - rx * 0.9, y - ry * 0.9, middle + x + rx * 0.45,
-                                    y + ry * 0.35), rx * 0.4)
-        paint.fill(image, paint.both(lobe, crown), lighter(NUGGET, 0.4), 0.6)
+                                    y + ry * 0.35), rx * 0.3)
+        paint.fill(image, paint.both(lobe, crown), lighter(NUGGET, 0.3), 0.85)
         inner = _oval(size, middle + x - rx * 1.15, y - ry * 1.2, middle + x + rx * 0.7, y + ry * 0.65)
-        paint.fill(image, paint.both(lump, paint.blurred(paint.without(whole, inner), 14)), NUGGET_DEEP, 0.6)
-    # The creases where the lobes meet, shading into red gold at their depth.
-    for path in ([(middle - 26, 64), (middle - 22, 110), (middle - 34, 160), (middle - 26, 212)],
-                 [(middle + 26, 40), (middle + 22, 96), (middle + 30, 122)],
-                 [(middle - 34, 160), (middle + 2, 140), (middle + 30, 122), (middle + 74, 100)]):
-        paint.fill(image, paint.both(lump, paint.blurred(paint.stroke(size, 8, path), 6)), NUGGET_DEEP, 0.7)
-    # Pits worn into its skin, each shaded with a lit far lip.
+        paint.fill(image, paint.both(lump, paint.blurred(paint.without(whole, inner), 8)), NUGGET_DEEP, 0.85)
+    # The smaller knobs and crags that crowd its skin, each with its own light and its own shade, as gold poured
+    # and hammered by the river is: a lump of metal, not a smooth stone.
     chance = random.Random(46)
-    for _ in range(11):
-        x, y, r = chance.uniform(-80, 90), chance.uniform(60, 210), chance.uniform(2.5, 4.5)
+    knobs = []
+    for _ in range(26):
+        x, y = chance.uniform(-86, 92), chance.uniform(44, 222)
+        r = chance.uniform(8, 17)
+        knobs.append((x, y, r * chance.uniform(0.8, 1.2), r))
+    for x, y, rx, ry in knobs:
+        whole = paint.both(lump, _oval(size, middle + x - rx, y - ry, middle + x + rx, y + ry))
+        top = _oval(size, middle + x - rx * 1.1, y - ry * 1.1, middle + x + rx * 0.5, y + ry * 0.4)
+        paint.fill(image, paint.blurred(paint.without(whole, top), 3), darker(NUGGET_DEEP, 0.15), 0.7)
+        paint.fill(image, paint.both(whole, paint.blurred(top, rx * 0.3)), lighter(NUGGET, 0.4), 0.6)
+    # The creases where the lobes meet, dark in their depth and lit along their far lips.
+    creases = ([(middle - 26, 64), (middle - 22, 110), (middle - 34, 160), (middle - 26, 212)],
+               [(middle + 26, 40), (middle + 22, 96), (middle + 30, 122)],
+               [(middle - 34, 160), (middle + 2, 140), (middle + 30, 122), (middle + 74, 100)],
+               [(middle + 40, 190), (middle + 62, 176), (middle + 90, 186)])
+    deep = paint.both(lump, paint.blurred(paint.stroke(size, 12, *creases), 6))
+    paint.fill(image, deep, darker(NUGGET_DEEP, 0.3), 0.75)
+    lips = paint.both(lump, paint.without(paint.blurred(paint.shifted(paint.stroke(size, 6, *creases), 7, 5), 4), deep))
+    paint.fill(image, lips, lighter(NUGGET, 0.4), 0.45)
+    # Pits worn into its skin, each shaded with a lit far lip.
+    for _ in range(9):
+        x, y, r = chance.uniform(-80, 90), chance.uniform(60, 214), chance.uniform(2.5, 4)
         pit = paint.both(lump, _oval(size, middle + x - r, y - r * 0.8, middle + x + r, y + r * 0.8))
-        paint.fill(image, paint.blurred(pit, 0.8), NUGGET_DEEP, 0.85)
+        paint.fill(image, paint.blurred(pit, 0.8), darker(NUGGET_DEEP, 0.15), 0.75)
         lip = _oval(size, middle + x - r + 1, y - r * 0.8 + 1.5, middle + x + r + 1, y + r * 0.8 + 1.5)
-        paint.fill(image, paint.both(lump, paint.without(lip, pit)), lighter(NUGGET, 0.55), 0.7)
-    # Light thrown back up into its underside from the pan, and the hard shine at the crown of each upper lobe.
+        paint.fill(image, paint.both(lump, paint.without(lip, pit)), lighter(NUGGET, 0.6), 0.75)
+    # Light thrown back up into its underside from the pan, a rim of it along the lower right edge, and the hard
+    # shine at the crown of each lobe and of the knobs that face the light.
     paint.fill(image, paint.both(lump, paint.blurred(_oval(size, middle - 90, 206, middle + 100, 260), 14)),
-               (255, 160, 50), 0.4)
-    for x, y, rx, ry in ((-64, 96, 14, 20), (-12, 62, 13, 16), (38, 52, 12, 13), (72, 138, 8, 12), (2, 160, 9, 8)):
+               (255, 150, 40), 0.45)
+    rim = paint.both(lump, ImageChops.invert(paint.blurred(paint.shifted(lump, -5, -5), 3)))
+    paint.fill(image, rim, (255, 200, 110), 0.55)
+    for x, y, rx, ry in ((-64, 96, 12, 17), (-12, 62, 11, 13), (38, 52, 10, 11), (72, 138, 7, 10), (2, 160, 8, 7)):
         shine = _oval(size, middle + x - rx, y - ry, middle + x + rx, y + ry)
-        paint.fill(image, paint.both(lump, paint.blurred(shine, rx * 0.5)), WHITE, 0.8)
+        paint.fill(image, paint.both(lump, paint.blurred(shine, rx * 0.35)), WHITE, 0.9)
+    for x, y, rx, ry in knobs:
+        if x + y < 150:
+            glint = _oval(size, middle + x - rx * 0.55, y - ry * 0.6, middle + x - rx * 0.1, y - ry * 0.2)
+            paint.fill(image, paint.both(lump, paint.blurred(glint, 1.2)), (255, 250, 225), 0.8)
     for x, y, r in ((-60, 90, 18), (40, 48, 13)):
         spark = paint.polygon(size, paint.star_points((middle + x, y), r, r * 0.16, 4))
         paint.fill(image, paint.blurred(spark, 0.8), WHITE, 0.95)
