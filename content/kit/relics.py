@@ -1541,27 +1541,75 @@ def _across_moon(image, figure, ink, moon):
     paint.fill(image, paint.without(figure, paint.shifted(figure, 2, 2)), lighter(moon, 0.2), 0.5)
 
 
+WITCH_CLOAK, WITCH_DRESS, WITCH_SKIN, WITCH_HAIR = (104, 48, 150), (48, 30, 70), (150, 196, 110), (214, 84, 40)
+BROOM_WOOD, BROOM_STRAW, WITCH_HAT = (140, 92, 50), (222, 178, 92), (40, 28, 52)
+
+
 def witch_moon():
-    """Witch's Brew's moon: a full moon of pale gold in a green glow, and the witch riding her broomstick across it in
-    black, her hat's tip bent back and her cape streaming behind her."""
+    """Witch's Brew's moon: a full moon of pale gold in a green glow, and the witch riding her broomstick up across it
+    to the right, lit by the moon behind her and the brew's green light before her: a cloak of plum streaming back
+    from her shoulders, her green face in profile with its hooked nose under a black hat banded in violet, its tip
+    bent back, her red hair flying, her striped stocking and pointed boot along the broom, and the broom of lit wood
+    with its bristles of straw bound in violet."""
     size = (SIDE, SIDE)
     image = _full_moon(MOON, (190, 255, 150))
-    # The witch on her broom, flying up to the right across the disc.
-    handle = paint.stroke(size, 6, [(44, 182), (136, 150), (232, 116)])
-    bristles = paint.polygon(size, _curve([(48, 180), (14, 160), (2, 184), (12, 210), (50, 190)], 4))
-    cape = paint.polygon(size, _curve([(150, 100), (116, 104), (78, 118), (60, 134), (90, 140), (126, 148), (146, 138)], 5))
-    body = paint.polygon(size, [(120, 154), (156, 144), (166, 110), (150, 96), (138, 104)])
-    leg = paint.stroke(size, 9, [(150, 148), (172, 162)], [(172, 162), (186, 160)])
-    arm = paint.stroke(size, 8, [(158, 108), (180, 126), (188, 136)])
-    head = _oval(size, 148, 76, 172, 100)
-    brim = _oval(size, 134, 72, 188, 82)
-    hat = paint.polygon(size, [(144, 78), (176, 76), (164, 44), (150, 28), (134, 34), (152, 44)])
-    witch = handle
-    for part in (bristles, cape, body, leg, arm, head, brim, hat):
-        witch = ImageChops.lighter(witch, part)
-    _across_moon(image, witch, NIGHT, MOON)
-    paint.fill(image, paint.both(bristles, paint.stroke(size, 1.5, *[[(46, 184), (10 + 4 * step, 164 + 8 * step)]
-                                                                     for step in range(6)])), (120, 96, 60), 0.8)
+    # The broom, flying up to the right across the disc, its bristles fanned out behind.
+    handle = paint.stroke(size, 7, [(50, 184), (136, 152), (236, 114)])
+    _lit(image, handle, BROOM_WOOD, shade=0.5, light=0.5, soft=3, shine=0.2)
+    bristles = paint.polygon(size, _curve([(58, 182), (18, 156), (2, 176), (8, 206), (26, 214), (60, 194)], 5))
+    paint.shadow(image, bristles, 3, 2, 0.4)
+    _lit(image, bristles, BROOM_STRAW, shade=0.55, light=0.45, soft=6, shine=0.15)
+    paint.fill(image, paint.both(bristles, paint.stroke(size, 1.5, *[[(58, 188), (6 + 3 * step, 160 + 9 * step)]
+                                                                     for step in range(7)])), darker(BROOM_STRAW, 0.45), 0.75)
+    band = paint.polygon(size, [(52, 176), (62, 172), (70, 192), (60, 196)])
+    _lit(image, band, WITCH_CLOAK, shade=0.4, light=0.5, soft=2, shine=0.3)
+    # Her cloak, streaming back from her shoulders in the wind of her flight, its folds drawn out behind.
+    cloak = paint.polygon(size, _curve([(156, 100), (126, 98), (92, 106), (60, 114), (74, 126), (64, 140), (96, 142),
+                                        (128, 146), (150, 138)], 5))
+    paint.shadow(image, cloak, 4, 3, 0.45)
+    _lit(image, cloak, WITCH_CLOAK, shade=0.6, light=0.45, soft=8, shine=0.15)
+    paint.fill(image, paint.both(cloak, paint.blurred(paint.stroke(size, 2, [(146, 108), (104, 116), (72, 122)],
+                                                                  [(146, 124), (110, 132), (80, 138)]), 1.2)), darker(WITCH_CLOAK, 0.5), 0.7)
+    # Her body leaning into the flight, a leg along the broom in a striped stocking and a pointed boot, and her arm
+    # reaching forward to grip the handle.
+    body = paint.polygon(size, _curve([(132, 152), (146, 150), (166, 132), (172, 108), (160, 96), (146, 104), (134, 128)], 4))
+    _lit(image, body, WITCH_DRESS, shade=0.5, light=0.5, soft=6, shine=0.2)
+    leg = paint.stroke(size, 9, [(146, 146), (176, 152), (196, 146)])
+    _lit(image, leg, (60, 150, 80), shade=0.4, light=0.4, soft=3, shine=0.1)
+    paint.fill(image, paint.both(leg, paint.stroke(size, 3, *[[(152 + 8 * k, 140), (150 + 8 * k, 160)] for k in range(6)])),
+               WITCH_DRESS, 0.9)
+    boot = paint.polygon(size, _curve([(190, 140), (204, 138), (220, 128), (214, 142), (200, 152), (188, 152)], 3))
+    _lit(image, boot, WITCH_HAT, shade=0.4, light=0.6, soft=3, shine=0.35)
+    arm = paint.stroke(size, 8, [(164, 108), (182, 126), (194, 134)])
+    _lit(image, arm, WITCH_DRESS, shade=0.4, light=0.5, soft=3, shine=0.2)
+    hand = _oval(size, 188, 128, 202, 140)
+    _lit(image, hand, WITCH_SKIN, shade=0.4, light=0.5, soft=3, shine=0.25)
+    # Her head in profile, turned up the way she flies: a green face with its hooked nose and pointed chin, her red
+    # hair flying back under the hat.
+    hair = paint.polygon(size, _curve([(162, 82), (140, 86), (118, 96), (132, 100), (122, 110), (146, 106), (160, 100)], 4))
+    _lit(image, hair, WITCH_HAIR, shade=0.5, light=0.5, soft=4, shine=0.2)
+    paint.fill(image, paint.both(hair, paint.stroke(size, 1.2, [(158, 86), (126, 98)], [(158, 94), (130, 106)])),
+               darker(WITCH_HAIR, 0.45), 0.7)
+    face = paint.polygon(size, _curve([(160, 78), (174, 74), (182, 82), (194, 86), (184, 90), (182, 98), (172, 104),
+                                       (160, 100), (156, 88)], 4))
+    _lit(image, face, WITCH_SKIN, shade=0.45, light=0.5, soft=5, shine=0.25)
+    paint.fill(image, _oval(size, 174, 82, 179, 86), WITCH_HAT)
+    paint.fill(image, paint.stroke(size, 1.5, [(176, 94), (182, 95)]), darker(WITCH_SKIN, 0.5), 0.8)
+    # Her hat: a broad brim tilted with her head, a band of violet and a tall crown whose tip bends back in the wind.
+    brim = paint.polygon(size, _curve([(140, 80), (164, 70), (194, 66), (190, 74), (160, 82)], 4))
+    crown = paint.polygon(size, _curve([(154, 76), (184, 70), (176, 48), (164, 30), (146, 24), (130, 32), (148, 36),
+                                        (160, 52)], 4))
+    hat = ImageChops.lighter(brim, crown)
+    paint.shadow(image, hat, 3, 3, 0.45)
+    _lit(image, hat, WITCH_HAT, shade=0.4, light=0.6, soft=5, shine=0.25)
+    paint.fill(image, paint.both(crown, paint.polygon(size, [(150, 76), (186, 70), (182, 62), (152, 66)])), WITCH_CLOAK, 0.95)
+    paint.fill(image, paint.polygon(size, [(166, 64), (172, 63), (172, 70), (166, 71)]), (240, 200, 80))
+    # The moon's light along the upper edges of all of her, where she crosses its disc.
+    whole = handle
+    for part in (bristles, cloak, body, leg, boot, arm, hair, face, hat):
+        whole = ImageChops.lighter(whole, part)
+    paint.fill(image, paint.blurred(paint.without(whole, paint.shifted(whole, 2.5, 2.5)), 0.8), lighter(MOON, 0.2), 0.75)
+    paint.fill(image, paint.blurred(paint.without(whole, paint.shifted(whole, -2, -2)), 1), (150, 255, 150), 0.35)
     for x, y, r in ((228, 40, 9), (30, 70, 6), (214, 214, 7)):
         paint.fill(image, paint.polygon(size, paint.star_points((x, y), r, r * 0.2, 4)), WHITE, 0.95)
     return image.crop(image.getbbox())

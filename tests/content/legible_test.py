@@ -2,7 +2,8 @@
 that make them out there: Golden Orchard's wild, the first that a newcomer meets, is a honey bee, warm gold banded in
 dark brown under clear wings, where the set's read as a striped barrel under a blue blob with no head; and Yin Yang
 Rapids' wind chime hangs tubes of bronze from a red lacquered bar over a red tassel, where the set's glass bell and
-paper tag read as a blue cloud."""
+paper tag read as a blue cloud; and Witch's Brew's scatter shows its witch lit in her colours across the moon, a
+plum cloak, red hair and a broom of wood and straw, where she crossed it as a flat black silhouette."""
 
 import colorsys
 import sys
@@ -42,7 +43,8 @@ def shares(glyph):
 
 # A glyph, and the least (or, negative, the most) share of each colour that shows of it.
 WANTED = ((BY_KEY["OrchardNew"].wild, {"warm": 0.35, "dark": 0.15, "blue": -0.05}),
-          ("🎐", {"warm": 0.3, "red": 0.1, "blue": -0.05}))
+          ("🎐", {"warm": 0.3, "red": 0.1, "blue": -0.05}),
+          (BY_KEY["Vovaro"].scatter, {"dark": -0.1, "blue": 0.05, "warm": 0.04}))
 assert "🎐" in BY_KEY["RazovoZuved"].glyphs.split()
 
 failures = []
