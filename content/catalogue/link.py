@@ -31,7 +31,7 @@ ROWS = [
     # Its thunderbird grips the lightning in its talons and its plume is the bird's own; on its tile the plume and
     # a coin struck with its bolt lie at its feet and a tornado touches down far off behind it, where a bolt was pasted
     # on the eagle as a badge and a tornado and a gust lay about it.
-    Machine("ViziRirid", "Thunder Coins", "🦅‍⚡ 🌪️ 💨 🌧️ 🪶‍⚡", palette(236, GOLD, -20), wild="🌩️", scatter="🌀",
+    Machine("ViziRirid", "Thunder Coins", "🦅‍⚡ 🌪️ 💨 🌧️‍⚡ 🪶‍⚡", palette(236, GOLD, -20), wild="🌩️", scatter="🌀",
             bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=2, pay_scale=0.46, scene="storm", frame="neon",
             ornament="bulbs", key_art="🦅‍⚡ 🪶‍⚡ 🪙‍⚡ 🌪️",
             cabinet={"rim": "circuit", "finial": "bolt", "shape": "plain"}, flank="coils",

@@ -285,6 +285,53 @@ def lotus_storm():
     return image.crop(image.getbbox())
 
 
+def _raindrop(image, x, y, length, lean, water):
+    """A falling drop of rain as glass: round at its foot and drawn to a point above it along the way it falls,
+    deep at its lower right, a bright spot of light at its upper left and the light it gathers bright along its
+    foot, over the faint streak it leaves behind it."""
+    tip = (x - lean * length, y - length)
+    radius = length * 0.3
+    foot = (x, y - radius)
+    streak = paint.stroke(SIZE, max(1.5, radius * 0.3), [(tip[0] - lean * length * 0.5, tip[1] - length * 0.5), tip])
+    paint.fill(image, paint.blurred(streak, 2), lighter(water, 0.6), 0.3)
+    side = math.atan2(length, -lean * length) + math.pi / 2
+    outline = [tip] + [paint.around(foot, radius, math.degrees(side) + 90 - a) for a in range(-20, 201, 15)]
+    drop = paint.polygon(SIZE, outline)
+    paint.shadow(image, drop, 2, 3, 0.35)
+    paint.fill(image, drop, paint.gradient(SIZE, lighter(water, 0.45), water, darker(water, 0.35)))
+    paint.fill(image, paint.both(drop, paint.blurred(paint.shifted(ImageChops.invert(drop), -3, -3), 2)), darker(water, 0.5), 0.55)
+    paint.fill(image, paint.both(drop, paint.blurred(_oval(SIZE, foot[0] - radius * 0.7, foot[1] + radius * 0.1, foot[0] + radius * 0.7,
+                                                          foot[1] + radius * 0.95), radius * 0.3)), lighter(water, 0.7), 0.6)
+    paint.fill(image, paint.blurred(_oval(SIZE, foot[0] - radius * 0.6, foot[1] - radius * 0.75, foot[0] - radius * 0.05,
+                                          foot[1] - radius * 0.05), radius * 0.12), WHITE, 0.9)
+
+
+RAIN = (70, 140, 240)
+
+
+@_finished
+def storm_rain():
+    """Thunder Coins' rain: the set's heaped cloud turned to a storm's, slate blue in its underside and lit silver
+    along its crown, and under it the rain falling aslant in drops of glass, each round at its foot and drawn to a
+    point above, lit at its upper left and bright along its foot, where the set's drops read as blue capsules."""
+    image = paint.canvas(*SIZE)
+    cloud = paint.fitted(paint._emoji("☁️"), 236, 150)
+    body = paint.canvas(*SIZE)
+    body.alpha_composite(cloud, ((SIDE - cloud.width) // 2, 4))
+    shape = body.getchannel("A")
+    # The storm's slate in its underside and the silver light along its crown.
+    left, top, right, bottom = shape.getbbox()
+    under = paint.Image.new("L", SIZE)
+    under.paste(paint.Image.linear_gradient("L").resize((right - left, bottom - top)).point(lambda v: max(0, v - 90) * 255 // 165),
+                (left, top))
+    paint.fill(body, paint.both(shape, under), (52, 66, 112), 0.85)
+    paint.fill(body, paint.both(shape, paint.blurred(paint.without(shape, paint.shifted(shape, 0, 8)), 3)), (236, 242, 255), 0.5)
+    for x, y, length in ((82, 196, 50), (140, 198, 50), (198, 196, 50), (56, 250, 60), (116, 252, 60), (176, 250, 60)):
+        _raindrop(image, x, y, length, 0.3, RAIN)
+    image.alpha_composite(body)
+    return image.crop(image.getbbox())
+
+
 # Runes cut down the north's bolt, each a few strokes within a box one unit square.
 RUNES = (((0.5, 0), (0.5, 1), (0.5, 0.2), (1, 0)), ((0, 0), (0, 1), (0, 0), (1, 0.35), (0, 0.6)),
          ((0.5, 0), (0.5, 1), (0.5, 0.45), (0, 0), (0.5, 0.45), (1, 0)), ((0, 1), (0.5, 0), (1, 1)),
@@ -327,4 +374,4 @@ def painted():
     """The bolts above, by the glyph that a machine names for each."""
     return {"⚡‍🏛️": gods_bolt, "⚡‍🔱": summit_lightning, "⚡‍🐲": drake_breath, "⚡‍🗿": totem_bolt,
             "⚡‍🪓": rune_bolt,
-            "⚡‍⚱️": nile_bolt, "⚡‍🪷": lotus_storm}
+            "⚡‍⚱️": nile_bolt, "⚡‍🪷": lotus_storm, "🌧️‍⚡": storm_rain}
