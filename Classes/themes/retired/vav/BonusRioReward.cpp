@@ -60,13 +60,8 @@ void BonusRioReward::resetLabelNumAndScore() {
 }
 
 void BonusRioReward::hideChoiceLayer() {
-    if (!m_canTouch || m_answered) {
+    if (!answer()) {
         return;
-    }
-    m_answered = true;
-    payReward();
-    if (m_menu) {
-        m_menu->setEnabled(false);
     }
     onTimelineEnd([this] { removeThisLayer(); });
     if (!playTimeline("show")) {
@@ -75,14 +70,9 @@ void BonusRioReward::hideChoiceLayer() {
 }
 
 void BonusRioReward::showRecreseLayer() {
-    if (!m_canTouch || m_answered) {
-        return;
-    }
-    m_answered = true;
     // The reward is won as on collecting, and the wheel pays what it adds to the spin's whole win.
-    payReward();
-    if (m_menu) {
-        m_menu->setEnabled(false);
+    if (!answer()) {
+        return;
     }
     playTimeline("show");
     RioGameLayer* owner = m_owner.get();
@@ -93,6 +83,18 @@ void BonusRioReward::showRecreseLayer() {
         return;
     }
     rootLayer().addChild(wheel, kWheelZ);
+}
+
+bool BonusRioReward::answer() {
+    if (!m_canTouch || m_answered) {
+        return false;
+    }
+    m_answered = true;
+    payReward();
+    if (m_menu) {
+        m_menu->setEnabled(false);
+    }
+    return true;
 }
 
 void BonusRioReward::payReward() {

@@ -48,6 +48,9 @@ private:
     void hideChoiceLayer();
     /// The multiplier wheel, for the spin's win.
     void showRecreseLayer();
+    /// The one answer that either button gives: pays the reward and stops the buttons. False, doing nothing,
+    /// before the popup takes touches or after its answer.
+    bool answer();
     void payReward();
     void removeThisLayer();
 
