@@ -546,7 +546,8 @@ TEST_F(BonusFromSpinTest, APresentChoiceOffersNoSockWhereThereIsNoBonusGameToSta
     EXPECT_FALSE(shows("EXTRA WILDS"));
 
     tap(bell);
-    wait(1.2f);
+    // It opens a second after the tap, and names its prize once its lid has lifted.
+    wait(1.5f);
     EXPECT_TRUE(shows("3 RESPINS")) << "the opened present shows its prize";
     ASSERT_TRUE(waitUntil([] { return gameState().respin.rewardSpinNum == 3; }, 3)) << describe();
     EXPECT_TRUE(waitUntil([&] { return !find<XmasGiftChoiceLayer>(); }, 1));
