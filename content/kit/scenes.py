@@ -6973,7 +6973,7 @@ def _lotus(s):
     papyrus at the edges."""
     lapis, turquoise = mix(s.palette.dark, (24, 40, 120), 0.55), mix(s.palette.mid, (64, 200, 200), 0.45)
     gold = mix(s.palette.accent, (250, 200, 90), 0.3)
-    fire = (255, 128, 34)
+    fire = (255, 166, 52)
     s.fill_sky(darker(lapis, 0.45), darker(lapis, 0.15), mix(lapis, turquoise, 0.5), turquoise, lighter(turquoise, 0.35),
                lighter(mix(turquoise, (250, 220, 170), 0.4), 0.3))
     s.dots(60, 0, s.y(0.42), WHITE, (0.4, 1.3), (0.25, 0.9))
