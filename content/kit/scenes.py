@@ -244,11 +244,27 @@ def _dunes(s):
         s.shade(mask, 1, 0.16 + 0.05 * index)
 
 
+# Where the canyon's sun stands across the scene, beside the widest frames; and its moon, further in, as a night's
+# frame stands narrower, so that a window of 1024, which shows the scene's middle, shows it whole beside the frame.
+CANYON_SUNS, CANYON_MOONS = (0.1, 0.9), (0.17, 0.83)
+
+
 def _canyon(s):
     s.fill_sky()
-    sun = s.chance.choice((0.1, 0.9))
-    side = -1 if sun < 0.5 else 1
-    s.disc(s.x(sun), s.y(0.24), s.height * 0.07, lighter(s.glow, 0.5))
+    red, green, blue = s.palette.mid
+    night = blue > red * 1.2  # A palette of the night's blues, as Storm Totem's.
+    at = s.chance.choice(CANYON_MOONS if night else CANYON_SUNS)
+    side = -1 if at < 0.5 else 1
+    x, y, radius = s.x(at), s.y(0.24), s.height * 0.07
+    # The sky's own draws leave the ground's as they were, so that each machine's mesas stand as they stood.
+    ground = s.chance.getstate()
+    if night:
+        # The full moon with its seas, the stars out round it.
+        s.dots(70, 0, s.y(0.45), size=(1, 2))
+        _moon(s, x, y, radius, lighter(mix(s.palette.light, WHITE, 0.5), 0.2), halo=3.2)
+    else:
+        s.disc(x, y, radius, lighter(s.glow, 0.5))
+    s.chance.setstate(ground)
     s.clouds(4, s.y(0.1), s.y(0.35), opacity=0.35)
     rock = mix(s.palette.mid, s.palette.accent, 0.25)
     # Two rows of mesas, each lit along its top and on the sun's side, and banded by the strata of its rock.
@@ -654,7 +670,7 @@ def _space(s):
     s.disc(s.x(0.2), s.y(0.18), s.height * 0.04, lighter(s.palette.light, 0.5))
 
 
-SPACE_PLANET = (160, 150)
+SPACE_PLANET = (124, 112)  # Small enough to stand clear of the frame's corner in a window of 1024.
 
 
 def _space_planet(s):
@@ -1480,8 +1496,8 @@ def _deposit(s):
 
 
 def _farm(s):
-    """Farmland at night: rows of corn running to the horizon, a red barn and its silo at the left, and at the right,
-    where a moon would hang, a saucer whose beam lifts a cow off the field."""
+    """Farmland at night: rows of corn running to the horizon, a red barn and its silo at the left, and at the window's
+    right edge, where a moon would hang, a saucer whose beam lifts a cow off the field."""
     s.fill_sky()
     s.dots(90, 0, s.horizon * 0.9, WHITE, (0.5, 1.6), (0.3, 0.9))
     far = mix(s.palette.mid, s.palette.dark, 0.4)
@@ -1513,22 +1529,31 @@ def _farm(s):
     cap = paint.both(paint.ellipse(s.size, (x - half, s.y(0.44) - half, s.width - x - half, s.height - s.y(0.44) - half)),
                      paint.rounded(s.size, 0, (0, 0, 0, s.height - s.y(0.44))))
     paint.fill(s.image, cap, paint.metal(s.size, lighter(silo, 0.2)))
-    # The saucer, its beam on the field, and the cow rising in it.
-    ux, uy = s.x(0.9), s.y(0.2)
-    beam = paint.polygon(s.size, [(ux - s.x(0.02), uy), (ux + s.x(0.02), uy), (ux + s.x(0.075), s.y(0.86)),
-                                  (ux - s.x(0.075), s.y(0.86))])
+    # The saucer stands at the window's right edge, apart from the picture (`_farm_saucer`).
+
+
+# The saucer's piece: its width, and its height from the sky it hangs in down to the field that its beam lights.
+FARM_SAUCER = (104, 540)
+
+
+def _farm_saucer(s):
+    """The saucer where a moon would hang over the farm, its beam down on the field and a cow rising in it: narrow
+    enough to hang whole beside the frame on a 4:3 window, its lights fading out inside the piece."""
+    ux, uy, scale = s.width / 2, SCREEN[1] * 0.075, SCREEN[1] / 768
     ray = lighter(s.palette.accent, 0.3)
-    paint.fill(s.image, paint.blurred(beam, s.x(0.008)), ray, 0.3)
-    s.light(ux, s.y(0.86), s.x(0.1), ray, 0.35)
-    paint.place(s.image, paint.glyph("🐄‍🛸", round(s.y(0.1))).rotate(-12, paint.Image.BICUBIC, expand=True),
-                (ux - s.x(0.005), s.y(0.5)))
-    s.light(ux, uy, s.x(0.08), ray, 0.4)
-    hull = paint.ellipse(s.size, (ux - s.x(0.06), uy - s.y(0.022), s.width - ux - s.x(0.06), s.height - uy - s.y(0.022)))
-    dome = paint.ellipse(s.size, (ux - s.x(0.025), uy - s.y(0.06), s.width - ux - s.x(0.025), s.height - uy - s.y(0.0)))
+    beam = paint.polygon(s.size, [(ux - 10 * scale, uy), (ux + 10 * scale, uy), (ux + 40 * scale, s.height - 14),
+                                  (ux - 40 * scale, s.height - 14)])
+    paint.fill(s.image, paint.blurred(beam, 8 * scale), ray, 0.3)
+    s.light(ux, s.height - 26 * scale, 26 * scale, ray, 0.4)
+    paint.place(s.image, paint.glyph("🐄‍🛸", round(SCREEN[1] * 0.1)).rotate(-12, paint.Image.BICUBIC, expand=True),
+                (ux - 4 * scale, s.height * 0.58))
+    s.light(ux, uy, s.width * 0.48, ray, 0.4)
+    hull = paint.ellipse(s.size, (ux - 46 * scale, uy - 14 * scale, s.width - ux - 46 * scale, s.height - uy - 14 * scale))
+    dome = paint.ellipse(s.size, (ux - 19 * scale, uy - 40 * scale, s.width - ux - 19 * scale, s.height - uy))
     paint.fill(s.image, dome, s.gradient(lighter(ray, 0.6), ray), 0.8)
     paint.fill(s.image, hull, paint.metal(s.size, (176, 186, 204)))
     for index in range(7):
-        s.disc(ux + s.x(0.05) * (index - 3) / 3, uy + s.y(0.006), s.y(0.005), lighter(s.palette.light, 0.4), 2)
+        s.disc(ux + 38 * scale * (index - 3) / 3, uy + 4 * scale, 3.5 * scale, lighter(s.palette.light, 0.4), 2)
 
 
 def _river(s):
@@ -3008,7 +3033,8 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
             "summit": ("left", SUMMIT_TEMPLE, 0.3 + (SUMMIT_TEMPLE[1] - SUMMIT_GROUND) / SCREEN[1], _summit_temple),
             "glen": ("right", (124, GLEN_COTTAGE + 112), 1.0, _glen_cottage),
             "heights": ("right", (124, HEIGHTS_COTTAGE + 112), 1.0, _heights_cottage),
-            "city": ("left", CITY_MOON, 0.22, _city_moon), "space": ("right", SPACE_PLANET, 0.34, _space_planet)}
+            "city": ("left", CITY_MOON, 0.22, _city_moon), "space": ("right", SPACE_PLANET, 0.22, _space_planet),
+            "farm": ("right", FARM_SAUCER, 0.08 + FARM_SAUCER[1] / SCREEN[1], _farm_saucer)}
 
 
 def at_edge(kind):

@@ -1,5 +1,5 @@
 """What the scenes show at a narrow window's edges, or over the bar along the window's foot, shows whole or not at all.
-Dragon Hatchery's nests stand with their rims above the bar, where it hid their feet and the eggs' lower halves. The lollipop trees that Sugar Tumble's
+Storm Totem's moon hangs inside a 1024-wide window, where its edge cut it. Dragon Hatchery's nests stand with their rims above the bar, where it hid their feet and the eggs' lower halves. The lollipop trees that Sugar Tumble's
 candy land stands just beside the frame keep their heads inside a 1024-wide window, where its edges cut each; a
 cottage that a scene stands at the window's edge keeps its roof a hand's breadth from it, and no piece of the
 machine's family stands in front of it there, as Red Hood Woods' carved post hid its cottage on a narrow window."""
@@ -31,6 +31,19 @@ for x, radius in heads:
         if x - radius < edge < x + radius:
             failures.append(f"a lollipop's head from {x - radius:.0f} to {x + radius:.0f} is cut by a narrow window's "
                             f"edge at {edge:.0f}")
+
+# Storm Totem's moon over its canyon, against the middle that a narrow window shows, where its edge cut it.
+moons = []
+painted = scenes._moon
+scenes._moon = lambda s, x, y, radius, *rest, **keys: moons.append((x, radius))
+scenes.scene(*art.SCREEN, BY_KEY["ZazadozurAviz"].palette, "canyon", "ZazadozurAviz")._render()
+scenes._moon = painted
+if not moons:
+    failures.append("Storm Totem's canyon hangs no moon")
+for x, radius in moons:
+    if not left < x - radius and x + radius < right:
+        failures.append(f"Storm Totem's moon from {x - radius:.0f} to {x + radius:.0f} is cut by a narrow window's "
+                        f"edges at {left:.0f} and {right:.0f}")
 
 # The nests, against the bar along the foot of a window of the design's size, where the scene is drawn at its own.
 nests = []
