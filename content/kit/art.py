@@ -410,18 +410,20 @@ def backdrop(image, palette=ROYAL, glyphs=()):
         (width // 4, height // 4, width // 4 + width, height // 4 + height)).point(lambda value: 255 - value), INK, 0.55)
 
 
-@painter
+@painter(colors=256)
 def wheel_face(image, count, colors=RAINBOW, clockwise=True):
-    """`count` segments; segment 0 is centred at the top."""
+    """`count` segments; segment 0 is centred at the top. Each is modelled as `wheel_wedge`'s are, and lit as
+    `wheel_spokes` lights them. Its sheen and shading would more than double the file that its flat segments made;
+    kept with a palette, as a scene is, it comes to less than half of that, and its ramps stay smooth."""
     size, step = image.size, 360 / count
-    centre, radius = (size[0] / 2, size[1] / 2), size[0] / 2
     for index in range(count):
         middle = step * index * (1 if clockwise else -1)
         wraps = index == count - 1 and index % len(colors) == 0
         color = colors[len(colors) // 2 if wraps else index % len(colors)]
         paint.fill(image, paint.slice_of(size, middle - step / 2, middle + step / 2, 2),
                    paint.radial(size, darker(color, 0.55), lighter(color, 0.08)))
-    _spokes(image, count)
+        _raised(image, middle - step / 2, middle + step / 2)
+    _lacquer(image, count)
 
 
 def _spokes(image, count):
@@ -431,29 +433,22 @@ def _spokes(image, count):
     paint.fill(image, paint.stroke(size, 3, *spokes), lighter(GOLD))
 
 
-@painter
-def wheel_wedge(image, count):
-    """One of `wheel_face`'s `count` segments, centred at the top: tinted a colour, it is that colour's segment, so
-    that one picture turned round the wheel lays a face of any colours. It is white where the light falls full on it
-    and shaded grey where it turns away, so that the tint models it: deepening towards the hub, swelling to its
-    brightest a little inside the rim and rounding off into the rim and into the spokes at its sides, as a raised
-    panel does."""
-    size, step = image.size, 360 / count
-    wedge = paint.slice_of(size, -step / 2, step / 2, 2)
-    paint.fill(image, wedge, paint.radial(size, (96, 96, 96), WHITE))
-    # Towards the rim a band in full light, and the rim's own edge turned down into shade.
-    paint.fill(image, paint.both(wedge, paint.without(paint.ellipse(size, 2), paint.ellipse(size, size[0] * 0.05))),
-               (150, 150, 150), 0.5)
-    # Its sides rounded down into the spokes: a soft shade along each straight edge.
-    edges = paint.without(wedge, paint.slice_of(size, -step / 2 + step * 0.16, step / 2 - step * 0.16, 2))
-    paint.fill(image, paint.both(wedge, paint.blurred(edges, size[0] * 0.02)), (120, 120, 120), 0.55)
+_SHADE = (0, 0, 0)  # Black, so that shading a segment that a tint colours later keeps it that colour.
 
 
-@painter
-def wheel_spokes(image, count):
-    """`wheel_face`'s gold spokes alone, to lay over the segments that `wheel_wedge` lays, with the sheen that the
-    segments' lacquer throws back: a streak of light across the outer part of each, which no tint darkens, and the
-    shadow that each spoke casts on the segment beside it."""
+def _raised(image, start, end):
+    """Models a wheel's segment from `start` to `end` degrees as a raised panel: the rim's edge turned down into
+    shade, and its sides rounded down into the spokes."""
+    size, step = image.size, end - start
+    wedge = paint.slice_of(size, start, end, 2)
+    paint.fill(image, paint.both(wedge, paint.without(paint.ellipse(size, 2), paint.ellipse(size, size[0] * 0.05))), _SHADE, 0.2)
+    edges = paint.without(wedge, paint.slice_of(size, start + step * 0.16, end - step * 0.16, 2))
+    paint.fill(image, paint.both(wedge, paint.blurred(edges, size[0] * 0.02)), _SHADE, 0.29)
+
+
+def _lacquer(image, count):
+    """The sheen that a wheel's lacquered segments throw back, a streak of light across the outer part of each, and
+    its gold spokes over them, each casting its shadow on the segment beside it and lit along its edge."""
     size, step = image.size, 360 / count
     centre, radius = (size[0] / 2, size[1] / 2), size[0] / 2
     streaks = []
@@ -469,6 +464,25 @@ def wheel_spokes(image, count):
     lights = [[paint.around(centre, radius * 0.2, step * (index + 0.5) - 0.3), paint.around(centre, radius - 6, step * (index + 0.5) - 0.2)]
               for index in range(count)]
     paint.fill(image, paint.stroke(size, 1, *lights), lighter(GOLD, 0.75), 0.9)
+
+
+@painter
+def wheel_wedge(image, count):
+    """One of `wheel_face`'s `count` segments, centred at the top: tinted a colour, it is that colour's segment, so
+    that one picture turned round the wheel lays a face of any colours. It is white where the light falls full on it
+    and shaded grey where it turns away, so that the tint models it: deepening towards the hub, swelling to its
+    brightest a little inside the rim and rounding off into the rim and into the spokes at its sides, as a raised
+    panel does."""
+    size, step = image.size, 360 / count
+    paint.fill(image, paint.slice_of(size, -step / 2, step / 2, 2), paint.radial(size, (96, 96, 96), WHITE))
+    _raised(image, -step / 2, step / 2)
+
+
+@painter
+def wheel_spokes(image, count):
+    """`wheel_face`'s gold spokes alone, to lay over the segments that `wheel_wedge` lays, with the lacquer's sheen
+    on the segments between them."""
+    _lacquer(image, count)
 
 
 @painter
