@@ -1732,7 +1732,8 @@ def _valance_cap(image, palette, glyph):
     for x in (3, width / 2, width - 3):
         tassel = paint.ellipse(size, (x - 3.5, height * 0.52, width - x - 3.5, height * 0.12))
         paint.fill(image, tassel, paint.metal(size, GOLD))
-    paint.fill(image, paint.rounded(size, rod / 2, (0, 0, 0, height - rod)), paint.metal(size, GOLD))
+    # Square at its ends, so that over short reels side by side the rods run on as one.
+    paint.fill(image, paint.rounded(size, 0, (0, 0, 0, height - rod)), paint.metal(size, GOLD))
     _gilt_oval(image, glyph, (width / 2, height * 0.42), height * 0.62, velvet)
 
 
