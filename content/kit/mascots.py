@@ -2437,15 +2437,26 @@ def koala(fur=KOALA_FUR, nose_color=KOALA_NOSE, leaf=GUM_LEAF):
     return image.crop(image.getbbox())
 
 
-def _grown_tree(leaf, bark):
-    """A gnarled trunk parting into boughs, under a round crown of leaf clumps lit from the upper left: the tree that
-    the trees of fortune and of the orchard hang their fruit on."""
+# The pads of leaves that a garden's tree of fortune is trained into, in tiers as the East trains its pines: each
+# (x from the middle, y, half width, half height).
+FORTUNE_PADS = ((-60, 126, 58, 24), (62, 104, 56, 22), (-6, 62, 66, 26))
+
+
+def _grown_tree(leaf, bark, shape="round"):
+    """A gnarled trunk parting into boughs under a crown of leaves lit from the upper left: the orchard's `round`
+    crown of leaf clumps, or the fortune garden's `tiers`, a trunk twisting up through flat pads of leaves trained
+    one over another. The tree that the trees of fortune and of the orchard hang their fruit on."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    wood = _along(size, [(middle, SIDE), (middle - 4, 200), (middle + 4, 150)], [54, 34, 26])
-    for path, widths in (([(middle - 2, 190), (middle - 40, 150), (middle - 64, 120)], [18, 12, 8]),  # The boughs.
-                         ([(middle + 4, 176), (middle + 44, 140), (middle + 70, 118)], [18, 12, 8]),
-                         ([(middle - 50, SIDE), (middle - 20, 236), (middle, 226)], [10, 16, 20]),  # The roots.
+    if shape == "tiers":
+        wood = _along(size, [(middle, SIDE), (middle + 18, 204), (middle - 14, 150), (middle + 4, 80)], [52, 36, 26, 16])
+        boughs = (([(middle - 10, 166), (middle - 40, 146), (middle - 74, 132)], [16, 11, 7]),
+                  ([(middle + 2, 134), (middle + 40, 116), (middle + 74, 108)], [15, 10, 7]))
+    else:
+        wood = _along(size, [(middle, SIDE), (middle - 4, 200), (middle + 4, 150)], [54, 34, 26])
+        boughs = (([(middle - 2, 190), (middle - 40, 150), (middle - 64, 120)], [18, 12, 8]),
+                  ([(middle + 4, 176), (middle + 44, 140), (middle + 70, 118)], [18, 12, 8]))
+    for path, widths in (*boughs, ([(middle - 50, SIDE), (middle - 20, 236), (middle, 226)], [10, 16, 20]),  # The roots.
                          ([(middle + 52, SIDE), (middle + 20, 236), (middle, 226)], [10, 16, 20])):
         wood = ImageChops.lighter(wood, _along(size, path, widths))
     paint.shadow(image, wood, 5, 5, 0.5)
@@ -2453,6 +2464,21 @@ def _grown_tree(leaf, bark):
     grain = paint.stroke(size, 2, [(middle - 12, SIDE), (middle - 10, 196), (middle - 4, 160)],
                          [(middle + 10, SIDE), (middle + 8, 200), (middle + 10, 170)])
     paint.fill(image, paint.both(wood, paint.blurred(grain, 1)), darker(bark, 0.5), 0.6)
+    if shape == "tiers":
+        # Each pad a row of clumps, high in its middle and flat beneath, lit as one on its upper left.
+        for index, (dx, y, half, high) in enumerate(FORTUNE_PADS):
+            x = middle + dx
+            pad = paint.canvas(*size).getchannel("A")
+            for step in range(-3, 4):
+                u = step / 3
+                cx, radius = x + half * 0.8 * u, high * (1.15 - 0.35 * abs(u))
+                pad = ImageChops.lighter(pad, _oval(size, cx - radius * 1.2, y - radius, cx + radius * 1.2, y + radius * 0.6))
+            paint.shadow(image, pad, 4, 5, 0.4)
+            _lit(image, pad, darker(leaf, 0.2 - 0.06 * index), shade=0.55, light=0.45, soft=high * 0.5, shine=0.2)
+            needles = paint.stroke(size, 1.5, *[[(x + half * u / 4, y - high * 0.5), (x + half * u / 4 + 6, y + high * 0.3)]
+                                                for u in range(-3, 4)])
+            paint.fill(image, paint.both(pad, paint.blurred(needles, 0.6)), lighter(leaf, 0.45), 0.35)
+        return image
     # The crown: clumps of leaves, the far ones darker, each lit on its upper left.
     clumps = [(middle - 70, 96, 44), (middle + 70, 96, 44), (middle - 40, 70, 46), (middle + 40, 68, 46),
               (middle, 54, 50), (middle - 78, 140, 34), (middle + 78, 140, 34), (middle - 30, 118, 46),
@@ -2469,13 +2495,13 @@ def _grown_tree(leaf, bark):
 
 
 def coin_tree(leaf=(70, 150, 60), bark=(120, 74, 40), gold=GOLD, cord=(200, 30, 40)):
-    """A tree of fortune: a gnarled trunk parting into boughs, under a round crown of leaf clumps lit from the upper
-    left, hung with gold coins on red cords, each coin milled and struck with a square hole."""
+    """A tree of fortune in a garden of the East: a trunk twisting up through tiers of flat pads of leaves, hung under
+    each pad with gold coins on red cords, each coin milled and struck with a square hole."""
     size, middle = (SIDE, SIDE), SIDE / 2
-    image = _grown_tree(leaf, bark)
-    # The coins, each hanging from a cord under the leaves.
-    for x, y in ((middle - 62, 132), (middle + 64, 128), (middle - 26, 100), (middle + 30, 96), (middle, 146),
-                 (middle - 88, 92), (middle + 90, 88), (middle, 70)):
+    image = _grown_tree(leaf, bark, "tiers")
+    # The coins, each hanging from a cord under a pad of the leaves.
+    for x, y in ((middle - 96, 164), (middle - 60, 170), (middle - 24, 162), (middle + 28, 142), (middle + 64, 148),
+                 (middle + 100, 140), (middle - 36, 104), (middle + 24, 108)):
         paint.fill(image, paint.stroke(size, 2, [(x, y - 26), (x, y - 12)]), cord, 0.9)
         coin = _oval(size, x - 15, y - 15, x + 15, y + 15)
         paint.shadow(image, coin, 2, 3, 0.55)
