@@ -151,21 +151,29 @@ def _pool_panel(plates, labels, size, member, extras, free_look, beside=(), rim_
     return group(nested(name, tag=PANEL_TAG), beside, member=member)
 
 
-def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLayer", gap=None):
+def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLayer", gap=None, stacked=False):
     """The four pools in a row on a panel of their own, "Socre_<key>_Pools" (tag 106), whose labels are tagged 102
     (Grand) to 105 (Mini), with a padlock over the Grand and the Major (tags 107 and 108), hidden until the screen
     shows them; the panel plays each of `timelines` ("locked", "unlocked" and the like). A `gap` parts the Grand and
-    the Major from the Minor and the Mini by that much, for something that stands between them."""
+    the Major from the Minor and the Mini by that much, for something that stands between them; `stacked` with a gap
+    stands them two a side of it, the Grand over the Major and the Minor over the Mini, in half the width."""
     middle = spacing if gap is None else gap
     total = 4 * width + 2 * spacing + middle
     meters = [tier_meter(tier, label("0", round(height * 0.46), GOLD, width - 22, tag=GRAND_TAG + index), width, height)
               for index, tier in enumerate(reversed(TIERS))]
-    centre = [-total / 2 + width / 2 + index * (width + spacing) for index in range(2)]
-    marks = [group(icon("🔒", 40), tag=tag, visible=False).at(x + width * 0.4, 14)
-             for tag, x in ((GRAND_LOCK, centre[0]), (MAJOR_LOCK, centre[1]))]
-    pair = (width * 2 + spacing + middle) / 2
-    pools = row(*meters, spacing=spacing) if gap is None else group(
-        row(*meters[:2], spacing=spacing).at(-pair, 0), row(*meters[2:], spacing=spacing).at(pair, 0))
+    if stacked and gap is not None:
+        x, y = middle / 2 + width / 2, height / 2 + 1
+        places = ((-x, y), (-x, -y), (x, y), (x, -y))
+        pools = group(*(meter.at(px, py) for meter, (px, py) in zip(meters, places)))
+        locked = places[:2]
+    else:
+        centre = [-total / 2 + width / 2 + index * (width + spacing) for index in range(2)]
+        locked = [(x, 0) for x in centre]
+        pair = (width * 2 + spacing + middle) / 2
+        pools = row(*meters, spacing=spacing) if gap is None else group(
+            row(*meters[:2], spacing=spacing).at(-pair, 0), row(*meters[2:], spacing=spacing).at(pair, 0))
+    marks = [group(icon("🔒", 40), tag=tag, visible=False).at(x + width * 0.4, y + height * 0.27)
+             for tag, (x, y) in zip((GRAND_LOCK, MAJOR_LOCK), locked)]
     panel = group(pools, *marks)
     for name in timelines:
         panel.play(name, motion.pulse(0.6, 1.03))

@@ -19,7 +19,8 @@ FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 
 # Olympus Bolts' pools stay on show through a round, so that a jackpot coin's second bolt points at its own: they
 # part for its title, and its round's bar stands under the title, on the frame's top rail, clear of the reels.
-POOL_SIZE = 184, 52
+# Two a side of the title, so that the frame's towers at its top corners show beside them.
+POOL_SIZE = 184, 34
 BAR_SIZE = 372, 64
 # The lock prompt's plate, and its height as the header shows it, as narrow as the title.
 LOCK_PROMPT_SIZE = 460, 48
@@ -39,7 +40,7 @@ def jackpot_panel(machine, locks):
     if locks:
         # A padlock over the Grand and the Major while the bet leaves them locked.
         gap = BAR_SIZE[0] + 12
-        pools = locked_pools(machine, *POOL_SIZE, ("guang", "locked", "unlocked"), gap=gap)
+        pools = locked_pools(machine, *POOL_SIZE, ("guang", "locked", "unlocked"), gap=gap, stacked=True)
         header = group(title_plate(machine, width=BAR_SIZE[0], height=BAR_SIZE[1], crest=False, mascot=True), pools)
         if cabinet_of(machine).shape == "pediment":
             # The pools hide the cabinet's own pediment: a smaller one rises over the title between them.
@@ -57,8 +58,9 @@ def lock_prompt(machine):
 
 
 def lock_prompt_drop():
-    """How far below the header's middle the lock prompt's middle stands: just under the pools."""
-    return POOL_SIZE[1] / 2 + 6 + LOCK_PROMPT_HEIGHT / 2
+    """How far below the header's middle the lock prompt's middle stands: just under the title, between the lower
+    pools at its sides."""
+    return BAR_SIZE[1] / 2 + LOCK_PROMPT_HEIGHT / 2
 
 
 def side_bar(color):
@@ -72,8 +74,8 @@ def rail_bar(machine, color):
     and the pools that stay on show either side of it are left clear: the respins left (tag 100), then the running
     win (tag 101)."""
     width, height = BAR_SIZE[0], RAIL_BAR_HEIGHT
-    # Just clear of the title's plate, whose art reaches a little below it.
-    y = -(BAR_SIZE[1] / 2 + 10 + height / 2)
+    # Just clear of the title's plate, whose art reaches a little below it, and of the lower pools beside it.
+    y = -(BAR_SIZE[1] / 2 + 13 + height / 2)
     return group(sprite(art.box(width, height, darker(color, 0.5), height / 2)).at(0, y),
                  label("RESPINS", 15, CREAM).at(-width * 0.38, y),
                  label("0", 24, GOLD, 40, tag=COUNT_TAG).at(-width * 0.22, y),

@@ -2,6 +2,7 @@
 // reels in free spins starts a round of its own, and the Major and Grand are locked below a bet.
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/FeatureMessages.h"
@@ -426,6 +427,32 @@ TEST_F(VuvedIveruTest, ARestartInTheMiddleOfARoundComesBackToAPlainMachine) {
     pressSpin();
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), afterRestart - totalBet() + lastWin());
+}
+
+} // namespace
+
+namespace {
+
+// The pools stand two a side of the title, Grand over Major and Minor over Mini, within the frame's width:
+// in a row they reached past the frame's ends and hid the towers that its top raises at its corners, on the
+// design's window and on a 4:3 one.
+using VuvedIveruHeaderTest = LinkMachineTest;
+
+TEST_F(VuvedIveruHeaderTest, ThePoolsStandBetweenTheTowersAtTheFramesTopCorners) {
+    constexpr float kTower = 80; // Of the frame's own points, the towers' width less their step down.
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        open("VuvedIveru");
+        const ScreenNodes& nodes = screen().nodes();
+        const auto pools = engine::drawnArea(nodes.m_jackpotLayer.get());
+        ASSERT_TRUE(pools);
+        const engine::Rect frame = nodes.m_spriteInvalidReel->worldBounds();
+        const float tower = kTower * frame.size.width / nodes.m_spriteInvalidReel->size().width;
+        EXPECT_GE(pools->minX(), frame.minX() + tower);
+        EXPECT_LE(pools->maxX(), frame.maxX() - tower);
+        quit();
+    }
 }
 
 } // namespace
