@@ -3506,8 +3506,14 @@ def owl(plumage=(130, 96, 64), breast=(220, 196, 160), face=(226, 208, 180), eye
     _lit(image, body, plumage, shade=0.55, light=0.4, soft=14, shine=0.12)
     chest = paint.both(body, _oval(size, 90, 120, 166, 232))
     _lit(image, chest, breast, shade=0.45, light=0.3, soft=10, shine=0)
-    marks = [[(x - 6, y), (x, y + 5), (x + 6, y)] for y in range(136, 224, 14) for x in range(98 + (y // 14 % 2) * 7, 164, 14)]
-    paint.fill(image, paint.both(chest, paint.stroke(size, 2.5, *marks)), flecks, 0.75)
+    # The breast's feathers overlapping in rows, each tip a soft scallop barred in `flecks` and lit along its edge,
+    # fading out towards the chest's sides, where strokes of one zigzag read as a stitched seam.
+    tips = [(x + (y * 7) % 5 - 2, y) for y in range(134, 226, 12) for x in range(96 + (y // 12 % 2) * 8, 168, 16)]
+    bars = paint.stroke(size, 2.5, *[[paint.around((x, y), 7, angle) for angle in range(20, 161, 20)] for x, y in tips])
+    edges = paint.stroke(size, 1.5, *[[paint.around((x, y - 2), 8, angle) for angle in range(30, 151, 20)] for x, y in tips])
+    fade = paint.both(chest, paint.shifted(paint.falloff(size, 0.7), 0, 50))
+    paint.fill(image, paint.both(fade, paint.blurred(edges, 0.8)), lighter(breast, 0.35), 0.5)
+    paint.fill(image, paint.both(fade, paint.blurred(bars, 0.7)), flecks, 0.8)
     # The wings folded at its sides, their coverts in rows barred across.
     for side in (-1, 1):
         x = 128 + side * 50

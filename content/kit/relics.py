@@ -1622,18 +1622,16 @@ def howling_moon():
     image = _full_moon(SILVER_MOON, FROST_GLOW)
     crag = paint.polygon(size, [(8, SIDE), (30, 214), (62, 198), (96, 192), (150, 196), (178, 210), (214, 228),
                                 (248, SIDE)])
-    haunch = _oval(size, 92, 148, 142, 198)
-    chest = paint.polygon(size, _curve([(118, 196), (150, 194), (154, 150), (150, 122), (136, 104), (118, 126)], 4))
-    neck = paint.polygon(size, [(120, 132), (134, 96), (162, 98), (156, 136)])
-    skull = _oval(size, 132, 74, 166, 106)
-    muzzle = paint.polygon(size, [(146, 76), (180, 56), (186, 66), (162, 100)])
-    ear = paint.polygon(size, [(136, 84), (128, 58), (152, 78)])
-    head = ImageChops.lighter(ImageChops.lighter(neck, skull), muzzle)
-    tail = paint.stroke(size, 12, [(98, 188), (76, 196), (56, 190)])
-    legs = paint.stroke(size, 7, [(146, 150), (150, 196)], [(136, 160), (136, 196)])
-    ruff = paint.polygon(size, [(156, 118), (166, 128), (156, 134), (164, 146), (152, 150)])
+    # The wolf in one smooth outline, sitting on its haunch with its forelegs straight, its head thrown back to howl,
+    # an ear pricked and the ruff of its throat standing out, and its brush laid along the crag behind it.
+    outline = [(96, 196), (86, 172), (92, 148), (104, 126), (118, 106), (126, 90), (128, 78), (134, 56), (146, 70),
+               (158, 68), (178, 54), (192, 46), (194, 56), (180, 66), (170, 70), (176, 74), (166, 86), (162, 98),
+               (170, 108), (162, 114), (168, 124), (164, 144), (160, 172), (164, 196), (146, 198), (144, 178),
+               (132, 184), (124, 198)]
+    body = paint.polygon(size, _curve([(130 + (x - 130) * 1.12, 198 + (y - 198) * 1.12) for x, y in outline], 4))
+    brush = paint.polygon(size, _curve([(100, 188), (80, 180), (58, 186), (44, 198), (66, 202), (94, 200)], 4))
     wolf = crag
-    for part in (haunch, chest, head, ear, tail, legs, ruff):
+    for part in (body, brush):
         wolf = ImageChops.lighter(wolf, part)
     _across_moon(image, wolf, RIDGE_NIGHT, SILVER_MOON)
     for x, y, r in ((226, 44, 8), (34, 64, 6), (60, 120, 4)):
