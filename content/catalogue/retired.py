@@ -102,5 +102,5 @@ ROWS = [
     retired("Vav", "Carnival Medals", "💃 🦜 🥁 🎭 🍹", palette(48, GOLD, 22), wild="🎉", scatter="🎊",
             bonus="🏅", slot_mode=76, features={**bonuses(16, 4, 1), "random_freespin_bonus_prob": [120, 16, 4, 1, 0, 0],
                                                 "random_bonus_type": weights(20, 35, 45), "rand_change_big_prob": ANY_REEL},
-            pay_scale=0.7, scene="festival", frame="gold", tile="circle", letters="candy", face="spartan"),
+            pay_scale=0.67, scene="festival", frame="gold", tile="circle", letters="candy", face="spartan"),
 ]

@@ -2,8 +2,10 @@
 // taken to the multiplier wheel, the medals that found the row full flying in after it, and the wild reel of
 // free spins.
 
+#include "devtools/TestSlotProg.h"
 #include "engine/io/Settings.h"
 #include "lines/ResultGrid.h"
+#include "machine/screen/TestSpinPath.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -163,6 +165,34 @@ TEST_F(VavTest, FreeSpinsTurnADrawnReelWhollyWild) {
         EXPECT_EQ(grid::at({.x = row, .y = 2}), SYMBOL_WILD);
     }
     EXPECT_EQ(grid::at({.x = 0, .y = 1}), SYMBOL_SCORE_8) << "no other reel changes";
+}
+
+/// The measuring run pays each medal its share of a full row's reward as it lands, to the balance or, in free
+/// spins, into the round's win, and counts what it paid.
+TEST_F(VavTest, TheMeasuringRunPaysAndCountsEveryMedal) {
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    ASSERT_TRUE(harness);
+    setCoins(1'000'000'000);
+    int medalSpins = 0;
+    int rounds = 0;
+    for (int spin = 0; spin < 400; ++spin) {
+        const std::int64_t before = coins();
+        const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+        const int freeSpinsBefore = gameState().getTestFreeSpinCount();
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+        const std::int64_t won = gameState().getTestTotalWinCoin() - wonBefore;
+        ASSERT_EQ(coins() - before, won - totalBet()) << "spin " << spin;
+        if (gameState().getTestFreeSpinCount() > freeSpinsBefore) {
+            ++rounds;
+            continue;
+        }
+        // Every medal is gold: 0.3 total bets each, beside what the lines paid.
+        const auto medals = static_cast<std::int64_t>(vav().rules().rules().getBonusPos().size());
+        medalSpins += medals > 0 ? 1 : 0;
+        ASSERT_GE(won, medals * totalBet() * 3 / 10) << "spin " << spin;
+    }
+    EXPECT_GT(medalSpins, 0);
+    EXPECT_GT(rounds, 0);
 }
 
 } // namespace

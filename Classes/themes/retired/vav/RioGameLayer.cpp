@@ -59,6 +59,12 @@ float getWildAngleRio(engine::Vec2 current, engine::Vec2 previous) {
     return dy > 0 ? 180 - slant : slant;
 }
 
+/// A reward of `share` total bets, as the row pays it: in single precision, truncated.
+std::int64_t rewardOf(float share) {
+    const auto bet = static_cast<float>(gameState().getLineBetNum() * reelConfig().getGameLineNum());
+    return static_cast<std::int64_t>(bet * share);
+}
+
 bool samePlace(engine::Vec2 a, engine::Vec2 b) {
     return static_cast<int>(a.x * 100) == static_cast<int>(b.x * 100) &&
            static_cast<int>(a.y * 100) == static_cast<int>(b.y * 100);
@@ -245,8 +251,7 @@ float RioGameLayer::getRewardPercent() const {
 }
 
 void RioGameLayer::addRewardCoin() {
-    const auto bet = static_cast<float>(gameState().getLineBetNum() * reelConfig().getGameLineNum());
-    const auto amount = static_cast<std::int64_t>(bet * getRewardPercent());
+    const std::int64_t amount = rewardOf(getRewardPercent());
     SpinWin& spin = spinWin();
     spin.m_lWinCoin += amount;
     if (BonusRioReward* popup = m_reward.get()) {
@@ -418,18 +423,17 @@ void RioGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     if (effect != RioRules::kMedals) {
         return;
     }
+    // A measured spin turns no reel, so its cells still show the grid from before the run: each medal's kind
+    // is drawn as a landing one's is.
     double share = 0;
-    for (const MatrixPos& cell : rules().rules().getBonusPos()) {
-        const SymbolSpriteUnit* shown = gameState().getSprite(cell.y, cell.x);
-        // Without a cell on the reels the medal's kind is drawn as a landing one's is.
-        const int kind =
-            shown && shown->symbolType() == SYMBOL_BONUS
-                ? shown->getEnumSymbolSel().variantIndex
-                : ProbabilityCtrl::changeBonusCCBName(SymbolInfoTag::named("", SYMBOL_BONUS)).variantIndex;
-        share += GameModeRio::rewardShare(kind);
+    for (std::size_t medal = rules().rules().getBonusPos().size(); medal > 0; --medal) {
+        share += GameModeRio::rewardShare(
+            ProbabilityCtrl::changeBonusCCBName(SymbolInfoTag::named("", SYMBOL_BONUS)).variantIndex);
     }
-    const auto bet = static_cast<double>(gameState().getLineBetNum() * reelConfig().getGameLineNum());
-    gameState().addLastWin(static_cast<std::int64_t>(bet * share));
+    const std::int64_t amount = rewardOf(static_cast<float>(share));
+    // Paid as a full row's collect pays it: to the balance, or in free spins into the round's win.
+    FeatureCredit::pay(amount);
+    gameState().addTestTotalWinCoinNum(amount);
 }
 
 MachineScreen VavMachine::screen() {
