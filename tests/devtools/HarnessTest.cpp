@@ -147,10 +147,11 @@ struct Harness : MachineTest {};
 
 TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
     // Free spins, a jackpot game of the theme's own, a cascade, random-wild restarts, a shift of all symbols,
-    // reward spins that come inside free spins, wheels that pay coins or free spins, and a chest that pays
-    // coins in place of free spins.
-    for (const char* key :
-         {"OrchardNew", "Candy", "Egpyt", "Dolphin", "Panda", "RidUzur", "Vavevo", "Rizozur"}) {
+    // reward spins that come inside free spins, wheels that pay coins or free spins, a chest that pays
+    // coins in place of free spins, medals that pay as they land, and a roulette that starts free spins as
+    // play does, after big wins have finished a day's task.
+    for (const char* key : {"OrchardNew", "Candy", "Egpyt", "Dolphin", "Panda", "RidUzur", "Vavevo",
+                            "Rizozur", "Vav", "RazovoZuved"}) {
         ASSERT_TRUE(openMachine(key));
         engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
         ASSERT_TRUE(harness);

@@ -36,6 +36,12 @@ constexpr int kPassingScreenTags[] = {126, 10008, 10010, 10011, 10012, 10013};
 
 void EffectPlayer::playNext() {
     m_screen.cancel(&GameMainLayer::showNewAllEffect);
+    // A measured spin settles its effects itself: a step of play that its hooks take on, as the start of
+    // free spins, must neither play the rest of them nor end the spin as play does, which offers the day's
+    // tasks and pays them.
+    if (m_screen.events().m_measuring) {
+        return;
+    }
     m_bIsPlayingEffect = true;
     removeBeforeEffectNode();
     if (lineLogic().getEffectTypeSize() < 1) {

@@ -40,7 +40,14 @@ bool TestSpinPath::playPaidSpin() {
     if (!m_screen.gameModeOne() && !m_screen.gameModeTwo()) {
         return false;
     }
+    // Only within the call: a spin played afterwards is the player's.
     m_screen.events().m_measuring = true;
+    const bool played = chargeAndPlay();
+    m_screen.events().m_measuring = false;
+    return played;
+}
+
+bool TestSpinPath::chargeAndPlay() {
     m_screen.spinFlow().bookSpin();
     m_screen.settlement().openPaidSpin();
     if (!m_screen.settlement().chargeBet()) {

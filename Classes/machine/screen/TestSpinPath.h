@@ -24,6 +24,7 @@ public:
     void playBonusGame();
 
 private:
+    bool chargeAndPlay();
     void drawGrid();
     void settleGrid();
     void settleCascade();
