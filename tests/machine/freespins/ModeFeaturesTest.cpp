@@ -68,6 +68,33 @@ TEST_F(ModeFeatureTest, TheBellGivesThreeSpinsWithoutABet) {
     EXPECT_EQ(screen().visitStats().m_lServerBetTotal, 0);
 }
 
+// A present picked during free spins: the bell's three spins come first and hold the round, which then plays
+// its spins left to its end, all without a bet.
+TEST_F(ModeFeatureTest, TheBellRungInFreeSpinsPlaysItsSpinsBeforeTheRoundGoesOn) {
+    ASSERT_TRUE(openMachine("Zezi"));
+    constexpr int kRound = 5;
+    awardFreeSpins(kRound);
+    ASSERT_TRUE(playNextSpin(losingGrid())) << describe();
+    ASSERT_TRUE(waitUntil([] { return screen().spinState().areGatesOpen(); }, 30));
+    const auto spinsBefore = gameState().getTotalSpinNum();
+    ASSERT_TRUE(chooseGift("giftChoice1"));
+    ASSERT_EQ(gameState().respin.rewardSpinNum, 3);
+    std::vector<long long> spinsAtEachCount;
+    int left = 3;
+    ASSERT_TRUE(playUntil([&] {
+        if (gameState().respin.rewardSpinNum != left) {
+            left = gameState().respin.rewardSpinNum;
+            spinsAtEachCount.push_back(gameState().getTotalSpinNum() - spinsBefore);
+        }
+        return isAtRest() && !isFreeSpinning();
+    })) << describe();
+    EXPECT_EQ(spinsAtEachCount, (std::vector<long long>{1, 2, 3}))
+        << "the bell's spins came one after another";
+    EXPECT_EQ(gameState().getTotalSpinNum() - spinsBefore, 3 + kRound - 1)
+        << "the round played the spins it had left after the bell's";
+    EXPECT_EQ(screen().visitStats().m_lServerBetTotal, 0);
+}
+
 TEST_F(ModeFeatureTest, TheGiftBoxStaysOnTheMachineAndTheSockLeavesForTheBonusGame) {
     ASSERT_TRUE(openMachine("Zezi"));
     BonusGameTable::shared()->add("Zezi", SamplePickGame::createScene);
