@@ -10,7 +10,7 @@
 #include "machine/screen/events/TournamentPanel.h"
 #include "util/StringUtil.h"
 
-void rapid::reportJackpot(GameMainLayer& screen, std::int64_t win, ReportedIn totals) {
+void rapid::reportJackpot(GameMainLayer& screen, std::int64_t win, ReportedIn totals, WonBy wonBy) {
     switch (totals) {
     case ReportedIn::Wins:
         screen.visitStats().m_lServerWinTotalA += win;
@@ -29,7 +29,8 @@ void rapid::reportJackpot(GameMainLayer& screen, std::int64_t win, ReportedIn to
     screen.part<TournamentPanel>().countWin(win);
     ResultSteps::feedOddsPool(win);
     EventHooks::countQuestTask("WinCoin", win);
-    if (StringUtil::toInt64(machine::gameState().getLastWin()) == win) {
+    // The spin that opened the roulette has counted as a win of its own, or not, when its lines were paid.
+    if (wonBy == WonBy::RapidSymbols && StringUtil::toInt64(machine::gameState().getLastWin()) == win) {
         EventHooks::countQuestTask("WinTimes");
     }
 }

@@ -192,8 +192,7 @@ std::string TwinRapidGameLayer::poolOf(int side) {
     return levelKey() + (side == kYang ? "Yang" : "Yin");
 }
 
-std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, rapid::ReportedIn totals,
-                                                   int multiplier) {
+std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, rapid::WonBy wonBy, int multiplier) {
     const auto tier = rapid::rowTier(count);
     // A rapid jackpot in free spins joins the round, and is reported as the round's (or its bought repeat's).
     const char* kind = !isInFreeSpinRound()                 ? "jackpot"
@@ -210,7 +209,8 @@ std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, rapid::R
     } else {
         return 0;
     }
-    rapid::reportJackpot(*this, win, totals);
+    const bool roulette = wonBy == rapid::WonBy::Roulette;
+    rapid::reportJackpot(*this, win, roulette ? rapid::ReportedIn::Both : m_theme.ladderReportedIn, wonBy);
     return win;
 }
 
@@ -223,9 +223,9 @@ std::int64_t TwinRapidGameLayer::playRouletteAtOnce(int side) {
         if (segment.kind == static_cast<int>(RapidWheelRules::Kind::FreeSpins)) {
             m_rules.addFreeSpinNum(segment.value);
         } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::Jackpot)) {
-            won += updateJackPotWins(side, segment.value, rapid::ReportedIn::Both);
+            won += updateJackPotWins(side, segment.value, rapid::WonBy::Roulette);
         } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::JackpotTimesLower)) {
-            won += updateJackPotWins(side, segment.value, rapid::ReportedIn::Both,
+            won += updateJackPotWins(side, segment.value, rapid::WonBy::Roulette,
                                      wheel.multiplier(wheel.drawLower(Draw::source(), levelTable())));
         }
         if (wheel.endsOn(upper)) {
@@ -305,7 +305,7 @@ void TwinRapidGameLayer::playScatterTipAnima() {
 void TwinRapidGameLayer::startJackpotAnimation() {
     const auto count = static_cast<int>(m_rules.rules().counting().size());
     const int side = m_rules.rules().jackpotSide() == 0 ? kYin : kYang;
-    m_jackpotWin = updateJackPotWins(side, count, m_theme.ladderReportedIn);
+    m_jackpotWin = updateJackPotWins(side, count, rapid::WonBy::RapidSymbols);
     if (rapid::rowTier(count) && m_jackpotWin > 0) {
         // The ladder has paid the row; the popup shows it, and the queue goes on when it closes.
         showJackPotSettlementLayer(count, 1, side);
@@ -334,7 +334,7 @@ void TwinRapidGameLayer::settleJackpot(GameMainLayer& screen) {
         const auto& rules = twin->m_rules.rules();
         gameState().addTestTotalWinCoinNum(twin->updateJackPotWins(rules.jackpotSide() == 0 ? kYin : kYang,
                                                                    static_cast<int>(rules.counting().size()),
-                                                                   twin->m_theme.ladderReportedIn));
+                                                                   rapid::WonBy::RapidSymbols));
     }
 }
 
@@ -393,7 +393,7 @@ void TwinRapidGameLayer::settleWheel(GameMainLayer& screen) {
 }
 
 void TwinRapidGameLayer::showWheelJackpot(int side, int count, int multiplier) {
-    m_jackpotWin = updateJackPotWins(side, count, rapid::ReportedIn::Both, multiplier);
+    m_jackpotWin = updateJackPotWins(side, count, rapid::WonBy::Roulette, multiplier);
     showJackPotSettlementLayer(count, multiplier, side);
 }
 
@@ -496,7 +496,7 @@ void TwinRapidGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     if (effect == m_theme.yinJackpot || effect == m_theme.yinJackpot + 1) {
         gameState().addTestTotalWinCoinNum(updateJackPotWins(rules.jackpotSide() == 0 ? kYin : kYang,
                                                              static_cast<int>(rules.counting().size()),
-                                                             m_theme.ladderReportedIn));
+                                                             rapid::WonBy::RapidSymbols));
     } else if (effect == m_theme.wheel) {
         lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
         gameState().addTestFreeActionTimes();

@@ -62,8 +62,9 @@ public:
     static std::string poolOf(int side);
 
     /// Pays the ladder row of `count` rapid symbols from a side's pool, times `multiplier`, or below the
-    /// ladder the bets that three or four pay, and reports it in `totals`. Gives the win.
-    std::int64_t updateJackPotWins(int side, int count, rapid::ReportedIn totals, int multiplier = 1);
+    /// ladder the bets that three or four pay, and reports it as what won it: the rapid symbols in the
+    /// machine's own total, the roulette in both. Gives the win.
+    std::int64_t updateJackPotWins(int side, int count, rapid::WonBy wonBy, int multiplier = 1);
     /// Turns the roulette of `side` to its end without showing it: each landing is paid, and the free spins
     /// that end it are added. The measuring tools, and the screen until the roulette is shown, play it so.
     /// Gives what its jackpots paid.
