@@ -1109,7 +1109,8 @@ TEST_F(TournamentTest, OnANarrowWindowTheOpenPanelStaysUnderTheTopBarAtTheBoxsSc
 class TournamentNoticeTest : public TournamentTest, public testing::WithParamInterface<float> {};
 
 // The notice of a better bracket passes over the top of the machine's tournament box, where the place is,
-// edge to edge on a narrow window as on a wide one, and leaves the prize pool and the player's win in sight.
+// edge to edge on a narrow window as on a wide one, and leaves the time, the prize pool and the player's win
+// in sight.
 TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
     options.window = {GetParam(), 768};
     ASSERT_TRUE(openTournamentMachine());
@@ -1130,7 +1131,8 @@ TEST_P(TournamentNoticeTest, AClimbsNoticeCoversThePlaceInTheTournamentBox) {
     EXPECT_NEAR(face.maxY(), box.maxY(), 1);
     const ScreenNodes& nodes = screen().nodes();
     EXPECT_TRUE(face.contains(nodes.m_labelRank->worldBounds().center())) << "the old place shows beside it";
-    for (const engine::Node* figure : {nodes.m_labelPrizePool.get(), nodes.m_labelTourWin.get()}) {
+    for (const engine::Node* figure :
+         {nodes.m_labelTournamentTime.get(), nodes.m_labelPrizePool.get(), nodes.m_labelTourWin.get()}) {
         EXPECT_LE(figure->worldBounds().maxY(), face.minY()) << figure->name() << " is covered";
     }
 }
