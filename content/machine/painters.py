@@ -3103,12 +3103,20 @@ def _tesla_coil(image, palette, look, tone):
     paint.fill(image, bolt, lighter(tone, 0.8))
 
 
-def _standing(image, palette, glyph):
+def _standing(image, palette, glyph, clear=0):
     """A character of the theme's world standing on the ground beside the frame, as tall as the picture is wide,
-    turned to the reels, lit from behind by the theme's light over the shadow it casts: no stand under it."""
+    turned to the reels, lit from behind by the theme's light over the shadow it casts: no stand under it. What it
+    holds out to its sides keeps `clear` inside the picture's edges."""
     size = width, height = image.size
     flying = glyph in FLYING
     x, figure = width * 0.5, round(width * (0.7 if flying else 1.02))
+    if clear:
+        # A figure with its arms or cape spread (the count's raised hands) stands a little smaller, so that they
+        # end before the post that covers the picture's edge, where they reached in under it.
+        box = paint.glyph(glyph, figure).getchannel("A").point(lambda alpha: 255 if alpha >= 96 else 0).getbbox()
+        reach = max(figure / 2 - box[0], box[2] - figure / 2) if box else 0
+        if reach > width / 2 - clear:
+            figure = round(figure * (width / 2 - clear) / reach)
     floor = height - 12
     ground = paint.ellipse(size, (x - figure * 0.42, floor - 12, width - x - figure * 0.42, height - floor - 10))
     paint.fill(image, paint.blurred(ground, 6), INK, 0.35 if flying else 0.55)
@@ -3211,10 +3219,11 @@ def ore_cart(image, palette, load, rider=""):
 
 
 @art.painter(colors=256, soft=True)
-def mascot_beside(image, palette, glyph):
+def mascot_beside(image, palette, glyph, clear=0):
     """The machine's mascot standing on the ground beside the reels, as the characters at the sides stand; stored
-    with a palette, as it is drawn on every machine of its family, which keeps its halo smooth."""
-    _standing(image, palette, glyph)
+    with a palette, as it is drawn on every machine of its family, which keeps its halo smooth. Its figure keeps
+    `clear` inside the picture's sides, the part of it that the frame's post covers."""
+    _standing(image, palette, glyph, clear)
 
 
 RED_DRAPE = (190, 30, 60)

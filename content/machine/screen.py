@@ -203,7 +203,7 @@ def _side_mascot(machine, width, height):
     near = width / 2 + POST_WIDTH - 6 - SIDE_MASCOT_UNDER_POST
     wide = min(MASCOT_WIDTH, round(art.SCREEN[0] / 2 - MASCOT_MARGIN - near))
     glyph, tall = machine.mascot, min(height, round(wide * 1.5))  # Its halo's height, from the ground up.
-    picture = painters.mascot_beside(wide, tall, machine.palette, glyph)
+    picture = painters.mascot_beside(wide, tall, machine.palette, glyph, SIDE_MASCOT_UNDER_POST)
     x = near + wide / 2
     # Named as the characters at the sides are: on a window whose edge would cut it, the game shrinks it towards the
     # reels.
