@@ -61,7 +61,7 @@ ROWS = [
             cabinet={"shape": "dome", "banner": "plate", "crest": "wings", "finial": "crown"}),
 
     # Reels that turn wild.
-    Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️‍⚡ 🪓 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
+    Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️‍⚡ 🪓‍⚡ 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
             slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️‍⚡ 🌩️ 🧔‍⚡",
             scene="storm", frame="stone", prop="🧔‍⚡ 🐐", flank="figures",  # The god and his goat, in stone under the storm,
             cabinet={"shape": "runestones", "banner": "notched", "crest": "horns", "finial": "cap"}),  # rune stones it split.

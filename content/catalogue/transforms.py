@@ -190,7 +190,7 @@ ROWS = [
     Machine("Ravo", "Raven Crown", "🦅 👑‍🌑 🗝️ 🕯️‍👑 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,
             scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑‍🌑 🗝️ 🕯️‍👑 📜"),
-    Machine("ZivUdo", "Ember Forge", "🔥 ⚒️ 🛡️‍⚒️ 🪓 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
+    Machine("ZivUdo", "Ember Forge", "🔥 ⚒️ 🛡️‍⚒️ 🪓‍🔥 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.51,
             scene="volcano", frame="stone", ornament="gems", face="tall"),
     # A bonus symbol throws gold coins that turn cells wild; in free spins the fixed reel stands wild.

@@ -59,7 +59,7 @@ ROWS = [
             scene="forest"),  # Named: its potion owl no longer votes the pine wood, and the witch's candles would make it haunted.
     Machine("DozudEver", "Mad Tea Party", "🐇 🎩‍🫖 🫖 🧁 ⏱️", palette(306, TEAL, -26), "😸", "🗝️", "🍄‍🫖", slot_mode=31,
             features={**bonuses(3), **MARKED_REELS}, pay_scale=0.334),
-    Machine("Zovo", "Beanstalk Heights", "🪿 🐄 🎻 🥚 🪓", palette(104, drift=60), "🌱", "🏰", "🫘",
+    Machine("Zovo", "Beanstalk Heights", "🪿 🐄 🎻 🥚 🪓‍🫘", palette(104, drift=60), "🌱", "🏰", "🫘",
             slot_mode=37, scene="heights",
             features={**bonuses(12, 3, 1), "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20),
                       "free_spin_bonus_change_big_wild_prob": weights(50, 50),

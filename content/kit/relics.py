@@ -1315,6 +1315,15 @@ rune_axe = _finished(functools.partial(axe, "bearded", (70, 76, 90), ASH, (92, 5
 # Werewolf Moon's woodsman's axe, a felling head of dark blued iron worn bright at its edge over a block of a poll, on
 # a long haft of pale hickory dark with handling at its grip.
 wood_axe = _finished(functools.partial(axe, "felling", (84, 90, 106), (188, 146, 96), (104, 76, 52), poll=True))
+# Storm Hammer's war axe of the thunder god's men, a bearded head of bright steel cut with runes that glow the gold of
+# his lightning, on a haft of dark oak bound in storm-blue leather.
+storm_axe = _finished(functools.partial(axe, "bearded", (142, 152, 172), (96, 62, 40), (44, 66, 128), (255, 214, 90)))
+# Ember Forge's axe fresh from the anvil, a felling head of black iron whose edge still glows orange from the fire, on
+# a haft of smoked oak bound in dark leather.
+forge_axe = _finished(functools.partial(axe, "felling", (58, 54, 56), (122, 78, 48), (70, 42, 30), heat=(255, 112, 28)))
+# Jack's woodcutter's axe for the beanstalk, a felling head of polished steel on a haft of golden beech bound in leaf
+# green at the grip.
+jack_axe = _finished(functools.partial(axe, "felling", (150, 160, 178), (214, 166, 92), (78, 136, 56)))
 
 
 WING = (236, 240, 250)  # The white of a Valkyrie's wings.
@@ -1833,7 +1842,7 @@ def painted():
             "🍄‍🧹": witch_toadstools, "🍄‍🫖": _finished(functools.partial(toadstools, TEA_CAP, TEA_SPOT, False, "saucer", ((128, 100, 104, 0.9),))),
             "🍄‍🍀": _finished(functools.partial(toadstools, PENNY_CAP, PENNY_SPOT, False, "clover")),
             "🏺‍⚡": gold_ewer, "🏺‍🌞": lotus_chalice, "🏺‍🦛": faience_jar, "⚱️‍🦛": basalt_urn,
-            "🏺‍🪷": glass_flask, "🪓‍⛵": rune_axe, "🪓‍🌲": wood_axe, "🗿‍🌪️": _finished(functools.partial(totem_head, (150, 154, 160), TOTEM_TEAL, "wings", True)),
+            "🏺‍🪷": glass_flask, "🪓‍⛵": rune_axe, "🪓‍🌲": wood_axe, "🪓‍⚡": storm_axe, "🪓‍🔥": forge_axe, "🪓‍🫘": jack_axe, "🗿‍🌪️": _finished(functools.partial(totem_head, (150, 154, 160), TOTEM_TEAL, "wings", True)),
             "🔥‍🥁": _finished(functools.partial(fire, "logs", (232, 76, 26), (255, 166, 40), (255, 240, 170))),
             "🔥‍🪶": _finished(functools.partial(fire, "bowl", (206, 32, 44), (255, 188, 56), (255, 250, 224), True)),
             "🗿‍🥁": _finished(functools.partial(totem_head, (170, 96, 60), (238, 228, 206), "horns")), "⚔️‍🏛️": _finished(functools.partial(crossed_swords, (184, 116, 56), (150, 92, 40), (112, 40, 34), True)),
