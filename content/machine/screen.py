@@ -225,9 +225,12 @@ def _plinth(machine, width, height):
     bottom bar on the widest window, it stands under the reels where a narrower one shows them smaller."""
     if cabinet_of(machine).body != "stepped":
         return ()
-    tall = PLINTH_HEIGHT
-    return sprite(painters.plinth(width + 2 * POST_WIDTH + 20, tall, machine.palette, machine.look,
-                                  cabinet_of(machine).foot_plaque)).at(
+    tall, plaque = PLINTH_HEIGHT, cabinet_of(machine).foot_plaque
+    # A foot that the machine writes on ends flush with the posts' outer edges, where a fluted one steps out past
+    # them: Frame Fortune's frame stands wider than the others on a narrow window, and the privileges' button stands
+    # in the column beside its posts, where the foot's end reached in under it.
+    reach = 2 * POST_WIDTH - 12 if plaque else 2 * POST_WIDTH + 20
+    return sprite(painters.plinth(width + reach, tall, machine.palette, machine.look, plaque)).at(
         0, reels_y(machine) - height / 2 - RIM - tall / 2 + 14)
 
 

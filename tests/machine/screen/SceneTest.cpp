@@ -189,9 +189,11 @@ TEST_F(MachineSceneTest, ChiliRapidsTournamentBoxStandsClearOfTheFramesPostsInAn
 // The privileges' fold button stands at the window's right edge, just above the bottom bar: where it stood
 // higher it covered Sands of Time's free spins' ladder beside the frame, and on a narrow window the foot of
 // what machines stand there (Thunder Coins' coil, Yin Yang Rapids' lanterns, Gold Heist's lamp, a figure).
+// Frame Fortune's frame stands wider there than the others', leaving a column narrower than the button.
 TEST_F(MachineSceneTest, ThePrivilegesFoldButtonStandsClearOfWhatStandsBesideTheFrameAndOfTheBottomBar) {
     for (const int width : {1024, 1370}) {
-        for (const char* key : {"Egpyt", "ViziRirid", "RazovoZuved", "Zorev", "Candy", "ZUZURE"}) {
+        for (const char* key :
+             {"Egpyt", "ViziRirid", "RazovoZuved", "Zorev", "Candy", "ZUZURE", "DoriVezi"}) {
             SCOPED_TRACE(fmt::format("{} at {}", key, width));
             options.window = {width, 768};
             ASSERT_TRUE(openMachine(key));

@@ -5,9 +5,12 @@
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/WindowFit.h"
 #include "machine/screen/progress/ProgressBar.h"
 #include "rewards/Privileges.h"
 #include "rewards/SpecialPrivilegeLayer.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -30,6 +33,27 @@ void standOnTheBottomBar(engine::Node& panel, const engine::Node* bar) {
     const engine::Node& parent = *panel.parent();
     const float floor = parent.toLocal({0, bar->worldBounds().maxY() + kGap}).y;
     panel.setPosition(panel.position() + engine::Vec2{0, floor - parent.toLocal(drawn->origin).y});
+}
+
+/// Where a machine's frame stands wider on a narrow window than the others' (Frame Fortune's at 0.9), the
+/// column that it leaves at the window's right edge is narrower than the fold button: the panel stands a
+/// little smaller there, as small as it must be to keep clear of the frame as drawn, from the same edge.
+void fitBesideTheFrame(engine::Node& panel, const engine::Node* frame) {
+    constexpr float kGap = 2;
+    constexpr float kLeastScale = 0.75f;
+    const auto drawn = engine::drawnArea(&panel);
+    const auto machine = frameAsDrawn(frame);
+    if (!drawn || !machine || !panel.parent() || drawn->minX() >= machine->maxX() + kGap) {
+        return;
+    }
+    // It shrinks towards its place at the edge; its folded drawer waits beyond the edge.
+    const float edge = panel.parent()->toWorld(panel.position()).x;
+    if (edge <= drawn->minX()) {
+        return;
+    }
+    const float shrink =
+        std::clamp((edge - machine->maxX() - kGap) / (edge - drawn->minX()), kLeastScale, 1.0f);
+    panel.setScale(panel.scaleX() * shrink, panel.scaleY() * shrink);
 }
 
 } // namespace
@@ -101,6 +125,7 @@ void BoostIndicators::addSpecialPrivilege() {
         const engine::Size window = engine::visibleSize();
         m_nodeSpecialPrivilege->setPosition(window.width, window.height / 2);
         rootLayer().addChild(m_nodeSpecialPrivilege);
+        fitBesideTheFrame(*m_nodeSpecialPrivilege, m_screen.nodes().m_spriteInvalidReel.get());
         standOnTheBottomBar(*m_nodeSpecialPrivilege, m_screen.nodes().m_spriteMiddleBg.get());
     }
 }
