@@ -21,6 +21,8 @@
 #include "tests/support/MachineTest.h"
 #include "util/SceneManage.h"
 
+#include <string_view>
+
 using namespace machine;
 
 namespace {
@@ -110,7 +112,9 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
             const std::vector<engine::Node*> behind = findAll<engine::Node>("machine_behind");
             characters.insert(characters.end(), wings.begin(), wings.end());
             characters.insert(characters.end(), behind.begin(), behind.end());
-            ASSERT_EQ(characters.size(), 2u);
+            // Alien Acres' saucer stands at the window's right edge with the cow rising in its beam, in the
+            // place of the cow that stood beside the frame.
+            ASSERT_EQ(characters.size(), std::string_view(key) == "Zaraz" ? 1u : 2u);
             const engine::Rect frame = screen().nodes().m_spriteInvalidReel->worldBounds();
             for (const engine::Node* character : characters) {
                 const engine::Rect drawn = character->worldBounds();
