@@ -18,26 +18,28 @@ WIDTH, HEIGHT = MACHINE.cell_size
 BLOCKS = ((1, 1), (1, 2), (1, 3), (2, 2), (3, 2), (2, 3), (4, 2), (3, 3), (5, 2), (4, 3), (5, 3))
 VALUE_HOLDER, JACKPOT_HOLDER, JACKPOT_SPRITE = 123, 124, 1235
 STEEL = (150, 164, 178)
-# The pools stand low and raised a little, so that they rest on their board clear of the frame's top rail.
-METER_SIZE, TITLE_HEIGHT, METER_RISE = (150, 44), 56, 7
+# The pools stand two a side of the title, so that the towers that the frame raises at its top corners show beside
+# them, and raised a little, so that the lower ones rest on their board clear of the frame's top rail.
+METER_SIZE, TITLE_HEIGHT, METER_RISE = (150, 38), 56, 3
 BOARD_MARGIN, BOARD_HEIGHT = 36, 84  # As the other link machines' board under their pools.
 
 
 def header():
-    """The four pools, Grand first: labels tagged 102 to 105 on the panel tagged 101, the Grand and the Major left of
-    the title and the Minor and the Mini right of it, in a row low enough for the room over the frame, on a board of
-    the cabinet's that the screen lays under the header."""
+    """The four pools, Grand first: labels tagged 102 to 105 on the panel tagged 101, the Grand over the Major left of
+    the title and the Minor over the Mini right of it, on a board of the cabinet's that the screen lays under the
+    header, between the frame's towers."""
     # Without the family's fan behind it, which the pools leave no room for: its letters take the width.
     title = title_plate(MACHINE, height=TITLE_HEIGHT, crest=False, mascot=True)
     width, height = METER_SIZE
-    pair = title.room[0] / 2 + 4 + width / 2
-    places = (-pair - width - 6, -pair, pair, pair + width + 6)
+    x, y = title.room[0] / 2 + 4 + width / 2, height / 2 + 1
+    places = ((-x, y), (-x, -y), (x, y), (x, -y))
     meters, labels = [], []
-    for place, (tier, x) in enumerate(zip(reversed(TIERS), places)):
-        meters.append(tier_meter(tier, group(), width, height).at(x, METER_RISE))
-        labels.append(label("0", 24, GOLD, width - 20, member=f"lab_{tier.lower()}", tag=102 + place).at(x, METER_RISE - 10))
+    for place, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
+        meters.append(tier_meter(tier, group(), width, height).at(px, py + METER_RISE))
+        labels.append(label("0", 21, GOLD, width - 20, member=f"lab_{tier.lower()}", tag=102 + place)
+                      .at(px, py + METER_RISE - 8))
     header = group(title, group(group(*meters, *labels, tag=101), member="jackpotLayer"))
-    header.stand = header_board(MACHINE, 2 * (pair + width * 1.5 + 6) + BOARD_MARGIN, BOARD_HEIGHT)
+    header.stand = header_board(MACHINE, 2 * (x + width / 2) + BOARD_MARGIN, BOARD_HEIGHT)
     return header
 
 

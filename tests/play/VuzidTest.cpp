@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ScissorClip.h"
 #include "jackpots/JackPotCenter.h"
@@ -423,6 +424,28 @@ TEST_F(VuzidTest, ThePoolsLabelsShowThePoolsAtTheBetInPlay) {
         EXPECT_EQ(label->text(),
                   AmountText::changeNumToString(JackPotCenter::getInstance()->valueInPlay(kVuzid, tier)))
             << tier;
+    }
+}
+
+// The pools stand two a side of the title, Grand over Major and Minor over Mini, on a board within the
+// frame's width: in a row they stood wider than the frame and hid the towers that its top raises at its
+// corners, on the design's window and on a 4:3 one, where the frame stands at 0.65.
+using VuzidHeaderTest = LinkMachineTest;
+
+TEST_F(VuzidHeaderTest, ThePoolsStandBetweenTheTowersAtTheFramesTopCorners) {
+    constexpr float kTower = 80; // Of the frame's own points, the towers' width less their step down.
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine(kVuzid));
+        const ScreenNodes& nodes = screen().nodes();
+        const auto pools = engine::drawnArea(nodes.m_jackpotLayer.get());
+        ASSERT_TRUE(pools);
+        const engine::Rect frame = nodes.m_spriteInvalidReel->worldBounds();
+        const float tower = kTower * frame.size.width / nodes.m_spriteInvalidReel->size().width;
+        EXPECT_GE(pools->minX(), frame.minX() + tower);
+        EXPECT_LE(pools->maxX(), frame.maxX() - tower);
+        quit();
     }
 }
 
