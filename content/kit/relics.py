@@ -1524,6 +1524,7 @@ MEGAPHONES = {"📣‍⚽": ((244, 244, 240), (40, 150, 70), (40, 150, 70)),
 
 MOON, NIGHT = (250, 244, 206), (34, 22, 44)
 SILVER_MOON, FROST_GLOW, RIDGE_NIGHT = (238, 242, 250), (170, 204, 255), (22, 26, 44)
+RIDGE_FUR, RIDGE_PALE, RIDGE_SLATE = (84, 90, 112), (184, 188, 202), (46, 52, 76)
 
 
 def _full_moon(moon, glow):
@@ -1626,7 +1627,10 @@ def witch_moon():
 
 def howling_moon():
     """Howling Ridge's moon: a full moon of cold silver in a frosty glow, over a crag of the ridge on which its wolf
-    sits black against the disc, its muzzle raised to howl, where Wolf Totem's scatter is the set's full moon."""
+    sits against the disc, its muzzle raised to howl, where Wolf Totem's scatter is the set's full moon. The wolf and
+    its crag are lit by the moon behind them: a grey coat dark along its back and pale at its throat and chest, rimmed
+    in silver where its outline meets the disc, an amber eye and a black nose; the crag of blue slate lit along its
+    top."""
     size = (SIDE, SIDE)
     image = _full_moon(SILVER_MOON, FROST_GLOW)
     crag = paint.polygon(size, [(8, SIDE), (30, 214), (62, 198), (96, 192), (150, 196), (178, 210), (214, 228),
@@ -1639,10 +1643,42 @@ def howling_moon():
                (132, 184), (124, 198)]
     body = paint.polygon(size, _curve([(130 + (x - 130) * 1.12, 198 + (y - 198) * 1.12) for x, y in outline], 4))
     brush = paint.polygon(size, _curve([(100, 188), (80, 180), (58, 186), (44, 198), (66, 202), (94, 200)], 4))
-    wolf = crag
-    for part in (body, brush):
-        wolf = ImageChops.lighter(wolf, part)
-    _across_moon(image, wolf, RIDGE_NIGHT, SILVER_MOON)
+    coat = ImageChops.lighter(body, brush)
+    rim = lighter(SILVER_MOON, 0.2)
+    paint.shadow(image, coat, 3, 3, 0.5)
+    _lit(image, crag, RIDGE_SLATE, shade=0.6, light=0.3, soft=12, shine=0.05)
+    paint.fill(image, paint.both(crag, paint.blurred(paint.stroke(size, 2, [(30, 222), (70, 212)], [(150, 212),
+                                                                  (200, 232)], [(110, 236), (160, 248)]), 1)),
+               darker(RIDGE_SLATE, 0.5), 0.7)
+    paint.fill(image, paint.without(crag, paint.shifted(crag, 0, 3)), rim, 0.75)
+    # The coat: lit from the upper left as the set's beasts are, darker along the back and the brush, pale over
+    # the throat and the chest, with a few locks of fur.
+    _lit(image, coat, RIDGE_FUR, shade=0.6, light=0.3, soft=12, shine=0.08)
+    paint.fill(image, paint.both(coat, paint.blurred(paint.polygon(size, [(60, 210), (84, 150), (118, 90), (130, 40),
+                                                                            (96, 40), (40, 210)]), 14)),
+               darker(RIDGE_FUR, 0.5), 0.7)
+    chest = paint.polygon(size, _curve([(162, 60), (184, 66), (182, 100), (184, 140), (170, 196), (150, 196),
+                                        (148, 140), (156, 96)], 4))
+    paint.fill(image, paint.both(body, paint.blurred(chest, 7)), RIDGE_PALE, 0.7)
+    locks = [[(x, y), (x + 6, y + 10)] for x, y in ((110, 110), (120, 128), (104, 140), (126, 150), (112, 166),
+                                                   (134, 170), (98, 178), (138, 120))]
+    locks += [[(x, y), (x - 3, y + 10)] for x, y in ((170, 96), (166, 116), (172, 134), (162, 150))]
+    paint.fill(image, paint.both(coat, paint.blurred(paint.stroke(size, 2.4, *locks), 1.8)), darker(RIDGE_FUR, 0.5),
+               0.35)
+    paint.fill(image, paint.both(coat, paint.blurred(paint.shifted(paint.stroke(size, 1.8, *locks), -2, -2), 1.8)),
+               lighter(RIDGE_FUR, 0.4), 0.2)
+    # The moon behind it rims its outline in silver, most along its upper edges.
+    paint.fill(image, paint.blurred(paint.without(coat, paint.shifted(coat, 2, 3)), 0.8), rim, 0.9)
+    paint.fill(image, paint.without(coat, paint.shifted(coat, -2, 2)), rim, 0.55)
+    # The pricked ear's inside, the eye narrowed in the howl, and the nose at the muzzle's tip.
+    paint.fill(image, paint.polygon(size, [(136, 46), (140, 62), (148, 62)]), (150, 104, 110), 0.8)
+    eye = _oval(size, 160, 55, 169, 60)
+    paint.fill(image, eye, (255, 196, 80))
+    paint.fill(image, _oval(size, 164, 56, 167, 59), (40, 24, 10))
+    paint.fill(image, paint.without(eye, paint.shifted(eye, 0, 1.5)), darker(RIDGE_FUR, 0.6), 0.9)
+    paint.fill(image, _oval(size, 195, 26, 204, 33), (24, 22, 30))
+    paint.fill(image, _oval(size, 197, 27, 200, 29), WHITE, 0.6)
+    paint.fill(image, paint.blurred(paint.stroke(size, 1.4, [(180, 50), (198, 40)]), 0.6), (40, 30, 40), 0.5)
     for x, y, r in ((226, 44, 8), (34, 64, 6), (60, 120, 4)):
         paint.fill(image, paint.polygon(size, paint.star_points((x, y), r, r * 0.2, 4)), WHITE, 0.95)
     return image.crop(image.getbbox())

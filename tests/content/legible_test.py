@@ -3,7 +3,8 @@ that make them out there: Golden Orchard's wild, the first that a newcomer meets
 dark brown under clear wings, where the set's read as a striped barrel under a blue blob with no head; and Yin Yang
 Rapids' wind chime hangs tubes of bronze from a red lacquered bar over a red tassel, where the set's glass bell and
 paper tag read as a blue cloud; and Witch's Brew's scatter shows its witch lit in her colours across the moon, a
-plum cloak, red hair and a broom of wood and straw, where she crossed it as a flat black silhouette."""
+plum cloak, red hair and a broom of wood and straw, where she crossed it as a flat black silhouette; and Howling
+Ridge's wolf sits grey and lit on its crag against the moon, where half the picture was its black silhouette."""
 
 import colorsys
 import sys
@@ -44,7 +45,8 @@ def shares(glyph):
 # A glyph, and the least (or, negative, the most) share of each colour that shows of it.
 WANTED = ((BY_KEY["OrchardNew"].wild, {"warm": 0.35, "dark": 0.15, "blue": -0.05}),
           ("🎐", {"warm": 0.3, "red": 0.1, "blue": -0.05}),
-          (BY_KEY["Vovaro"].scatter, {"dark": -0.1, "blue": 0.05, "warm": 0.04}))
+          (BY_KEY["Vovaro"].scatter, {"dark": -0.1, "blue": 0.05, "warm": 0.04}),
+          (BY_KEY["Rez"].scatter, {"dark": -0.3}))
 assert "🎐" in BY_KEY["RazovoZuved"].glyphs.split()
 
 failures = []
