@@ -33,7 +33,7 @@ ROWS = [
             pay_scale=0.32, flank="wings",  # Wings of frost beside the frame, where it stood in bubbles over the snow.
             cabinet={"shape": "crown", "banner": "ribbon", "crest": "none", "finial": "star"}),
     # Mammoth Valley: a mammoth's tusks, a bone on a rock.
-    Machine("Stoneage", "Mammoth Valley", "🦣 🦕 🍖 🪨 🦴", palette(32, CREAM, 30), "🌋", "🔥", slot_mode=24,
+    Machine("Stoneage", "Mammoth Valley", "🦣 🦕 🍖 🪨 🦴", palette(32, CREAM, 30), "🌋", "🔥‍🦣", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, pay_scale=0.143,
             prop="🦣 🦕", flank="figures",  # The valley's mammoth and a long-necked dinosaur at the sides.
             cabinet={"shape": "tusks", "banner": "tablet", "crest": "none", "finial": "flame"}),

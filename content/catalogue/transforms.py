@@ -138,7 +138,7 @@ ROWS = [
             lobby_rank=41, pay_scale=0.3, scene="canyon", frame="wood", ornament="rivets", letters="wood",
             face="spartan"),
     # A 1 beside a 0 in a row: both turn wild; in free spins a fixed big wild sends butterflies to every other 1.
-    Machine("Duzado", "Butterfly Meadow", "🌸 🦋 🐝 🍯 🌻", palette(300, GOLD, 18), wild="🌺", scatter="🌈", slot_mode=60,
+    Machine("Duzado", "Butterfly Meadow", "🌸 🦋 🐝‍🌸 🍯 🪻", palette(300, GOLD, 18), wild="🌺", scatter="🌈", slot_mode=60,
             features={"rand_change_big_prob": ANY_REEL}, lobby_rank=40, pay_scale=0.41, scene="jungle", frame="wood",
             tile="arch", letters="candy", face="script"),
     # The centre cell decides: a wild there spreads to drawn cells, and a bonus symbol there is taken by the crow,

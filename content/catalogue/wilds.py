@@ -91,7 +91,7 @@ ROWS = [
     # Wilds that multiply.
     # In the army's camp on the plain at sunset before the battle, where Olympus Bolts and Sun Chariot keep the
     # colonnade; nothing stands beside its frame, so that the king's tent and the fire show.
-    Machine("Sparta", "Bronze Shields", "🦁 🛡️‍🏛️ 🏛️ 🏺 🫒", palette(4, COPPER, saturation=0.9), "⚔️‍🏛️", "🔥", "🏆",
+    Machine("Sparta", "Bronze Shields", "🦁 🛡️‍🏛️ 🏛️ 🏺 🫒", palette(4, COPPER, saturation=0.9), "⚔️‍🏛️", "🔥‍🛡️", "🏆",
             slot_mode=10, bonus_game=True, scene="camp",
             features={"change_to_multi_wild_prob": [100, 8, 3, 1], "rand_wild_multi_prob": weights(0, 60, 25, 10, 5)},
             lobby_rank=68, pay_scale=0.383, key_art="🛡️‍🏛️ 🦁 🏛️ ⚔️‍🏛️ 🏺"),

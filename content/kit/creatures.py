@@ -657,12 +657,13 @@ def _wing(image, middle, across, down, degrees, opacity):
     return wing
 
 
-def honey_bee(honey=HONEY, reach=0, crown=None):
+def honey_bee(honey=HONEY, reach=0, crown=None, tail=None, pollen=None):
     """A plump honey bee in flight, facing left: a round abdomen of `honey` gold banded in dark brown and tipped with
     its sting, a furred amber thorax, a dark head with a large glossy eye and curled feelers, legs tucked under, and
     two pairs of clear wings raised over its back, veined and lit at their rims. The set's is a striped barrel under a
     blue blob, with no head to read at a reel's size. A queen's abdomen `reach`es further back, and she wears a
-    `crown` of that metal set with rubies between her feelers."""
+    `crown` of that metal set with rubies between her feelers. A bumblebee of the meadows has its abdomen furred all
+    round, the tip of it a `tail` of that colour, and baskets of `pollen` packed on its hind legs."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
     # The far pair of wings, behind the body.
@@ -679,6 +680,10 @@ def honey_bee(honey=HONEY, reach=0, crown=None):
     for leg in legs:
         paint.fill(image, paint.stroke(size, 7, leg), BEE_DARK)
         paint.fill(image, paint.stroke(size, 2, leg[:2]), (120, 90, 70), 0.7)
+    if pollen:
+        basket = paint.polygon(size, _tilted_oval((140, 214), 19, 23, 10))
+        paint.shadow(image, basket, 3, 3, 0.5)
+        people._lit(image, basket, pollen, shade=0.5, light=0.5, soft=5, shine=0.2)
     paint.shadow(image, body, 5, 6, 0.5)
     paint.fill(image, paint.without(paint.blurred(body, 1), body), INK, 0.8)
     people._lit(image, abdomen, honey, shade=0.5, light=0.5, soft=10, shine=0.3)
@@ -690,6 +695,14 @@ def honey_bee(honey=HONEY, reach=0, crown=None):
                       for bx, by in band])
     stripes = paint.both(abdomen, paint.stroke(size, 19, *bands))
     people._lit(image, stripes, BEE_DARK, shade=0.4, light=0.25, soft=6, shine=0.0)
+    if tail:
+        people._lit(image, paint.both(abdomen, paint.polygon(size, [(196 + reach, 0), (SIDE, 0), (SIDE, SIDE), (178 + reach, SIDE)])),
+                    tail, shade=0.5, light=0.5, soft=8, shine=0.2)
+        # Furred all round: short hairs break the abdomen's edge as they do the thorax's.
+        edge = _tilted_oval(middle, 74 + reach / 2, 60 - reach / 4, -12, 72)
+        hairs = [[(x, y), (x + (x - middle[0]) * (0.05 + 0.05 * (at % 3)), y + (y - middle[1]) * (0.05 + 0.05 * (at % 3)))]
+                 for at, (x, y) in enumerate(edge)]
+        paint.fill(image, paint.without(paint.stroke(size, 2, *hairs), abdomen), darker(honey, 0.35), 0.8)
     paint.fill(image, paint.both(abdomen, paint.shifted(paint.falloff(size, 1.6), -20, -34)), (255, 240, 180), 0.35)
     paint.fill(image, sting, BEE_DARK)
     paint.fill(image, paint.without(sting, paint.shifted(sting, 0, 2)), (160, 140, 120), 0.6)
@@ -816,7 +829,7 @@ def painted():
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
             "🎡‍🪙": prize_wheel, "🎟️": golden_ticket, "🔁": loop_arrows,
             "🔄": functools.partial(loop_arrows, False), "⬇️": arrow, "➡️": functools.partial(arrow, 90),
-            "🔲": gilt_frame, "🏰‍🪨": stone_keep, "🏰‍🏆": functools.partial(stone_keep, GRAND_STONE, GOLD, GRAND_ROOFS), "🏰‍👑": palace, "🐝": honey_bee, "🐝‍👑": functools.partial(honey_bee, (240, 150, 26), 14, GOLD), "🎐": wind_chime}
+            "🔲": gilt_frame, "🏰‍🪨": stone_keep, "🏰‍🏆": functools.partial(stone_keep, GRAND_STONE, GOLD, GRAND_ROOFS), "🏰‍👑": palace, "🐝": honey_bee, "🐝‍🌸": functools.partial(honey_bee, (250, 206, 54), 0, None, (246, 242, 230), (255, 150, 40)), "🐝‍👑": functools.partial(honey_bee, (240, 150, 26), 14, GOLD), "🎐": wind_chime}
 
 
 LAPIS, TURQUOISE, CARNELIAN = (34, 62, 170), (40, 180, 170), (214, 58, 28)

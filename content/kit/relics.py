@@ -1814,12 +1814,27 @@ def _tongues(size, base, tongues, scale=1.0):
     return paint.polygon(size, *shapes)
 
 
-def fire(base, outer, inner, core, wings=False):
+def fire(base, outer, inner, core, wings=False, metal=GOLD, tusks=None):
     """A fire, where the set's is one stock flame: tongues of `outer` flame round an `inner` heart and a `core` of white
     heat. On `logs`, a camp fire of crossed logs in a ring of stones, sparks rising from it; in a `bowl`, a brazier of
-    gold on three feet. With `wings`, its side tongues sweep out and up as a firebird's wings."""
+    `metal` on three feet. With `wings`, its side tongues sweep out and up as a firebird's wings; with `tusks`, a pair
+    of great tusks of that ivory arch up from behind the stones, as the hunters of the stone age set them by the hearth."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
+    if tusks:
+        for side in (-1, 1):
+            # Each tusk's spine curves up from its root behind the stones and in over the flame, tapering to its tip.
+            spine = [(128 + side * (106 - 24 * t - 44 * t * t), 220 - 196 * t + 36 * t ** 3) for t in (step / 16 for step in range(17))]
+            outline = []
+            for at, (x, y) in enumerate(spine):
+                half, (nx, ny) = 13 * (1 - at / 18), (spine[min(at + 1, 16)][1] - spine[max(at - 1, 0)][1],
+                                                     spine[max(at - 1, 0)][0] - spine[min(at + 1, 16)][0])
+                length = math.hypot(nx, ny) or 1
+                outline.append((x + nx / length * half, y + ny / length * half))
+                outline.insert(0, (x - nx / length * half, y - ny / length * half))
+            tusk = paint.polygon(size, outline)
+            paint.shadow(image, tusk, 4, 4, 0.5)
+            _lit(image, tusk, tusks, shade=0.55, light=0.5, soft=6, shine=0.3)
     foot = 196 if base == "logs" else 168
     tongues = [(128, 170, 34, 6), (100, 120, 26, -14), (156, 128, 26, 16), (80, 74, 20, -22), (176, 80, 20, 24)]
     if wings:
@@ -1847,8 +1862,8 @@ def fire(base, outer, inner, core, wings=False):
         rim = _oval(size, 46, 154, 210, 178)
         for mask in (feet, bowl):
             paint.shadow(image, mask, 4, 4, 0.5)
-            _lit(image, mask, GOLD, shade=0.55, light=0.45, soft=5, shine=0.35)
-        paint.fill(image, paint.stroke(size, 3, [(70, 186), (186, 186)]), darker(GOLD, 0.4), 0.7)
+            _lit(image, mask, metal, shade=0.55, light=0.45, soft=5, shine=0.35)
+        paint.fill(image, paint.stroke(size, 3, [(70, 186), (186, 186)]), darker(metal, 0.4), 0.7)
     paint.fill(image, flame, paint.gradient(size, lighter(outer, 0.25), outer, darker(outer, 0.2)))
     # The heart and the core soft at their edges, so that the flame reads as light, not as cut paper.
     paint.fill(image, paint.both(flame, paint.blurred(_tongues(size, foot, tongues[:3], 0.72), 6)),
@@ -1856,7 +1871,7 @@ def fire(base, outer, inner, core, wings=False):
     paint.fill(image, paint.both(flame, paint.blurred(_tongues(size, foot, tongues[:1], 0.45), 5)), core)
     paint.fill(image, paint.without(flame, paint.shifted(flame, 4, 4)), lighter(inner, 0.5), 0.5)
     if base == "bowl":
-        _lit(image, rim, GOLD, shade=0.5, light=0.5, soft=4, shine=0.4)
+        _lit(image, rim, metal, shade=0.5, light=0.5, soft=4, shine=0.4)
         paint.fill(image, paint.without(_oval(size, 58, 158, 198, 174), paint.shifted(flame, 0, 0)), (120, 40, 20), 0.8)
         paint.fill(image, paint.both(_oval(size, 58, 158, 198, 174), paint.blurred(flame, 6)), inner, 0.9)
     else:
@@ -1881,6 +1896,8 @@ def painted():
             "🏺‍🪷": glass_flask, "🪓‍⛵": rune_axe, "🪓‍🌲": wood_axe, "🪓‍⚡": storm_axe, "🪓‍🔥": forge_axe, "🪓‍🫘": jack_axe, "🗿‍🌪️": _finished(functools.partial(totem_head, (150, 154, 160), TOTEM_TEAL, "wings", True)),
             "🔥‍🥁": _finished(functools.partial(fire, "logs", (232, 76, 26), (255, 166, 40), (255, 240, 170))),
             "🔥‍🪶": _finished(functools.partial(fire, "bowl", (206, 32, 44), (255, 188, 56), (255, 250, 224), True)),
+            "🔥‍🛡️": _finished(functools.partial(fire, "bowl", (236, 84, 30), (255, 176, 60), (255, 244, 200), False, (200, 122, 58))),
+            "🔥‍🦣": _finished(functools.partial(fire, "logs", (240, 100, 30), (255, 194, 72), (255, 246, 204), tusks=(244, 230, 200))),
             "🗿‍🥁": _finished(functools.partial(totem_head, (170, 96, 60), (238, 228, 206), "horns")), "⚔️‍🏛️": _finished(functools.partial(crossed_swords, (184, 116, 56), (150, 92, 40), (112, 40, 34), True)),
             "⚔️‍🪽": _finished(functools.partial(crossed_swords, (190, 200, 218), GOLD, (54, 70, 110), False, (150, 210, 255))),
             "🏺‍⏳": clay_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,

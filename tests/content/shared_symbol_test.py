@@ -62,7 +62,8 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # wears one (the diamonds' party, the tea party, the big top's cannon and its show, the clockmaker's tower, the
 # sleuth's street and the clover's hollow), and the megaphones of the football ground and the election, which all
 # showed the set's; and the feathers, deer and owls of every machine in play that shows one, which all showed the
-# set's pale quill, its one deer and its one owl.
+# set's pale quill, its one deer and its one owl; and the fires of the drums' camp, the phoenix's brazier, the
+# hoplites' bronze tripod and the stone age's hearth, where they burned the set's one flame.
 EVERY = None  # In place of the keys: every machine in play that shows a thing of the kind.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
@@ -70,16 +71,19 @@ OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nileque
               "HolyRing")), ("🏮", ("RiduzUvuda",)), ("💰", ("Zuvezur",)), ("🐺", EVERY),
        ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza", "ZiDozez")), ("🪓", EVERY),
        ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")),
-       ("🎩", EVERY), ("📣", ("Raze", "Reriredu")), ("🪶", EVERY), ("🦌", EVERY), ("🦉", EVERY))
+       ("🎩", EVERY), ("📣", ("Raze", "Reriredu")), ("🪶", EVERY), ("🦌", EVERY), ("🦉", EVERY),
+       ("🔥", ("DoruZodorUdi", "Zudorur", "Sparta", "Stoneage")))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle; and the wolves' machines that players took for one machine,
 # the night wood's black wolf and the peaks' grey one, which stood at the same moon with the same deer and bear; and
 # machines of two worlds that players met showing one picture: the werewolf's wood and the vikings' fjord the same
 # bearded axe-man, the hoplites' camp and the Valkyries' sky the same crossed swords; the totems' canyon and the
 # phoenix's dunes the same flame, the storm's totem and the drums' the same moai; and the two Christmas machines,
-# Santa's rooftops and the sleigh's snowfields, which showed one tree, snowman, stockings, star and Santa.
+# Santa's rooftops and the sleigh's snowfields, which showed one tree, snowman, stockings, star and Santa; and the
+# butterflies' meadow, whose bee and sunflower were the orchard's wild and scatter.
 APART = (("RereriNew", "RuzeZirur"), ("Zezodidod", "Rez"), ("ZadavivaDiz", "VovEveraza"), ("Sparta", "RidUzur"),
-         ("DoruZodorUdi", "Zudorur"), ("DoruZodorUdi", "ZazadozurAviz"), ("Rovivazad2018", "Christmas"))
+         ("DoruZodorUdi", "Zudorur"), ("DoruZodorUdi", "ZazadozurAviz"), ("Rovivazad2018", "Christmas"),
+         ("Duzado", "OrchardNew"))
 # Machines of one world, which may share its flowers, whose wilds players took for one: the hive's and the orchard's
 # bee.
 OWN_WILDS = (("Dodazezovaro", "OrchardNew"),)
