@@ -2151,6 +2151,26 @@ def _moon(s, x, y, radius, color, halo=5):
     paint.place(s.image, body, (x, y))
 
 
+def _grain(s, x, y, radius, amount=6):
+    """A fine grain over a soft light about (x, y): the scene is stored with a palette of 256 colours, which lays a
+    wide halo's slow ramp in rings, where a little noise under it breaks each step into a scatter of the two colours
+    beside it."""
+    side = round(2 * radius)
+    left, top = round(x - radius), round(y - radius)
+    chance = random.Random(f"grain/{left}/{top}/{side}")
+    # Two uniform draws a pixel give a noise that gathers about its middle, as a dither's should.
+    noise = ImageChops.add(Image.frombytes("L", (side, side), chance.randbytes(side * side)),
+                           Image.frombytes("L", (side, side), chance.randbytes(side * side)), scale=2)
+    noise = noise.point(lambda level: max(0, min(255, round(128 + (level - 127.5) * amount / 64))))
+    box = (left, top, left + side, top + side)
+    area = s.image.crop(box)
+    bands = area.split()
+    grained = [ImageChops.add(band, noise, scale=1, offset=-128) for band in bands[:3]]
+    mask = paint.falloff((side, side), 0.8)
+    area.paste(Image.merge("RGB", grained), (0, 0), mask)
+    s.image.paste(area, box[:2])
+
+
 def _dusk_clouds(s, clouds, body, lit):
     """Soft clouds of an evening, heaped and drawn out, dim on top and lit along their undersides by the light
     below the horizon. Each cloud is (x, y, width) in shares of the scene."""
@@ -7005,6 +7025,7 @@ def _lotus(s):
     s.dots(60, 0, s.y(0.42), WHITE, (0.4, 1.3), (0.25, 0.9))
     moon = (s.x(0.1), s.y(0.27))
     _moon(s, *moon, s.y(0.042), (248, 242, 218), 6)
+    _grain(s, *moon, s.y(0.042) * 6)
     horizon = s.y(0.6)
     # The far bank: the desert's low hills, and the temple's pylon and obelisks dim across the river.
     far = mix(lapis, turquoise, 0.3)
