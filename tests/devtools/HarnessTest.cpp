@@ -18,10 +18,15 @@
 #include "tests/support/MachineTest.h"
 #include "themes/orchard/OrchardHarvest.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
+#include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/SamplePickGame.h"
 #include "tools/driver/LevelRows.h"
 #include "tools/driver/RiggedSpin.h"
 #include "tools/standin/StandinServer.h"
+
+#include <fmt/format.h>
+#include <string>
+#include <vector>
 
 using namespace machine;
 using namespace TestBonusGames;
@@ -191,6 +196,34 @@ TEST_F(Harness, PlaysSpinsWithinACallAndEveryWinAddsUpInTheBalanceOnce) {
         setCoins(totalBet() - 1);
         EXPECT_FALSE(screen().part<TestSpinPath>().playPaidSpin()) << key;
         EXPECT_EQ(coins(), totalBet() - 1) << key;
+    }
+}
+
+// What a return run counts is what the balance receives, spin by spin, on every machine: a feature that pays
+// without counting, or counts without paying, or a reward of play that reaches the balance, shows at once.
+TEST_F(Harness, EveryMachinesMeasuredSpinMovesTheBalanceByWhatItCountsLessItsBet) {
+    const std::vector<std::string> keys = catalogueKeys();
+    ASSERT_GT(keys.size(), 100U);
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(openMachine(key)) << key;
+        engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+        ASSERT_TRUE(harness) << key;
+        setCoins(1'000'000'000'000);
+        constexpr int kSpins = 250;
+        int apart = 0;
+        std::string first;
+        for (int spin = 0; spin < kSpins; ++spin) {
+            const std::int64_t before = coins();
+            const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+            const std::int64_t bet = totalBet();
+            ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << key;
+            const std::int64_t counted = gameState().getTestTotalWinCoin() - wonBefore;
+            if (const std::int64_t moved = coins() - before; moved != counted - bet && apart++ == 0) {
+                first = fmt::format("spin {}: the balance moved {}, the run counted {} less {}", spin, moved,
+                                    counted, bet);
+            }
+        }
+        EXPECT_EQ(apart, 0) << key << ", first at " << first;
     }
 }
 
