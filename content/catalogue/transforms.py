@@ -253,7 +253,7 @@ ROWS = [
             slot_mode=30, lobby_rank=None, pay_scale=0.5,
             features={"freespin_special_change_bigwild_prob": weights(40, 45, 15), "random_special_show_col_prob": ANY_REEL,
                       "symbol_change_to_wild_prob": weights(10, 40, 35, 15)},
-            scene="castle", frame="bronze", ornament="rivets", tile="shield", letters="stone", face="tall"),
+            scene="abbey", frame="bronze", ornament="rivets", tile="shield", letters="stone", face="tall"),
     # A fire ball's bonus symbol rains stones that turn cells wild on a reward spin; the volcano fills reel 0 with
     # its best symbol and collects more over reward spins, and a reel full of them stands as one.
     Machine("RuzereraVeva", "Lava Peak", "🌋 🦖 🦕 🪨 🦴", palette(14, COPPER, 10), wild="🔥", scatter="💎", bonus="☄️",

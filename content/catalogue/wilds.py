@@ -56,9 +56,9 @@ ROWS = [
     Machine("Vizirad", "Potion Tower", "🧙‍♀️ 🦉‍🧪 📖 🧪 🕯️‍🦉", palette(268, TEAL), "🪄", "🌙", "🔮‍🦉", slot_mode=28,
             features={**bonuses(12, 3, 1), **MARKED_REELS, "bonus_round_change_to_wild_prob": weights(0, 45, 35, 15, 5)},
             lobby_rank=69, pay_scale=0.355, key_art="🧪 🦉‍🧪 📖 🧙‍♀️ 🕯️‍🦉",
-            scene="forest"),  # Named: its potion owl no longer votes the pine wood, and the witch's candles would make it haunted.
+            scene="alchemy", frame="jade", face="bookman"),  # Named: the alchemist's room at the top of its tower.
     Machine("DozudEver", "Mad Tea Party", "🐇 🎩‍🫖 🫖 🧁 ⏱️", palette(306, TEAL, -26), "😸", "🗝️", "🍄‍🫖", slot_mode=31,
-            features={**bonuses(3), **MARKED_REELS}, pay_scale=0.334),
+            features={**bonuses(3), **MARKED_REELS}, pay_scale=0.334, scene="teaparty", frame="jade", face="regal"),
     Machine("Zovo", "Beanstalk Heights", "🪿 🐄 🎻 🥚 🪓‍🫘", palette(104, drift=60), "🌱", "🏰", "🫘",
             slot_mode=37, scene="heights",
             features={**bonuses(12, 3, 1), "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20),

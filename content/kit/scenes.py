@@ -3044,6 +3044,31 @@ def _city_moon(s):
     _moon(s, s.width / 2, s.height / 2, s.height * 0.2, lighter(s.palette.light, 0.7), halo=2.4)
 
 
+def _cheshire_grin(s):
+    """The Cheshire cat's grin, which hangs at the window's right edge where a moon would: a crescent of a smile full of
+    teeth and two gold eyes slit above it, and nothing of the cat besides; its glow fades out inside the piece."""
+    cream, rose, gold = (250, 244, 230), mix(s.palette.light, (255, 190, 210), 0.5), (250, 226, 120)
+    grin, unit = (s.width * 0.6, s.height * 0.6), s.width * 0.17
+    s.light(*grin, s.width * 0.5, lighter(gold, 0.3), 0.3)
+    smile = ([paint.around((grin[0], grin[1] - unit * 0.8), unit * 1.5, a) for a in range(120, 241, 6)] +
+             [paint.around((grin[0], grin[1] - unit * 1.5), unit * 1.6, a) for a in range(220, 139, -6)])
+    s.layer([smile], cream, mix(cream, rose, 0.4))
+    teeth = [[paint.around((grin[0], grin[1] - unit * 0.8), unit * 1.25, a), paint.around((grin[0], grin[1] - unit * 0.8), unit * 1.5, a)]
+             for a in range(132, 231, 12)]
+    paint.fill(s.image, paint.stroke(s.size, 1.5, *teeth), mix(cream, s.palette.dark, 0.5), 0.7)
+    for dx in (-0.75, 0.75):
+        eye = [paint.around((grin[0] + dx * unit, grin[1] - unit * 1.1), unit * 0.34, a) for a in range(0, 360, 15)]
+        eye = [(px, grin[1] - unit * 1.1 + (py - grin[1] + unit * 1.1) * 0.62) for px, py in eye]
+        s.layer([eye], gold, mix(gold, (120, 200, 60), 0.5))
+        slit = [(grin[0] + dx * unit, grin[1] - unit * 1.3), (grin[0] + dx * unit + unit * 0.06, grin[1] - unit * 1.1),
+                (grin[0] + dx * unit, grin[1] - unit * 0.9), (grin[0] + dx * unit - unit * 0.06, grin[1] - unit * 1.1)]
+        s.layer([slit], INK)
+
+
+# The Cheshire cat's grin at the tea party's right edge, clear of the frame's corner on a window of 1024.
+CHESHIRE_GRIN = (124, 112)
+
+
 # The piece of a scene that stands at the window's edge rather than in its picture, so that a narrow window, which
 # shows the picture's middle, shows it too: its side, its size and where its foot stands, as a share of the scene's
 # height from the top. Each keeps every colour it was painted in: a palette of 256 loses the red of the cottages'
@@ -3054,7 +3079,8 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
             "glen": ("right", (124, GLEN_COTTAGE + 112), 1.0, _glen_cottage),
             "heights": ("right", (124, HEIGHTS_COTTAGE + 112), 1.0, _heights_cottage),
             "city": ("left", CITY_MOON, 0.22, _city_moon), "space": ("right", SPACE_PLANET, 0.22, _space_planet),
-            "farm": ("right", FARM_SAUCER, 0.08 + FARM_SAUCER[1] / SCREEN[1], _farm_saucer)}
+            "farm": ("right", FARM_SAUCER, 0.08 + FARM_SAUCER[1] / SCREEN[1], _farm_saucer),
+            "teaparty": ("right", CHESHIRE_GRIN, 0.42, _cheshire_grin)}
 
 
 def at_edge(kind):
@@ -7086,6 +7112,369 @@ def _lotus(s):
     s.dots(40, s.y(0.3), s.y(0.85), lighter(gold, 0.4), (0.6, 1.6), (0.3, 0.8))
 
 
+def _dead_tree(s, x, ground, tall, bark, lit, lean, side):
+    """A dead tree, bare of leaves: a trunk that forks and forks again into crooked boughs and twigs, each fork
+    thinner, the boughs' upper edges caught by the light at `side`. Returns the middles of its boughs of the
+    second fork, where a bird may perch."""
+    tiers, perches = [[] for _ in range(6)], []
+
+    def grow(x0, y0, angle, length, depth):
+        bend = angle + s.chance.uniform(-12, 12)
+        middle = (x0 + length * 0.5 * math.sin(math.radians(bend)), y0 - length * 0.5 * math.cos(math.radians(bend)))
+        end = (middle[0] + length * 0.5 * math.sin(math.radians(angle)), middle[1] - length * 0.5 * math.cos(math.radians(angle)))
+        tiers[depth].append([(x0, y0), middle, end])
+        if depth == 1:
+            perches.append(middle)
+        if depth + 1 < len(tiers):
+            for turn in (-1, 1):
+                grow(*end, angle + turn * s.chance.uniform(16, 40), length * s.chance.uniform(0.6, 0.78), depth + 1)
+
+    grow(x, ground, lean, tall * 0.36, 0)
+    for depth, paths in enumerate(tiers):
+        width = max(1.5, tall * 0.06 * 0.62 ** depth)
+        mask = paint.stroke(s.size, width, *paths)
+        paint.fill(s.image, mask, bark)
+        paint.fill(s.image, paint.without(mask, paint.shifted(mask, -side * max(1, width * 0.3), max(1, width * 0.2))), lit, 0.5)
+    return perches
+
+
+def _ruined_front(s, middle, ground, wide, tall, stone, lit, sky, side):
+    """The west front of a ruined abbey church: a gable broken off jaggedly above its great pointed window, through
+    which the sky shows, its tracery still standing, buttresses at its corners and a doorway dark at its foot."""
+    half, chance = wide / 2, s.chance
+    top = [(middle + half * u, ground - tall * (0.74 + 0.26 * (1 - abs(u))) + chance.uniform(-0.5, 1) * tall * 0.08 * (1 - abs(u)))
+           for u in (step / 8 - 1 for step in range(17))]
+    wall = [(middle - half, ground)] + top + [(middle + half, ground)]
+    buttresses = [[(middle + dx * half - wide * 0.06, ground), (middle + dx * half - wide * 0.04, ground - tall * 0.66),
+                   (middle + dx * half + wide * 0.04, ground - tall * 0.7), (middle + dx * half + wide * 0.06, ground)]
+                  for dx in (-1, 1)]
+    body = s.layer([wall, *buttresses], lighter(stone, 0.12), darker(stone, 0.45), rim=lit, rim_width=3)
+    s.shade(body, side, 0.55)
+    # Courses of stone, faint, so that the wall reads as built and not as a cut-out.
+    courses = [[(middle - half, y), (middle + half, y)] for y in (ground - tall * share for share in (0.12, 0.24, 0.36, 0.48, 0.6))]
+    paint.fill(s.image, paint.both(body, paint.stroke(s.size, 1, *courses)), darker(stone, 0.4), 0.5)
+
+    def lancet(cx, foot, spring, reach):
+        """A pointed arch on its jambs: two arcs, each struck from the other's springing point."""
+        return ([(cx - reach, foot)] + [paint.around((cx + reach, spring), reach * 2, a) for a in range(270, 331, 6)] +
+                [paint.around((cx - reach, spring), reach * 2, a) for a in range(30, 91, 6)] + [(cx + reach, foot)])
+
+    reach = wide * 0.2
+    window = lancet(middle, ground - tall * 0.32, ground - tall * 0.5, reach)
+    paint.fill(s.image, paint.polygon(s.size, window), s.gradient(darker(sky, 0.3), sky, lighter(sky, 0.15)))
+    mullions = [[(middle + dx * reach, ground - tall * 0.32), (middle + dx * reach, ground - tall * 0.58)] for dx in (-0.34, 0.34)]
+    rose = [paint.around((middle, ground - tall * 0.66), reach * 0.36, a) for a in range(0, 361, 15)]
+    paint.fill(s.image, paint.stroke(s.size, max(3, wide * 0.03), *mullions, rose), darker(stone, 0.25))
+    door = lancet(middle, ground, ground - tall * 0.12, wide * 0.09)
+    paint.fill(s.image, paint.polygon(s.size, door), darker(stone, 0.75))
+    return door
+
+
+def _abbey(s):
+    """The reaper's night at a ruined abbey: a full moon low behind torn cloud with crows crossing it, far hills in a
+    cold mist, the broken west front of the abbey at the left, its great window open on the sky, a nave's broken
+    arches running back from it, and at the right a dead tree where his owl keeps watch with red eyes, a grave light
+    burning red on its post, and old crosses in the fog along the ground."""
+    pale, ember = (236, 230, 212), (230, 60, 40)
+    night = mix(s.palette.dark, (28, 34, 66), 0.6)
+    s.fill_sky(darker(night, 0.6), darker(night, 0.3), night, mix(night, (110, 112, 140), 0.45))
+    s.dots(60, 0, s.y(0.5), WHITE, (0.5, 1.3), (0.2, 0.8))
+    moon = (s.x(0.9), s.y(0.21))
+    s.light(*moon, s.height * 0.5, mix(pale, night, 0.3), 0.18, 1.6)
+    _moon(s, *moon, s.height * 0.075, pale, 4.5)
+    cloud = darker(night, 0.15)
+    _dusk_clouds(s, ((0.86, 0.29, 0.14), (0.97, 0.14, 0.12), (0.08, 0.1, 0.18), (0.22, 0.2, 0.12)), cloud, mix(pale, night, 0.45))
+    crows = [_crow_flying(moon[0] + s.x(dx), moon[1] + s.y(dy), s.x(span), flap)
+             for dx, dy, span, flap in ((-0.05, -0.02, 0.012, 1), (-0.02, 0.05, 0.009, -1), (0.03, -0.06, 0.007, 1),
+                                         (-0.09, 0.08, 0.008, -1))]
+    paint.fill(s.image, paint.polygon(s.size, *crows), darker(night, 0.7))
+    # Far hills and a nearer rise, each in a mist that the moon silvers.
+    for base, amplitude, shade in ((0.6, 0.06, 0.2), (0.7, 0.035, 0.55)):
+        hill = mix(mix(night, (90, 96, 120), 0.35), darker(night, 0.5), shade)
+        ridge = s.layer([s.ridge(s.y(base), s.y(amplitude), 2)], hill, darker(hill, 0.5), rim=mix(hill, pale, 0.25), rim_width=2)
+        s.shade(ridge, 1, 0.35)
+        s.mist(s.y(base + 0.04), s.y(0.04), 0.18, mix(pale, night, 0.5))
+    stone = mix((92, 88, 92), night, 0.4)
+    lit = mix(stone, pale, 0.7)
+    sky = mix(night, pale, 0.12)
+    # The nave's arcade running back from the front towards the frame, its arches broken off at different heights.
+    arcade, ground = [], s.y(0.82)
+    for index, x in enumerate((0.175, 0.23, 0.285)):
+        foot, height = ground - s.y(0.02 * index), s.y(0.34 - 0.05 * index)
+        pier = s.x(0.012 - 0.002 * index)
+        arcade.append([(s.x(x) - pier, foot), (s.x(x) - pier, foot - height), (s.x(x) + pier, foot - height * s.chance.uniform(0.9, 1.05)),
+                       (s.x(x) + pier, foot)])
+        if index < 2:
+            span = s.x(0.0275)
+            reach = range(270, 451 - 70 * index, 10)
+            arcade.append([paint.around((s.x(x) + span, foot - height), span, a) for a in reach] +
+                          [paint.around((s.x(x) + span, foot - height), span * 0.7, a) for a in reversed(reach)])
+    nave = s.layer(arcade, darker(stone, 0.1), darker(stone, 0.55), rim=mix(lit, stone, 0.4), rim_width=2)
+    s.shade(nave, 1, 0.35)
+    door = _ruined_front(s, s.x(0.1), ground, s.x(0.15), s.y(0.62), stone, lit, sky, 1)
+    # A grave light left burning inside the door, its red glow spilling out onto the grass.
+    s.light(door[0][0] + s.x(0.009), ground - s.y(0.04), s.y(0.1), ember, 0.35)
+    paint.fill(s.image, paint.both(paint.polygon(s.size, door), paint.blurred(paint.polygon(s.size, [
+        (door[0][0], ground), (door[-1][0], ground), (door[-1][0], ground - s.y(0.06)), (door[0][0], ground - s.y(0.06))]), s.y(0.02))),
+        ember, 0.6)
+    # Ivy climbing the front's left corner.
+    ivy = mix(s.palette.dark, (40, 70, 50), 0.6)
+    leaves = []
+    for _ in range(70):
+        rise = s.chance.random() ** 1.5
+        leaves.append([paint.around((s.x(0.035) + s.chance.uniform(-1, 1) * s.x(0.03) * (1 - rise * 0.7), ground - s.y(0.46) * rise),
+                                    s.y(0.011) * s.chance.uniform(0.7, 1.3), a) for a in range(0, 360, 45)])
+    s.layer(leaves, lighter(ivy, 0.1), darker(ivy, 0.4), rim=mix(ivy, pale, 0.3), rim_width=1)
+    # The ground, in the fog, with old crosses leaning in it.
+    earth = darker(mix(s.palette.dark, (50, 48, 40), 0.5), 0.2)
+    s.layer([s.ridge(s.y(0.83), s.y(0.015), 3)], earth, darker(earth, 0.7), rim=mix(earth, pale, 0.3), rim_width=2)
+    _grass(s, 0, s.width, s.y(0.86), s.y(0.05), darker(earth, 0.3), mix(earth, pale, 0.35), 140)
+    crosses = []
+    for x, foot, tall, lean in ((0.2, 0.9, 0.09, -0.12), (0.83, 0.88, 0.08, 0.1), (0.95, 0.95, 0.1, -0.15), (0.05, 0.97, 0.1, 0.2)):
+        cx, cy, unit = s.x(x), s.y(foot), s.y(tall)
+        arms = [[(cx - unit * 0.07, cy), (cx - unit * 0.07, cy - unit), (cx + unit * 0.07, cy - unit), (cx + unit * 0.07, cy)],
+                [(cx - unit * 0.3, cy - unit * 0.72), (cx + unit * 0.3, cy - unit * 0.72), (cx + unit * 0.3, cy - unit * 0.58),
+                 (cx - unit * 0.3, cy - unit * 0.58)], [paint.around((cx, cy - unit * 0.65), unit * r, a) for r in (0.2,) for a in range(0, 360, 20)]]
+        crosses += [[(cx + (px - cx) * math.cos(lean) - (py - cy) * math.sin(lean), cy + (px - cx) * math.sin(lean) + (py - cy) * math.cos(lean))
+                     for px, py in shape] for shape in arms]
+    marks = s.layer(crosses, stone, darker(stone, 0.5), rim=lit, rim_width=2)
+    s.shade(marks, 1, 0.35)
+    # The dead tree at the right, the owl on its bough, and the grave light hung from its post.
+    bark = darker(mix(s.palette.dark, (60, 50, 44), 0.5), 0.3)
+    perches = _dead_tree(s, s.x(0.935), s.height + 2, s.y(0.8), bark, mix(bark, pale, 0.5), -10, 1)
+    perch = min(perches, key=lambda point: abs(point[0] - s.x(0.91)) + abs(point[1] - s.y(0.45)))
+    _owl_on_bough(s, perch[0], perch[1] + s.y(0.005), s.y(0.09), darker(night, 0.4), mix(night, pale, 0.4), ember)
+    post, hook = s.x(0.84), s.y(0.5)
+    paint.fill(s.image, paint.stroke(s.size, max(3, s.x(0.004)), [(post, s.height), (post, hook - s.y(0.04))],
+                                     [(post, hook - s.y(0.035)), (post - s.x(0.025), hook - s.y(0.035))]), bark)
+    lamp = (post - s.x(0.022), hook + s.y(0.02))
+    s.light(*lamp, s.y(0.14), ember, 0.45)
+    glass = [(lamp[0] - s.x(0.007), lamp[1] - s.y(0.02)), (lamp[0] + s.x(0.007), lamp[1] - s.y(0.02)),
+             (lamp[0] + s.x(0.009), lamp[1] + s.y(0.025)), (lamp[0] - s.x(0.009), lamp[1] + s.y(0.025))]
+    s.layer([glass], lighter(ember, 0.4), ember)
+    paint.fill(s.image, paint.stroke(s.size, 2, glass + glass[:1], [(lamp[0], lamp[1] - s.y(0.035)), (lamp[0], lamp[1] - s.y(0.02))]), bark)
+    s.light(lamp[0], lamp[1], s.y(0.02), lighter(ember, 0.6), 0.9)
+    _grass(s, 0, s.width, s.height + 4, s.y(0.08), darker(earth, 0.5), mix(earth, pale, 0.3), 160)
+    s.mist(s.y(0.88), s.y(0.04), 0.22, mix(pale, night, 0.4))
+
+
+def _teapot(s, x, foot, size, glaze, lit, side):
+    """A round teapot on the table: a squat body, a domed lid with its knob, a spout curving up at one side and a
+    ring of a handle at the other, lit at `side`."""
+    body = [paint.around((x, foot - size * 0.42), size * 0.5, a) for a in range(0, 360, 12)]
+    lid = [(x - size * 0.3, foot - size * 0.8)] + [paint.around((x, foot - size * 0.8), size * 0.3, a) for a in range(270, 451, 15)]
+    knob = [paint.around((x, foot - size * 1.14), size * 0.08, a) for a in range(0, 360, 30)]
+    spout = [(x + side * size * 0.36, foot - size * 0.3), (x + side * size * 0.78, foot - size * 0.78),
+             (x + side * size * 0.86, foot - size * 0.78), (x + side * size * 0.44, foot - size * 0.5)]
+    mask = s.layer([body, lid, knob, spout], lighter(glaze, 0.15), darker(glaze, 0.45), rim=lit, rim_width=2)
+    handle = [paint.around((x - side * size * 0.5, foot - size * 0.45), size * 0.2, a) for a in range(0, 361, 20)]
+    paint.fill(s.image, paint.stroke(s.size, max(2, size * 0.08), handle), darker(glaze, 0.2))
+    paint.fill(s.image, paint.both(mask, paint.blurred(paint.polygon(s.size, [
+        paint.around((x + side * size * 0.18, foot - size * 0.56), size * 0.14, a) for a in range(0, 360, 30)]), size * 0.05)), WHITE, 0.6)
+
+
+def _teacup(s, x, foot, size, china, rim):
+    """A cup on its saucer, of white china with a rim of colour."""
+    saucer = [paint.around((x, foot), size * 0.62, a) for a in range(0, 360, 15)]
+    saucer = [(px, foot + (py - foot) * 0.22) for px, py in saucer]
+    cup = [(x - size * 0.4, foot - size * 0.55), (x + size * 0.4, foot - size * 0.55), (x + size * 0.26, foot - size * 0.05),
+           (x - size * 0.26, foot - size * 0.05)]
+    s.layer([saucer, cup], china, darker(china, 0.25))
+    paint.fill(s.image, paint.stroke(s.size, max(2, size * 0.08), [(x - size * 0.4, foot - size * 0.55), (x + size * 0.4, foot - size * 0.55)]), rim)
+
+
+def _teaparty(s):
+    """The mad tea party in a garden at twilight: the Cheshire cat's grin hanging where the moon would, under stars in
+    a sky of violet paling to rose, hedges clipped flat running back in rows, topiary of clipped balls on their stems,
+    giant toadstools at the left, and the long table laid in front at both sides under a striped cloth, crowded with
+    teapots, cups and cakes, paper lanterns strung over it."""
+    rose, cream = mix(s.palette.light, (255, 190, 210), 0.5), (250, 244, 230)
+    s.fill_sky(darker(s.palette.dark, 0.5), s.palette.dark, mix(s.palette.dark, s.palette.mid, 0.6), mix(s.palette.mid, rose, 0.5),
+               lighter(rose, 0.2))
+    s.dots(60, 0, s.y(0.45), WHITE, (0.5, 1.4), (0.3, 0.9))
+    gold = (250, 226, 120)
+    # Hedges clipped flat in rows, paling into the dusk behind.
+    leaf = mix(s.palette.dark, (44, 130, 74), 0.8)
+    for index, (top, tall) in enumerate(((0.6, 0.05), (0.66, 0.06), (0.72, 0.07))):
+        hedges, x = [], -s.x(0.02)
+        while x < s.width:
+            wide = s.x(s.chance.uniform(0.12, 0.22))
+            y = s.y(top) - s.y(0.01) * s.chance.random()
+            hedges.append([(x, s.y(top + tall)), (x, y + s.y(0.008)), (x + s.x(0.006), y), (x + wide - s.x(0.006), y),
+                           (x + wide, y + s.y(0.008)), (x + wide, s.y(top + tall))])
+            x += wide + s.x(s.chance.uniform(0.01, 0.04))
+        green = mix(mix(leaf, rose, 0.15), darker(leaf, 0.2), index / 2)
+        mask = s.layer(hedges, lighter(green, 0.1), darker(green, 0.3), rim=mix(green, rose, 0.5), rim_width=2)
+        s.shade(mask, 1, 0.2)
+        s.mist(s.y(top + tall), s.y(0.025), 0.18, rose)
+    lawn = mix(leaf, (90, 150, 80), 0.4)
+    s.layer([[(0, s.y(0.78)), (s.width, s.y(0.78)), (s.width, s.height), (0, s.height)]], mix(lawn, rose, 0.25), darker(lawn, 0.35))
+    _grass(s, 0, s.width, s.y(0.8), s.y(0.03), darker(lawn, 0.2), lighter(lawn, 0.3), 120)
+    # Topiary: clipped balls on stems in pots, and giant toadstools at the left.
+    stems, balls = [], []
+    for x, tall in ((0.16, 0.3), (0.84, 0.34), (0.97, 0.26)):
+        cx, foot, top = s.x(x), s.y(0.8), s.y(0.8 - tall)
+        stems.append([(cx - 3, foot), (cx - 3, top), (cx + 3, top), (cx + 3, foot)])
+        for rise, radius in ((0.0, 0.065), (0.42, 0.045)):
+            balls.append([paint.around((cx, top + s.y(tall * rise)), s.y(radius), a) for a in range(0, 360, 12)])
+    s.layer(stems, (96, 66, 44))
+    crowns = s.layer(balls, lighter(leaf, 0.3), darker(leaf, 0.25), rim=mix(lighter(leaf, 0.4), rose, 0.5), rim_width=3)
+    s.shade(crowns, 1, 0.3)
+    cap, spot = mix(s.palette.accent, (40, 170, 170), 0.6), cream
+    for x, tall, wide in ((0.05, 0.42, 0.075), (0.115, 0.26, 0.05)):
+        cx, foot, top = s.x(x), s.y(0.86), s.y(0.86 - tall)
+        s.layer([[(cx - wide * s.width * 0.22, foot), (cx - wide * s.width * 0.16, top), (cx + wide * s.width * 0.16, top),
+                  (cx + wide * s.width * 0.22, foot)]], cream, mix(cream, s.palette.mid, 0.4))
+        dome = [paint.around((cx, top + s.y(0.02)), s.x(wide), a) for a in range(270, 451, 10)]
+        mask = s.layer([dome], lighter(cap, 0.15), darker(cap, 0.35), rim=lighter(cap, 0.5), rim_width=3)
+        s.shade(mask, 1, 0.3)
+        dots = [[paint.around((cx + s.x(wide) * u, top + s.y(0.02) - s.x(wide) * v), s.x(wide) * 0.13, a) for a in range(0, 360, 30)]
+                for u, v in ((-0.5, 0.4), (0.1, 0.75), (0.55, 0.35), (-0.15, 0.2))]
+        paint.fill(s.image, paint.both(mask, paint.polygon(s.size, *dots)), spot, 0.9)
+    # Lanterns strung across the top at the sides.
+    for left, right in ((-0.02, 0.22),):
+        cord = [(s.x(left + (right - left) * u), s.y(0.1) + s.y(0.05) * math.sin(math.pi * u)) for u in (i / 20 for i in range(21))]
+        paint.fill(s.image, paint.stroke(s.size, 2, cord), darker(s.palette.dark, 0.4))
+        for index, (x, y) in enumerate(cord[3::5]):
+            color = (gold, rose, mix(cap, WHITE, 0.2))[index % 3]
+            s.light(x, y + s.y(0.03), s.y(0.05), color, 0.4)
+            s.layer([[paint.around((x, y + s.y(0.03)), s.y(0.022), a) for a in range(0, 360, 20)]], lighter(color, 0.3), color)
+    # The long table at both sides, its cloth striped and hanging to the grass, laid for tea.
+    for left, right, side in ((-0.02, 0.2, 1), (0.8, 1.02, -1)):
+        top, foot = s.y(0.8), s.height + 2
+        cloth = [(s.x(left), top), (s.x(right), top), (s.x(right) + s.x(0.01) * side, foot), (s.x(left), foot)]
+        s.layer([cloth], cream, mix(cream, s.palette.mid, 0.35))
+        stripes = [[(s.x(left + (right - left) * u), top), (s.x(left + (right - left) * u) + s.x(0.008) * side * (1 - u), foot)]
+                   for u in (i / 9 for i in range(1, 9))]
+        paint.fill(s.image, paint.both(paint.polygon(s.size, cloth), paint.stroke(s.size, s.x(0.008), *stripes)), rose, 0.6)
+        paint.fill(s.image, paint.stroke(s.size, 3, [(s.x(left), top), (s.x(right), top)]), WHITE, 0.8)
+        # The cloth's hem falls in swags along the table's edge, and the far end of the table lies in its shade.
+        swags = [[(s.x(left + (right - left) * (i + u) / 6), top + s.y(0.02) + s.y(0.025) * math.sin(math.pi * u)) for u in (j / 8 for j in range(9))]
+                 for i in range(6)]
+        paint.fill(s.image, paint.stroke(s.size, 3, *swags), darker(rose, 0.25), 0.8)
+        s.shade(paint.polygon(s.size, cloth), -side, 0.35)
+        pots = (0.06, 0.15) if side > 0 else (0.86, 0.95)
+        for index, x in enumerate(pots):
+            _teapot(s, s.x(x), top + s.y(0.01), s.y(0.09 + 0.025 * index), (mix(cap, WHITE, 0.15), mix(rose, s.palette.mid, 0.3))[index],
+                    WHITE, side)
+        for x in ((0.1, 0.185) if side > 0 else (0.815, 0.9)):
+            _teacup(s, s.x(x), top + s.y(0.012), s.y(0.05), WHITE, (gold, rose)[int(x * 10) % 2])
+    s.dots(30, s.y(0.3), s.y(0.8), lighter(gold, 0.3), (0.6, 1.5), (0.3, 0.8))
+
+
+def _potion(s, x, foot, size, kind, glass, cork):
+    """A bottle of a potion glowing on its shelf: a round flask, a tall bottle or a cone, its liquid lit from within,
+    a shine down its glass and a cork in its neck."""
+    if kind == "flask":
+        body = [paint.around((x, foot - size * 0.42), size * 0.42, a) for a in range(0, 360, 12)]
+        neck, top = size * 0.1, foot - size * 1.05
+    elif kind == "tall":
+        body = [(x - size * 0.22, foot), (x - size * 0.22, foot - size * 0.7), (x - size * 0.1, foot - size * 0.82),
+                (x + size * 0.1, foot - size * 0.82), (x + size * 0.22, foot - size * 0.7), (x + size * 0.22, foot)]
+        neck, top = size * 0.07, foot - size * 1.02
+    else:
+        body = [(x - size * 0.36, foot), (x - size * 0.08, foot - size * 0.72), (x + size * 0.08, foot - size * 0.72),
+                (x + size * 0.36, foot)]
+        neck, top = size * 0.08, foot - size * 0.95
+    s.light(x, foot - size * 0.4, size * 1.4, glass, 0.35)
+    stem = [(x - neck, foot - size * 0.6), (x - neck, top), (x + neck, top), (x + neck, foot - size * 0.6)]
+    s.layer([body, stem], lighter(glass, 0.35), darker(glass, 0.35), rim=lighter(glass, 0.6), rim_width=2)
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, size * 0.06), [(x - size * 0.14, foot - size * 0.15), (x - size * 0.16, foot - size * 0.5)]),
+               WHITE, 0.6)
+    s.layer([[(x - neck * 1.3, top + size * 0.02), (x - neck * 1.1, top - size * 0.12), (x + neck * 1.1, top - size * 0.12),
+              (x + neck * 1.3, top + size * 0.02)]], cork, darker(cork, 0.4))
+
+
+def _alchemy(s):
+    """The alchemist's room at the top of the potion tower by night: walls of coursed stone lit warm from below,
+    a pointed window at the right on the moon and the stars, oak shelves at both sides crowded with potions glowing
+    in their bottles, candles guttering among them and old books leaning, herbs hung drying from a beam, and the
+    flagged floor in front where sparks of the work drift."""
+    ember, gold = (255, 170, 80), (250, 214, 120)
+    wall = mix(s.palette.dark, (70, 62, 70), 0.5)
+    s.image.paste(s.gradient(darker(wall, 0.55), darker(wall, 0.2), wall, lighter(wall, 0.1)))
+    # The wall's courses, each stone a little lighter or darker than the next, and their joints dark.
+    joints, stones, y, row = [], [], 0, 0
+    while y < s.y(0.86):
+        tall = s.y(0.07)
+        x = -s.x(0.03) * (row % 2)
+        while x < s.width:
+            wide = s.x(s.chance.uniform(0.05, 0.08))
+            if s.chance.random() < 0.3:
+                stones.append([(x + 2, y + 2), (x + wide - 2, y + 2), (x + wide - 2, y + tall - 2), (x + 2, y + tall - 2)])
+            joints.append([(x, y), (x, y + tall)])
+            x += wide
+        joints.append([(0, y), (s.width, y)])
+        y += tall
+        row += 1
+    paint.fill(s.image, paint.polygon(s.size, *stones), lighter(wall, 0.2), 0.25)
+    paint.fill(s.image, paint.stroke(s.size, 2, *joints), darker(wall, 0.6), 0.6)
+    # The warm light of the candles and the potions, pooled on the walls at both sides.
+    for x, y in ((0.08, 0.6), (0.92, 0.78)):
+        s.light(s.x(x), s.y(y), s.y(0.6), mix(ember, wall, 0.3), 0.3, 1.4)
+    # The pointed window at the right, on the night, the moon in it, its stone jambs lit along their edges.
+    cx, foot, reach, spring = s.x(0.935), s.y(0.52), s.x(0.045), s.y(0.3)
+    window = ([(cx - reach, foot)] + [paint.around((cx + reach, spring), reach * 2, a) for a in range(270, 331, 6)] +
+              [paint.around((cx - reach, spring), reach * 2, a) for a in range(30, 91, 6)] + [(cx + reach, foot)])
+    night = mix(s.palette.dark, (20, 30, 70), 0.6)
+    jamb = [(px + (px - cx) * 0.25, py - (0 if py >= foot else s.y(0.02))) for px, py in window]
+    s.layer([jamb], lighter(wall, 0.25), darker(wall, 0.2), rim=mix(wall, gold, 0.4), rim_width=2)
+    paint.fill(s.image, paint.polygon(s.size, window), s.gradient(darker(night, 0.4), night, mix(night, s.palette.mid, 0.4)))
+    glass = paint.polygon(s.size, window)
+    moon = Image.new("RGBA", s.size)
+    moon_s = Scenery(moon, s.palette, 0)
+    _moon(moon_s, cx + reach * 0.2, s.y(0.3), s.y(0.035), (240, 236, 220), 3)
+    s.image.paste(moon, (0, 0), ImageChops.multiply(moon.getchannel("A"), glass))
+    paint.fill(s.image, paint.stroke(s.size, 3, [(cx, foot), (cx, spring - reach * 1.6)], [(cx - reach, s.y(0.42)), (cx + reach, s.y(0.42))]),
+               darker(wall, 0.5))
+    # A beam across the top with herbs hung from it to dry.
+    beam = mix((96, 64, 40), s.palette.dark, 0.3)
+    s.layer([[(0, s.y(0.08)), (s.width, s.y(0.08)), (s.width, s.y(0.12)), (0, s.y(0.12))]], lighter(beam, 0.1), darker(beam, 0.4))
+    herbs = []
+    for x in (0.03, 0.09, 0.15, 0.85, 0.97):
+        hx, top, long = s.x(x), s.y(0.12), s.y(s.chance.uniform(0.08, 0.13))
+        herbs += [[(hx, top), (hx + s.x(0.012) * u, top + long)] for u in (-1, -0.5, 0, 0.5, 1)]
+    paint.fill(s.image, paint.stroke(s.size, 3, *herbs), mix(s.palette.dark, (90, 120, 60), 0.6))
+    # The shelves at both sides, and on them the potions, candles and books.
+    colors = [(120, 230, 90), (190, 110, 240), (255, 176, 60), (80, 220, 210), (240, 90, 120)]
+    cork, oak = (170, 130, 86), mix((112, 72, 42), s.palette.dark, 0.25)
+    for left, right, rows in ((-0.01, 0.21, (0.34, 0.56, 0.78)), (0.79, 1.01, (0.66, 0.84))):
+        for shelf in rows:
+            board = [(s.x(left), s.y(shelf)), (s.x(right), s.y(shelf)), (s.x(right), s.y(shelf + 0.025)), (s.x(left), s.y(shelf + 0.025))]
+            s.light(s.x((left + right) / 2), s.y(shelf - 0.06), s.x(0.16), ember, 0.18)
+            x = s.x(left + 0.015)
+            while x < s.x(right - 0.02):
+                pick = s.chance.random()
+                if pick < 0.14:
+                    wax, tall = mix(CREAM, ember, 0.2), s.y(s.chance.uniform(0.04, 0.07))
+                    s.layer([[(x - 4, s.y(shelf)), (x - 4, s.y(shelf) - tall), (x + 4, s.y(shelf) - tall), (x + 4, s.y(shelf))]], wax, darker(wax, 0.3))
+                    s.light(x, s.y(shelf) - tall - s.y(0.02), s.y(0.05), ember, 0.6)
+                    s.light(x, s.y(shelf) - tall - s.y(0.012), s.y(0.012), lighter(gold, 0.5), 0.95)
+                    x += s.x(0.022)
+                elif pick < 0.3:
+                    for _ in range(s.chance.randint(2, 4)):
+                        wide, tall = s.x(s.chance.uniform(0.008, 0.013)), s.y(s.chance.uniform(0.07, 0.1))
+                        spine = mix(s.chance.choice(((120, 40, 40), (40, 70, 110), (60, 90, 50), (110, 80, 40))), s.palette.dark, 0.2)
+                        s.layer([[(x, s.y(shelf)), (x, s.y(shelf) - tall), (x + wide, s.y(shelf) - tall), (x + wide, s.y(shelf))]], spine,
+                                darker(spine, 0.4), rim=lighter(spine, 0.3), rim_width=1)
+                        x += wide + 1
+                    x += s.x(0.01)
+                else:
+                    size = s.y(s.chance.uniform(0.07, 0.11))
+                    _potion(s, x + size * 0.4, s.y(shelf), size, s.chance.choice(("flask", "tall", "cone")), s.chance.choice(colors), cork)
+                    x += size * 0.85 + s.x(0.006)
+            s.layer([board], lighter(oak, 0.15), darker(oak, 0.4), rim=mix(oak, gold, 0.5), rim_width=2)
+            brackets = [[(s.x(x) - 4, s.y(shelf + 0.025)), (s.x(x) + 4, s.y(shelf + 0.025)), (s.x(x) + 4, s.y(shelf + 0.06))]
+                        for x in (left + 0.04, right - 0.04)]
+            s.layer(brackets, darker(oak, 0.2))
+    # The flagged floor in front, lit from the shelves, and sparks drifting up.
+    floor = mix(wall, (110, 92, 76), 0.5)
+    s.layer([[(0, s.y(0.86)), (s.width, s.y(0.86)), (s.width, s.height), (0, s.height)]], lighter(floor, 0.15), darker(floor, 0.5))
+    flags = [[(0, s.y(0.92)), (s.width, s.y(0.92))]] + [[(s.x(u), s.y(0.86)), (s.x(0.5 + (u - 0.5) * 1.5), s.height)] for u in (i / 12 for i in range(13))]
+    paint.fill(s.image, paint.stroke(s.size, 2, *flags), darker(floor, 0.6), 0.6)
+    s.dots(50, s.y(0.2), s.y(0.9), lighter(gold, 0.4), (0.6, 1.6), (0.3, 0.9))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "party": _party, "haunted": _haunted,
@@ -7097,7 +7486,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
              "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,
              "candyland": _candyland, "tempest": _tempest, "hollow": _hollow, "olympus": _olympus,
-             "glade": _glade, "vale": _vale, "crag": _crag,
+             "glade": _glade, "vale": _vale, "crag": _crag, "abbey": _abbey, "teaparty": _teaparty, "alchemy": _alchemy,
              **{kind: functools.partial(_stage, dress=dress) for kind, dress in STAGES.items()}}
 
 

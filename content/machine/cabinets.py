@@ -182,7 +182,7 @@ VARIATIONS = {
     "transforms": {
         "castle": {"shape": "battlements", "flank": "pennants"}, "festival": {"shape": "gable", "flank": "towers"},
         "temple": {"shape": "steps", "flank": "torches"}, "dawn": {"shape": "steps", "flank": "none"}, "volcano": {"shape": "facets", "flank": "none"},
-        "crag": {"shape": "facets", "flank": "none"},
+        "crag": {"shape": "facets", "flank": "none"}, "abbey": {"shape": "spires", "flank": "none"},
         "snow": {"shape": "peaks", "flank": "none"}, "peaks": {"shape": "facets", "flank": "torches"},
         "canyon": {"shape": "mesas", "flank": "torches"}, "city": {"shape": "dome", "flank": "towers"},
         "forest": {"shape": "gable", "flank": "torches"}, "jungle": {"shape": "dome", "flank": "torches"},
@@ -195,7 +195,7 @@ VARIATIONS = {
     "wilds": {
         "hills": {"flank": "none"}, "apiary": {"flank": "none"}, "glen": {"flank": "none"}, "heights": {"flank": "none"}, "parlour": {"flank": "none"},
         "party": {"shape": "sunrise"}, "dunes": {"shape": "dome"},
-        "forest": {"shape": "spires"}, "glade": {"shape": "spires"}, "city": {"flank": "towers"}, "space": {"flank": "towers"},
+        "forest": {"shape": "spires"}, "glade": {"shape": "spires"}, "teaparty": {"shape": "spires", "flank": "none"}, "alchemy": {"shape": "spires", "flank": "none"}, "city": {"flank": "towers"}, "space": {"flank": "towers"},
         "snow": {"shape": "peaks"}, "peaks": {"shape": "peaks"}, "canyon": {"shape": "mesas"},
         "savanna": {"shape": "mesas", "flank": "none"}, "temple": {"shape": "steps"}, "haunted": {"shape": "dome"},
         "camp": {"shape": "steps", "flank": "none"},
