@@ -2080,7 +2080,11 @@ def _logo(image, palette, title, mascot, look, banner, crest, figure, gather, fi
     right = box[2] - height * (0.38 if mascot else 0.14)
     if mascot:
         usual = round(height * 1.02)
-        picture = paint.glyph(mascot, round(usual * figure)).rotate(8, paint.Image.BICUBIC, expand=True)
+        upright = paint.glyph(mascot, round(usual * figure))
+        # A bust, whose picture ends in a flat cut across its waist, stands upright and is cut level along the
+        # banner's lower edge, as if it rose from behind the beam, where tilted its cut ran aslant below it.
+        bust = banner == "lintel" and _cut_flat(upright)
+        picture = upright if bust else upright.rotate(8, paint.Image.BICUBIC, expand=True)
         middle = height * (0.08 + (figure - 1) / 2)  # From the mascot's room's start.
         # The name begins no nearer the mascot than the clearance, however far the figure reaches out. Moved over, it
         # keeps its size where the banner's right end has room for it, as a title without a mascot has; where it must
@@ -2105,6 +2109,8 @@ def _logo(image, palette, title, mascot, look, banner, crest, figure, gather, fi
     if mascot:
         # Its top where the usual one's is.
         top = (height - paint.Image.new("L", (usual, usual)).rotate(8, expand=True).height) / 2
+        if bust:
+            picture = picture.crop((0, 0, picture.width, min(picture.height, max(1, round(box[3] - top)))))
         paint.place(image, picture, (start + middle, top + picture.height / 2))
     # Glints on the plate's rim.
     glint = art.sparkle(height * 0.42, height * 0.42).image()
