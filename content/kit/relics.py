@@ -623,6 +623,40 @@ def glass_flask():
 
 
 @_finished
+def firefly_jar():
+    """Firefly Hollow's jar of fireflies caught at dusk: a jar of green-tinted glass dark with the night, lit from
+    within by the fireflies that drift in it, each a soft glow round a bright point, its mouth covered with a cloth
+    of red gingham tied with string."""
+    size = (SIDE, SIDE)
+    image = paint.canvas(*size)
+    middle = SIDE / 2
+    body = _turned(image, [(62, 250), (78, 244), (88, 226), (90, 120), (84, 96), (66, 82), (62, 70), (68, 62),
+                           (68, 52)], (26, 58, 56), middle)
+    paint.fill(image, paint.both(body, paint.blurred(_oval(size, middle - 64, 110, middle + 64, 240), 24)), (246, 232, 110), 0.75)
+    chance = random.Random(17)
+    for _ in range(11):
+        x, y = chance.uniform(middle - 64, middle + 64), chance.uniform(112, 232)
+        paint.fill(image, paint.both(body, paint.blurred(_oval(size, x - 13, y - 13, x + 13, y + 13), 7)), (226, 255, 110), 0.9)
+        paint.fill(image, _oval(size, x - 4, y - 4, x + 4, y + 4), (255, 255, 224))
+    paint.gloss(image, body, 0.2, 0.4)
+    paint.fill(image, paint.both(body, paint.blurred(paint.stroke(size, 7, [(middle - 64, 118), (middle - 72, 170),
+                                                                            (middle - 64, 224)]), 4)), WHITE, 0.55)
+    # The cloth over its mouth, hanging in points below the string, checked in red.
+    cloth = paint.polygon(size, _curve([(middle - 74, 44), (middle - 46, 20), (middle + 46, 20), (middle + 74, 44),
+                                        (middle + 84, 92), (middle + 54, 78), (middle + 24, 94), (middle - 6, 80),
+                                        (middle - 36, 96), (middle - 60, 80), (middle - 84, 92)], 4))
+    paint.shadow(image, cloth, 3, 4, 0.5)
+    _lit(image, cloth, (214, 52, 48), shade=0.5, light=0.45, soft=5, shine=0.1)
+    checks = paint.stroke(size, 7, *[[(x, 0), (x, SIDE)] for x in range(int(middle) - 80, int(middle) + 90, 20)],
+                          *[[(0, y), (SIDE, y)] for y in range(26, 100, 20)])
+    paint.fill(image, paint.both(cloth, checks), (250, 236, 228), 0.55)
+    string = paint.stroke(size, 5, [(middle - 70, 62), (middle, 68), (middle + 70, 62)])
+    paint.shadow(image, string, 1, 2, 0.5)
+    _lit(image, string, (232, 212, 168), shade=0.5, light=0.4, soft=2, shine=0.1)
+    return image.crop(image.getbbox())
+
+
+@_finished
 def clay_jar():
     """Sands of Time's water jar of red earthenware for the desert road: a tall round body on a narrow foot, a band
     of white wavy lines painted round its shoulder, dusted with sand, and a net of rope knotted round it with a
@@ -1900,7 +1934,7 @@ def painted():
             "🔥‍🦣": _finished(functools.partial(fire, "logs", (240, 100, 30), (255, 194, 72), (255, 246, 204), tusks=(244, 230, 200))),
             "🗿‍🥁": _finished(functools.partial(totem_head, (170, 96, 60), (238, 228, 206), "horns")), "⚔️‍🏛️": _finished(functools.partial(crossed_swords, (184, 116, 56), (150, 92, 40), (112, 40, 34), True)),
             "⚔️‍🪽": _finished(functools.partial(crossed_swords, (190, 200, 218), GOLD, (54, 70, 110), False, (150, 210, 255))),
-            "🏺‍⏳": clay_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
+            "🏺‍⏳": clay_jar, "🫙‍✨": firefly_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,
             "🕯️‍🔍": chamberstick, "🕯️‍👑": gilt_candlestick, "🕯️‍💀": grave_light,
             "🏮‍🐉": _finished(palace_lantern), "🌽‍🛕": _finished(temple_maize), "🌽‍👽": _finished(alien_maize), "🌽‍🐦‍⬛": _finished(harvest_maize), "💰‍⛏️": _finished(gold_poke), "🪨‍⛏️": _finished(gold_nugget), "🗺️‍🚩": _finished(quest_map),
             "🕯️‍🦉": tallow_stubs, "🕯️‍🎭": girandole,

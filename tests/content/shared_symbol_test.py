@@ -80,10 +80,11 @@ OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nileque
 # bearded axe-man, the hoplites' camp and the Valkyries' sky the same crossed swords; the totems' canyon and the
 # phoenix's dunes the same flame, the storm's totem and the drums' the same moai; and the two Christmas machines,
 # Santa's rooftops and the sleigh's snowfields, which showed one tree, snowman, stockings, star and Santa; and the
-# butterflies' meadow, whose bee and sunflower were the orchard's wild and scatter.
+# butterflies' meadow, whose bee and sunflower were the orchard's wild and scatter, and the fireflies' hollow in the
+# night wood, whose sunflower was the orchard's scatter.
 APART = (("RereriNew", "RuzeZirur"), ("Zezodidod", "Rez"), ("ZadavivaDiz", "VovEveraza"), ("Sparta", "RidUzur"),
          ("DoruZodorUdi", "Zudorur"), ("DoruZodorUdi", "ZazadozurAviz"), ("Rovivazad2018", "Christmas"),
-         ("Duzado", "OrchardNew"))
+         ("Duzado", "OrchardNew"), ("DudorEderav", "OrchardNew"))
 # Machines of one world, which may share its flowers, whose wilds players took for one: the hive's and the orchard's
 # bee.
 OWN_WILDS = (("Dodazezovaro", "OrchardNew"),)
