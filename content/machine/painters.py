@@ -1676,12 +1676,15 @@ def _shelf_cap(image, palette, glyph):
         draw.arc((-reach * ring, -reach * ring, reach * ring, reach * ring), 0, 90, (236, 244, 236, 100), 1)
     image.alpha_composite(web)
     bottles = [(width / 2, 1.0)] if width < height * 2 else [(width * 0.2, 0.74), (width / 2, 1.0), (width * 0.8, 0.84)]
+    standing = _upright(paint.glyph(glyph, 2 * plank_top))
     for x, scale in bottles:
         side = round((plank_top + 4) * scale)
         glow = paint.canvas(side * 1.4, side * 1.1)
         paint.fill(glow, paint.falloff(glow.size, 1.6), lighter(palette.light, 0.4), 0.6)
         paint.place(image, glow, (x, plank_top - side * 0.45))
-        paint.place(image, paint.glyph(glyph, side), (x, plank_top - side / 2 + side * 0.07))
+        # As tall as the shelf's room allows at its size, its foot on the plank.
+        bottle = paint.fitted(standing, side, side * 0.92)
+        paint.place(image, bottle, (x, plank_top + 1 - bottle.height / 2))
     # The plank, its grain lit along its top edge, on an iron bracket at each end.
     plank = paint.rounded(size, 3, (0, plank_top, 0, 0))
     paint.shadow(image, plank, 3, 2, 0.6)
@@ -1690,6 +1693,27 @@ def _shelf_cap(image, palette, glyph):
     for x in (width * 0.08, width * 0.92):
         paint.fill(image, paint.ellipse(size, (x - 2.5, height - 7.5, width - x - 2.5, 2.5)), paint.metal(size, (112, 106, 102)))
     paint.inner_shadow(image, plank, 2, 1, 0.5)
+
+
+def _upright(picture):
+    """A long picture, a bottle or a wand, turned to stand on its end and cropped to what it shows. A picture drawn
+    leaning stands on a shelf as it would on a table; a round one, which has no long axis, is only cropped."""
+    alpha = picture.getchannel("A")
+    small = alpha.resize((32, 32))
+    weights = [(x, y, small.getpixel((x, y)) / 255) for y in range(32) for x in range(32)]
+    total = sum(weight for _, _, weight in weights) or 1
+    mx, my = (sum(x * weight for x, _, weight in weights) / total, sum(y * weight for _, y, weight in weights) / total)
+    cxx = sum((x - mx) ** 2 * weight for x, _, weight in weights) / total
+    cyy = sum((y - my) ** 2 * weight for _, y, weight in weights) / total
+    cxy = sum((x - mx) * (y - my) * weight for x, y, weight in weights) / total
+    spread = math.sqrt(((cxx - cyy) / 2) ** 2 + cxy ** 2)
+    longer, shorter = (cxx + cyy) / 2 + spread, (cxx + cyy) / 2 - spread
+    if longer > 2 * max(shorter, 1e-6):
+        # The long axis's angle over the horizontal, as seen (the picture's rows run downwards).
+        seen = -math.degrees(math.atan2(2 * cxy, cxx - cyy)) / 2
+        turn = (90 - seen + 90) % 180 - 90
+        picture = picture.rotate(turn, paint.Image.BICUBIC, expand=True)
+    return picture.crop(picture.getchannel("A").getbbox())
 
 
 def _velvet(palette):
@@ -1881,11 +1905,32 @@ def _banner_behind(image, kind, box, palette, look):
             paint.fill(image, paint.both(roll, side), INK, 0.35)
 
 
-def _crest(image, kind, box, palette, look):
+def _crest(image, kind, box, palette, look, banner=None):
     """Rays or wings that spread out behind the banner's ends."""
     size, (left, top, right, bottom) = image.size, box
     high, middle = bottom - top, (top + bottom) / 2
     tone = paint.material_color(look.frame, palette.light)
+    if kind == "wings" and banner == "ribbon":
+        # A ribbon's folded tails hide all that lies close behind its ends, so its wings sweep up and out past them:
+        # their long feathers fan over the tails' top and their tips stand clear beyond the tails' ends.
+        # Each feather is laid over the one above it, edged in shadow, so that they read one by one.
+        material = paint.material(size, look.frame, palette.light)
+        root = middle - high * 0.08
+        for x, sign in ((left + high * 0.3, -1), (right - high * 0.3, 1)):
+            for reach, rise in ((1.95, 0.7), (1.8, 0.44), (1.62, 0.2), (1.42, 0.0)):
+                tip = (x + sign * high * reach, root - high * rise)
+                bend = (x + sign * high * reach * 0.84, root - high * rise * 0.8 + high * 0.13)
+                hook = (tip[0] - sign * high * 0.04, tip[1] + high * 0.07)
+                feather = paint.polygon(size, [(x, root - high * 0.14), tip, hook, bend, (x, root + high * 0.16)])
+                paint.shadow(image, feather, 2, 2, 0.5)
+                paint.fill(image, feather, material)
+                paint.fill(image, paint.without(feather, paint.shifted(feather, 0, -2)), darker(tone, 0.55), 0.7)
+            # The wing's shoulder, rounded over the feathers' roots.
+            near, far = (x - high * 0.2, x + high * 0.75) if sign > 0 else (x - high * 0.75, x + high * 0.2)
+            shoulder = paint.ellipse(size, (near, root - high * 0.2, size[0] - far, size[1] - root - high * 0.18))
+            paint.fill(image, shoulder, material)
+            paint.fill(image, paint.without(shoulder, paint.shifted(shoulder, 0, -2)), darker(tone, 0.55), 0.7)
+        return
     if kind == "fan":
         for x, sign in ((left + high * 0.4, -1), (right - high * 0.4, 1)):
             blades = [[(x, middle), paint.around((x, middle), high * 1.1, sign * angle - 4),
@@ -2003,7 +2048,7 @@ def _logo(image, palette, title, mascot, look, banner, crest, figure, gather, fi
         box = (2, box[1] + 4, width - 2, box[3] - 4)
     if banner in ("ribbon", "scroll"):  # Their ends stand beyond the face.
         box = (box[0] + height * 0.45, box[1] + height * 0.04, box[2] - height * 0.45, box[3] - height * 0.1)
-    _crest(image, crest, box, palette, look)
+    _crest(image, crest, box, palette, look, banner)
     _banner_behind(image, banner, box, palette, look)
     plate, face = _banner_shape(size, banner, box, cut, 0), _banner_shape(size, banner, box, cut, -4)
     paint.shadow(image, plate, 3, 4, 0.6)

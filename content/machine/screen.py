@@ -246,13 +246,20 @@ def _posts(machine, width, height):
             for side in (-1, 1)]
 
 
+PEAK_CLEARANCE = 12  # What a title at the corner leaves of a frame's top before its point.
+
+
 def _title(machine, width, mascot):
     """The title over a frame `width` wide: spread across its family's share of it, or standing from its left post."""
-    plate = title_plate(machine, spread=True, mascot=mascot)
-    if cabinet_of(machine).title != "corner":
-        return plate
+    cabinet = cabinet_of(machine)
+    if cabinet.title != "corner":
+        return title_plate(machine, spread=True, mascot=mascot)
     # Its picture's left edge just outside the frame: the banner's ends, which reach past its face, lie on the post.
     left = width / 2 + POST_WIDTH - 6 - RIM
+    # On a frame whose top rises to a point at its middle, the plate ends short of it, its name a size smaller where
+    # it must, so that the point shows.
+    widest = left - PEAK_CLEARANCE if cabinet.body == "peaked" else None
+    plate = title_plate(machine, spread=True, mascot=mascot, widest=widest)
     return plate.at(min(0, plate.keys["picture"].size[0] / 2 - left), 0)
 
 

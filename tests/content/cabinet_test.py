@@ -16,7 +16,8 @@ characters at the sides are the machine's own and face the reels. Each family of
 own, and the families of many machines vary their cabinets with their worlds. Families stand their titles in ways of
 their own, at least two of them other than at the middle over the frame (carved into its top, or from its left post),
 some stand the mascot beside the reels, turned to them, and a title spread over the frame spans its family's share
-of it."""
+of it. A title at the corner of a frame whose top rises to a point ends short of the point, wings behind a ribbon
+show beyond its tails, and long pictures on a shelf stand upright."""
 
 import sys
 from pathlib import Path
@@ -484,11 +485,70 @@ def main():
                             f"{bottom} of {picture.size[1]})")
     failures += body_failures()
     failures += lintel_failures()
+    failures += peak_and_ornament_failures()
     if failures:
         print("\n".join(failures))
         sys.exit(1)
     print(f"{len(tallest)} cabinet shapes stand within the room over their frames, beside {len(raised)} figures on stands "
           f"and {len(characters)} machines' own characters")
+
+
+def peak_and_ornament_failures():
+    """Pieces that stood hidden behind others, or askew: a title at the corner of a frame whose top rises to a point
+    covered the point, the wings behind a ribbon's ends lay wholly behind its tails, and the bottles on a shelf kept
+    the lean that their picture is drawn with."""
+    failures = []
+    for machine in MACHINES:
+        cabinet = cabinet_of(machine)
+        if cabinet.title != "corner" or cabinet.body != "peaked":
+            continue
+        plate = _title(machine, frame_size(machine)[0], mascot=cabinet.mascot != "side")
+        picture = plate.keys["picture"]
+        shown = picture._render().getchannel("A").point(lambda alpha: 255 if alpha >= SHOWN else 0).getbbox()
+        right = plate.keys.get("pos", (0, 0))[0] - picture.size[0] / 2 + shown[2]
+        if right > -PEAK_CLEAR:
+            failures.append(f"{machine.key}'s title at the corner ends {right:.0f} points from its frame's point, "
+                            f"not {PEAK_CLEAR} left of it")
+    size, box = (700, 84), (200, 15, 500, 66)
+    for machine in MACHINES:
+        cabinet = cabinet_of(machine)
+        if cabinet.banner != "ribbon" or cabinet.crest != "wings":
+            continue
+
+        def solid(paint_on):
+            image = art.paint.canvas(*size)
+            paint_on(image)
+            return image.getchannel("A").point(lambda alpha: 255 if alpha >= SHOWN else 0)
+
+        wings = solid(lambda image: painters._crest(image, "wings", box, machine.palette, machine.look, "ribbon"))
+        tails = solid(lambda image: painters._banner_behind(image, "ribbon", box, machine.palette, machine.look))
+        start, _, end, _ = tails.getbbox()
+        for side, columns in (("left", (0, 0, start, size[1])), ("right", (end, 0, size[0], size[1]))):
+            beyond = sum(1 for alpha in wings.crop(columns).getdata() if alpha)
+            if beyond < 300:
+                failures.append(f"{machine.key}'s {side} wing shows {beyond} pixels beyond its ribbon's tails")
+    # Long pictures at any lean, and the potion that the witch's shelves hold, come out standing; a round one is only
+    # cropped to what it shows.
+    bar = art.paint.canvas(120, 120)
+    art.paint.ImageDraw.Draw(bar).line([(20, 100), (100, 20)], (255, 255, 255, 255), 14)
+    cases = [(f"a bar leaning {turn}", bar.rotate(turn, expand=True), True) for turn in (0, 30, -60, 90)]
+    cases += [("the potion", art.paint.glyph("🧪", 96), True), ("a disc", _disc(), False)]
+    for name, picture, tall in cases:
+        upright = painters._upright(picture)
+        if tall and upright.height < 1.6 * upright.width:
+            failures.append(f"{name} stands {upright.width} wide and {upright.height} tall, not upright")
+        if not tall and (abs(upright.width - upright.height) > 2 or upright.getbbox() != (0, 0, *upright.size)):
+            failures.append(f"{name} came out {upright.size}, not cropped round as it was")
+    return failures
+
+
+PEAK_CLEAR = 16  # What shows of a frame's top at least to the left of its point.
+
+
+def _disc():
+    image = art.paint.canvas(100, 100)
+    art.paint.ImageDraw.Draw(image).ellipse((20, 20, 79, 79), (255, 255, 255, 255))
+    return image
 
 
 # Families that all stood in one square cabinet round a square frame, of which each now has a shape of its own.
