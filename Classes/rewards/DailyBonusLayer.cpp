@@ -120,8 +120,9 @@ void DailyBonusLayer::playDailyBonusMoveAnima() {
 
     auto* flyer = add<engine::BitmapLabel>(DataCenter::changeNumToString(m_amount), "gold_font_42pt.fnt");
     // The amount grows over the wheel's own figures as it stops: on a plate of its own it reads as the prize,
-    // where bare it ran into the segments' labels.
-    constexpr engine::Size kPlateMargin{44, 16};
+    // where bare it ran into the segments' labels. The plate hugs the figure, so that it hides little of the
+    // rim on its way to the panel.
+    constexpr engine::Size kPlateMargin{32, 14};
     const engine::Size figure = flyer->size();
     auto* plate = engine::create<engine::NineSlice>(
         kFlightPlate, engine::Size{figure.width + kPlateMargin.width, figure.height + kPlateMargin.height});

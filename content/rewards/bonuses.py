@@ -10,8 +10,9 @@ TODAY = palette(40, drift=8)
 
 DAY_BOX = (150, 104)
 art.card(*DAY_BOX, TODAY).named("Orchard_daily_reel_3.png")
-# The plate that the wheel's prize flies on, stretched to the figure.
-art.well(132, 64, radius=30).named("daily_flight_plate.png")
+# The plate that the wheel's prize flies on, stretched to the figure: a gold rim parts it from the wheel's labels that
+# it passes over, where its dark face ran into the segments' own purple.
+art.layered(132, 64, art.well(132, 64, radius=30), art.frame(132, 64, GOLD, 30, 3)).named("daily_flight_plate.png")
 layout("Orchard_DailyEffect", group(sprite(art.frame(172, 126, CREAM, 24, 4, 10)).play("idle", motion.blink(1.2))),
        {"idle": Timeline(loop=True)}, "idle")
 
