@@ -288,12 +288,14 @@ ROWS = [
             lobby_rank=None, pay_scale=0.13, scene="snow", frame="ice", ornament="stars", tile="diamond",
             letters="gem", face="classic"),
     # A viking (the bonus symbol) throws his axe, a wild, onto another reel, which turns wild from top to bottom.
-    # Its tile lays the axe before the boat at the left, where at the right its dark head sank into the wave.
+    # Its tile lays the axe before the boat at the left, where at the right its dark head sank into the wave. Its painted
+    # round shields hang on cords beside the frame, in the sky that a narrow window leaves.
     Machine("VovEveraza", "Viking Axes", "🧔 🐺‍⛵ 🛡️‍⛵ ⛵ 🍺", palette(205, SILVER, -8, 0.8), wild="🪓‍⛵", scatter="⚡‍🪓",
             bonus="🪖", slot_mode=50, lobby_rank=None, pay_scale=0.52, key_art="⛵ 🪓‍⛵ 🛡️‍⛵ 🌊 🍺",
             features={**bonuses(16, 4, 1), "rand_change_to_wild_prob": weights(50, 50),
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)},
-            scene="snow", frame="wood", ornament="rivets", tile="shield", letters="wood", face="spartan"),
+            scene="snow", frame="wood", ornament="rivets", tile="shield", letters="wood", face="spartan",
+            flank="pennants", prop="🛡️‍⛵"),
     # Six reels. A spin may call the emperor and the empress onto two reels, which stay wild through a respin; in free
     # spins the two stand wild on the outer reels.
     Machine("ZudevivIvEved", "Dragon Throne", "🐉 🏯 🏮 🪭 🍵", palette(350, GOLD, 10), wild="🤴", scatter="🧧", slot_mode=76,
