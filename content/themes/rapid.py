@@ -180,9 +180,11 @@ SEGMENT_KINDS = ("FREE SPINS", "RAPID", "RAPID + MULTI")
 def _segment(member, mask, size, kind=None):
     """A segment's value, which the code writes, under it what the value counts, and on the upper wheel its lock mask,
     hidden until the bet locks it."""
-    caption = label("0", round(size / 13), GOLD, size * 0.2, member=member)
     if kind is None:
-        return caption
+        # The lower wheel's factor stands alone on its segment, in white and larger: in gold it sank into its gold
+        # segments' sheen.
+        return label("0", round(size / 9), WHITE, size * 0.24, member=member)
+    caption = label("0", round(size / 13), GOLD, size * 0.2, member=member)
     what = label(SEGMENT_KINDS[kind], round(size / 30), CREAM, size * 0.2).at(0, -size * 0.06)
     shut = sprite(art.medal(size * 0.13, size * 0.13, INK, SILVER), icon("🔒", round(size * 0.07)), member=mask,
                   visible=False, z=2)
