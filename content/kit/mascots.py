@@ -2657,14 +2657,15 @@ def goat(coat=GOAT_COAT, horn=GOAT_HORN, eye=(236, 170, 40), curled=False, beard
     ridged in rings sweeping up from its brow and back over its neck, an ear held out under them, a long face with an
     amber eye barred by its level pupil, a beard hanging from its chin, and a shaggy coat of cream combed down its
     neck. A ram of the canyons is that head with its horns `curled` in a great spiral round its ear, and no beard."""
-    size = (SIDE, SIDE)
+    # A little wider than the set's grid, so that the horns sweeping back, and the far one behind them, stay whole.
+    size = (SIDE + 40, SIDE)
     image = paint.canvas(*size)
     if curled:
-        path, widths = [(112, 58), (140, 20), (194, 10), (236, 44), (246, 104), (220, 150), (178, 156), (156, 128),
+        path, widths = [(112, 58), (140, 26), (194, 22), (232, 50), (242, 104), (218, 150), (178, 156), (156, 128),
                         (170, 104), (192, 110)], [40, 40, 38, 34, 30, 26, 20, 14, 10, 6]
     else:
-        path, widths = [(112, 56), (130, 18), (176, 2), (222, 18), (248, 64), (244, 118), (222, 140)], [36, 34, 30, 26,
-                                                                                                        20, 14, 6]
+        path, widths = [(112, 56), (130, 24), (176, 16), (220, 28), (243, 64), (240, 118), (220, 140)], [36, 34, 30, 26,
+                                                                                                         20, 14, 6]
     horns = _along(size, path, widths)
     far = paint.shifted(horns, 22, 6)
     line = _curve(path, 4)[:-8]  # Along the horn from its root, for the rings across it.
@@ -2701,7 +2702,8 @@ def goat(coat=GOAT_COAT, horn=GOAT_HORN, eye=(236, 170, 40), curled=False, beard
                                                                                 for k in range(5)]), 0.8)),
                    darker(coat, 0.45), 0.5)
     if curled:  # The near horn's curl comes round over the ear.
-        _lit(image, paint.both(horns, _box(size, 140, 96, SIDE, 170)), horn, shade=0.6, light=0.5, soft=8, shine=0.25)
+        _lit(image, paint.both(horns, _box(size, 140, 96, size[0], 170)), horn, shade=0.6, light=0.5, soft=8,
+             shine=0.25)
     # The nostril, the mouth, and the eye with its level pupil under a heavy brow.
     paint.fill(image, paint.polygon(size, _curve([(20, 104), (28, 102), (30, 112), (22, 114)], 3)), INK, 0.8)
     paint.fill(image, paint.stroke(size, 2.5, [(18, 130), (36, 134), (52, 132)]), INK, 0.7)
@@ -3716,7 +3718,8 @@ def raven_wing(plumage=RAVEN, sheen=RAVEN_SHEEN):
     paint.fill(image, paint.both(body, paint.without(body, paint.shifted(body, 4, 5))), sheen, 0.5)
     paint.fill(image, paint.both(body, paint.shifted(paint.falloff(size, 1.6), 60, -60)), sheen, 0.35)
     _rim(image, body, lighter(sheen, 0.4), 0.35, 4)
-    image = image.rotate(-52, center=(300, 150), resample=Image.BICUBIC)  # Raised, its tip up and out.
+    # Raised, its tip up and out, on a canvas grown to hold it whole.
+    image = image.rotate(-52, center=(300, 150), resample=Image.BICUBIC, expand=True)
     image = image.crop(image.getbbox())
     scale = SIDE / max(image.size)
     return image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
