@@ -81,9 +81,9 @@ RUVUDARAV_COUNT_CHANGE = 5.0
 # Chili Rapids: the wilds are its rapid symbols. In free spins of the scatter pick, two scatters on a line now and then
 # (one of the three reels left out) grant the round's spins again.
 ROWS.append(
-    Machine("RuvudArav", "Chili Rapids", "🌶️ 🌮 🪅 🎸 🌵", palette(8, GOLD, 14), wild="🔥", scatter="🎺", bonus="🫑",
-            rows=3, reels=5, lines=30, slot_mode=76, jackpot=True, lobby_rank=9, pay_scale=0.84, scene="festival",
-            frame="wood", ornament="bulbs", tile="shield", letters="candy",
+    Machine("RuvudArav", "Chili Rapids", "🌶️ 🌮 🪅 🎸 🌵", palette(8, GOLD, 14), wild="🔥‍🌶️", scatter="🎺", bonus="🫑",
+            rows=3, reels=5, lines=30, slot_mode=76, jackpot=True, lobby_rank=9, pay_scale=0.84, scene="plaza",
+            frame="wood", ornament="bulbs", tile="shield", letters="candy", face="spartan",
             features={**_counts_by_tier(RUVUDARAV_COUNT_CHANGE), "fs_add_jackPot_pro": weights(70, 18, 8, 3, 1),
                       "mix_bar_symbol_score": [(0, 0, 2, 6, 15)],  # Mixed bars on three to five reels.
                       "fs_show_two_scatter_pro": weights(98, 2), "scatter_show_col": [1, 2, 3]}))

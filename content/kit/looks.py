@@ -18,7 +18,7 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
           "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden",
           "harvest", "apiary", "pyramid", "bazaar", "summit", "camp",
           "courtyard", "cave", "patch", "ballroom", "rooftops", "candyland", "newyear", "tempest", "hollow", "olympus",
-          "glade", "vale", "ballet", "bigtop", "carnival", "crag", "abbey", "teaparty", "alchemy")
+          "glade", "vale", "ballet", "bigtop", "carnival", "crag", "abbey", "teaparty", "alchemy", "plaza")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -102,6 +102,7 @@ _SCENE_FRAMES = {
     "abbey": ("bronze", "stone", "iron"),
     "teaparty": ("jade", "candy", "wood"),
     "alchemy": ("jade", "wood", "bronze"),
+    "plaza": ("wood", "bronze", "candy"),
     "olympus": ("marble", "gold", "stone"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
@@ -147,6 +148,7 @@ _SCENE_FACES = {
     "abbey": ("tall", "classic"),
     "teaparty": ("regal", "script"),
     "alchemy": ("bookman", "regal"),
+    "plaza": ("classic", "spartan"),
     "olympus": ("classic", "regal"),
 }
 

@@ -1851,7 +1851,7 @@ def _tongues(size, base, tongues, scale=1.0):
 def fire(base, outer, inner, core, wings=False, metal=GOLD, tusks=None):
     """A fire, where the set's is one stock flame: tongues of `outer` flame round an `inner` heart and a `core` of white
     heat. On `logs`, a camp fire of crossed logs in a ring of stones, sparks rising from it; in a `bowl`, a brazier of
-    `metal` on three feet. With `wings`, its side tongues sweep out and up as a firebird's wings; with `tusks`, a pair
+    `metal` on three feet; on a `chilli`, a fat pod of that `metal` red with its green stem, burning with its own heat. With `wings`, its side tongues sweep out and up as a firebird's wings; with `tusks`, a pair
     of great tusks of that ivory arch up from behind the stones, as the hunters of the stone age set them by the hearth."""
     size = (SIDE, SIDE)
     image = paint.canvas(*size)
@@ -1869,7 +1869,7 @@ def fire(base, outer, inner, core, wings=False, metal=GOLD, tusks=None):
             tusk = paint.polygon(size, outline)
             paint.shadow(image, tusk, 4, 4, 0.5)
             _lit(image, tusk, tusks, shade=0.55, light=0.5, soft=6, shine=0.3)
-    foot = 196 if base == "logs" else 168
+    foot = {"logs": 196, "chilli": 178}.get(base, 168)
     tongues = [(128, 170, 34, 6), (100, 120, 26, -14), (156, 128, 26, 16), (80, 74, 20, -22), (176, 80, 20, 24)]
     if wings:
         # Each wing three tongues fanned out from the bowl's side, the outermost longest and lowest, as flight feathers.
@@ -1890,7 +1890,7 @@ def fire(base, outer, inner, core, wings=False, metal=GOLD, tusks=None):
             _lit(image, end, (214, 170, 112), shade=0.4, light=0.3, soft=3, shine=0.1)
             paint.fill(image, paint.without(end, paint.shifted(end, 3, 3)), (160, 110, 70), 0.6)
         paint.fill(image, paint.both(logs, paint.blurred(_oval(size, 80, 170, 176, 230), 10)), (255, 140, 40), 0.7)
-    else:
+    elif base == "bowl":
         feet = paint.stroke(size, 9, [(96, 196), (80, 238)], [(160, 196), (176, 238)], [(128, 200), (128, 240)])
         bowl = paint.polygon(size, _curve([(52, 166), (204, 166), (190, 192), (158, 208), (98, 208), (66, 192)], 4))
         rim = _oval(size, 46, 154, 210, 178)
@@ -1904,7 +1904,17 @@ def fire(base, outer, inner, core, wings=False, metal=GOLD, tusks=None):
                paint.gradient(size, lighter(inner, 0.3), inner))
     paint.fill(image, paint.both(flame, paint.blurred(_tongues(size, foot, tongues[:1], 0.45), 5)), core)
     paint.fill(image, paint.without(flame, paint.shifted(flame, 4, 4)), lighter(inner, 0.5), 0.5)
-    if base == "bowl":
+    if base == "chilli":
+        # The pod lies across the flame's foot, its stem end up at the left and its tip curling down at the right.
+        pod = paint.polygon(size, _curve([(48, 170), (96, 160), (156, 168), (206, 196), (232, 236), (196, 214),
+                                           (150, 204), (96, 200), (52, 196)], 5))
+        stem = paint.stroke(size, 8, [(46, 182), (30, 166), (26, 144)])
+        calyx = _oval(size, 34, 168, 62, 200)
+        paint.shadow(image, pod, 4, 4, 0.5)
+        _lit(image, pod, metal, shade=0.5, light=0.5, soft=6, shine=0.45)
+        for mask in (stem, calyx):
+            _lit(image, mask, (70, 140, 56), shade=0.5, light=0.4, soft=3, shine=0.2)
+    elif base == "bowl":
         _lit(image, rim, metal, shade=0.5, light=0.5, soft=4, shine=0.4)
         paint.fill(image, paint.without(_oval(size, 58, 158, 198, 174), paint.shifted(flame, 0, 0)), (120, 40, 20), 0.8)
         paint.fill(image, paint.both(_oval(size, 58, 158, 198, 174), paint.blurred(flame, 6)), inner, 0.9)
@@ -1931,6 +1941,7 @@ def painted():
             "🔥‍🥁": _finished(functools.partial(fire, "logs", (232, 76, 26), (255, 166, 40), (255, 240, 170))),
             "🔥‍🪶": _finished(functools.partial(fire, "bowl", (206, 32, 44), (255, 188, 56), (255, 250, 224), True)),
             "🔥‍🛡️": _finished(functools.partial(fire, "bowl", (236, 84, 30), (255, 176, 60), (255, 244, 200), False, (200, 122, 58))),
+            "🔥‍🌶️": _finished(functools.partial(fire, "chilli", (236, 70, 24), (255, 180, 50), (255, 246, 210), False, (214, 30, 28))),
             "🔥‍🦣": _finished(functools.partial(fire, "logs", (240, 100, 30), (255, 194, 72), (255, 246, 204), tusks=(244, 230, 200))),
             "🗿‍🥁": _finished(functools.partial(totem_head, (170, 96, 60), (238, 228, 206), "horns")), "⚔️‍🏛️": _finished(functools.partial(crossed_swords, (184, 116, 56), (150, 92, 40), (112, 40, 34), True)),
             "⚔️‍🪽": _finished(functools.partial(crossed_swords, (190, 200, 218), GOLD, (54, 70, 110), False, (150, 210, 255))),

@@ -7475,6 +7475,122 @@ def _alchemy(s):
     s.dots(50, s.y(0.2), s.y(0.9), lighter(gold, 0.4), (0.6, 1.6), (0.3, 0.9))
 
 
+def _saguaro(s, x, ground, tall, skin, lit, side):
+    """A saguaro standing in front: a ribbed column with its arms bent up, lit along the sun's `side`."""
+    half = tall * 0.07
+    trunk = [(x - half, ground), (x - half, ground - tall + half)] + \
+        [paint.around((x, ground - tall + half), half, a) for a in range(270, 451, 20)] + [(x + half, ground)]
+    arms = []
+    for turn, rise, reach in ((-1, 0.45, 0.2), (1, 0.6, 0.16)):
+        elbow, top = ground - tall * rise, ground - tall * (rise + reach * 1.4)
+        out = x + turn * tall * reach
+        arms.append([(x, elbow + half * 0.8), (out, elbow + half * 0.8), (out + turn * half * 0.8, elbow),
+                     (out + turn * half * 0.8, top + half * 0.7), (out - turn * half * 0.8, top + half * 0.7),
+                     (out - turn * half * 0.8, elbow - half * 0.8), (x, elbow - half * 0.8)])
+        arms.append([paint.around((out, top + half * 0.7), half * 0.8, a) for a in range(0, 360, 30)])
+    mask = s.layer([trunk, *arms], lighter(skin, 0.1), darker(skin, 0.35), rim=lit, rim_width=2)
+    s.shade(mask, side, 0.35)
+    ribs = [[(x + half * u, ground), (x + half * u, ground - tall + half * 1.5)] for u in (-0.5, 0, 0.5)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.5, *ribs)), darker(skin, 0.45), 0.5)
+
+
+def _adobe(s, left, right, ground, tall, wall, trim, glow, side):
+    """A house of adobe on the plaza: rounded walls under a flat roof with the ends of its beams jutting out, a
+    doorway arched in a painted frame and windows lit from within."""
+    body = [(left, ground), (left, ground - tall + 4), (left + 4, ground - tall), (right - 4, ground - tall), (right, ground - tall + 4),
+            (right, ground)]
+    mask = s.layer([body], lighter(wall, 0.08), darker(wall, 0.3), rim=lighter(wall, 0.3), rim_width=2)
+    s.shade(mask, side, 0.3)
+    wide = right - left
+    beams = [[(left + wide * u - 3, ground - tall * 0.88), (left + wide * u - 3, ground - tall * 0.92), (left + wide * u + 3, ground - tall * 0.92),
+              (left + wide * u + 3, ground - tall * 0.88)] for u in (i / 7 for i in range(1, 7))]
+    s.layer(beams, (110, 70, 40))
+    door_x = left + wide * (0.3 if side > 0 else 0.7)
+    reach = wide * 0.12
+    door = [(door_x - reach, ground), (door_x - reach, ground - tall * 0.4)] + \
+        [paint.around((door_x, ground - tall * 0.4), reach, a) for a in range(270, 451, 15)] + [(door_x + reach, ground)]
+    frame = [(px + (px - door_x) * 0.25, py - (0 if py >= ground else tall * 0.04)) for px, py in door]
+    s.layer([frame], trim, darker(trim, 0.3))
+    s.layer([door], darker(wall, 0.55), darker(wall, 0.75))
+    window_x = left + wide * (0.72 if side > 0 else 0.28)
+    pane = [(window_x - reach * 0.7, ground - tall * 0.62), (window_x + reach * 0.7, ground - tall * 0.62),
+            (window_x + reach * 0.7, ground - tall * 0.38), (window_x - reach * 0.7, ground - tall * 0.38)]
+    s.light(window_x, ground - tall * 0.5, reach * 2.4, glow, 0.4)
+    s.layer([[(px + (px - window_x) * 0.3, py + (py - ground + tall * 0.5) * 0.2) for px, py in pane]], trim)
+    s.layer([pane], lighter(glow, 0.3), glow)
+    paint.fill(s.image, paint.stroke(s.size, 2, [(window_x, ground - tall * 0.62), (window_x, ground - tall * 0.38)]), darker(trim, 0.3))
+
+
+def _plaza(s):
+    """A village plaza on a fiesta evening: a sunset sky burning orange to violet, desert mesas far off and the
+    mission's white bell tower at the left, houses of adobe painted in terracotta, turquoise and ochre at both
+    sides with their beams jutting and their windows lit, strings of cut paper flags across the top, saguaros and
+    potted chillies in front, and the plaza's red tiles under it all."""
+    sun = (255, 200, 110)
+    s.fill_sky(mix(s.palette.dark, (60, 30, 90), 0.6), mix(s.palette.mid, (170, 60, 90), 0.5), (240, 120, 70), (255, 170, 90),
+               lighter(sun, 0.2))
+    s.light(s.x(0.5), s.y(0.62), s.height * 0.6, sun, 0.45)
+    _dusk_clouds(s, ((0.08, 0.16, 0.2), (0.9, 0.2, 0.18), (0.22, 0.3, 0.12), (0.8, 0.34, 0.14)), mix((120, 60, 100), s.palette.dark, 0.3),
+                 (255, 190, 120))
+    mesa = mix((150, 80, 80), s.palette.dark, 0.35)
+    flat = [(-2, s.height), (-2, s.y(0.58)), (s.x(0.08), s.y(0.58)), (s.x(0.1), s.y(0.52)), (s.x(0.3), s.y(0.52)), (s.x(0.33), s.y(0.6)),
+            (s.x(0.66), s.y(0.6)), (s.x(0.7), s.y(0.5)), (s.x(0.86), s.y(0.5)), (s.x(0.89), s.y(0.57)), (s.width + 2, s.y(0.57)),
+            (s.width + 2, s.height)]
+    mask = s.layer([flat], mesa, darker(mesa, 0.4), rim=(255, 170, 110), rim_width=2)
+    s.shade(mask, 1, 0.3)
+    s.mist(s.y(0.62), s.y(0.05), 0.3, (255, 180, 130))
+    # The mission's bell tower at the left, white-washed, its bell in the open arch.
+    white, ground = mix((240, 226, 206), s.palette.light, 0.15), s.y(0.72)
+    tx, unit = s.x(0.06), s.x(0.022)
+    tower = [[(tx - unit, ground), (tx - unit, s.y(0.3)), (tx + unit, s.y(0.3)), (tx + unit, ground)],
+             [(tx - unit * 0.7, s.y(0.3))] + [paint.around((tx, s.y(0.3)), unit * 0.7, a) for a in range(270, 451, 15)] + [(tx + unit * 0.7, s.y(0.3))],
+             [(tx - 1.5, s.y(0.3) - unit * 0.7), (tx - 1.5, s.y(0.3) - unit * 1.4), (tx + 1.5, s.y(0.3) - unit * 1.4), (tx + 1.5, s.y(0.3) - unit * 0.7)],
+             [(tx - unit * 0.3, s.y(0.3) - unit * 1.15), (tx + unit * 0.3, s.y(0.3) - unit * 1.15), (tx + unit * 0.3, s.y(0.3) - unit * 1.0),
+              (tx - unit * 0.3, s.y(0.3) - unit * 1.0)]]
+    mask = s.layer(tower, white, darker(white, 0.3), rim=lighter(sun, 0.3), rim_width=2)
+    s.shade(mask, 1, 0.35)
+    arch = [(tx - unit * 0.5, s.y(0.42))] + [paint.around((tx, s.y(0.38)), unit * 0.5, a) for a in range(270, 451, 15)] + [(tx + unit * 0.5, s.y(0.42))]
+    s.layer([arch], darker(white, 0.6))
+    s.layer([[paint.around((tx, s.y(0.395)), unit * 0.3, a) for a in range(270, 451, 15)] + [(tx + unit * 0.35, s.y(0.415)), (tx - unit * 0.35, s.y(0.415))]],
+            (220, 170, 70), (150, 100, 40))
+    # The houses at both sides.
+    glow = (255, 196, 100)
+    for left, right, tall, wall, trim, side in ((0.085, 0.2, 0.3, (204, 110, 70), (60, 170, 170), 1), (-0.02, 0.1, 0.22, (220, 170, 90), (190, 60, 60), 1),
+                                                (0.8, 0.93, 0.34, (70, 160, 160), (230, 190, 80), -1), (0.91, 1.02, 0.25, (206, 100, 80), (60, 120, 190), -1)):
+        _adobe(s, s.x(left), s.x(right), s.y(0.86), s.y(tall), mix(wall, s.palette.mid, 0.15), trim, glow, side)
+    # The plaza's tiles, laid in rows that widen towards the front.
+    tile = (176, 92, 62)
+    s.layer([[(0, s.y(0.86)), (s.width, s.y(0.86)), (s.width, s.height), (0, s.height)]], lighter(tile, 0.1), darker(tile, 0.35))
+    lines = [[(0, s.y(y)), (s.width, s.y(y))] for y in (0.89, 0.93, 0.98)] + \
+        [[(s.x(u), s.y(0.86)), (s.x(0.5 + (u - 0.5) * 1.4), s.height)] for u in (i / 24 for i in range(25))]
+    paint.fill(s.image, paint.stroke(s.size, 2, *lines), darker(tile, 0.45), 0.5)
+    # Saguaros and pots of chillies in front.
+    for x, tall, side in ((0.03, 0.36, 1), (0.975, 0.4, -1)):
+        _saguaro(s, s.x(x), s.y(0.97), s.y(tall), mix((70, 130, 80), s.palette.dark, 0.2), (210, 200, 120), side)
+    clay, leaf, chilli = (190, 96, 56), (60, 130, 60), (220, 40, 30)
+    for x in (0.17, 0.83):
+        px, foot, size = s.x(x), s.y(0.97), s.y(0.06)
+        s.layer([[paint.around((px, foot - size * 1.3), size * 0.6, a) for a in range(0, 360, 20)]], leaf, darker(leaf, 0.4))
+        pods = [[(px + size * dx, foot - size * (1.5 + dy)), (px + size * (dx + 0.08), foot - size * (1.1 + dy)),
+                 (px + size * (dx - 0.08), foot - size * (1.1 + dy))] for dx, dy in ((-0.3, 0.1), (0.2, 0.2), (0.05, -0.1), (0.4, -0.05))]
+        s.layer(pods, lighter(chilli, 0.1), darker(chilli, 0.3))
+        s.layer([[(px - size * 0.5, foot - size), (px + size * 0.5, foot - size), (px + size * 0.38, foot), (px - size * 0.38, foot)]],
+                clay, darker(clay, 0.4), rim=lighter(clay, 0.3), rim_width=2)
+    # Strings of cut paper flags across the top at both sides.
+    flags = [(235, 60, 120), (250, 200, 60), (60, 190, 200), (150, 90, 220), (90, 200, 90), (250, 130, 50)]
+    for left, right, sag, y in ((-0.02, 0.22, 0.05, 0.13), (0.78, 1.02, 0.05, 0.13), (-0.02, 0.2, 0.04, 0.24), (0.8, 1.02, 0.04, 0.24)):
+        cord = [(s.x(left + (right - left) * u), s.y(y) + s.y(sag) * math.sin(math.pi * u)) for u in (i / 12 for i in range(13))]
+        paint.fill(s.image, paint.stroke(s.size, 1.5, cord), (250, 240, 220), 0.8)
+        for index, (x, cy) in enumerate(cord[:-1]):
+            wide, long = s.x(0.0085), s.y(0.045)
+            flag = [(x - wide, cy), (x + wide, cy), (x + wide, cy + long * 0.8), (x + wide * 0.5, cy + long), (x, cy + long * 0.85),
+                    (x - wide * 0.5, cy + long), (x - wide, cy + long * 0.8)]
+            color = flags[(index + int(y * 100)) % len(flags)]
+            mask = s.layer([flag], lighter(color, 0.1), darker(color, 0.2))
+            holes = [[paint.around((x + wide * dx, cy + long * dy), wide * 0.18, a) for a in range(0, 360, 60)] for dx, dy in ((-0.4, 0.3), (0.4, 0.3), (0, 0.55))]
+            paint.fill(s.image, paint.both(mask, paint.polygon(s.size, *holes)), darker(color, 0.5), 0.8)
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "party": _party, "haunted": _haunted,
@@ -7486,7 +7602,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
              "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,
              "candyland": _candyland, "tempest": _tempest, "hollow": _hollow, "olympus": _olympus,
-             "glade": _glade, "vale": _vale, "crag": _crag, "abbey": _abbey, "teaparty": _teaparty, "alchemy": _alchemy,
+             "glade": _glade, "vale": _vale, "crag": _crag, "abbey": _abbey, "teaparty": _teaparty, "alchemy": _alchemy, "plaza": _plaza,
              **{kind: functools.partial(_stage, dress=dress) for kind, dress in STAGES.items()}}
 
 

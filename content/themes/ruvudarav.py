@@ -75,7 +75,7 @@ def pepper(colour):
 def choice_items():
     """What the peppers hide: the scatter show, the doubling end, spins, and an end with spins."""
     width, height = ITEM
-    faces = {1: ("🎺", "SCATTERS", BLUE, False), 2: ("🔥", "WINS x2", RED, False), 3: ("🌶️", "+{} SPINS", GREEN, True),
+    faces = {1: ("🎺", "SCATTERS", BLUE, False), 2: ("🔥‍🌶️", "WINS x2", RED, False), 3: ("🌶️", "+{} SPINS", GREEN, True),
              4: ("🏁", "+{} & END", ORANGE, True)}
     for number, (glyph, caption, color, counted) in faces.items():
         card = sprite(art.card(width, height, MACHINE.palette), sprite(art.medal(110, 110, color)).at(0, 28),
