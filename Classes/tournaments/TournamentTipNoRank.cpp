@@ -12,6 +12,8 @@
 #include "tournaments/TournamentManager.h"
 #include "util/BaseUtil.h"
 
+#include <limits>
+
 namespace {
 
 DataCenter& game() {
@@ -56,6 +58,16 @@ void TournamentTipNoRank::onNodeLoaded() {
     const PurchaseOffer shown = offer();
     m_coins->setText(DataCenter::changeNumToString(shown.coins));
     m_price->setText(priceText(shown.cents));
+}
+
+void TournamentTipNoRank::onEnter() {
+    Popup::onEnter();
+    // Unlike the popups that stack by their order of arrival, the news keeps the top of the machine: a
+    // jackpot or a win's celebration that opens after it comes up beneath it, and its X answers first.
+    constexpr int kFirst = std::numeric_limits<int>::min();
+    setZOrder(std::numeric_limits<int>::max());
+    setTouchPriority(kFirst + 1);
+    m_menu->setTouchPriority(kFirst);
 }
 
 bool TournamentTipNoRank::onTouchBegan(const engine::Touch& touch) {

@@ -936,6 +936,27 @@ TEST_F(TournamentTest, TheNewsOfTheEndComesOverWhateverTheMachineShows) {
     EXPECT_TRUE(newsComes()) << "over the level's card " << describe();
 }
 
+// The news came up over a quiet machine, and the next spin's mega win opened over it: the celebration stood
+// in front, and a tap on the news's X met the celebration instead. The news keeps the top and its X answers
+// first.
+TEST_F(TournamentTest, APopupThatOpensAfterTheNewsComesUpBeneathIt) {
+    ASSERT_TRUE(openTournamentMachine());
+    win(0);
+    endTheCycle();
+    tournaments().onEnterForeground();
+    ASSERT_TRUE(waitFor<TournamentTipNoRank>(5));
+    wait(CustomerLayer::kAsideSeconds + 1);
+    startSpin({"00000", "00000", "00000"});
+    ASSERT_TRUE(waitFor<BigAndMegaLayer>(30)) << describe();
+    auto* news = find<TournamentTipNoRank>();
+    ASSERT_TRUE(news);
+    EXPECT_GT(news->zOrder(), find<BigAndMegaLayer>()->zOrder()) << "the celebration stands over the news";
+    ASSERT_TRUE(tap(news->answeringButton()));
+    step();
+    EXPECT_FALSE(find<TournamentTipNoRank>()) << "its X did not take the tap " << describe();
+    EXPECT_TRUE(find<BigAndMegaLayer>()) << "the tap on the X closed the celebration";
+}
+
 // A prize won as a cycle ends while the reels that a tap set turning run comes half a second after the end,
 // over them. The reels land under it: the prize and the spin's win are each paid once.
 TEST_F(TournamentTest, APrizeComesOverTurningReelsAndEachWinIsPaidOnce) {
