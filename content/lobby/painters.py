@@ -18,7 +18,7 @@ TITLE_VEIL, VEIL_EASE = 0.3, 16
 # Where the title's middle stands on it, from the top.
 LARGE_TITLE_AT, SMALL_TITLE_AT = 0.885, 0.86
 # How far along the upper edge a small tile's jackpot sash reaches, and how far the lock's badge moves aside for it.
-SASH_REACH, SASH_CLEARANCE = 84, 40
+SASH_REACH, SASH_CLEARANCE = 98, 50
 # Where the ground of a tile's scene lies, from the top, on a tall and on a wide tile, and how much of the upper edge
 # a tile keeps clear of faces for its badges when its caller does not say.
 TALL_GROUND, WIDE_GROUND = 0.665, 0.74
@@ -118,10 +118,10 @@ def tile_face(image, palette, glyphs, title, jackpot, look=None, scene=None, cas
     elif jackpot:
         # A small tile has no room above its plate: a sash across its upper right corner, clear of the lock's badge,
         # which stands to the left of it on such a tile (`SASH_CLEARANCE`).
-        band = paint.canvas(width, 32)
+        band = paint.canvas(width, 28)
         paint.fill(band, paint.rounded(band.size, 0), paint.metal(band.size, GOLD))
         paint.fill(band, paint.rounded(band.size, 0, (0, 3, 0, 3)), paint.gradient(band.size, lighter(RED, 0.15), darker(RED, 0.35)))
-        paint.place(band, paint.lettering("JACKPOT", 20, GOLD, max_width=width * 0.3))
+        paint.place(band, paint.lettering("JACKPOT", 18, GOLD, max_width=width * 0.3))
         sash = paint.canvas(*size)
         # Its middle runs 45 degrees across the corner, meeting the upper edge SASH_REACH points from the right.
         paint.place(sash, band.rotate(-45, paint.Image.BICUBIC, expand=True), (width - SASH_REACH / 2, SASH_REACH / 2))
