@@ -423,26 +423,31 @@ TEST_F(LobbyBarsTest, TheInboxBadgeCountsTheMailsThatTheInboxShows) {
     EXPECT_FALSE(find("label_inbox_num")->isShown()) << "an empty inbox has no badge";
 }
 
-TEST_F(LobbyBarsTest, AfterAPurchaseTheVideoButtonGoesAndTheRestOfItsGroupClosesUp) {
+// The video's button is the inner end of the bar's right-hand group: when it goes, the others keep their
+// places and so the group's even spacing, where spread over its span they stood half as far apart again as
+// every other button of the bar.
+TEST_F(LobbyBarsTest, AfterAPurchaseTheVideoButtonGoesAndTheRestOfItsGroupKeepsItsPlaces) {
     enterWithTheBoardEvent();
     const auto* entrance = find<SnakeLadderEnterLevelListNode>();
     ASSERT_NE(entrance, nullptr);
     const auto x = [this](std::string_view name) { return find(name)->worldPosition().x; };
-    const float video = x("reward_video");
-    const float wheel = x("bonus_wheel");
+    constexpr std::string_view kStaying[] = {"item_comingsoon", "lab_comingsoon",   "lab_event_name",
+                                             "menu_piggybank",  "node_piggyeffect", "bonus_wheel"};
+    std::vector<float> before;
+    for (const std::string_view name : kStaying) {
+        before.push_back(x(name));
+    }
+    const float entranceBefore = entrance->worldPosition().x;
+    ASSERT_LT(x("reward_video"), before.front()) << "the video's button is the group's inner end";
 
     settings().setBool(Purchases::kBoughtSomethingKey, true);
     for (int effect = 1; effect <= 2; ++effect) {
         engine::post(StoreMessage::kBalanceEffect);
         EXPECT_FALSE(find("reward_video")->isShown());
-        EXPECT_FLOAT_EQ(x("item_comingsoon"), video) << "effect " << effect;
-        for (const char* words : {"lab_comingsoon", "lab_event_name"}) {
-            EXPECT_FLOAT_EQ(x(words), video) << words << " stays with its button";
+        for (std::size_t index = 0; index < std::size(kStaying); ++index) {
+            EXPECT_FLOAT_EQ(x(kStaying[index]), before[index]) << kStaying[index] << ", effect " << effect;
         }
-        EXPECT_FLOAT_EQ(entrance->worldPosition().x, video) << "the entrance goes along";
-        EXPECT_FLOAT_EQ(x("menu_piggybank"), (video + wheel) / 2);
-        EXPECT_FLOAT_EQ(x("node_piggyeffect"), x("menu_piggybank"));
-        EXPECT_FLOAT_EQ(x("bonus_wheel"), wheel) << "the wheel keeps its corner";
+        EXPECT_FLOAT_EQ(entrance->worldPosition().x, entranceBefore) << "the entrance stays on its button";
     }
 }
 

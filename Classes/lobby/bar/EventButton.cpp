@@ -69,12 +69,6 @@ void EventButton::placeEntrance(engine::Node* entrance) const {
     }
 }
 
-void EventButton::followButton() {
-    for (auto* entrance : m_lobby.childrenOf<SnakeLadderEnterLevelListNode>()) {
-        placeEntrance(entrance);
-    }
-}
-
 void EventButton::setFace(const char* up, const char* down, float anchorY, const char* name) {
     // The time left stands over the button; beneath it, as under the bar's other buttons, is its name.
     setLabel(m_lobby.members().eventName, name);

@@ -19,8 +19,6 @@ public:
     /// notifications until the lobby's `unobserveAll`.
     void enter();
 
-    /// Keeps the snake-and-ladder entrance on the button's place when the bar moves the button.
-    void followButton();
     void press();
     void showComingSoon();
     void addQuestEntrance();

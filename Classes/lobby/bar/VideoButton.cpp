@@ -93,31 +93,6 @@ void VideoButton::removeRewardVideo() {
     showIf(m.videoCoinLabel, false);
     m_lobby.unschedule(this, &VideoButton::updateCheckAppRewardVideo);
     m_isPollingVideo = false;
-    closeUpTheBar();
-}
-
-void VideoButton::closeUpTheBar() {
-    const auto& m = m_lobby.members();
-    if (!m.rewardVideo || !m.comingSoonButton || !m.piggyButton || !m.bonusWheel) {
-        return;
-    }
-    // The video's button is the inner end of the bar's right-hand group. Those that stay spread over the same
-    // span, the wheel keeping its corner, so that the bar shows no hole; each takes what stands with it
-    // along.
-    const float from = m.rewardVideo->x();
-    const float step = (m.bonusWheel->x() - from) / 2;
-    const auto place = [](engine::Node* button, float x, std::initializer_list<engine::Node*> companions) {
-        const float by = x - button->x();
-        button->setX(x);
-        for (engine::Node* companion : companions) {
-            if (companion) {
-                companion->setX(companion->x() + by);
-            }
-        }
-    };
-    place(m.comingSoonButton, from, {m.comingSoonLabel, m.eventName});
-    place(m.piggyButton, from + step, {m.piggyEffect});
-    m_lobby.events().followButton();
 }
 
 void VideoButton::markClicked() {

@@ -26,7 +26,8 @@ public:
     /// The chest button.
     void press();
     void resetRewardVideoStatus();
-    /// For a player who has bought: the button goes, and the rest of its group closes up.
+    /// For a player who has bought: the button goes. It is the inner end of the bar's right-hand group, so
+    /// the others keep their places and their even spacing.
     void removeRewardVideo();
     void showDownloadAdAskLayer();
 
@@ -38,7 +39,6 @@ private:
     /// Shows the chest as waiting, after a video has been started.
     void showWaiting();
     void markClicked();
-    void closeUpTheBar();
     void addVidioReward(const engine::Payload& watched);
     void delaytimeShowVideoReward();
     void showDownloadAdAskDelayLayer();
