@@ -77,5 +77,5 @@ with pack.folder("Orchard_Sale", "CommonRes/Orchard_Sale.zip"):
     promoted_sale("FirstPurchaseSale", "WELCOME DEAL", OCEAN, "Once only: your next coin package from the store comes with a big welcome bonus.",
                   lambda tier: f"+{FIRST_PURCHASE_PERCENT}% MORE")
     for (coin_base, _), layout in HAPPY_HOURS:
-        promoted_sale(layout, "HAPPY HOUR", BERRY, "Extra coins with these packages, for another",
+        promoted_sale(layout, "HAPPY HOURS", BERRY, "Extra coins with these packages, for another",
                       lambda tier, base=coin_base: f"+{bonus_percent(base, tier)}% MORE")

@@ -489,7 +489,7 @@ TEST_F(StoreTest, PromotedSalesFollowOneAnotherUnderTheOpenersTag) {
     const SaleStoreLayer* next = find<SaleStoreLayer>();
     ASSERT_TRUE(next) << "the happy hour follows the welcome deal";
     EXPECT_EQ(next->tag(), kOpenersTag);
-    EXPECT_TRUE(shows("HAPPY HOUR"));
+    EXPECT_TRUE(shows("HAPPY HOURS"));
     // Each of its cards says what the hour adds to its package.
     const std::vector<SaleGoodsInfo>& bonuses = promoted.getCurrentSaleInfo().goodsList;
     for (int tier = 1; tier <= 3; ++tier) {
