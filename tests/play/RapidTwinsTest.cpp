@@ -10,12 +10,11 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
 #include "machine/wins/BigAndMegaLayer.h"
-#include "quests/ActivityManager.h"
-#include "quests/QuestDataManager.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/QuestOnMachine.h"
 #include "themes/rapid/TwinRapidPopups.h"
 #include "themes/rapid/TwinRapidRoulette.h"
 #include "themes/razovozuved/RazovoZuvedGameLayer.h"
@@ -361,58 +360,30 @@ TEST_P(RapidTwinsTest, ALadderIsReportedInTheMachinesOwnTotalAndARouletteJackpot
 // whole win, and a jackpot that the roulette lands counts only its coins: the spin that opened it has counted
 // already.
 TEST_P(RapidTwinsTest, OnAQuestARouletteJackpotCountsItsCoinsButNoWinningSpin) {
-    QuestDataManager& quest = *QuestDataManager::getInstance();
-    ActivityManager& store = *ActivityManager::getInstance();
-    ASSERT_FALSE(quest.isLoaded());
-    auto document = engine::Json::parse(store.getTableInfo(ActivityManager::kInfoTable, "FirstQuest"));
-    ASSERT_TRUE(document);
-    for (const char* difficulty : {"easy", "normal", "hard"}) {
-        engine::Json::Array levels = (*document)[difficulty]["levelInfo"].items();
-        ASSERT_FALSE(levels.empty());
-        levels[0].set("levelName", GetParam());
-        levels[0].set("taskInfo",
-                      engine::Json::array({
-                          engine::Json::object({{"taskName", "WinTimes"}, {"needNum", 100}}),
-                          engine::Json::object({{"taskName", "WinCoin"}, {"needNum", 1'000'000'000'000}}),
-                      }));
-        document->find(difficulty)->set("levelInfo", engine::Json::array(levels));
-    }
-    store.updateDatabase(ActivityManager::kInfoTable, "FirstQuest", document->dump());
-    quest.initQuestData();
-    ASSERT_TRUE(quest.isLoaded());
-    quest.setIsQuestScene(true);
-    ASSERT_TRUE(quest.isTaskLevel());
-    const auto progress = [&quest](std::string_view task) {
-        for (const Quest_Task_Info& each : quest.currentLevel()->tasks) {
-            if (each.taskName == task) {
-                return each.progress;
-            }
-        }
-        return std::int64_t{-1};
-    };
+    ASSERT_TRUE(questOnMachine(GetParam(), {{"WinTimes", 100}, {"WinCoin", 1'000'000'000'000}}));
 
     // Three rapid symbols and no line: their pay is the spin's whole win.
     drawRapid(3, 0);
     startSpin({"012345", "123450", "234501"});
     ASSERT_TRUE(waitUntil([] { return twin().currentEffect() != EFFECT_IDLE; }, 30)) << describe();
     ASSERT_TRUE(settle()) << describe();
-    EXPECT_EQ(progress("WinTimes"), 1);
-    EXPECT_EQ(progress("WinCoin"), lastWin());
+    EXPECT_EQ(questProgress("WinTimes"), 1);
+    EXPECT_EQ(questProgress("WinCoin"), lastWin());
 
     gameState().setLastBetValueIdx(0);
     ASSERT_TRUE(openSideChoice()) << describe();
     ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYang)) << describe();
     ASSERT_EQ(lastWin(), 0) << "the scatters paid nothing: the jackpot will be the spin's whole win";
-    const std::int64_t wins = progress("WinTimes");
-    const std::int64_t coinsCounted = progress("WinCoin");
+    const std::int64_t wins = questProgress("WinTimes");
+    const std::int64_t coinsCounted = questProgress("WinCoin");
     const std::int64_t before = coins();
     ASSERT_TRUE(spinRoulette(0));
     ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
         << describe();
     const std::int64_t jackpot = coins() - before;
     ASSERT_GT(jackpot, 0);
-    EXPECT_EQ(progress("WinCoin") - coinsCounted, jackpot);
-    EXPECT_EQ(progress("WinTimes"), wins);
+    EXPECT_EQ(questProgress("WinCoin") - coinsCounted, jackpot);
+    EXPECT_EQ(questProgress("WinTimes"), wins);
 }
 
 // Played at once, as the measuring tools play it, the roulette gives all that its jackpots paid: a row times

@@ -24,6 +24,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/play/LinkMachineTest.h"
+#include "tests/support/QuestOnMachine.h"
 #include "themes/vuzid/VaultGameLayer.h"
 
 using namespace machine;
@@ -122,6 +123,24 @@ TEST_F(VuzidTest, SixCoinsStartARoundWhoseDoorsPayOnceAndTheNextSpinIsAPlainOne)
     EXPECT_EQ(rules().phase(), LinkRules::Phase::Base);
     EXPECT_FALSE(machine().showsDoors());
     EXPECT_EQ(coins(), after - totalBet() + lastWin());
+}
+
+// On a quest of this machine a round's doors count their coins, each once, and the round is no bonus game:
+// the vault's round counts as none, where the other machines of its kind count their rounds' starts.
+TEST_F(VuzidTest, OnAQuestARoundCountsItsCoinsOnceAndIsNoBonusGame) {
+    ASSERT_TRUE(questOnMachine(kVuzid, {{"BonusGame", 100}, {"WinCoin", 1'000'000'000'000}}));
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(9));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().showsDoors(); }, 20)) << describe();
+    ASSERT_TRUE(finishRound());
+    const std::int64_t paid = machine().lastPayout().total;
+    ASSERT_GT(paid, 0);
+    ASSERT_EQ(coins(), before - totalBet() + paid) << "no line paid: the doors are the spin's whole win";
+    EXPECT_EQ(questProgress("WinCoin"), paid);
+    EXPECT_EQ(questProgress("BonusGame"), 0);
 }
 
 // The round's start keeps its beats: the reels dim, the coins become doors half a second later and the

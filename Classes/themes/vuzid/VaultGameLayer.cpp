@@ -12,7 +12,6 @@
 #include "machine/freespins/results/CustomRespinWinLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
-#include "machine/screen/events/EventHooks.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/AmountText.h"
@@ -178,8 +177,8 @@ void VaultGameLayer::showGameSpecialEffect(SymbolLinkTypeTag /*effect*/) {
 // ---- The round.
 
 void VaultGameLayer::startRound() {
-    // A round is a bonus game for the quests, and it stops an auto spin.
-    EventHooks::countQuestTask("BonusGame");
+    // A round stops an auto spin. Unlike the other machines of its kind, the vault counts no bonus game on a
+    // quest for it: its doors count their coins as they pay.
     endAutoSpin();
     LinkRound::coverReels(*this);
     runLater(&VaultGameLayer::placeFirstDoors, kDoorsAfterCover);
