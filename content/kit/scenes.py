@@ -2637,36 +2637,71 @@ def _barnyard(s):
             for step in range(1, 7):
                 furrows[crop].append((a + (b - a) * step / 7, y_top, y_bottom))
             crop = (crop + 2) % len(crops)
+    sun_side = -1  # The sun stands at the left: the furrows' and plants' left faces are lit.
     for (crop, kind), shapes, lines in zip(crops, strips, furrows):
         if not shapes:
             continue
-        paint.fill(s.image, paint.polygon(s.size, *shapes), s.gradient(mix(crop, sky, 0.4), crop, darker(crop, 0.2)).crop((0, 0) + s.size))
+        ground = s.gradient(mix(crop, sky, 0.4), crop, darker(crop, 0.2)).crop((0, 0) + s.size)
+        paint.fill(s.image, paint.polygon(s.size, *shapes), ground)
+        # No two fields of a crop are sown alike: each lies a little lighter or darker than its neighbours.
+        for shape in shapes:
+            tone = s.chance.uniform(-1, 1)
+            paint.fill(s.image, paint.polygon(s.size, shape), lighter(crop, 0.25) if tone > 0 else darker(crop, 0.3),
+                       abs(tone) * 0.35)
+        # The furrows are troughs: a soft shadow down each, and the bed's shoulder beside it in the sun.
         dark = [[(at(edge, top), top), (at(edge, bottom), bottom)] for edge, top, bottom in lines]
-        paint.fill(s.image, paint.stroke(s.size, 1.5, *dark), darker(crop, 0.4), 0.55)
+        lit = [[(at(edge + sun_side * s.x(0.004), top), top), (at(edge + sun_side * s.x(0.004), bottom), bottom)]
+               for edge, top, bottom in lines]
+        paint.fill(s.image, paint.blurred(paint.stroke(s.size, 3, *dark), 1.2), darker(crop, 0.5), 0.5)
+        paint.fill(s.image, paint.stroke(s.size, 1.5, *lit), lighter(crop, 0.3), 0.35)
         if kind == "earth":
             ridges = [[(at(edge + s.x(0.012), max(top, horizon + 2)), max(top, horizon + 2)), (at(edge + s.x(0.012), bottom), bottom)]
                       for edge, top, bottom in lines]
             paint.fill(s.image, paint.stroke(s.size, 2, *ridges), lighter(crop, 0.35), 0.45)
+            # Clods and stones turned up by the plough, larger as they near.
+            clods = []
+            for edge, top, bottom in lines:
+                for _ in range(10):
+                    y = s.chance.uniform(max(top, horizon + deep * 0.08), bottom)
+                    r = max(0.8, s.y(0.006) * (y - horizon) / deep)
+                    x = at(edge + s.x(0.006) * s.chance.uniform(-1, 1), y)
+                    clods.append([paint.around((x, y), r, a) for a in range(0, 360, 60)])
+            paint.fill(s.image, paint.polygon(s.size, *clods), darker(crop, 0.35), 0.6)
             continue
-        # The plants along each row, spaced evenly on the ground and so closer together the farther they stand.
-        shade, light = [], []
+        # The plants along each row, spaced evenly on the ground and so closer together the farther they stand, each
+        # casting its shadow on the bed behind it, shaded under and lit on its sunward side.
+        under, shade, body, light = [], [], [], []
         for edge, top, bottom in lines:
             depth = max(top - horizon, deep * 0.06)
             while horizon + depth < bottom:
                 y, scale = horizon + depth, depth / deep
                 x = at(edge, y) + s.x(0.008) * scale * s.chance.uniform(-1, 1)
                 if kind == "rows":
-                    r = s.y(0.013) * scale
-                    shade.append([paint.around((x, y - r * 0.4), r, a) for a in range(0, 360, 40)])
-                    light.append([paint.around((x - r * 0.25, y - r * 0.75), r * 0.55, a) for a in range(0, 360, 45)])
+                    r = s.y(0.015) * scale * s.chance.uniform(0.85, 1.15)
+                    under.append([(x - sun_side * r * 0.5 + r * 1.1 * math.sin(math.radians(a)), y + r * 0.05 - r * 0.45 * math.cos(math.radians(a)))
+                                  for a in range(0, 360, 30)])
+                    shade.append([paint.around((x, y - r * 0.45), r, a) for a in range(0, 360, 30)])
+                    body.append([paint.around((x + sun_side * r * 0.12, y - r * 0.6), r * 0.78, a) for a in range(0, 360, 30)])
+                    light.append([paint.around((x + sun_side * r * 0.32, y - r * 0.85), r * 0.42, a) for a in range(0, 360, 45)])
                 else:
-                    tall, w = s.y(0.034) * scale, max(0.8, s.y(0.0035) * scale)
+                    tall, w = s.y(0.036) * scale, max(0.8, s.y(0.0032) * scale)
                     lean = tall * s.chance.uniform(-0.15, 0.15)
+                    under.append([(x - w, y), (x - sun_side * tall * 0.5 - w, y + tall * 0.12), (x - sun_side * tall * 0.5 + w, y + tall * 0.12), (x + w, y)])
                     shade.append([(x - w, y), (x + lean - w, y - tall), (x + lean + w, y - tall), (x + w, y)])
-                    light.append([paint.around((x + lean, y - tall), w * 1.6, a) for a in range(0, 360, 60)])
-                depth *= 1.05 if kind == "rows" else 1.035
-        paint.fill(s.image, paint.polygon(s.size, *shade), darker(crop, 0.3 if kind == "rows" else 0.15))
-        paint.fill(s.image, paint.polygon(s.size, *light), lighter(crop, 0.35), 0.9)
+                    ear = [(x + lean + w * 1.8 * math.sin(math.radians(a)), y - tall - tall * 0.16 * math.cos(math.radians(a)))
+                           for a in range(0, 360, 45)]
+                    body.append(ear)
+                    light.append([(px + sun_side * w * 0.5, py - tall * 0.03) for px, py in ear[5:8]] + [(x + lean, y - tall)])
+                depth *= 1.038 if kind == "rows" else 1.026
+        paint.fill(s.image, paint.polygon(s.size, *under), darker(crop, 0.55), 0.4)
+        paint.fill(s.image, paint.polygon(s.size, *shade), darker(crop, 0.35 if kind == "rows" else 0.2))
+        paint.fill(s.image, paint.polygon(s.size, *body), mix(crop, lighter(crop, 0.2), 0.5) if kind == "rows" else lighter(crop, 0.2))
+        paint.fill(s.image, paint.polygon(s.size, *light), lighter(crop, 0.45), 0.9)
+    # The shadows of the fair-weather clouds lying across the fields, which break the strips into sun and shade.
+    for x, y, reach in ((0.3, 0.66, 0.16), (0.66, 0.8, 0.22), (0.5, 0.95, 0.14)):
+        shadow = paint.ellipse(s.size, (s.x(x - reach), s.y(y - reach * 0.12), s.width - s.x(x + reach), s.height - s.y(y + reach * 0.12)))
+        paint.fill(s.image, paint.both(paint.blurred(shadow, s.y(0.03)), paint.rounded(s.size, 0, (0, horizon + 2, 0, 0))),
+                   mix(INK, (40, 60, 100), 0.5), 0.16)
     s.mist(horizon + s.y(0.015), s.y(0.03), 0.4, lighter(sky, 0.4))
     # A line of trees along the far edge of the fields.
     crowns = [[paint.around((x, horizon - s.y(0.012)), s.y(0.014) * s.chance.uniform(0.8, 1.3), a) for a in range(0, 360, 30)]

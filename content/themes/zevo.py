@@ -75,8 +75,8 @@ def roulette(machine):
     for index in range(9):
         tag = 101 + index
         x, y = paint.around((0, 0), WHEEL * 0.33, 360 / 9 * index)
-        face.add(icon(ANIMALS[index % 3], 74, member=f"symbolNode{index + 1}", tag=tag,
-                      rotation=360 / 9 * index).at(x, -y))
+        # Upright, as the animals stand on their places; the roulette turns each back as the wheel turns it.
+        face.add(icon(ANIMALS[index % 3], 74, member=f"symbolNode{index + 1}", tag=tag).at(x, -y))
     rim = sprite(art.wheel_rim(WHEEL, WHEEL), member="rouletteNode1")
     hub = sprite(art.medal(WHEEL * 0.22, WHEEL * 0.22, machine.palette.mid), icon("🌾", 52))
     mark = sprite(art.pointer(WHEEL * 0.11, WHEEL * 0.13)).at(0, WHEEL * 0.47)
@@ -94,11 +94,13 @@ def roulette(machine):
 def board(machine):
     """The bonus: the wheel on the left, and a row of three places for each animal with what it wins."""
     rows = []
+    # Each multiple in a box as wide as the widest, so that the rows of places stand one above another.
+    prize_width = max(fonts.text_width(prize, 44) for _, _, prize in ROWS)
     for kind in (1, 2, 0):  # Pigs on top, then sheep, then cattle: the places run 1 to 9 from the top.
         _, first, prize = ROWS[kind]
         places = [sprite(art.well(PLACE, PLACE, machine.palette), member=f"anima_node_{first + index}")
                   for index in range(3)]
-        win = label(prize, 44, GOLD).play(f"win{prize[1:]}", motion.pulse(0.5, 1.3, 4))
+        win = label(prize, 44, GOLD, width=prize_width).play(f"win{prize[1:]}", motion.pulse(0.5, 1.3, 4))
         rows.append(row(icon(ANIMALS[kind], 56), *places, win, spacing=12))
     places = column(rows, spacing=22).at(240, -10)
     wheel = group(member="rouletteNode").at(-255, 0)

@@ -207,6 +207,15 @@ TEST_F(ZevoTest, EachSpinStopsWithItsAnimalUnderTheMarkAndOnItsRow) {
         const engine::Vec2 centre = mark->parent()->toWorld(mark->position());
         EXPECT_NEAR(at.x, centre.x, 2) << "spin " << spin;
         EXPECT_GT(at.y, centre.y) << "the landed animal stands at the top, under the mark";
+        for (const engine::Node* segment : game->roulette()->segments()) {
+            float turned = 0;
+            for (const engine::Node* node = segment; node; node = node->parent()) {
+                turned += node->rotation();
+            }
+            const float tilt = std::fmod(std::fmod(turned, 360.0f) + 360.0f, 360.0f);
+            EXPECT_NEAR(std::min(tilt, 360.0f - tilt), 0.0f, 0.5f)
+                << "spin " << spin << ": the animal of segment " << segment->tag() << " stands upright";
+        }
     }
 }
 

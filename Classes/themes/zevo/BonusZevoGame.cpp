@@ -139,6 +139,13 @@ void BonusZevoRoulette::runRotateAction() {
     if (m_rouletteNode1) {
         m_rouletteNode1->run(act::eased(engine::Ease::ExpoInOut, act::rotateBy(kTurnSeconds, angle)));
     }
+    // The animals ride round on the wheel standing upright: each turns back about its own middle as the wheel
+    // turns it, which leaves where it stands, and so the landing, as the wheel puts it.
+    for (const engine::RefPtr<engine::Node>& segment : m_segmentNodes) {
+        if (segment) {
+            segment->run(act::eased(engine::Ease::ExpoInOut, act::rotateBy(kTurnSeconds, -angle)));
+        }
+    }
     if (!m_rouletteNode) {
         resetRotateSymbolNodeVec();
         return;
