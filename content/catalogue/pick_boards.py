@@ -9,9 +9,9 @@ ROWS = [
     # fixed reels or stacks of its own, which would fight the dolphin's wild reel.
     Machine("Vuvuzedoruzur", "Dolphin Reef", "🐬 🐢 🐙 🐠 🦀", LAGOON, wild="🌊", scatter="🐚", bonus="🫧", rows=4,
             slot_mode=63, bonus_game=True, lobby_rank=3, pay_scale=0.52, scene="headland", frame="gold",
-            # Breakers over the frame, a harbour's lamps, its name and dolphin at its left post, clear of the point
-            # of its roof,
-            cabinet={"shape": "waves", "finial": "lantern", "title": "corner"},
+            # Breakers over the frame, a harbour's lamps, its name and dolphin gathered at the middle of a pennant
+            # spread across its top,
+            cabinet={"shape": "waves", "finial": "lantern", "title": "sash"},
             flank="pennants"),  # and its bunting.
     # Slot mode 76, the plain mode that runs a machine's own rules: the free spins' wild reel is the rules' alone, and
     # no shared feature of a mode's own reads the grid. No bonus symbols land: nothing opens its board.
