@@ -13,6 +13,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "tests/play/LinkMachineTest.h"
+#include "tests/support/QuestOnMachine.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
 #include "themes/link/LinkChoicePopup.h"
 #include "themes/vuzid/VaultGameLayer.h"
@@ -38,6 +39,8 @@ struct Rig {
     /// the window at once, so a round that respins there is the big coin's, started with one small coin and
     /// planned in small coins.
     bool bigCoin = false;
+    /// On a quest for the machine, a round's start counts a bonus game.
+    bool roundIsBonusGame = true;
 };
 
 constexpr bool kMultiplierWilds = true;
@@ -141,12 +144,26 @@ TEST_P(LinkScenarioTest, EachNewCoinSetsTheRespinsBackToThreeAndTheRoundPaysItsC
     EXPECT_EQ(coins(), after - totalBet()) << "the next spin is a plain one, paying nothing more";
 }
 
+// On a quest for the machine a round counts one bonus game, on the machines whose rounds count so, and the
+// respins that follow count none.
+TEST_P(LinkScenarioTest, OnAQuestARoundsStartCountsABonusGameWhereItsMachineCountsOne) {
+    ASSERT_TRUE(questOnMachine(GetParam().key, {{"BonusGame", 100}}));
+    planARound();
+    std::vector<int> counts;
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(finishTheRound());
+    EXPECT_EQ(questProgress("BonusGame"), GetParam().roundIsBonusGame ? 1 : 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Machines, LinkScenarioTest,
-                         testing::Values(Rig{"ViziRirid", 8}, Rig{"RorovadArurozav", 8}, Rig{"VuvedIveru", 8},
+                         testing::Values(Rig{"ViziRirid", 8}, Rig{"RorovadArurozav", 8},
+                                         Rig{.key = "VuvedIveru", .plan = 8, .roundIsBonusGame = false},
                                          Rig{"RuzeZirur", 8}, Rig{"VevivOzovivezu", 8},
                                          Rig{"VedavoDeduvu", 8, kMultiplierWilds},
                                          Rig{"RiduzUvuda", 8, kMultiplierWilds}, Rig{"ZiDozez", 8},
-                                         Rig{"RidEzore", 0}, Rig{"DudorEderav", 9}),
+                                         Rig{.key = "RidEzore", .plan = 0, .roundIsBonusGame = false},
+                                         Rig{"DudorEderav", 9}),
                          [](const testing::TestParamInfo<Rig>& info) { return std::string(info.param.key); });
 
 /// The machines whose own play tests do not fill the window for the Grand.

@@ -239,8 +239,10 @@ void LinkScreen::showRewardSpinNum() {
 // ---- The round's start and respins.
 
 void LinkScreen::startRound() {
-    // A round is a bonus game for the quests, and it stops an auto spin.
-    EventHooks::countQuestTask("BonusGame");
+    // A round is a bonus game for the quests where the machine counts it so, and it stops an auto spin.
+    if (m_look.roundIsBonusGame) {
+        EventHooks::countQuestTask("BonusGame");
+    }
     endAutoSpin();
     m_roundFinished = false;
     if (!m_look.intro.coversAfterBanner) {

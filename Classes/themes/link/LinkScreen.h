@@ -156,6 +156,8 @@ struct LinkLook {
     LinkOdds odds = LinkOdds::Always;
     /// The collect queues the round's big or mega win; without, the rules queue it with the round's end.
     bool celebratesAtCollect = true;
+    /// On a quest for the machine, the round's start counts a bonus game.
+    bool roundIsBonusGame = true;
     /// Played as a jackpot coin's win is shown; null: none.
     const char* jackpotCoinSound = nullptr;
     JackpotCoin jackpotCoin = JackpotCoin::WonPopup;

@@ -38,6 +38,8 @@ constexpr LinkLook kLook{
     .collectPause = 0.5f,
     // The rules queue the round's big or mega win with its end (`RidEzoreRules::stopped`).
     .celebratesAtCollect = false,
+    // The feature's start counts no bonus game on a quest.
+    .roundIsBonusGame = false,
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
     .endPause = 0.5f,

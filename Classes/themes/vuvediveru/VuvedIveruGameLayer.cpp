@@ -52,6 +52,8 @@ constexpr LinkLook kLook{
              .otherLiftSound = "music_vuvediveru_linghtning_2.mp3"},
     .collectPause = 2.2f,
     .collectBar = "jiesuan",
+    // The round's start counts no bonus game on a quest; its coins count their wins as they land.
+    .roundIsBonusGame = false,
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
     // The pools stay on show through a round: a jackpot coin's second bolt points at its own.
