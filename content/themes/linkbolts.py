@@ -4,8 +4,8 @@ respins and win, and free spins keep a bar of their own."""
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import NUMBERED, banners
-from content.jackpots.link import (counter_sides, free_spin_bar, lightning_bolts, locked_pools, lock_prompt_item,
-                                   lock_wave, tagged_pools)
+from content.jackpots.link import (counter_sides, free_spin_bar, free_spin_glow, free_spin_timelines, lightning_bolts,
+                                   locked_pools, lock_prompt_item, lock_wave, tagged_pools)
 from content.kit import *
 from content.machine import painters
 from content.machine.cabinets import cabinet_of
@@ -36,7 +36,7 @@ def bar_y(machine):
     return REELS_Y + frame_size(machine)[1] / 2 + 20
 
 
-def jackpot_panel(machine, locks):
+def jackpot_panel(machine, locks, free_look):
     if locks:
         # A padlock over the Grand and the Major while the bet leaves them locked.
         gap = BAR_SIZE[0] + 12
@@ -47,7 +47,7 @@ def jackpot_panel(machine, locks):
             header.stand = sprite(painters.pediment(*PEDIMENT_SIZE, machine.palette, machine.look)).at(
                 0, PEDIMENT_SIZE[1] / 2 - PEDIMENT_FOOT)
         return header
-    return tagged_pools(title=machine)
+    return tagged_pools(title=machine, free_look=machine if free_look else None)
 
 
 def lock_prompt(machine):
@@ -109,13 +109,14 @@ def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl):
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
 
 
-def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None):
+def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=False):
     """`bar_size`: that of the free spins' bar, which `bar` places; None for one in the place of the title that
     stands between the pools, over it alone. `bolts`: the (name, length) of its long and short bolt, the lengths
     that the screen stretches them by; `coin`: the colour, rim and glyph of the machine's own value coins and big
-    special; None keeps the shared coin. `pearl`: the bolt that the pearl opening a round shows."""
+    special; None keeps the shared coin. `pearl`: the bolt that the pearl opening a round shows. `free_look`: free
+    spins light a glow round the cabinet and the pools' panel ("freespin", put out by "normal")."""
     machine = BY_KEY[key]
-    header = jackpot_panel(machine, locks)
+    header = jackpot_panel(machine, locks, free_look)
     if bar_size is None:
         bar_size, shift = header.title_place
         bar = bar.at(shift, bar_y(machine))
@@ -138,8 +139,10 @@ def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None):
             banner(f"Socre_{key}_MoreFreeSpins", "+3 FREE SPINS", glyph=machine.scatter, color=RED, hold=1.4,
                    centred=True)
     machine_screen(machine, header=header,
+                   behind=[free_spin_glow(machine)] if free_look else (),
                    extras=[bar, lock_prompt(machine) if locks else ()],
-                   over_reels=group(member="node_bigsymbol"))
+                   over_reels=group(member="node_bigsymbol"),
+                   timelines=free_spin_timelines() if free_look else None)
 
 
 OLYMPUS = BY_KEY["VuvedIveru"]
@@ -148,9 +151,11 @@ MARBLE = (236, 232, 222)
 bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE,
              bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"), pearl=OLYMPUS.wild)
 # Lotus Storm's round's bars stand where its pools are, which give way; its free spins' bar stands over its title,
-# between the pools, which stay in view. Its coins are jade, a lotus over the value.
+# between the pools, which stay in view. Its coins are jade, a lotus over the value; its free spins light its cabinet
+# and its pools.
 bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney"), bar_size=None,
-             bolts=(("Shandian", 300), ("Shandian1", 130)), coin=((46, 160, 112), GOLD, "🪷"), pearl="⚡‍🪷")
+             bolts=(("Shandian", 300), ("Shandian1", 130)), coin=((46, 160, 112), GOLD, "🪷"), pearl="⚡‍🪷",
+             free_look=True)
 banners(BY_KEY["RuzeZirur"], NUMBERED, (True, True))
 with OLYMPUS.folder():
     reel_frame(f"{OLYMPUS.key}_Reel_Run")

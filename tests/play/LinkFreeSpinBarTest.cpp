@@ -8,6 +8,8 @@
 #include "machine/screen/ScreenNodes.h"
 #include "tests/play/LinkMachineTest.h"
 
+#include <vector>
+
 using namespace machine;
 
 namespace {
@@ -27,23 +29,28 @@ class BoltFreeSpinBarTest : public LinkMachineTest, public testing::WithParamInt
 
 TEST_P(BoltFreeSpinBarTest, TheFreeSpinsBarLeavesThePoolsInView) {
     open(GetParam());
-    ASSERT_TRUE(enterFreeSpins()) << describe();
-    const engine::Node* bar = find("winMoney");
-    ASSERT_TRUE(bar && !bar->children().empty()) << "the bar opens with the free spins";
     const engine::Node* header = screen().nodes().m_header.get();
     ASSERT_TRUE(header);
     const auto pools = findAll<engine::Node>({}, const_cast<engine::Node*>(header));
     const auto panel =
         std::ranges::find_if(pools, [](const engine::Node* node) { return node->tag() == 106; });
     ASSERT_NE(panel, pools.end()) << "the pools' panel";
+    // Each pool's plate and amount, one by one, as they stand before free spins: the title stands in a gap
+    // between them. A rim that free spins light round the whole panel frames the bar too.
+    std::vector<const engine::Node*> plates;
+    for (const engine::Node* piece : findAll<engine::Node>({}, *panel)) {
+        if ((dynamic_cast<const engine::Sprite*>(piece) || dynamic_cast<const engine::Label*>(piece)) &&
+            engine::drawnArea(piece)) {
+            plates.push_back(piece);
+        }
+    }
+    ASSERT_TRUE(enterFreeSpins()) << describe();
+    const engine::Node* bar = find("winMoney");
+    ASSERT_TRUE(bar && !bar->children().empty()) << "the bar opens with the free spins";
     const auto barArea = engine::drawnArea(bar);
     ASSERT_TRUE(barArea) << "the bar is on show";
     int pieces = 0;
-    // Each pool's plate and amount, one by one: the title stands in a gap between them.
-    for (const engine::Node* piece : findAll<engine::Node>({}, *panel)) {
-        if (!dynamic_cast<const engine::Sprite*>(piece) && !dynamic_cast<const engine::Label*>(piece)) {
-            continue;
-        }
+    for (const engine::Node* piece : plates) {
         const auto area = engine::drawnArea(piece);
         if (!area) {
             continue;
