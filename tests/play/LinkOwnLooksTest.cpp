@@ -10,10 +10,12 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
+#include "machine/screen/GameMainBgLayer.h"
 #include "reels/SlotReelLayer.h"
 
 #include "tests/play/LinkMachineTest.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -57,6 +59,90 @@ INSTANTIATE_TEST_SUITE_P(
                     BannerCase{"RorovadArurozav", "rorovadarurozav_popupstart_effect.mp3"},
                     BannerCase{"RuzeZirur", nullptr}),
     [](const testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.key); });
+
+struct FreeSpinLookCase {
+    const char* key;
+    /// As free spins start, and as they end.
+    const char* music;
+    const char* musicBack;
+    /// The timelines of the backdrop, the screen and the pools' panel, as they start and as they end; null:
+    /// none is played.
+    std::array<const char*, 2> backdrop;
+    std::array<const char*, 2> screen;
+    std::array<const char*, 2> pools;
+};
+
+class LinkFreeSpinLookTest : public LinkMachineTest, public testing::WithParamInterface<FreeSpinLookCase> {};
+
+TEST_P(LinkFreeSpinLookTest, FreeSpinsTurnTheMachineToItsLookWithTheirMusicAndTheirEndTurnsItBack) {
+    const FreeSpinLookCase& look = GetParam();
+    open(look.key);
+    engine::Node* backdrop = GameMainBgLayer::Instance();
+    engine::Node* pools = linkScreen().jackpotLabels().panel();
+    ASSERT_TRUE(backdrop && pools);
+    const std::array<engine::Node*, 3> nodes{backdrop, &screen(), pools};
+    const auto shown = [](const engine::Node* node) {
+        return node->runningTimeline() + "/" + node->lastTimeline();
+    };
+    for (const int end : {0, 1}) {
+        SCOPED_TRACE(end ? "as free spins end" : "as free spins start");
+        std::array<std::string, 3> before;
+        std::ranges::transform(nodes, before.begin(), shown);
+        end ? screen().setFsOverEffectChange() : screen().setFsEffectChange();
+        EXPECT_EQ(engine::Audio::shared().currentMusic(), end ? look.musicBack : look.music);
+        const std::array<const char*, 3> timelines{look.backdrop[end], look.screen[end], look.pools[end]};
+        for (std::size_t node = 0; node < nodes.size(); ++node) {
+            const engine::Node& played = *nodes[node];
+            if (!timelines[node]) {
+                EXPECT_EQ(shown(&played), before[node]) << "node " << node << " plays nothing";
+                continue;
+            }
+            // One that ends at once is the last one played.
+            EXPECT_TRUE(played.runningTimeline() == timelines[node] ||
+                        (played.lastTimeline() == timelines[node] && shown(&played) != before[node]))
+                << "node " << node << ": " << shown(&played);
+        }
+    }
+}
+
+// Lotus Storm, Pharaoh's Bolt, Pumpkin Hex (whose own layer style turns its backdrop), Olympus Bolts, Red
+// Dragon Coins and Diamond Strike (whose free spins' music goes by its key in lower case, and its own by its
+// key as written).
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkFreeSpinLookTest,
+                         testing::Values(FreeSpinLookCase{"RuzeZirur",
+                                                          "sound_ruzezirur_freespin_bg.mp3",
+                                                          "sound_ruzezirur_freespin_bg.mp3",
+                                                          {"freespin", "normal"},
+                                                          {"freespin", "normal"},
+                                                          {"freespin", "normal"}},
+                                         FreeSpinLookCase{"ZiDozez",
+                                                          "sound_zidozez_freespin_bg.mp3",
+                                                          "sound_zidozez_freespin_bg.mp3",
+                                                          {"freespin", "normal"},
+                                                          {"freespin_action", "normal"},
+                                                          {"freespin", "normal"}},
+                                         FreeSpinLookCase{"VevivOzovivezu",
+                                                          "vevivozovivezu_freespin_bg.mp3",
+                                                          "vevivozovivezu_freespin_bg.mp3",
+                                                          {"change_freespin", "change_normal"},
+                                                          {"change_freespin", "change_normal"}},
+                                         FreeSpinLookCase{"VuvedIveru", "sound_vuvediveru_freespin_bg.mp3",
+                                                          "sound_vuvediveru_freespin_bg.mp3"},
+                                         FreeSpinLookCase{"RiduzUvuda",
+                                                          "sound_riduzuvuda_freespin_bg.mp3",
+                                                          "sound_riduzuvuda_freespin_bg.mp3",
+                                                          {"change_freespin", "change_normal"},
+                                                          {"change_freespin", "change_normal"},
+                                                          {"freespin", "normal"}},
+                                         FreeSpinLookCase{"VedavoDeduvu",
+                                                          "sound_vedavodeduvu_freespin_bg.mp3",
+                                                          "sound_VedavoDeduvu_freespin_bg.mp3",
+                                                          {"change_freespin", "change_normal"},
+                                                          {"freespin", "normal"},
+                                                          {"freespin", "normal"}}),
+                         [](const testing::TestParamInfo<FreeSpinLookCase>& info) {
+                             return std::string(info.param.key);
+                         });
 
 class LinkLayoutDepthTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
 

@@ -62,19 +62,8 @@ void LinkBoltScreen::actionDoneSetGameBgAnima() {
     }
 }
 
-void LinkBoltScreen::setFsEffectChange() {
-    // The free spins start their reels still, as the look says, and take on its free-spin look.
-    LinkScreen::setFsEffectChange();
-    if (!look().freeSpinLooks && m_sounds.freeSpinMusic) {
-        sound().playBackgroudMusic(m_sounds.freeSpinMusic);
-    }
-}
-
 void LinkBoltScreen::setFsOverEffectChange() {
     LinkScreen::setFsOverEffectChange();
-    if (!look().freeSpinLooks) {
-        playMachineMusic();
-    }
     clearFreeSpinMiddleBar();
 }
 
@@ -95,8 +84,8 @@ void LinkBoltScreen::showResult(std::int64_t total) {
         sound().playEffectMusic(m_sounds.countedUp);
     }
     LinkScreen::showResult(total);
-    if (gameState().freeSpin.isInFreeSpin && m_sounds.freeSpinMusic) {
-        sound().playBackgroudMusic(m_sounds.freeSpinMusic);
+    if (gameState().freeSpin.isInFreeSpin) {
+        sound().playBackgroudMusic(freeSpinMusic());
     }
 }
 

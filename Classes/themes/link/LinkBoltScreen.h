@@ -17,7 +17,6 @@ public:
     void onEnter() override;
     void showGameSpecialEffect(SymbolLinkTypeTag effect) override;
     void actionDoneSetGameBgAnima() override;
-    void setFsEffectChange() override;
     void setFsOverEffectChange() override;
 
     /// The free-spin bar's count and total, as shown; 0 and 0 without the bar.
@@ -29,7 +28,6 @@ public:
 protected:
     /// The machine's own names.
     struct Sounds {
-        const char* freeSpinMusic = nullptr;
         const char* freeSpinsOver = nullptr;
         const char* wildChange = nullptr;
         /// Played as a round's first coins lock, before its introduction, and as its count-up has ended.

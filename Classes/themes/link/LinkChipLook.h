@@ -77,11 +77,8 @@ inline constexpr LinkLook kChipLinkLook{
     .poolsGiveWay = true,
     .scatterLanding = LinkLook::ScatterLanding::WhenPromised,
     .scatterShowSound = "music_{lower}_goin_lightning.mp3",
-    .freeSpinLooks = true,
-    .freeSpinTimelines = {.screen = "change_freespin",
-                          .screenBack = "change_normal",
-                          .pools = "freespin",
-                          .poolsBack = "normal"},
+    .freeSpinPools = "freespin",
+    .freeSpinPoolsBack = "normal",
     .endPause = 0,
     // The queue goes on as the win popup closes.
     .endsWithCoinsEnding = false,

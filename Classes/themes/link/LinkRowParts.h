@@ -32,6 +32,16 @@ inline constexpr PresentationRow kSeriesSounds{.freeSpinMusic = "sound_{lower}_f
 inline constexpr PresentationRow kNewSounds{.freeSpinMusic = "{lower}_freespin_bg.mp3",
                                             .reelStopSound = "{lower}_reeldown_effect.mp3"};
 
+/// `sounds` with free spins that turn the machine to a look of their own (`freeSpinLook`): the machine's
+/// music
+/// (`freeSpinMusic`) as they start and again as they end, and the timelines that `look` names.
+constexpr PresentationRow withFreeSpinLook(PresentationRow sounds, PresentationRow::FreeSpinLook look) {
+    look.music = sounds.freeSpinMusic;
+    look.machineMusicBack = true;
+    sounds.freeSpinLook = look;
+    return sounds;
+}
+
 /// The machines of the round of multiplier wilds: coins scroll by above the other symbols and hold their
 /// value on the cell, wilds carry their multiplier in free spins, scatters land silently in the screen's own
 /// look, and the reels' stops tell of their coins.

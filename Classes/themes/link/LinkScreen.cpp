@@ -13,7 +13,6 @@
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/results/CustomRespinOverLayer.h"
 #include "machine/freespins/results/CustomRespinWinLayer.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/ScreenRow.h"
@@ -24,6 +23,7 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
 #include "state/AmountText.h"
+#include "state/PresentationRow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -905,33 +905,19 @@ void LinkScreen::setFsEffectChange() {
     if (m_look.stillReelsAfterFreeSpins) {
         gameState().spin.reelStartFlag = false;
     }
-    if (!m_look.freeSpinLooks) {
-        return;
-    }
-    playFreeSpinLook(true);
-    sound().playBackgroudMusic(freeSpinMusic());
+    playPoolsLook(m_look.freeSpinPools);
 }
 
 void LinkScreen::setFsOverEffectChange() {
     ThemeScreen::setFsOverEffectChange();
     m_fsOverPending = m_look.stillReelsAfterFreeSpins;
-    if (!m_look.freeSpinLooks) {
-        return;
-    }
-    playFreeSpinLook(false);
-    playMachineMusic();
+    playPoolsLook(m_look.freeSpinPoolsBack);
 }
 
-void LinkScreen::playFreeSpinLook(bool free) {
-    const LinkLook::FreeSpinTimelines& look = m_look.freeSpinTimelines;
-    const auto play = [](engine::Node* node, const char* timeline) {
-        if (node && timeline) {
-            node->playTimeline(timeline);
-        }
-    };
-    play(GameMainBgLayer::Instance(), free ? look.backdrop : look.backdropBack);
-    play(this, free ? look.screen : look.screenBack);
-    play(m_jackpotLabels.panel(), free ? look.pools : look.poolsBack);
+void LinkScreen::playPoolsLook(const char* timeline) {
+    if (engine::Node* panel = m_jackpotLabels.panel(); panel && timeline) {
+        panel->playTimeline(timeline);
+    }
 }
 
 void LinkScreen::symbolBlingUp(SymbolSpriteUnit* /*symbol*/, int row, int reel) {
@@ -1077,7 +1063,8 @@ void LinkScreen::playEntryMusic() {
 }
 
 std::string LinkScreen::freeSpinMusic() const {
-    return m_look.freeSpinMusic ? linkName(m_look.freeSpinMusic) : gameState().getCurrLevelFreeSpinMusic();
+    const std::string_view music = presentationRow().freeSpinLook.music;
+    return music.empty() ? gameState().getCurrLevelFreeSpinMusic() : presentationFile(music);
 }
 
 void LinkScreen::playSoundAfter(float seconds, const char* name) {

@@ -200,22 +200,11 @@ struct LinkLook {
     const char* scatterLandingSound = "Orchard_bonus_one.mp3";
     /// Played by the show of three to five scatters (`showScatters`); null: none.
     const char* scatterShowSound = nullptr;
-    /// Free spins turn the backdrop to its free-spin look and play the free spins' music, and their end turns
-    /// both back.
-    bool freeSpinLooks = false;
-    /// The free spins' music ("{lower}" the key in lower case); null: the one of the machine's row.
-    const char* freeSpinMusic = nullptr;
-    /// The timelines of that look, on the backdrop, on the screen's own layout and on the pools' panel; a
-    /// null one is not played.
-    struct FreeSpinTimelines {
-        const char* backdrop = "change_freespin";
-        const char* backdropBack = "change_normal";
-        const char* screen = nullptr;
-        const char* screenBack = nullptr;
-        const char* pools = nullptr;
-        const char* poolsBack = nullptr;
-    };
-    FreeSpinTimelines freeSpinTimelines{};
+    /// The timelines that free spins play on the pools' panel as they start and as they end, beside the
+    /// backdrop's, the screen's and the music of the row's free-spin look (`presentation.freeSpinLook`);
+    /// null: none.
+    const char* freeSpinPools = nullptr;
+    const char* freeSpinPoolsBack = nullptr;
     float endPause = 2.0f;
     /// From the coins' ending (effect 132) to the queue going on.
     float endingPause = 0.5f;
@@ -416,12 +405,13 @@ protected:
     void playMachineMusic();
     /// The machine's music a moment after entry, unless a round has started meanwhile.
     void playEntryMusic();
-    /// The music of its free spins.
+    /// The music of its free spins: the one of the row's free-spin look, else the machine's
+    /// (`presentation.freeSpinMusic`).
     std::string freeSpinMusic() const;
     /// A sound of the look ("{lower}" the key in lower case), now or this many seconds later.
     void playSoundAfter(float seconds, const char* name);
-    /// The free-spin look's timelines, or those that turn it back.
-    void playFreeSpinLook(bool free);
+    /// A timeline of the free-spin look on the pools' panel; null: none.
+    void playPoolsLook(const char* timeline);
     /// The coins of the round, written back into the reels' cells once it is paid.
     void redrawCoinsIntoReels();
     /// Shows on each locked coin the value that its cell's special has now (a round whose specials grow).

@@ -27,7 +27,10 @@ constexpr MachineRow RiduzUvudaMachine::kRow{
                          }),
     .banner = {.timelines = BannerRow::kShowAndQuit, .sound = BannerRow::OpeningSound::Themed},
     .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 11}}},
-    .presentation = linkrow::kSeriesSounds,
+    .presentation = linkrow::withFreeSpinLook(linkrow::kSeriesSounds, {.backdrop = "change_freespin",
+                                                                       .backdropBack = "change_normal",
+                                                                       .screen = "change_freespin",
+                                                                       .screenBack = "change_normal"}),
     .state = {.releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };

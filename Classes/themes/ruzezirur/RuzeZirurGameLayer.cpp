@@ -34,14 +34,10 @@ constexpr LinkLook kLook{
     .result = LinkLook::Result::Nothing,
     // The round's bar stands where the pools are.
     .poolsGiveWay = true,
-    // Free spins play "freespin" on the backdrop, the screen and the pools' panel, and their end "normal".
-    .freeSpinLooks = true,
-    .freeSpinTimelines = {.backdrop = "freespin",
-                          .backdropBack = "normal",
-                          .screen = "freespin",
-                          .screenBack = "normal",
-                          .pools = "freespin",
-                          .poolsBack = "normal"},
+    // Free spins play "freespin" on the pools' panel, as on the backdrop and the screen, and their end
+    // "normal".
+    .freeSpinPools = "freespin",
+    .freeSpinPoolsBack = "normal",
     .endPause = 2.0f,
     .entrySound = "music_ruzezirur_goin.mp3",
     .music = "music_ruzezirur_bg.mp3",
@@ -61,8 +57,7 @@ constexpr const char* kLandingKey = "ruzezirur_landing";
 } // namespace
 
 RuzeZirurGameLayer::RuzeZirurGameLayer()
-    : LinkScreenWith(kLook, {.freeSpinMusic = "sound_ruzezirur_freespin_bg.mp3",
-                             .freeSpinsOver = "music_ruzezirur_freespin_over.mp3",
+    : LinkScreenWith(kLook, {.freeSpinsOver = "music_ruzezirur_freespin_over.mp3",
                              .wildChange = "music_ruzezirur_wild_change.mp3",
                              .roundStarts = "music_ruzezirur_goin_lightning.mp3",
                              .countedUp = "music_ruzezirur_linghtning_over_win.mp3"}) {

@@ -14,7 +14,10 @@ constexpr MachineRow RuzeZirurMachine::kRow{
     .wins = linkrow::kBigSymbolWins,
     .freeSpins = linkrow::kRoundFreeSpins,
     .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 4}}},
-    .presentation = linkrow::kSeriesSounds,
+    // Free spins play "freespin" on the backdrop and the screen, and their end "normal".
+    .presentation = linkrow::withFreeSpinLook(
+        linkrow::kSeriesSounds,
+        {.backdrop = "freespin", .backdropBack = "normal", .screen = "freespin", .screenBack = "normal"}),
     .state = {.lightningLockFreeSpins = true},
     .lobby = {.zipSuffix = "_New", .newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };

@@ -26,8 +26,8 @@ std::map<TAG_SYMBOL_TYPE, int> symbolDepths() {
 /// From a jackpot coin's lift to its popup.
 constexpr float kJackpotPopupAfterLift = 2.5f;
 
-/// The chip machines' look, with Diamond Strike's longer introduction, its coins' lift, its screen's
-/// free-spin timelines, its pools' scales and its round's records in the spin log, by kind.
+/// The chip machines' look, with Diamond Strike's longer introduction, its coins' lift, its pools' scales and
+/// its round's records in the spin log, by kind.
 LinkLook diamondLook() {
     LinkLook look = kChipLinkLook;
     // The introduction starts half a second after the coins lock, its banner four seconds later.
@@ -44,10 +44,6 @@ LinkLook diamondLook() {
     // A jackpot coin's popup opens 2.5 s after the coin lifts, as the other chip machines' do, a while after
     // its chip lands.
     look.jackpotCoinAfter = kJackpotPopupAfterLift - look.walk.flightSeconds;
-    look.freeSpinTimelines.screen = "freespin";
-    look.freeSpinTimelines.screenBack = "normal";
-    // Its free spins' music goes by the key in lower case, where its row's goes by the key as written.
-    look.freeSpinMusic = "sound_{lower}_freespin_bg.mp3";
     // Its music stays faded out from the collect to the next spin.
     look.musicAsWinPopupCloses = nullptr;
     look.jackpotLabels.scaleOf = VedavoDeduvuGameLayer::poolScale;

@@ -83,13 +83,9 @@ LinkLook pumpkinLook() {
     // Each landing scatter's copy stays until the next spin, and rings while the scatters may still win.
     look.scatterLanding = LinkLook::ScatterLanding::Counted;
     look.scatterLandingSound = "{lower}_scatterbulling_effect.mp3";
-    look.freeSpinLooks = true;
     look.entrySound = "{lower}_enterlevel_effect.mp3";
     look.plainWinSound = "{lower}_lastwin%d_effect.mp3";
     look.plainWinShower = 6;
-    // The layout style plays the backdrop's look with the screen's and the lamps'.
-    look.freeSpinTimelines.backdrop = nullptr;
-    look.freeSpinTimelines.backdropBack = nullptr;
     // The reels' drawing depths by kind, as the machine opens and again under a round's covers: the coins
     // over the other symbols, the scatters over the coins.
     look.symbolDepths = linkSymbolDepthsAt<220>;

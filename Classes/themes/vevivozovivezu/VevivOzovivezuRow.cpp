@@ -46,7 +46,9 @@ constexpr MachineRow VevivOzovivezuMachine::kRow{
     .jackpots = {.newJackpotPopup = true,
                  .jackpotCountSound = "vevivozovivezu_nogrow_effect.mp3",
                  .pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 13}}},
-    .presentation = linkrow::kNewSounds,
+    // The layout style plays the backdrop's look with the screen's and the lamps': the free spins' look is
+    // their music.
+    .presentation = linkrow::withFreeSpinLook(linkrow::kNewSounds, {}),
     .state = {.releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };

@@ -74,8 +74,7 @@ constexpr float kLevelLabel = 0.2f;
 } // namespace
 
 VuvedIveruGameLayer::VuvedIveruGameLayer()
-    : LinkScreenWith(kLook, {.freeSpinMusic = "sound_vuvediveru_freespin_bg.mp3",
-                             .freeSpinsOver = "music_vuvediveru_freespin_over.mp3",
+    : LinkScreenWith(kLook, {.freeSpinsOver = "music_vuvediveru_freespin_over.mp3",
                              .wildChange = "music_vuvediveru_wild_change.mp3",
                              .roundStarts = "music_vuvediveru_linghtning_start.mp3",
                              .countedUp = "music_vuvediveru_linghtning_over_win.mp3"}) {}

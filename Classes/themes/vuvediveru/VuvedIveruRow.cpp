@@ -28,7 +28,8 @@ constexpr MachineRow VuvedIveruMachine::kRow{
                                        .tiers = kTwoFixedJackpotTiers,
                                        .sharesPoolOf = "VedavoDeduvu",
                                        .seedOrder = 7}}},
-    .presentation = linkrow::kSeriesSounds,
+    // The free spins' look is their music.
+    .presentation = linkrow::withFreeSpinLook(linkrow::kSeriesSounds, {}),
     .state = {.lightningLockFreeSpins = true},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };

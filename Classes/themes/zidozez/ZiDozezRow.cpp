@@ -24,7 +24,10 @@ constexpr MachineRow ZiDozezMachine::kRow{
                .sound = BannerRow::OpeningSound::Themed,
                .watchesOpening = true},
     .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 9}}},
-    .presentation = linkrow::kSeriesSounds,
+    .presentation = linkrow::withFreeSpinLook(linkrow::kSeriesSounds, {.backdrop = "freespin",
+                                                                       .backdropBack = "normal",
+                                                                       .screen = "freespin_action",
+                                                                       .screenBack = "normal"}),
     .state = {.lightningLockFreeSpins = true, .releaseSuffix = "_v3"},
     .lobby = {.zipSuffix = "_New", .newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
