@@ -97,7 +97,7 @@ ROWS = [
     # left post and the coral spreads over the rest of the top, where Sugar Tumble's stands at the middle of its awning.
     Machine("Mermaid", "Coral Serenade", "🪼 🪸 🐡 🦀 🦑", palette(250, PINK, 24, 0.85), "🧜‍♀️", "🦪", slot_mode=32,
             lobby_rank=81, pay_scale=0.703, key_art="🧜‍♀️ 🪼 🪸 🐡 🦀", hero="🧜‍♀️", scene="reef", flank="kelp",
-            cabinet={"shape": "coral", "banner": "wave", "crest": "none", "finial": "cap", "title": "corner"}),
+            letters="gem", cabinet={"shape": "coral", "banner": "wave", "crest": "none", "finial": "cap", "title": "corner"}),
     # Howling Ridge: the ridge's peaks, antlers and camp fires.
     Machine("Rez", "Howling Ridge", "🐻 🦌‍🌄 🦉‍🌄 🪶‍🌄 🏕️‍🌄", palette(226, COPPER, 28), "🐺‍🌄", "🌕‍🐺", slot_mode=33,
             features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks",

@@ -27,7 +27,7 @@ TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")
 # its face chequered.
 THEMED_TILES = ("taiji", "chequer")
 # How the low-pay letters are finished; "woodland" is lit as metal, with a twig of leaves and an acorn on each.
-LETTERS = ("metal", "gem", "candy", "stone", "neon", "wood", "woodland")
+LETTERS = ("metal", "gem", "candy", "stone", "neon", "wood", "woodland", "ice")
 FACES = tuple(paint.FACES)  # The typeface of the title and of the letters.
 
 
@@ -115,7 +115,7 @@ _FRAME_ORNAMENTS = {"gold": ("bulbs", "gems", "stars"), "silver": ("gems", "rive
                     "iron": ("rivets", "plain"), "marble": ("gems", "plain"),
                     "lapis": ("gems", "stars")}
 _FRAME_LETTERS = {"gold": ("metal", "gem"), "silver": ("gem", "metal"), "bronze": ("metal", "wood"), "wood": ("wood", "metal"),
-                  "stone": ("stone",), "jade": ("gem", "stone"), "ice": ("gem",), "neon": ("neon",), "candy": ("candy",),
+                  "stone": ("stone",), "jade": ("gem", "stone"), "ice": ("ice",), "neon": ("neon",), "candy": ("candy",),
                   "iron": ("metal", "stone"), "marble": ("stone", "metal"),
                   "lapis": ("gem", "metal")}
 _SCENE_FACES = {

@@ -173,7 +173,7 @@ _STUB_TAILED = ("spartan", "bookman", "tall")
 def letter_masks(text, size, face, *edges):
     """`paint.text_masks` of a card letter. A Q of a face in `_STUB_TAILED` is the face's O with a tail of the stem's
     weight drawn through the lower right of its bowl and out past it, as a card's Q has; and the outlines of every Q
-    keep the counter that its tail narrows open."""
+    keep the counter that its tail narrows open, as those of an A, a 9 or a 10 keep theirs."""
     tailed = text == "Q" and face in _STUB_TAILED
     masks, origin = paint.text_masks("O" if tailed else text, size, face, *edges)
     if tailed:
@@ -192,86 +192,220 @@ def letter_masks(text, size, face, *edges):
             grown.append(mask)
         outer = grown[-1].getbbox()
         masks = [mask.crop((0, 0, outer[2] + 2, outer[3] + 2)) for mask in grown]
-    if text != "Q":
+    if not any(character in text for character in "AQ9086"):
         return masks, origin
     # The counters: what of the ground no path from the edge reaches. Each outline stops short of a counter's middle,
-    # leaving a rim inside it of half its width, where the tail would close it.
+    # leaving a rim inside it of half its width where a Q's tail would close it, and of a quarter in the small
+    # counters of the others, which a rim of half would fill.
     ground = masks[0].point(lambda value: 255 * (value > 127)).crop((-1, -1, masks[0].width + 1, masks[0].height + 1))
     ImageDraw.floodfill(ground, (0, 0), 128)
     counters = ground.point(lambda value: 255 * (value == 0)).crop((1, 1, masks[0].width + 1, masks[0].height + 1))
     kept = [masks[0]]
     for mask, edge in zip(masks[1:], edges):
-        reach = max(1, edge // 2)
+        reach = max(1, edge // (2 if text == "Q" else 4))
         kept.append(ImageChops.subtract(mask, counters.filter(ImageFilter.MinFilter(2 * reach + 1))))
     return kept, origin
 
 
+# The metal cast round a letter's face, by its frame's material: a frame of a dark or plain material rims its letters in
+# the metal that goes with it, so that the rim reads bright on any drum.
+LETTER_RIMS = {"gold": "gold", "silver": "silver", "bronze": "bronze", "wood": "gold", "stone": "silver", "jade": "gold",
+               "ice": "silver", "iron": "silver", "marble": "gold", "lapis": "gold", "neon": "silver", "candy": "silver"}
+
+
+def _padded(mask, room):
+    grown = paint.Image.new("L", (mask.width + 2 * room, mask.height + 2 * room))
+    grown.paste(mask, (room, room))
+    return grown
+
+
+def _bevel(mask, reach, strength=3.0):
+    """The lit and the shaded slopes of a raised shape, as masks: its height is its own mask softened by `reach`, lit
+    from the upper left, so that its strokes rise to a rounded ridge rather than standing as flat type."""
+    height = paint.blurred(mask, reach)
+    step = max(1, round(reach / 2))
+    ahead, behind = paint.shifted(height, -step, -step), paint.shifted(height, step, step)
+    gain = [min(255, round(value * strength)) for value in range(256)]
+    lit = paint.both(mask, ImageChops.subtract(ahead, behind).point(gain))
+    shaded = paint.both(mask, ImageChops.subtract(behind, ahead).point(gain))
+    return lit, shaded
+
+
+def _ramp(picture, top, cap, *colors):
+    """A column of colours down a letter's capital height, from its top; what reaches below its baseline keeps the
+    last."""
+    column = paint.Image.new("RGB", picture.size, colors[0])
+    ramp = paint.gradient((picture.width, max(1, round(cap))), *colors)
+    column.paste(ramp, (0, max(0, round(top))))
+    column.paste(ramp.getpixel((0, ramp.height - 1)), (0, max(0, round(top)) + ramp.height, *column.size))
+    return column
+
+
 @painter(colors=256)
-def letter(image, text, color, style="metal", face="spartan", scale=1.0):
-    """A card letter, finished in its machine's style and set in its face, `scale` times its usual size. Its few hues
-    keep every step of their ramps in a palette, at less than half the bytes."""
+def letter(image, text, color, style="metal", face="spartan", scale=1.0, rim="gold"):
+    """A card letter cast in its machine's finish and set in its face, `scale` times its usual size: a raised face in
+    its colour, rounded to a lit ridge, inside a rim of the metal of its frame (`LETTER_RIMS`; icing on candy, the
+    stone's own edge on stone, a glass tube on neon), in a dark outline over a soft shade that parts it from any drum.
+    Its few hues keep every step of their ramps in a palette, at less than half the bytes."""
     side = min(image.size)
-    # Well short of the cell and muted, so that the letters stand back and the pictures lead: a letter is about half
-    # as tall as the cell, where a picture fills most of it.
-    size = side * (0.52 if len(text) == 1 else 0.42) * scale
+    # Well short of the cell, so that the letters stand back and the pictures lead: a letter is about half as tall as
+    # the cell, where a picture fills most of it.
+    size = side * (0.6 if len(text) == 1 else 0.47) * scale
     if text == "Q" and face in _STUB_TAILED:
         size *= 0.9  # Its tail makes it the widest of the four.
-    color = mix(color, (128, 128, 136), 0.3)
-    edge = max(3, round(size / 12))
-    (body, inner, outer), origin = letter_masks(text, size, face, edge, edge + 3)
+    color = mix(color, (128, 128, 136), 0.12)
+    edge = max(3, round(size / 11))
+    outline = max(2, round(size / 30))
+    (body, inner, outer), origin = letter_masks(text, size, face, edge, edge + outline)
+    room = round(size * (0.2 if style == "ice" else 0.12))  # Icicles hang below the letter.
+    body, inner, outer = (_padded(mask, room) for mask in (body, inner, outer))
+    origin = (origin[0] + room, origin[1] + room)
     picture = paint.canvas(*body.size)
-    dark = darker(color, 0.82)
+    cap = paint.face_cap_height(size, face)
+    top = origin[1] - cap
+    band = paint.without(inner, body)
+    # A soft shade all round and a drop below: the letter stands off its drum, whatever the drum's colour.
+    paint.fill(picture, paint.blurred(outer, size / 18), INK, 0.55)
+    paint.shadow(picture, outer, size / 30, size / 18, 0.6)
     if style == "neon":
-        paint.fill(picture, paint.blurred(inner, size / 12).point(lambda value: min(255, value * 2)), color)
-        paint.fill(picture, inner, darker(color, 0.6))
-        paint.fill(picture, paint.without(inner, body), lighter(color, 0.35))
-        paint.fill(picture, body, darker(color, 0.75))
+        # A glass tube bent to the letter's shape over a dark backing, glowing in its colour, its core white-hot.
+        paint.fill(picture, outer, mix(INK, color, 0.12))
+        paint.fill(picture, paint.blurred(inner, size / 10).point(lambda value: min(255, value * 2)), color, 0.9)
+        paint.fill(picture, inner, darker(color, 0.55))
+        paint.fill(picture, band, lighter(color, 0.25))
+        paint.fill(picture, body, _ramp(picture, top, cap, lighter(color, 0.85), lighter(color, 0.55), lighter(color, 0.7)))
+        lit, _ = _bevel(body, size / 24, 2.0)
+        paint.fill(picture, lit, WHITE, 0.8)
     else:
-        paint.shadow(picture, outer, size / 30, size / 20, 0.6)
-        rim = {"candy": WHITE, "gem": lighter(color, 0.75)}.get(style, mix(color, WHITE, 0.35))
+        dark = darker(color, 0.9)
         paint.fill(picture, outer, dark)
-        paint.fill(picture, inner, rim if style in ("candy", "gem") else darker(color, 0.55))
-        top = origin[1] - paint.face_cap_height(size, face)
-        cap = paint.face_cap_height(size, face)
-        column = paint.Image.new("RGB", picture.size, lighter(color, 0.5))
-        if style in ("metal", "woodland"):
-            ramp = paint.gradient((picture.width, max(1, cap)), lighter(color, 0.7), lighter(color, 0.15), darker(color, 0.2),
-                                  lighter(color, 0.25))
-        elif style == "gem":
-            ramp = paint.gradient((picture.width, max(1, cap)), lighter(color, 0.45), color, darker(color, 0.35))
-        elif style == "candy":
-            ramp = paint.gradient((picture.width, max(1, cap)), lighter(color, 0.35), color, darker(color, 0.15))
+        # The rim: cast metal, icing, or the stone's own raised edge, bevelled as the frames' rims are.
+        if style == "candy":
+            rim_paint = paint.gradient(picture.size, WHITE, mix(WHITE, color, 0.18), mix(WHITE, color, 0.32))
         elif style == "stone":
-            # Carved and lit from above: the stone's grain under the letter's colour, as bright as the other finishes'
-            # letters stand on their drums, where a grey stone read as dull on a dark drum.
-            ramp = paint.material((picture.width, max(1, cap)), style)
-            ramp = paint.Image.blend(ramp, paint.gradient(ramp.size, lighter(color, 0.72), lighter(color, 0.3)), 0.78)
+            stone = lighter(mix(color, paint.material_color("stone"), 0.55), 0.2)
+            rim_paint = paint.gradient(picture.size, lighter(stone, 0.45), stone, darker(stone, 0.3))
+        elif style == "ice":
+            rim_paint = paint.gradient(picture.size, WHITE, lighter(color, 0.8), lighter(color, 0.55))
         else:
-            ramp = paint.material((picture.width, max(1, cap)), style)
-            ramp = paint.Image.blend(ramp, paint.gradient(ramp.size, lighter(color, 0.3), darker(color, 0.1)), 0.62)
-        column.paste(ramp, (0, max(0, round(top))))
-        # What reaches below the baseline, a tail or a hook, keeps the shade that the ramp ends in.
-        column.paste(ramp.getpixel((0, ramp.height - 1)), (0, max(0, round(top)) + ramp.height, *column.size))
-        paint.fill(picture, body, column)
-        if style == "gem":
-            # A facet: the lower right half of each stroke in shade.
-            facet = paint.polygon(picture.size, [(0, picture.height), (picture.width, 0), (picture.width, picture.height)])
-            paint.fill(picture, paint.both(body, facet), darker(color, 0.4), 0.35)
+            metal = paint.material_color(rim)
+            rim_paint = _ramp(picture, top, cap, lighter(metal, 0.75), lighter(metal, 0.2), darker(metal, 0.3),
+                              lighter(metal, 0.35))
+        paint.fill(picture, inner, rim_paint)
+        rim_lit, rim_shaded = _bevel(inner, edge * 0.8, 2.5)
+        paint.fill(picture, paint.both(band, rim_lit), WHITE, 0.75)
+        paint.fill(picture, paint.both(band, rim_shaded), INK, 0.45)
+        # Where the rim meets the face, a fine dark groove, so that the two read as two pieces.
+        groove = paint.without(body.filter(ImageFilter.MaxFilter(3 if size < 60 else 5)), body)
+        paint.fill(picture, groove, darker(color, 0.7), 0.85)
+        # The face.
+        if style in ("metal", "woodland"):
+            ramp = _ramp(picture, top, cap, lighter(color, 0.65), lighter(color, 0.1), darker(color, 0.35),
+                         lighter(color, 0.15))
+        elif style == "gem":
+            ramp = _ramp(picture, top, cap, lighter(color, 0.5), color, darker(color, 0.45), darker(color, 0.15))
         elif style == "candy":
-            pitch, band, tall = max(6, round(size * 0.2)), size * 0.08, picture.height
-            stripes = paint.polygon(picture.size, *[[(x, 0), (x + band, 0), (x + band - tall, tall), (x - tall, tall)]
-                                                    for x in range(0, picture.width + tall, pitch)])
-            paint.fill(picture, paint.both(body, stripes), WHITE, 0.45)
+            ramp = _ramp(picture, top, cap, lighter(color, 0.4), color, darker(color, 0.2))
+        elif style == "ice":
+            # Clear ice tinted by the letter's colour, frosted white at its top.
+            cold = mix(color, (150, 212, 250), 0.4)
+            ramp = _ramp(picture, top, cap, lighter(cold, 0.85), lighter(cold, 0.35), cold, lighter(cold, 0.2))
         elif style == "stone":
-            paint.inner_shadow(picture, body, size / 40, size / 40, 0.7)
-        if style in ("metal", "woodland", "gem", "candy"):
-            upper = paint.rounded(picture.size, 0, (0, 0, 0, max(0, picture.height - round(top + cap * 0.4))))
-            paint.fill(picture, paint.both(body, upper), WHITE, 0.3)
+            # Carved and lit from above: the stone's grain under the letter's colour, never grey.
+            grain = paint.material(picture.size, "stone")
+            ramp = paint.Image.blend(grain, _ramp(picture, top, cap, lighter(color, 0.6), lighter(color, 0.2),
+                                                  darker(color, 0.15)), 0.7)
+        else:
+            # Painted wood: its grain showing through the colour.
+            grain = paint.material(picture.size, style)
+            ramp = paint.Image.blend(grain, _ramp(picture, top, cap, lighter(color, 0.5), lighter(color, 0.1),
+                                                  darker(color, 0.15)), 0.55)
+        paint.fill(picture, body, ramp)
+        if style == "gem":
+            # Facets: the strokes cut in planes, the lower right of each turned from the light, a bright table above.
+            facet = paint.polygon(picture.size, [(0, picture.height), (picture.width, 0), (picture.width, picture.height)])
+            paint.fill(picture, paint.both(body, facet), darker(color, 0.4), 0.3)
+            table = paint.polygon(picture.size, [(0, top + cap * 0.15), (picture.width, top - cap * 0.1),
+                                                 (picture.width, top + cap * 0.3), (0, top + cap * 0.55)])
+            paint.fill(picture, paint.both(body, table), WHITE, 0.22)
+        elif style == "candy":
+            pitch, stripe, tall = max(6, round(size * 0.2)), size * 0.08, picture.height
+            stripes = paint.polygon(picture.size, *[[(x, 0), (x + stripe, 0), (x + stripe - tall, tall), (x - tall, tall)]
+                                                    for x in range(0, picture.width + tall, pitch)])
+            paint.fill(picture, paint.both(body, stripes), WHITE, 0.5)
+        elif style == "ice":
+            streaks = paint.polygon(picture.size, *[[(x, 0), (x + size * 0.05, 0), (x - size * 0.25, picture.height),
+                                                     (x - size * 0.3, picture.height)]
+                                                    for x in range(0, picture.width + round(size), max(6, round(size * 0.3)))])
+            paint.fill(picture, paint.both(body, streaks), WHITE, 0.35)
+        # The rounded ridge of each stroke, lit along its upper left and turned into shade along its lower right, and
+        # the crisp edge where its slope meets the rim.
+        if style in ("stone", "wood"):
+            # Carved: each stroke cut to a ridge by the chisel, in two flat slopes, its matte grain showing.
+            cut = max(2, round(size / 16))
+            paint.fill(picture, paint.without(body, paint.shifted(body, cut, cut)), WHITE, 0.45)
+            paint.fill(picture, paint.without(body, paint.shifted(body, -cut, -cut)), INK, 0.45)
+            paint.inner_shadow(picture, body, size / 60, size / 60, 0.4)
+        else:
+            lit, shaded = _bevel(body, size / 9, 1.8)
+            paint.fill(picture, lit, WHITE, 0.7)
+            paint.fill(picture, shaded, INK, 0.55)
+        lit, shaded = _bevel(body, size / 40, 3.0)
+        paint.fill(picture, lit, WHITE, 0.6)
+        paint.fill(picture, shaded, INK, 0.35)
+        if style in ("metal", "woodland", "gem", "candy", "ice"):
+            # A soft shine over the upper part of the face.
+            sheen = paint.Image.new("L", picture.size)
+            reach = max(1, round(cap * 0.5))
+            sheen.paste(ImageChops.invert(paint.Image.linear_gradient("L")).resize((picture.width, reach)),
+                        (0, max(0, round(top))))
+            paint.fill(picture, paint.both(body, sheen), WHITE, 0.3)
+        if style in ("gem", "ice"):
+            # A glint where the light strikes the rim's upper left.
+            box = inner.getbbox() or (0, 0, *inner.size)
+            glint = art.sparkle(size * 0.34, size * 0.34).image()
+            paint.place(picture, glint, (box[0] + (box[2] - box[0]) * 0.28, box[1] + size * 0.06))
         if style == "woodland":
             picture = _ivied(picture, outer, size)
-    room = image.width * min(0.8, 0.6 * scale), image.height * min(0.8, 0.56 * scale)
-    picture = paint.fitted(picture, *room) if picture.width > room[0] or picture.height > room[1] else picture
+        elif style == "ice":
+            _icicles(picture, outer, size)
+    fit = image.width * min(0.86, 0.72 * scale), image.height * min(0.86, 0.72 * scale)
+    picture = paint.fitted(picture, *fit) if picture.width > fit[0] or picture.height > fit[1] else picture
     paint.place(image, picture, (image.width / 2, image.height * 0.5))
+
+
+def _icicles(picture, letter, size):
+    """Icicles hanging from the feet of a letter of ice: one under each foot that stands on the baseline, long under
+    the first and shorter after, pale and clear, lit down their left side."""
+    left, upper, right, lower = letter.getbbox() or (0, 0, *letter.size)
+    # The feet: runs of columns whose lowest lit point lies on the letter's lowest row, give or take its outline.
+    feet, run = [], None
+    for x in range(left, right):
+        column = letter.crop((x, lower - max(2, round(size / 24)), x + 1, lower))
+        standing = column.getextrema()[1] > 127
+        if standing and run is None:
+            run = x
+        elif not standing and run is not None:
+            feet.append((run, x))
+            run = None
+    if run is not None:
+        feet.append((run, right))
+    reach, count = size * 0.17, 0
+    for start, end in feet:
+        width = end - start
+        if width < size * 0.06:
+            continue
+        half = min(width * 0.2, size * 0.045)
+        places = (start + width * 0.3, start + width * 0.72) if width > size * 0.3 else ((start + end) / 2,)
+        for middle in places:
+            long = reach * (1.0, 0.6, 0.8)[count % 3]
+            count += 1
+            shape = [(middle - half, lower - 2), (middle + half, lower - 2), (middle + half * 0.2, lower + long)]
+            mask = paint.polygon(picture.size, shape)
+            paint.fill(picture, paint.blurred(paint.shifted(mask, 1, 2), 1.2), INK, 0.35)
+            paint.fill(picture, mask, paint.gradient(picture.size, WHITE, (200, 236, 255), (150, 210, 246)))
+            lit = paint.polygon(picture.size, [shape[0], (middle - half * 0.1, lower - 2), (middle + half * 0.1, lower + long * 0.9)])
+            paint.fill(picture, lit, WHITE, 0.7)
 
 
 LEAF_GREENS = ((64, 142, 60), (96, 164, 64), (196, 128, 40))  # Two greens of the woods and one leaf turning.
