@@ -74,7 +74,7 @@ TEST_P(StartUpWithServers, ReachesTheLobbyWhateverTheyDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartUpWithServers,
-                         testing::Values(Fault::None, Fault::Fail, Fault::Stall, Fault::Rubbish));
+                         testing::Values(Fault::None, Fault::Fail, Fault::Stall, Fault::Rubbish, Fault::Cut));
 
 TEST_F(StartUp, ReachesTheLobbyOfflineAndKeepsProgressAcrossRuns) {
     options.online = false;

@@ -287,8 +287,8 @@ TEST_F(ServerCalls, AMachineDownloadEndsReadyOrCanBeTriedAgain) {
     constexpr int kTile = 2;
     begin();
     // A stalled one ends by the game's clock, however fast that runs, and never waits on the thread that
-    // carries it.
-    for (const Fault fault : {Fault::Fail, Fault::Rubbish, Fault::Stall}) {
+    // carries it; one cut short is not unpacked.
+    for (const Fault fault : {Fault::Fail, Fault::Rubbish, Fault::Cut, Fault::Stall}) {
         server().setFault(fault, "/SlotOrchard/");
         downloadTile(kTile);
         ASSERT_TRUE(

@@ -84,7 +84,7 @@ void addTapCommand(CLI::App& app, Run& chosen) {
     tap.add_flag(
         "--hostile-replies", given->hostileReplies,
         "The stand-in server also answers with well-formed replies that carry values out of range, and "
-        "text fields are typed into");
+        "with replies cut short; and text fields are typed into");
 }
 
 void addKillCommand(CLI::App& app, Run& chosen) {

@@ -52,12 +52,12 @@ constexpr MoveRow kMoves[] = {
 
 /// The stand-in's moods, as often as each is chosen.
 constexpr Fault kMoods[] = {Fault::None, Fault::None, Fault::None, Fault::Fail, Fault::Stall, Fault::Rubbish};
-/// The same with hostile replies, which come as often as working ones.
-constexpr Fault kHostileMoods[] = {Fault::None,    Fault::None,    Fault::None,
-                                   Fault::Fail,    Fault::Stall,   Fault::Rubbish,
-                                   Fault::Hostile, Fault::Hostile, Fault::Hostile};
-constexpr const char* kMoodNames[] = {"working", "failing", "stalling", "answering rubbish",
-                                      "answering hostile values"};
+/// The same with hostile replies, which come as often as working ones, and replies cut short.
+constexpr Fault kHostileMoods[] = {Fault::None,    Fault::None,    Fault::None,    Fault::Fail,
+                                   Fault::Stall,   Fault::Rubbish, Fault::Hostile, Fault::Hostile,
+                                   Fault::Hostile, Fault::Cut};
+constexpr const char* kMoodNames[] = {
+    "working", "failing", "stalling", "answering rubbish", "answering hostile values", "answering cut short"};
 /// What a hostile run types into a text field that it taps: enough for a save id or a gift code.
 constexpr int kTypedLength = 16;
 constexpr std::string_view kTypedLetters = "ABCDEFGHJKLMNPQRSTUVWXYZ0123456789";

@@ -33,12 +33,12 @@ struct TapperReport {
 /// (buttons, menus, touch layers) and now and then on nothing, drags, the back key, holds, waits, the wall
 /// clock moved on by minutes, hours or days, trips to the background, and the stand-in server switched
 /// between working, failing, stalling and answering rubbish; with `hostileReplies` also answering hostile
-/// values, and then a tapped text field is typed into. The host's questions (purchases, videos, logins)
-/// are answered at random. When the game ends, as quitting does, it is started again on the same profile,
-/// three times in four straight into a machine, as `./play --machine KEY` does. So that every machine that a
-/// player may play is met as often, whatever the lobby shows first and whichever machines the player's level
-/// opens, those starts take the machines of a `MachineRound`, and a tap on the lobby's or the VIP room's tile
-/// of a machine that the round has played goes elsewhere.
+/// values and cutting its answers short, and then a tapped text field is typed into. The host's questions
+/// (purchases, videos, logins) are answered at random. When the game ends, as quitting does, it is started
+/// again on the same profile, three times in four straight into a machine, as `./play --machine KEY` does. So
+/// that every machine that a player may play is met as often, whatever the lobby shows first and whichever
+/// machines the player's level opens, those starts take the machines of a `MachineRound`, and a tap on the
+/// lobby's or the VIP room's tile of a machine that the round has played goes elsewhere.
 ///
 /// After every move it checks that the balance is a whole number of coins and not negative, that the rest of
 /// the player's record is within `RecordBounds`, that the coin figure on screen reads as one, that the scene

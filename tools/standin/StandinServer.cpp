@@ -264,9 +264,15 @@ private:
                 return call(*handler, request);
             }
             break;
+        case Fault::Cut:
+            return cutShort(request.path, usualReply(request, lock));
         case Fault::None:
             break;
         }
+        return usualReply(request, lock);
+    }
+
+    Reply usualReply(const Request& request, std::unique_lock<std::mutex>& lock) {
         if (request.path.starts_with(kSignedCalls) && !options.apiSalt.empty() &&
             !isSignedWith(request, options.apiSalt)) {
             return kForbidden;
@@ -276,6 +282,17 @@ private:
         }
         lock.unlock();
         return download(request.path);
+    }
+
+    /// Never whole, and empty only where there was nothing to send.
+    static Reply cutShort(const std::string& path, Reply reply) {
+        if (!reply.path.empty()) {
+            reply.body = Files::readFile(std::exchange(reply.path, {})).value_or("");
+        }
+        if (!reply.body.empty()) {
+            reply.body.resize(std::hash<std::string>()(path) % reply.body.size());
+        }
+        return reply;
     }
 
     static const Handler* handlerFor(const Routes& table, const std::string& path) {

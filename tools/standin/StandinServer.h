@@ -35,6 +35,10 @@ public:
         /// again after it was collected; and a quest's tickets refused. Every other call is answered as
         /// usual.
         Hostile,
+        /// Status 200 with the usual answer, a download's too, cut short, as a connection dropped behind a
+        /// proxy leaves it; what the call did stays done. Where each is cut is drawn from its path, so that
+        /// the same requests get the same answers.
+        Cut,
     };
 
     /// Null when it cannot listen.
