@@ -65,7 +65,7 @@ ROWS = [
             slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️‍⚡ 🌩️ 🧔‍⚡",
             scene="storm", frame="stone", prop="🧔‍⚡ 🐐", flank="figures",  # The god and his goat, in stone under the storm,
             cabinet={"shape": "runestones", "banner": "notched", "crest": "horns", "finial": "cap"}),  # rune stones it split.
-    Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑‍🔥 🛡️‍🔥 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥", slot_mode=12, features=WILD_BLOCKS,
+    Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑‍🔥 🛡️‍🔥 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥‍💰", slot_mode=12, features=WILD_BLOCKS,
             pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑‍🔥 🥚‍🔥 🛡️‍🔥 🗡️",  # The hoard's dragon, in its fire,
             flank="figures", prop="🐉‍🔥", ornament="rivets",  # the dragon itself guarding each side, in forged bronze,
             cabinet={"shape": "spines", "banner": "notched", "crest": "flames", "finial": "flame"}),  # and the spines of its back.

@@ -170,7 +170,7 @@ ROWS = [
             }),
     # Slot mode 68: its screen restarts a bought repeat of free spins itself, and a granted spin is free, so the
     # round chosen over the scatters' free spins costs nothing. Three coins start a round; only the lit group pays.
-    Machine("DudorEderav", "Firefly Hollow", "🦉‍🌳 🍄‍🦉 🐸 🦔 🫙‍✨", palette(95, GOLD, -16), wild="🌳", scatter="🌙",
+    Machine("DudorEderav", "Firefly Hollow", "🦉‍🌳 🍄‍🦉 🐸 🦔 🫙‍✨", palette(95, GOLD, -16), wild="🌳‍✨", scatter="🌙",
             bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.7, scene="hollow", frame="wood",
             tile="circle",
             features={
@@ -186,7 +186,7 @@ ROWS = [
             }),
     # Slot mode 76, the plain new-level mode: its reward round fixes pay symbols and wilds, not coins, and its rules
     # draw its tall runs themselves, so no mode's own feature reads its grid; it has no respin data to reset.
-    Machine("ZazadozurAviz", "Storm Totem", "🗿‍🌪️ 🦅 🐺‍🔥 🪶‍🌪️ 🔥~200", palette(210, GOLD, 12), wild="⚡‍🗿", scatter="🌪️",
+    Machine("ZazadozurAviz", "Storm Totem", "🗿‍🌪️ 🦅 🐺‍🔥 🪶‍🌪️ 🔥‍🌪️", palette(210, GOLD, 12), wild="⚡‍🗿", scatter="🌪️",
             slot_mode=76, lobby_rank=None, pay_scale=0.38, scene="canyon", frame="stone", tile="shield",
             flank="totem",  # A totem pole at each side, the thunderbird spreading its wings over it.
             **grid("3-4-5-6-7-7"),

@@ -87,7 +87,7 @@ ROWS = [
             letters="gem", face="script"),
     # Stacks of the four best symbols on the middle row may hatch from eggs; in free spins a drawn reel is wild, and
     # an owed big win comes on two free spins chosen for it.
-    Machine("Vodizido", "Dragon Hatchery", "🐉~275 🦖 🐲~275 🦎 💎", palette(150, GOLD, 16), wild="🔥", scatter="🌋", slot_mode=65,
+    Machine("Vodizido", "Dragon Hatchery", "🐉~275 🦖 🐲~275 🦎 💎", palette(150, GOLD, 16), wild="🔥‍🪺", scatter="🌋", slot_mode=65,
             features={"fs_big_wild_full_col": ANY_REEL, "random_one_bool_tag": weights(60, 40)},
             lobby_rank=None, pay_scale=0.75, scene="crag", frame="jade", ornament="gems", tile="hexagon",
             letters="gem", face="regal"),
@@ -190,7 +190,7 @@ ROWS = [
     Machine("Ravo", "Raven Crown", "🦅 👑‍🌑 🗝️ 🕯️‍👑 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,
             scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑‍🌑 🗝️ 🕯️‍👑 📜"),
-    Machine("ZivUdo", "Ember Forge", "🔥 ⚒️ 🛡️‍⚒️ 🪓‍🔥 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
+    Machine("ZivUdo", "Ember Forge", "🔥‍⚒️ ⚒️ 🛡️‍⚒️ 🪓‍🔥 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.51,
             scene="volcano", frame="stone", ornament="gems", face="tall"),
     # A bonus symbol throws gold coins that turn cells wild; in free spins the fixed reel stands wild.
@@ -215,7 +215,7 @@ ROWS = [
             slot_mode=76, lobby_rank=39, pay_scale=0.52, scene="tempest", frame="lapis", ornament="stars", face="classic",
             cabinet={"shape": "steps"}, flank="none", key_art="🦛 ⚡~190 🪲 🐈‍⬛ 🔺"),
     # The best symbol stacked on a reel stands as one tall symbol when it wins; in free spins winning wilds multiply.
-    Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐼 🪭", palette(0, GOLD, 14), wild="🔥", scatter="☯️", slot_mode=63,
+    Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐼 🪭", palette(0, GOLD, 14), wild="🔥‍🥋", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
             ornament="bulbs", face="spartan", tile="octagon",  # Round plates left its pictures small in wide cells.
             flank="dummies"),  # The training hall's wooden dummies.
@@ -256,7 +256,7 @@ ROWS = [
             scene="abbey", frame="bronze", ornament="rivets", tile="shield", letters="stone", face="tall"),
     # A fire ball's bonus symbol rains stones that turn cells wild on a reward spin; the volcano fills reel 0 with
     # its best symbol and collects more over reward spins, and a reel full of them stands as one.
-    Machine("RuzereraVeva", "Lava Peak", "🌋 🦖 🦕 🪨 🦴", palette(14, COPPER, 10), wild="🔥", scatter="💎", bonus="☄️",
+    Machine("RuzereraVeva", "Lava Peak", "🌋 🦖 🦕 🪨 🦴", palette(14, COPPER, 10), wild="🔥‍🌋", scatter="💎", bonus="☄️",
             slot_mode=76, lobby_rank=None, pay_scale=0.14,
             features={"random_one_play_type": _lava_features,
                       "random_one_symbol_num": weights(0, 0, 0, 8, 12, 16, 18, 16, 12, 8, 5, 3, 2),

@@ -10,6 +10,7 @@ Each is judged at the size of a tile's hero and of a symbol, and stands about as
 
 import functools
 import math
+import random
 
 from PIL import Image, ImageChops, ImageFilter
 
@@ -2512,6 +2513,34 @@ def coin_tree(leaf=(70, 150, 60), bark=(120, 74, 40), gold=GOLD, cord=(200, 30, 
     return image.crop(image.getbbox())
 
 
+def fortune_tree(leaf=(70, 150, 60), bark=(120, 74, 40)):
+    """The tree of fortune bare of its coins, as it stands at Coin Tree Fortune's title before the wilds hang them on
+    its pads one by one."""
+    image = _grown_tree(leaf, bark, "tiers")
+    _rim(image, image.getchannel("A"), (255, 240, 190), 0.45, 5)
+    return image.crop(image.getbbox())
+
+
+def hollow_oak(leaf=(46, 104, 66), bark=(104, 78, 58), glow=(255, 214, 110), fly=(226, 255, 120)):
+    """Firefly Hollow's old oak at dusk: the orchard's gnarled trunk and round crown in the deep greens of the night
+    wood, a hollow in its trunk lit warm from within, and fireflies drifting about its crown, each a soft glow round a
+    bright point."""
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = _grown_tree(leaf, bark)
+    hollow = _oval(size, middle - 17, 186, middle + 15, 230)
+    paint.fill(image, paint.blurred(_oval(size, middle - 30, 174, middle + 28, 242), 8), glow, 0.45)
+    paint.fill(image, hollow, (40, 22, 16))
+    paint.fill(image, paint.both(hollow, paint.blurred(_oval(size, middle - 12, 200, middle + 10, 234), 6)), glow, 0.9)
+    paint.fill(image, paint.without(_oval(size, middle - 20, 183, middle + 18, 233), hollow), lighter(bark, 0.3), 0.7)
+    chance = random.Random(23)
+    for _ in range(14):
+        x, y = chance.uniform(20, SIDE - 20), chance.uniform(20, 170)
+        paint.fill(image, paint.blurred(_oval(size, x - 12, y - 12, x + 12, y + 12), 6), fly, 0.8)
+        paint.fill(image, _oval(size, x - 3.5, y - 3.5, x + 3.5, y + 3.5), (255, 255, 226))
+    _rim(image, image.getchannel("A"), (210, 240, 190), 0.35, 5)
+    return image.crop(image.getbbox())
+
+
 # Where the orchard's tree hangs its apples, and how large each is, on the set's grid.
 APPLES = ((-64, 128, 40), (66, 124, 40), (-30, 92, 38), (34, 86, 38), (2, 140, 42), (-92, 92, 32), (94, 88, 32),
           (2, 52, 34))
@@ -3729,7 +3758,7 @@ def painted():
     """The heroes above, by the glyph that a machine names for each, each given the portraits' last pass."""
     return {glyph: _finished(painter) for glyph, painter in {"👽": visitor, "🪽‍🌑": raven_wing, "👾": invader, "🧞": genie, "🎭": stage_masks, "🦹": robber, "🎫‍🪙": scratch_card, "🦇": night_bat, "🎃": lantern_pumpkin, "🎃‍👑": coach_pumpkin, "🐎": steed, "👷": prospector, "🧚": fairy, "👥": friends, "🐅": tiger,
         "🐘": elephant, "🦛": hippo, "🦓": zebra, "🐗": boar, "🦄": unicorn, "🐈‍⬛": sitting_cat, "🐈‍⬛‍🧹": functools.partial(sitting_cat, sheen=(150, 120, 200), familiar=True), "🐐": goat, "🐔": hen, "🌈": rainbow,
-        "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree, "🌳‍🍎": apple_tree,
+        "🦒": giraffe, "🐂": ox, "🦘": kangaroo, "🦍": gorilla, "🦧": orangutan, "🌳‍🪙": coin_tree, "🌳‍🏯": fortune_tree, "🌳‍✨": hollow_oak, "🌳‍🍎": apple_tree,
         "🐼": panda, "🦏": rhino, "🦣": mammoth, "🦅": eagle, "🐨": koala, "🦅‍⚡": thunderbird, "🪶‍⚡": storm_plume, "🪙‍⚡": thunder_coin,
         "🦜‍🏴‍☠️": functools.partial(parrot, hat=PIRATE_HAT, earring=GOLD),
         "🦜‍🌿": functools.partial(parrot, (44, 156, 70), (30, 96, 190), (60, 170, 90), (230, 40, 40)), "🎎‍🌸": hina_dolls,

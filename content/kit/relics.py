@@ -14,7 +14,7 @@ from PIL import Image, ImageChops, ImageFilter
 
 from . import bolts, paint
 from .colors import GOLD, INK, WHITE, darker, lighter
-from .people import SIDE, _curve, _finished, _lathe, _lit, _oval, _turned_piece
+from .people import LIVING, SIDE, _box, _curve, _finished, _fist, _lathe, _lit, _oval, _turned_piece
 
 OLIVE, BRASS, STEEL = (84, 100, 46), (244, 196, 60), (170, 180, 192)
 ALABASTER, LAPIS, CARNELIAN, JACKAL = (238, 226, 196), (34, 62, 160), (200, 62, 34), (40, 36, 40)
@@ -1848,6 +1848,116 @@ def _tongues(size, base, tongues, scale=1.0):
     return paint.polygon(size, *shapes)
 
 
+def _fist_base(image, wrap, glow):
+    """A fighter's fist thrust out of the flame, seen from its front: four fingers curled side by side, each lit on
+    its round, the thumb laid across under them, and its wrist bound in a wrap of `wrap` silk."""
+    size, skin = image.size, darker(LIVING, 0.08)
+    wrist = paint.rounded(size, 10, (96, 196, SIDE - 160, SIDE - 252))
+    paint.shadow(image, wrist, 4, 4, 0.5)
+    _lit(image, wrist, wrap, shade=0.55, light=0.45, soft=5, shine=0.3)
+    paint.fill(image, paint.both(wrist, paint.stroke(size, 4, *[[(94, y), (162, y + 12)] for y in (200, 218, 236)])),
+               darker(wrap, 0.45), 0.7)
+    heel = paint.rounded(size, 22, (78, 116, SIDE - 178, SIDE - 206))
+    paint.shadow(image, heel, 4, 5, 0.55)
+    _lit(image, heel, darker(skin, 0.1), shade=0.55, light=0.35, soft=6, shine=0.05)
+    for k in range(4):
+        left = 80 + 24.5 * k
+        finger = paint.rounded(size, 12, (left, 112 + 3 * abs(k - 1.5), SIDE - left - 24, SIDE - 168))
+        paint.shadow(image, finger, 2, 2, 0.5)
+        _lit(image, finger, skin, shade=0.5, light=0.45, soft=4, shine=0.15)
+    thumb = paint.polygon(size, _curve([(84, 160), (140, 150), (160, 160), (152, 178), (90, 184)], 4))
+    paint.shadow(image, thumb, 3, 3, 0.5)
+    _lit(image, thumb, lighter(skin, 0.05), shade=0.5, light=0.45, soft=4, shine=0.15)
+    paint.fill(image, paint.both(image.getchannel("A"), paint.blurred(_oval(size, 70, 100, 186, 170), 14)), glow, 0.3)
+
+
+def _nest_base(image, twig, glow):
+    """A nest of twigs woven round the flame's foot, lit from within by the fire it holds."""
+    size = image.size
+    chance = random.Random(5)
+    nest = ImageChops.lighter(_oval(size, 36, 176, 220, 246), _box(size, 40, 196, 216, 226))
+    paint.shadow(image, nest, 4, 5, 0.55)
+    _lit(image, nest, darker(twig, 0.2), shade=0.6, light=0.35, soft=6, shine=0.1)
+    for _ in range(34):
+        y = chance.uniform(184, 238)
+        x = chance.uniform(44, 150)
+        stick = paint.both(nest, paint.stroke(size, chance.uniform(3, 5), [(x, y), (x + chance.uniform(40, 80), y + chance.uniform(-10, 10))]))
+        _lit(image, stick, lighter(twig, chance.uniform(0, 0.3)), shade=0.5, light=0.5, soft=1, shine=0.1)
+    paint.fill(image, paint.both(nest, paint.blurred(_oval(size, 70, 160, 186, 206), 12)), glow, 0.7)
+
+
+def _hoard_base(image, gold, glow):
+    """A heap of gold coins with the fire licking up out of it, the near coins lit on their faces by it."""
+    size = image.size
+    heap = paint.polygon(size, _curve([(30, 240), (70, 196), (128, 178), (186, 196), (226, 240)], 5))
+    paint.shadow(image, heap, 4, 4, 0.5)
+    paint.fill(image, heap, paint.metal(size, darker(gold, 0.15)))
+    chance = random.Random(8)
+    for _ in range(16):
+        x, y = chance.uniform(50, 206), chance.uniform(196, 238)
+        if abs(x - 128) > (y - 176) * 1.7:
+            continue
+        coin = _oval(size, x - 16, y - 7, x + 16, y + 7)
+        paint.shadow(image, coin, 2, 2, 0.5)
+        paint.fill(image, coin, paint.metal(size, gold))
+        paint.fill(image, paint.without(coin, _oval(size, x - 12, y - 5, x + 12, y + 5)), darker(gold, 0.35), 0.5)
+    paint.fill(image, paint.both(heap, paint.blurred(_oval(size, 70, 160, 186, 214), 12)), glow, 0.55)
+
+
+def _coals_base(image, iron, glow):
+    """A forge's hearth: a pot of black iron on its rim of rivets, heaped with coals glowing red and gold."""
+    size = image.size
+    pot = paint.polygon(size, _curve([(50, 176), (206, 176), (194, 220), (168, 236), (88, 236), (62, 220)], 4))
+    paint.shadow(image, pot, 5, 5, 0.55)
+    _lit(image, pot, iron, shade=0.6, light=0.35, soft=5, shine=0.25)
+    for x in range(70, 200, 22):
+        paint.fill(image, _oval(size, x - 4, 186, x + 4, 194), lighter(iron, 0.4))
+    chance = random.Random(3)
+    for _ in range(22):
+        x, y = chance.uniform(62, 194), chance.uniform(160, 180)
+        lump = _oval(size, x - 13, y - 9, x + 13, y + 9)
+        paint.fill(image, lump, (46, 30, 28))
+        paint.fill(image, paint.both(lump, paint.blurred(_oval(size, x - 8, y - 4, x + 8, y + 8), 3)),
+                   (255, 90 + chance.randrange(90), 30), 0.9)
+    paint.fill(image, _box(size, 40, 170, 216, 180), iron)
+    _lit(image, _box(size, 40, 170, 216, 180), lighter(iron, 0.2), shade=0.5, light=0.5, soft=2, shine=0.3)
+
+
+def _rock_base(image, basalt, glow):
+    """A crag of black basalt split open, lava glowing in its cracks, the fire bursting up out of it."""
+    size = image.size
+    rock = paint.polygon(size, [(26, 244), (46, 200), (84, 178), (112, 186), (140, 172), (178, 184), (212, 204),
+                                (232, 244)])
+    paint.shadow(image, rock, 5, 5, 0.55)
+    _lit(image, rock, basalt, shade=0.6, light=0.4, soft=5, shine=0.2)
+    cracks = paint.stroke(size, 5, [(128, 180), (116, 204), (132, 222), (120, 244)], [(116, 204), (80, 220), (60, 244)],
+                          [(132, 222), (176, 228), (204, 244)], [(84, 190), (96, 210)], [(176, 190), (162, 214)])
+    paint.fill(image, paint.both(rock, paint.blurred(cracks, 5)), (255, 90, 20), 0.8)
+    paint.fill(image, paint.both(rock, cracks), glow)
+    paint.fill(image, paint.both(rock, paint.blurred(_oval(size, 80, 160, 176, 204), 10)), glow, 0.5)
+
+
+def _pot_base(image, clay, band):
+    """A round pot of fired clay painted with the storm: a band of zigzag lightning and rain between rings of black."""
+    size = image.size
+    body = _turned(image, [(44, 244), (70, 236), (94, 214), (100, 188), (92, 164), (72, 148), (62, 140)], clay)
+    paint.fill(image, paint.both(body, paint.stroke(size, 5, [(30, 168), (226, 168)], [(30, 208), (226, 208)])), INK, 0.8)
+    zigzag = [(28 + 14 * step, 178 if step % 2 else 198) for step in range(15)]
+    paint.fill(image, paint.both(body, paint.stroke(size, 6, zigzag)), band)
+    paint.fill(image, paint.both(body, paint.stroke(size, 3, *[[(x, 218), (x - 4, 232)] for x in range(50, 210, 16)])),
+               band, 0.8)
+    paint.gloss(image, body, 0.12, 0.35)
+    mouth = _oval(size, 62, 134, 194, 150)
+    paint.fill(image, mouth, (70, 36, 24))
+    paint.fill(image, paint.both(mouth, paint.blurred(_oval(size, 84, 128, 172, 146), 6)), (255, 200, 90), 0.9)
+
+
+# What a fire may burn on, each drawn in front of its flame's foot: its `metal` is the base's own colour, and the
+# flame's `inner` heat lights it.
+FIRE_BASES = {"fist": _fist_base, "nest": _nest_base, "hoard": _hoard_base, "coals": _coals_base, "rock": _rock_base,
+              "pot": _pot_base}
+
+
 def fire(base, outer, inner, core, wings=False, metal=GOLD, tusks=None):
     """A fire, where the set's is one stock flame: tongues of `outer` flame round an `inner` heart and a `core` of white
     heat. On `logs`, a camp fire of crossed logs in a ring of stones, sparks rising from it; in a `bowl`, a brazier of
@@ -1869,7 +1979,8 @@ def fire(base, outer, inner, core, wings=False, metal=GOLD, tusks=None):
             tusk = paint.polygon(size, outline)
             paint.shadow(image, tusk, 4, 4, 0.5)
             _lit(image, tusk, tusks, shade=0.55, light=0.5, soft=6, shine=0.3)
-    foot = {"logs": 196, "chilli": 178}.get(base, 168)
+    foot = {"logs": 196, "chilli": 178, "fist": 150, "nest": 194, "hoard": 190, "coals": 172, "rock": 182,
+            "pot": 142}.get(base, 168)
     tongues = [(128, 170, 34, 6), (100, 120, 26, -14), (156, 128, 26, 16), (80, 74, 20, -22), (176, 80, 20, 24)]
     if wings:
         # Each wing three tongues fanned out from the bowl's side, the outermost longest and lowest, as flight feathers.
@@ -1914,6 +2025,8 @@ def fire(base, outer, inner, core, wings=False, metal=GOLD, tusks=None):
         _lit(image, pod, metal, shade=0.5, light=0.5, soft=6, shine=0.45)
         for mask in (stem, calyx):
             _lit(image, mask, (70, 140, 56), shade=0.5, light=0.4, soft=3, shine=0.2)
+    elif base in FIRE_BASES:
+        FIRE_BASES[base](image, metal, inner)
     elif base == "bowl":
         _lit(image, rim, metal, shade=0.5, light=0.5, soft=4, shine=0.4)
         paint.fill(image, paint.without(_oval(size, 58, 158, 198, 174), paint.shifted(flame, 0, 0)), (120, 40, 20), 0.8)
@@ -1943,6 +2056,15 @@ def painted():
             "🔥‍🛡️": _finished(functools.partial(fire, "bowl", (236, 84, 30), (255, 176, 60), (255, 244, 200), False, (200, 122, 58))),
             "🔥‍🌶️": _finished(functools.partial(fire, "chilli", (236, 70, 24), (255, 180, 50), (255, 246, 210), False, (214, 30, 28))),
             "🔥‍🦣": _finished(functools.partial(fire, "logs", (240, 100, 30), (255, 194, 72), (255, 246, 204), tusks=(244, 230, 200))),
+            # Dragon Fist's fist raised burning in red silk; Dragon Hatchery's jade dragon fire in its nest of twigs;
+            # Ember Hoard's fire on its heap of gold; Ember Forge's coals in the forge's iron pot; Lava Peak's crag
+            # split open on its lava; and Storm Totem's fire in a pot painted with lightning.
+            "🔥‍🥋": _finished(functools.partial(fire, "fist", (236, 60, 24), (255, 190, 60), (255, 248, 214), False, (200, 28, 36))),
+            "🔥‍🪺": _finished(functools.partial(fire, "nest", (40, 176, 110), (170, 250, 150), (240, 255, 230), False, (130, 92, 56))),
+            "🔥‍💰": _finished(functools.partial(fire, "hoard", (232, 84, 20), (255, 200, 60), (255, 250, 220), False, GOLD)),
+            "🔥‍⚒️": _finished(functools.partial(fire, "coals", (244, 110, 30), (255, 214, 90), (255, 252, 230), False, (70, 70, 78))),
+            "🔥‍🌋": _finished(functools.partial(fire, "rock", (220, 40, 20), (255, 150, 40), (255, 236, 170), False, (62, 56, 60))),
+            "🔥‍🌪️": _finished(functools.partial(fire, "pot", (240, 96, 40), (255, 200, 90), (255, 250, 230), False, (178, 96, 60))),
             "🗿‍🥁": _finished(functools.partial(totem_head, (170, 96, 60), (238, 228, 206), "horns")), "⚔️‍🏛️": _finished(functools.partial(crossed_swords, (184, 116, 56), (150, 92, 40), (112, 40, 34), True)),
             "⚔️‍🪽": _finished(functools.partial(crossed_swords, (190, 200, 218), GOLD, (54, 70, 110), False, (150, 210, 255))),
             "🏺‍⏳": clay_jar, "🫙‍✨": firefly_jar, "⚱️‍⚡": granite_urn, "⚱️‍👑": treasure_urn, "⚱️‍⏳": sandstone_urn, "🕯️‍🍷": candelabrum, "🕯️‍🦇": pricket,

@@ -15,15 +15,17 @@ MACHINE = BY_KEY["ZozoVore"]
 TREE_SIZE, COIN_SIZE, ITEM_SIZE = 96, 18, 140
 # The labels under "topNode" that the screen fills, by tier.
 JACKPOT_TAGS = {"MINI": 102, "MINOR": 103, "MAJOR": 105, "GRAND": 104}
-# Where the sixteen coins hang on the crown, from the first to show to the last.
-COIN_SPOTS = [(-14, 40), (18, 44), (-36, 22), (36, 24), (0, 58), (-52, 2), (52, 4), (-20, 12), (22, 14), (-44, 44),
-              (44, 46), (0, 26), (-62, 26), (62, 28), (-28, 62), (30, 64)]
+# Where the sixteen coins sit on the bare tree's pads of leaves, in its points from its middle, from the first to show
+# to the last: a pad at a time round the tree, then the four that hang under the low pads.
+COIN_SPOTS = [(-26, 2), (19, 10), (-6, 25), (-15, 3), (29, 11), (5, 26), (-37, 4), (8, 12), (-18, 27), (40, 12), (-6, 5),
+              (15, 27), (-32, -6), (34, 2), (-12, -5), (14, 1)]
+BARE, HUNG = "🌳‍🏯", "🌳‍🪙"  # The tree at the title, which the wilds' coins fill; and as its jackpot shows it, full.
 
 looks = Looks(MACHINE)
 
 
-def tree_picture(size):
-    return art.layered(size, size, art.glow(size, size), art.emoji(size * 0.96, size * 0.96, "🌳"))
+def tree_picture(size, glyph=BARE):
+    return art.layered(size, size, art.glow(size, size), art.emoji(size * 0.96, size * 0.96, glyph))
 
 
 def screen_with_tree():
@@ -49,7 +51,7 @@ def tree():
     crown.play("actionframe2", motion.pulse(0.5, 1.08)).play("actionframe1", motion.shake(1.2, 10), motion.pulse(1.2, 1.25, beats=3))
     beams = sprite(art.rays(320, 320, GOLD, 12), blend="add", visible=False, scale=0.8)
     beams.play("actionframe1", motion.shown(), motion.turn(4.0, 160), motion.fade_out(3.6, 0.4))
-    slots = [group(member=f"treeCoin{number}").at(x * 0.64, y * 0.64) for number, (x, y) in enumerate(COIN_SPOTS, 1)]
+    slots = [group(member=f"treeCoin{number}").at(x, y) for number, (x, y) in enumerate(COIN_SPOTS, 1)]
     # It stands on the frame, at the title's left end.
     layout("Socre_ZozoVore_Tree", layer(group(beams, crown, *slots).at(0, 2), cls="zozoVoreTreeLayer", size=(0, 0)),
            {"actionframe1": 4.0, "actionframe2": 0.5, "idleframe": 0})
@@ -84,7 +86,7 @@ def jackpot_game():
             "actionframe5": 0.4, "actionframe7": 0.4, "actionframe8": 0.5})
 
     # The coins take touches from 5.3 s on, as the introduction leaves.
-    intro = group(shade(170), column(prize(tree_picture(3 * TREE_SIZE), timelines="start"), heading("TREE JACKPOT", 64)))
+    intro = group(shade(170), column(prize(tree_picture(3 * TREE_SIZE, HUNG), timelines="start"), heading("TREE JACKPOT", 64)))
     intro.play("start", motion.fade_out(4.8, 0.4), visible=[(0, True), (5.3, False)])
     holders = group(group(), tile([group(extent=(190, 160)) for _ in range(12)], 4, (190, 160)), member="touch_node")
     board = group(sprite(art.panel(840, 560, MACHINE.palette)), holders.at(0, -10),
@@ -118,7 +120,7 @@ with MACHINE.folder():
 pay_table(MACHINE, [
     (art.coin(300, 300), "Every wild in the base game is a coin that flies to the tree. From fifty coins on, the tree "
                          "may start its jackpot game: pick coins until three alike win the mini, minor, major or grand."),
-    (tree_picture(300), "In free spins the tree drops coins onto the reels, and the cells they land on turn wild.")])
+    (tree_picture(300, HUNG), "In free spins the tree drops coins onto the reels, and the cells they land on turn wild.")])
 banners(MACHINE, ("{}_FreeSpinStart", "{}_FreeSpinMore"), (True, False))
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")

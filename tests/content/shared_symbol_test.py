@@ -62,8 +62,10 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # wears one (the diamonds' party, the tea party, the big top's cannon and its show, the clockmaker's tower, the
 # sleuth's street and the clover's hollow), and the megaphones of the football ground and the election, which all
 # showed the set's; and the feathers, deer and owls of every machine in play that shows one, which all showed the
-# set's pale quill, its one deer and its one owl; and the fires of the drums' camp, the phoenix's brazier, the
-# hoplites' bronze tripod and the stone age's hearth, where they burned the set's one flame.
+# set's pale quill, its one deer and its one owl; and the fires of every machine in play that burns one (the drums'
+# camp, the phoenix's brazier, the hoplites' bronze tripod, the stone age's hearth, the fiesta's chilli, the kung fu
+# fighter's fist, the hatchery's nest, the dragon's hoard, the forge's coals, the lava's crag and the storm totem's
+# painted pot), where they burned the set's one flame.
 EVERY = None  # In place of the keys: every machine in play that shows a thing of the kind.
 OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nilequeen", "Egpyt")),
        ("🕯", ("Vovaro", "ZurozarOre", "Vantor", "Zazaro", "Ravo", "Vuruv", "Vizirad", "Vade")),
@@ -72,7 +74,7 @@ OWN = (("🏺", ("Pharaoh", "ZiDozez", "NilequeenNew", "NilequeenPlus", "Nileque
        ("⚡", ("VuvedIveru", "Zeus", "ZazadozurAviz", "ZiruVidu", "VovEveraza", "ZiDozez")), ("🪓", EVERY),
        ("⚱", ("ZiDozez", "NilequeenPlus", "Pharaoh")), ("🌽", ("Maya", "Zaraz", "Zizo")),
        ("🎩", EVERY), ("📣", ("Raze", "Reriredu")), ("🪶", EVERY), ("🦌", EVERY), ("🦉", EVERY),
-       ("🔥", ("DoruZodorUdi", "Zudorur", "Sparta", "Stoneage")))
+       ("🔥", EVERY))
 # Machines of one world whose pictures a player still meets on both: the frog and butterfly of the fairy's wood and
 # the lotus pond, which both stand in the jungle; and the wolves' machines that players took for one machine,
 # the night wood's black wolf and the peaks' grey one, which stood at the same moon with the same deer and bear; and
@@ -95,6 +97,10 @@ SET_BOLT = "⚡"
 # And the module that frames Raven Crown's free spins with the raven's wings, where the set's quill stood for them.
 WING_MODULES = ("content/themes/ravo.py",)
 SET_FEATHER = "🪶"
+# And Coin Tree Fortune's, whose title shows its own tree of fortune, where the set's round tree stood that Firefly
+# Hollow's wild showed too.
+TREE_MODULES = ("content/themes/zozovore.py",)
+SET_TREE = "🌳"
 
 
 SPECIALS = ("wild", "scatter", "bonus", "rapid")
@@ -264,6 +270,9 @@ def main():
     for module in WING_MODULES:
         failures += [f"{module}:{line} shows the set's feather for its machine's wings"
                      for line in set_bolts((root / module).read_text(), SET_FEATHER)]
+    for module in TREE_MODULES:
+        failures += [f"{module}:{line} shows the set's tree for its machine's own"
+                     for line in set_bolts((root / module).read_text(), SET_TREE)]
 
     for face in paint.FACES:
         standing_out, left_open = tail(face)
