@@ -33,9 +33,10 @@ def frame():
     light.play("show", motion.fade_in(0, 0.6, 170)).play("hide", motion.fade_out(0, 0.4, 170))
     with MACHINE.folder():
         layout("GameScreenRavoBgLight", layer(light.pin(), cls="gameScreenLight"), {"show": 0.6, "hide": 0.4})
-    # The raven's wings, raised left and right of the reel frame over the flames of its torches, each spread outwards.
-    wings = [icon("🪽‍🌑", 96, scale=(turn, 1)).pin(edge, dx, 130).play("show", motion.fade_in(0, 0.5))
-             .play("hide", motion.fade_out(0, 0.3)) for edge, dx, turn in (("left", 52, 1), ("right", -52, -1))]
+    # The raven's wings, raised left and right of the reel frame over the flames of its torches, each spread outwards;
+    # the screen stands each over its torch, wherever the window puts the torches.
+    wings = [icon("🪽‍🌑", 96, scale=(turn, 1), member=f"wing_{side}").pin(edge, dx, 130).play("show", motion.fade_in(0, 0.5))
+             .play("hide", motion.fade_out(0, 0.3)) for edge, dx, turn, side in (("left", 52, 1, "left"), ("right", -52, -1, "right"))]
     with MACHINE.folder():
         layout("GameScreenRavoBgSound", layer(*wings, cls="gameScreenSound"), {"show": 0.5, "hide": 0.3})
 

@@ -45,9 +45,7 @@ void fitCharactersInWindow(GameMainLayer& screen) {
     static constexpr std::string_view kCharacterName = "machine_character";
     // Wings are raised at the frame's shoulders, not stood on the ground: they keep their height there.
     static constexpr std::string_view kWingsName = "machine_wings";
-    // Wings and what else stands behind the frame with only its root or its glow nearest it, such as a torch,
-    // may go that far behind the frame's post before they shrink.
-    static constexpr std::string_view kBehindName = "machine_behind";
+    // Wings and what else stands behind the frame may go that far behind the frame's post before they shrink.
     constexpr float kBehindTheFrame = 0.2f;
     const engine::Node* frame = screen.nodes().m_spriteInvalidReel.get();
     engine::Node* body = frame ? frame->parent() : nullptr;
@@ -59,7 +57,7 @@ void fitCharactersInWindow(GameMainLayer& screen) {
             fitBesideTheReels(*part);
         } else if (part->name() == kWingsName) {
             fitBesideTheReels(*part, KeptInPlace::Top, kBehindTheFrame);
-        } else if (part->name() == kBehindName) {
+        } else if (part->name() == kBehindTheFrameName) {
             fitBesideTheReels(*part, KeptInPlace::Feet, kBehindTheFrame);
         }
     }

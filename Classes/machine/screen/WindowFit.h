@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <optional>
+#include <string_view>
 
 namespace engine {
 class Node;
@@ -13,6 +14,10 @@ namespace machine {
 /// What of a figure beside the reels stays in place as it shrinks: the feet of one that stands on the ground,
 /// or the top of one raised at the frame's shoulders, such as a pair of wings.
 enum class KeptInPlace { Feet, Top };
+
+/// The name of a piece that stands behind the frame beside the reels with only its root or its glow nearest
+/// it, such as a torch: it may go a little behind the frame's post before it shrinks.
+inline constexpr std::string_view kBehindTheFrameName = "machine_behind";
 
 /// Keeps a figure that stands beside the reels, outside the frame's posts, whole inside the window: where the
 /// window's edge would cut it, it shrinks towards the reels, its near edge and its feet (or its top) kept in

@@ -2,9 +2,12 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainBgLayer.h"
+#include "machine/screen/ScreenNodes.h"
+#include "machine/screen/WindowFit.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
@@ -31,6 +34,15 @@ constexpr WildThrowLook kThrowLook{
     .wild = "Socre_%s_Wild1",
     .multipliedWild = "Socre_%s_Wild2",
 };
+
+// Where a torch beside the frame burns, in its picture: the flame's middle a share of the picture's width in
+// from its outer edge, and its tip a share of its height down from its top less a share of its width up from
+// there.
+constexpr float kFlameIn = 0.55f;
+constexpr float kFlameDown = 0.46f;
+constexpr float kFlameUp = 0.31f;
+constexpr float kTorchWidth =
+    150; // As the torch is painted, beside a frame that the screen shows at its size.
 
 constexpr float kParticleAfterEntry = 0.8f;
 constexpr float kSoundAfterLanding = 0.5f;
@@ -88,8 +100,36 @@ void RavoGameLayer::setFsEffectChange() {
     showBgAnima();
 }
 
+void RavoGameLayer::raiseWingsOverTorches() {
+    const engine::Node* frame = nodes().m_spriteInvalidReel.get();
+    const engine::Node* body = frame ? frame->parent() : nullptr;
+    if (!m_soundLayer || !body) {
+        return;
+    }
+    std::optional<engine::Vec2> left;
+    std::optional<engine::Vec2> right;
+    float scale = 1;
+    const float middle = engine::visibleSize().width / 2;
+    for (const auto& part : body->children()) {
+        const std::optional<engine::Rect> torch =
+            part->name() == kBehindTheFrameName ? engine::drawnArea(part.get()) : std::nullopt;
+        if (!torch) {
+            continue;
+        }
+        const bool atTheLeft = torch->center().x < middle;
+        const float width = torch->size.width;
+        const engine::Vec2 tip{atTheLeft ? torch->minX() + kFlameIn * width
+                                         : torch->maxX() - kFlameIn * width,
+                               torch->maxY() - kFlameDown * torch->size.height + kFlameUp * width};
+        (atTheLeft ? left : right) = tip;
+        scale = width / kTorchWidth;
+    }
+    m_soundLayer->raiseOver(left, right, scale);
+}
+
 void RavoGameLayer::showBgAnima() {
     if (m_soundLayer) {
+        raiseWingsOverTorches();
         m_soundLayer->setVisible(true);
         m_soundLayer->soundLayerShow();
     }

@@ -30,6 +30,8 @@ private:
     void createParticle();
     void createBgLayer();
     void showBgAnima();
+    /// Stands the free spins' wings over the torches beside the frame, wherever the window has left them.
+    void raiseWingsOverTorches();
     void showSoundLayer();
 
     FixedBigWild m_bigWild{*this};

@@ -138,6 +138,38 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
     }
 }
 
+// Raven Crown's free spins raise the raven's wings over the torches beside its frame, their roots at the
+// flames' tips: pinned to the window's edges, they hung 150 points over the torches on a narrow window.
+TEST_F(MachineSceneTest, RavenCrownsWingsRiseFromItsTorchesFlamesInAnyWindow) {
+    for (const int width : {1024, 1370}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openMachine("Ravo"));
+        screen().setFsEffectChange();
+        wait(0.6f);
+        const std::vector<engine::Node*> torches = findAll<engine::Node>(kBehindTheFrameName);
+        ASSERT_EQ(torches.size(), 2u);
+        for (const char* name : {"wing_left", "wing_right"}) {
+            SCOPED_TRACE(name);
+            const auto wing = engine::drawnArea(find(name));
+            ASSERT_TRUE(wing);
+            const bool left = std::string_view(name) == "wing_left";
+            const bool firstAtTheLeft = torches[0]->worldBounds().center().x < width / 2.0f;
+            const engine::Node* torch = firstAtTheLeft == left ? torches[0] : torches[1];
+            const engine::Rect post = torch->worldBounds();
+            // The flame burns a little under the middle of the torch's picture, as wide as three fifths of
+            // it.
+            const float flameTip = post.maxY() - 0.46f * post.size.height + 0.31f * post.size.width;
+            EXPECT_NEAR(wing->minY(), flameTip, 0.2f * wing->size.height);
+            EXPECT_GT(wing->maxX(), post.minX());
+            EXPECT_LT(wing->minX(), post.maxX());
+            // Spread outwards, away from the reels.
+            EXPECT_EQ(wing->center().x < post.center().x, left);
+        }
+        quit();
+    }
+}
+
 // Dragon & Tiger's dragon and tiger stand at the reels' sides, where a narrow window once showed a quarter of
 // each.
 TEST_F(MachineSceneTest, TheDragonAndTheTigerStandWholeBesideTheFrameInAnyWindow) {
