@@ -4,6 +4,7 @@ from dataclasses import dataclass, field
 
 from content.kit import looks, pack
 from content.kit.colors import Palette
+from content.machine import rows
 
 REEL_AREA = (900, 480)  # The most that the reels may cover, so that they fit the narrowest screen between the bars.
 WIDEST_CELL = 1.3  # Of its height; more, and square symbols stand lost in it.
@@ -62,7 +63,6 @@ class Machine:
     pay_scale: float = 1.0  # Scales every line pay, to make room for what the features return.
     jackpot: bool = False  # Its tile shows a jackpot.
     lobby_rank: int | None = 100  # The lobby lists the machines by rank; None stands after the ranked themed ones.
-    shipped: bool = False  # Comes with the game; the others are downloaded.
     side_reel: bool = False  # A reel of its own stands beside the reels, which leave it room.
     reel_height: int | None = None  # Less than the reels may cover, where its header needs the room over them.
     retired: bool = False  # Kept for developers: no lobby lists it (lobby_rank is None), the tools open it.
@@ -140,8 +140,13 @@ class Machine:
         return f"GameScreen{self.key}"
 
     @property
+    def shipped(self):
+        """It comes with the game; the others are downloaded. Its row in the game says so."""
+        return rows.ships(self.key)
+
+    @property
     def zip_name(self):
-        return self.key + ("_New" if self.key in ("RuzeZirur", "ZiDozez", "DodozadER") else "")
+        return self.key + rows.zip_suffix(self.key)
 
     def folder(self):
         """`with machine.folder():` declares files that are there only while this machine is open."""

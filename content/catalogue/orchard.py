@@ -6,7 +6,7 @@ from .machine import Machine, weights
 
 ROWS = [
     Machine("OrchardNew", "Golden Orchard", "🍎 🍇 🍉 🍒 🍋", FOREST, wild="🐝", scatter="🌻", bonus="🧺", slot_mode=76,
-            shipped=True, jackpot=True, lobby_rank=0, pay_scale=0.609, scene="orchard", frame="gold", letters="metal",
+            jackpot=True, lobby_rank=0, pay_scale=0.609, scene="orchard", frame="gold", letters="metal",
             key_art="🌳‍🍎 🍎 🍉 🐝",  # Its tree, where its best symbol alone stood on the tile.
             # An apple on each of its frame's posts, which stand low enough for it to show under the jackpots.
             cabinet={"finial": "apple", "post_drop": 50},

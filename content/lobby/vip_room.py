@@ -10,12 +10,11 @@ import math
 from content.catalogue import MACHINES
 from content.kit import *
 from content.kit.colors import Palette
+from content.machine.rows import VIP_ROOM_NEEDS, VIP_ROOM_SHOWN
 from content.store.goods import vip_badge
 
 from . import painters
 
-ROOM = ["Zezi", "Zuvezur", "Nilequeen", "Vade", "RiVedidir"]
-NEEDS = [1, 2, 2, 3, 4]  # The VIP level of each machine, as the game keeps it.
 TILE = (280, 430)
 BADGES_BOTTOM = 96  # Points from the top of a tile to the foot of its level's badge, with a margin.
 # The strip comes to rest with a slot at the screen's middle. Its neighbours then stand whole between the drapes, and
@@ -138,7 +137,7 @@ def vip_tile(key, need):
                                           "showLevelNum": Timeline(loop=True)})
 
 
-for key, need in zip(ROOM, NEEDS):
+for key, need in zip(VIP_ROOM_SHOWN, VIP_ROOM_NEEDS):
     vip_tile(key, need)
 
 

@@ -3,6 +3,7 @@
 from typing import NamedTuple
 
 from content.catalogue import MACHINES, Machine
+from content.machine.rows import VIP_ROOM_SHOWN
 
 from .cells import labelled, ship_table
 
@@ -12,9 +13,6 @@ SMALL, LARGE = 0, 1
 BOTTOM, MIDDLE, TOP = 0, 1, 2
 UNRANKED = 50  # Where a machine without a rank stands: after the ranked themed machines, before the others.
 
-# The VIP room's list is fixed in the game. It shows five machines; the sixth of its list stands under its
-# coming-soon tile, so that machine is one of the lobby's.
-VIP_ROOM_SHOWN = ("Zezi", "Zuvezur", "Nilequeen", "Vade", "RiVedidir")
 
 
 class Tile(NamedTuple):

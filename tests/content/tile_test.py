@@ -203,7 +203,7 @@ for _, name, title, colors, glyphs, scene in tiles.ENTRANCES:
     failures += title_faults(title, tiles.LARGE_TILE)
 
 # The VIP room's level badge stands under its crown; the tile keeps the band down to it clear.
-for key in vip_room.ROOM:
+for key in vip_room.VIP_ROOM_SHOWN:
     machine = next(machine for machine in MACHINES if machine.key == key)
     box = hero_box(painters.machine_tile(machine, *vip_room.TILE, clear_top=vip_room.BADGES_BOTTOM).image())
     if not box or box[1] < vip_room.BADGES_BOTTOM:
@@ -227,7 +227,7 @@ for shift in (0, *(SCREEN / 2 - x for x in slots)):
             failures.append(f"VIP room, strip moved {shift:.0f}: slot {index + 1} shows {shown:.0f} of its "
                             f"{vip_room.TILE[0]} points, half under a drape")
 
-print("\n".join(failures) or f"{len(cases) + len(vip_room.ROOM)} tiles keep their badges off their heroes and their "
+print("\n".join(failures) or f"{len(cases) + len(vip_room.VIP_ROOM_SHOWN)} tiles keep their badges off their heroes and their "
       "titles clean on their plates and legible under their veils; the VIP room's tiles stand whole between its drapes "
       "or behind them")
 sys.exit(1 if failures else 0)

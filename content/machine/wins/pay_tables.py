@@ -11,6 +11,7 @@ from pathlib import Path
 from content.catalogue import MACHINES
 from content.kit import *
 from content.lines.line_file import SHORT
+from content.machine.rows import ROWS
 from content.machine.screen import rows_of
 from content.reels.symbols import Looks
 from content.tables.levels import BASE_ROWS
@@ -27,15 +28,12 @@ _declared = set()
 # The game's own lines, so that the two cannot drift apart.
 _source = (Path(__file__).parents[3] / "Classes/lines/GameLineConfig.cpp").read_text()
 _maps = {name: re.findall(r"\d+", words) for name, words in re.findall(r"string_view (kLineMap\w+) =(.*?);", _source, re.S)}
-# The machines' rows, each from its level key to the next.
-_rows = {key: text for source in sorted((Path(__file__).parents[3] / "Classes/themes").rglob("*.cpp"))
-         for key, text in re.findall(r'\.levelKey = "(\w+)",(.*?)(?=\.levelKey = |\Z)', source.read_text(), re.S)}
 
 
 def pay_lines(machine):
     """A line is a text with the row that it takes on each reel."""
     for matrix, name, field in re.findall(r'\{"([\w-]+)", (kLineMap\w+)(?:, &OutcomeRow::(\w+))?\}', _source):
-        if matrix == machine.matrix_mode and (not field or f".{field} = true" in _rows.get(machine.key, "")):
+        if matrix == machine.matrix_mode and (not field or f".{field} = true" in ROWS.get(machine.key, "")):
             return _maps[name][:machine.lines]
     return SHORT
 
