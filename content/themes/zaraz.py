@@ -1,7 +1,11 @@
-"""Alien Acres (Zaraz): the UFO that a bonus symbol calls, which hops from cell to cell leaving wilds and flies off."""
+"""Alien Acres (Zaraz): the UFO that a bonus symbol calls, which hops from cell to cell leaving wilds and flies off,
+and its bonus game, the pick-board family's choice then tiles: three aliens over fifteen crop tiles."""
 
-from content.bonus.frame import on_machine
+from content.bonus.frame import game, in_rows, markers, on_machine, tile_of, touch_area
 from content.kit import *
+
+TILE = 128
+COLOURS = (("Purple", PURPLE, "👽"), ("Green", GREEN, "🛸"), ("Red", RED, "👾"))
 
 
 def flying_ufo(machine):
@@ -14,5 +18,61 @@ def flying_ufo(machine):
            {"actionframe": Timeline(duration=0.6), "actionframe3": Timeline(duration=0.6)})
 
 
+def alien_tile(machine):
+    """A crop tile: a pick lifts its cover in its block's colour and shows the value, the end shows the rest."""
+    cover = sprite(tile_of(machine, "🌽‍👽", TILE, 0.62))
+    timelines = {"actionframe": Timeline(duration=0.6), "idleframe": 0}
+    glows = []
+    for block, (_, colour, _) in enumerate(COLOURS):
+        cover.play(f"actionframe{block}copy", motion.flip_away()).play(f"actionframe{block}", motion.fade_out(0, 0.3, 120))
+        glows.append(sprite(art.medal(TILE - 12, TILE - 12, colour), visible=False)
+                     .play([f"actionframe{block}copy", f"actionframe{block}"], motion.shown(), motion.pop_in()))
+        timelines[f"actionframe{block}copy"] = Timeline(duration=0.5)
+        timelines[f"actionframe{block}"] = Timeline(duration=0.5)
+    cover.play("actionframe", motion.bob(0.6, 6))
+    opened = [f"actionframe{block}copy" for block in range(3)] + [f"actionframe{block}" for block in range(3)]
+    numbers = [label("", 48, WHITE, 100, member=f"scoreLable{index}", visible=False).play(opened, motion.shown())
+               for index in (1, 2, 3)]
+    layout("ZarazBonusSymbol", group(touch_area("touchSp", (TILE, TILE)), cover, *glows, numbers[0],
+                                     group(*numbers[1:], visible=False), cls="zaraz_choice_symbol"), timelines)
+
+
+def alien_choice(machine):
+    choices = []
+    for index, (name, colour, glyph) in enumerate(COLOURS):
+        picks = (6, 4, 3)[index]
+        art.layered(220, 220, art.medal(220, 220, lighter(colour)), art.emoji(150, 150, glyph)).named(
+            f"Zaraz_Bonus_Touch_{name}.png")
+        member = ("purpleAlineSp", "greenZarazSp", "redZarazSp")[index]
+        face = sprite(art.layered(220, 220, art.medal(220, 220, colour), art.emoji(150, 150, glyph)), member=member)
+        area = sprite(art.blank(220, 300), member=f"touch{name}")
+        words = label(f"{picks} PICKS", 34, GOLD, 220).at(0, -150)
+        choices.append(group(area, face, words).at((index - 1) * 300, -20))
+    # Below the board's own title and its line of rules, which stay readable under the shade.
+    body = group(heading("CHOOSE YOUR ALIEN", 48).at(0, 160), *choices,
+                 text("Its colour's tiles are worth more.", 28, width=700).at(0, -250), member="first_node")
+    overlay("AlienbounsSelect", body, cls="zaraz_bonus_select", closing="hide", timelines={"hide": Timeline(duration=0.8)})
+    for name, picture in (("27", PURPLE), ("34", GREEN), ("22", RED)):
+        art.layered(160, 160, art.medal(160, 160, picture), art.emoji(110, 110, "👽")).named(f"Zaraz_Bonusdi{name}.png")
+
+
+def alien_game(machine):
+    numbers = row(label("BET", 26), label("0", 36, GOLD, 200, member="initBetNum"), label("× SUM", 26),
+                  label("0", 36, GOLD, 80, member="multipNum"), label("= WIN", 26),
+                  label("0", 40, GOLD, 260, member="totleWin"), spacing=12).at(0, -300)
+    picks = row(label("PICKS", 30, CREAM), label("", 48, GOLD, 60, member="stepNum"), spacing=10).at(-330, 232)
+    chosen = sprite(art.blank(2, 2), member="choiceTypeSp").at(330, 232)
+    board = markers(in_rows(15, 5, (150, 150)), "choiceSymbolNode").at(80, -20)
+    game(machine, "GameScreenAlienbouns", "zaraz_bonus", "ALIEN HARVEST", "Open tiles: each adds to the sum that multiplies the bet.",
+         picks, chosen, board, numbers, group(member="first_node"), sprite(art.blank(2, 2), member="background"),
+         timelines={"choiceSymbolState1": Timeline(duration=0.5), "choiceSymbolState2": Timeline(duration=0.3)})
+    # Far lights of the harvest sky near the screen's corners (also at its narrowest), laid from its bottom-left.
+    lights = [icon("✨", 40).at(x, y).play("glow", motion.pulse(1.6, 1.3, 2)) for x, y in ((60, 700), (960, 690), (50, 60), (970, 50))]
+    layout("GameScreenAlienbouns1", group(*lights, name="alien_sky"), {"glow": Timeline(duration=1.6, loop=True)}, autoplay="glow")
+
+
 with on_machine("Zaraz") as alien_acres:
     flying_ufo(alien_acres)
+    alien_tile(alien_acres)
+    alien_choice(alien_acres)
+    alien_game(alien_acres)
