@@ -1,23 +1,22 @@
-"""The two link machines whose rounds are counted by lightning bolts: Olympus Bolts (VuvedIveru), whose Major and
-Grand are locked below a bet, and Lotus Storm (RuzeZirur). A lightning pearl opens the round, a bar counts its
-respins and win, and free spins keep a bar of their own."""
+"""What the link machines whose rounds are counted by lightning bolts share, which each one's own module hands its
+own looks (`bolt_machine`): a lightning pearl opens the round, a bar counts its respins and win, and free spins keep a
+bar of their own; where the pools lock below a bet, a padlock over the Grand and the Major and a prompt under the
+title."""
 
 from content.catalogue import BY_KEY
-from content.freespins.themed import NUMBERED, banners
 from content.jackpots.link import (counter_sides, free_spin_bar, free_spin_glow, free_spin_timelines, lightning_bolts,
                                    locked_pools, lock_prompt_item, lock_wave, tagged_pools)
 from content.kit import *
 from content.machine import painters
 from content.machine.cabinets import cabinet_of
 from content.machine.screen import REELS_Y, frame_size, machine_screen, title_plate
-from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 COUNT_TAG, WIN_TAG = 100, 101
 FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 
 
-# Olympus Bolts' pools stay on show through a round, so that a jackpot coin's second bolt points at its own: they
+# Where the pools lock, they stay on show through a round, so that a jackpot coin's second bolt points at its own: they
 # part for its title, and its round's bar stands under the title, on the frame's top rail, clear of the reels.
 # Two a side of the title, so that the frame's towers at its top corners show beside them.
 POOL_SIZE = 184, 34
@@ -26,8 +25,8 @@ BAR_SIZE = 372, 64
 LOCK_PROMPT_SIZE = 460, 48
 LOCK_PROMPT_HEIGHT = LOCK_PROMPT_SIZE[1] * BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]
 RAIL_BAR_HEIGHT = 30
-# The pediment over Olympus Bolts' title: its foot a little below the title's middle, its top under the bar over the
-# screen.
+# The pediment over the title of a machine whose pools lock: its foot a little below the title's middle, its top
+# under the bar over the screen.
 PEDIMENT_SIZE, PEDIMENT_FOOT = (460, 52), 4
 
 
@@ -64,15 +63,15 @@ def lock_prompt_drop():
 
 
 def side_bar(color):
-    """Lotus Storm's round's bar, in its pools' place either side of the title, which the pools leave: the respins
-    left (tag 100) at the left, the running win (tag 101) at the right."""
+    """The round's bar of a machine whose pools do not lock, in their place either side of the title, which the pools
+    leave: the respins left (tag 100) at the left, the running win (tag 101) at the right."""
     return group(*counter_sides(lambda width, height: art.box(width, height, darker(color, 0.5), 20)))
 
 
 def rail_bar(machine, color):
-    """Olympus Bolts' round's bar, on one line under its title, where its lock prompt stands at rest, so that the title
-    and the pools that stay on show either side of it are left clear: the respins left (tag 100), then the running
-    win (tag 101)."""
+    """The round's bar of a machine whose pools lock, on one line under its title, where its lock prompt stands at
+    rest, so that the title and the pools that stay on show either side of it are left clear: the respins left (tag
+    100), then the running win (tag 101)."""
     width, height = BAR_SIZE[0], RAIL_BAR_HEIGHT
     # Just clear of the title's plate, whose art reaches a little below it, and of the lower pools beside it.
     y = -(BAR_SIZE[1] / 2 + 13 + height / 2)
@@ -143,21 +142,3 @@ def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=F
                    extras=[bar, lock_prompt(machine) if locks else ()],
                    over_reels=group(member="node_bigsymbol"),
                    timelines=free_spin_timelines() if free_look else None)
-
-
-OLYMPUS = BY_KEY["VuvedIveru"]
-# Olympus Bolts' coins are a temple's marble in a gold ring, a laurel over the value.
-MARBLE = (236, 232, 222)
-bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE,
-             bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"), pearl=OLYMPUS.wild)
-# Lotus Storm's round's bars stand where its pools are, which give way; its free spins' bar stands over its title,
-# between the pools, which stay in view. Its coins are jade, a lotus over the value; its free spins light its cabinet
-# and its pools.
-bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney"), bar_size=None,
-             bolts=(("Shandian", 300), ("Shandian1", 130)), coin=((46, 160, 112), GOLD, "🪷"), pearl="⚡‍🪷",
-             free_look=True)
-banners(BY_KEY["RuzeZirur"], NUMBERED, (True, True))
-with OLYMPUS.folder():
-    reel_frame(f"{OLYMPUS.key}_Reel_Run")
-with BY_KEY["RuzeZirur"].folder():
-    reel_frame("RuzeZirur_Reel_Run")

@@ -92,7 +92,8 @@ APART = (("RereriNew", "RuzeZirur"), ("Zezodidod", "Rez"), ("ZadavivaDiz", "VovE
 OWN_WILDS = (("Dodazezovaro", "OrchardNew"),)
 # The modules that draw the pictures opening the bolt machines' rounds (the pearl, the pharaoh's strike), which show
 # each machine's own bolt: the set's one there reads as the stock picture that the wilds no longer show.
-ROUND_MODULES = ("content/themes/linkbolts.py", "content/themes/zidozez.py")
+ROUND_MODULES = ("content/themes/linkbolts.py", "content/themes/ruzezirur.py", "content/themes/vuvediveru.py",
+                 "content/themes/zidozez.py")
 SET_BOLT = "⚡"
 # And the module that frames Raven Crown's free spins with the raven's wings, where the set's quill stood for them.
 WING_MODULES = ("content/themes/ravo.py",)
