@@ -32,12 +32,11 @@ inline constexpr PresentationRow kSeriesSounds{.freeSpinMusic = "sound_{lower}_f
 inline constexpr PresentationRow kNewSounds{.freeSpinMusic = "{lower}_freespin_bg.mp3",
                                             .reelStopSound = "{lower}_reeldown_effect.mp3"};
 
-/// `sounds` with free spins that turn the machine to a look of their own (`freeSpinLook`): the machine's
-/// music
-/// (`freeSpinMusic`) as they start and again as they end, and the timelines that `look` names.
+/// `sounds` with free spins that turn the machine to a look of their own (`freeSpinLook`): the timelines that
+/// `look` names, and the row's music (`freeSpinMusic`) as they start. Their end fades the machine's own music
+/// (`LinkLook::music`) back in, as on every link machine whose look has music.
 constexpr PresentationRow withFreeSpinLook(PresentationRow sounds, PresentationRow::FreeSpinLook look) {
     look.music = sounds.freeSpinMusic;
-    look.machineMusicBack = true;
     sounds.freeSpinLook = look;
     return sounds;
 }

@@ -912,6 +912,10 @@ void LinkScreen::setFsOverEffectChange() {
     ThemeScreen::setFsOverEffectChange();
     m_fsOverPending = m_look.stillReelsAfterFreeSpins;
     playPoolsLook(m_look.freeSpinPoolsBack);
+    // Free spins with music of their own hand back to the machine's, faded in.
+    if (!presentationRow().freeSpinLook.music.empty()) {
+        playMachineMusic();
+    }
 }
 
 void LinkScreen::playPoolsLook(const char* timeline) {

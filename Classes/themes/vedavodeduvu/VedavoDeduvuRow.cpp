@@ -19,11 +19,10 @@ constexpr MachineRow VedavoDeduvuMachine::kRow{
         changed(linkrow::kRoundFreeSpins, [](FreeSpinRow& spins) { spins.animatedRespinWin = true; }),
     .banner = {.sound = BannerRow::OpeningSound::Themed},
     .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 10}}},
-    // Its free spins' music goes by the key in lower case, where its own goes by the key as written.
+    // Its free spins' music goes by the key in lower case, where the row's music goes by the key as written.
     .presentation = {.freeSpinMusic = "sound_{key}_freespin_bg.mp3",
                      .reelStopSound = "music_{lower}_reel_stop.mp3",
                      .freeSpinLook = {.music = "sound_{lower}_freespin_bg.mp3",
-                                      .machineMusicBack = true,
                                       .backdrop = "change_freespin",
                                       .backdropBack = "change_normal",
                                       .screen = "freespin",
