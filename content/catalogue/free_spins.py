@@ -1,6 +1,7 @@
 """Machines that keep their feature for the free spins."""
 
 from content.kit.colors import *
+from content.kit.scenery import Canyon
 
 from .machine import ANY_REEL, Machine, bonuses, weights
 
@@ -87,7 +88,8 @@ ROWS = [
     # Dawn Duel: a bank's false front on a corral's fence.
     Machine("Vuver", "Dawn Duel", "🕵️‍🌵 🐎 🥃 🃏 🌵", palette(18, SILVER), "🔫", "🌄", slot_mode=30, features=WILD_SPOUTS,
             pay_scale=0.471, flank="fence",
-            cabinet={"shape": "vault", "banner": "plate", "crest": "none", "finial": "cap"}),
+            cabinet={"shape": "vault", "banner": "plate", "crest": "none", "finial": "cap"},
+            scenery=Canyon("dawn", "right", "spires", "saguaro")),
     # Tidal Throne: shells and pearls under the sea king's bubbles.
     Machine("Zaviriv", "Tidal Throne", "🧜‍♂️ 🐋 🦈 🦞 🐚", palette(206, TEAL, -26), "🔱", "🌊", slot_mode=30,
             features=WILD_SPOUTS, pay_scale=0.519, flank="bubbles",
@@ -115,7 +117,8 @@ ROWS = [
             features={"free_spin_special_symbol_prob": weights(45, 45, 10),
                       "symbol_change_to_wild_prob": weights(0, 0, 45, 35, 20)}, pay_scale=0.701,
             key_art="🦅 🐻 🐏 🦊 🐍‍🌵", flank="wings",  # Its wilds' eagle, where Howling Ridge's hero is its bear.
-            cabinet={"shape": "steps", "banner": "pennant", "crest": "wings", "finial": "spike"}),
+            cabinet={"shape": "steps", "banner": "pennant", "crest": "wings", "finial": "spike"},
+            scenery=Canyon("noon", "right", "arch", "saguaro", sky="eagles")),
     # Golden Goal: a stadium's scoreboard and its floodlights.
     # Golden Goal: the stadium's floodlight masts at the sides.
     Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣‍⚽", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,

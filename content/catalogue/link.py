@@ -1,6 +1,7 @@
 """The link machines: coins that lock for a round of respins, worth a multiple of the bet or a jackpot."""
 
 from content.kit.colors import *
+from content.kit.scenery import Canyon
 
 from .machine import Machine, grid, weights
 
@@ -197,7 +198,8 @@ ROWS = [
                 # In a hundred: a spin starts the reward round; the strips tease one.
                 "reward_autospin_symbol_prob": [2],
                 "invaild_reward_autospin_symbol_prob": [10],
-            }),
+            },
+            scenery=Canyon("night", "right", "spires", "saguaro")),
     # Slot mode 76, the plain new-level mode: its lock respin locks pay symbols, not coins, so no mode's coin
     # handling reads its grid, and it has no respin data for 68 or 69 to reset. A lost temple's mossy stone under its
     # stepped top, its parrots at the sides, where Lotus Storm's pond stands in jade between torches.

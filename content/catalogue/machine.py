@@ -79,6 +79,9 @@ class Machine:
     plates: dict = field(default_factory=dict)
     letters: str | None = None  # The finish of the card letters.
     face: str | None = None  # The typeface of the title and the letters.
+    # How its scene is dressed, where several machines stand in one (content/kit/scenery.py), so that it reads as
+    # a place of its own.
+    scenery: tuple | None = None
     title_finish: str | None = None  # The material of its title's letters, where its frame's would not stand out.
     # What stands beside its frame, where it differs from its family's (content/machine/cabinets.py FLANKS), and
     # the emoji that a flank of "props" raises on its plinths: a figure of the theme's own world.

@@ -1,6 +1,7 @@
 """The pick-board machines: free-spin features over the reels, and a bonus game of hidden prizes on point boards."""
 
 from content.kit.colors import *
+from content.kit.scenery import Canyon
 
 from .machine import ANY_REEL, Machine, bonuses, weights
 
@@ -39,7 +40,8 @@ ROWS = [
             key_art="☄️ 🦖 🦕 🔭",
             features={"fs_bonus_prob": weights(60, 40),  # A meteorite spin, or a fixed wild reel.
                       "rand_change_big_prob": ANY_REEL,
-                      "random_change_symbol_prob": weights(30, 30, 25, 15)}),  # The choice symbols a meteorite turns.
+                      "random_change_symbol_prob": weights(30, 30, 25, 15)},
+            scenery=Canyon("dusk", "left", "spires", "grass", sky="meteor")),  # The choice symbols a meteorite turns.
     # Slot mode 52, whose bought repeat of the free spins restarts with the count of the chest pick.
     # A genie's night over the desert, in silver, apart from the sunlit sands of Frame Fortune's gold.
     Machine("Rizozur", "Lamp of Wishes", "🧞 🐫 🕌 🗝️ 🏺", palette(268, GOLD, 16), wild="💫", scatter="🪬", bonus="🪔",

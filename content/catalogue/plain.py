@@ -1,6 +1,7 @@
 """Machines whose attraction is a bonus game, a tall symbol or an unusual grid."""
 
 from content.kit.colors import *
+from content.kit.scenery import Canyon
 
 from .machine import Machine, grid
 
@@ -40,7 +41,8 @@ ROWS = [
     Machine("Zeus", "Thunder Peak", "🦅 🏛️ 🏺 🍇 🌿", palette(224, drift=-22), "⚡‍🔱", "🌩️", "🔱", slot_mode=0,
             bonus_game=True, pay_scale=1.056, key_art="🌩️ 🦅 🏛️ 🏺 🔱", scene="summit"),
     Machine("Vovododoz", "Outback Hop", "🐨 🐊 🦎 🪃 🌵", palette(24, TEAL), "🦘", "🌅", "🎒", slot_mode=0,
-            bonus_game=True, features={"new_big_symbol_prob": [(100, 0, 0)] + [(100, 30, 20)] * 4}, pay_scale=1.086),
+            bonus_game=True, features={"new_big_symbol_prob": [(100, 0, 0)] + [(100, 30, 20)] * 4}, pay_scale=1.086,
+            scenery=Canyon("noon", "left", "dome", "gum", rock=(196, 92, 52))),
 
     # A tall best symbol, which fills whole reels.
     Machine("Wolf", "Moonlit Pack", "🐺‍🌕 🦉‍🌕 🦌‍🌕 🐇 🌲", palette(232, SILVER, -18, 0.8), "🌕", "🐾", "⛺‍🌕", slot_mode=4,
@@ -48,7 +50,8 @@ ROWS = [
     Machine("Gorilla", "Silverback Falls", "🦍 🐆 🦜 🍌 🥥", palette(152, drift=-30), "🌴", "🌺", "🥁", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.322, frame="stone"),
     Machine("Cowboy", "Dusty Spurs", "🤠 🐎 👢 🌵 🪕", palette(28, COPPER, 16), "⭐", "🌄", "💰", slot_mode=4,
-            bonus_game=True, features=FULL_REELS, lobby_rank=60, pay_scale=0.328),
+            bonus_game=True, features=FULL_REELS, lobby_rank=60, pay_scale=0.328,
+            scenery=Canyon("sunset", "left", "butte", "saguaro")),
     Machine("Vantor", "Midnight Manor", "🧛‍🌹 🦇 🍷 🌹 🕯️‍🦇", palette(346, SILVER, -14), "🏰‍🪨", "🌙", "⚰️", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.328),
     Machine("Monkey", "Peach Mountain", "🐒 🐷 🐴 📿 🎋", palette(12, drift=26), "☁️", "🍑", "📜", slot_mode=4,

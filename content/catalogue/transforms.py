@@ -1,6 +1,7 @@
 """Machines whose features turn symbols into wilds or big wilds, move scatters, or write whole grids."""
 
 from content.kit.colors import *
+from content.kit.scenery import Canyon
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -136,7 +137,8 @@ ROWS = [
                       "random_one_row_symbol_prob": weights(0, 50, 35, 15),
                       "random_change_symbol_prob": _money_boxes},
             lobby_rank=41, pay_scale=0.3, scene="canyon", frame="wood", ornament="rivets", letters="wood",
-            face="spartan"),
+            face="spartan",
+            scenery=Canyon("sunset", "right", "arch", "saguaro")),
     # A 1 beside a 0 in a row: both turn wild; in free spins a fixed big wild sends butterflies to every other 1.
     Machine("Duzado", "Butterfly Meadow", "🌸 🦋 🐝‍🌸 🍯 🪻", palette(300, GOLD, 18), wild="🌺", scatter="🌈", slot_mode=60,
             features={"rand_change_big_prob": ANY_REEL}, lobby_rank=40, pay_scale=0.41, scene="jungle", frame="wood",
@@ -231,7 +233,8 @@ ROWS = [
             slot_mode=62, features={"fs_big_wild_full_col": ANY_REEL,
                                     "random_one_symbol_rase": weights(0, 0, 60, 30, 10)},
             lobby_rank=43, pay_scale=0.21, scene="canyon", frame="wood", ornament="rivets", tile="shield",
-            letters="wood", face="tall"),
+            letters="wood", face="tall",
+            scenery=Canyon("dusk", "right", "butte", "grass")),
     # Free spins: three suns stand wild on the last reel, one a row; each that wins stays, the others roll left.
     Machine("Sun", "Sun Chariot", "🌞 🐎 🏛️ 🛞~45 🏹", palette(36, GOLD, 22), wild="☀️", scatter="🌅", bonus="🪙",
             slot_mode=54, lobby_rank=30, pay_scale=0.83,
@@ -241,7 +244,8 @@ ROWS = [
     Machine("WolfTotem", "Wolf Totem", "🐺‍🪶 🦬 🏹 🌵 🛖", palette(22, GOLD, 16, 0.85), wild="🪶‍🐺", scatter="🌕",
             slot_mode=76, **grid("4x5"), features={"random_change_symbol_prob": weights(5, 10, 20, 25, 20, 12, 8)},
             lobby_rank=44, pay_scale=0.91, scene="canyon", frame="bronze", ornament="gems", tile="hexagon",
-            letters="stone", face="tall", key_art="🐺‍🪶 🦬 🏹 🌵 🛖"),  # Its tile stands the wolf of its free spins.
+            letters="stone", face="tall", key_art="🐺‍🪶 🦬 🏹 🌵 🛖",
+            scenery=Canyon("night", "left", "butte", "grass")),  # Its tile stands the wolf of its free spins.
     # A bonus symbol calls one to three reels, chosen by fixed patterns, that turn into big wilds at the stop.
     Machine("ZiruVidu", "Thunder Drake", "🐲~205 🗡️ 🛡️‍🐲 💍 🏰‍🪨", palette(150, SILVER, 12), wild="⚡‍🐲", scatter="🌋", bonus="🥚",
             slot_mode=76, lobby_rank=45, pay_scale=0.43,

@@ -1,6 +1,7 @@
 """Machines that change symbols on paid spins: into wilds, wild reels, multipliers or respins."""
 
 from content.kit.colors import *
+from content.kit.scenery import Canyon
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -52,7 +53,8 @@ ROWS = [
     Machine("Ox", "Prairie Stampede", "🦃 🐺‍🌾 🦌‍🌾 🪶‍🌾 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,
             features={**bonuses(12, 3, 1), "move_row_change_to_wild_prob": weights(0, 45, 35, 15, 5)}, lobby_rank=61,
             pay_scale=0.465, key_art="🦬 🐂 🦃 🌾 🪶‍🌾",
-            hero="🦬"),  # The herd's bison on its title, where its best pay symbol is the plains' turkey.
+            hero="🦬",
+            scenery=Canyon("dawn", "left", "butte", "grass")),  # The herd's bison on its title, where its best pay symbol is the plains' turkey.
     Machine("Vizirad", "Potion Tower", "🧙‍♀️ 🦉‍🧪 📖 🧪 🕯️‍🦉", palette(268, TEAL), "🪄", "🌙", "🔮‍🦉", slot_mode=28,
             features={**bonuses(12, 3, 1), **MARKED_REELS, "bonus_round_change_to_wild_prob": weights(0, 45, 35, 15, 5)},
             lobby_rank=69, pay_scale=0.355, key_art="🧪 🦉‍🧪 📖 🧙‍♀️ 🕯️‍🦉",

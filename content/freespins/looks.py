@@ -132,7 +132,7 @@ def _standing(looks, rank, height, x, y, time):
 
 def popup_look(machine):
     width, height = LOOK
-    scenery = sprite(scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key),
+    scenery = sprite(scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery),
                      scale=SCENERY_SCALE).at(width / 2, height / 2 + SCENERY_RISE)
     window = Node("clip", scenery, size=LOOK).at(-width / 2, -height / 2)
     # The ground darkens towards the window's foot, where the symbols' shadows fall.

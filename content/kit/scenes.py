@@ -16,6 +16,7 @@ from PIL import Image, ImageChops
 from . import paint
 from .art import SCREEN, painter
 from .colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
+from .scenery import Canyon
 
 
 @functools.lru_cache(maxsize=8)
@@ -244,29 +245,42 @@ def _dunes(s):
         s.shade(mask, 1, 0.16 + 0.05 * index)
 
 
-# Where the canyon's sun stands across the scene, beside the widest frames; and its moon, further in, as a night's
-# frame stands narrower, so that a window of 1024, which shows the scene's middle, shows it whole beside the frame.
-CANYON_SUNS, CANYON_MOONS = (0.1, 0.9), (0.17, 0.83)
+# The canyon's skies by the hour, from the top down, and the light that each throws on the rock; the sunset's is the
+# palette's own.
+_CANYON_SKIES = {
+    "dawn": (((36, 34, 84), (92, 62, 128), (214, 118, 132), (255, 184, 140), (255, 222, 170)), (255, 214, 160)),
+    "noon": (((34, 84, 176), (70, 132, 214), (132, 184, 236), (204, 222, 236), (240, 230, 206)), (255, 246, 222)),
+    "dusk": (((18, 16, 48), (52, 34, 92), (128, 52, 96), (214, 84, 64), (250, 150, 70)), (255, 160, 96)),
+    "night": (((8, 12, 34), (18, 30, 72), (34, 54, 104), (62, 84, 134), (104, 116, 156)), (200, 214, 255)),
+}
+# How high the sun (or the moon) stands by the hour, of the window's height.
+_CANYON_SUN_HEIGHTS = {"dawn": 0.3, "noon": 0.17, "sunset": 0.22, "dusk": 0.3, "night": 0.16}
+# The piece at the window's edge that holds the canyon's light and its landmark: from under the bar along the top
+# to the far mesas' foot, where the landmark rises out of their haze.
+CANYON_PIECE, CANYON_TOP = (124, 385), 62
+OUTWARD = 8  # How far the light and the landmark stand out from the piece's middle, towards the window's edge.
 
 
-def _canyon(s):
-    s.fill_sky()
-    red, green, blue = s.palette.mid
-    night = blue > red * 1.2  # A palette of the night's blues, as Storm Totem's.
-    at = s.chance.choice(CANYON_MOONS if night else CANYON_SUNS)
-    side = -1 if at < 0.5 else 1
-    x, y, radius = s.x(at), s.y(0.24), s.height * 0.07
-    # The sky's own draws leave the ground's as they were, so that each machine's mesas stand as they stood.
-    ground = s.chance.getstate()
+def _canyon_hour(s, dress):
+    """Sets the scene's light for the dress's hour, and gives its sky's colours."""
+    night = dress.hour == "night"
+    if dress.hour in _CANYON_SKIES:
+        colors, light = _CANYON_SKIES[dress.hour]
+        s.glow = mix(light, s.glow, 0.2)
+        return [mix(color, s.palette.mid, 0.15) for color in colors], night
+    return None, night
+
+
+def _canyon(s, dress):
+    sky, night = _canyon_hour(s, dress)
+    s.fill_sky(*(sky or ()))
+    side = -1 if dress.side == "left" else 1  # The side that the light comes from.
+    # The sun itself stands at the window's edge (`_canyon_light`); the sky glows round where it stands.
+    s.light(s.x(0.05 if side < 0 else 0.95), s.y(_CANYON_SUN_HEIGHTS[dress.hour]), s.height * 0.6, s.glow, 0.4)
     if night:
-        # The full moon with its seas, the stars out round it.
-        s.dots(70, 0, s.y(0.45), size=(1, 2))
-        _moon(s, x, y, radius, lighter(mix(s.palette.light, WHITE, 0.5), 0.2), halo=3.2)
-    else:
-        s.disc(x, y, radius, lighter(s.glow, 0.5))
-    s.chance.setstate(ground)
+        s.dots(45, 0, s.y(0.45), size=(1, 2))
     s.clouds(4, s.y(0.1), s.y(0.35), opacity=0.35)
-    rock = mix(s.palette.mid, s.palette.accent, 0.25)
+    rock = dress.rock or mix(s.palette.mid, s.palette.accent, 0.25)
     # Two rows of mesas, each lit along its top and on the sun's side, and banded by the strata of its rock.
     for index, base in enumerate((0.58, 0.7)):
         mesas, faces, strata = [], [], []
@@ -274,6 +288,10 @@ def _canyon(s):
         while x < s.width:
             width, height = s.x(s.chance.uniform(0.08, 0.2)), s.y(s.chance.uniform(0.08, 0.2) * (1 + index * 0.4))
             top = s.y(base) - height
+            if index and (x < CANYON_PIECE[0] + 16 if side < 0 else x + width > s.width - CANYON_PIECE[0] - 16):
+                # The near row leaves the far landmark at the window's edge in the clear.
+                x += width + s.x(s.chance.uniform(0.05, 0.3))
+                continue
             mesas.append([(x, s.y(base) + 2), (x + width * 0.12, top), (x + width * 0.88, top), (x + width, s.y(base) + 2)])
             lit = (x + width * 0.12, x + width * 0.4) if side < 0 else (x + width * 0.6, x + width * 0.88)
             faces.append([(lit[0], top), (lit[1], top), (lit[1] + side * width * 0.06, s.y(base) + 2),
@@ -287,9 +305,10 @@ def _canyon(s):
         paint.fill(s.image, paint.both(mask, paint.polygon(s.size, *faces)), lighter(mix(color, s.glow, 0.4), 0.2), 0.35)
         paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2 + index, *strata)), darker(color, 0.35), 0.45)
         s.mist(s.y(base), s.y(0.04), 0.3)
-    floor = s.layer([s.ridge(s.y(0.8), s.y(0.02), 2)], darker(rock, 0.3), darker(rock, 0.7), rim=lighter(rock, 0.15))
+    floor_color = mix(darker(rock, 0.3), (150, 130, 60), 0.35) if dress.plants == "grass" else darker(rock, 0.3)
+    floor = s.layer([s.ridge(s.y(0.8), s.y(0.02), 2)], floor_color, darker(rock, 0.7), rim=lighter(rock, 0.15))
     s.shade(floor, side, 0.2)
-    # Boulders in front at the sides, lit on the sun's side, and tall cacti among them.
+    # Boulders in front at the sides, lit on the sun's side.
     stones = []
     for edge in (0, 1):
         for _ in range(3):
@@ -301,20 +320,102 @@ def _canyon(s):
     boulders = s.layer(stones, mix(rock, s.palette.dark, 0.45), darker(s.palette.dark, 0.4),
                        rim=lighter(mix(rock, s.glow, 0.5), 0.2), rim_width=3)
     s.shade(boulders, side, 0.3)
-    arms = []
-    for x in (s.x(0.06), s.x(0.93), s.x(0.14)):
-        bottom, height, thick = s.y(0.95), s.y(s.chance.uniform(0.2, 0.3)), s.x(0.012)
-        arms.append([(x - thick, bottom), (x - thick, bottom - height), (x + thick, bottom - height), (x + thick, bottom)])
-        arms.append([paint.around((x, bottom - height), thick, angle) for angle in range(-90, 91, 30)])
-        for turn in (-1, 1):
-            arm_y = bottom - height * s.chance.uniform(0.45, 0.7)
-            arms.append([(x, arm_y), (x + turn * thick * 3, arm_y), (x + turn * thick * 3, arm_y - height * 0.3),
-                         (x + turn * thick * 1.2, arm_y - height * 0.3), (x + turn * thick * 1.2, arm_y - thick * 1.6),
-                         (x, arm_y - thick * 1.6)])
-    green = darker(mix(s.palette.dark, (60, 120, 60), 0.5), 0.1)
-    s.layer(arms, green, darker(green, 0.5), rim=lighter(mix(green, s.glow, 0.5), 0.3), rim_width=3)
+    _canyon_plants(s, dress, side)
+    _canyon_sky(s, dress, side)
 
 
+def _canyon_plants(s, dress, side):
+    """What grows among the boulders: saguaros, gum trees over spinifex, or the prairie's tall grass."""
+    lit = lighter(mix((90, 150, 80), s.glow, 0.5), 0.2)
+    if dress.plants == "saguaro":
+        skin = darker(mix(s.palette.dark, (60, 120, 60), 0.55), 0.05)
+        for x, tall in ((0.06, 0.3), (0.93, 0.26), (0.14, 0.2)):
+            _saguaro(s, s.x(x), s.y(0.96), s.y(tall), skin, lit, side)
+    elif dress.plants == "gum":
+        leaf = mix((118, 140, 96), s.palette.dark, 0.25)
+        for x, tall in ((0.04, 0.36), (0.96, 0.34)):
+            s.tree(s.x(x), s.y(0.97), s.y(tall), leaf, lighter(mix(leaf, s.glow, 0.5), 0.3), side)
+        _grass(s, 0, s.x(0.14), s.y(0.97), s.y(0.07), mix((170, 150, 70), s.palette.dark, 0.3), lit, 40)
+        _grass(s, s.x(0.86), s.width, s.y(0.97), s.y(0.07), mix((170, 150, 70), s.palette.dark, 0.3), lit, 40)
+    else:
+        straw = mix((196, 160, 80), s.palette.dark, 0.3)
+        for left, right in ((0, s.x(0.15)), (s.x(0.85), s.width)):
+            _grass(s, left, right, s.y(0.93), s.y(0.2), straw, lighter(mix(straw, s.glow, 0.5), 0.3), 45)
+
+
+def _canyon_sky(s, dress, side):
+    """What crosses the canyon's sky, on the side away from the sun: eagles soaring, or a meteor falling."""
+    if dress.sky == "eagles":
+        ink = mix(s.palette.dark, INK, 0.5)
+        for dx, y, span, flap in ((0.06, 0.2, 0.035, -0.2), (0.1, 0.3, 0.024, 0.3), (0.035, 0.36, 0.018, -0.4)):
+            x = s.x(1 - dx) if side < 0 else s.x(dx)
+            paint.fill(s.image, paint.polygon(s.size, _crow_flying(x, s.y(y), s.y(span) * 2, flap)), ink, 0.85)
+    elif dress.sky == "meteor":
+        head = (s.x(0.92) if side < 0 else s.x(0.08), s.y(0.3))
+        tail = (head[0] + (s.x(0.07) if side < 0 else -s.x(0.07)), s.y(0.08))
+        trail = paint.stroke(s.size, s.y(0.012), [tail, head])
+        paint.fill(s.image, paint.blurred(trail, s.y(0.01)), (255, 170, 90), 0.6)
+        paint.fill(s.image, paint.stroke(s.size, s.y(0.004), [tail, head]), (255, 236, 200), 0.8)
+        s.light(*head, s.y(0.06), (255, 200, 120), 0.8)
+        s.light(*head, s.y(0.02), WHITE, 0.9)
+
+
+def _canyon_light(s, dress):
+    """The canyon's sun (or full moon) at the window's edge, and its landmark rising under it out of the far
+    mesas' haze; each fades out inside the piece, so that no edge of it shows against the picture. Both stand a
+    little towards the window's edge, which a narrow window's frame leaves clear."""
+    _canyon_hour(s, dress)
+    inner = 1 if dress.side == "left" else -1  # Towards the frame.
+    x, y = s.width / 2 - inner * OUTWARD, SCREEN[1] * _CANYON_SUN_HEIGHTS[dress.hour] - CANYON_TOP
+    if dress.hour == "night":
+        _moon(s, x, y, 28, lighter(mix(s.palette.light, WHITE, 0.5), 0.2), halo=2.1)
+    else:
+        s.disc(x, y, 34, lighter(s.glow, 0.2 if dress.hour in ("dawn", "dusk") else 0.5), 1.75)
+    rock = dress.rock or mix(s.palette.mid, s.palette.accent, 0.25)
+    far = lighter(rock, 0.25)  # As the far row of mesas that it rises from.
+    ground = s.height - 14
+
+    def at(points):
+        """Points drawn about the piece's middle, drawn in a little and moved towards the window's edge."""
+        return [(s.width / 2 + (px - s.width / 2) * 0.86 - inner * OUTWARD, py) for px, py in points]
+
+    if dress.landmark == "butte":
+        shapes = [[(8, ground + 2), (20, ground - 140), (28, ground - 162), (98, ground - 166), (106, ground - 142),
+                   (116, ground + 2)]]
+    elif dress.landmark == "spires":
+        # Hoodoos: columns of soft rock pinched and swollen by the weather, each under a cap of harder rock.
+        shapes = []
+        for cx, tall, half in ((24, 150, 11), (62, 205, 13), (100, 120, 10)):
+            heights = (0.0, 0.2, 0.4, 0.6, 0.8, 1.0)
+            widths = [half * (1.3 if t == 0 else 1.0 + 0.35 * math.sin(t * 9 + cx)) for t in heights]
+            shapes.append([(cx - w, ground + 2 - tall * t) for t, w in zip(heights, widths)] +
+                          [(cx + w, ground + 2 - tall * t) for t, w in reversed(list(zip(heights, widths)))])
+            shapes.append([paint.around((cx, ground - tall - 4), half * 1.5, a) for a in range(180, 361, 20)] +
+                          [(cx + half * 1.5, ground - tall + 4), (cx - half * 1.5, ground - tall + 4)])
+    elif dress.landmark == "arch":
+        shapes = [[(6, ground + 2), (10, ground - 150), (30, ground - 186), (62, ground - 196), (94, ground - 186),
+                   (114, ground - 150), (118, ground + 2)]]
+    else:
+        shapes = [[(8, ground + 2)] + [(62 - 54 * math.cos(math.radians(a)), ground - 108 * math.sin(math.radians(a)) ** 0.6)
+                                       for a in range(0, 181, 10)] + [(116, ground + 2)]]
+    mask = paint.polygon(s.size, *(at(shape) for shape in shapes))
+    if dress.landmark == "arch":
+        hole = [(32, ground + 4)] + [paint.around((62, ground - 104), 30, a) for a in range(270, 451, 15)] + [(92, ground + 4)]
+        mask = paint.without(mask, paint.polygon(s.size, at(hole)))
+    paint.fill(s.image, mask, s.gradient(lighter(far, 0.1), darker(far, 0.35)))
+    paint.fill(s.image, paint.without(mask, paint.shifted(mask, 0, 3)), lighter(mix(far, s.glow, 0.5), 0.3), 0.6)
+    s.shade(mask, -inner, 0.35)
+    # Its face towards the light at the window's edge, lit as the mesas' are.
+    face = [(0, 0), (s.width * 0.42, 0), (s.width * 0.36, s.height), (0, s.height)]
+    if inner < 0:
+        face = [(s.width - px, py) for px, py in face]
+    paint.fill(s.image, paint.both(mask, paint.polygon(s.size, face)), lighter(mix(far, s.glow, 0.4), 0.2), 0.35)
+    strata = [[(0, ground - tall), (s.width, ground - tall)] for tall in range(20, 200, 26)]
+    paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *strata)), darker(far, 0.35), 0.4)
+    if dress.landmark == "dome":
+        grooves = [at([(gx, ground), (gx + 4, ground - 90)]) for gx in (28, 46, 66, 86)]
+        paint.fill(s.image, paint.both(mask, paint.blurred(paint.stroke(s.size, 3, *grooves), 2)), darker(far, 0.5), 0.5)
+    s.mist(ground, 12, 0.35)
 
 
 def _savanna(s):
@@ -3115,28 +3216,52 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
             "heights": ("right", (124, HEIGHTS_COTTAGE + 112), 1.0, _heights_cottage),
             "city": ("left", CITY_MOON, 0.22, _city_moon), "space": ("right", SPACE_PLANET, 0.22, _space_planet),
             "farm": ("right", FARM_SAUCER, 0.08 + FARM_SAUCER[1] / SCREEN[1], _farm_saucer),
-            "teaparty": ("right", CHESHIRE_GRIN, 0.42, _cheshire_grin)}
+            "teaparty": ("right", CHESHIRE_GRIN, 0.42, _cheshire_grin),
+            # The dress names the canyon's side.
+            "canyon": ("dress", CANYON_PIECE, (CANYON_TOP + CANYON_PIECE[1]) / SCREEN[1], _canyon_light)}
+# Scenes whose piece at the window's edge stands far off, behind what the machine's family stands beside its frame.
+_FAR_EDGES = ("canyon",)
+# The dress of each scene that machines may dress, where a row names none.
+_DRESSES = {"canyon": Canyon()}
 
 
-def at_edge(kind):
+def at_edge(kind, dress=None):
     """The side ("left", "right", or "both", where the right one is the left one's mirror), size and foot of the
     scene's piece at the window's edge; None where the scene keeps all in its picture."""
-    return _AT_EDGE[kind][:3] if kind in _AT_EDGE else None
+    if kind not in _AT_EDGE:
+        return None
+    side, size, foot, _ = _AT_EDGE[kind]
+    return (dress or _DRESSES[kind]).side if side == "dress" else side, size, foot
 
 
 def grounded_edge_sides(kind):
     """The sides, -1 for the left and 1 for the right, at which the scene stands a piece of its own on the ground at the
     window's edge, as a cottage at the end of its path; none for a piece high in the sky or a pair of curtains."""
     edge = at_edge(kind)
-    if not edge or edge[0] == "both" or edge[2] < 0.5:
+    if not edge or edge[0] == "both" or edge[2] < 0.5 or kind in _FAR_EDGES:
         return ()
     return (-1,) if edge[0] == "left" else (1,)
 
 
-@painter
-def edge_piece(image, palette, kind, seed=""):
+def edge_piece(width, height, palette, kind, seed="", dress=None):
     """The piece of a scene that stands at the window's edge, in the palette of its picture."""
-    _AT_EDGE[kind][3](Scenery(image, palette, f"{kind}/edge/{seed}"))
+    return (_far_piece if kind in _FAR_EDGES else _near_piece)(width, height, palette, kind, seed, dress)
+
+
+@painter
+def _near_piece(image, palette, kind, seed, dress):
+    _dressed(_AT_EDGE[kind][3], kind, dress)(Scenery(image, palette, f"{kind}/edge/{seed}"))
+
+
+@painter(colors=256)
+def _far_piece(image, palette, kind, seed, dress):
+    """A piece far off, of the sky's and the haze's few colours, which a palette of 256 keeps."""
+    _dressed(_AT_EDGE[kind][3], kind, dress)(Scenery(image, palette, f"{kind}/edge/{seed}"))
+
+
+def _dressed(painter, kind, dress):
+    """A scene's painter, given its dress where machines dress it."""
+    return functools.partial(painter, dress=dress or _DRESSES[kind]) if kind in _DRESSES else painter
 
 
 def _glen(s):
@@ -7642,8 +7767,9 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
 
 
 @painter(colors=256)
-def scene(image, palette, kind, seed=""):
-    """A background of one of the kit's scenes (content/kit/looks.py lists them)."""
+def scene(image, palette, kind, seed="", dress=None):
+    """A background of one of the kit's scenes (content/kit/looks.py lists them), in a machine's dress of it
+    (content/kit/scenery.py) where it names one."""
     drawing = Scenery(image, palette, f"{kind}/{seed}")
-    _PAINTERS[kind](drawing)
+    _dressed(_PAINTERS[kind], kind, dress)(drawing)
     drawing.finish()

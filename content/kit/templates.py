@@ -205,4 +205,4 @@ def screen(name, *content, cls=None, palette=ROYAL, glyphs=(), scenery=None, tim
 
 def machine_scenery(machine):
     """The scene behind a machine's reels, for its other screens to stand on too."""
-    return scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key)
+    return scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery)

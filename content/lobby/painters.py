@@ -299,7 +299,7 @@ def plate_top(size):
 def machine_tile(machine, width, height, jackpot=None, clear_top=None):
     """The tile picture of a catalogue machine, in its own look."""
     look = machine.look
-    backdrop = scenes.scene(width, height, machine.palette, look.scene, machine.key)
+    backdrop = scenes.scene(width, height, machine.palette, look.scene, machine.key, dress=machine.scenery)
     return tile_face(width, height, machine.palette, machine.tile_glyphs, machine.title,
                      machine.jackpot if jackpot is None else jackpot, look, backdrop, look.face == "script", clear_top)
 

@@ -1,5 +1,5 @@
 """What the scenes show at a narrow window's edges, or over the bar along the window's foot, shows whole or not at all.
-Storm Totem's moon hangs inside a 1024-wide window, where its edge cut it. Dragon Hatchery's nests stand with their rims above the bar, where it hid their feet and the eggs' lower halves. The lollipop trees that Sugar Tumble's
+Each canyon's sun or moon and its landmark hang at the window's edge, where a 1024-wide window cut the sun off. Dragon Hatchery's nests stand with their rims above the bar, where it hid their feet and the eggs' lower halves. The lollipop trees that Sugar Tumble's
 candy land stands just beside the frame keep their heads inside a 1024-wide window, where its edges cut each; a
 cottage that a scene stands at the window's edge keeps its roof a hand's breadth from it, and no piece of the
 machine's family stands in front of it there, as Red Hood Woods' carved post hid its cottage on a narrow window."""
@@ -32,18 +32,35 @@ for x, radius in heads:
             failures.append(f"a lollipop's head from {x - radius:.0f} to {x + radius:.0f} is cut by a narrow window's "
                             f"edge at {edge:.0f}")
 
-# Storm Totem's moon over its canyon, against the middle that a narrow window shows, where its edge cut it.
-moons = []
-painted = scenes._moon
-scenes._moon = lambda s, x, y, radius, *rest, **keys: moons.append((x, radius))
-scenes.scene(*art.SCREEN, BY_KEY["ZazadozurAviz"].palette, "canyon", "ZazadozurAviz")._render()
-scenes._moon = painted
-if not moons:
-    failures.append("Storm Totem's canyon hangs no moon")
-for x, radius in moons:
-    if not left < x - radius and x + radius < right:
-        failures.append(f"Storm Totem's moon from {x - radius:.0f} to {x + radius:.0f} is cut by a narrow window's "
-                        f"edges at {left:.0f} and {right:.0f}")
+# Each canyon's sun or moon, and the landmark that rises under it, hang in its piece at the window's edge, where the
+# sun stood at the picture's side and a narrow window cut it off; its picture hangs no other, and no two canyons
+# are dressed alike.
+lights = []
+painted_moon, painted_disc = scenes._moon, scenes.Scenery.disc
+scenes._moon = lambda s, x, y, radius, *rest, **keys: lights.append((s.size, x, y, radius))
+scenes.Scenery.disc = lambda s, x, y, radius, *rest, **keys: lights.append((s.size, x, y, radius))
+dresses = {}
+for machine in (machine for machine in MACHINES if machine.look.scene == "canyon" and not machine.retired):
+    lights.clear()
+    scenes.scene(*art.SCREEN, machine.palette, "canyon", machine.key, dress=machine.scenery)._render()
+    if lights:
+        failures.append(f"{machine.title}'s canyon hangs its light in its picture, which a narrow window cuts")
+    side, size, foot = scenes.at_edge("canyon", machine.scenery)
+    piece = scenes.edge_piece(*size, machine.palette, "canyon", machine.key, dress=machine.scenery)._render()
+    if len(lights) != 1:
+        failures.append(f"{machine.title}'s canyon hangs {len(lights)} lights at the window's edge, not one")
+    for (width, height), x, y, radius in lights:
+        if not (0 < x - radius and x + radius < width and 0 < y - radius):
+            failures.append(f"{machine.title}'s light at {x:.0f}, {y:.0f} is cut by its piece's edge")
+    # The landmark stands whole in the piece: its edges, as its foot's haze, fade out inside it.
+    alpha = piece.getchannel("A")
+    for column in (0, size[0] - 1):
+        if max(alpha.crop((column, 0, column + 1, size[1])).getdata()) >= SHOWN:
+            failures.append(f"{machine.title}'s canyon piece is cut at its edge {column}")
+    if machine.scenery in dresses:
+        failures.append(f"{machine.title} wears the canyon dress of {dresses[machine.scenery]}")
+    dresses[machine.scenery] = machine.title
+scenes._moon, scenes.Scenery.disc = painted_moon, painted_disc
 
 # The nests, against the bar along the foot of a window of the design's size, where the scene is drawn at its own.
 nests = []

@@ -1,0 +1,17 @@
+"""How a scene that several machines stand in is dressed for one of them, so that no two read as one picture: a
+catalogue row names its dress, and the scene's painter (content/kit/scenes.py) reads its fields."""
+
+from typing import NamedTuple
+
+
+class Canyon(NamedTuple):
+    """A canyon's dress: the hour, which colours its sky and its light; the window's edge where the sun (or, at
+    night, the full moon) stands and the landmark rises under it, so that a window of any width shows both beside
+    the frame; what grows in front; the rock's colour where the palette's would not suit the place; and what
+    crosses the sky."""
+    hour: str = "sunset"  # "dawn", "noon", "sunset", "dusk" or "night".
+    side: str = "left"  # "left" or "right".
+    landmark: str = "butte"  # "butte", "spires" (hoodoos under their caprocks), "arch" or "dome" (a lone red rock).
+    plants: str = "saguaro"  # "saguaro", "gum" (pale-barked gum trees) or "grass" (the prairie's tall grass).
+    rock: tuple | None = None
+    sky: str = ""  # "", "eagles" or "meteor".
