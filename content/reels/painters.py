@@ -295,6 +295,12 @@ def letter(image, text, color, style="metal", face="spartan", scale=1.0, rim="go
         rim_lit, rim_shaded = _bevel(inner, edge * 0.8, 2.5)
         paint.fill(picture, paint.both(band, rim_lit), WHITE, 0.75)
         paint.fill(picture, paint.both(band, rim_shaded), INK, 0.45)
+        # Where the rims of two strokes meet across a narrow gap (between an A's legs, in a K's fork), the gap stays a
+        # gap, sunk in shade, so that the rim reads as following the letter rather than filling it out to a block.
+        # (A square window eats into the slanting gaps that a round stroke fills; a smaller one keeps them.)
+        closed = inner.filter(ImageFilter.MinFilter(round(edge * 1.3) | 1))
+        gaps = paint.without(closed, body.filter(ImageFilter.MaxFilter(edge | 1)))
+        paint.fill(picture, paint.both(inner, paint.blurred(gaps, edge * 0.45)), darker(color, 0.82), 0.85)
         # Where the rim meets the face, a fine dark groove, so that the two read as two pieces.
         groove = paint.without(body.filter(ImageFilter.MaxFilter(3 if size < 60 else 5)), body)
         paint.fill(picture, groove, darker(color, 0.7), 0.85)
