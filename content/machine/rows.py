@@ -17,6 +17,21 @@ def zip_suffix(key):
     return found[1] if found else ""
 
 
+def _symbol_art():
+    """The game's layout names of the symbols (reels/SymbolArt.h), "%s" for the machine, without ".ccbi"."""
+    text = (GAME / "reels/SymbolArt.h").read_text()
+    return {name: file.removesuffix(".ccbi") for name, file in re.findall(r'const char\* (k\w+) = "([^"]+)";', text)}
+
+
+SYMBOL_ART = _symbol_art()
+
+
+def symbol_art(key, *fields):
+    """The symbols' layouts that these fields of its row name, as "Socre_%s_10"."""
+    text = ROWS.get(key, "")
+    return {SYMBOL_ART[name] for field in fields for name in re.findall(rf"\.{field} = reels::art::(k\w+)", text)}
+
+
 def ships(key):
     """Its row says that it comes with the game, and needs no download."""
     return ".shipped = true" in ROWS.get(key, "")

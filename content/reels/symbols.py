@@ -13,6 +13,7 @@ Symbols scroll by all the time, so a plain one is a root and one sprite.
 from content.catalogue import MACHINES
 from content.kit import *
 from content.kit.looks import letter_colors, special_colors
+from content.machine.rows import symbol_art
 
 from . import painters
 
@@ -251,7 +252,8 @@ def _small_wilds(looks):
         looks.standing("Socre_%s_Wild2", looks.tall_wild(rows=2))
     if mode in FIXED_WILD_MODES:
         looks.standing("Socre_%s_Wild_2", looks.tall_wild())
-    if machine.key == "Zuvezur":
+    # The third wild, where its row's reels move or push that one.
+    if "Socre_%s_Wild_3" in symbol_art(machine.key, "movingWild", "pushedWild"):
         looks.symbol("Socre_%s_Wild_3", looks.wild(PINK))
     looks.symbol("Socre_%s_Wild2", looks.wild(PINK))
     looks.symbol("Socre_%s_Wild_2", looks.wild(PINK))
@@ -270,7 +272,8 @@ def _big_wilds(looks):
         looks.standing("Score_%s_Big_Wild", looks.tall_wild(), group(badge, tag=998))
     if key in ("RidUzur", "RovozaRedizeVuva"):
         looks.standing("Socre_%s_Big_Wild", looks.tall_wild())
-    if key in ("Arab", "Terracotta", "CrockGold", "Vir777", "Rereri"):
+    # The tall wild that its row's reels lay over a whole reel.
+    if "Socre_%s_10" in symbol_art(key, "wholeReelLayout"):
         looks.rising("Socre_%s_10", looks.tall_wild())
     if mode == 12:
         # The free spins' three-tall blocks of the two best symbols, which pay as those symbols.

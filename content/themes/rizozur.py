@@ -2,9 +2,7 @@
 pick before the free spins that a paid spin wins: coins, or a rolled number of spins."""
 
 from content.bonus.frame import on_machine
-from content.catalogue import BY_KEY
 from content.kit import *
-from content.reels.symbols import Looks
 
 CHEST = 220
 
@@ -70,6 +68,3 @@ for _roll in range(3):
                 picture=[(0.1 * step, _counts[ROLLED_COUNTS[(step + _roll) % 3]]) for step in range(15)])
 layout("RizozurBonusFree", layer(sprite(art.medal(170, 170, PURPLE), _count), cls="RizozurBonusFreeLayer", size=(0, 0)),
        {"idleframe": 0})
-# The big wild that a lit reel turns into.
-_looks = Looks(BY_KEY["Rizozur"])
-_looks.rising("Socre_%s_10", _looks.tall_wild())
