@@ -11,6 +11,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/QuestOnMachine.h"
 #include "themes/zozovore/BonusGameZozoVore.h"
 #include "themes/zozovore/BonusGameZozoVoreOver.h"
 #include "themes/zozovore/BonusRewardZozoVore.h"
@@ -153,6 +154,24 @@ TEST_F(ZozoVoreTest, TheTreesJackpotGameIsPickedByTapsAndPaysOnceWhatItShows) {
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), before + lineWin + shown) << "and not again on the return";
     EXPECT_EQ(vore()->tree()->coinsShown(), 0);
+}
+
+// On a quest of this machine the jackpot counts its coins once, with the spin's, and is no bonus game.
+TEST_F(ZozoVoreTest, OnAQuestTheJackpotCountsItsCoinsOnceAndIsNoBonusGame) {
+    ASSERT_TRUE(questOnMachine(kZozoVore, {{"BonusGame", 100}, {"WinCoin", 1'000'000'000'000}}));
+    jackpotForTier(JACKPOT_MINI);
+    vore()->rules().rules().setCoinNum(ZozoVoreRules::kCoinsForJackpot);
+    startSpin(losingGrid());
+    ASSERT_TRUE(waitUntil([] { return lineLogic().getNowPlayEffectType() == ZozoVoreRules::kTreeJackpot; }));
+    const std::int64_t lineWin = lastWin();
+    const std::int64_t shown = pickUntilResult();
+    ASSERT_GT(shown, 0) << describe();
+    ASSERT_TRUE(tapMember("button_star"));
+    ASSERT_TRUE(waitUntil([] { return vore() != nullptr; }, 10)) << describe();
+    ASSERT_TRUE(waitUntilIdle());
+    wait(1.5f);
+    EXPECT_EQ(questProgress("WinCoin"), lineWin + shown);
+    EXPECT_EQ(questProgress("BonusGame"), 0);
 }
 
 TEST_F(ZozoVoreTest, AKillAfterTheJackpotIsShownLosesNothingAndPaysNothingTwice) {
