@@ -9,6 +9,7 @@
 #include "reels/ReelTags.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/AmountText.h"
 #include "state/Config.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vovaro/BonusGameVovaro.h"
@@ -31,14 +32,18 @@ public:
     /// Waits for the choice, and for its opening.
     VovaroChooseLayer* waitForChoice() { return waitForPopup<VovaroChooseLayer>(10); }
 
-    /// From the choice, takes the bottles and opens four of them. Gives the sum they showed.
-    std::int64_t pickFourBottles() {
+    /// From the choice, takes the bottles and opens four of them, the four dearest with `dearest`. Gives the
+    /// sum they showed.
+    std::int64_t pickFourBottles(bool dearest = false) {
         EXPECT_TRUE(tapMember("touch_sprite2"));
         EXPECT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
         wait(1);
         std::int64_t sum = 0;
         std::vector<BonusReward*> bottles = findAll<BonusReward>();
         EXPECT_EQ(bottles.size(), 8u);
+        if (dearest) {
+            std::ranges::sort(bottles, std::greater{}, &BonusReward::getScore);
+        }
         for (std::size_t pick = 0; pick < 4 && pick < bottles.size(); ++pick) {
             EXPECT_TRUE(tap(find("touch_sprite", bottles[pick])));
             // A second tap on the next bottle in the pause after a pick takes nothing.
@@ -75,6 +80,15 @@ TEST_F(VovaroTest, ABonusGridOffersTheChoiceAndTheBottlesPayOnceOnTheBalance) {
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(coins(), before + lineWin + win) << "and not again on the return";
     EXPECT_FALSE(isFreeSpinning());
+}
+
+// The result writes its total as it writes every amount, grouped, after an "x".
+TEST_F(VovaroTest, TheResultShowsTheBottlesSumAndTheirWinGrouped) {
+    startSpin(kBonusGrid);
+    ASSERT_TRUE(waitForChoice()) << describe();
+    ASSERT_EQ(pickFourBottles(true), 1100);
+    EXPECT_EQ(textOf("bonus_multy"), "x 1,100");
+    EXPECT_EQ(textOf("bonus_win"), AmountText::changeNumToString(ResultSteps::lineBet() * 1100));
 }
 
 TEST_F(VovaroTest, ChoosingFreeSpinsStartsTheOfferedRound) {

@@ -103,5 +103,5 @@ BonusGameVovaroJiesuan* BonusGameVovaroJiesuan::create(std::int64_t total) {
 }
 
 std::string BonusGameVovaroJiesuan::totalText(std::int64_t total) const {
-    return fmt::format("x {}", total);
+    return "x " + gameState().changeNumToString(total);
 }
