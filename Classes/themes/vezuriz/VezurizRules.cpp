@@ -72,8 +72,9 @@ void VezurizRules::stopped(Spin& spin) {
     if (!spin.mode.inFreeSpins) {
         return;
     }
-    // A wild lantern that spread nothing leaves nothing to show, and the lines are not held for it.
     wildsAtStop(spin, m_vecChangePos, kChangeWilds);
+    // Every free spin plays the change, a wild lantern's that spread nothing too: its lines wait for it.
+    spin.effects.add(kChangeWilds);
 }
 
 void VezurizRules::preStoreEffectDate() {

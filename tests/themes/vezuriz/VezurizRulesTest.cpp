@@ -148,12 +148,14 @@ TEST_F(VezurizRulesTest, ASpreadWildDoublesTheLineThroughIt) {
     EXPECT_EQ(zeros->lineMultiplier, VezurizRules::kSpreadWildMultiplier);
 }
 
-TEST_F(VezurizRulesTest, AWildLanternThatSpreadsNothingQueuesNothing) {
+TEST_F(VezurizRulesTest, AWildLanternThatSpreadsNothingStillPlaysItsChange) {
     Spin spin = freeSpinOf({"01W23", "56784", "40567", "12356"}, 0);
     m_rules.drawn(spin);
     EXPECT_THAT(m_rules.changeCells(), IsEmpty());
     m_rules.stopped(spin);
-    EXPECT_FALSE(spin.effects.contains(VezurizRules::kChangeWilds)) << "so the lines are not held for it";
+    EXPECT_THAT(m_rules.getvecChangePosStore(), IsEmpty());
+    EXPECT_TRUE(spin.effects.contains(VezurizRules::kChangeWilds))
+        << "the lines wait for it, as on any free spin";
 }
 
 } // namespace
