@@ -70,6 +70,8 @@ struct FreeSpinLookCase {
     std::array<const char*, 2> backdrop;
     std::array<const char*, 2> screen;
     std::array<const char*, 2> pools;
+    /// Its layouts have those timelines; without, only the music is held.
+    bool drawn = true;
 };
 
 class LinkFreeSpinLookTest : public LinkMachineTest, public testing::WithParamInterface<FreeSpinLookCase> {};
@@ -91,7 +93,7 @@ TEST_P(LinkFreeSpinLookTest, FreeSpinsTurnTheMachineToItsLookWithTheirMusicAndTh
         end ? screen().setFsOverEffectChange() : screen().setFsEffectChange();
         EXPECT_EQ(engine::Audio::shared().currentMusic(), end ? look.musicBack : look.music);
         const std::array<const char*, 3> timelines{look.backdrop[end], look.screen[end], look.pools[end]};
-        for (std::size_t node = 0; node < nodes.size(); ++node) {
+        for (std::size_t node = 0; look.drawn && node < nodes.size(); ++node) {
             const engine::Node& played = *nodes[node];
             if (!timelines[node]) {
                 EXPECT_EQ(shown(&played), before[node]) << "node " << node << " plays nothing";
@@ -105,9 +107,11 @@ TEST_P(LinkFreeSpinLookTest, FreeSpinsTurnTheMachineToItsLookWithTheirMusicAndTh
     }
 }
 
-// Lotus Storm, Pharaoh's Bolt, Pumpkin Hex (whose own layer style turns its backdrop), Olympus Bolts, Red
-// Dragon Coins and Diamond Strike (whose free spins' music goes by its key in lower case, where its row's
-// goes by its key as written). Their end fades the machine's own music back in.
+// Lotus Storm, Pharaoh's Bolt, Pumpkin Hex (whose own layer style turns its backdrop and screen), Firefly
+// Hollow (whose layouts have no timelines of its look), Thunder Coins (whose layer style turns its backdrop,
+// and back with the next spin), Olympus Bolts, Red Dragon Coins and Diamond Strike (whose free spins' music
+// goes by its key in lower case, where its row's goes by its key as written). Their end fades the machine's
+// own music back in.
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkFreeSpinLookTest,
                          testing::Values(FreeSpinLookCase{"RuzeZirur",
                                                           "sound_ruzezirur_freespin_bg.mp3",
@@ -126,6 +130,17 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkFreeSpinLookTest,
                                                           "vevivozovivezu_normal_bg.mp3",
                                                           {"change_freespin", "change_normal"},
                                                           {"change_freespin", "change_normal"}},
+                                         FreeSpinLookCase{"DudorEderav",
+                                                          "sound_dudorederav_freespin_bg.mp3",
+                                                          "music_dudorederav_bg.mp3",
+                                                          {"tofreespin", "tozhengchang"},
+                                                          {"ChangtaiToFreespin", "FreespinToChangtai"},
+                                                          {"freespin_show", "freespin_hide"},
+                                                          false},
+                                         FreeSpinLookCase{"ViziRirid",
+                                                          "viziririd_freespin_bg.mp3",
+                                                          "viziririd_normal_bg.mp3",
+                                                          {"change_freespin", nullptr}},
                                          FreeSpinLookCase{"VuvedIveru", "sound_vuvediveru_freespin_bg.mp3",
                                                           "music_vuvediveru_bg.mp3"},
                                          FreeSpinLookCase{"RiduzUvuda",

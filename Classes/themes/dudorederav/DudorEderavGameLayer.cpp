@@ -8,7 +8,6 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/FeatureMessages.h"
 #include "machine/freespins/RewardSpins.h"
-#include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/events/EventHooks.h"
 #include "reels/SlotReelLayer.h"
@@ -45,6 +44,9 @@ constexpr LinkLook kLook{
     .collectPause = 0.0f,
     .jackpotCoin = LinkLook::JackpotCoin::WonPopup,
     .result = LinkLook::Result::Nothing,
+    // Free spins show the pools' panel's free-spin plate, and their end hides it.
+    .freeSpinPools = "freespin_show",
+    .freeSpinPoolsBack = "freespin_hide",
     .endPause = 0.5f,
     .endingPause = 3.1f,
     .music = "music_{lower}_bg.mp3",
@@ -239,26 +241,6 @@ void DudorEderavGameLayer::actionDoneSetGameBgAnima() {
     if (lineLogic().getFreeSpinCount() == 0 && gameState().getCurrSpinMode() == SPIN_MODE::Free) {
         sound().playEffectMusic("music_dudorederav_freespin_over.mp3");
     }
-}
-
-void DudorEderavGameLayer::setFsEffectChange() {
-    LinkScreenWith::setFsEffectChange();
-    sound().playBackgroudMusic("sound_dudorederav_freespin_bg.mp3");
-    GameMainBgLayer::playOnBackdrop("tofreespin");
-    playTimeline("ChangtaiToFreespin");
-    if (engine::Node* panel = m_jackpotLabels.panel()) {
-        panel->playTimeline("freespin_show");
-    }
-}
-
-void DudorEderavGameLayer::setFsOverEffectChange() {
-    LinkScreenWith::setFsOverEffectChange();
-    GameMainBgLayer::playOnBackdrop("tozhengchang");
-    playTimeline("FreespinToChangtai");
-    if (engine::Node* panel = m_jackpotLabels.panel()) {
-        panel->playTimeline("freespin_hide");
-    }
-    playMachineMusic();
 }
 
 // ---- The free spins' banners.

@@ -24,8 +24,6 @@ public:
     void showGameAnima() override;
     /// The first free spin's banner and the moving wild's banner go as the reels stop.
     void actionDoneSetGameBgAnima() override;
-    void setFsEffectChange() override;
-    void setFsOverEffectChange() override;
     /// The free spins' banner; with spins added in free spins, the banner that announces them.
     void showFreeSpinLayer() override;
     /// A developer's hook, which nothing calls: plays one effect's step without its spin.

@@ -37,7 +37,10 @@ constexpr MachineRow DudorEderavMachine::kRow{
     .freeSpins = linkrow::kRoundFreeSpins,
     .banner = {.hasButton = false},
     .jackpots = {.pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 3}}},
-    .presentation = linkrow::kSeriesSounds,
+    .presentation = linkrow::withFreeSpinLook(linkrow::kSeriesSounds, {.backdrop = "tofreespin",
+                                                                       .backdropBack = "tozhengchang",
+                                                                       .screen = "ChangtaiToFreespin",
+                                                                       .screenBack = "FreespinToChangtai"}),
     .state = {.releaseSuffix = "_v3"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Tall},
 };

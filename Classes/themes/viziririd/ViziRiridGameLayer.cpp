@@ -398,7 +398,6 @@ void ViziRiridGameLayer::showResult(std::int64_t total) {
 
 void ViziRiridGameLayer::setFsEffectChange() {
     LinkScreen::setFsEffectChange();
-    sound().playBackgroudMusic("viziririd_freespin_bg.mp3");
     setLayerStyleType(kFeature);
 }
 
@@ -414,7 +413,6 @@ void ViziRiridGameLayer::showFreeSpinLayer() {
 
 void ViziRiridGameLayer::setFsOverEffectChange() {
     LinkScreen::setFsOverEffectChange();
-    playMachineMusic();
     clearFreeSpinMiddleBar();
 }
 

@@ -59,7 +59,8 @@ constexpr MachineRow ViziRiridMachine::kRow{
                .newRoundSound = "viziririd_freespinlightdown_effect.mp3"},
     .jackpots = {.jackpotButtonSound = "viziririd_buttonclicked_effect.mp3",
                  .pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 6}}},
-    .presentation = linkrow::kNewSounds,
+    // Its own layer style turns the backdrop and the screen: the free spins' look is their music.
+    .presentation = linkrow::withFreeSpinLook(linkrow::kNewSounds, {}),
     .state = {.ownLinkSymbolLayouts = true, .releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Tall},
 };
