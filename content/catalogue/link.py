@@ -89,9 +89,11 @@ ROWS = [
                 "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
             }),
     # Slot mode 69: in free spins the outcome control draws a big symbol over the three middle reels, which the
-    # rules hold; a bonus drawn there is the big special.
+    # rules hold; a bonus drawn there is the big special. It stands in the pharaoh's treasury, where it stood in the
+    # tombs' dunes; its cat goddesses sit at its sides in place of a pair of torches.
     Machine("ZiDozez", "Pharaoh's Bolt", "👸 🐫 🏺‍⚡ 🪲 ⚱️‍⚡", palette(40, GOLD, 14), wild="⚡‍⚱️", scatter="🐈‍⬛",
-            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=38, pay_scale=0.46, scene="dunes", frame="gold",
+            bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=38, pay_scale=0.46, scene="treasury", frame="gold",
+            flank="none",
             key_art="🪲 👸 🏺‍⚡ 🐫 ⚱️‍⚡",
             features={
                 "random_special_symbol_prob": weights(520, 240, 120, 60, 28, 14, 4, 2, 1),  # Coins on a spin.

@@ -18,7 +18,7 @@ SCENES = ("hills", "dunes", "canyon", "savanna", "sea", "deep", "peaks", "forest
           "orchard", "barnyard", "headland", "deposit", "woods", "glen", "heights", "parlour", "road", "dawn", "garden",
           "harvest", "apiary", "pyramid", "bazaar", "summit", "camp",
           "courtyard", "cave", "patch", "ballroom", "rooftops", "candyland", "newyear", "tempest", "hollow", "olympus",
-          "glade", "vale", "ballet", "bigtop", "carnival", "crag", "abbey", "teaparty", "alchemy", "plaza")
+          "glade", "vale", "ballet", "bigtop", "carnival", "crag", "abbey", "teaparty", "alchemy", "plaza", "treasury")
 FRAMES = paint.MATERIALS  # The material of the reel frame, of the title's plate and of the high symbols' rims.
 ORNAMENTS = ("bulbs", "gems", "rivets", "stars", "plain")  # What runs round the frame and stands at its corners.
 TILES = ("rounded", "circle", "hexagon", "octagon", "diamond", "shield", "arch")  # The high symbols' shape.
@@ -103,6 +103,7 @@ _SCENE_FRAMES = {
     "teaparty": ("jade", "candy", "wood"),
     "alchemy": ("jade", "wood", "bronze"),
     "plaza": ("wood", "bronze", "candy"),
+    "treasury": ("gold", "lapis", "stone"),
     "olympus": ("marble", "gold", "stone"),
 }
 # An accent that a row chose names the frame's material when the scene allows it. Gold is every palette's default,
@@ -149,6 +150,7 @@ _SCENE_FACES = {
     "teaparty": ("regal", "script"),
     "alchemy": ("bookman", "regal"),
     "plaza": ("classic", "spartan"),
+    "treasury": ("classic", "regal"),
     "olympus": ("classic", "regal"),
 }
 

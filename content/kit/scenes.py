@@ -7751,6 +7751,239 @@ def _plaza(s):
             paint.fill(s.image, paint.both(mask, paint.polygon(s.size, *holes)), darker(color, 0.5), 0.8)
 
 
+def _bastet(s, x, foot, tall, facing, black, lit, gold, lapis):
+    """A statue of the cat goddess seated on her plinth, facing the middle (`facing` 1 to the right, -1 to the
+    left): black stone polished so that the torchlight runs along her edges, upright on her haunches with her front
+    legs straight and her tail curled round before her paws, her ears tall, a broad collar of gold and lapis at her
+    throat and her eye inlaid in green and gold; the plinth of stone under her banded in
+    gold and cut with signs."""
+
+    def at(u, v):  # Across her towards her face, and down from her ears' tips, in her height.
+        return x + facing * (u - 0.2) * tall, foot - tall + v * tall
+
+    # The plinth, a block a little wider than she sits.
+    block = [at(-0.1, 1.0), at(0.52, 1.0), at(0.52, 1.17), at(-0.1, 1.17)]
+    stone = mix(lapis, (200, 170, 120), 0.75)
+    plinth = s.layer([block], lighter(stone, 0.1), darker(stone, 0.4), rim=lighter(gold, 0.3), rim_width=2)
+    s.shade(plinth, -facing, 0.35)
+    for v in (1.015, 1.15):
+        band = [at(-0.1, v), at(0.52, v), at(0.52, v + 0.018), at(-0.1, v + 0.018)]
+        paint.fill(s.image, paint.polygon(s.size, band), s.gradient(lighter(gold, 0.4), darker(gold, 0.2)), 0.95)
+    signs = []
+    for k, u in enumerate((-0.02, 0.1, 0.22, 0.34, 0.46)):
+        cx, cy = at(u, 1.09)
+        r = tall * 0.022
+        if k % 2:  # An ankh: its loop over a cross.
+            signs += [[paint.around((cx, cy - r * 0.9), r * 0.55, a) for a in range(0, 361, 30)],
+                      [(cx - r, cy - r * 0.2), (cx + r, cy - r * 0.2)], [(cx, cy - r * 0.3), (cx, cy + r * 1.4)]]
+        else:  # The sun's disc over the water's zigzag.
+            signs += [[paint.around((cx, cy - r * 0.6), r * 0.6, a) for a in range(0, 361, 30)],
+                      [(cx - r * 1.1, cy + r * 0.9), (cx - r * 0.55, cy + r * 0.5), (cx, cy + r * 0.9), (cx + r * 0.55, cy + r * 0.5),
+                       (cx + r * 1.1, cy + r * 0.9)]]
+    paint.fill(s.image, paint.both(plinth, paint.stroke(s.size, max(1.5, tall * 0.007), *signs)), darker(gold, 0.1), 0.9)
+    # Her body: haunch, back, the nape, the ears, brow, muzzle, throat and chest, the front leg straight to its paw.
+    outline = [(0.0, 1.0), (-0.03, 0.88), (-0.02, 0.76), (0.03, 0.64), (0.09, 0.52), (0.13, 0.41), (0.155, 0.32),
+               (0.145, 0.24), (0.14, 0.15), (0.155, 0.02), (0.215, 0.115), (0.285, 0.0), (0.305, 0.13), (0.345, 0.165),
+               (0.385, 0.215), (0.38, 0.245), (0.345, 0.275), (0.31, 0.31), (0.335, 0.4), (0.355, 0.5), (0.36, 0.62),
+               (0.362, 0.93), (0.43, 0.95), (0.435, 1.0)]
+    body = s.layer([[at(u, v) for u, v in outline]], lighter(black, 0.14), black)
+    edge = max(2, tall * 0.012)
+    paint.fill(s.image, paint.blurred(paint.without(body, paint.shifted(body, -facing * edge, 0)), edge * 0.4), lit, 0.75)
+    paint.fill(s.image, paint.without(body, paint.shifted(body, 0, edge)), lighter(lit, 0.2), 0.5)
+    # The polish along her chest and down her front leg, and the curve of her haunch.
+    haunch = [at(0.12 + 0.13 * math.sin(math.radians(a)), 0.87 - 0.22 * math.cos(math.radians(a))) for a in range(-75, 76, 10)]
+    sheen = [[at(0.33, 0.42), at(0.348, 0.52), at(0.35, 0.9)], haunch]
+    paint.fill(s.image, paint.blurred(paint.stroke(s.size, edge, *sheen), edge * 0.8), lit, 0.25)
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, edge * 0.5), [at(0.29, 0.6), at(0.29, 0.97)]), darker(black, 0.5), 0.8)
+    # Her tail curled along the plinth before her paws.
+    tail = [at(0.0, 0.975), at(0.12, 0.995), at(0.27, 0.99), at(0.38, 0.975), at(0.45, 0.945), at(0.47, 0.92)]
+    paint.fill(s.image, paint.stroke(s.size, tall * 0.035, tail), lighter(black, 0.08))
+    paint.fill(s.image, paint.stroke(s.size, max(1.5, edge * 0.5), [(px, py - tall * 0.013) for px, py in tail[1:]]), lit, 0.5)
+    # The inlay of her inner ear, her collar, ring and eye.
+    paint.fill(s.image, paint.polygon(s.size, [at(0.165, 0.06), at(0.205, 0.125), at(0.165, 0.14)],
+                                      [at(0.28, 0.045), at(0.292, 0.13), at(0.255, 0.13)]), darker(gold, 0.35), 0.7)
+    collar = paint.both(body, paint.polygon(s.size, [at(0.13, 0.29), at(0.33, 0.3), at(0.355, 0.375), at(0.12, 0.37)]))
+    paint.fill(s.image, collar, s.gradient(lighter(gold, 0.45), gold, darker(gold, 0.3)))
+    rows = [[at(0.12, v), at(0.36, v + 0.008)] for v in (0.318, 0.345)]
+    paint.fill(s.image, paint.both(collar, paint.stroke(s.size, max(1.5, tall * 0.009), *rows)), lapis, 0.95)
+    beads = [[paint.around(at(u, 0.368), tall * 0.008, a) for a in range(0, 360, 45)] for u in (0.15, 0.19, 0.23, 0.27, 0.31)]
+    paint.fill(s.image, paint.polygon(s.size, *beads), lighter(gold, 0.3))
+    eye = [at(0.308, 0.19), at(0.33, 0.178), at(0.352, 0.19), at(0.33, 0.202)]
+    paint.fill(s.image, paint.polygon(s.size, eye), s.gradient((150, 230, 120), (40, 150, 70)))
+    paint.fill(s.image, paint.stroke(s.size, max(1, tall * 0.004), eye + eye[:1]), lighter(gold, 0.3))
+    paint.fill(s.image, paint.stroke(s.size, max(1, tall * 0.005), [at(0.33, 0.182), at(0.33, 0.198)]), INK)
+
+
+def _bolt_jar(s, x, foot, tall, gold, lapis, bolt, side):
+    """A tall jar of beaten gold banded in lapis, rounded into the light at its `side`, its lid off and the pharaoh's
+    lightning crackling up out of its mouth in forks that light the gold about it."""
+    half = tall * 0.3
+    # Its half-width up from the foot: the foot, the swelling body, the neck and the flared lip.
+    profile = ((0.0, 0.42), (0.05, 0.42), (0.08, 0.3), (0.14, 0.55), (0.3, 0.9), (0.48, 1.0), (0.66, 0.9), (0.78, 0.62),
+               (0.85, 0.36), (0.92, 0.38), (0.97, 0.55), (1.0, 0.55))
+    outline = [(x - half * w, foot - tall * h) for h, w in profile] + [(x + half * w, foot - tall * h) for h, w in reversed(profile)]
+    jar = s.layer([outline], lighter(gold, 0.25), darker(gold, 0.35), rim=lighter(gold, 0.5), rim_width=2)
+    for low, high in ((0.26, 0.3), (0.6, 0.64), (0.07, 0.1)):
+        ring = [(0, foot - tall * high), (s.width, foot - tall * high), (s.width, foot - tall * low), (0, foot - tall * low)]
+        paint.fill(s.image, paint.both(jar, paint.polygon(s.size, ring)), lapis, 0.95)
+    # Between the bands, a zigzag of lightning chased into the gold.
+    zig = [(x + half * 0.8 * (k / 4 - 1), foot - tall * (0.4 if k % 2 else 0.5)) for k in range(9)]
+    paint.fill(s.image, paint.both(jar, paint.stroke(s.size, max(1.5, tall * 0.014), zig)), darker(gold, 0.45), 0.8)
+    _rounded_into(s, jar, x, half, side, INK, lighter(gold, 0.6))
+    mouth = (x, foot - tall * 0.99)
+    paint.fill(s.image, paint.ellipse(s.size, (x - half * 0.5, mouth[1] - half * 0.1, s.width - x - half * 0.5, s.height - mouth[1] - half * 0.1)),
+               darker(lapis, 0.5))
+    s.light(*mouth, tall * 0.5, bolt, 0.35, 1.8)
+    paths = []
+    for reach, lean in ((1.0, -0.35), (0.8, 0.4), (0.55, -0.1)):
+        paths += _bolt_path(s, mouth, (mouth[0] + lean * tall, mouth[1] - tall * reach), tall * 0.07, forks=1)
+    _lightning(s, paths, bolt, max(1.5, tall * 0.012))
+    # The bolts' light caught along the jar's lip.
+    paint.fill(s.image, paint.without(jar, paint.shifted(jar, 0, 2)), lighter(bolt, 0.5), 0.5)
+
+
+def _coin_heap(s, x, ground, wide, gold, count):
+    """A heap of the pharaoh's gold on the floor: a mound of coins, each a disc seen at a slant with its edge in
+    shade, its face lit from above and a glint on its rim, the nearest spilled out over the floor before it."""
+    tall = wide * 0.42
+    mound = [(x + wide / 2 * math.cos(math.radians(a)), ground - tall * math.sin(math.radians(a)) ** 0.8) for a in range(0, 181, 10)]
+    s.layer([mound], lighter(gold, 0.05), darker(gold, 0.5))
+    spots = []
+    for _ in range(count):
+        u = s.chance.uniform(-1, 1)
+        spots.append((x + u * wide * 0.5, ground - tall * (1 - u * u) ** 0.6 * s.chance.uniform(0.0, 1.0)))
+    spots += [(x + s.chance.uniform(-0.75, 0.75) * wide, ground + s.chance.uniform(0, wide * 0.08)) for _ in range(count // 5)]
+    spots.sort(key=lambda spot: spot[1])
+    edges, faces, rings, glints = [], [], [], []
+    for cx, cy in spots:
+        r = wide * s.chance.uniform(0.045, 0.065)
+        tilt = s.chance.uniform(0.35, 0.6)
+
+        def oval(radius, dy=0.0):
+            return [(cx + radius * math.sin(math.radians(a)), cy + dy - radius * tilt * math.cos(math.radians(a))) for a in range(0, 360, 20)]
+
+        edges.append(oval(r, r * 0.16))
+        faces.append(oval(r))
+        rings.append(oval(r * 0.7) + oval(r * 0.7)[:1])
+        glints.append([(cx + r * math.sin(math.radians(a)), cy - r * tilt * math.cos(math.radians(a))) for a in range(-80, 10, 15)])
+    paint.fill(s.image, paint.polygon(s.size, *edges), darker(gold, 0.45))
+    paint.fill(s.image, paint.polygon(s.size, *faces), s.gradient(lighter(gold, 0.5), gold, darker(gold, 0.15)))
+    paint.fill(s.image, paint.stroke(s.size, max(1, wide * 0.006), *rings), darker(gold, 0.3), 0.6)
+    paint.fill(s.image, paint.stroke(s.size, max(1, wide * 0.008), *glints), (255, 250, 215), 0.85)
+
+
+def _treasury(s):
+    """The pharaoh's treasury deep in his tomb, seen down its hall: a ceiling of lapis sown with gold stars over a
+    frieze in red, lapis and gold, walls of sandstone painted in registers of signs running back to a doorway of
+    gold light, torches burning in their sconces along them, and a floor of polished slabs; at each side the black
+    cat goddess sits on her plinth facing the reels, and before the frame tall jars of gold crackle with the
+    pharaoh's lightning over heaps of his gold coins."""
+    sand, gold = (206, 160, 96), mix(s.palette.accent, (246, 196, 80), 0.5)
+    lapis, red, bolt = (28, 52, 132), (178, 56, 40), (150, 190, 255)
+    fire = (255, 170, 60)
+    vx, vy = s.x(0.5), s.y(0.47)
+
+    def toward(x, y, depth):
+        """A point of the near plane drawn `depth` of the way back towards the hall's end."""
+        return x + (vx - x) * depth, y + (vy - y) * depth
+
+    far = 0.6  # How far back the hall's end wall stands: its width is the rest of the window's.
+    corners = [toward(0, 0, far), toward(s.width, 0, far), toward(s.width, s.height, far), toward(0, s.height, far)]
+    # The end wall and its doorway of gold light.
+    s.image.paste(s.gradient(darker(sand, 0.35), darker(sand, 0.55)), (0, 0))
+    door = [toward(s.x(0.44), s.height, far), toward(s.x(0.44), s.y(0.5), far), toward(s.x(0.56), s.y(0.5), far),
+            toward(s.x(0.56), s.height, far)]
+    paint.fill(s.image, paint.polygon(s.size, door), s.gradient(lighter(gold, 0.6), gold))
+    s.light(vx, s.y(0.56), s.y(0.3), lighter(gold, 0.4), 0.6)
+    # The side walls, painted in registers that run back along the hall, signs standing in columns in each.
+    for side in (-1, 1):
+        edge = 0 if side < 0 else s.width
+        wall = [(edge, -2), toward(edge, 0, far), toward(edge, s.height, far), (edge, s.height + 2)]
+        mask = s.layer([wall], mix(sand, s.palette.mid, 0.15), darker(sand, 0.3))
+        paint.fill(s.image, paint.both(mask, _across(side, s.size)), INK, 0.35)
+        for low, high, color in ((0.1, 0.13, red), (0.13, 0.15, gold), (0.44, 0.46, lapis), (0.46, 0.475, gold),
+                                 (0.76, 0.78, lapis), (0.78, 0.795, gold)):
+            band = [(edge, s.y(low)), toward(edge, s.y(low), far), toward(edge, s.y(high), far), (edge, s.y(high))]
+            paint.fill(s.image, paint.both(mask, paint.polygon(s.size, band)), color, 0.9)
+        columns, signs = [], []
+        for k in range(1, 26):
+            depth = far * (1 - 0.9 ** k) / (1 - 0.9 ** 25)
+            for low, high in ((0.16, 0.43), (0.48, 0.75)):
+                top, bottom = toward(edge, s.y(low), depth), toward(edge, s.y(high), depth)
+                if not s.beside_reels(top[0], share=0.21):
+                    continue  # Behind the frame at every width.
+                columns.append([top, bottom])
+                scale = 1 - depth / far * 0.85
+                for j in range(5):
+                    cx = top[0] + side * -1 * s.x(0.012) * scale
+                    cy = top[1] + (bottom[1] - top[1]) * (j + 0.5) / 5
+                    r = s.y(0.014) * scale
+                    kind = (k * 3 + j) % 4
+                    if kind == 0:  # An eye.
+                        signs.append([(cx - r, cy), (cx, cy - r * 0.5), (cx + r, cy), (cx, cy + r * 0.5), (cx - r, cy)])
+                    elif kind == 1:  # A reed leaf.
+                        signs.append([(cx - r * 0.3, cy + r), (cx + r * 0.1, cy - r), (cx + r * 0.4, cy + r)])
+                    elif kind == 2:  # The sun.
+                        signs.append([paint.around((cx, cy), r * 0.55, a) for a in range(0, 361, 45)])
+                    else:  # Water.
+                        signs.append([(cx - r, cy), (cx - r * 0.5, cy - r * 0.4), (cx, cy), (cx + r * 0.5, cy - r * 0.4), (cx + r, cy)])
+        paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.2, *columns)), darker(sand, 0.5), 0.5)
+        paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.6, *signs)), mix(lapis, INK, 0.3), 0.75)
+    # The ceiling of lapis sown with gold stars, drawing together towards the hall's end.
+    ceiling = [(-2, -2), (s.width + 2, -2), corners[1], corners[0]]
+    roof = s.layer([ceiling], darker(lapis, 0.45), mix(lapis, INK, 0.2))
+    stars = []
+    for k in range(12):
+        depth = far * (1 - 0.8 ** k)
+        left, right = toward(0, 0, depth), toward(s.width, 0, depth)
+        scale = 1 - depth / far * 0.8
+        count = 22
+        for j in range(count + 1):
+            u = (j + 0.5 * (k % 2)) / count
+            cx, cy = left[0] + (right[0] - left[0]) * u, left[1] + s.y(0.012) * scale
+            stars.append(paint.star_points((cx, cy), s.y(0.011) * scale, s.y(0.0045) * scale))
+    paint.fill(s.image, paint.both(roof, paint.polygon(s.size, *stars)), lighter(gold, 0.25), 0.95)
+    # The frieze along the ceiling's edges, upright blocks of red, lapis and gold.
+    for side in (-1, 1):
+        edge = 0 if side < 0 else s.width
+        frieze = [(edge, -2), toward(edge, 0, far), toward(edge, s.y(0.1), far), (edge, s.y(0.1))]
+        mask = s.layer([frieze], darker(gold, 0.1), darker(gold, 0.4))
+        blocks = []
+        for k in range(60):
+            depth = far * (1 - 0.94 ** k) / (1 - 0.94 ** 60)
+            blocks.append([toward(edge, -2, depth), toward(edge, s.y(0.1), depth)])
+        for index, color in enumerate((red, lapis)):
+            paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 3, *blocks[index::3])), color, 0.85)
+    # The floor of polished slabs, their joints drawing back to the hall's end, the torches' light laid in it.
+    floor = [(-2, s.height + 2), corners[3], corners[2], (s.width + 2, s.height + 2)]
+    slabs = s.layer([floor], mix(sand, (120, 80, 50), 0.4), darker(sand, 0.45))
+    joints = [[(s.x(u), s.height), toward(s.x(u), s.height, far)] for u in (k / 14 for k in range(-6, 21))]
+    joints += [[toward(0, s.height, d), toward(s.width, s.height, d)] for d in (far * (1 - 0.62 ** k) for k in range(1, 9))]
+    paint.fill(s.image, paint.both(slabs, paint.stroke(s.size, 1.5, *joints)), darker(sand, 0.6), 0.55)
+    s.light(vx, s.y(0.8), s.y(0.4), lighter(gold, 0.3), 0.25)
+    # Torches in their sconces along the walls, the near ones large, each throwing its light on the stone.
+    for side in (-1, 1):
+        edge = 0 if side < 0 else s.width
+        for depth, height in ((0.22, 0.34), (0.36, 0.38), (0.48, 0.41)):
+            x, y = toward(edge, s.y(height), depth)
+            scale = 1 - depth / far * 0.8
+            s.light(x, y - s.y(0.03) * scale, s.y(0.22) * scale, fire, 0.45)
+            cup = [(x - s.x(0.012) * scale, y - s.y(0.02) * scale), (x + s.x(0.012) * scale, y - s.y(0.02) * scale),
+                   (x + s.x(0.004) * scale, y + s.y(0.04) * scale), (x - s.x(0.004) * scale, y + s.y(0.04) * scale)]
+            s.layer([cup], lighter(gold, 0.2), darker(gold, 0.4))
+            _flames(s, x, y - s.y(0.02) * scale, s.x(0.02) * scale, s.y(0.07) * scale, fire)
+    # At each side before the frame, a heap of gold and a jar crackling with lightning; the cat on her plinth at
+    # the window's edge, facing the reels.
+    black, lit = (26, 22, 34), mix(fire, (255, 236, 200), 0.5)
+    for side in (-1, 1):
+        _coin_heap(s, s.x(0.5 + side * 0.3), s.y(0.86), s.x(0.1), gold, 110)
+        _bolt_jar(s, s.x(0.5 + side * 0.33), s.y(0.88), s.y(0.3), gold, lapis, bolt, -side)
+        _coin_heap(s, s.x(0.5 + side * 0.37), s.y(0.97), s.x(0.13), gold, 140)
+        _bastet(s, s.x(0.5 + side * 0.46), s.y(0.8), s.y(0.47), -side, black, lit, gold, lapis)
+        _coin_heap(s, s.x(0.5 + side * 0.46), s.y(1.03), s.x(0.14), gold, 140)
+    s.dots(50, s.y(0.2), s.y(0.9), lighter(gold, 0.5), (0.6, 1.6), (0.3, 0.8))
+
+
 _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _savanna, "sea": _sea, "deep": _deep,
              "peaks": _peaks, "forest": _forest, "jungle": _jungle, "snow": _snow, "city": _city, "space": _space,
              "temple": _temple, "festival": _festival, "party": _party, "haunted": _haunted,
@@ -7762,7 +7995,7 @@ _PAINTERS = {"hills": _hills, "dunes": _dunes, "canyon": _canyon, "savanna": _sa
              "summit": _summit, "camp": _camp, "courtyard": _courtyard, "cave": _cave, "patch": _patch,
              "ballroom": _ballroom, "rooftops": _rooftops, "newyear": _newyear,
              "candyland": _candyland, "tempest": _tempest, "hollow": _hollow, "olympus": _olympus,
-             "glade": _glade, "vale": _vale, "crag": _crag, "abbey": _abbey, "teaparty": _teaparty, "alchemy": _alchemy, "plaza": _plaza,
+             "glade": _glade, "vale": _vale, "crag": _crag, "abbey": _abbey, "teaparty": _teaparty, "alchemy": _alchemy, "plaza": _plaza, "treasury": _treasury,
              **{kind: functools.partial(_stage, dress=dress) for kind, dress in STAGES.items()}}
 
 

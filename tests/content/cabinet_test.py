@@ -422,12 +422,12 @@ def main():
     # Machines that read as one at a glance: Lotus Storm and Emerald Lock one green jade bank between torches,
     # Pharaoh's Bolt and Pumpkin Hex one brown and gold bank between torches, Gold Heist and Election Night one navy
     # city night under one marquee between lamp posts, Vault Breaker with Gold Heist and with Olympus Bolts one silver
-    # frame between towers with a lit orb.
+    # frame between towers with a lit orb. Two frames that stand with nothing beside them share no piece there.
     for first, second, pieces in (("RuzeZirur", "DodAzezar", ("shape", "flank")),
                                   ("ZiDozez", "VevivOzovivezu", ("flank",)), ("Zorev", "Reriredu", ("shape", "flank")),
                                   ("Vuzid", "Zorev", ("flank",)), ("Vuzid", "VuvedIveru", ("flank",))):
         one, other = BY_KEY[first], BY_KEY[second]
-        shared = [piece for piece in pieces if piece_of(one, piece) == piece_of(other, piece)]
+        shared = [piece for piece in pieces if piece_of(one, piece) == piece_of(other, piece) != "none"]
         shared += ["its frame's material"] if first in ("RuzeZirur", "Vuzid") and one.look.frame == other.look.frame else []
         if shared:
             failures.append(f"{one.title} and {other.title} share {', '.join(shared)}")

@@ -20,7 +20,7 @@ FIRST_SEEN = 40  # The machines of the lobby's first screens, which every newcom
 # Scenes of one world, whose machines may share its things: the East's lanterns and red packets, the sea's fish, the
 # farm's cows, the dinosaurs' nests of the canyon and the stone age's valley, Halloween's pumpkins and bats, the
 # Greek temples of the colonnade and the gods' mountain.
-WORLDS = ({"festival", "river", "dawn", "courtyard", "newyear"}, {"sea", "deep", "reef", "headland"}, {"dunes", "nile", "lotus", "tempest"},
+WORLDS = ({"festival", "river", "dawn", "courtyard", "newyear"}, {"sea", "deep", "reef", "headland"}, {"dunes", "nile", "lotus", "tempest", "treasury"},
           {"hills", "orchard", "barnyard", "farm", "glen", "heights", "parlour", "road", "garden", "harvest", "apiary"}, {"forest", "woods", "glade", "vale"},
           {"canyon", "cave"}, {"haunted", "patch"}, {"temple", "olympus"},
           {"stage", "ballet", "bigtop", "carnival"})
@@ -56,7 +56,7 @@ BORROWED = (("Pharaoh", "Zeus"), ("Pharaoh", "Sparta"), ("Pharaoh", "Arab"), ("V
 # night wood, the peaks and the totem's canyon, and of every other machine in play that shows a wolf, the ice's,
 # the pack's, the tundra's, the totem's, the fjords', Red Hood's and the prairie's, which all showed the set's grey one; the bolts of the
 # storm's machines (the gods' mountain and its summit, the totem's canyon, the drake's peaks, the north's sea and the
-# pharaoh's dunes), which all threw the set's one, and the north's axe, which Viking Axes' viking throws; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
+# pharaoh's treasury), which all threw the set's one, and the north's axe, which Viking Axes' viking throws; the urns of the Nile's tombs (the queen's basalt, the bolt's granite and the golden
 # tomb's hoard), where two showed the set's; and the ears of corn of the rain forest's temple, the saucers' farm and
 # the crows' harvest, where the last two showed the set's yellow cob; the top hats of every machine in play that
 # wears one (the diamonds' party, the tea party, the big top's cannon and its show, the clockmaker's tower, the
