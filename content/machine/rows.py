@@ -32,9 +32,15 @@ def symbol_art(key, *fields):
     return {SYMBOL_ART[name] for field in fields for name in re.findall(rf"\.{field} = reels::art::(k\w+)", text)}
 
 
+def says(key, field, value="true"):
+    """Its row sets this field to this value, as written there: `says(key, "growingCells",
+    "ReelRow::GrowingCells::Booters")`."""
+    return f".{field} = {value}" in ROWS.get(key, "")
+
+
 def ships(key):
     """Its row says that it comes with the game, and needs no download."""
-    return ".shipped = true" in ROWS.get(key, "")
+    return says(key, "shipped")
 
 
 def _vip_room():

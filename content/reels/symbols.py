@@ -13,7 +13,7 @@ Symbols scroll by all the time, so a plain one is a root and one sprite.
 from content.catalogue import MACHINES
 from content.kit import *
 from content.kit.looks import letter_colors, special_colors
-from content.machine.rows import symbol_art
+from content.machine.rows import says, symbol_art
 
 from . import painters
 
@@ -261,16 +261,19 @@ def _small_wilds(looks):
 
 def _big_wilds(looks):
     machine, mode, key = looks.machine, looks.machine.slot_mode, looks.machine.key
-    if key in ("Vuver", "DivuriVivovo_r2"):
+    # A big wild that stands half a cell up, or over the whole reel, rises from its lowest cell.
+    if says(key, "bigWildHalfCellUp") or says(key, "wholeReelWild"):
         looks.rising("Score_%s_Big_Wild", looks.tall_wild())
-    if key == "Zudorur":
+    # A grown big wild that multiplies wears its multiplier.
+    if says(key, "growingCells", "ReelRow::GrowingCells::Multiplied"):
         looks.name_badges("wild_x%d_Phoenix.png", range(2, 11))
         with machine.folder():
             art.blank(2, 2).named("wild_Phoenix.png")
         # The code stands the multiplier on its lower edge: beside the caption's "I", clear of the letters.
         badge = looks.badge(tag=999).at(looks.width * 0.3, looks.height * 1.03)
         looks.standing("Score_%s_Big_Wild", looks.tall_wild(), group(badge, tag=998))
-    if key in ("RidUzur", "RovozaRedizeVuva"):
+    # The big wild that free spins or reward spins hold over the first reel.
+    if says(key, "firstReelBigWild") or says(key, "rewardBigWild"):
         looks.standing("Socre_%s_Big_Wild", looks.tall_wild())
     # The tall wild that its row's reels lay over a whole reel.
     if "Socre_%s_10" in symbol_art(key, "wholeReelLayout"):
@@ -282,11 +285,11 @@ def _big_wilds(looks):
     if mode == 15:
         looks.wide("Socre_%s_10")
     # A grown big wild's second form, and the big wilds of the first and the last reel.
-    if key == "Zovo" or mode in (16, 19):
+    if says(key, "bigWildEntry", "ReelRow::BigWildEntry::ChangesAtOnce") or mode in (16, 19):
         for name in ("Score_%s_Big_Wild_1", "Score_%s_Big_Wild_2"):
             looks.standing(name, looks.tall_wild(PINK))
     # The other big wild, which a caught booter grows into.
-    if key == "Roviz" or mode == 35:
+    if says(key, "growingCells", "ReelRow::GrowingCells::Booters") or mode == 35:
         looks.standing("Score_%s_Big_Wild2", looks.tall_wild(PINK))
     looks.standing("Score_%s_Big_Wild", looks.tall_wild(PINK if mode in BIG_WILD_MODES else None))
 

@@ -28,4 +28,3 @@ pay_table(MACHINE, [
     (looks.pay(0), "In free spins the reaper strikes: each reaper grows over his reel, which turns wild from top to "
                    "bottom, and his fire turns more cells wild."),
 ])
-looks.rising("Score_%s_Big_Wild", looks.tall_wild())
