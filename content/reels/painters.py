@@ -213,6 +213,10 @@ LETTER_RIMS = {"gold": "gold", "silver": "silver", "bronze": "bronze", "wood": "
                "ice": "silver", "iron": "silver", "marble": "gold", "lapis": "gold", "neon": "silver", "candy": "silver"}
 
 
+GEM_FACETS = 8  # The planes a gem letter's face is cut in.
+PALE_WOOD = ((250, 220, 170), (222, 172, 114), (172, 118, 70))  # A carved letter's board, lit from above.
+
+
 def _padded(mask, room):
     grown = paint.Image.new("L", (mask.width + 2 * room, mask.height + 2 * room))
     grown.paste(mask, (room, room))
@@ -287,6 +291,9 @@ def letter(image, text, color, style="metal", face="spartan", scale=1.0, rim="go
             rim_paint = paint.gradient(picture.size, lighter(stone, 0.45), stone, darker(stone, 0.3))
         elif style == "ice":
             rim_paint = paint.gradient(picture.size, WHITE, lighter(color, 0.8), lighter(color, 0.55))
+        elif style == "wood":
+            # The board the letter is carved from: pale wood, its grain running across.
+            rim_paint = paint.Image.blend(paint.material(picture.size, "wood"), _ramp(picture, top, cap, *PALE_WOOD), 0.65)
         else:
             metal = paint.material_color(rim)
             rim_paint = _ramp(picture, top, cap, lighter(metal, 0.75), lighter(metal, 0.2), darker(metal, 0.3),
@@ -324,16 +331,23 @@ def letter(image, text, color, style="metal", face="spartan", scale=1.0, rim="go
         else:
             # Painted wood: its grain showing through the colour.
             grain = paint.material(picture.size, style)
-            ramp = paint.Image.blend(grain, _ramp(picture, top, cap, lighter(color, 0.5), lighter(color, 0.1),
-                                                  darker(color, 0.15)), 0.55)
+            ramp = paint.Image.blend(grain, _ramp(picture, top, cap, lighter(color, 0.6), lighter(color, 0.25),
+                                                  color), 0.6)
         paint.fill(picture, body, ramp)
         if style == "gem":
-            # Facets: the strokes cut in planes, the lower right of each turned from the light, a bright table above.
-            facet = paint.polygon(picture.size, [(0, picture.height), (picture.width, 0), (picture.width, picture.height)])
-            paint.fill(picture, paint.both(body, facet), darker(color, 0.4), 0.3)
+            # Facets: the face cut in planes that meet at its middle, as a stone's crown is, each turned to the light
+            # or from it by its bearing, the upper left brightest; and a bright table across the top.
+            box = body.getbbox() or (0, 0, *body.size)
+            centre, reach = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2), max(picture.size)
+            for step in range(GEM_FACETS):
+                start, end = 360 * step / GEM_FACETS + 22.5, 360 * (step + 1) / GEM_FACETS + 22.5
+                plane = paint.polygon(picture.size, [centre, paint.around(centre, reach, start),
+                                                     paint.around(centre, reach, end)])
+                light = math.cos(math.radians((start + end) / 2 - 315))  # 1 facing the upper left, -1 away.
+                paint.fill(picture, paint.both(body, plane), WHITE if light > 0 else INK, 0.36 * abs(light))
             table = paint.polygon(picture.size, [(0, top + cap * 0.15), (picture.width, top - cap * 0.1),
                                                  (picture.width, top + cap * 0.3), (0, top + cap * 0.55)])
-            paint.fill(picture, paint.both(body, table), WHITE, 0.22)
+            paint.fill(picture, paint.both(body, table), WHITE, 0.18)
         elif style == "candy":
             pitch, stripe, tall = max(6, round(size * 0.2)), size * 0.08, picture.height
             stripes = paint.polygon(picture.size, *[[(x, 0), (x + stripe, 0), (x + stripe - tall, tall), (x - tall, tall)]
