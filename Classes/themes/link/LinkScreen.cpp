@@ -201,13 +201,9 @@ void LinkScreen::showGameAnima() {
     }
     clearRound();
     gameState().respin.isInRespinMode = false;
-    if (gameState().freeSpin.isInFreeSpin) {
-        // Unless a machine's own step has brought it back as the round's result closed.
-        if (const std::string music = freeSpinMusic(); engine::Audio::shared().currentMusic() != music) {
-            sound().playBackgroudMusic(music);
-        }
-    } else {
-        playMachineMusic();
+    // Unless a machine's own step has brought the free spins' music back as the round's result closed.
+    if (!gameState().freeSpin.isInFreeSpin || engine::Audio::shared().currentMusic() != freeSpinMusic()) {
+        playMusicAfterRound();
     }
 }
 
@@ -1064,6 +1060,14 @@ void LinkScreen::playEntryMusic() {
         return;
     }
     playMachineMusic();
+}
+
+void LinkScreen::playMusicAfterRound() {
+    if (gameState().freeSpin.isInFreeSpin) {
+        sound().playBackgroudMusic(freeSpinMusic());
+    } else {
+        playMachineMusic();
+    }
 }
 
 std::string LinkScreen::freeSpinMusic() const {

@@ -405,6 +405,8 @@ protected:
     void playMachineMusic();
     /// The machine's music a moment after entry, unless a round has started meanwhile.
     void playEntryMusic();
+    /// The music that goes on after a round: the free spins' in free spins, else the machine's, faded in.
+    void playMusicAfterRound();
     /// The music of its free spins: the one of the row's free-spin look, else the machine's
     /// (`presentation.freeSpinMusic`).
     std::string freeSpinMusic() const;

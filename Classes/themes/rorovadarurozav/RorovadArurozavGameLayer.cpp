@@ -186,13 +186,8 @@ void RorovadArurozavGameLayer::setFsOverEffectChange() {
 
 void RorovadArurozavGameLayer::removeCustomRespinOverLayer() {
     // The round's result collected, the music of free spins or of the machine comes back, the latter rising.
-    if (gameState().freeSpin.isInFreeSpin) {
-        sound().playBackgroudMusic(freeSpinMusic());
-        setTopDescribeLabel(Describe::FreeSpins);
-    } else {
-        playMachineMusic();
-        setTopDescribeLabel(Describe::Normal);
-    }
+    playMusicAfterRound();
+    setTopDescribeLabel(gameState().freeSpin.isInFreeSpin ? Describe::FreeSpins : Describe::Normal);
     LinkScreen::removeCustomRespinOverLayer();
 }
 

@@ -391,12 +391,8 @@ void VevivOzovivezuGameLayer::removeScarecrow() {
 
 void VevivOzovivezuGameLayer::removeCustomRespinOverLayer() {
     LinkScreenWith::removeCustomRespinOverLayer();
-    // The music comes back with the result's close: the free spins' in free spins, else the machine's.
-    if (gameState().freeSpin.isInFreeSpin) {
-        sound().playBackgroudMusic(freeSpinMusic());
-    } else {
-        playMachineMusic();
-    }
+    // The music comes back with the result's close.
+    playMusicAfterRound();
     removeScarecrow();
 }
 
