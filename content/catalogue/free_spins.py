@@ -1,7 +1,7 @@
 """Machines that keep their feature for the free spins."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon
+from content.kit.scenery import Canyon, Party
 
 from .machine import ANY_REEL, Machine, bonuses, weights
 
@@ -74,7 +74,8 @@ ROWS = [
     Machine("DivuriVivovo_r2", "Carnival Drums", "💃 🦜 🥁 🎺 🍹", palette(312, GREEN, 44), "🎭", "🎉", slot_mode=7,
             features={"random_fs_reel_add_bigwild": ANY_REEL}, pay_scale=0.755, key_art="🎺 💃 🥁 🦜 🍹", flank="pennants",
             hero_size=1.3,  # The dancer's plumes fan out over the banner.
-            cabinet={"shape": "cloud", "banner": "bubble", "crest": "fan", "finial": "star"}),
+            cabinet={"shape": "cloud", "banner": "bubble", "crest": "fan", "finial": "star"},
+            scenery=Party("bokeh", "streamers")),
     # Cupid's Garden: hearts, and cupid's wings.
     Machine("Vedudadora", "Cupid's Garden", "🕊️ 🌹 💍 🍫 💌", palette(340, saturation=0.85), "💘", "💖", slot_mode=19,
             features={"freespin_change_to_bigwild_prob": weights(30, 50, 18, 2)}, pay_scale=0.587, scene="garden",
@@ -109,7 +110,8 @@ ROWS = [
     Machine("NewYear", "Midnight Sparkle", "🍾 🥂 🎊 🕛 🎈", palette(254, drift=40), "🎆", "🎇", slot_mode=47,
             features={"freespin_special_change_bigwild_prob": weights(30, 50, 18, 2),
                       "random_special_show_col_prob": ANY_REEL}, pay_scale=0.731, flank="bulbs",
-            cabinet={"shape": "sunrise", "banner": "ticket", "crest": "fan", "finial": "star"}),
+            cabinet={"shape": "sunrise", "banner": "ticket", "crest": "fan", "finial": "star"},
+            scenery=Party("fireworks", "confetti")),
 
     # Wilds that fly in or roam.
     # Canyon Wings: a mesa's terraces under the eagle's wings.

@@ -1,7 +1,7 @@
 """The link machines: coins that lock for a round of respins, worth a multiple of the bet or a jackpot."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon
+from content.kit.scenery import Canyon, Party
 
 from .machine import Machine, grid, weights
 
@@ -87,7 +87,8 @@ ROWS = [
                 # Free spins: how many wilds multiply their lines, and each one's multiplier (the index itself).
                 "random_one_symbol_num": weights(30, 40, 22, 8),
                 "random_one_symbol_rase_freespin": weights(0, 0, 55, 30, 12, 3),
-            }),
+            },
+            scenery=Party("mirrorball", "sparkles")),
     # Slot mode 69: in free spins the outcome control draws a big symbol over the three middle reels, which the
     # rules hold; a bonus drawn there is the big special. It stands in the pharaoh's treasury, where it stood in the
     # tombs' dunes; its cat goddesses sit at its sides in place of a pair of torches.

@@ -1,7 +1,7 @@
 """Machines whose features turn symbols into wilds or big wilds, move scatters, or write whole grids."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon
+from content.kit.scenery import Canyon, Party
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -116,7 +116,8 @@ ROWS = [
     Machine("WoolBall", "Wool Ball Kittens", "🐈 🐟 🥛 🐭 🐦", palette(330, GOLD, 20), wild="🧶", scatter="🐾", bonus="🧸",
             slot_mode=48, features={"rand_change_to_wild_prob": weights(40, 40, 15, 5)}, lobby_rank=8,
             pay_scale=0.37, scene="party", frame="candy", tile="circle", letters="candy", face="deco",
-            cabinet={"title": "sash"}),
+            cabinet={"title": "sash"},
+            scenery=Party("bokeh", "balloons")),
     # Zombies bite a neighbour, a human first, which turns wild; in free spins the middle cell is a zombie. Its girl
     # in her raincoat, its man and its dog are the town's survivors, painted as its zombies are (content/kit/people.py).
     Machine("Zombie", "Zombie Night", "🧒 👨 🐕‍🦺 🧠 🔦", palette(180, SILVER, -14, 0.7), wild="🧟", scatter="☣️",

@@ -1,7 +1,7 @@
 """Machines that change symbols on paid spins: into wilds, wild reels, multipliers or respins."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon
+from content.kit.scenery import Canyon, Party
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -24,13 +24,15 @@ ROWS = [
             bonus_game=True, features={"bonus_prob": [240, 20, 6, 2, 0, 0]}, lobby_rank=64, pay_scale=0.374,
             scene="glen"),
     Machine("Vir777", "Neon Sevens", "7️⃣ 🔔 🍒 🍋 🍇", palette(286, PINK, 30), "🎰", "🌟", "💎", slot_mode=6,
-            features=bonuses(10, 3), pay_scale=0.506),
+            features=bonuses(10, 3), pay_scale=0.506,
+            scenery=Party("neon", "sparkles")),
     Machine("Rereri", "Firefly Glade", "🧚 🦋 🐞 🌷 🍄‍🐞", palette(170, drift=-40), "🪄", "🌼", "✨", slot_mode=6,
             features={**bonuses(10, 3), "free_spin_bonus_change_big_wild_prob": weights(55, 35, 10)}, pay_scale=0.345,
             scene="glade", frame="wood", ornament="stars"),
     Machine("Vuzod", "Big Top Bonanza", "🤡 🦁 🤹 🍿 🎈", palette(352, CREAM), "🎪", "🎟️", "🎩‍🤡", slot_mode=16,
             bonus_game=True, features={"change_to_bigwild_prob": weights(920, 65, 13, 2)}, lobby_rank=66,
-            pay_scale=0.566, key_art="🎪 🤡 🦁 🤹 🍿"),
+            pay_scale=0.566, key_art="🎪 🤡 🦁 🤹 🍿",
+            scenery=Party("bulbs", "balloons")),
     Machine("Roviz", "Twin Rockets", "👩‍🚀 👽 🤖 🌍 🌙", palette(236, TEAL, 26), "🚀", "🌠", "🛸", slot_mode=35,
             features={**bonuses(0), "appear_booter_prob": weights(80, 17, 3),
                       "free_spin_bonus_change_big_wild_prob": weights(55, 45)}, pay_scale=0.571,
@@ -99,7 +101,8 @@ ROWS = [
             lobby_rank=68, pay_scale=0.383, key_art="🛡️‍🏛️ 🦁 🏛️ ⚔️‍🏛️ 🏺"),
     Machine("Classical", "Lucky Bells", "🔔 💎 🍉 🍒 🍋 🍊 🍇", palette(358, drift=-20), "7️⃣", "⭐", "🎰", slot_mode=14,
             bonus_game=True, features={"small_wild_rand_multi_prob": lambda payout: weights(round(100 * (payout - 0.85)), 65, 25, 7, 3)},
-            lobby_rank=57, pay_scale=0.41),
+            lobby_rank=57, pay_scale=0.41,
+            scenery=Party("bulbs", "confetti")),
 
     # A symbol as wide as three reels.
     Machine("Cat", "Whisker Parlour", "😻 🐟 🧶 🥛 🐁", palette(326, CREAM, saturation=0.8), "🐈", "🐾", "📦",

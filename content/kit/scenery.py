@@ -15,3 +15,11 @@ class Canyon(NamedTuple):
     plants: str = "saguaro"  # "saguaro", "gum" (pale-barked gum trees) or "grass" (the prairie's tall grass).
     rock: tuple | None = None
     sky: str = ""  # "", "eagles" or "meteor".
+
+
+class Party(NamedTuple):
+    """A party room's dress: the lights that fill it, and what falls or floats through it."""
+    # "bokeh" (lamps out of focus), "fireworks" (bursting high at its sides), "mirrorball" (a mirror ball in each top
+    # corner throwing spots round the room), "neon" (signs of glowing tubes) or "bulbs" (arcs of marquee bulbs).
+    lights: str = "bokeh"
+    shower: str = "confetti"  # "confetti", "streamers", "balloons" or "sparkles".

@@ -16,7 +16,7 @@ from PIL import Image, ImageChops
 from . import paint
 from .art import SCREEN, painter
 from .colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
-from .scenery import Canyon
+from .scenery import Canyon, Party
 
 
 @functools.lru_cache(maxsize=8)
@@ -1025,21 +1025,133 @@ def _stage(s, dress):
     paint.fill(s.image, paint.stroke(s.size, 3, [(0, s.y(0.065)), (s.width, s.y(0.065))]), s.palette.accent, 0.9)
 
 
-def _party(s):
+def _party(s, dress):
     s.fill_sky(darker(s.palette.dark, 0.3), s.palette.dark, s.palette.mid)
-    for _ in range(16):
+    colors = (s.palette.light, s.palette.accent, lighter(s.palette.mid, 0.4), WHITE)
+    for _ in range(16 if dress.lights == "bokeh" else 8):
         s.light(s.chance.uniform(0, s.width), s.chance.uniform(0, s.height), s.chance.uniform(0.03, 0.09) * s.width,
-                s.chance.choice((s.palette.light, s.palette.accent, lighter(s.palette.mid, 0.4), WHITE)), 0.35, 1.1)
+                s.chance.choice(colors), 0.35, 1.1)
+    _PARTY_LIGHTS.get(dress.lights, lambda s, colors: None)(s, colors)
     for x, angle in ((0.0, 30), (1.0, -30), (0.3, 8), (0.7, -8)):
         beam = paint.polygon(s.size, [(s.x(x), s.height), paint.around((s.x(x), s.height), 2 * s.height, angle - 5),
                                       paint.around((s.x(x), s.height), 2 * s.height, angle + 5)])
         paint.fill(s.image, paint.both(beam, s._fade_from(s.x(x), s.height)), lighter(s.palette.light, 0.4), 0.2)
+    _PARTY_SHOWERS[dress.shower](s, colors)
+
+
+# Where the party's lights and what floats through it stand: at the sides beside the frame, the outer ones for the
+# widest window and the inner ones, just beside the frame of a window of 1024, for a narrow one.
+_PARTY_SIDES = (0.05, 0.16, 0.84, 0.95)
+
+
+def _party_fireworks(s, colors):
+    """Fireworks bursting high at the sides and over the frame's top."""
+    for x, y, reach in ((0.06, 0.22, 0.09), (0.94, 0.18, 0.08), (0.16, 0.12, 0.05), (0.85, 0.36, 0.05),
+                        (0.04, 0.5, 0.05), (0.15, 0.42, 0.05)):
+        _firework(s, s.x(x), s.y(y), s.y(reach) * 2, s.chance.choice((*colors[:3], (255, 210, 120))))
+
+
+def _party_mirrorball(s, colors):
+    """A mirror ball hung in each top corner from its chain, faceted and lit, throwing spots of light round the
+    room."""
+    for x, y in ((0.065, 0.2), (0.935, 0.2), (0.157, 0.3), (0.843, 0.3)):
+        ball, radius = (s.x(x), s.y(y)), s.y(0.05)
+        paint.fill(s.image, paint.stroke(s.size, 2, [(ball[0], 0), (ball[0], ball[1] - radius)]), GOLD, 0.9)
+        s.light(*ball, radius * 2.8, lighter(s.palette.light, 0.5), 0.45)
+        side = round(radius * 2)
+        body = paint.canvas(side, side)
+        face = paint.ellipse(body.size)
+        paint.fill(body, face, paint.radial(body.size, WHITE, darker(s.palette.mid, 0.2)))
+        step = max(3, side // 9)
+        facets = [[(0, v), (side, v)] for v in range(step, side, step)] + [[(u, 0), (u, side)] for u in range(step, side, step)]
+        paint.fill(body, paint.both(face, paint.stroke(body.size, 1, *facets)), darker(s.palette.dark, 0.2), 0.55)
+        paint.place(s.image, body, ball)
+    for _ in range(24):
+        s.light(s.chance.uniform(0, s.width), s.chance.uniform(s.y(0.08), s.height), s.y(0.012), WHITE, 0.75, 1.4)
+
+
+def _party_neon(s, colors):
+    """Signs of glowing tubes at the sides: stars, hearts and rings, each a bright core in its own glow."""
+    for index, x in enumerate(_PARTY_SIDES):
+        for row, y in enumerate((0.22, 0.48)):
+            centre, size = (s.x(x), s.y(y + 0.06 * (index % 2))), s.y(0.05)
+            color = mix(_NEON_TUBES[(index + row) % 3], s.palette.light, 0.2)
+            kind = (index + row) % 3
+            if kind == 0:
+                outline = paint.star_points(centre, size, size * 0.45)
+            elif kind == 1:
+                outline = [paint.around(centre, size * 0.9, a) for a in range(0, 360, 12)]
+            else:
+                outline = [(centre[0] + size * 16 / 17 * math.sin(t) ** 3,
+                            centre[1] - size * (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)) / 17)
+                           for t in (i / 24 * 2 * math.pi for i in range(24))]
+            tube = paint.stroke(s.size, 5, outline + outline[:1])
+            paint.fill(s.image, paint.blurred(paint.stroke(s.size, 12, outline + outline[:1]), 9), color, 0.7)
+            paint.fill(s.image, tube, color, 0.95)
+            paint.fill(s.image, paint.stroke(s.size, 2, outline + outline[:1]), lighter(color, 0.7), 0.95)
+
+
+def _party_bulbs(s, colors):
+    """Marquee bulbs in arcs down the sides, each a lit glass bead in its glow."""
+    for x in _PARTY_SIDES:
+        bow = 0.03 if x < 0.5 else -0.03
+        for step in range(9):
+            t = step / 8
+            centre = (s.x(x + bow * math.sin(t * math.pi)), s.y(0.12 + 0.62 * t))
+            s.light(*centre, s.y(0.04), lighter(mix(s.palette.light, (255, 200, 110), 0.5), 0.3), 0.6)
+            s.disc(*centre, s.y(0.012), lighter(mix(s.palette.light, (255, 224, 150), 0.6), 0.4), 1.8)
+
+
+def _party_confetti(s, colors, count=80):
     confetti = []
-    for _ in range(80):
+    for _ in range(count):
         x, y, angle, side = s.chance.uniform(0, s.width), s.chance.uniform(0, s.height), s.chance.uniform(0, 180), s.y(0.012)
         confetti.append([paint.around((x, y), side, angle + a) for a in (0, 60, 180, 240)])
     paint.fill(s.image, paint.polygon(s.size, *confetti[::2]), s.palette.accent, 0.8)
     paint.fill(s.image, paint.polygon(s.size, *confetti[1::2]), lighter(s.palette.light, 0.3), 0.8)
+
+
+def _party_streamers(s, colors):
+    """Curling streamers hanging from the top at the sides, over a little confetti."""
+    for index, x in enumerate((0.02, 0.06, 0.11, 0.16, 0.84, 0.89, 0.94, 0.98)):
+        phase, reach = s.chance.uniform(0, 2 * math.pi), s.y(s.chance.uniform(0.35, 0.7))
+        ribbon = [(s.x(x) + s.y(0.018) * math.sin(t / 4 + phase), reach * t / 40) for t in range(41)]
+        paint.fill(s.image, paint.stroke(s.size, 5, ribbon), colors[index % 3], 0.85)
+        paint.fill(s.image, paint.stroke(s.size, 1.5, [(px - 1.5, py) for px, py in ribbon]), WHITE, 0.35)
+    _party_confetti(s, colors, 40)
+
+
+def _party_balloons(s, colors):
+    """Bunches of balloons rising at the sides on their strings, each lit at its upper left, over a little
+    confetti."""
+    # The inner bunches, which a narrow window shows, stand in a column narrow enough to show whole beside its frame.
+    for x0, y0, spread in ((0.06, 0.26, 0.028), (0.94, 0.3, 0.028), (0.157, 0.46, 0.004), (0.843, 0.5, 0.004)):
+        knot = (s.x(x0), s.y(y0 + 0.32))
+        for dx, dy in ((0, 0), (-spread, 0.06), (spread, 0.12), (0, 0.18) if spread < 0.01 else (0, 0.11)):
+            x, y, radius = s.x(x0 + dx), s.y(y0 + dy), s.y(0.045)
+            color = s.chance.choice((*colors[:3], (230, 60, 80), (250, 200, 60)))
+            paint.fill(s.image, paint.stroke(s.size, 1.5, [(x, y + radius * 1.2), knot]), CREAM, 0.5)
+            body = paint.canvas(round(radius * 2), round(radius * 2.4))
+            shape = paint.ellipse(body.size)
+            paint.fill(body, shape, paint.radial(body.size, lighter(color, 0.6), darker(color, 0.3)))
+            paint.fill(body, paint.both(shape, paint.ellipse(body.size, (radius * 0.4, radius * 0.35, radius * 1.2,
+                                                                           radius * 1.55))), WHITE, 0.45)
+            paint.place(s.image, body, (x, y))
+    _party_confetti(s, colors, 40)
+
+
+def _party_sparkles(s, colors):
+    """Four-pointed twinkles of light."""
+    stars = [paint.star_points((s.chance.uniform(0, s.width), s.chance.uniform(0, s.height)), r, r * 0.22, 4)
+             for r in (s.chance.uniform(4, 13) for _ in range(45))]
+    paint.fill(s.image, paint.polygon(s.size, *stars), lighter(s.palette.light, 0.7), 0.9)
+
+
+_NEON_TUBES = ((255, 70, 190), (70, 220, 255), (255, 226, 80))  # Pink, blue and yellow tubes, in turn.
+_PARTY_LIGHTS = {"fireworks": _party_fireworks, "mirrorball": _party_mirrorball, "neon": _party_neon,
+                 "bulbs": _party_bulbs}
+_PARTY_SHOWERS = {"confetti": _party_confetti, "streamers": _party_streamers, "balloons": _party_balloons,
+                  "sparkles": _party_sparkles}
 
 
 def _haunted(s):
@@ -3222,7 +3334,7 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
 # Scenes whose piece at the window's edge stands far off, behind what the machine's family stands beside its frame.
 _FAR_EDGES = ("canyon",)
 # The dress of each scene that machines may dress, where a row names none.
-_DRESSES = {"canyon": Canyon()}
+_DRESSES = {"canyon": Canyon(), "party": Party()}
 
 
 def at_edge(kind, dress=None):

@@ -112,6 +112,16 @@ for at, key in enumerate(STAGED):
             failures.append(f"{BY_KEY[key].title} and {BY_KEY[other].title} hang the {BY_KEY[key].look.scene} scene's "
                             f"one curtain")
 
+# The machines that stand in one scene that machines dress, the canyon's ten and the party room's seven, which a
+# contact sheet showed as one picture, each wear a dress of their own.
+for scene in scenes._DRESSES:
+    worn = {}
+    for machine in (machine for machine in live if machine.look.scene == scene):
+        dress = machine.scenery or scenes._DRESSES[scene]
+        if dress in worn:
+            failures.append(f"{machine.title} wears the {scene} dress of {worn[dress]}: {dress}")
+        worn[dress] = machine.title
+
 print("\n".join(failures) or f"{len(NAMED)} machines named for their backdrops stand in painted scenes of their own, "
       f"and every machine of the {', '.join(SHARED_NAMED)} in a painted one")
 sys.exit(1 if failures else 0)

@@ -33,13 +33,11 @@ for x, radius in heads:
                             f"edge at {edge:.0f}")
 
 # Each canyon's sun or moon, and the landmark that rises under it, hang in its piece at the window's edge, where the
-# sun stood at the picture's side and a narrow window cut it off; its picture hangs no other, and no two canyons
-# are dressed alike.
+# sun stood at the picture's side and a narrow window cut it off; its picture hangs no other.
 lights = []
 painted_moon, painted_disc = scenes._moon, scenes.Scenery.disc
 scenes._moon = lambda s, x, y, radius, *rest, **keys: lights.append((s.size, x, y, radius))
 scenes.Scenery.disc = lambda s, x, y, radius, *rest, **keys: lights.append((s.size, x, y, radius))
-dresses = {}
 for machine in (machine for machine in MACHINES if machine.look.scene == "canyon" and not machine.retired):
     lights.clear()
     scenes.scene(*art.SCREEN, machine.palette, "canyon", machine.key, dress=machine.scenery)._render()
@@ -57,9 +55,6 @@ for machine in (machine for machine in MACHINES if machine.look.scene == "canyon
     for column in (0, size[0] - 1):
         if max(alpha.crop((column, 0, column + 1, size[1])).getdata()) >= SHOWN:
             failures.append(f"{machine.title}'s canyon piece is cut at its edge {column}")
-    if machine.scenery in dresses:
-        failures.append(f"{machine.title} wears the canyon dress of {dresses[machine.scenery]}")
-    dresses[machine.scenery] = machine.title
 scenes._moon, scenes.Scenery.disc = painted_moon, painted_disc
 
 # The nests, against the bar along the foot of a window of the design's size, where the scene is drawn at its own.
