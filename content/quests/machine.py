@@ -13,9 +13,9 @@ TAB_FROM_TOP = 92  # The middle of the tab, below the panel's upper edge.
 ROW = (146, 106)
 WORDS = (146, 44)
 HEADING_MARGIN = 16
-# Folded, only the tab stays in view: the slide also covers the few points that the screen leaves between the panel
-# and the window's edge.
-FOLD = -(PANEL[0] - TAB[0] + 6)
+# Folded, only the tab stays in view, whole, where the panel's left edge stood: the panel's face and words fade as
+# it slides, so that no strip of them shows beside the tab at the window's edge.
+FOLD = -(PANEL[0] - TAB[0] - 4)
 
 
 def task_row(number):
@@ -46,11 +46,13 @@ def task_panel():
                .at(PANEL[0] / 2 - TAB[0] / 2 - 4, PANEL[1] / 2 - TAB_FROM_TOP))
     # The screen fits the panel into its margin by this face's size; the code ends the face below the last row that
     # has a task.
-    panel = group(nine_slice(art.panel(*PANEL, TRAIL, 22, 4), PANEL, member="panel_face"),
-                  # Over the rows, clear of the rounded border and of the tab's strip, which alone stays in view
-                  # when the panel is folded.
-                  label("QUEST TASKS", 22, GOLD, PANEL[0] - TAB[0] - HEADING_MARGIN).at(content_x, PANEL[1] / 2 - 22),
-                  rows.at(content_x, -14), tab)
+    face = nine_slice(art.panel(*PANEL, TRAIL, 22, 4), PANEL, member="panel_face")
+    # Over the rows, clear of the rounded border and of the tab's strip, which alone stays in view when the panel is
+    # folded.
+    heading = label("QUEST TASKS", 22, GOLD, PANEL[0] - TAB[0] - HEADING_MARGIN).at(content_x, PANEL[1] / 2 - 22)
+    for part in (face, heading, rows):
+        part.play("close", motion.fade_out(time=0.25)).play("open", motion.fade_in(time=0.25))
+    panel = group(face, heading, rows.at(content_x, -14), tab)
     panel.play("close", motion.slide_out(FOLD, 0, time=0.25)).play("open", motion.slide_in(FOLD, 0, time=0.25))
     # The origin is the panel's top-left corner, in the machine's top-left corner.
     layout("Orchard_QuestShowNode", group(panel.at(PANEL[0] / 2, -PANEL[1] / 2), cls="QuestShowNode"),

@@ -139,11 +139,25 @@ TEST_F(QuestPlay, TheFirstQuestIsPlayedToItsRewardAndKeptOverARestart) {
     ASSERT_TRUE(waitUntilIdle());
     wait(5.5f);
     EXPECT_TRUE(panel->isFolded()) << "the panel folds away after the introduction";
+    // Folded, the tab stands whole inside the window, and nothing of the panel shows beside it.
+    const auto seen = [](const engine::Node* node) {
+        float opacity = 1;
+        for (; node; node = node->parent()) {
+            opacity *= static_cast<float>(node->opacity()) / 255;
+        }
+        return opacity > 0.02f;
+    };
     for (const engine::Label* words : findAll<engine::Label>({}, panel)) {
-        if (words->isShown() && !words->text().empty() && words->text() != "QUEST") {
+        if (words->isShown() && !words->text().empty() && words->text() != "QUEST" && seen(words)) {
             EXPECT_LE(words->worldBounds().maxX(), 0.5f) << words->text() << " peeks out of the folded panel";
         }
     }
+    EXPECT_FALSE(seen(face) && face->worldBounds().maxX() > 0.5f) << "a strip of the folded panel shows";
+    const std::vector<engine::Label*> labels = findAll<engine::Label>({}, panel);
+    const auto tab =
+        std::ranges::find_if(labels, [](const engine::Label* words) { return words->text() == "QUEST"; });
+    ASSERT_NE(tab, labels.end());
+    EXPECT_GE((*tab)->parent()->worldBounds().minX(), 0.0f) << "the folded tab is cut at the window's edge";
     const std::int64_t need = first.tasks[0].needNum;
     for (std::int64_t spin = 0; spin < need; ++spin) {
         startSpin(losingGrid());

@@ -139,6 +139,10 @@ void EventHooks::placeQuestPanel() {
     if (const auto frame = frameAsDrawn(nodes.m_spriteInvalidReel.get()); roomBesideTheFrame && frame) {
         right = std::min(right, rootLayer().toLocal(frame->origin).x - kGap);
     }
+    // Over the frame's edge, it hangs from the reels' top, under the frame's top rail and its corner.
+    if (const engine::Sprite* reel = nodes.m_spriteReelUnit[0].get(); !roomBesideTheFrame && reel) {
+        top = std::min(top, rootLayer().toLocal({0, reel->worldBounds().maxY()}).y);
+    }
     // Pools that a machine shows beside its title reach into the column: the panel stands under them.
     if (const auto header = engine::drawnArea(nodes.m_header.get())) {
         const engine::Vec2 low = rootLayer().toLocal(header->origin);
