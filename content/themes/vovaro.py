@@ -55,8 +55,10 @@ def bottles():
     figures = [column(label(caption, 26), amount(member, size=36, width=230, symbol=None), spacing=4)
                for caption, member in (("BET", "bonus_bet"), ("TOTAL", "bonus_multy"), ("WIN", "bonus_win"),
                                        ("PICKS LEFT", "bonus_step"))]
-    # The values that the bottles hide, each lit as its bottle opens.
-    values = row([label("0", 30, CREAM, 90, member=f"type{bottle}").play(f"actionframe{bottle}", motion.pulse(0.5, 1.4))
+    # The values that the bottles hide, each dark until its bottle opens: lit at once, they would tell which
+    # bottle hides what.
+    values = row([label("0", 30, CREAM, 90, member=f"type{bottle}", visible=False)
+                  .play(f"actionframe{bottle}", motion.pulse(0.5, 1.4), visible=[(0, True)])
                   for bottle in range(1, 9)], spacing=12)
     board = column(heading("OPEN FOUR BOTTLES", 56), pick_grid(8, 4, (200, 210), member="touch_node"), values,
                    row(figures), spacing=22, member="scale_node")

@@ -17,6 +17,7 @@
 #include "themes/vovaro/VovaroGameLayer.h"
 
 using namespace machine;
+using testing::ElementsAre;
 
 namespace {
 
@@ -89,6 +90,39 @@ TEST_F(VovaroTest, TheResultShowsTheBottlesSumAndTheirWinGrouped) {
     ASSERT_EQ(pickFourBottles(true), 1100);
     EXPECT_EQ(textOf("bonus_multy"), "x 1,100");
     EXPECT_EQ(textOf("bonus_win"), AmountText::changeNumToString(ResultSteps::lineBet() * 1100));
+}
+
+// The values under the bottles stay dark until their bottle opens: shown at once, they would tell which
+// bottle hides what.
+TEST_F(VovaroTest, EachValueUnderTheBottlesShowsOnlyOnceItsBottleOpens) {
+    startSpin(kBonusGrid);
+    ASSERT_TRUE(waitForChoice()) << describe();
+    ASSERT_TRUE(tapMember("touch_sprite2"));
+    ASSERT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
+    wait(1);
+    const auto shownValues = [this] {
+        std::vector<std::string> shown;
+        for (int bottle = 1; bottle <= BonusGameVovaro::kBottles; ++bottle) {
+            const engine::Node* value = find(fmt::format("type{}", bottle));
+            bool visible = value != nullptr;
+            for (const engine::Node* node = value; node && visible; node = node->parent()) {
+                visible = node->isVisible();
+            }
+            if (visible) {
+                shown.push_back(textOf(fmt::format("type{}", bottle)));
+            }
+        }
+        return shown;
+    };
+    EXPECT_THAT(shownValues(), testing::IsEmpty());
+    // Of the two bottles of 200 the later one's value lights, whichever was opened; any other lights its own.
+    std::vector<BonusReward*> bottles = findAll<BonusReward>();
+    const auto single =
+        std::ranges::find_if(bottles, [](BonusReward* bottle) { return bottle->getScore() != 200; });
+    ASSERT_NE(single, bottles.end());
+    ASSERT_TRUE(tap(find("touch_sprite", *single)));
+    wait(1);
+    EXPECT_THAT(shownValues(), ElementsAre(std::to_string((*single)->getScore())));
 }
 
 TEST_F(VovaroTest, ChoosingFreeSpinsStartsTheOfferedRound) {
