@@ -13,10 +13,14 @@ inline constexpr const char* kShipped = "OrchardNew";
 /// A machine that the pack offers on trial at its lobby place, so that its trial picture ships.
 inline constexpr const char* kOnTrial = "Rovivazad2018";
 
+/// The generic machine on plain lines: spinning reels on the generic screen, without features of their own,
+/// where a test or a figure wants the draw and the pricing alone.
+inline constexpr const char* kPlainLines = "Eskimo";
+
 /// One machine of each family, by the code that plays it: the generic machine on plain lines, cascading
 /// reels, free spins and wilds; each family core's; the machines on rules of their own; and a retired one.
 inline constexpr std::array kOneOfEachFamily = {
-    "Eskimo",        // the generic machine, plain lines
+    kPlainLines,     // the generic machine, plain lines
     "Candy",         // cascading reels
     "Pharaoh",       // free spins
     "War",           // wilds

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SampleMachines.h"
 #include "lines/SymbolLinkType.h"
 #include "tests/support/GameTest.h"
 #include "tools/driver/RiggedSpin.h"
@@ -14,7 +15,7 @@ public:
     using Grid = RiggedGrid;
 
     /// Spinning reels on the generic screen, without features of their own.
-    static constexpr const char* kPlainMachine = "Eskimo";
+    static constexpr const char* kPlainMachine = SampleMachines::kPlainLines;
     static Grid losingGrid() { return {"01234", "01234", "01234"}; }
     /// Three of the lowest symbol on the lines that start along the middle row.
     static Grid smallWinGrid() { return {"01234", "88834", "01234"}; }

@@ -1,3 +1,4 @@
+#include "app/SampleMachines.h"
 #include "lines/GameLineLogic.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/DataCenter.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr char kPlainMachine[] = "Eskimo";
+constexpr const char* kPlainMachine = SampleMachines::kPlainLines;
 
 /// The game's own draw and pricing of a 3x5 grid over 30 lines, on a plain machine, in a game prepared for
 /// it. Not `ready` where the machine's level table is missing.
