@@ -53,8 +53,9 @@ ROWS = [
     # owed big win is spent as their budget of eight. Three bonus symbols on a line open the animal roulette.
     Machine("Zevo", "Tractor Farm", "🐄 🐖 🐑 🌾 🥕", palette(34, GREEN, -20), wild="🐓", scatter="🏡", bonus="🚜",
             slot_mode=76, bonus_game=True, lobby_rank=33, pay_scale=0.5, scene="barnyard", frame="wood", tile="circle",
-            # A barn's roof over its boards, where it had Dolphin Reef's ship's rope, a pig and a sheep.
-            cabinet={"shape": "gable", "rim": "planks"}, flank="figures", prop="🐖 🐑",
+            # A barn's roof over its boards, where it had Dolphin Reef's ship's rope, a pig and a sheep standing on
+            # the ground at its foot.
+            cabinet={"shape": "gable", "rim": "planks"}, flank="figures", prop="🐖‍🚜 🐑‍🚜",
             features={"rand_change_to_wild_prob": weights(40, 35, 15, 7, 3),  # Wilds a moving row turns.
                       "move_row_change_to_wild_prob": weights(0, 40, 35, 25),
                       "random_one_bool_tag": weights(85, 15)}),  # A free spin without a tractor gets one.

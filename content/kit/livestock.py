@@ -89,7 +89,7 @@ PIG_SKIN, PIG_SNOUT, MUD = (246, 168, 178), (236, 128, 146), (128, 88, 56)
 MEADOW = (96, 160, 64)
 
 
-def pig(skin=PIG_SKIN, snout=PIG_SNOUT):
+def pig(skin=PIG_SKIN, snout=PIG_SNOUT, ground=MUD):
     """A farm pig standing in profile, turned a little to the light: a round barrel of a body on short legs with
     dark hooves, a broad head with a soft jowl, ears that flop forward over its eye, a snout whose disc shows its
     nostrils, a smile, and a curl of a tail; its pink skin smooth and lit with a sheen along the back."""
@@ -130,13 +130,13 @@ def pig(skin=PIG_SKIN, snout=PIG_SNOUT):
     tail = paint.stroke(size, 4, _trail([(244, 110), (252, 96), (244, 86), (238, 96), (250, 102)], 4))
     paint.fill(image, tail, darker(skin, 0.2))
     _rim(image, image.getchannel("A"), (255, 236, 230), 0.55, 6)
-    return _on_ground(image.crop(image.getbbox()), MUD)
+    return _on_ground(image.crop(image.getbbox()), ground)
 
 
 WOOL, SHEEP_FACE = (246, 242, 232), (60, 50, 48)
 
 
-def sheep(wool=WOOL, face=SHEEP_FACE):
+def sheep(wool=WOOL, face=SHEEP_FACE, ground=MEADOW):
     """A sheep standing in profile, turned a little to the light: a deep fleece heaped in curls over its body, a
     dark face long at the nose with a tuft of wool on its brow, ears held out, a gentle eye, and thin dark legs;
     the fleece lit warm on its top and cool in its shade, each curl shaded under and caught by the light above."""
@@ -185,7 +185,7 @@ def sheep(wool=WOOL, face=SHEEP_FACE):
     creatures._eye(image, (44, 118), 5, (150, 96, 40))
     paint.fill(image, paint.stroke(size, 2.5, [(14, 156), (20, 160)], [(18, 174), (30, 178)]), INK, 0.7)
     _rim(image, image.getchannel("A"), (230, 240, 255), 0.6, 6)
-    return _on_ground(image.crop(image.getbbox()), MEADOW)
+    return _on_ground(image.crop(image.getbbox()), ground)
 
 
 COW_HIDE, COW_PATCH, COW_MUZZLE = (248, 246, 240), (40, 34, 40), (240, 176, 170)
@@ -294,4 +294,7 @@ def sheaf(straw=STRAW, shade=STRAW_SHADE, twine=TWINE):
 def painted():
     """The farmyard's pictures by the glyphs that the machines name for them; "🐄‍🛸" is the cow that a saucer lifts."""
     return {glyph: _finished(painter) for glyph, painter in
-            {"🐖": pig, "🐑": sheep, "🐄": cow, "🐄‍🛸": functools.partial(cow, ground=None), "🌾": sheaf}.items()}
+            {"🐖": pig, "🐑": sheep, "🐄": cow, "🐄‍🛸": functools.partial(cow, ground=None), "🌾": sheaf,
+             # The pig and the sheep beside Tractor Farm's frame, on no patch of their own: they stand on the
+             # scene's ground at its foot, where on a narrow window their patches stood as shelves over the fields.
+             "🐖‍🚜": functools.partial(pig, ground=None), "🐑‍🚜": functools.partial(sheep, ground=None)}.items()}

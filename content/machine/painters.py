@@ -1,5 +1,6 @@
 """The pictures of the machine screen: its bars, its cabinet and its reels."""
 
+import functools
 import math
 
 from content.kit import art, paint, people, regalia, titles
@@ -1950,6 +1951,13 @@ def _crest(image, kind, box, palette, look, banner=None):
             paint.shadow(image, wing, 2, 2, 0.5)
             paint.fill(image, wing, paint.material(size, look.frame, palette.light))
             paint.fill(image, paint.without(wing, paint.shifted(wing, 0, -2)), darker(tone, 0.5), 0.6)
+            if look.frame == "neon":
+                # A neon frame's dark glass would sink into a night sky: each feather is drawn along its upper edge in
+                # the tubes' light, glowing.
+                edges = functools.reduce(paint.ImageChops.lighter, [paint.both(wing, paint.without(
+                    vane, paint.shifted(vane, 0, 3))) for vane in (paint.polygon(size, feather) for feather in feathers)])
+                paint.fill(image, paint.blurred(edges, 4), tone, 0.8)
+                paint.fill(image, edges, lighter(tone, 0.55))
     elif kind == "horns":
         # A horn at each end, curving out and up, banded where it leaves the banner.
         horn = mix(CREAM, (214, 190, 150), 0.5)
@@ -2334,7 +2342,7 @@ def _acorn():
 
 
 @art.painter
-def flank(image, kind, palette, look, glyphs=(), right=False):
+def flank(image, kind, palette, look, glyphs=(), right=False, clear=0):
     """What stands beside the frame on its left (the right one is its mirror, but for a post of the machine's own
     world, painted for the `right` lit as the left one is): stage curtains, a wing, a torch, a
     tower with a lit orb (or crowned by the theme's thing in `glyphs`), a string of pennants (or of the theme's things
@@ -2342,7 +2350,8 @@ def flank(image, kind, palette, look, glyphs=(), right=False):
     character of the theme's world in `glyphs` standing on the ground, the theme's own figure in `glyphs` on a
     plinth, a launch gantry, a clock tower's column, a tower of the emerald city, a stadium's floodlight mast, a carved totem pole, or a post
     of the machine's own world that its fields in `PILLARS` make.
-    It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
+    It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left. A
+    character keeps `clear` of the picture free at its left edge (at its right where negative)."""
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
     inner = width  # The frame's side is at the right.
@@ -2562,7 +2571,7 @@ def flank(image, kind, palette, look, glyphs=(), right=False):
             paint.fill(image, paint.stroke(size, 3, arc), lighter(palette.light, 0.6), 0.7)
             paint.fill(image, paint.stroke(size, 6, arc[4:11]), WHITE, 0.55)
     elif kind == "figures":
-        _standing(image, palette, glyphs[0])
+        _standing(image, palette, glyphs[0], near=clear)
     elif kind == "bamboo":
         _bamboo_grove(image, palette)
     elif kind == "fence":
@@ -3154,13 +3163,17 @@ def _tesla_coil(image, palette, look, tone):
     paint.fill(image, bolt, lighter(tone, 0.8))
 
 
-def _standing(image, palette, glyph, clear=0):
+def _standing(image, palette, glyph, clear=0, near=0):
     """A character of the theme's world standing on the ground beside the frame, as tall as the picture is wide,
     turned to the reels, lit from behind by the theme's light over the shadow it casts: no stand under it. What it
-    holds out to its sides keeps `clear` inside the picture's edges."""
+    holds out to its sides keeps `clear` inside the picture's edges, and the whole of it `near` inside its left edge
+    (its right where negative), the side that the frame's post covers."""
     size = width, height = image.size
     flying = glyph in FLYING
     x, figure = width * 0.5, round(width * (0.7 if flying else 1.02))
+    if near:
+        # Smaller by what it leaves clear, its far side where it was.
+        x, figure = x + near / 2, round(figure * (width - abs(near)) / width)
     if clear:
         # A figure with its arms or cape spread (the count's raised hands) stands a little smaller, so that they
         # end before the post that covers the picture's edge, where they reached in under it.

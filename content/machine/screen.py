@@ -181,16 +181,19 @@ def _flanks(machine, width, height, sides):
     # Carts carry the second figure as their load, heaped in both, and the first rides the one at the left.
     loads = [(figures[-1], figures[0]), (figures[-1],)] if kind == "carts" else [(figure,) for figure in figures]
     wide = machine.character_width or CHARACTER_WIDTH
-    pictures = [painters.ore_cart(wide, height, machine.palette, *glyphs) if kind == "carts" else
-                painters.flank(wide, height, kind, machine.palette, machine.look, glyphs) for glyphs in loads]
     # Those that stand clear of the posts begin where the posts end.
     x = (width / 2 + POST_WIDTH - 6 if machine.character_width else width / 2 - RIM + 2) + wide / 2
     standing = []
     for side in sides:
         at = 0 if side < 0 else -1
         turned = (side < 0) != (figures[at] in FACING_RIGHT)
+        # What it leaves clear is at the side nearest the reels, as it is turned there.
+        near = machine.character_clear if (side > 0) != turned else -machine.character_clear
+        glyphs = loads[at]
+        picture = painters.ore_cart(wide, height, machine.palette, *glyphs) if kind == "carts" else \
+            painters.flank(wide, height, kind, machine.palette, machine.look, glyphs, clear=near)
         # Named for a window whose edge would cut them: the game shrinks them towards the reels there.
-        standing.append(sprite(pictures[at], flip_x=turned or None, name="machine_character").at(side * x, reels_y(machine)))
+        standing.append(sprite(picture, flip_x=turned or None, name="machine_character").at(side * x, reels_y(machine)))
     return standing
 
 

@@ -203,6 +203,9 @@ def main():
             continue
         figures = machine.prop.split()
         own = {*machine.glyphs.split(), machine.wild, machine.scatter, machine.bonus, machine.mascot}
+        # A figure may stand in a form of its own beside the frame, as Tractor Farm's pig and sheep stand off their
+        # patches of ground: the same figure, named from it.
+        own |= {figure for figure in figures if figure.split("\u200d")[0] in own}
         if not 1 <= len(figures) <= 2 or not set(figures) <= own:
             failures.append(f"{machine.key}: its characters {machine.prop!r} are not one or two of its own figures")
         other = characters.setdefault((machine.family, machine.prop), machine)

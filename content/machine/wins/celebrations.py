@@ -118,7 +118,7 @@ win_popup("Orchard_MegaWin", "MEGA WIN", PURPLE, ROYAL, "💎")
 
 
 # How a family lays out its celebration round the step's ribbon and amount, which every machine keeps where the code
-# reads them: where its figures stand (its best three over the ribbon on a heap of coins; the best alone and large
+# reads them: where its figures stand (its best three over the ribbon on a heap of coins; the best alone
 # over it; the best five fanned in an arc over the crest; or the best two standing large at the amount's ends, the
 # third over the ribbon), and what shines behind its crest (nothing more than the step's beams; a fan of beams
 # rising from the ribbon; a ring of light round the crest; or a star of long sharp points).
@@ -135,6 +135,9 @@ CROWN_EXTENT = (560, 230)
 FLANK_X, FLANK_Y = (AMOUNT_RING[0] / 2 + 118) / CROWN_SCALE, (-46 - CROWN_Y) / CROWN_SCALE
 FLANK_HEIGHT = 180
 RAYS_SIZE = {"fan": (1000, 520), "halo": (760, 760), "spikes": (820, 820)}
+# What holds a flame or a brew stands upright in the fan, where leaning out with the others it would spill: a candle,
+# a potion, a glass, a lamp.
+UPRIGHT = ("🕯", "🧪", "🍺", "🍷", "🍸", "🥂", "🪔", "🏮")
 
 
 def celebration_of(machine):
@@ -157,12 +160,14 @@ def win_crown(machine):
     figures = celebration_of(machine)[0]
     # Every top keeps as low as the stock's best, so that all the way up its bob it stays under the top bar.
     if figures == "solo":
-        # The best alone, a size up, rising from the heap.
-        parts = [heap, standing(0, 196, 0, -20, 1.2)]
+        # The best alone rising from the heap, as small as its top keeps that low with no more than its foot behind
+        # the ribbon's plate, where a size up it showed only its top third over the plate.
+        parts = [heap, standing(0, 124, 0, 16, 1.2)]
     elif figures == "arc":
         # The best five fanned in an arc over the crest, each leaning out from the middle and a step lower.
+        glyphs = machine.pay_glyphs
         parts = [standing(rank, 130 - 10 * abs(place), place * 150, 12 - 5 * abs(place), 0.6 + 0.3 * rank,
-                          tilt=place * 10)
+                          tilt=0 if glyphs[rank].startswith(UPRIGHT) else place * 10)
                  for rank, place in sorted(((rank, place) for rank, place in
                                            zip(range(5), (0, -1, 1, -2, 2))), key=lambda pair: -abs(pair[1]))]
     elif figures == "flanks":
