@@ -95,10 +95,12 @@ def quest_map(levels):
         anchors.append(group(name=f"coin_{index}", member=f"coin_{index}").at(x + COIN_OFFSET[0], y + COIN_OFFSET[1]))
     start = group(icon("🚩", 90), label("START", 24, GOLD, 120).at(0, -60)).at(MARGIN - 170, 230)
     finish = group(icon("🏰‍🏆", 170), label("GRAND PRIZE", 24, GOLD, 200).at(0, -98)).at(finish_x, 390)
-    # A farm on the hill above the long stretch of road that the first view ends on.
+    # A farm on the hill above the long stretch of road after the second stop, near enough to it that a window of
+    # 1024, which opens on that stop, shows it whole inside the edge trees: its cow grazes on its left, clear of the
+    # stop's coin, and its sunflower on its right.
     farm = [] if len(places) < 3 else [
-        group(icon("🏡", 120), icon("🌻", 48).at(-78, -34), icon("🐄", 64).at(84, -40))
-        .at((places[1][0] + places[2][0]) / 2 + 40, 440)]
+        group(icon("🏡", 120), icon("🐄", 64).at(-84, -40), icon("🌻", 48).at(78, -34))
+        .at(places[1][0] + 250, 440)]
     # Clouds drift between the stops, clear of the marker over the level to play.
     clouds = [icon("☁️", 64 + 20 * (index % 3), opacity=220).play("drift", motion.bob(4.0, 6))
               .at((places[index][0] + places[index + 1][0]) / 2 + 34, 596 - 10 * (index % 2))
