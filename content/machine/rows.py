@@ -38,6 +38,17 @@ def says(key, field, value="true"):
     return f".{field} = {value}" in ROWS.get(key, "")
 
 
+def sets(key, field):
+    """Its row gives this field a value of its own."""
+    return f".{field} = " in ROWS.get(key, "")
+
+
+def named(key, field):
+    """The enumerator that its row names for this field (`WildReelOverlay::CrockGold` gives "CrockGold"), or None."""
+    found = re.search(rf"\.{field} = [\w:]*::(\w+)", ROWS.get(key, ""))
+    return found[1] if found else None
+
+
 def ships(key):
     """Its row says that it comes with the game, and needs no download."""
     return says(key, "shipped")

@@ -1,23 +1,30 @@
 """Reels that turn wild, and big wilds that stand, walk or strike."""
 
 from content.kit import *
+from content.machine.rows import named, says
 
-from .stage import POINT, figure, for_machines, looping
+from .stage import POINT, figure, for_machines, for_rows, looping, where_rows
 
-# Level key: the layout and its class, what crosses the reel, its colour, and the seconds until the reel turns wild.
+# The overlay that a row's set pieces lay over a reel that turns wild (`SetPieceRow::WildReelOverlay`): the layout
+# and its class, what crosses the reel, its colour, and the seconds until the reel turns wild.
 REEL_OVERLAYS = {
-    "War": ("AirPlaneAnima", "AirPlaneAnimaLayer", "✈️", ORANGE, 3),
-    "Arab": ("ArabAnima", "ArabAnimaLayer", "🧞", BLUE, 3),
+    "AirPlane": ("AirPlaneAnima", "AirPlaneAnimaLayer", "✈️", ORANGE, 3),
+    "ArabLight": ("ArabAnima", "ArabAnimaLayer", "🧞", BLUE, 3),
     "Terracotta": ("TerracottaAnima", "TerracottaAnima", "🐎", COPPER, 3),
     "CrockGold": ("CrockGoldAnima", "CrockGoldAnimaLayer", "🌈", GOLD, 4),
     "Vir777": ("Vir777Anima", "Vir777AnimaLayer", "🔥", RED, 2),
 }
 
 
-@for_machines(*REEL_OVERLAYS)
+def reel_overlay_of(key):
+    """The overlay that its row names, where the reels turn wild under it and not under falling leaves."""
+    return None if says(key, "tartanWildReels") else named(key, "wildReelOverlay")
+
+
+@where_rows(lambda key: reel_overlay_of(key) in REEL_OVERLAYS)
 def reel_overlay(stage):
     """Its origin is the reel's corner. "action<row>" starts from that row, and it has gone when the wins show."""
-    name, cls, glyph, color, seconds = REEL_OVERLAYS[stage.key]
+    name, cls, glyph, color, seconds = REEL_OVERLAYS[reel_overlay_of(stage.key)]
     names = [f"action{row}" for row in range(stage.machine.rows)]
     glow = stage.reel_glow(lighter(color)).at(*stage.middle)
     glow.play(names, opacity=[(0, 0, "in"), (seconds, 255), (seconds + 0.6, 0)])
@@ -31,7 +38,7 @@ def reel_overlay(stage):
     layout(name, root, autoplay=names[0])
 
 
-@for_machines("Rereri")
+@for_rows("tartanWildReels")
 def leaves(stage):
     places = [(stage.width * (0.22 if index % 2 else -0.22), stage.reel_height * (index / 8 - 0.44)) for index in range(8)]
     shower = [icon("🍃" if index % 3 else "🌿", 130).at(*place).play("idleframe", motion.pop_in(0.04 * (8 - index)), motion.pop_out(1.6, 0.35))
@@ -42,7 +49,7 @@ def leaves(stage):
     layout("Rereri", group(vine.play("idleframe", rotation=[(0, -85, "inOut"), (1.6, 85)]), cls="RerEriFlyAnimaLayer", **POINT))
 
 
-@for_machines("Vedudadora")
+@for_rows("growth", "SetPieceRow::Growth::FirstAnimation")
 def witch(stage):
     """She flies in, and leaves by "actionframe2"."""
     body = group(particles(effects.sparkles("Witch_spell.plist", PINK, (240, 240), count=40)), figure("🧙‍♀️", 190, PURPLE))
@@ -51,7 +58,7 @@ def witch(stage):
     layout("WitchVedudadora", layer(body.pin("bottom", 0, stage.reel_height * 0.6)))
 
 
-@for_machines("Vade")
+@for_rows("growth", "SetPieceRow::Growth::ExistingBonus")
 def feeding_light(stage):
     effects.trail("Vade_buling.plist")
 
@@ -86,7 +93,7 @@ def fixed_wild(stage):
     layout(f"{stage.key}Barbecue", group(morsel), {"idleframe": 0, **looping("actionframe")})
 
 
-@for_machines("NewYear")
+@for_rows("fireworks")
 def fireworks(stage):
     """The wild of row n rises to the middle of its reel by "actionframe<n>"."""
     face = sprite(stage.wild())

@@ -2,6 +2,7 @@
 
 from content.catalogue import MACHINES
 from content.kit import *
+from content.machine.rows import says
 from content.machine.screen import REEL_GAP
 from content.reels.symbols import Looks
 
@@ -32,6 +33,23 @@ def for_machines(*modes_and_keys):
                     declare(Stage(machine))
         return declare
     return run
+
+
+def where_rows(test):
+    """Runs the function at once, in the folder of each machine whose row in the game passes `test(key)`: the set
+    piece that the row asks for, as the game's shared set pieces read it."""
+    def run(declare):
+        for machine in MACHINES:
+            if test(machine.key):
+                with machine.folder():
+                    declare(Stage(machine))
+        return declare
+    return run
+
+
+def for_rows(field, value="true"):
+    """`where_rows` for the machines whose row sets this field of its set pieces to this value."""
+    return where_rows(lambda key: says(key, field, value))
 
 
 def figure(glyph, size, halo=GOLD, **keys):

@@ -3,6 +3,7 @@
 import random
 
 from content.kit import *
+from content.machine.rows import says, sets
 from content.reels import painters
 
 from .stage import for_machines
@@ -34,7 +35,8 @@ def mystery(stage):
     cover = sprite(art.layered(*stage.cell, art.card(*stage.cell, stage.machine.palette), art.words(side * 0.6, side * 0.7, "?")), z=1)
     cover.play("actionframe", motion.shake(0.8, 10), motion.flip_away(0.9, 0.2))
     parts = []
-    if stage.key == "Lion":
+    # The animals that its row chooses among show their own pictures.
+    if sets(stage.key, "chosenAnimals"):
         # machine-name: the pictures that the code swaps in are spelt so.
         for name, glyph in zip(("lionss", "cheetah", "tiger", "rorovur"), stage.machine.pay_glyphs):
             art.emoji(side * 0.72, side * 0.72, glyph).named(f"Lion_{name}.png")
@@ -46,7 +48,7 @@ def mystery(stage):
         plain = {316: art.box(side, side, TEAL, 16), 315: art.emoji(side * 0.72, side * 0.72, "🐾"), 314: art.frame(side, side, GOLD, 16)}
         parts = [sprite(picture, tag=tag).play("actionframe", motion.flip_up(1.1, 0.2)) for tag, picture in plain.items()]
     layout(f"Socre_{stage.key}_0", group(parts, cover), {"idleframe": 0, "actionframe": 1.6 if parts else 1.1})
-    if stage.key == "ZidaDovud":
+    if says(stage.key, "framesRisenSymbols"):
         layout("ZidaDovudFixed", group(stage.holding_frame().play("idleframe", motion.pop_in())))
 
 

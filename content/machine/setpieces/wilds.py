@@ -2,7 +2,7 @@
 
 from content.kit import *
 
-from .stage import figure, for_machines, looping
+from .stage import figure, for_machines, for_rows, looping
 
 
 @for_machines(10)
@@ -106,7 +106,7 @@ def wild_frame(stage):
     layout("XmasFixed", group(frame))
 
 
-@for_machines("Rhino")
+@for_rows("rhino")
 def rhino(stage):
     """It charges at the player from the middle of the reels, and bumps after 1.7 seconds."""
     beast = figure("🦏", 240, ORANGE).play(
