@@ -1,7 +1,7 @@
 """Machines that keep their feature for the free spins."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Party
+from content.kit.scenery import Canyon, Castle, Party
 
 from .machine import ANY_REEL, Machine, bonuses, weights
 
@@ -86,7 +86,8 @@ ROWS = [
     Machine("Unicorn", "Starlit Meadow", "🧚 🦋 🌷 🍄‍🦄 💎", palette(280, PINK, 40, 0.8), "🦄", "🌈", slot_mode=27,
             features={**bonuses(0), "freespin_special_change_bigwild_prob": weights(25, 50, 22, 3)}, lobby_rank=80,
             pay_scale=0.667, key_art="🦋 🧚 🌷 🍄‍🦄 💎", scene="castle", flank="pennants",
-            cabinet={"shape": "battlements", "banner": "pennant", "crest": "none", "finial": "star"}),
+            cabinet={"shape": "battlements", "banner": "pennant", "crest": "none", "finial": "star"},
+            scenery=Castle("night", "right", "flowers", "stars")),
     # Dawn Duel: a bank's false front on a corral's fence.
     Machine("Vuver", "Dawn Duel", "🕵️‍🌵 🐎 🥃 🃏 🌵", palette(18, SILVER), "🔫", "🌄", slot_mode=30, features=WILD_SPOUTS,
             pay_scale=0.471, flank="fence",

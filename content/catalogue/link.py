@@ -1,7 +1,7 @@
 """The link machines: coins that lock for a round of respins, worth a multiple of the bet or a jackpot."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Party
+from content.kit.scenery import Canyon, Castle, Party
 
 from .machine import Machine, grid, weights
 
@@ -171,7 +171,8 @@ ROWS = [
                 "random_change_symbol_prob": weights(0, 60, 30, 10),  # Gems a step of a planned round adds.
                 # A starting gem's multiple less one; every later gem starts at one and grows.
                 "random_one_symbol_rase": weights(400, 250, 150, 80, 50, 30),
-            }),
+            },
+            scenery=Castle("dusk", "left", "roses", "hearts")),
     # Slot mode 68: its screen restarts a bought repeat of free spins itself, and a granted spin is free, so the
     # round chosen over the scatters' free spins costs nothing. Three coins start a round; only the lit group pays.
     Machine("DudorEderav", "Firefly Hollow", "🦉‍🌳 🍄‍🦉 🐸 🦔 🫙‍✨", palette(95, GOLD, -16), wild="🌳‍✨", scatter="🌙",

@@ -1,7 +1,7 @@
 """Machines whose features turn symbols into wilds or big wilds, move scatters, or write whole grids."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Party
+from content.kit.scenery import Canyon, Castle, Party
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -85,7 +85,8 @@ ROWS = [
             features={"random_symbol_pair_prob": _pairs, "random_symbol_fs_pair_prob": _free_spin_pairs,
                       "random_special_show_col_prob": weights(0, 10, 20, 30, 40)},
             lobby_rank=None, pay_scale=0.3, scene="castle", frame="gold", ornament="gems", tile="arch",
-            letters="gem", face="script"),
+            letters="gem", face="script",
+            scenery=Castle("dawn", "right", "roses", "stars")),
     # Stacks of the four best symbols on the middle row may hatch from eggs; in free spins a drawn reel is wild, and
     # an owed big win comes on two free spins chosen for it.
     Machine("Vodizido", "Dragon Hatchery", "🐉~275 🦖 🐲~275 🦎 💎", palette(150, GOLD, 16), wild="🔥‍🪺", scatter="🌋", slot_mode=65,
@@ -227,7 +228,8 @@ ROWS = [
             bonus="🌹", slot_mode=50, lobby_rank=42, pay_scale=0.33, key_art="🌹 👸 🤴 🧚 🦄",
             features={**bonuses(14, 3), "fs_bonus_prob": weights(30, 70), "rand_change_big_prob": weights(25, 75),
                       "random_change_symbol_prob": weights(40, 40, 15, 5)},
-            scene="castle", frame="silver", ornament="gems", tile="arch", letters="gem", face="bookman"),
+            scene="castle", frame="silver", ornament="gems", tile="arch", letters="gem", face="bookman",
+            scenery=Castle("night", "left", "roses", "stars")),
     # Every wild on a winning line multiplies it; in free spins a drawn reel is wild and multiplies by 1 plus the
     # kinds of the three best symbols on the grid.
     Machine("DoruZodorUdi", "Totem Drums", "🥁 🪶‍🥁 🦬 🏹 🌵", palette(16, COPPER, 12), wild="🗿‍🥁", scatter="🔥‍🥁",

@@ -23,3 +23,13 @@ class Party(NamedTuple):
     # corner throwing spots round the room), "neon" (signs of glowing tubes) or "bulbs" (arcs of marquee bulbs).
     lights: str = "bokeh"
     shower: str = "confetti"  # "confetti", "streamers", "balloons" or "sparkles".
+
+
+class Castle(NamedTuple):
+    """A fairy-tale castle's dress: the hour; the window's edge where the castle stands on its far hill under the
+    moon (or the low sun), so that a window of any width shows both beside the frame; what grows in front; and
+    what drifts through the sky."""
+    hour: str = "night"  # "dawn", "dusk" or "night".
+    side: str = "left"  # "left" or "right".
+    front: str = "trees"  # "trees", "roses" (briars climbing at the sides in bloom) or "flowers" (a meadow's).
+    sky: str = "stars"  # "stars" or "hearts" (glowing hearts drifting up among them).

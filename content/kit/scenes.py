@@ -16,7 +16,7 @@ from PIL import Image, ImageChops
 from . import paint
 from .art import SCREEN, painter
 from .colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
-from .scenery import Canyon, Party
+from .scenery import Canyon, Castle, Party
 
 
 @functools.lru_cache(maxsize=8)
@@ -245,9 +245,9 @@ def _dunes(s):
         s.shade(mask, 1, 0.16 + 0.05 * index)
 
 
-# The canyon's skies by the hour, from the top down, and the light that each throws on the rock; the sunset's is the
+# The skies of a dressed scene by the hour, from the top down, and the light that each throws; the sunset's is the
 # palette's own.
-_CANYON_SKIES = {
+_HOUR_SKIES = {
     "dawn": (((36, 34, 84), (92, 62, 128), (214, 118, 132), (255, 184, 140), (255, 222, 170)), (255, 214, 160)),
     "noon": (((34, 84, 176), (70, 132, 214), (132, 184, 236), (204, 222, 236), (240, 230, 206)), (255, 246, 222)),
     "dusk": (((18, 16, 48), (52, 34, 92), (128, 52, 96), (214, 84, 64), (250, 150, 70)), (255, 160, 96)),
@@ -261,18 +261,18 @@ CANYON_PIECE, CANYON_TOP = (124, 385), 62
 OUTWARD = 8  # How far the light and the landmark stand out from the piece's middle, towards the window's edge.
 
 
-def _canyon_hour(s, dress):
-    """Sets the scene's light for the dress's hour, and gives its sky's colours."""
+def _hour(s, dress):
+    """Sets the scene's light for the dress's hour, and gives its sky's colours and whether it is night."""
     night = dress.hour == "night"
-    if dress.hour in _CANYON_SKIES:
-        colors, light = _CANYON_SKIES[dress.hour]
+    if dress.hour in _HOUR_SKIES:
+        colors, light = _HOUR_SKIES[dress.hour]
         s.glow = mix(light, s.glow, 0.2)
         return [mix(color, s.palette.mid, 0.15) for color in colors], night
     return None, night
 
 
 def _canyon(s, dress):
-    sky, night = _canyon_hour(s, dress)
+    sky, night = _hour(s, dress)
     s.fill_sky(*(sky or ()))
     side = -1 if dress.side == "left" else 1  # The side that the light comes from.
     # The sun itself stands at the window's edge (`_canyon_light`); the sky glows round where it stands.
@@ -364,7 +364,7 @@ def _canyon_light(s, dress):
     """The canyon's sun (or full moon) at the window's edge, and its landmark rising under it out of the far
     mesas' haze; each fades out inside the piece, so that no edge of it shows against the picture. Both stand a
     little towards the window's edge, which a narrow window's frame leaves clear."""
-    _canyon_hour(s, dress)
+    _hour(s, dress)
     inner = 1 if dress.side == "left" else -1  # Towards the frame.
     x, y = s.width / 2 - inner * OUTWARD, SCREEN[1] * _CANYON_SUN_HEIGHTS[dress.hour] - CANYON_TOP
     if dress.hour == "night":
@@ -1450,17 +1450,92 @@ def _graveyard(s):
     s.mist(s.y(0.93), s.y(0.06), 0.35, lighter(mix(s.palette.light, sick, 0.3), 0.15))
 
 
-def _castle(s):
-    s.fill_sky()
-    s.dots(50, 0, s.y(0.45), WHITE, (0.6, 1.6), (0.3, 0.9))
-    s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.2), s.height * 0.06, lighter(s.glow, 0.6))
+def _castle(s, dress):
+    sky, night = _hour(s, dress)
+    s.fill_sky(*(sky or ()))
+    side = -1 if dress.side == "left" else 1  # The side of the castle and its light.
+    # The castle and the moon over it stand at the window's edge (`_castle_light`); the sky glows round them.
+    s.light(s.x(0.05 if side < 0 else 0.95), s.y(0.22), s.height * 0.5, s.glow, 0.35)
+    s.dots(50, 0, s.y(0.5), WHITE, (0.6, 1.6), (0.3, 0.9))
+    if dress.sky == "hearts":
+        for _ in range(14):
+            x = s.chance.choice((s.chance.uniform(0.01, 0.12), s.chance.uniform(0.88, 0.99), s.chance.uniform(0.135, 0.18),
+                                 s.chance.uniform(0.82, 0.865)))
+            _heart(s, s.x(x), s.y(s.chance.uniform(0.12, 0.7)), s.y(s.chance.uniform(0.014, 0.028)),
+                   mix(s.palette.light, (255, 90, 130), 0.6))
     far = mix(s.palette.mid, s.palette.light, 0.3)
     s.layer([s.ridge(s.y(0.66), s.y(0.05), 2)], far, darker(far, 0.4), rim=lighter(mix(far, s.glow, 0.5), 0.2))
     s.mist(s.y(0.68), s.y(0.05), 0.3)
-    # A castle on a hill at one side: a keep between two towers with pointed roofs and pennants.
-    side = s.chance.choice((0.07, 0.93))
-    middle, ground = s.x(side), s.y(0.74)
-    unit = s.y(0.05)
+    hill = s.palette.dark
+    s.layer([s.ridge(s.y(0.84), s.y(0.03), 2)], hill, darker(hill, 0.5), rim=lighter(mix(hill, s.glow, 0.4), 0.2))
+    other = -side  # What grows in front stands on the other side, the nearest things of the scene.
+    leaf = darker(mix(s.palette.dark, (40, 90, 60), 0.5), 0.1)
+    lit = lighter(mix(leaf, s.glow, 0.3), 0.12)
+    if dress.front in ("trees", "flowers"):
+        for share, tall in ((0.02, 0.5), (0.11, 0.32)):
+            s.tree(s.x(share if other < 0 else 1 - share), s.y(1.0), s.y(tall), leaf, lit, side)
+    elif dress.front == "roses":
+        _briar(s, other, leaf, lit, mix((200, 30, 60), s.palette.accent, 0.15))
+    if dress.front == "flowers":
+        _meadow_flowers(s, leaf, lit)
+
+
+def _heart(s, x, y, size, color):
+    """A glowing heart drifting in the sky."""
+    outline = [(x + size * 16 / 17 * math.sin(t) ** 3,
+                y - size * (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)) / 17)
+               for t in (i / 24 * 2 * math.pi for i in range(24))]
+    s.light(x, y, size * 2.4, color, 0.4)
+    s.layer([outline], lighter(color, 0.35), color)
+
+
+def _briar(s, edge, leaf, lit, rose):
+    """A briar of roses climbing the window's side, its canes arching in from the edge, leafy and thick with
+    blooms."""
+    chance = s.chance
+    canes, blooms = [], []
+    for index in range(5):
+        start = (s.x(0.0 if edge < 0 else 1.0), s.y(1.0 - 0.12 * index))
+        reach, rise = s.x(chance.uniform(0.06, 0.13)), s.y(chance.uniform(0.2, 0.4))
+        cane = [(start[0] - edge * reach * math.sin(t / 20 * math.pi * 0.8), start[1] - rise * t / 20) for t in range(21)]
+        canes.append(cane)
+        blooms += [cane[i] for i in range(4, 21, 4)]
+    paint.fill(s.image, paint.stroke(s.size, 5, *canes), darker(leaf, 0.3), 0.95)
+    leaves = [[paint.around(point, s.y(0.016), a + chance.uniform(0, 60)) for a in (0, 140, 180, 320)]
+              for cane in canes for point in cane[2::2]]
+    s.layer(leaves, leaf, darker(leaf, 0.3), rim=lit, rim_width=2)
+    for x, y in blooms:
+        radius = s.y(chance.uniform(0.018, 0.028))
+        s.disc(x, y, radius, rose, 1.4)
+        paint.fill(s.image, paint.stroke(s.size, 1.5, [paint.around((x, y), radius * 0.55, a) for a in range(0, 330, 30)]),
+                   darker(rose, 0.45), 0.7)
+
+
+def _meadow_flowers(s, leaf, lit):
+    """A meadow's grass at the sides, starred with small flowers."""
+    for left, right in ((0, s.x(0.19)), (s.x(0.81), s.width)):
+        _grass(s, left, right, s.y(0.93), s.y(0.14), leaf, lit, 40)
+        for _ in range(10):
+            x, y = s.chance.uniform(left, right), s.y(s.chance.uniform(0.8, 0.9))
+            petal = s.chance.choice(((250, 240, 250), (250, 200, 230), (200, 210, 255), (255, 236, 150)))
+            s.disc(x, y, s.y(0.007), petal, 1.6)
+
+
+# The piece of the castle under its moon, from under the top bar down to the far hills that its own hill rises from.
+CASTLE_PIECE, CASTLE_TOP = (124, 436), 70
+
+
+def _castle_light(s, dress):
+    """The castle on its far hill at the window's edge, a keep between towers under pointed roofs and pennants, its
+    windows lit, under the moon (or the low sun of dawn and dusk); each fades out inside the piece."""
+    _hour(s, dress)
+    inner = 1 if dress.side == "left" else -1
+    middle = s.width / 2 - inner * OUTWARD
+    if dress.hour == "night":
+        _moon(s, middle, SCREEN[1] * 0.17 - CASTLE_TOP, 26, lighter(mix(s.palette.light, WHITE, 0.5), 0.2), halo=2.2)
+    else:
+        s.disc(middle, SCREEN[1] * 0.2 - CASTLE_TOP, 30, lighter(s.glow, 0.3), 1.8)
+    ground, unit = s.height - 30, 18
     shapes, roofs, windows = [], [], []
     for dx, tall, half in ((-1.9, 5.2, 0.55), (0, 3.6, 1.3), (1.9, 4.6, 0.55), (-0.9, 2.6, 0.5), (0.9, 2.8, 0.5)):
         x, top = middle + dx * unit, ground - tall * unit
@@ -1476,19 +1551,18 @@ def _castle(s):
                                (mx + unit * 0.16, top)])
         windows.append([(x - unit * 0.1, top + unit * 0.7), (x + unit * 0.1, top + unit * 0.7), (x + unit * 0.1, top + unit * 1.1),
                         (x - unit * 0.1, top + unit * 1.1)])
-    body = darker(s.palette.dark, 0.15)
-    s.layer(shapes, lighter(body, 0.08), body)
-    s.layer(roofs, mix(s.palette.accent, s.palette.dark, 0.55))
+    stone = mix(darker(s.palette.dark, 0.1), s.palette.mid, 0.35)
+    walls = s.layer(shapes, lighter(stone, 0.12), stone, rim=lighter(mix(stone, s.glow, 0.5), 0.2), rim_width=2)
+    s.shade(walls, -inner, 0.3)
+    s.layer(roofs, mix(s.palette.accent, s.palette.dark, 0.45), darker(mix(s.palette.accent, s.palette.dark, 0.45), 0.3),
+            rim=lighter(s.palette.accent, 0.2), rim_width=1)
     paint.fill(s.image, paint.polygon(s.size, *windows), lighter(s.glow, 0.5), 0.9)
-    hill = s.palette.dark
-    s.layer([[(middle - s.x(0.2), s.height), (middle - s.x(0.12), ground), (middle + s.x(0.12), ground),
-              (middle + s.x(0.2), s.height)], s.ridge(s.y(0.84), s.y(0.03), 2)], hill, darker(hill, 0.5),
-            rim=lighter(mix(hill, s.glow, 0.4), 0.2))
-    # Dark trees in front on the other side, the nearest things of the night.
-    other = 1 - side
-    leaf = darker(mix(s.palette.dark, (40, 90, 60), 0.5), 0.1)
-    for x, tall in ((s.x(other + (0.02 if other < 0.5 else -0.02)), s.y(0.5)), (s.x(other + (0.11 if other < 0.5 else -0.11)), s.y(0.32))):
-        s.tree(x, s.y(1.0), tall, leaf, lighter(mix(leaf, s.glow, 0.3), 0.12), 1 if other < 0.5 else -1)
+    # Its hill, rounded down into the far hills' haze.
+    hill = mix(s.palette.mid, s.palette.light, 0.3)
+    knoll = [(middle + 48 * u, ground - 14 + 24 * u * u) for u in (i / 10 - 1 for i in range(21))]
+    s.layer([knoll + [(middle + 48, s.height), (middle - 48, s.height)]], darker(hill, 0.1), darker(hill, 0.4),
+            rim=lighter(mix(hill, s.glow, 0.5), 0.2))
+    s.mist(s.height - 14, 12, 0.35)
 
 
 def _board(s):
@@ -3329,12 +3403,13 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
             "city": ("left", CITY_MOON, 0.22, _city_moon), "space": ("right", SPACE_PLANET, 0.22, _space_planet),
             "farm": ("right", FARM_SAUCER, 0.08 + FARM_SAUCER[1] / SCREEN[1], _farm_saucer),
             "teaparty": ("right", CHESHIRE_GRIN, 0.42, _cheshire_grin),
-            # The dress names the canyon's side.
-            "canyon": ("dress", CANYON_PIECE, (CANYON_TOP + CANYON_PIECE[1]) / SCREEN[1], _canyon_light)}
+            # The dress names the canyon's and the castle's side.
+            "canyon": ("dress", CANYON_PIECE, (CANYON_TOP + CANYON_PIECE[1]) / SCREEN[1], _canyon_light),
+            "castle": ("dress", CASTLE_PIECE, (CASTLE_TOP + CASTLE_PIECE[1]) / SCREEN[1], _castle_light)}
 # Scenes whose piece at the window's edge stands far off, behind what the machine's family stands beside its frame.
-_FAR_EDGES = ("canyon",)
+_FAR_EDGES = ("canyon", "castle")
 # The dress of each scene that machines may dress, where a row names none.
-_DRESSES = {"canyon": Canyon(), "party": Party()}
+_DRESSES = {"canyon": Canyon(), "party": Party(), "castle": Castle()}
 
 
 def at_edge(kind, dress=None):

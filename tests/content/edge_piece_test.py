@@ -50,12 +50,17 @@ for machine in (machine for machine in MACHINES if machine.look.scene == "canyon
     for (width, height), x, y, radius in lights:
         if not (0 < x - radius and x + radius < width and 0 < y - radius):
             failures.append(f"{machine.title}'s light at {x:.0f}, {y:.0f} is cut by its piece's edge")
-    # The landmark stands whole in the piece: its edges, as its foot's haze, fade out inside it.
-    alpha = piece.getchannel("A")
+scenes._moon, scenes.Scenery.disc = painted_moon, painted_disc
+
+# What stands far off at the window's edge, the canyons' landmarks and the castles on their hills, stands whole in its
+# piece: its edges, as its foot's haze, fade out inside it.
+for machine in (machine for machine in MACHINES if machine.look.scene in scenes._FAR_EDGES and not machine.retired):
+    scene = machine.look.scene
+    _, size, _ = scenes.at_edge(scene, machine.scenery)
+    alpha = scenes.edge_piece(*size, machine.palette, scene, machine.key, dress=machine.scenery)._render().getchannel("A")
     for column in (0, size[0] - 1):
         if max(alpha.crop((column, 0, column + 1, size[1])).getdata()) >= SHOWN:
-            failures.append(f"{machine.title}'s canyon piece is cut at its edge {column}")
-scenes._moon, scenes.Scenery.disc = painted_moon, painted_disc
+            failures.append(f"{machine.title}'s {scene} piece is cut at its edge {column}")
 
 # The nests, against the bar along the foot of a window of the design's size, where the scene is drawn at its own.
 nests = []
