@@ -1,7 +1,7 @@
 """The template of a machine's symbols.
 
 Every machine of the catalogue gets its nine pay symbols, scatter, bonus and wild, and the variants that its slot mode or
-its key makes the reels ask for. A theme adds a layout, or replaces one, by declaring it first:
+its row in the game (content/machine/rows.py) makes the reels ask for. A theme adds a layout, or replaces one, by declaring it first:
 
     looks = Looks(BY_KEY["Vovaro"])
     looks.symbol("Socre_%s_Wild2", looks.wild(PINK, "x2"), looks.value_label())
