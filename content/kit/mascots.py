@@ -1275,7 +1275,8 @@ def tiger():
     image = paint.canvas(*size)
     tiger_fur, stripe, white = creatures.TIGER, creatures.STRIPE, creatures.FUR_WHITE
     # The tail, lashing up behind the far shoulder to a curl, ringed in black to its black tip.
-    path = [(206, 256), (240, 214), (252, 160), (246, 104), (230, 62), (236, 30), (250, 18)]
+    # It curls inside the picture's right edge, where it ran past it and was cut flat along it.
+    path = [(200, 256), (226, 214), (236, 160), (230, 104), (216, 62), (220, 32), (232, 20)]
     tail = _along(size, path, [30, 27, 24, 21, 18, 15, 12])
     paint.shadow(image, tail, 4, 4, 0.45)
     _lit(image, tail, darker(tiger_fur, 0.08), shade=0.55, light=0.4, soft=7, shine=0.15)
@@ -1285,7 +1286,7 @@ def tiger():
         ring = paint.stroke(size, 8, [(ax - 20 * math.cos(across), ay - 20 * math.sin(across)),
                                       (ax + 20 * math.cos(across), ay + 20 * math.sin(across))])
         paint.fill(image, paint.both(tail, ring), stripe, 0.9)
-    paint.fill(image, paint.both(tail, _oval(size, 226, 0, 256, 32)), stripe, 0.95)
+    paint.fill(image, paint.both(tail, _oval(size, 208, 2, 240, 34)), stripe, 0.95)
     # The crouched body under the head, its shoulders hunched to spring.
     # Its ruff standing out in tufts round the shoulders, so that its outline reads as fur and not a smooth shape.
     centre, reach = (151, 235), 85
@@ -1667,8 +1668,9 @@ def gorilla(fur=APE_FUR, silver=APE_SILVER, face=APE_FACE, flanges=False):
     old male."""
     size, middle = (SIDE, SIDE), SIDE / 2
     image = paint.canvas(*size)
-    shoulders = paint.polygon(size, _curve(_mirrored([(middle, 70), (middle - 70, 84), (middle - 118, 130),
-                                                      (middle - 128, 200), (middle - 118, SIDE), (middle, SIDE)]), 5))
+    # Rounded inside the picture's sides, where they ran past them and were cut flat.
+    shoulders = paint.polygon(size, _curve(_mirrored([(middle, 70), (middle - 70, 84), (middle - 110, 128),
+                                                      (middle - 118, 196), (middle - 108, SIDE), (middle, SIDE)]), 5))
     paint.shadow(image, shoulders, 6, 5, 0.55)
     _lit(image, shoulders, fur, shade=0.5, light=0.5, soft=16, shine=0.12)
     frost = paint.both(shoulders, paint.blurred(_oval(size, 4, 74, 252, 150), 14))
@@ -1946,11 +1948,31 @@ def mammoth(fur=MAMMOTH_FUR, skin=MAMMOTH_SKIN, ivory=IVORY):
 EAGLE_BROWN, EAGLE_HEAD, EAGLE_GOLD = (104, 64, 36), (250, 248, 240), (250, 190, 40)
 
 
+def _eagle_head(head_color, gold):
+    size, middle = (SIDE, SIDE), SIDE / 2
+    image = paint.canvas(*size)
+    head = paint.polygon(size, _curve([(middle + 3, 44), (middle + 23, 51), (middle + 28, 74), (middle + 20, 102),
+                                       (middle - 8, 107), (middle - 23, 93), (middle - 25, 68), (middle - 16, 51)], 5))
+    paint.shadow(image, head, 5, 5, 0.5)
+    _lit(image, head, head_color, shade=0.4, light=0.25, soft=10, shine=0.1)
+    beak = paint.polygon(size, _curve([(middle - 16, 66), (middle - 34, 68), (middle - 47, 80), (middle - 44, 93),
+                                       (middle - 37, 86), (middle - 27, 88), (middle - 12, 85)], 4))
+    paint.shadow(image, beak, 3, 3, 0.5)
+    _lit(image, beak, gold, shade=0.5, light=0.45, soft=4, shine=0.4)
+    paint.fill(image, paint.stroke(size, 2, [(middle - 39, 83), (middle - 28, 82), (middle - 16, 79)]),
+               darker(gold, 0.5), 0.8)
+    creatures._eye(image, (middle - 5, 65), 6, (236, 170, 30))
+    paint.fill(image, paint.stroke(size, 4, [(middle - 17, 58), (middle - 5, 55), (middle + 8, 60)]),
+               darker(head_color, 0.55), 0.9)
+    return image
+
+
 def eagle(brown=EAGLE_BROWN, head_color=EAGLE_HEAD, gold=EAGLE_GOLD):
     """An eagle swooping at the player with its wings raised and spread: long primary feathers fanned at each wing's
     tip under lighter coverts, a dark brown body over a fan of white tail feathers, a white head turned to the left
-    with a fierce amber eye under its brow and a hooked beak of gold, and its yellow talons thrust forward."""
-    size, middle = (SIDE, SIDE), SIDE / 2
+    with a fierce amber eye under its brow and a hooked beak of gold, and its yellow talons thrust forward. Painted on
+    a canvas wide enough for its wing tips, which a square one cut flat at both sides."""
+    size, middle = (SIDE + 80, SIDE), (SIDE + 80) / 2
     image = paint.canvas(*size)
     # The tail's white fan, under the body.
     for k in range(5):
@@ -1959,10 +1981,10 @@ def eagle(brown=EAGLE_BROWN, head_color=EAGLE_HEAD, gold=EAGLE_GOLD):
                  darker(head_color, 0.06))
     # The wings: the primaries fanned out from each wrist, then the coverts over their roots.
     for side in (-1, 1):
-        wrist = (middle + side * 62, 100)
+        wrist = (middle + side * 50, 100)
         for k in range(6):
             angle = math.radians(28 + k * 16)
-            length = 100 - k * 7
+            length = 86 - k * 6
             root = (wrist[0] + side * k * 2, wrist[1] + k * 6)
             tip = (root[0] + side * length * math.sin(angle), root[1] - length * math.cos(angle))
             vane = _along(size, [root, ((root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2), tip], [22, 28, 14])
@@ -1981,7 +2003,7 @@ def eagle(brown=EAGLE_BROWN, head_color=EAGLE_HEAD, gold=EAGLE_GOLD):
                                           (middle + side * (46 + k * 14), 124 - k * 10)] for k in range(4)])
         paint.fill(image, paint.both(arm, paint.blurred(rows, 1.5)), darker(brown, 0.45), 0.5)
     body = paint.polygon(size, _curve(_mirrored([(middle, 80), (middle - 34, 96), (middle - 38, 150),
-                                                 (middle - 20, 192), (middle, 200)]), 5))
+                                                 (middle - 20, 192), (middle, 200)], middle), 5))
     paint.shadow(image, body, 5, 5, 0.55)
     _lit(image, body, brown, shade=0.55, light=0.4, soft=12, shine=0.15)
     breast = paint.stroke(size, 2, *[[(middle + x - 8, y), (middle + x, y + 10), (middle + x + 8, y)]
@@ -1999,22 +2021,13 @@ def eagle(brown=EAGLE_BROWN, head_color=EAGLE_HEAD, gold=EAGLE_GOLD):
             _lit(image, toe, gold, shade=0.45, light=0.4, soft=2, shine=0.3)
             claw = creatures._wedge(size, (x + side * 6 + dx * 1.3, 240), (x + side * 6 + dx * 1.5, 254), 7, 2)
             paint.fill(image, claw, INK, 0.9)
-    # The white head, turned to the left, the brow heavy over its amber eye, and the hooked beak of gold.
-    head = paint.polygon(size, _curve([(middle + 3, 44), (middle + 23, 51), (middle + 28, 74), (middle + 20, 102),
-                                       (middle - 8, 107), (middle - 23, 93), (middle - 25, 68), (middle - 16, 51)], 5))
-    paint.shadow(image, head, 5, 5, 0.5)
-    _lit(image, head, head_color, shade=0.4, light=0.25, soft=10, shine=0.1)
-    beak = paint.polygon(size, _curve([(middle - 16, 66), (middle - 34, 68), (middle - 47, 80), (middle - 44, 93),
-                                       (middle - 37, 86), (middle - 27, 88), (middle - 12, 85)], 4))
-    paint.shadow(image, beak, 3, 3, 0.5)
-    _lit(image, beak, gold, shade=0.5, light=0.45, soft=4, shine=0.4)
-    paint.fill(image, paint.stroke(size, 2, [(middle - 39, 83), (middle - 28, 82), (middle - 16, 79)]),
-               darker(gold, 0.5), 0.8)
-    creatures._eye(image, (middle - 5, 65), 6, (236, 170, 30))
-    paint.fill(image, paint.stroke(size, 4, [(middle - 17, 58), (middle - 5, 55), (middle + 8, 60)]),
-               darker(head_color, 0.55), 0.9)
+    # The white head, turned to the left, the brow heavy over its amber eye, and the hooked beak of gold, on a square
+    # of the set's grid over the middle, as the eye is drawn on one.
+    image.alpha_composite(_eagle_head(head_color, gold), (round(middle - SIDE / 2), 0))
     _rim(image, image.getchannel("A"), (255, 236, 200), 0.5, 5)
-    return image.crop(image.getbbox())
+    image = image.crop(image.getbbox())
+    scale = SIDE / max(image.size)
+    return image.resize((round(image.width * scale), round(image.height * scale)), Image.LANCZOS)
 
 
 

@@ -2,8 +2,9 @@
 outline under the picture's top edge, where painting it past the canvas cut it off flat along a run of that edge.
 
 Each hero is painted as the pack paints it, and the longest run of solid pixels along its picture's top row is measured;
-a rounded top touches that row for a few pixels only. The foot and the sides are left alone: a bust ends at its
-picture's foot, and a figure may stand cut by the frame."""
+a rounded top touches that row for a few pixels only. The foot is left alone, a bust ending at its picture's foot, and
+so are the sides but for the figures that end within them, whose tail, wing tips or shoulders ran past them: a head in
+profile may end at its neck."""
 
 import sys
 from pathlib import Path
@@ -16,6 +17,8 @@ from content.kit import mascots  # noqa: E402
 
 SOLID = 200  # An alpha that is part of the figure, beyond its soft rim.
 FLAT = 0.15  # Of the picture's width, the longest run along its top that a whole outline leaves.
+# The tiger's lashing tail, the eagle's spread wings, the apes' shoulders.
+WHOLE_SIDES = ("🐅", "🦅", "🦍", "🦧")
 
 
 def longest_run(alphas):
@@ -34,8 +37,12 @@ def main():
         run = longest_run(alpha.getpixel((x, 0)) for x in range(picture.width))
         if run > FLAT * picture.width:
             cut.append(f"{glyph}: {run} of {picture.width} pixels along its top")
+        for side, x in (("left", 0), ("right", picture.width - 1)) if glyph in WHOLE_SIDES else ():
+            run = longest_run(alpha.getpixel((x, y)) for y in range(picture.height))
+            if run > FLAT * picture.height:
+                cut.append(f"{glyph}: {run} of {picture.height} pixels along its {side} side")
     for line in cut:
-        print(f"cut off at the top: {line}")
+        print(f"cut off: {line}")
     return 1 if cut else 0
 
 
