@@ -81,8 +81,13 @@ void ThemeScreen::setFsOverEffectChange() {
     }
 }
 
+std::string ThemeScreen::freeSpinMusic() {
+    const std::string_view music = presentationRow().freeSpinLook.music;
+    return music.empty() ? gameState().getCurrLevelFreeSpinMusic() : presentationFile(music);
+}
+
 void ThemeScreen::playFreeSpinMusic() {
-    sound().playBackgroudMusic(presentationFile(presentationRow().freeSpinLook.music));
+    sound().playBackgroudMusic(freeSpinMusic());
 }
 
 void ThemeScreen::pushBonusScene(engine::Scene* scene) {

@@ -5,6 +5,7 @@
 #include "tables/SymbolType.h"
 
 #include <map>
+#include <string>
 
 namespace engine {
 class Scene;
@@ -57,7 +58,10 @@ protected:
     /// clears at its next stop), hides the symbol a moment later and registers the wild for the cell. Gives
     /// the wild. A cell listed twice gets two.
     SymbolSpriteUnit* putWildOver(const MatrixPos& cell);
-    /// Plays the free spins' music of the look (`presentation.freeSpinLook.music`).
+    /// The free spins' music: the look's (`presentation.freeSpinLook.music`), else the machine's
+    /// (`presentation.freeSpinMusic`).
+    static std::string freeSpinMusic();
+    /// Plays it.
     static void playFreeSpinMusic();
     /// Fades in the machine's own music, the one that follows its entry sound (`presentation.entry.music`).
     void playOwnMusic();

@@ -85,7 +85,7 @@ void LinkBoltScreen::showResult(std::int64_t total) {
     }
     LinkScreen::showResult(total);
     if (gameState().freeSpin.isInFreeSpin) {
-        sound().playBackgroudMusic(freeSpinMusic());
+        playFreeSpinMusic();
     }
 }
 

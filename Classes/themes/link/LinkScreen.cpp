@@ -1064,15 +1064,10 @@ void LinkScreen::playEntryMusic() {
 
 void LinkScreen::playMusicAfterRound() {
     if (gameState().freeSpin.isInFreeSpin) {
-        sound().playBackgroudMusic(freeSpinMusic());
+        playFreeSpinMusic();
     } else {
         playMachineMusic();
     }
-}
-
-std::string LinkScreen::freeSpinMusic() const {
-    const std::string_view music = presentationRow().freeSpinLook.music;
-    return music.empty() ? gameState().getCurrLevelFreeSpinMusic() : presentationFile(music);
 }
 
 void LinkScreen::playSoundAfter(float seconds, const char* name) {

@@ -407,9 +407,6 @@ protected:
     void playEntryMusic();
     /// The music that goes on after a round: the free spins' in free spins, else the machine's, faded in.
     void playMusicAfterRound();
-    /// The music of its free spins: the one of the row's free-spin look, else the machine's
-    /// (`presentation.freeSpinMusic`).
-    std::string freeSpinMusic() const;
     /// A sound of the look ("{lower}" the key in lower case), now or this many seconds later.
     void playSoundAfter(float seconds, const char* name);
     /// A timeline of the free-spin look on the pools' panel; null: none.
