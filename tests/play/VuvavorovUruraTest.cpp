@@ -19,6 +19,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/QuestOnMachine.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/vuvavorovurura/VuvavorovUruraChooseGameReward.h"
 #include "themes/vuvavorovurura/VuvavorovUruraChooseLayer.h"
@@ -148,6 +149,25 @@ TEST_F(VuvavorovUruraTest, AnAwardOfSixteenOrMoreIsOfferedAndTakingTheCoinsPaysT
     EXPECT_EQ(coins(), before + offer);
     EXPECT_FALSE(isFreeSpinning());
     EXPECT_EQ(lineLogic().getFreeSpinCount(), 0);
+}
+
+// On a quest of this machine the traded coins count once as coins won and once as a free-spin win.
+TEST_F(VuvavorovUruraTest, OnAQuestTheTradedCoinsCountOnceAsWonAndAsAFreeSpinWin) {
+    ASSERT_TRUE(questOnMachine("VuvavorovUrura",
+                               {{"WinCoin", 1'000'000'000'000}, {"FreeSpinWin", 1'000'000'000'000}}));
+    ASSERT_TRUE(chooseClassic());
+    ASSERT_TRUE(spinGearRows({0, 2}));
+    ASSERT_TRUE(waitForPopup<VuvavorovUruraChooseGameReward>(10)) << describe();
+    const std::int64_t won = questProgress("WinCoin");
+    const std::int64_t freeSpinWin = questProgress("FreeSpinWin");
+    const std::int64_t offer = tower().rules().rules().covertRewardCoin();
+    ASSERT_GT(offer, 0);
+    ASSERT_TRUE(tap(find("spr_touch1")));
+    ASSERT_TRUE(waitForPopup<CustomRespinWinLayer>(5)) << describe();
+    ASSERT_TRUE(collectCoins());
+    wait(3);
+    EXPECT_EQ(questProgress("WinCoin"), won + offer);
+    EXPECT_EQ(questProgress("FreeSpinWin"), freeSpinWin + offer);
 }
 
 // An award offered before its round has nothing else stored to come back by: a game ended while the offer,
