@@ -12,7 +12,7 @@ PACKAGE = Path(__file__).parent
 ROOT = PACKAGE.parent
 # The game's own files that modules read, so that the pack and the game cannot drift apart. The pack is written
 # from them as much as from this package: a pack whose stamp leaves one out is stale when it changes.
-GAME_SOURCES = ("Classes/tables/SlotModeTexts.h", "Classes/lines/GameLineConfig.cpp", "Classes/state/LevelMap.cpp", "Classes/reels/SymbolArt.h", "Classes/themes/**/*.cpp")
+GAME_SOURCES = ("Classes/tables/SlotModeTexts.h", "Classes/lines/GameLineConfig.cpp", "Classes/state/LevelMap.cpp", "Classes/reels/SymbolArt.h", "Classes/jackpots/ladder/LadderRules.*", "Classes/themes/**/*.cpp")
 
 
 def own_sources():

@@ -1,5 +1,8 @@
 """The jackpot-ladder games, their picks and their result."""
 
+import re
+from pathlib import Path
+
 from content.catalogue import BY_KEY
 from content.kit import *
 
@@ -9,6 +12,28 @@ PICK = 180
 ROWS = [(20, 5), (15, 5), (12, 4), (9, 5), (6, 3), (3, 3)]  # Slots and columns.
 LADDER_TIERS = list(TIERS)[1:]
 DIGIT = (46, 70)
+# The game's own variants of the ladder, so that the picks' timing and the rows' sizes cannot drift from the code's.
+_LADDER = Path(__file__).parents[2] / "Classes/jackpots/ladder/LadderRules"
+
+
+def _variants():
+    """By the class of each variant's layer: the seconds from a picked pick's turn to its face, the scale of the picks
+    in the first row and what each row adds, and whether it has jackpots."""
+    defaults = _LADDER.with_suffix(".h").read_text()
+    first, step = (float(re.search(rf"float {name} = ([\d.]+)f;", defaults)[1]) for name in ("firstScale", "scaleStep"))
+    found = {}
+    for body in re.findall(r"constexpr Variant k\w+\{(.*?)\n\};", _LADDER.with_suffix(".cpp").read_text(), re.S):
+        def number(field, default):
+            value = re.search(rf"\.{field} = ([\d.]+)f", body)
+            return float(value[1]) if value else default
+        found[re.search(r'\.className = "(\w+)"', body)[1]] = {
+            "face": float(re.search(r'\.node = \{"[^"]*", "[^"]*", ([\d.]+)f', body)[1]),
+            "first": number("firstScale", first), "step": number("scaleStep", step),
+            "jackpots": ".hasJackpots = false" not in body}
+    return found
+
+
+VARIANTS = _variants()
 
 
 def _face(color, words):
@@ -43,7 +68,9 @@ def _pick(name, cls, glyph, palette, face_time):
     layout(name, group(cover, face.play("over", motion.flip_up(face_time + 0.02)), cls=cls))
 
 
-def _game(machine, name, cls, first_scale=0.6, scale_step=0.1, jackpots=True):
+def _game(machine, name, cls):
+    variant = VARIANTS[cls]
+    first_scale, scale_step, jackpots = variant["first"], variant["step"], variant["jackpots"]
     rows = []
     for index, (slots, columns) in enumerate(ROWS):
         pitch = PICK * (first_scale + index * scale_step) + 12
@@ -59,17 +86,18 @@ def _game(machine, name, cls, first_scale=0.6, scale_step=0.1, jackpots=True):
            cls=cls, palette=machine.palette, scenery=machine_scenery(machine))
 
 
-for key, glyph, face_time in (("Vuzod", "🎈", 1.3), ("Classical", "🔔", 1.25), ("Pharaoh", "🏺‍🐺", 1.1), ("Eagle", "🪶", 1.3), ("Mermaid", "🐚", 1.3)):
+for key, glyph in (("Vuzod", "🎈"), ("Classical", "🔔"), ("Pharaoh", "🏺‍🐺"), ("Eagle", "🪶"), ("Mermaid", "🐚")):
     with BY_KEY[key].folder():
         _game(BY_KEY[key], f"Jackpot{key}Game", f"Jackpot{key}Game")
-        _pick(f"Jackpot{key}", f"Jackpot{key}", glyph, BY_KEY[key].palette, face_time)
+        _pick(f"Jackpot{key}", f"Jackpot{key}", glyph, BY_KEY[key].palette, VARIANTS[f"Jackpot{key}Game"]["face"])
 
 _lamps = BY_KEY["DivuriVivovo_r2"]
 with _lamps.folder():
     _name_faces(_lamps.key)
-    _game(_lamps, "BonusGameDivuriVivovo_r2", "BonusDivuriVivovo_r2", 0.55, 0.05, jackpots=False)
+    _game(_lamps, "BonusGameDivuriVivovo_r2", "BonusDivuriVivovo_r2")
     for number, glyph in enumerate(("🏮", "🪔", "🕯️")):
-        _pick(f"DivuriVivovo_r2_Lamp_{number}", "DivuriVivovo_r2Lamp", glyph, _lamps.palette, 0.8)
+        _pick(f"DivuriVivovo_r2_Lamp_{number}", "DivuriVivovo_r2Lamp", glyph, _lamps.palette,
+              VARIANTS["BonusDivuriVivovo_r2"]["face"])
 
 # Its game closes when the opening timeline ends.
 overlay("JackpotBonusGameOver",
