@@ -5,6 +5,9 @@ from content.kit import *
 TIERS = {"MINI": GREEN, "MINOR": BLUE, "MAJOR": PURPLE, "GRAND": RED}
 
 
+STACKED_TAB = 0.6  # Of a pool stacked over another, whose low plate's name would be a speck on a narrow window.
+
+
 def tier_meter(tier, number, width=210, height=62, color=None, tab=0.42):
     """A node that shows a value, in a frame with the tier's name on its upper edge, on a tab `tab` of its height
     high: a low meter takes a higher one, so that its name still reads."""

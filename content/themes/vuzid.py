@@ -4,7 +4,7 @@ bet or a jackpot, which open one by one when the round ends."""
 from content.catalogue import BY_KEY
 from content.freespins.themed import banners, respin_win
 from content.jackpots.link import round_banner
-from content.jackpots.parts import TIERS, tier_meter
+from content.jackpots.parts import STACKED_TAB, TIERS, tier_meter
 from content.jackpots.popups import tiered_popup
 from content.kit import *
 from content.machine.screen import header_board, machine_screen, title_plate
@@ -35,7 +35,7 @@ def header():
     places = ((-x, y), (-x, -y), (x, y), (x, -y))
     meters, labels = [], []
     for place, (tier, (px, py)) in enumerate(zip(reversed(TIERS), places)):
-        meters.append(tier_meter(tier, group(), width, height).at(px, py + METER_RISE))
+        meters.append(tier_meter(tier, group(), width, height, tab=STACKED_TAB).at(px, py + METER_RISE))
         labels.append(label("0", 21, GOLD, width - 20, member=f"lab_{tier.lower()}", tag=102 + place)
                       .at(px, py + METER_RISE - 8))
     header = group(title, group(group(*meters, *labels, tag=101), member="jackpotLayer"))
