@@ -72,6 +72,8 @@ struct FreeSpinLookCase {
     std::array<const char*, 2> pools;
     /// Its layouts have those timelines; without, only the music is held.
     bool drawn = true;
+    /// Its free spins' reels run to their end, untouched by a tap, and those after them stop at a tap again.
+    bool blocksQuickStop = false;
 };
 
 class LinkFreeSpinLookTest : public LinkMachineTest, public testing::WithParamInterface<FreeSpinLookCase> {};
@@ -92,6 +94,9 @@ TEST_P(LinkFreeSpinLookTest, FreeSpinsTurnTheMachineToItsLookWithTheirMusicAndTh
         std::ranges::transform(nodes, before.begin(), shown);
         end ? screen().setFsOverEffectChange() : screen().setFsEffectChange();
         EXPECT_EQ(engine::Audio::shared().currentMusic(), end ? look.musicBack : look.music);
+        if (look.blocksQuickStop) {
+            EXPECT_EQ(gameState().spin.isQuickStopBlocked, !end);
+        }
         const std::array<const char*, 3> timelines{look.backdrop[end], look.screen[end], look.pools[end]};
         for (std::size_t node = 0; look.drawn && node < nodes.size(); ++node) {
             const engine::Node& played = *nodes[node];
@@ -109,9 +114,9 @@ TEST_P(LinkFreeSpinLookTest, FreeSpinsTurnTheMachineToItsLookWithTheirMusicAndTh
 
 // Lotus Storm, Pharaoh's Bolt, Pumpkin Hex (whose own layer style turns its backdrop and screen), Firefly
 // Hollow (whose layouts have no timelines of its look), Thunder Coins (whose layer style turns its backdrop,
-// and back with the next spin), Olympus Bolts, Red Dragon Coins and Diamond Strike (whose free spins' music
-// goes by its key in lower case, where its row's goes by its key as written). Their end fades the machine's
-// own music back in.
+// and back with the next spin), Mermaid's Pearls (whose free spins turn its backdrop alone), Olympus Bolts,
+// Red Dragon Coins and Diamond Strike (whose free spins' music goes by its key in lower case, where its row's
+// goes by its key as written). Their end fades the machine's own music back in.
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkFreeSpinLookTest,
                          testing::Values(FreeSpinLookCase{"RuzeZirur",
                                                           "sound_ruzezirur_freespin_bg.mp3",
@@ -141,6 +146,14 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkFreeSpinLookTest,
                                                           "viziririd_freespin_bg.mp3",
                                                           "viziririd_normal_bg.mp3",
                                                           {"change_freespin", nullptr}},
+                                         FreeSpinLookCase{"RorovadArurozav",
+                                                          "rorovadarurozav_freespin_bg.mp3",
+                                                          "rorovadarurozav_normal_bg.mp3",
+                                                          {"change_freespin", "change_normal"},
+                                                          {},
+                                                          {},
+                                                          true,
+                                                          true},
                                          FreeSpinLookCase{"VuvedIveru", "sound_vuvediveru_freespin_bg.mp3",
                                                           "music_vuvediveru_bg.mp3"},
                                          FreeSpinLookCase{"RiduzUvuda",

@@ -176,11 +176,14 @@ void RorovadArurozavGameLayer::showRewardSpinNum() {
 
 void RorovadArurozavGameLayer::setFsEffectChange() {
     LinkScreen::setFsEffectChange();
+    // Free spins' reels run to their end: a tap does not stop them early.
+    gameState().spin.isQuickStopBlocked = true;
     setTopDescribeLabel(Describe::FreeSpins);
 }
 
 void RorovadArurozavGameLayer::setFsOverEffectChange() {
     LinkScreen::setFsOverEffectChange();
+    gameState().spin.isQuickStopBlocked = false;
     setTopDescribeLabel(Describe::Normal);
 }
 

@@ -49,7 +49,10 @@ constexpr MachineRow RorovadArurozavMachine::kRow{
                .afterAdding = BannerRow::AfterAdding::Nothing},
     .jackpots = {.newJackpotPopup = true,
                  .pools = {JackpotPool{.lines = 30, .tiers = kTwoFixedJackpotTiers, .seedOrder = 5}}},
-    .presentation = linkrow::kNewSounds,
+    // Free spins turn the backdrop to their look with their music, and their end turns it back with the
+    // machine's music faded in.
+    .presentation = linkrow::withFreeSpinLook(
+        linkrow::kNewSounds, {.backdrop = "change_freespin", .backdropBack = "change_normal"}),
     .state = {.lightningLockFreeSpins = true, .releaseSuffix = "_v2"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Square},
 };
