@@ -252,6 +252,26 @@ TEST_F(Rovivazad2018Test, SantasSledDropsItsWildsOnASpinThatCannotBeStoppedEarly
     EXPECT_TRUE(gameState().getQuickStopSlotMode()) << "leaving lifts the block, for the next machine";
 }
 
+// The wilds come down one row a spin also on a sled spin, once its last wild has landed, where the sled's
+// every pass over a later reel brought them down a row again.
+TEST_F(Rovivazad2018Test, OnASledSpinTheWildsComeDownOneRowWhereverTheSledDropsThem) {
+    screen().setBetCoinNum(rovi()->sled().firstThreshold(), false);
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    setRow(&CsvLevelsInfo::vecNormalWild2PosProb, always(1));
+    for (int spin = 0; spin < 4; ++spin) {
+        startSpin(kPlain);
+        ASSERT_EQ(rules().getVecSantaClausWildPos().size(), 1u);
+        ASSERT_TRUE(waitUntilIdle()) << describe();
+        std::vector<std::pair<int, int>> stood;
+        for (const MatrixPos& wild : rules().getVecAllWildPos()) {
+            stood.emplace_back(wild.x, wild.y);
+        }
+        std::ranges::sort(stood);
+        EXPECT_EQ(wildCells(), stood)
+            << "spin " << spin << ", sled wild on reel " << rules().getVecSantaClausWildPos().front().y;
+    }
+}
+
 // The first reel runs its rounds with no step of its own: 20 while the sled crosses, 2 on a spin without.
 TEST_F(Rovivazad2018Test, TheReelsKeepTurningUnderTheSledAndRunAsUsualOnTheNextSpinWithout) {
     screen().setBetCoinNum(rovi()->sled().firstThreshold(), false);

@@ -194,6 +194,7 @@ void Rovivazad2018Sled::produceSantaClausWild(int reel) {
     }
     const engine::Vec2 marker = dropMarker() ? dropMarker()->position() : engine::Vec2{};
     const engine::Vec2 from = npc->toLocal(m_sledLayer->toWorld(m_sled->position() + marker));
+    const bool landedAll = m_santaWildLandedNum >= std::ssize(drops);
     for (const MatrixPos& cell : drops) {
         if (cell.y != reel || m_santaWildLandedNum >= std::ssize(drops)) {
             continue;
@@ -202,7 +203,9 @@ void Rovivazad2018Sled::produceSantaClausWild(int reel) {
         m_screen.wilds().dropWild(cell, from, seconds);
         ++m_santaWildLandedNum;
     }
-    if (m_santaWildLandedNum >= std::ssize(drops)) {
+    // The wilds come down once, after the last of them: the sled's passes over the reels after it drop
+    // nothing and bring nothing down.
+    if (!landedAll && m_santaWildLandedNum >= std::ssize(drops)) {
         m_screen.after(seconds, [this] { m_screen.wilds().allWildDescendARow(); });
     }
 }
