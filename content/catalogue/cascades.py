@@ -1,6 +1,7 @@
 """Machines whose winning symbols burst, so that new ones fall in."""
 
 from content.kit.colors import *
+from content.kit.scenery import Skyline
 
 from .machine import Machine, weights
 
@@ -15,7 +16,8 @@ ROWS = [
     Machine("Egpyt", "Sands of Time", "🐫 🐍‍⏳ 🪲 🏺‍⏳ 🌴", palette(38, TEAL, 10), "⏳", "☀️", "🗝️", slot_mode=9,
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.871, cabinet={"finial": "hourglass"}),
     Machine("Europe", "Grand Tour", "🏰 🎡 🥐 🧀 🍷", palette(208, CREAM, saturation=0.85), "🚂", "🎫", "🧳", slot_mode=3,
-            bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.846, cabinet={"finial": "spire"}),
+            bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.846, cabinet={"finial": "spire"},
+            scenery=Skyline("dusk", "wheel")),
     Machine("Maya", "Jade Temple", "🐆 🦜 🐸 🌽‍🛕 🌶️", palette(158), "🗿~150", "🌞", "🛕", slot_mode=9, bonus_game=True,
             features=FREE_SPIN_LINE, lobby_rank=71, pay_scale=0.869, scene="pyramid", frame="jade",
             cabinet={"finial": "stepped"}),

@@ -1,6 +1,7 @@
 """Machines whose features are games and choices of their own, built on the themed machines' shared pieces."""
 
 from content.kit.colors import *
+from content.kit.scenery import Skyline
 
 from .machine import ANY_REEL, Machine, grid, weights
 
@@ -125,7 +126,8 @@ ROWS = [
             features={
                 "random_symbol_pair_prob": weights(70, 22, 7, 1),  # Pairs a base spin adds, 0 to 3.
                 "random_symbol_fs_pair_prob": weights(40, 35, 18, 7),  # Thieves a free spin drops, 0 to 3.
-            }),
+            },
+            scenery=Skyline("fog", "dome")),
     # A spin that wins free spins asks the player to back Quennel or Borsk; through the round the backed candidate's
     # big wild holds one reel wild, and an election won pays the round's win once more. Its name on a plate under the
     # capitol's dome, between a rally's bunting, where Gold Heist's night stands on its board between lamp posts.
@@ -135,7 +137,8 @@ ROWS = [
             features={
                 "rand_change_big_prob": ANY_REEL,  # The reel that the big wild holds through a round.
                 "rand_change_to_wild_prob": weights(70, 20, 10),  # A count of cells turned wild, 0 to 2.
-            }),
+            },
+            scenery=Skyline("night", "dome")),
     # Every wild that lands multiplies its lines; in free spins a reindeer's sled may cross the reels and throw
     # multiplier wilds onto them. Three bonus symbols on a line open the dice board.
     Machine("Dazov", "Frosty Dice", "⛄ 🦌‍🧣 🏔️ 🧣 ☕", palette(205, SILVER, 16), "❄️", "⭐", "🎲", slot_mode=63,

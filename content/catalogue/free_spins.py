@@ -1,7 +1,7 @@
 """Machines that keep their feature for the free spins."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Castle, Party
+from content.kit.scenery import Canyon, Castle, Party, Skyline
 
 from .machine import ANY_REEL, Machine, bonuses, weights
 
@@ -127,7 +127,8 @@ ROWS = [
     # Golden Goal: the stadium's floodlight masts at the sides.
     Machine("Raze", "Golden Goal", "🏆 🥇 👟 🧤 📣‍⚽", palette(132, WHITE), "⚽", "🏟️", "🪙", slot_mode=34,
             features=bonuses(10, 3, 1), lobby_rank=82, pay_scale=0.668, scene="city", flank="floodlight",
-            cabinet={"shape": "marquee", "banner": "plate", "crest": "none", "finial": "star"}),
+            cabinet={"shape": "marquee", "banner": "plate", "crest": "none", "finial": "star"},
+            scenery=Skyline("dusk", "spire")),
     # The assayer's scales and a railway in the sun, where Royal Gambit has its knight on a board at night: the two
     # stand side by side in the VIP room.
     # Gold Rush Express: gold nuggets, a pick on a heap of gold, and a poke of gold where the store has its money bag.
@@ -142,7 +143,8 @@ ROWS = [
     # Fortune Wheels: a casino's lit board.
     Machine("Vavevo", "Fortune Wheels", "🏎️ 💎 🛥️ 💰 ⌚", ROYAL, "🤵", "🎡‍🪙", slot_mode=22,
             features={"scatter_prob": [240, 48, 20, 4, 0, 0]}, pay_scale=0.886, flank="bulbs",
-            cabinet={"shape": "marquee", "banner": "ticket", "crest": "wings", "finial": "crown"}),
+            cabinet={"shape": "marquee", "banner": "ticket", "crest": "wings", "finial": "crown"},
+            scenery=Skyline("night", "wheel")),
     # Hatchling Isle: a young dragon's spines over a palm.
     Machine("QDragon", "Hatchling Isle", "🐲 🏰‍🪨 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
             features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=65, pay_scale=0.49,

@@ -1,7 +1,7 @@
 """Machines whose features turn symbols into wilds or big wilds, move scatters, or write whole grids."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Castle, Party
+from content.kit.scenery import Canyon, Castle, Party, Skyline
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -110,7 +110,8 @@ ROWS = [
                       "rand_add_invalid_spec_symbol_num": weights(0, 20, 50, 30),
                       "scatter_prob": [240, 0, 0, 0, 0, 0]},
             scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="deco",
-            flank="clockwork"),
+            flank="clockwork",
+            scenery=Skyline("night", "clock")),
     # Free spins: wool balls land, and each that wins nothing divides into two wilds that stay until they win. Its
     # name on a sash under its row of hearts: the tournament's panel stands over the left post, where a lintel's end
     # would lie under it.
@@ -168,7 +169,8 @@ ROWS = [
             features={**bonuses(14, 3), "random_symbol_change_to_wild_prob_zazaro": weights(10, 25, 35, 20, 10),
                       "symbol_change_to_wild_prob": weights(0, 15, 35, 30, 20), "fs_bonus_prob": weights(50, 50)},
             scene="city", frame="bronze", ornament="rivets", tile="octagon", letters="metal", face="bookman",
-            key_art="🔍 🕵️ 🎩‍🔍 🗝️", flank="gaslamps"),  # The street's gas lamps at the sides.
+            key_art="🔍 🕵️ 🎩‍🔍 🗝️", flank="gaslamps",
+            scenery=Skyline("fog", "clock")),  # The street's gas lamps at the sides.
     # Stacked tigers: a reel full of them turns into a big wild; in free spins a drawn reel is wild.
     Machine("ZizedArora", "Tiger Dawn", "🐅 🀄 🏯 🎍 🐉", palette(28, GOLD, 16), wild="🐯", scatter="🌄", bonus="📜",
             slot_mode=76, features={"fs_big_wild_full_col": ANY_REEL, **TIGER_STACKS}, lobby_rank=25,

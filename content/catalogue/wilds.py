@@ -1,7 +1,7 @@
 """Machines that change symbols on paid spins: into wilds, wild reels, multipliers or respins."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Party
+from content.kit.scenery import Canyon, Party, Skyline
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -14,7 +14,8 @@ GIANT_SYMBOL = {"change_big_symbol_prob": [8], "change_invaild_big_symbol_prob":
 ROWS = [
     # Whole reels turn wild.
     Machine("War", "Sky Aces", "🧑‍✈️ 🎖️ 🪖 📻 🧭", palette(92, SILVER, -20, 0.7), "🛩️", "🪂", "🎯", slot_mode=5,
-            bonus_game=True, features=WILD_REELS, pay_scale=0.586, flank="airfield"),  # The airfield's beacon masts.
+            bonus_game=True, features=WILD_REELS, pay_scale=0.586, flank="airfield",
+            scenery=Skyline("night", "spire")),  # The airfield's beacon masts.
     Machine("Arab", "Three Wishes", "👸 🕌 🐪 💍 🏺", palette(262, drift=34), "🧞", "🌙", "🪔", slot_mode=8,
             bonus_game=True, features=WILD_REELS, lobby_rank=56, pay_scale=0.614, key_art="🕌 👸 🐪 🪔 💍"),
     Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️‍🏺 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",

@@ -33,3 +33,10 @@ class Castle(NamedTuple):
     side: str = "left"  # "left" or "right".
     front: str = "trees"  # "trees", "roses" (briars climbing at the sides in bloom) or "flowers" (a meadow's).
     sky: str = "stars"  # "stars" or "hearts" (glowing hearts drifting up among them).
+
+
+class Skyline(NamedTuple):
+    """A city's dress: the hour, and the landmark that rises at the window's left edge under its moon, so that a
+    window of any width shows it beside the frame."""
+    hour: str = "night"  # "night", "dusk" or "fog" (a night of fog, its lamps haloed in it).
+    landmark: str = "spire"  # "wheel" (a big wheel), "clock" (a clock tower), "dome" (a domed hall) or "spire".

@@ -16,7 +16,7 @@ from PIL import Image, ImageChops
 from . import paint
 from .art import SCREEN, painter
 from .colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
-from .scenery import Canyon, Castle, Party
+from .scenery import Canyon, Castle, Party, Skyline
 
 
 @functools.lru_cache(maxsize=8)
@@ -707,10 +707,11 @@ def _snow(s):
     s.dots(70, 0, s.height, WHITE, (1.5, 3.5), (0.4, 0.9))
 
 
-def _city(s):
-    s.fill_sky(*s.sky[:3], mix(s.palette.light, s.glow, 0.3))
+def _city(s, dress):
+    sky, _ = _hour(s, dress) if dress.hour == "dusk" else (None, True)  # Its night is the palette's own.
+    s.fill_sky(*(sky or (*s.sky[:3], mix(s.palette.light, s.glow, 0.3))))
     s.light(s.x(0.5), s.horizon, s.width * 0.45, s.glow, 0.35)
-    s.dots(30, 0, s.y(0.35), WHITE, (0.6, 1.4), (0.3, 0.8))
+    s.dots(30 if dress.hour == "night" else 12, 0, s.y(0.35), WHITE, (0.6, 1.4), (0.3, 0.8))
     # The moon stands at the window's left edge, apart from the picture (`_city_moon`), and lights the towers from
     # there.
     side = -1
@@ -726,6 +727,11 @@ def _city(s):
         while x < s.width:
             width, height = s.x(s.chance.uniform(0.03, 0.07)), s.y(s.chance.uniform(low, high))
             top = s.y(base) - height
+            if index and x < CITY_PIECE[0] + 12:
+                # The near towers leave the landmark at the window's left edge in the clear.
+                s.chance.random()
+                x += width + s.x(s.chance.uniform(0, 0.012))
+                continue
             towers.append([(x, s.height), (x, top), (x + width, top), (x + width, s.height)])
             roof = s.chance.random()
             if roof < 0.25:
@@ -743,14 +749,14 @@ def _city(s):
                        rim_width=2)
         s.shade(mask, side, 0.2)
         paint.fill(s.image, paint.polygon(s.size, *windows), lighter(s.glow, 0.4), 0.85 - index * 0.2)
-        s.mist(s.y(base), s.y(0.05), 0.2)
+        s.mist(s.y(base), s.y(0.05), 0.2 if dress.hour != "fog" else 0.45)
     # A street in front: lamp posts that light the pavement at each side.
     street = s.layer([[(0, s.y(0.94)), (s.width, s.y(0.94)), (s.width, s.height), (0, s.height)]],
                      darker(s.palette.dark, 0.2), darker(s.palette.dark, 0.6), rim=lighter(s.glow, 0.1))
     lamp = lighter(mix(s.glow, (255, 210, 120), 0.5), 0.3)
-    for x in (s.x(0.04), s.x(0.15), s.x(0.85), s.x(0.96)):
+    for x in (s.x(0.15), s.x(0.85), s.x(0.96)):
         top = s.y(0.62)
-        s.light(x, top, s.y(0.12), lamp, 0.6)
+        s.light(x, top, s.y(0.12 if dress.hour != "fog" else 0.2), lamp, 0.6)
         s.light(x, s.y(0.95), s.y(0.1), lamp, 0.35)
         s.layer([[(x - 3, s.y(0.95)), (x - 2, top), (x + 2, top), (x + 3, s.y(0.95))],
                  [(x - 9, s.y(0.95)), (x - 6, s.y(0.92)), (x + 6, s.y(0.92)), (x + 9, s.y(0.95))]],
@@ -3357,13 +3363,55 @@ def _heights_cottage(s):
     _grass(s, 0, s.width, s.height + 4, SCREEN[1] * 0.06, darker(green, 0.3), lit, 14)
 
 
-CITY_MOON = (124, 124)
+# The city's piece at the window's left edge: its moon in the top corner that the frame and the bar above it leave
+# at any width, and under it the landmark, down to the far towers' foot.
+CITY_PIECE, CITY_TOP = (124, 493), 45
 
 
-def _city_moon(s):
-    """The city's full moon, in the top corner of the window that the frame and the bar above it leave at any
-    width: its halo fades out inside the piece, so that no edge of it shows against the sky."""
-    _moon(s, s.width / 2, s.height / 2, s.height * 0.2, lighter(s.palette.light, 0.7), halo=2.4)
+def _city_moon(s, dress):
+    """The city's full moon, its halo fading out inside the piece so that no edge of it shows against the sky, over
+    the city's landmark, lit from the moon and rising out of the far towers' haze."""
+    if dress.hour == "dusk":
+        _hour(s, dress)
+    _moon(s, s.width / 2, 62, 25, lighter(s.palette.light, 0.7), halo=2.4)
+    cx, ground = s.width / 2 - OUTWARD, s.height - 10
+    color = lighter(mix(s.palette.mid, darker(s.palette.dark, 0.4), 0.5), 0.1)
+    shapes, lights, strokes = [], [], []
+    if dress.landmark == "wheel":
+        hub, radius = (cx, ground - 172), 48
+        strokes += [[paint.around(hub, radius, a) for a in range(0, 361, 10)]]
+        strokes += [[hub, paint.around(hub, radius, a)] for a in range(0, 360, 30)]
+        shapes += [[(hub[0] - 4, hub[1]), (hub[0] - 30, ground), (hub[0] - 24, ground), (hub[0], hub[1] + 8)],
+                   [(hub[0] + 4, hub[1]), (hub[0] + 30, ground), (hub[0] + 24, ground), (hub[0], hub[1] + 8)]]
+        lights += [paint.around(hub, radius, a) for a in range(15, 360, 30)]
+    elif dress.landmark == "clock":
+        shapes += [[(cx - 18, ground), (cx - 18, ground - 220), (cx + 18, ground - 220), (cx + 18, ground)],
+                   [(cx - 22, ground - 220), (cx, ground - 290), (cx + 22, ground - 220)]]
+        lights += [(cx, ground - 190)]
+    elif dress.landmark == "dome":
+        shapes += [[(cx - 46, ground), (cx - 46, ground - 110), (cx + 46, ground - 110), (cx + 46, ground)],
+                   [(cx - 30, ground - 110), (cx - 30, ground - 140), (cx + 30, ground - 140), (cx + 30, ground - 110)],
+                   [paint.around((cx, ground - 140), 30, a) for a in range(-90, 91, 10)],
+                   [(cx - 4, ground - 168), (cx - 4, ground - 190), (cx + 4, ground - 190), (cx + 4, ground - 168)]]
+        lights += [(cx + dx, ground - dy) for dx in range(-36, 37, 12) for dy in (40, 80)]
+    else:
+        shapes += [[(cx - 20, ground), (cx - 3, ground - 300), (cx + 3, ground - 300), (cx + 20, ground)],
+                   [(cx - 3, ground - 300), (cx, ground - 340), (cx + 3, ground - 300)],
+                   [paint.around((cx, ground - 200), 16, a) for a in range(90, 271, 15)] + [(cx - 16, ground - 206), (cx + 16, ground - 206)]]
+        lights += [(cx, ground - 340), (cx - 8, ground - 208), (cx + 8, ground - 208)]
+    mask = s.layer(shapes, lighter(color, 0.1), darker(color, 0.3), rim=lighter(mix(color, s.glow, 0.5), 0.3), rim_width=2)
+    if strokes:
+        paint.fill(s.image, paint.stroke(s.size, 3, *strokes), lighter(color, 0.15))
+    s.shade(mask, -1, 0.25)
+    glow = lighter(mix(s.glow, (255, 220, 140), 0.5), 0.3)
+    for x, y in lights:
+        if dress.landmark == "clock":
+            s.disc(x, y, 15, lighter(glow, 0.2), 1.4)
+            paint.fill(s.image, paint.stroke(s.size, 2, [(x, y - 11), (x, y), (x + 7, y + 3)]), INK, 0.8)
+        else:
+            s.light(x, y, 9, glow, 0.8)
+            s.disc(x, y, 2.5, glow, 1.2)
+    s.mist(ground, 12, 0.35 if dress.hour != "fog" else 0.4)
 
 
 def _cheshire_grin(s):
@@ -3400,16 +3448,16 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
             "summit": ("left", SUMMIT_TEMPLE, 0.3 + (SUMMIT_TEMPLE[1] - SUMMIT_GROUND) / SCREEN[1], _summit_temple),
             "glen": ("right", (124, GLEN_COTTAGE + 112), 1.0, _glen_cottage),
             "heights": ("right", (124, HEIGHTS_COTTAGE + 112), 1.0, _heights_cottage),
-            "city": ("left", CITY_MOON, 0.22, _city_moon), "space": ("right", SPACE_PLANET, 0.22, _space_planet),
+            "city": ("left", CITY_PIECE, (CITY_TOP + CITY_PIECE[1]) / SCREEN[1], _city_moon), "space": ("right", SPACE_PLANET, 0.22, _space_planet),
             "farm": ("right", FARM_SAUCER, 0.08 + FARM_SAUCER[1] / SCREEN[1], _farm_saucer),
             "teaparty": ("right", CHESHIRE_GRIN, 0.42, _cheshire_grin),
             # The dress names the canyon's and the castle's side.
             "canyon": ("dress", CANYON_PIECE, (CANYON_TOP + CANYON_PIECE[1]) / SCREEN[1], _canyon_light),
             "castle": ("dress", CASTLE_PIECE, (CASTLE_TOP + CASTLE_PIECE[1]) / SCREEN[1], _castle_light)}
 # Scenes whose piece at the window's edge stands far off, behind what the machine's family stands beside its frame.
-_FAR_EDGES = ("canyon", "castle")
+_FAR_EDGES = ("canyon", "castle", "city")
 # The dress of each scene that machines may dress, where a row names none.
-_DRESSES = {"canyon": Canyon(), "party": Party(), "castle": Castle()}
+_DRESSES = {"canyon": Canyon(), "party": Party(), "castle": Castle(), "city": Skyline()}
 
 
 def at_edge(kind, dress=None):
@@ -3440,9 +3488,10 @@ def _near_piece(image, palette, kind, seed, dress):
     _dressed(_AT_EDGE[kind][3], kind, dress)(Scenery(image, palette, f"{kind}/edge/{seed}"))
 
 
-@painter(colors=256)
+@painter(colors=256, soft=True)
 def _far_piece(image, palette, kind, seed, dress):
-    """A piece far off, of the sky's and the haze's few colours, which a palette of 256 keeps."""
+    """A piece far off, of the sky's and the haze's few colours, which a palette of 256 keeps; its light's halo is
+    kept soft, which a plain palette lays in rings."""
     _dressed(_AT_EDGE[kind][3], kind, dress)(Scenery(image, palette, f"{kind}/edge/{seed}"))
 
 
