@@ -1,7 +1,7 @@
 """Machines whose attraction is a bonus game, a tall symbol or an unusual grid."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon
+from content.kit.scenery import Canyon, Festival
 
 from .machine import Machine, grid
 
@@ -22,7 +22,8 @@ ROWS = [
             bonus_game=True, **grid("3-4-4-4-3"), lobby_rank=62, pay_scale=1.049, scene="bazaar", tile="arch"),
     Machine("Japan", "Blossom Gate", "🎎‍🌸 🎏 🍣 🍵 🍙", palette(338, CREAM, saturation=0.75), "🗻", "🌸", "⛩️",
             slot_mode=1, bonus_game=True, **grid("3x6"), pay_scale=1.085,
-            hero="🎎‍🌸"),  # The festival's dolls on their dais, before a gold screen, beside the reels.
+            hero="🎎‍🌸",
+            scenery=Festival("blossom", (250, 244, 230))),  # The festival's dolls on their dais, before a gold screen, beside the reels.
     Machine("Zerod", "Comet Chasers", "🧑‍🚀 🛸 🪐 🛰️ 🔭", palette(246, SILVER), "🚀", "☄️", slot_mode=1,
             **grid("3-4-5-4-3"), lobby_rank=74, pay_scale=1.0),
     # A masked ball in a gilded ballroom, where Swan Ballet and the others of the stage keep its curtains: its gilt
@@ -55,7 +56,8 @@ ROWS = [
     Machine("Vantor", "Midnight Manor", "🧛‍🌹 🦇 🍷 🌹 🕯️‍🦇", palette(346, SILVER, -14), "🏰‍🪨", "🌙", "⚰️", slot_mode=4,
             bonus_game=True, features=FULL_REELS, pay_scale=0.328),
     Machine("Monkey", "Peach Mountain", "🐒 🐷 🐴 📿 🎋", palette(12, drift=26), "☁️", "🍑", "📜", slot_mode=4,
-            bonus_game=True, features=FULL_REELS, pay_scale=0.327, cabinet={"shape": "peaks"}),  # Its mountain.
+            bonus_game=True, features=FULL_REELS, pay_scale=0.327, cabinet={"shape": "peaks"},
+            scenery=Festival("peach", (255, 196, 60))),  # Its mountain.
     Machine("HolyRing", "Wizard's Vow", "🧙 🧝 🏹 🛡️‍🧝 🍄‍🧙", palette(164, drift=-34, saturation=0.85), "💍", "🔮‍🧙", "📖",
             slot_mode=4, bonus_game=True, features=FULL_REELS, pay_scale=0.318, scene="vale"),
 ]

@@ -1,7 +1,7 @@
 """Machines whose features turn symbols into wilds or big wilds, move scatters, or write whole grids."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Castle, Party, Skyline
+from content.kit.scenery import Canyon, Castle, Festival, Party, Skyline
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -78,7 +78,8 @@ ROWS = [
             scene="festival", frame="jade", ornament="stars", tile="arch", picture_scale=1.1, letters="gem",
             face="script",
             title_finish="gold",  # Its name in gold on the red lintel, where the jade read dark on it.
-            flank="koi"),  # Lacquered poles, each hanging a koi lantern from its crook.
+            flank="koi",
+            scenery=Festival("blossom", (255, 196, 60))),  # Lacquered poles, each hanging a koi lantern from its crook.
     # Romeo (type 0) and his rose (type 1) fill neighbouring reels before the reels run, and pay as one wild two
     # reels wide; the Romeo reel is never the first.
     Machine("Rureru", "Rose & Romeo", "🤴 👸 🌹 💌 🏰", palette(342, GOLD, 14), wild="💞", scatter="🌙", slot_mode=76,
@@ -205,7 +206,8 @@ ROWS = [
             Palette(hsv(356, 0.78, 0.46), hsv(8, 0.74, 0.8), hsv(34, 0.56, 0.98), GOLD), wild="🐃", scatter="🎆", bonus="💰~0",
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS}, lobby_rank=11, pay_scale=0.58,
             scene="festival", frame="gold", ornament="bulbs", face="classic",
-            key_art="🐂 🥮 🪭 🎆", flank="oxhorns"),  # Under the ox's horns at the sides. Mooncake and fan: the red packet and lantern lead Coin Tree Fortune's and others'.
+            key_art="🐂 🥮 🪭 🎆", flank="oxhorns",
+            scenery=Festival("maple", (255, 196, 60))),  # Under the ox's horns at the sides. Mooncake and fan: the red packet and lantern lead Coin Tree Fortune's and others'.
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
     # below the best to stone wilds.
     Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺‍🌞 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🌴",
@@ -224,7 +226,8 @@ ROWS = [
     Machine("Dragonfist", "Dragon Fist", "🐲‍🏮 🥋 🏮 🐼 🪭", palette(0, GOLD, 14), wild="🔥‍🥋", scatter="☯️", slot_mode=63,
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
             ornament="bulbs", face="spartan", tile="octagon",  # Round plates left its pictures small in wide cells.
-            flank="dummies"),  # The training hall's wooden dummies.
+            flank="dummies",
+            scenery=Festival("pine")),  # The training hall's wooden dummies.
     # Each rose calls a kiss onto another reel: both turn wild, and in free spins the kiss's whole reel does.
     Machine("SleepingBeauty", "Sleeping Rose", "👸 🤴 🧚 🦄 🕊️", palette(330, SILVER, 18), wild="💋", scatter="🏰",
             bonus="🌹", slot_mode=50, lobby_rank=42, pay_scale=0.33, key_art="🌹 👸 🤴 🧚 🦄",
@@ -314,5 +317,6 @@ ROWS = [
                       # The figures stand as tall as a reel, so they come only with the reels that they cover.
                       "comm_small_wild_prob": [-1] * 6},
             scene="festival", frame="jade", ornament="gems", tile="octagon", letters="gem", face="regal",
-            flank="dragons"),  # Columns each climbed by a golden dragon to the flaming pearl.
+            flank="dragons",
+            scenery=Festival("pine", (255, 196, 60))),  # Columns each climbed by a golden dragon to the flaming pearl.
 ]

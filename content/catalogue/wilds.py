@@ -1,7 +1,7 @@
 """Machines that change symbols on paid spins: into wilds, wild reels, multipliers or respins."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Party, Skyline
+from content.kit.scenery import Canyon, Festival, Party, Skyline
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -20,7 +20,8 @@ ROWS = [
             bonus_game=True, features=WILD_REELS, lobby_rank=56, pay_scale=0.614, key_art="🕌 👸 🐪 🪔 💍"),
     Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️‍🏺 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
             slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone",
-            cabinet={"shape": "battlements"}),  # Its emperor's wall.
+            cabinet={"shape": "battlements"},
+            scenery=Festival("maple")),  # Its emperor's wall.
     Machine("CrockGold", "Clover Hollow", "🎩‍🍀 🍺 🎻 🍄‍🍀 🐑", palette(128, drift=-28), "🍀", "🌈", "💰", slot_mode=6,
             bonus_game=True, features={"bonus_prob": [240, 20, 6, 2, 0, 0]}, lobby_rank=64, pay_scale=0.374,
             scene="glen"),
@@ -116,7 +117,8 @@ ROWS = [
             bonus_game=True, lobby_rank=55, pay_scale=0.605,
             # Its mountains over a frame of canes under paper lanterns, bamboo on a rock at the sides; the frame
             # square, as straight canes are, and as the one picture that stands for it while its grid moves is.
-            cabinet={"shape": "peaks", "rim": "cane", "finial": "lantern", "body": "box"}, flank="bamboo"),
+            cabinet={"shape": "peaks", "rim": "cane", "finial": "lantern", "body": "box"}, flank="bamboo",
+            scenery=Festival("bamboo", (110, 220, 150))),
     Machine("RidUzur", "Valkyrie Ride", "🧝‍♀️ 🐎 🛡️‍🪽 ⚔️‍🪽 🍖", palette(200, SILVER, 20), "🪽", "🌌", slot_mode=20,
             **grid("4x5"), features=RESPINS, lobby_rank=75, pay_scale=0.403, flank="runes"),  # Rune pillars under wings.
     Machine("Dodazezovaro", "Honey Hive", "🐻 🍯 🌻 🐞 🌼", palette(42, CREAM, 8), "🐝‍👑", "🌈", slot_mode=20,

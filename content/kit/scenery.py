@@ -40,3 +40,9 @@ class Skyline(NamedTuple):
     window of any width shows it beside the frame."""
     hour: str = "night"  # "night", "dusk" or "fog" (a night of fog, its lamps haloed in it).
     landmark: str = "spire"  # "wheel" (a big wheel), "clock" (a clock tower), "dome" (a domed hall) or "spire".
+
+
+class Festival(NamedTuple):
+    """A lantern festival's dress: the trees in front at the sides, and the colour of its lanterns."""
+    trees: str = "blossom"  # "blossom", "peach" (hung with fruit), "maple" (red in autumn), "pine" or "bamboo".
+    lanterns: tuple = (255, 80, 40)

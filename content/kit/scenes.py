@@ -16,7 +16,7 @@ from PIL import Image, ImageChops
 from . import paint
 from .art import SCREEN, painter
 from .colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
-from .scenery import Canyon, Castle, Party, Skyline
+from .scenery import Canyon, Castle, Festival, Party, Skyline
 
 
 @functools.lru_cache(maxsize=8)
@@ -848,7 +848,7 @@ def _temple(s):
         s.layer(flames, lighter(fire, 0.6), fire)
 
 
-def _festival(s):
+def _festival(s, dress):
     s.fill_sky(*s.sky[:3], mix(s.palette.mid, s.glow, 0.3))
     s.disc(s.x(0.5), s.y(0.3), s.height * 0.1, lighter(s.glow, 0.6), 2.4)
     for index, base in enumerate((0.6, 0.72)):
@@ -859,7 +859,7 @@ def _festival(s):
         if index == 0:
             s.mist(s.y(base + 0.04), s.y(0.06), 0.35)
     # Strings of lanterns across the top corners.
-    lamp = lighter(mix(s.palette.accent, (255, 80, 40), 0.4), 0.1)
+    lamp = lighter(mix(s.palette.accent, dress.lanterns, 0.4 if dress.lanterns == Festival().lanterns else 0.75), 0.1)
     for side in (0, 1):
         string = [(s.x(t * 0.3) if side == 0 else s.x(1 - t * 0.3), s.y(0.1) + math.sin(t * math.pi) * s.y(0.12))
                   for t in (i / 12 for i in range(13))]
@@ -875,9 +875,34 @@ def _festival(s):
     red, green, blue = (part / 255 for part in s.palette.light)
     hue = colorsys.rgb_to_hsv(red, green, blue)[0] * 360
     bloom = mix(s.palette.light, (255, 176, 204), 0.55 if hue < 75 or hue > 330 else 0.85)
+    crowns = {"blossom": bloom, "peach": mix((90, 140, 70), s.palette.dark, 0.25), "maple": mix((214, 70, 40), s.palette.light, 0.15),
+              "pine": mix((40, 96, 60), s.palette.dark, 0.3)}
     for x, tall in ((s.x(s.chance.uniform(0.0, 0.03)), s.y(0.5)), (s.x(s.chance.uniform(0.97, 1.0)), s.y(0.46))):
-        s.tree(x, s.y(1.0), tall, darker(bloom, 0.25), lighter(bloom, 0.5), 1)
+        if dress.trees == "bamboo":
+            _bamboo(s, x, tall)
+            continue
+        crown = crowns[dress.trees]
+        s.tree(x, s.y(1.0), tall, darker(crown, 0.25), lighter(crown, 0.5), 1)
+        if dress.trees == "peach":
+            for _ in range(12):
+                s.disc(x + s.chance.uniform(-0.3, 0.3) * tall, s.y(1.0) - tall * s.chance.uniform(0.6, 1.0), tall * 0.03,
+                       (250, 150, 110), 1.5)
     s.dots(30, s.y(0.3), s.y(0.9), lighter(lamp, 0.5), (1, 3), (0.3, 0.8))
+
+
+def _bamboo(s, x, tall):
+    """A stand of bamboo at the window's side: jointed canes, lit along one edge, under sprays of slender leaves."""
+    cane, lit = mix((90, 150, 70), s.palette.dark, 0.25), lighter(mix((150, 200, 110), s.glow, 0.3), 0.1)
+    for dx in (-0.22, -0.08, 0.06, 0.2):
+        foot, top, half = x + dx * tall, s.y(1.0) - tall * s.chance.uniform(1.1, 1.5), tall * 0.022
+        s.layer([[(foot - half, s.height), (foot - half, top), (foot + half, top), (foot + half, s.height)]], cane,
+                darker(cane, 0.3), rim=lit, rim_width=2)
+        joints = [[(foot - half, y), (foot + half, y)] for y in range(round(top + 30), s.height, round(tall * 0.14))]
+        paint.fill(s.image, paint.stroke(s.size, 2, *joints), darker(cane, 0.45), 0.8)
+        leaves = [[(foot, y), paint.around((foot, y), tall * 0.16, angle - 8), paint.around((foot, y), tall * 0.2, angle),
+                   paint.around((foot, y), tall * 0.16, angle + 8)]
+                  for y in range(round(top + 10), round(top + tall * 0.6), round(tall * 0.12)) for angle in (-120, -60, 60, 120)]
+        s.layer(leaves, lighter(cane, 0.1), darker(cane, 0.2))
 
 
 STAGE_DRAPE = 172  # The width of a curtain at the stage's side, of the widest screen's 1370.
@@ -3457,7 +3482,7 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
 # Scenes whose piece at the window's edge stands far off, behind what the machine's family stands beside its frame.
 _FAR_EDGES = ("canyon", "castle", "city")
 # The dress of each scene that machines may dress, where a row names none.
-_DRESSES = {"canyon": Canyon(), "party": Party(), "castle": Castle(), "city": Skyline()}
+_DRESSES = {"canyon": Canyon(), "party": Party(), "castle": Castle(), "city": Skyline(), "festival": Festival()}
 
 
 def at_edge(kind, dress=None):
