@@ -3185,9 +3185,13 @@ def _standing(image, palette, glyph, clear=0, near=0):
     ground = paint.ellipse(size, (x - figure * 0.42, floor - 12, width - x - figure * 0.42, height - floor - 10))
     paint.fill(image, paint.blurred(ground, 6), INK, 0.35 if flying else 0.55)
     middle = floor - figure * (1.1 if flying else 0.47)  # A flyer hovers over its shadow.
-    halo = paint.canvas(figure * 1.7, figure * 1.7)
+    # The light behind it fades out inside the picture, where a wider one was cut off square at the picture's sides
+    # and top and showed as a pale box against a dark scene.
+    lit = (x, middle - figure * 0.03)
+    reach = min(figure * 0.85, lit[0], width - lit[0], lit[1], height - lit[1])
+    halo = paint.canvas(reach * 2, reach * 2)
     paint.fill(halo, paint.falloff(halo.size, 1.5), lighter(palette.light, 0.45), 0.75)
-    paint.place(image, halo, (x, middle - figure * 0.03))
+    paint.place(image, halo, lit)
     picture = paint.glyph(glyph, figure)
     paint.place(image, picture, (x, middle))
     # Told at no less than the characters' usual size, where a smaller picture's soft edge would run the grass under
