@@ -199,7 +199,8 @@ ROWS = [
             scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑‍🌑 🗝️ 🕯️‍👑 📜"),
     Machine("ZivUdo", "Ember Forge", "🔥‍⚒️ ⚒️ 🛡️‍⚒️ 🪓‍🔥 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.51,
-            scene="volcano", frame="stone", ornament="gems", face="tall"),
+            scene="volcano", frame="stone", ornament="gems", face="tall",
+            flank="figures", prop="🔥‍⚒️"),  # Its forge's hearth glowing at each side, where Lava Peak's slopes stand bare.
     # A bonus symbol throws gold coins that turn cells wild; in free spins the fixed reel stands wild.
     # Its festival is lit at dusk, a shade brighter than the plain palette's night, so that the ox stands out.
     Machine("Zivevozo", "Golden Ox", "🐂 🧧 🏮 🪭 🥮",
