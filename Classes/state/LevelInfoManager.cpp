@@ -10,10 +10,10 @@
 #include "tables/CsvTable.h"
 #include "tables/CsvUtil.h"
 #include "util/SceneManage.h"
+#include "util/WholeContent.h"
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <fstream>
 #include <string_view>
 
 namespace {
@@ -147,54 +147,6 @@ std::string rootClassOf(const engine::Json& layout) {
     return root.isObject() && root["class"].isString() ? root["class"].asString() : std::string();
 }
 
-/// Whether a picture ends where its format ends: a PNG with its closing chunk, a JPEG with its end mark. One
-/// cut short, as an archive cut short leaves it, shows nothing.
-bool isWholePicture(const std::string& path) {
-    constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
-    constexpr std::string_view kJpegStart = "\xff\xd8";
-    constexpr std::size_t kPngTail = 12; // the closing chunk: its length, "IEND" and its check
-    std::ifstream file(path, std::ios::binary);
-    std::string head(kPngStart.size(), '\0');
-    std::string tail(kPngTail, '\0');
-    file.read(head.data(), static_cast<std::streamsize>(head.size()));
-    file.seekg(-static_cast<std::streamoff>(kPngTail), std::ios::end);
-    file.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    if (!file) {
-        return false;
-    }
-    if (head == kPngStart) {
-        return tail.substr(4, 4) == "IEND";
-    }
-    return !head.starts_with(kJpegStart) || tail.ends_with("\xff\xd9");
-}
-
-/// The first picture that a layout's nodes name and that is neither in the machine's folder, whole, nor among
-/// the app's own files; empty when each is found.
-std::string missingPictureOf(const engine::Json& node, const std::string& machineFolder) {
-    if (node.isObject()) {
-        if (const engine::Json& picture = node["picture"];
-            picture.isString() && !picture.asString().empty()) {
-            const std::string& name = picture.asString();
-            if (engine::Files::isFile(machineFolder + name) ? !isWholePicture(machineFolder + name)
-                                                            : !engine::Files::shared().exists(name)) {
-                return name;
-            }
-        }
-        for (const auto& [key, child] : node.members()) {
-            if (std::string missing = missingPictureOf(child, machineFolder); !missing.empty()) {
-                return missing;
-            }
-        }
-    } else if (node.isArray()) {
-        for (const engine::Json& child : node.items()) {
-            if (std::string missing = missingPictureOf(child, machineFolder); !missing.empty()) {
-                return missing;
-            }
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 std::vector<std::string> LevelInfoManager::getLevelNeededFiles(const std::string& name) {
@@ -230,7 +182,8 @@ bool LevelInfoManager::isDownloadedLevelWhole(const std::string& name) {
             return false;
         }
         // An archive that came without the pictures of its screen would open on a black screen, and stay so.
-        if (const std::string missing = missingPictureOf(*layout, profile + fmt::format("Level_{}/", name));
+        if (const std::string missing =
+                WholeContent::missingPictureOf(*layout, profile + fmt::format("Level_{}/", name));
             !missing.empty()) {
             engine::log::warning(
                 "The machine {} lacks its picture {}, or has it cut short, and is fetched again", name,

@@ -1,5 +1,6 @@
 #include "store/SalesManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
@@ -9,6 +10,7 @@
 #include "util/Draw.h"
 #include "util/SafePath.h"
 #include "util/TimeUtil.h"
+#include "util/WholeContent.h"
 
 namespace {
 
@@ -32,8 +34,16 @@ bool isOnDevice(const std::string& saleName) {
     return SafePath::isSafeName(saleName) && engine::Files::shared().exists(SalesManager::folderOf(saleName));
 }
 
+/// Adds a sale's folder to the search paths when it is there to be opened. One that was damaged after it
+/// was unpacked would open with a broken layout: it is done without, as a sale not yet downloaded is, until
+/// the next start fetches it again.
 bool searchFolderOf(const std::string& saleName) {
     if (!isOnDevice(saleName)) {
+        return false;
+    }
+    if (const std::string damaged = WholeContent::damagedFileIn(SalesManager::folderOf(saleName));
+        !damaged.empty()) {
+        engine::log::warning("The sale {} cannot read {}, and is not opened", saleName, damaged);
         return false;
     }
     engine::Files::shared().addSearchPath(SalesManager::folderOf(saleName));

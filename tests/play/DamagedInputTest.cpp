@@ -11,6 +11,7 @@
 #include "social/InviteMode.h"
 #include "state/SqliteDataCenter.h"
 #include "state/XMLParser.h"
+#include "store/SalesManager.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Spoil.h"
 #include "tools/driver/Soak.h"
@@ -19,6 +20,7 @@
 #include "util/AppSettings.h"
 #include "util/SafePath.h"
 #include "util/SceneManage.h"
+#include "util/WholeContent.h"
 
 #include <filesystem>
 #include <sqlite3.h>
@@ -272,6 +274,48 @@ TEST_F(DamagedInputTest, TheLayoutsOfADownloadedMachine) {
         EXPECT_EQ(unsoundStore(), "");
         forgiveFaults();
     }
+}
+
+// The folders of a downloaded sale, of the sales' shared layouts and of two events, each file cut to a third
+// after they were unpacked, as a disk that lost its writes leaves them: the sale is not opened broken but
+// done without, and the next start fetches each again.
+TEST_F(DamagedInputTest, TheFilesOfDownloadedSalesAndEvents) {
+    ASSERT_TRUE(start());
+    const std::vector<std::string> packages{SalesManager::kRandomSale, "Orchard_Sale", "Quest",
+                                            "SnakeLadder"};
+    for (const std::string& name : packages) {
+        const std::string folder = profile() + name + "/";
+        ASSERT_TRUE(Files::isFolder(folder)) << name << " was never downloaded";
+        ASSERT_EQ(WholeContent::damagedFileIn(folder), "") << name << " is taken for damaged when whole";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                std::filesystem::resize_file(entry.path(), entry.file_size() / 3);
+            }
+        }
+        ASSERT_NE(WholeContent::damagedFileIn(folder), "") << name;
+    }
+
+    EachSaleInfo sale{.saleName = SalesManager::kRandomSale,
+                      .showTime = 3600,
+                      .startTime = "2020-01-01 00:00:00",
+                      .endTime = "2099-01-01 00:00:00",
+                      .triggerList = {SaleTrigger::kLobby}};
+    sale.goodsList.push_back({.productId = "0.99", .price = "0.99", .pictures = {}});
+    engine::Settings::shared().setInt(SalesManager::kLobbyPopupCountKey, 0);
+    SalesManager& sales = *SalesManager::getInstance();
+    sales.setAllSaleInfo({{sale.saleName, sale}});
+    sales.updateSalesInfoBy(SaleTrigger::kLobby);
+    EXPECT_FALSE(sales.haveSale()) << "the damaged sale would open";
+    EXPECT_TRUE(logged("The sale RandomSale cannot read"));
+
+    kill();
+    ASSERT_TRUE(start());
+    for (const std::string& name : packages) {
+        EXPECT_TRUE(waitUntil([&] { return WholeContent::damagedFileIn(profile() + name + "/").empty(); }))
+            << name << " is not fetched again";
+        EXPECT_TRUE(logged("The package " + name + " cannot read")) << name;
+    }
+    quit();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "util/BaseUtil.h"
 #include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
+#include "util/WholeContent.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int kMaxRetries = 3;
+/// The archive of the sales' shared layouts, and the folder it unpacks to.
+constexpr const char* kSalePackage = "Orchard_Sale";
 
 /// The files whose names are fixed but for the market. The archives among them lie in the common folder.
 struct MarketFile {
@@ -28,7 +31,7 @@ constexpr MarketFile kMarketFiles[] = {
     {DownloadKind::PromotionTable, "Cvs_Prom"},
     {DownloadKind::AdsTable, "Cvs_Ads"},
     {DownloadKind::SaleTable, "Orchard_Sale"},
-    {DownloadKind::SaleZip, "Orchard_Sale", ".zip"},
+    {DownloadKind::SaleZip, kSalePackage, ".zip"},
     {DownloadKind::HolidayZip, "Cvs_Holiday", ".zip"},
     {DownloadKind::RateTable, "Cvs_Rate"},
     {DownloadKind::GamePromotionTable, "Cvs_Game_Prom"},
@@ -225,7 +228,13 @@ void DownloadChain::downSaleCsvOk() {
 }
 
 void DownloadChain::startPushSaleZip() {
-    fetchUnlessCurrent(DownloadKind::SaleZip, ControlStage::Sale);
+    // The sales' shared layouts, damaged on the device since they were unpacked, are fetched as a new edition
+    // is.
+    if (isCurrent(ControlStage::Sale) && !WholeContent::isPackageWhole(kSalePackage)) {
+        fetchForMarket(DownloadKind::SaleZip);
+    } else {
+        fetchUnlessCurrent(DownloadKind::SaleZip, ControlStage::Sale);
+    }
 }
 
 void DownloadChain::downSaleZipOk(bool unpacked) {

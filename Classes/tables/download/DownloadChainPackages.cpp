@@ -8,6 +8,7 @@
 #include "util/FeatureCalls.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/TimeUtil.h"
+#include "util/WholeContent.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ std::string definitionOf(const std::string& name, const char* extension) {
 
 bool deviceHas(const std::string& key, int version) {
     return engine::Settings::shared().getInt(key, -1) == version;
+}
+
+/// Whether the package of this version is on the device and can still be read. One damaged after it was
+/// unpacked, as a disk that lost a write leaves it, would open broken at every start: it is fetched again.
+bool deviceHasWhole(const std::string& key, int version, const std::string& name) {
+    return deviceHas(key, version) && WholeContent::isPackageWhole(name);
 }
 
 void storePackageVersion(const std::string& key, int version) {
@@ -112,7 +119,7 @@ void DownloadChain::startPushEachActivityZip(std::size_t first) {
                 FeatureCalls::ask(FeatureCalls::shared().boardEventEnded);
             }
             removePackage(event.eventName);
-        } else if (!deviceHas(event.eventName, event.version)) {
+        } else if (!deviceHasWhole(event.eventName, event.version, event.eventName)) {
             removePackage(event.eventName);
             fetch(kindOfRow(DownloadKind::FirstActivityZip, row), kPackageFolder, event.zipName + ".zip");
             return;
@@ -161,7 +168,7 @@ void DownloadChain::startPushEachSaleZip(std::size_t first) {
         const SaleControlInfo& sale = m_tables.saleControlList[row];
         if (!isRunning(sale.isOpen, sale.endTime)) {
             removePackage(sale.zipName);
-        } else if (deviceHas(versionKeyOf(sale), sale.version) ||
+        } else if (deviceHasWhole(versionKeyOf(sale), sale.version, sale.zipName) ||
                    !FeatureCalls::ask(FeatureCalls::shared().storeHasSale, sale.saleName)) {
             m_tables.parseEachSaleCsv(definitionOf(sale.zipName, ".csv"), row);
         } else {
