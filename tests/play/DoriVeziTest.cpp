@@ -133,6 +133,39 @@ TEST_F(DoriVeziTest, TheThresholdSpinPaysEveryFrameAsAWildAndTheNextSpinClearsTh
     EXPECT_EQ(rules().currSpinNum(), 1) << "a new cycle";
 }
 
+TEST_F(DoriVeziTest, TheThresholdSpinBurstsOnlyTheFramesItPaysAndItsOwnNewFrameStaysAFrame) {
+    ASSERT_TRUE(reopenWith("1,0;1,1", 9));
+    startSpin({"1234B", "23456", "34567"});
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    ASSERT_EQ(frameCells().size(), 3U) << "the two held frames and the one this spin adds";
+    const auto timelineOf = [](const SymbolSpriteUnit* frame) {
+        const engine::Node* root = frame->getFirstNode();
+        return root ? root->lastTimeline() : std::string();
+    };
+    const auto settled = [](const MatrixPos& cell) {
+        return cell == MatrixPos{1, 0} || cell == MatrixPos{1, 1};
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return std::ranges::all_of(machineScreen().normalWildFrames(), [&](const auto& frame) {
+                return !settled(frame->getSymbolPos()) || timelineOf(frame.get()) == "actionframe";
+            });
+        },
+        5))
+        << "the held frames burst and glow on as wilds";
+    for (const auto& frame : machineScreen().normalWildFrames()) {
+        if (!settled(frame->getSymbolPos())) {
+            EXPECT_EQ(reelConfig()
+                          .getSelValidSymbolData(frame->getSymbolPos().x, frame->getSymbolPos().y)
+                          .symbolType,
+                      SYMBOL_BONUS);
+            EXPECT_EQ(timelineOf(frame.get()), "frameaction")
+                << "a frame that the spin does not pay as a wild";
+        }
+    }
+    EXPECT_EQ(lastWin(), shownGridWin());
+}
+
 TEST_F(DoriVeziTest, ABonusSymbolLeavesAFrameAndThreeOnALineNeverHoldTheMachineUp) {
     ASSERT_TRUE(reopenWith("", 0));
     const std::int64_t before = coins();

@@ -518,14 +518,23 @@ void DoriVeziGameLayer::addNormalWildFrame(SymbolSpriteUnit* bonus, const Matrix
 void DoriVeziGameLayer::startNormalChageWild() {
     m_changeWildIdx = 0;
     sortByCell(m_normalWildFrames);
+    // The frames that this spin added stay frames: their cells are still bonus symbols, paid as nothing, and
+    // go with the others at the next spin. Those the spin pays as wilds come first, in their order.
+    const std::vector<MatrixPos>& added = rules().rules().getVecNormalAddWildFramePos();
+    const auto settles = [&](const engine::RefPtr<SymbolSpriteUnit>& frame) {
+        return std::ranges::find(added, frame->getSymbolPos()) == added.end();
+    };
+    m_settlingFrames = static_cast<std::size_t>(
+        std::stable_partition(m_normalWildFrames.begin(), m_normalWildFrames.end(), settles) -
+        m_normalWildFrames.begin());
     normalChangeWildStep();
-    if (m_changeWildIdx < m_normalWildFrames.size()) {
+    if (m_changeWildIdx < m_settlingFrames) {
         runEvery(&DoriVeziGameLayer::normalChangeWildStep, kFrameStep);
     }
 }
 
 void DoriVeziGameLayer::normalChangeWildStep() {
-    if (m_changeWildIdx < m_normalWildFrames.size()) {
+    if (m_changeWildIdx < m_settlingFrames) {
         SymbolSpriteUnit* frame = m_normalWildFrames[m_changeWildIdx];
         frame->runAnimationByName("blast");
         addChangeWildEffect(frame->getSymbolPos());
@@ -533,7 +542,7 @@ void DoriVeziGameLayer::normalChangeWildStep() {
                                             changeWildSound(static_cast<int>(m_changeWildIdx))));
         ++m_changeWildIdx;
     }
-    if (m_changeWildIdx >= m_normalWildFrames.size()) {
+    if (m_changeWildIdx >= m_settlingFrames) {
         cancel(&DoriVeziGameLayer::normalChangeWildStep);
         showNextEffectTime(kSettleLasts);
         runLater(&DoriVeziGameLayer::normalPlayWildLoopAction, kSettleLasts + kSettleLoop);
@@ -542,8 +551,8 @@ void DoriVeziGameLayer::normalChangeWildStep() {
 
 void DoriVeziGameLayer::normalPlayWildLoopAction() {
     sound().playEffectSound(keyed("%s_wildstartloop_effect.mp3"));
-    for (SymbolSpriteUnit* frame : m_normalWildFrames) {
-        frame->runAnimation(ANIM_ACTION);
+    for (std::size_t index = 0; index < std::min(m_settlingFrames, m_normalWildFrames.size()); ++index) {
+        m_normalWildFrames[index]->runAnimation(ANIM_ACTION);
     }
 }
 

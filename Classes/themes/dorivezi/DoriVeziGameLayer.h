@@ -135,6 +135,8 @@ private:
     int m_layerStyleType = 0;
     std::size_t m_addFrameIdx = 0;
     std::size_t m_changeWildIdx = 0;
+    /// The first frames of the list, those that the settling spin pays as wilds.
+    std::size_t m_settlingFrames = 0;
     std::optional<DoriVeziFreeSpinOption> m_chosenOption;
     /// Where the reel panel stands while it is not away for the choice.
     std::optional<engine::Vec2> m_panelHome;
