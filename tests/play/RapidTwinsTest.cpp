@@ -5,6 +5,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "jackpots/JackPotCenter.h"
+#include "machine/freespins/results/FreespinOver.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
@@ -435,6 +437,39 @@ TEST_P(RapidTwinsTest, ALadderWonInABoughtRepeatJoinsTheRepeatsTotal) {
     EXPECT_GE(gameState().getFreeSpinWinCoinSecond(), yin);
     EXPECT_EQ(gameState().getFreeSpinWinCoinFirst(), first);
     gameState().freeSpin.repeatRunning = false;
+}
+
+// A bought repeat plays the round's ten spins again, counting them down from the first, in the round's side,
+// and then sets both rounds side by side.
+TEST_P(RapidTwinsTest, ABoughtRepeatPlaysTheRoundsSpinsAgainAndComparesTheTwo) {
+    constexpr int kRoundSpins = 10;
+    gameState().freeSpin.roundCount = 5; // an earlier round's, on another machine
+    ASSERT_TRUE(enterFreeSpins()) << describe();
+    for (int spin = 0; spin < kRoundSpins; ++spin) {
+        ASSERT_TRUE(waitForNextSpin()) << "spin " << spin << ": " << describe();
+        rig(losingGrid());
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    }
+    ASSERT_TRUE(waitForResult<RewardFreespinOver>()) << describe();
+    ASSERT_TRUE(buyRepeatTime()) << describe();
+    ASSERT_TRUE(tapMember("remenu"));
+    int played = 0;
+    for (; played < kRoundSpins + 4 && !find<FreespinOver>(); ++played) {
+        if (!waitPastBigWins([this] { return reelsTurn() || find<FreespinOver>() != nullptr; })) {
+            break;
+        }
+        if (find<FreespinOver>()) {
+            break;
+        }
+        EXPECT_TRUE(isFreeSpinning()) << "spin " << played << ": " << describe();
+        EXPECT_EQ(lineLogic().getFreeSpinCount(), kRoundSpins - 1 - played) << "spin " << played;
+        rig(losingGrid());
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    }
+    EXPECT_EQ(played, kRoundSpins) << describe();
+    EXPECT_FALSE(find<RapidChooseRouletteTypeLayer>()) << "the repeat plays the round's spins, not a choice";
+    EXPECT_EQ(twin().layerStyleType(), TwinRapidGameLayer::kYin);
+    EXPECT_TRUE(waitForResult<FreespinOver>()) << describe();
 }
 
 TEST_P(RapidTwinsTest, ThreeOrFourRapidSymbolsPayTheBetOrFiveBetsAtOnceWithoutAPopup) {

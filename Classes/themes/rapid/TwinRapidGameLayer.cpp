@@ -214,6 +214,11 @@ std::int64_t TwinRapidGameLayer::updateJackPotWins(int side, int count, rapid::W
     return win;
 }
 
+void TwinRapidGameLayer::awardRouletteFreeSpins(int spins) {
+    m_rules.addFreeSpinNum(spins);
+    gameState().freeSpin.roundCount = spins;
+}
+
 std::int64_t TwinRapidGameLayer::playRouletteAtOnce(int side) {
     std::int64_t won = 0;
     RapidWheelRules wheel(levelTable(), gameState().getLastBetValueIdx(), m_rules.rules().tookBigWin());
@@ -221,7 +226,7 @@ std::int64_t TwinRapidGameLayer::playRouletteAtOnce(int side) {
         const int upper = wheel.drawUpper(Draw::source());
         const RapidWheelRules::Segment segment = wheel.segment(upper);
         if (segment.kind == static_cast<int>(RapidWheelRules::Kind::FreeSpins)) {
-            m_rules.addFreeSpinNum(segment.value);
+            awardRouletteFreeSpins(segment.value);
         } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::Jackpot)) {
             won += updateJackPotWins(side, segment.value, rapid::WonBy::Roulette);
         } else if (segment.kind == static_cast<int>(RapidWheelRules::Kind::JackpotTimesLower)) {

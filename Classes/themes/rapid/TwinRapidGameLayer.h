@@ -69,6 +69,9 @@ public:
     /// that end it are added. The measuring tools, and the screen until the roulette is shown, play it so.
     /// Gives what its jackpots paid.
     std::int64_t playRouletteAtOnce(int side);
+    /// The roulette landed on `spins` free spins: the rules add them, and they are the round's award, the
+    /// spins that a bought repeat of the round plays again.
+    void awardRouletteFreeSpins(int spins);
 
     /// The popup of the ladder win just paid (its row, its multiplier and the side's picture); when it closes
     /// (`removeJackPotSettlementLayer`) the roulette goes on, or else the queue.

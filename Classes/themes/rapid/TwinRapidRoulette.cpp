@@ -275,8 +275,7 @@ void RapidRouletteLayer::upRouletteRotateOver() {
     switch (landed.kind) {
     case static_cast<int>(RapidWheelRules::Kind::FreeSpins):
         if (screen) {
-            // The rules add the spins and make them the round's award.
-            screen->rules().addFreeSpinNum(landed.value);
+            screen->awardRouletteFreeSpins(landed.value);
             screen->showFreeSpinSettlementLayer();
         }
         break;
