@@ -38,7 +38,8 @@ void RivavAvoRules::drawn(Spin& spin) {
 }
 
 void RivavAvoRules::addWildInFs(Spin& spin) {
-    int drops = Draw::weightedAfterFirst(spin.random, spin.level.vecSymbolChangeToWildProb);
+    // Both counts are drawn below their rows' declared totals, as the outcome control's count draws are.
+    int drops = rulekit::drawAgainstFirst(spin.random, spin.level.vecSymbolChangeToWildProb);
     std::vector<TAG_SYMBOL_TYPE> excluded;
     // A spin that awards free spins or a bonus game keeps its scatters or bonus symbols.
     for (const TAG_SYMBOL_TYPE kept : {SYMBOL_SCATTER, SYMBOL_BONUS}) {
@@ -55,7 +56,7 @@ void RivavAvoRules::addWildInFs(Spin& spin) {
         return std::ranges::count(excluded, spin.grid.at(cell)) > 0;
     });
     drops = std::min<int>(drops, static_cast<int>(candidates.size()));
-    const int steps = Draw::weightedAfterFirst(spin.random, spin.level.vecFsWildContMoveProb);
+    const int steps = rulekit::drawAgainstFirst(spin.random, spin.level.vecFsWildContMoveProb);
 
     for (int drop = 0; drop < drops && !candidates.empty(); ++drop) {
         const MatrixPos landing = Draw::take(spin.random, candidates);

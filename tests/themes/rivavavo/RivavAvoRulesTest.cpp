@@ -149,6 +149,35 @@ TEST_F(RivavAvoRulesTest, NoStepsStillDropWildsAndACornerWalksOnlyBackOrDown) {
     }
 }
 
+TEST_F(RivavAvoRulesTest, HowManyWildsDropAndHowFarTheyWalkAreDrawnBelowTheRowsDeclaredTotals) {
+    // Each row weighs its count 1 once in a million: a draw below that total almost always passes the weight,
+    // which gives 0, where a draw over the weights alone would give 1 every time.
+    constexpr int kTotal = 1'000'000;
+    m_level.vecSymbolChangeToWildProb = {kTotal, 0, 1};
+    m_level.vecFsWildContMoveProb = always(2);
+    m_level.vecRandomSymbolMulitip = always(2);
+    int dropped = 0;
+    for (int round = 0; round < 20; ++round) {
+        Spin spin = spinOf({"01234", "12340", "23401"}, true);
+        m_rules.drawn(spin);
+        dropped += static_cast<int>(m_rules.drawnWilds().size());
+    }
+    EXPECT_EQ(dropped, 0);
+
+    m_level.vecSymbolChangeToWildProb = always(2);
+    m_level.vecFsWildContMoveProb = {kTotal, 0, 1};
+    int walked = 0;
+    for (int round = 0; round < 20; ++round) {
+        Spin spin = spinOf({"01234", "12340", "23401"}, true);
+        m_rules.drawn(spin);
+        ASSERT_THAT(m_rules.drawnWilds(), SizeIs(2));
+        for (const RivavAvoWildInfo& wild : m_rules.drawnWilds()) {
+            walked += static_cast<int>(wild.vecMoveInfo.size());
+        }
+    }
+    EXPECT_EQ(walked, 0);
+}
+
 TEST_F(RivavAvoRulesTest, AMissingOrWeightlessMultiplierRowLeavesTheWalkWildsPlainRatherThanWorthNothing) {
     for (const std::vector<int>& row : {std::vector<int>{}, std::vector<int>{0, 0, 0}, always(0)}) {
         dropping(1, 2, row);
