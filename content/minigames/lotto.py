@@ -77,6 +77,7 @@ CARD_MIDDLE = (0, 40)
 DRUM = (-480, 10)
 DRUM_SIZE = 200
 CALL_SPOT = (DRUM[0], DRUM[1] + 205)
+CALLED_SCALE = 1.6  # How large a ball stands while its number is called.
 TRAY = (DRUM[0], DRUM[1] - 150)
 # The count of matches, clear of the golden card's rim on every window's shape.
 TALLY = (480, 40)
@@ -119,7 +120,7 @@ def drawn_ball(tier, number, order, misses):
         picture.add(ring)
     picture.play(name, move=[(0, DRUM), (start, DRUM, "out"), (risen, CALL_SPOT), (called, CALL_SPOT, "inOut"),
                              (lands, (x, y))],
-                 scale=[(0, 0.4), (start, 0.4, "backOut"), (risen, 1.6), (called, 1.6, "in"), (lands, rest, "out"),
+                 scale=[(0, 0.4), (start, 0.4, "backOut"), (risen, CALLED_SCALE), (called, CALLED_SCALE, "in"), (lands, rest, "out"),
                         (lands + 0.1, rest * 1.2, "inOut"), (lands + 0.25, rest)],
                  opacity=[(0, 0), (start, 0), (start + 0.05, 255), (DRAWN + 0.25, 255 if matches else 190),
                           (DRAWN + 0.4, 0)])
@@ -146,7 +147,9 @@ def drum():
     # The pictures of the card's glow and of a drawn ball's ring, which the screen has already.
     glass = sprite(art.glow(420, 420, TIER_COLOURS["silver"]), scale=DRUM_SIZE / 420, opacity=150)
     ring = sprite(art.frame(BALL + 20, BALL + 20, GOLD, (BALL + 20) / 2, 5, halo=6), scale=DRUM_SIZE / (BALL + 20))
-    caption = label("LUCKY DRAW", 26, CREAM).at(0, DRUM_SIZE / 2 + 24)
+    # The caption heads the column over the spot where the numbers are called: every ball leaves that spot downwards,
+    # for the card or the tray, so none passes over it.
+    caption = label("LUCKY DRAW", 26, CREAM).at(0, CALL_SPOT[1] - DRUM[1] + BALL * CALLED_SCALE / 2 + 28)
     return shown_for_the_draw(group(glass, tumble, ring, caption).at(*DRUM))
 
 

@@ -72,8 +72,11 @@ void addMiniGameScreens(ScreenTable& screens) {
         game.wait(1);
         game.tapMember("menu_copper", LottoLayer::OpenCopper);
     };
-    // The second number called over the drum, the first on the card; then all three drawn; then the prize.
+    // The second number called over the drum, the first on the card; the second, a miss, dropping to the
+    // tray; the third on its way to the card; then all three drawn; then the prize.
     screens.add("minigames/lotto-draw", openCard).shotAfter(1.95f);
+    screens.add("minigames/lotto-draw-miss", openCard).shotAfter(2.22f);
+    screens.add("minigames/lotto-draw-landing", openCard).shotAfter(3.1f);
     screens.add("minigames/lotto-drawn", openCard).shotAfter(5.2f);
     screens.add("minigames/lotto-card", openCard).shotAfter(7.4f);
     screens.add("minigames/lotto-shop",
