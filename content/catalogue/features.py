@@ -17,12 +17,12 @@ ROWS = [
             tile="arch", picture_scale=1.15,
             flank="cauldron",  # Her cauldron bubbling on its fire at each side.
             # Her potions on cobwebbed plank shelves over and under the short reels; a frame of glass with her brew
-            # bubbling round it, rising to a point as her hat does under her cottage's gable; her name on a scroll at
-            # its left post, so that the point shows, where the family's raised board ran across it as a band of
-            # bulbs; a bog lantern on each post. Velvet Masquerade keeps a gilt frame, a dome, and its masks on a
+            # bubbling round it, rising to a point as her hat does under her cottage's gable; her name on a scroll
+            # drawn out across the middle of its top over the point, as a title stands centred on every frame, where
+            # the family's raised board ran across it as a band of bulbs; a bog lantern on each post. Velvet Masquerade keeps a gilt frame, a dome, and its masks on a
             # velvet valance and a gilt balustrade, where both capped their short reels with a row of tiles.
             cabinet={"caps": "bonus", "cap_kind": "shelf", "shape": "gable", "finial": "lantern", "body": "peaked",
-                     "rim": "brew", "title": "corner", "banner": "scroll", "crest": "none"},
+                     "rim": "brew", "title": "sash", "banner": "scroll", "crest": "none"},
             features={
                 "random_change_symbol_prob": weights(12, 18, 70),  # Plain, special, or the type stays.
                 "fs_bonus_prob": weights(55, 45),  # A free spin with a whole wild column, or without.
