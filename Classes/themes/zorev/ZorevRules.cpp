@@ -96,16 +96,15 @@ void ZorevRules::drawn(Spin& spin) {
 }
 
 void ZorevRules::getIsInBigWin(Spin& spin) {
-    // The owed win is built only in free spins: a spin that neither plays nor awards them leaves the flag for
-    // the next machine or spin that can.
-    const bool reachesFreeSpins = spin.mode.isFree() || spin.freeSpins.awarded != 0;
-    if (!reachesFreeSpins) {
-        m_bigWinArmed = false;
-        return;
-    }
-    if (rulekit::takeOwedBigWin(spin)) {
+    // While the outcome control owes a big win, every spin arms the mode and draws its target afresh; the
+    // flag stays up until a free spin drawn at its own target writes the pattern. A spin that neither plays
+    // nor awards free spins disarms it, and the next one that does arms it again.
+    if (spin.bigWinOwed) {
         m_bigWinArmed = true;
         m_bigWinTarget = Draw::below(spin.random, 3) + 1;
+    }
+    if (spin.freeSpins.awarded == 0 && !spin.mode.isFree()) {
+        m_bigWinArmed = false;
     }
 }
 
@@ -188,7 +187,6 @@ void ZorevRules::setFsRandomInfo(Spin& spin) {
     randomLockLine(spin, bigWinDue);
     if (bigWinDue) {
         addBigWinOneTimes(spin);
-        m_bigWinArmed = false;
     }
     m_pairs.restart();
     m_escaped.restart();
@@ -196,8 +194,13 @@ void ZorevRules::setFsRandomInfo(Spin& spin) {
     // A base spin's fat thieves doubled that spin's lines only: a wild landing on their cells later is plain.
     spin.multipliedWilds.clear();
 
-    const int thieves =
-        bigWinDue ? 0 : rulekit::drawAgainstFirst(spin.random, spin.level.vecFsPairSymbolProb);
+    int thieves = rulekit::drawAgainstFirst(spin.random, spin.level.vecFsPairSymbolProb);
+    if (bigWinDue) {
+        // The owed win is paid: the outcome control stops building it, and the pattern takes no thief more.
+        spin.bigWinOwed = false;
+        m_bigWinArmed = false;
+        thieves = 0;
+    }
     std::vector<MatrixPos> candidates = spin.grid.notHolding({SYMBOL_SCATTER});
     for (int added = 0; added < thieves && !candidates.empty(); ++added) {
         const MatrixPos cell = Draw::take(spin.random, candidates);

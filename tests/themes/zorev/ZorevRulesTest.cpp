@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string_view>
 
 using testing::IsEmpty;
@@ -103,45 +104,60 @@ TEST_F(ZorevRulesTest, ThreeBonusSymbolsNeverHoldTheQueue) {
     EXPECT_FALSE(spin.effects.contains(EFFECT_BONUS));
 }
 
-TEST_F(ZorevRulesTest, AnOwedBigWinWaitsForFreeSpinsAndIsWrittenAtItsChosenCount) {
-    // A base spin that awards none leaves the owed win for later.
+TEST_F(ZorevRulesTest, AnOwedBigWinIsArmedAfreshEachSpinAndItsFlagFallsOnlyWhenThePatternIsWritten) {
+    // A base spin that awards none disarms the mode and leaves the owed win for later.
     Spin plain = spinOf({"45456", "45678", "52678"});
     plain.bigWinOwed = true;
     m_rules.drawn(plain);
     EXPECT_TRUE(plain.bigWinOwed);
     EXPECT_FALSE(m_rules.bigWinArmed());
 
-    Spin trigger = spinOf({"S5456", "45S78", "526S8"});
-    trigger.bigWinOwed = true;
-    trigger.freeSpins.awarded = 8;
-    m_rules.drawn(trigger);
-    EXPECT_FALSE(trigger.bigWinOwed);
-    ASSERT_TRUE(m_rules.bigWinArmed());
-    const int target = m_rules.bigWinTarget();
-    EXPECT_GE(target, 1);
-    EXPECT_LE(target, 3);
-
     m_level.vecFsPairSymbolProb = always(3);
-    for (int left = 8; left >= 1; --left) {
-        Spin free = spinOf({"45456", "45678", "52678"}, SpinKind::Free, left);
-        m_rules.drawn(free);
-        if (left != target) {
-            continue;
+    std::set<int> targets;
+    int written = 0;
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds; ++round) {
+        Spin trigger = spinOf({"S5456", "45S78", "526S8"});
+        trigger.bigWinOwed = true;
+        trigger.freeSpins.awarded = 8;
+        m_rules.drawn(trigger);
+        EXPECT_TRUE(trigger.bigWinOwed) << "arming takes nothing from the outcome control";
+        ASSERT_TRUE(m_rules.bigWinArmed());
+
+        bool owed = true;
+        for (int left = 8; left >= 1 && owed; --left) {
+            Spin free = spinOf({"45456", "45678", "52678"}, SpinKind::Free, left);
+            free.bigWinOwed = true;
+            m_rules.drawn(free);
+            const int target = m_rules.bigWinTarget();
+            ASSERT_GE(target, 1);
+            ASSERT_LE(target, 3);
+            targets.insert(target);
+            owed = left != target;
+            EXPECT_EQ(free.bigWinOwed, owed) << "left " << left;
+            EXPECT_EQ(m_rules.bigWinArmed(), owed);
+            if (owed) {
+                continue;
+            }
+            ++written;
+            EXPECT_EQ(m_rules.getLockLine(), (MatrixPos{.x = 0, .y = 4}));
+            // The pattern's thieves only, no drawn ones: caught on the bottom row and the last reel.
+            const std::vector<MatrixPos> thieves =
+                free.grid.holding({ZorevRules::kFatThief, ZorevRules::kThinThief});
+            EXPECT_THAT(thieves, SizeIs(7)) << "the pattern's seven, and none drawn";
+            m_rules.stopped(free);
+            for (const MatrixPos& thief : thieves) {
+                const bool caught = thief.x == 0 || thief.y == 4;
+                EXPECT_EQ(std::ranges::count(m_rules.getStoreInLineThiefVec(), thief), caught ? 1 : 0);
+            }
+            EXPECT_TRUE(free.grid.shows(SYMBOL_WILD));
+            EXPECT_THAT(free.wins, testing::Not(IsEmpty()));
         }
-        EXPECT_FALSE(m_rules.bigWinArmed());
-        EXPECT_EQ(m_rules.getLockLine(), (MatrixPos{.x = 0, .y = 4}));
-        // The pattern's thieves only, no drawn ones: caught on the bottom row and the last reel.
-        const std::vector<MatrixPos> thieves =
-            free.grid.holding({ZorevRules::kFatThief, ZorevRules::kThinThief});
-        EXPECT_THAT(thieves, SizeIs(7)) << "the pattern's seven, and none drawn";
-        m_rules.stopped(free);
-        for (const MatrixPos& thief : thieves) {
-            const bool caught = thief.x == 0 || thief.y == 4;
-            EXPECT_EQ(std::ranges::count(m_rules.getStoreInLineThiefVec(), thief), caught ? 1 : 0);
-        }
-        EXPECT_TRUE(free.grid.shows(SYMBOL_WILD));
-        EXPECT_THAT(free.wins, testing::Not(IsEmpty()));
     }
+    EXPECT_THAT(targets, SizeIs(3));
+    // Each of the last three free spins draws its own target, so a round may end with the win still owed.
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, kRounds);
 }
 
 } // namespace
