@@ -87,7 +87,8 @@ TEST_F(RevaveriTest, AStampThatPaysAtOnceGetsNoRespinAndAnOwedBigWinStaysBehind)
     ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
     const std::int64_t before = coins();
     pressSpin();
-    EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl()) << "not carried to another machine";
+    EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl())
+        << "left for the next machine that builds it";
     rigDrawn({"00312", "16423", "27534"});
     ASSERT_TRUE(waitUntil(stopped));
     EXPECT_EQ(wildReels(), std::vector<int>{2});

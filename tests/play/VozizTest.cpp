@@ -75,13 +75,14 @@ TEST_F(VozizTest, AFreeSpinsDrawnReelsTurnWildInTheRain) {
     ASSERT_TRUE(idlePastBigWins());
 }
 
-TEST_F(VozizTest, AnOwedBigWinIsNotCarriedToTheNextMachine) {
+TEST_F(VozizTest, AnOwedBigWinStaysOwedForTheNextMachineThatBuildsIt) {
     pressSpin();
     ASSERT_TRUE(waitUntil(reelsTurn));
     ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(true);
     rigRewritten({"SSS45", "23456", "34567"});
-    EXPECT_FALSE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl());
+    EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl());
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    EXPECT_TRUE(ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "themes/revaveri/RevaveriRules.h"
 
-#include "themes/common/ForcedGridRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -20,8 +19,6 @@ TAG_SYMBOL_TYPE drawPaySymbol(engine::Random& random) {
 // ---- While the outcome is drawn.
 
 void RevaveriRules::drawn(Spin& spin) {
-    // No forced grid of its own: an owed big win goes with the free spins that its scatters bring.
-    takeOwedBigWin(spin);
     spin.respins.left = m_reSpinTimes;
     m_vec789Symbol.clear();
     m_clearedBigSymbols.clear();

@@ -9,7 +9,8 @@
 /// it do not pay, the machine respins for free, three times at most, and a last respin that does not pay gets
 /// one cell on each of the first three reels in the same symbol. In free spins every spin has one wild reel,
 /// and a drawn number of ordinary cells take one drawn symbol under ice, which the screen breaks after the
-/// stop. The machine builds no forced big win of its own, so one that is owed is dropped where it was raised.
+/// stop. The machine builds no forced big win of its own and leaves one that is owed as it is, for another
+/// machine.
 class RevaveriRules : public SpinRules {
 public:
     /// The ice over the free spin's cells breaks.

@@ -1,7 +1,5 @@
 #include "themes/vezedur/VezedurRules.h"
 
-#include "themes/common/ForcedGridRules.h"
-
 #include <cstdlib>
 
 namespace {
@@ -13,7 +11,6 @@ constexpr std::initializer_list<TAG_SYMBOL_TYPE> kChoiceSymbols{SYMBOL_SCORE_1, 
 
 void VezedurRules::drawn(Spin& spin) {
     m_strike.restart();
-    rulekit::takeOwedBigWin(spin);
     if (spin.mode.inFreeSpins) {
         const bool fixedReelSpin = Draw::weightedAfterFirst(spin.random, spin.level.vecFsBonusProb) != 0;
         const std::optional<int> reel = fixedReelSpin ? drawFixedReel(spin) : std::nullopt;

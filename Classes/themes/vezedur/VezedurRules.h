@@ -8,8 +8,8 @@
 /// Vezedur's rules. Every free spin is one of two kinds: a fixed wild reel, drawn by weight and never next to
 /// the fixed reel of the spin before (the same reel may come again); or a meteorite spin, whose count of the
 /// choice symbols (types 6, 7 and 8) is pushed to a drawn target and every one of which turns wild when the
-/// reels stop. Outside free spins the grid is left as drawn. The machine plays no forced big win: one that
-/// the outcome control owes is dropped, so that it is not carried to another machine.
+/// reels stop. Outside free spins the grid is left as drawn. The machine builds no forced big win and leaves
+/// one that the outcome control owes as it is, for the next machine that builds it.
 class VezedurRules : public SpinRules {
 public:
     /// The meteorite strike, at the stop of a meteorite spin that turned choice symbols wild.

@@ -1,7 +1,6 @@
 #include "themes/voziz/VozizRules.h"
 
 #include "themes/common/CellRules.h"
-#include "themes/common/ForcedGridRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -11,7 +10,6 @@ using namespace rulekit;
 // ---- While the outcome is drawn.
 
 void VozizRules::drawn(Spin& spin) {
-    takeOwedBigWin(spin);
     const bool awarded = spin.effects.contains(EFFECT_FREE_SPIN);
     std::vector<MatrixPos> choice = setFreeSpinChangeInfo(spin);
     for (const MatrixPos& bonus : spin.grid.holding({SYMBOL_BONUS})) {

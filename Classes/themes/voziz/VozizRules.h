@@ -9,7 +9,7 @@
 /// wild reel when the reels stop (111), once for each of its bonus symbols; the bonus symbols never open a
 /// game. In free spins the bonus symbols go, and a drawn number of distinct reels, drawn by weight, turn into
 /// big wild reels instead (112), unless the free spin awards more. The machine builds no owed big win of its
-/// own: the free spins that the relief win forces are the relief, and the owed win goes with them.
+/// own and leaves the outcome control's flag as it is, for the next machine that builds it.
 class VozizRules : public SpinRules {
 public:
     static constexpr auto kBonusReels = EFFECT_THEME_111;

@@ -149,12 +149,14 @@ TEST_F(RevaveriRulesTest, TheWinLineWrittenIntoAFreeSpinRepeatsItsIceSymbolBesid
     EXPECT_FALSE(spin.wins.empty()) << "priced after the line";
 }
 
-TEST_F(RevaveriRulesTest, AnOwedBigWinIsDroppedWhereItWasRaised) {
+TEST_F(RevaveriRulesTest, AnOwedBigWinIsLeftForTheNextMachineThatBuildsIt) {
     m_level.vecFsBonusProb = always(0);
-    Spin spin = spinOf(kLosing);
-    spin.bigWinOwed = true;
-    m_rules.drawn(spin);
-    EXPECT_FALSE(spin.bigWinOwed) << "not carried to the next machine";
+    for (const SpinKind kind : {SpinKind::Paid, SpinKind::Free}) {
+        Spin spin = spinOf(kLosing, kind);
+        spin.bigWinOwed = true;
+        m_rules.drawn(spin);
+        EXPECT_TRUE(spin.bigWinOwed);
+    }
 }
 
 } // namespace

@@ -36,12 +36,12 @@ public:
     VezedurRules m_rules;
 };
 
-TEST_F(VezedurRulesTest, APaidSpinIsLeftAsDrawnAndDropsAnOwedBigWin) {
+TEST_F(VezedurRulesTest, APaidSpinIsLeftAsDrawnAndLeavesAnOwedBigWinForAnotherMachine) {
     Spin spin = drawnSpinOf({"01678", "12340", "23401"}, SpinKind::Paid);
     spin.bigWinOwed = true;
     play(spin);
     EXPECT_EQ(spin.grid, gridOf({"01678", "12340", "23401"}));
-    EXPECT_FALSE(spin.bigWinOwed) << "not carried to another machine";
+    EXPECT_TRUE(spin.bigWinOwed) << "the machine builds none, and leaves it to the next one that does";
     EXPECT_FALSE(spin.effects.contains(VezedurRules::kMeteorite));
     EXPECT_EQ(m_rules.presented().fixedReel, -1);
 }

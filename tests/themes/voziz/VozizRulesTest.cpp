@@ -93,11 +93,14 @@ TEST_F(VozizRulesTest, AFreeSpinThatAwardsMoreTurnsNoReel) {
     EXPECT_THAT(spin.grid.holding({SYMBOL_BONUS}), IsEmpty());
 }
 
-TEST_F(VozizRulesTest, AnOwedBigWinGoesWithTheFreeSpinsThatItForced) {
-    Spin spin = spinOf({"SSS45", "23456", "34567"});
-    spin.bigWinOwed = true;
-    m_rules.drawn(spin);
-    EXPECT_FALSE(spin.bigWinOwed) << "it is not carried to the next machine";
+TEST_F(VozizRulesTest, AnOwedBigWinIsLeftForTheNextMachineThatBuildsIt) {
+    for (const SpinKind kind : {SpinKind::Paid, SpinKind::Free}) {
+        Spin spin = spinOf({"SSS45", "23456", "3456B"}, kind, kind == SpinKind::Free ? 5 : 0);
+        spin.bigWinOwed = true;
+        m_rules.drawn(spin);
+        m_rules.stopped(spin);
+        EXPECT_TRUE(spin.bigWinOwed);
+    }
 }
 
 } // namespace
