@@ -8,12 +8,12 @@
 #include "net/FileDownload.h"
 #include "state/DataCenter.h"
 #include "state/LevelInfoManager.h"
-#include "tables/CsvTable.h"
 #include "tables/CsvUtil.h"
 #include "tables/download/DownloadChain.h"
 #include "util/AppSettings.h"
 #include "util/BaseUtil.h"
 #include "util/SafePath.h"
+#include "util/WholeContent.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void DownloadResourceClass::downloadFile(const std::string& baseUrl, const std::
     FileDownload::Check isTable;
     if (!isArchive && fileName.ends_with(".csv")) {
         isTable = [](const std::string& path) {
-            return csv::isTableText(engine::Files::readFile(path).value_or(""));
+            return WholeContent::isTableText(engine::Files::readFile(path).value_or(""));
         };
     }
     start(addressOf(baseUrl, fileName), writablePath() + fileName, isArchive, kEveryFrame,

@@ -1,7 +1,5 @@
 #include "tables/CsvTable.h"
 
-#include "util/AppSettings.h"
-#include "util/BaseUtil.h"
 #include "util/FileLoadUtil.h"
 #include "util/StringUtil.h"
 
@@ -22,43 +20,6 @@ CsvTable load(const std::string& fileName) {
         }
     }
     return table;
-}
-
-bool isTableText(std::string content) {
-    if (BaseUtil::isEncryptFile(content, FileLoadUtil::kScrambleMarker)) {
-        content.erase(0, FileLoadUtil::kScrambleMarker.size());
-        BaseUtil::decryptfile(content, AppSettings::current().tableKey);
-    }
-    constexpr unsigned char kFirstPrintable = 0x20;
-    constexpr unsigned char kDelete = 0x7f;
-    bool hasText = false;
-    for (std::size_t index = 0; index < content.size();) {
-        const auto byte = static_cast<unsigned char>(content[index]);
-        if (byte < kFirstPrintable || byte == kDelete) {
-            if (byte != '\t' && byte != '\r' && byte != '\n') {
-                return false;
-            }
-            ++index;
-            continue;
-        }
-        hasText = true;
-        // The length of a UTF-8 sequence from its lead byte; its other bytes are 10xxxxxx.
-        const std::size_t length = byte < 0x80                   ? 1
-                                   : byte >= 0xc2 && byte < 0xe0 ? 2
-                                   : byte >= 0xe0 && byte < 0xf0 ? 3
-                                   : byte >= 0xf0 && byte < 0xf5 ? 4
-                                                                 : 0;
-        if (length == 0 || index + length > content.size()) {
-            return false;
-        }
-        for (std::size_t next = 1; next < length; ++next) {
-            if ((static_cast<unsigned char>(content[index + next]) & 0xc0) != 0x80) {
-                return false;
-            }
-        }
-        index += length;
-    }
-    return hasText;
 }
 
 std::string_view cell(const CsvRow& row, std::size_t column) {

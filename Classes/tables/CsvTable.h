@@ -17,10 +17,6 @@ namespace csv {
 
 /// Reads a plain or scrambled file along the search paths.
 CsvTable load(const std::string& fileName);
-/// Whether a file's bytes, descrambled if they bear the marker, can be a table at all: text of UTF-8 with no
-/// control character but tabs and line ends, and a line that is not blank. A download that is not is never
-/// stored in place of the table the game holds. Safe on any thread.
-bool isTableText(std::string content);
 
 std::string_view cell(const CsvRow& row, std::size_t column);
 /// Whether the table's first cell is this text, by which a downloaded table is told from rubbish.

@@ -3,13 +3,56 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
+#include "util/AppSettings.h"
+#include "util/BaseUtil.h"
+#include "util/FileLoadUtil.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <system_error>
+#include <tinyxml2.h>
 
 namespace WholeContent {
+
+bool isTableText(std::string content) {
+    if (BaseUtil::isEncryptFile(content, FileLoadUtil::kScrambleMarker)) {
+        content.erase(0, FileLoadUtil::kScrambleMarker.size());
+        BaseUtil::decryptfile(content, AppSettings::current().tableKey);
+    }
+    constexpr unsigned char kFirstPrintable = 0x20;
+    constexpr unsigned char kDelete = 0x7f;
+    bool hasText = false;
+    for (std::size_t index = 0; index < content.size();) {
+        const auto byte = static_cast<unsigned char>(content[index]);
+        if (byte < kFirstPrintable || byte == kDelete) {
+            if (byte != '\t' && byte != '\r' && byte != '\n') {
+                return false;
+            }
+            ++index;
+            continue;
+        }
+        hasText = true;
+        // The length of a UTF-8 sequence from its lead byte; its other bytes are 10xxxxxx.
+        const std::size_t length = byte < 0x80                   ? 1
+                                   : byte >= 0xc2 && byte < 0xe0 ? 2
+                                   : byte >= 0xe0 && byte < 0xf0 ? 3
+                                   : byte >= 0xf0 && byte < 0xf5 ? 4
+                                                                 : 0;
+        if (length == 0 || index + length > content.size()) {
+            return false;
+        }
+        for (std::size_t next = 1; next < length; ++next) {
+            if ((static_cast<unsigned char>(content[index + next]) & 0xc0) != 0x80) {
+                return false;
+            }
+        }
+        index += length;
+    }
+    return hasText;
+}
 
 bool isWholePicture(const std::string& path) {
     constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
@@ -30,13 +73,36 @@ bool isWholePicture(const std::string& path) {
     return !head.starts_with(kJpegStart) || tail.ends_with("\xff\xd9");
 }
 
+namespace {
+
+/// Whether a sprite sheet of the folder holds a frame of this name, as a layout shown after its sheet is
+/// loaded names it.
+bool isFrameOfSheetIn(const std::string& folder, const std::string& name) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().extension() != ".plist") {
+            continue;
+        }
+        const std::optional<engine::Json> sheet =
+            engine::Plist::parse(engine::Files::readFile(entry->path().string()).value_or(""));
+        if (sheet && sheet->isObject() && (*sheet)["frames"].isObject() && (*sheet)["frames"].has(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::string missingPictureOf(const engine::Json& node, const std::string& folder) {
     if (node.isObject()) {
         if (const engine::Json& picture = node["picture"];
             picture.isString() && !picture.asString().empty()) {
             const std::string& name = picture.asString();
-            if (engine::Files::isFile(folder + name) ? !isWholePicture(folder + name)
-                                                     : !engine::Files::shared().exists(name)) {
+            if (engine::Files::isFile(folder + name)
+                    ? !isWholePicture(folder + name)
+                    : !engine::Files::shared().exists(name) && !isFrameOfSheetIn(folder, name)) {
                 return name;
             }
         }
@@ -57,17 +123,110 @@ std::string missingPictureOf(const engine::Json& node, const std::string& folder
 
 namespace {
 
+/// A table cut short stops inside its last row, which then lacks its line end and cells that the row before
+/// it has. Some writers leave the last line end off, and rows may differ in length, so either alone is whole.
+bool isWholeTable(std::string bytes) {
+    if (BaseUtil::isEncryptFile(bytes, FileLoadUtil::kScrambleMarker)) {
+        bytes.erase(0, FileLoadUtil::kScrambleMarker.size());
+        BaseUtil::decryptfile(bytes, AppSettings::current().tableKey);
+    }
+    if (!isTableText(bytes)) {
+        return false;
+    }
+    const std::string_view text = bytes;
+    const std::size_t lastStart = text.rfind('\n');
+    if (text.ends_with('\n') || lastStart == std::string_view::npos) {
+        return true;
+    }
+    const std::string_view last = text.substr(lastStart + 1);
+    std::string_view before = text.substr(0, lastStart);
+    while (!before.empty() && (before.back() == '\n' || before.back() == '\r')) {
+        before.remove_suffix(1);
+    }
+    before.remove_prefix(before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1);
+    return std::ranges::count(last, ',') >= std::ranges::count(before, ',');
+}
+
+/// A map cut short leaves its document unclosed.
+bool isWholeMap(const std::string& bytes) {
+    tinyxml2::XMLDocument document;
+    return document.Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS &&
+           document.FirstChildElement("map") != nullptr;
+}
+
+/// The number after "name=" among a line's fields, if it has one.
+std::optional<long> fieldOf(std::string_view line, std::string_view name) {
+    for (std::size_t at = line.find(name); at != std::string_view::npos; at = line.find(name, at + 1)) {
+        const std::size_t value = at + name.size() + 1;
+        if ((at == 0 || line[at - 1] == ' ') && value <= line.size() && line[value - 1] == '=') {
+            long number = 0;
+            if (std::from_chars(line.data() + value, line.data() + line.size(), number).ec == std::errc()) {
+                return number;
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A BMFont text file says how many glyphs and kerning pairs it lists, and each of their lines ends with a
+/// field that the reader needs (a glyph's page, a pair's amount), so a file cut short lists fewer, or stops
+/// inside its last line. Some font tools count one glyph too many.
+bool isWholeFont(std::string_view text) {
+    long lineHeight = 0;
+    long promisedGlyphs = 0;
+    long promisedPairs = 0;
+    long glyphs = 0;
+    long pairs = 0;
+    while (!text.empty()) {
+        std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(text.size(), line.size() + 1));
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        const std::string_view tag = line.substr(0, line.find(' '));
+        if (tag == "common") {
+            lineHeight = fieldOf(line, "lineHeight").value_or(0);
+        } else if (tag == "chars") {
+            promisedGlyphs = fieldOf(line, "count").value_or(0);
+        } else if (tag == "kernings") {
+            promisedPairs = fieldOf(line, "count").value_or(0);
+        } else if (tag == "char") {
+            if (!fieldOf(line, "id") || !fieldOf(line, "page")) {
+                return false;
+            }
+            ++glyphs;
+        } else if (tag == "kerning") {
+            if (!fieldOf(line, "first") || !fieldOf(line, "amount")) {
+                return false;
+            }
+            ++pairs;
+        }
+    }
+    return lineHeight > 0 && glyphs > 0 && glyphs + 1 >= promisedGlyphs && pairs + 1 >= promisedPairs;
+}
+
 bool isWholeFile(const std::string& path, const std::string& folder) {
     const std::string extension = std::filesystem::path(path).extension().string();
     if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
         return isWholePicture(path);
     }
-    if (extension != ".ccbi" && extension != ".json" && extension != ".plist") {
+    constexpr std::string_view kReadKinds[] = {".ccbi", ".json", ".plist", ".csv", ".tmx", ".fnt"};
+    if (std::ranges::find(kReadKinds, extension) == std::end(kReadKinds)) {
         return true;
     }
     const std::optional<std::string> bytes = engine::Files::readFile(path);
     if (!bytes) {
         return false;
+    }
+    if (extension == ".csv") {
+        return isWholeTable(*bytes);
+    }
+    if (extension == ".tmx") {
+        return isWholeMap(*bytes);
+    }
+    if (extension == ".fnt") {
+        return isWholeFont(*bytes);
     }
     if (extension == ".plist") {
         return engine::Plist::parse(*bytes).has_value();

@@ -8,17 +8,24 @@
 /// files emptied or cut short, which no screen can be built from.
 namespace WholeContent {
 
+/// Whether a file's bytes, descrambled if they bear the marker, can be a table at all: text of UTF-8 with no
+/// control character but tabs and line ends, and a line that is not blank. A download that is not is never
+/// stored in place of the table the game holds. Safe on any thread.
+bool isTableText(std::string content);
+
 /// Whether a picture ends where its format ends: a PNG with its closing chunk, a JPEG with its end mark. One
 /// cut short, as an archive cut short leaves it, shows nothing.
 bool isWholePicture(const std::string& path);
 
-/// The first picture that a layout's nodes name and that is neither in `folder`, whole, nor among the app's
-/// own files; empty when each is found.
+/// The first picture that a layout's nodes name and that is neither in `folder`, whole, nor a frame of a
+/// sprite sheet there, nor among the app's own files; empty when each is found.
 std::string missingPictureOf(const engine::Json& layout, const std::string& folder);
 
 /// The first file under a downloaded folder, by its path within it, that cannot be read as what it is: a
 /// layout that is no JSON object or names a picture that is missing or cut short, a document or property
-/// list that does not parse, a picture cut short. Empty when all are whole.
+/// list that does not parse, a picture cut short, a table that is no text or stops inside its last row, a
+/// tiled map that is no whole map document, a bitmap font that lists fewer glyphs or kerning pairs than it
+/// promises or leaves one unfinished. Empty when all are whole.
 std::string damagedFileIn(const std::string& folder);
 
 /// Whether a downloaded package (a folder of the profile's own, named after it) can be read: absent, or

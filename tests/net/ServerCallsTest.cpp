@@ -15,10 +15,10 @@
 #include "state/LevelInfoManager.h"
 #include "state/RecordBounds.h"
 #include "state/UserDataCenter.h"
-#include "tables/CsvTable.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/GameTest.h"
 #include "tools/standin/StandinServer.h"
+#include "util/WholeContent.h"
 
 #include <fmt/format.h>
 #include <minizip/zip.h>
@@ -334,7 +334,7 @@ TEST_F(ServerCalls, ADownloadedTableThatIsNoTableIsNotKept) {
     begin();
     const std::string path = profile() + "Cvs_Control_Info.csv";
     const std::optional<std::string> good = Files::readFile(path);
-    ASSERT_TRUE(good && csv::isTableText(*good)) << "the chain did not store its control table";
+    ASSERT_TRUE(good && WholeContent::isTableText(*good)) << "the chain did not store its control table";
     std::string noise;
     for (int index = 0; index < 4324; ++index) {
         noise += static_cast<char>((index * 7919 + 13) % 251);

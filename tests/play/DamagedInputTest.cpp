@@ -15,14 +15,17 @@
 #include "tests/support/MachineTest.h"
 #include "tests/support/Spoil.h"
 #include "tools/driver/Soak.h"
+#include "tools/driver/Stage.h"
 #include "tools/driver/TempFolder.h"
 #include "tools/standin/StandinServer.h"
 #include "util/AppSettings.h"
+#include "util/BaseUtil.h"
 #include "util/SafePath.h"
 #include "util/SceneManage.h"
 #include "util/WholeContent.h"
 
 #include <filesystem>
+#include <map>
 #include <sqlite3.h>
 
 namespace {
@@ -315,6 +318,85 @@ TEST_F(DamagedInputTest, TheFilesOfDownloadedSalesAndEvents) {
             << name << " is not fetched again";
         EXPECT_TRUE(logged("The package " + name + " cannot read")) << name;
     }
+    quit();
+}
+
+// The tables, tiled maps and bitmap fonts of the downloaded packages, each cut to a third or filled with
+// noise after they were unpacked: the check names each, and the next start fetches the package again rather
+// than open a sale or a board that cannot be read.
+TEST_F(DamagedInputTest, TheTablesMapsAndFontsOfDownloadedPackages) {
+    ASSERT_TRUE(start());
+    std::map<std::string, std::vector<std::string>> damaged;
+    for (const std::string& name : {std::string(SalesManager::kRandomSale), std::string("SnakeLadder")}) {
+        const std::string folder = profile() + name + "/";
+        ASSERT_EQ(WholeContent::damagedFileIn(folder), "") << name << " is taken for damaged when whole";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (entry.is_regular_file() &&
+                (extension == ".csv" || extension == ".tmx" || extension == ".fnt")) {
+                damaged[name].push_back(std::filesystem::relative(entry.path(), folder).generic_string());
+            }
+        }
+    }
+    ASSERT_EQ(damaged[SalesManager::kRandomSale].size(), 1u);
+    ASSERT_EQ(damaged["SnakeLadder"].size(), 4u) << "three boards and the numbers' font";
+    for (const auto& [name, files] : damaged) {
+        const std::string folder = profile() + name + "/";
+        for (const std::string& file : files) {
+            const std::string good = *Files::readFile(folder + file);
+            std::string noise;
+            for (std::size_t index = 0; index < good.size(); ++index) {
+                noise += static_cast<char>(seedFor(static_cast<std::uint32_t>(index), file) % 256);
+            }
+            const std::size_t lastLine = good.rfind('\n', good.size() - 2) + 1;
+            for (const auto& [how, bytes] :
+                 {std::pair{"cut to a third", good.substr(0, good.size() / 3)},
+                  std::pair{"cut inside its last line", good.substr(0, (lastLine + good.size()) / 2)},
+                  std::pair{"noise", noise}}) {
+                ASSERT_TRUE(Files::writeFile(folder + file, bytes));
+                EXPECT_EQ(WholeContent::damagedFileIn(folder), file) << how;
+            }
+            // A whole table that some writer left without its last line end is no cut one.
+            ASSERT_TRUE(Files::writeFile(folder + file, good.substr(0, good.find_last_not_of("\r\n") + 1)));
+            EXPECT_EQ(WholeContent::damagedFileIn(folder), "") << file << " without its last line end";
+            ASSERT_TRUE(Files::writeFile(folder + file, good));
+        }
+        ASSERT_TRUE(Files::writeFile(folder + files.back(), ""));
+    }
+
+    kill();
+    ASSERT_TRUE(start());
+    for (const auto& [name, files] : damaged) {
+        EXPECT_TRUE(waitUntil([&] { return WholeContent::damagedFileIn(profile() + name + "/").empty(); }))
+            << name << " is not fetched again";
+        EXPECT_TRUE(logged("The package " + name + " cannot read " + files.back())) << name;
+        EXPECT_FALSE(Files::readFile(profile() + name + "/" + files.back()).value_or("").empty());
+    }
+    quit();
+}
+
+// Nothing that the server hands out whole is taken for damaged once unpacked.
+TEST_F(DamagedInputTest, EveryServedPackageIsWholeOnceUnpacked) {
+    ASSERT_TRUE(start());
+    int packages = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(packFolder() + "server/")) {
+        if (entry.path().extension() != ".zip") {
+            continue;
+        }
+        const TempFolder unpacked;
+        ASSERT_TRUE(BaseUtil::uncompress(entry.path().string(), unpacked.path())) << entry.path();
+        // A package is a folder of its name, but for an event's pieces, which stand loose beside each other.
+        std::vector<std::string> folders = Files::list(unpacked.path());
+        if (!std::ranges::all_of(folders,
+                                 [&](auto& name) { return Files::isFolder(unpacked.path() + name); })) {
+            folders = {""};
+        }
+        for (const std::string& folder : folders) {
+            EXPECT_EQ(WholeContent::damagedFileIn(unpacked.path() + folder + "/"), "") << entry.path();
+            ++packages;
+        }
+    }
+    EXPECT_GT(packages, 150);
     quit();
 }
 

@@ -1,6 +1,7 @@
 #include "tables/LabelledRow.h"
 #include "tests/tables/TablesFixture.h"
 #include "util/AppSettings.h"
+#include "util/WholeContent.h"
 
 using testing::ElementsAre;
 
@@ -42,7 +43,7 @@ TEST_F(CsvReader, OnlyTextCanBeATable) {
     };
     int index = 0;
     for (const auto& [content, isTable] : cases) {
-        EXPECT_EQ(csv::isTableText(content), isTable) << index++;
+        EXPECT_EQ(WholeContent::isTableText(content), isTable) << index++;
     }
 }
 
