@@ -241,6 +241,9 @@ void leaveForAMoment(Driver& game, Trace& trace, const AimedKill& aimed) {
     RestlessPlayer player(game);
     engine::Random whim(seed);
     for (int act = 1; !engine::director().hasEnded(); ++act) {
+        // The GO of a popup may have led the player to the lobby, among the tiles of other machines: it goes
+        // back to its own, as a soak does.
+        player.comeBackTo(machine);
         const bool isAimed = act == aimed.act;
         if (isAimed && aimed.aim == KillMoment::Background) {
             leaveForAMoment(game, trace, aimed);

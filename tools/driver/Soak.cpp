@@ -1,24 +1,17 @@
 #include "tools/driver/Soak.h"
 
-#include "app/MachineLauncher.h"
 #include "engine/io/Json.h"
 #include "machine/MachineServices.h"
 #include "state/UserDataCenter.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/soak/RestlessPlayer.h"
 #include "tools/driver/soak/SoakAudit.h"
-#include "util/SceneManage.h"
 
 #include <ctime>
 
 namespace {
 
 constexpr std::size_t kMostFailures = 12;
-
-bool isAwayInTheLobby() {
-    const eSceneId scene = SceneManage::GetSceneIdCurr();
-    return (scene == eSceneId::Lobby || scene == eSceneId::VipRoom) && !engine::director().isChangingScene();
-}
 
 class SoakRun {
 public:
@@ -38,11 +31,7 @@ private:
             if (!canGoOn()) {
                 return false;
             }
-            if (isAwayInTheLobby()) {
-                // A popup led there.
-                MachineLauncher::open(m_report.key);
-                m_game.waitUntil([] { return !isAwayInTheLobby(); });
-            }
+            m_player.comeBackTo(m_report.key);
             if (m_audit.isAtRest()) {
                 m_audit.topUp();
             }

@@ -1,10 +1,12 @@
 #include "tools/driver/soak/RestlessPlayer.h"
 
+#include "app/MachineLauncher.h"
 #include "engine/ui/Menu.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameSceneBars.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
+#include "util/SceneManage.h"
 
 using namespace machine;
 
@@ -55,6 +57,11 @@ bool isButton(const Stage::Tappable& tappable) {
     return dynamic_cast<engine::MenuItem*>(tappable.node) != nullptr;
 }
 
+bool isAwayInTheLobby() {
+    const eSceneId scene = SceneManage::GetSceneIdCurr();
+    return (scene == eSceneId::Lobby || scene == eSceneId::VipRoom) && !engine::director().isChangingScene();
+}
+
 } // namespace
 
 RestlessPlayer::RestlessPlayer(Driver& game) : m_game(game), m_whim(game.options.seed ^ kWhimSalt) {}
@@ -91,6 +98,17 @@ void RestlessPlayer::tryToLeave() {
     } else {
         watchSpin(0);
     }
+}
+
+bool RestlessPlayer::comeBackTo(const std::string& levelKey) {
+    if (!isAwayInTheLobby()) {
+        return false;
+    }
+    MachineLauncher::open(levelKey);
+    m_game.waitUntil([] {
+        return SceneManage::GetSceneIdCurr() == eSceneId::Machine && !engine::director().isChangingScene();
+    });
+    return true;
 }
 
 void RestlessPlayer::answerHost() {

@@ -14,6 +14,10 @@ public:
     void act(int spinsLeft);
     /// The same, but heads for the home button.
     void tryToLeave();
+    /// Where a popup led the player away, to the lobby or the VIP room (the GO of a new machine or of the VIP
+    /// room's invitation), opens `levelKey` again and waits until it is on stage: one who came to play a
+    /// machine taps no other's tile there. Whether the player was away.
+    bool comeBackTo(const std::string& levelKey);
 
 private:
     using Tappables = std::vector<Stage::Tappable>;
