@@ -4,6 +4,8 @@
 
 /// One run of the event, as its archive describes it.
 struct SnakeLadderConfig {
+    /// The downloaded package's folder under the profile, which holds the file and the boards.
+    static constexpr const char* kPackage = "SnakeLadder";
     static constexpr const char* kFile = "SnakeLadder/doc/snakeladdercofig.plist";
 
     /// Nothing, and a line in the log, for one that cannot be played.

@@ -10,6 +10,7 @@
 #include "state/DataCenter.h"
 #include "state/RewardMarks.h"
 #include "util/BaseUtil.h"
+#include "util/WholeContent.h"
 
 #include <algorithm>
 #include <limits>
@@ -64,7 +65,11 @@ void SnakeLadderData::initdata() {
         return;
     }
     const std::optional<SnakeLadderConfig> config = SnakeLadderConfig::from(*values);
-    const std::optional<std::vector<Json>> maps = config ? readMapProperties(*config) : std::nullopt;
+    // A package damaged since it was unpacked is fetched again at the next start that reaches the server;
+    // until then its boards would open without what they draw.
+    const std::optional<std::vector<Json>> maps =
+        config && WholeContent::isPackageWhole(SnakeLadderConfig::kPackage) ? readMapProperties(*config)
+                                                                            : std::nullopt;
     if (!maps) {
         m_refusedAtRevision = Files::shared().revision();
         return;

@@ -28,7 +28,7 @@ constexpr int kPlayableVersion = 1;
 constexpr engine::Vec2 kBarPlace{40, 370};
 
 std::string eventFolder() {
-    return Files::shared().writablePath() + "SnakeLadder/";
+    return Files::shared().writablePath() + SnakeLadderConfig::kPackage + "/";
 }
 
 bool isOnDevice() {

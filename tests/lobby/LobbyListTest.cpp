@@ -5,6 +5,7 @@
 #include "dialogs/UnlockLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Progress.h"
@@ -23,6 +24,7 @@
 #include "net/DownloadLayer.h"
 #include "net/DownloadResourceClass.h"
 #include "rewards/QuestionNaireLayer.h"
+#include "snakeladder/SnakeLadderEvent.h"
 #include "state/LevelInfoManager.h"
 #include "state/SqliteDataCenter.h"
 #include "store/CoinStoreLayer.h"
@@ -33,6 +35,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -183,6 +186,58 @@ TEST_F(LobbyListTest, AFailedDownloadIsOfferedAgainAndTheSecondTrySucceeds) {
     ASSERT_TRUE(waitUntil([] { return downloadOf(kTile) == Ready; }));
     EXPECT_EQ(data().getTouchLevelBtnStatus(kTile, kLobby), Touch::Playable);
     EXPECT_FALSE(shows(kTile, "levellock"));
+}
+
+// A downloaded machine and the font of an event's boards, cut short on the device since they were unpacked,
+// while the server cannot be reached: the lobby comes up and a whole machine still plays, but neither
+// damaged one is opened: the machine is offered for download again, and a try says that it failed. Once the
+// server is back, the next start fetches the event again and a tap the machine.
+TEST_F(LobbyListTest, ADamagedDownloadIsNotOpenedWhileTheServerIsDown) {
+    constexpr int kDamaged = 2;
+    constexpr int kWhole = 3;
+    ASSERT_TRUE(enterLobby());
+    for (const int tile : {kDamaged, kWhole}) {
+        bringIntoView(tile);
+        ASSERT_TRUE(tap(tileOf(tile)));
+        ASSERT_TRUE(waitUntil([&] { return downloadOf(tile) == Ready; }, 30)) << tile;
+    }
+    engine::Settings::shared().setBool("completed_first_quest", true);
+    data().setCurrLevelIdx(5, true);
+    ASSERT_TRUE(snakeLadderIsOpen(true));
+    const std::string key = data().getCsvNameByTag(kDamaged, true, kLobby);
+    std::vector<std::string> damaged = LevelInfoManager::getLevelNeededFiles(key);
+    damaged.emplace_back("SnakeLadder/font/ditubianhao.fnt");
+    for (const std::string& file : damaged) {
+        const std::string path = profile() + file;
+        ASSERT_TRUE(engine::Files::isFile(path)) << file;
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) / 3);
+    }
+
+    server().setFault(standin::Server::Fault::Fail);
+    ASSERT_TRUE(restart());
+    greet();
+    EXPECT_FALSE(snakeLadderIsOpen(true)) << "the event opens on boards whose numbers cannot be drawn";
+    EXPECT_EQ(downloadOf(kDamaged), NotDownloaded);
+    EXPECT_EQ(data().getTouchLevelBtnStatus(kDamaged, kLobby), Touch::NeedsDownload);
+    bringIntoView(kDamaged);
+    ASSERT_TRUE(tap(tileOf(kDamaged)));
+    ASSERT_TRUE(waitUntil([] { return data().getDownVec().empty(); }));
+    ASSERT_TRUE(engine::MessageBox::current()) << "the failed download is not said";
+    EXPECT_EQ(engine::MessageBox::current()->message(), "Download Failed.");
+    ASSERT_TRUE(tapLabel("OK"));
+    EXPECT_EQ(SceneManage::GetSceneIdCurr(), eSceneId::Lobby);
+    EXPECT_EQ(downloadOf(kDamaged), NotDownloaded);
+    bringIntoView(kWhole);
+    ASSERT_TRUE(tap(tileOf(kWhole)));
+    ASSERT_TRUE(isSettledIn(eSceneId::Machine)) << "the whole machine does not open";
+
+    server().setFault(standin::Server::Fault::None);
+    ASSERT_TRUE(restart());
+    greet();
+    EXPECT_TRUE(waitUntil([] { return snakeLadderIsOpen(true); }, 30)) << "the event is not fetched again";
+    bringIntoView(kDamaged);
+    ASSERT_TRUE(tap(tileOf(kDamaged)));
+    EXPECT_TRUE(waitUntil([] { return downloadOf(kDamaged) == Ready; }, 30));
 }
 
 // A machine downloaded before its content changed kept the pictures it came with for good, where a new
