@@ -1,7 +1,7 @@
 """Machines whose winning symbols burst, so that new ones fall in."""
 
 from content.kit.colors import *
-from content.kit.scenery import Skyline
+from content.kit.scenery import Dunes, Jungle, Skyline
 
 from .machine import Machine, weights
 
@@ -14,7 +14,8 @@ ROWS = [
             features=FREE_SPIN_LINE, lobby_rank=51, pay_scale=0.806, flank="jars", scene="candyland",
             cabinet={"shape": "awning", "finial": "lollipop"}),
     Machine("Egpyt", "Sands of Time", "🐫 🐍‍⏳ 🪲 🏺‍⏳ 🌴", palette(38, TEAL, 10), "⏳", "☀️", "🗝️", slot_mode=9,
-            bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.871, cabinet={"finial": "hourglass"}),
+            bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.871, cabinet={"finial": "hourglass"},
+            scenery=Dunes("noon")),
     Machine("Europe", "Grand Tour", "🏰 🎡 🥐 🧀 🍷", palette(208, CREAM, saturation=0.85), "🚂", "🎫", "🧳", slot_mode=3,
             bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.846, cabinet={"finial": "spire"},
             scenery=Skyline("dusk", "wheel")),
@@ -22,5 +23,6 @@ ROWS = [
             features=FREE_SPIN_LINE, lobby_rank=71, pay_scale=0.869, scene="pyramid", frame="jade",
             cabinet={"finial": "stepped"}),
     Machine("Jungle", "Tiger Trail", "🐯 🦧 🐍‍🌿 🦋 🍍", palette(112, ORANGE, -26), "🌿", "🌺", "🧭", slot_mode=3,
-            bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.858, cabinet={"finial": "fronds"}),
+            bonus_game=True, features=FREE_SPIN_LINE, pay_scale=0.858, cabinet={"finial": "fronds"},
+            scenery=Jungle("dusk", air="fireflies")),
 ]

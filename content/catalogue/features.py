@@ -1,7 +1,7 @@
 """Machines whose features are games and choices of their own, built on the themed machines' shared pieces."""
 
 from content.kit.colors import *
-from content.kit.scenery import Skyline
+from content.kit.scenery import Dunes, Jungle, Peaks, Skyline
 
 from .machine import ANY_REEL, Machine, grid, weights
 
@@ -49,7 +49,8 @@ ROWS = [
                 "symbol_change_to_wild_prob": weights(55, 40, 5),  # Wilds dropped in a free spin.
                 "freespin_wild_continue_move": weights(35, 50, 15),  # The most steps of a walk.
                 "random_symbol_mulitip": weights(0, 0, 85, 13, 2),  # A walk cell's multiplier, 2 to 4.
-            }, key_art="🦧 🦍 🦥 🍌 🥥"),
+            }, key_art="🦧 🦍 🦥 🍌 🥥",
+            scenery=Jungle("noon", flora="palms")),
     # Sticky wilds come down a row a spin, fuses blast squares of wilds, Santa's sled drops more from his first bet
     # step on, and three scatters open a pick of falling balls that shows the free spins won. Its sleigh crosses the
     # moon over a snowy village's roofs on Christmas Eve, where Sleigh Bells and the ice machines keep the snowfields.
@@ -116,7 +117,8 @@ ROWS = [
                 "wildsettlement_spinnum": 10, "quickrun_scalenum": 1.08, "quickrun_scaletime": 0.3,
                 "slotmove_time": 0.5, "freespinwildframe_takeofftime": 0.3, "freespinwildframe_movetime": 0.5,
                 "freespinwildframe_landtime": 0.2, "freespinwildframe_num": "8,3,5;12,2,5;5,5,3",
-            }),
+            },
+            scenery=Dunes("dawn", "oasis")),
     # Thieves pair with gold boxes and bags and steal them, turning wild; in free spins a laser line catches the
     # thieves on it and the others escape as wilds. Its case and its gem stand on a safe's steel and on the silver of
     # its frame, where its blue's turns gave them green and olive plates that nothing of its night shows.
@@ -149,7 +151,8 @@ ROWS = [
                 "random_change_symbol_prob": weights(0, 0, 45, 40, 15),  # Wilds it throws.
                 "random_one_symbol_rase": weights(0, 0, 85, 15),  # A landed wild's multiplier, 2 or 3.
                 "random_one_symbol_rase_freespin": weights(0, 0, 70, 25, 5),  # A thrown wild's.
-            }),
+            },
+            scenery=Peaks("noon", "cabin")),
     # Slot mode 74, whose wilds land only as big symbols and whose rules hook runs: a whole tall symbol on a middle
     # reel is the base game's big wild column, and the free spins' big wild is the rules' own. Three bonus symbols on
     # a line open the coffin pick. Its night is a vampire's: a blood moon and bats over gothic spires.

@@ -1,7 +1,7 @@
 """Machines that keep their feature for the free spins."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Castle, Party, Skyline
+from content.kit.scenery import Canyon, Castle, Deep, Dunes, Forest, Jungle, Party, Peaks, Skyline, Snowfield
 
 from .machine import ANY_REEL, Machine, bonuses, weights
 
@@ -19,7 +19,8 @@ ROWS = [
     Machine("Pharaoh", "Golden Tomb", "🐈‍⬛ 🦅‍🏺 🐍‍🏺 🪲 🏺‍🐺", palette(40, BLUE, 8), "👑‍🏺", "🌞", "⚱️‍👑", slot_mode=11,
             bonus_game=True, features=STICKY_WILDS, lobby_rank=54, pay_scale=0.53, scene="dunes", frame="gold", tile="arch",
             face="classic", key_art="🏺‍🐺 🐈‍⬛ 👑‍🏺 🦅‍🏺 🐍‍🏺", flank="torches",
-            cabinet={"shape": "steps", "banner": "tablet", "crest": "wings", "finial": "gem"}),
+            cabinet={"shape": "steps", "banner": "tablet", "crest": "wings", "finial": "gem"},
+            scenery=Dunes()),
     # Pumpkin Moon: a full moon, bats' wings and a graveyard's fence.
     Machine("Halloween", "Pumpkin Moon", "🧙‍♀️ 👻 🦇 🕷️ 🍬", palette(276, ORANGE), "🎃", "🌕", "🏚️", slot_mode=11,
             bonus_game=True, features=STICKY_WILDS, pay_scale=0.518, key_art="🦇 👻 🧙‍♀️ 🕷️ 🍬", flank="fence",
@@ -32,18 +33,21 @@ ROWS = [
     Machine("RovozaRedizeVuva", "Frost Crown", "🦢 🦌‍👸 🛷 ⛸️ 🧤", palette(198, WHITE, 14, 0.8), "👸", "❄️", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, lobby_rank=78,
             pay_scale=0.32, flank="wings",  # Wings of frost beside the frame, where it stood in bubbles over the snow.
-            cabinet={"shape": "crown", "banner": "ribbon", "crest": "none", "finial": "star"}),
+            cabinet={"shape": "crown", "banner": "ribbon", "crest": "none", "finial": "star"},
+            scenery=Snowfield("dusk", False, "palace")),
     # Mammoth Valley: a mammoth's tusks, a bone on a rock.
     Machine("Stoneage", "Mammoth Valley", "🦣 🦕 🍖 🪨 🦴", palette(32, CREAM, 30), "🌋", "🔥‍🦣", slot_mode=24,
             features={"freespin_fix_reel_prob": [60], "freespin_add_fix_prob": weights(45, 40, 15)}, pay_scale=0.143,
             prop="🦣 🦕", flank="figures",  # The valley's mammoth and a long-necked dinosaur at the sides.
-            cabinet={"shape": "tusks", "banner": "tablet", "crest": "none", "finial": "flame"}),
+            cabinet={"shape": "tusks", "banner": "tablet", "crest": "none", "finial": "flame"},
+            scenery=Peaks("dawn", "volcano")),
     # Robin's Purse: an outlaw's lodge and the purse it took.
     Machine("ZazEdurev", "Robin's Purse", "🦊 🎯 🍗 🪶‍🏹 🌳", palette(122, COPPER), "🏹", "📯", "💰", slot_mode=41,
             features={**bonuses(0), "rand_change_big_prob": weights(0, 30, 40, 30, 0),
                       "rand_change_to_wild_prob": weights(25, 40, 25, 10)}, pay_scale=0.479, key_art="🏹 🦊 🎯 🍗 🪶‍🏹",
             flank="chests",
-            cabinet={"shape": "gable", "banner": "ribbon", "crest": "none", "finial": "spike"}),
+            cabinet={"shape": "gable", "banner": "ribbon", "crest": "none", "finial": "spike"},
+            scenery=Forest("noon", trees="oaks")),
 
     # A chosen symbol that rises in rank.
     Machine("Lion", "Golden Mane", "🦁 🐘 🦒 🦓 🐗", SUNSET, "👑‍🦁", "🌅", "🐾",
@@ -96,7 +100,8 @@ ROWS = [
     # Tidal Throne: shells and pearls under the sea king's bubbles.
     Machine("Zaviriv", "Tidal Throne", "🧜‍♂️ 🐋 🦈 🦞 🐚", palette(206, TEAL, -26), "🔱", "🌊", slot_mode=30,
             features=WILD_SPOUTS, pay_scale=0.519, flank="bubbles",
-            cabinet={"shape": "shells", "banner": "wave", "crest": "fan", "finial": "shell"}),  # A pearl in its shell.
+            cabinet={"shape": "shells", "banner": "wave", "crest": "fan", "finial": "shell"},
+            scenery=Deep(floor="columns")),  # A pearl in its shell.
     # The mermaid sings on a reef deep in indigo water, her own creatures round her: apart from Dolphin Reef's teal
     # sea at the surface, its dolphin, fish and shells, and from Sugar Tumble's pink. Her name rides its wave from the
     # left post and the coral spreads over the rest of the top, where Sugar Tumble's stands at the middle of its awning.
@@ -107,7 +112,8 @@ ROWS = [
     Machine("Rez", "Howling Ridge", "🐻 🦌‍🌄 🦉‍🌄 🪶‍🌄 🏕️‍🌄", palette(226, COPPER, 28), "🐺‍🌄", "🌕‍🐺", slot_mode=33,
             features={"freespin_change_end_line": weights(65, 35)}, pay_scale=0.455, scene="peaks",
             key_art="🐺‍🌄~205 🐻 🦌‍🌄 🦉‍🌄 🏕️‍🌄", flank="torches",
-            cabinet={"shape": "peaks", "banner": "scroll", "crest": "horns", "finial": "spike"}),
+            cabinet={"shape": "peaks", "banner": "scroll", "crest": "horns", "finial": "spike"},
+            scenery=Peaks("dusk", "moon")),
     # Midnight Sparkle: a firework's burst over a lit sign.
     Machine("NewYear", "Midnight Sparkle", "🍾 🥂 🎊 🕛 🎈", palette(254, drift=40), "🎆", "🎇", slot_mode=47,
             features={"freespin_special_change_bigwild_prob": weights(30, 50, 18, 2),
@@ -149,5 +155,6 @@ ROWS = [
     Machine("QDragon", "Hatchling Isle", "🐲 🏰‍🪨 🦖 🍖 🦕", palette(166, ORANGE), "🐣", "🥚", slot_mode=39,
             features={"free_spin_add_dragon_prob": weights(30, 40, 22, 8)}, lobby_rank=65, pay_scale=0.49,
             key_art="🐣 🐲 🥚 🦖 🦕", scene="jungle", prop="🦖 🦕", flank="figures",
-            cabinet={"shape": "spines", "banner": "bubble", "crest": "none", "finial": "egg"}),  # An egg in its nest.
+            cabinet={"shape": "spines", "banner": "bubble", "crest": "none", "finial": "egg"},
+            scenery=Jungle(landmark="volcano")),  # An egg in its nest.
 ]

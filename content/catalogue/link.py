@@ -1,7 +1,7 @@
 """The link machines: coins that lock for a round of respins, worth a multiple of the bet or a jackpot."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Castle, Party
+from content.kit.scenery import Canyon, Castle, Deep, Jungle, Party
 
 from .machine import Machine, grid, weights
 
@@ -73,7 +73,8 @@ ROWS = [
             }),
     Machine("RorovadArurozav", "Mermaid's Pearls", "🧜 🐚 🦈 🐠 🦀", palette(195, TEAL, -10), wild="🔱", scatter="🌊",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=13, pay_scale=0.44, scene="deep", frame="silver",
-            features=dict(BIG_SYMBOL_FEATURES)),
+            features=dict(BIG_SYMBOL_FEATURES),
+            scenery=Deep(floor="kelp")),
     # Slot mode 68, as Thunder Coins: a link mode whose bought repeat of free spins the screen restarts itself, and
     # which draws no big symbol of its own. Its row asks for the listed wild multipliers of its free spins.
     Machine("VedavoDeduvu", "Diamond Strike", "💎 ⌚ 🍾 🎩‍💎 🎤", palette(300, GOLD, -14), wild="🪩", scatter="🎰",
@@ -140,7 +141,8 @@ ROWS = [
     Machine("RuzeZirur", "Lotus Storm", "🪷 🐟~25 🦆 🍵 💧", palette(160, TEAL, -5), wild="🐉‍🪷", scatter="⛈️",
             bonus="🪙", slot_mode=69, jackpot=True, lobby_rank=35, pay_scale=0.46, scene="jungle", frame="jade",
             cabinet={"rim": "lotus", "finial": "bud", "shape": "petals"}, flank="lotus",
-            features=dict(BIG_SYMBOL_FEATURES)),
+            features=dict(BIG_SYMBOL_FEATURES),
+            scenery=Jungle("night", flora="lotus", air="rain")),
     # The witch's pumpkin patch by her cottage under the harvest moon, where Moonlit Manor keeps the haunted manor;
     # nothing stands at its sides, where Pharaoh's Bolt stands between torches.
     Machine("VevivOzovivezu", "Pumpkin Hex", "🎃 🧙 🦇 🕸️ 🍬", palette(28, GOLD, -12), wild="🪄", scatter="💀", bonus="🪙",
@@ -219,5 +221,6 @@ ROWS = [
                 "random_one_column_free_prob": weights(0, 20, 20, 20, 20, 20),
                 "random_one_row_symbol_prob": weights(0, 40, 35, 20, 5),  # One to four rows high.
                 "random_change_symbol_prob": weights(50, 50),  # Free spins stack the 8 or the 9.
-            }),
+            },
+            scenery=Jungle("noon", landmark="temple")),
 ]

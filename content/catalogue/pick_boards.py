@@ -1,7 +1,7 @@
 """The pick-board machines: free-spin features over the reels, and a bonus game of hidden prizes on point boards."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon
+from content.kit.scenery import Canyon, Dunes
 
 from .machine import ANY_REEL, Machine, bonuses, weights
 
@@ -48,7 +48,8 @@ ROWS = [
             slot_mode=52, lobby_rank=19, pay_scale=0.51, scene="dunes", frame="silver", ornament="stars", tile="diamond",
             face="regal", cabinet={"shape": "spires"}, flank="figures", prop="🧞 🐫",  # Minarets, the genie and a camel.
             features={**bonuses(6, 1),
-                      "free_spin_bonus_change_big_wild_prob": weights(50, 35, 15)}),  # Lamps added in a free spin.
+                      "free_spin_bonus_change_big_wild_prob": weights(50, 35, 15)},
+            scenery=Dunes("dusk", "caravan")),  # Lamps added in a free spin.
     # Slot mode 76, the plain mode that runs a machine's own rules: the tractors' wilds are the rules' alone, and an
     # owed big win is spent as their budget of eight. Three bonus symbols on a line open the animal roulette.
     Machine("Zevo", "Tractor Farm", "🐄 🐖 🐑 🌾 🥕", palette(34, GREEN, -20), wild="🐓", scatter="🏡", bonus="🚜",

@@ -1,7 +1,7 @@
 """Machines whose attraction is a bonus game, a tall symbol or an unusual grid."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Festival
+from content.kit.scenery import Canyon, Deep, Festival, Forest, Jungle, Snowfield
 
 from .machine import Machine, grid
 
@@ -10,14 +10,16 @@ FULL_REELS = {"square_symbol_prob": [400, 24, 6, 1]}  # Spins of the cycle with 
 ROWS = [
     # Small wilds.
     Machine("Eskimo", "Polar Lights", "🐧 🦭 🐺‍❄️ 🦌‍🧊 🐟", LAGOON, "⛄", "❄️", "🧊", slot_mode=1, bonus_game=True,
-            lobby_rank=53, pay_scale=1.07),
+            lobby_rank=53, pay_scale=1.07,
+            scenery=Snowfield(landmark="icebergs")),
     # Under the festival night's clouds, where Blossom Gate keeps the gabled hall.
     Machine("China", "Lantern Night", "🐉‍🏮 🧧 🥮 🍊 🪭", palette(2, drift=22), "🏮", "🎆", "🪙", slot_mode=1,
             bonus_game=True, **grid("4x6"), lobby_rank=67, pay_scale=1.073, key_art="🏮 🐉‍🏮 🧧 🥮 🪭",
             cabinet={"shape": "cloud"},
             tile="hexagon", picture_scale=1.1),  # Six-sided as its lanterns, filling its cells wider than tall.
     Machine("Submarine", "Twenty Fathoms", "🐙 🦑 🐡 🦀 🐚", palette(204, COPPER, -24), "🤿", "⚓", "🐠", slot_mode=1,
-            bonus_game=True, **grid("4x5"), lobby_rank=58, pay_scale=1.063),
+            bonus_game=True, **grid("4x5"), lobby_rank=58, pay_scale=1.063,
+            scenery=Deep("abyss", "wreck")),
     Machine("India", "Spice Palace", "🐘 🦚 🪔 🌶️ 🥭", palette(334, drift=36), "🐅", "🪷", "🫖", slot_mode=1,
             bonus_game=True, **grid("3-4-4-4-3"), lobby_rank=62, pay_scale=1.049, scene="bazaar", tile="arch"),
     Machine("Japan", "Blossom Gate", "🎎‍🌸 🎏 🍣 🍵 🍙", palette(338, CREAM, saturation=0.75), "🗻", "🌸", "⛩️",
@@ -47,9 +49,11 @@ ROWS = [
 
     # A tall best symbol, which fills whole reels.
     Machine("Wolf", "Moonlit Pack", "🐺‍🌕 🦉‍🌕 🦌‍🌕 🐇 🌲", palette(232, SILVER, -18, 0.8), "🌕", "🐾", "⛺‍🌕", slot_mode=4,
-            bonus_game=True, features=FULL_REELS, pay_scale=0.323, hero="🐺‍🌕"),  # The pack's wolf howls beside the reels.
+            bonus_game=True, features=FULL_REELS, pay_scale=0.323, hero="🐺‍🌕",
+            scenery=Forest(moon=(232, 238, 255))),  # The pack's wolf howls beside the reels.
     Machine("Gorilla", "Silverback Falls", "🦍 🐆 🦜 🍌 🥥", palette(152, drift=-30), "🌴", "🌺", "🥁", slot_mode=4,
-            bonus_game=True, features=FULL_REELS, pay_scale=0.322, frame="stone"),
+            bonus_game=True, features=FULL_REELS, pay_scale=0.322, frame="stone",
+            scenery=Jungle(landmark="falls")),
     Machine("Cowboy", "Dusty Spurs", "🤠 🐎 👢 🌵 🪕", palette(28, COPPER, 16), "⭐", "🌄", "💰", slot_mode=4,
             bonus_game=True, features=FULL_REELS, lobby_rank=60, pay_scale=0.328,
             scenery=Canyon("sunset", "left", "butte", "saguaro")),

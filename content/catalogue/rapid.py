@@ -3,6 +3,7 @@ scatters open a roulette in the look of a side the player chooses; on Chili Rapi
 and three scatters open a pepper pick for free spins."""
 
 from content.kit.colors import *
+from content.kit.scenery import Peaks
 
 from .machine import Machine, weights
 
@@ -73,7 +74,8 @@ ROWS = [
     Machine("ZivoRivoveVizidAzizo", "Dragon & Tiger", "🐲 🐯 🏯 🥮 🎋", palette(168, GOLD, -20), wild="🀄", scatter="🌕",
             bonus="🧧", rapid="🉐", rows=3, reels=6, reel_height=TWIN_REELS, lines=25, slot_mode=76, jackpot=True, lobby_rank=46,
             pay_scale=0.66, scene="peaks", frame="gold", features=_features(mix_jackpot_icontype_prob=weights(70, 20, 10)),
-            key_art="🏯 🐲 🐯 🥮 🎋"),
+            key_art="🏯 🐲 🐯 🥮 🎋",
+            scenery=Peaks(landmark="pagoda")),
 ]
 
 RUVUDARAV_COUNT_CHANGE = 5.0

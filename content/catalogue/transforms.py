@@ -1,7 +1,7 @@
 """Machines whose features turn symbols into wilds or big wilds, move scatters, or write whole grids."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Castle, Festival, Party, Skyline
+from content.kit.scenery import Canyon, Castle, Festival, Forest, Jungle, Party, Peaks, Skyline, Snowfield
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -101,7 +101,8 @@ ROWS = [
                                     "rand_change_big_prob": ANY_REEL,
                                     "symbol_freespin_change_to_wild_prob": weights(5, 10, 20, 25, 20, 12, 8)},
             lobby_rank=None, pay_scale=0.6, scene="snow", frame="ice", ornament="gems", tile="shield", letters="ice",
-            face="tall", key_art="🐘~200 🐻‍❄️ 🦌‍🌨️ 🐺‍🌨️ 🏔️"),
+            face="tall", key_art="🐘~200 🐻‍❄️ 🦌‍🌨️ 🐺‍🌨️ 🏔️",
+            scenery=Snowfield("noon", False, "mountains")),
     # Three gears on a line from the first reel set the clock going: 8, 10 or 15 free spins, whose lines pay twice;
     # from the sixth bet the middle reel is a tower of six rows on 60 lines. The waiting spins may be traded for coins.
     Machine("VuvavorovUrura", "Clockwork Tower", "🕰️ 🎩‍⚙️ 🔭 🗝️ 🎻", palette(32, COPPER, 14, 0.85), wild="🔧",
@@ -133,7 +134,8 @@ ROWS = [
     Machine("ZadavivaDiz", "Werewolf Moon", "🧔‍🌲 🪓‍🌲 🏚️ ⛓️ 🗡️", palette(222, SILVER, -18, 0.8), wild="🐺‍🧔", scatter="🌲",
             bonus="🌕~0", slot_mode=25, features={**bonuses(14, 2), "rand_change_to_wild_prob": weights(30, 50, 20)},
             lobby_rank=20, pay_scale=0.62, scene="forest", frame="wood", ornament="rivets", tile="shield",
-            letters="wood", face="bookman", key_art="🐺‍🧔 🪓‍🌲 🗡️ 🌕~0"),  # The werewolf howls at the red moon behind it.
+            letters="wood", face="bookman", key_art="🐺‍🧔 🪓‍🌲 🗡️ 🌕~0",
+            scenery=Forest(moon=(230, 90, 70), trees="bare")),  # The werewolf howls at the red moon behind it.
     # Wilds drop onto drawn reels, one to three each; a reel's wilds may hold money boxes of half the total bet.
     Machine("RavEzeR", "Prospector's Luck", "⛏️ 🪙 🏜️ 🐎 🤠", palette(44, GOLD, 12), wild="💰", scatter="⭐", slot_mode=70,
             features={"random_column_prob": weights(45, 35, 15, 5), "random_column_free_prob": weights(0, 30, 40, 30),
@@ -146,7 +148,8 @@ ROWS = [
     # A 1 beside a 0 in a row: both turn wild; in free spins a fixed big wild sends butterflies to every other 1.
     Machine("Duzado", "Butterfly Meadow", "🌸 🦋 🐝‍🌸 🍯 🪻", palette(300, GOLD, 18), wild="🌺", scatter="🌈", slot_mode=60,
             features={"rand_change_big_prob": ANY_REEL}, lobby_rank=40, pay_scale=0.41, scene="jungle", frame="wood",
-            tile="arch", letters="candy", face="script"),
+            tile="arch", letters="candy", face="script",
+            scenery=Jungle("dawn", flora="flowers", air="butterflies")),
     # The centre cell decides: a wild there spreads to drawn cells, and a bonus symbol there is taken by the crow,
     # which drops a big wild onto the second or fourth reel. Scatters and bonus symbols show nowhere else.
     Machine("Zizo", "Crow's Harvest", "🌾 🎃 🌽‍🐦‍⬛ 🍎 🧺", palette(32, COPPER, 14, 0.9), wild="🐦‍⬛", scatter="🌻",
@@ -182,7 +185,8 @@ ROWS = [
             slot_mode=76, bonus_game=True, lobby_rank=27, pay_scale=0.58,
             features={"symbol_show_col": weights(30, 30, 20, 10, 10), "symbol_show_col_free_spin": ANY_REEL,
                       "random_one_bool_tag": weights(70, 30)},
-            scene="jungle", frame="wood", tile="arch", letters="wood", face="script"),
+            scene="jungle", frame="wood", tile="arch", letters="wood", face="script",
+            scenery=Jungle("dawn", leaves=(190, 110, 40), air="leaves")),
     # Free spins: a giant holds the first reel wild, and small ones drop onto drawn cells, which turn wild. Its valley
     # of the stone age has the giant's cave and the hide huts of the camp, where Meteor Canyon keeps the red canyon.
     Machine("RuzavezaZid", "Stone Age Giants", "🦣 🦖 🪵 🍖 🦴", palette(34, COPPER, 14, 0.85), wild="🧔‍🪨", scatter="🛖",
@@ -196,7 +200,8 @@ ROWS = [
     # In free spins the fixed reel stands wild and its big wild throws more wilds; Ravo's land on a wild as a wild of 2.
     Machine("Ravo", "Raven Crown", "🦅 👑‍🌑 🗝️ 🕯️‍👑 📜", palette(228, GOLD, 22), wild="🐦‍⬛", scatter="🌕", bonus="🪙",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.40,
-            scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑‍🌑 🗝️ 🕯️‍👑 📜"),
+            scene="forest", frame="bronze", ornament="rivets", face="regal", key_art="🐦‍⬛ 👑‍🌑 🗝️ 🕯️‍👑 📜",
+            scenery=Forest("dawn", sky="ravens")),
     Machine("ZivUdo", "Ember Forge", "🔥‍⚒️ ⚒️ 🛡️‍⚒️ 🪓‍🔥 ⛓️", palette(18, ORANGE, 16), wild="🌋", scatter="☄️", bonus="💎",
             slot_mode=60, bonus_game=True, features=FIXED_REEL_THROWS, lobby_rank=None, pay_scale=0.51,
             scene="volcano", frame="stone", ornament="gems", face="tall",
@@ -260,7 +265,8 @@ ROWS = [
             slot_mode=76, lobby_rank=45, pay_scale=0.43,
             features={**bonuses(14, 3), "symbol_change_to_wild_prob": weights(20, 40, 30, 10),
                       "show_wild_prob": weights(20, 40, 30, 10), "random_one_bool_tag": weights(60, 40)},
-            scene="peaks", frame="stone", ornament="rivets", tile="shield", letters="stone", face="tall"),
+            scene="peaks", frame="stone", ornament="rivets", tile="shield", letters="stone", face="tall",
+            scenery=Peaks("night", "castle")),
     # In free spins the reaper strikes: 9s grow into big wilds over their reels, and his fire turns more cells wild.
     Machine("Vuruv", "Reaper's Night", "💀 🦉‍💀 🕯️‍💀 🗝️ 📜", palette(8, SILVER, -20, 0.75), wild="⚰️", scatter="🌑",
             slot_mode=30, lobby_rank=None, pay_scale=0.5,
@@ -291,7 +297,8 @@ ROWS = [
                       "symbol_change_to_wild_prob": weights(40, 35, 20, 5),
                       "symbol_freespin_change_to_wild_prob": weights(10, 40, 35, 15)},
             scene="forest", flank="trees", frame="stone", ornament="gems", tile="shield", letters="stone",
-            face="bookman", key_art="🐻‍🌑 🐺‍🌑 🐗‍🌑 🦅 🌲"),  # The bear's claw, where Wolf Totem's hero is its wolf.
+            face="bookman", key_art="🐻‍🌑 🐺‍🌑 🐗‍🌑 🦅 🌲",
+            scenery=Forest("dusk", sky="bats")),  # The bear's claw, where Wolf Totem's hero is its wolf.
     # Wilds land, and a reel whose wild wins turns wild; in free spins a drawn reel is a big wild, and every fox on
     # the reels raises its multiplier by one.
     Machine("RarovivIra", "Crystal Fox", "🦊 🦌‍❄️ 🦉‍❄️ ❄️ 🌲", palette(196, SILVER, -14), wild="💎‍❄️", scatter="🌠",
@@ -299,7 +306,8 @@ ROWS = [
                                     "random_change_symbol_prob": _fox_wilds,
                                     "symbol_freespin_change_to_wild_prob": weights(30, 35, 20, 10, 5)},
             lobby_rank=None, pay_scale=0.13, scene="snow", frame="ice", ornament="stars", tile="diamond",
-            letters="gem", face="classic"),
+            letters="gem", face="classic",
+            scenery=Snowfield("dawn", False, "crystals")),
     # A viking (the bonus symbol) throws his axe, a wild, onto another reel, which turns wild from top to bottom.
     # Its tile lays the axe before the boat at the left, where at the right its dark head sank into the wave. Its painted
     # round shields hang on cords beside the frame, in the sky that a narrow window leaves.
@@ -308,7 +316,8 @@ ROWS = [
             features={**bonuses(16, 4, 1), "rand_change_to_wild_prob": weights(50, 50),
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)},
             scene="snow", frame="wood", ornament="rivets", tile="shield", letters="wood", face="spartan",
-            flank="pennants", prop="🛡️‍⛵"),
+            flank="pennants", prop="🛡️‍⛵",
+            scenery=Snowfield("night", True, "fjord")),
     # Six reels. A spin may call the emperor and the empress onto two reels, which stay wild through a respin; in free
     # spins the two stand wild on the outer reels.
     Machine("ZudevivIvEved", "Dragon Throne", "🐉 🏯 🏮 🪭 🍵", palette(350, GOLD, 10), wild="🤴", scatter="🧧", slot_mode=76,

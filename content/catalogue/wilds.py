@@ -1,7 +1,7 @@
 """Machines that change symbols on paid spins: into wilds, wild reels, multipliers or respins."""
 
 from content.kit.colors import *
-from content.kit.scenery import Canyon, Festival, Party, Skyline
+from content.kit.scenery import Canyon, Deep, Dunes, Festival, Party, Savanna, Skyline, Snowfield
 
 from .machine import ANY_REEL, Machine, bonuses, grid, weights
 
@@ -17,7 +17,8 @@ ROWS = [
             bonus_game=True, features=WILD_REELS, pay_scale=0.586, flank="airfield",
             scenery=Skyline("night", "spire")),  # The airfield's beacon masts.
     Machine("Arab", "Three Wishes", "👸 🕌 🐪 💍 🏺", palette(262, drift=34), "🧞", "🌙", "🪔", slot_mode=8,
-            bonus_game=True, features=WILD_REELS, lobby_rank=56, pay_scale=0.614, key_art="🕌 👸 🐪 🪔 💍"),
+            bonus_game=True, features=WILD_REELS, lobby_rank=56, pay_scale=0.614, key_art="🕌 👸 🐪 🪔 💍",
+            scenery=Dunes("night", "palace", "crescent")),
     Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️‍🏺 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
             slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone",
             cabinet={"shape": "battlements"},
@@ -41,7 +42,8 @@ ROWS = [
             flank="gantry"),  # Launch gantries at the sides, where the set's lit orbs stood on posts.
     Machine("Zudorur", "Phoenix Rising", "🦚‍🔥 👑‍🪶 🪶‍🔥 🏺 🌋", palette(8, ORANGE, 28), "🔥‍🪶", "🌞", "🥚", slot_mode=36,
             features={**bonuses(12, 3, 1), "free_spin_bonus_change_big_wild_prob": weights(30, 50, 20)}, lobby_rank=70,
-            pay_scale=0.248),
+            pay_scale=0.248,
+            scenery=Dunes(landmark="ruins", sky="embers")),
     Machine("RiVedidir", "Red Hood Woods", "👧 👵 🧺 🥧‍🧺 🍄‍👧", palette(140, RED, saturation=0.8), "🐺‍👧", "🏡", slot_mode=43,
             features={**NO_SMALL_WILDS, "show_wild_prob": weights(78, 19, 3)}, pay_scale=0.17, scene="woods",
             # Carved wood: a vine of leaves in its frame, leaves behind its banner's ends, a cottage's gable over it and
@@ -53,7 +55,8 @@ ROWS = [
     # Single cells turn wild.
     Machine("Christmas", "Sleigh Bells", "🦌‍🔔 🎄 ⛄ 🔔 🧦", palette(354, GREEN, -10), "🎅‍🔔", "🌟", "🎁", slot_mode=17,
             features={**bonuses(20, 8, 2), "move_change_to_wild_multi_prob": weights(70, 24, 5, 1)}, lobby_rank=73,
-            pay_scale=0.355),
+            pay_scale=0.355,
+            scenery=Snowfield("night", False, "village")),
     Machine("Ox", "Prairie Stampede", "🦃 🐺‍🌾 🦌‍🌾 🪶‍🌾 🌾", palette(30, drift=20), "🦬", "🌄", "🐂", slot_mode=26,
             features={**bonuses(12, 3, 1), "move_row_change_to_wild_prob": weights(0, 45, 35, 15, 5)}, lobby_rank=61,
             pay_scale=0.465, key_art="🦬 🐂 🦃 🌾 🪶‍🌾",
@@ -73,7 +76,8 @@ ROWS = [
                       "free_spin_bonus_appear_pos_prob": ANY_REEL}, lobby_rank=77, pay_scale=0.425),
     Machine("Dolphin", "Dolphin Bay", "🐳 🐢 🐠 🪼 🐚", palette(194, drift=-18), "🐬", "🏝️", slot_mode=40,
             features={"random_symbol_change_to_wild_prob": [4], "random_invalid_wild_prob": [12]}, lobby_rank=59,
-            pay_scale=0.444),
+            pay_scale=0.444,
+            scenery=Deep("shallow")),
     # In the queen's hall on the Nile by moonlight: its lotus columns at the sides and her lotus pool before the reels.
     Machine("Nilequeen", "Lotus Queen", "🐈‍⬛ 🐊 🪲 🏺‍🪷 🪷", palette(188, drift=24), "👸", "☀️", slot_mode=42,
             scene="lotus", flank="none", cabinet={"shape": "dome"},
@@ -92,7 +96,8 @@ ROWS = [
             features={**bonuses(12, 3), "random_change_to_wild_prob": weights(10, 30, 35, 20, 5),
                       "symbol_change_to_wild_prob": weights(0, 15, 35, 35, 15),
                       "freespin_change_end_line": weights(45, 55)}, lobby_rank=76, pay_scale=0.577,
-            key_art="🦏 🐘 🦒 🦓 🐆"),
+            key_art="🦏 🐘 🦒 🦓 🐆",
+            scenery=Savanna("noon", "mountain")),
 
     # Wilds that multiply.
     # In the army's camp on the plain at sunset before the battle, where Olympus Bolts and Sun Chariot keep the
@@ -110,7 +115,8 @@ ROWS = [
     Machine("Cat", "Whisker Parlour", "😻 🐟 🧶 🥛 🐁", palette(326, CREAM, saturation=0.8), "🐈", "🐾", "📦",
             slot_mode=15, bonus_game=True, features=GIANT_SYMBOL, lobby_rank=63, pay_scale=0.718, scene="parlour"),
     Machine("CnDragon", "Pearl Dragon", "🐉~320 🐢 🎏 🧧 🏮", palette(350, drift=24), "🐲", "🌕", "🦪", slot_mode=15,
-            bonus_game=True, features=GIANT_SYMBOL, pay_scale=0.725, scene="deep", frame="jade"),
+            bonus_game=True, features=GIANT_SYMBOL, pay_scale=0.725, scene="deep", frame="jade",
+            scenery=Deep(floor="coral")),
 
     # Respins.
     Machine("Panda", "Bamboo Shuffle", "🐼 🦊 🥟 🍵 🪷", palette(118, CREAM, -24), "🎋", "🎍", "🥠", slot_mode=18,

@@ -46,3 +46,53 @@ class Festival(NamedTuple):
     """A lantern festival's dress: the trees in front at the sides, and the colour of its lanterns."""
     trees: str = "blossom"  # "blossom", "peach" (hung with fruit), "maple" (red in autumn), "pine" or "bamboo".
     lanterns: tuple = (255, 80, 40)
+
+
+class Jungle(NamedTuple):
+    """A jungle's dress: the hour; the colour of its great leaves, where the palette's green would not suit; what
+    stands far off in the haze beside the frame; what grows among the leaves; and what flies or falls through it."""
+    hour: str = ""  # "" (the palette's own light), "dawn", "noon", "dusk" or "night".
+    leaves: tuple | None = None
+    landmark: str = ""  # "", "temple" (a stepped temple), "falls" (a waterfall over a cliff) or "volcano" (smoking).
+    flora: str = ""  # "", "flowers" (blooms among the leaves), "palms" (banana palms) or "lotus" (a pond in bloom).
+    air: str = ""  # "", "butterflies", "fireflies", "rain" or "leaves" (falling).
+
+
+class Dunes(NamedTuple):
+    """A desert's dress: the hour, what stands on the far sands, and what shows in its sky."""
+    hour: str = ""  # "" (the palette's sunset), "dawn", "noon", "dusk" or "night".
+    landmark: str = "pyramids"  # "pyramids", "palace" (domes and minarets), "oasis" (palms), "caravan" or "ruins".
+    sky: str = ""  # "", "crescent" (a crescent moon among stars) or "embers" (sparks rising).
+
+
+class Snowfield(NamedTuple):
+    """A snowfield's dress: the hour, whether the northern lights wave over it, and what stands in the snow."""
+    hour: str = ""  # "" (the palette's own night), "dawn", "noon", "dusk" or "night".
+    aurora: bool = True
+    landmark: str = ""  # "", "village" (cottages), "icebergs", "crystals" (ice spires), "mountains", "palace" or "fjord".
+
+
+class Peaks(NamedTuple):
+    """A mountain range's dress: the hour, and what stands on its far slopes beside the frame."""
+    hour: str = ""  # "" (the palette's own), "dawn", "noon", "dusk" or "night".
+    landmark: str = ""  # "", "cabin" (under snow), "moon" (a great moon rising), "volcano", "castle" or "pagoda".
+
+
+class Forest(NamedTuple):
+    """A forest's dress: the hour, its moon's colour where it is not the palette's, its trees, and what flies."""
+    hour: str = ""  # "" (the palette's own), "noon", "dusk" or "night".
+    moon: tuple | None = None
+    trees: str = "pines"  # "pines", "oaks" (broad crowns) or "bare" (dead boughs in fog).
+    sky: str = ""  # "", "ravens", "bats" or "fireflies".
+
+
+class Deep(NamedTuple):
+    """The sea floor's dress: how deep it lies, and what stands on it at the sides."""
+    depth: str = ""  # "" (the palette's own), "shallow" (bright, sunlit) or "abyss" (dark, lit by glowing life).
+    floor: str = "weeds"  # "weeds", "coral", "kelp" (a forest of it, a clam at its foot), "wreck" or "columns".
+
+
+class Savanna(NamedTuple):
+    """A savanna's dress: the hour, and what rises far off beyond its trees."""
+    hour: str = ""  # "" (the palette's sunset), "noon" or "dawn".
+    landmark: str = ""  # "" or "mountain" (a snow-capped mountain).

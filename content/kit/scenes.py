@@ -16,7 +16,7 @@ from PIL import Image, ImageChops
 from . import paint
 from .art import SCREEN, painter
 from .colors import CREAM, GOLD, INK, WHITE, darker, lighter, mix
-from .scenery import Canyon, Castle, Festival, Party, Skyline
+from .scenery import Canyon, Castle, Deep, Dunes, Festival, Forest, Jungle, Party, Peaks, Savanna, Skyline, Snowfield
 
 
 @functools.lru_cache(maxsize=8)
@@ -224,25 +224,105 @@ def _hills(s):
         s.tree(x, s.y(1.0), tall, darker(leaf, shade), lit, side)
 
 
-def _dunes(s):
-    s.fill_sky(*s.sky[:3], mix(s.palette.light, s.glow, 0.5), lighter(s.glow, 0.3))
-    s.rays(s.x(0.5), s.horizon - s.y(0.05), 18, 0.14)
-    s.disc(s.x(0.5), s.horizon - s.y(0.05), s.height * 0.12, lighter(s.glow, 0.4), 2.2)
-    # Pyramids on the far sands.
-    peaks = []
-    for x, size in ((0.1, 0.22), (0.22, 0.13), (0.86, 0.2), (0.95, 0.12)):
-        base = s.horizon + s.y(0.02)
-        peaks.append([(s.x(x) - s.y(size), base), (s.x(x), base - s.y(size) * 0.95), (s.x(x) + s.y(size), base)])
-    s.layer(peaks, mix(s.palette.mid, s.glow, 0.25), darker(s.palette.mid, 0.2))
-    lit = [[(s.x(x), s.horizon + s.y(0.02) - s.y(size) * 0.95), (s.x(x) + s.y(size), s.horizon + s.y(0.02)),
-            (s.x(x) + s.y(size) * 0.3, s.horizon + s.y(0.02))] for x, size in ((0.1, 0.22), (0.22, 0.13), (0.86, 0.2), (0.95, 0.12))]
-    paint.fill(s.image, paint.polygon(s.size, *lit), INK, 0.25)
+def _dunes(s, dress):
+    sky, night = _hour(s, dress)
+    s.fill_sky(*(sky or (*s.sky[:3], mix(s.palette.light, s.glow, 0.5), lighter(s.glow, 0.3))))
+    if night:
+        s.dots(70, 0, s.y(0.5), size=(0.7, 1.8))
+    else:
+        s.rays(s.x(0.5), s.horizon - s.y(0.05), 18, 0.14)
+        s.disc(s.x(0.5), s.horizon - s.y(0.05), s.height * 0.12, lighter(s.glow, 0.4), 2.2)
+    if dress.sky == "crescent":
+        _crescent(s, s.x(SKY_BESIDE), s.y(0.2), s.y(0.045), (255, 240, 200))
+    if dress.landmark == "pyramids":
+        # Pyramids on the far sands.
+        peaks = []
+        for x, size in ((0.1, 0.22), (0.22, 0.13), (0.86, 0.2), (0.95, 0.12)):
+            base = s.horizon + s.y(0.02)
+            peaks.append([(s.x(x) - s.y(size), base), (s.x(x), base - s.y(size) * 0.95), (s.x(x) + s.y(size), base)])
+        s.layer(peaks, mix(s.palette.mid, s.glow, 0.25), darker(s.palette.mid, 0.2))
+        lit = [[(s.x(x), s.horizon + s.y(0.02) - s.y(size) * 0.95), (s.x(x) + s.y(size), s.horizon + s.y(0.02)),
+                (s.x(x) + s.y(size) * 0.3, s.horizon + s.y(0.02))] for x, size in ((0.1, 0.22), (0.22, 0.13), (0.86, 0.2), (0.95, 0.12))]
+        paint.fill(s.image, paint.polygon(s.size, *lit), INK, 0.25)
+    else:
+        _far_sands(s, dress.landmark, s.horizon + s.y(0.03), night)
     sand = mix(s.palette.light, s.glow, 0.3)
     for index, base in enumerate((0.64, 0.74, 0.86)):
         top = mix(sand, s.palette.mid, index / 2.5)
         mask = s.layer([s.ridge(s.y(base), s.y(0.04), 1.5 + index * 0.5)], top, darker(top, 0.5),
                        rim=lighter(mix(top, s.glow, 0.5), 0.3), rim_width=2 + index)
         s.shade(mask, 1, 0.16 + 0.05 * index)
+        if index == 0 and dress.landmark == "caravan":
+            for x, turn in ((s.x(0.06), 1), (s.x(0.12), 1), (s.x(0.17), 1), (s.x(0.84), -1), (s.x(0.9), -1)):
+                s.layer([_camel(x, s.y(base) - s.y(0.035), s.y(0.06), turn)], darker(s.palette.dark, 0.3))
+    if dress.sky == "embers":
+        s.dots(60, s.y(0.1), s.y(0.9), (255, 170, 70), (1, 3), (0.4, 1.0))
+
+
+def _crescent(s, x, y, radius, color):
+    """A crescent moon in its halo, the night's sky biting its dark side."""
+    s.light(x, y, radius * 3, color, 0.3)
+    body = paint.canvas(round(radius * 2), round(radius * 2))
+    lit = paint.without(paint.ellipse(body.size), paint.shifted(paint.ellipse(body.size), radius * 0.55, -radius * 0.2))
+    paint.fill(body, lit, paint.radial(body.size, lighter(color, 0.5), color))
+    paint.place(s.image, body, (x, y))
+
+
+def _far_sands(s, landmark, base, night):
+    """What stands on the far sands at both sides beside the frame: a palace's domes and minarets, an oasis of palms,
+    a caravan's dunes, or the broken columns of a ruin."""
+    stone = mix(s.palette.mid, s.glow, 0.2) if not night else mix(s.palette.dark, s.palette.mid, 0.5)
+    lit = lighter(mix(stone, s.glow, 0.4), 0.2)
+    unit = s.y(0.05)
+    for x in _besides(s):
+        turn = 1 if x < s.width / 2 else -1
+        if landmark == "palace":
+            shapes = [[(x - unit * 2.2, base), (x - unit * 2.2, base - unit * 2), (x + unit * 2.2, base - unit * 2),
+                       (x + unit * 2.2, base)],
+                      _onion(x, base - unit * 2, unit * 1.3), _onion(x - unit * 1.6, base - unit * 2, unit * 0.7),
+                      _onion(x + unit * 1.6, base - unit * 2, unit * 0.7)]
+            for mx in (x - unit * 2.9, x + unit * 2.9):
+                shapes += [[(mx - unit * 0.22, base), (mx - unit * 0.18, base - unit * 4.4), (mx + unit * 0.18, base - unit * 4.4),
+                            (mx + unit * 0.22, base)], _onion(mx, base - unit * 4.4, unit * 0.32)]
+            mask = s.layer(shapes, lighter(stone, 0.1), darker(stone, 0.25), rim=lit, rim_width=2)
+            windows = [[paint.around((wx, base - unit * 1.1), unit * 0.2, a) for a in range(0, 360, 45)]
+                       for wx in (x - unit * 1.4, x - unit * 0.5, x + unit * 0.5, x + unit * 1.4)]
+            paint.fill(s.image, paint.both(mask, paint.polygon(s.size, *windows)),
+                       (255, 210, 120) if night else darker(stone, 0.5), 0.9)
+        elif landmark == "oasis":
+            pool = [paint.around((x, base + unit * 0.3), unit * 2.4, a) for a in range(0, 360, 15)]
+            s.layer([[(px, base + unit * 0.3 + (py - base - unit * 0.3) * 0.2) for px, py in pool]],
+                    lighter(mix(s.palette.light, (90, 180, 200), 0.6), 0.2), mix(s.palette.mid, (40, 100, 130), 0.5))
+            for dx, tall in ((-1.6, 3.6), (-0.4, 4.6), (1.2, 3.9), (2.2, 3.0)):
+                _palm(s, x + dx * unit * turn, base + unit * 0.2, unit * tall, mix((70, 120, 60), s.palette.dark, 0.35))
+        elif landmark == "ruins":
+            columns = []
+            for dx, tall in ((-2.2, 4.2), (-1.1, 2.6), (0.0, 4.6), (1.1, 1.6), (2.2, 3.4)):
+                cx = x + dx * unit * turn
+                columns.append([(cx - unit * 0.3, base), (cx - unit * 0.26, base - unit * tall),
+                                (cx + unit * 0.1, base - unit * tall - unit * 0.25), (cx + unit * 0.26, base - unit * tall),
+                                (cx + unit * 0.3, base)])
+            columns.append([(x - unit * 2.6 * turn, base - unit * 4.2), (x + unit * 0.3 * turn, base - unit * 4.6),
+                            (x + unit * 0.3 * turn, base - unit * 4.3), (x - unit * 2.6 * turn, base - unit * 3.9)])
+            mask = s.layer(columns, lighter(stone, 0.15), darker(stone, 0.25), rim=lit, rim_width=2)
+            s.shade(mask, turn, 0.3)
+
+
+def _onion(x, base, radius):
+    """An onion dome standing on a drum at `base`, drawn to a point."""
+    bulb = [(x + radius * math.sin(math.radians(a)) * (1 - (a / 180) ** 4 if a <= 180 else 1),
+             base - radius * 0.9 - radius * math.cos(math.radians(a))) for a in range(0, 181, 15)]
+    return [(x, base - radius * 2.5)] + bulb[2:] + [(2 * x - px, py) for px, py in reversed(bulb[2:])]
+
+
+def _camel(x, y, size, turn):
+    """A camel walking, in outline: two humps on its back, a long neck bowed forward and four long legs."""
+    points = [(-0.5, 0.0), (-0.45, -0.25), (-0.3, -0.3), (-0.2, -0.55), (-0.05, -0.32), (0.1, -0.55), (0.25, -0.3),
+              (0.42, -0.28), (0.55, -0.55), (0.62, -0.72), (0.78, -0.7), (0.8, -0.62), (0.66, -0.55), (0.55, -0.1),
+              (0.42, 0.05), (0.44, 0.6), (0.38, 0.6), (0.32, 0.08), (0.22, 0.08), (0.24, 0.6), (0.18, 0.6), (0.12, 0.06),
+              (-0.25, 0.06), (-0.3, 0.6), (-0.36, 0.6), (-0.36, 0.06), (-0.42, 0.06), (-0.46, 0.6), (-0.52, 0.6),
+              (-0.52, 0.05)]
+    return [(x + turn * u * size * 1.4, y + v * size) for u, v in points]
 
 
 # The skies of a dressed scene by the hour, from the top down, and the light that each throws; the sunset's is the
@@ -418,11 +498,23 @@ def _canyon_light(s, dress):
     s.mist(ground, 12, 0.35)
 
 
-def _savanna(s):
-    s.fill_sky(*s.sky[:2], mix(s.palette.mid, s.glow, 0.4), lighter(s.glow, 0.3))
-    s.disc(s.x(0.5), s.horizon - s.y(0.02), s.height * 0.16, lighter(s.glow, 0.35), 2.0)
-    s.rays(s.x(0.5), s.horizon, 20, 0.1)
+def _savanna(s, dress):
+    sky, _ = _hour(s, dress)
+    s.fill_sky(*(sky or (*s.sky[:2], mix(s.palette.mid, s.glow, 0.4), lighter(s.glow, 0.3))))
+    if sky:
+        s.disc(s.x(SKY_BESIDE), s.y(0.2 if dress.hour == "noon" else 0.45), s.height * 0.06, lighter(s.glow, 0.5), 3.0)
+        s.clouds(4, s.y(0.08), s.y(0.3), opacity=0.45)
+    else:
+        s.disc(s.x(0.5), s.horizon - s.y(0.02), s.height * 0.16, lighter(s.glow, 0.35), 2.0)
+        s.rays(s.x(0.5), s.horizon, 20, 0.1)
+    if dress.landmark == "mountain":
+        # The great mountain far off over the plain, its summit under snow, rising beside the frame.
+        x = _besides(s)[0]
+        _far_cone(s, x, s.horizon + s.y(0.04), s.x(0.36), s.y(0.3), mix(s.palette.mid, (110, 120, 150), 0.55), snow=True)
+        s.mist(s.horizon + s.y(0.02), s.y(0.05), 0.4)
     ground = darker(s.palette.mid, 0.35)
+    if dress.hour == "noon":
+        ground = mix(ground, (170, 150, 80), 0.45)
     s.layer([s.ridge(s.horizon + s.y(0.04), s.y(0.012), 1)], mix(ground, s.glow, 0.2), ground)
     # Flat-topped trees.
     trees = []
@@ -433,8 +525,11 @@ def _savanna(s):
         trees.append([(x - crown_w, bottom - height), (x - crown_w * 0.6, bottom - height - height * 0.18),
                       (x + crown_w * 0.6, bottom - height - height * 0.2), (x + crown_w, bottom - height),
                       (x + crown_w * 0.3, bottom - height + height * 0.06), (x - crown_w * 0.3, bottom - height + height * 0.06)])
-    s.layer(trees, darker(s.palette.dark, 0.3))
+    s.layer(trees, darker(s.palette.dark, 0.3) if not sky else mix(darker(s.palette.dark, 0.3), (60, 90, 40), 0.4))
     s.layer([s.ridge(s.y(0.86), s.y(0.02), 2)], darker(ground, 0.4), darker(ground, 0.7))
+    if dress.hour == "noon":
+        _grass(s, 0, s.x(0.2), s.y(0.9), s.y(0.12), mix((200, 170, 80), s.palette.dark, 0.2), (250, 230, 150), 40)
+        _grass(s, s.x(0.8), s.width, s.y(0.9), s.y(0.12), mix((200, 170, 80), s.palette.dark, 0.2), (250, 230, 150), 40)
 
 
 def _sea(s):
@@ -500,21 +595,113 @@ def _sea(s):
 
 
 
-def _deep(s):
-    s.fill_sky(lighter(s.palette.mid, 0.25), s.palette.mid, s.palette.dark, darker(s.palette.dark, 0.4))
-    s.rays(s.x(0.5), -s.y(0.3), 12, 0.16, lighter(s.palette.light, 0.4))
-    s.light(s.x(0.5), 0, s.width * 0.5, lighter(s.palette.light, 0.3), 0.4)
+def _deep(s, dress):
+    if dress.depth == "shallow":
+        # Sunlit water near the surface: pale, with the light falling through it in bright shafts.
+        s.fill_sky(lighter(s.palette.light, 0.45), lighter(s.palette.mid, 0.35), s.palette.mid, s.palette.dark)
+        s.rays(s.x(0.5), -s.y(0.3), 16, 0.26, lighter(s.palette.light, 0.6))
+        s.light(s.x(0.5), 0, s.width * 0.6, lighter(s.palette.light, 0.5), 0.5)
+    elif dress.depth == "abyss":
+        # The dark far down, where no shaft reaches and only the creatures' own lights glow.
+        s.fill_sky(darker(s.palette.mid, 0.2), darker(s.palette.dark, 0.3), darker(s.palette.dark, 0.6), darker(s.palette.dark, 0.8))
+        s.light(s.x(0.5), 0, s.width * 0.4, s.palette.mid, 0.3)
+    else:
+        s.fill_sky(lighter(s.palette.mid, 0.25), s.palette.mid, s.palette.dark, darker(s.palette.dark, 0.4))
+        s.rays(s.x(0.5), -s.y(0.3), 12, 0.16, lighter(s.palette.light, 0.4))
+        s.light(s.x(0.5), 0, s.width * 0.5, lighter(s.palette.light, 0.3), 0.4)
     sand = mix(s.palette.accent, s.palette.dark, 0.55)
+    if dress.depth == "shallow":
+        sand = lighter(mix(sand, (230, 210, 160), 0.5), 0.1)
     s.layer([s.ridge(s.y(0.86), s.y(0.03), 2)], sand, darker(sand, 0.6))
-    # Weeds swaying up from the floor at the sides.
-    weeds = []
-    for _ in range(16):
-        x = s.chance.choice((s.chance.uniform(0, 0.16), s.chance.uniform(0.84, 1))) * s.width
-        height, sway = s.y(s.chance.uniform(0.2, 0.5)), s.chance.uniform(-1, 1)
-        path = [(x + math.sin(t * 3 + sway) * s.x(0.015) * t, s.height - t * height) for t in (i / 10 for i in range(11))]
-        weeds.append(path)
-    paint.fill(s.image, paint.stroke(s.size, s.x(0.008), *weeds), darker(mix(s.palette.mid, (40, 160, 90), 0.5), 0.35))
-    s.dots(40, s.y(0.1), s.y(0.95), lighter(s.palette.light, 0.5), (2, 6), (0.15, 0.5))
+    if dress.floor == "weeds":
+        # Weeds swaying up from the floor at the sides.
+        weeds = []
+        for _ in range(16):
+            x = s.chance.choice((s.chance.uniform(0, 0.16), s.chance.uniform(0.84, 1))) * s.width
+            height, sway = s.y(s.chance.uniform(0.2, 0.5)), s.chance.uniform(-1, 1)
+            path = [(x + math.sin(t * 3 + sway) * s.x(0.015) * t, s.height - t * height) for t in (i / 10 for i in range(11))]
+            weeds.append(path)
+        paint.fill(s.image, paint.stroke(s.size, s.x(0.008), *weeds), darker(mix(s.palette.mid, (40, 160, 90), 0.5), 0.35))
+    else:
+        _sea_floor(s, dress.floor)
+    if dress.depth == "abyss":
+        for _ in range(30):
+            x, y = s.x(s.chance.choice((s.chance.uniform(0.0, 0.19), s.chance.uniform(0.81, 1.0)))), s.y(s.chance.uniform(0.1, 0.9))
+            s.light(x, y, s.y(0.015), s.chance.choice(((120, 255, 230), (140, 180, 255), (230, 140, 255))), 0.7)
+    else:
+        s.dots(40, s.y(0.1), s.y(0.95), lighter(s.palette.light, 0.5), (2, 6), (0.15, 0.5))
+
+
+def _sea_floor(s, floor):
+    """What stands on the sea floor at both sides beside the frame: branching coral, a kelp forest over a clam
+    holding its pearl, a sunken ship, or the fallen columns of a drowned temple."""
+    for x in _besides(s):
+        turn = 1 if x < s.width / 2 else -1
+        if floor == "coral":
+            coral = mix(s.palette.accent, (250, 110, 90), 0.5)
+            branches = []
+
+            def grow(start, length, angle, depth):
+                end = paint.around(start, length, angle)
+                branches.append([start, end])
+                if depth:
+                    for bend in (-30, 28):
+                        grow(end, length * 0.7, angle + bend + s.chance.uniform(-8, 8), depth - 1)
+
+            for dx, tall in ((-0.06, 0.12), (0.0, 0.16), (0.06, 0.1)):
+                grow((x + s.x(dx) * turn, s.y(0.9)), s.y(tall) * 0.5, s.chance.uniform(-10, 10), 3)
+            mask = paint.stroke(s.size, s.x(0.008), *branches)
+            paint.fill(s.image, mask, coral)
+            paint.fill(s.image, paint.without(mask, paint.shifted(mask, 0, 3)), lighter(coral, 0.4), 0.7)
+            for fan_x in (x - s.x(0.03) * turn, x + s.x(0.075) * turn):
+                s.layer([[paint.around((fan_x, s.y(0.9)), s.y(0.08), a) for a in range(-70, 71, 10)] + [(fan_x, s.y(0.9))]],
+                        mix(coral, (255, 180, 80), 0.5), darker(coral, 0.3))
+        elif floor == "kelp":
+            kelp = darker(mix(s.palette.mid, (120, 150, 50), 0.55), 0.1)
+            for dx in (-0.08, -0.05, -0.02, 0.02, 0.05, 0.08):
+                foot, tall = x + s.x(dx), s.y(s.chance.uniform(0.6, 0.9))
+                path = [(foot + math.sin(t * 5 + dx * 40) * s.x(0.012), s.y(0.92) - t * tall) for t in (i / 14 for i in range(15))]
+                paint.fill(s.image, paint.stroke(s.size, s.x(0.01), path), kelp, 0.9)
+                blades = [[(px, py), (px + s.x(0.02) * (1 if i % 2 else -1), py - s.y(0.03))] for i, (px, py) in enumerate(path[3::2])]
+                paint.fill(s.image, paint.stroke(s.size, s.x(0.006), *blades), lighter(kelp, 0.2), 0.9)
+            cx, cy, r = x + s.x(0.02) * turn, s.y(0.88), s.y(0.05)
+            shell = mix((230, 200, 220), s.palette.light, 0.3)
+            s.layer([[paint.around((cx, cy), r, a) for a in range(90, 271, 15)]], shell, darker(shell, 0.35))
+            # Its lid raised over the pearl.
+            s.layer([[(cx + r * math.sin(math.radians(a)), cy - r * 0.8 - r * 0.6 * abs(math.cos(math.radians(a / 2))))
+                      for a in range(-90, 91, 15)] + [(cx + r, cy - r * 0.1), (cx - r, cy - r * 0.1)]],
+                    lighter(shell, 0.2), darker(shell, 0.2))
+            s.light(cx, cy - r * 0.2, r * 0.9, (255, 250, 240), 0.6)
+            s.disc(cx, cy - r * 0.2, r * 0.28, (250, 246, 240), 1.6)
+        elif floor == "wreck":
+            wood = mix(s.palette.mid, (130, 100, 70), 0.55)
+            base = s.y(0.9)
+            hull = [(x - s.x(0.09) * turn, base - s.y(0.03)), (x - s.x(0.07) * turn, base - s.y(0.14)),
+                    (x + s.x(0.07) * turn, base - s.y(0.2)), (x + s.x(0.1) * turn, base - s.y(0.22)),
+                    (x + s.x(0.08) * turn, base - s.y(0.05)), (x, base)]
+            mask = s.layer([hull], lighter(wood, 0.15), darker(wood, 0.4), rim=lighter(wood, 0.35), rim_width=2)
+            planks = [[(x - s.x(0.09) * turn, base - s.y(0.03) - s.y(k)), (x + s.x(0.1) * turn, base - s.y(0.06) - s.y(k * 1.3))]
+                      for k in (0.03, 0.06, 0.09, 0.12)]
+            paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *planks)), darker(wood, 0.5), 0.7)
+            mast = [(x + s.x(0.01) * turn, base - s.y(0.17)), paint.around((x + s.x(0.01) * turn, base - s.y(0.17)), s.y(0.45), 18 * turn)]
+            paint.fill(s.image, paint.stroke(s.size, s.x(0.007), mast), darker(wood, 0.2))
+            paint.fill(s.image, paint.stroke(s.size, 2, [mast[1], (x - s.x(0.08) * turn, base - s.y(0.04))]), darker(wood, 0.3), 0.6)
+        elif floor == "columns":
+            stone = mix(s.palette.light, (200, 200, 190), 0.4)
+            columns = []
+            for dx, tall in ((-0.06, 0.42), (0.0, 0.24), (0.06, 0.34)):
+                cx, top = x + s.x(dx) * turn, s.y(0.9) - s.y(tall)
+                columns += [[(cx - s.x(0.014), s.y(0.9)), (cx - s.x(0.012), top), (cx + s.x(0.012), top - s.y(0.015)),
+                             (cx + s.x(0.014), s.y(0.9))],
+                            [(cx - s.x(0.02), top + s.y(0.015)), (cx - s.x(0.02), top), (cx + s.x(0.02), top - s.y(0.015)),
+                             (cx + s.x(0.02), top)]]
+            columns.append([(x - s.x(0.09) * turn, s.y(0.9)), (x - s.x(0.09) * turn, s.y(0.87)), (x + s.x(0.09) * turn, s.y(0.86)),
+                            (x + s.x(0.09) * turn, s.y(0.9))])
+            mask = s.layer(columns, lighter(stone, 0.1), darker(stone, 0.45), rim=lighter(stone, 0.4), rim_width=2)
+            s.shade(mask, turn, 0.3)
+            flutes = [[(x + s.x(dx + f) * turn, s.y(0.89)), (x + s.x(dx + f) * turn, s.y(0.9) - s.y(tall) + 6)]
+                      for dx, tall in ((-0.06, 0.42), (0.0, 0.24), (0.06, 0.34)) for f in (-0.006, 0.0, 0.006)]
+            paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 1.5, *flutes)), darker(stone, 0.4), 0.5)
 
 
 def _reef(s):
@@ -565,9 +752,19 @@ def _reef(s):
     s.dots(40, s.y(0.1), s.y(0.95), lighter(s.palette.light, 0.5), (2, 6), (0.15, 0.5))
 
 
-def _peaks(s):
-    s.fill_sky()
-    s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.22), s.height * 0.06, lighter(s.glow, 0.5))
+def _peaks(s, dress):
+    sky, night = _hour(s, dress)
+    s.fill_sky(*(sky or ()))
+    if night:
+        s.dots(50, 0, s.y(0.4), size=(0.7, 1.6))
+    if dress.landmark == "moon":
+        # A great moon rising over the ridge beside the frame.
+        _moon(s, s.x(SKY_BESIDE), s.y(0.36), s.height * 0.09, lighter(mix(s.glow, WHITE, 0.6), 0.1), halo=3)
+    elif sky:
+        glow = (236, 240, 255) if night else lighter(s.glow, 0.5)
+        s.disc(s.x(SKY_BESIDE), s.y(0.22), s.height * 0.05, glow)
+    else:
+        s.disc(s.x(s.chance.choice((0.08, 0.92))), s.y(0.22), s.height * 0.06, lighter(s.glow, 0.5))
     for index, (base, height) in enumerate(((0.5, 0.22), (0.62, 0.2), (0.76, 0.12))):
         top = mix(lighter(s.palette.mid, 0.35), s.palette.dark, index / 2.2)
         mask = s.layer([s.ridge(s.y(base), s.y(height), 2 + index, jagged=True)], top, darker(top, 0.5),
@@ -576,7 +773,51 @@ def _peaks(s):
         if index == 0:
             snow = paint.both(mask, paint.rounded(s.size, 0, (0, 0, 0, s.height - s.y(base - height * 0.35))))
             paint.fill(s.image, snow, lighter(s.palette.light, 0.7), 0.85)
+            if dress.landmark == "volcano":
+                _far_cone(s, _besides(s)[1], s.y(0.62), s.x(0.26), s.y(0.36), mix(top, (110, 80, 70), 0.5), fire=True)
         s.mist(s.y(base + 0.08), s.y(0.08), 0.3)
+        if index == 1 and dress.landmark in ("castle", "pagoda", "cabin"):
+            for x in _besides(s):
+                _peak_landmark(s, dress.landmark, x, s.y(0.6 if dress.landmark != "cabin" else 0.66), top, night)
+
+
+def _peak_landmark(s, landmark, x, base, rock, night):
+    """What stands on a far crag beside the frame: a castle of towers, a pagoda of swept roofs, or a cabin under snow."""
+    turn = 1 if x < s.width / 2 else -1
+    lamp = (255, 206, 120)
+    if landmark == "castle":
+        crag = [(x - s.x(0.08), base + s.y(0.06)), (x - s.x(0.05), base - s.y(0.02)), (x + s.x(0.05), base - s.y(0.03)),
+                (x + s.x(0.08), base + s.y(0.06))]
+        s.layer([crag], lighter(rock, 0.1), darker(rock, 0.4))
+        stone = mix(rock, (120, 120, 130), 0.4)
+        towers = []
+        for dx, tall, half in ((-0.04, 0.16, 0.012), (0.0, 0.24, 0.016), (0.04, 0.13, 0.011)):
+            cx, top = x + s.x(dx) * turn, base - s.y(0.03) - s.y(tall)
+            towers += [[(cx - s.x(half), base), (cx - s.x(half), top), (cx + s.x(half), top), (cx + s.x(half), base)],
+                       [(cx - s.x(half) * 1.4, top), (cx, top - s.x(half) * 3), (cx + s.x(half) * 1.4, top)]]
+        towers.append([(x - s.x(0.045), base), (x - s.x(0.045), base - s.y(0.1)), (x + s.x(0.045), base - s.y(0.1)),
+                       (x + s.x(0.045), base)])
+        mask = s.layer(towers, lighter(stone, 0.2), darker(stone, 0.3), rim=lighter(stone, 0.4), rim_width=2)
+        s.shade(mask, turn, 0.3)
+        windows = [[paint.around((x + s.x(dx) * turn, base - s.y(dy)), 3, a) for a in range(0, 360, 60)]
+                   for dx, dy in ((-0.04, 0.14), (0.0, 0.2), (0.0, 0.14), (0.04, 0.11))]
+        paint.fill(s.image, paint.polygon(s.size, *windows), lamp if night else darker(stone, 0.5), 0.9)
+    elif landmark == "pagoda":
+        wood, roof = mix((160, 50, 40), rock, 0.3), mix((40, 90, 70), rock, 0.3)
+        for tier in range(4):
+            half, bottom = s.x(0.035) * (1 - tier * 0.16), base - tier * s.y(0.06)
+            s.layer([[(x - half * 0.7, bottom), (x - half * 0.7, bottom - s.y(0.04)), (x + half * 0.7, bottom - s.y(0.04)),
+                      (x + half * 0.7, bottom)]], wood, darker(wood, 0.4))
+            eave = bottom - s.y(0.04)
+            s.layer([[(x - half * 1.6, eave + s.y(0.012)), (x - half * 1.1, eave - s.y(0.004)), (x, eave - s.y(0.022)),
+                      (x + half * 1.1, eave - s.y(0.004)), (x + half * 1.6, eave + s.y(0.012)), (x, eave)]], roof,
+                    darker(roof, 0.4), rim=lighter(roof, 0.4), rim_width=2)
+            s.light(x, bottom - s.y(0.02), s.y(0.02), lamp, 0.5)
+        spire = base - 4 * s.y(0.06) - s.y(0.02)
+        paint.fill(s.image, paint.stroke(s.size, 3, [(x, spire + s.y(0.02)), (x, spire - s.y(0.05))]), (220, 180, 80))
+        s.mist(base + s.y(0.01), s.y(0.05), 0.4)
+    else:
+        _snow_house(s, x, base, s.x(0.08), s.y(0.09), mix((120, 80, 50), rock, 0.3), turn)
 
 
 def _storm(s):
@@ -611,12 +852,18 @@ def _storm(s):
     paint.fill(s.image, paint.stroke(s.size, 1, *rain), lighter(s.palette.light, 0.4), 0.35)
     s.mist(s.y(0.9), s.y(0.08), 0.25)
 
-def _forest(s):
-    s.fill_sky()
+def _forest(s, dress):
+    sky, night = _hour(s, dress)
+    s.fill_sky(*(sky or ()))
     light_x = s.x(s.chance.choice((0.08, 0.92)))
     side = -1 if light_x < s.width / 2 else 1
-    s.disc(light_x, s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
-    s.dots(40, 0, s.y(0.45), lighter(s.glow, 0.6), (0.8, 2), (0.3, 0.8))
+    if dress.moon:
+        # A great moon of its own colour hangs beside the frame.
+        _moon(s, s.x(SKY_BESIDE), s.y(0.24), s.height * 0.05, dress.moon, halo=4)
+    else:
+        s.disc(light_x, s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
+    if night or not sky:
+        s.dots(40, 0, s.y(0.45), lighter(s.glow, 0.6), (0.8, 2), (0.3, 0.8))
 
     def pine(x, bottom, tall):
         half = tall * 0.3
@@ -636,13 +883,25 @@ def _forest(s):
         mask = s.layer(trees, color, darker(color, 0.35), rim=lighter(mix(color, s.glow, 0.5), 0.25), rim_width=1 + index)
         s.shade(mask, side, 0.15 + 0.07 * index)
         s.mist(s.y(base + 0.02), s.y(0.05), 0.3 - index * 0.08)
-    # Great pines in front at the sides, cut by the edges, and a mossy floor with mushrooms at their feet.
     near = darker(mix(s.palette.dark, (30, 80, 50), 0.4), 0.2)
-    pines = [shape for x, tall in ((s.x(s.chance.uniform(0.0, 0.04)), s.y(0.95)), (s.x(s.chance.uniform(0.96, 1.0)), s.y(0.9)),
-                                   (s.x(s.chance.uniform(0.1, 0.14)), s.y(0.6)), (s.x(s.chance.uniform(0.86, 0.9)), s.y(0.62)))
-             for shape in pine(x, s.height + s.y(0.02), tall)]
-    mask = s.layer(pines, near, darker(near, 0.5), rim=lighter(mix(near, s.glow, 0.6), 0.35), rim_width=3)
-    s.shade(mask, side, 0.3)
+    if dress.trees == "oaks":
+        # Broad oaks in front at the sides, their crowns lit from the light's side.
+        oak = mix((60, 120, 50), s.palette.mid, 0.3)
+        for x, tall in ((0.03, 0.8), (0.97, 0.76), (0.15, 0.5), (0.85, 0.52)):
+            s.tree(s.x(x), s.y(1.0), s.y(tall), oak, lighter(mix(oak, s.glow, 0.5), 0.3), side)
+    elif dress.trees == "bare":
+        # Dead trees in front at the sides, their crooked boughs bare, and a fog lying low among them.
+        s.mist(s.y(0.8), s.y(0.12), 0.45)
+        for x, tall in ((0.04, 0.85), (0.96, 0.8), (0.15, 0.55), (0.85, 0.58)):
+            _bare_tree(s, s.x(x), s.y(1.0), s.y(tall), darker(near, 0.3), 1 if x < 0.5 else -1)
+    else:
+        # Great pines in front at the sides, cut by the edges.
+        pines = [shape for x, tall in ((s.x(s.chance.uniform(0.0, 0.04)), s.y(0.95)), (s.x(s.chance.uniform(0.96, 1.0)), s.y(0.9)),
+                                       (s.x(s.chance.uniform(0.1, 0.14)), s.y(0.6)), (s.x(s.chance.uniform(0.86, 0.9)), s.y(0.62)))
+                 for shape in pine(x, s.height + s.y(0.02), tall)]
+        mask = s.layer(pines, near, darker(near, 0.5), rim=lighter(mix(near, s.glow, 0.6), 0.35), rim_width=3)
+        s.shade(mask, side, 0.3)
+    # A mossy floor with mushrooms at the trees' feet.
     cap = lighter(mix(s.palette.accent, (220, 60, 40), 0.5), 0.05)
     stalks, caps = [], []
     for x in (s.x(s.chance.uniform(0.05, 0.1)), s.x(s.chance.uniform(0.9, 0.95)), s.x(s.chance.uniform(0.16, 0.2))):
@@ -652,15 +911,35 @@ def _forest(s):
         caps.append([paint.around((x, bottom - size), size, angle) for angle in range(-90, 91, 15)])
     s.layer(stalks, lighter(s.palette.light, 0.5))
     s.layer(caps, cap, darker(cap, 0.4), rim=lighter(cap, 0.5), rim_width=2)
+    _air(s, dress.sky)
 
 
+def _bare_tree(s, x, ground, tall, bark, turn):
+    """A dead tree: a leaning trunk forking into crooked bare boughs that thin to twigs."""
+    strokes = []
+
+    def bough(start, length, angle, width, depth):
+        end = paint.around(start, length, angle)
+        strokes.append((width, [start, end]))
+        if depth:
+            for bend in (-28, 24):
+                bough(end, length * s.chance.uniform(0.55, 0.75), angle + bend + s.chance.uniform(-10, 10), width * 0.6, depth - 1)
+
+    bough((x, ground), tall * 0.42, 6 * turn, tall * 0.05, 4)
+    for width, line in strokes:
+        paint.fill(s.image, paint.stroke(s.size, max(2, width), line), bark)
 
 
-def _jungle(s):
-    s.fill_sky(*s.sky[1:], mix(s.palette.light, s.glow, 0.5))
-    s.rays(s.x(0.5), -s.y(0.2), 10, 0.18)
+def _jungle(s, dress):
+    sky, night = _hour(s, dress)
+    s.fill_sky(*(sky or (*s.sky[1:], mix(s.palette.light, s.glow, 0.5))))
+    if night:
+        s.dots(40, 0, s.y(0.4), size=(0.8, 1.8))
+    else:
+        s.rays(s.x(0.5), -s.y(0.2), 10, 0.18)
     s.layer([s.ridge(s.y(0.62), s.y(0.08), 3)], mix(s.palette.mid, s.palette.light, 0.3), s.palette.mid)
     s.mist(s.y(0.64), s.y(0.08), 0.35)
+    _jungle_landmark(s, dress)
     # Great leaves hanging in from the corners and rising at the sides, each a curved blade with a rib.
     leaves, ribs = [], []
     for _ in range(18):
@@ -673,7 +952,7 @@ def _jungle(s):
         right = [paint.around(point, half, angle + 40 * bend * i / 10 + 90) for i, (point, half) in enumerate(zip(spine, width))]
         leaves.append(left + right[::-1])
         ribs.append(spine)
-    leaf = darker(mix(s.palette.mid, (40, 150, 60), 0.45), 0.2)
+    leaf = dress.leaves or darker(mix(s.palette.mid, (40, 150, 60), 0.45), 0.2)
     s.layer(leaves[::2], leaf, darker(leaf, 0.4))
     s.layer(leaves[1::2], darker(leaf, 0.3), darker(leaf, 0.6))
     paint.fill(s.image, paint.stroke(s.size, 2, *ribs), lighter(leaf, 0.3), 0.5)
@@ -682,29 +961,299 @@ def _jungle(s):
             [[(x + math.sin(t * 5) * 8, t * s.y(s.chance.uniform(0.3, 0.6))) for t in (i / 12 for i in range(13))]
              for x in (s.x(s.chance.uniform(0.86, 0.98)) for _ in range(3))]
     paint.fill(s.image, paint.stroke(s.size, 4, *vines), darker(s.palette.dark, 0.2))
+    _jungle_flora(s, dress, leaf)
+    _air(s, dress.air)
 
 
-def _snow(s):
-    s.fill_sky(*s.sky[:3], mix(s.palette.mid, s.palette.light, 0.4))
-    # Curtains of northern light.
-    for index in range(3):
-        base, color = s.y(0.18 + index * 0.08), (lighter(s.palette.light, 0.3), (120, 255, 200), s.palette.accent)[index]
-        path = [(x, base + math.sin(x / s.width * 6 + index * 2) * s.y(0.05)) for x in range(0, s.width + 20, 20)]
-        paint.fill(s.image, paint.blurred(paint.stroke(s.size, s.y(0.06), path), s.y(0.04)), color, 0.35)
-    s.dots(60, 0, s.y(0.5), WHITE, (0.6, 1.6), (0.3, 0.9))
+# Where a dressed scene stands what it shows beside the frame, of the picture's width: far enough in that a window of
+# 1024, which shows the picture's middle, shows it beside its frame, and reaching out to the widest window's edge.
+BESIDE = (0.02, 0.19)
+
+
+# Where a sun or a moon stands in a dressed scene's sky, of the picture's width: in the strip that a window of 1024
+# leaves beside the frame; the widest window shows its glow beside the frame.
+SKY_BESIDE = 0.155
+
+
+def _besides(s):
+    """The middles of the two sides that the frame leaves, left then right."""
+    middle = (BESIDE[0] + BESIDE[1]) / 2
+    return s.x(middle), s.x(1 - middle)
+
+
+def _jungle_landmark(s, dress):
+    """What stands far off in the jungle's haze at both sides: a stepped temple, a waterfall, or a smoking volcano."""
+    haze = mix(s.palette.mid, s.palette.light, 0.35)
+    wide = s.x(BESIDE[1] - BESIDE[0])
+    for x in _besides(s):
+        if dress.landmark == "temple":
+            _stepped_temple(s, x, s.y(0.68), wide, s.y(0.44), mix(haze, (150, 150, 120), 0.5))
+        elif dress.landmark == "falls":
+            _falls(s, x, s.y(0.14), s.y(0.68), wide, mix(darker(haze, 0.3), (90, 96, 90), 0.4))
+        elif dress.landmark == "volcano":
+            _far_cone(s, x, s.y(0.66), wide * 1.3, s.y(0.36), mix(haze, (110, 90, 90), 0.5), fire=True)
+    if dress.landmark:
+        s.mist(s.y(0.66), s.y(0.06), 0.3)
+
+
+def _jungle_flora(s, dress, leaf):
+    """What grows among the jungle's leaves beside the frame: blooms, banana palms, or lotus on a still pond."""
+    if dress.flora == "flowers":
+        for _ in range(22):
+            x = s.x(s.chance.choice((s.chance.uniform(0.0, 0.16), s.chance.uniform(0.84, 1.0))))
+            _bloom(s, x, s.y(s.chance.uniform(0.1, 0.95)), s.y(s.chance.uniform(0.018, 0.03)),
+                   s.chance.choice(((255, 120, 170), (255, 200, 90), (250, 240, 250), (200, 120, 255))))
+    elif dress.flora == "palms":
+        for x, tall in ((s.x(0.07), s.y(0.62)), (s.x(0.93), s.y(0.58)), (s.x(0.16), s.y(0.42)), (s.x(0.84), s.y(0.44))):
+            _palm(s, x, s.y(1.0), tall, mix(leaf, (110, 170, 60), 0.4))
+    elif dress.flora == "lotus":
+        water = mix(s.palette.dark, (30, 60, 90), 0.4)
+        pond = [(0, s.y(0.74)), (s.width, s.y(0.74)), (s.width, s.height), (0, s.height)]
+        s.layer([pond], lighter(water, 0.15), darker(water, 0.3))
+        paint.fill(s.image, paint.stroke(s.size, 2, *[[(s.x(a), s.y(b)), (s.x(a + 0.05), s.y(b))] for a, b in
+                                                       ((0.02, 0.78), (0.1, 0.84), (0.86, 0.8), (0.92, 0.86))]),
+                   lighter(water, 0.5), 0.5)
+        for x in (0.03, 0.1, 0.17, 0.83, 0.9, 0.97):
+            y = s.y(s.chance.uniform(0.77, 0.88))
+            pad = [paint.around((s.x(x), y), s.y(0.035), a) for a in range(20, 340, 20)] + [(s.x(x), y)]
+            s.layer([[(px, y + (py - y) * 0.35) for px, py in pad]], mix(leaf, (70, 150, 80), 0.5), darker(leaf, 0.3))
+            if x in (0.1, 0.9, 0.17):
+                _bloom(s, s.x(x), y - s.y(0.02), s.y(0.028), (255, 150, 200))
+
+
+def _bloom(s, x, y, radius, color):
+    """A flower seen from the front: five rounded petals about a gold heart."""
+    petals = [[paint.around(paint.around((x, y), radius * 0.55, turn), radius * 0.5, a) for a in range(0, 360, 30)]
+              for turn in range(-90, 270, 72)]
+    s.layer(petals, lighter(color, 0.3), darker(color, 0.15))
+    s.disc(x, y, radius * 0.28, (255, 210, 80), 1.4)
+
+
+def _palm(s, x, ground, tall, leaf):
+    """A banana palm: a leaning trunk under a crown of long drooping fronds."""
+    lean = tall * 0.08 * (1 if x < s.width / 2 else -1)
+    top = (x + lean, ground - tall)
+    s.layer([[(x - tall * 0.03, ground), (top[0] - tall * 0.018, top[1]), (top[0] + tall * 0.018, top[1]),
+              (x + tall * 0.03, ground)]], mix(leaf, (120, 90, 50), 0.6), darker(mix(leaf, (120, 90, 50), 0.6), 0.5))
+    fronds = []
+    for angle in (-170, -140, -110, -70, -40, -10):
+        spine = [(top[0] + math.cos(math.radians(angle)) * tall * 0.4 * t,
+                  top[1] + math.sin(math.radians(angle)) * tall * 0.4 * t + (tall * 0.25 * t * t)) for t in (i / 8 for i in range(9))]
+        half = [tall * 0.05 * math.sin(math.pi * i / 8) for i in range(9)]
+        fronds.append([(px, py - h) for (px, py), h in zip(spine, half)] + [(px, py + h) for (px, py), h in reversed(list(zip(spine, half)))])
+    s.layer(fronds, leaf, darker(leaf, 0.45), rim=lighter(mix(leaf, s.glow, 0.4), 0.3), rim_width=2)
+
+
+def _stepped_temple(s, x, base, wide, tall, stone):
+    """A stepped temple far off: tiers narrowing to a shrine on its top, a stair up its face."""
+    tiers = []
+    for step in range(5):
+        half, bottom = wide / 2 * (1 - step * 0.16), base - tall * 0.16 * step
+        tiers.append([(x - half, bottom), (x - half * 0.96, bottom - tall * 0.16), (x + half * 0.96, bottom - tall * 0.16),
+                      (x + half, bottom)])
+    shrine = base - tall * 0.8
+    tiers.append([(x - wide * 0.1, shrine), (x - wide * 0.1, shrine - tall * 0.16), (x - wide * 0.12, shrine - tall * 0.18),
+                  (x + wide * 0.12, shrine - tall * 0.18), (x + wide * 0.1, shrine - tall * 0.16), (x + wide * 0.1, shrine)])
+    mask = s.layer(tiers, lighter(stone, 0.1), darker(stone, 0.3), rim=lighter(stone, 0.35), rim_width=2)
+    stair = [(x - wide * 0.06, base), (x - wide * 0.04, shrine), (x + wide * 0.04, shrine), (x + wide * 0.06, base)]
+    paint.fill(s.image, paint.both(mask, paint.polygon(s.size, stair)), darker(stone, 0.3), 0.5)
+    door = [(x - wide * 0.03, shrine), (x - wide * 0.03, shrine - tall * 0.1), (x + wide * 0.03, shrine - tall * 0.1),
+            (x + wide * 0.03, shrine)]
+    paint.fill(s.image, paint.polygon(s.size, door), darker(stone, 0.6), 0.8)
+
+
+def _falls(s, x, top, bottom, wide, rock):
+    """A cliff with a waterfall pouring down its face into a cloud of spray."""
+    cliff = [(x - wide / 2, bottom), (x - wide * 0.46, top + wide * 0.1), (x - wide * 0.3, top), (x + wide * 0.3, top),
+             (x + wide * 0.46, top + wide * 0.08), (x + wide / 2, bottom)]
+    mask = s.layer([cliff], lighter(rock, 0.1), darker(rock, 0.4), rim=lighter(rock, 0.4), rim_width=2)
+    s.shade(mask, 1, 0.25)
+    streams = [[(x + dx * wide, top + 2), (x + dx * wide * 1.05, bottom)] for dx in (-0.12, 0.0, 0.1)]
+    water = paint.stroke(s.size, wide * 0.07, *streams)
+    paint.fill(s.image, paint.blurred(water, 3), (200, 236, 250), 0.85)
+    paint.fill(s.image, paint.stroke(s.size, 2, *[[(x + dx * wide, top + 4), (x + dx * wide * 1.05, bottom)]
+                                                  for dx in (-0.14, -0.1, -0.02, 0.02, 0.08, 0.12)]), WHITE, 0.6)
+    s.light(x, bottom, wide * 0.5, (230, 246, 255), 0.5)
+
+
+def _far_cone(s, x, base, wide, tall, rock, fire=False, snow=False):
+    """A lone mountain far off; a volcano's (`fire`) glows red at its crater under a plume of smoke, another's is
+    capped with snow."""
+    cone = [(x - wide / 2, base), (x - wide * 0.08, base - tall), (x + wide * 0.08, base - tall), (x + wide / 2, base)]
+    mask = s.layer([cone], lighter(rock, 0.15), darker(rock, 0.3), rim=lighter(rock, 0.35), rim_width=2)
+    s.shade(mask, 1, 0.25)
+    if snow:
+        cap = [(x - wide * 0.22, base - tall * 0.55), (x - wide * 0.08, base - tall), (x + wide * 0.08, base - tall),
+               (x + wide * 0.22, base - tall * 0.55), (x + wide * 0.1, base - tall * 0.62), (x, base - tall * 0.52),
+               (x - wide * 0.1, base - tall * 0.64)]
+        s.layer([cap], (246, 250, 255), (200, 212, 236))
+    if fire:
+        plume = [(x + wide * 0.05 * math.sin(t * 3) + t * wide * 0.3, base - tall - t * tall * 0.9) for t in (i / 8 for i in range(9))]
+        paint.fill(s.image, paint.blurred(paint.stroke(s.size, wide * 0.16, plume), wide * 0.08), mix(rock, (120, 110, 110), 0.5), 0.6)
+        s.light(x, base - tall, wide * 0.3, (255, 110, 40), 0.7)
+        lava = [[(x + dx * wide, base - tall), (x + dx * wide * 2.5, base - tall * 0.5)] for dx in (-0.04, 0.05)]
+        paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 3, *lava)), (255, 120, 40), 0.8)
+
+
+def _air(s, kind):
+    """What flies or falls through a scene's sides: butterflies, fireflies, rain, falling leaves, ravens or bats."""
+    def sides():
+        return s.x(s.chance.choice((s.chance.uniform(0.0, BESIDE[1]), s.chance.uniform(1 - BESIDE[1], 1.0))))
+
+    if kind == "butterflies":
+        for _ in range(12):
+            x, y, size = sides(), s.y(s.chance.uniform(0.15, 0.8)), s.y(s.chance.uniform(0.014, 0.024))
+            color = s.chance.choice(((120, 200, 255), (255, 170, 60), (255, 120, 200), (250, 230, 120)))
+            wings = [[paint.around((x + turn * size * 0.6, y - size * 0.3), size * 0.7, a) for a in range(0, 360, 30)]
+                     for turn in (-1, 1)] + \
+                    [[paint.around((x + turn * size * 0.45, y + size * 0.45), size * 0.45, a) for a in range(0, 360, 30)]
+                     for turn in (-1, 1)]
+            s.layer(wings, lighter(color, 0.2), darker(color, 0.2))
+            paint.fill(s.image, paint.stroke(s.size, 2, [(x, y - size * 0.6), (x, y + size * 0.7)]), INK, 0.8)
+    elif kind == "fireflies":
+        for _ in range(30):
+            x, y = sides(), s.y(s.chance.uniform(0.25, 0.95))
+            s.light(x, y, s.y(0.03), (220, 255, 120), 0.7)
+            s.disc(x, y, 3, (250, 255, 200), 1.5)
+    elif kind == "rain":
+        rain = []
+        for _ in range(160):
+            x, y = s.chance.uniform(0, s.width), s.chance.uniform(0, s.height)
+            rain.append([(x, y), (x - s.x(0.006), y + s.y(0.04))])
+        paint.fill(s.image, paint.stroke(s.size, 1, *rain), lighter(s.palette.light, 0.5), 0.4)
+    elif kind == "leaves":
+        for _ in range(20):
+            x, y, size = sides(), s.y(s.chance.uniform(0.05, 0.9)), s.y(s.chance.uniform(0.012, 0.02))
+            turn = s.chance.uniform(0, 180)
+            color = s.chance.choice(((230, 120, 40), (240, 180, 50), (200, 70, 40)))
+            leaf = [paint.around((x, y), size * (1 if a % 180 == 0 else 0.45), a + turn) for a in range(0, 360, 45)]
+            s.layer([leaf], lighter(color, 0.2), darker(color, 0.25))
+    elif kind in ("ravens", "bats"):
+        ink = mix(s.palette.dark, INK, 0.6)
+        for dx, y, span, flap in ((0.05, 0.16, 0.03, -0.2), (0.12, 0.26, 0.022, 0.4), (0.08, 0.34, 0.016, -0.5),
+                                  (0.94, 0.2, 0.026, 0.3), (0.88, 0.3, 0.018, -0.3)):
+            shape = _crow_flying(s.x(dx), s.y(y), s.y(span) * 2, flap) if kind == "ravens" else \
+                _bat_flying(s.x(dx), s.y(y), s.y(span) * 1.6, flap)
+            paint.fill(s.image, paint.polygon(s.size, shape), ink, 0.9)
+
+
+def _bat_flying(x, y, span, flap):
+    """A bat's outline on the wing: a small body between two wings scalloped along their trailing edge."""
+    lift = -span * 0.3 * flap  # Raised wings stand higher; y grows downwards.
+    right = [(x + span * 0.1, y - span * 0.05), (x + span * 0.5, y - span * 0.2 + lift), (x + span, y - span * 0.1 + lift),
+             (x + span * 0.8, y + span * 0.05 + lift * 0.5), (x + span * 0.62, y + span * 0.02), (x + span * 0.45, y + span * 0.1),
+             (x + span * 0.28, y + span * 0.05), (x + span * 0.12, y + span * 0.15)]
+    left = [(2 * x - px, py) for px, py in reversed(right)]
+    return right + [(x, y + span * 0.22)] + left + [(x - span * 0.06, y - span * 0.16), (x, y - span * 0.1),
+                                                      (x + span * 0.06, y - span * 0.16)]
+
+
+def _snow(s, dress):
+    sky, night = _hour(s, dress)
+    s.fill_sky(*(sky or (*s.sky[:3], mix(s.palette.mid, s.palette.light, 0.4))))
+    if dress.aurora:
+        # Curtains of northern light.
+        for index in range(3):
+            base, color = s.y(0.18 + index * 0.08), (lighter(s.palette.light, 0.3), (120, 255, 200), s.palette.accent)[index]
+            path = [(x, base + math.sin(x / s.width * 6 + index * 2) * s.y(0.05)) for x in range(0, s.width + 20, 20)]
+            paint.fill(s.image, paint.blurred(paint.stroke(s.size, s.y(0.06), path), s.y(0.04)), color, 0.35)
+    elif sky and not night:
+        # The low winter sun beside the frame.
+        s.disc(s.x(1 - SKY_BESIDE), s.y(0.3), s.height * 0.045, lighter(s.glow, 0.5), 3.0)
+    if night or not sky:
+        s.dots(60, 0, s.y(0.5), WHITE, (0.6, 1.6), (0.3, 0.9))
+    if night and not dress.aurora:
+        _moon(s, s.x(1 - SKY_BESIDE), s.y(0.2), s.height * 0.04, (236, 240, 255), halo=3)
+    if dress.landmark in ("mountains", "crystals", "palace", "icebergs"):
+        _snow_landmark(s, dress.landmark, s.y(0.66))
     for index, base in enumerate((0.62, 0.74, 0.86)):
         top = mix(WHITE, s.palette.light, 0.3 + index * 0.25)
+        if index == 0 and dress.landmark == "fjord":
+            _fjord(s, s.y(base))
         mask = s.layer([s.ridge(s.y(base), s.y(0.05), 1.5 + index)], top, mix(top, s.palette.mid, 0.5), rim=WHITE,
                        rim_width=2 + index)
         s.shade(mask, 1, 0.12 + 0.06 * index)
+        if index == 0 and dress.landmark == "village":
+            for x, wide, tall in ((0.04, 0.07, 0.08), (0.12, 0.06, 0.07), (0.17, 0.05, 0.06), (0.83, 0.05, 0.06),
+                                  (0.88, 0.06, 0.07), (0.96, 0.07, 0.08)):
+                _snow_house(s, s.x(x), s.y(0.76), s.x(wide), s.y(tall), mix((150, 70, 60), s.palette.mid, 0.3),
+                            1 if x < 0.5 else -1, chimney=wide > 0.055)
     pines = []
     for x in (s.x(0.04), s.x(0.12), s.x(0.88), s.x(0.97)):
         bottom, tall = s.y(0.8), s.y(s.chance.uniform(0.18, 0.28))
         for tier in range(3):
             half, top = tall * (0.3 - tier * 0.07), bottom - tall * (0.3 + tier * 0.3)
             pines.append([(x - half, bottom - tall * tier * 0.3), (x, top - tall * 0.25), (x + half, bottom - tall * tier * 0.3)])
-    s.layer(pines, darker(s.palette.dark, 0.1))
+    if dress.landmark in ("", "icebergs", "fjord"):
+        s.layer(pines, darker(s.palette.dark, 0.1))
     s.dots(70, 0, s.height, WHITE, (1.5, 3.5), (0.4, 0.9))
+
+
+def _snow_landmark(s, landmark, base):
+    """What stands far off in the snow at both sides beside the frame: snowy mountains, spires of ice crystal, an
+    ice palace's towers, or icebergs."""
+    ice = mix(s.palette.light, (210, 236, 255), 0.6)
+    for x in _besides(s):
+        turn = 1 if x < s.width / 2 else -1
+        if landmark == "mountains":
+            _far_cone(s, x - turn * s.x(0.04), base, s.x(0.22), s.y(0.34), mix(s.palette.mid, (120, 130, 160), 0.4), snow=True)
+            _far_cone(s, x + turn * s.x(0.05), base, s.x(0.16), s.y(0.24), mix(s.palette.mid, (110, 120, 150), 0.5), snow=True)
+        elif landmark == "crystals":
+            shards = []
+            for dx, tall, lean in ((-0.07, 0.2, -8), (-0.035, 0.32, -3), (0.0, 0.4, 2), (0.035, 0.26, 8), (0.065, 0.16, 14)):
+                foot, top = (x + s.x(dx) * turn, base + 4), paint.around((x + s.x(dx) * turn, base), s.y(tall), lean * turn)
+                half = s.x(0.012)
+                shards.append([(foot[0] - half, foot[1]), (top[0] - half * 0.6, top[1] + half * 2), top,
+                               (top[0] + half * 0.6, top[1] + half * 2), (foot[0] + half, foot[1])])
+            mask = s.layer(shards, lighter(ice, 0.4), mix(ice, s.palette.mid, 0.5), rim=WHITE, rim_width=2)
+            s.shade(mask, turn, 0.25)
+            s.light(x, base - s.y(0.2), s.y(0.14), lighter(ice, 0.4), 0.35)
+        elif landmark == "palace":
+            towers = []
+            for dx, tall, half in ((-0.06, 0.22, 0.012), (-0.025, 0.34, 0.016), (0.015, 0.28, 0.014), (0.05, 0.18, 0.011)):
+                cx = x + s.x(dx) * turn
+                towers.append([(cx - s.x(half), base), (cx - s.x(half), base - s.y(tall)), (cx, base - s.y(tall) - s.x(half) * 4),
+                               (cx + s.x(half), base - s.y(tall)), (cx + s.x(half), base)])
+            towers.append([(x - s.x(0.075), base), (x - s.x(0.075), base - s.y(0.1)), (x + s.x(0.065), base - s.y(0.1)),
+                           (x + s.x(0.065), base)])
+            mask = s.layer(towers, lighter(ice, 0.3), mix(ice, s.palette.mid, 0.45), rim=WHITE, rim_width=2)
+            s.shade(mask, turn, 0.25)
+            windows = [[(x + s.x(dx) * turn - 2, base - s.y(dy)), (x + s.x(dx) * turn + 2, base - s.y(dy)),
+                        (x + s.x(dx) * turn + 2, base - s.y(dy - 0.025)), (x + s.x(dx) * turn - 2, base - s.y(dy - 0.025))]
+                       for dx, dy in ((-0.06, 0.16), (-0.025, 0.28), (-0.025, 0.18), (0.015, 0.22), (0.05, 0.13))]
+            paint.fill(s.image, paint.polygon(s.size, *windows), (190, 230, 255), 0.9)
+        elif landmark == "icebergs":
+            for dx, wide, tall in ((-0.05, 0.1, 0.16), (0.04, 0.08, 0.1)):
+                cx = x + s.x(dx) * turn
+                berg = [(cx - s.x(wide) / 2, base), (cx - s.x(wide) * 0.3, base - s.y(tall) * 0.7), (cx - s.x(wide) * 0.1, base - s.y(tall)),
+                        (cx + s.x(wide) * 0.15, base - s.y(tall) * 0.85), (cx + s.x(wide) * 0.3, base - s.y(tall) * 0.9),
+                        (cx + s.x(wide) / 2, base)]
+                mask = s.layer([berg], lighter(ice, 0.45), mix(ice, (90, 150, 200), 0.5), rim=WHITE, rim_width=2)
+                s.shade(mask, turn, 0.3)
+
+
+def _fjord(s, base):
+    """A fjord's still dark water between steep cliffs at the sides, a longship on it under a striped sail."""
+    water = mix(s.palette.dark, (30, 60, 90), 0.5)
+    s.layer([[(0, base - s.y(0.04)), (s.width, base - s.y(0.04)), (s.width, s.height), (0, s.height)]], lighter(water, 0.25), water)
+    rock = mix(s.palette.dark, (70, 80, 100), 0.5)
+    for edge in (-1, 1):
+        outer = 0 if edge < 0 else s.width
+        inner = s.x(0.16) if edge < 0 else s.x(0.84)
+        cliff = [(outer, base - s.y(0.04)), (outer, s.y(0.2)), (outer + (inner - outer) * 0.4, s.y(0.26)),
+                 (outer + (inner - outer) * 0.8, s.y(0.42)), (inner, base - s.y(0.04))]
+        mask = s.layer([cliff], lighter(rock, 0.2), darker(rock, 0.4), rim=WHITE, rim_width=3)
+        s.shade(mask, -edge, 0.3)
+    for x, turn in ((s.x(0.15), 1), (s.x(0.86), -1)):
+        y, unit = base - s.y(0.05), s.y(0.012)
+        hull = [(x - 6 * unit, y - 1.5 * unit), (x - 4 * unit, y), (x + 4 * unit, y), (x + 6 * unit, y - 1.5 * unit),
+                (x + 6.5 * turn * unit if turn > 0 else x - 6.5 * unit, y - 3 * unit)]
+        sail = [(x - 2.4 * unit, y - 1.2 * unit), (x - 2.4 * unit, y - 6.5 * unit), (x + 2.4 * unit, y - 6.5 * unit),
+                (x + 2.4 * unit, y - 1.2 * unit)]
+        s.layer([hull], (90, 60, 40), (50, 32, 22))
+        s.layer([sail], (220, 210, 190), (180, 170, 150))
+        stripes = [[(x + dx * unit, y - 1.2 * unit), (x + dx * unit, y - 6.5 * unit)] for dx in (-1.2, 0.0, 1.2)]
+        paint.fill(s.image, paint.stroke(s.size, unit * 0.6, *stripes), (180, 40, 40), 0.9)
 
 
 def _city(s, dress):
@@ -3482,7 +4031,9 @@ _AT_EDGE = {"woods": ("right", (124, 230), 0.8 + WOODS_PATH / SCREEN[1], _woods_
 # Scenes whose piece at the window's edge stands far off, behind what the machine's family stands beside its frame.
 _FAR_EDGES = ("canyon", "castle", "city")
 # The dress of each scene that machines may dress, where a row names none.
-_DRESSES = {"canyon": Canyon(), "party": Party(), "castle": Castle(), "city": Skyline(), "festival": Festival()}
+_DRESSES = {"canyon": Canyon(), "party": Party(), "castle": Castle(), "city": Skyline(), "festival": Festival(),
+            "jungle": Jungle(), "dunes": Dunes(), "snow": Snowfield(), "peaks": Peaks(), "forest": Forest(), "deep": Deep(),
+            "savanna": Savanna()}
 
 
 def at_edge(kind, dress=None):

@@ -112,8 +112,8 @@ for at, key in enumerate(STAGED):
             failures.append(f"{BY_KEY[key].title} and {BY_KEY[other].title} hang the {BY_KEY[key].look.scene} scene's "
                             f"one curtain")
 
-# The machines that stand in one scene that machines dress, the canyon's ten and the party room's seven, which a
-# contact sheet showed as one picture, each wear a dress of their own.
+# The machines that stand in one scene that machines dress, the canyon's ten, the party room's seven, the jungle's
+# eight and the others', which a contact sheet showed as one picture, each wear a dress of their own.
 for scene in scenes._DRESSES:
     worn = {}
     for machine in (machine for machine in live if machine.look.scene == scene):
