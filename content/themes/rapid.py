@@ -99,9 +99,11 @@ def jackpot_panel(machine, yin, yang, marks, *extras):
     return header
 
 
-def settlement_popups(machine, sides, two_layouts=False):
+def settlement_popups(machine, sides, two_layouts=False, both_sides=False):
     """The popup of a ladder win and of the free spins added. `sides` gives each side's (picture file, glyph,
-    colour); the ladder popup shows the first side's picture until the code sets the side."""
+    colour); the ladder popup shows the first side's picture until the code sets the side. The popup of the free
+    spins knows no side: with `both_sides` it shows both sides' pictures beside the machine's rosette, under a gold
+    ribbon that is neither side's colour."""
     with machine.folder():
         for picture, glyph, color in sides:
             art.layered(180, 180, art.medal(180, 180, color, GOLD), (art.emoji(120, 120, glyph), 0, 0)).named(picture)
@@ -118,23 +120,28 @@ def settlement_popups(machine, sides, two_layouts=False):
     if two_layouts:
         layouts.append((f"{machine.key}_FreeSpinMore", "MORE FREE SPINS"))
     for name, title in layouts:
-        _free_spins_added(machine, name, title)
+        _free_spins_added(machine, name, title, [picture for picture, _, _ in sides] if both_sides else [])
 
 
-def _free_spins_added(machine, name, title):
+def _free_spins_added(machine, name, title, beside):
     """The free spins just added, under the title that says so, on a panel of the machine's: its mascot before a gold
-    rosette, the count and START, in beams of the machine's light and of gold."""
+    rosette, the count and START, in beams of the machine's light and of gold. The pictures `beside`, two, stand at
+    the rosette's sides."""
     start = menu(button("START", "startMenuCallback", color=GREEN, size=(280, 78), member="m_menuitemStart"),
                  member="m_pMenu")
     count = row(label("+", 80, GOLD, 50), label("0", 104, GOLD, 124, member="m_addFreeSpinNumLabel"), spacing=0)
     with machine.folder():
         emblem = group(sprite(boards.emblem(220, 220, machine.palette)), prize(machine.mascot, 150, timelines="await")
                        .at(0, 10), extent=(220, 220))
+    if beside:
+        emblem = row(sprite(beside[0], extent=(180, 180), scale=0.6), emblem, sprite(beside[1], extent=(180, 180), scale=0.6),
+                     spacing=18)
     beams = [sprite(art.rays(360, 360, tint, count), scale=scale, blend="add", opacity=120).at(0, 80)
              .play("start", opacity=[(0, 0), (0.4, 120)], scale=[(0, 0.5 * scale), (0.6, scale, "out")])
              .play("await", motion.turn(1.0, turn))
              for tint, count, scale, turn in ((lighter(machine.palette.mid, 0.5), 10, 2.6, -6), (GOLD, 14, 2.0, 6))]
     popup(name, "RapidFreeSpinSettlementLayer", title, palette=machine.palette, spacing=6, dim=VEIL,
+          ribbon=GOLD if beside else RED,
           body=[emblem, count, gap(0, 4), start], opening="start", closing="end",
           timelines={"await": 1.0}, behind=beams)
 
@@ -191,15 +198,17 @@ def _segment(member, mask, size, kind=None):
     return group(caption.at(0, size * 0.02), what, shut, extent=(size * 0.2, size * 0.16))
 
 
-def roulette(machine, side, title, color, fits_window=True):
-    """A side's two-wheel roulette ("<key>_lunpan_<side>"). The upper wheel's segment k stands under the pointer at
-    k times 360 / S degrees; the lower wheel rises on "lunpan2up" and sinks on "lunpan2down". `fits_window` gives
-    it the root node that the code fits to a narrow window; otherwise the code places the whole layer."""
+def roulette(machine, side, title, color, fits_window=True, rim=None):
+    """A side's two-wheel roulette ("<key>_lunpan_<side>"), its SPIN in the side's `color`. The upper wheel's segment
+    k stands under the pointer at k times 360 / S degrees; the lower wheel rises on "lunpan2up" and sinks on
+    "lunpan2down". `fits_window` gives it the root node that the code fits to a narrow window; otherwise the code
+    places the whole layer. `rim` colours the band of the upper wheel's rim, the kit's red by default."""
     upper_count = len(machine.features["up_roulette_reward_type"])
     lower_count = len(machine.features["bottom_roulette_reward_num"])
     kinds = machine.features["up_roulette_reward_type"]
     upper = wheel([_segment(f"uplabelfont{k}", f"upmengbanspr{k}", UPPER_WHEEL, kinds[k]) for k in range(upper_count)],
-                  member="m_upRouletteSpr", size=UPPER_WHEEL, colors=(color, machine.palette.dark), clockwise=False)
+                  member="m_upRouletteSpr", size=UPPER_WHEEL, colors=(color, machine.palette.dark), clockwise=False,
+                  band=rim)
     lower = wheel([_segment(f"bottomlabelfont{k}", None, LOWER_WHEEL) for k in range(lower_count)],
                   member="m_bottomRouletteSpr", size=LOWER_WHEEL, colors=(GOLD, machine.palette.mid), clockwise=False,
                   hub="✖️")
@@ -211,7 +220,7 @@ def roulette(machine, side, title, color, fits_window=True):
     flash = sprite(art.rays(220, 220, GOLD, 12), blend="add").play("actionframe", motion.turn(0.6, 90), motion.fade_out(0.3, 0.3))
     with machine.folder():
         layout(f"{machine.key}_spin_flash", group(flash), {"actionframe": 0.6})
-    spin = menu(button("SPIN", "touchSpinCallback", color=RED, size=(220, 84), member="m_spinMenuItem"), member="m_pMenu")
+    spin = menu(button("SPIN", "touchSpinCallback", color=color, size=(220, 84), member="m_spinMenuItem"), member="m_pMenu")
     under = -UPPER_WHEEL / 2 - 62
     # The upper wheel stands in the middle, under the title, and steps aside while the lower one stands beside it.
     upper_stage = group(upper, glow.at(0, under), spin.at(0, under),

@@ -86,14 +86,18 @@ void sideChoice(Driver& game) {
     game.waitFor<RapidChooseRouletteTypeLayer>(kLongestSpin);
 }
 
-/// The yang side's roulette, ready to spin, with the rows that the lowest bet locks masked.
-void roulette(Driver& game) {
+/// A side's roulette, ready to spin, with the rows that the lowest bet locks masked.
+void rouletteOf(Driver& game, const char* side) {
     gameState().setLastBetValueIdx(0);
     sideChoice(game);
     game.wait(1);
-    game.tap(game.find("m_yangSpr"));
+    game.tap(game.find(side));
     game.waitUntil([&game] { return game.find<RapidRouletteLayer>() != nullptr; }, kLongestSpin);
     game.wait(1);
+}
+
+void roulette(Driver& game) {
+    rouletteOf(game, "m_yangSpr");
 }
 
 /// The upper wheel lands on its multiplier segment, the fourth, and the lower wheel rises: the machine's
@@ -133,6 +137,9 @@ void rapid::moments::addTwinMoments(ScreenTable& screens, const std::string& fol
     screens.add(folder + "/spins-added", spinsAdded).onMachine(key).shotAfter(1.2f);
     screens.add(folder + "/side-choice", sideChoice).onMachine(key).shotAfter(1);
     screens.add(folder + "/roulette", roulette).onMachine(key).shotAfter(0.5f);
+    screens.add(folder + "/other-roulette", [](Driver& game) { rouletteOf(game, "m_yinSpr"); })
+        .onMachine(key)
+        .shotAfter(0.5f);
     screens.add(folder + "/lower-wheel", lowerWheel).onMachine(key).shotAfter(0.3f);
     screens.add(folder + "/roulette-spins", rouletteSpins).onMachine(key).shotAfter(1.2f);
     screens.add(folder + "/side-look", sideLook).onMachine(key).shotAfter(0.5f);
