@@ -131,19 +131,20 @@ for privilege, caption in PRIVILEGES.items():
         art.words(190, 24, caption, color, 20).named(f"Orchard_privilege_font_{privilege}{suffix}.png")
 
 # The fold button stands low at the window's right edge, clear of what machines stand at the middle of that edge
-# (a free spins' ladder beside the frame) and above the bottom bar; its panel folds out above it.
-FOLD_BUTTON_DROP, PANEL_RISE = 241, 120
-drawer = group(
+# (a free spins' ladder beside the frame) and above the bottom bar; its panel folds out above it, and the button stays
+# where it is, clear of the reels, which it reached when it went out with the panel.
+FOLD_BUTTON_DROP, PANEL_RISE = 241, 184
+panel = group(
     boxed([column(sprite(f"Orchard_privilege_font_{privilege}.png", extent=(190, 24), member=picture),
                   label("", 30, width=170, member=value), spacing=2)
            for privilege, picture, value in (("respin", "spr_respintime", "lab_respintime"),
                                              ("double", "spr_doubletime", "lab_doubletime"),
                                              ("wheel", "spr_multip", "lab_multipnum"))],
           menu(round_button("info", "buttonInfo", size=44), member="menu_btnInfo"), style=art.panel,
-          size=(236, 296)).at(118, PANEL_RISE),
-    menu(round_button("⚡", "button", color=PURPLE, size=56), member="menu_btn").at(-30, 0)).at(0, -FOLD_BUTTON_DROP)
-drawer.play("ShowAnima", motion.slide_out(-236, 0)).play("HideAnima", motion.slide_in(-236, 0))
-layout("Orchard_SpecialPrivilegeLayer", anchored(drawer, cls="SpecialPrivilegeLayer"))
+          size=(236, 296)).at(118, PANEL_RISE))
+panel.play("ShowAnima", motion.slide_out(-236, 0)).play("HideAnima", motion.slide_in(-236, 0))
+drawer = group(panel, menu(round_button("⚡", "button", color=PURPLE, size=56), member="menu_btn").at(-30, 0))
+layout("Orchard_SpecialPrivilegeLayer", anchored(drawer.at(0, -FOLD_BUTTON_DROP), cls="SpecialPrivilegeLayer"))
 
 
 def gamble():

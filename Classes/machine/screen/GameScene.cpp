@@ -53,12 +53,13 @@ void fitCharactersInWindow(GameMainLayer& screen) {
         return;
     }
     for (const auto& part : body->children()) {
+        // A character on its feet keeps clear of the privileges' fold button too; wings are raised above it.
         if (part->name() == kCharacterName) {
-            fitBesideTheReels(*part);
+            fitBesideTheReels(*part, KeptInPlace::Feet, 0, kFoldButtonRoom);
         } else if (part->name() == kWingsName) {
             fitBesideTheReels(*part, KeptInPlace::Top, kBehindTheFrame);
         } else if (part->name() == kBehindTheFrameName) {
-            fitBesideTheReels(*part, KeptInPlace::Feet, kBehindTheFrame);
+            fitBesideTheReels(*part, KeptInPlace::Feet, kBehindTheFrame, kFoldButtonRoom);
         }
     }
 }

@@ -34,18 +34,24 @@ std::optional<engine::Rect> frameAsDrawn(const engine::Node* frame) {
     return box;
 }
 
-void fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheFrame) {
+void fitBesideTheReels(engine::Node& figure, KeptInPlace kept, float behindTheFrame, float roomAtTheRight) {
     constexpr float kMargin = 4; // Between the figure and the window's edge.
     const std::optional<engine::Rect> drawn = engine::drawnArea(&figure);
     const engine::Node* parent = figure.parent();
     if (!drawn || !parent || drawn->size.width <= 0) {
         return;
     }
+    // For the room at the right it gives up no more than a quarter of its size, and none of what the window
+    // leaves it: a narrow window has not the room beside the frame for both.
+    constexpr float kLeastForTheRoom = 0.75f;
     const float window = engine::visibleSize().width;
     const bool atTheRight = drawn->center().x > window / 2;
-    const float room =
-        std::max(atTheRight ? window - kMargin - drawn->minX() : drawn->maxX() - kMargin, 0.0f);
     const float width = drawn->size.width;
+    const float inWindow =
+        std::max(atTheRight ? window - kMargin - drawn->minX() : drawn->maxX() - kMargin, 0.0f);
+    const float room = atTheRight
+                           ? std::min(inWindow, std::max(inWindow - roomAtTheRight, kLeastForTheRoom * width))
+                           : inWindow;
     if (room >= width) {
         return;
     }

@@ -19,12 +19,18 @@ enum class KeptInPlace { Feet, Top };
 /// it, such as a torch: it may go a little behind the frame's post before it shrinks.
 inline constexpr std::string_view kBehindTheFrameName = "machine_behind";
 
+/// The width at the window's right edge, low over the bottom bar, where the privileges' fold button stands
+/// while a privilege runs: what stands on the ground there keeps clear of it.
+inline constexpr float kFoldButtonRoom = 62;
+
 /// Keeps a figure that stands beside the reels, outside the frame's posts, whole inside the window: where the
 /// window's edge would cut it, it shrinks towards the reels, its near edge and its feet (or its top) kept in
 /// place, so that it comes no nearer them. A figure that stands behind the frame may first go
 /// `behindTheFrame` of its width (a share) behind the frame's post, and shrinks only as much as that leaves
-/// wanting. A figure that shows whole, or draws nothing, is left as it is.
-void fitBesideTheReels(engine::Node& figure, KeptInPlace kept = KeptInPlace::Feet, float behindTheFrame = 0);
+/// wanting. At the right, `roomAtTheRight` of the window's edge counts as beyond it. A figure that shows
+/// whole, or draws nothing, is left as it is.
+void fitBesideTheReels(engine::Node& figure, KeptInPlace kept = KeptInPlace::Feet, float behindTheFrame = 0,
+                       float roomAtTheRight = 0);
 
 /// The box, in world points, around the reels' frame as it is drawn: its rim, the posts at its sides and the
 /// cabinet behind it, which reach past the rim. None when the screen has no frame.

@@ -129,6 +129,11 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
                 EXPECT_GE(drawn.size.width, kept * usual * character->size().width);
                 if (drawn.center().x > width / 2.0f) {
                     EXPECT_GE(drawn.minX(), reelsRight - 0.5f) << "over the reels";
+                    // One on its feet keeps clear of the privileges' fold button where the window leaves
+                    // the room, as the design's does (a rook, a camel and a koala stood under it).
+                    if (wings.empty() && width == 1370) {
+                        EXPECT_LE(drawn.maxX(), width - kFoldButtonRoom + 0.5f) << "under the fold button";
+                    }
                 } else {
                     EXPECT_LE(drawn.maxX(), reelsLeft + 0.5f) << "over the reels";
                 }
