@@ -106,7 +106,9 @@ TEST_F(DriverTest, ARequestGivenUpOnWhileHeldHidesNoOtherFromTheWait) {
     EXPECT_THAT(statuses, ElementsAre(500));
 }
 
-TEST_F(DriverTest, WhatWasSentBetweenFramesHasArrivedBeforeTheClockOrTheBackgroundChanges) {
+// Also before a wait whose condition holds at once ends, as one for the receipt that a purchase's answer
+// shows there and then: the test reads the server's requests next.
+TEST_F(DriverTest, WhatWasSentBetweenFramesHasArrivedBeforeTheClockOrTheBackgroundChangesOrAWaitEnds) {
     // The stand-in sees each request a while after it is sent, as on a busy machine.
     server().onArrival(
         [](const standin::Request&) { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
@@ -115,6 +117,7 @@ TEST_F(DriverTest, WhatWasSentBetweenFramesHasArrivedBeforeTheClockOrTheBackgrou
         {"setTime", [this] { setTime(kDefaultStartTime + 3600); }},
         {"enterBackground", [this] { enterBackground(); }},
         {"enterForeground", [this] { enterForeground(); }},
+        {"waitUntil", [this] { waitUntil([] { return true; }); }},
     };
     for (const auto& [name, change] : changes) {
         server().forgetRequests();

@@ -131,6 +131,9 @@ void Stage::wait(float seconds) {
 }
 
 bool Stage::waitUntil(const std::function<bool()>& condition, float seconds) {
+    // A condition that holds at once steps no frame, and so would let through no request: what the game sent
+    // outside a frame, as it shows a purchase's receipt there and then, has arrived when the wait ends.
+    settle();
     for (int left = framesIn(seconds); !condition(); --left) {
         if (left <= 0 || engine::director().hasEnded()) {
             return false;
