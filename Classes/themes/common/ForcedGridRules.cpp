@@ -57,7 +57,8 @@ void writePattern(engine::Random& random, SymbolGrid& grid, const GridPattern& p
     const int reels = std::min(grid.reels(), GridPattern::kReels);
     for (int reel = 0; reel < reels; ++reel) {
         const int rows = std::min({grid.rowsOn(reel), pattern.rowCount, GridPattern::kRows});
-        for (int row = rows - 1; row >= 0; --row) {
+        for (int step = 0; step < rows; ++step) {
+            const int row = pattern.order == RowOrder::BottomUp ? step : rows - 1 - step;
             const auto code = pattern.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(reel)];
             grid.put({.x = row, .y = reel}, resolve(random, code, ranges, shared));
         }

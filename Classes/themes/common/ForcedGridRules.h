@@ -40,6 +40,9 @@ struct PatternRanges {
     std::optional<SymbolRange> high;
 };
 
+/// The way a write goes up or down a reel, and so the order in which its cells of their own draw.
+enum class RowOrder : unsigned char { TopDown, BottomUp };
+
 /// A whole window, by row (row 0, the bottom, first) and within a row by reel, left to right.
 struct GridPattern {
     static constexpr int kRows = 4;
@@ -47,6 +50,7 @@ struct GridPattern {
     /// The rows that the pattern gives; a window's rows above them are left as they are.
     int rowCount = 3;
     std::array<std::array<int, kReels>, kRows> rows{};
+    RowOrder order = RowOrder::TopDown;
 };
 
 /// The types that every `a` and `b` cell of one write gets.
@@ -61,8 +65,9 @@ SharedTypes drawSharedTypes(engine::Random& random, const PatternRanges& ranges)
 /// One of the two patterns, by bit 0 of one draw: clear gives `clear`, set gives `set`.
 const GridPattern& choosePattern(engine::Random& random, const GridPattern& clear, const GridPattern& set);
 
-/// Writes every cell of the window from the pattern, reel by reel and within a reel from the top row down;
-/// cells of their own draw their type in that order. Cells outside the pattern or the window are left.
+/// Writes every cell of the window from the pattern, reel by reel and within a reel in the pattern's order
+/// (from the top row down unless it says otherwise); cells of their own draw their type in that order.
+/// Cells outside the pattern or the window are left.
 void writePattern(engine::Random& random, SymbolGrid& grid, const GridPattern& pattern,
                   const PatternRanges& ranges, const SharedTypes& shared);
 

@@ -88,7 +88,8 @@ void SunRules::ctrlBigMegaWinForPanning(Spin& spin, int step) const {
     const int b = static_cast<int>(Draw::raw(spin.random) & 1U);
     const int c = Draw::below(spin.random, 3) + 2;
     const int u = Draw::below(spin.random, 3) + 5;
-    GridPattern pattern{.rowCount = 3};
+    // Reel by reel, and up each reel from row 0.
+    GridPattern pattern{.rowCount = 3, .order = RowOrder::BottomUp};
     const Rows& rows = kForcedGrids[static_cast<std::size_t>(step - 1)];
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::size_t reel = 0; reel < rows[row].size(); ++reel) {

@@ -19,7 +19,8 @@ bool removeFrom(std::vector<MatrixPos>& cells, const MatrixPos& cell) {
     return true;
 }
 
-// The forced grids assume a window of three rows by five reels.
+// The forced grids assume a window of three rows by five reels, and are written reel by reel, up each reel
+// from row 0.
 constexpr int kForcedRows = 3;
 constexpr int kForcedReels = 5;
 
@@ -27,7 +28,7 @@ constexpr int kForcedReels = 5;
 /// on reel 3 or 4, chosen by `wildAt` (0 to 5: rows 0, 1, 2, each on reel 3, then 4).
 GridPattern dividingGrid(int wildAt) {
     using namespace cell;
-    GridPattern pattern{.rowCount = kForcedRows};
+    GridPattern pattern{.rowCount = kForcedRows, .order = RowOrder::BottomUp};
     for (auto& row : pattern.rows) {
         row = {kL, kH, kR, kR, kR};
     }
@@ -42,6 +43,7 @@ constexpr GridPattern kMultiplyingGrid{
     .rows = {{{cell::kA, cell::kR, cell::kR, cell::kR, cell::kR},
               {SYMBOL_SCORE_9, cell::kR, cell::kR, cell::kR, cell::kR},
               {cell::kA, cell::kR, cell::kR, cell::kR, cell::kR}}},
+    .order = RowOrder::BottomUp,
 };
 
 const PatternRanges kDividingRanges{

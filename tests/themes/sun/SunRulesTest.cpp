@@ -104,4 +104,14 @@ TEST_F(SunRulesTest, AnOwedBigWinWritesFiveForcedGridsCutShortAtTheSeriesEnd) {
     EXPECT_THAT(fresh.advance({}).held, ElementsAre(0, 1, 2)) << "all start on reel 0";
 }
 
+TEST_F(SunRulesTest, AForcedGridDrawsItsCellsReelByReelUpEachReelFromRowZero) {
+    Spin spin = spinOf({"12345", "23456", "34567"}, SpinKind::Free, 8);
+    // b, c and u first; then reel 0's low pictures, reel 1's high ones and the other reels' own, each reel's
+    // from row 0 up.
+    m_random.script({0, 0, 0, 0, 1, 2, 2, 1, 0, 0, 1, 2, 3, 4, 5, 6, 7, 0});
+    m_rules.ctrlBigMegaWinForPanning(spin, 4);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_EQ(pictureOf(spin.grid), (pictures::Picture{"56361", "47258", "38147"}));
+}
+
 } // namespace

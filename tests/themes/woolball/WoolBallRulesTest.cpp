@@ -163,4 +163,16 @@ TEST_F(WoolBallRulesTest, AnOwedBigWinWritesOneBallAndItsTwoTargetsThenTheirWild
     }
 }
 
+TEST_F(WoolBallRulesTest, TheFirstForcedGridDrawsItsCellsReelByReelUpEachReelFromRowZero) {
+    m_level.vecRandChangeToWildProb = always(-1);
+    Spin spin = spinOf({"12345", "23456", "34567"}, SpinKind::Free);
+    spin.bigWinOwed = true;
+    // The first draw, then the ball's cell (row 0 of reel 3); then reel 0's low pictures, reel 1's high ones
+    // and the other reels' own, each reel's from row 0 up, the ball's cell drawing nothing.
+    m_random.script({0, 0, 0, 1, 2, 2, 1, 0, 0, 1, 2, 3, 4, 5, 6, 7});
+    m_rules.drawn(spin);
+    EXPECT_EQ(m_random.scriptedLeft(), 0U);
+    EXPECT_EQ(pictureOf(spin.grid), (pictures::Picture{"56358", "47247", "381W6"}));
+}
+
 } // namespace
