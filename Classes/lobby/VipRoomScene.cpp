@@ -9,8 +9,6 @@
 #include "lobby/list/ScrollViewCenter.h"
 #include "util/BaseUtil.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kBackgroundZ = 1;
@@ -56,16 +54,6 @@ void VipRoomScene::InitRes() {
         strip->setPosition(0, 0);
         const engine::Size screen = engine::director().visibleSize();
         strip->setScrollViewRect(0, 0, screen.width, screen.height);
-        // The strip is laid out for the design's width, where the welcome and the first machines stand clear
-        // between the drapes. A narrower window starts it a slot further on, so that the first machine stands
-        // where the welcome stood and the next beside it; the welcome then waits behind the left drape, a
-        // drag away.
-        engine::Vec2& start = lobby::gameState().lobby.vipRoomListPos;
-        const engine::Node* welcome = list->slot(0);
-        const engine::Node* first = list->slot(1);
-        if (screen.width < kDesignWidth && welcome && first) {
-            start.x = std::min(start.x, welcome->x() - first->x());
-        }
         addChild(strip, static_cast<int>(VipRoomSceneTag::List), VipRoomSceneTag::List);
         m_strip = strip;
     }

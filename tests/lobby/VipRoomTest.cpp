@@ -4,6 +4,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/InputDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -113,18 +114,25 @@ protected:
     }
 };
 
-TEST_F(NarrowVipRoomTest,
-       OnANarrowWindowTheFirstTwoMachinesStillStandClearOfTheDrapesAndTheWelcomeIsADragAway) {
+TEST_F(NarrowVipRoomTest, OnANarrowWindowTheRoomOpensOnItsWelcomeAndFirstMachineClearOfTheDrapes) {
     standOn(2); // Above the first level, which the room greets with its sale.
     ASSERT_TRUE(enterRoom());
     wait(1);
-    expectTheFirstTwoMachinesClearOfTheDrapes();
-    // Dragged back to its start, the strip shows the welcome again, clear of the left drape.
-    drag({300, 400}, {900, 400}, 0.5f);
-    wait(2);
+    // The welcome greets the player first, as on the design's window, where it stood behind the left drape.
     const engine::Node* welcome = VipRoomScene::Instance()->list()->slot(0);
     ASSERT_NE(welcome, nullptr);
-    EXPECT_GE(welcome->worldPosition().x, kDrapes);
+    const std::optional<engine::Rect> greeting = engine::drawnArea(welcome);
+    ASSERT_TRUE(greeting);
+    EXPECT_GE(greeting->minX(), kDrapes);
+    const engine::Rect first = tileOf(1)->worldBounds();
+    EXPECT_GT(first.size.width, 200);
+    EXPECT_GE(first.minX(), greeting->maxX());
+    EXPECT_LE(first.maxX(), engine::director().visibleSize().width - kDrapes);
+    // The second machine is a drag away.
+    bringIntoView(2);
+    const engine::Rect second = tileOf(2)->worldBounds();
+    EXPECT_GE(second.minX(), kDrapes);
+    EXPECT_LE(second.maxX(), engine::director().visibleSize().width - kDrapes);
 }
 
 TEST_F(VipRoomTest, OpensItsMachinesByVipLevel) {
