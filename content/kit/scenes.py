@@ -502,19 +502,19 @@ def _savanna(s, dress):
     sky, _ = _hour(s, dress)
     s.fill_sky(*(sky or (*s.sky[:2], mix(s.palette.mid, s.glow, 0.4), lighter(s.glow, 0.3))))
     if sky:
-        s.disc(s.x(SKY_BESIDE), s.y(0.2 if dress.hour == "noon" else 0.45), s.height * 0.06, lighter(s.glow, 0.5), 3.0)
-        s.clouds(4, s.y(0.08), s.y(0.3), opacity=0.45)
+        s.disc(s.x(1 - SKY_BESIDE), s.y(0.2 if dress.hour == "noon" else 0.45), s.height * 0.05, lighter(s.glow, 0.5), 3.0)
+        s.clouds(3, s.y(0.05), s.y(0.2), WHITE, 0.3)
     else:
         s.disc(s.x(0.5), s.horizon - s.y(0.02), s.height * 0.16, lighter(s.glow, 0.35), 2.0)
         s.rays(s.x(0.5), s.horizon, 20, 0.1)
     if dress.landmark == "mountain":
         # The great mountain far off over the plain, its summit under snow, rising beside the frame.
         x = _besides(s)[0]
-        _far_cone(s, x, s.horizon + s.y(0.04), s.x(0.36), s.y(0.3), mix(s.palette.mid, (110, 120, 150), 0.55), snow=True)
+        _far_cone(s, x, s.horizon + s.y(0.04), s.x(0.36), s.y(0.3), mix(s.palette.mid, (90, 110, 160), 0.7), snow=True)
         s.mist(s.horizon + s.y(0.02), s.y(0.05), 0.4)
     ground = darker(s.palette.mid, 0.35)
     if dress.hour == "noon":
-        ground = mix(ground, (170, 150, 80), 0.45)
+        ground = mix(ground, (200, 166, 80), 0.65)
     s.layer([s.ridge(s.horizon + s.y(0.04), s.y(0.012), 1)], mix(ground, s.glow, 0.2), ground)
     # Flat-topped trees.
     trees = []
@@ -664,13 +664,15 @@ def _sea_floor(s, floor):
                 paint.fill(s.image, paint.stroke(s.size, s.x(0.01), path), kelp, 0.9)
                 blades = [[(px, py), (px + s.x(0.02) * (1 if i % 2 else -1), py - s.y(0.03))] for i, (px, py) in enumerate(path[3::2])]
                 paint.fill(s.image, paint.stroke(s.size, s.x(0.006), *blades), lighter(kelp, 0.2), 0.9)
-            cx, cy, r = x + s.x(0.02) * turn, s.y(0.88), s.y(0.05)
-            shell = mix((230, 200, 220), s.palette.light, 0.3)
-            s.layer([[paint.around((cx, cy), r, a) for a in range(90, 271, 15)]], shell, darker(shell, 0.35))
+            cx, cy, r = x - s.x(0.05) * turn, s.y(0.84), s.y(0.045)
+            shell = mix((246, 176, 196), s.palette.light, 0.2)
+            bowl = s.layer([[paint.around((cx, cy), r, a) for a in range(90, 271, 15)]], shell, darker(shell, 0.35))
+            ribs = [[(cx, cy + r), paint.around((cx, cy), r, a)] for a in range(105, 256, 25)]
+            paint.fill(s.image, paint.both(bowl, paint.stroke(s.size, 2, *ribs)), darker(shell, 0.3), 0.6)
             # Its lid raised over the pearl.
-            s.layer([[(cx + r * math.sin(math.radians(a)), cy - r * 0.8 - r * 0.6 * abs(math.cos(math.radians(a / 2))))
-                      for a in range(-90, 91, 15)] + [(cx + r, cy - r * 0.1), (cx - r, cy - r * 0.1)]],
-                    lighter(shell, 0.2), darker(shell, 0.2))
+            lid = [(px, cy - r * 0.5 + (py - cy + r * 0.5) * 0.6)
+                   for px, py in (paint.around((cx, cy - r * 0.5), r, a) for a in range(-90, 91, 15))]
+            s.layer([lid], lighter(shell, 0.2), darker(shell, 0.2))
             s.light(cx, cy - r * 0.2, r * 0.9, (255, 250, 240), 0.6)
             s.disc(cx, cy - r * 0.2, r * 0.28, (250, 246, 240), 1.6)
         elif floor == "wreck":
