@@ -116,6 +116,26 @@ TEST_F(RevaveriRulesTest, EveryFreeSpinHasAWildReelAndIceCellsOfOneSymbolOffIt) 
     EXPECT_EQ(m_rules.getBigWildIdx(), -1);
 }
 
+TEST_F(RevaveriRulesTest, TheWildReelAndTheIceCountAreDrawnOverTheirRowsWeightsWhateverTheFirstNumber) {
+    // Unlike the count draws that take a declared total, these rows' first number weighs nothing: a total
+    // far above the weights still draws the only weighted place every time.
+    constexpr int kTotal = 1'000'000;
+    m_level.vecFsBonusProb = {kTotal, 0, 1};
+    m_level.vecSymbolChangeToWildProb = {kTotal, 0, 0, 0, 1};
+    m_level.vecRandomChangeBigPro = {kTotal, 0, 1};
+    m_level.vecSymbolFSChangeToWildProb = {kTotal, 0, 0, 0, 1};
+    for (int round = 0; round < 10; ++round) {
+        RevaveriRules rules;
+        Spin trigger = spinOf(kLosing);
+        rules.drawn(trigger);
+        EXPECT_TRUE(trigger.grid.reelShows(3, SYMBOL_WILD));
+        Spin free = spinOf({"01234", "56781", "23456"}, SpinKind::Free, 6);
+        rules.drawn(free);
+        EXPECT_TRUE(free.grid.reelShows(1, SYMBOL_WILD));
+        EXPECT_EQ(rules.iceCells().size(), 3U);
+    }
+}
+
 TEST_F(RevaveriRulesTest, AFreeSpinThatAwardsMoreMovesTheScattersOffItsWildReel) {
     m_level.vecRandomChangeBigPro = always(1);
     m_level.vecSymbolFSChangeToWildProb = always(0);

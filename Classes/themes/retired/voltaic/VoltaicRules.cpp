@@ -59,7 +59,8 @@ void VoltaicRules::calcScatter(Spin& spin) {
     if (spin.freeSpins.left < kFewestSpinsLeftToPlant) {
         return;
     }
-    const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecSymbolChangeToWildProb);
+    // Drawn below the row's declared total, as the outcome control's count of wilds is.
+    const int count = drawAgainstFirst(spin.random, spin.level.vecSymbolChangeToWildProb);
     // The reels draw no big symbol of their own in this machine's mode, so none stands full on a reel.
     for (const int reel :
          chooseReels(spin.random, reelsWithout(spin.grid, {SYMBOL_BONUS, SYMBOL_WILD}), count)) {

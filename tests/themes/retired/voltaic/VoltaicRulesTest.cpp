@@ -73,4 +73,17 @@ TEST_F(VoltaicRulesTest, AnAwardIsTheScattersSumButNeverThreeAndFreeSpinScatters
     EXPECT_EQ(last.freeSpins.left, 1);
 }
 
+TEST_F(VoltaicRulesTest, HowManyScattersAFreeSpinPlantsIsDrawnBelowTheRowsDeclaredTotal) {
+    // The row weighs one scatter once in a million: a draw below that total almost always passes the weight,
+    // which plants none, where a draw over the weights alone would plant one every time.
+    m_level.vecSymbolChangeToWildProb = {1'000'000, 0, 1};
+    int planted = 0;
+    for (int round = 0; round < 20; ++round) {
+        Spin free = spinOf({"01234", "56780", "12345"}, SpinKind::Free, 5);
+        m_rules.drawn(free);
+        planted += static_cast<int>(free.grid.holding({SYMBOL_SCATTER}).size());
+    }
+    EXPECT_EQ(planted, 0);
+}
+
 } // namespace
