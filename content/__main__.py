@@ -12,7 +12,11 @@ PACKAGE = Path(__file__).parent
 ROOT = PACKAGE.parent
 # The game's own files that modules read, so that the pack and the game cannot drift apart. The pack is written
 # from them as much as from this package: a pack whose stamp leaves one out is stale when it changes.
-GAME_SOURCES = ("Classes/tables/SlotModeTexts.h", "Classes/lines/GameLineConfig.cpp", "Classes/state/LevelMap.cpp", "Classes/reels/SymbolArt.h", "Classes/jackpots/ladder/LadderRules.*", "Classes/themes/**/*.cpp")
+GAME_SOURCES = ("Classes/tables/SlotModeTexts.h", "Classes/lines/GameLineConfig.cpp", "Classes/state/LevelMap.cpp", "Classes/reels/SymbolArt.h", "Classes/jackpots/ladder/LadderRules.*", "Classes/themes/**/*.cpp",
+                # What the pay tables tell: the awards, the big wins, the pools and each machine's own rules.
+                "Classes/lines/LineEvaluation.cpp", "Classes/machine/screen/SpinSettlement.cpp",
+                "Classes/machine/screen/progress/DownModeProgressNode.cpp", "Classes/jackpots/JackpotRow.h",
+                "Classes/themes/**/*Rules*.h", "Classes/themes/**/*RowParts.h")
 
 
 def own_sources():

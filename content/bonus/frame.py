@@ -23,8 +23,15 @@ def hint(sentence, **keys):
     return text(sentence, 25, width=960, lines=1, outline=2, outline_color=INK, z=1, **keys).at(0, 285)
 
 
+# Each machine's bonus game by its level key: its title and the sentence that tells how it is played, which its pay
+# table repeats.
+GAMES = {}
+
+
 def game(machine, name, cls, title, advice, *content, **options):
     """`advice` is a sentence, or `hint`s that timelines swap."""
+    if isinstance(advice, str):
+        GAMES.setdefault(machine.key, (title, advice))
     advice = hint(advice) if isinstance(advice, str) else advice
     screen(name, heading(title, 36).at(0, 342), advice, content, group(member="particle"), cls=cls,
            palette=machine.palette, scenery=machine_scenery(machine), **options)

@@ -6,6 +6,8 @@ from content.freespins.themed import banners
 from content.jackpots.link import free_spin_glow, free_spin_timelines
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.machine.wins.pay_figures import game_numbers
+from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
@@ -67,3 +69,15 @@ series_pictures()
 banners(MACHINE, ("FreeSpinStart", "FreeSpinMore"), (True, False))
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")
+
+
+RULES = "themes/dodazezar/DodAzezarRules.h"
+looks = Looks(MACHINE)
+respins, locked = game_numbers(RULES, "kRespins")[0], game_numbers(RULES, "kLockedToEnd")[0]
+pay_table(MACHINE, [
+    (looks.pay(0), "Now and then the first reel turns into a column of the best symbol, and respins begin: more of it, "
+                   "now and then a wild, drops onto the other reels and stays locked."),
+    ("🔒", f"A respin that locks new cells gives its respin back, from {respins}. When they run out, or {locked} cells "
+          "are locked, every locked cell counts as the best symbol and the lines pay once."),
+    (looks.pay(0), "Outside the respins any spin may stack the best symbol down a few reels."),
+])

@@ -161,9 +161,10 @@ specials()
 top_bar()
 machine()
 bonus_game()
-pay_table(MACHINE, [
+pay_table(MACHINE, free_spins=[
     (art.emoji(200, 200, "🌟"), "Five or more fairy stars in a chain from the first reel give 5 free spins, and 5 "
                                "more for each further star; the wand stars stay wild for the whole round."),
+], features=[
     (art.emoji(200, 200, SLIPPER), "Each slipper outside free spins walks the princess a step to her castle and adds a "
                                "hundredth of the bet to her coins; at the castle, slippers multiply them."),
 ])

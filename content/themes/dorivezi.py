@@ -95,9 +95,9 @@ with MACHINE.folder():
     warning()
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol leaves a wild frame on its cell. The frames stay from spin to spin at their bet, "
-                    "and on the tenth spin every frame turns wild."),
-    (looks.scatter(), "Three scatters: choose 8 free spins with 3 frames, 12 with 2, or 5 with 5. The frames land on "
-                      "new cells every free spin and turn them wild.")])
+                    "and on the tenth spin every frame turns wild.")],
+    free_spins=[(looks.scatter(), "Three scatters: choose 8 free spins with 3 frames, 12 with 2, or 5 with 5. The "
+                                  "frames land on new cells every free spin and turn them wild.")])
 banners(MACHINE, (None, "{}_FreespinMore"), (False, False))
 free_spin_choice(MACHINE)
 with MACHINE.folder():

@@ -8,6 +8,8 @@ from content.jackpots.link import COUNTER_PLATE, COUNTER_X, tagged_pools
 from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.machine.wins.pay_figures import game_numbers
+from content.machine.wins.pay_tables import choice_of_round, pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import VALUE_TAG, Looks
 
@@ -148,3 +150,9 @@ jackpot_won(MACHINE.key)
 banners(MACHINE, (None, NUMBERED[0]), (False, False))
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")
+
+_looks = Looks(MACHINE)
+pay_table(MACHINE, free_spins=[
+    choice_of_round(_looks, game_numbers("themes/dudorederav/DudorEderavRules.h", "kOfferedFreeSpins")[0]),
+    (_looks.scatter(), "Free spins land no coins; their scatters add free spins of their own."),
+])

@@ -5,6 +5,8 @@ from content.jackpots.parts import amount_plate, celebration
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import frame_size, header_board, machine_backdrop, reels_y, title_plate
+from content.machine.wins.pay_figures import game_numbers, words
+from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
 # The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
@@ -258,3 +260,25 @@ def side_looks(machine, colors, screen_timelines=True):
         glows.append(ring.play(timeline, motion.shown(), motion.fade_in(time=0.8)).play([other, "idleBlueRed"], motion.shown(False))
                      .at(0, reels_y(machine)))
     return glows
+
+
+def twin_pay_table(machine):
+    """A twin's pay table: its ladders, the side choice with its roulette, and the spins that scatters add in free
+    spins, as the twins' rules give them."""
+    looks = Looks(machine)
+    ladder = "themes/rapid/RapidRules.h"
+    lowest, top = game_numbers(ladder, "kLowestRow")[0], game_numbers(ladder, "kTopRow")[0]
+    rules = "themes/rapid/TwinRapidRules.h"
+    three, more = game_numbers(rules, "kThreeScattersAdd")[0], game_numbers(rules, "kFourScattersAdd")[0]
+    rapid = looks.wild(GOLD, "RAPID", glyph=machine.rapid)
+    pay_table(machine, [
+        (rapid, f"{words(lowest).capitalize()} to {words(top)} rapid symbols of one side win that side's jackpot of "
+                f"their count, from the lowest at {words(lowest)} to the top at {words(top)}. Seven or more need a "
+                "higher bet."),
+        *([(rapid, "Some rapid symbols of a jackpot spin show the other side's icon, and do not count.")]
+          if "mix_jackpot_icontype_prob" in machine.features else []),
+    ], free_spins=[
+        (looks.scatter(), "Three or more scatters after the first reel open CHOOSE YOUR SIDE. Your side's roulette "
+                          "pays its jackpots, some times the multiplier wheel, until it lands on free spins."),
+        (looks.scatter(), f"In free spins three scatters add {three} spins, and four or more {more}."),
+    ])

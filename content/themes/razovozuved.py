@@ -4,7 +4,8 @@ from content.catalogue import BY_KEY
 from content.kit.colors import *
 from content.machine.screen import machine_screen
 from content.reels.effects import reel_frame
-from content.themes.rapid import jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_symbols
+from content.themes.rapid import (jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_pay_table,
+                                  twin_symbols)
 
 MACHINE = BY_KEY["RazovoZuved"]
 YIN, YANG = PURPLE, SILVER
@@ -24,3 +25,4 @@ roulette(MACHINE, 1, "THE YIN ROULETTE", BLUE, rim=darker(BLUE, 0.45))
 roulette(MACHINE, 2, "THE YANG ROULETTE", RED, rim=darker(RED, 0.45))
 with MACHINE.folder():
     reel_frame(f"Socre_{MACHINE.key}_FastRoll")
+twin_pay_table(MACHINE)

@@ -5,7 +5,7 @@ from content.catalogue import BY_KEY
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
-from content.machine.wins.pay_tables import pay_table
+from content.machine.wins.pay_tables import pay_table, scatter_note
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Reriredu"]
@@ -123,9 +123,11 @@ result("RichWinBoy", QUENNEL_GLYPH, "QUENNEL", QUENNEL_COLOR)
 result("RichWinGril", BORSK_GLYPH, "BORSK", BORSK_COLOR)
 result_banner()
 pay_table(MACHINE, [
-    (looks.scatter(), "Three scatters on a line: back Quennel or Borsk, then play the free spins under your "
-                      "candidate's big wild, which holds one reel wild all round."),
     (looks.pay(BORSK), "Votes fly into the ballot box; when your candidate wins the election, the round's win is "
                        "paid once more."),
+], free_spins=[
+    scatter_note(looks),
+    (looks.scatter(), "The spin that wins them asks you to back Quennel or Borsk. The free spins play under your "
+                      "candidate's big wild, which holds one reel wild all round."),
 ])
 looks.standing("Score_%s_Big_Wild_2", looks.tall_wild(PINK))

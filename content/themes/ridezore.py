@@ -6,6 +6,7 @@ from content.kit import *
 from content.machine.screen import machine_screen
 from content.reels import painters
 from content.reels.symbols import Looks
+from content.machine.wins.pay_tables import link_notes, pay_table
 
 MACHINE = BY_KEY["RidEzore"]
 KEY = MACHINE.key
@@ -29,3 +30,9 @@ with MACHINE.folder():
     heart = sprite(art.layered(110, 110, art.glow(110, 110, PINK), art.emoji(80, 80, "💖")), blend="add")
     layout(f"Socre_{KEY}_Flyheart", group(heart.play("actionframe", motion.flash(0.5))),
            {"idleframe": 0, "actionframe": 0.5})
+
+_looks = Looks(MACHINE)
+pay_table(MACHINE, link_notes(_looks, "gem") + [
+    (_looks.bonus(), "A gem that lands in the round is worth one total bet, and each respin that locks new gems raises "
+                     "every gem already locked by one more."),
+])

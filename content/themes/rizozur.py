@@ -2,7 +2,11 @@
 pick before the free spins that a paid spin wins: coins, or a rolled number of spins."""
 
 from content.bonus.frame import on_machine
+from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_figures import game_numbers, listed
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
 
 CHEST = 220
 
@@ -68,3 +72,14 @@ for _roll in range(3):
                 picture=[(0.1 * step, _counts[ROLLED_COUNTS[(step + _roll) % 3]]) for step in range(15)])
 layout("RizozurBonusFree", layer(sprite(art.medal(170, 170, PURPLE), _count), cls="RizozurBonusFreeLayer", size=(0, 0)),
        {"idleframe": 0})
+
+PICK = "themes/rizozur/RizozurSelectLayer.cpp"
+looks = Looks(BY_KEY["Rizozur"])
+pay_table(looks.machine, [
+    (looks.bonus(), "Every bonus symbol that stops lights its lamp, and its whole reel is wild for that spin's lines. "
+                    "In free spins more bonus symbols land on the reels."),
+], free_spins=[
+    (looks.scatter(), "Three scatters on a line offer the chests: the coin chest pays "
+                      f"{listed(game_numbers(PICK, 'kCoinMultipliers'))} total bets in place of the spins, the other "
+                      f"holds {listed(game_numbers(PICK, 'kFreeSpinCounts'))} free spins."),
+])

@@ -10,6 +10,7 @@ from content.kit import *
 from content.machine.screen import machine_screen, title_plate
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
+from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table
 
 MACHINE = BY_KEY["RorovadArurozav"]
 looks = Looks(MACHINE)
@@ -107,3 +108,9 @@ banners(MACHINE, START_AND_MORE, (True, False))
 respin_result(MACHINE)
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")
+
+pay_table(MACHINE, link_notes(looks) + [
+    (looks.bonus(), "In free spins a big symbol may cover the three middle reels, and the last free spin may start a "
+                    "round."),
+    ("💰", "Three or more neighbouring reels full of coins win the MINOR, MAJOR or GRAND."),
+], free_spins=big_symbol_free_spins(looks))

@@ -160,8 +160,9 @@ with MACHINE.folder():
 pay_table(MACHINE, [
     (looks.wild(), "Sticky wilds enter above the reels and come down a row every spin. Some turn into fuses that "
                    "blast the square around them wild."),
-    (art.emoji(300, 300, "🎅"), "From Santa's first bet step on, his sled may cross the reels and drop more wilds."),
-    (art.emoji(300, 300, MACHINE.scatter), "Three bells start free spins: catch three falling baubles to see how many.")])
+    (art.emoji(300, 300, "🎅"), "From Santa's first bet step on, his sled may cross the reels and drop more wilds.")],
+    free_spins=[(art.emoji(300, 300, MACHINE.scatter), "Three bells start free spins: catch three falling baubles to see "
+                                                       "how many. Won again in free spins, they add that count again.")])
 banners(MACHINE, ("{}_FreespinStart", "{}_FreespinMore"), (True, False))
 with MACHINE.folder():
     effects.burst("Rovivazad2018_Snowflake_1.plist", WHITE)

@@ -186,8 +186,8 @@ with MACHINE.folder():
     free_spins_over()
 pay_table(MACHINE, [
     (looks.wild(GOLD, "RAPID"), "Wilds are rapid symbols: five to nine on the reels win the jackpot of their count. "
-                                "Seven to nine need a higher bet."),
-    (looks.scatter(), "Three scatters pay a total bet and open the pepper pick: pick peppers for free spins, scatters "
-                      "on a line, and an end with more spins or with every win doubled.")])
+                                "Seven to nine need a higher bet.")],
+    free_spins=[(looks.scatter(), "Three scatters pay a total bet and open the pepper pick: pick peppers for free "
+                                  "spins, scatters on a line, and an end with more spins or with every win doubled.")])
 with MACHINE.folder():
     reel_frame(f"Socre_{MACHINE.key}_FastRoll")

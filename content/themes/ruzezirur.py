@@ -5,6 +5,8 @@ from content.freespins.themed import NUMBERED, banners
 from content.kit import *
 from content.reels.effects import reel_frame
 from content.themes.linkbolts import bolt_machine
+from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table
+from content.reels.symbols import Looks
 
 LOTUS = BY_KEY["RuzeZirur"]
 # Lotus Storm's round's bars stand where its pools are, which give way; its free spins' bar stands over its title,
@@ -16,3 +18,9 @@ bolt_machine("RuzeZirur", locks=False, bar=group(member="winMoney"), bar_size=No
 banners(LOTUS, NUMBERED, (True, True))
 with LOTUS.folder():
     reel_frame("RuzeZirur_Reel_Run")
+
+_looks = Looks(LOTUS)
+pay_table(LOTUS, link_notes(_looks) + [
+    (_looks.bonus(), "In free spins a big coin may cover the three middle reels, and the last free spin may start a "
+                     "round. Every jackpot can be won at every bet."),
+], free_spins=big_symbol_free_spins(_looks))

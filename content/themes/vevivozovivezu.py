@@ -8,6 +8,8 @@ from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
 from content.machine.wins.extras import full_lighting_reward
+from content.machine.wins.pay_figures import game_numbers
+from content.machine.wins.pay_tables import choice_of_round, link_notes, pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
@@ -131,3 +133,15 @@ respin_result(MACHINE)
 full_lighting_reward(MACHINE.key)
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")
+
+_looks = Looks(MACHINE)
+_rules = "themes/vevivozovivezu/VevivOzovivezuRules.h"
+_rewards = [reward for reward in game_numbers(_rules, "kGrandRewards") if reward]
+pay_table(MACHINE, link_notes(_looks) + [
+    ("🎁", f"A round that locks {game_numbers(_rules, 'kGrandRewardFrom')[0]} coins opens three boxes: the one you pick "
+          f"holds {min(_rewards)} to {max(_rewards)} times the bet, or the GRAND."),
+], free_spins=[
+    choice_of_round(_looks, game_numbers("themes/vevivozovivezu/VevivOzovivezuRules.h", "kOfferedFreeSpins")[0]),
+    (_looks.scatter(), "In free spins three to five scatters add free spins, and every free spin lands at least three "
+                       "coins."),
+])

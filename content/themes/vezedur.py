@@ -6,6 +6,8 @@ from content.catalogue import BY_KEY
 from content.bonus.frame import game, in_rows, markers, on_machine, tile_of, touch_area
 from content.kit import *
 from content.machine.screen import machine_screen
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
 
 TILE = 128
 # Where the canyon's stars sparkle, over its reels and over its door game.
@@ -141,3 +143,11 @@ with on_machine("Vezedur") as meteor_canyon:
     doors(meteor_canyon)
     rocket_choice(meteor_canyon)
     door_game(meteor_canyon)
+
+_looks = Looks(meteor_canyon)
+pay_table(meteor_canyon, [
+    (_looks.wild(), "Every free spin is one of two kinds. Either one reel is wild, never the reel beside the last free "
+                    "spin's wild reel;"),
+    ("☄️", "or meteorites fall: more of the three lowest symbols land, and every one of them turns wild when the reels "
+          "stop."),
+])

@@ -11,6 +11,7 @@ from content.kit import *
 from content.machine.screen import header_board, machine_screen, title_plate
 from content.reels.effects import reel_frame
 from content.reels.symbols import JACKPOTS, Looks
+from content.machine.wins.pay_tables import link_notes, pay_table
 
 MACHINE = BY_KEY["ViziRirid"]
 BOLT_LENGTH, LONG_BOLT_LENGTH = 230, 430
@@ -114,3 +115,10 @@ tiered_popup("Socre_ViziRirid_JackPotWin", "jackPotGrandLayer", "labWinCoin", "b
 banners(MACHINE, ("Socre_{}_FreeSpinStart", "Socre_{}_FreeSpinMore "), (True, True))
 with MACHINE.folder():
     reel_frame(f"Socre_{MACHINE.key}_Reel_Run")
+
+looks = Looks(MACHINE)
+pay_table(MACHINE, link_notes(looks) + [
+    (looks.wild(), "Outside the round, on a spin of five coins or fewer, three or more wilds down a reel join into one "
+                   "tall wild."),
+    (looks.scatter(), "In free spins the middle reel holds coins of its own, and counts as wild for the lines."),
+])

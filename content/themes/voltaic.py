@@ -45,5 +45,6 @@ machine_screen(MACHINE, extras=[rails], timelines={"xing": 1.2, "thunder": 0.6})
 machine_backdrop(MACHINE, timelines={"actionframe2": 0.6, "actionframe4": 0.6})
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol plants symbols on the reels, and its discharge turns them all wild."),
+], free_spins=[
     (looks.scatter(), "Scatters are worth 1 or 2 free spins each; in free spins scatters land that add theirs."),
 ])

@@ -3,7 +3,7 @@ bottle-picking game and its result."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
-from content.machine.wins.pay_tables import pay_table
+from content.machine.wins.pay_tables import pay_table, scatter_note
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Vovaro"]
@@ -87,6 +87,7 @@ with MACHINE.folder():
     result()
 pay_table(MACHINE, [
     (looks.tall_wild(PURPLE), "A whole witch's column on the 2nd or 4th reel sends her over the reels, and she leaves "
-                              "wilds behind her."),
-    (art.emoji(200, 200, "🧪"), "Three bonus symbols let you choose: 5 or 8 free spins, or open four of eight bottles "
-                                "for 50 to 350 times the line bet each.")])
+                              "wilds behind her.")],
+    free_spins=[scatter_note(looks),
+                (art.emoji(200, 200, "🧪"), "Three bonus symbols let you choose: 5 or 8 free spins, or open four of "
+                                            "eight bottles for 50 to 350 times the line bet each.")])

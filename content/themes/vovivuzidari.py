@@ -1,7 +1,10 @@
 """Outback Bounty (VovivuzidAri): its egg board, which starts with three picks, under a night sky."""
 
 from content.bonus.frame import on_machine
+from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
 from content.themes.pickboard import Board, draw
 
 BOARD = Board("VovivuzidAri", ("BonusGameVovivuzidAri", "vovivuzidAriBonus"),
@@ -27,3 +30,9 @@ def night_sky(machine):
 draw(BOARD)
 with on_machine("VovivuzidAri") as outback:
     night_sky(outback)
+
+_looks = Looks(BY_KEY["VovivuzidAri"])
+pay_table(_looks.machine, [
+    (_looks.wild(), "In free spins every spin turns one whole reel wild, which stands as one symbol the height of the "
+                    "reel."),
+])

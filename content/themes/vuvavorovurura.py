@@ -97,9 +97,10 @@ with MACHINE.folder():
     mode_pictures()
     mode_popup()
     trade_popup()
-pay_table(MACHINE, [
+pay_table(MACHINE, free_spins=[
     (painters.emblem(*looks.cell, GEAR, GOLD, "GEAR"), "Three, four or five gears on a line from the first reel win 8, "
                                                        "10 or 15 free spins, in which every line pays twice."),
+], features=[
     (looks.wild(), "From the sixth bet the middle reel is a tower of six rows and all 60 lines play. Sixteen free "
                    "spins or more may be traded for coins."),
 ])

@@ -5,6 +5,9 @@ from content.catalogue import BY_KEY
 from content.kit import *
 from content.reels.effects import reel_frame
 from content.themes.linkbolts import BAR_SIZE, bar_y, bolt_machine
+from content.machine.wins.pay_figures import game_numbers
+from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table
+from content.reels.symbols import Looks
 
 OLYMPUS = BY_KEY["VuvedIveru"]
 # Olympus Bolts' coins are a temple's marble in a gold ring, a laurel over the value.
@@ -13,3 +16,12 @@ bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(
              bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"), pearl=OLYMPUS.wild)
 with OLYMPUS.folder():
     reel_frame(f"{OLYMPUS.key}_Reel_Run")
+
+_looks = Looks(OLYMPUS)
+_rules = "themes/vuvediveru/VuvedIveruRules.h"
+pay_table(OLYMPUS, link_notes(_looks) + [
+    (_looks.bonus(), "In free spins a big coin may cover the three middle reels, and the last free spin may start a "
+                     "round."),
+    ("🔒", f"Below a total bet of {game_numbers(_rules, 'majorFrom')[0]:,} a MAJOR or GRAND coin is a MINI, and below "
+          f"{game_numbers(_rules, 'grandFrom')[0]:,} a GRAND coin is a MAJOR."),
+], free_spins=big_symbol_free_spins(_looks))

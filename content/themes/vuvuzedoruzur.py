@@ -11,6 +11,7 @@ from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
 from content.themes.pickboard import CHOICE_PLACES, Board, draw
+from content.machine.wins.pay_tables import pay_table
 
 ROCK, SAND, CORAL = (104, 96, 128), (226, 188, 124), (255, 128, 104)
 
@@ -259,3 +260,11 @@ with on_machine("Vuvuzedoruzur") as reef:
 with BY_KEY["Vuvuzedoruzur"].folder():
     dolphin(BY_KEY["Vuvuzedoruzur"])
     reel_frame("Vuvuzedoruzur_Reel_Run")
+
+_looks = Looks(BY_KEY["Vuvuzedoruzur"])
+pay_table(_looks.machine, [
+    (_looks.wild(), "In free spins a big dolphin turns a whole reel wild: the first reel on the first free spin, then "
+                    "each spin the next reel to the right, until it stays on the last."),
+    ("✖️", "The dolphin's wilds multiply the lines through them by their reel's number: x2 on the second reel, up to "
+          "x5 on the fifth."),
+])

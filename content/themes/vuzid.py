@@ -8,6 +8,8 @@ from content.jackpots.parts import STACKED_TAB, TIERS, tier_meter
 from content.jackpots.popups import tiered_popup
 from content.kit import *
 from content.machine.screen import header_board, machine_screen, title_plate
+from content.machine.wins.pay_figures import game_numbers
+from content.machine.wins.pay_tables import choice_of_round, jackpot_notes, link_notes, pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import REEL_GAP, VALUE_TAG, Looks
 
@@ -120,3 +122,12 @@ banners(MACHINE, ("Vault_FreeSpinStart", "Vault_FreeSpinMore"), (True, False))
 respin_win(MACHINE, "Vault_ReSpinOver")
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")
+
+pay_table(MACHINE, link_notes(looks) + [
+    (looks.bonus(), "The locked coins join into blocks of up to fifteen cells, each worth a multiple of the bet or a "
+                    "jackpot."),
+], free_spins=[choice_of_round(looks, game_numbers("themes/vuzid/VuzidRules.h", "kOfferedFreeSpins")[0]),
+                               (looks.scatter(), "In free spins scatters add free spins.")],
+          extra=[("JACKPOTS", jackpot_notes(looks)),
+                 ("WILD RUNS", [(looks.wild(), "Free spins land no coins. Instead every free spin may turn short runs of "
+                                               "cells down a reel into wilds.")])])

@@ -2,7 +2,10 @@
 and its bonus game, the pick-board family's choice then tiles: three aliens over fifteen crop tiles."""
 
 from content.bonus.frame import game, in_rows, markers, on_machine, tile_of, touch_area
+from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
 
 TILE = 128
 COLOURS = (("Purple", PURPLE, "👽"), ("Green", GREEN, "🛸"), ("Red", RED, "👾"))
@@ -76,3 +79,10 @@ with on_machine("Zaraz") as alien_acres:
     alien_tile(alien_acres)
     alien_choice(alien_acres)
     alien_game(alien_acres)
+
+_looks = Looks(BY_KEY["Zaraz"])
+pay_table(_looks.machine, [
+    (_looks.bonus(), "Every bonus symbol that lands calls a UFO, which turns its cell and a few others wild when the "
+                     "reels stop."),
+    (_looks.bonus(), "In free spins a spin without a bonus symbol may get some, so that the UFOs come more often."),
+])

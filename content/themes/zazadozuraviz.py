@@ -4,6 +4,8 @@ turns to totems for two reward spins in which every totem and wild stays fixed, 
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import POST_WIDTH, frame_size, machine_screen
+from content.machine.wins.pay_figures import ORDINALS, game_numbers
+from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
@@ -58,3 +60,15 @@ machine_screen(MACHINE, extras=[reward_tips()],
                timelines={"xing": 0.5, "10f2jin": 0.5, "20f2jin": 0.5, "20f2chu": 0.3})
 with MACHINE.folder():
     reel_frame(f"ReelEffect{MACHINE.key}")
+
+
+looks = Looks(MACHINE)
+_first_wild = game_numbers("themes/zazadozuraviz/ZazadozurAvizRules.h", "kFirstWildReel")[0]
+_wild_reels = [ORDINALS[reel] for reel in range(_first_wild, MACHINE.reels)]
+pay_table(MACHINE, [
+    (looks.pay(0), "Two or more of the best symbol down a reel stand as one tall symbol when they win, and any spin may "
+                   "stack more of it, or stack wilds."),
+    (looks.pay(0), "Now and then the first reel fills with the best symbol and two reward spins follow: every best "
+                   "symbol and wild stays fixed while more join them, and the last spin pays them all."),
+    (looks.wild(), f"In free spins the {' and '.join(_wild_reels)} reels are wild."),
+])

@@ -2,6 +2,8 @@
 
 from content.bonus.frame import game, hint, on_machine
 from content.kit import *
+from content.machine.wins.pay_tables import pay_table
+from content.reels.symbols import Looks
 
 WHEEL = 460
 # By segment tag 101 to 109: the kind is (tag - 101) % 3, cattle, pig, sheep.
@@ -115,3 +117,10 @@ with on_machine("Zevo") as farm:
         animal(kind)
     roulette(farm)
     board(farm)
+
+_looks = Looks(farm)
+pay_table(farm, [
+    (_looks.bonus(), "Every bonus symbol sends a tractor along a row drawn at random, and some of that row's cells "
+                     "turn wild when the reels stop."),
+    (_looks.bonus(), "In free spins a spin without a bonus symbol may get one, so that the tractors come more often."),
+])

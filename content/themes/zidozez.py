@@ -9,6 +9,7 @@ from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
+from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table
 
 MACHINE = BY_KEY["ZiDozez"]
 LAPIS = (34, 66, 172)
@@ -65,3 +66,9 @@ jackpot_won(MACHINE.key)
 banners(MACHINE, NUMBERED, (True, True))
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")
+
+_looks = Looks(MACHINE)
+pay_table(MACHINE, link_notes(_looks) + [
+    (_looks.bonus(), "In free spins a big coin may cover the three middle reels. It starts a round even when no small "
+                     "coin lands beside it, and the last free spin may start one too."),
+], free_spins=big_symbol_free_spins(_looks))

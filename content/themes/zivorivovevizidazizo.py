@@ -6,7 +6,8 @@ from content.kit.colors import *
 from content.machine.screen import machine_screen, reels_y
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
-from content.themes.rapid import jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_symbols
+from content.themes.rapid import (jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_pay_table,
+                                  twin_symbols)
 
 MACHINE = BY_KEY["ZivoRivoveVizidAzizo"]
 DRAGON, TIGER = TEAL, ORANGE
@@ -54,3 +55,4 @@ roulette(MACHINE, 2, "THE TIGER'S ROULETTE", TIGER, fits_window=False)
 scatter_copy()
 with MACHINE.folder():
     reel_frame(f"Socre_{MACHINE.key}_FastRoll")
+twin_pay_table(MACHINE)

@@ -5,7 +5,8 @@ three lives."""
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import machine_screen
-from content.machine.wins.pay_tables import pay_table
+from content.machine.wins.pay_figures import ORDINALS, game_numbers
+from content.machine.wins.pay_tables import pay_table, scatter_note
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ZurozarOre"]
@@ -13,6 +14,9 @@ ITEM = 110
 BAR = (520, 34)
 
 looks = Looks(MACHINE)
+BONUS = "themes/zurozarore/ZurozarOreBonusRules.h"
+COFFINS, LIVES = game_numbers(BONUS, "kItems")[0], game_numbers(BONUS, "kLives")[0]
+MULTIPLIERS = game_numbers(BONUS, "kMultipliers")
 
 
 def wilds():
@@ -84,8 +88,21 @@ pay_table(MACHINE, [
     (looks.tall_wild(None, 4), "A whole tall symbol on the 2nd, 3rd or 4th reel is a big wild, and small wilds join it."),
     (looks.tall_wild(PINK, 4), "In free spins the count or the countess stands wild on a middle reel and leaps to "
                                "where the other's symbol lands."),
-    (art.emoji(200, 200, "⚰️"), "Three bonus symbols on a line open the coffins: up to 20 times the total bet."),
-])
+], free_spins=[
+    scatter_note(looks),
+    (art.emoji(200, 200, "⚰️"), "Three bonus symbols on a line open the coffins: up to "
+                               f"{max(MULTIPLIERS)} times the total bet."),
+], extra=[("BIG WILDS", [
+    (looks.tall_wild(None, 4), "The tall symbol must land whole inside the window on the 2nd, 3rd or 4th reel. Small "
+                               "wilds then land over other cells, and turn wild as the reels stop."),
+    (looks.tall_wild(PINK, 4), "In free spins one big wild stands from the first spin, and leaps to a neighbouring "
+                               "middle reel where its partner's symbol lands. Each leap swaps the count and the "
+                               "countess."),
+]), ("THE COFFINS", [
+    (art.emoji(200, 200, "⚰️"), f"Pick among {COFFINS} coffins. Each holds a step down of the prize or a lost life, and "
+                               f"the {ORDINALS[LIVES - 1]} life lost ends the game. The prize that stands then is paid: "
+                               f"from {max(MULTIPLIERS)} down to {min(MULTIPLIERS[1:])} times the total bet."),
+])])
 # Its wilds stand four rows tall, as its reels are.
 looks.standing("Socre_%s_Wild1", looks.tall_wild(PINK, 4))
 looks.standing("Socre_%s_Wild", looks.tall_wild(rows=4))

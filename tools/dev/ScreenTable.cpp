@@ -3,6 +3,7 @@
 #include "app/SampleMachines.h"
 #include "engine/io/Files.h"
 #include "engine/scene/ColorLayer.h"
+#include "machine/MachineRow.h"
 #include "tournaments/TaskDateManager.h"
 
 #include <sstream>
@@ -59,6 +60,12 @@ std::vector<std::string> catalogueKeys() {
         keys.push_back(key);
     }
     return keys;
+}
+
+int payTablePages(const std::string& levelKey) {
+    constexpr int kPages = 5;
+    const WinRow& wins = MachineRows::of(levelKey).wins;
+    return wins.sevenPayPages ? kPages + 2 : wins.sixPayPages ? kPages + 1 : kPages;
 }
 
 std::vector<std::string> familyMachines() {

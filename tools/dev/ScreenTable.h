@@ -65,6 +65,8 @@ private:
 
 /// The level keys of the pack's catalogue.
 std::vector<std::string> catalogueKeys();
+/// The pages of a machine's pay table that its popup binds.
+int payTablePages(const std::string& levelKey);
 /// One machine of each family, by the code that plays it (app/SampleMachines.h). None ships with the game,
 /// so each is fetched as a player's game fetches it. What the tools' tests and CI play where every machine
 /// would take too long.

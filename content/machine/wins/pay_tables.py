@@ -1,41 +1,35 @@
-"""Every machine's pay table, from its own symbols, level table and pay lines.
+"""Every machine's pay table, from its own symbols, level table, pay lines and rows.
 
-A theme replaces the last page with one about its features:
+Each page tells what is true of its own machine: the free spins that its scatters can give, its bonus game by its
+name, its features, link round and jackpots, and the big and mega wins as the game reckons them. A theme gives its
+features page its own notes, and its free-spin page where its scatters or bonus symbols do otherwise than the
+common round:
 
-    pay_table(machine, [(looks.wild(), "Wilds fly into the tree."), ...])
+    pay_table(machine, [(looks.wild(), "Wilds fly into the tree."), ...],
+              free_spins=[(looks.scatter(), "Three scatters open the wheel of free spins.")])
+
+`free_spins` takes the place of the scatters' and the bonus symbols' notes; `[]` says that neither starts anything.
+`extra` gives a machine whose popup binds more than five pages its further pages, as (title, notes).
 """
-
-import re
-from pathlib import Path
 
 from content.catalogue import MACHINES
 from content.kit import *
-from content.lines.line_file import SHORT
-from content.machine.rows import ROWS
 from content.machine.screen import rows_of
 from content.reels.symbols import Looks
-from content.tables.levels import BASE_ROWS
-from content.tables.line_model import FREE_SPINS, WILD, SCATTER
+from content.tables.levels import BASE_ROWS, SLOT_MODES
+from content.tables.line_model import WILD, SCATTER
 
 from . import painters
+from .pay_figures import (BIG_WIN, MEGA_WIN, bonus_game, bonus_symbols_land, game_numbers, jackpot_tiers, link_round,
+                          pages_bound, pay_lines, scatter_awards, words)
+from .pay_notes import CHOICE_OF_ROUND, LINK_MODES, MODE_FREE_SPINS, MODE_NOTES, PRESENTS
 
 CLOSE, PREVIOUS, NEXT = 0, -1, 1
 SIZE = (960, 600)
-CASCADING_MODES = {3, 9}
+NOTES_ROOM = 440  # The height that a page's notes share.
+CAPTION_WIDTH = 520
 
-_declared = set()
-
-# The game's own lines, so that the two cannot drift apart.
-_source = (Path(__file__).parents[3] / "Classes/lines/GameLineConfig.cpp").read_text()
-_maps = {name: re.findall(r"\d+", words) for name, words in re.findall(r"string_view (kLineMap\w+) =(.*?);", _source, re.S)}
-
-
-def pay_lines(machine):
-    """A line is a text with the row that it takes on each reel."""
-    for matrix, name, field in re.findall(r'\{"([\w-]+)", (kLineMap\w+)(?:, &OutcomeRow::(\w+))?\}', _source):
-        if matrix == machine.matrix_mode and (not field or f".{field} = true" in ROWS.get(machine.key, "")):
-            return _maps[name][:machine.lines]
-    return SHORT
+_requests = {}
 
 
 def _fitted(picture, width, height):
@@ -55,35 +49,179 @@ def _symbols_page(looks, rows):
     return [grid(cards, 3, 10), text("Pays are multiples of the line bet: the total bet over the number of lines.", 21)]
 
 
+def note_height(count):
+    return min(210 if count <= 2 else 190, NOTES_ROOM // count - 10)
+
+
+def note_layout(count, more=False):
+    """The picture's side, the words' size and their width, for a note among `count`."""
+    if count <= 2:
+        return 190, 30, 460 if more else 600
+    return 140, 24 if count < 5 else 21, 500 if more else 650
+
+
 def _notes(machine, notes):
     """Each is a picture or an emoji, a sentence and perhaps a node. Few notes stand taller, with larger pictures
     and words, so that they fill the page."""
-    few = len(notes) <= 2
-    height = min(210 if few else 190, 440 // len(notes) - 10)
-    side, size = (190, 30) if few else (140, 24)
-    return [boxed(row(_fitted(art.emoji(side, side, picture) if isinstance(picture, str) else picture, side, height - 22),
-                      text(words, size, width=(460 if more else 600) if few else (500 if more else 650), align="left"),
-                      more, spacing=20),
-                  style=art.well, palette=machine.palette, size=(860, height)) for picture, words, *more in notes]
+    height = note_height(len(notes))
+
+    def note(picture, sentence, *more):
+        side, size, width = note_layout(len(notes), bool(more))
+        drawn = art.emoji(side, side, picture) if isinstance(picture, str) else picture
+        return boxed(row(_fitted(drawn, side, height - 22), text(sentence, size, width=width, align="left"), *more,
+                         spacing=20), style=art.well, palette=machine.palette, size=(860, height))
+
+    return [note(*each) for each in notes]
 
 
 def _wild_page(looks, rows):
     pays = rows["spec_symbol_score"][WILD - SCATTER]
-    return _notes(looks.machine, [
-        (looks.wild(), "The wild stands in for every symbol but the scatter and the bonus. A run of wilds alone pays:",
-         _pays(pays)),
-        (looks.pay(0), "Three or more of a kind win, on neighbouring reels of a line, from the leftmost reel on.")])
+    others = "the scatter and the bonus" if bonus_symbols_land(looks.machine) else "the scatter"
+    return [(looks.wild(), f"The wild stands in for every symbol but {others}. A run of wilds alone pays:",
+             _pays(pays)),
+            (looks.pay(0), "Three or more of a kind win, on neighbouring reels of a line, from the leftmost reel on.")]
 
 
-def _trigger_page(looks):
-    awards = ", ".join(f"{count} give {spins}" for count, spins in FREE_SPINS.items())
-    notes = [(looks.scatter(), f"Scatters start free spins: {awards}. They are played at the bet that won them, and "
-                               "can be won again.")]
-    if looks.machine.bonus_game:
-        notes.append((looks.bonus(), "Three bonus symbols start the bonus game."))
-    if looks.machine.slot_mode in CASCADING_MODES:
-        notes.append(("💥", "Winning symbols burst, and new ones fall into their places for as long as the wins go on."))
-    return _notes(looks.machine, notes + [("🏆", "Eight total bets or more make a BIG WIN, and sixteen a MEGA WIN.")])
+def scatter_sentence(machine, again=True):
+    """What its scatters give in the common round; none where none can start it. `again` says whether scatters win
+    more in free spins; None leaves that to a note of the machine's own."""
+    awards = scatter_awards(machine)
+    if not awards:
+        return None
+    more = {True: " They can be won again.", False: " They cannot be won again in free spins.", None: ""}[again]
+    if len(awards) == 1:
+        (count, spins), = awards.items()
+        return f"{words(count).capitalize()} scatters on a line start {spins} free spins, played at the bet that won them.{more}"
+    counts = [f"{words(count)} give {spins}" for count, spins in awards.items()]
+    return (f"Scatters on a line start free spins: {', '.join(counts[:-1])} and {counts[-1]}. They are played at the "
+            f"bet that won them.{more}")
+
+
+def scatter_note(looks, again=True):
+    """The note of the common round's scatters, for a theme whose free-spin page tells more beside it."""
+    return looks.scatter(), scatter_sentence(looks.machine, again)
+
+
+def bonus_sentence(machine):
+    found = bonus_game(machine)
+    if found:
+        title, advice = found
+        return f"Three bonus symbols on a line start the bonus game, {title}. {advice}"
+    return "Three bonus symbols on a line start the bonus game."
+
+
+def win_sentence():
+    return (f"A win of {words(BIG_WIN)} total bets or more is a BIG WIN, and of {words(MEGA_WIN)} or more a MEGA "
+            "WIN.")
+
+
+def _pictures(looks, notes):
+    """Notes with the machine's own symbols for their pictures' names."""
+    pictures = {"wild": looks.wild, "bonus": looks.bonus, "top": lambda: looks.pay(0), "scatter": looks.scatter}
+    return [(pictures[picture]() if picture in pictures else picture, *rest) for picture, *rest in notes]
+
+
+def link_notes(looks, coin="coin"):
+    """The link round, as the machine's rules' row sets it: the coins that start it, its respins, and what they
+    pay."""
+    start, respins, lit = link_round(looks.machine)
+    counter = (f"only a {coin} that lands lit beside the lit group sets them back to {respins}, and only that group "
+               "pays" if lit else f"every {coin} stays locked, and each new one sets them back to {respins}")
+    pays = "its value or its jackpot" if jackpot_tiers(looks.machine) else "its value"
+    return _pictures(looks, [
+        ("bonus", f"{words(start).capitalize()} or more {coin}s start a round of {respins} respins: {counter}."),
+        ("🔒", f"The round ends when the respins run out or the window is full, and then every locked {coin} pays "
+              f"{pays}.")])
+
+
+def big_symbol_free_spins(looks):
+    """The free-spin page of a link machine whose free spins land a big symbol over the middle reels."""
+    more = game_numbers("themes/link/LinkBigSymbolRules.cpp", "kFreeSpinsOfABigScatter")[0]
+    return [scatter_note(looks, again=None),
+            (looks.scatter(), f"Free spins land no scatters, but a big scatter over the three middle reels adds {more} "
+                              "free spins.")]
+
+
+def jackpot_notes(looks):
+    """Its pool's tiers from the top down, as its row gives them; none without a pool."""
+    from content.jackpots.parts import TIERS
+    notes = []
+    for name, least, most in reversed(jackpot_tiers(looks.machine)):
+        plate = art.layered(140, 140, art.medal(140, 140, TIERS.get(name, RED)), art.words(110, 40, name, WHITE))
+        worth = (f"{least} times the total bet" if least == most else
+                 f"{least} times the total bet, and grows as you play to {most} times")
+        notes.append((plate, f"The {name} jackpot is worth {worth}."))
+    return notes
+
+
+def _mode_notes(looks):
+    machine = looks.machine
+    mode = SLOT_MODES[machine.slot_mode]
+    notes = MODE_NOTES.get(mode, [])
+    notes = link_notes(looks) if mode in LINK_MODES else _pictures(looks, notes(machine) if callable(notes) else notes)
+    # Its bonus game is its own feature: told here, not among the scatters.
+    if machine.bonus_game:
+        notes.append((looks.bonus(), bonus_sentence(machine)))
+    elif mode == PRESENTS and bonus_game(machine):
+        title, advice = bonus_game(machine)
+        notes.append((looks.bonus(), f"The BONUS GAME is {title}. {advice}"))
+    return notes or None
+
+
+def _mode_free_spins(looks):
+    notes = MODE_FREE_SPINS.get(SLOT_MODES[looks.machine.slot_mode])
+    return _pictures(looks, notes) if notes else None
+
+
+def choice_of_round(looks, spins):
+    """The free-spin note of a link machine whose scatters offer its round in place of the free spins."""
+    return looks.scatter(), CHOICE_OF_ROUND.format(spins)
+
+
+def _extra_pages(looks):
+    """The further pages of a machine without pages of its own whose popup binds them: its jackpots."""
+    notes = jackpot_notes(looks)
+    return [("JACKPOTS", notes)] if pages_bound(looks.machine) > 5 and notes else []
+
+
+def pay_table(machine, features=None, *, free_spins=None, extra=()):
+    """Declares its pay table once every module has declared its files, so that its bonus game's own words are
+    known."""
+    _requests[machine.key] = (features, free_spins, tuple(extra))
+
+
+def notes_of(machine):
+    """Its pages of notes before they are laid out, as (title, notes): the free-spin page, the features page and
+    any further pages."""
+    features, free_spins, extra = _requests.get(machine.key, (None, None, ()))
+    looks = Looks(machine)
+    given = _mode_free_spins(looks) if free_spins is None else free_spins
+    own = features or _mode_notes(looks)
+    if given is None:
+        sentence = scatter_sentence(machine)
+        trigger = [(looks.scatter(), sentence)] if sentence else []
+        # A machine of its own pages tells its bonus game here, beside its scatters.
+        if machine.bonus_game and features:
+            trigger.append((looks.bonus(), bonus_sentence(machine)))
+    else:
+        trigger = list(given)
+    has_free_spins = bool(trigger) if given is not None else bool(scatter_awards(machine))
+    return [("FREE SPINS" if has_free_spins else "BONUSES", trigger + [("🏆", win_sentence())]),
+            ("FEATURES", own) if own else ("HOW TO PLAY", HOW_TO_PLAY), *(extra or _extra_pages(looks))]
+
+
+def texts_of(machine):
+    """The sentences of each of its pages of notes, by title."""
+    return {title: [sentence for _, sentence, *_ in notes] for title, notes in notes_of(machine)}
+
+
+def pages_of(machine):
+    """Its pages in order, as (title, nodes)."""
+    looks, rows = Looks(machine), BASE_ROWS[machine.key]
+    trigger, own, *extra = notes_of(machine)
+    return [("SYMBOLS", _symbols_page(looks, rows)), ("WILDS AND WINS", _notes(machine, _wild_page(looks, rows))),
+            (trigger[0], _notes(machine, trigger[1])), (f"{machine.lines} PAY LINES", _lines_page(machine)),
+            *((title, _notes(machine, notes)) for title, notes in [own, *extra])]
 
 
 def _lines_page(machine):
@@ -95,16 +233,12 @@ HOW_TO_PLAY = [("🪙", "Choose your bet with – and +. Higher bets win more, a
                ("🔁", "Hold SPIN to keep spinning. Tap during a spin to stop.")]
 
 
-def pay_table(machine, features=None):
-    _declared.add(machine.key)
-    looks, rows = Looks(machine), BASE_ROWS[machine.key]
-    pages = {"SYMBOLS": _symbols_page(looks, rows), "WILDS AND WINS": _wild_page(looks, rows),
-             "FREE SPINS": _trigger_page(looks), f"{machine.lines} PAY LINES": _lines_page(machine),
-             "FEATURES" if features else "HOW TO PLAY": _notes(machine, features or HOW_TO_PLAY)}
+def _declare(machine):
+    pages = pages_of(machine)
     width, height = SIZE
-    sheets = [group(heading(title, 38, width=520).at(0, height / 2 - 6), column(body, spacing=12).at(0, 12),
+    sheets = [group(heading(title, 38, width=CAPTION_WIDTH).at(0, height / 2 - 6), column(body, spacing=12).at(0, 12),
                     label(f"{number} / {len(pages)}", 26).at(0, 38 - height / 2), member=f"node{number}")
-              for number, (title, body) in enumerate(pages.items(), 1)]
+              for number, (title, body) in enumerate(pages, 1)]
     controls = menu(round_button("left", "pressBtn", PREVIOUS, name="previous").at(-100, 38 - height / 2),
                     round_button("right", "pressBtn", NEXT, name="next").at(100, 38 - height / 2),
                     close_button("pressBtn", CLOSE).at(width / 2 - 16, height / 2 - 16), member="menu")
@@ -116,5 +250,4 @@ def pay_table(machine, features=None):
 @pack.last
 def _every_machine():
     for machine in MACHINES:
-        if machine.key not in _declared:
-            pay_table(machine)
+        _declare(machine)

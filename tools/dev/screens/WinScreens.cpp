@@ -86,5 +86,14 @@ void addWinScreens(ScreenTable& screens) {
     for (int page = 0; page < kPayTablePages; ++page) {
         add(fmt::format("pay-table-{}", page + 1), [page](Driver& game) { openPayTable(game, page); });
     }
+    // Every machine's own pages, as many as its popup binds: "pay-table/KEY/" gives them all.
+    for (const std::string& key : catalogueKeys()) {
+        for (int page = 0; page < payTablePages(key); ++page) {
+            screens
+                .add(fmt::format("pay-table/{}/{}", key, page + 1),
+                     [page](Driver& game) { openPayTable(game, page); })
+                .onMachine(key);
+        }
+    }
     add("stars", showStars);
 }

@@ -1,0 +1,139 @@
+"""What the pay tables tell of the machines that have no pages of their own: the rules that the outcome feature of
+their slot mode draws (Classes/outcome/features/), in its own words. A note is a picture ("wild", "bonus", "top" or
+"scatter" for the machine's own symbol, or an emoji) and a sentence; a mode whose notes follow its machine's row
+gives a function of the machine."""
+
+from content.machine.rows import says
+from content.tables.levels import BASE_ROWS
+
+from .pay_figures import METER_SPINS, ORDINALS
+
+
+def _meter():
+    first, *others = METER_SPINS.items()
+    told = [f"the {ORDINALS[first[0] - 1]} burst gives {first[1]} free spins",
+            *(f"the {ORDINALS[step - 1]} {spins}" for step, spins in others)]
+    return ", ".join(told[:-1]) + " and " + told[-1]
+
+
+FIXED_WILDS = "Every free spin may add wilds, and each stays in its cell for the rest of the round."
+RAISED_SYMBOL = ("Free spins raise one pay symbol in the middle of the reels. For the rest of the round every cell in "
+                 "which it has appeared keeps it.")
+MARKERS = "In free spins a few reels get a marker that grows into a big wild at the stop."
+WILD_REELS = "On some spins whole reels turn wild before they stop."
+
+
+def _adds_bonuses(machine):
+    """Its free spins add bonus symbols of their own, by its level table."""
+    _, *added = BASE_ROWS[machine.key].get("free_spin_bonus_change_big_wild_prob", [0, 1])
+    return any(added[1:])
+
+
+def bonus_collect(machine):
+    """Its bonus symbols spread wilds where its row says so."""
+    spread = ", or turn wild with their neighbours" if says(machine.key, "bonusesSpreadWilds") else ""
+    return [("wild", "Free spins start with a column of wilds on the right. A wild that wins stays, and the others "
+                     "move one reel to the left."),
+            ("bonus", f"Bonus symbols are collected for a total bet each{spread}.")]
+
+
+
+PRESENTS = "bonus_choice_play_mode"
+
+# By the slot mode that the level table names.
+MODE_NOTES = {
+    "big_wild": [("wild", "Wilds land only as big wilds, several cells tall, that stand in on every line through "
+                          "them.")],
+    "small_wild": [("wild", "Single wilds land on every reel, each in a cell of its own.")],
+    "square_symbol": [("top", "The best symbol lands as one big block over several cells and reels, and its cells "
+                              "all pay as it.")],
+    "down_mode": [("top", "Every win bursts and new symbols fall in, so one spin can win again and again.")],
+    "down_porgress_mode": [("top", "Every win bursts and new symbols fall in, so one spin can win again and again."),
+                           ("🎯", f"Each burst fills the meter over the reels: in one spin {_meter()}.")],
+    "change_to_wild": [("wild", WILD_REELS)],
+    "original_change_to_big_wild": [("wild", WILD_REELS)],
+    "change_to_big_wild": lambda machine: [("bonus", "Every reel on which a bonus symbol lands turns wild. In free "
+                                                     f"spins {'more bonus symbols may land, and ' if _adds_bonuses(machine) else ''}"
+                                                     "a reel that one turns wild stays so until it is part of a win.")],
+    "change_random_to_big_wild": [("wild", "In free spins big wilds land on reels drawn at random.")],
+    "change_to_small_wild": [("wild", "Some spins place wilds that multiply the wins of the lines through them.")],
+    "free_spin_change_wild": [("wild", FIXED_WILDS)],
+    "free_spin_change_bigwild": [("top", "In free spins the reels hold only wilds and three-tall blocks of the two "
+                                         "best symbols. On some spins the first three reels are crossed, so that "
+                                         "their blocks cannot match.")],
+    "free_spin_fix_symbol": [("top", RAISED_SYMBOL)],
+    "small_wild_to_multiple": [("wild", "A wild in a win may multiply the win of its line.")],
+    "change_to_big_symbol": [("top", "Now and then a giant symbol as wide as three reels lands in the middle.")],
+    "wild_change_to_bigwild": [("wild", "Single wilds, at most one to a reel, grow over their whole reels at the "
+                                        "stop.")],
+    "move_change_to_wild": [("bonus", "A bonus symbol gives every reel a wild with a multiplier of its own.")],
+    "move_all_symbol": [("top", "After a win every symbol moves one reel to the right and only the first reel spins "
+                                "again, until a spin wins nothing.")],
+    "freespin_change_to_bigwild": [("wild", "In free spins single wilds, at most one to a reel, grow over their whole "
+                                            "reels at the stop.")],
+    "reward_autospin": [("wild", "A first reel full of one symbol starts two respins, in which that reel and every "
+                                 "further symbol of it stay as wilds.")],
+    "rotary_bonus": [("scatter", "The first wheel picks free spins or coins, the second how many, and the third adds to them "
+                           "or multiplies them.")],
+    "freespin_change_type": [("top", "Free spins choose one of the three best symbols. In each free spin the other "
+                                     "two turn into it, and a turned cell is held for the next spin.")],
+    "freespin_fix_first_reel": [("top", "In free spins the first reel may freeze, and from then on every best symbol "
+                                        "that lands stays in its cell.")],
+    "move_row_change_to_wild": [("bonus", "Each bonus symbol sets its row moving, which leaves wilds on some of its "
+                                          "cells.")],
+    "freespin_special_change_bigwild": [("wild", MARKERS)],
+    "bonus_round_change_to_wild": [("bonus", "A bonus symbol turns a few of the cells beside it wild as the reels "
+                                             "stop."), ("wild", MARKERS)],
+    "freespin_random_change_to_wild": [("wild", "In free spins a special symbol turns other cells wild as the reels "
+                                                "stop.")],
+    "freespin_big_wild_change_wild": [("wild", "In free spins a few reels get a marker that grows into a big wild at "
+                                               "the stop, and single cells on the other reels turn wild.")],
+    "bonus_symbol_change_wild": [("bonus", "A bonus symbol turns every one of the three lowest symbols wild as the "
+                                           "reels stop."), ("wild", MARKERS)],
+    "freespin_move_big_wild": [("wild", "In free spins a big wild enters on the fifth reel and walks one reel to the "
+                                        "left each spin, to stay on the first.")],
+    "freespin_end_line_change_big_wild": [("wild", "In free spins a wild may land on the last reel. It fills that "
+                                                   "reel, and symbols on the other reels turn wild.")],
+    "bonus_collect": bonus_collect,
+    "wild_random_move": bonus_collect,
+    "change_two_big_wild": [("wild", "When exactly two boosters land, one on the left and one on the right, both their "
+                                     "reels turn wild.")],
+    "bonus_change_big_wild": [("bonus", "Every reel with a bonus symbol turns wild. In free spins at most two reels "
+                                        "turn, and the second from the left doubles.")],
+    "exist_bonus_random_change_wild": [("bonus", "A bonus symbol turns a few cells wild, and in free spins whole "
+                                                 "reels.")],
+    "big_wild_and_fix_symbol": [("wild", "Wilds land only as big wilds, several cells tall."), ("top", RAISED_SYMBOL)],
+    "freespin_select_type": [("top", "Three special symbols are collected when they all show. For free spins you "
+                                     "select one: more of it are added, and the other two turn into it.")],
+    "random_wild": [("wild", "A wild on both the first and the last reel replays the same reels, each time with one "
+                             "more wild; a single one only teases.")],
+    "freespin_fix_big_wild": [("wild", "In free spins one reel is all wild, and at the stop it turns further cells "
+                                       "wild.")],
+    "move_wild_and_big_wild": [("wild", "Every spin brings a few fresh wilds, and a wild that wins nothing moves to a "
+                                        "new cell for the next spin."),
+                               ("top", "In free spins a big wild walks one reel to the left each spin, and the "
+                                       "fresh wilds keep out of its way.")],
+    "ouside_line_change_big_wild": [("wild", "Small wilds drop into reels that have none, and grow by a cell each spin "
+                                             "until they fill the reel or win. The wilds of a reel multiply by their "
+                                             "number.")],
+    "random_change_to_wild": [("bonus", "A bonus symbol spins the six better pay symbols round, and some of them come "
+                                        "back wild.")],
+    PRESENTS: [("bonus", "Three bonus symbols on a line bring three presents. Pick one: 3 RESPINS that gather sticky "
+                         "wilds and pay at their end, EXTRA WILDS on the stopped reels, or the BONUS GAME.")],
+    "small_wild_fs_change_big_wild": [("wild", "In free spins only the feature's own wilds land, and each grows over "
+                                               "its whole reel at the stop.")],
+}
+
+# The free spins of those whose scatters do not simply start them, by slot mode.
+MODE_FREE_SPINS = {
+    "rotary_bonus": [("scatter", "Three scatters on a line start the three wheels in place of free spins. The first "
+                                 "wheel may land on free spins.")],
+    "random_wild": [("scatter", "Three scatters on a line start free spins with a wild on the first reel. They last "
+                                "until that wild has won three times.")],
+}
+
+# The link machines' scatters, where they offer the round in place of the free spins that they win.
+CHOICE_OF_ROUND = ("Three or more scatters on a line offer a choice: {} free spins, or a round of link respins with the "
+                   "coins on the reels.")
+LINK_MODES = {"special_symbol_hight_light", "jackpot_lock_it_link", "jackpot_lightning_lock",
+              "special_symbol_hight_light_merge"}

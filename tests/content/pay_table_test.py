@@ -1,0 +1,161 @@
+"""Every machine's pay table tells the truth of its own machine: its page count is what the popup binds on it, its
+free-spin counts, lines and big-win thresholds are the game's, it speaks of bonus symbols, cascades and jackpots only
+where the machine has them, its words fit their notes, and machines that play differently do not share a features
+page.
+
+The game's figures are read here from the game's sources afresh, not from the pack's readers of them."""
+
+import importlib
+import pkgutil
+import re
+import sys
+from collections import defaultdict
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT))
+sys.dont_write_bytecode = True
+
+import content.bonus  # noqa: E402
+import content.themes  # noqa: E402
+from content.catalogue import MACHINES  # noqa: E402
+from content.machine.rows import ROWS  # noqa: E402
+from content.tables.levels import BASE_ROWS, SLOT_MODES  # noqa: E402
+
+for package in (content.bonus, content.themes):
+    for module in pkgutil.iter_modules(package.__path__):
+        importlib.import_module(f"{package.__name__}.{module.name}")
+
+from content.machine.wins import pay_tables  # noqa: E402
+
+GAME = ROOT / "Classes"
+evaluation = (GAME / "lines/LineEvaluation.cpp").read_text()
+FOR_THREE = int(re.search(r"kFreeSpinsForThree = (\d+)", evaluation)[1])
+PER_SCATTER = int(re.search(r"kFreeSpinsPerScatter = (\d+)", evaluation)[1])
+BIG, MEGA = map(int, re.search(r"kCoinThresholds\{\.big = (\d+), \.mega = (\d+)\}",
+                               (GAME / "machine/screen/SpinSettlement.cpp").read_text()).groups())
+CASCADES = {"down_mode", "down_porgress_mode"}
+assert re.search(r"isCascadingMode.*?MODE_DOWN_MODE \|\| mode == MODE_DOWN_PORGRESS_MODE",
+                 (GAME / "state/SlotMode.h").read_text(), re.S), "the cascading modes are no longer the two"
+NUMBER = {word: value for value, word in enumerate("zero one two three four five six seven eight nine ten eleven twelve "
+                                                   "thirteen fourteen fifteen sixteen".split())}
+
+
+def bound_pages(machine):
+    """The pages that the machine's row has the popup bind, read from its row and the shared rows it names."""
+    text = ROWS.get(machine.key, "")
+    if ".sevenPayPages = true" in text:
+        return 7
+    shared = {name for path in (GAME / "themes").rglob("*.h")
+              for name, body in re.findall(r"WinRow (k\w+)\{(.*?)\};", path.read_text(), re.S) if "sixPayPages" in body}
+    return 6 if ".sixPayPages = true" in text or any(name in text for name in shared) else 5
+
+
+def scattered(machine):
+    """The most scatters that the machine lands on a line: its schedule's most, or all its reels where they are drawn
+    cell by cell."""
+    rows = BASE_ROWS[machine.key]
+    if any(weight >= 0 for weight in rows["comm_scatter_prob"]):
+        return machine.reels
+    _, *spins = rows["scatter_prob"]
+    return max((count for count, share in enumerate(spins, 1) if share), default=0)
+
+
+def claimed_awards(sentence):
+    """The (scatters, free spins) that a sentence of the common round's claims."""
+    listed = re.match(r"Scatters on a line start free spins: (.*?)\.", sentence)
+    found = re.findall(r"(\w+) give (\d+)", listed[1]) if listed else []
+    found += re.findall(r"^(\w+) scatters on a line start (\d+) free spins", sentence)
+    return [(NUMBER[count.lower()], int(spins)) for count, spins in found]
+
+
+NAMED_TIERS = dict(re.findall(r"Tiers (k\w+)\{(\{.*?\})\};", (GAME / "jackpots/JackpotRow.h").read_text()))
+
+
+def pool_tiers(machine):
+    """The tiers of its pool that its row gives, from the mini up, by their names, where its pay table tells them:
+    on the pages that its popup binds beyond the fifth."""
+    found = re.search(r"\.tiers = (k\w+|\{\{.*?\}\}\})", ROWS.get(machine.key, ""))
+    if not found or bound_pages(machine) == 5:
+        return {}
+    spans = re.findall(r"\{(\d+), (\d+)\}", NAMED_TIERS.get(found[1], found[1]))
+    names = {4: ("MINI", "MINOR", "MAJOR", "GRAND"), 5: ("MINI", "MINOR", "MAJOR", "MEGA", "GRAND")}[len(spans)]
+    return {name: (int(least), int(most)) for name, (least, most) in zip(names, spans)}
+
+
+def sentences(notes):
+    return [sentence for _, sentence, *_ in notes]
+
+
+failures = []
+features_pages = defaultdict(list)
+for machine in MACHINES:
+    name = f"{machine.title} ({machine.key})"
+    pages = pay_tables.pages_of(machine)
+    titles = [title for title, _ in pages]
+    notes = dict(pay_tables.notes_of(machine))
+    told = [sentence for page in notes.values() for sentence in sentences(page)]
+
+    if len(pages) != bound_pages(machine):
+        failures.append(f"{name}: {len(pages)} pages where the popup binds {bound_pages(machine)}")
+    if titles[3] != f"{machine.lines} PAY LINES" or BASE_ROWS[machine.key]["line_num"] != machine.lines or \
+            len(pay_tables.pay_lines(machine)) != machine.lines:
+        failures.append(f"{name}: its lines page is {titles[3]!r}, with {len(pay_tables.pay_lines(machine))} lines drawn, "
+                        f"for {BASE_ROWS[machine.key]['line_num']} lines played")
+
+    trigger = sentences(notes[titles[2]])
+    for sentence in trigger:
+        for count, spins in claimed_awards(sentence):
+            if spins != (FOR_THREE if count == 3 else PER_SCATTER * count) or not 3 <= count <= scattered(machine):
+                failures.append(f"{name}: claims {count} scatters give {spins} free spins")
+    if trigger[-1] != f"A win of {next(k for k, v in NUMBER.items() if v == BIG)} total bets or more is a BIG WIN, and " \
+                      f"of {next(k for k, v in NUMBER.items() if v == MEGA)} or more a MEGA WIN.":
+        failures.append(f"{name}: its big and mega wins are told as {trigger[-1]!r}")
+    if titles[2] == "FREE SPINS" and not any("free spin" in sentence.lower() for sentence in trigger):
+        failures.append(f"{name}: a free-spin page that names no free spins")
+
+    _, *bonuses = BASE_ROWS[machine.key]["bonus_prob"]
+    rules = [path for folder in (GAME / "themes", GAME / "themes/retired") for path in (folder / machine.key.lower()).glob("*Rules*")]
+    bonus_lands = machine.bonus_game or any(bonuses) or any("SYMBOL_BONUS" in path.read_text() for path in rules)
+    if not bonus_lands and any("bonus symbol" in sentence.lower() for sentence in told + sentences(
+            pay_tables._wild_page(pay_tables.Looks(machine), BASE_ROWS[machine.key]))):
+        failures.append(f"{name}: speaks of bonus symbols, which never land there")
+    if machine.bonus_game and not any("bonus" in sentence.lower() for sentence in told):
+        failures.append(f"{name}: its bonus game goes untold")
+    bursts = any("burst" in sentence for sentence in told)
+    if bursts != (SLOT_MODES[machine.slot_mode] in CASCADES):
+        failures.append(f"{name}: {'tells' if bursts else 'never tells'} of cascades, in slot mode {machine.slot_mode}")
+    told_tiers = {tier: (int(least), int(most or least)) for tier, least, most in re.findall(
+        r"The (\w+) jackpot is worth (\d+) times the total bet(?:, and grows as you play to (\d+) times)?", " ".join(told))}
+    if told_tiers != pool_tiers(machine):
+        failures.append(f"{name}: tells of the jackpots {told_tiers}, where its row's pool has {pool_tiers(machine)}")
+    if "HOW TO PLAY" in titles and machine.slot_mode != 76:
+        failures.append(f"{name}: its features page is the common how-to-play, though slot mode {machine.slot_mode} "
+                        "has features of its own")
+
+    # Nothing is cut: each sentence fits the note that holds it.
+    for title, page in notes.items():
+        height = pay_tables.note_height(len(page))
+        for picture, sentence, *more in page:
+            side, size, width = pay_tables.note_layout(len(page), bool(more))
+            drawn = pay_tables.text(sentence, size, width=width)
+            if drawn.extent[1] > height - 16:
+                failures.append(f"{name}: on {title}, {sentence[:40]!r}… stands {drawn.extent[1]} tall in a "
+                                f"note {height} tall")
+    for title, _ in pages:
+        if pay_tables.label(title, 38).extent[0] > pay_tables.CAPTION_WIDTH:
+            failures.append(f"{name}: the heading {title!r} is wider than its place")
+
+    own = titles[4]
+    features_pages[(own, tuple(sentences(notes[own])))].append(machine)
+
+# Machines that share a features page play alike: one slot mode and the same feature rows.
+for (title, page), machines in features_pages.items():
+    plays = {(machine.slot_mode, tuple(sorted(machine.features)), pay_tables.bonus_game(machine) if machine.bonus_game
+              else None) for machine in machines}
+    if len(plays) > 1:
+        failures.append(f"{', '.join(machine.title for machine in machines)} play differently but share the {title} "
+                        f"page {page[0][:50]!r}…")
+
+print("\n".join(failures) or f"{len(MACHINES)} pay tables tell their own machines' truth")
+sys.exit(1 if failures else 0)
