@@ -4,6 +4,7 @@
 #include "util/Draw.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,9 +25,8 @@ const TwinRapidTheme::Icon& TwinRapidRules::icon(int side, int icon) const {
 }
 
 rapid::RapidCount TwinRapidRules::drawCount(Spin& spin) {
-    m_tookBigWin = m_theme.forcedBigWinShowsSix && spin.bigWinOwed;
-    // A machine that shows no forced big win of its own drops it, so that it is not owed to the next one.
-    spin.bigWinOwed = false;
+    // A machine that shows no forced big win of its own leaves it owed, for the next machine that builds one.
+    m_tookBigWin = m_theme.forcedBigWinShowsSix && std::exchange(spin.bigWinOwed, false);
     return rapid::drawCount(spin, m_tookBigWin ? std::optional(kForcedCount) : std::nullopt);
 }
 

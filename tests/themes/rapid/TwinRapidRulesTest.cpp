@@ -218,7 +218,7 @@ TEST_F(TwinRapidRulesTest, AtTheStopBonusWinsGoAndSpecialLinesTakeTheirPlace) {
     EXPECT_TRUE(rapid::isSpecialLine(spin.wins.back(), m_razovo.specialLines()));
 }
 
-TEST_F(TwinRapidRulesTest, AForcedBigWinShowsSixOnTheDragonMachineAndIsDroppedOnItsTwin) {
+TEST_F(TwinRapidRulesTest, AForcedBigWinShowsSixOnTheDragonMachineAndStaysOwedOnItsTwin) {
     drawing(0, 1, 1);
     Spin dragon = spinOf(kLosing);
     dragon.bigWinOwed = true;
@@ -232,7 +232,8 @@ TEST_F(TwinRapidRulesTest, AForcedBigWinShowsSixOnTheDragonMachineAndIsDroppedOn
     Spin twin = spinOf(kLosing);
     twin.bigWinOwed = true;
     m_razovo.drawn(twin);
-    EXPECT_FALSE(twin.bigWinOwed) << "an owed big win that the machine never shows is not left for the next";
+    EXPECT_TRUE(twin.bigWinOwed) << "an owed big win that the machine never shows is left for the next";
+    EXPECT_FALSE(m_razovo.tookBigWin());
     EXPECT_THAT(m_razovo.placed(), IsEmpty());
 }
 
