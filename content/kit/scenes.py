@@ -503,7 +503,8 @@ def _savanna(s, dress):
     s.fill_sky(*(sky or (*s.sky[:2], mix(s.palette.mid, s.glow, 0.4), lighter(s.glow, 0.3))))
     if sky:
         s.disc(s.x(1 - SKY_BESIDE), s.y(0.2 if dress.hour == "noon" else 0.45), s.height * 0.05, lighter(s.glow, 0.5), 3.0)
-        s.clouds(3, s.y(0.05), s.y(0.2), WHITE, 0.3)
+        if dress.hour == "noon":
+            s.clouds(3, s.y(0.05), s.y(0.2), WHITE, 0.3)
     else:
         s.disc(s.x(0.5), s.horizon - s.y(0.02), s.height * 0.16, lighter(s.glow, 0.35), 2.0)
         s.rays(s.x(0.5), s.horizon, 20, 0.1)
@@ -4036,6 +4037,17 @@ _FAR_EDGES = ("canyon", "castle", "city")
 _DRESSES = {"canyon": Canyon(), "party": Party(), "castle": Castle(), "city": Skyline(), "festival": Festival(),
             "jungle": Jungle(), "dunes": Dunes(), "snow": Snowfield(), "peaks": Peaks(), "forest": Forest(), "deep": Deep(),
             "savanna": Savanna()}
+
+
+# The hour that the free spins' evening look brings on, where a dress names one: a day turns to dusk, a dusk to night.
+_LATER = {"dawn": "dusk", "noon": "dusk", "dusk": "night"}
+
+
+def evening(dress):
+    """The dress that a scene wears in the free spins' evening look (its palette's dusk): its hour turned later, where
+    it names one, so that a noon's sky does not stay blue over the dusk."""
+    hour = getattr(dress, "hour", None)
+    return dress._replace(hour=_LATER[hour]) if hour in _LATER else dress
 
 
 def at_edge(kind, dress=None):

@@ -359,7 +359,8 @@ def machine_backdrop(machine, extras=(), timelines=None):
         node.play("change_freespin", motion.shown(), motion.fade_in(time=0.6))
         return node.play("change_normal", motion.fade_out(time=0.6), visible=[(0, True), (0.6, False)])
 
-    night = at_night(sprite(scenes.scene(*art.SCREEN, dusk, scene, machine.key, dress=machine.scenery), visible=False))
+    evening = scenes.evening(machine.scenery)
+    night = at_night(sprite(scenes.scene(*art.SCREEN, dusk, scene, machine.key, dress=evening), visible=False))
     day = sprite(scenes.scene(*art.SCREEN, machine.palette, scene, machine.key, dress=machine.scenery), member="background").add(night, extras)
     # What the scene stands at the window's edge keeps to it, whatever the window's width, its foot where the
     # picture's ground lies.
@@ -373,7 +374,7 @@ def machine_backdrop(machine, extras=(), timelines=None):
                                                        dress=machine.scenery), name="scene_at_edge",
                            flip_x=mirrored)
             piece.add(at_night(sprite(scenes.edge_piece(width, height, dusk, scene, machine.key,
-                                                            dress=machine.scenery), visible=False,
+                                                            dress=evening), visible=False,
                                       flip_x=mirrored)).at(0, 0))
             # A piece at one edge keeps off it by a little; curtains at both hang flush with them.
             edges.append(piece.pin(one, (width / 2 + (-1 if side == "both" else 2)) * (-1 if one == "right" else 1),
