@@ -3,7 +3,7 @@
 from content.catalogue import BY_KEY
 from content.freespins.themed import NUMBERED, banners
 from content.kit import *
-from content.machine.wins.pay_tables import pay_table, scatter_note
+from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import REEL_GAP, Looks
 
 MACHINE = BY_KEY["RavEzeR"]
@@ -30,5 +30,5 @@ falling_wilds()
 pay_table(MACHINE, [
     (looks.wild(), "Wilds drop onto drawn reels, one to three a reel; a money-box wild adds half the total bet."),
     (looks.wild(), "Free spins drop wilds onto more reels."),
-], free_spins=[scatter_note(looks, again=False)])
+])
 banners(MACHINE, NUMBERED, (True, True))
