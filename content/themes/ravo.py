@@ -4,7 +4,7 @@ the base game and the light and wings that frame the free spins."""
 from content.bonus.frame import figure
 from content.catalogue import BY_KEY
 from content.kit import *
-from content.machine.wins.pay_tables import pay_table
+from content.machine.wins.pay_tables import pay_table, scatter_note
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Ravo"]
@@ -86,4 +86,8 @@ frame()
 pay_table(MACHINE, [
     (looks.wild(), "In free spins the fixed reel stands wild under a big wild, which throws ravens onto more cells: "
                    "each turns wild, and one that lands on a wild makes it a wild of 2."),
+], free_spins=[
+    scatter_note(looks),
+    (looks.bonus(), "Three bonus symbols on a line start the bonus game, CATCH THE CROWN'S GOLD: tap the falling coins, "
+                    "and nine catches pay their multipliers in line bets."),
 ])

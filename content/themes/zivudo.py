@@ -3,7 +3,7 @@
 from content.bonus.frame import figure, game, in_rows, markers, tile_of, touch_area
 from content.catalogue import BY_KEY
 from content.kit import *
-from content.machine.wins.pay_tables import pay_table
+from content.machine.wins.pay_tables import pay_table, scatter_note
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["ZivUdo"]
@@ -53,4 +53,8 @@ with MACHINE.folder():
 pay_table(MACHINE, [
     (looks.wild(), "In free spins the fixed reel stands wild under a big wild, which sends sparks to more cells: "
                    "each turns wild as it lands."),
+], free_spins=[
+    scatter_note(looks),
+    (looks.bonus(), "Three bonus symbols on a line open the forge's twelve jars: ten hold line bets and two are empty, "
+                    "and the second empty jar ends the game."),
 ])

@@ -200,8 +200,8 @@ def notes_of(machine):
     if given is None:
         sentence = scatter_sentence(machine)
         trigger = [(looks.scatter(), sentence)] if sentence else []
-        # A machine of its own pages tells its bonus game here, beside its scatters.
-        if machine.bonus_game and features:
+        # A machine of its own pages whose notes do not tell its bonus game has it told here, beside its scatters.
+        if machine.bonus_game and features and not any("bonus symbol" in note[1].lower() for note in features):
             trigger.append((looks.bonus(), bonus_sentence(machine)))
     else:
         trigger = list(given)
