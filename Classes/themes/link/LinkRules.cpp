@@ -421,6 +421,10 @@ void LinkRules::startRound(Spin& spin, int count) {
     if ((starts(count) || bigCoin(spin)) && m_plan.triggerCount > 0) {
         spin.respins.left = m_row.respins;
         spin.respins.specialsLocked = true;
+        if (m_script.on && m_row.scriptedRoundTakenAtStart) {
+            spin.bigWinOwed = false;
+            m_script = {};
+        }
     }
 }
 

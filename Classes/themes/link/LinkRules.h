@@ -120,6 +120,9 @@ struct LinkRow {
     /// A round that a forced big win sets in advance holds one Mini among its values; without, its values
     /// are drawn as any other round's.
     bool scriptedMini = true;
+    /// Such a round takes the owed big win on the spin that starts it, and plays on as any other: its respins
+    /// land what the rows draw. Without, the big win is taken when the round ends, and its total is set.
+    bool scriptedRoundTakenAtStart = false;
     /// Specials land only on cells that hold no scatter; without, a special may take a scatter's cell.
     bool specialsSkipScatters = true;
     /// Such a round starts with `specialsToStart` specials and up to this many less one more, and totals

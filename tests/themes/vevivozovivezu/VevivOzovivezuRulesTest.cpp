@@ -96,21 +96,25 @@ TEST_F(VevivOzovivezuRulesTest, FreeSpinsLandThreeCoinsAtLeastAndTurnReelsWithou
     EXPECT_EQ(last.respins.left, 0);
 }
 
-TEST_F(VevivOzovivezuRulesTest, AForcedBigWinIsARoundOfSixToEightCoinsThatGrowsToTwelveToFourteen) {
+TEST_F(VevivOzovivezuRulesTest, AForcedBigWinIsTakenBySixToEightCoinsAndTheirRoundPlaysOnAsAnyOther) {
+    // The respins' row lands one coin each: a round that planned twelve or more would land none, and its
+    // feeds of two would take it past what the row gives.
     m_level.vecRandomSpecialSymbolProb = always(0);
-    m_level.vecRandomInrsSpecialSymbolProb = always(0);
+    m_level.vecRandomInrsSpecialSymbolProb = always(1);
     m_level.vecRandomChangeSymbolProb = always(2);
     for (int round = 0; round < 4; ++round) {
         m_bigWinOwed = true;
         const linktest::Stop start = play();
-        EXPECT_GE(start.respins.specials.size(), 6U);
-        EXPECT_LE(start.respins.specials.size(), 8U);
+        const std::size_t started = start.respins.specials.size();
+        EXPECT_GE(started, 6U);
+        EXPECT_LE(started, 8U);
         ASSERT_TRUE(start.effects.contains(LinkRules::kRoundStarts));
+        EXPECT_FALSE(m_bigWinOwed) << "the spin that starts the round takes the big win";
+        const linktest::Stop first = play(SpinKind::Respin);
+        EXPECT_THAT(first.respins.specials, SizeIs(1)) << "the first respin lands what its row draws";
         playRound();
-        EXPECT_GE(m_rules.roundSpecials().size(), 12U);
-        EXPECT_LE(m_rules.roundSpecials().size(), 14U);
-        EXPECT_TRUE(m_rules.tookBigWin()) << "the round takes the big win that was owed";
-        EXPECT_FALSE(m_bigWinOwed);
+        EXPECT_GT(m_rules.roundSpecials().size(), started + 1);
+        EXPECT_FALSE(m_rules.tookBigWin()) << "the round's end takes nothing more";
     }
     const linktest::Stop plain = play();
     EXPECT_THAT(plain.respins.specials, IsEmpty()) << "once taken, the next spin is a plain one";
