@@ -878,10 +878,11 @@ def _post_body(image, palette, look):
             flutes = [[(x, width * 1.2), (x, height - width * 1.2)] for x in (width * 0.38, width * 0.5, width * 0.62)]
             paint.fill(image, paint.both(shaft, paint.stroke(size, 1.5, *flutes)), INK, 0.3)
     for top in (True, False):
-        if look.frame in ("wood", "candy"):
-            knob = paint.ellipse(size, (width * 0.1, 0 if top else height - width * 0.8, width * 0.1,
-                                        height - width * 0.8 if top else 0))
-            paint.fill(image, knob, paint.radial(size, lighter(tone, 0.5), darker(tone, 0.3)) if top else darker(tone, 0.3))
+        # A wooden or candy post has a knob on its top, and stands on a block as the others do: a narrow window
+        # shows its foot under the frame, where a knob read as a flat disc.
+        if top and look.frame in ("wood", "candy"):
+            knob = paint.ellipse(size, (width * 0.1, 0, width * 0.1, height - width * 0.8))
+            paint.fill(image, knob, paint.radial(size, lighter(tone, 0.5), darker(tone, 0.3)))
         else:
             cap = paint.rounded(size, 3, (0, width * 0.4 if top else height - width, 0, height - width if top else width * 0.4))
             paint.fill(image, cap, paint.material(size, look.frame, palette.light) if look.frame != "neon" else darker(tone, 0.6))
