@@ -955,6 +955,10 @@ def pediment(image, palette, look):
     paint.fill(image, paint.both(roof, paint.stroke(size, 3, *dentils)), paint.metal(size, gold), 0.9)
 
 
+# The rows of a plinth's foot that its plaque spans, from the top; the frame's rim covers those above the first.
+PLAQUE_ROWS = (12, 50)
+
+
 @art.painter
 def plinth(image, palette, look, plaque=False):
     """The cabinet's foot under the frame, in the frame's material: a broad step lit along its top edge, which the
@@ -976,10 +980,13 @@ def plinth(image, palette, look, plaque=False):
         paint.fill(image, paint.stroke(size, 2, *[[(x + 3, top + 2), (x + 3, bottom - 2)] for x in xs]),
                    lighter(tone, 0.4), 0.6)
         return
-    panel = paint.rounded(size, 8, (22, 16, 22, 10))
+    # The plaque spans the rows of `PLAQUE_ROWS`, what a narrow window shows of the foot over the bottom bar.
+    top, below = PLAQUE_ROWS[0], size[1] - PLAQUE_ROWS[1]
+    panel = paint.rounded(size, 8, (22, top, 22, below))
     paint.fill(image, panel, paint.gradient(size, darker(tone, 0.35), darker(tone, 0.6)))
     paint.inner_shadow(image, panel, 5, 3, 0.6)
-    line = paint.without(paint.rounded(size, 6, (30, 24, 30, 18)), paint.rounded(size, 5, (32, 26, 32, 20)))
+    line = paint.without(paint.rounded(size, 6, (30, top + 8, 30, below + 8)),
+                         paint.rounded(size, 5, (32, top + 10, 32, below + 10)))
     paint.fill(image, line, lighter(tone, 0.35), 0.7)
 
 

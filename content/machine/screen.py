@@ -223,6 +223,12 @@ def _cabinet(machine, width, height):
     return sprite(picture, name="machine_cabinet").at(0, reels_y(machine) + rise / 2)
 
 
+# How far under the reels' foot a plinth stands: its top goes in under the frame's rim.
+PLINTH_TOP = RIM - 14
+# The middle of a foot's plaque, under the reels' foot, where the machine writes on it.
+FOOT_PLAQUE_MIDDLE = PLINTH_TOP + sum(painters.PLAQUE_ROWS) / 2
+
+
 def _plinth(machine, width, height):
     """The cabinet's foot under the frame, for the family whose body steps down to the reels' foot: hidden under the
     bottom bar on the widest window, it stands under the reels where a narrower one shows them smaller."""
@@ -234,7 +240,7 @@ def _plinth(machine, width, height):
     # in the column beside its posts, where the foot's end reached in under it.
     reach = 2 * POST_WIDTH - 12 if plaque else 2 * POST_WIDTH + 20
     return sprite(painters.plinth(width + reach, tall, machine.palette, machine.look, plaque)).at(
-        0, reels_y(machine) - height / 2 - RIM - tall / 2 + 14)
+        0, reels_y(machine) - height / 2 - PLINTH_TOP - tall / 2)
 
 
 def _posts(machine, width, height):

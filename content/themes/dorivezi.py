@@ -6,7 +6,7 @@ from content.catalogue import BY_KEY
 from content.freespins.themed import banners, free_spin_choice
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.machine.screen import FOOT_PLAQUE_MIDDLE, REELS_Y, frame_size, machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
@@ -80,7 +80,7 @@ def counter():
                   row(label("OF", 16), label("10", 22, CREAM, 34, member="settlementspinnum"), spacing=4).at(20, 0),
                   burst)
     describe = group(label("EVERY FRAME TURNS WILD ON THE COUNT", 22, CREAM), member="topdescribe")
-    return [plate.at(width / 2 - 108, REELS_Y + height / 2 - 2), describe.at(0, REELS_Y - height / 2 - 26),
+    return [plate.at(width / 2 - 108, REELS_Y + height / 2 - 2), describe.at(0, REELS_Y - height / 2 - FOOT_PLAQUE_MIDDLE),
             group(member="bottom_node").at(0, REELS_Y), group(member="yanchen"), group(member="luoshi")]
 
 
