@@ -83,6 +83,14 @@ def pool_tiers(machine):
     return {name: (int(least), int(most)) for name, (least, most) in zip(names, spans)}
 
 
+def captions(nodes):
+    """The texts of every label under the nodes."""
+    for node in nodes:
+        if "text" in node.keys:
+            yield node.keys["text"]
+        yield from captions(node.children)
+
+
 def sentences(notes):
     return [sentence for _, sentence, *_ in notes]
 
@@ -132,6 +140,14 @@ for machine in MACHINES:
     if "HOW TO PLAY" in titles and machine.slot_mode != 76:
         failures.append(f"{name}: its features page is the common how-to-play, though slot mode {machine.slot_mode} "
                         "has features of its own")
+
+    # The runs that the symbols page prices are those that the game pays: from two of the best symbol on a machine
+    # whose row says so (the game raises the count of that symbol's run by one before it reads the pays).
+    runs = {int(caption.split()[0]) for caption in captions(pages[0][1]) if caption.endswith(" ×")}
+    pairs = ".topSymbolPaysPairs = true" in ROWS.get(machine.key, "")
+    if (2 in runs) != pairs or min(runs) < 2 or max(runs) > machine.reels:
+        failures.append(f"{name}: its symbols page prices runs of {sorted(runs)}, where its best symbol "
+                        f"{'pays' if pairs else 'does not pay'} from two")
 
     # Nothing is cut: each sentence fits the note that holds it.
     for title, page in notes.items():

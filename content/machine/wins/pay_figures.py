@@ -80,6 +80,11 @@ def own_rules(machine):
     return "".join(path.read_text() for path in sorted((folder / machine.key.lower()).glob("*Rules*"))) if folder else ""
 
 
+def top_pays_pairs(machine):
+    """Its best symbol pays from two of a kind, each of its pays for one symbol fewer."""
+    return ".topSymbolPaysPairs = true" in ROWS.get(machine.key, "")
+
+
 def bonus_symbols_land(machine):
     """The level table schedules bonus symbols, or the machine's own rules place them."""
     _, *spins = BASE_ROWS[machine.key]["bonus_prob"]

@@ -21,7 +21,7 @@ from content.tables.line_model import WILD, SCATTER
 
 from . import painters
 from .pay_figures import (BIG_WIN, MEGA_WIN, bonus_game, bonus_symbols_land, game_numbers, jackpot_tiers, link_round,
-                          pages_bound, pay_lines, scatter_awards, words)
+                          pages_bound, pay_lines, scatter_awards, top_pays_pairs, words)
 from .pay_notes import CHOICE_OF_ROUND, LINK_MODES, MODE_FREE_SPINS, MODE_NOTES, PRESENTS
 
 CLOSE, PREVIOUS, NEXT = 0, -1, 1
@@ -36,13 +36,16 @@ def _fitted(picture, width, height):
     return group(sprite(picture, scale=min(width / picture.size[0], height / picture.size[1])), extent=(width, height))
 
 
-def _pays(pays, size=26):
+def _pays(pays, size=26, shortest=3):
     return column([row(label(f"{run} ×", size - 2, CREAM, 46), label(f"{pay:,}", size, GOLD, 80), spacing=2)
-                   for run, pay in reversed(list(enumerate(pays, 3)))], spacing=2)
+                   for run, pay in reversed(list(enumerate(pays, shortest)))], spacing=2)
 
 
 def _symbols_page(looks, rows):
-    cards = [boxed(row(_fitted(looks.pay(rank), 124, 112), _pays(pays, 27 if len(pays) < 4 else 23), spacing=4),
+    # Where the best symbol pays from two of a kind, each of its pays is one symbol shorter.
+    shortest = {0: 2} if top_pays_pairs(looks.machine) else {}
+    cards = [boxed(row(_fitted(looks.pay(rank), 124, 112), _pays(pays, 27 if len(pays) < 4 else 23,
+                                                                 shortest.get(rank, 3)), spacing=4),
                    style=art.well, palette=looks.machine.palette, size=(276, 130))
              for rank, pays in enumerate(rows["comm_symbol_score"])
              if not (looks.machine.slot_mode == 4 and rank == 1)]  # A square machine's second symbol pays as its best.
@@ -79,7 +82,9 @@ def _wild_page(looks, rows):
     others = "the scatter and the bonus" if bonus_symbols_land(looks.machine) else "the scatter"
     return [(looks.wild(), f"The wild stands in for every symbol but {others}. A run of wilds alone pays:",
              _pays(pays)),
-            (looks.pay(0), "Three or more of a kind win, on neighbouring reels of a line, from the leftmost reel on.")]
+            (looks.pay(0), ("Two or more of the best symbol, and three or more of any other," if top_pays_pairs(looks.machine)
+                            else "Three or more of a kind") + " win, on neighbouring reels of a line, from the leftmost "
+                                                             "reel on.")]
 
 
 def scatter_sentence(machine, again=True):
