@@ -52,13 +52,11 @@ def bound_pages(machine):
 
 
 def scattered(machine):
-    """The most scatters that the machine lands on a line: its schedule's most, or all its reels where they are drawn
-    cell by cell."""
+    """The most scatters that a line of the machine can hold: one on each reel, where its schedule lays three or more
+    on a line or its cells draw them; none where neither does."""
     rows = BASE_ROWS[machine.key]
-    if any(weight >= 0 for weight in rows["comm_scatter_prob"]):
-        return machine.reels
     _, *spins = rows["scatter_prob"]
-    return max((count for count, share in enumerate(spins, 1) if share), default=0)
+    return machine.reels if any(spins[2:]) or any(weight >= 0 for weight in rows["comm_scatter_prob"]) else 0
 
 
 def claimed_awards(sentence):
@@ -112,10 +110,13 @@ for machine in MACHINES:
                         f"for {BASE_ROWS[machine.key]['line_num']} lines played")
 
     trigger = sentences(notes[titles[2]])
-    for sentence in trigger:
-        for count, spins in claimed_awards(sentence):
-            if spins != (FOR_THREE if count == 3 else PER_SCATTER * count) or not 3 <= count <= scattered(machine):
-                failures.append(f"{name}: claims {count} scatters give {spins} free spins")
+    claimed = [award for sentence in trigger for award in claimed_awards(sentence)]
+    for count, spins in claimed:
+        if spins != (FOR_THREE if count == 3 else PER_SCATTER * count) or not 3 <= count <= scattered(machine):
+            failures.append(f"{name}: claims {count} scatters give {spins} free spins")
+    if claimed and sorted(count for count, _ in claimed) != list(range(3, machine.reels + 1)):
+        failures.append(f"{name}: tells the free spins of {sorted(count for count, _ in claimed)} scatters, not of every "
+                        f"count from three to its {machine.reels} reels")
     if trigger[-1] != f"A win of {next(k for k, v in NUMBER.items() if v == BIG)} total bets or more is a BIG WIN, and " \
                       f"of {next(k for k, v in NUMBER.items() if v == MEGA)} or more a MEGA WIN.":
         failures.append(f"{name}: its big and mega wins are told as {trigger[-1]!r}")

@@ -62,15 +62,14 @@ def pages_bound(machine):
 
 
 def scatter_awards(machine):
-    """The free spins that each count of scatters on a line gives, for the counts that the machine lands: none where
-    no scatters land. Scatters come by the level table's schedule, or cell by cell where its weights let them."""
+    """The free spins that each count of scatters on a line gives, up to a scatter on every reel: none where no
+    scatters land. Scatters come by the level table's schedule, which lays three or more along one line, or cell by
+    cell where its weights let them; one laid on its own may join a line of them, so that a line can hold more than
+    the schedule lays."""
     rows = BASE_ROWS[machine.key]
     _, *spins = rows["scatter_prob"]
-    landed = [count for count, share in enumerate(spins, 1) if share > 0]
-    if any(weight >= 0 for weight in rows["comm_scatter_prob"]):
-        landed.append(machine.reels)
-    most = min(max(landed, default=0), machine.reels)
-    return {count: FOR_THREE if count == 3 else PER_SCATTER * count for count in range(3, most + 1)}
+    lands = any(spins[2:]) or any(weight >= 0 for weight in rows["comm_scatter_prob"])
+    return {count: FOR_THREE if count == 3 else PER_SCATTER * count for count in range(3, machine.reels + 1)} if lands else {}
 
 
 def own_rules(machine):
