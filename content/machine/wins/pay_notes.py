@@ -118,8 +118,8 @@ MODE_NOTES = {
                                              "number.")],
     "random_change_to_wild": [("bonus", "A bonus symbol spins the six better pay symbols round, and some of them come "
                                         "back wild.")],
-    PRESENTS: [("bonus", "Three bonus symbols on a line bring three presents. Pick one: 3 RESPINS that gather sticky "
-                         "wilds and pay at their end, EXTRA WILDS on the stopped reels, or the BONUS GAME.")],
+    PRESENTS: [("bonus", "Three bonus symbols on a line open PICK A PRESENT. One present holds 3 RESPINS, which gather "
+                         "sticky wilds and pay at their end; one EXTRA WILDS on the stopped reels; one the BONUS GAME.")],
     "small_wild_fs_change_big_wild": [("wild", "In free spins only the feature's own wilds land, and each grows over "
                                                "its whole reel at the stop.")],
 }
