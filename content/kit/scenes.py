@@ -1627,6 +1627,17 @@ def _party(s, dress):
 _PARTY_SIDES = (0.05, 0.16, 0.84, 0.95)
 
 
+def _seen_whole(s):
+    """Whether the picture is seen whole, as a lobby tile is, rather than as a window's backdrop whose sides the
+    widest and a narrow window each cut in their own place: seen whole, the party stands one copy of its lights at
+    each side, the narrow window's, where both copies stood side by side."""
+    return s.width < 1.6 * s.height
+
+
+def _party_sides(s):
+    return (0.16, 0.84) if _seen_whole(s) else _PARTY_SIDES
+
+
 def _party_fireworks(s, colors):
     """Fireworks bursting high at the sides and over the frame's top."""
     for x, y, reach in ((0.06, 0.22, 0.09), (0.94, 0.18, 0.08), (0.16, 0.12, 0.05), (0.85, 0.36, 0.05),
@@ -1637,7 +1648,8 @@ def _party_fireworks(s, colors):
 def _party_mirrorball(s, colors):
     """A mirror ball hung in each top corner from its chain, faceted and lit, throwing spots of light round the
     room."""
-    for x, y in ((0.065, 0.2), (0.935, 0.2), (0.157, 0.3), (0.843, 0.3)):
+    balls = ((0.065, 0.2), (0.935, 0.2), (0.157, 0.3), (0.843, 0.3))
+    for x, y in balls[2:] if _seen_whole(s) else balls:
         ball, radius = (s.x(x), s.y(y)), s.y(0.05)
         paint.fill(s.image, paint.stroke(s.size, 2, [(ball[0], 0), (ball[0], ball[1] - radius)]), GOLD, 0.9)
         s.light(*ball, radius * 2.8, lighter(s.palette.light, 0.5), 0.45)
@@ -1655,7 +1667,7 @@ def _party_mirrorball(s, colors):
 
 def _party_neon(s, colors):
     """Signs of glowing tubes at the sides: stars, hearts and rings, each a bright core in its own glow."""
-    for index, x in enumerate(_PARTY_SIDES):
+    for index, x in enumerate(_party_sides(s)):
         for row, y in enumerate((0.22, 0.48)):
             centre, size = (s.x(x), s.y(y + 0.06 * (index % 2))), s.y(0.05)
             color = mix(_NEON_TUBES[(index + row) % 3], s.palette.light, 0.2)
@@ -1676,7 +1688,7 @@ def _party_neon(s, colors):
 
 def _party_bulbs(s, colors):
     """Marquee bulbs in arcs down the sides, each a lit glass bead in its glow."""
-    for x in _PARTY_SIDES:
+    for x in _party_sides(s):
         bow = 0.03 if x < 0.5 else -0.03
         for step in range(9):
             t = step / 8
@@ -1708,7 +1720,8 @@ def _party_balloons(s, colors):
     """Bunches of balloons rising at the sides on their strings, each lit at its upper left, over a little
     confetti."""
     # The inner bunches, which a narrow window shows, stand in a column narrow enough to show whole beside its frame.
-    for x0, y0, spread in ((0.06, 0.26, 0.028), (0.94, 0.3, 0.028), (0.157, 0.46, 0.004), (0.843, 0.5, 0.004)):
+    bunches = ((0.06, 0.26, 0.028), (0.94, 0.3, 0.028), (0.157, 0.46, 0.004), (0.843, 0.5, 0.004))
+    for x0, y0, spread in bunches[2:] if _seen_whole(s) else bunches:
         knot = (s.x(x0), s.y(y0 + 0.32))
         for dx, dy in ((0, 0), (-spread, 0.06), (spread, 0.12), (0, 0.18) if spread < 0.01 else (0, 0.11)):
             x, y, radius = s.x(x0 + dx), s.y(y0 + dy), s.y(0.045)
