@@ -43,7 +43,9 @@ struct PresentationRow {
     FreeSpinLook freeSpinLook{};
 
     /// A machine that opens on a sound of its own: as the screen opens it stops the music, plays `sound` and
-    /// fades the machine's own `music` in `musicAfter` seconds later. Empty: none.
+    /// fades the machine's own `music` in `musicAfter` seconds later, unless a round of its own has started
+    /// meanwhile (`ThemeScreen::roundHoldsMusic`). Without a sound the opening plays neither, and `music` is
+    /// only what the machine's screen fades in after its rounds. Empty: none.
     struct Entry {
         std::string_view sound;
         std::string_view music;

@@ -39,12 +39,20 @@ void ThemeScreen::onEnter() {
         }
         return;
     }
-    if (!entry.sound.empty()) {
-        sound().stopBackgroudMusic();
-        sound().playEffectMusic(presentationFile(entry.sound));
+    if (entry.sound.empty()) {
+        return;
     }
+    sound().stopBackgroudMusic();
+    sound().playEffectMusic(presentationFile(entry.sound));
     if (!entry.music.empty() && !(entry.musicOutsideFreeSpins && gameState().freeSpin.isInFreeSpin)) {
-        runLater(&ThemeScreen::playOwnMusic, entry.musicAfter);
+        runLater(&ThemeScreen::playEntryMusic, entry.musicAfter);
+    }
+}
+
+void ThemeScreen::playEntryMusic() {
+    // A round started before the music was due has its own sounds; its end brings the music back.
+    if (!roundHoldsMusic()) {
+        playOwnMusic();
     }
 }
 

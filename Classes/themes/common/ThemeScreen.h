@@ -65,10 +65,15 @@ protected:
     static void playFreeSpinMusic();
     /// Fades in the machine's own music, the one that follows its entry sound (`presentation.entry.music`).
     void playOwnMusic();
+    /// A round of the machine's own is running, whose sounds keep the entry's music off when it falls due.
+    virtual bool roundHoldsMusic() { return false; }
 
     MusicFade m_musicFade{*this};
 
 private:
+    /// The entry's music, unless a round holds it off.
+    void playEntryMusic();
+
     std::vector<SymbolLinkTypeTag> m_lineHolders;
     std::vector<SymbolLinkTypeTag> m_lineDelayers;
     float m_lineDelay = 0;

@@ -49,7 +49,6 @@ constexpr LinkLook kLook{
     .freeSpinPoolsBack = "freespin_hide",
     .endPause = 0.5f,
     .endingPause = 3.1f,
-    .music = "music_{lower}_bg.mp3",
 };
 
 const LinkChoicePopup::Look kChoiceLook{
@@ -188,7 +187,6 @@ void DudorEderavGameLayer::bind(engine::LayoutBinder& layout) {
 
 void DudorEderavGameLayer::onEnter() {
     LinkScreenWith::onEnter();
-    sound().playEffectMusic("music_dudorederav_goin.mp3");
     listen(ScreenMessage::kShowFreeSpins, &DudorEderavGameLayer::showFreeSpinNum);
     listen(FeatureMessage::kRepeatOwnRound, &DudorEderavGameLayer::resetNextDataForRespin);
     if (m_middleShow) {

@@ -82,10 +82,7 @@ inline constexpr LinkLook kChipLinkLook{
     .endPause = 0,
     // The queue goes on as the win popup closes.
     .endsWithCoinsEnding = false,
-    .entrySound = "music_{lower}_goin.mp3",
     .jackpotLabels = {.widest = kChipPoolLabelWidths, .scaleOf = linkChipPoolScale},
-    .music = "music_{lower}_bg.mp3",
-    .musicAfterEntry = 3.0f,
     .countsWinningSpin = true,
     .fadesOutAtCollect = true,
     // The round's music comes back as its win popup closes.

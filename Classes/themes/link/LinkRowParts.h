@@ -25,18 +25,40 @@ inline constexpr FreeSpinRow kRoundFreeSpins{.ownMusicAfterFreeSpins = true,
                                              .countsTestRewardSpins = true,
                                              .repeatsOwnRound = true};
 
+/// The family's entry: the machine opens on its sound and fades its own music in four seconds later, unless
+/// it opens in free spins or a round has started by then. That music is also the one that comes back after
+/// its rounds and its free spins. As the older machines of the family name them:
+inline constexpr PresentationRow::Entry kSeriesEntry{.sound = "music_{lower}_goin.mp3",
+                                                     .music = "music_{lower}_bg.mp3",
+                                                     .musicAfter = 4,
+                                                     .musicOutsideFreeSpins = true};
+/// As the newer ones name them.
+inline constexpr PresentationRow::Entry kNewEntry{.sound = "{lower}_enterlevel_effect.mp3",
+                                                  .music = "{lower}_normal_bg.mp3",
+                                                  .musicAfter = 4,
+                                                  .musicOutsideFreeSpins = true};
+/// The chip machines' (themes/link/LinkChipLook.h): the older names, the music three seconds after the sound.
+inline constexpr PresentationRow::Entry kChipEntry =
+    changed(kSeriesEntry, [](PresentationRow::Entry& entry) { entry.musicAfter = 3; });
+
 /// The sounds named as the older machines of the family name them.
 inline constexpr PresentationRow kSeriesSounds{.freeSpinMusic = "sound_{lower}_freespin_bg.mp3",
-                                               .reelStopSound = "music_{lower}_reel_stop.mp3"};
+                                               .reelStopSound = "music_{lower}_reel_stop.mp3",
+                                               .entry = kSeriesEntry};
+/// The same, on a chip machine.
+inline constexpr PresentationRow kChipSounds =
+    changed(kSeriesSounds, [](PresentationRow& sounds) { sounds.entry = kChipEntry; });
 /// The sounds named as the newer ones name them.
 inline constexpr PresentationRow kNewSounds{.freeSpinMusic = "{lower}_freespin_bg.mp3",
-                                            .reelStopSound = "{lower}_reeldown_effect.mp3"};
+                                            .reelStopSound = "{lower}_reeldown_effect.mp3",
+                                            .entry = kNewEntry};
 
 /// `sounds` with free spins that turn the machine to a look of their own (`freeSpinLook`): the timelines that
 /// `look` names, and the row's music (`freeSpinMusic`) as they start. Their end fades the machine's own music
-/// (`LinkLook::music`) back in, as on every link machine whose look has music.
+/// (`entry.music`) back in, as on every link machine whose look has music.
 constexpr PresentationRow withFreeSpinLook(PresentationRow sounds, PresentationRow::FreeSpinLook look) {
     look.music = sounds.freeSpinMusic;
+    look.ownMusicBack = true;
     sounds.freeSpinLook = look;
     return sounds;
 }

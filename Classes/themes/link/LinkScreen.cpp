@@ -131,14 +131,7 @@ void LinkScreen::bind(engine::LayoutBinder& layout) {
 }
 
 void LinkScreen::onEnter() {
-    if (m_look.entrySound) {
-        sound().stopBackgroudMusic();
-        sound().playEffectMusic(linkName(m_look.entrySound));
-    }
     ThemeScreen::onEnter();
-    if (screenRow().startsOwnMusic && !gameState().freeSpin.isInFreeSpin) {
-        runLater(&LinkScreen::playEntryMusic, m_look.musicAfterEntry);
-    }
     listen(FeatureMessage::kRepeatOwnRound, &LinkScreen::resetNextDataForRespin);
     listen(ScreenMessage::kShowRewardSpins, &LinkScreen::showRewardSpinNum);
     // Every popup that holds the count-up says so as it closes.
@@ -908,10 +901,6 @@ void LinkScreen::setFsOverEffectChange() {
     ThemeScreen::setFsOverEffectChange();
     m_fsOverPending = m_look.stillReelsAfterFreeSpins;
     playPoolsLook(m_look.freeSpinPoolsBack);
-    // Free spins with music of their own hand back to the machine's, faded in.
-    if (!presentationRow().freeSpinLook.music.empty()) {
-        playMachineMusic();
-    }
 }
 
 void LinkScreen::playPoolsLook(const char* timeline) {
@@ -1050,23 +1039,15 @@ void LinkScreen::dressPopup(engine::Node& popup) {
     sound().playEffectMusic(linkName("{lower}_popupstart_effect.mp3"));
 }
 
-void LinkScreen::playMachineMusic() {
-    m_musicFade.fadeIn(linkName(m_look.music));
-}
-
-void LinkScreen::playEntryMusic() {
-    // A round started before the music was due has its own sounds; the music comes back as it ends.
-    if (linkRules().roundRunning() || gameState().respin.isInRespinMode) {
-        return;
-    }
-    playMachineMusic();
+bool LinkScreen::roundHoldsMusic() {
+    return linkRules().roundRunning() || gameState().respin.isInRespinMode;
 }
 
 void LinkScreen::playMusicAfterRound() {
     if (gameState().freeSpin.isInFreeSpin) {
         playFreeSpinMusic();
     } else {
-        playMachineMusic();
+        playOwnMusic();
     }
 }
 

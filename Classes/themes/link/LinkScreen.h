@@ -211,17 +211,11 @@ struct LinkLook {
     /// The round's close queues the coins' ending (effect 132) half a second later; without, the queue goes
     /// on at once as the round's close comes, with no ending of the coins.
     bool endsWithCoinsEnding = true;
-    /// Played as the machine opens, with its music stopped until it starts; null: none.
-    const char* entrySound = nullptr;
     /// A light burst ("%s" the key) that plays "actionframe" behind each banner and popup of the round, with
     /// "{lower}_popupstart_effect.mp3"; null: none.
     const char* popupLight = nullptr;
     /// The pools' labels under "jackpotLayer".
     LinkJackpotLabels::Look jackpotLabels{};
-    /// The machine's own music, faded in when a round ends, and `musicAfterEntry` seconds after entry on a
-    /// machine that starts its own music (outside free spins, and unless a round has started by then).
-    const char* music = "{lower}_normal_bg.mp3";
-    float musicAfterEntry = 4.0f;
     /// The first value that the count-up lands counts one winning spin for the quests (their win was counted
     /// with the round's pay).
     bool countsWinningSpin = false;
@@ -340,6 +334,8 @@ public:
 protected:
     explicit LinkScreen(LinkLook look);
 
+    /// A round, or its respins restored, keeps the entry's music off: the round's end brings it back.
+    bool roundHoldsMusic() override;
     /// The machine's rules in play.
     virtual LinkGameModeBase& linkMode() = 0;
     const LinkLook& look() const { return m_look; }
@@ -401,11 +397,8 @@ protected:
     /// that joins it without a coin.
     void flashRimOnLastWin();
 
-    /// The machine's music, faded in.
-    void playMachineMusic();
-    /// The machine's music a moment after entry, unless a round has started meanwhile.
-    void playEntryMusic();
-    /// The music that goes on after a round: the free spins' in free spins, else the machine's, faded in.
+    /// The music that goes on after a round: the free spins' in free spins, else the machine's own
+    /// (`presentation.entry.music`), faded in.
     void playMusicAfterRound();
     /// A sound of the look ("{lower}" the key in lower case), now or this many seconds later.
     void playSoundAfter(float seconds, const char* name);

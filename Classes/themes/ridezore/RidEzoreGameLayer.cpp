@@ -43,7 +43,6 @@ constexpr LinkLook kLook{
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
     .endPause = 0.5f,
-    .music = "{lower}_normal_bg.mp3",
     // The reels' drawing depths, from a round's start: the gems over the other symbols; the scatter stands
     // with the plain symbols.
     .symbolDepths = linkSymbolDepthsAt<190>,

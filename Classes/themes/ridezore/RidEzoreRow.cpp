@@ -14,6 +14,9 @@ constexpr MachineRow RidEzoreMachine::kRow{
              .noScatterFramesInBlink = true},
     .freeSpins = {.swallowsInRewardSpins = true, .countsTestRewardSpins = true},
     .presentation = {.freeSpinMusic = "sound_{lower}_freespin_bg.mp3",
-                     .reelStopSound = "Orchard_reel_stop_5.mp3"},
+                     .reelStopSound = "Orchard_reel_stop_5.mp3",
+                     // It opens on the row's music, with no sound of its own; its own music comes back after
+                     // its rounds.
+                     .entry = {.music = "{lower}_normal_bg.mp3"}},
     .lobby = {.cover = LobbyRow::Cover::Square},
 };

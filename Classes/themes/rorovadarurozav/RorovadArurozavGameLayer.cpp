@@ -55,7 +55,6 @@ constexpr LinkLook kLook{
     // A jackpot coin's popup opens a second after its value lands, 1.5 s after its turn.
     .jackpotCoinAfter = 1.0f,
     .scatterLanding = LinkLook::ScatterLanding::CountedOutsideFreeSpins,
-    .entrySound = "{lower}_enterlevel_effect.mp3",
     .popupLight = "Socre_%s_Light.ccbi",
     .jackpotLabels = {.widest = {228, 230, 208, 225}},
     // Its plain wins have the sounds and the coin shower of its family.

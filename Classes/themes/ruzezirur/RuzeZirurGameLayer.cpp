@@ -39,8 +39,6 @@ constexpr LinkLook kLook{
     .freeSpinPools = "freespin",
     .freeSpinPoolsBack = "normal",
     .endPause = 2.0f,
-    .entrySound = "music_ruzezirur_goin.mp3",
-    .music = "music_ruzezirur_bg.mp3",
     .countsWinningSpin = true,
     .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,

@@ -23,10 +23,12 @@ constexpr MachineRow VedavoDeduvuMachine::kRow{
     .presentation = {.freeSpinMusic = "sound_{key}_freespin_bg.mp3",
                      .reelStopSound = "music_{lower}_reel_stop.mp3",
                      .freeSpinLook = {.music = "sound_{lower}_freespin_bg.mp3",
+                                      .ownMusicBack = true,
                                       .backdrop = "change_freespin",
                                       .backdropBack = "change_normal",
                                       .screen = "freespin",
-                                      .screenBack = "normal"}},
+                                      .screenBack = "normal"},
+                     .entry = linkrow::kChipEntry},
     .state = {.releaseSuffix = "_v3"},
     .lobby = {.newJackpotTile = true, .cover = LobbyRow::Cover::Tall},
 };

@@ -83,7 +83,6 @@ LinkLook pumpkinLook() {
     // Each landing scatter's copy stays until the next spin, and rings while the scatters may still win.
     look.scatterLanding = LinkLook::ScatterLanding::Counted;
     look.scatterLandingSound = "{lower}_scatterbulling_effect.mp3";
-    look.entrySound = "{lower}_enterlevel_effect.mp3";
     look.plainWinSound = "{lower}_lastwin%d_effect.mp3";
     look.plainWinShower = 6;
     // The reels' drawing depths by kind, as the machine opens and again under a round's covers: the coins
@@ -176,7 +175,7 @@ VevivOzovivezuGameLayer::VevivOzovivezuGameLayer()
     // The round chosen over the free spins plays under the machine's own music.
     m_choice.onAnswer([this](LinkChoice choice) {
         if (choice == LinkChoice::Round) {
-            playMachineMusic();
+            playOwnMusic();
         }
     });
     holdLinesFor({LinkRules::kRoundStarts, LinkRules::kLockNew, LinkRules::kRoundEnds,

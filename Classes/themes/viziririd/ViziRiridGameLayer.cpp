@@ -78,8 +78,6 @@ constexpr LinkLook kLook{
     .poolsGiveWay = true,
     .scatterLanding = LinkLook::ScatterLanding::Counted,
     .endPause = 1.0f,
-    .entrySound = "viziririd_enterlevel_effect.mp3",
-    .music = "viziririd_normal_bg.mp3",
     .fadesOutAtCollect = true,
     .plainWinSound = "viziririd_lastwin%d_effect.mp3",
     .plainWinShower = kCoinShower,
@@ -338,7 +336,7 @@ void ViziRiridGameLayer::setLayerStyleType(int style) {
         gameState().spin.isQuickStopBlocked = true;
     } else if (style == kNormal) {
         gameState().spin.isQuickStopBlocked = false;
-        playMachineMusic();
+        playOwnMusic();
     }
 }
 

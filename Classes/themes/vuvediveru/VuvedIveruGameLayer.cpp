@@ -58,8 +58,6 @@ constexpr LinkLook kLook{
     .result = LinkLook::Result::Nothing,
     // The pools stay on show through a round: a jackpot coin's second bolt points at its own.
     .endPause = 3.0f,
-    .entrySound = "music_vuvediveru_goin.mp3",
-    .music = "music_vuvediveru_bg.mp3",
     .stillReelsAfterFreeSpins = true,
     .repeatRedrawsReels = false,
     .symbolDepths = LinkBoltScreen::symbolDepths,
