@@ -1,63 +1,14 @@
-// What a themed machine's row names its screen plays: the sound that the machine opens on, with its own music
-// a set while after it, and the backdrop, timelines and music that free spins bring.
+// What a themed machine's row names its screen plays as free spins start and end: the backdrop, timelines and
+// music that they bring. What it plays as it opens is held with the other machines' entries
+// (MachineEntryTest.cpp).
 
 #include "engine/audio/Audio.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
 using namespace machine;
 
 namespace {
-
-struct Entry {
-    const char* key;
-    const char* sound;
-    const char* music;
-    float musicAfter;
-};
-
-class EntryMusicTest : public FeatureTest, public testing::WithParamInterface<Entry> {};
-
-TEST_P(EntryMusicTest, TheMachineOpensOnItsSoundAndItsMusicComesAfterIt) {
-    const Entry& entry = GetParam();
-    engine::Audio& audio = engine::Audio::shared();
-    audio.clearHistory();
-    ASSERT_TRUE(openMachine(entry.key));
-    EXPECT_EQ(audio.timesPlayed(entry.sound), 1);
-    wait(entry.musicAfter - 0.5f);
-    EXPECT_NE(audio.currentMusic(), entry.music) << "the entry's sound plays alone";
-    wait(1);
-    EXPECT_EQ(audio.currentMusic(), entry.music);
-}
-
-// Emerald Lock, Prospector's Luck, Frame Fortune (its key in the names), Coin Tree Fortune and Slipper
-// Castle.
-INSTANTIATE_TEST_SUITE_P(
-    Machines, EntryMusicTest,
-    testing::Values(Entry{"DodAzezar", "music_dodazezar_goin.mp3", "music_dodazezar_bg.mp3", 4},
-                    Entry{"RavEzeR", "music_ravezer_goin.mp3", "music_ravezer_bg.mp3", 4},
-                    Entry{"DoriVezi", "DoriVezi_enterlevel_effect.mp3", "DoriVezi_normal_bg.mp3", 3},
-                    Entry{"ZozoVore", "ZozoVore_goin.mp3", "ZozoVore_bg.mp3", 2.5f},
-                    Entry{"DodozadER", "music_dodozader_goin.mp3", "music_dodozader_bg.mp3", 2}));
-
-using EntryReturnTest = FeatureTest;
-
-TEST_F(EntryReturnTest, SlipperCastleComesBackFromABonusGameToItsMusicAtOnceWithoutTheSound) {
-    engine::Audio& audio = engine::Audio::shared();
-    ASSERT_TRUE(openMachine("DodozadER"));
-    wait(3);
-    reelConfig().setCurrGoScreen(TAG_SCREEN_TYPE::BonusGame);
-    engine::director().pushScene(engine::create<engine::Scene>());
-    wait(1);
-    audio.clearHistory();
-    engine::director().popScene();
-    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }));
-    wait(0.5f);
-    EXPECT_EQ(audio.timesPlayed("music_dodozader_goin.mp3"), 0);
-    EXPECT_EQ(audio.currentMusic(), "music_dodozader_bg.mp3");
-}
 
 struct Look {
     const char* key;
