@@ -3,6 +3,7 @@
 
 #include "engine/scene/Particles.h"
 #include "lines/ResultGrid.h"
+#include "machine/wins/LineDisplay.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -36,6 +37,28 @@ TEST_F(DuzadoTest, APairTurnsWildWhenTheReelsStopAndTheSpinPaysTheGridShown) {
     EXPECT_GT(won, 0) << "W W 2 pays";
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before - totalBet() + won);
+}
+
+TEST_F(DuzadoTest, APairInTheBaseGameHasItsLinesTakeTurnsTwoSecondsAndAThirdAfterItStarts) {
+    pressSpin();
+    rigRewritten({"34567", "45678", "10234"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    const auto turning = [] {
+        return std::ranges::any_of(screen().lines().lineNodes(), [](const engine::Node* line) {
+            return line->hasAction(LineDisplay::kLoopTag);
+        });
+    };
+    const auto allShown = [] {
+        const std::vector<engine::Node*> lines = screen().lines().lineNodes();
+        return !lines.empty() && std::ranges::all_of(lines, [](const engine::Node* line) {
+            return line->isVisible() && !line->hasAction(LineDisplay::kLoopTag);
+        });
+    };
+    wait(2.1f);
+    EXPECT_FALSE(turning()) << "the pair is still turning wild";
+    EXPECT_FALSE(allShown());
+    ASSERT_TRUE(waitUntil(turning, 0.6f))
+        << "the lines take their turns 2.3 s after the pair's effect starts";
 }
 
 TEST_F(DuzadoTest, ACellUnderANewWildStaysVisibleForEightTenthsOfASecond) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Particles.h"
 #include "machine/MachineServices.h"
 #include "machine/setpieces/SymbolServices.h"
+#include "machine/wins/LineDisplay.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "util/SoundEffectControl.h"
 
@@ -75,7 +76,8 @@ void DuzadoGameLayer::showDoubleAnimation() {
     }
     runLater(&GameMainLayer::showNewAllEffect, kPairSeconds);
     if (m_wildTargetPos.empty()) {
-        runLater(&GameMainLayer::displayValidLine, kLinesAfterPairs);
+        // The lines take their turns at once, without first showing all together.
+        runLater(&LineDisplay::displayValidLineSequence, kLinesAfterPairs);
     }
 }
 
