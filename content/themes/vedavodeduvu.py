@@ -4,7 +4,7 @@ from content.catalogue import BY_KEY
 from content.jackpots.link import chip_round_screen
 from content.kit import *
 from content.reels.symbols import Looks
-from content.machine.wins.pay_tables import link_notes, pay_table, scatter_note
+from content.machine.wins.pay_tables import chip_notes, link_notes, pay_table, scatter_note
 
 MACHINE = BY_KEY["VedavoDeduvu"]
 
@@ -22,8 +22,4 @@ def coins():
 coins()
 
 _looks = Looks(MACHINE)
-pay_table(MACHINE, link_notes(_looks) + [
-    (_looks.wild(), "Free spins land wilds that multiply the lines through them, and the last free spin may start a "
-                    "round."),
-    ("💰", "Jackpot coins stand on the reels as symbols of their own, and one MAJOR at most lands in a round."),
-], free_spins=[scatter_note(_looks, again=False)])
+pay_table(MACHINE, link_notes(_looks) + chip_notes(_looks), free_spins=[scatter_note(_looks, again=False)])

@@ -139,6 +139,13 @@ def link_notes(looks, coin="coin"):
               f"{pays}.")])
 
 
+def chip_notes(looks):
+    """The chip machines' notes beside their round's: the free spins' wilds that multiply, and the jackpot coins."""
+    return [(looks.wild(), "Free spins land wilds that multiply the lines through them, and the last free spin may "
+                           "start a round."),
+            ("💰", "Jackpot coins stand on the reels as symbols of their own, and one MAJOR at most lands in a round.")]
+
+
 def big_symbol_free_spins(looks):
     """The free-spin page of a link machine whose free spins land a big symbol over the middle reels."""
     more = game_numbers("themes/link/LinkBigSymbolRules.cpp", "kFreeSpinsOfABigScatter")[0]
