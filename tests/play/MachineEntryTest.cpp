@@ -87,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"Rovivazad2018", "Rovivazad2018_enterlevel_effect.mp3", "", "Rovivazad2018_normal_bg.mp3",
                   5, false, "rovivazad2018_freespin_bg.mp3", "rovivazad2018_freespin_bg.mp3"},
         EntryCase{"RavEzeR", "music_ravezer_goin.mp3", "", "music_ravezer_bg.mp3", 4, true, ""},
-        EntryCase{"Vuzid", "music_vault_goin.mp3", "", "music_vault_bg.mp3", 4, true, ""}),
+        EntryCase{"Vuzid", "music_vault_goin.mp3", "", "music_vault_bg.mp3", 4, true, ""},
+        // The twin rapid machines.
+        EntryCase{"ZivoRivoveVizidAzizo", "zivorivovevizidazizo_enterlevel_effect.mp3", "",
+                  "zivorivovevizidazizo_normal_bg.mp3", 1, true, ""},
+        EntryCase{"RazovoZuved", "razovozuved_enterlevel_effect.mp3", "", "razovozuved_normal_bg.mp3", 2,
+                  true, ""}),
     [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.key); });
 
 struct RoundCase {
