@@ -82,9 +82,6 @@ void TwinRapidGameLayer::bind(engine::LayoutBinder& layout) {
 void TwinRapidGameLayer::onEnter() {
     ThemeScreen::onEnter();
     createJackpotPanel();
-    sound().stopBackgroudMusic();
-    sound().playEffectMusic(soundOf("_enterlevel_effect.mp3"));
-    runLater(&TwinRapidGameLayer::startMusic, m_theme.musicAfterEntry);
 }
 
 void TwinRapidGameLayer::createJackpotPanel() {
@@ -104,10 +101,6 @@ void TwinRapidGameLayer::playJackPotAnima(int number, int side) {
     if (TwinRapidJackPotLayer* panel = m_panel.get()) {
         panel->ladders().playJackPotAnima(number, side);
     }
-}
-
-void TwinRapidGameLayer::startMusic() {
-    m_musicFade.fadeIn(soundOf("_normal_bg.mp3"));
 }
 
 void TwinRapidGameLayer::addHooks(ScreenHooks::Rows rows, const TwinRapidTheme& theme) {

@@ -100,7 +100,6 @@ public:
     int layerStyleType() const { return m_style; }
 
 private:
-    void startMusic();
     /// Makes the jackpot panel once and hangs it under "jackpotNode".
     void createJackpotPanel();
     /// Runs a ladder's row timeline on the panel, or its "idleframe" for side 0.

@@ -71,8 +71,6 @@ struct TwinRapidTheme {
     rapid::ReportedIn ladderReportedIn = rapid::ReportedIn::Wins;
     /// Seconds that the scatters play before the side choice, or the spins added, show.
     float wheelAfterTip = 5.0f;
-    /// Seconds after the entry sound that the machine's music fades in.
-    float musicAfterEntry = 2.0f;
 
     /// The picture of side 0 (yin) and side 1 (yang) on the popup of a ladder win.
     std::array<std::string_view, 2> sidePictures{};

@@ -26,7 +26,10 @@ constexpr MachineRow RazovoZuvedMachine::kRow{
              .ownNewLevelWinSounds = true},
     .jackpots = {.pools = twinRapidPools(14)},
     .presentation = {.freeSpinMusic = "razovozuved_normal_bg.mp3",
-                     .reelStopSound = "{lower}_reeldown_effect.mp3"},
+                     .reelStopSound = "{lower}_reeldown_effect.mp3",
+                     .entry = {.sound = "{lower}_enterlevel_effect.mp3",
+                               .music = "{lower}_normal_bg.mp3",
+                               .musicAfter = 2}},
     .state = {.choiceCoins = StateRow::ChoiceCoins::KeyedSum},
     .lobby = {.cover = LobbyRow::Cover::Tall},
 };

@@ -50,7 +50,10 @@ constexpr MachineRow ZivoRivoveVizidAzizoMachine::kRow{
              .ownNewLevelWinSounds = true},
     .jackpots = {.pools = twinRapidPools(16)},
     .presentation = {.freeSpinMusic = "zivorivovevizidazizo_normal_bg.mp3",
-                     .reelStopSound = "{lower}_reeldown_effect.mp3"},
+                     .reelStopSound = "{lower}_reeldown_effect.mp3",
+                     .entry = {.sound = "{lower}_enterlevel_effect.mp3",
+                               .music = "{lower}_normal_bg.mp3",
+                               .musicAfter = 1}},
     .state = {.releaseSuffix = "_v2", .choiceCoins = StateRow::ChoiceCoins::KeyedSum},
     .lobby = {.vipRoomPlace = 6, .cover = LobbyRow::Cover::Tall},
 };

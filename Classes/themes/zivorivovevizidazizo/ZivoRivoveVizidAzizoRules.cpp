@@ -27,7 +27,6 @@ constexpr TwinRapidTheme kTheme{
     .paysBelowLadderAtOnce = true,
     .ladderReportedIn = rapid::ReportedIn::Features,
     .wheelAfterTip = 4.5f,
-    .musicAfterEntry = 1.0f,
     .sidePictures = {"DragonTiger_wild_DragonEye_0.png", "DragonTiger_wild_TigerEye_0.png"},
 };
 
