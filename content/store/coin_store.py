@@ -141,7 +141,13 @@ def amounts(currency, symbol):
                  amount(f"lab_total{currency}", width=520, symbol=symbol).at(0, -72), member=f"node_{currency}")
 
 
+# The bought and the bonus coins stand on a ledger card, ruled between its lines, over the total that they make;
+# a purchase in the VIP room shows its total alone.
+LEDGER = (560, 104)
+ledger = group(sprite(art.well(*LEDGER, ROYAL, 20)), sprite(art.box(LEDGER[0] - 48, 2, lighter(ROYAL.light, 0.2), 1),
+                                                            opacity=110), extent=LEDGER).at(0, 53)
 ordinary = group(
+    ledger,
     label("", 28, CREAM, width=200, member="lab_buyType", align="left").at(-250, 74),
     label("BONUS", 28, CREAM, align="left").at(-250, 32),
     label("TOTAL", 22, CREAM, align="right").at(-5, -16), label("", 22, CREAM, width=100, member="lab_totalFont", align="left").at(5, -16),
@@ -150,11 +156,19 @@ vip_room = column(amount("lab_vip_total", width=520), member="node_viproom")
 cards = row(label("+", 30, member="scratch_add"), label("", 30, GOLD, width=26, member="scratch_card"),
             sprite("receipt_card_silver.png", extent=(44, 56), member="scratch_spr"), spacing=6)
 
+# The store's celebration of a purchase: a gift before the store's beams, party poppers either side of it throwing
+# their streamers out, and twinkles over it.
+poppers = [icon("🎉", 72, flip_x=side < 0 or None).at(side * 130, -14).play(
+    "idle", rotation=[(0, 0), (1.0, side * 6, "inOut"), (2.0, 0, "inOut")]) for side in (-1, 1)]
+with pack.folder("Common"):
+    receipt_twinkles = effects.sparkles("receipt_twinkles.plist", area=(360, 150), count=14, size=(44, 8))
+hero = group(prize("🎁", 124), *poppers, particles(receipt_twinkles), extent=(360, 124))
+
 # It comes up over the popup that sold the goods, which stays open under it: it grows in whole, where fading in it
 # mixed with the store beneath.
 popup("Orchard_BuyTip", cls="BuyTip", title="THANK YOU!", ribbon=GREEN, arrival=motion.grow_in(), body=[
-    prize("🎉", 110),
+    hero,
     group(ordinary, vip_room, extent=(520, 220)),
-    group(vip_line("lab_vippoint"), cards.at(205, 0), extent=(520, 56)),
+    group(sprite(art.well(520, 52, ROYAL, 26)), vip_line("lab_vippoint"), cards.at(205, 0), extent=(520, 56)),
     buttons("menu_btn", "button", {1: "COLLECT"}),
 ])
