@@ -1,12 +1,17 @@
 """Each machine's look for the popups that all machines share: a framed window onto the machine's own scenery with its
-best symbols standing in it, before gold beams. The shared popups mark its place (`look_place`), and the game lays the
+scatter, wild and best symbol standing in it, before its family's light, under the crest of its cabinet. The shared popups mark its place (`look_place`), and the game lays the
 machine's "<key>_PopupLook" there in place of the stock picture, and the face of their panel in the machine's colour
 ("<key>_PopupFace", where `face_place` marks it), so that FREE SPINS WIN on a sweet shop shows sweets in
 the shop, and not the coins of every machine.
 
 It is made of what each machine already has, its backdrop and its symbols' pictures, and of stock pieces that every
-machine shares, so that it costs each machine a layout and no picture.
+machine shares (the crests and lights of the big wins' among them), so that it costs each machine a layout and no
+picture.
 """
+
+import functools
+
+from PIL import ImageChops
 
 from content.catalogue import MACHINES
 from content.kit import *
@@ -22,8 +27,9 @@ FACE_CORNER = 40  # Of the face's picture, kept as they are as it stretches to i
 # The rim of a dialog's panel and of the look's window in the material of the machine's own reel frame: a hollow
 # picture that stretches to its panel by its corners.
 RIM, RIM_CORNER, RIM_WIDTH = 72, 28, 13
-# Inside the rim of a dialog's panel, a line of the rim's material inlaid round its face, with a rosette at each
-# corner, as the game's own dialogs have: hollow too, stretched by corners that hold the rosettes.
+# Inside the rim of a dialog's panel, a line of the rim's material inlaid round its face, with an ornament of the
+# machine's family at each corner, as the game's own dialogs have a rosette: hollow too, stretched by corners that hold
+# the ornaments.
 TRIM, TRIM_CORNER, TRIM_INSET = 120, 46, 21
 
 
@@ -62,20 +68,69 @@ def _rim(image, material, glow):
 
 @art.painter(colors=64)
 def _trim(image, material, glow):
-    """The line inlaid round a dialog's face, with a rosette at each corner, in the rim's material."""
-    size = width, height = image.size
+    """The line inlaid round a dialog's face, in the rim's material."""
+    size = image.size
     color = paint.material_color(material, glow)
     inset, corner = TRIM_INSET, TRIM_CORNER - TRIM_INSET + 4
     line = paint.without(paint.rounded(size, corner, inset), paint.rounded(size, corner - 2, inset + 2))
     paint.fill(image, paint.shifted(line, 0, 1), darker(color, 0.7), 0.5)
     paint.fill(image, line, lighter(color, 0.2), 0.75)
-    rosettes = paint.polygon(size, *[paint.star_points((x, y), 11, 4, 8) for x in (inset + 12, width - inset - 12)
-                                     for y in (inset + 12, height - inset - 12)])
-    paint.fill(image, paint.shifted(rosettes, 1, 1.5), darker(color, 0.6), 0.6)
-    paint.fill(image, rosettes, paint.metal(size, color))
-    studs = paint.polygon(size, *[[paint.around((x, y), 2.5, angle) for angle in range(0, 360, 45)]
-                                  for x in (inset + 12, width - inset - 12) for y in (inset + 12, height - inset - 12)])
-    paint.fill(image, studs, lighter(color, 0.7))
+
+
+# What stands at each corner of the line, by the machine's family: the rosette of the plain cabinets, the star of free
+# spins, the crescent of the transforming night, the crown of the wilds, the link of a chain, the drop of the
+# cascades, the diamond of the features, the clover of the pick boards and the spark of the rapid ladders.
+CORNER_ORNAMENTS = {"free_spins": "star", "transforms": "crescent", "wilds": "crown", "link": "ring", "cascades": "drop",
+                    "features": "diamond", "pick_boards": "clover", "rapid": "spark"}
+ORNAMENT_RADIUS = 16
+# The ornaments' picture, its corners wide enough to hold them whole, so that nothing of them stretches along the sides.
+ORNAMENTS, ORNAMENTS_CORNER = 150, 64
+
+
+def _ornament(size, kind, x, y, radius):
+    """The mask of one corner's ornament round (x, y)."""
+    width, height = size
+
+    def disc(cx, cy, r):
+        return paint.ellipse(size, (cx - r, cy - r, width - cx - r, height - cy - r))
+
+    if kind == "star":
+        return paint.polygon(size, paint.star_points((x, y), radius * 1.15, radius * 0.48, 5))
+    if kind == "crescent":
+        return paint.without(disc(x, y, radius), disc(x + radius * 0.42, y - radius * 0.3, radius * 0.82))
+    if kind == "crown":
+        top, foot = y - radius * 0.85, y + radius * 0.6
+        return paint.polygon(size, [(x - radius, foot), (x - radius, top), (x - radius * 0.5, y - radius * 0.1), (x, top - 3),
+                                    (x + radius * 0.5, y - radius * 0.1), (x + radius, top), (x + radius, foot)])
+    if kind == "ring":
+        return paint.without(disc(x, y, radius), disc(x, y, radius * 0.55))
+    if kind == "drop":
+        return paint.polygon(size, [(x, y - radius * 1.2), *[paint.around((x, y + radius * 0.2), radius * 0.8, angle)
+                                                              for angle in range(50, 311, 10)]])
+    if kind == "diamond":
+        return paint.polygon(size, [(x, y - radius * 1.15), (x + radius * 0.85, y), (x, y + radius * 1.15),
+                                    (x - radius * 0.85, y)])
+    if kind == "clover":
+        leaf = radius * 0.5
+        return paint.polygon(size, *[[paint.around((x + dx, y + dy), leaf, angle) for angle in range(0, 360, 15)]
+                                     for dx, dy in ((0, -leaf), (leaf, 0), (0, leaf), (-leaf, 0))])
+    if kind == "spark":
+        return paint.polygon(size, paint.star_points((x, y), radius * 1.25, radius * 0.3, 4))
+    return paint.polygon(size, paint.star_points((x, y), radius * 0.75, radius * 0.28, 8))
+
+
+@art.painter(colors=64)
+def _ornaments(image, kind):
+    """The ornaments at the line's corners in pale metal, for a tint of the rim's material: shaded, lit and studded."""
+    size = width, height = image.size
+    corners = [(x, y) for x in (TRIM_INSET + 12, width - TRIM_INSET - 12) for y in (TRIM_INSET + 12, height - TRIM_INSET - 12)]
+    whole = functools.reduce(ImageChops.lighter, [_ornament(size, kind, x, y, ORNAMENT_RADIUS) for x, y in corners])
+    paint.fill(image, paint.shifted(whole, 1, 1.5), (60, 60, 60), 0.6)
+    paint.fill(image, whole, paint.metal(size, (236, 236, 236)))
+    paint.gloss(image, whole, 0.35, 0.5)
+    for x, y in corners:
+        stud = paint.ellipse(size, (x - 2.5, y - 2.5, width - x - 2.5, height - y - 2.5))
+        paint.fill(image, stud, WHITE)
 
 
 def _glow_of(machine):
@@ -100,7 +155,7 @@ def rim(machine, stock_gold=True):
 
 
 def trim(machine):
-    """The name of the inlaid line and rosettes round a popup's face, in the machine's material."""
+    """The name of the line inlaid round a popup's face, in the machine's material."""
     return _named("trim", machine.look.frame, _glow_of(machine), _trim, TRIM)
 
 
@@ -121,46 +176,54 @@ def face_place(window):
     return window
 
 
-def _standing(looks, rank, height, x, y, time):
-    """A pay symbol standing in the window, as tall as `height` and no wider, bobbing gently out of step with the
+def _standing(picture, height, x, y, time, step):
+    """A symbol standing in the window, as tall as `height` and no wider, bobbing gently out of step with the
     others."""
-    picture = looks.pay(rank)
     scale = height / max(picture.size)
-    return sprite(picture, scale=scale).at(x, y).play("idle", motion.bob(IDLE_SECONDS, 4 + rank, 1), **{
+    return sprite(picture, scale=scale).at(x, y).play("idle", motion.bob(IDLE_SECONDS, 4 + step, 1), **{
         "scale": [(0, scale), (time, scale * 1.04, "inOut"), (IDLE_SECONDS, scale)]})
 
 
-def popup_look(machine):
+def popup_look(machine, crest=(), shine=None):
+    """The window onto the machine's scenery with its own symbols standing in it: the scatter that wins free spins
+    before its wild and its best symbol. Behind it the `crest` of its cabinet rises over the window's top, and the
+    `shine` of its family's celebration turns where a machine has one, in place of the stock beams."""
     width, height = LOOK
     scenery = sprite(scenes.scene(*art.SCREEN, machine.palette, machine.look.scene, machine.key, dress=machine.scenery),
                      scale=SCENERY_SCALE).at(width / 2, height / 2 + SCENERY_RISE)
     window = Node("clip", scenery, size=LOOK).at(-width / 2, -height / 2)
     # The ground darkens towards the window's foot, where the symbols' shadows fall.
     ground = sprite(art.glow(width, 100, INK, 1.2), opacity=200).at(0, -height / 2 + 34)
-    beams = sprite(art.rays(360, 360, GOLD, 12), scale=0.95, blend="add", opacity=150).at(0, 6)
+    beams = shine or sprite(art.rays(360, 360, GOLD, 12), scale=0.95, blend="add", opacity=150).at(0, 6)
     beams.play("idle", motion.turn(IDLE_SECONDS, 20))
     looks = Looks(machine)
-    symbols = [_standing(looks, 1, 150, -158, -10, 0.7), _standing(looks, 2, 150, 158, -10, 1.3),
-               _standing(looks, 0, 184, 0, -2, 1.0)]
+    symbols = [_standing(looks.wild(), 150, -158, -10, 0.7, 1), _standing(looks.pay(0), 150, 158, -10, 1.3, 2),
+               _standing(looks.scatter(), 184, 0, -2, 1.0, 0)]
     framed = (width + 2 * FRAME, height + 2 * FRAME)
     own = rim(machine)
     frame = nine_slice(own, framed, insets=[RIM_CORNER] * 4) if own else sprite(art.frame(*framed, GOLD, 18, 6))
-    root = group(window, ground, beams, symbols, frame, extent=(width + 2 * FRAME, height + 2 * FRAME))
+    root = group(*crest, window, ground, beams, symbols, frame, extent=(width + 2 * FRAME, height + 2 * FRAME))
     layout(f"{machine.key}_PopupLook", root, {"idle": Timeline(IDLE_SECONDS, loop=True)}, "idle")
 
 
 def popup_face(machine):
-    """The face of the shared popups' panels in the machine's colour, the line and rosettes inlaid round it and their
-    rim in the material of its frame, each stretched over the panel."""
+    """The face of the shared popups' panels in the machine's colour, the line inlaid round it with its family's
+    ornament at each corner and their rim in the material of its frame, each stretched over the panel."""
     face = nine_slice(FACE, FACE.size, color=machine.palette.mid, insets=[FACE_CORNER + FACE_RIM] * 4)
+    kind = CORNER_ORNAMENTS.get(machine.family, "rosette")
+    ornaments = f"Orchard_popup_corners_{kind}.png"
+    if ornaments not in RIMS:
+        RIMS[ornaments] = _ornaments(ORNAMENTS, ORNAMENTS, kind)
+    metal = paint.material_color(machine.look.frame, _glow_of(machine))
     layers = [face, nine_slice(trim(machine), (TRIM, TRIM), insets=[TRIM_CORNER] * 4),
+              nine_slice(ornaments, (ORNAMENTS, ORNAMENTS), color=lighter(metal, 0.15), insets=[ORNAMENTS_CORNER] * 4),
               nine_slice(rim(machine, stock_gold=False), (RIM, RIM), insets=[RIM_CORNER] * 4)]
     layout(f"{machine.key}_PopupFace", group(*layers, size=FACE.size, anchor=(0.5, 0.5)))
 
 
+# Each machine's look is laid with its celebrations (content/machine/wins/celebrations.py), which give its crest.
 for machine in MACHINES:
     with machine.folder():
-        popup_look(machine)
         popup_face(machine)
 with pack.folder("Common"):
     for name, picture in RIMS.items():

@@ -5,7 +5,7 @@ import math
 from PIL import ImageChops, ImageFilter
 
 from content.catalogue import MACHINES
-from content.freespins.looks import face_place
+from content.freespins.looks import LOOK, FRAME, face_place, popup_look
 from content.freespins.results import SMOKE
 from content.kit import *
 from content.machine.cabinets import cabinet_of
@@ -359,17 +359,86 @@ def crest_studs(image, body, banner):
 
 # What showers round a family's win, where its cabinet's world varies it: the machine's own best symbols, tumbling
 # down; petals that drift down; embers or sparks that fly up; bubbles that rise; confetti or stars that flutter down.
-SHOWERS = ("symbols", "petals", "sparks", "bubbles", "confetti", "stars")
+# A scene brings its own where what flies or falls in it would: snow, leaves, hearts, balloons, bats, butterflies or
+# fireflies.
+SHOWERS = ("symbols", "petals", "sparks", "bubbles", "confetti", "stars", "snow", "leaves", "hearts", "balloons",
+           "bats", "butterflies", "fireflies")
 FAMILY_SHOWERS = {"orchard": "symbols", "free_spins": "symbols", "transforms": "symbols", "plain": "symbols",
                   "wilds": "sparks", "link": "symbols", "cascades": "bubbles", "features": "confetti",
                   "pick_boards": "stars", "rapid": "petals"}
-# The worlds that bring their own: under the sea bubbles rise, and an eastern festival's petals fall.
+# The worlds that bring their own: under the sea bubbles rise, an eastern festival's petals fall, snow falls on the
+# snowfield, bats leave a haunted house, a volcano throws embers and an autumn field drops its leaves.
 SCENE_SHOWERS = {"deep": "bubbles", "sea": "bubbles", "reef": "bubbles", "festival": "petals", "dawn": "petals",
-                 "blossom": "petals"}
+                 "blossom": "petals", "snow": "snow", "haunted": "bats", "graveyard": "bats", "volcano": "sparks",
+                 "harvest": "leaves", "patch": "leaves"}
+# And what a scene's dress has fly or fall through it (content/kit/scenery.py) showers with its win.
+DRESS_SHOWERS = {"bats": "bats", "fireflies": "fireflies", "butterflies": "butterflies", "leaves": "leaves",
+                 "hearts": "hearts", "embers": "sparks", "balloons": "balloons", "streamers": "confetti",
+                 "sparkles": "stars", "confetti": "confetti"}
 
 
 def shower_of(machine):
-    return SCENE_SHOWERS.get(machine.look.scene, FAMILY_SHOWERS.get(machine.family, "symbols"))
+    dress = machine.scenery
+    flying = next((getattr(dress, field) for field in ("sky", "air", "shower") if hasattr(dress, field)), "")
+    return DRESS_SHOWERS.get(flying) or SCENE_SHOWERS.get(machine.look.scene, FAMILY_SHOWERS.get(machine.family, "symbols"))
+
+
+@art.painter
+def snowflake(image):
+    """A six-armed snowflake, pale for a tint, each arm with a pair of twigs."""
+    size = width, height = image.size
+    centre, reach = (width / 2, height / 2), min(size) / 2 - 2
+    arms = []
+    for index in range(6):
+        angle = 60 * index
+        arms.append([centre, paint.around(centre, reach, angle)])
+        for along, twig in ((0.5, 0.3), (0.75, 0.2)):
+            stem = paint.around(centre, reach * along, angle)
+            arms += [[stem, paint.around(stem, reach * twig, angle + side)] for side in (-45, 45)]
+    shape = paint.stroke(size, max(2.0, reach / 7), *arms)
+    paint.fill(image, paint.blurred(shape, 2), WHITE, 0.5)
+    paint.fill(image, shape, paint.gradient(size, WHITE, (226, 226, 226)))
+
+
+@art.painter
+def leaf(image):
+    """A leaf, pale for a tint: pointed at both ends, its midrib and veins a shade deeper."""
+    width, height = image.size
+    outline = [(width / 2 + width * 0.46 * math.sin(math.pi * step / 24), height * step / 24) for step in range(25)]
+    outline += [(width - x, y) for x, y in reversed(outline)]
+    shape = paint.polygon(image.size, outline)
+    paint.fill(image, shape, paint.gradient(image.size, WHITE, (214, 214, 214), (176, 176, 176)))
+    veins = [[(width / 2, height * 0.06), (width / 2, height * 0.96)]]
+    veins += [[(width / 2, height * y), (width / 2 + side * width * 0.3, height * (y - 0.12))]
+              for y in (0.4, 0.6, 0.8) for side in (-1, 1)]
+    paint.fill(image, paint.both(paint.stroke(image.size, 1.5, *veins), shape), (150, 150, 150), 0.7)
+
+
+@art.painter
+def heart(image):
+    """A heart, pale for a tint, lit from its upper left."""
+    size = width, height = image.size
+    radius = width / 4
+    lobes = [paint.ellipse(size, (x - radius, height * 0.06, width - x - radius, height - height * 0.06 - 2 * radius))
+             for x in (radius + 1, width - radius - 1)]
+    point = paint.polygon(size, [(1.5, height * 0.06 + radius * 1.2), (width / 2, height - 1),
+                                 (width - 1.5, height * 0.06 + radius * 1.2), (width / 2, height * 0.3)])
+    for shape in (*lobes, point):
+        paint.fill(image, shape, paint.gradient(size, WHITE, (222, 222, 222), (186, 186, 186)))
+    paint.fill(image, paint.ellipse(size, (width * 0.16, height * 0.16, width * 0.66, height * 0.62)), WHITE, 0.8)
+
+
+@art.painter
+def balloon(image):
+    """A party balloon, pale for a tint: its round body over a knot, on a short string."""
+    size = width, height = image.size
+    body = paint.ellipse(size, (1, 1, 1, height * 0.26))
+    paint.fill(image, body, paint.gradient(size, WHITE, (220, 220, 220), (176, 176, 176)))
+    paint.fill(image, paint.polygon(size, [(width / 2 - 4, height * 0.76), (width / 2 + 4, height * 0.76),
+                                           (width / 2, height * 0.71)]), (186, 186, 186))
+    paint.fill(image, paint.stroke(size, 1.2, [(width / 2, height * 0.76), (width / 2 - 3, height * 0.88),
+                                               (width / 2 + 2, height - 1)]), (200, 200, 200), 0.8)
+    paint.fill(image, paint.ellipse(size, (width * 0.22, height * 0.1, width * 0.56, height * 0.66)), WHITE, 0.75)
 
 
 @art.painter
@@ -403,7 +472,28 @@ def confetti(image):
 
 
 SHOWER_PICTURES = {"petals": lambda: petal(40, 48), "bubbles": lambda: bubble(56, 56), "confetti": lambda: confetti(36, 28),
-                   "stars": lambda: art.star(44, 44, WHITE), "sparks": lambda: art.sparkle(48, 48, WHITE)}
+                   "stars": lambda: art.star(44, 44, WHITE), "sparks": lambda: art.sparkle(48, 48, WHITE),
+                   "snow": lambda: snowflake(44, 44), "leaves": lambda: leaf(36, 48), "hearts": lambda: heart(44, 40),
+                   "balloons": lambda: balloon(44, 64), "fireflies": lambda: art.sparkle(40, 40, WHITE),
+                   "bats": lambda: art.emoji(56, 56, "🦇"), "butterflies": lambda: art.emoji(52, 52, "🦋")}
+# How each falls or flies, beside what every kind does, and whether it rises from the foot.
+SHOWER_MOTIONS = {
+    "bubbles": (True, dict(size=(54, 78), gravity=50, speed=150, count=18)),
+    "sparks": (True, dict(count=34, life=2.0, speed=340, spread=24, gravity=-150, size=(64, 12), additive=True)),
+    "petals": (False, dict(size=(52, 44), gravity=-70, spin=360, speed=110, count=18)),
+    "confetti": (False, dict(count=22, size=(34, 30), gravity=-130, spin=720, speed=120)),
+    "stars": (False, dict(size=(50, 34), gravity=-120, spin=240, speed=110)),
+    # Snow drifts down slowly, turning a little; leaves tumble; hearts and balloons float up.
+    "snow": (False, dict(size=(40, 30), gravity=-40, spin=120, speed=70, count=20, life=4.4, spread=30)),
+    "leaves": (False, dict(size=(46, 40), gravity=-80, spin=420, speed=100, count=14)),
+    "hearts": (True, dict(size=(46, 40), gravity=40, speed=120, count=12, spread=24)),
+    "balloons": (True, dict(size=(60, 56), gravity=30, speed=130, count=9, spread=12)),
+    # A cloud of bats or butterflies flutters up and away, in their own colours; fireflies drift up, glowing.
+    "bats": (True, dict(size=(70, 56), gravity=60, speed=230, count=8, spread=40, fades=False)),
+    "butterflies": (True, dict(size=(50, 44), gravity=20, speed=130, count=7, spread=50, fades=False)),
+    "fireflies": (True, dict(size=(30, 12), gravity=10, speed=60, count=24, spread=60, life=3.0, additive=True)),
+}
+OWN_COLOURS = ("bats", "butterflies")  # Pictures in their own colours, which no tint would improve.
 
 
 def win_shower(machine):
@@ -421,21 +511,19 @@ def win_shower(machine):
         place = top
     else:
         picture = SHOWER_PICTURES[kind]()
-        tints = (palette.light, palette.accent, lighter(palette.mid, 0.25))
-        rising = kind in ("bubbles", "sparks")
+        rising, motion_of = SHOWER_MOTIONS[kind]
+        if kind in OWN_COLOURS:
+            tints = (WHITE,) * 3
+        elif kind == "snow":
+            tints = (WHITE, lighter(palette.light, 0.6), lighter(palette.mid, 0.7))
+        elif kind == "fireflies":
+            tints = ((226, 255, 140), (255, 236, 130), lighter(palette.light, 0.4))
+        else:
+            tints = (palette.light, palette.accent, lighter(palette.mid, 0.25))
         for index, tint in enumerate(tints):
             options = dict(count=16, life=3.4, speed=140, angle=90 if rising else 270, spread=18, area=(1300, 0),
-                           color=tint, fades=rising, additive=kind == "sparks")
-            if kind == "bubbles":
-                options.update(size=(54, 78), gravity=50, speed=150, count=18)
-            elif kind == "sparks":
-                options.update(count=34, life=2.0, speed=340, spread=24, gravity=-150, size=(64, 12))
-            elif kind == "petals":
-                options.update(size=(52, 44), gravity=-70, spin=360, speed=110, count=18)
-            elif kind == "confetti":
-                options.update(count=22, size=(34, 30), gravity=-130, spin=720, speed=120)
-            else:
-                options.update(size=(50, 34), gravity=-120, spin=240, speed=110)
+                           color=tint, fades=rising, additive=False)
+            options.update(motion_of)
             emitters.append(effects.emitter(f"{key}_win_shower{index}.plist", picture, **options))
         place = bottom if rising else top
     layout(f"{key}_WinShower", group(*[particles(file).at(*place) for file in emitters]))
@@ -499,8 +587,33 @@ with pack.folder("Common"):
     for rays in sorted({celebration_of(machine)[1] for machine in MACHINES} - {"none"}):
         crest_rays(*RAYS_SIZE[rays], rays).named(f"Orchard_win_rays_{rays}.png")
 
+# The window of the machine's look on its free-spin and bonus panels stands in the crest of its cabinet as its big win
+# does, smaller, rising over the window's top, and its family's light turns behind its symbols.
+# Its shoulders show beside the window, and its top no higher than keeps it under the panel's ribbon.
+LOOK_CREST_SCALE = (LOOK[0] + 2 * FRAME + 150) / CREST[0]
+LOOK_CREST_RISE = 30  # What of the crest shows over the window's frame at its highest.
+
+
+def look_dress(machine):
+    """The crest and the light of the machine's look: tints of the pictures that its big win stands in."""
+    cabinet, banner = cabinet_of(machine), crest_banner(machine)
+    top = (LOOK[1] / 2 + FRAME + LOOK_CREST_RISE) - CREST[1] * LOOK_CREST_SCALE / 2
+    crest = [sprite(f"Orchard_win_{part}_{cabinet.body}_{banner}.png", extent=CREST, scale=LOOK_CREST_SCALE,
+                    color=color).at(0, top) for part, color in (("crest", frame_metal(machine)),
+                                                                  ("studs", machine.palette.accent))]
+    rays = celebration_of(machine)[1]
+    if rays == "none":
+        return crest, None
+    # A fan as wide as the window; a ring or a star round the scatter, within the window's height.
+    scale = LOOK[0] * 0.9 / RAYS_SIZE[rays][0] if rays == "fan" else LOOK[1] * 1.25 / RAYS_SIZE[rays][1]
+    shine = sprite(f"Orchard_win_rays_{rays}.png", extent=RAYS_SIZE[rays], scale=scale,
+                   color=lighter(machine.palette.light, 0.3), blend="add", opacity=190)
+    return crest, shine.at(0, RAYS_SIZE[rays][1] * scale / 2 - LOOK[1] / 2 if rays == "fan" else 6)
+
+
 for machine in MACHINES:
     with machine.folder():
+        popup_look(machine, *look_dress(machine))
         win_crown(machine)
         win_amount_rim(machine)
         win_wheel(machine)

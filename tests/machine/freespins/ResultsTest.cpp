@@ -1,6 +1,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "machine/freespins/BonusGameOver.h"
@@ -21,6 +22,8 @@
 #include "machine/wins/BigWinBuyLayer.h"
 #include "machine/wins/BigWinEnhance.h"
 #include "tests/machine/freespins/FeatureTest.h"
+
+#include <fmt/core.h>
 
 #include <set>
 #include <tuple>
@@ -75,6 +78,28 @@ TEST_F(FeatureResultTest, AWinThatWasPaidIsOnlyShownAndEitherButtonHandsTheQueue
     }
 }
 
+namespace {
+
+void collectPictures(const engine::Node& node, std::vector<std::string>& pictures) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        pictures.push_back(sprite->pictureName());
+    }
+    for (const auto& child : node.children()) {
+        collectPictures(*child, pictures);
+    }
+}
+
+/// The pictures that a layout shows, in the order it lays them.
+std::vector<std::string> picturesOf(const std::string& name) {
+    std::vector<std::string> pictures;
+    if (engine::RefPtr<engine::Node> layout{engine::loadOptionalLayout(name)}) {
+        collectPictures(*layout, pictures);
+    }
+    return pictures;
+}
+
+} // namespace
+
 // The popups that every machine shares show the machine's own scenery and symbols where the shared layout has
 // its stock picture, on a panel of its colour; a machine whose content gives no look keeps the stock picture
 // and the panel.
@@ -82,6 +107,12 @@ TEST_F(FeatureResultTest, TheSharedPopupsStandInTheMachinesOwnLook) {
     ASSERT_TRUE(GameMainBgLayer::Instance());
     const auto* scenery = dynamic_cast<const engine::Sprite*>(GameMainBgLayer::Instance()->background());
     ASSERT_TRUE(scenery);
+    std::vector<std::string> ownSymbols;
+    for (const char* symbol : {"Socre_OrchardNew_Scatter", "Socre_OrchardNew_Wild"}) {
+        const auto pictures = picturesOf(symbol);
+        ASSERT_FALSE(pictures.empty()) << symbol;
+        ownSymbols.push_back(pictures.front());
+    }
     const std::vector<std::function<engine::Node*()>> popups = {
         [] { return BonusGameOver::create(); },
         [this] { return RewardFreespinOver::create(&screen()); },
@@ -104,6 +135,16 @@ TEST_F(FeatureResultTest, TheSharedPopupsStandInTheMachinesOwnLook) {
                 return picture->isShown() && picture->pictureName() == scenery->pictureName();
             });
             EXPECT_EQ(showsScenery, ownLook) << index;
+            // Its own scatter and wild stand in the window, under the crest of its cabinet.
+            const auto showing = [&](std::string_view name) {
+                return std::ranges::any_of(pictures, [&](const engine::Sprite* picture) {
+                    return picture->isShown() && picture->pictureName().starts_with(name);
+                });
+            };
+            for (const std::string& symbol : ownSymbols) {
+                EXPECT_EQ(showing(symbol), ownLook) << index << " " << symbol;
+            }
+            EXPECT_EQ(showing("Orchard_win_crest_"), ownLook) << index;
             // The panel's face in the machine's colour covers the whole face inside the rim.
             engine::Node* face = find("machine_face", popup);
             ASSERT_TRUE(face) << index;
@@ -118,16 +159,14 @@ TEST_F(FeatureResultTest, TheSharedPopupsStandInTheMachinesOwnLook) {
 }
 
 // A big or mega win stands in the machine's look too: its ribbon's plate in the face of the machine's popups,
-// and the machine's own symbols, the ones its feature popups show, among the coins over it where the stock
-// shows stars or gems; a machine whose content gives no look keeps the stock.
+// and the machine's own best symbols, as its reels show them, among the coins over it where the stock shows
+// stars or gems; a machine whose content gives no look keeps the stock.
 TEST_F(FeatureResultTest, BigAndMegaWinsStandInTheMachinesOwnLook) {
     std::vector<std::string> symbols;
-    {
-        engine::RefPtr<engine::Node> look{engine::loadOptionalLayout("OrchardNew_PopupLook")};
-        ASSERT_TRUE(look);
-        for (const engine::Sprite* picture : findAll<engine::Sprite>({}, look.get())) {
-            symbols.push_back(picture->pictureName());
-        }
+    for (const char* symbol : {"Socre_OrchardNew_9", "Socre_OrchardNew_8", "Socre_OrchardNew_7"}) {
+        const auto pictures = picturesOf(symbol);
+        ASSERT_FALSE(pictures.empty()) << symbol;
+        symbols.insert(symbols.end(), pictures.begin(), pictures.end());
     }
     for (const SymbolLinkTypeTag type : {EFFECT_BIGWIN, EFFECT_MEGAWIN}) {
         for (const bool ownLook : {true, false}) {
@@ -172,10 +211,11 @@ TEST_F(FeatureResultTest, BigAndMegaWinsStandInTheMachinesOwnLook) {
 
 // Each family celebrates in its own way: behind the ribbon a crest in the shape of the family's cabinet,
 // tinted to the machine's frame, over the family's own light (none, a fan, a ring or a star); its figures
-// laid out as its own (three over the ribbon, one alone, five fanned, or two large beside the amount); and
-// over the coins its own shower, the machine's symbols or its family's petals, sparks, bubbles, confetti or
-// stars, which starts with the coins. A machine whose content gives none keeps the stock ribbon and coins
-// alone.
+// laid out as its own (three over the ribbon, one alone, five fanned, or two large beside the amount); the
+// family's ornament at the corners of the ribbon's plate; and over the coins its own shower, the machine's
+// symbols or its family's petals, sparks, bubbles, confetti or stars, or what falls or flies in its scene
+// (snow, hearts, bats), which starts with the coins. A machine whose content gives none keeps the stock
+// ribbon and coins alone.
 TEST_F(FeatureResultTest, BigWinsCelebrateInTheirFamilysOwnWay) {
     struct Case {
         const char* key;
@@ -184,17 +224,29 @@ TEST_F(FeatureResultTest, BigWinsCelebrateInTheirFamilysOwnWay) {
         const char* light;   ///< What shines behind its crest, or empty for nothing.
         std::size_t figures; ///< The pictures that its crown stands, the heap of coins among them.
         bool flanking;       ///< Whether two of them stand beside the amount.
+        const char* corners; ///< The ornament at the corners of its plate.
     };
     const Case cases[] = {
-        {"OrchardNew", "Orchard_win_crest_arched_plain.png", "", "", 4, false},
-        {"Candy", "Orchard_win_crest_domed_plain.png", "bubble", "Orchard_win_rays_halo.png", 2, false},
-        {"War", "Orchard_win_crest_shouldered_plain.png", "sparkle", "Orchard_win_rays_spikes.png", 5, false},
-        {"ViziRirid", "Orchard_win_crest_towered_plain.png", "", "Orchard_win_rays_halo.png", 4, true},
-        {"Eskimo", "Orchard_win_crest_stepped_plain.png", "", "Orchard_win_rays_halo.png", 4, false},
-        {"Vuvuzedoruzur", "Orchard_win_crest_peaked_plain.png", "star", "Orchard_win_rays_fan.png", 4, true},
-        {"ZozoVore", "Orchard_win_crest_box_marquee.png", "confetti", "Orchard_win_rays_fan.png", 5, false},
-        {"RazovoZuved", "Orchard_win_crest_box_ticket.png", "petal", "Orchard_win_rays_spikes.png", 2, false},
-        {"NoSuchMachine", "", "", "", 0, false},
+        {"OrchardNew", "Orchard_win_crest_arched_plain.png", "", "", 4, false, "rosette"},
+        {"Candy", "Orchard_win_crest_domed_plain.png", "bubble", "Orchard_win_rays_halo.png", 2, false,
+         "drop"},
+        {"War", "Orchard_win_crest_shouldered_plain.png", "sparkle", "Orchard_win_rays_spikes.png", 5, false,
+         "crown"},
+        {"ViziRirid", "Orchard_win_crest_towered_plain.png", "", "Orchard_win_rays_halo.png", 4, true,
+         "ring"},
+        {"Eskimo", "Orchard_win_crest_stepped_plain.png", "snowflake", "Orchard_win_rays_halo.png", 4, false,
+         "rosette"},
+        {"Vuvuzedoruzur", "Orchard_win_crest_peaked_plain.png", "star", "Orchard_win_rays_fan.png", 4, true,
+         "clover"},
+        {"ZozoVore", "Orchard_win_crest_box_marquee.png", "confetti", "Orchard_win_rays_fan.png", 5, false,
+         "diamond"},
+        {"RazovoZuved", "Orchard_win_crest_box_ticket.png", "petal", "Orchard_win_rays_spikes.png", 2, false,
+         "spark"},
+        {"RidEzore", "Orchard_win_crest_towered_plain.png", "heart", "Orchard_win_rays_halo.png", 4, true,
+         "ring"},
+        {"Ghost", "Orchard_win_crest_box_scroll.png", "emoji", "Orchard_win_rays_spikes.png", 4, true,
+         "crescent"},
+        {"NoSuchMachine", "", "", "", 0, false, ""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.key);
@@ -238,6 +290,12 @@ TEST_F(FeatureResultTest, BigWinsCelebrateInTheirFamilysOwnWay) {
                     return std::abs(figure->positionIn(amount).x) > halfAmount;
                 });
             EXPECT_EQ(beside, test.flanking ? 2 : 0) << "figures beside the amount";
+            const engine::Node* plate = find("machine_plate", popup);
+            ASSERT_TRUE(plate && plate->childCount() == 1);
+            const auto layers = findAll<engine::NineSlice>({}, plate->children().front().get());
+            EXPECT_TRUE(std::ranges::any_of(layers, [&](const engine::NineSlice* layer) {
+                return layer->picture().name == fmt::format("Orchard_popup_corners_{}.png", test.corners);
+            })) << test.corners;
         }
         const auto emitters = findAll<engine::Particles>({}, shower);
         EXPECT_EQ(emitters.empty(), !ownLook);
