@@ -101,7 +101,7 @@ ROWS = [
     # Bonus symbols leave wild frames that stay from spin to spin with their bet, and every tenth base spin turns
     # them all wild; three scatters offer three kinds of free spins whose frames fly onto new cells each spin.
     Machine("DoriVezi", "Frame Fortune", "🦚 🏺 🏵️ 🐘 🪔", palette(32, TEAL, 12), "🖼️", "🧿", "🔲", slot_mode=76,
-            lobby_rank=31, pay_scale=0.23, scene="dunes", frame="gold", ornament="gems", tile="arch", letters="gem",
+            lobby_rank=31, pay_scale=0.205, scene="dunes", frame="gold", ornament="gems", tile="arch", letters="gem",
             # A picture frame's raised crest, where the family's box left it square; its foot a plaque for its rule.
             cabinet={"body": "stepped", "foot_plaque": True},
             features={

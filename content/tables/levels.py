@@ -9,6 +9,7 @@ from pathlib import Path
 
 from content.catalogue import MACHINES
 from content.kit.pack import forked_map
+from content.machine.rows import says
 
 from .cells import nice, ship_table
 from .line_model import BIG_TOP_MODES, BIG_WILD_MODES, line_return
@@ -34,12 +35,16 @@ def _pay(value):
 
 
 def _pay_rows(machine, scale):
-    def pays(shape):
-        return tuple(_pay(pay * scale) for pay in shape[:machine.reels - 2])
+    def pays(shape, runs=machine.reels - 2):
+        return tuple(_pay(pay * scale) for pay in shape[:runs])
 
+    # Where the best symbol pays from two of a kind, the game reads each of its pays for one symbol fewer: it
+    # needs one more, for a run over every reel.
+    best_runs = machine.reels - 1 if says(machine.key, "topSymbolPaysPairs") else machine.reels - 2
+    assert best_runs <= len(PAY_SHAPE[0]), f"{machine.key} has more runs than its best symbol can pay"
     nothing = (0,) * (machine.reels - 2)
     return {
-        "comm_symbol_score": [pays(shape) for shape in PAY_SHAPE],
+        "comm_symbol_score": [pays(PAY_SHAPE[0], best_runs), *(pays(shape) for shape in PAY_SHAPE[1:])],
         "spec_symbol_score": [nothing, nothing, pays(WILD_SHAPE)],
         "spec_add_symbol_score": [pays(shape)[:3] for shape in PAY_SHAPE[1:4]],
     }

@@ -1,7 +1,7 @@
-// Frame Fortune (DoriVezi) played whole: the wild frames and their count come back after a restart at the bet
-// they belong to, a bet change while they are held asks first, showing the wild that they turn into, and a
-// cancel keeps them, the threshold spin pays every frame as a wild and the next spin clears them, and the
-// free spins' option brings its frames.
+// Frame Fortune (DoriVezi) played whole: its best symbol pays from two of a kind up to five, the wild frames
+// and their count come back after a restart at the bet they belong to, a bet change while they are held asks
+// first, showing the wild that they turn into, and a cancel keeps them, the threshold spin pays every frame
+// as a wild and the next spin clears them, and the free spins' option brings its frames.
 
 #include "dialogs/PopUpLayer.h"
 #include "engine/io/Settings.h"
@@ -112,6 +112,24 @@ TEST_F(DoriVeziTest, FramesComeBackAfterARestartAtTheirBetAndABetChangeAsksFirst
     EXPECT_EQ(engine::Settings::shared().getString(GameModeDoriVezi::kWildDataKey), "");
     screen().bets().press(BarButton::RaiseBet);
     EXPECT_FALSE(find<PopUpLayer>()) << "without frames every change passes";
+}
+
+TEST_F(DoriVeziTest, TheBestSymbolPaysFromTwoOfAKindUpToFiveOnALine) {
+    // Each grid adds one more of the best symbol to the middle line, the others' lines staying the same.
+    const Grid grids[] = {{"12345", "00234", "34567"},
+                          {"12345", "00034", "34567"},
+                          {"12345", "00004", "34567"},
+                          {"12345", "00000", "34567"}};
+    std::int64_t shorter = 0;
+    for (const Grid& grid : grids) {
+        SCOPED_TRACE(grid[1]);
+        startSpin(grid);
+        // Five of them are a big win, whose celebration is tapped away.
+        ASSERT_TRUE(waitUntilIdle(8) || (collectBigWin() && waitUntilIdle())) << describe();
+        EXPECT_GT(lastWin(), shorter) << "a longer run pays more";
+        EXPECT_EQ(lastWin(), shownGridWin());
+        shorter = lastWin();
+    }
 }
 
 TEST_F(DoriVeziTest, TheThresholdSpinPaysEveryFrameAsAWildAndTheNextSpinClearsThem) {
