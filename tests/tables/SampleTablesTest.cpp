@@ -2,6 +2,7 @@
 
 #include "jackpots/JackPotCenter.h"
 #include "lines/GameLineLogic.h"
+#include "lines/ResultGrid.h"
 #include "machine/MachineRow.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/Config.h"
@@ -14,6 +15,7 @@
 #include "tables/PayoutControl.h"
 #include "tables/VipInfoManager.h"
 #include "tests/tables/TablesFixture.h"
+#include "tools/dev/ScreenTable.h"
 #include "util/SceneManage.h"
 
 #include "engine/core/Random.h"
@@ -41,6 +43,64 @@ TEST_F(SampleTables, EveryLobbyMachineHasEveryTierWithTheSamePays) {
             topPays.insert(info->stcAllSymbol.vecCommonSymbol[0].iPay5);
         }
         EXPECT_EQ(topPays.size(), 1U) << lobby[tile];
+    }
+}
+
+// A run from the first reel, of every symbol that can stand in one and every length up to the reel count, is
+// laid across every line and priced as the machine's lines price it: each win that they find pays something,
+// by the machine's own counting (its best symbol from two of a kind, a square read as its best symbol, wilds
+// leading up to a scatter). The mixed bars of a machine that pays them pay every count from three to its
+// reels.
+TEST_F(SampleTables, EveryRunThatAMachinesLinesPayHasAPay) {
+    GameLineLogic& lines = *GameLineLogic::SharedLineInfo();
+    const std::vector<std::string> keys = catalogueKeys();
+    ASSERT_GE(keys.size(), 158U);
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        data().setCurrLevelIdx(40, false);
+        data().setCurrLevelCsvName(key);
+        // A table keeps the mixed bars of the machine read before it, where it names none.
+        tables().editCsvLevelData([](CsvLevelsInfo& level) { level.vecMixBarSymbolScore.clear(); });
+        ASSERT_TRUE(tables().getCsvForPayoutCtrlOpenLevel(key));
+        lines.updateLineTypeByCsv();
+        std::vector<TAG_SYMBOL_TYPE> runners{Config::SharedConfig()->getWildType()};
+        for (TAG_SYMBOL_TYPE type = SYMBOL_SCORE_9; type <= SYMBOL_SCORE_1; ++type) {
+            runners.push_back(type);
+        }
+        if (data().getCurrIsHaveNewSpecSymbolScore()) {
+            runners.insert(runners.end(), {SYMBOL_ADD_1, SYMBOL_ADD_2, SYMBOL_ADD_3});
+        }
+        const int reels = grid::reels();
+        int priced = 0;
+        std::set<std::string> unpaid;
+        for (const TAG_SYMBOL_TYPE runner : runners) {
+            for (int length = 1; length <= reels; ++length) {
+                for (const int reel : grid::reelList()) {
+                    // A scatter ends the run, and its wilds lead up to it; what follows pays nothing.
+                    grid::fillReel(reel, reel < length ? runner : reel == length ? SYMBOL_SCATTER : reel);
+                }
+                lines.clearAllEffectAndLineInfo();
+                lines.lineLogicCalculate();
+                for (const LineInfoTag& win : lines.getSpinValidLineInfo()) {
+                    if (win.effectType != EFFECT_BONUS && win.effectType != EFFECT_FREE_SPIN) {
+                        ++priced;
+                        if (data().getSymbolWinRate(win.symbolType, win.matchCount) <= 0) {
+                            unpaid.insert(fmt::format("{} of symbol {}", win.matchCount, win.symbolType));
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_THAT(unpaid, testing::IsEmpty()) << "runs that the lines pay without a pay";
+        EXPECT_GT(priced, std::ssize(runners) * (reels - 2)) << "every runner wins from three on some line";
+        const auto level = tables().getCsvLevelData();
+        if (const std::vector<int>& bars = level->vecMixBarSymbolScore; !bars.empty()) {
+            ASSERT_GE(std::ssize(bars), reels);
+            for (int count = 3; count <= reels; ++count) {
+                EXPECT_GT(bars[static_cast<std::size_t>(count - 1)], 0)
+                    << "mixed bars on " << count << " reels";
+            }
+        }
     }
 }
 
