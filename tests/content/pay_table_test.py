@@ -9,7 +9,7 @@ import importlib
 import pkgutil
 import re
 import sys
-from collections import defaultdict
+from collections import Counter, defaultdict
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -142,13 +142,16 @@ for machine in MACHINES:
         failures.append(f"{name}: its features page is the common how-to-play, though slot mode {machine.slot_mode} "
                         "has features of its own")
 
-    # The runs that the symbols page prices are those that the game pays: from two of the best symbol on a machine
-    # whose row says so (the game raises the count of that symbol's run by one before it reads the pays).
-    runs = {int(caption.split()[0]) for caption in captions(pages[0][1]) if caption.endswith(" ×")}
+    # The runs that the symbols page prices are those that the game pays: every symbol's from three to one on each
+    # reel, and two of the best symbol on a machine whose row says so (the game raises the count of that symbol's
+    # run by one before it reads the pays). A square machine's second symbol pays as its best and has no card.
+    runs = Counter(int(caption.split()[0]) for caption in captions(pages[0][1]) if caption.endswith(" ×"))
     pairs = ".topSymbolPaysPairs = true" in ROWS.get(machine.key, "")
-    if (2 in runs) != pairs or min(runs) < 2 or max(runs) > machine.reels:
-        failures.append(f"{name}: its symbols page prices runs of {sorted(runs)}, where its best symbol "
-                        f"{'pays' if pairs else 'does not pay'} from two")
+    cards = 8 if machine.slot_mode == 4 else 9
+    paid = {run: cards for run in range(3, machine.reels + 1)} | ({2: 1} if pairs else {})
+    if runs != paid:
+        failures.append(f"{name}: its symbols page prices {dict(sorted(runs.items()))} cards a run, where the game "
+                        f"pays {dict(sorted(paid.items()))}")
 
     # Nothing is cut: each sentence fits the note that holds it.
     for title, page in notes.items():
