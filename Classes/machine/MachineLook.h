@@ -31,6 +31,8 @@ inline constexpr std::string_view kWinCrest = "WinCrest";
 /// What showers round a big or mega win beside the coins: the machine's own symbols, or its family's petals,
 /// sparks, bubbles, confetti or stars in its colours.
 inline constexpr std::string_view kWinShower = "WinShower";
+/// The row of five on the five-of-a-kind banner: the machine's own best symbol, five times.
+inline constexpr std::string_view kFiveOfAKind = "FiveOfAKind";
 /// The frame round a big or mega win's amount, in the material of the machine's reels' frame.
 inline constexpr std::string_view kWinAmountRim = "WinAmountRim";
 /// The frame round the amount beside the wheel that multiplies the machine's own win, in the same metal.

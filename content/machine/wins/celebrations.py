@@ -248,8 +248,27 @@ _offer = face_place(window("SPIN THE WHEEL", body=[
          member="menu_btn")]))
 overlay("Orchard_BigWinBuy", _offer.at(0, -12), "big_win_buy_layer")
 
-banner("Orchard_FiveOfKind", "5 OF A KIND", "FiveOfKind", hold=1.1, color=BLUE, body=[
-    row([sprite(art.star(96, 96)).play("start", motion.pop_in(0.15 + 0.1 * index)) for index in range(5)], spacing=8)])
+FIVE_SIDE, FIVE_GAP = 96, 8  # Of each of the five on the banner, and between them.
+_stars = row([sprite(art.star(FIVE_SIDE, FIVE_SIDE)).play("start", motion.pop_in(0.15 + 0.1 * index)) for index in range(5)],
+             spacing=FIVE_GAP)
+# A machine lays its own five at `machine_five`, where the stock shows stars.
+banner("Orchard_FiveOfKind", "5 OF A KIND", "FiveOfKind", hold=1.1, color=BLUE,
+       body=[group(_stars, member="machine_five", extent=_stars.extent)])
+
+
+def five_of_a_kind(machine):
+    """The five on the machine's banner for a full line: its own best symbol five times, each popping in after the
+    one before as the stock stars do. Its reels' picture, so it costs the machine a layout and no picture."""
+    picture = Looks(machine).pay(0)
+    # A symbol's picture is its reel's cell, with room round what it shows: at the stars' pitch it stands larger
+    # than they do, so that what it shows is as large as a star.
+    scale = 1.45 * FIVE_SIDE / max(picture.size)
+    pitch = FIVE_SIDE + FIVE_GAP
+    symbols = [sprite(picture, scale=scale).at((index - 2) * pitch, 0).play("start", {
+        "scale": [(start, 0.6 * scale, "backOut"), (start + 0.3, scale)], "opacity": [(start, 0), (start + 0.15, 255)]})
+        for index, start in ((index, 0.15 + 0.1 * index) for index in range(5))]
+    layout(f"{machine.key}_FiveOfAKind", group(*symbols, extent=(5 * pitch - FIVE_GAP, FIVE_SIDE)),
+           {"start": Timeline(1.4)}, "start")
 
 
 # ---- A family's own celebration.
@@ -614,6 +633,7 @@ def look_dress(machine):
 for machine in MACHINES:
     with machine.folder():
         popup_look(machine, *look_dress(machine))
+        five_of_a_kind(machine)
         win_crown(machine)
         win_amount_rim(machine)
         win_wheel(machine)

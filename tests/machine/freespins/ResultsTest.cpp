@@ -21,6 +21,7 @@
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinBuyLayer.h"
 #include "machine/wins/BigWinEnhance.h"
+#include "machine/wins/FiveOfKindAnima.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
 #include <fmt/core.h>
@@ -206,6 +207,31 @@ TEST_F(FeatureResultTest, BigAndMegaWinsStandInTheMachinesOwnLook) {
             popup->removeFromParent();
             wait(0.1f);
         }
+    }
+}
+
+// The five-of-a-kind banner's row of five shows the machine's own best symbol, as its reels show it, five
+// times where the stock shows stars; a machine whose content gives none keeps the stars.
+TEST_F(FeatureResultTest, FiveOfAKindLinesUpTheMachinesOwnBestSymbol) {
+    const auto best = picturesOf("Socre_OrchardNew_9");
+    ASSERT_FALSE(best.empty());
+    for (const bool ownLook : {true, false}) {
+        SCOPED_TRACE(ownLook ? "own look" : "stock");
+        actAs(ownLook ? "OrchardNew" : "NoSuchMachine");
+        engine::Node* banner = showOnRoot(FiveOfKindAnima::create());
+        ASSERT_TRUE(banner);
+        wait(0.8f);
+        engine::Node* five = find("machine_five", banner);
+        ASSERT_TRUE(five);
+        ASSERT_EQ(five->childCount(), ownLook ? 2u : 1u);
+        EXPECT_EQ(five->children().front()->isVisible(), !ownLook) << "the stock stars";
+        const auto shown = findAll<engine::Sprite>({}, five->children().back().get());
+        const auto symbols = std::ranges::count_if(shown, [&](const engine::Sprite* picture) {
+            return picture->isShown() && picture->pictureName() == best.front();
+        });
+        EXPECT_EQ(symbols, ownLook ? 5 : 0);
+        banner->removeFromParent();
+        wait(0.1f);
     }
 }
 
