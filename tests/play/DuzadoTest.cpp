@@ -23,6 +23,7 @@ protected:
         finishDailyWinTasks();
     }
     static DuzadoGameLayer& layer() { return dynamic_cast<DuzadoGameLayer&>(screen()); }
+    static const GameModeDuzado& rules() { return layer().rules(); }
 };
 
 TEST_F(DuzadoTest, APairTurnsWildWhenTheReelsStopAndTheSpinPaysTheGridShown) {
@@ -126,6 +127,19 @@ TEST_F(DuzadoTest, FreeSpinsStandTheBigWildOverTheFixedReelAndItsButterfliesTurn
     EXPECT_EQ(carrier->children().front().get(), trail) << "its trail stays for the pause";
     EXPECT_TRUE(waitUntil([&] { return !held; }, 1)) << "and goes with the carrier";
     EXPECT_EQ(gameState().getSprite(1, 1)->symbolType(), SYMBOL_WILD) << "the new wild stands for its cell";
+}
+
+TEST_F(DuzadoTest, AFreeSpinWithoutPairsOrButterfliesBlinksItsLinesAtTheStop) {
+    awardFreeSpins(3);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    fixedreel::setReelInPlay(4);
+    // Three 2s on the middle row, and no 1 or 0 anywhere.
+    ASSERT_TRUE(playRewritten({"34565", "22234", "56785"}));
+    EXPECT_TRUE(rules().getDoublePos().empty());
+    EXPECT_TRUE(rules().getChangeWildPos().empty());
+    ASSERT_GT(lastWin(), 0);
+    EXPECT_TRUE(waitUntil([] { return screen().hasAction(LineDisplay::kLoopTag); }, 0.3f))
+        << "the lines blink as the reels stop, while the big wild comes to stand";
 }
 
 } // namespace

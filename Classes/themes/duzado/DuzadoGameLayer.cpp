@@ -44,6 +44,12 @@ void DuzadoGameLayer::showGameAnima() {
     m_bigWild.spinStarts();
 }
 
+void DuzadoGameLayer::setDisplayVaildLine() {
+    if (rules().getDoublePos().empty() && rules().getChangeWildPos().empty()) {
+        displayValidLine();
+    }
+}
+
 // ---- 42: the pairs.
 
 void DuzadoGameLayer::showDoubles() {

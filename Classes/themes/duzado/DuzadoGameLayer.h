@@ -20,6 +20,9 @@ public:
     static std::vector<OwnEffect> ownEffects();
 
     void showGameAnima() override;
+    /// The lines wait only for the pairs and butterflies that the spin has; a free spin without either shows
+    /// them at once, its big wild standing as they blink.
+    void setDisplayVaildLine() override;
     void actionDoneSetGameBgAnima() override { m_bigWild.reelsStopped(); }
 
     /// How long a butterfly flies between two points.
