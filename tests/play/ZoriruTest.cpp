@@ -5,6 +5,7 @@
 #include "lines/ResultGrid.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/wins/LineDisplay.h"
 #include "outcome/GameMode.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
@@ -12,6 +13,8 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/zoriru/ZoriruChoiceLayer.h"
 #include "themes/zoriru/ZoriruGameLayer.h"
+
+#include <algorithm>
 
 using namespace machine;
 
@@ -100,6 +103,18 @@ TEST_F(ZoriruTest, TheRouletteShowsTheChosenSymbolWhichFixesCellsThroughTheFreeS
     startSpin(losingGrid());
     ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
     EXPECT_TRUE(fixedCells().empty());
+}
+
+TEST_F(ZoriruTest, TheSpinThatOpensTheRouletteShowsItsWinLinesAsItStops) {
+    // The top row's three 0s win beside the scatters.
+    startSpin({"00034", "SSS34", "01234"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    const auto shown = [] {
+        return std::ranges::any_of(screen().lines().lineNodes(),
+                                   [](const engine::Node* line) { return line->isVisible(); });
+    };
+    EXPECT_TRUE(waitUntil(shown, 0.5f)) << "the lines show under the roulette as it opens";
+    EXPECT_TRUE(waitForPopup<ZoriruChoiceLayer>(10)) << describe();
 }
 
 TEST_F(ZoriruTest, UntouchedTheRouletteTurnsByItselfAndStillLandsItsUnit) {

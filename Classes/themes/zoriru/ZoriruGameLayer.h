@@ -15,10 +15,12 @@ public:
     static constexpr int kUnitReels = 6;
     static constexpr int kUnitRows = 7;
 
-    /// Its own effects, each holding the spin's lines back until it has played.
+    /// Its own effects.
     static std::vector<OwnEffect> ownEffects();
 
     void clearFixUnitFreeSpinOver() override;
+    /// The lines show as the reels stop, under the roulette too: neither of its effects holds them back.
+    void setDisplayVaildLine() override { displayValidLine(); }
 
     /// The layout of a fixed unit: "Socre_<machine>_<number - type>.ccbi".
     static std::string getChoiceSymbolFileName(int number, int type);
