@@ -116,6 +116,8 @@ void FreespinOver::respinActionCallBack() {
     gameState().cleanLastWin();
     gameState().addLastWin(largestWin());
     ResultSteps::payRoundWin(largestWin());
+    // The win box still holds the repeat's own win, which may be the worse.
+    showWinInWinBox();
     // At once: a machine whose rounds can be continued stores these, and they are paid now.
     gameState().setFreeSpinWinCoinFirst(0);
     gameState().setFreeSpinWinCoinSecond(0);

@@ -1,0 +1,132 @@
+// Every machine whose free-spin result sells a repeat of the round: the round is played, its repeat bought
+// and played, and the repeat's result, the win box and the balance all give the better of the two rounds,
+// paid once.
+
+#include "machine/freespins/choices/ChooseFsNumLayer.h"
+#include "machine/freespins/choices/SelectLayer.h"
+#include "machine/freespins/results/FreespinOver.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "tests/machine/freespins/FeatureTest.h"
+
+using namespace machine;
+
+namespace {
+
+class RepeatRoundTest : public FeatureTest, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr int kFramesPerTap = 30;
+
+    static std::string winBox() { return DataCenter::changeNumToString(gameState().getLastWin()); }
+    /// Whether the result on screen offers its second row of buttons: RESPIN on a round's result, COLLECT
+    /// on a repeat's once it has paid.
+    bool showsSecondRow() const {
+        const engine::Node* row = find<engine::Node>("remenuNode");
+        return row && row->isShown();
+    }
+    static bool onBonusGame() {
+        const GameMainLayer* machine = GameMainLayer::Instance();
+        return !machine || !machine->isRunning();
+    }
+    /// Waits for `done`, playing on as a player would: a big win is collected, a banner that asks is
+    /// started, and the first of a round's choices is taken.
+    bool playUntil(const std::function<bool()>& done, float seconds = 300) {
+        return waitUntil(
+            [&] {
+                if (find<BigAndMegaLayer>() && shows("COLLECT")) {
+                    tapLabel("COLLECT");
+                } else if (shows("START")) {
+                    tapLabel("START");
+                } else if (find<SelectLayer>()) {
+                    tapMember("node1");
+                } else if (find<ChooseFsNumLayer>()) {
+                    tapMember("touch_sprite0");
+                } else if (onBonusGame() && m_frames++ % kFramesPerTap == 0) {
+                    // A bonus game won on the way, over the machine.
+                    if (const std::vector<Tappable> offers = tappables(); !offers.empty()) {
+                        tap(offers.front().point);
+                    }
+                }
+                return done();
+            },
+            seconds);
+    }
+
+    int m_frames = 0;
+};
+
+TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundOnce) {
+    ASSERT_TRUE(openMachine(GetParam()));
+    finishDailyWinTasks();
+    pressSpin();
+    if (screen().getGameMode()) {
+        rigRewritten(scatterGrid());
+    } else {
+        rig(scatterGrid());
+    }
+    // A machine whose scatters are not three on the middle row is given the round as if it had won it.
+    if (!playUntil(isFreeSpinning, 30)) {
+        ASSERT_TRUE(playUntil([] { return screen().spinState().areGatesOpen(); })) << describe();
+        awardFreeSpins(3);
+    }
+    ASSERT_TRUE(playUntil([this] { return find<RewardFreespinOver>() != nullptr; })) << describe();
+    wait(1);
+    ASSERT_TRUE(showsSecondRow()) << "the result sells a repeat";
+    const std::int64_t first = lastWin();
+    EXPECT_EQ(gameState().getFreeSpinWinCoinFirst(), first);
+    EXPECT_EQ(textOf("font_last_win_value"), winBox());
+
+    ASSERT_TRUE(buyRepeatTime()) << describe();
+    ASSERT_TRUE(tapMember("remenu"));
+    ASSERT_TRUE(playUntil([this] { return find<FreespinOver>() != nullptr; })) << describe();
+    // A level reached in the repeat pays its own reward on the way; the result pays from here.
+    const std::int64_t before = coins();
+    const std::int64_t second = gameState().getFreeSpinWinCoinSecond();
+    const std::int64_t better = std::max(first, second);
+
+    ASSERT_TRUE(waitUntil([this] { return showsSecondRow(); })) << describe();
+    EXPECT_EQ(lastWin(), better);
+    EXPECT_EQ(coins(), before + better);
+    EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(better))
+        << "the win box shows what the result pays, not the repeat's own " << second;
+
+    ASSERT_TRUE(tapMember("remenu"));
+    ASSERT_TRUE(playUntil([] { return screen().spinState().areGatesOpen(); })) << describe();
+    EXPECT_FALSE(find<FreespinOver>());
+    EXPECT_EQ(coins(), before + better) << "paid once";
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(unpaidWin(), 0);
+    EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(better));
+}
+
+// Every machine of the catalogue but those whose round ends in a result that sells no repeat (DoriVezi,
+// ZozoVore, Rovivazad2018, RuvudArav, VevivOzovivezu and Vuzid) and those whose round this test cannot
+// play through: a choice of its own at the start (DudorEderav, Rizozur, Reriredu), a round not started by
+// three scatters nor by an award (DodozadER), a bonus game met in the round (Zezi).
+// clang-format off
+constexpr const char* kMachines[] = {
+    "OrchardNew", "Candy", "Egpyt", "Europe", "Maya", "Jungle", "Vovaro", "RivavAvo", "ZUZURE", "Zoriru",
+    "Zorev", "Dazov", "ZurozarOre", "Pharaoh", "Halloween", "Diamond", "RovozaRedizeVuva", "Stoneage",
+    "ZazEdurev", "Lion", "Oz", "ZidaDovud", "Thor", "Dragon", "DivuriVivovo_r2", "Vedudadora", "Unicorn",
+    "Vuver", "Zaviriv", "Mermaid", "Rez", "NewYear", "Eagle", "Raze", "Zuvezur", "Vavevo", "QDragon",
+    "ViziRirid", "RorovadArurozav", "VedavoDeduvu", "ZiDozez", "RiduzUvuda", "VuvedIveru", "RuzeZirur",
+    "RidEzore", "ZazadozurAviz", "DodAzezar", "Vuvuzedoruzur", "VovivuzidAri", "Zaraz", "Vezedur", "Zevo",
+    "Eskimo", "China", "Submarine", "India", "Japan", "Zerod", "Vade", "Pirates", "Zeus", "Vovododoz", "Wolf",
+    "Gorilla", "Cowboy", "Vantor", "Monkey", "HolyRing", "RazovoZuved", "ZivoRivoveVizidAzizo", "Dedad",
+    "Voltaic", "Vovur", "Zovudirazavi", "Zazariro", "Zarer", "Rorovur", "ZezUzu", "RuvUdaz", "Zadadi",
+    "RuzovIde", "Varozavo", "Duvuzi", "Zuza", "Taobao", "Zuverev", "Vav", "Ghost", "Vezuriz", "Rureru",
+    "Vodizido", "Revaveri", "VuvavorovUrura", "WoolBall", "Zombie", "ZadavivaDiz", "RavEzeR", "Duzado",
+    "Zizo", "Vuvizo", "Zazaro", "ZizedArora", "RereriNew", "RuzavezaZid", "Ravo", "ZivUdo", "Zivevozo",
+    "NilequeenNew", "NilequeenPlus", "Dragonfist", "SleepingBeauty", "DoruZodorUdi", "Sun", "WolfTotem",
+    "ZiruVidu", "Vuruv", "RuzereraVeva", "Voziz", "Zezodidod", "RarovivIra", "VovEveraza", "ZudevivIvEved",
+    "War", "Arab", "Terracotta", "CrockGold", "Vir777", "Rereri", "Vuzod", "Roviz", "Zudorur", "RiVedidir",
+    "Christmas", "Ox", "Vizirad", "DozudEver", "Zovo", "Dolphin", "Nilequeen", "Rhino", "Sparta", "Classical",
+    "Cat", "CnDragon", "Panda", "RidUzur", "Dodazezovaro",
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Machines, RepeatRoundTest, testing::ValuesIn(kMachines),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+} // namespace
