@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class Rule { AnyText, NotEmpty, Address, Market };
+enum class Rule { AnyText, NotEmpty, Address, Market, EmailAddress };
 
 /// The markets that have tables and report paths of their own; any other would fetch and report nothing.
 constexpr std::string_view kMarkets[] = {"google", "amazon", "ios"};
@@ -43,7 +43,29 @@ constexpr TextSetting kTextSettings[] = {
     {"adInterstitialId", &AppSettings::adInterstitialId, Rule::AnyText},
     {"adRewardId", &AppSettings::adRewardId, Rule::AnyText},
     {"market", &AppSettings::market, Rule::Market},
+    {"supportEmail", &AppSettings::supportEmail, Rule::EmailAddress},
 };
+
+/// A name, one '@' and a dotted domain, of letters, digits and the few marks that addresses commonly have:
+/// nothing that a mail link would read as more than the address.
+bool isPlainEmailAddress(std::string_view text) {
+    const auto at = text.find('@');
+    if (at == 0 || at == std::string_view::npos || at != text.rfind('@') || text.size() > 254) {
+        return false;
+    }
+    const auto isAlnum = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    const std::string_view name = text.substr(0, at);
+    const std::string_view domain = text.substr(at + 1);
+    const bool nameIsPlain = std::ranges::all_of(
+        name, [&](char c) { return isAlnum(c) || c == '.' || c == '_' || c == '-' || c == '+'; });
+    const bool domainIsPlain =
+        std::ranges::all_of(domain, [&](char c) { return isAlnum(c) || c == '.' || c == '-'; });
+    const bool domainIsDotted = domain.find('.') != std::string_view::npos && domain.front() != '.' &&
+                                domain.back() != '.' && domain.find("..") == std::string_view::npos;
+    return nameIsPlain && domainIsPlain && domainIsDotted;
+}
 
 /// Stores one setting; returns what is wrong with it, or nothing.
 const char* assign(AppSettings& settings, std::string_view key, const engine::Json& value) {
@@ -66,6 +88,9 @@ const char* assign(AppSettings& settings, std::string_view key, const engine::Js
     }
     if (setting->rule == Rule::Market && std::ranges::find(kMarkets, text) == std::end(kMarkets)) {
         return "must be google, amazon or ios";
+    }
+    if (setting->rule == Rule::EmailAddress && !text.empty() && !isPlainEmailAddress(text)) {
+        return "must be an e-mail address such as help@example.com";
     }
     if (setting->rule == Rule::Address && !text.empty()) {
         if (!engine::Http::isAllowedAddress(text)) {

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-/// What differs between deployments: servers, probe hosts, salts, the table key, ad ids and the market. Read
+/// What differs between deployments: servers, probe hosts, salts, the table key, ad ids, the market and the
+/// support address. Read
 /// from one JSON file (docs/settings.md) before launch and unchanged afterwards, so any thread may read it.
 ///
 /// Server addresses are origins without a trailing slash. An empty one means "no such server".
@@ -30,6 +31,9 @@ struct AppSettings {
     std::string adInterstitialId = "sample-interstitial";
     std::string adRewardId = "sample-rewarded-video";
     std::string market = "google"; ///< What a host without a store of its own reports.
+    /// Where players write for help; a plain address, so that a host may open its mail program on it. An
+    /// empty one means that this deployment offers none.
+    std::string supportEmail = "support@reelhaven.example";
 
     /// The settings of this run. The application fills them before anything else starts.
     static AppSettings& current();

@@ -4,12 +4,20 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/MessageBox.h"
 #include "platform/desktop/SampleAd.h"
+#include "platform/desktop/TextPanel.h"
+#include "util/AppSettings.h"
 #include "util/SafePath.h"
+#include "util/StringUtil.h"
 
 #include <SDL_clipboard.h>
+#include <SDL_misc.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +29,14 @@ constexpr const char* kFriendsTitle = "FRIENDS";
 // The desktop's one social account, as a network would introduce it: a name and a face.
 constexpr const char* kAccountName = "Jamie Rivers";
 constexpr const char* kAccountPicture = "social_account.png";
+constexpr const char* kSupportTitle = "SUPPORT";
+constexpr const char* kPrivacyTitle = "PRIVACY POLICY";
+constexpr const char* kRatingTitle = "RATE US";
+constexpr const char* kGamesTitle = "MORE GAMES";
+constexpr const char* kShareTitle = "SHARE";
+constexpr const char* kInviteTitle = "INVITE FRIENDS";
+constexpr const char* kCopyAddress = "COPY";
+constexpr const char* kWriteMail = "E-MAIL";
 constexpr int kInterstitialSeconds = 2;
 constexpr int kVideoSeconds = 4;
 
@@ -38,6 +54,18 @@ void nextFrame(std::function<void()> task) {
 
 void showAd(const char* headline, const char* sentence, int seconds, SampleAd::Callback onEnd) {
     nextFrame([=] { engine::director().overlay().add<SampleAd>(headline, sentence, seconds, onEnd); });
+}
+
+/// Whether the desktop has the opener through which the system's own programs take a link: without it a
+/// mail link would go nowhere, and the player is offered the copy alone.
+bool canOpenLinks() {
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : StringUtil::split(path ? path : "", ':')) {
+        if (!folder.empty() && access((folder + "/xdg-open").c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -93,7 +121,9 @@ bool DesktopPlatform::isLoggedIn() {
 
 void DesktopPlatform::logInOrInvite() {
     if (isLoggedIn()) {
-        tellOfPage("INVITE FRIENDS", "an invitation to your friends");
+        const std::string& invitation = pages().invitation;
+        copyAndTell(kInviteTitle, invitation.empty() ? "Come and play Reelhaven with me!" : invitation,
+                    "An invitation is on the clipboard, ready to paste to your friends:");
         return;
     }
     ask(
@@ -130,7 +160,7 @@ void DesktopPlatform::sendGift(const std::string& /*itemType*/, const std::strin
 }
 
 void DesktopPlatform::share(const std::string& /*pictureLink*/, const std::string& message) {
-    tell("SHARE", "On a phone, this would be shared:\n" + message);
+    copyAndTell(kShareTitle, message, "Your message is on the clipboard, ready to paste and share:");
 }
 
 void DesktopPlatform::showMediatedInterstitial() {
@@ -143,6 +173,68 @@ void DesktopPlatform::showMediatedRewardVideo() {
             listener()->onRewardVideoComplete(watched);
         }
     });
+}
+
+void DesktopPlatform::openStorePage() {
+    const std::string& thanks = pages().rating;
+    tell(kRatingTitle, thanks.empty() ? "Thank you for playing!" : thanks);
+}
+
+void DesktopPlatform::openSupportEmail() {
+    // The address is a setting that names nothing but an address, and the opener takes the link as one
+    // argument: what reaches the mail program is the address and no more.
+    const std::string address = AppSettings::current().supportEmail;
+    if (address.empty()) {
+        tell(kSupportTitle, "This copy of the game has no support address.");
+        return;
+    }
+    std::vector<std::string> buttons{kCopyAddress};
+    const bool canWrite = canOpenLinks();
+    if (canWrite) {
+        buttons.emplace_back(kWriteMail);
+    }
+    buttons.emplace_back("CLOSE");
+    nextFrame([=] {
+        engine::MessageBox::show(
+            kSupportTitle,
+            fmt::format("Questions, ideas or trouble with the game?\nWrite to us at {}", address), buttons,
+            [=](int button) {
+                if (button == 0) {
+                    copyAndTell(kSupportTitle, address, "The address is on the clipboard:");
+                } else if (canWrite && button == 1 && SDL_OpenURL(("mailto:" + address).c_str()) != 0) {
+                    tell(kSupportTitle, fmt::format("No mail program opened. Please write to {}", address));
+                }
+            });
+    });
+}
+
+void DesktopPlatform::openPrivacyPolicy() {
+    std::vector<std::string> text = pages().privacy;
+    nextFrame([text = std::move(text)] { engine::director().overlay().add<TextPanel>(kPrivacyTitle, text); });
+}
+
+void DesktopPlatform::openPromotedApp(const std::string& package) {
+    const DesktopPages::Game* game = pages().game(package);
+    if (!game) {
+        tell(kGamesTitle, "There are no other games to show yet.");
+        return;
+    }
+    std::string title = game->title;
+    std::ranges::transform(title, title.begin(), [](unsigned char c) { return std::toupper(c); });
+    tell(title, game->text + "\nThis computer has no store to get it from.", game->picture);
+}
+
+const DesktopPages& DesktopPlatform::pages() {
+    if (!m_pages) {
+        m_pages = DesktopPages::read();
+    }
+    return *m_pages;
+}
+
+void DesktopPlatform::copyAndTell(const std::string& title, const std::string& text,
+                                  const std::string& saying) {
+    const bool copied = SDL_SetClipboardText(text.c_str()) == 0;
+    tell(title, fmt::format("{}\n{}", copied ? saying : "Please copy this by hand:", text));
 }
 
 void DesktopPlatform::exportSaveId(const std::string& saveId) {
@@ -164,12 +256,8 @@ void DesktopPlatform::ask(std::string title, std::string question, std::string y
     });
 }
 
-void DesktopPlatform::tell(std::string title, std::string message) {
-    nextFrame([=] { engine::MessageBox::show(title, message); });
-}
-
-void DesktopPlatform::tellOfPage(const std::string& title, const std::string& page) {
-    tell(title, fmt::format("On a phone, this would open {}.", page));
+void DesktopPlatform::tell(std::string title, std::string message, std::string picture) {
+    nextFrame([=] { engine::MessageBox::show(title, message, {"OK"}, {}, picture); });
 }
 
 void DesktopPlatform::setLoggedIn(bool loggedIn) {

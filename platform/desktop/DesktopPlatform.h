@@ -2,12 +2,15 @@
 
 #include "engine/io/Settings.h"
 #include "platform/Platform.h"
+#include "platform/desktop/DesktopPages.h"
 
 #include <functional>
+#include <optional>
 
 /// The desktop's stand-ins for a phone's services: a sandbox store that asks first and moves no money, ads
 /// and videos as short overlays, and one sample social account. Nothing leaves the machine, and analytics are
-/// dropped. As on a phone, no answer comes within the call that asked for it.
+/// dropped. Where a phone would open a page or another app, the game shows the content's own words for it. As
+/// on a phone, no answer comes within the call that asked for it.
 class DesktopPlatform : public Platform {
 public:
     /// The device id and the login are kept in the profile.
@@ -34,12 +37,15 @@ public:
     bool hasMediatedRewardVideo() override { return true; }
     void showMediatedRewardVideo() override;
 
-    void openStorePage() override { tellOfPage("RATE US", "the game's page in the app store"); }
-    void openSupportEmail() override { tellOfPage("SUPPORT", "an e-mail to the support team"); }
-    void openPrivacyPolicy() override { tellOfPage("PRIVACY POLICY", "the privacy policy"); }
-    void openPromotedApp(const std::string& /*package*/) override {
-        tellOfPage("MORE GAMES", "the other game");
-    }
+    /// No app store lists this copy: the player is thanked, and told where praise and ideas go.
+    void openStorePage() override;
+    /// The support address of the settings, to copy, or to write to in the player's mail program where the
+    /// desktop has a way to open one.
+    void openSupportEmail() override;
+    /// The game's own privacy policy, in a panel of the game.
+    void openPrivacyPolicy() override;
+    /// What the content says of the promoted game, or that it has nothing to show.
+    void openPromotedApp(const std::string& package) override;
     void openPromotedGame(const std::string& app, const std::string& /*link*/) override {
         openPromotedApp(app);
     }
@@ -50,11 +56,15 @@ private:
 
     void ask(std::string title, std::string question, std::string yes, Answer answer,
              std::string picture = {});
-    static void tell(std::string title, std::string message);
-    /// Under the title of what the player asked for, what a phone would have opened.
-    static void tellOfPage(const std::string& title, const std::string& page);
+    static void tell(std::string title, std::string message, std::string picture = {});
+    /// Puts the text on the clipboard and says so under the title, or asks the player to copy it by hand.
+    static void copyAndTell(const std::string& title, const std::string& text, const std::string& saying);
     void setLoggedIn(bool loggedIn);
+
+    /// Read when first asked for: the content is found only once the game has launched.
+    const DesktopPages& pages();
 
     engine::Settings m_state;
     std::string m_market;
+    std::optional<DesktopPages> m_pages;
 };

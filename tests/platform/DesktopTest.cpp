@@ -2,23 +2,30 @@
 #include "dialogs/SwallowTouchLayer.h"
 #include "engine/io/Files.h"
 #include "engine/scene/BitmapLabel.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MessageBox.h"
+#include "engine/ui/ScrollView.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Profile.h"
 #include "platform/desktop/SampleAd.h"
+#include "platform/desktop/TextPanel.h"
 #include "state/DataCenter.h"
 #include "store/Packages.h"
 #include "tests/support/GameTest.h"
 #include "tools/dev/PlayCommands.h"
+#include "util/AppSettings.h"
 #include "util/JniGameForAndroidNS.h"
 #include "util/SafePath.h"
 
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <thread>
 
 using testing::ElementsAre;
 
@@ -105,10 +112,172 @@ struct Desktop : PreparedGameTest {
                          [this](const engine::Payload& ok) { outcomes.push_back(!ok.isEmpty()); });
     }
 
+    /// The box in front: its title, its message and its buttons' captions.
+    struct Answer {
+        std::string title;
+        std::string message;
+        std::vector<std::string> buttons;
+    };
+    std::optional<Answer> answer() {
+        step();
+        engine::MessageBox* box = engine::MessageBox::current();
+        if (!box) {
+            return std::nullopt;
+        }
+        Answer shown{box->title(), box->message(), {}};
+        for (engine::Menu* menu : findAll<engine::Menu>({}, box)) {
+            for (engine::Label* caption : findAll<engine::Label>({}, menu)) {
+                shown.buttons.push_back(caption->text());
+            }
+        }
+        return shown;
+    }
+
     DesktopPlatform host{profile(), "google"};
     PlatformCallbacks callbacks{host};
     std::vector<bool> outcomes;
 };
+
+/// Stands in for the desktop's link opener: it writes down what it was asked to open.
+struct LinkOpener {
+    LinkOpener() {
+        const std::string script = folder.path() + "xdg-open";
+        engine::Files::writeFile(script, fmt::format("#!/bin/sh\nprintf '%s\\n' \"$@\" > '{}'\n", opened()));
+        chmod(script.c_str(), 0700);
+        setenv("PATH", folder.path().c_str(), 1);
+    }
+    ~LinkOpener() { setenv("PATH", path.c_str(), 1); }
+    std::string opened() const { return folder.path() + "opened"; }
+    /// The opener runs apart from the game, which does not wait for it.
+    std::string awaitOpened() const {
+        for (int tries = 0; tries < 200; ++tries) {
+            const auto written = engine::Files::readFile(opened());
+            if (written && written->ends_with('\n')) {
+                return *written;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return {};
+    }
+
+    const TempFolder folder;
+    const std::string path = getenv("PATH");
+};
+
+// Where a phone would open a page or another app, the desktop answers in the game with what a player can
+// use here: the content's words, the settings' support address, and what it put on the clipboard (which a
+// headless run has not, so it asks for a copy by hand).
+TEST_F(Desktop, EachPageThatAPhoneWouldOpenHasTheGamesOwnAnswer) {
+    struct Case {
+        std::function<void()> ask;
+        const char* title;
+        std::vector<std::string> says;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {[&] { host.openStorePage(); }, "RATE US", {"Thank you for wanting to rate", "no app store"}, {"OK"}},
+        {[&] { host.openPromotedApp("com.example.gems"); },
+         "GEM GARDEN",
+         {"Match sparkling gems", "no store to get it from"},
+         {"OK"}},
+        {[&] { host.openPromotedGame("https://example.com/bingo", "https://example.com/bingo"); },
+         "BINGO HARBOUR",
+         {"harbour town"},
+         {"OK"}},
+        {[&] { host.openPromotedApp("com.example.unknown"); }, "MORE GAMES", {"no other games"}, {"OK"}},
+        {[&] { host.share("https://example.com/win.png", "I won 5,000,000 coins!"); },
+         "SHARE",
+         {"Please copy this by hand:\nI won 5,000,000 coins!"},
+         {"OK"}},
+        {[&] {
+             host.logInOrInvite();
+             step();
+             engine::MessageBox::current()->choose(0);
+             host.logInOrInvite();
+         },
+         "INVITE FRIENDS",
+         {"Please copy this by hand:\nCome and spin with me in Reelhaven!"},
+         {"OK"}},
+    };
+    for (const Case& each : cases) {
+        each.ask();
+        const auto shown = answer();
+        ASSERT_TRUE(shown) << each.title;
+        EXPECT_EQ(shown->title, each.title);
+        for (const std::string& words : each.says) {
+            EXPECT_THAT(shown->message, testing::HasSubstr(words)) << each.title;
+        }
+        EXPECT_THAT(shown->message, testing::Not(testing::HasSubstr("On a phone"))) << each.title;
+        EXPECT_EQ(shown->buttons, each.buttons) << each.title;
+        pressBack();
+    }
+}
+
+// The support address comes from the settings. It can be copied, and where the desktop opens links it is
+// written to through a mail link that holds the address alone.
+TEST_F(Desktop, SupportOffersTheSettingsAddressToCopyAndToWriteTo) {
+    AppSettings::current().supportEmail = "help@games.example.com";
+    {
+        const LinkOpener opener;
+        host.openSupportEmail();
+        auto shown = answer();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->title, "SUPPORT");
+        EXPECT_THAT(shown->message, testing::HasSubstr("help@games.example.com"));
+        EXPECT_THAT(shown->buttons, ElementsAre("COPY", "E-MAIL", "CLOSE"));
+        ASSERT_TRUE(tapLabel("E-MAIL"));
+        step();
+        EXPECT_EQ(opener.awaitOpened(), "mailto:help@games.example.com\n");
+        EXPECT_FALSE(engine::MessageBox::current()) << "the mail program took it";
+    }
+    host.openSupportEmail();
+    auto shown = answer();
+    ASSERT_TRUE(shown);
+    EXPECT_THAT(shown->buttons, ElementsAre("COPY", "CLOSE")) << "nothing here opens links";
+    ASSERT_TRUE(tapLabel("COPY"));
+    shown = answer();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->message, "Please copy this by hand:\nhelp@games.example.com");
+    pressBack();
+
+    AppSettings::current().supportEmail.clear();
+    host.openSupportEmail();
+    shown = answer();
+    ASSERT_TRUE(shown);
+    EXPECT_THAT(shown->message, testing::HasSubstr("no support address"));
+    EXPECT_THAT(shown->buttons, ElementsAre("OK"));
+}
+
+// The privacy policy is the game's own, in a panel of the game: its headings say what stays on this
+// computer and what is sent, its text runs on past the panel's window and is dragged into view, and it
+// closes by its button or the back key.
+TEST_F(Desktop, ThePrivacyPolicyIsAScrollingPanelOfTheGamesOwnText) {
+    for (const bool byButton : {true, false}) {
+        host.openPrivacyPolicy();
+        step();
+        auto* panel = find<TextPanel>();
+        ASSERT_TRUE(panel) << describe();
+        EXPECT_TRUE(shows("PRIVACY POLICY"));
+        EXPECT_TRUE(shows("WHAT STAYS ON THIS COMPUTER"));
+        EXPECT_TRUE(shows("WHAT IS SENT, AND WHY"));
+        engine::ScrollView* page = panel->page();
+        ASSERT_GT(page->contentSize().height, page->height()) << "the policy is longer than its window";
+        const engine::Rect window = page->worldBounds();
+        const engine::Rect panelArea = panel->childrenOf<engine::ColorLayer>().back()->worldBounds();
+        EXPECT_TRUE(panelArea.contains(window.origin) && panelArea.contains({window.maxX(), window.maxY()}));
+        const float before = page->offset().y;
+        drag(window.center() - engine::Vec2{0, 100}, window.center() + engine::Vec2{0, 100});
+        wait(1);
+        EXPECT_GT(page->offset().y, before + 100) << "dragged up, the text shows what lies below";
+        if (byButton) {
+            ASSERT_TRUE(tapLabel("CLOSE"));
+        } else {
+            pressBack();
+        }
+        step();
+        EXPECT_FALSE(find<TextPanel>());
+    }
+}
 
 TEST_F(Desktop, TheStoreAsksEvenThroughThePurchaseShield) {
     DataCenter::SharedDataCenter()->purchase.buyKind = BuyKind::CoinStore;

@@ -7,6 +7,7 @@
 #include "util/md5.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <minizip/zip.h>
 #include <unistd.h>
 
@@ -100,14 +101,24 @@ TEST(AppSettings, TakesGoodValuesAndNamesABadOne) {
     EXPECT_EQ(AppSettings::url(settings->apiServer, "/x"), "https://api.example.com/x");
     EXPECT_EQ(AppSettings::url(settings->logServer, "/x"), "");
     EXPECT_EQ(settings->market, "amazon");
+    for (const char* address : {"help@games.example.com", "first.last+slots@mail-host.example", ""}) {
+        const std::string json = fmt::format(R"({{"supportEmail":"{}"}})", address);
+        EXPECT_EQ(AppSettings::parse(json, error).value_or(AppSettings{}).supportEmail, address) << error;
+    }
 
-    for (const auto& [json, culprit] : {std::pair{R"({"apiServer":"http://example.com"})", "apiServer"},
-                                        {R"({"apiSever":""})", "apiSever"},
-                                        {R"({"tableKey":""})", "tableKey"},
-                                        {R"({"market":1})", "market"},
-                                        {R"({"market":"Google"})", "market"},
-                                        {R"({"reachabilityPort":70000})", "port"},
-                                        {"[", "JSON"}}) {
+    for (const auto& [json, culprit] :
+         {std::pair{R"({"apiServer":"http://example.com"})", "apiServer"},
+          {R"({"apiSever":""})", "apiSever"},
+          {R"({"tableKey":""})", "tableKey"},
+          {R"({"market":1})", "market"},
+          {R"({"market":"Google"})", "market"},
+          {R"({"reachabilityPort":70000})", "port"},
+          // A mail link of the support address must say nothing but it.
+          {R"({"supportEmail":"help@example.com?cc=all@example.com"})", "supportEmail"},
+          {R"({"supportEmail":"help@example.com --x"})", "supportEmail"},
+          {R"({"supportEmail":"a@b@example.com"})", "supportEmail"},
+          {R"({"supportEmail":"help"})", "supportEmail"},
+          {"[", "JSON"}}) {
         EXPECT_FALSE(AppSettings::parse(json, error)) << json;
         EXPECT_THAT(error, testing::HasSubstr(culprit));
     }
