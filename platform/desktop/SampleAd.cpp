@@ -1,8 +1,9 @@
 #include "platform/desktop/SampleAd.h"
 
+#include "platform/desktop/Dress.h"
+
 #include "engine/io/Files.h"
 #include "engine/layout/Layout.h"
-#include "engine/scene/BitmapLabel.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Progress.h"
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <limits>
 
+using dress::has;
+using dress::lettering;
 using engine::TextLabel;
 
 namespace {
@@ -45,17 +48,6 @@ constexpr const char* kFilmLayout = "SampleAd_film";
 constexpr const char* kHeadlineFont = "SampleAd_headline.fnt";
 constexpr const char* kCountFont = "SampleAd_count.fnt";
 constexpr const char* kButtonFont = "SampleAd_button.fnt";
-
-bool has(const char* file) {
-    return engine::Files::shared().exists(file);
-}
-
-engine::Label* lettering(const std::string& text, const char* font, float fontSize) {
-    if (has(font)) {
-        return engine::create<engine::BitmapLabel>(text, font, 0, engine::Align::Center);
-    }
-    return engine::create<TextLabel>(text, "", fontSize);
-}
 
 } // namespace
 
@@ -131,11 +123,7 @@ void SampleAd::addClock(engine::Node& card, engine::Vec2 centre) {
 
 void SampleAd::addSkip(engine::Node& card, engine::Vec2 centre) {
     auto* skip = engine::create<engine::MenuItem>();
-    if (has(kSkipPicture)) {
-        skip->setFace(engine::create<engine::NineSlice>(kSkipPicture, kButtonSize));
-    } else {
-        skip->setFace(engine::create<engine::ColorLayer>(kButtonColor, kButtonSize));
-    }
+    skip->setFace(dress::face(kSkipPicture, kButtonColor, kButtonSize));
     engine::Label* caption = lettering("SKIP", kButtonFont, kButtonTextSize);
     caption->setMaxWidth(kButtonSize.width - 40);
     skip->addChild(caption);

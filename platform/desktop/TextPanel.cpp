@@ -1,7 +1,8 @@
 #include "platform/desktop/TextPanel.h"
 
+#include "platform/desktop/Dress.h"
+
 #include "engine/io/Files.h"
-#include "engine/scene/BitmapLabel.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -14,6 +15,8 @@
 #include <ranges>
 
 namespace {
+
+using dress::has;
 
 // Ahead of everything, as a message box is: the panel first swallows what its page and button leave.
 constexpr int kPriority = std::numeric_limits<int>::min();
@@ -41,14 +44,8 @@ constexpr const char* kRibbonPicture = "MessageBox_ribbon.png";
 constexpr const char* kTitleFont = "MessageBox_title.fnt";
 constexpr const char* kButtonFont = "MessageBox_button.fnt";
 
-bool has(const char* file) {
-    return engine::Files::shared().exists(file);
-}
-
-engine::Label* lettering(const std::string& text, const char* font, float fontSize, float maxWidth) {
-    engine::Label* label = has(font) ? static_cast<engine::Label*>(engine::create<engine::BitmapLabel>(
-                                           text, font, 0, engine::Align::Center))
-                                     : engine::create<engine::TextLabel>(text, "", fontSize);
+engine::Label* fittedLettering(const std::string& text, const char* font, float fontSize, float maxWidth) {
+    engine::Label* label = dress::lettering(text, font, fontSize);
     label->setMaxWidth(maxWidth);
     return label;
 }
@@ -114,7 +111,7 @@ engine::Node* TextPanel::addFrame(engine::Size size, const std::string& title) {
         picture->setPosition(size.center());
         picture->setZOrder(-1);
     }
-    engine::Label* heading = lettering(title, kTitleFont, kTitleSize, size.width - 2 * kMargin);
+    engine::Label* heading = fittedLettering(title, kTitleFont, kTitleSize, size.width - 2 * kMargin);
     if (has(kRibbonPicture)) {
         auto* ribbon = panel->add<engine::Sprite>(kRibbonPicture);
         ribbon->setPosition(size.width / 2,
@@ -132,10 +129,8 @@ engine::Node* TextPanel::addFrame(engine::Size size, const std::string& title) {
 
 void TextPanel::addCloseButton(engine::Node& panel) {
     auto* button = engine::create<engine::MenuItem>();
-    button->setFace(has(kButtonPicture) ? static_cast<engine::Node*>(
-                                              engine::create<engine::NineSlice>(kButtonPicture, kButtonSize))
-                                        : engine::create<engine::ColorLayer>(kButtonColor, kButtonSize));
-    engine::Label* caption = lettering("CLOSE", kButtonFont, kTextSize, kButtonSize.width - kMargin);
+    button->setFace(dress::face(kButtonPicture, kButtonColor, kButtonSize));
+    engine::Label* caption = fittedLettering("CLOSE", kButtonFont, kTextSize, kButtonSize.width - kMargin);
     button->addChild(caption);
     caption->setPosition(kButtonSize.center());
     button->onPress([this] { close(); });
