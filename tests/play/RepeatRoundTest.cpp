@@ -84,6 +84,11 @@ TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundO
     const std::int64_t better = std::max(first, second);
 
     ASSERT_TRUE(waitUntil([this] { return showsSecondRow(); })) << describe();
+    const std::vector<std::string> shown = texts(find<FreespinOver>());
+    for (const std::int64_t total : {first, second}) {
+        EXPECT_TRUE(std::ranges::count(shown, DataCenter::changeNumToString(total)) > 0)
+            << "the result shows both rounds' wins: " << total;
+    }
     EXPECT_EQ(lastWin(), better);
     EXPECT_EQ(coins(), before + better);
     EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(better))
