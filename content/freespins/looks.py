@@ -206,19 +206,31 @@ def popup_look(machine, crest=(), shine=None):
     layout(f"{machine.key}_PopupLook", root, {"idle": Timeline(IDLE_SECONDS, loop=True)}, "idle")
 
 
-def popup_face(machine):
-    """The face of the shared popups' panels in the machine's colour, the line inlaid round it with its family's
-    ornament at each corner and their rim in the material of its frame, each stretched over the panel."""
-    face = nine_slice(FACE, FACE.size, color=machine.palette.mid, insets=[FACE_CORNER + FACE_RIM] * 4)
+def face_layers(machine, size=None):
+    """The layers of a panel in the machine's look, bottom first: its face in the machine's colour, the line inlaid
+    round it with its family's ornament at each corner, and their rim in the material of its frame; each as large as
+    the panel, or their pictures' own size for the game to stretch."""
     kind = CORNER_ORNAMENTS.get(machine.family, "rosette")
     ornaments = f"Orchard_popup_corners_{kind}.png"
     if ornaments not in RIMS:
         RIMS[ornaments] = _ornaments(ORNAMENTS, ORNAMENTS, kind)
     metal = paint.material_color(machine.look.frame, _glow_of(machine))
-    layers = [face, nine_slice(trim(machine), (TRIM, TRIM), insets=[TRIM_CORNER] * 4),
-              nine_slice(ornaments, (ORNAMENTS, ORNAMENTS), color=lighter(metal, 0.15), insets=[ORNAMENTS_CORNER] * 4),
-              nine_slice(rim(machine, stock_gold=False), (RIM, RIM), insets=[RIM_CORNER] * 4)]
-    layout(f"{machine.key}_PopupFace", group(*layers, size=FACE.size, anchor=(0.5, 0.5)))
+    return [nine_slice(FACE, size or FACE.size, color=machine.palette.mid, insets=[FACE_CORNER + FACE_RIM] * 4),
+            nine_slice(trim(machine), size or (TRIM, TRIM), insets=[TRIM_CORNER] * 4),
+            nine_slice(ornaments, size or (ORNAMENTS, ORNAMENTS), color=lighter(metal, 0.15), insets=[ORNAMENTS_CORNER] * 4),
+            nine_slice(rim(machine, stock_gold=False), size or (RIM, RIM), insets=[RIM_CORNER] * 4)]
+
+
+def popup_face(machine):
+    """The face of the shared popups' panels in the machine's look, each layer stretched over the panel."""
+    layout(f"{machine.key}_PopupFace", group(*face_layers(machine), size=FACE.size, anchor=(0.5, 0.5)))
+
+
+def in_machine_look(window, machine):
+    """Lays a machine's own `window` in its look, as the shared popups are laid on it: the layers over its panel."""
+    panel = window.find("panel")
+    window.children.insert(window.children.index(panel) + 1, group(*face_layers(machine, panel.extent)))
+    return window
 
 
 # Each machine's look is laid with its celebrations (content/machine/wins/celebrations.py), which give its crest.

@@ -5,6 +5,7 @@ that wants another look declares the layout itself). The machine that ships has 
 """
 
 from content.catalogue import MACHINES
+from content.freespins.looks import in_machine_look
 from content.kit import *
 
 # The themes' classes play these under different names, so every layout here has them all.
@@ -33,10 +34,12 @@ def _declare(machine, name, cls, title, body, opening_seconds=0):
     # The mascot leads the panel, large, before a gold rosette lit in the machine's colours, its head over the rim.
     mascot = prize(machine.mascot, 168, timelines=RESTS).at(0, 12)
     rim = sprite(boards.emblem(236, 236, machine.palette))
+    # Its panel stands in the machine's look, as the popups that all machines share do on it.
+    panel = in_machine_look(window(title, [group(rim, mascot, extent=(236, 236)), *body], palette=machine.palette,
+                                   spacing=10), machine)
     with machine.folder():
-        return popup(name, cls=cls, title=title, body=[group(rim, mascot, extent=(236, 236)), *body], spacing=10,
-                     palette=machine.palette, opening=OPENINGS, closing=CLOSINGS, timelines=timelines,
-                     behind=_beams(machine))
+        return overlay(name, panel.at(0, -12), cls, opening=OPENINGS, closing=CLOSINGS, timelines=timelines,
+                       behind=_beams(machine))
 
 
 def _button(caption):

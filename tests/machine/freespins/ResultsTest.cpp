@@ -235,6 +235,31 @@ TEST_F(FeatureResultTest, FiveOfAKindLinesUpTheMachinesOwnBestSymbol) {
     }
 }
 
+// A machine's own banners and results stand on a panel in its look, as the popups that all machines share do
+// on it: its face, its frame's rim and its family's ornament at each corner.
+TEST_F(FeatureResultTest, AThemedPanelStandsInItsMachinesLook) {
+    const struct {
+        const char* key;
+        const char* layout;
+        const char* corners;
+    } cases[] = {
+        {"OrchardNew", "Sample_FreeSpinStart", "Orchard_popup_corners_rosette.png"},
+        {"ViziRirid", "Socre_ViziRirid_FreeSpinStart", "Orchard_popup_corners_ring.png"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.layout);
+        ASSERT_TRUE(openMachine(test.key));
+        engine::Node* panel = showOnRoot(
+            CustomFreeSpinLayer::create(&screen(), test.layout, CustomFreeSpinLayer::kClassName, false));
+        ASSERT_TRUE(panel);
+        const auto layers = findAll<engine::NineSlice>({}, panel);
+        EXPECT_TRUE(std::ranges::any_of(
+            layers, [&](const engine::NineSlice* layer) { return layer->picture().name == test.corners; }));
+        panel->removeFromParent();
+        screen().unscheduleAll();
+    }
+}
+
 // Each family celebrates in its own way: behind the ribbon a crest in the shape of the family's cabinet,
 // tinted to the machine's frame, over the family's own light (none, a fan, a ring or a star); its figures
 // laid out as its own (three over the ribbon, one alone, five fanned, or two large beside the amount); the
