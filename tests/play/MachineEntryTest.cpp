@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                   5, false, "rovivazad2018_freespin_bg.mp3", "rovivazad2018_freespin_bg.mp3"},
         EntryCase{"RavEzeR", "music_ravezer_goin.mp3", "", "music_ravezer_bg.mp3", 4, true, ""},
         EntryCase{"Vuzid", "music_vault_goin.mp3", "", "music_vault_bg.mp3", 4, true, ""},
+        // Clockwork Tower, whose music waits for its mode.
+        EntryCase{"VuvavorovUrura", "music_vuvavorovurura_goin.mp3", "", "", 4, false,
+                  "sound_VuvavorovUrura_freespin_bg.mp3", "sound_VuvavorovUrura_freespin_bg.mp3"},
         // The twin rapid machines.
         EntryCase{"ZivoRivoveVizidAzizo", "zivorivovevizidazizo_enterlevel_effect.mp3", "",
                   "zivorivovevizidazizo_normal_bg.mp3", 1, true, ""},
