@@ -72,8 +72,6 @@ void VuvavorovUruraGameLayer::onEnter() {
     if (std::exchange(m_hasEntered, true)) {
         return;
     }
-    sound().stopBackgroudMusic();
-    sound().playEffectMusic("music_vuvavorovurura_goin.mp3");
     m_isFirstEnter = true;
     gameState().setFinalMulty(isFreeSpinning() ? kFreeSpinLineMultiplier : 1);
     m_modeSwitch.loadChangeFrame();

@@ -16,7 +16,9 @@ constexpr MachineRow VuvavorovUruraMachine::kRow{
                      .reelStopSound = "music_{lower}_reel_stop.mp3",
                      .freeSpinLook = {.music = "sound_{lower}_freespin_bg.mp3",
                                       .backdrop = "change_freespin",
-                                      .backdropBack = "change_normal"}},
+                                      .backdropBack = "change_normal"},
+                     // Its music waits for the mode that the player chooses.
+                     .entry = {.sound = "music_{lower}_goin.mp3", .firstOnly = true}},
     .state = {.newSpecialSymbolScore = true, .changesReelLineTable = true},
     .lobby = {.continuesFreeSpins = true, .cover = LobbyRow::Cover::Tall},
 };
