@@ -861,8 +861,10 @@ def _forest(s, dress):
     light_x = s.x(s.chance.choice((0.08, 0.92)))
     side = -1 if light_x < s.width / 2 else 1
     if dress.moon:
-        # A great moon of its own colour hangs beside the frame.
-        _moon(s, s.x(SKY_BESIDE), s.y(0.24), s.height * 0.05, dress.moon, halo=4)
+        # A great moon of its own colour hangs beside the frame: in a window's backdrop one beside each window's frame,
+        # as the widest window's frame hides the narrow one's moon and a narrow window cuts the widest one's off.
+        for x in (SKY_BESIDE,) if _seen_whole(s) else (SKY_BESIDE, FAR_SKY_BESIDE):
+            _moon(s, s.x(x), s.y(0.24), s.height * 0.05, dress.moon, halo=4)
     else:
         s.disc(light_x, s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
     if night or not sky:
@@ -976,6 +978,7 @@ BESIDE = (0.02, 0.19)
 # Where a sun or a moon stands in a dressed scene's sky, of the picture's width: in the strip that a window of 1024
 # leaves beside the frame; the widest window shows its glow beside the frame.
 SKY_BESIDE = 0.155
+FAR_SKY_BESIDE = 0.065  # Where the widest window, whose frame hides SKY_BESIDE, shows it beside its frame.
 
 
 def _besides(s):
