@@ -861,10 +861,10 @@ def _forest(s, dress):
     light_x = s.x(s.chance.choice((0.08, 0.92)))
     side = -1 if light_x < s.width / 2 else 1
     if dress.moon:
-        # A great moon of its own colour hangs beside the frame: in a window's backdrop one beside each window's frame,
-        # as the widest window's frame hides the narrow one's moon and a narrow window cuts the widest one's off.
+        # A great moon of its own colour hangs whole beside the frame: in a window's backdrop one beside each window's
+        # frame, as the widest window's frame hides the narrow one's moon and a narrow window cuts the widest one's off.
         for x in (SKY_BESIDE,) if _seen_whole(s) else (SKY_BESIDE, FAR_SKY_BESIDE):
-            _moon(s, s.x(x), s.y(0.24), s.height * 0.05, dress.moon, halo=4)
+            _moon(s, s.x(x), s.y(0.24), s.height * 0.045, dress.moon, halo=4)
     else:
         s.disc(light_x, s.y(0.25), s.height * 0.07, lighter(s.glow, 0.6))
     if night or not sky:

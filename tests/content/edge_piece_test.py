@@ -104,5 +104,22 @@ for machine in MACHINES:
             failures.append(f"{machine.title}: its family's {machine.flank or 'piece'} cover {covered:.0%} of what shows "
                             f"of its {scene} piece at a narrow window's edge")
 
+# A forest's moon of its own colour shows whole beside the frame of the widest window and of a narrow one, which shows
+# the picture's middle at its own size and the machine at NARROW_SCALE: the widest window's frame hid the one moon
+# that stood beside a narrow window's frame, but for its halo.
+moons = []
+scenes._moon = lambda s, x, y, radius, *rest, **keys: moons.append((x, radius))
+for machine in (machine for machine in MACHINES if machine.look.scene == "forest" and not machine.retired
+                and machine.scenery.moon):
+    moons.clear()
+    scenes.scene(*art.SCREEN, machine.palette, "forest", machine.key, dress=machine.scenery)._render()
+    middle, half = art.SCREEN[0] / 2, frame_size(machine)[0] / 2 + POST_WIDTH
+    for window, left, frame in (("the widest", 0, middle - half), ("a narrow", middle - NARROW / 2,
+                                                                    middle - half * NARROW_SCALE)):
+        if not any(left < x - radius and x + radius < frame for x, radius in moons):
+            failures.append(f"{machine.title}'s moon does not show whole beside {window} window's frame, "
+                            f"between {left:.0f} and {frame:.0f}: {moons}")
+scenes._moon = painted_moon
+
 print("\n".join(failures) or "ok")
 sys.exit(1 if failures else 0)
