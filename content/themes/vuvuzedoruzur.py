@@ -265,6 +265,6 @@ _looks = Looks(BY_KEY["Vuvuzedoruzur"])
 pay_table(_looks.machine, [
     (_looks.wild(), "In free spins a big dolphin turns a whole reel wild: the first reel on the first free spin, then "
                     "each spin the next reel to the right, until it stays on the last."),
-    ("✖️", "The dolphin's wilds multiply the lines through them by their reel's number: x2 on the second reel, up to "
-          "x5 on the fifth."),
+    (_looks.wild(None, "x5"), "The dolphin's wilds multiply the lines through them by their reel's number: x2 on the second "
+                              "reel, up to x5 on the fifth."),
 ])
