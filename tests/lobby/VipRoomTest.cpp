@@ -18,6 +18,8 @@
 #include "lobby/VipSales.h"
 #include "lobby/bar/LobbyButtons.h"
 #include "machine/freespins/RespinBuyLayer.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenNodes.h"
 #include "net/DownloadLayer.h"
 #include "net/DownloadResourceClass.h"
 #include "rewards/DailyBonusLayer.h"
@@ -160,6 +162,10 @@ TEST_F(VipRoomTest, OpensItsMachinesByVipLevel) {
     ASSERT_TRUE(tap(tileOf(3)));
     ASSERT_TRUE(isSettledIn(eSceneId::Machine));
     EXPECT_EQ(state().getcurrLevelCvsName(), "Nilequeen");
+
+    // The machine's way home leads to the lobby, wherever the machine was opened from.
+    ASSERT_TRUE(tap(GameMainLayer::Instance()->nodes().m_menuBtnHome->item(BarButton::Home)));
+    EXPECT_TRUE(isSettledIn(eSceneId::Lobby));
 }
 
 TEST_F(VipRoomTest, TheFirstVipLevelIsOfferedTheSaleAndARiseOpensMoreMachines) {
