@@ -234,6 +234,17 @@ TEST_F(StoreTest, TheVipLevelUpAfterASaleCoversAllOfTheSale) {
     ASSERT_TRUE(tapLabel("GREAT!"));
     wait(1);
     EXPECT_TRUE(sale->isVisible() && find<SaleLayer>() == sale) << "the sale is back, still open";
+    EXPECT_EQ(findAll<SaleLayer>().size(), 1U) << "and no second one was opened on top";
+
+    // Back, it offers the same goods again at the new level's bonus: the larger figure it now shows is what
+    // buying them once more grants.
+    ASSERT_TRUE((*shown)->isVisible()) << "on the page just bought";
+    const std::string offered = textOf("actual_num", *shown);
+    const std::int64_t before = Holdings::saved().coins;
+    ASSERT_TRUE(tap(*shown));
+    platform.finishPurchase();
+    ASSERT_TRUE(waitFor<BuyTip>());
+    EXPECT_EQ(DataCenter::changeNumToString(Holdings::saved().coins - before), offered);
 }
 
 // A receipt that no VIP level-up follows gives the sale back as it closes.
