@@ -9,7 +9,7 @@ from content.machine.screen import frame_size as machine_frame_size
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
-from .parts import TIERS, tier_meter
+from .parts import STACKED_TAB, TIERS, tier_meter
 from .popups import jackpot_won
 
 PANEL_TAG = 106
@@ -159,11 +159,16 @@ def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLa
     stands them two a side of it, the Grand over the Major and the Minor over the Mini, in half the width."""
     middle = spacing if gap is None else gap
     total = 4 * width + 2 * spacing + middle
-    meters = [tier_meter(tier, label("0", round(height * 0.46), GOLD, width - 22, tag=GRAND_TAG + index), width, height)
+    stacked = stacked and gap is not None
+    tab = STACKED_TAB if stacked else 0.42
+    meters = [tier_meter(tier, label("0", round(height * 0.46), GOLD, width - 22, tag=GRAND_TAG + index), width, height,
+                         tab=tab, margin=1 if stacked else 4)
               for index, tier in enumerate(reversed(TIERS))]
-    if stacked and gap is not None:
-        x, y = middle / 2 + width / 2, height / 2 + 1
-        places = ((-x, y), (-x, -y), (x, y), (x, -y))
+    if stacked:
+        # The lower pools' taller tabs need room under the upper ones, which rise for them, while the lower pools'
+        # feet stay where a row's tabs would leave them, clear of what stands under the header.
+        x, y, rise = middle / 2 + width / 2, height / 2 + 1, round(height * STACKED_TAB) - round(height * 0.42)
+        places = ((-x, y + rise), (-x, -y + rise / 2), (x, y + rise), (x, -y + rise / 2))
         pools = group(*(meter.at(px, py) for meter, (px, py) in zip(meters, places)))
         locked = places[:2]
     else:
