@@ -515,13 +515,13 @@ TEST_F(FeatureResultTest, TheFreeSpinsWinShowsOneCollectThatPaysItWithOrWithoutA
     }
 }
 
-// The face of the shared popups' panel takes the machine's colour, the line inlaid round it and its rim the
-// material of the machine's reels' frame, each stretched over the whole panel; a machine framed in the stock
-// gold wears them in gold.
+// The face of the shared popups' panel takes the machine's colour, the line inlaid round it, its family's
+// ornaments at the line's corners and its rim the material of the machine's reels' frame, each stretched over the
+// whole panel; a machine framed in the stock gold wears them in gold.
 using PopupRimTest = FeatureTest;
 
 TEST_F(PopupRimTest, ThePanelWearsTheMachinesFrameInlaidRoundItsFace) {
-    constexpr std::size_t kLayers = 3; // The face, the inlaid line, the rim.
+    constexpr std::size_t kLayers = 4; // The face, the inlaid line, the corners' ornaments, the rim.
     for (const char* key : {kPlainMachine, "OrchardNew"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(openMachine(key));
