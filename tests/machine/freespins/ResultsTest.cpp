@@ -516,8 +516,8 @@ TEST_F(FeatureResultTest, TheFreeSpinsWinShowsOneCollectThatPaysItWithOrWithoutA
 }
 
 // The face of the shared popups' panel takes the machine's colour, the line inlaid round it, its family's
-// ornaments at the line's corners and its rim the material of the machine's reels' frame, each stretched over the
-// whole panel; a machine framed in the stock gold wears them in gold.
+// ornaments at the line's corners and its rim the material of the machine's reels' frame, each stretched over
+// the whole panel; a machine framed in the stock gold wears them in gold.
 using PopupRimTest = FeatureTest;
 
 TEST_F(PopupRimTest, ThePanelWearsTheMachinesFrameInlaidRoundItsFace) {
