@@ -115,6 +115,14 @@ TEST_F(RereriNewTest, APairedFreeSpinJoinsTheWildReelAndItsNeighbourIntoOneWild)
     }
     ASSERT_TRUE(
         waitUntil([] { return dynamic_cast<RereriNewGameLayer&>(screen()).twoReelWild() != nullptr; }, 4));
+
+    // The joined wild stays over the reels until they stop again, then goes with the next spin's overlays.
+    const engine::WeakPtr<SymbolSpriteUnit> joined =
+        dynamic_cast<RereriNewGameLayer&>(screen()).twoReelWild();
+    drawWildReel(0, false);
+    ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
+    wait(0.1f);
+    EXPECT_TRUE(!joined || !joined->parent()) << "the last spin's two-reel wild is cleared at this stop";
 }
 
 TEST_F(RereriNewTest, TheTwoReelsEffectGoesOnWhenItsWildReelHasNoBigSymbol) {
