@@ -5,8 +5,12 @@ from content.kit import *
 
 WIDE_BUTTON = (340, 78)
 CLOSE_BUTTON = (250, 62)
-BUTTON_GAP = 16
+BUTTON_GAP = 10
 GROW_NUM = {0.4: "Grow_Num"}
+# Where the round's result stands, from the middle of a screen of the design's height: over the bottom bar's top and
+# under the top bar's foot, as the bars stand at the design's width (on a narrower window they are smaller).
+BETWEEN_BARS = (-274, 316)
+RIBBON_RISE = 37  # What a window's ribbon rises over its panel.
 # Dark smoked glass for what lies on the panels' faces, which take each machine's own colour: it goes with any.
 SMOKE = Palette((18, 19, 24), (56, 58, 66), (136, 140, 152), GOLD)
 
@@ -47,15 +51,15 @@ def round_result():
     rise = (CLOSE_BUTTON[1] + BUTTON_GAP) / 2
     # The collect, which shows only when neither of the two does, stands in the middle of their places.
     buttons = menu(collect, video.at(0, rise), close.at(0, -WIDE_BUTTON[1] / 2 - BUTTON_GAP / 2), member="menu")
-    content = face_place(window("FREE SPINS WIN", spacing=18, body=[
-        look_place(prize(art.coin_pile(230, 150)), 0.9), amount("lab_coin", size=72, width=620, palette=SMOKE),
+    content = face_place(window("FREE SPINS WIN", spacing=12, body=[
+        look_place(prize(art.coin_pile(230, 150)), 0.86), amount("lab_coin", size=72, width=620, palette=SMOKE),
         group(buttons, member="menuNode", extent=(WIDE_BUTTON[0], WIDE_BUTTON[1] + BUTTON_GAP + CLOSE_BUTTON[1]))]))
     panel = content.find("panel").extent
     # A drawer of the window in the window's own frame and face, hung from its foot, its top edge tucked behind the
     # window's lower rim: it reads as part of the dialog and never stands over its edge.
     # As wide as the window, so that its sides run on down from the window's own, and tucked deep enough that they
     # rise behind the window's lower corners: the window's lower rim reads as a bar across one frame.
-    plate = (panel[0], 178 + 30 + 14)
+    plate = (panel[0], 208)
     tuck = 60
     face = group(member="respin_face", size=plate, anchor=(0.5, 0.5))
     offer = column(menu(respin_button("rebutton"), member="remenu"),
@@ -63,10 +67,14 @@ def round_result():
     repeat = group(sprite(art.panel(*plate), name="drawer"), face, offer.at(0, -tuck / 2), member="remenuNode", extent=plate)
     below = -panel[1] / 2 - plate[1] / 2 + tuck
     drop = plate[1] - tuck
+    # Both stand between the machine's bars, fitted from the ribbon's top to the drawer's foot, so that the drawer
+    # leaves the bottom bar's WIN box, which counts the same win, in sight.
+    reach = (panel[1] / 2 + RIBBON_RISE, -panel[1] / 2 - drop)
+    scale = (BETWEEN_BARS[1] - BETWEEN_BARS[0]) / (reach[0] - reach[1])
     # Drawn first, so that the window's rim lies over the drawer's top.
-    overlay("Orchard_RewardFreespinOver", group(repeat.at(0, below), content, extent=(panel[0] + 32, panel[1] + 76 + drop))
-            .at(0, drop / 2 - 12),
-            cls="RewardFreespinOver", opening=["start1", "start2"], timelines={"start2": Timeline(next="idle")})
+    whole = group(repeat.at(0, below), content, extent=(panel[0] + 32, panel[1] + 76 + drop), scale=scale)
+    overlay("Orchard_RewardFreespinOver", whole.at(0, BETWEEN_BARS[1] - reach[0] * scale), cls="RewardFreespinOver",
+            opening=["start1", "start2"], timelines={"start2": Timeline(next="idle")})
 
 
 def repeat_result():

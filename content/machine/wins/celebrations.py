@@ -617,9 +617,11 @@ def look_dress(machine):
     """The crest and the light of the machine's look: tints of the pictures that its big win stands in."""
     cabinet, banner = cabinet_of(machine), crest_banner(machine)
     top = (LOOK[1] / 2 + FRAME + LOOK_CREST_RISE) - CREST[1] * LOOK_CREST_SCALE / 2
+    # A neon frame's metal is its light, which tinted the crest to a pale slab behind the window: its crest takes the
+    # dark body of the panel's neon rim, as the other crests take their rim's metal, and its studs stay lit.
+    metal = mix(INK, machine.palette.light, 0.3) if machine.look.frame == "neon" else frame_metal(machine)
     crest = [sprite(f"Orchard_win_{part}_{cabinet.body}_{banner}.png", extent=CREST, scale=LOOK_CREST_SCALE,
-                    color=color).at(0, top) for part, color in (("crest", frame_metal(machine)),
-                                                                  ("studs", machine.palette.accent))]
+                    color=color).at(0, top) for part, color in (("crest", metal), ("studs", machine.palette.accent))]
     rays = celebration_of(machine)[1]
     if rays == "none":
         return crest, None

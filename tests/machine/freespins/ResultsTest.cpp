@@ -18,6 +18,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "machine/screen/GameSceneBars.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "machine/wins/BigWinBuyLayer.h"
 #include "machine/wins/BigWinEnhance.h"
@@ -543,15 +544,22 @@ TEST_F(PopupRimTest, ThePanelWearsTheMachinesFrameInlaidRoundItsFace) {
 
 // The offer to play the round again hangs from the FREE SPINS WIN window as a drawer of it, in the window's
 // frame and the machine's face: its top tucked behind the window's lower rim, no wider than the window, its
-// button and words clear below that rim, and all of it on the screen, at the design size and in a narrower
-// window.
+// button and words clear below that rim, and all of it on the screen and above the bottom bar, at the design
+// size and in a narrower window.
 using RespinDrawerTest = FeatureTest;
 
 TEST_F(RespinDrawerTest, HangsFromItsWindowInTheMachinesFace) {
-    for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
-        SCOPED_TRACE(window.width);
+    struct Case {
+        const char* key;
+        engine::Size window;
+    };
+    // The plain machine, and Thunder Coins in its own look on its link screen.
+    for (const auto& [key, window] :
+         {Case{"OrchardNew", engine::kDesignSize}, Case{"OrchardNew", {1024, 768}},
+          Case{"ViziRirid", engine::kDesignSize}, Case{"ViziRirid", {1024, 768}}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", key, window.width));
         options.window = window;
-        ASSERT_TRUE(openMachine("OrchardNew"));
+        ASSERT_TRUE(openMachine(key));
         gameState().cleanLastWin();
         gameState().addLastWin(4'000);
         screen().spinState().m_bEffectCallBackOver = false;
@@ -579,6 +587,12 @@ TEST_F(RespinDrawerTest, HangsFromItsWindowInTheMachinesFace) {
             EXPECT_LT(words.maxX(), hung.maxX()) << part;
         }
         EXPECT_GE(hung.minY(), 0) << "off the screen's foot";
+        // Nor does it reach over the bottom bar, whose WIN box shows the same win beneath it, and the window
+        // stands under the top bar.
+        const float bar = screen().nodes().m_spriteMiddleBg->worldBounds().maxY();
+        EXPECT_GE(hung.minY(), bar) << "over the bottom bar, whose top is at " << bar;
+        const float top = screen().nodes().m_spriteShotTop->worldBounds().minY();
+        EXPECT_LE(frame.maxY(), top) << "over the top bar, whose foot is at " << top;
         engine::Node* face = find("respin_face", drawer);
         ASSERT_TRUE(face);
         ASSERT_EQ(face->childCount(), 1U) << "the machine's face";
