@@ -15,18 +15,23 @@ def _inset(image):
     return max(3, round(min(image.size) * MARGIN))
 
 
-def _plate(image, color, rim, beams, shape="rounded", glow=WHITE):
-    """A lit tile of a shape in a rim of a material (or a colour); gives the mask of its face."""
+def _plate(image, color, rim, beams, shape="rounded", glow=WHITE, corner=None):
+    """A lit tile of a shape in a rim of a material (or a colour), or a rectangle whose corners are rounded by
+    `corner`; gives the mask of its face."""
     size, inset = image.size, _inset(image)
     edge = max(3, min(6, min(size) // 26))
-    outline = paint.shape(size, shape, inset)
+
+    def within(margin):
+        return paint.rounded(size, corner, margin) if corner else paint.shape(size, shape, margin)
+
+    outline = within(inset)
     rim_paint = paint.material(size, rim, glow) if isinstance(rim, str) else paint.metal(size, rim)
     rim_tone = paint.material_color(rim, glow) if isinstance(rim, str) else rim
     paint.shadow(image, outline, 3, 2, 0.6)
     paint.fill(image, outline, darker(rim_tone, 0.7))
-    paint.fill(image, paint.shape(size, shape, inset + 1), rim_paint)
+    paint.fill(image, within(inset + 1), rim_paint)
     # The rim's bevel, lit from the upper left as the pictures are.
-    face = paint.shape(size, shape, inset + edge + 1)
+    face = within(inset + edge + 1)
     ring = paint.without(outline, face)
     paint.fill(image, paint.both(ring, paint.without(outline, paint.shifted(outline, edge, edge))), WHITE, 0.55)
     paint.fill(image, paint.both(ring, paint.without(outline, paint.shifted(outline, -edge, -edge))), INK, 0.45)
@@ -525,14 +530,15 @@ def emblem(image, glyph, color, caption, burst=GOLD):
 
 
 @painter(colors=256)
-def tall(image, glyph, color, caption="WILD", rim=GOLD, glow=WHITE, rows=1):
+def tall(image, glyph, color, caption="WILD", rim=GOLD, glow=WHITE, rows=1, corner=None):
     """A symbol of several rows. A reel may show any run of its `rows`, so each row bears something whole: without a
     caption its glyph stands in every row; with one, the glyph stands in its top row (and its bottom row, from three
     rows up) and the caption is written across every other row between, on a wild's banner, a word a line, the glyph
     in the rows between those: a column that showed its caption in two rows together read as the word said twice. A
-    symbol that is always seen whole (one "row") spells its caption downwards under its glyph."""
+    symbol that is always seen whole (one "row") spells its caption downwards under its glyph. With a `corner`,
+    its plate's corners are rounded by that much and not in proportion to its size."""
     width, height = image.size
-    _plate(image, color, rim, True, glow=glow)
+    _plate(image, color, rim, True, glow=glow, corner=corner)
     top = _inset(image) + 10
     if not caption or rows > 1:
         pitch = height / rows

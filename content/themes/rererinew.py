@@ -26,9 +26,14 @@ def spirit():
 def two_reel_wild():
     # It stands on the foot of the right reel, half a cell under the middle of its lowest cell, and reaches over
     # the reel to its left.
+    # Its plate keeps a picture's margin inside its edges, so the picture is painted larger by that margin, less a
+    # pixel, and its corners are rounded less than a cell's: the plate then covers the cells of both reels to their
+    # edges and corners, and no wild cell's banner shows beside it.
     width, height = looks.width * 2 + REEL_GAP, looks.height * MACHINE.rows
+    bleed = round((min(width, height) * painters.MARGIN - 1) / (1 - 2 * painters.MARGIN))
     look = MACHINE.look
-    picture = painters.tall(width, height, MACHINE.wild, GREEN, "WILD", look.frame, MACHINE.palette.light)
+    picture = painters.tall(width + 2 * bleed, height + 2 * bleed, MACHINE.wild, GREEN, "WILD", look.frame,
+                            MACHINE.palette.light, corner=min(looks.cell) * 0.1)
     wild = sprite(picture)
     wild.play("actionframe1", motion.fade_in(0, 0.3), motion.pulse(0.8, 1.05, 2))
     looks.symbol("Socre_%s_Wild2", wild, at=(-(looks.width + REEL_GAP) / 2, height / 2))

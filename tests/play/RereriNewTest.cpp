@@ -11,12 +11,14 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/wins/BigAndMegaLayer.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/rererinew/BonusGameRereriNew.h"
 #include "themes/rererinew/RereriNewBonusRules.h"
 #include "themes/rererinew/RereriNewGameLayer.h"
@@ -29,6 +31,48 @@ namespace {
 
 const MachineTest::Grid kBonusGrid{"12345", "BBB45", "34567"};
 
+/// How many pixels of the two reels from `left` change when the cells under the joined wild are hidden: none
+/// when it covers them whole. Nothing when the machine cannot draw.
+std::optional<int> cellPixelsShowingBeside(GameMainLayer& screen, int left) {
+    const engine::Size world = engine::visibleSize();
+    const auto surface =
+        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    if (!surface) {
+        return std::nullopt;
+    }
+    std::vector<SymbolSpriteUnit*> cells;
+    for (int reel = left; reel < left + 2; ++reel) {
+        for (int row = 0; row < 3; ++row) {
+            if (SymbolSpriteUnit* cell = screen.getReelCopySymbol({.x = row, .y = reel})) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    const auto draw = [&] {
+        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+        return surface->pixels();
+    };
+    const engine::Image shown = draw();
+    for (SymbolSpriteUnit* cell : cells) {
+        cell->setVisible(false);
+    }
+    const engine::Image hidden = draw();
+    for (SymbolSpriteUnit* cell : cells) {
+        cell->setVisible(true);
+    }
+    const auto& reels = screen.nodes().m_spriteReelUnit;
+    const engine::Rect first = reels[static_cast<std::size_t>(left)]->worldBounds();
+    const engine::Rect second = reels[static_cast<std::size_t>(left) + 1]->worldBounds();
+    int changed = 0;
+    for (int y = static_cast<int>(first.minY()); y < static_cast<int>(first.maxY()); ++y) {
+        for (int x = static_cast<int>(first.minX()); x < static_cast<int>(second.maxX()); ++x) {
+            changed +=
+                shown.pixel(x, shown.height() - 1 - y) != hidden.pixel(x, hidden.height() - 1 - y) ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
 class RereriNewTest : public FeatureTest {
 protected:
     void SetUp() override {
@@ -36,6 +80,14 @@ protected:
         finishDailyWinTasks();
     }
     static GameModeRereriNew& rules() { return dynamic_cast<RereriNewGameLayer&>(screen()).rules(); }
+    /// Plays the first free spin of a round with a 9 beside the wild first reel, up to the joined wild.
+    bool joinTheFirstTwoReels() {
+        drawWildReel(0, true);
+        awardFreeSpins(2);
+        return waitUntil(isFreeSpinning) && playRewritten({"12345", "23456", "34567"}) &&
+               waitUntil([] { return dynamic_cast<RereriNewGameLayer&>(screen()).twoReelWild() != nullptr; },
+                         4);
+    }
     static void drawWildReel(int reel, bool pairs) {
         CsvUtil::sharedCsvUtil()->editCsvLevelData([=](CsvLevelsInfo& level) {
             level.vecRandomOneBoolTag = pairs ? std::vector<int>{1, 0, 1} : std::vector<int>{1, 1};
@@ -105,16 +157,11 @@ TEST_F(RereriNewTest, TheCardsInsideFreeSpinsKeepTheSpinsAndJoinTheRoundOnce) {
 }
 
 TEST_F(RereriNewTest, APairedFreeSpinJoinsTheWildReelAndItsNeighbourIntoOneWild) {
-    drawWildReel(0, true);
-    awardFreeSpins(2);
-    ASSERT_TRUE(waitUntil(isFreeSpinning));
-    ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
+    ASSERT_TRUE(joinTheFirstTwoReels());
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(grid::at({.x = row, .y = 0}), SYMBOL_WILD);
         EXPECT_EQ(grid::at({.x = row, .y = 1}), SYMBOL_WILD) << "the 9's reel turns wild at the stop";
     }
-    ASSERT_TRUE(
-        waitUntil([] { return dynamic_cast<RereriNewGameLayer&>(screen()).twoReelWild() != nullptr; }, 4));
 
     // The joined wild stays over the reels until they stop again, then goes with the next spin's overlays.
     const engine::WeakPtr<SymbolSpriteUnit> joined =
@@ -123,6 +170,25 @@ TEST_F(RereriNewTest, APairedFreeSpinJoinsTheWildReelAndItsNeighbourIntoOneWild)
     ASSERT_TRUE(playRewritten({"12345", "23456", "34567"}));
     wait(0.1f);
     EXPECT_TRUE(!joined || !joined->parent()) << "the last spin's two-reel wild is cleared at this stop";
+}
+
+// No cell of the two reels, nor the banner of a wild one, shows at the joined wild's edges or corners, on the
+// wide window and on the narrow one that scales the reels down.
+TEST_F(RereriNewTest, TheJoinedWildCoversTheCellsOfBothReelsWhole) {
+    for (const engine::Size window : {engine::Size{1370, 768}, engine::Size{1024, 768}}) {
+        kill();
+        options.window = window;
+        ASSERT_TRUE(openMachine("RereriNew"));
+        finishDailyWinTasks();
+        ASSERT_TRUE(joinTheFirstTwoReels());
+        wait(0.9f); // Past its pulse, before the win's celebration stands over the reels.
+        ASSERT_EQ(find<BigAndMegaLayer>(), nullptr);
+        const std::optional<int> showing = cellPixelsShowingBeside(screen(), 0);
+        if (!showing) {
+            GTEST_SKIP() << "nothing can be drawn here";
+        }
+        EXPECT_EQ(*showing, 0) << "pixels of the cells under the joined wild show at " << window.width;
+    }
 }
 
 TEST_F(RereriNewTest, TheTwoReelsEffectGoesOnWhenItsWildReelHasNoBigSymbol) {
