@@ -367,7 +367,8 @@ TEST_F(DamagedInputTest, TheTablesMapsAndFontsOfDownloadedPackages) {
     kill();
     ASSERT_TRUE(start());
     for (const auto& [name, files] : damaged) {
-        EXPECT_TRUE(waitUntil([&] { return WholeContent::damagedFileIn(profile() + name + "/").empty(); }))
+        const std::string folder = profile() + name + "/";
+        EXPECT_TRUE(waitUntil([&] { return WholeContent::damagedFileIn(folder).empty(); }))
             << name << " is not fetched again";
         EXPECT_TRUE(logged("The package " + name + " cannot read " + files.back())) << name;
         EXPECT_FALSE(Files::readFile(profile() + name + "/" + files.back()).value_or("").empty());
