@@ -12,6 +12,7 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
 #include "machine/wins/BigAndMegaLayer.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -248,6 +249,66 @@ TEST_P(RapidTwinsTest, TheRouletteEndsInItsFreeSpinsWhateverTheEffectInPlay) {
     ASSERT_TRUE(tapLabel("START"));
     EXPECT_TRUE(waitUntil([this] { return find<RapidRouletteLayer>() == nullptr; }, 10)) << describe();
     EXPECT_TRUE(waitUntil([] { return isFreeSpinning(); }, 30));
+}
+
+// The dragon machine's six rapid symbols take the big win owed in the spin that opens the roulette, so its
+// first spin is drawn by the weights, as on its twin, which leaves the win owed and never forces a spin.
+TEST_P(RapidTwinsTest, TheBigWinThatTheSixRapidSymbolsTookForcesNoRouletteSpin) {
+    gameState().setLastBetValueIdx(0);
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    outcome.setIsInBigWinCtrl(true);
+    for (auto row : kCountRows) {
+        setRow(row, {});
+    }
+    setRoulette();
+    startSpin({"012345", "1S2S4S", "234501"});
+    // The six rapid symbols' ladder row is collected first; then the scatters open the side choice.
+    ASSERT_TRUE(waitPastBigWins(
+        [this] {
+            if (find<RapidJackPotSettlementLayer>()) {
+                (void)tapLabel("COLLECT");
+            }
+            return find<RapidChooseRouletteTypeLayer>() != nullptr;
+        },
+        60))
+        << describe();
+    const bool showsSix = twin().theme().forcedBigWinShowsSix;
+    EXPECT_EQ(twin().rules().rules().counting().size(), showsSix ? 6u : 0u);
+    EXPECT_EQ(outcome.getIsInBigWinCtrl(), !showsSix);
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
+    ASSERT_TRUE(spinRoulette(1));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    EXPECT_EQ(find<RapidRouletteLayer>()->landingUpper(), 2) << "drawn by the weights, past the locked row";
+}
+
+// A big win owed as the roulette opens lands the dragon machine's first roulette spin on segment 0, and only
+// the first; the roulette leaves the win owed. Its twin draws every spin.
+TEST_P(RapidTwinsTest, ABigWinOwedAsTheRouletteOpensLandsTheDragonMachinesFirstSpinOnSegmentZero) {
+    gameState().setLastBetValueIdx(0);
+    ASSERT_TRUE(openSideChoice()) << describe();
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    outcome.setIsInBigWinCtrl(true);
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
+    auto* roulette = find<RapidRouletteLayer>();
+    ASSERT_TRUE(spinRoulette(1));
+    const bool forced = twin().theme().forcedBigWinShowsSix;
+    if (!forced) {
+        ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30));
+        EXPECT_EQ(roulette->landingUpper(), 2);
+        EXPECT_TRUE(outcome.getIsInBigWinCtrl());
+        return;
+    }
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    EXPECT_EQ(roulette->landingUpper(), 0);
+    EXPECT_TRUE(outcome.getIsInBigWinCtrl()) << "left for the rules that show it";
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return spinButtonReady(); }, 10)) << describe();
+    ASSERT_TRUE(spinRoulette(1));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    EXPECT_EQ(roulette->landingUpper(), 2) << "only the first spin is forced";
 }
 
 // The upper wheel stands in the middle under the roulette's title, and steps aside while a multiplier's lower

@@ -9,6 +9,7 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "net/UserBehaviorAnalyze.h"
+#include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
@@ -212,9 +213,13 @@ void TwinRapidGameLayer::awardRouletteFreeSpins(int spins) {
     gameState().freeSpin.roundCount = spins;
 }
 
+bool TwinRapidGameLayer::rouletteForcesFirstSpin() const {
+    return m_theme.forcedBigWinShowsSix && ProbabilityCtrl::SharedProbaInfo()->getIsInBigWinCtrl();
+}
+
 std::int64_t TwinRapidGameLayer::playRouletteAtOnce(int side) {
     std::int64_t won = 0;
-    RapidWheelRules wheel(levelTable(), gameState().getLastBetValueIdx(), m_rules.rules().tookBigWin());
+    RapidWheelRules wheel(levelTable(), gameState().getLastBetValueIdx(), rouletteForcesFirstSpin());
     for (int landing = 0; landing < Draw::kMaxRedraws; ++landing) {
         const int upper = wheel.drawUpper(Draw::source());
         const RapidWheelRules::Segment segment = wheel.segment(upper);

@@ -72,6 +72,10 @@ public:
     /// The roulette landed on `spins` free spins: the rules add them, and they are the round's award, the
     /// spins that a bought repeat of the round plays again.
     void awardRouletteFreeSpins(int spins);
+    /// Whether a roulette opened now lands its first spin on segment 0: on the machine whose forced big win
+    /// shows six rapid symbols, while the outcome control still owes one. The six rapid symbols have taken
+    /// the owed win of the spin that opened the roulette, so only one raised since forces it.
+    bool rouletteForcesFirstSpin() const;
 
     /// The popup of the ladder win just paid (its row, its multiplier and the side's picture); when it closes
     /// (`removeJackPotSettlementLayer`) the roulette goes on, or else the queue.

@@ -127,9 +127,8 @@ RapidRouletteLayer* RapidRouletteLayer::create(TwinRapidGameLayer* screen, int s
     }
     roulette->m_side = side;
     roulette->m_screen = screen;
-    // The machine whose forced big win shows six rapid symbols lands the first spin of its roulette on
-    // segment 0.
-    if (screen && screen->theme().forcedBigWinShowsSix && screen->rules().rules().tookBigWin()) {
+    // The flag is read as the roulette opens, not as the spin that opened it took it.
+    if (screen && screen->rouletteForcesFirstSpin()) {
         roulette->m_wheel =
             RapidWheelRules(TwinRapidGameLayer::levelTable(), gameState().getLastBetValueIdx(), true);
     }

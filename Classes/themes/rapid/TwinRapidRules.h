@@ -33,9 +33,9 @@ struct TwinRapidTheme {
     SymbolLinkTypeTag lastReelLanding = EFFECT_IDLE;
     /// Side 0 (yin) and side 1 (yang).
     std::array<SideIcons, 2> icons{};
-    /// A forced big win of the outcome control shows six rapid symbols of one side, and its wheel's first
-    /// spin lands on segment 0. Without it the rules give the owed big win nothing and leave it owed,
-    /// for the next machine that builds one.
+    /// A forced big win of the outcome control shows six rapid symbols of one side, and a roulette that opens
+    /// while one is owed lands its first spin on segment 0. Without it the rules give the owed big win
+    /// nothing and leave it owed, for the next machine that builds one.
     bool forcedBigWinShowsSix = false;
     /// Some rapid symbols of a jackpot spin show the other side's icon and do not count
     /// ("mix_jackpot_icontype_prob").
