@@ -4,10 +4,10 @@ down onto whole reels."""
 
 from content.catalogue import BY_KEY
 from content.freespins.themed import NUMBERED, banners
-from content.jackpots.link import COUNTER_PLATE, COUNTER_X, tagged_pools
+from content.jackpots.link import COUNTER_PLATE, COUNTER_X, free_spin_glow, free_spin_timelines, tagged_pools
 from content.jackpots.popups import jackpot_won
 from content.kit import *
-from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.machine.screen import REELS_Y, frame_size, machine_backdrop, machine_screen
 from content.machine.wins.pay_figures import game_numbers
 from content.machine.wins.pay_tables import choice_of_round, pay_table
 from content.reels.effects import reel_frame
@@ -136,9 +136,14 @@ def choice():
 
 
 # The counter bar stands where the Grand and the Major do, which make way for it; the moving wilds' sign below the
-# reels.
+# reels. Free spins turn the backdrop to its night, light a glow round the cabinet and a rim round the pools, each by
+# a timeline of its own.
 _, FRAME_HEIGHT = frame_size(MACHINE)
-machine_screen(MACHINE, header=tagged_pools(extras=[free_spins_count()], title=MACHINE),
+SCREEN_LOOK = ("ChangtaiToFreespin",), ("FreespinToChangtai",)
+machine_backdrop(MACHINE, fades=(("tofreespin",), ("tozhengchang",)))
+machine_screen(MACHINE, header=tagged_pools(extras=[free_spins_count()], title=MACHINE, free_look=MACHINE,
+                                            free_timelines=(("freespin_show",), ("freespin_hide",))),
+               behind=[free_spin_glow(MACHINE, *SCREEN_LOOK)], timelines=free_spin_timelines(*SCREEN_LOOK),
                extras=[group(group(member="node_middlebar"), member="node_middleshow").at(0, REELS_Y + FRAME_HEIGHT / 2 + 20),
                        group(member="node_addwild").at(0, REELS_Y - FRAME_HEIGHT / 2 - 40)])
 lanterns()

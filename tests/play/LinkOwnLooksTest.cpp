@@ -112,11 +112,11 @@ TEST_P(LinkFreeSpinLookTest, FreeSpinsTurnTheMachineToItsLookWithTheirMusicAndTh
     }
 }
 
-// Lotus Storm, Pharaoh's Bolt, Pumpkin Hex (whose own layer style turns its backdrop and screen), Firefly
-// Hollow (whose layouts have no timelines of its look), Thunder Coins (whose layer style turns its backdrop,
-// and back with the next spin), Mermaid's Pearls (whose free spins turn its backdrop alone), Olympus Bolts,
-// Red Dragon Coins and Diamond Strike (whose free spins' music goes by its key in lower case, where its row's
-// goes by its key as written). Their end fades the machine's own music back in.
+// Lotus Storm, Pharaoh's Bolt, Pumpkin Hex (whose own layer style turns its backdrop and screen), Thunder
+// Coins (whose layer style turns its backdrop, and back with the next spin), Mermaid's Pearls (whose free
+// spins turn its backdrop alone), Olympus Bolts, Red Dragon Coins and Diamond Strike (whose free spins' music
+// goes by its key in lower case, where its row's goes by its key as written). Their end fades the machine's
+// own music back in.
 INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkFreeSpinLookTest,
                          testing::Values(FreeSpinLookCase{"RuzeZirur",
                                                           "sound_ruzezirur_freespin_bg.mp3",
@@ -140,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkFreeSpinLookTest,
                                                           "music_dudorederav_bg.mp3",
                                                           {"tofreespin", "tozhengchang"},
                                                           {"ChangtaiToFreespin", "FreespinToChangtai"},
-                                                          {"freespin_show", "freespin_hide"},
-                                                          false},
+                                                          {"freespin_show", "freespin_hide"}},
                                          FreeSpinLookCase{"ViziRirid",
                                                           "viziririd_freespin_bg.mp3",
                                                           "viziririd_normal_bg.mp3",
