@@ -8,6 +8,7 @@
 #include "machine/screen/SlotGameModeOne.h"
 #include "state/AmountText.h"
 #include "state/Config.h"
+#include "state/UserDataCenter.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/rizozur/RizozurGameLayer.h"
 #include "themes/rizozur/RizozurSelectLayer.h"
@@ -99,8 +100,29 @@ TEST_F(RizozurTest, TheCoinChestPaysOnceInPlaceOfTheFreeSpins) {
     EXPECT_FALSE(isFreeSpinning());
     EXPECT_EQ(coins(), before + prize) << "paid once";
     EXPECT_EQ(savedCoins(), before + prize);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0) << "nothing left for a launch";
     startSpin(kLosing);
     ASSERT_TRUE(settle()) << "the next spin plays" << describe();
+}
+
+// The coins are taken in place of the spins at the touch, seconds before the chest pays them: a kill between
+// the two neither loses them nor pays them twice.
+TEST_F(RizozurTest, TheCoinChestsPrizeSurvivesAKillBeforeItIsPaid) {
+    RizozurSelectLayer* pick = openChestPick();
+    ASSERT_TRUE(pick) << describe();
+    const engine::Node* amount = find<engine::Node>("coin_lab_node");
+    ASSERT_TRUE(amount);
+    ASSERT_TRUE(tapMember("coin_node"));
+    ASSERT_TRUE(waitUntil([&] { return amount->isShown(); }, 3)) << "counting up" << describe();
+    const std::int64_t prize = pick->prize();
+    ASSERT_GT(prize, 0);
+    const std::int64_t stored = savedCoins();
+    ASSERT_EQ(stored, coins()) << "not paid yet";
+    kill();
+    ASSERT_TRUE(openMachine("Rizozur")) << describe();
+    EXPECT_EQ(coins(), stored + prize) << "paid at the next launch";
+    EXPECT_EQ(savedCoins(), stored + prize);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0) << "and owed no more";
 }
 
 // At the machine's top bet the counted-up prize is at its longest: it stays within its chest, as any longer

@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/scene/BitmapLabel.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "state/AmountText.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/rizozur/RandomTimesAnima.h"
@@ -147,6 +148,9 @@ void RizozurSelectLayer::pickCoins() {
     playChest(m_coinChest, RizozurSelectButton::ButtonAniType::Picked);
     playChest(m_freeSpinChest, RizozurSelectButton::ButtonAniType::NotPicked);
     m_prize = drawCoinPrize();
+    // Taken in place of the spins at the touch and paid seconds later, once counted up: owed until then, so
+    // that a kill in between keeps the coins.
+    ResultSteps::oweFeatureWin(m_prize);
     m_shown = 0;
     // A prize below the steps still counts up, by one a tick.
     m_step = std::max<std::int64_t>(m_prize / kCountUpSteps, 1);
