@@ -54,6 +54,7 @@ void ActionRunner::retire(Entry* entry) {
 
 void ActionRunner::stop(Node& node, int tag) {
     retire(find(node, tag));
+    dropStopped();
 }
 
 void ActionRunner::stopAll(Node& node) {
@@ -61,6 +62,16 @@ void ActionRunner::stopAll(Node& node) {
         if (entry->node == &node) {
             retire(entry.get());
         }
+    }
+    dropStopped();
+}
+
+// Outside a step the stopped entries go at once: code that starts and stops actions with no frame between
+// them, as a measured run of spins does, would otherwise hold every one of them and walk them all again at
+// each stop.
+void ActionRunner::dropStopped() {
+    if (!m_stepping) {
+        sweep(m_entries, [](const Entry& entry) { return !entry.node; });
     }
 }
 
@@ -81,12 +92,14 @@ void ActionRunner::advance(Entry& entry) {
 
 void ActionRunner::step() {
     const std::int64_t frame = Clock::get().frame();
+    m_stepping = true;
     for (std::size_t i = 0; i < m_entries.size(); ++i) { // by index: steps start more actions
         Entry& entry = *m_entries[i];
         if (entry.node && !entry.node->isPaused() && entry.bornInFrame != frame) {
             advance(entry);
         }
     }
+    m_stepping = false;
     sweep(m_entries, [](const Entry& entry) { return !entry.node; });
 }
 

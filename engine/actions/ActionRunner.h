@@ -22,6 +22,8 @@ public:
     /// Whether the action being stepped has just been stopped, by one of its own steps.
     bool isInterrupted() const;
     std::size_t actionCount() const;
+    /// The entries held, stopped ones among them until they are dropped.
+    std::size_t heldCount() const { return m_entries.size(); }
 
 private:
     struct Entry;
@@ -29,9 +31,11 @@ private:
     Entry* find(const Node& node, int tag) const;
     void advance(Entry& entry);
     static void retire(Entry* entry);
+    void dropStopped();
 
     std::vector<std::unique_ptr<Entry>> m_entries;
     const Entry* m_current = nullptr;
+    bool m_stepping = false;
 };
 
 } // namespace engine

@@ -104,5 +104,25 @@ TEST_F(ActionTest, WaitsOffStageAndDiesWithItsNode) {
     EXPECT_EQ(ActionRunner::get().actionCount(), 0U);
 }
 
+// A run of spins with no frame between them starts a fade and stops it again on every spin.
+TEST_F(ActionTest, ActionsStoppedBetweenFramesAreNotHeld) {
+    ActionRunner& runner = ActionRunner::get();
+    const std::size_t before = runner.heldCount();
+    for (int round = 0; round < 100; ++round) {
+        m_node->stopAllActions();
+        m_node->run(act::fadeOut(0.2f));
+        m_node->run(act::fadeIn(0.3f), 7);
+        m_node->stopAction(7);
+    }
+    EXPECT_EQ(runner.heldCount(), before + 1);
+    EXPECT_EQ(m_node->actionCount(), 1);
+
+    // Within a step a stop only marks the entry: the step is walking the list.
+    m_node->run(act::sequence(act::call([this] { m_node->stopAllActions(); }), act::fadeIn(1)));
+    step();
+    EXPECT_EQ(m_node->actionCount(), 0);
+    EXPECT_EQ(runner.heldCount(), before);
+}
+
 } // namespace
 } // namespace engine
