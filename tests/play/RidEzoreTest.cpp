@@ -106,6 +106,34 @@ TEST_F(RidEzoreTest, SixGemsStartARoundWhoseGemsGrowAsNewOnesLockAndWhichPaysOnc
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
 }
 
+// The round goes on as its starting gems lock, as it does when a respin locks new ones: no pause of its own
+// comes before the first respin.
+TEST_F(RidEzoreTest, TheFirstRespinFollowsTheStartingGemsAsARespinFollowsNewOnes) {
+    // Frames from the gems locking to the next respin's reels turning.
+    const auto framesToNextRespin = [this] {
+        int frames = 0;
+        EXPECT_TRUE(waitUntil([] { return !reelsTurn(); }, 10));
+        EXPECT_TRUE(waitUntil(
+            [&frames] {
+                ++frames;
+                return reelsTurn();
+            },
+            10))
+            << describe();
+        return frames;
+    };
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+    setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().round().coins().size() == 6; }, 30)) << describe();
+    landCoins(0);
+    const int afterStart = framesToNextRespin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().round().coins().size() == 7; }, 30)) << describe();
+    const int afterRespin = framesToNextRespin();
+    EXPECT_LE(afterStart, afterRespin + 3);
+}
+
 TEST_F(RidEzoreTest, EachHeartFliesToTheLastWinAtEightHundredPointsASecondAndPaysAsItArrives) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, always(0));

@@ -18,11 +18,9 @@ constexpr LinkLook kLook{
               .lands = "buling",
               .starts = "buling",
               .redrawnWithAmount = true},
-    .intro = {.pause = 1.0f,
-              .banner = nullptr,
-              .music = nullptr,
-              .toFirstRespin = 0.5f,
-              .stopsFreeSpinMusic = false},
+    // The round goes on as its gems lock, with no pause and no banner before the first respin.
+    .intro =
+        {.pause = 0, .banner = nullptr, .music = nullptr, .toFirstRespin = 0, .stopsFreeSpinMusic = false},
     .counterBar = {.layout = nullptr},
     .walk = {.walk = LinkWalk::ReelFirst,
              .period = 0.5f,
