@@ -3,6 +3,7 @@ spins."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.screen import machine_backdrop
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 from content.kit.looks import tile_colors
@@ -25,6 +26,8 @@ def tall_symbols():
 
 with MACHINE.folder():
     tall_symbols()
+# Free spins turn the training hall to its night ("xing2"), and their end back ("xing3").
+machine_backdrop(MACHINE, fades=(("xing2",), ("xing3",)))
 pay_table(MACHINE, [
     (looks.pay(0), "The best symbol stacked two or more high on a reel stands as one tall symbol when it wins; each "
                    "spin may stack more of it."),

@@ -5,7 +5,7 @@ door over three rockets and fifteen fossil tiles."""
 from content.catalogue import BY_KEY
 from content.bonus.frame import game, in_rows, markers, on_machine, tile_of, touch_area
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import machine_backdrop, machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -136,6 +136,8 @@ extras += [meteor(impact) for impact in range(1, 6)]
 timelines = {**{f"zhuang{impact}": Timeline(duration=0.8) for impact in range(1, 6)},
              "jingzhi5": Timeline(duration=0.5), "xing": Timeline(duration=0.5)}
 machine_screen(machine, extras=extras, timelines=timelines)
+# Free spins take the canyon into its night ("jin"), and their end out of it ("chu").
+machine_backdrop(machine, fades=(("jin",), ("chu",)))
 
 with on_machine("Vezedur") as meteor_canyon:
     fossil_tile(meteor_canyon)

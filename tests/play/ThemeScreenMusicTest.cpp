@@ -17,13 +17,13 @@ struct Look {
     const char* backdropBack;
 };
 
-class FreeSpinLookTest : public FeatureTest, public testing::WithParamInterface<Look> {
-protected:
-    static bool backdropShows(const char* timeline) {
-        const GameMainBgLayer* backdrop = GameMainBgLayer::Instance();
-        return backdrop && (backdrop->runningTimeline() == timeline || backdrop->lastTimeline() == timeline);
-    }
-};
+/// Whether the backdrop plays the timeline, or played it last; false where its layout lacks the timeline.
+bool backdropShows(const char* timeline) {
+    const GameMainBgLayer* backdrop = GameMainBgLayer::Instance();
+    return backdrop && (backdrop->runningTimeline() == timeline || backdrop->lastTimeline() == timeline);
+}
+
+class FreeSpinLookTest : public FeatureTest, public testing::WithParamInterface<Look> {};
 
 TEST_P(FreeSpinLookTest, FreeSpinsTurnTheBackdropAndTheMusicAndTheirEndTurnsTheBackdropBack) {
     const Look& look = GetParam();
@@ -94,9 +94,33 @@ TEST_F(MeteorCanyonLookTest, FreeSpinsPlayItsCanyonsTimelineAndItsEndPlaysTheMac
     awardFreeSpins(1);
     ASSERT_TRUE(waitUntil(isFreeSpinning));
     EXPECT_TRUE(screen().runningTimeline() == "jingzhi5" || screen().lastTimeline() == "jingzhi5");
+    EXPECT_TRUE(backdropShows("jin")) << "the canyon goes into its night";
     EXPECT_EQ(engine::Audio::shared().currentMusic(), "music_vezedur_normal_bg.mp3");
     screen().setFsOverEffectChange();
+    EXPECT_TRUE(backdropShows("chu"));
     EXPECT_EQ(engine::Audio::shared().currentMusic(), "music_vezedur_bg.mp3");
+}
+
+class DragonFistLookTest : public FeatureTest {};
+
+TEST_F(DragonFistLookTest, FreeSpinsTurnTheHallASecondOnAndTheirEndTurnsItBackUnlessTheyAreBoughtAgain) {
+    ASSERT_TRUE(openMachine("Dragonfist"));
+    wait(5);
+    screen().setFsEffectChange();
+    wait(0.9f);
+    EXPECT_FALSE(backdropShows("xing2"));
+    wait(0.2f);
+    EXPECT_TRUE(backdropShows("xing2"));
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "dragonfist_bg.mp3");
+    // A bought repeat of the round keeps the hall as it is.
+    gameState().freeSpin.repeatDue = true;
+    screen().setFsOverEffectChange();
+    wait(1.1f);
+    EXPECT_TRUE(backdropShows("xing2"));
+    gameState().freeSpin.repeatDue = false;
+    screen().setFsOverEffectChange();
+    wait(1.1f);
+    EXPECT_TRUE(backdropShows("xing3"));
 }
 
 } // namespace
