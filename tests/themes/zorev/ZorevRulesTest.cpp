@@ -160,4 +160,21 @@ TEST_F(ZorevRulesTest, AnOwedBigWinIsArmedAfreshEachSpinAndItsFlagFallsOnlyWhenT
     EXPECT_LT(written, kRounds);
 }
 
+TEST_F(ZorevRulesTest, TheBigWinFreeSpinDrawsItsThiefCountAndAddsNoThief) {
+    m_level.vecFsPairSymbolProb = always(3);
+    // The target (1, the spins left), the lock line's row and reel, pattern A, its seven drawn symbols, then
+    // the thief count, which the pattern sets to none; the last value is for whatever draws next.
+    constexpr std::uint32_t kNext = 7;
+    m_random.script({0, 2, 1, 0, 0, 1, 2, 3, 4, 5, 0, 3, kNext});
+    Spin free = spinOf({"45456", "45678", "52678"}, SpinKind::Free, 1);
+    free.bigWinOwed = true;
+    m_rules.drawn(free);
+    EXPECT_FALSE(free.bigWinOwed);
+    EXPECT_EQ(m_rules.getLockLine(), (MatrixPos{.x = 0, .y = 4}));
+    EXPECT_THAT(free.grid.holding({ZorevRules::kFatThief, ZorevRules::kThinThief}), SizeIs(7))
+        << "pattern A's thieves, and none drawn";
+    ASSERT_EQ(m_random.scriptedLeft(), 1U) << "the spin draws its thief count even when it adds none";
+    EXPECT_EQ(m_random.next(), kNext);
+}
+
 } // namespace
