@@ -34,6 +34,12 @@ std::vector<int> scriptedValues(engine::Random& random, int total) {
     return values;
 }
 
+/// How many specials start a round that a forced big win sets in advance.
+int scriptedStart(engine::Random& random, const LinkRow& row) {
+    return row.specialsToStart +
+           (row.scriptedStartSpread > 1 ? Draw::below(random, row.scriptedStartSpread) : 0);
+}
+
 } // namespace
 
 specialSymbolRaseInfo linkvalue::special(const MatrixPos& cell, int value) {
@@ -170,15 +176,19 @@ void LinkRules::scriptForcedBigWin(Spin& spin) {
     if (!spin.bigWinOwed) {
         m_script = {};
     } else if (!roundRunning()) {
-        // Planned afresh on every spin until one starts the round; the round keeps its plan.
+        // Planned afresh on every spin until one starts the round; the round keeps its plan. A round taken at
+        // its start takes the big win on this spin, whatever the spin lands, and draws its start only after
+        // the spin's own count (`countToPlace`).
+        const bool takenNow = m_row.scriptedRoundTakenAtStart;
         const int total = m_row.scriptedTotalFrom + Draw::below(spin.random, 3);
-        const int start =
-            m_row.specialsToStart +
-            (m_row.scriptedStartSpread > 1 ? Draw::below(spin.random, m_row.scriptedStartSpread) : 0);
+        const int start = takenNow ? 0 : scriptedStart(spin.random, m_row);
         m_script = {.on = true,
                     .start = start,
                     .total = total,
                     .values = m_row.scriptedMini ? scriptedValues(spin.random, total) : std::vector<int>{}};
+        if (takenNow) {
+            spin.bigWinOwed = false;
+        }
     }
 }
 
@@ -219,6 +229,9 @@ int LinkRules::countToPlace(Spin& spin, int counter) {
         m_plan.forced = true;
     }
     if (m_script.on) {
+        if (counter == 0 && m_row.scriptedRoundTakenAtStart) {
+            m_script.start = scriptedStart(spin.random, m_row);
+        }
         count = counter == 0 ? m_script.start : m_script.total;
     }
     if (fewForFreeSpins && m_row.freeSpinsHoldOffForcedRound) {
@@ -421,10 +434,6 @@ void LinkRules::startRound(Spin& spin, int count) {
     if ((starts(count) || bigCoin(spin)) && m_plan.triggerCount > 0) {
         spin.respins.left = m_row.respins;
         spin.respins.specialsLocked = true;
-        if (m_script.on && m_row.scriptedRoundTakenAtStart) {
-            spin.bigWinOwed = false;
-            m_script = {};
-        }
     }
 }
 

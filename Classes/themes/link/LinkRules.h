@@ -98,8 +98,8 @@ struct LinkRow {
     /// Outside a round, a spin whose scatters award more than four free spins lands at most two specials.
     bool fewSpecialsWithFreeSpins = true;
     /// That cap holds on the spin that a forced big win would start its round on too: the scatters' free
-    /// spins come first and the big win waits for a later spin. Without, the forced big win's round starts
-    /// whatever the scatters award.
+    /// spins come first, and a big win that its round takes at its end waits for a later spin. Without, the
+    /// forced big win's round starts whatever the scatters award.
     bool freeSpinsHoldOffForcedRound = false;
     /// Outside free spins, a spin that draws enough specials to start a round while three to five scatters
     /// lie on the window lands none: the scatters' feature comes first.
@@ -120,8 +120,9 @@ struct LinkRow {
     /// A round that a forced big win sets in advance holds one Mini among its values; without, its values
     /// are drawn as any other round's.
     bool scriptedMini = true;
-    /// Such a round takes the owed big win on the spin that starts it, and plays on as any other: its respins
-    /// land what the rows draw. Without, the big win is taken when the round ends, and its total is set.
+    /// Such a round takes the owed big win on the first spin outside a round, whatever that spin lands, and
+    /// plays on as any other: its respins land what the rows draw. Its start is drawn after the spin's own
+    /// count. Without, the big win is taken when the round ends, and its total is set.
     bool scriptedRoundTakenAtStart = false;
     /// Specials land only on cells that hold no scatter; without, a special may take a scatter's cell.
     bool specialsSkipScatters = true;

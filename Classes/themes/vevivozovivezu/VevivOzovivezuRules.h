@@ -8,9 +8,9 @@
 
 /// VevivOzovivezu's numbers on the link round: coins worth 1 to 6 times the bet or a jackpot, six to start
 /// three respins; free spins draw at least three coins a spin, and land three on a spin outside a round; a
-/// forced big win is taken by a spin that lands six to eight coins, one whose scatters win no five free
-/// spins, and the round it starts plays on as any other; scatters make way for the coins of a respin; its
-/// scatters' copies are laid as they land.
+/// forced big win is taken by the next spin outside a round, which lands six to eight coins unless its
+/// scatters win five free spins, whose cap of two coins holds over them, and the round it starts plays on as
+/// any other; scatters make way for the coins of a respin; its scatters' copies are laid as they land.
 inline constexpr LinkRow kVevivOzovivezuLink{
     .freeSpinMiddleReel = false,
     .forcedBigWin = LinkRow::ForcedBigWin::ScriptedRound,

@@ -120,8 +120,19 @@ TEST_F(VevivOzovivezuRulesTest, AForcedBigWinIsTakenBySixToEightCoinsAndTheirRou
     EXPECT_THAT(plain.respins.specials, IsEmpty()) << "once taken, the next spin is a plain one";
 }
 
-TEST_F(VevivOzovivezuRulesTest, ScattersThatWinFiveFreeSpinsHoldAForcedBigWinsRoundOffToALaterSpin) {
+TEST_F(VevivOzovivezuRulesTest,
+       AnOwedBigWinIsTakenByTheNextSpinOutsideARoundAndItsCoinsComeAfterItsOwnCount) {
     m_level.vecRandomSpecialSymbolProb = always(0);
+    m_bigWinOwed = true;
+    // The round's twelve to fourteen, the spin's own count, then the two more than six that replace it.
+    m_random.script({0, 0, 2});
+    const linktest::Stop start = play();
+    EXPECT_THAT(start.respins.specials, SizeIs(8));
+    EXPECT_TRUE(start.effects.contains(LinkRules::kRoundStarts));
+    EXPECT_FALSE(m_bigWinOwed);
+    playRound();
+
+    // Scatters that win five free spins cap the coins at two over the big win, which is taken all the same.
     m_bigWinOwed = true;
     m_scatters = kThreeScatters;
     m_freeSpinsAwarded = 5;
@@ -131,14 +142,14 @@ TEST_F(VevivOzovivezuRulesTest, ScattersThatWinFiveFreeSpinsHoldAForcedBigWinsRo
     EXPECT_FALSE(offered.effects.contains(LinkRules::kRoundStarts));
     EXPECT_EQ(offered.respins.left, 0);
     EXPECT_TRUE(offered.effects.contains(VevivOzovivezuRules::kChoice)) << "the choice alone is offered";
-    EXPECT_TRUE(m_bigWinOwed) << "the big win is still owed";
+    EXPECT_FALSE(m_bigWinOwed) << "the spin took the big win";
 
     m_scatters.clear();
     m_freeSpinsAwarded = 0;
     m_queuedAtStop = EFFECT_THEME_2;
     const linktest::Stop later = play();
-    EXPECT_GE(later.respins.specials.size(), 6U);
-    EXPECT_TRUE(later.effects.contains(LinkRules::kRoundStarts)) << "a later spin gives the big win's round";
+    EXPECT_THAT(later.respins.specials, IsEmpty()) << "a later spin is a plain one";
+    EXPECT_FALSE(later.effects.contains(LinkRules::kRoundStarts));
 }
 
 TEST_F(VevivOzovivezuRulesTest, ARoundInFreeSpinsDrawsThreeCoinsAtLeastOnEveryRespin) {
