@@ -1,6 +1,7 @@
 // The twin rapid machines played whole: a side's rapid symbols pay its ladder from its own pool, and three
 // scatters play the roulette to its free spins in the chosen side's look.
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -309,6 +310,32 @@ TEST_P(RapidTwinsTest, ABigWinOwedAsTheRouletteOpensLandsTheDragonMachinesFirstS
     ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30))
         << describe();
     EXPECT_EQ(roulette->landingUpper(), 2) << "only the first spin is forced";
+}
+
+// The dragon machine's popups click as their button is pressed, once, as its roulette's SPIN does; its twin's
+// popups close silently.
+TEST_P(RapidTwinsTest, TheDragonMachinesPopupButtonsClickAsTheyArePressed) {
+    gameState().setLastBetValueIdx(0);
+    ASSERT_TRUE(openSideChoice()) << describe();
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
+    ASSERT_TRUE(spinRoulette(0));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    const engine::Audio& audio = engine::Audio::shared();
+    const std::string click = TwinRapidGameLayer::soundOf("_spinclicked_effect.mp3");
+    const int clicks = twin().theme().rouletteTakesScreenPlace ? 1 : 0;
+    int before = audio.timesPlayed(click);
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    (void)tapLabel("COLLECT");
+    EXPECT_EQ(audio.timesPlayed(click) - before, clicks) << "collect";
+    ASSERT_TRUE(waitUntil([this] { return spinButtonReady(); }, 10)) << describe();
+    ASSERT_TRUE(spinRoulette(1));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    before = audio.timesPlayed(click);
+    ASSERT_TRUE(tapLabel("START"));
+    (void)tapLabel("START");
+    EXPECT_EQ(audio.timesPlayed(click) - before, clicks) << "start";
 }
 
 // The upper wheel stands in the middle under the roulette's title, and steps aside while a multiplier's lower

@@ -6,6 +6,7 @@
 #include "machine/MachineServices.h"
 #include "state/AmountText.h"
 #include "themes/rapid/TwinRapidGameLayer.h"
+#include "util/SoundEffectControl.h"
 
 #include <fmt/format.h>
 
@@ -28,10 +29,14 @@ void followScreen(engine::Node& popup, const TwinRapidGameLayer* screen) {
     popup.setPosition(popup.position().x, popup.position().y + screen->position().y);
 }
 
-/// The popup's one button: the first tap disables it and plays "end"; taps while it closes do nothing.
-void closeOnce(engine::Node& popup, engine::MenuItem* button) {
+/// The popup's one button: the first tap disables it and plays "end"; taps while it closes do nothing. On the
+/// machine whose roulette's buttons click, it clicks first.
+void closeOnce(engine::Node& popup, engine::MenuItem* button, const TwinRapidGameLayer* screen) {
     if (!button || !button->isEnabled()) {
         return;
+    }
+    if (screen && screen->theme().rouletteTakesScreenPlace) {
+        sound().playEffectMusic(TwinRapidGameLayer::soundOf("_spinclicked_effect.mp3"));
     }
     button->setEnabled(false);
     popup.playTimeline("end");
@@ -104,7 +109,7 @@ void RapidJackPotSettlementLayer::onExit() {
 }
 
 void RapidJackPotSettlementLayer::collectMenuCallback() {
-    closeOnce(*this, m_collect.get());
+    closeOnce(*this, m_collect.get(), m_screen.get());
 }
 
 void RapidJackPotSettlementLayer::animationCompleted() {
@@ -155,7 +160,7 @@ void RapidFreeSpinSettlementLayer::onExit() {
 }
 
 void RapidFreeSpinSettlementLayer::startMenuCallback() {
-    closeOnce(*this, m_start.get());
+    closeOnce(*this, m_start.get(), m_screen.get());
 }
 
 void RapidFreeSpinSettlementLayer::animationCompleted() {

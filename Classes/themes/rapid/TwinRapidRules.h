@@ -48,8 +48,8 @@ struct TwinRapidTheme {
     /// The free-spin popup has a layout for the wheel's award and one for spins added in free spins.
     bool twoFreeSpinLayouts = false;
     /// The roulette takes the machine's scale and place, rather than fitting its root node to the window, and
-    /// the popups its scale and height; the roulette's buttons click and its wheels roll with sounds of their
-    /// own.
+    /// the popups its scale and height; the roulette's buttons and the popups' click, and its wheels roll
+    /// with sounds of their own.
     bool rouletteTakesScreenPlace = false;
     /// One look of the screen (0 plain, 1 yin, 2 yang): the timelines it plays on the screen's layout, on the
     /// background and on the figure that takes the side (none where empty), and the sound of the change.
