@@ -171,6 +171,25 @@ TEST_F(DudorEderavTest, FreeSpinsChosenSlideWildsOntoWholeReelsAndLandNoCoins) {
         << "the slide is over and the reel shows its wilds";
 }
 
+TEST_F(DudorEderavTest, TheFreeSpinsLeftStandOnThePoolsPanelWhileFreeSpinsRunAndGoWithTheirResult) {
+    const engine::Node* plate = linkScreen().jackpotLabels().panel()->child<engine::Node>(1);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(plate->isVisible());
+    startSpin(scatterGrid());
+    ASSERT_TRUE(waitUntil([] { return machine().chooseLayer() != nullptr; }, 20));
+    ASSERT_TRUE(tapMember("touch_sprite1"));
+    ASSERT_TRUE(waitUntil([] { return gameState().getCurrSpinMode() == SPIN_MODE::Free; }, 30));
+    EXPECT_TRUE(plate->isVisible());
+    for (int spin = 0; spin < 10 && !find<RewardFreespinOver>(); ++spin) {
+        ASSERT_TRUE(playNextSpin(losingGrid())) << spin;
+        EXPECT_TRUE(find<RewardFreespinOver>() || plate->isVisible()) << spin;
+    }
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>());
+    ASSERT_TRUE(collect());
+    wait(2);
+    EXPECT_FALSE(plate->isVisible()) << "no count of free spins is left on the panel";
+}
+
 TEST_F(DudorEderavTest, AnOwedBigWinInFreeSpinsIsARoundWhoseWinJoinsTheFreeSpinsOnce) {
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
     startSpin(scatterGrid());
