@@ -75,6 +75,7 @@ ROWS = [
             bonus="🧧", rapid="🉐", rows=3, reels=6, reel_height=TWIN_REELS, lines=25, slot_mode=76, jackpot=True, lobby_rank=46,
             pay_scale=0.66, scene="peaks", frame="gold", features=_features(mix_jackpot_icontype_prob=weights(70, 20, 10)),
             key_art="🏯 🐲 🐯 🥮 🎋",
+            flank="none",  # Its dragon and tiger stand beside the frame before the pagodas, where bunting crossed both.
             scenery=Peaks(landmark="pagoda")),
 ]
 

@@ -18,6 +18,7 @@ ROWS = [
             scenery=Skyline("night", "spire")),  # The airfield's beacon masts.
     Machine("Arab", "Three Wishes", "👸 🕌 🐪 💍 🏺", palette(262, drift=34), "🧞", "🌙", "🪔", slot_mode=8,
             bonus_game=True, features=WILD_REELS, lobby_rank=56, pay_scale=0.614, key_art="🕌 👸 🐪 🪔 💍",
+            flank="none",  # Its palace stands beside the frame, where its family's wings hid the domes.
             scenery=Dunes("night", "palace", "crescent")),
     Machine("Terracotta", "Clay Legion", "🐎 🏹 🛡️‍🏺 🏺 🥁", palette(16, COPPER, saturation=0.8), "🗡️", "🏯", "📜",
             slot_mode=8, bonus_game=True, features=WILD_REELS, pay_scale=0.625, scene="festival", frame="stone",

@@ -293,7 +293,8 @@ def _far_sands(s, landmark, base, night):
             pool = [paint.around((x, base + unit * 0.3), unit * 2.4, a) for a in range(0, 360, 15)]
             s.layer([[(px, base + unit * 0.3 + (py - base - unit * 0.3) * 0.2) for px, py in pool]],
                     lighter(mix(s.palette.light, (90, 180, 200), 0.6), 0.2), mix(s.palette.mid, (40, 100, 130), 0.5))
-            for dx, tall in ((-1.6, 3.6), (-0.4, 4.6), (1.2, 3.9), (2.2, 3.0)):
+            # Tall, so that their crowns rise over what stands before them beside the frame.
+            for dx, tall in ((-1.6, 5.4), (-0.4, 6.8), (1.2, 6.0), (2.2, 4.6)):
                 _palm(s, x + dx * unit * turn, base + unit * 0.2, unit * tall, mix((70, 120, 60), s.palette.dark, 0.35))
         elif landmark == "ruins":
             columns = []
@@ -677,18 +678,36 @@ def _sea_floor(s, floor):
             s.light(cx, cy - r * 0.2, r * 0.9, (255, 250, 240), 0.6)
             s.disc(cx, cy - r * 0.2, r * 0.28, (250, 246, 240), 1.6)
         elif floor == "wreck":
-            wood = mix(s.palette.mid, (130, 100, 70), 0.55)
-            base = s.y(0.9)
-            hull = [(x - s.x(0.09) * turn, base - s.y(0.03)), (x - s.x(0.07) * turn, base - s.y(0.14)),
-                    (x + s.x(0.07) * turn, base - s.y(0.2)), (x + s.x(0.1) * turn, base - s.y(0.22)),
-                    (x + s.x(0.08) * turn, base - s.y(0.05)), (x, base)]
-            mask = s.layer([hull], lighter(wood, 0.15), darker(wood, 0.4), rim=lighter(wood, 0.35), rim_width=2)
-            planks = [[(x - s.x(0.09) * turn, base - s.y(0.03) - s.y(k)), (x + s.x(0.1) * turn, base - s.y(0.06) - s.y(k * 1.3))]
-                      for k in (0.03, 0.06, 0.09, 0.12)]
+            # A ship sunk by the stern, its bow thrust up towards the window's edge over what stands before it, lit
+            # by the glowing life that clings to it: its rim in their cold light, its ports glowing and its broken
+            # mast leaning out.
+            wood, glow = mix(s.palette.mid, (150, 108, 70), 0.8), (120, 255, 230)
+            base, near, far = s.y(0.9), x + s.x(0.075) * turn, x - s.x(0.085) * turn
+            hull = [(near, base + s.y(0.02)), (near + s.x(0.004) * turn, base - s.y(0.1)), (x, base - s.y(0.2)),
+                    (far + s.x(0.02) * turn, base - s.y(0.4)), (far, base - s.y(0.47)), (far + s.x(0.005) * turn, base - s.y(0.3)),
+                    (x - s.x(0.03) * turn, base - s.y(0.06)), (x, base + s.y(0.02))]
+            mask = s.layer([hull], lighter(wood, 0.2), darker(wood, 0.45), rim=glow, rim_width=3)
+            s.shade(mask, turn, 0.3)
+
+            def along(t, up):
+                """A point `t` of the way from the stern to the bow, `up` of the hull's height above its keel."""
+                keel = (near + (far - near) * t, base + s.y(0.02) - s.y(0.34) * t ** 1.3)
+                return keel[0], keel[1] - s.y(0.14) * up
+
+            planks = [[along(t / 10, k) for t in range(11)] for k in (0.25, 0.5, 0.75)]
             paint.fill(s.image, paint.both(mask, paint.stroke(s.size, 2, *planks)), darker(wood, 0.5), 0.7)
-            mast = [(x + s.x(0.01) * turn, base - s.y(0.17)), paint.around((x + s.x(0.01) * turn, base - s.y(0.17)), s.y(0.45), 18 * turn)]
-            paint.fill(s.image, paint.stroke(s.size, s.x(0.007), mast), darker(wood, 0.2))
-            paint.fill(s.image, paint.stroke(s.size, 2, [mast[1], (x - s.x(0.08) * turn, base - s.y(0.04))]), darker(wood, 0.3), 0.6)
+            ports = [[paint.around(along(t, 0.55), s.y(0.011), a) for a in range(0, 360, 30)] for t in (0.3, 0.5, 0.7)]
+            paint.fill(s.image, paint.polygon(s.size, *ports), glow, 0.85)
+            foot = along(0.45, 0.9)
+            top = paint.around(foot, s.y(0.36), -24 * turn)
+            paint.fill(s.image, paint.stroke(s.size, s.x(0.007), [foot, top]), lighter(wood, 0.1))
+            paint.fill(s.image, paint.stroke(s.size, 2, [top, along(0.95, 1.2)], [top, along(0.05, 0.8)]), lighter(wood, 0.3), 0.6)
+            yard = [paint.around(top, s.y(0.06), -24 * turn + a) for a in (-100, 80)]
+            paint.fill(s.image, paint.stroke(s.size, 4, yard), lighter(wood, 0.1))
+            bowsprit = [(far + s.x(0.01) * turn, base - s.y(0.44)), (far - s.x(0.03) * turn, base - s.y(0.56))]
+            paint.fill(s.image, paint.stroke(s.size, 4, bowsprit), lighter(wood, 0.1))
+            for t in (0.2, 0.62, 0.9):
+                s.light(*along(t, 1.1), s.y(0.04), glow, 0.45)
         elif floor == "columns":
             stone = mix(s.palette.light, (200, 200, 190), 0.4)
             columns = []
@@ -780,12 +799,17 @@ def _peaks(s, dress):
                 _far_cone(s, _besides(s)[1], s.y(0.62), s.x(0.26), s.y(0.36), mix(top, (110, 80, 70), 0.5), fire=True)
         s.mist(s.y(base + 0.08), s.y(0.08), 0.3)
         if index == 1 and dress.landmark in ("castle", "pagoda", "cabin"):
+            if dress.landmark == "pagoda":
+                # A smaller one further off on a crag nearer the frame, in the strip that a window of 1024 shows.
+                for x in (s.x(SKY_BESIDE), s.x(1 - SKY_BESIDE)):
+                    _peak_landmark(s, "pagoda", x, s.y(0.56), top, night, 0.6)
             for x in _besides(s):
                 _peak_landmark(s, dress.landmark, x, s.y(0.6 if dress.landmark != "cabin" else 0.66), top, night)
 
 
-def _peak_landmark(s, landmark, x, base, rock, night):
-    """What stands on a far crag beside the frame: a castle of towers, a pagoda of swept roofs, or a cabin under snow."""
+def _peak_landmark(s, landmark, x, base, rock, night, scale=1.0):
+    """What stands on a far crag beside the frame: a castle of towers, a pagoda of swept roofs (drawn at `scale`), or a
+    cabin under snow."""
     turn = 1 if x < s.width / 2 else -1
     lamp = (255, 206, 120)
     if landmark == "castle":
@@ -807,17 +831,20 @@ def _peak_landmark(s, landmark, x, base, rock, night):
         paint.fill(s.image, paint.polygon(s.size, *windows), lamp if night else darker(stone, 0.5), 0.9)
     elif landmark == "pagoda":
         wood, roof = mix((160, 50, 40), rock, 0.3), mix((40, 90, 70), rock, 0.3)
+        def u(share):
+            return s.y(share) * scale
+
         for tier in range(4):
-            half, bottom = s.x(0.035) * (1 - tier * 0.16), base - tier * s.y(0.06)
-            s.layer([[(x - half * 0.7, bottom), (x - half * 0.7, bottom - s.y(0.04)), (x + half * 0.7, bottom - s.y(0.04)),
+            half, bottom = s.x(0.035) * scale * (1 - tier * 0.16), base - tier * u(0.06)
+            s.layer([[(x - half * 0.7, bottom), (x - half * 0.7, bottom - u(0.04)), (x + half * 0.7, bottom - u(0.04)),
                       (x + half * 0.7, bottom)]], wood, darker(wood, 0.4))
-            eave = bottom - s.y(0.04)
-            s.layer([[(x - half * 1.6, eave + s.y(0.012)), (x - half * 1.1, eave - s.y(0.004)), (x, eave - s.y(0.022)),
-                      (x + half * 1.1, eave - s.y(0.004)), (x + half * 1.6, eave + s.y(0.012)), (x, eave)]], roof,
+            eave = bottom - u(0.04)
+            s.layer([[(x - half * 1.6, eave + u(0.012)), (x - half * 1.1, eave - u(0.004)), (x, eave - u(0.022)),
+                      (x + half * 1.1, eave - u(0.004)), (x + half * 1.6, eave + u(0.012)), (x, eave)]], roof,
                     darker(roof, 0.4), rim=lighter(roof, 0.4), rim_width=2)
-            s.light(x, bottom - s.y(0.02), s.y(0.02), lamp, 0.5)
-        spire = base - 4 * s.y(0.06) - s.y(0.02)
-        paint.fill(s.image, paint.stroke(s.size, 3, [(x, spire + s.y(0.02)), (x, spire - s.y(0.05))]), (220, 180, 80))
+            s.light(x, bottom - u(0.02), u(0.02), lamp, 0.5)
+        spire = base - 4 * u(0.06) - u(0.02)
+        paint.fill(s.image, paint.stroke(s.size, 3 * scale, [(x, spire + u(0.02)), (x, spire - u(0.05))]), (220, 180, 80))
         s.mist(base + s.y(0.01), s.y(0.05), 0.4)
     else:
         _snow_house(s, x, base, s.x(0.08), s.y(0.09), mix((120, 80, 50), rock, 0.3), turn)
@@ -945,11 +972,14 @@ def _jungle(s, dress):
     s.layer([s.ridge(s.y(0.62), s.y(0.08), 3)], mix(s.palette.mid, s.palette.light, 0.3), s.palette.mid)
     s.mist(s.y(0.64), s.y(0.08), 0.35)
     _jungle_landmark(s, dress)
-    # Great leaves hanging in from the corners and rising at the sides, each a curved blade with a rib.
+    # Great leaves hanging in from the corners and rising at the sides, each a curved blade with a rib. Where a
+    # landmark stands far off beside the frame, they hang from the top and rise from the foot, and leave it in sight.
     leaves, ribs = [], []
     for _ in range(18):
         x = s.chance.choice((s.chance.uniform(-0.06, 0.14), s.chance.uniform(0.86, 1.06))) * s.width
         y, length = s.chance.uniform(0, 1) * s.height, s.y(s.chance.uniform(0.2, 0.36))
+        if dress.landmark:
+            y = s.y(0.12) * y / s.height if y < s.height / 2 else s.height - s.y(0.2) * (s.height - y) / s.height
         angle, bend = s.chance.uniform(0, 360), s.chance.uniform(-0.25, 0.25)
         spine = [paint.around((x, y), length * t, angle + 40 * bend * t) for t in (i / 10 for i in range(11))]
         width = [length * 0.22 * math.sin(math.pi * t) ** 0.8 for t in (i / 10 for i in range(11))]
@@ -997,7 +1027,7 @@ def _jungle_landmark(s, dress):
         elif dress.landmark == "falls":
             _falls(s, x, s.y(0.14), s.y(0.68), wide, mix(darker(haze, 0.3), (90, 96, 90), 0.4))
         elif dress.landmark == "volcano":
-            _far_cone(s, x, s.y(0.66), wide * 1.3, s.y(0.36), mix(haze, (110, 90, 90), 0.5), fire=True)
+            _far_cone(s, x, s.y(0.66), wide * 1.3, s.y(0.36), mix(darker(haze, 0.35), (96, 66, 60), 0.55), fire=True)
     if dress.landmark:
         s.mist(s.y(0.66), s.y(0.06), 0.3)
 
@@ -1174,8 +1204,10 @@ def _snow(s, dress):
         _snow_landmark(s, dress.landmark, s.y(0.66))
     for index, base in enumerate((0.62, 0.74, 0.86)):
         top = mix(WHITE, s.palette.light, 0.3 + index * 0.25)
-        if index == 0 and dress.landmark == "fjord":
-            _fjord(s, s.y(base))
+        if index == 1 and dress.landmark == "fjord":
+            # The fjord's water lies in front of the far hills, where the nearer snow hid it.
+            _fjord(s, s.y(base - 0.1))
+            break
         mask = s.layer([s.ridge(s.y(base), s.y(0.05), 1.5 + index)], top, mix(top, s.palette.mid, 0.5), rim=WHITE,
                        rim_width=2 + index)
         s.shade(mask, 1, 0.12 + 0.06 * index)
@@ -1190,7 +1222,7 @@ def _snow(s, dress):
         for tier in range(3):
             half, top = tall * (0.3 - tier * 0.07), bottom - tall * (0.3 + tier * 0.3)
             pines.append([(x - half, bottom - tall * tier * 0.3), (x, top - tall * 0.25), (x + half, bottom - tall * tier * 0.3)])
-    if dress.landmark in ("", "icebergs", "fjord"):
+    if dress.landmark in ("", "icebergs"):
         s.layer(pines, darker(s.palette.dark, 0.1))
     s.dots(70, 0, s.height, WHITE, (1.5, 3.5), (0.4, 0.9))
 
@@ -1239,27 +1271,41 @@ def _snow_landmark(s, landmark, base):
 
 
 def _fjord(s, base):
-    """A fjord's still dark water between steep cliffs at the sides, a longship on it under a striped sail."""
+    """A fjord's still dark water from the far hills to the foot, between steep cliffs at the window's edges, the
+    northern lights laid on it in streaks and a longship under a striped sail on it beside the frame at each side:
+    one far out, which the widest window shows, and one nearer the frame, which a window of 1024 shows."""
     water = mix(s.palette.dark, (30, 60, 90), 0.5)
-    s.layer([[(0, base - s.y(0.04)), (s.width, base - s.y(0.04)), (s.width, s.height), (0, s.height)]], lighter(water, 0.25), water)
+    s.layer([[(0, base), (s.width, base), (s.width, s.height), (0, s.height)]], lighter(water, 0.3), darker(water, 0.3),
+            rim=lighter(water, 0.6), rim_width=2)
+    glints = [[(s.x(a), s.y(b)), (s.x(a + w), s.y(b))] for a, b, w in
+              ((0.05, 0.68, 0.06), (0.09, 0.72, 0.05), (0.04, 0.84, 0.07), (0.13, 0.7, 0.05), (0.14, 0.82, 0.04),
+               (0.82, 0.7, 0.05), (0.83, 0.82, 0.04), (0.89, 0.68, 0.06), (0.87, 0.72, 0.05), (0.89, 0.84, 0.07))]
+    paint.fill(s.image, paint.stroke(s.size, 2, *glints), (120, 255, 200), 0.5)
     rock = mix(s.palette.dark, (70, 80, 100), 0.5)
     for edge in (-1, 1):
         outer = 0 if edge < 0 else s.width
-        inner = s.x(0.16) if edge < 0 else s.x(0.84)
-        cliff = [(outer, base - s.y(0.04)), (outer, s.y(0.2)), (outer + (inner - outer) * 0.4, s.y(0.26)),
-                 (outer + (inner - outer) * 0.8, s.y(0.42)), (inner, base - s.y(0.04))]
+        inner = s.x(0.04) if edge < 0 else s.x(0.96)
+        cliff = [(outer, s.height), (outer, s.y(0.2)), (outer + (inner - outer) * 0.6, s.y(0.34)),
+                 (inner, s.y(0.62)), (outer + (inner - outer) * 0.7, s.height)]
         mask = s.layer([cliff], lighter(rock, 0.2), darker(rock, 0.4), rim=WHITE, rim_width=3)
         s.shade(mask, -edge, 0.3)
-    for x, turn in ((s.x(0.15), 1), (s.x(0.86), -1)):
-        y, unit = base - s.y(0.05), s.y(0.012)
+    # The nearer one is smaller, so that it stands whole in the narrow window's strip beside the frame.
+    for x, turn, size in ((s.x(0.075), 1, 0.011), (s.x(0.156), 1, 0.0075), (s.x(0.844), -1, 0.0075), (s.x(0.925), -1, 0.011)):
+        y, unit = base + s.y(0.13), s.y(size)
         hull = [(x - 6 * unit, y - 1.5 * unit), (x - 4 * unit, y), (x + 4 * unit, y), (x + 6 * unit, y - 1.5 * unit),
                 (x + 6.5 * turn * unit if turn > 0 else x - 6.5 * unit, y - 3 * unit)]
         sail = [(x - 2.4 * unit, y - 1.2 * unit), (x - 2.4 * unit, y - 6.5 * unit), (x + 2.4 * unit, y - 6.5 * unit),
                 (x + 2.4 * unit, y - 1.2 * unit)]
-        s.layer([hull], (90, 60, 40), (50, 32, 22))
+        s.layer([hull], (90, 60, 40), (50, 32, 22), rim=(170, 130, 90), rim_width=2)
         s.layer([sail], (220, 210, 190), (180, 170, 150))
         stripes = [[(x + dx * unit, y - 1.2 * unit), (x + dx * unit, y - 6.5 * unit)] for dx in (-1.2, 0.0, 1.2)]
         paint.fill(s.image, paint.stroke(s.size, unit * 0.6, *stripes), (180, 40, 40), 0.9)
+        # Its shields along the gunwale, and its wake drawn out behind it on the still water.
+        paint.fill(s.image, paint.polygon(s.size, *[[paint.around((x + dx * unit, y - 1.2 * unit), unit * 0.7, a)
+                                                     for a in range(0, 360, 45)] for dx in (-3, -1.5, 0, 1.5, 3)]),
+                   (220, 180, 70), 0.9)
+        paint.fill(s.image, paint.stroke(s.size, 1.5, [(x - turn * 7 * unit, y + unit), (x - turn * 16 * unit, y + 1.5 * unit)]),
+                   lighter(water, 0.6), 0.6)
 
 
 def _city(s, dress):

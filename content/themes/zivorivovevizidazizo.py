@@ -3,7 +3,7 @@
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import machine_screen, reels_y
+from content.machine.screen import POST_WIDTH, frame_size, machine_screen, reels_y
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 from content.themes.rapid import (jackpot_panel, roulette, settlement_popups, side_choice, side_looks, twin_pay_table,
@@ -22,7 +22,7 @@ def figure(name, size, apart):
         halo = sprite(art.glow(size * 1.4, size * 1.4, color), blend="add", visible=False)
         halo.play(own, motion.shown(), motion.fade_in(time=0.4)).play([other, "longhuhuxi"], motion.shown(False))
         beast = group(halo, icon(glyph, round(size * 0.8)))
-        beast.play("longhuhuxi", motion.pulse(2.0, 1.05)).play(own, motion.pulse(CHANGE, 1.3))
+        beast.play("longhuhuxi", motion.pulse(2.0, BREATH)).play(own, motion.pulse(CHANGE, 1.3))
         beast.play(other, opacity=[(0, 255), (CHANGE, 110)]).play("longhuhuxi", opacity=[(0, 255)])
         beasts.append(beast)
     with MACHINE.folder():
@@ -36,9 +36,13 @@ def scatter_copy():
     looks.symbol("Socre_%s_Scatter", looks.scatter())
 
 
-# On the screen they stand on either side of the reels, each whole between the frame and the window's edge also on
-# the narrowest window; on the jackpot panel, at the right of its two ladders.
-figure("ZivoRivoveVizidAzizo_figure", 114, 1114)
+# On the screen they stand on either side of the reels, each whole between the frame's post and the window's edge
+# also on the narrowest window, where every screen takes 0.845 and the edge comes 606 from the middle, breathing
+# included, where at 114 points they touched both and the edge cut the dragon's horns; on the jackpot panel, at the
+# right of its two ladders.
+POST_EDGE, NARROW_EDGE, BREATH = frame_size(MACHINE)[0] / 2 + POST_WIDTH - 6, 606, 1.05
+BEAST = round((NARROW_EDGE - POST_EDGE - 12) / BREATH / 0.8)
+figure("ZivoRivoveVizidAzizo_figure", BEAST, POST_EDGE + NARROW_EDGE)
 figure("ZivoRivoveVizidAzizo_panel_figure", 34, 40)
 twin_symbols(MACHINE, DRAGON, TIGER)
 panel = jackpot_panel(MACHINE, DRAGON, TIGER, ("🐉", "🐯"),
