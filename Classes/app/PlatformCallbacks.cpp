@@ -4,6 +4,7 @@
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Credentials.h"
+#include "machine/freespins/RespinBuyLayer.h"
 #include "machine/wins/BigWinBuyLayer.h"
 #include "social/FBCommunityMode.h"
 #include "social/InviteMode.h"
@@ -158,6 +159,11 @@ PurchaseSummary PlatformCallbacks::purchaseInProgress() {
         if (purchase.buyKind == BuyKind::Enhance) {
             summary.goods = fmt::format("{} WHEEL SPIN{} PLUS {}", BigWinBuyLayer::kWheelSpins,
                                         BigWinBuyLayer::kWheelSpins == 1 ? "" : "S", summary.goods);
+        }
+        // So does the respin offer its hour of repeated rounds.
+        if (purchase.buyKind == BuyKind::RepeatFreeSpin || purchase.buyKind == BuyKind::StoreOverScreen) {
+            summary.goods = fmt::format("{} HOUR{} OF RESPINS PLUS {}", RespinBuyLayer::kRespinHours,
+                                        RespinBuyLayer::kRespinHours == 1 ? "" : "S", summary.goods);
         }
     } else if (purchase.grantDiamondNum > 0) {
         summary.goods = DataCenter::changeNumToString(purchase.grantDiamondNum) + " GEMS";

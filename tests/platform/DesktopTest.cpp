@@ -346,6 +346,13 @@ TEST_F(Desktop, TheStoresQuestionShowsTheGoodsAndThePriceOfThePackage) {
         {0, 0, 99, std::nullopt, "Buy this package?", nullptr},
         {540'000'000, 0, 1999, Package{Currency::Coins, 3},
          "Buy 1 WHEEL SPIN PLUS 540,000,000 COINS for $19.99?", "MessageBox_coins4.png", BuyKind::Enhance},
+        // The respin offer sells its hour of repeated rounds with the coins, from a round's result or a sale
+        // button.
+        {6'600'000'000, 0, 9999, std::nullopt,
+         "Buy 1 HOUR OF RESPINS PLUS 6,600,000,000 COINS (2,000,000,000 + 4,600,000,000 BONUS) for $99.99?",
+         "MessageBox_coins.png", BuyKind::RepeatFreeSpin, 2'000'000'000, 4'600'000'000},
+        {6'600'000'000, 0, 9999, std::nullopt, "Buy 1 HOUR OF RESPINS PLUS 6,600,000,000 COINS for $99.99?",
+         "MessageBox_coins.png", BuyKind::StoreOverScreen},
         // The piggy bank shows its saved coins, and its break adds the VIP bonus to them.
         {20'699'700, 0, 499, std::nullopt, "Buy 20,699,700 COINS (19,714,000 + 985,700 BONUS) for $4.99?",
          "MessageBox_coins.png", BuyKind::PiggyBank, 19'714'000, 985'700}};

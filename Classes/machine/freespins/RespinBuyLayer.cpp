@@ -24,7 +24,7 @@ namespace {
 enum class Button { Close = 1, Buy = 2 };
 
 constexpr int kUndrawnPackage = -1;
-constexpr int kRepeatSeconds = 3600;
+constexpr int kRepeatSeconds = RespinBuyLayer::kRespinHours * 3600;
 constexpr const char* kReportName = "Respin";
 
 void report(const char* action) {

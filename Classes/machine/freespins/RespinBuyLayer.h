@@ -18,6 +18,8 @@ public:
     enum class AppearType { FromResult, FromSaleButton };
 
     static constexpr PopupLayout kLayout{"respin_buy_layer", "Orchard_RespinBuy"};
+    /// How long the rounds can be repeated after a purchase.
+    static constexpr int kRespinHours = 1;
 
     /// Also sets the purchase kind that goes with the appear type. Opened from a result, it stands in the
     /// face of the machine's popups, as the result does.
