@@ -1,5 +1,6 @@
 #include "themes/ruzavezazid/RuzavEzaZidRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ void RuzavEzaZidRules::freespinBigWild(Spin& spin) {
 }
 
 void RuzavEzaZidRules::freespinChangeToWild(Spin& spin) {
-    const int drawn = Draw::weightedAfterFirst(spin.random, spin.level.vecRandChangeToWildProb);
+    // Drawn below the row's declared total, as the outcome control's count of change wilds is.
+    const int drawn = drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);
     const std::vector<MatrixPos> candidates =
         oneCellEachReel(spin.random, spin.grid, {SYMBOL_SCATTER, SYMBOL_BONUS, SYMBOL_WILD});
     const int count = std::min(std::exchange(m_forced, false) ? kForcedChanges : drawn,

@@ -88,8 +88,10 @@ void VovaroRules::drawSmallWilds(Spin& spin) {
     if (candidates.empty()) {
         return;
     }
-    const int count = std::min<int>(Draw::weightedAfterFirst(spin.random, spin.level.vecRandChangeToWildProb),
-                                    static_cast<int>(candidates.size()));
+    // Drawn below the row's declared total, as the outcome control's count of change wilds is.
+    const int count =
+        std::min<int>(rulekit::drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb),
+                      static_cast<int>(candidates.size()));
     // Drawn with replacement: a cell may come twice.
     for (int drawn = 0; drawn < count; ++drawn) {
         m_smallWilds.push_back(Draw::pick(spin.random, candidates));

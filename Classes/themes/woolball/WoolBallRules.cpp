@@ -1,5 +1,6 @@
 #include "themes/woolball/WoolBallRules.h"
 
+#include "themes/common/CellRules.h"
 #include "themes/common/ForcedGridRules.h"
 #include "util/Draw.h"
 
@@ -113,7 +114,8 @@ void WoolBallRules::randomChangeToWild(Spin& spin) {
     }
     m_balls.clear();
     spin.grid.putAll(m_fixed, SYMBOL_WILD);
-    const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecRandChangeToWildProb);
+    // Drawn below the row's declared total, as the outcome control's count of change wilds is.
+    const int count = drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);
     m_balls = writeAtRandom(spin.random, spin.grid, candidates(spin.grid), count, SYMBOL_WILD);
     spin.evaluateLines();
     spin.reelRuns = ReelRuns::FromScattersAndBonus;

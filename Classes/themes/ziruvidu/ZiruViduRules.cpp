@@ -1,5 +1,6 @@
 #include "themes/ziruvidu/ZiruViduRules.h"
 
+#include "themes/common/CellRules.h"
 #include "util/Draw.h"
 
 #include <algorithm>
@@ -43,9 +44,10 @@ bool ZiruViduRules::addBonusSymbol(Spin& spin) {
 }
 
 void ZiruViduRules::randomChangeWildPos(Spin& spin) {
+    // Drawn below the rows' declared totals, as the outcome control's counts of wilds are.
     const int wanted =
-        Draw::weightedAfterFirst(spin.random, spin.mode.inFreeSpins ? spin.level.vecShowWildProb
-                                                                    : spin.level.vecSymbolChangeToWildProb);
+        drawAgainstFirst(spin.random, spin.mode.inFreeSpins ? spin.level.vecShowWildProb
+                                                            : spin.level.vecSymbolChangeToWildProb);
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCORE_9);
     if (wanted <= 0) {
         return;

@@ -98,4 +98,18 @@ TEST_F(RuzavEzaZidRulesTest, AnOwedBigWinWritesItsPatternOnTheChosenFreeSpinAndC
     }
 }
 
+TEST_F(RuzavEzaZidRulesTest, HowManyCellsAFreeSpinChangesIsDrawnBelowTheRowsDeclaredTotal) {
+    // The row weighs one cell once in a million: a draw below that total almost always passes the weight,
+    // which changes none, where a draw over the weights alone would change one every time.
+    m_level.vecRandChangeToWildProb = {1'000'000, 0, 1};
+    m_level.vecSymbolShowColFreeSpin = {4, 0, 1, 1, 1, 1};
+    std::size_t changed = 0;
+    for (int left = 8; left >= 1; --left) {
+        Spin spin = spinOf(kGrid, SpinKind::Free, left);
+        m_rules.drawn(spin);
+        changed += m_rules.changeCells().size();
+    }
+    EXPECT_EQ(changed, 0U);
+}
+
 } // namespace

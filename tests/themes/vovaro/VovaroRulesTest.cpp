@@ -201,4 +201,21 @@ TEST_F(VovaroRulesTest, AFreeSpinsWildsBecomeAnyOfTheNinePaySymbolsTheWitchAmong
                                                 SYMBOL_SCORE_3, SYMBOL_SCORE_2, SYMBOL_SCORE_1}));
 }
 
+TEST_F(VovaroRulesTest, HowManySmallWildsAColumnScattersIsDrawnBelowTheRowsDeclaredTotal) {
+    // The row weighs one wild once in a million: a draw below that total almost always passes the weight,
+    // which scatters none, where a draw over the weights alone would scatter one every time.
+    m_level.vecRandChangeToWildProb = {1'000'000, 0, 1};
+    m_rules.setWildType(3, VovaroRules::kSpecialBigSymbol);
+    std::size_t wilds = 0;
+    for (int round = 0; round < 20; ++round) {
+        landBigSymbols(VovaroRules::kNotWhole, kWhole);
+        Spin spin = spinOf(kLosing);
+        m_rules.drawn(spin);
+        m_rules.stopped(spin);
+        ASSERT_TRUE(m_rules.threeColFullWild());
+        wilds += m_rules.changeWildStore().size();
+    }
+    EXPECT_EQ(wilds, 0U);
+}
+
 } // namespace

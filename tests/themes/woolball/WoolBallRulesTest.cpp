@@ -175,4 +175,15 @@ TEST_F(WoolBallRulesTest, TheFirstForcedGridDrawsItsCellsReelByReelUpEachReelFro
     EXPECT_EQ(pictureOf(spin.grid), (pictures::Picture{"56358", "47247", "381W6"}));
 }
 
+TEST_F(WoolBallRulesTest, HowManyBallsAFreeSpinDropsIsDrawnBelowTheRowsDeclaredTotal) {
+    // The row weighs one ball once in a million: a draw below that total almost always passes the weight,
+    // which drops none, where a draw over the weights alone would drop one every time.
+    m_level.vecRandChangeToWildProb = {1'000'000, 0, 1};
+    std::size_t wilds = 0;
+    for (int round = 0; round < 20; ++round) {
+        wilds += play({"12345", "23456", "34567"}).grid.holding({SYMBOL_WILD}).size();
+    }
+    EXPECT_EQ(wilds, 0U);
+}
+
 } // namespace

@@ -98,4 +98,22 @@ TEST_F(ZiruViduRulesTest, FreeSpinsAddAtMostOneBonusUnlessTheLineIsForced) {
     EXPECT_THAT(m_rules.changeCells(), IsEmpty());
 }
 
+TEST_F(ZiruViduRulesTest, HowManyReelsChangeIsDrawnBelowTheRowsDeclaredTotalsInBothKindsOfSpin) {
+    // Each row weighs one reel once in a million: a draw below that total almost always passes the weight,
+    // which changes none, where a draw over the weights alone would change one every time.
+    m_level.vecSymbolChangeToWildProb = {1'000'000, 0, 1};
+    m_level.vecShowWildProb = {1'000'000, 0, 1};
+    m_level.vecRandomOneBoolTag = always(1);
+    std::size_t changed = 0;
+    for (int round = 0; round < 20; ++round) {
+        Spin paid = spinOf({"12345", "2B456", "34567"});
+        m_rules.drawn(paid);
+        changed += m_rules.changeCells().size();
+        Spin free = spinOf({"BB234", "23456", "34567"}, SpinKind::Free, 5);
+        m_rules.drawn(free);
+        changed += m_rules.changeCells().size();
+    }
+    EXPECT_EQ(changed, 0U);
+}
+
 } // namespace

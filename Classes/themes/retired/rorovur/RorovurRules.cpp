@@ -38,7 +38,8 @@ void RorovurRules::RandomOneBounsPos(Spin& spin) {
     }
     m_changeType = Draw::pick(spin.random, shown);
     replaceWithPaySymbols(spin.random, spin.grid, m_changeType);
-    const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecRandChangeToWildProb);
+    // Drawn below the row's declared total, as the outcome control's count of change wilds is.
+    const int count = drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);
     writeAtRandom(spin.random, spin.grid, ordinaryCells(spin.grid), count, m_changeType);
     m_changeWild = spin.grid.holding({m_changeType});
 }

@@ -61,7 +61,8 @@ void RuzovIdeRules::drawBaseSpin(Spin& spin) {
     m_haveBonus = true;
     m_bonusPos = bonuses.front();
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCORE_9);
-    const int count = Draw::weightedAfterFirst(spin.random, spin.level.vecRandChangeToWildProb);
+    // Drawn below the row's declared total, as the outcome control's count of change wilds is.
+    const int count = drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);
     writeAtRandom(spin.random, spin.grid, spin.grid.notHolding({SYMBOL_SCATTER, SYMBOL_WILD, SYMBOL_BONUS}),
                   count, SYMBOL_SCORE_9);
     m_change = spin.grid.holding({SYMBOL_SCORE_9});

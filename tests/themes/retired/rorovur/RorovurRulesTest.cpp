@@ -87,4 +87,16 @@ TEST_F(RorovurRulesTest, FreeSpinWildsNeverLandOnTheLastCellsAndDoubleUpToEightW
     EXPECT_EQ(m_rules.multipliers(), (RorovurRules::Multipliers{1, 1})) << "a base spin starts them again";
 }
 
+TEST_F(RorovurRulesTest, HowManyCellsABonusGathersIsDrawnBelowTheRowsDeclaredTotal) {
+    // The row weighs one cell once in a million: a draw below that total almost always passes the weight,
+    // which gathers none, where a draw over the weights alone would gather one every time.
+    m_level.vecRandChangeToWildProb = {1'000'000, 0, 1};
+    std::size_t gathered = 0;
+    for (int round = 0; round < 20; ++round) {
+        play({"0123B", "45670", "81234"});
+        gathered += m_rules.getChangeWildPos().size();
+    }
+    EXPECT_EQ(gathered, 0U);
+}
+
 } // namespace

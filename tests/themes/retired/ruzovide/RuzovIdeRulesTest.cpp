@@ -147,4 +147,16 @@ TEST_F(RuzovIdeOneRowTest, AFreeSpinWithNoRowBesideItsBonusSymbolOrNoOrdinaryCel
     EXPECT_FALSE(full.effects.contains(RuzovIdeRules::kChangeToBigWild));
 }
 
+TEST_F(RuzovIdeRulesTest, HowManyCellsABaseBonusGathersIsDrawnBelowTheRowsDeclaredTotal) {
+    // The row weighs one cell once in a million: a draw below that total almost always passes the weight,
+    // which gathers none, where a draw over the weights alone would gather one every time.
+    m_level.vecRandChangeToWildProb = {1'000'000, 0, 1};
+    std::size_t gathered = 0;
+    for (int round = 0; round < 20; ++round) {
+        play({"0123B", "S5670", "81204"});
+        gathered += m_rules.getSymbolPos().size();
+    }
+    EXPECT_EQ(gathered, 0U);
+}
+
 } // namespace
