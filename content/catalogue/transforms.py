@@ -213,7 +213,7 @@ ROWS = [
             slot_mode=60, features={**bonuses(14, 3), **FIXED_REEL_THROWS}, lobby_rank=11, pay_scale=0.58,
             scene="festival", frame="gold", ornament="bulbs", face="classic",
             key_art="🐂 🥮 🪭 🎆", flank="oxhorns",
-            scenery=Festival("maple", (255, 196, 60))),  # Under the ox's horns at the sides. Mooncake and fan: the red packet and lantern lead Coin Tree Fortune's and others'.
+            scenery=Festival("maple", (255, 196, 60), landmark="gate", sky="fireworks")),  # Under the ox's horns at the sides. Mooncake and fan: the red packet and lantern lead Coin Tree Fortune's and others'.
     # A bonus symbol sends wilds to other cells; in free spins the fixed reel stands wild and turns the three symbols
     # below the best to stone wilds.
     Machine("NilequeenNew", "Sun Queen", "👸‍🌞 🐍‍🌞 🪲 🏺‍🌞 🐈‍⬛", palette(40, GOLD, 18), wild="🌞‍🪽", scatter="🔺", bonus="🌴",
@@ -233,7 +233,7 @@ ROWS = [
             **grid("4x5"), features=STACKS, lobby_rank=22, pay_scale=0.6, scene="festival", frame="gold",
             ornament="bulbs", face="spartan", tile="octagon",  # Round plates left its pictures small in wide cells.
             flank="dummies",
-            scenery=Festival("pine")),  # The training hall's wooden dummies.
+            scenery=Festival("pine", hour="dawn", landmark="hall", sky="cranes")),  # The training hall's wooden dummies.
     # Each rose calls a kiss onto another reel: both turn wild, and in free spins the kiss's whole reel does.
     Machine("SleepingBeauty", "Sleeping Rose", "👸 🤴 🧚 🦄 🕊️", palette(330, SILVER, 18), wild="💋", scatter="🏰",
             bonus="🌹", slot_mode=50, lobby_rank=42, pay_scale=0.33, key_art="🌹 👸 🤴 🧚 🦄",

@@ -43,9 +43,13 @@ class Skyline(NamedTuple):
 
 
 class Festival(NamedTuple):
-    """A lantern festival's dress: the trees in front at the sides, and the colour of its lanterns."""
+    """A lantern festival's dress: the trees in front at the sides, the colour of its lanterns, the hour, what stands
+    far off beside the frame, and what bursts or flies in its sky."""
     trees: str = "blossom"  # "blossom", "peach" (hung with fruit), "maple" (red in autumn), "pine" or "bamboo".
     lanterns: tuple = (255, 80, 40)
+    hour: str = ""  # "" (the palette's own night) or "dawn" (over misty mountains).
+    landmark: str = ""  # "", "gate" (a temple's gate of red lacquer under swept roofs) or "hall" (a hall on a crag).
+    sky: str = ""  # "", "fireworks" (bursting over the lanterns) or "cranes" (flying across it).
 
 
 class Jungle(NamedTuple):

@@ -1450,15 +1450,32 @@ def _temple(s):
 
 
 def _festival(s, dress):
-    s.fill_sky(*s.sky[:3], mix(s.palette.mid, s.glow, 0.3))
-    s.disc(s.x(0.5), s.y(0.3), s.height * 0.1, lighter(s.glow, 0.6), 2.4)
+    sky, night = _hour(s, dress)
+    if sky:
+        s.fill_sky(*sky)
+        # The sun risen beside the frame, over the mountains' mist.
+        s.disc(s.x(SKY_BESIDE), s.y(0.2), s.height * 0.045, lighter(s.glow, 0.5), 3.0)
+    else:
+        s.fill_sky(*s.sky[:3], mix(s.palette.mid, s.glow, 0.3))
+        s.disc(s.x(0.5), s.y(0.3), s.height * 0.1, lighter(s.glow, 0.6), 2.4)
+    if dress.sky == "cranes":
+        _cranes(s)
     for index, base in enumerate((0.6, 0.72)):
         color = mix(lighter(s.palette.mid, 0.2), s.palette.dark, 0.4 + index * 0.4)
-        mask = s.layer([s.ridge(s.y(base), s.y(0.1), 2 + index, jagged=index == 0)], color, darker(color, 0.4),
+        if sky and not night:
+            # Far mountains blue in the morning's haze.
+            color = mix(color, mix(sky[2], (70, 80, 120), 0.5), 0.6 - index * 0.3)
+        mask = s.layer([s.ridge(s.y(base - (0.06 if sky and index == 0 else 0)), s.y(0.16 if sky and index == 0 else 0.1),
+                                2 + index, jagged=index == 0)], color, darker(color, 0.4),
                        rim=lighter(mix(color, s.glow, 0.5), 0.2), rim_width=2 + index)
         s.shade(mask, 1 if index else -1, 0.22)
         if index == 0:
             s.mist(s.y(base + 0.04), s.y(0.06), 0.35)
+            for x in (s.x(0.09), s.x(0.91)):
+                if dress.landmark == "gate":
+                    _festival_gate(s, x, s.y(0.66), s.x(0.15), s.y(0.32), 1 if x < s.width / 2 else -1)
+                elif dress.landmark == "hall":
+                    _crag_hall(s, x, s.y(0.6), s.x(0.14), s.y(0.2), color, 1 if x < s.width / 2 else -1)
     # Strings of lanterns across the top corners.
     lamp = lighter(mix(s.palette.accent, dress.lanterns, 0.4 if dress.lanterns == Festival().lanterns else 0.75), 0.1)
     for side in (0, 1):
@@ -1478,7 +1495,9 @@ def _festival(s, dress):
     bloom = mix(s.palette.light, (255, 176, 204), 0.55 if hue < 75 or hue > 330 else 0.85)
     crowns = {"blossom": bloom, "peach": mix((90, 140, 70), s.palette.dark, 0.25), "maple": mix((214, 70, 40), s.palette.light, 0.15),
               "pine": mix((40, 96, 60), s.palette.dark, 0.3)}
-    for x, tall in ((s.x(s.chance.uniform(0.0, 0.03)), s.y(0.5)), (s.x(s.chance.uniform(0.97, 1.0)), s.y(0.46))):
+    # Where a landmark stands far off beside the frame, the trees in front stand lower, under it.
+    low = 0.62 if dress.landmark else 1.0
+    for x, tall in ((s.x(s.chance.uniform(0.0, 0.03)), s.y(0.5 * low)), (s.x(s.chance.uniform(0.97, 1.0)), s.y(0.46 * low))):
         if dress.trees == "bamboo":
             _bamboo(s, x, tall)
             continue
@@ -1489,6 +1508,80 @@ def _festival(s, dress):
                 s.disc(x + s.chance.uniform(-0.3, 0.3) * tall, s.y(1.0) - tall * s.chance.uniform(0.6, 1.0), tall * 0.03,
                        (250, 150, 110), 1.5)
     s.dots(30, s.y(0.3), s.y(0.9), lighter(lamp, 0.5), (1, 3), (0.3, 0.8))
+    if dress.sky == "fireworks":
+        _party_fireworks(s, (lighter(dress.lanterns, 0.3), (255, 90, 70), (255, 240, 200)))
+
+
+def _festival_gate(s, x, base, wide, tall, turn):
+    """A temple's gate far off beside the frame: four posts of red lacquer on white plinths, beams between them,
+    and swept roofs of green tile over its three bays, the middle one highest, a gold tablet under it."""
+    lacquer, tile, gold = (196, 40, 36), (40, 110, 90), (240, 196, 80)
+    posts, roofs = [], []
+    for dx, height in ((-0.45, 0.66), (-0.17, 0.86), (0.17, 0.86), (0.45, 0.66)):
+        px, half = x + dx * wide * turn, wide * 0.028
+        posts.append([(px - half, base), (px - half, base - tall * height), (px + half, base - tall * height), (px + half, base)])
+        s.layer([[(px - half * 1.8, base), (px - half * 1.8, base - tall * 0.08), (px + half * 1.8, base - tall * 0.08),
+                  (px + half * 1.8, base)]], (236, 228, 214), (170, 160, 150))
+    beams = [[(x - wide * 0.48, base - tall * y), (x + wide * 0.48, base - tall * y), (x + wide * 0.48, base - tall * (y + 0.05)),
+              (x - wide * 0.48, base - tall * (y + 0.05))] for y in (0.5, 0.6)]
+    s.layer(posts + beams, lighter(lacquer, 0.1), darker(lacquer, 0.35), rim=lighter(lacquer, 0.4), rim_width=2)
+    for middle, half, eave in ((0.0, 0.3, 0.86), (-0.31, 0.2, 0.66), (0.31, 0.2, 0.66)):
+        cx, y = x + middle * wide, base - tall * eave
+        roofs.append([(cx - wide * half * 1.2, y + tall * 0.02), (cx - wide * half, y - tall * 0.06), (cx, y - tall * 0.12),
+                      (cx + wide * half, y - tall * 0.06), (cx + wide * half * 1.2, y + tall * 0.02), (cx, y - tall * 0.03)])
+    s.layer(roofs, lighter(tile, 0.15), darker(tile, 0.45), rim=gold, rim_width=2)
+    plaque = [(x - wide * 0.08, base - tall * 0.64), (x + wide * 0.08, base - tall * 0.64), (x + wide * 0.08, base - tall * 0.78),
+              (x - wide * 0.08, base - tall * 0.78)]
+    s.layer([plaque], lighter(gold, 0.2), darker(gold, 0.3))
+
+
+def _crag_hall(s, x, base, wide, tall, rock, turn):
+    """A hall of the mountains far off on its crag beside the frame: red pillars and a lit door under two tiers of
+    swept roof, dark tile with gold at its ridge's ends, steps cut down the rock."""
+    crag = [(x - wide * 0.7, base + tall * 0.9), (x - wide * 0.5, base + tall * 0.1), (x - wide * 0.2, base),
+            (x + wide * 0.3, base - tall * 0.02), (x + wide * 0.55, base + tall * 0.2), (x + wide * 0.7, base + tall * 0.9)]
+    mask = s.layer([crag], lighter(rock, 0.2), darker(rock, 0.4), rim=lighter(rock, 0.5), rim_width=2)
+    s.shade(mask, turn, 0.3)
+    wall, pillar, tile, gold = (232, 220, 200), (190, 44, 38), (50, 56, 70), (236, 190, 80)
+    body = [(x - wide * 0.3, base), (x - wide * 0.3, base - tall * 0.42), (x + wide * 0.3, base - tall * 0.42), (x + wide * 0.3, base)]
+    s.layer([body], wall, darker(wall, 0.25))
+    pillars = [[(x + dx * wide - 2, base), (x + dx * wide - 2, base - tall * 0.42), (x + dx * wide + 2, base - tall * 0.42),
+                (x + dx * wide + 2, base)] for dx in (-0.27, -0.1, 0.1, 0.27)]
+    s.layer(pillars, pillar, darker(pillar, 0.3))
+    door = [(x - wide * 0.06, base), (x - wide * 0.06, base - tall * 0.3), (x + wide * 0.06, base - tall * 0.3), (x + wide * 0.06, base)]
+    s.layer([door], (255, 206, 120), (230, 150, 70))
+    roofs = []
+    for y, half, rise in ((base - tall * 0.42, 0.46, 0.16), (base - tall * 0.7, 0.3, 0.14)):
+        roofs.append([(x - wide * half, y + tall * 0.04), (x - wide * half * 0.8, y - tall * rise * 0.5), (x, y - tall * rise),
+                      (x + wide * half * 0.8, y - tall * rise * 0.5), (x + wide * half, y + tall * 0.04), (x, y)])
+    upper = [(x - wide * 0.2, base - tall * 0.46), (x - wide * 0.2, base - tall * 0.72), (x + wide * 0.2, base - tall * 0.72),
+             (x + wide * 0.2, base - tall * 0.46)]
+    s.layer([upper], wall, darker(wall, 0.25))
+    s.layer(roofs, lighter(tile, 0.2), darker(tile, 0.4), rim=gold, rim_width=2)
+    steps = [[(x - wide * 0.05 + k * turn * wide * 0.05, base + tall * (0.06 + k * 0.12)),
+              (x + wide * 0.12 + k * turn * wide * 0.05, base + tall * (0.06 + k * 0.12))] for k in range(5)]
+    paint.fill(s.image, paint.stroke(s.size, 2, *steps), lighter(rock, 0.5), 0.7)
+
+
+def _cranes(s):
+    """Cranes flying across the sky beside the frame, necks stretched ahead and legs trailing: white bodies, black
+    flight feathers, a red crown."""
+    for dx, y, span, flap in ((0.04, 0.24, 0.05, 0.6), (0.11, 0.3, 0.04, -0.4), (0.07, 0.4, 0.034, 0.2),
+                              (0.96, 0.26, 0.05, -0.5), (0.89, 0.34, 0.04, 0.5), (0.16, 0.2, 0.03, -0.2), (0.85, 0.18, 0.03, 0.3)):
+        x, y, span = s.x(dx), s.y(y), s.y(span) * 2
+        turn = 1 if dx > 0.5 else -1  # Each flies away from the frame, towards the window's edge.
+        ahead, behind = (x + turn * span * 0.75, y - span * 0.08), (x - turn * span * 0.8, y + span * 0.04)
+        lift = -span * 0.5 * flap
+        wing = [(x - turn * span * 0.12, y), (x - turn * span * 0.05, y + lift * 0.6 - span * 0.05), (x + turn * span * 0.1, y + lift - span * 0.04),
+                (x + turn * span * 0.25, y + lift * 0.9), (x + turn * span * 0.14, y + lift * 0.5), (x + turn * span * 0.16, y)]
+        tip = [wing[2], wing[3], wing[4], (x + turn * span * 0.12, y + lift * 0.7)]
+        paint.fill(s.image, paint.stroke(s.size, max(2, span * 0.035), [(x, y), ahead]), (246, 244, 238))
+        paint.fill(s.image, paint.stroke(s.size, max(1.5, span * 0.02), [(x, y + span * 0.02), behind]), (40, 40, 44))
+        paint.fill(s.image, paint.ellipse(s.size, (x - span * 0.16, y - span * 0.05, s.width - x - span * 0.16,
+                                                   s.height - y - span * 0.06)), (246, 244, 238))
+        s.layer([wing], (250, 250, 246), (214, 214, 220))
+        s.layer([tip], (34, 34, 40))
+        s.disc(ahead[0], ahead[1], max(2, span * 0.03), (220, 40, 40), 1.2)
 
 
 def _bamboo(s, x, tall):
