@@ -69,7 +69,6 @@ ROWS = [
     Machine("Thor", "Storm Hammer", "🧔‍⚡ 🐐 🛡️‍⚡ 🪓‍⚡ 🍺", palette(216, SILVER, saturation=0.7), "🔨", "🌩️", "🌈",
             slot_mode=12, bonus_game=True, features=WILD_BLOCKS, pay_scale=0.114, key_art="🔨 🐐 🛡️‍⚡ 🌩️ 🧔‍⚡",
             scene="storm", frame="stone", prop="🧔‍⚡ 🐐", flank="figures",  # The god and his goat, in stone under the storm,
-            character_clear=36,  # the goat's muzzle clear of the post on a narrow window too,
             cabinet={"shape": "runestones", "banner": "notched", "crest": "horns", "finial": "cap"}),  # rune stones it split.
     Machine("Dragon", "Ember Hoard", "🐉‍🔥 👑‍🔥 🛡️‍🔥 🗡️ 🥚‍🔥", EMBER, "🐲‍🔥", "🔥‍💰", slot_mode=12, features=WILD_BLOCKS,
             pay_scale=0.119, scene="volcano", key_art="🐉‍🔥 👑‍🔥 🥚‍🔥 🛡️‍🔥 🗡️",  # The hoard's dragon, in its fire,

@@ -87,12 +87,6 @@ class Machine:
     # the emoji that a flank of "props" raises on its plinths: a figure of the theme's own world.
     flank: str | None = None
     prop: str = ""
-    # The width of its characters at the sides where they stand clear of its posts, outside them, rather than before
-    # them with their near edge under the frame's rim, which a narrow window would set over the posts' lamps.
-    character_width: int | None = None
-    # What of its characters' pictures they leave clear at the side nearest the reels, where one's face comes at
-    # that side and a narrow window's posts would cover it.
-    character_clear: int = 0
     # Emoji of its tile's key art, the hero first, where its pay symbols would not make a scene of it.
     key_art: str = ""
     hero: str = ""  # The figure on its title and in its popups, where its best pay symbol is not its hero.

@@ -27,7 +27,7 @@ ROWS = [
             slot_mode=76, lobby_rank=24, pay_scale=0.55, scene="farm", frame="wood", letters="wood",
             tile="circle", cabinet={"shape": "dome", "finial": "beacon"},  # A saucer's dome and its lights over a barn's
             # boards, a beacon on each post, and at the sides the visitor and the cow it came for.
-            flank="figures", prop="👽 🐄", character_width=150,
+            flank="figures", prop="👽 🐄",
             features={**bonuses(6, 1),
                       "add_bonus_prob": weights(70, 25, 5),  # Bonus symbols added to a free spin without one.
                       "symbol_change_to_wild_prob": weights(30, 40, 20, 10)}),  # Cells a UFO turns wild.

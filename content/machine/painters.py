@@ -2350,7 +2350,7 @@ def _acorn():
 
 
 @art.painter
-def flank(image, kind, palette, look, glyphs=(), right=False, clear=0):
+def flank(image, kind, palette, look, glyphs=(), right=False):
     """What stands beside the frame on its left (the right one is its mirror, but for a post of the machine's own
     world, painted for the `right` lit as the left one is): stage curtains, a wing, a torch, a
     tower with a lit orb (or crowned by the theme's thing in `glyphs`), a string of pennants (or of the theme's things
@@ -2358,8 +2358,7 @@ def flank(image, kind, palette, look, glyphs=(), right=False, clear=0):
     character of the theme's world in `glyphs` standing on the ground, the theme's own figure in `glyphs` on a
     plinth, a launch gantry, a clock tower's column, a tower of the emerald city, a stadium's floodlight mast, a carved totem pole, or a post
     of the machine's own world that its fields in `PILLARS` make.
-    It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left. A
-    character keeps `clear` of the picture free at its left edge (at its right where negative)."""
+    It keeps to the lower part beside the frame, clear of the panels that some screens put at the upper left."""
     size = width, height = image.size
     tone = paint.material_color(look.frame, palette.light)
     inner = width  # The frame's side is at the right.
@@ -2579,7 +2578,7 @@ def flank(image, kind, palette, look, glyphs=(), right=False, clear=0):
             paint.fill(image, paint.stroke(size, 3, arc), lighter(palette.light, 0.6), 0.7)
             paint.fill(image, paint.stroke(size, 6, arc[4:11]), WHITE, 0.55)
     elif kind == "figures":
-        _standing(image, palette, glyphs[0], near=clear)
+        _standing(image, palette, glyphs[0])
     elif kind == "bamboo":
         _bamboo_grove(image, palette)
     elif kind == "fence":
@@ -3171,17 +3170,13 @@ def _tesla_coil(image, palette, look, tone):
     paint.fill(image, bolt, lighter(tone, 0.8))
 
 
-def _standing(image, palette, glyph, clear=0, near=0):
+def _standing(image, palette, glyph, clear=0):
     """A character of the theme's world standing on the ground beside the frame, as tall as the picture is wide,
     turned to the reels, lit from behind by the theme's light over the shadow it casts: no stand under it. What it
-    holds out to its sides keeps `clear` inside the picture's edges, and the whole of it `near` inside its left edge
-    (its right where negative), the side that the frame's post covers."""
+    holds out to its sides keeps `clear` inside the picture's edges."""
     size = width, height = image.size
     flying = glyph in FLYING
     x, figure = width * 0.5, round(width * (0.7 if flying else 1.02))
-    if near:
-        # Smaller by what it leaves clear, its far side where it was.
-        x, figure = x + near / 2, round(figure * (width - abs(near)) / width)
     if clear:
         # A figure with its arms or cape spread (the count's raised hands) stands a little smaller, so that they
         # end before the post that covers the picture's edge, where they reached in under it.
@@ -3208,7 +3203,7 @@ def _standing(image, palette, glyph, clear=0, near=0):
         _sill(image, palette, middle + figure / 2 - figure * 0.13)
 
 
-CHARACTER_FIGURE = 204  # The figure of a character of the usual width beside the frame.
+CHARACTER_FIGURE = 204  # The size at which a character's picture is told for a bust, as it stood before the posts.
 
 
 def _cut_flat(picture):

@@ -22,7 +22,8 @@ RIM = 22
 FRAME_INSET = RIM + 10
 POST_WIDTH = 34
 PLINTH_HEIGHT = 110  # The cabinet's foot under the frame, as much as a narrow window shows under smaller reels.
-CHARACTER_WIDTH = 200  # Of a character standing at a side of the frame.
+CHARACTER_WIDTH = 150  # Of a character standing at a side of the frame, beside its post.
+CART_WIDTH = 200  # Of an ore cart at a side of the frame, its near end under the frame's rim.
 MASCOT_WIDTH = 236  # Of a mascot standing beside the reels, a head taller than the characters at the sides.
 MASCOT_MARGIN = 14  # Kept between a mascot beside the reels and the window's edge.
 SIDE_MASCOT_UNDER_POST = 12  # What of a mascot beside the frame lies under its post: the outer edge of its halo.
@@ -175,23 +176,22 @@ def _flanks(machine, width, height, sides):
         return [(sprite(turned, name=name) if side > 0 and turned else sprite(picture, flip_x=side > 0 or None, name=name))
                 .at(side * x, reels_y(machine)) for side in sides]
     # Characters that differ stand one at each side, each turned to face the reels: the one at the left is turned
-    # where its picture faces left, the one at the right where it faces right. They stand close, before the posts,
-    # their near edge under the frame's rim, so that they show on a window narrower than the design's widest too.
+    # where its picture faces left, the one at the right where it faces right. They stand clear of the posts, beside
+    # them, so that a narrow window, which shrinks them towards the posts, sets no face or snout over a post, where
+    # those that stood before the posts with their near edge under the frame's rim showed it there. Carts stand
+    # close, their near end under the rim, where the track runs on under the frame.
     figures = machine.prop.split()
     # Carts carry the second figure as their load, heaped in both, and the first rides the one at the left.
     loads = [(figures[-1], figures[0]), (figures[-1],)] if kind == "carts" else [(figure,) for figure in figures]
-    wide = machine.character_width or CHARACTER_WIDTH
-    # Those that stand clear of the posts begin where the posts end.
-    x = (width / 2 + POST_WIDTH - 6 if machine.character_width else width / 2 - RIM + 2) + wide / 2
+    wide = CART_WIDTH if kind == "carts" else CHARACTER_WIDTH
+    x = (width / 2 - RIM + 2 if kind == "carts" else width / 2 + POST_WIDTH - 6) + wide / 2
     standing = []
     for side in sides:
         at = 0 if side < 0 else -1
         turned = (side < 0) != (figures[at] in FACING_RIGHT)
-        # What it leaves clear is at the side nearest the reels, as it is turned there.
-        near = machine.character_clear if (side > 0) != turned else -machine.character_clear
         glyphs = loads[at]
         picture = painters.ore_cart(wide, height, machine.palette, *glyphs) if kind == "carts" else \
-            painters.flank(wide, height, kind, machine.palette, machine.look, glyphs, clear=near)
+            painters.flank(wide, height, kind, machine.palette, machine.look, glyphs)
         # Named for a window whose edge would cut them: the game shrinks them towards the reels there.
         standing.append(sprite(picture, flip_x=turned or None, name="machine_character").at(side * x, reels_y(machine)))
     return standing

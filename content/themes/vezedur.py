@@ -131,7 +131,9 @@ def door_game(machine):
 effects.sparkles("vezedur_bg_star.plist", color=CREAM, area=(60, 60))
 machine = BY_KEY["Vezedur"]
 extras = stars()
-extras += [icon("🪨", 120, member="shitou1").at(-590, -250), icon("🪨", 100, member="shitou2").at(600, -260)]
+# The rocks stand beside the posts, whole inside a narrow window, whose edge comes 606 from the middle, and over the
+# privileges' fold button at the right, where at 600 the right one stood under it and the edge cut the left one.
+extras += [icon("🪨", 100, member="shitou1").at(-556, -222), icon("🪨", 92, member="shitou2").at(556, -222)]
 extras += [meteor(impact) for impact in range(1, 6)]
 timelines = {**{f"zhuang{impact}": Timeline(duration=0.8) for impact in range(1, 6)},
              "jingzhi5": Timeline(duration=0.5), "xing": Timeline(duration=0.5)}
