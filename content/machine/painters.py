@@ -2032,25 +2032,27 @@ def _solid_box(picture):
 
 
 @art.painter
-def marquee(image, palette, title, mascot, look, banner="plate", crest="none", figure=1.0, gather=False, finish=None):
+def marquee(image, palette, title, mascot, look, banner="plate", crest="none", figure=1.0, gather=False, finish=None,
+            parted=0):
     """The machine's logo: its title set in its face on its family's banner, in its material, and its mascot
     standing in front of the banner's left end, `figure` times its usual size: a larger one keeps its head and what
     it wears there in the picture, and its foot goes below the picture's edge. A banner wider than its name needs may
-    `gather` the mascot and the name at its middle. A marquee is a lit board with a row of bulbs along its edges."""
+    `gather` the mascot and the name at its middle. A title `parted` leaves that much of the banner's middle clear
+    between its words, for a figure that perches there. A marquee is a lit board with a row of bulbs along its edges."""
     if crest == "crown":
         # A crown of gold stands behind the banner's middle, its points over the banner's top, in the room that the
         # picture has over the banner's own.
         lower = paint.canvas(image.width, image.height - CROWN_RISE)
-        _logo(lower, palette, title, mascot, look, banner, "none", figure, gather, finish)
+        _logo(lower, palette, title, mascot, look, banner, "none", figure, gather, finish, parted)
         middle = (lower.height * (0.42 if mascot else 0.12) + image.width - lower.height * 0.12) / 2
         side = lower.height * 0.9
         _gilt_crown(image, (middle, 2 + side * 0.44), side)
         image.alpha_composite(lower, (0, CROWN_RISE))
         return
-    _logo(image, palette, title, mascot, look, banner, crest, figure, gather, finish)
+    _logo(image, palette, title, mascot, look, banner, crest, figure, gather, finish, parted)
 
 
-def _logo(image, palette, title, mascot, look, banner, crest, figure, gather, finish):
+def _logo(image, palette, title, mascot, look, banner, crest, figure, gather, finish, parted=0):
     """The logo on its picture, its banner's crest spread out behind its ends."""
     size = width, height = image.size
     cut = _cut(look)
@@ -2158,15 +2160,30 @@ def _logo(image, palette, title, mascot, look, banner, crest, figure, gather, fi
             if name.width > right - left:
                 left = (clear - lead * right / name.width) / (1 - lead / name.width)
     room = right - left
-    if gather and name.width < room:
-        start += (room - name.width) / 2
-        left, room = left + (room - name.width) / 2, name.width
-    # What shows of the name stands within the banner's face, two lines and their arches and all.
-    solid = _solid_box(name)
-    scale = min(1.0, room / name.width, (box[3] - box[1]) / max(1, solid[3] - solid[1]))
-    if scale < 1:
-        name = paint.fitted(name, name.width * scale, name.height * scale)
-    paint.place(image, name, (left + room / 2, height / 2))
+    if parted and len(lines) == 1 and " " in title:
+        # Its words stand either side of the clear middle, each in its own arch and at one size, the mascot just
+        # before the first, as it stands before the whole name.
+        spaces = [index for index, letter in enumerate(title) if letter == " "]
+        cut = min(spaces, key=lambda index: abs(2 * index - len(title)))
+        words = [titles.lettered(part, letter, look.face, color, arc=0.22) for part in (title[:cut], title[cut + 1:])]
+        inner = (width / 2 - parted / 2, width / 2 + parted / 2)
+        solid = max(_solid_box(word)[3] - _solid_box(word)[1] for word in words)
+        scale = min(1.0, (inner[0] - left) / words[0].width, (right - inner[1]) / words[1].width,
+                    (box[3] - box[1]) / max(1, solid))
+        words = [paint.fitted(word, word.width * scale, word.height * scale) if scale < 1 else word for word in words]
+        start += inner[0] - words[0].width - left
+        paint.place(image, words[0], (inner[0] - words[0].width / 2, height / 2))
+        paint.place(image, words[1], (inner[1] + words[1].width / 2, height / 2))
+    else:
+        if gather and name.width < room:
+            start += (room - name.width) / 2
+            left, room = left + (room - name.width) / 2, name.width
+        # What shows of the name stands within the banner's face, two lines and their arches and all.
+        solid = _solid_box(name)
+        scale = min(1.0, room / name.width, (box[3] - box[1]) / max(1, solid[3] - solid[1]))
+        if scale < 1:
+            name = paint.fitted(name, name.width * scale, name.height * scale)
+        paint.place(image, name, (left + room / 2, height / 2))
     if mascot:
         # Its top where the usual one's is.
         top = (height - paint.Image.new("L", (usual, usual)).rotate(8, expand=True).height) / 2

@@ -70,12 +70,14 @@ def reels_y(machine):
     return REELS_Y - (REEL_AREA[1] - reels_size(machine)[1]) / 2 if machine.reel_height else REELS_Y
 
 
-def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mascot=None, widest=None, spread=False):
+def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mascot=None, widest=None, spread=False,
+                parted=0):
     """The machine's logo on its family's banner, as wide as its title needs, but never wider than `widest`; where a
     panel leaves it little width, its title on `two_lines`, broken at the space nearest its middle, on the banner
     alone, without its family's crest or its mascot. `mascot` keeps or drops the mascot apart from the crest. Over the
     frame in place of a header, it may `spread` across the share of the frame's width that its family's title spans,
-    its mascot and name gathered at the middle."""
+    its mascot and name gathered at the middle; `parted`, its words either side of that much of its middle, left clear
+    for a figure that perches there."""
     look, cabinet = machine.look, cabinet_of(machine)
     mascot = crest if mascot is None else mascot
     title = machine.title if look.face in CASED_FACES else machine.title.upper()
@@ -94,7 +96,7 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
     crest = 2 * CREST_WIDTH[shape] * height + (0.9 * height if banner in ("ribbon", "scroll") else 0)
     figure = machine.hero_size if mascot else 1.0
     fit = min(widest or 760 + crest, max(map(paint.typeface(height * 0.5, paint.FACES[look.face]).getlength,
-                                             title.split("\n"))) + (2.1 + figure - 1) * height + crest)
+                                             title.split("\n"))) + (2.1 + figure - 1) * height + crest + parted)
     spread = TITLE_SPANS[cabinet.title] * frame_size(machine)[0] if spread and not width else 0
     if cabinet.title == "board":
         spread = min(spread, fit + 2 * BOARD_MARGIN * height)
@@ -106,7 +108,7 @@ def title_plate(machine, width=None, height=84, two_lines=False, crest=True, mas
     # keeps under the bar over the screen.
     rise = CROWN_RISE if shape == "crown" else 0
     plate = sprite(painters.marquee(width, height + rise, machine.palette, title, machine.mascot if mascot else "", look,
-                                    banner, shape, figure, finish=machine.title_finish, **gathered))
+                                    banner, shape, figure, finish=machine.title_finish, parted=parted, **gathered))
     return plate.at(0, -rise / 2) if rise else plate
 
 

@@ -3,13 +3,14 @@ that the crow drops, and the harvest glow that shows while a feature plays."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
-from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.machine.screen import REELS_Y, frame_size, machine_screen, title_plate
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Zizo"]
 looks = Looks(MACHINE)
 CROW_SIZE = 120
+CROW_ROOM = CROW_SIZE + 16  # Left clear at the title's middle, between its words, where the crow perches.
 SWOOP_SECONDS = 2.5
 FLAP_SECONDS = 1.0
 
@@ -18,8 +19,8 @@ def crow():
     """Perched on the frame over the middle reel. "actionframe" swoops down to the centre cell for its bonus symbol and
     back; "actionframe2" flaps while the centre's wild spreads."""
     frame_height = frame_size(MACHINE)[1]
-    # Right of the logo, on the frame's top rail.
-    perch = (looks.width * 1.85, REELS_Y + frame_height / 2 + 4)
+    # On the frame's top rail over the middle reel, between the title's words.
+    perch = (0, REELS_Y + frame_height / 2 + 4)
     centre = (0, REELS_Y)
     drop = (centre[0] - perch[0], centre[1] - perch[1])
     bird = icon("🐦‍⬛", CROW_SIZE)
@@ -58,7 +59,8 @@ with MACHINE.folder():
     effects.emitter("zevi_particle.plist", leaf, count=24, life=6.0, speed=40, angle=270, spread=30, gravity=-8,
                     area=(1300, 20), size=(22, 16), spin=220, color=(255, 190, 110), fades=True, additive=False)
     wilds()
-machine_screen(MACHINE, extras=[harvest_glow(), crow(), group(member="zevi_particle_0").at(0, 330)],
+machine_screen(MACHINE, header=title_plate(MACHINE, spread=True, parted=CROW_ROOM),
+               extras=[harvest_glow(), crow(), group(member="zevi_particle_0").at(0, 330)],
                timelines={"freespin": Timeline(duration=3.0), "normal": Timeline(duration=0.1)})
 pay_table(MACHINE, [
     (looks.wild(), "A wild in the centre spreads to other cells, which turn wild."),
