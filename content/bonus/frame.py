@@ -24,13 +24,14 @@ def hint(sentence, **keys):
 
 
 # Each machine's bonus game by its level key: its title and the sentence that tells how it is played, which its pay
-# table repeats.
+# table repeats. A game that no spin of its machine opens is not among them.
 GAMES = {}
 
 
-def game(machine, name, cls, title, advice, *content, **options):
-    """`advice` is a sentence, or `hint`s that timelines swap."""
-    if isinstance(advice, str):
+def game(machine, name, cls, title, advice, *content, opened=True, **options):
+    """`advice` is a sentence, or `hint`s that timelines swap. `opened` is false for a game that the machine's spins
+    never open, which its pay table must not promise."""
+    if isinstance(advice, str) and opened:
         GAMES.setdefault(machine.key, (title, advice))
     advice = hint(advice) if isinstance(advice, str) else advice
     screen(name, heading(title, 36).at(0, 342), advice, content, group(member="particle"), cls=cls,

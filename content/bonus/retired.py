@@ -47,7 +47,8 @@ with on_machine("Zezi") as machine:
     egg(machine)
     board = markers(in_rows(8, 4, (220, 230)), "coin_parent").at(0, -10)
     game(machine, "BonusGameXmas", "BonusGameXmas", "EASTER EGG HUNT",
-         "Crack the eggs to win line bets. The second bomb ends the hunt.", board, total_win(machine, "totalwin"))
+         "Crack the eggs to win line bets. The second bomb ends the hunt.", board, total_win(machine, "totalwin"),
+         opened=False)
 
 with on_machine("NewYear") as machine:
     salute(machine)
@@ -61,4 +62,4 @@ with on_machine("NewYear") as machine:
     sky.play("fireworks", motion.shown(), motion.fade_out(1.2, 0.4))
     game(machine, "BonusGameNewYear", "BonusGameNewYear", "MIDNIGHT SALUTES",
          "Light the salutes to win line bets. The bomb ends the show; four numbers win them all.", board, sky,
-         sum_row(machine), timelines={"fireworks": 1.6, "appear": 0.4})
+         sum_row(machine), timelines={"fireworks": 1.6, "appear": 0.4}, opened=False)

@@ -35,6 +35,7 @@ PER_SCATTER = int(re.search(r"kFreeSpinsPerScatter = (\d+)", evaluation)[1])
 BIG, MEGA = map(int, re.search(r"kCoinThresholds\{\.big = (\d+), \.mega = (\d+)\}",
                                (GAME / "machine/screen/SpinSettlement.cpp").read_text()).groups())
 CASCADES = {"down_mode", "down_porgress_mode"}
+CLASSIC_GAMES = (GAME / "app/ClassicBonusGames.cpp").read_text()
 assert re.search(r"isCascadingMode.*?MODE_DOWN_MODE \|\| mode == MODE_DOWN_PORGRESS_MODE",
                  (GAME / "state/SlotMode.h").read_text(), re.S), "the cascading modes are no longer the two"
 NUMBER = {word: value for value, word in enumerate("zero one two three four five six seven eight nine ten eleven twelve "
@@ -131,6 +132,24 @@ for machine in MACHINES:
         failures.append(f"{name}: speaks of bonus symbols, which never land there")
     if machine.bonus_game and not any("bonus" in sentence.lower() for sentence in told):
         failures.append(f"{name}: its bonus game goes untold")
+    if any("collected for a total bet" in sentence for sentence in told) and \
+            ".collectsBonuses = true" not in ROWS.get(machine.key, ""):
+        failures.append(f"{name}: tells of bonus symbols collected for a total bet, which its row never pays")
+    # Frozen free spins: a row that holds the first reel wild for the whole round tells it so, and no other row.
+    if SLOT_MODES[machine.slot_mode] == "freespin_fix_first_reel":
+        wild_reel = ".fixedWildFirstReel = true" in ROWS.get(machine.key, "")
+        if wild_reel != any("first reel is all wild" in sentence for sentence in told) or \
+                wild_reel == any("first reel may freeze" in sentence for sentence in told):
+            failures.append(f"{name}: tells its frozen free spins as if its first reel were "
+                            f"{'not ' if wild_reel else ''}a wild reel for the whole round")
+    # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
+    # its own screen's.
+    if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
+        opens_game = f'{{"{machine.key}", ' in CLASSIC_GAMES or any(
+            "bonusGame" in path.read_text() for path in (GAME / "themes" / machine.key.lower()).glob("*.cpp"))
+        if opens_game != any("BONUS GAME" in sentence for sentence in told):
+            failures.append(f"{name}: {'never tells' if opens_game else 'tells'} of a BONUS GAME among its presents, "
+                            f"where its spins {'open' if opens_game else 'open no'} bonus game")
     bursts = any("burst" in sentence for sentence in told)
     if bursts != (SLOT_MODES[machine.slot_mode] in CASCADES):
         failures.append(f"{name}: {'tells' if bursts else 'never tells'} of cascades, in slot mode {machine.slot_mode}")

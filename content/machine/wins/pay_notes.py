@@ -6,7 +6,7 @@ gives a function of the machine."""
 from content.machine.rows import says
 from content.tables.levels import BASE_ROWS
 
-from .pay_figures import METER_SPINS, ORDINALS
+from .pay_figures import METER_SPINS, ORDINALS, bonus_game
 
 
 def _meter():
@@ -30,15 +30,29 @@ def _adds_bonuses(machine):
 
 
 def bonus_collect(machine):
-    """Its bonus symbols spread wilds where its row says so."""
-    spread = ", or turn wild with their neighbours" if says(machine.key, "bonusesSpreadWilds") else ""
+    """Its bonus symbols pay where its row collects them, and spread wilds where its row says so."""
+    bonuses = []
+    if says(machine.key, "collectsBonuses"):
+        bonuses.append("Bonus symbols are collected for a total bet each.")
+    if says(machine.key, "bonusesSpreadWilds"):
+        bonuses.append("Outside free spins a bonus symbol turns wild as the reels stop, and so do up to two of the "
+                       "cells beside it.")
     return [("wild", "Free spins start with a column of wilds on the right. A wild that wins stays, and the others "
                      "move one reel to the left."),
-            ("bonus", f"Bonus symbols are collected for a total bet each{spread}.")]
+            *(("bonus", sentence) for sentence in bonuses)]
 
 
 
 PRESENTS = "bonus_choice_play_mode"
+
+
+def presents(machine):
+    """The choice offers the bonus game's present only where a spin of the machine opens a bonus game."""
+    told = ("Three bonus symbols on a line open PICK A PRESENT. One present holds 3 RESPINS, which gather sticky "
+            "wilds and pay at their end;")
+    if bonus_game(machine):
+        return [("bonus", f"{told} one EXTRA WILDS on the stopped reels; one the BONUS GAME.")]
+    return [("bonus", f"{told} the other EXTRA WILDS on the stopped reels.")]
 
 # By the slot mode that the level table names.
 MODE_NOTES = {
@@ -77,8 +91,12 @@ MODE_NOTES = {
                            "or multiplies them.")],
     "freespin_change_type": [("top", "Free spins choose one of the three best symbols. In each free spin the other "
                                      "two turn into it, and a turned cell is held for the next spin.")],
-    "freespin_fix_first_reel": [("top", "In free spins the first reel may freeze, and from then on every best symbol "
-                                        "that lands stays in its cell.")],
+    "freespin_fix_first_reel": lambda machine: [(
+        ("wild", "In free spins the first reel is all wild, and each free spin freezes a few more cells of the other "
+                 "reels as the best symbol, to stay so for the rest of the round.")
+        if says(machine.key, "fixedWildFirstReel") else
+        ("top", "In free spins the first reel may freeze, and from then on every best symbol that lands stays in its "
+                "cell."))],
     "move_row_change_to_wild": [("bonus", "Each bonus symbol sets its row moving, which leaves wilds on some of its "
                                           "cells.")],
     "freespin_special_change_bigwild": [("wild", MARKERS)],
@@ -118,8 +136,7 @@ MODE_NOTES = {
                                              "number.")],
     "random_change_to_wild": [("bonus", "A bonus symbol spins the six better pay symbols round, and some of them come "
                                         "back wild.")],
-    PRESENTS: [("bonus", "Three bonus symbols on a line open PICK A PRESENT. One present holds 3 RESPINS, which gather "
-                         "sticky wilds and pay at their end; one EXTRA WILDS on the stopped reels; one the BONUS GAME.")],
+    PRESENTS: presents,
     "small_wild_fs_change_big_wild": [("wild", "In free spins only the feature's own wilds land, and each grows over "
                                                "its whole reel at the stop.")],
 }
