@@ -7,6 +7,7 @@
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
+#include "machine/setpieces/wilds/HeldWildPiece.h"
 #include "outcome/OddsManager.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
@@ -116,7 +117,13 @@ void LinkRound::goOn() {
     gameState().respin.isInRespinMode = gameState().respin.rewardSpinNum > 0;
     RewardSpins& respins = m_screen.rewardSpins();
     respins.setRewardSpinInfo();
-    respins.playNextRewardSpin();
+    respins.keepTimerRunning();
+    if (!m_screen.spinState().m_bRewardSpinMode) {
+        m_screen.runLater(&HeldWildPiece::clearAllFixWildSymbol);
+    }
+    // Every link machine's round hands the queue back so: its lines now and its next effect 0.3 s on, sooner
+    // than a feature's reward spins do.
+    m_screen.showNextEffectTime(0);
 }
 
 LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
