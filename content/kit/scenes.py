@@ -1600,6 +1600,7 @@ def _bamboo(s, x, tall):
 
 
 STAGE_DRAPE = 172  # The width of a curtain at the stage's side, of the widest screen's 1370.
+STAGE_BOARDS = 0.77  # Where the stage's boards end at the window's edges, of its height: over the fold button.
 
 
 class Stage(NamedTuple):
@@ -1696,10 +1697,16 @@ def _drape(s, width, dress):
                                                       4, 5), 5), INK, 0.45)
         paint.place(piece, prop, (px, middle))
     elif dress.prop:
-        # The stage's prop on the boards at the curtain's foot, over its shadow, where the bar under the reels
-        # leaves it in view and near enough the window's edge that a narrow window shows it too.
-        side, foot = round(s.y(0.095)), s.y(0.865)
+        # The stage's prop on the boards at the curtain's foot, over its shadow, near enough the window's edge that
+        # a narrow window shows it too. The stage stands raised, the face of its apron dark under the boards' lit
+        # edge, so that the prop stands over the privileges' fold button that keeps the window's lower right corner
+        # at any width, where on the bar it stood under it.
+        side, foot = round(s.y(0.095)), s.y(STAGE_BOARDS)
         px = min(folds.width * 0.34, side * 0.62)
+        wood = mix(darker(dress.cloth, 0.55), (70, 44, 30), 0.6)
+        paint.fill(piece, paint.rounded(folds.size, 0, (0, foot, 0, 0)), paint.gradient(folds.size, darker(wood, 0.2), darker(wood, 0.6)))
+        paint.fill(piece, paint.rounded(folds.size, 0, (0, foot - 3, 0, s.height - foot - 5)), lighter(wood, 0.5))
+        paint.fill(piece, paint.stroke(folds.size, 2, [(0, foot + 6), (folds.width, foot + 6)]), paint.metal(folds.size, trim), 0.8)
         paint.fill(piece, paint.blurred(paint.ellipse(folds.size, (px - side * 0.45, foot - side * 0.08, folds.width - px - side * 0.45,
                                                                    s.height - foot - side * 0.08)), 3), INK, 0.5)
         paint.place(piece, paint.glyph(dress.prop, side), (px, foot - side * 0.45))
