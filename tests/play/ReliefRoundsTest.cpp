@@ -1,0 +1,36 @@
+// The relief for a player of the middle levels who runs low on coins comes six times an installation, and
+// no more, also where each one is a machine's own round of respins: the screen counts each at the spin
+// request that follows it, after the round's respins have drawn their own grids.
+
+#include "engine/io/Settings.h"
+#include "outcome/OutcomeRecords.h"
+#include "tests/play/LinkMachineTest.h"
+
+using namespace machine;
+
+namespace {
+
+class ReliefRoundsTest : public LinkMachineTest {};
+
+TEST_F(ReliefRoundsTest, SixReliefRoundsComeToAPoorPlayerAndNoMore) {
+    open("RidEzore"); // no coin lands by chance: every round is a relief's
+    gameState().setCurrLevelIdx(5, false);
+    int rounds = 0;
+    for (int spin = 0; spin < 9; ++spin) {
+        setCoins(3'000'000); // below the level's relief limit of 20 to 24 million
+        pressSpin();
+        ASSERT_TRUE(waitUntil([] { return reelsTurn(); }, 10)) << describe();
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30)) << describe();
+        if (linkRules().roundRunning()) {
+            ++rounds;
+            ASSERT_TRUE(finishTheRound()) << describe();
+        } else {
+            ASSERT_TRUE(idlePastBigWins()) << describe();
+        }
+        EXPECT_EQ(engine::Settings::shared().getInt(kReliefFundsTimesKey), std::min(spin, 6))
+            << "each relief counted at the next spin request";
+    }
+    EXPECT_EQ(rounds, 6);
+}
+
+} // namespace
