@@ -3,6 +3,7 @@
 #include "engine/audio/SoundCues.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/core/MainQueue.h"
+#include "engine/core/Misses.h"
 #include "engine/core/Registry.h"
 
 #include <algorithm>
@@ -245,6 +246,9 @@ bool Audio::isLooping(std::string_view name) const {
 }
 
 void Audio::record(Played played) {
+    if (misses::recording() && fileFor(played.name).empty()) {
+        misses::report(misses::Kind::Sound, played.name);
+    }
     if (m_history.size() >= 2 * kHistoryKept) {
         m_history.erase(m_history.begin(), m_history.end() - kHistoryKept);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Misses.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/Sprite.h"
 
@@ -70,6 +71,7 @@ float TimelinePlayer::duration(std::string_view name) const {
 bool TimelinePlayer::play(std::string_view name) {
     const Timeline* timeline = m_document->timeline(name);
     if (!timeline) {
+        misses::report(misses::Kind::Timeline, name, m_document->file);
         return false;
     }
     if (m_lastStarted && m_lastStarted != timeline) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/actions/ActionRunner.h"
+#include "engine/core/Misses.h"
 #include "engine/core/Registry.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/render/Renderer.h"
@@ -243,7 +244,11 @@ bool Node::hasAction(Number tag) const {
 }
 
 bool Node::playTimeline(std::string_view name) {
-    return m_timelines && m_timelines->play(name);
+    if (!m_timelines) {
+        misses::report(misses::Kind::Timeline, name);
+        return false;
+    }
+    return m_timelines->play(name);
 }
 
 bool Node::hasTimeline(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "platform/desktop/Window.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/MissRecord.h"
 
 #include <cstdio>
 
@@ -27,6 +28,11 @@ bool reportFaults(Driver& driver, const Screen& screen) {
     const std::vector<std::string> faults = driver.takeFailures();
     for (const std::string& fault : faults) {
         fmt::print(stderr, "{}: {}\n", screen.name, fault);
+    }
+    if (MissRecord* record = MissRecord::find()) {
+        for (const MissRecord::Entry& entry : record->take()) {
+            fmt::print(stderr, "{}: missed {}\n", screen.name, entry.describe());
+        }
     }
     return faults.empty();
 }

@@ -4,6 +4,7 @@
 #include "machine/MachineServices.h"
 #include "state/UserDataCenter.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/MissRecord.h"
 #include "tools/driver/soak/RestlessPlayer.h"
 #include "tools/driver/soak/SoakAudit.h"
 
@@ -115,6 +116,7 @@ std::string SoakReport::toJson() const {
                          {"startCoins", startCoins},
                          {"endCoins", endCoins},
                          {"failures", Json::array({failures.begin(), failures.end()})},
+                         {"misses", Json::array({misses.begin(), misses.end()})},
                          {"frames", frames},
                          {"cpuSeconds", std::round(cpuSeconds * 1000) / 1000}})
         .dump();
@@ -124,6 +126,9 @@ SoakReport soak(Driver& game, const std::string& levelKey, int spins) {
     const double startedAt = cpuSecondsUsed();
     SoakReport report;
     report.key = levelKey;
+    if (MissRecord* record = MissRecord::find()) {
+        record->take(); // those of the machine before, in one run
+    }
     if (reachMachine(game, levelKey)) {
         report.screen = engine::classNameOf(*GameMainLayer::Instance());
         SoakRun(game, report, spins).run();
@@ -131,6 +136,11 @@ SoakReport soak(Driver& game, const std::string& levelKey, int spins) {
         report.failures.emplace_back("the machine does not open");
     }
     std::ranges::move(game.takeFailures(), std::back_inserter(report.failures));
+    if (MissRecord* record = MissRecord::find()) {
+        for (const MissRecord::Entry& entry : record->take()) {
+            report.misses.push_back(entry.describe());
+        }
+    }
     report.cpuSeconds = cpuSecondsUsed() - startedAt;
     return report;
 }

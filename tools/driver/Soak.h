@@ -26,6 +26,8 @@ struct SoakReport {
     std::int64_t startCoins = 0;
     std::int64_t endCoins = 0;
     std::vector<std::string> failures;
+    /// Timelines and sounds that its screens asked for and the content lacks, which fail nothing.
+    std::vector<std::string> misses;
     std::int64_t frames = 0;
     double cpuSeconds = 0;
 

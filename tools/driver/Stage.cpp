@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/TouchTargets.h"
+#include "tools/driver/MissRecord.h"
 
 #include <climits>
 #include <thread>
@@ -91,6 +92,7 @@ void Stage::beginRun(std::uint64_t seed, std::int64_t now, engine::Size window) 
     engine::Clock::get().setUtcOffset(0);
     engine::Random::get().seed(seed);
     engine::Random::decoration().seed(~seed);
+    MissRecord::listen();
 }
 
 void Stage::endRun() {

@@ -1,11 +1,13 @@
 #include "engine/layout/Layout.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/layout/ParseAhead.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "tests/support/EngineTest.h"
+#include "tools/driver/MissRecord.h"
 
 namespace engine {
 namespace {
@@ -177,6 +179,31 @@ TEST_F(TimelineTest, TheOneCallbackFiresAfterEveryTimelineButNeverAtOnce) {
     EXPECT_FALSE(m_root->playTimeline("absent"));
     wait(2);
     EXPECT_EQ(m_journal, "open blip half slide blip ");
+}
+
+TEST_F(TimelineTest, WhatPlaysNothingIsRecordedWithTheLayoutThatLacksItAndOnlyWhileARecorderListens) {
+    const auto described = [] {
+        std::vector<std::string> lines;
+        for (const MissRecord::Entry& entry : MissRecord::find()->take()) {
+            lines.push_back(fmt::format("{} x{}", entry.describe(), entry.times));
+        }
+        return lines;
+    };
+    EXPECT_FALSE(m_root->playTimeline("absent"));
+    EXPECT_FALSE(m_root->playTimeline("absent"));
+    EXPECT_TRUE(m_root->playTimeline("blip"));
+    EXPECT_FALSE(add<Node>()->playTimeline("open"));
+    Audio::shared().playEffect("nowhere.mp3");
+    Audio::shared().playMusic("");
+    EXPECT_THAT(described(),
+                testing::ElementsAre("timeline \"absent\" of Show.ccbi (engine::Node) x2",
+                                     "timeline \"open\" of a node that is no layout's root (engine::Node) x1",
+                                     "sound \"nowhere.mp3\" (engine::Node) x1"));
+
+    misses::setRecorder({});
+    EXPECT_FALSE(m_root->playTimeline("absent"));
+    EXPECT_TRUE(m_root->playTimeline("slide"));
+    EXPECT_THAT(described(), testing::IsEmpty());
 }
 
 TEST_F(TimelineTest, ANewTimelineDropsTheOldCompletionAndRestoresWhatItAnimated) {
