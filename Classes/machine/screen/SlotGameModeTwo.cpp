@@ -8,7 +8,9 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 using namespace reels;
 
@@ -64,20 +66,32 @@ void SlotGameModeTwo::drawForTestMode() {
     }
 }
 
-/// Writes a run of three on a pay line that holds no scatter or bonus there, if there is one.
+/// Writes a run of three on a pay line that holds no scatter or bonus there: a symbol and a line are drawn
+/// together, and drawn again while the line's first cells hold one.
 void SlotGameModeTwo::fixOneLienSymbol() {
     std::vector<LineInfoTag> lines = lineLogic().getSpinLineEmptyInfo();
     for (LineInfoTag& line : lines) {
         line.winCells.resize(std::min(line.winCells.size(), kForcedRun));
     }
-    std::erase_if(lines, [](const LineInfoTag& line) {
-        return std::ranges::any_of(line.winCells, [](const MatrixPos& cell) {
+    const auto fits = [](const std::pair<TAG_SYMBOL_TYPE, const LineInfoTag*>& drawn) {
+        return std::ranges::none_of(drawn.second->winCells, [](const MatrixPos& cell) {
             return isScatterOrBonus(config().symbolAt(cell.x, cell.y));
         });
-    });
-    const TAG_SYMBOL_TYPE type = Draw::below(kPaySymbolCount);
-    const LineInfoTag line = Draw::pick(lines);
-    for (const MatrixPos& cell : line.winCells) {
+    };
+    // Where every line holds one, no draw could end: the grid stays as drawn.
+    if (std::ranges::none_of(lines, [&](const LineInfoTag& line) { return fits({0, &line}); })) {
+        return;
+    }
+    const auto [type, line] = Draw::until(
+        [&] {
+            const TAG_SYMBOL_TYPE symbol = Draw::below(kPaySymbolCount);
+            return std::pair{symbol, &lines[static_cast<std::size_t>(Draw::below(std::ssize(lines)))]};
+        },
+        fits);
+    if (!fits({type, line})) {
+        return;
+    }
+    for (const MatrixPos& cell : line->winCells) {
         config().saveSelValidSymbolType(cell.x, cell.y, type);
     }
 }

@@ -24,6 +24,9 @@ public:
     void SpinBtnEnProc();
     /// Explodes the winning symbols; the refill leads to the next evaluation.
     void destroySymbolOnLine();
+    /// A free spin's line: writes one pay symbol over the first three cells of a pay line that holds no
+    /// scatter or bonus there, leaving the grid as drawn when every line holds one.
+    void fixOneLienSymbol();
 
     // The same on the result grid alone, at once and with nothing shown: for measuring a machine.
     void drawForTestMode();
@@ -44,7 +47,6 @@ public:
     int lastDestroyColumn() const { return m_lastDestroyColumn; }
 
 private:
-    void fixOneLienSymbol();
     /// The rows of the winning cells, by column.
     std::map<int, std::set<int>> winningRows() const;
     void playEffects(bool endsSpin);

@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/GameScene.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -10,6 +11,8 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/GameTest.h"
+
+#include <algorithm>
 
 using namespace reels;
 
@@ -166,6 +169,48 @@ TEST_F(ReelRun, AnExplosionTouchesOnlyTheColumnsThatTheMachineHas) {
     lineLogic().addSpinValidLine({.winCells = {{0, 3}, {1, 4}}});
     narrow->destroySymbolOnLine();
     EXPECT_TRUE(waitUntil([&] { return screen.spinState().m_bDoneCallBackOver; }, 1));
+}
+
+TEST_F(ReelRun, AFreeSpinsLineIsDrawnAgainWithItsSymbolWhileItCrossesAScatter) {
+    CountingScreen& screen = open("Candy");
+    const std::vector<LineInfoTag> lines = lineLogic().getSpinLineEmptyInfo();
+    ASSERT_GT(lines.size(), 2u);
+    const auto fill = [](TAG_SYMBOL_TYPE type) {
+        for (int reel = 0; reel <= lastReel(); ++reel) {
+            for (int row = 0; row < windowRows(); ++row) {
+                config().saveSelValidSymbolType(row, reel, type);
+            }
+        }
+    };
+    const auto runOf = [](const LineInfoTag& line) {
+        return std::vector<TAG_SYMBOL_TYPE>{config().symbolAt(line.winCells[0].x, line.winCells[0].y),
+                                            config().symbolAt(line.winCells[1].x, line.winCells[1].y),
+                                            config().symbolAt(line.winCells[2].x, line.winCells[2].y)};
+    };
+    // A scatter in line 0's middle cell; the first line that misses it takes the run.
+    fill(SYMBOL_SCORE_9);
+    const MatrixPos scatter = lines[0].winCells[1];
+    config().saveSelValidSymbolType(scatter.x, scatter.y, SYMBOL_SCATTER);
+    const auto clear = std::ranges::find_if(lines, [&](const LineInfoTag& line) {
+        return std::none_of(line.winCells.begin(), line.winCells.begin() + 3, [&](const MatrixPos& cell) {
+            return cell.x == scatter.x && cell.y == scatter.y;
+        });
+    });
+    ASSERT_NE(clear, lines.end());
+    // Symbol 5 on line 0 is refused; symbol 2 on the clear line is written.
+    engine::rng().script({5, 0, 2, static_cast<std::uint32_t>(std::distance(lines.begin(), clear))});
+    screen.gameModeTwo()->fixOneLienSymbol();
+    EXPECT_EQ(engine::rng().scriptedLeft(), 0u);
+    EXPECT_EQ(runOf(*clear), (std::vector<TAG_SYMBOL_TYPE>{2, 2, 2}));
+    EXPECT_EQ(config().symbolAt(scatter.x, scatter.y), SYMBOL_SCATTER);
+
+    // A grid of scatters leaves no line to write: it stays, and nothing is drawn.
+    fill(SYMBOL_SCATTER);
+    engine::rng().script({3, 1});
+    screen.gameModeTwo()->fixOneLienSymbol();
+    EXPECT_EQ(engine::rng().scriptedLeft(), 2u);
+    engine::rng().clearScript();
+    EXPECT_EQ(runOf(lines[1]), (std::vector<TAG_SYMBOL_TYPE>(3, SYMBOL_SCATTER)));
 }
 
 } // namespace
