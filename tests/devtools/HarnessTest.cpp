@@ -6,8 +6,10 @@
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenHooks.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/ScreenMeters.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/TestSpinPath.h"
+#include "machine/screen/progress/CandyProgressNode.h"
 #include "outcome/ColumnWildInfo.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/BonusGameTable.h"
@@ -225,6 +227,52 @@ TEST_F(Harness, EveryMachinesMeasuredSpinMovesTheBalanceByWhatItCountsLessItsBet
         }
         EXPECT_EQ(apart, 0) << key << ", first at " << first;
     }
+}
+
+// The cascade bars move as in play: Sands of Time's bar steps with each burst of a spin, starts each spin
+// empty and gives free spins from its fourth step; Sugar Tumble's multiplier starts each free spin at 2 and
+// rises with each burst. Measured without them, the three machines of the bars read 1.21, 1.23 and 1.24 at
+// tier 1.2 where they paid 1.54, 1.31 and 1.31.
+TEST_F(Harness, MovesTheCascadeBarsAsPlayMovesThem) {
+    ASSERT_TRUE(openMachine("Egpyt"));
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    setCoins(1'000'000'000'000);
+    int steps = 0;
+    for (int spin = 0; spin < 3000; ++spin) {
+        const int freeSpinsBefore = gameState().getTestFreeSpinCount();
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+        // The bar holds the steps of the spin's last spin; a fourth step would have given free spins.
+        const int spinSteps = gameState().progress.downModeStep;
+        if (gameState().getTestFreeSpinCount() == freeSpinsBefore) {
+            ASSERT_LE(spinSteps, 3) << "spin " << spin;
+        }
+        steps += spinSteps;
+    }
+    EXPECT_GT(steps, 300);
+
+    ASSERT_TRUE(openMachine("Candy"));
+    harness = TestSlotProg::create(&screen());
+    ScreenMeters& meters = screen().part<ScreenMeters>();
+    CandyProgressNode& bar = *meters.multiplierBar();
+    meters.showMultiplierBar();
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    meters.resetForMeasuredSpin();
+    EXPECT_EQ(gameState().getCandyProgressTimer(), 2);
+    // Only a step that paid raises it, and no higher than the bar's top.
+    meters.raiseMultiplierAtOnce();
+    EXPECT_EQ(gameState().getCandyProgressTimer(), 2);
+    for (const int multiplier : {3, 4, 5, 6, 6}) {
+        bar.setaddRase(true);
+        meters.raiseMultiplierAtOnce();
+        EXPECT_EQ(gameState().getCandyProgressTimer(), multiplier);
+    }
+    meters.resetForMeasuredSpin();
+    EXPECT_EQ(gameState().getCandyProgressTimer(), 2);
+    bar.setaddRase(true);
+    meters.raiseMultiplierAtOnce();
+    EXPECT_EQ(gameState().getCandyProgressTimer(), 3);
+    meters.hideMultiplierBar();
+    gameState().setCurrSpinMode(SPIN_MODE::Normal);
 }
 
 TEST_F(Harness, LeavesNoSimulatorBehindItWhenItGoes) {

@@ -54,6 +54,21 @@ void ScreenMeters::resetForSpin() {
     }
 }
 
+void ScreenMeters::resetForMeasuredSpin() {
+    if (m_downModeProgress) {
+        m_downModeProgress->drainAtOnce();
+    } else if (m_candyProgress && isFreeSpinning() && gameState().getCandyProgressVisible()) {
+        gameState().setCandyProgressTimer(CandyProgressNode::kFirstMultiplier);
+        m_candyProgress->resetTimesAtOnce();
+    }
+}
+
+void ScreenMeters::raiseMultiplierAtOnce() {
+    if (m_candyProgress && gameState().getCandyProgressVisible()) {
+        m_candyProgress->updateTimesAtOnce();
+    }
+}
+
 void ScreenMeters::showMultiplierBar() {
     if (m_candyProgress) {
         gameState().setCandyProgressVisible(true);

@@ -25,6 +25,9 @@ public:
     void addCascadeBar();
     /// Drains the cascade bar, or steps the multiplier bar back, for a new spin.
     void resetForSpin();
+    // The multiplier bar's steps without their glides, for a spin measured without time.
+    void resetForMeasuredSpin();
+    void raiseMultiplierAtOnce();
     /// The multiplier bar shows during free spins. Both do nothing on a machine without one.
     void showMultiplierBar();
     void hideMultiplierBar();

@@ -14,11 +14,14 @@
 #include "machine/screen/EffectTable.h"
 #include "machine/screen/GameMainLayer.h"
 #include "machine/screen/ScreenHooks.h"
+#include "machine/screen/ScreenMeters.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SlotGameModeTwo.h"
 #include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinSettlement.h"
 #include "machine/screen/SpinState.h"
+#include "machine/screen/XJSlotReelNode.h"
+#include "machine/setpieces/SetPieceSteps.h"
 #include "outcome/ProbabilityCtrl.h"
 
 using namespace machine;
@@ -62,6 +65,7 @@ bool TestSpinPath::chargeAndPlay() {
 void TestSpinPath::drawGrid() {
     gameState().spin.running = true;
     if (SlotGameModeTwo* cascade = m_screen.gameModeTwo()) {
+        m_screen.part<ScreenMeters>().resetForMeasuredSpin();
         cascade->drawForTestMode();
         return;
     }
@@ -92,6 +96,9 @@ void TestSpinPath::settleCascade() {
     for (int step = 0; step < kMostCascadeSteps; ++step) {
         logic.lineLogicCalculate();
         const bool explodes = logic.checkDropOverForModeTwo();
+        if (explodes && !XJSlotReelNode::isCandy() && screenRow().cascadeBar) {
+            setpieces::advanceCascadeProgress(m_screen);
+        }
         m_screen.calculateLastWinCoin();
         if (!explodes) {
             m_screen.addLastWinSomeEffect();
@@ -144,8 +151,9 @@ void TestSpinPath::settle(SymbolLinkTypeTag effect) {
         }
         return;
     case EFFECT_DOWN_MODE_EXPLOSION:
-        // The controller's settlement refills the grid.
+        // The controller's settlement refills the grid; the burst raises the multiplier for the next step.
         m_screen.effects().countCascadeStep();
+        m_screen.part<ScreenMeters>().raiseMultiplierAtOnce();
         return;
     case EFFECT_REWARD_AUTOSPIN:
         m_screen.rewardSpins().setRewardSpinInfo();
@@ -240,6 +248,7 @@ void TestSpinPath::playFollowingSpins() {
 /// As the banner's end does: the round starts, or goes on with the spins just won.
 void TestSpinPath::enterFreeSpins() {
     lineLogic().addFreeSpinCount();
+    m_screen.part<ScreenMeters>().showMultiplierBar();
     if (!isFreeSpinning()) {
         gameState().freeSpin.roundCount = lineLogic().getFreeSpinCount();
         m_entryWin.enter();
@@ -265,6 +274,7 @@ void TestSpinPath::endFreeSpins() {
     ResultSteps::payRoundWin(win);
     ResultSteps::feedOddsPool(win);
     gameState().freeSpin.isInFreeSpin = false;
+    m_screen.part<ScreenMeters>().hideMultiplierBar();
     lineLogic().setFreeSpinCount(0);
     ProbabilityCtrl::SharedProbaInfo()->setHasForcedLine(false);
     gameState().setCurrSpinMode(SPIN_MODE::Normal);

@@ -49,8 +49,7 @@ void CandyProgressNode::updateTimes() {
 
 void CandyProgressNode::setTimesSpVisibalTrue() {
     const auto index = static_cast<std::size_t>(m_timesStep);
-    showIcon(m_timesStep++, true);
-    gameState().setCandyProgressTimer(m_timesStep + 1);
+    riseStep();
     for (engine::Node* node : {m_timesIcons[index].get(), m_timesTexts[index].get()}) {
         if (node) {
             node->run(
@@ -64,6 +63,27 @@ void CandyProgressNode::resetTimes() {
         showIcon(m_timesStep - 1, false);
         moveBar(m_timesStep - 1, kSinkSeconds, &CandyProgressNode::reduceProgreeCallBack);
     }
+}
+
+void CandyProgressNode::riseStep() {
+    showIcon(m_timesStep++, true);
+    gameState().setCandyProgressTimer(m_timesStep + 1);
+}
+
+void CandyProgressNode::updateTimesAtOnce() {
+    if (m_timesStep < kSteps && std::exchange(m_addRase, false)) {
+        m_progressTimer->stopAllActions();
+        riseStep();
+        showPercent(percentAt(m_timesStep));
+    }
+}
+
+void CandyProgressNode::resetTimesAtOnce() {
+    m_progressTimer->stopAllActions();
+    while (m_timesStep > 1) {
+        showIcon(--m_timesStep, false);
+    }
+    showPercent(percentAt(m_timesStep));
 }
 
 void CandyProgressNode::reduceProgreeCallBack() {

@@ -21,6 +21,9 @@ public:
     void updateTimes();
     /// Sinks to the first step.
     void resetTimes();
+    // The same steps without their glides, for a spin measured without time.
+    void updateTimesAtOnce();
+    void resetTimesAtOnce();
     bool getaddRase() const { return m_addRase; }
     void setaddRase(bool pending) { m_addRase = pending; }
     void setTimesSpVisibalFalse();
@@ -28,6 +31,7 @@ public:
 private:
     void moveBar(int toStep, float seconds, void (CandyProgressNode::*then)());
     void setTimesSpVisibalTrue();
+    void riseStep();
     void reduceProgreeCallBack();
     void showIcon(int index, bool shown);
 

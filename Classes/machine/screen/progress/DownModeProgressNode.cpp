@@ -99,6 +99,13 @@ void DownModeProgressNode::drain() {
     schedule(&DownModeProgressNode::progressMoveDown, kTickSeconds);
 }
 
+void DownModeProgressNode::drainAtOnce() {
+    m_stepCount = 0;
+    forgetProgress();
+    m_shownPercent = 0;
+    showPercent(m_shownPercent);
+}
+
 void DownModeProgressNode::progressMoveDown() {
     m_shownPercent = std::max(m_shownPercent - kDrainPerTick, 0.0f);
     showPercent(m_shownPercent);

@@ -20,6 +20,8 @@ public:
     void rewardFreeSpinAnima();
     /// Starts to empty the bar.
     void drain();
+    /// Empties it without the glide, for a spin measured without time.
+    void drainAtOnce();
 
 private:
     void showEffect();

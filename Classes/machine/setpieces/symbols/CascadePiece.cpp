@@ -64,7 +64,11 @@ void CascadePiece::playProgressModeFreeSpin() {
     if (DownModeProgressNode* bar = m_screen.part<ScreenMeters>().cascadeBar()) {
         bar->rewardFreeSpinAnima();
     }
+    grantProgressModeFreeSpins();
+    continueQueue(2);
+}
+
+void CascadePiece::grantProgressModeFreeSpins() {
     lineLogic().addNewEffectToCurrSpinEffect(EFFECT_PROGRESS_MODE_FREE_SPIN);
     lineLogic().addDownModeProgFreespinNum(m_pendingReward);
-    continueQueue(2);
 }

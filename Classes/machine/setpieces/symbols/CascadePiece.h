@@ -13,6 +13,8 @@ public:
     /// Queues the free spins that the bar has won; a later reward of the same spin replaces them.
     void setDownModeProgressReward(int freeSpins);
     void playProgressModeFreeSpin();
+    /// What the reward's picture leads to: the free spins it has won.
+    void grantProgressModeFreeSpins();
 
 private:
     void addCandyShowRase();

@@ -24,6 +24,10 @@ void explodeCascadeStep(GameMainLayer& screen) {
     screen.part<CascadePiece>().playDownModeExplosionEffect();
 }
 
+void grantProgressFreeSpins(GameMainLayer& screen) {
+    screen.part<CascadePiece>().grantProgressModeFreeSpins();
+}
+
 /// The wheels' coins are paid in play too before they turn, and are no part of the line win.
 void payRotaryCoins(GameMainLayer& screen) {
     gameState().addTestTotalWinCoinNum(screen.part<RotaryPiece>().payCoinBonus());
@@ -50,7 +54,8 @@ void setpieces::addSymbolHooks(ScreenHooks::Rows rows) {
         .effect(EFFECT_FIRST_REEL_FIX, now<&FrozenSymbolPiece::playFirstReelFixAnima>)
         .effect(EFFECT_FIX_SYMBOL, now<&FrozenSymbolPiece::playFixSymbolAnima>)
         .effect(EFFECT_DOWN_MODE_EXPLOSION, explodeCascadeStep)
-        .effect(EFFECT_PROGRESS_MODE_REWARD_ANIMA, now<&CascadePiece::playProgressModeFreeSpin>)
+        .effect(EFFECT_PROGRESS_MODE_REWARD_ANIMA, now<&CascadePiece::playProgressModeFreeSpin>,
+                grantProgressFreeSpins)
         .effect(EFFECT_FORZEN_SYMBOL_THAW, now<&FrozenSymbolPiece::frozenSymbolThaw>);
 
     rows.spinStart(later<&SymbolUpPiece::clearFreeSpinFixSymbol>, kCleanUpDelay)
