@@ -173,8 +173,17 @@ void XJSlotReelNode::addExplode(const SymbolSpriteUnit& symbol) {
 void XJSlotReelNode::addBurst(const std::string& layout, engine::Vec2 position, int z, int tag) {
     if (engine::Node* burst = layout.empty() ? nullptr : engine::loadLayout(layout)) {
         burst->setPosition(position);
-        burst->onTimelineEnd([burst] { burst->removeFromParent(); });
+        burst->onTimelineEnd([this] { removeExplode(); });
         addChild(burst, z, tag);
+    }
+}
+
+/// Whichever of a burst and its smoke ends first takes the column's first of each with it.
+void XJSlotReelNode::removeExplode() {
+    for (const int tag : {kExplosionTag, kSmokeTag}) {
+        if (engine::Node* burst = child(tag)) {
+            burst->removeFromParent();
+        }
     }
 }
 

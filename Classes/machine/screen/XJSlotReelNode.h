@@ -44,6 +44,7 @@ private:
     void setSpriteFrameAndPos(int row);
     void addExplode(const SymbolSpriteUnit& symbol);
     void addBurst(const std::string& layout, engine::Vec2 position, int z, int tag);
+    void removeExplode();
     void repiarSprite(SymbolSpriteUnit* symbol);
     void fillSprite(int fromRow);
     engine::Action fall(int row) const;

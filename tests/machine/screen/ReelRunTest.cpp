@@ -213,4 +213,19 @@ TEST_F(ReelRun, AFreeSpinsLineIsDrawnAgainWithItsSymbolWhileItCrossesAScatter) {
     EXPECT_EQ(runOf(lines[1]), (std::vector<TAG_SYMBOL_TYPE>(3, SYMBOL_SCATTER)));
 }
 
+TEST_F(ReelRun, AnExplodedSymbolsBurstTakesItsSmokeWithItWhenItEnds) {
+    CountingScreen& screen = open("Egpyt");
+    const XJSlotReelNode& column = *screen.gameModeTwo()->column(0);
+    constexpr int kBurst = 321;
+    constexpr int kSmoke = 322;
+    screen.gameModeTwo()->column(0)->removeSprite({0});
+    // The symbol bursts 1.1 s on; its burst lasts half a second, its smoke a little longer.
+    wait(1.3f);
+    ASSERT_TRUE(column.child(kBurst));
+    ASSERT_TRUE(column.child(kSmoke));
+    wait(0.35f);
+    EXPECT_FALSE(column.child(kBurst));
+    EXPECT_FALSE(column.child(kSmoke));
+}
+
 } // namespace
