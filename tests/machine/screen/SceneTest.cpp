@@ -85,12 +85,13 @@ TEST_F(MachineSceneTest, ANarrowWindowDrawsEachMachineAtItsOwnScaleAndOneSitsLow
 // the scale that every machine takes there and fits them instead, whole inside the window and no nearer the
 // reels.
 TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsualScale) {
-    // The two before the last seven stand a lit board of their figures at each side, the five after them a
-    // pair of wings (Frost Crown's of frost, Canyon Wings' eagle's, Big Top Bonanza's, Sleigh Bells' and
-    // Pearl Dragon's), and the last two a torch (Tiger Trail's, Sands of Time's), which a narrow window's
-    // edges cut through. Wings stay raised at the frame's shoulders where they shrink, where they sank
-    // towards its foot; wings and torches go a little behind the frame's posts first, and keep more of their
-    // size, where the wings shrank to three fifths.
+    // The two before the last seven stand a lit board of their figures at each side, Frost Crown a torch, the
+    // four after it a pair of wings (Canyon Wings' eagle's, Big Top Bonanza's, Sleigh Bells' and Pearl
+    // Dragon's), and the last two a torch (Tiger Trail's, Sands of Time's), which a narrow window's edges cut
+    // through. Wings stay raised at the frame's shoulders where they shrink, where they sank towards its
+    // foot; wings and torches go a little behind the frame's posts first, and keep more of their size, where
+    // the wings shrank to three fifths. The characters on their feet and the boards stand clear of the posts,
+    // where a narrow window set a camel's head or a pig's snout over one; the ore carts run in under the rim.
     const char* const machines[] = {
         "Zuvezur", "ZUZURE",    "VovivuzidAri", "Rizozur",   "Zaraz",   "Zevo",   "Stoneage",         "Thor",
         "Dragon",  "QDragon",   "Zezi",         "DodAzezar", "NewYear", "Vavevo", "RovozaRedizeVuva", "Eagle",
@@ -116,8 +117,18 @@ TEST_F(MachineSceneTest, CharactersBesideTheFrameStandWholeInAnyWindowAtTheUsual
             // place of the cow that stood beside the frame.
             ASSERT_EQ(characters.size(), std::string_view(key) == "Zaraz" ? 1u : 2u);
             const engine::Rect frame = screen().nodes().m_spriteInvalidReel->worldBounds();
+            const std::vector<engine::Node*> posts = findAll<engine::Node>("machine_post");
+            ASSERT_EQ(posts.size(), 2u);
             for (const engine::Node* character : characters) {
                 const engine::Rect drawn = character->worldBounds();
+                if (character->name() == "machine_character" && std::string_view(key) != "Zuvezur") {
+                    for (const engine::Node* post : posts) {
+                        const engine::Rect beside = post->worldBounds();
+                        EXPECT_TRUE(drawn.minX() >= beside.maxX() - 0.5f ||
+                                    drawn.maxX() <= beside.minX() + 0.5f)
+                            << "over a post";
+                    }
+                }
                 if (!wings.empty()) {
                     EXPECT_NEAR(drawn.maxY(), frame.maxY(), 0.1f * frame.size.height)
                         << "not at the shoulders";
