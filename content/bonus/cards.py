@@ -18,8 +18,9 @@ def card(color, glyph=None, caption=None):
     return art.layered(*CARD, playing_card(*CARD, color), *picture, *words)
 
 
-def deal_game(machine, name, cls, title, pictures, fail, foot, multiplier_back=None, mirror=None):
-    """The code mirrors the numbers of some games: their "faces" end their turn mirrored, or their "board" lies so."""
+def deal_game(machine, name, cls, title, pictures, fail, foot, multiplier_back=None, mirror=None, opened=True):
+    """The code mirrors the numbers of some games: their "faces" end their turn mirrored, or their "board" lies so.
+    `opened` is false for a game that no spin opens."""
     faces = [card(RED, fail[0], "STOP"), card(GREEN, "🔄", "NEXT\nDEAL")]
     faces += [card(machine.palette.light, glyph) for glyph in reversed(machine.pay_glyphs[:4])]
     back = card(machine.palette.mid, machine.bonus)
@@ -29,16 +30,20 @@ def deal_game(machine, name, cls, title, pictures, fail, foot, multiplier_back=N
 
     board = markers(in_rows(6, 3, (240, 266)), "coin_parent", scale=(-1, 1) if mirror == "board" else 1).at(0, -12)
     ending = "leads to a multiplier" if multiplier_back else "ends the game"
-    advice = [hint(f"Turn cards to win line bets. The {fail[1]} {ending}.")]
+    told = f"Turn cards to win line bets. The {fail[1]} {ending}."
+    advice = [hint(told)]
     if multiplier_back:
         card(PURPLE, caption="×?").named(f"{pictures}{multiplier_back}.png")
         for multiple in (2, 3, 5):
             card(ORANGE, caption=f"×{multiple}").named(f"{pictures}x{multiple}.png")
         advice[0].play("level2", motion.fade_out())
         advice.append(hint("Pick a card to multiply your win by 2, 3 or 5!", opacity=0).play("level2", motion.fade_in(0.2, 0.3)))
+        told = (f"Turn cards to win line bets. The {fail[1]} ends the deals, and a card picked then multiplies the win "
+                "by 2, 3 or 5.")
     # The cards lie on the pick games' framed board, a margin wider than their rows.
     table = sprite(boards.pick_board(2 * 240 + CARD[0] + 90, 266 + CARD[1] + 40, machine.palette)).at(0, -12)
-    game(machine, name, cls, title, advice, table, board, markers(in_rows(3, 3, (260, 0)), "multi_parent"), foot)
+    game(machine, name, cls, title, advice, table, board, markers(in_rows(3, 3, (260, 0)), "multi_parent"), foot,
+         told=told, opened=opened)
 
 
 def sum_and_bet(machine):
@@ -61,9 +66,10 @@ for key, title, fail, mirror in (("Monkey", "MONKEY BUSINESS", ("👹", "demon")
     with on_machine(key) as machine:
         deal_game(machine, f"{key}BonusGame", f"{key}GameLayer", title, f"{key}_card_", fail, sum_and_bet(machine), mirror=mirror)
 
+# No spin opens it: Cowboy's spins open its bottles.
 cowgirl = replace(BY_KEY["Cowboy"], bonus="👢", glyphs="🤠 🐎 🪕 🌵")
 deal_game(cowgirl, "BonusGameCowgirl", "CowgirlGameLayer", "SALOON CARDS", "Cowgirl_card_", ("🐍‍👢", "rattlesnake"),
-          total_win(cowgirl, "totalwin"), mirror="board")
+          total_win(cowgirl, "totalwin"), mirror="board", opened=False)
 
 
 def pair_card(name, cover, size, number, turns, seconds):

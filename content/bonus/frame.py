@@ -28,11 +28,12 @@ def hint(sentence, **keys):
 GAMES = {}
 
 
-def game(machine, name, cls, title, advice, *content, opened=True, **options):
-    """`advice` is a sentence, or `hint`s that timelines swap. `opened` is false for a game that the machine's spins
-    never open, which its pay table must not promise."""
-    if isinstance(advice, str) and opened:
-        GAMES.setdefault(machine.key, (title, advice))
+def game(machine, name, cls, title, advice, *content, opened=True, told=None, **options):
+    """`advice` is a sentence, or `hint`s that timelines swap; `told` is then what the pay table says of the game.
+    `opened` is false for a game that the machine's spins never open, which its pay table must not promise."""
+    sentence = advice if isinstance(advice, str) else told
+    if sentence and opened:
+        GAMES.setdefault(machine.key, (title, sentence))
     advice = hint(advice) if isinstance(advice, str) else advice
     screen(name, heading(title, 36).at(0, 342), advice, content, group(member="particle"), cls=cls,
            palette=machine.palette, scenery=machine_scenery(machine), **options)

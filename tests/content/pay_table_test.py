@@ -36,6 +36,10 @@ BIG, MEGA = map(int, re.search(r"kCoinThresholds\{\.big = (\d+), \.mega = (\d+)\
                                (GAME / "machine/screen/SpinSettlement.cpp").read_text()).groups())
 CASCADES = {"down_mode", "down_porgress_mode"}
 CLASSIC_GAMES = (GAME / "app/ClassicBonusGames.cpp").read_text()
+# The machines whose bonus game deals cards, by the game's classes: their pay tables name their games.
+CARD_DEALERS = {key for key, cls in re.findall(r'\{"(\w+)", (\w+)::scene\}', CLASSIC_GAMES)
+                if cls in re.findall(r"const Row (\w+)::kRow", (GAME / "bonus/cards/CardDealGames.cpp").read_text())}
+assert CARD_DEALERS, "no card-deal game is launched by a machine's key any more"
 assert re.search(r"isCascadingMode.*?MODE_DOWN_MODE \|\| mode == MODE_DOWN_PORGRESS_MODE",
                  (GAME / "state/SlotMode.h").read_text(), re.S), "the cascading modes are no longer the two"
 NUMBER = {word: value for value, word in enumerate("zero one two three four five six seven eight nine ten eleven twelve "
@@ -132,6 +136,8 @@ for machine in MACHINES:
         failures.append(f"{name}: speaks of bonus symbols, which never land there")
     if machine.bonus_game and not any("bonus" in sentence.lower() for sentence in told):
         failures.append(f"{name}: its bonus game goes untold")
+    if machine.key in CARD_DEALERS and not any("start the bonus game, " in sentence for sentence in told):
+        failures.append(f"{name}: its card game goes unnamed")
     if any("collected for a total bet" in sentence for sentence in told) and \
             ".collectsBonuses = true" not in ROWS.get(machine.key, ""):
         failures.append(f"{name}: tells of bonus symbols collected for a total bet, which its row never pays")
