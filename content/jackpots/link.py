@@ -52,13 +52,15 @@ def side_pool(tier, tag, width, height, label_width=None, label_scale=None):
 
 
 def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=(), free_look=None, label_widths=None,
-                 title=None, label_scale=None, in_a_row=False, free_timelines=(("freespin",), ("normal",))):
+                 title=None, label_scale=None, in_a_row=False, free_timelines=(("freespin",), ("normal",)),
+                 greetings=()):
     """The four pools on one panel (tag 106), whose labels stand on it tagged 102 (Grand) to 105 (Mini).
 
     Each plate is `width` wide and its label 22 less; given `label_widths` (Grand to Mini), each label is as wide as
     given, and its plate 22 wider. Given a machine as `free_look`, the panel is a layout of its own
     ("Socre_<key>_Pools"), whose "freespin" lights a glowing rim round it in the free spins' colours and whose
-    "normal" puts it out (or the timelines that `free_timelines` names, those that light it and those that put it out).
+    "normal" puts it out (or the timelines that `free_timelines` names, those that light it and those that put it out);
+    each of `greetings` flashes that rim twice and puts it out, as the machine opens.
     Given a machine as `title`, its title stands in the panel's middle, between the pools
     stacked two a side (`TITLED_POOL` large), but not on the panel: it stays when they give way. Given `label_widths`
     too, each side's plates are as wide as its wider label needs, and the title has what is left of `TITLED_WIDTH`;
@@ -67,9 +69,10 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
     over its lintel, in the same height.
     """
     if title is not None and in_a_row:
-        return _pools_under_title(title, spacing, member, extras, free_look, free_timelines)
+        return _pools_under_title(title, spacing, member, extras, free_look, free_timelines, greetings)
     if title is not None:
-        return _titled_pools(title, spacing, member, extras, free_look, label_widths, label_scale, free_timelines)
+        return _titled_pools(title, spacing, member, extras, free_look, label_widths, label_scale, free_timelines,
+                             greetings)
     widths = [w + 22 for w in label_widths] if label_widths else [width] * 4
     total = sum(widths) + 3 * spacing
     plates, labels = [], []
@@ -81,11 +84,12 @@ def tagged_pools(width=200, height=56, spacing=6, member="jackpotLayer", extras=
         plates.append(tier_meter(tier, group(), plate, height).at(x, 0))
         number_y = -round(height * 0.42) / 4 - height * 0.08
         labels.append(label("0", round(height * 0.46), GOLD, plate - 22, tag=GRAND_TAG + index).at(x, number_y))
-    return _pool_panel(plates, labels, (total, height), member, extras, free_look, free_timelines=free_timelines)
+    return _pool_panel(plates, labels, (total, height), member, extras, free_look, free_timelines=free_timelines,
+                       greetings=greetings)
 
 
 def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None, label_scale=None,
-                  free_timelines=None):
+                  free_timelines=None, greetings=()):
     width, height = TITLED_POOL
     labels_of = label_widths or [None] * 4
     # The Grand and the Major at the left, the Minor and the Mini at the right.
@@ -108,14 +112,15 @@ def _titled_pools(machine, spacing, member, extras, free_look, label_widths=None
     # The title stands beside the panel, not on it, so that it stays in view while the pools make way for a round;
     # both stand on a board of the cabinet's, which the screen lays under the header.
     size = (left + right + sum(sides) / 2, 2 * height + 4)
-    header = _pool_panel(plates, labels, size, member, extras, free_look, beside=title, free_timelines=free_timelines)
+    header = _pool_panel(plates, labels, size, member, extras, free_look, beside=title, free_timelines=free_timelines,
+                         greetings=greetings)
     header.stand = header_board(machine, size[0] + BOARD_MARGIN, BOARD_HEIGHT)
     # What may stand in the title's place between the pools, which it leaves clear.
     header.title_place = (title.room[0], TITLE_HEIGHT), shift
     return header
 
 
-def _pools_under_title(machine, spacing, member, extras, free_look, free_timelines=None):
+def _pools_under_title(machine, spacing, member, extras, free_look, free_timelines=None, greetings=()):
     width, row_height, title_height = TITLED_POOL[0], 34, TITLE_HEIGHT - 6
     spacing += 4
     total = 4 * width + 3 * spacing
@@ -135,12 +140,13 @@ def _pools_under_title(machine, spacing, member, extras, free_look, free_timelin
         plates.append(plate.at(x, y))
         labels.append(number.at(x + PILL_WIDTH / 2 + 2, y))
     header = _pool_panel(plates, labels, (total, row_height), member, extras, free_look, beside=title, rim_at=y,
-                         free_timelines=free_timelines)
+                         free_timelines=free_timelines, greetings=greetings)
     header.stand = header_board(machine, total + BOARD_MARGIN, ROW_BOARD_HEIGHT)
     return header
 
 
-def _pool_panel(plates, labels, size, member, extras, free_look, beside=(), rim_at=0, free_timelines=None):
+def _pool_panel(plates, labels, size, member, extras, free_look, beside=(), rim_at=0, free_timelines=None,
+                greetings=()):
     if free_look is None:
         return group(group(*plates, *labels, extras, tag=PANEL_TAG), beside, member=member)
     shows, hides = free_timelines or (("freespin",), ("normal",))
@@ -149,9 +155,12 @@ def _pool_panel(plates, labels, size, member, extras, free_look, beside=(), rim_
     if rim_at:
         rim.at(0, rim_at)
     rim.play(list(shows), motion.shown(), motion.blink(1.2, 150, 255, 2)).play(list(hides), motion.shown(False))
+    if greetings:
+        rim.play(list(greetings), motion.flash(1.2, 2), visible=[(0, True), (1.2, False)])
     name = f"Socre_{free_look.key}_Pools"
     with free_look.folder():
-        layout(name, group(rim, *plates, *labels, extras), {**{one: 1.2 for one in shows}, **{one: 0.1 for one in hides}})
+        layout(name, group(rim, *plates, *labels, extras),
+               {**{one: 1.2 for one in (*shows, *greetings)}, **{one: 0.1 for one in hides}})
     return group(nested(name, tag=PANEL_TAG), beside, member=member)
 
 

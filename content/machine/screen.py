@@ -357,14 +357,16 @@ def fast_reel_glows(machine, color=GOLD):
             .at(first + reel * (width + REEL_GAP), 0) for reel in range(machine.reels)]
 
 
-def machine_backdrop(machine, extras=(), timelines=None, fades=(("change_freespin",), ("change_normal",))):
+def machine_backdrop(machine, extras=(), timelines=None, fades=(("change_freespin",), ("change_normal",)),
+                     holds=(("freespin", "free"), ("normal",))):
     """Declares a machine's backdrop, which has a second look for free spins. Nodes are placed from its middle. The
-    timelines that `fades` names fade the second look in and out."""
+    timelines that `fades` names fade the second look in and out; those that `holds` names show it and hide it at
+    once."""
     _backdrops.add(machine.key)
     scene, dusk = machine.look.scene, colors.Palette(*(mix(own, night, 0.6) for own, night in zip(machine.palette, NIGHT)))
 
     def at_night(node):
-        node.play(["freespin", "free"], motion.shown()).play("normal", motion.shown(False))
+        node.play(list(holds[0]), motion.shown()).play(list(holds[1]), motion.shown(False))
         node.play(list(fades[0]), motion.shown(), motion.fade_in(time=0.6))
         return node.play(list(fades[1]), motion.fade_out(time=0.6), visible=[(0, True), (0.6, False)])
 

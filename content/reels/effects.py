@@ -8,16 +8,17 @@ HALO = 14
 BURST_COLORS = (GOLD, RED, ORANGE, GREEN, BLUE, PINK)
 
 
-def reel_frame(name):
+def reel_frame(name, timelines=("glow",)):
     """The frame of a reel that may complete a feature, for the machines that play their own (a pattern of the level
     key, declared in the machine's folder by its module). It has a size, so the controller stretches it over its
-    reel."""
+    reel. It pulses on load, and under each of `timelines`, which a screen may play by the reel it frames."""
     width, height = FRAME
     glow = sprite(art.frame(width + 2 * HALO + 6, height + 2 * HALO + 6, GOLD, 26, 6, HALO)).at(width / 2, height / 2)
     wash = sprite(art.box(width, height, GOLD, 10, 0.14), blend="add").at(width / 2, height / 2)
     for node in (glow, wash):
-        node.play("glow", motion.blink(0.45, 130))
-    layout(name, group(wash, glow, size=FRAME), {"glow": Timeline(loop=True)}, autoplay="glow")
+        node.play(list(timelines), motion.blink(0.45, 130))
+    layout(name, group(wash, glow, size=FRAME), {one: Timeline(loop=True) for one in timelines},
+           autoplay=timelines[0])
 
 
 def burst(name, color, timeline="burst", side=190):

@@ -49,18 +49,18 @@ def series_pictures():
         bar = group(plate, label("RESPINS", 24, CREAM).at(-110, 0), group(tag=COUNTER_HOLDER_TAG).at(120, 0))
         bar.play("start", motion.pop_in(time=0.4)).play("over", motion.pulse(0.3, 1.06), motion.pop_out(0.3))
         layout("Socre_DodAzezar_Middlebar", bar, {"start": 0.4, "over": 0.5})
-        # The counter: "a_b" turns the respins left from a to b.
+        # The counter: "a_b" turns the respins left from a to b; "a_a" pops the same count again, as a spin that
+        # lands a snake keeps the respins where they were.
         numbers = []
         for count in COUNTS:
             number = label(str(count), 56, GOLD, 90, visible=count == 3)
             number.play("start", motion.shown(count == 3), motion.pop_in(time=0.3))
             for before in COUNTS:
                 for after in COUNTS:
-                    if before != after:
-                        number.play(f"{before}_{after}", motion.shown(count == after),
-                                    *((motion.pop_in(time=0.3),) if count == after else ()))
+                    number.play(f"{before}_{after}", motion.shown(count == after),
+                                *((motion.pop_in(time=0.3),) if count == after else ()))
             numbers.append(number)
-        steps = {f"{before}_{after}": 0.3 for before in COUNTS for after in COUNTS if before != after}
+        steps = {f"{before}_{after}": 0.3 for before in COUNTS for after in COUNTS}
         layout("Socre_DodAzezar_Middlebar2", group(*numbers), {"start": 0.3, **steps})
 
 

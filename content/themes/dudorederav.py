@@ -11,7 +11,7 @@ from content.machine.screen import REELS_Y, frame_size, machine_backdrop, machin
 from content.machine.wins.pay_figures import game_numbers
 from content.machine.wins.pay_tables import choice_of_round, pay_table
 from content.reels.effects import reel_frame
-from content.reels.symbols import VALUE_TAG, Looks
+from content.reels.symbols import JACKPOTS, VALUE_TAG, Looks
 
 MACHINE = BY_KEY["DudorEderav"]
 KEY = MACHINE.key
@@ -34,6 +34,10 @@ def lanterns():
     anchor = group(tag=VALUE_TAG).at(0, -side * 0.24)
     looks.symbol("Socre_%s_Special_1", lantern, anchor,
                  timelines={"jump": 0.5, "jump2": 0.6, "actionframe": 0.5, "buling": 0.3, "end": 0})
+    # The jackpot coins that a lit lantern turns into hop and beat with the lanterns, by the same timelines.
+    for jackpot in JACKPOTS:
+        coin = sprite(looks.coin(jackpot)).play("jump", motion.bob(0.5, 8)).play("jump2", motion.pulse(0.6, 1.15))
+        looks.symbol(f"Socre_%s_Special_Jackpot_{jackpot}", coin, timelines={"jump": 0.5, "jump2": 0.6})
     plate = sprite(art.panel(side * 0.78, side * 0.3, MACHINE.palette, 12, 2))
     value = label("", round(side * 0.2), GOLD, width=round(side * 0.68), tag=VALUE_TAG)
     for node in (plate, value):

@@ -46,7 +46,8 @@ def jackpot_panel(machine, locks, free_look):
             header.stand = sprite(painters.pediment(*PEDIMENT_SIZE, machine.palette, machine.look)).at(
                 0, PEDIMENT_SIZE[1] / 2 - PEDIMENT_FOOT)
         return header
-    return tagged_pools(title=machine, free_look=machine if free_look else None)
+    # The pools' panel greets the player with a light ("guang") as the machine opens.
+    return tagged_pools(title=machine, free_look=machine if free_look else None, greetings=("guang",))
 
 
 def lock_prompt(machine):

@@ -6,7 +6,7 @@ from content.jackpots.link import free_spin_glow, free_spin_timelines
 from content.jackpots.parts import amount_plate, celebration, tier_meter
 from content.kit import *
 from content.kit.colors import *
-from content.machine.screen import machine_screen, title_plate
+from content.machine.screen import machine_backdrop, machine_screen, title_plate
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
@@ -173,6 +173,9 @@ def free_spins_over():
 FREE_LOOK = ("changeBlue",), ("changeRed",)
 machine_screen(MACHINE, header=group(member="jackpotNode"), behind=[free_spin_glow(MACHINE, *FREE_LOOK)],
                timelines=free_spin_timelines(*FREE_LOOK))
+# The backdrop turns with the cabinet: to its night with the free spins' look, back with the base game's, and at
+# once to the day with the look that the machine opens in ("idleRed").
+machine_backdrop(MACHINE, fades=FREE_LOOK, holds=(("freespin", "free"), ("normal", "idleRed")))
 with MACHINE.folder():
     rapid_looks()
     ladder_panel()

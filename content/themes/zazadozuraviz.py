@@ -3,7 +3,7 @@ turns to totems for two reward spins in which every totem and wild stays fixed, 
 
 from content.catalogue import BY_KEY
 from content.kit import *
-from content.machine.screen import POST_WIDTH, frame_size, machine_screen
+from content.machine.screen import POST_WIDTH, frame_size, machine_backdrop, machine_screen
 from content.machine.wins.pay_figures import ORDINALS, game_numbers
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
@@ -58,8 +58,12 @@ tall_totems()
 storm_overlay()
 machine_screen(MACHINE, extras=[reward_tips()],
                timelines={"xing": 0.5, "10f2jin": 0.5, "20f2jin": 0.5, "20f2chu": 0.3})
+# The first free spin takes the storm's sky into its night ("xing3"), the later ones keep it there ("xing5"), and
+# their end brings the day back ("xing4").
+machine_backdrop(MACHINE, fades=(("xing3",), ("xing4",)), holds=(("freespin", "free", "xing5"), ("normal",)))
 with MACHINE.folder():
-    reel_frame(f"ReelEffect{MACHINE.key}")
+    # Each reel that may complete the feature plays its own of the frame's pulses, by its place.
+    reel_frame(f"ReelEffect{MACHINE.key}", ("glow", "actionframe1", "actionframe2", "actionframe3"))
 
 
 looks = Looks(MACHINE)
