@@ -349,12 +349,16 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
 
 def fast_reel_glows(machine, color=GOLD):
     """A glow over each reel, "FastReelBg[0]" and on, which the screen shows while that reel runs long for a
-    promise; its "actionframe" pulses. They go into the screen's `over_reels`."""
+    promise. Each is a layout of its own ("<key>_FastReelBg"), whose "actionframe" the screen plays on it to pulse
+    it. They go into the screen's `over_reels`."""
     width, height = machine.cell_size
     first = -(machine.reels - 1) * (width + REEL_GAP) / 2
-    return [sprite(art.frame(width + 10, height * machine.rows + 10, color, 24, 6, 12), blend="add",
-                   member=f"FastReelBg[{reel}]", visible=False).play("actionframe", motion.blink(0.8, 120))
-            .at(first + reel * (width + REEL_GAP), 0) for reel in range(machine.reels)]
+    glow = sprite(art.frame(width + 10, height * machine.rows + 10, color, 24, 6, 12), blend="add")
+    name = f"{machine.key}_FastReelBg"
+    with machine.folder():
+        layout(name, group(glow.play("actionframe", motion.blink(0.8, 120))), {"actionframe": Timeline(loop=True)})
+    return [nested(name, member=f"FastReelBg[{reel}]", visible=False).at(first + reel * (width + REEL_GAP), 0)
+            for reel in range(machine.reels)]
 
 
 def machine_backdrop(machine, extras=(), timelines=None, fades=(("change_freespin",), ("change_normal",)),

@@ -29,7 +29,7 @@ def sled():
     rider = group(particles(effects.trail("Dazov_sled_trail.plist", WHITE)), team)
     rider.play("actionframe", motion.bob(0.6, 10, beats=4))
     with MACHINE.folder():
-        layout("Dazov_Game_FlyPerson", group(rider), {"actionframe": Timeline(0.6, loop=True)})
+        layout("Dazov_Game_FlyPerson", group(rider), {"idleframe": 0, "actionframe": Timeline(0.6, loop=True)})
 
 
 def wilds():

@@ -73,15 +73,28 @@ def counter():
     cabinet raises at the title's right as a plaque narrower and lower than the crest, whose rim shows round it as
     the left one's does."""
     width, height = frame_size(MACHINE)
-    burst = sprite(art.glow(180, 90, GOLD), blend="add", opacity=0, member="shuzitexiao")
+    # The count's burst, the dust that rises as the reels slide and the stones that fall with them: each plays a
+    # timeline of its own, so each is a layout of its own.
+    burst = sprite(art.glow(180, 90, GOLD), blend="add", opacity=0)
     burst.play("blast", opacity=[(0, 0), (0.1, 255), (0.5, 0)], scale=[(0, 0.6), (0.5, 1.4)])
+    # A small soft picture drawn four times its size: a cloud needs no detail.
+    dust = sprite(art.glow(275, 65, SILVER, 1.2), opacity=0).at(0, -art.SCREEN[1] / 2 + 130)
+    dust.play("quanpingyan", opacity=[(0, 0), (0.3, 200), (1.4, 0)], scale=[(0, 2.8, "out"), (1.4, 4.8)])
+    stones = [icon("🪨", 54, opacity=0).at(x, art.SCREEN[1] / 2 - 60).play(
+        "luoshi", opacity=[(0, 0), (0.1, 255), (1.1, 255), (1.3, 0)], move=[(0, (0, 0), "in"), (1.3, (0, -620))])
+        for x in (-420, -150, 130, 390)]
+    with MACHINE.folder():
+        layout("DoriVezi_ShuziTexiao", group(burst), {"blast": 0.5})
+        layout("DoriVezi_Yanchen", group(dust), {"quanpingyan": 1.4})
+        layout("DoriVezi_Luoshi", group(*stones), {"luoshi": 1.3})
     plate = group(sprite(art.panel(110, 46, MACHINE.palette, radius=20, rim=4)),
                   label("0", 34, GOLD, 40, member="currspinnum").at(-28, 2),
                   row(label("OF", 16), label("10", 22, CREAM, 34, member="settlementspinnum"), spacing=4).at(20, 0),
-                  burst)
+                  nested("DoriVezi_ShuziTexiao", member="shuzitexiao"))
     describe = group(label("EVERY FRAME TURNS WILD ON THE COUNT", 22, CREAM), member="topdescribe")
     return [plate.at(width / 2 - 108, REELS_Y + height / 2 - 2), describe.at(0, REELS_Y - height / 2 - FOOT_PLAQUE_MIDDLE),
-            group(member="bottom_node").at(0, REELS_Y), group(member="yanchen"), group(member="luoshi")]
+            group(member="bottom_node").at(0, REELS_Y), nested("DoriVezi_Yanchen", member="yanchen"),
+            nested("DoriVezi_Luoshi", member="luoshi")]
 
 
 machine_screen(MACHINE, extras=counter(),

@@ -17,7 +17,7 @@ def lamp(machine):
     flame = icon("🪔", min(width, height) * 0.9)
     glow = sprite(art.glow(width * 1.4, height * 1.4, machine.palette.light, 1.3))
     body = group(glow, flame)
-    rows = {f"action{row}": Timeline(duration=3) for row in range(4)}
+    rows = {"idleframe": 0, **{f"action{row}": Timeline(duration=3) for row in range(4)}}
     for row in range(4):
         top = height * (row + 0.5)
         body.play(f"action{row}", move=[(0, (0, 0), "out"), (1.2, (0, top))],

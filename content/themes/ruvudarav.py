@@ -49,7 +49,7 @@ def ladder_panel():
     plate = group(title_plate(MACHINE, width=TITLE_SIZE[0], height=TITLE_SIZE[1], crest=False, mascot=False),
                   icon("🌶️", 50).at(-TITLE_SIZE[0] / 2 + 4, 20))
     plate.play("normal", motion.pulse(1.6, 1.06))
-    layout("RuvudAravJackPotLayer2", group(plate), {"normal": Timeline(1.6, loop=True)})
+    layout("RuvudAravJackPotLayer2", group(plate), {"idleframe": 0, "normal": Timeline(1.6, loop=True)})
 
 
 def jackpot_win():

@@ -25,7 +25,8 @@ def laser():
         beam.play(["idleRow", "idleCloumn"], motion.shown(False))
     along.play("actionframe", motion.shown(), motion.fade_in(0, 0.2), motion.blink(0.6, 120, 255, beats=3))
     down.play("actionframe2", motion.shown(), motion.fade_in(0, 0.2), motion.blink(0.6, 120, 255, beats=3))
-    layout("ZorevLaser", group(along, down), {"idleRow": 0, "idleCloumn": 0, "actionframe": 1.8, "actionframe2": 1.8})
+    layout("ZorevLaser", group(along, down),
+           {"idleframe": 0, "idleRow": 0, "idleCloumn": 0, "actionframe": 1.8, "actionframe2": 1.8})
 
 
 def police_car():

@@ -112,4 +112,5 @@ def rhino(stage):
     beast = figure("🦏", 240, ORANGE).play(
         "actionframe", motion.fade_out(1.7, 0.3), motion.shake(1.7, 6), scale=[(0, 0.3, "in"), (1.7, 2.2)],
         move=[(0, (380, 60), "in"), (1.7, (0, 0))])
-    layout("Socre_Rhino", group(beast))
+    # "idleframe", which the symbol unit plays as it makes it, leaves it as laid out.
+    layout("Socre_Rhino", group(beast), {"idleframe": 0})
