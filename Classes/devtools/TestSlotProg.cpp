@@ -39,8 +39,9 @@ std::int64_t lineBet() {
     return index < bets.size() ? bets[index] : 0;
 }
 
+/// A share of nothing reads as 0 rather than as "nan".
 float share(float part, float whole) {
-    return part / whole;
+    return whole == 0 ? 0 : part / whole;
 }
 
 } // namespace

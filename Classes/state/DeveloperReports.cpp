@@ -1,4 +1,4 @@
-// The reports of `DeveloperCounters`. A rate with nothing to divide by prints as "inf" or "nan".
+// The reports of `DeveloperCounters`.
 
 #include "engine/core/Log.h"
 #include "state/Config.h"
@@ -31,8 +31,9 @@ std::string lowerFirst(std::string key) {
     return key;
 }
 
+/// A share of nothing, such as the mean of no wins, reads as 0 rather than as "nan".
 double share(std::int64_t part, std::int64_t whole) {
-    return static_cast<double>(part) / static_cast<double>(whole);
+    return whole == 0 ? 0 : static_cast<double>(part) / static_cast<double>(whole);
 }
 
 double perSpin(std::int64_t count) {

@@ -307,6 +307,20 @@ TEST_F(MachineState, AFreeSpinRoundCountsItsWinsAsItsModeReports) {
     EXPECT_TRUE(logged("FreeSpin 模式下 赢钱的次数为 3 "));
 }
 
+TEST_F(MachineState, ARateOverNothingCountedReadsAsZero) {
+    load("A", "small_wild");
+    data().clearAllTestData();
+    data().getRespinModeWinCount();
+    data().getFreeSpinModeWinConut();
+    data().getTestBonusWinCoin();
+    data().getBonusAddWildLastWin();
+    EXPECT_TRUE(logged("Respin 模式下 赢钱次数为: 0    赢钱的赔率为:0.000000"));
+    EXPECT_TRUE(logged("1个bonus时赢钱的赔率是0.000000"));
+    EXPECT_TRUE(logged("FreeSpin 模式下 赢钱次数占总行为次数的:0.000000"));
+    EXPECT_FALSE(logged("nan"));
+    EXPECT_FALSE(logged("inf"));
+}
+
 TEST_F(MachineState, ANewRunClearsAllButTheLastingCounters) {
     load("A", "small_wild");
     data().addTestTotalWinCoinNum(5);
