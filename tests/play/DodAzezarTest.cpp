@@ -97,6 +97,32 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
 }
 
+TEST_F(DodAzezarTest, ARespinThatLocksNothingGoesStraightOnToTheNext) {
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0)); // reel 1 locks, and no respin locks more
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !rules().idle(); }, 30));
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30)) << "the trigger stops";
+    for (int respin = 0; respin < 2; ++respin) {
+        ASSERT_TRUE(waitUntil(reelsTurn, 30)) << respin;
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }, 30)) << respin;
+        // Its lock effect finds nothing new, hands the queue back at once, and the next respin starts on the
+        // first frame that finds both gates open.
+        int frames = 0;
+        ASSERT_TRUE(waitUntil(
+            [&frames] {
+                ++frames;
+                return reelsTurn();
+            },
+            2))
+            << respin;
+        EXPECT_LE(frames, 6) << respin;
+    }
+    ASSERT_TRUE(waitUntil([] { return rules().idle(); }, 60));
+    ASSERT_TRUE(waitUntilIdle());
+}
+
 TEST_F(DodAzezarTest, TheDevelopersHookHoldsTheRewardSpinsWhileRespinsAreLeft) {
     setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));
     setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0));

@@ -219,7 +219,9 @@ void DodAzezarGameLayer::fallLockLoopAni() {
 void DodAzezarGameLayer::rewardSpinModeDodAzezar() {
     gameState().respin.isInRespinMode = gameState().respin.rewardSpinNum > 0;
     rewardSpins().setRewardSpinInfo();
-    rewardSpins().playNextRewardSpin();
+    // The queue goes on at once, and the next respin starts on the first frame that finds both gates open.
+    showNewAllEffect();
+    rewardSpins().keepTimerRunning(0);
 }
 
 void DodAzezarGameLayer::respinOver() {
