@@ -138,9 +138,13 @@ for machine in MACHINES:
         failures.append(f"{name}: its bonus game goes untold")
     if machine.key in CARD_DEALERS and not any("start the bonus game, " in sentence for sentence in told):
         failures.append(f"{name}: its card game goes unnamed")
-    if any("collected for a total bet" in sentence for sentence in told) and \
-            ".collectsBonuses = true" not in ROWS.get(machine.key, ""):
+    # The collected bonus symbols fill a pot that only a spin of three or more pays: a row that collects tells both.
+    collects = ".collectsBonuses = true" in ROWS.get(machine.key, "")
+    told_pot = [sentence for sentence in told if "adds a total bet to the meter" in sentence]
+    if told_pot and not collects:
         failures.append(f"{name}: tells of bonus symbols collected for a total bet, which its row never pays")
+    if collects and not any("three or more pays out all that the meter holds" in sentence for sentence in told_pot):
+        failures.append(f"{name}: never tells that its collected bonus symbols pay only on a spin of three or more")
     # Frozen free spins: a row that holds the first reel wild for the whole round tells it so, and no other row.
     if SLOT_MODES[machine.slot_mode] == "freespin_fix_first_reel":
         wild_reel = ".fixedWildFirstReel = true" in ROWS.get(machine.key, "")

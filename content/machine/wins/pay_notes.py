@@ -33,7 +33,8 @@ def bonus_collect(machine):
     """Its bonus symbols pay where its row collects them, and spread wilds where its row says so."""
     bonuses = []
     if says(machine.key, "collectsBonuses"):
-        bonuses.append("Bonus symbols are collected for a total bet each.")
+        bonuses.append("Every bonus symbol that lands adds a total bet to the meter, and a spin that shows three or "
+                       "more pays out all that the meter holds.")
     if says(machine.key, "bonusesSpreadWilds"):
         bonuses.append("Outside free spins a bonus symbol turns wild as the reels stop, and so do up to two of the "
                        "cells beside it.")
