@@ -163,6 +163,14 @@ for machine in MACHINES:
     bursts = any("burst" in sentence for sentence in told)
     if bursts != (SLOT_MODES[machine.slot_mode] in CASCADES):
         failures.append(f"{name}: {'tells' if bursts else 'never tells'} of cascades, in slot mode {machine.slot_mode}")
+    # A cascade's meter over the reels: free spins by the burst where it counts them, a win multiplier where its row
+    # stands the multiplier bar there.
+    multiplies = ".multiplierBar = true" in ROWS.get(machine.key, "")
+    if SLOT_MODES[machine.slot_mode] == "down_porgress_mode" and (
+            multiplies == any("burst gives" in sentence for sentence in told) or
+            multiplies != any("multiplies every win" in sentence for sentence in told)):
+        failures.append(f"{name}: tells its meter as {'free spins by the burst' if multiplies else 'a multiplier'}, "
+                        f"where its row {'stands the multiplier bar' if multiplies else 'counts bursts for free spins'}")
     told_tiers = {tier: (int(least), int(most or least)) for tier, least, most in re.findall(
         r"The (\w+) jackpot is worth (\d+) times the total bet(?:, and grows as you play to (\d+) times)?", " ".join(told))}
     if told_tiers != pool_tiers(machine):

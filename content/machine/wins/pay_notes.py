@@ -6,7 +6,7 @@ gives a function of the machine."""
 from content.machine.rows import says
 from content.tables.levels import BASE_ROWS
 
-from .pay_figures import METER_SPINS, ORDINALS, bonus_game
+from .pay_figures import METER_SPINS, ORDINALS, bonus_game, game_numbers
 
 
 def _meter():
@@ -14,6 +14,15 @@ def _meter():
     told = [f"the {ORDINALS[first[0] - 1]} burst gives {first[1]} free spins",
             *(f"the {ORDINALS[step - 1]} {spins}" for step, spins in others)]
     return ", ".join(told[:-1]) + " and " + told[-1]
+
+
+def _multiplier_meter():
+    """The meter that a cascade's free spins stand over the reels in place of the free spins' one."""
+    bar = "machine/screen/progress/CandyProgressNode.h"
+    first, = game_numbers(bar, "kFirstMultiplier")
+    steps, = game_numbers(bar, "kSteps")
+    return ("🎯", f"In free spins the meter over the reels multiplies every win: ×{first} on a free spin's first win, "
+                  f"and one more on each win that falls in after it, up to ×{first + steps - 1}.")
 
 
 FIXED_WILDS = "Every free spin may add wilds, and each stays in its cell for the rest of the round."
@@ -63,8 +72,10 @@ MODE_NOTES = {
     "square_symbol": [("top", "The best symbol lands as one big block over several cells and reels, and its cells "
                               "all pay as it.")],
     "down_mode": [("top", "Every win bursts and new symbols fall in, so one spin can win again and again.")],
-    "down_porgress_mode": [("top", "Every win bursts and new symbols fall in, so one spin can win again and again."),
-                           ("🎯", f"Each burst fills the meter over the reels: in one spin {_meter()}.")],
+    "down_porgress_mode": lambda machine: [
+        ("top", "Every win bursts and new symbols fall in, so one spin can win again and again."),
+        _multiplier_meter() if says(machine.key, "multiplierBar") else
+        ("🎯", f"Each burst fills the meter over the reels: in one spin {_meter()}.")],
     "change_to_wild": [("wild", WILD_REELS)],
     "original_change_to_big_wild": [("wild", WILD_REELS)],
     "change_to_big_wild": lambda machine: [("bonus", "Every reel on which a bonus symbol lands turns wild. In free "
