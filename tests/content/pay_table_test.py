@@ -152,6 +152,14 @@ for machine in MACHINES:
                 wild_reel == any("first reel may freeze" in sentence for sentence in told):
             failures.append(f"{name}: tells its frozen free spins as if its first reel were "
                             f"{'not ' if wild_reel else ''}a wild reel for the whole round")
+    # The end-line free spins land their best symbol on the last reel and grow it there, and the wild never: the note
+    # that tells of the last reel shows the symbol that lands.
+    if SLOT_MODES[machine.slot_mode] == "freespin_end_line_change_big_wild":
+        lands = re.search(r"kWolf = (SYMBOL_\w+);", (GAME / "outcome/features/EndLineBigWild.cpp").read_text())[1]
+        last_reel = [str(picture) for page in notes.values() for picture, sentence, *_ in page
+                     if "last reel" in sentence]
+        if lands != "SYMBOL_SCORE_9" or last_reel != [str(pay_tables.Looks(machine).pay(0))]:
+            failures.append(f"{name}: tells of {last_reel} on the last reel, where its free spins land {lands}")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":

@@ -122,8 +122,10 @@ MODE_NOTES = {
                                            "reels stop."), ("wild", MARKERS)],
     "freespin_move_big_wild": [("wild", "In free spins a big wild enters on the fifth reel and walks one reel to the "
                                         "left each spin, to stay on the first.")],
-    "freespin_end_line_change_big_wild": [("wild", "In free spins a wild may land on the last reel. It fills that "
-                                                   "reel, and symbols on the other reels turn wild.")],
+    # Its free spins keep the best symbol for the last reel, where it grows into a big wild.
+    "freespin_end_line_change_big_wild": [("top", "In free spins this symbol lands only on the last reel, now and "
+                                                  "then. It fills that reel as a wild, and the fifth and sixth "
+                                                  "symbols of the pay table turn wild on the other reels.")],
     "bonus_collect": bonus_collect,
     "wild_random_move": bonus_collect,
     "change_two_big_wild": [("wild", "When exactly two boosters land, one on the left and one on the right, both their "
