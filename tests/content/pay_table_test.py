@@ -43,7 +43,8 @@ assert CARD_DEALERS, "no card-deal game is launched by a machine's key any more"
 assert re.search(r"isCascadingMode.*?MODE_DOWN_MODE \|\| mode == MODE_DOWN_PORGRESS_MODE",
                  (GAME / "state/SlotMode.h").read_text(), re.S), "the cascading modes are no longer the two"
 NUMBER = {word: value for value, word in enumerate("zero one two three four five six seven eight nine ten eleven twelve "
-                                                   "thirteen fourteen fifteen sixteen".split())}
+                                                   "thirteen fourteen fifteen sixteen seventeen eighteen nineteen "
+                                                   "twenty".split())}
 
 
 def bound_pages(machine):
@@ -160,6 +161,19 @@ for machine in MACHINES:
                      if "last reel" in sentence]
         if lands != "SYMBOL_SCORE_9" or last_reel != [str(pay_tables.Looks(machine).pay(0))]:
             failures.append(f"{name}: tells of {last_reel} on the last reel, where its free spins land {lands}")
+    # The select-type machines bank a share of the total bet at each collect and pay the bank when the meter fills:
+    # their pay tables tell both figures as the meter and its collect steps hold them.
+    if SLOT_MODES[machine.slot_mode] == "freespin_select_type":
+        meter = (GAME / "machine/setpieces/layers/ColectProgress.cpp").read_text()
+        steps = int(re.search(r"kFull = (\d+);", meter)[1]) // int(re.search(r"kStep = (\d+);", meter)[1])
+        collect = (GAME / "machine/setpieces/symbols/DragonPiece.cpp").read_text()
+        shares = int(re.search(r"kSharesOfBet = (\d+);", collect)[1])
+        fraction = {2: "a half", 3: "a third", 4: "a quarter", 5: "a fifth"}[shares]
+        told_meter = f"the meter banks {fraction} of the total bet, and at " \
+                     f"{next(k for k, v in NUMBER.items() if v == steps)} it pays out"
+        if not any(told_meter in sentence for sentence in told):
+            failures.append(f"{name}: never tells that its meter banks {fraction} of the total bet a collect and "
+                            f"pays at {steps} steps")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":

@@ -135,8 +135,9 @@ MODE_NOTES = {
     "exist_bonus_random_change_wild": [("bonus", "A bonus symbol turns a few cells wild, and in free spins whole "
                                                  "reels.")],
     "big_wild_and_fix_symbol": [("wild", "Wilds land only as big wilds, several cells tall."), ("top", RAISED_SYMBOL)],
-    "freespin_select_type": [("top", "Three special symbols are collected when they all show. For free spins you "
-                                     "select one: more of it are added, and the other two turn into it.")],
+    "freespin_select_type": [("top", "When the first, third and fifth symbols all show, the meter banks a fifth of "
+                                     "the total bet, and at twenty it pays out. For free spins you select one of "
+                                     "them: more of it are added, and the other two turn into it.")],
     "random_wild": [("wild", "A wild on both the first and the last reel replays the same reels, each time with one "
                              "more wild; a single one only teases.")],
     "freespin_fix_big_wild": [("wild", "In free spins one reel is all wild, and at the stop it turns further cells "
