@@ -161,6 +161,15 @@ for machine in MACHINES:
                      if "last reel" in sentence]
         if lands != "SYMBOL_SCORE_9" or last_reel != [str(pay_tables.Looks(machine).pay(0))]:
             failures.append(f"{name}: tells of {last_reel} on the last reel, where its free spins land {lands}")
+    # The big-wild markers are the best symbol on a row that says so and a wild on the others: a note that tells of
+    # them shows the marker that lands. (A machine with its own features page may play its free spins otherwise.)
+    if SLOT_MODES[machine.slot_mode] == "freespin_big_wild_change_wild":
+        looks = pay_tables.Looks(machine)
+        marker = looks.pay(0) if ".topSymbolMarkers = true" in ROWS.get(machine.key, "") else looks.wild()
+        told_markers = [str(picture) for page in notes.values() for picture, sentence, *_ in page
+                        if "big wild at the stop" in sentence]
+        if told_markers and told_markers != [str(marker)]:
+            failures.append(f"{name}: shows {told_markers} as its big-wild markers, where its free spins land {marker}")
     # The select-type machines bank a share of the total bet at each collect and pay the bank when the meter fills:
     # their pay tables tell both figures as the meter and its collect steps hold them.
     if SLOT_MODES[machine.slot_mode] == "freespin_select_type":

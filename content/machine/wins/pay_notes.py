@@ -116,8 +116,13 @@ MODE_NOTES = {
                                              "stop."), ("wild", MARKERS)],
     "freespin_random_change_to_wild": [("wild", "In free spins a special symbol turns other cells wild as the reels "
                                                 "stop.")],
-    "freespin_big_wild_change_wild": [("wild", "In free spins a few reels get a marker that grows into a big wild at "
-                                               "the stop, and single cells on the other reels turn wild.")],
+    # The marker is the best symbol where the row says so, and a wild elsewhere.
+    "freespin_big_wild_change_wild": lambda machine: [(
+        ("top", "In free spins this symbol lands only on a few reels, and grows over each into a big wild at the "
+                "stop; single cells on the other reels turn wild.")
+        if says(machine.key, "topSymbolMarkers") else
+        ("wild", "In free spins a few reels get a marker that grows into a big wild at the stop, and single cells on "
+                 "the other reels turn wild."))],
     "bonus_symbol_change_wild": [("bonus", "A bonus symbol turns every one of the three lowest symbols wild as the "
                                            "reels stop."), ("wild", MARKERS)],
     "freespin_move_big_wild": [("wild", "In free spins a big wild enters on the fifth reel and walks one reel to the "
