@@ -30,6 +30,7 @@ with on_machine("Sparta") as machine:
     advice = [hint("Win a treasure, then carry it through three gates.").play(STAGES, motion.shown(False)),
               hint("Open one chest: it holds your treasure, in line bets.", visible=False).play("start", motion.shown()),
               hint("Open a gate. A crown adds to your treasure, a lion takes from it.", visible=False).play(STAGES[1:], motion.shown())]
+    told = "A chest holds 100 to 600 line bets; each of three gates adds to it or takes from it, and the third ends it."
     game(machine, "SpartaBonusGame", "BonusSpartaGame", "THE THREE GATES", advice, intro,
          markers(in_rows(3, 3, (320, 0)) + small, "posNode").at(0, -10), markers(in_rows(6, 3, (270, 250)), "startPosNode"),
-         total_win(machine, "treasure_num", "TREASURE"), group(member="partile"))
+         total_win(machine, "treasure_num", "TREASURE"), group(member="partile"), told=told)

@@ -47,8 +47,9 @@ wilds()
 pay_table(MACHINE, [
     (looks.wild(None, "x3"), "Every wild that lands multiplies the wins of its lines, by 2 or 3."),
     (art.emoji(200, 200, "🦌"), "In free spins the reindeer may cross the reels and throw multiplier wilds onto them."),
-    (art.emoji(200, 200, "🎲"), "Three bonus symbols on a line start the dice board: three throws, each cell's points "
-                                "times the total bet, and a box pick on the gifts."),
+    (art.emoji(200, 200, "🎲"), "Three bonus symbols on a line start the bonus game on the dice board: each of three "
+                                "throws adds its cell's points, a gift opens three of six boxes for more, and after "
+                                "the third throw every point pays the total bet."),
 ])
 
 

@@ -74,6 +74,6 @@ with MACHINE.folder():
 pay_table(MACHINE, [
     (looks.wild(), "In free spins one reel is wild. When a 9 lands beside it, the spirit flies over and that reel "
                    "turns wild too."),
-    (looks.bonus(), "Three bonus symbols open the leaf cards: pick until a zero, and win the sum of the "
-                    "multipliers times your bet."),
+    (looks.bonus(), "Three bonus symbols start the bonus game, PICK UNTIL A ZERO: the first zero ends it, and the "
+                    "multipliers picked before it pay their sum times your bet."),
 ])

@@ -96,5 +96,6 @@ with MACHINE.folder():
 pay_table(MACHINE, [
     (looks.scatter(), "A scatter turns its reel or its row wild. Each new wild carries 0.5M or 1.0M, paid at once: "
                       "1.0M is your total bet."),
-    (looks.bonus(), "Three bonus symbols on a line open the bargain boxes: open 3 of 7 for their sum times your bet."),
+    (looks.bonus(), "Three bonus symbols on a line start the bonus game, BARGAIN BOXES: seven boxes hide 1 "
+                    "to 7, and the third one opened ends it, paying their sum times your bet."),
 ])

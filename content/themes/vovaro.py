@@ -89,5 +89,6 @@ pay_table(MACHINE, [
     (looks.tall_wild(PURPLE), "A whole witch's column on the 2nd or 4th reel sends her over the reels, and she leaves "
                               "wilds behind her.")],
     free_spins=[scatter_note(looks),
-                (art.emoji(200, 200, "🧪"), "Three bonus symbols let you choose: 5 or 8 free spins, or open four of "
-                                            "eight bottles for 50 to 350 times the line bet each.")])
+                (art.emoji(200, 200, "🧪"), "Three bonus symbols let you choose: 5 or 8 free spins, or the bonus "
+                                            "game, OPEN FOUR BOTTLES: eight bottles hide 50 to 350 times the line "
+                                            "bet each, and the fourth one opened ends it.")])

@@ -123,4 +123,7 @@ pay_table(farm, [
     (_looks.bonus(), "Every bonus symbol sends a tractor along a row drawn at random, and some of that row's cells "
                      "turn wild when the reels stop."),
     (_looks.bonus(), "In free spins a spin without a bonus symbol may get one, so that the tractors come more often."),
+    (_looks.bonus(), "Three bonus symbols on a pay line start the bonus game, ANIMAL ROULETTE: each spin of the wheel "
+                     "puts an animal in its row, and the first row of three ends it, winning its multiple of the "
+                     "total bet."),
 ])

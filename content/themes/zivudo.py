@@ -55,6 +55,6 @@ pay_table(MACHINE, [
                    "each turns wild as it lands."),
 ], free_spins=[
     scatter_note(looks),
-    (looks.bonus(), "Three bonus symbols on a line open the forge's twelve jars: ten hold line bets and two are empty, "
-                    "and the second empty jar ends the game."),
+    (looks.bonus(), "Three bonus symbols on a line start the bonus game, THE FORGE'S JARS: ten of twelve jars "
+                    "hold line bets and two are empty, and the second empty jar ends the game."),
 ])

@@ -90,8 +90,10 @@ pay_table(MACHINE, [
                                "where the other's symbol lands."),
 ], free_spins=[
     scatter_note(looks),
-    (art.emoji(200, 200, "⚰️"), "Three bonus symbols on a line open the coffins: up to "
-                               f"{max(MULTIPLIERS)} times the total bet."),
+    (art.emoji(200, 200, "⚰️"), "Three bonus symbols on a line start the bonus game, THE COUNT'S "
+                               f"COFFINS: the prize starts at {max(MULTIPLIERS)} times the total bet, each coffin "
+                               "opened takes it down a step or takes one of three hearts, and the third heart lost "
+                               "ends the game."),
 ], extra=[("BIG WILDS", [
     (looks.tall_wild(None, 4), "The tall symbol must land whole inside the window on the 2nd, 3rd or 4th reel. Small "
                                "wilds then land over other cells, and turn wild as the reels stop."),

@@ -139,6 +139,11 @@ for machine in MACHINES:
         failures.append(f"{name}: its bonus game goes untold")
     if machine.key in CARD_DEALERS and not any("start the bonus game, " in sentence for sentence in told):
         failures.append(f"{name}: its card game goes unnamed")
+    game = pay_tables.bonus_game(machine)
+    if machine.bonus_game and game and not any(f"the bonus game, {game[0]}" in sentence for sentence in told):
+        failures.append(f"{name}: its bonus game is not named {game[0]}, as its screen names it")
+    if machine.bonus_game and any(sentence.endswith("start the bonus game.") for sentence in told):
+        failures.append(f"{name}: tells only that bonus symbols start its bonus game")
     # The collected bonus symbols fill a pot that only a spin of three or more pays: a row that collects tells both.
     collects = ".collectsBonuses = true" in ROWS.get(machine.key, "")
     told_pot = [sentence for sentence in told if "adds a total bet to the meter" in sentence]

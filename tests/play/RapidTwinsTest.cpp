@@ -639,6 +639,29 @@ TEST_P(RapidTwinsTest, AMaskedRowShowsNothingOfItsValue) {
     }
 }
 
+TEST_P(RapidTwinsTest, AutoSpinWaitsAtTheSideChoiceForThePlayersTapAndEndsAsTheFreeSpinsBegin) {
+    gameState().setLastBetValueIdx(0);
+    for (auto row : kCountRows) {
+        setRow(row, {});
+    }
+    setRoulette();
+    holdSpin();
+    rig({"012345", "1S2S4S", "234501"});
+    ASSERT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    ASSERT_TRUE(waitUntil([this] { return find<RapidChooseRouletteTypeLayer>() != nullptr; }, 30))
+        << describe();
+    wait(10);
+    EXPECT_NE(find<RapidChooseRouletteTypeLayer>(), nullptr) << "nothing picks a side for the player";
+    EXPECT_FALSE(reelsTurn()) << "no auto spin starts under the choice";
+    EXPECT_EQ(gameState().getCurrSpinMode(), SPIN_MODE::Auto);
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << "the tap picks a side " << describe();
+    ASSERT_TRUE(spinRoulette(1));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30));
+    ASSERT_TRUE(tapLabel("START"));
+    ASSERT_TRUE(waitUntil([] { return isFreeSpinning() || isInFreeSpinRound(); }, 30));
+    EXPECT_NE(gameState().getCurrSpinMode(), SPIN_MODE::Auto) << "the round's entry ends auto spin";
+}
+
 INSTANTIATE_TEST_SUITE_P(Twins, RapidTwinsTest, testing::Values("RazovoZuved", "ZivoRivoveVizidAzizo"));
 
 // The ladders stand over the reels, between the tournament box at the top left corner and the right edge.
