@@ -1,5 +1,6 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/ReleasePool.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -121,6 +122,23 @@ TEST_F(ActionTest, ActionsStoppedBetweenFramesAreNotHeld) {
     m_node->run(act::sequence(act::call([this] { m_node->stopAllActions(); }), act::fadeIn(1)));
     step();
     EXPECT_EQ(m_node->actionCount(), 0);
+    EXPECT_EQ(runner.heldCount(), before);
+
+    // Dropping a stopped action may release the last hold on another node, whose own actions then stop while
+    // the drop is under way: both go, and the list stays whole for the next frame.
+    {
+        RefPtr<Node> held = create<Node>();
+        held->run(act::fadeOut(1));
+        m_node->run(act::sequence(act::delay(1), act::call([held] { held->setVisible(false); })), 3);
+    }
+    ReleasePool::get().drain(); // the sequence's call holds the node alone
+    m_node->run(note('a'));
+    ASSERT_EQ(runner.heldCount(), before + 3);
+    m_node->stopAction(3);
+    EXPECT_EQ(runner.heldCount(), before + 1) << "the released node's fade went with it";
+    step();
+    step();
+    EXPECT_EQ(m_journal, "a");
     EXPECT_EQ(runner.heldCount(), before);
 }
 
