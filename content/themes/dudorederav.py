@@ -49,11 +49,12 @@ def lanterns():
 def free_spins_count():
     """The free spins left, on the pools' panel (child 1, then 2, then the label 108): the panel's "freespin_show"
     puts it up as free spins start, and its "freespin_hide" takes it down as they end."""
-    # Narrow enough to stay inside a window 1024 points wide, left of the Grand.
-    count = label("0", 28, GOLD, 44, tag=108).at(46, 0)
-    caption = label("FREE SPINS", 15, CREAM, 90).at(-22, 0)
-    plate = sprite(art.panel(150, 44, MACHINE.palette, 16, 3))
-    shown = group(group(plate, caption, count, tag=2), tag=1, visible=False).at(-500, 0)
+    # A plaque beside the left post, under its corner ornament: narrow enough for the strip that a window 1024 points
+    # wide shows between the post and its edge (about 99 of the panel's points), and clear of the post at 1370.
+    caption = [label(word, 15, CREAM, 70).at(0, y) for word, y in (("FREE", 30), ("SPINS", 12))]
+    count = label("0", 32, GOLD, 64, tag=108).at(0, -20)
+    plate = sprite(art.panel(84, 100, MACHINE.palette, 14, 3))
+    shown = group(group(plate, *caption, count, tag=2), tag=1, visible=False).at(-557, -80)
     return shown.play("freespin_show", motion.shown()).play("freespin_hide", motion.shown(False))
 
 
