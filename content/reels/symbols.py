@@ -24,6 +24,7 @@ VALUE_TAG = 1234
 WIN_SECONDS = 2.0  # As long as a winning line shows.
 LANDING_SECONDS = 0.36  # A scatter's or bonus's landing; short, since the next reel lands soon after.
 REEL_GAP = 4
+TALL_REACH = 6  # The most that a tall symbol's landing punches past its ends, within the window's rims.
 
 # Slot modes.
 BIG_WILD_MODES = {0, 38, 45, 48, 55, 65, 74}
@@ -35,15 +36,16 @@ _declared = set()
 _own_coins = set()  # The keys of the link machines that name their coins themselves.
 
 
-def _animated(face, growth):
+def _animated(face, growth, wobble=True):
     """Gives a face the timelines that wins and effects play. All of them end, since effects wait for them."""
     pop = {"scale": [(0, 0.5, "backOut"), (0.3, 1 + growth, "inOut"), (0.6, 1)]}
     # A win jumps out of its cell with a wobble, and then beats until the line's turn ends.
     beat = (WIN_SECONDS - 0.5) / 4
+    turns = [(0, 0), (0.12, -7, "out"), (0.26, 6, "inOut"), (0.4, -3, "inOut"), (0.52, 0, "inOut")]
     face.play("actionframe", scale=[(0, 1), (0.14, 1 + 2 * growth, "out"), (0.32, 1 - 0.4 * growth, "inOut"),
                                     (0.5, 1, "inOut"), *((0.5 + beat * step, 1 + growth * (step % 2), "inOut")
                                                          for step in range(1, 5))],
-              rotation=[(0, 0), (0.12, -7, "out"), (0.26, 6, "inOut"), (0.4, -3, "inOut"), (0.52, 0, "inOut")])
+              rotation=turns if wobble else [(0, 0)])
     face.play([f"actionframe{number}" for number in range(6)], pop)
     # A landing punches out of its cell and settles back with a small bounce.
     face.play(["buling", "idleframe_buling", "idleframe_actionframe"],
@@ -51,6 +53,18 @@ def _animated(face, growth):
                      (0.3, 1 + 0.5 * growth, "inOut"), (LANDING_SECONDS, 1, "inOut")])
     face.play("fall", scale=[(0, 1, "out"), (0.08, (1.08, 0.88), "backOut"), (0.3, 1)])
     return face
+
+
+def pulsing(face, row_height):
+    """`_animated` by the face's size. A face taller than a row fills its reel's window from rim to rim, and stands
+    over the reels where the window does not clip it: it beats within the little room left (`TALL_REACH`), without a
+    wobble whose corners would rise."""
+    growth = min(0.12, 18 / max(*face.extent, 1))
+    tall = face.extent[1] > 1.5 * row_height
+    if tall:
+        # The landing's punch, the largest, grows each end by 1.3 times the growth.
+        growth = min(growth, TALL_REACH / (1.3 * face.extent[1]))
+    return _animated(face, growth, wobble=not tall)
 
 
 class Looks:
@@ -149,7 +163,7 @@ class Looks:
             return
         _declared.add((self.machine.key, name))
         face = face if isinstance(face, Node) else sprite(face)
-        _animated(face.at(*at), min(0.12, 18 / max(*face.extent, 1)))
+        pulsing(face.at(*at), self.height)
         with self.machine.folder():
             layout(name, group(face, children), {"idleframe": 0, "idleframe1": 0, "idleframe2": 0, **(timelines or {})})
 

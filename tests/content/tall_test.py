@@ -10,7 +10,9 @@ from PIL import ImageChops
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 from content.kit.colors import GOLD, GREEN, WHITE  # noqa: E402
+from content.kit.nodes import sprite  # noqa: E402
 from content.reels import painters  # noqa: E402
+from content.reels.symbols import TALL_REACH, pulsing  # noqa: E402
 
 WIDTH, ROW = 180, 160
 
@@ -47,6 +49,28 @@ for rows, caption in ((2, "WILD"), (3, "WILD"), (3, "WILD x3"), (4, "STORM"), (5
     worded = [band for band in range(rows) if covered(wild, faces, band, rows) > 0.1]
     if any(later - earlier == 1 for earlier, later in zip(worded, worded[1:])):
         failures.append(f"{caption!r} over {rows} rows stands in the neighbouring rows {[band + 1 for band in worded]}")
+
+
+def reach(face):
+    """How far the face's timelines carry its ends past where it stands, and the largest turn they give it."""
+    height, grown, turned = face.extent[1], 0, 0
+    for tracks in face.tracks.values():
+        for key in tracks.get("scale", []):
+            scale = key[1][1] if isinstance(key[1], tuple) else key[1]
+            grown = max(grown, (scale - 1) * height / 2)
+        turned = max([turned, *(abs(key[1]) for key in tracks.get("rotation", []))])
+    return grown, turned
+
+
+# A symbol as tall as its reel stands from rim to rim of the window, over the reels where nothing clips it: its wins
+# and landings beat within the window's rims, where Frost Elephant's held wild reached over the top one.
+for rows in (2, 3, 4):
+    grown, turned = reach(pulsing(sprite("", extent=(WIDTH, ROW * rows)), ROW))
+    if grown > TALL_REACH + 0.01 or turned:
+        failures.append(f"a wild of {rows} rows grows {grown:.1f} points past its ends and turns {turned} degrees")
+grown, turned = reach(pulsing(sprite("", extent=(WIDTH, ROW)), ROW))
+if grown < 2 * TALL_REACH or not turned:
+    failures.append(f"a symbol of one row lost its jump out of its cell ({grown:.1f} points, {turned} degrees)")
 
 print("\n".join(failures) or "ok")
 sys.exit(1 if failures else 0)
