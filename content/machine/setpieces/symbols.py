@@ -6,7 +6,7 @@ from content.kit import *
 from content.machine.rows import says, sets
 from content.reels import painters
 
-from .stage import for_machines
+from .stage import for_machines, for_rows
 
 ICE = lighter(BLUE, 0.6)
 
@@ -136,3 +136,12 @@ def ice(stage):
     stage.symbol("Score_%s_Big_Ice", sheet, at=(0, stage.reel_height / 2))
     block = sprite(art.layered(*stage.cell, art.box(*stage.cell, ICE, 14, 0.45), art.frame(*stage.cell, ICE, 14)))
     stage.symbol("Socre_%s_9_1", stage.pay(0), block.play("actionframe2", motion.fade_out(0, 1.5)))
+
+
+@for_rows("wolfReplacesFixedSymbols")
+def frozen_best(stage):
+    """Where the best symbol itself is laid over each frozen cell, it stands on a pane of ice as large as its cell,
+    so that the symbols that the reel goes on drawing under it (a glove's fingers above its tile) do not show."""
+    pane = art.layered(*stage.cell, art.box(*stage.cell, darker(BLUE, 0.55), 14),
+                       art.box(*stage.cell, ICE, 14, 0.3), art.frame(*stage.cell, ICE, 14, 3))
+    stage.symbol("Socre_%s_9", art.layered(*stage.cell, pane, stage.pay(0)))
