@@ -271,6 +271,12 @@ TEST_F(MachineSceneTest, ThePrivilegesFoldButtonStandsClearOfWhatStandsBesideThe
                 if (width < 1370 && drawn && drawn->size.width < width / 3.0f &&
                     drawn->minX() < static_cast<float>(width)) {
                     EXPECT_FALSE(button->intersects(*drawn)) << piece->name() << ": " << report(*drawn);
+                    // What stands over it leaves a gap, where Frame Fortune's small board sat on its top.
+                    if (drawn->minY() >= button->center().y && drawn->maxX() > button->minX() &&
+                        drawn->minX() < button->maxX()) {
+                        EXPECT_GE(drawn->minY() - button->maxY(), 3.9f)
+                            << piece->name() << ": " << report(*drawn);
+                    }
                 }
             }
             if (auto* ladder = find<DownModeProgressNode>()) {

@@ -56,6 +56,50 @@ void fitBesideTheFrame(engine::Node& panel, const engine::Node* frame) {
     panel.setScale(panel.scaleX() * shrink, panel.scaleY() * shrink);
 }
 
+/// On a narrow window what stands beside the frame at the right (Frame Fortune's small board, a figure) is
+/// raised over the button, with no room beside it: the panel stands as much smaller as it must to leave a gap
+/// under the lowest of them, down to the least scale that it takes beside a frame, its feet still on the bar.
+/// The panel's fold button, by its layout's name: the panel's drawn area holds its folded drawer too.
+const engine::Node* foldButton(const engine::Node& node) {
+    if (node.name() == "menu_btn") {
+        return &node;
+    }
+    for (const auto& child : node.children()) {
+        if (const engine::Node* found = foldButton(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void keepBelowWhatStandsOver(engine::Node& panel, const engine::Node* frame, const engine::Node* bar) {
+    constexpr float kGap = 4;
+    constexpr float kLeastScale = 0.75f;
+    const engine::Node* button = foldButton(panel);
+    const auto drawn = button ? engine::drawnArea(button) : std::nullopt;
+    const engine::Node* body = frame ? frame->parent() : nullptr;
+    if (!drawn || !body || drawn->size.height <= 0 || panel.scaleY() <= 0) {
+        return;
+    }
+    float limit = drawn->maxY() + kGap;
+    for (const auto& piece : body->children()) {
+        const auto over = engine::drawnArea(piece.get());
+        // Only what stands over it: what reaches down beside it, or under it at the design's width with the
+        // clear margin of its picture, is not lifted off it by a smaller button.
+        if (over && over->size.width < engine::visibleSize().width / 3 && over->maxX() > drawn->minX() &&
+            over->minX() < drawn->maxX() && over->minY() >= drawn->center().y) {
+            limit = std::min(limit, over->minY());
+        }
+    }
+    if (limit - kGap >= drawn->maxY()) {
+        return;
+    }
+    const float shrink = std::clamp((limit - kGap - drawn->minY()) / drawn->size.height,
+                                    std::min(kLeastScale / panel.scaleY(), 1.0f), 1.0f);
+    panel.setScale(panel.scaleX() * shrink, panel.scaleY() * shrink);
+    standOnTheBottomBar(panel, bar);
+}
+
 } // namespace
 
 void BoostIndicators::onEnter() {
@@ -127,5 +171,7 @@ void BoostIndicators::addSpecialPrivilege() {
         rootLayer().addChild(m_nodeSpecialPrivilege);
         fitBesideTheFrame(*m_nodeSpecialPrivilege, m_screen.nodes().m_spriteInvalidReel.get());
         standOnTheBottomBar(*m_nodeSpecialPrivilege, m_screen.nodes().m_spriteMiddleBg.get());
+        keepBelowWhatStandsOver(*m_nodeSpecialPrivilege, m_screen.nodes().m_spriteInvalidReel.get(),
+                                m_screen.nodes().m_spriteMiddleBg.get());
     }
 }
