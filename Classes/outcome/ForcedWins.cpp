@@ -98,6 +98,12 @@ FeatureRelief featureRelief() {
 
 void ForcedWins::grantReliefIfDue() {
     DataCenter& data = *DataCenter::SharedDataCenter();
+    // Only a spin request counts a relief. A respin goes through none, so none is drawn on it (it would pay
+    // nothing there, and the last one's would be counted as one of the six); and the mark of the spin that
+    // started the respins stands until the next request counts it.
+    if (data.respin.rewardSpinNum > 0) {
+        return;
+    }
     m_relief = false;
     m_reliefLimit = reliefLimitFor(data.getCurrLevelIdx(), data.outcome.reliefColumn);
     if (!isReliefDue()) {
