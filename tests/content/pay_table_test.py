@@ -175,8 +175,9 @@ for machine in MACHINES:
                         if "big wild at the stop" in sentence]
         if told_markers and told_markers != [str(marker)]:
             failures.append(f"{name}: shows {told_markers} as its big-wild markers, where its free spins land {marker}")
-    # The select-type machines bank a share of the total bet at each collect and pay the bank when the meter fills:
-    # their pay tables tell both figures as the meter and its collect steps hold them.
+    # The select-type machines bank a share of the total bet at each collect and offer the bank when the meter fills,
+    # to take or to leave until the next collect: their pay tables tell both figures as the meter and its collect
+    # steps hold them, and that the bank is the player's to take.
     if SLOT_MODES[machine.slot_mode] == "freespin_select_type":
         meter = (GAME / "machine/setpieces/layers/ColectProgress.cpp").read_text()
         steps = int(re.search(r"kFull = (\d+);", meter)[1]) // int(re.search(r"kStep = (\d+);", meter)[1])
@@ -184,10 +185,10 @@ for machine in MACHINES:
         shares = int(re.search(r"kSharesOfBet = (\d+);", collect)[1])
         fraction = {2: "a half", 3: "a third", 4: "a quarter", 5: "a fifth"}[shares]
         told_meter = f"the meter banks {fraction} of the total bet, and at " \
-                     f"{next(k for k, v in NUMBER.items() if v == steps)} it pays out"
+                     f"{next(k for k, v in NUMBER.items() if v == steps)} you may take it"
         if not any(told_meter in sentence for sentence in told):
             failures.append(f"{name}: never tells that its meter banks {fraction} of the total bet a collect and "
-                            f"pays at {steps} steps")
+                            f"offers it at {steps} steps, to take or to leave")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":

@@ -141,8 +141,8 @@ MODE_NOTES = {
                                                  "reels.")],
     "big_wild_and_fix_symbol": [("wild", "Wilds land only as big wilds, several cells tall."), ("top", RAISED_SYMBOL)],
     "freespin_select_type": [("top", "When the first, third and fifth symbols all show, the meter banks a fifth of "
-                                     "the total bet, and at twenty it pays out. For free spins you select one of "
-                                     "them: more of it are added, and the other two turn into it.")],
+                                     "the total bet, and at twenty you may take it. For free spins you select one "
+                                     "of them: more of it are added, and the other two turn into it.")],
     "random_wild": [("wild", "A wild on both the first and the last reel replays the same reels, each time with one "
                              "more wild; a single one only teases.")],
     "freespin_fix_big_wild": [("wild", "In free spins one reel is all wild, and at the stop it turns further cells "
