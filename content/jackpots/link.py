@@ -16,6 +16,9 @@ PANEL_TAG = 106
 GRAND_TAG = 102  # Then the Major, Minor and Mini.
 COUNT_TAG = 100
 WIN_TAG = 101
+# How far stacked pools stand off their places in a row: the upper rise, the lower fall less, to stay clear of the
+# round's bar under the title.
+STACKED_RISE, STACKED_FALL = 5, 2
 GRAND_LOCK, MAJOR_LOCK, PROMPT_ITEM = 107, 108, 109
 FREE_COUNT_TAG, FREE_TOTAL_TAG = 110, 111
 
@@ -178,10 +181,12 @@ def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLa
                          tab=tab, margin=1 if stacked else 4)
               for index, tier in enumerate(reversed(TIERS))]
     if stacked:
-        # The lower pools' taller tabs need room under the upper ones, which rise for them, while the lower pools'
-        # feet stay where a row's tabs would leave them, clear of what stands under the header.
+        # The lower pools' taller tabs need room under the upper ones, which rise for them, and each pair parts by a
+        # little more, so that a lower pool's name stands clear under the upper one's box, while the lower pools' feet
+        # stay near where a row's tabs would leave them, clear of what stands under the header.
         x, y, rise = middle / 2 + width / 2, height / 2 + 1, round(height * STACKED_TAB) - round(height * 0.42)
-        places = ((-x, y + rise), (-x, -y + rise / 2), (x, y + rise), (x, -y + rise / 2))
+        upper, lower = y + rise + STACKED_RISE, -y + rise / 2 - STACKED_FALL
+        places = ((-x, upper), (-x, lower), (x, upper), (x, lower))
         pools = group(*(meter.at(px, py) for meter, (px, py) in zip(meters, places)))
         locked = places[:2]
     else:

@@ -7439,14 +7439,18 @@ def _olympus(s):
               (x - s.x(0.045 * narrow), foot - s.y(0.145))]]
     mask = s.layer(altar, marble, vein, rim=WHITE, rim_width=2)
     s.shade(mask, -1, 0.35)
-    # A frieze of gold key round the altar's body.
-    key = []
-    for index in range(6):
-        kx = x - s.x(0.03 * narrow) + index * s.x(0.012 * narrow)
-        ky = foot - s.y(0.08)
-        key.append([(kx, ky), (kx, ky - s.y(0.014)), (kx + s.x(0.008 * narrow), ky - s.y(0.014)), (kx + s.x(0.008 * narrow), ky - s.y(0.006)),
-                    (kx + s.x(0.004 * narrow), ky - s.y(0.006))])
-    paint.fill(s.image, paint.stroke(s.size, 2, *key), gold, 0.9)
+    # A frieze of gold key round the altar's body: a band between two gold fillets, each hook rising from the lower
+    # one and turning in on itself, so that the line runs on along the fillet from one key to the next.
+    left, right = x - s.x(0.031 * narrow), x + s.x(0.031 * narrow)
+    top, bottom = foot - s.y(0.098), foot - s.y(0.074)
+    paint.fill(s.image, paint.stroke(s.size, 2, [(left, top), (right, top)], [(left, bottom), (right, bottom)]), gold, 0.9)
+    keys, count = [], 4
+    pitch, high, low = (right - left) / count, top + 3, bottom
+    for index in range(count):
+        def at(u, v, start=left + index * pitch):
+            return start + u * pitch, high + v * (low - high)
+        keys.append([at(0.12, 1), at(0.12, 0), at(0.88, 0), at(0.88, 0.74), at(0.42, 0.74), at(0.42, 0.4)])
+    paint.fill(s.image, paint.stroke(s.size, 1.6, *keys), gold, 0.9)
     bronze = mix((176, 112, 56), gold, 0.3)
     bowl = foot - s.y(0.145)
     s.layer([[(x - s.x(0.032 * narrow), bowl - s.y(0.035)), (x + s.x(0.032 * narrow), bowl - s.y(0.035)), (x + s.x(0.016 * narrow), bowl), (x - s.x(0.016 * narrow), bowl)]],

@@ -21,9 +21,8 @@ FRAME_PANEL_TAG, FRAME_LABEL_TAG = 100, 113
 # Two a side of the title, so that the frame's towers at its top corners show beside them.
 POOL_SIZE = 184, 34
 BAR_SIZE = 372, 64
-# The lock prompt's plate, and its height as the header shows it, as narrow as the title.
+# The lock prompt's plate, which the header shows as wide as the title.
 LOCK_PROMPT_SIZE = 460, 48
-LOCK_PROMPT_HEIGHT = LOCK_PROMPT_SIZE[1] * BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]
 RAIL_BAR_HEIGHT = 30
 # The pediment over the title of a machine whose pools lock: its foot a little below the title's middle, its top
 # under the bar over the screen.
@@ -51,16 +50,10 @@ def jackpot_panel(machine, locks, free_look):
 
 
 def lock_prompt(machine):
-    """It says what a bet change did to the pools for a moment, just under the title and the pools, which it leaves
-    clear, over the reels' top; as narrow as the title."""
+    """It says what a bet change did to the pools for its few seconds over the title's plate, as wide as it, so that
+    the pools at its sides and the reels under it stay clear."""
     return group(lock_prompt_item(machine), member="jackpotLockPrompt", scale=BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]).at(
-        0, bar_y(machine) - lock_prompt_drop())
-
-
-def lock_prompt_drop():
-    """How far below the header's middle the lock prompt's middle stands: just under the title, between the lower
-    pools at its sides."""
-    return BAR_SIZE[1] / 2 + LOCK_PROMPT_HEIGHT / 2
+        0, bar_y(machine))
 
 
 def side_bar(color):
@@ -70,9 +63,9 @@ def side_bar(color):
 
 
 def rail_bar(machine, color):
-    """The round's bar of a machine whose pools lock, on one line under its title, where its lock prompt stands at
-    rest, so that the title and the pools that stay on show either side of it are left clear: the respins left (tag
-    100), then the running win (tag 101)."""
+    """The round's bar of a machine whose pools lock, on one line under its title, so that the title and the pools
+    that stay on show either side of it are left clear: the respins left (tag 100), then the running win (tag
+    101)."""
     width, height = BAR_SIZE[0], RAIL_BAR_HEIGHT
     # Just clear of the title's plate, whose art reaches a little below it, and of the lower pools beside it.
     y = -(BAR_SIZE[1] / 2 + 13 + height / 2)
