@@ -9,6 +9,7 @@ from content.reels.symbols import Looks
 MACHINE = BY_KEY["Vovaro"]
 BOTTLE_SIZE, CHOICE_SIZE = 150, 300
 FLIGHT = 2.5  # The screen turns the cells into wilds as she leaves.
+VALUE_SHOWN = 1.5  # Within the pause after a pick, before the next bottle can be opened.
 
 looks = Looks(MACHINE)
 
@@ -55,18 +56,20 @@ def bottles():
     figures = [column(label(caption, 26), amount(member, size=36, width=230, symbol=None), spacing=4)
                for caption, member in (("BET", "bonus_bet"), ("TOTAL", "bonus_multy"), ("WIN", "bonus_win"),
                                        ("PICKS LEFT", "bonus_step"))]
-    # The values that the bottles hide, each dark until its bottle opens: lit at once, they would tell which
-    # bottle hides what.
-    values = row([label("0", 30, CREAM, 90, member=f"type{bottle}", visible=False)
-                  .play(f"actionframe{bottle}", motion.pulse(0.5, 1.4), visible=[(0, True)])
-                  for bottle in range(1, 9)], spacing=12)
+    # An opened bottle's value swells up under the board as it pours into the total, and goes. Each stays dark
+    # until its bottle opens (lit at once, they would tell which bottle hides what), and none stays on: left
+    # lit in a row of their own, they read as stray copies of the bottles' numbers.
+    values = group(*[label("0", 44, GOLD, 200, member=f"type{bottle}", visible=False)
+                     .play(f"actionframe{bottle}", motion.pop_in(0, 0.25), motion.fade_out(1.1, 0.4),
+                           visible=[(0, True), (VALUE_SHOWN, False)])
+                     for bottle in range(1, 9)])
     board = column(heading("OPEN FOUR BOTTLES", 56), pick_grid(8, 4, (200, 210), member="touch_node"), values,
                    row(figures), spacing=22, member="scale_node")
     smoke = group(particles(effects.burst("Vovaro_smoke.plist", PURPLE)), visible=False)
     smoke.play("chu", visible=[(0, True), (1.2, False)])
     screen("BonusGameVovaro", board, smoke, cls="bonus_game", palette=MACHINE.palette,
            scenery=machine_scenery(MACHINE),
-           timelines={**{f"actionframe{bottle}": 0.6 for bottle in range(1, 9)}, "chu": 1.2})
+           timelines={**{f"actionframe{bottle}": VALUE_SHOWN for bottle in range(1, 9)}, "chu": 1.2})
 
 
 def result():

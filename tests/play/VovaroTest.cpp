@@ -93,8 +93,9 @@ TEST_F(VovaroTest, TheResultShowsTheBottlesSumAndTheirWinGrouped) {
 }
 
 // The values under the bottles stay dark until their bottle opens: shown at once, they would tell which
-// bottle hides what.
-TEST_F(VovaroTest, EachValueUnderTheBottlesShowsOnlyOnceItsBottleOpens) {
+// bottle hides what. An opened bottle's value shows for the pause after the pick and goes, rather than stay
+// on under the board as a stray copy of the bottle's number.
+TEST_F(VovaroTest, EachValueUnderTheBottlesShowsOnlyAsItsBottleOpens) {
     startSpin(kBonusGrid);
     ASSERT_TRUE(waitForChoice()) << describe();
     ASSERT_TRUE(tapMember("touch_sprite2"));
@@ -123,6 +124,8 @@ TEST_F(VovaroTest, EachValueUnderTheBottlesShowsOnlyOnceItsBottleOpens) {
     ASSERT_TRUE(tap(find("touch_sprite", *single)));
     wait(1);
     EXPECT_THAT(shownValues(), ElementsAre(std::to_string((*single)->getScore())));
+    wait(0.7f);
+    EXPECT_THAT(shownValues(), testing::IsEmpty()) << "it stayed on once the next bottle could be opened";
 }
 
 TEST_F(VovaroTest, ChoosingFreeSpinsStartsTheOfferedRound) {

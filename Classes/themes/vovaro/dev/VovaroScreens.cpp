@@ -53,6 +53,14 @@ void enterBottles(Driver& game) {
     game.waitFor<BonusGameVovaro>(kLongestSpin);
 }
 
+void openOne(Driver& game) {
+    enterBottles(game);
+    game.wait(1);
+    if (std::vector<BonusReward*> bottles = game.findAll<BonusReward>(); !bottles.empty()) {
+        game.tap(game.find("touch_sprite", bottles.front()));
+    }
+}
+
 void openFour(Driver& game) {
     enterBottles(game);
     game.wait(1);
@@ -71,5 +79,6 @@ void VovaroMachine::addDevScreens(ScreenTable& screens) {
     add("lone-witch", landLoneWitch, 1.9f);
     add("choice", offerChoice, 1.5f);
     add("bottles", enterBottles, 1.5f);
+    add("bottle-opened", openOne, 0.8f);
     add("bottles-result", openFour, 7);
 }
