@@ -25,11 +25,26 @@ def witch():
     looks.standing("Score_%s_Big_Wild", looks.tall_wild(PURPLE))
 
 
+# The glow that lights each bottle in its niche, and the brews of her choice.
+NICHE_GLOW = art.glow(BOTTLE_SIZE + 10, BOTTLE_SIZE + 30, lighter(MACHINE.palette.light, 0.4), 1.1)
+BOARD_CORNER = 64  # Clear of the board's rosettes, so that they stay round at any size.
+
+
+def gilded_board(size):
+    """The witch's gilded board, stretched to `size` from one small picture."""
+    side = 2 * BOARD_CORNER + 32
+    return nine_slice(boards.pick_board(side, side, MACHINE.palette, rim=16), size, insets=[BOARD_CORNER] * 4)
+
+
 def choice():
     cards = []
-    for number, (glyph, caption, timeline) in enumerate((("🌙", "FREE SPINS", "freesping"), ("🧪", "BOTTLE BONUS", "bounsgame")), 1):
-        card = sprite(art.card(CHOICE_SIZE, CHOICE_SIZE + 60, MACHINE.palette), icon(glyph, 170).at(0, 40),
-                      label(caption, 40, GOLD, CHOICE_SIZE - 20).at(0, -120), member=f"touch_sprite{number}")
+    # Each brew on a gilded board of the witch's cabinet, lit by her own symbol for it: her moon's broom for the
+    # spins, her bubbling bottle for the bonus.
+    for number, (glyph, caption, timeline) in enumerate(((MACHINE.scatter, "FREE SPINS", "freesping"),
+                                                         (MACHINE.bonus, "BOTTLE BONUS", "bounsgame")), 1):
+        card = sprite(art.blank(CHOICE_SIZE, CHOICE_SIZE + 60), gilded_board((CHOICE_SIZE, CHOICE_SIZE + 60)),
+                      sprite(NICHE_GLOW, scale=1.6).at(0, 40), icon(glyph, 170).at(0, 40),
+                      label(caption, 40, GOLD, CHOICE_SIZE - 50).at(0, -110), member=f"touch_sprite{number}")
         cards.append(card.play(timeline, motion.pulse(0.6, 1.15, beats=2)))
     overlay("GameScreenVovaroChoose", [heading("CHOOSE YOUR BREW", 56).at(0, 250), row(cards, spacing=90).at(0, -30)],
             "game_screen_choose", timelines={"freesping": 1.4, "bounsgame": 1.4})
@@ -39,15 +54,17 @@ def bottles():
     picked, passed = "actionframe1", "actionframe2"
     # Each bottle glows in a gilded niche of the witch's cabinet until it is opened.
     niche = art.layered(BOTTLE_SIZE, BOTTLE_SIZE + 30, art.well(BOTTLE_SIZE, BOTTLE_SIZE + 30, MACHINE.palette, 26),
-                        (art.glow(BOTTLE_SIZE + 10, BOTTLE_SIZE + 30, lighter(MACHINE.palette.light, 0.4), 1.1), 0, 4),
+                        (NICHE_GLOW, 0, 4),
                         art.frame(BOTTLE_SIZE, BOTTLE_SIZE + 30, GOLD, 26, 5),
                         (art.emoji(112, 112, "🧪"), 0, 4))
     for bottle in range(1, 9):
         cover = sprite(niche)
         cover.play([picked, passed], motion.flip_away())
+        # An opened bottle stands emptied over its prize, on the glow that lit it in its niche.
         faces = [sprite(art.layered(BOTTLE_SIZE, BOTTLE_SIZE + 30, art.well(BOTTLE_SIZE, BOTTLE_SIZE + 30, MACHINE.palette, 26),
                                     art.frame(BOTTLE_SIZE, BOTTLE_SIZE + 30, color, 26, 4)),
-                        label("0", 54, color, BOTTLE_SIZE - 24, member=member), visible=False).play(timeline, motion.flip_up())
+                        sprite(NICHE_GLOW).at(0, -10), icon(MACHINE.bonus, 170, scale=0.36).at(0, 46),
+                        label("0", 54, color, BOTTLE_SIZE - 30, member=member).at(0, -22), visible=False).play(timeline, motion.flip_up())
                  for member, color, timeline in (("label_score", GOLD, picked), ("label_score_hui", SILVER, passed))]
         layout(f"Socre_Vovarobouns_pingzi_{bottle}",
                layer(sprite(art.blank(BOTTLE_SIZE, BOTTLE_SIZE + 30), member="touch_sprite"), cover, faces,
@@ -63,7 +80,9 @@ def bottles():
                      .play(f"actionframe{bottle}", motion.pop_in(0, 0.25), motion.fade_out(1.1, 0.4),
                            visible=[(0, True), (VALUE_SHOWN, False)])
                      for bottle in range(1, 9)])
-    board = column(heading("OPEN FOUR BOTTLES", 56), pick_grid(8, 4, (200, 210), member="touch_node"), values,
+    # The bottles stand on the witch's gilded board, as her choice's brews do.
+    cabinet = group(gilded_board((850, 470)), pick_grid(8, 4, (200, 210), member="touch_node"), extent=(800, 420))
+    board = column(heading("OPEN FOUR BOTTLES", 56), cabinet, values,
                    row(figures), spacing=22, member="scale_node")
     smoke = group(particles(effects.burst("Vovaro_smoke.plist", PURPLE)), visible=False)
     smoke.play("chu", visible=[(0, True), (1.2, False)])
