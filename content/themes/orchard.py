@@ -130,7 +130,10 @@ def jackpot_game():
            group(member="node_over").pin("bottom-left"),
            cls="OrchardNewBonusLayer", palette=MACHINE.palette, scenery=machine_scenery(MACHINE), autoplay="start")
 
-    hint = label("TAP TO COLLECT", 36).play("start", motion.fade_in(1.8)).play("idle", motion.blink(2.0, beats=2))
+    # The hint stands on a dark plate of its own, which blinks with it, so that it reads through the coins and the
+    # beams of the celebration behind it.
+    hint = group(*[part.play("start", motion.fade_in(1.8)).play("idle", motion.blink(2.0, beats=2))
+                   for part in (sprite(art.box(420, 62, INK, 31)), label("TAP TO COLLECT", 36))])
     overlay("OrchardNewJackpotOver",
             [sprite("OrchardNew_mini.png", member="spr_jackpot", extent=(APPLE_SIZE, APPLE_SIZE), scale=1.25).at(0, 244),
              heading("JACKPOT!", 80).at(0, 90),
