@@ -86,6 +86,9 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     EXPECT_EQ(rules().lockedCells().size(), 12u);
     EXPECT_EQ(atEnd, before - totalBet() + lastWin()) << "one bet for the trigger, the respins free";
     EXPECT_EQ(coins(), atEnd) << "its celebration pays nothing more";
+    EXPECT_GT(lastWin(), 0);
+    EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(lastWin()))
+        << "the bottom bar shows what the series paid";
     EXPECT_FALSE(layer().locks().empty()) << "the locks stay until the next spin";
 
     const std::int64_t after = coins();
