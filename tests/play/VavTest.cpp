@@ -30,7 +30,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(openMachine("Vav"));
         finishDailyWinTasks();
-        // Every medal is gold.
+        everyMedalGold();
+    }
+
+    /// Every medal is gold.
+    static void everyMedalGold() {
         CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
             level.vecRandomBonusType = {1, 1, 0, 0};
         });
@@ -77,6 +81,38 @@ TEST_F(VavTest, EveryMedalFliesIntoTheNextSlotAndTheRowIsSaved) {
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before - totalBet() + lastWin()) << "a spin of medals pays its lines once";
     EXPECT_FALSE(vav().rewardShowing());
+}
+
+TEST_F(VavTest, TheMedalsInTheRowAreThePlayersStillWhenTheGameComesBack) {
+    pressSpin();
+    rigRewritten(kTwoMedals);
+    ASSERT_TRUE(waitUntil([] { return placedMedals() == 2; }, 20)) << describe();
+    ASSERT_TRUE(idlePastBigWins());
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(GameMainLayer::Instance());
+    wait(2);
+    EXPECT_EQ(placedMedals(), 2) << "the two medals rest in the row again";
+    EXPECT_EQ(vav().medalRow()[0].kind, RIO_GOLD);
+    EXPECT_EQ(vav().medalRow()[1].kind, RIO_GOLD);
+    EXPECT_EQ(vav().medalRow()[2].kind, RIO_EMPTY);
+    // The next medals join them.
+    everyMedalGold();
+    pressSpin();
+    rigRewritten(kTwoMedals);
+    ASSERT_TRUE(waitUntil([] { return placedMedals() == 4; }, 20)) << describe();
+    EXPECT_EQ(settings().getString(GameModeRio::kRowKey), "000033");
+
+    // A full row was being paid, or was paid since; a row that is not six kinds is no row: both start empty.
+    for (const char* saved : {"000000", "0123", "01x333", "0033334"}) {
+        settings().setString(GameModeRio::kRowKey, saved);
+        ASSERT_TRUE(restart());
+        wait(2);
+        EXPECT_EQ(placedMedals(), 0) << saved;
+        EXPECT_TRUE(std::ranges::all_of(vav().medalRow(), [](const BonusCollectInfo& slot) {
+            return slot.kind == RIO_EMPTY;
+        })) << saved;
+        EXPECT_EQ(settings().getString(GameModeRio::kRowKey), "333333") << saved;
+    }
 }
 
 TEST_F(VavTest, AFullRowPaysItsMedalsOnceAndTheMedalsThatWaitedFlyInAfter) {

@@ -1,6 +1,7 @@
 #include "themes/retired/vav/RioGameLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/io/Settings.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/LevelBgLayer.h"
@@ -17,8 +18,10 @@
 
 #include "themes/common/MachineScreen.h"
 #include "themes/retired/vav/VavMachine.h"
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace machine;
 namespace act = engine::act;
@@ -88,7 +91,37 @@ void RioGameLayer::bind(engine::LayoutBinder& layout) {
 
 void RioGameLayer::onEnter() {
     ThemeScreenWith::onEnter();
+    // Coming back from a screen pushed over it, the row stands as it was left.
+    if (!std::exchange(m_rowRestored, true)) {
+        restoreRow();
+    }
+}
+
+void RioGameLayer::restoreRow() {
     isCleanSetArray(true);
+    // The row is saved as each medal sets off, so the medals collected before the game was left are the
+    // player's still. A full row was being paid when it was left, or was paid and emptied since (an emptied
+    // row is saved only with its next medal): it starts again, as does a saved row that is not six kinds.
+    const std::string saved = machine::settings().getString(GameModeRio::kRowKey, "");
+    if (saved.empty()) {
+        return;
+    }
+    const bool wellFormed = saved.size() == kSlots && std::ranges::all_of(saved, [](char digit) {
+                                return digit >= '0' + RIO_GOLD && digit <= '0' + RIO_EMPTY;
+                            });
+    const GameModeRio::MedalRow& kinds = rules().getMedalCollectInfo();
+    const auto medals = std::ranges::count_if(kinds, [](int kind) { return kind != RIO_EMPTY; });
+    if (!wellFormed || medals == kSlots) {
+        GameModeRio::MedalRow empty{};
+        empty.fill(RIO_EMPTY);
+        GameModeRio::saveMedalCollectInfo(empty);
+        return;
+    }
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (const int kind = kinds.at(static_cast<std::size_t>(slot)); kind != RIO_EMPTY) {
+            setInitCreateFixUnit(slot, static_cast<RIO_BONUS_TYPE>(kind));
+        }
+    }
 }
 
 void RioGameLayer::onExit() {

@@ -62,6 +62,8 @@ private:
     void setBonusRewardLayerCanTouch();
     void playCleanFixUnitAnima();
     void endReward(bool wheelGoesOn);
+    /// Lays the saved row's medals in their slots, as the screen first enters.
+    void restoreRow();
 
     bool isSetDelayTime() const;
     int getNextSetPosIndex() const;
@@ -84,6 +86,8 @@ private:
     std::vector<engine::WeakPtr<SymbolSpriteUnit>> m_pending;
     /// The wheel of the last reward goes on with the queue: the medals that fly after it do not.
     bool m_queueWithWheel = false;
+    /// Whether the saved row was laid out, at the screen's first entry.
+    bool m_rowRestored = false;
 };
 
 using CCbLoaderRioGameLayer = engine::Loader<RioGameLayer>;
