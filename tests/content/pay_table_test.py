@@ -189,6 +189,40 @@ for machine in MACHINES:
         if not any(told_meter in sentence for sentence in told):
             failures.append(f"{name}: never tells that its meter banks {fraction} of the total bet a collect and "
                             f"offers it at {steps} steps, to take or to leave")
+    # The wild features that their outcome draws own: each note tells what the draw does, as the draw's source has it.
+    mode = SLOT_MODES[machine.slot_mode]
+    if mode == "move_row_change_to_wild" and "Draw::take(freeRows)" in (GAME / "outcome/features/MovingRows.cpp") \
+            .read_text() and any("its row" in sentence for sentence in told):
+        failures.append(f"{name}: tells that a bonus symbol moves its own row, where the rows are drawn")
+    if mode == "change_two_big_wild":
+        booters = re.search(r"drops \? (SYMBOL_\w+) : (SYMBOL_\w+)\)",
+                            (GAME / "outcome/features/Booters.cpp").read_text()).groups()
+        looks = pay_tables.Looks(machine)
+        pair = [sentence for page in notes.values() for picture, sentence, *_ in page if "turn wild" in sentence
+                and str(picture) == str(looks.pay(0))]
+        _, *forced = BASE_ROWS[machine.key].get("free_spin_bonus_change_big_wild_prob", [0, 1])
+        if booters != ("SYMBOL_SCORE_9", "SYMBOL_SCORE_8") or not pair or "first symbol" not in pair[0] or \
+                "the second" not in pair[0] or any(forced[1:]) != ("In free spins" in pair[0]):
+            failures.append(f"{name}: tells its pair of reels turning wild as {pair}, where its booters are "
+                            f"{booters} and its free spins force the pair: {any(forced[1:])}")
+    if mode == "random_change_to_wild":
+        source = (GAME / "outcome/features/RotatingSymbols.cpp").read_text()
+        flipped = 10 - int(re.search(r"grid::at\(cell\) <= SYMBOL_SCORE_(\d)", source)[1])
+        _, *placed = BASE_ROWS[machine.key].get("freespin_change_end_line", [0, 1])
+        placing = "getEndLineChangeBigWildNum() == 1" in source and len(placed) > 1 and placed[1] > 0
+        charge = [sentence for sentence in told if "flips over" in sentence]
+        if not charge or f"{next(k for k, v in NUMBER.items() if v == flipped)} best pay symbols" not in charge[0] \
+                or placing != ("In free spins" in charge[0]):
+            failures.append(f"{name}: tells its charge as {charge}, where it flips the {flipped} best symbols and its "
+                            f"free spins place a bonus symbol: {placing}")
+    if mode == "random_wild":
+        source = (GAME / "outcome/features/RandomWilds.cpp").read_text()
+        hits = int(re.search(r"kFreeHits = (\d+);", source)[1])
+        replays = int(re.search(r"kReplays = (\d+);", source)[1])
+        if not any(f"in {next(k for k, v in NUMBER.items() if v == hits)} wins" in sentence for sentence in told) or \
+                not any({2: "twice more"}.get(replays, f"{replays} more times") in sentence for sentence in told):
+            failures.append(f"{name}: never tells that its free spins last {hits} wins of their wild, or that its "
+                            f"random wilds replay the reels {replays} times")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":

@@ -53,6 +53,26 @@ def bonus_collect(machine):
 
 
 
+def booter_pair(machine):
+    """The pair that turns two reels wild is the pay table's first symbol on one of the first two reels and its second
+    beyond the middle reel; its free spins may bring the pair far more often, by its level table."""
+    more = " In free spins the pair comes far more often." if _adds_bonuses(machine) else ""
+    return [("top", "Now and then the first symbol of the pay table lands on one of the first two reels, paired with "
+                    "the second on the fourth or fifth reel: both those reels then turn wild." + more)]
+
+
+def rhino_charge(machine):
+    """A bonus symbol flips the six best pay symbols; in free spins its level table may place one on a spin without,
+    and may turn one wild at the least."""
+    _, *placed = BASE_ROWS[machine.key].get("freespin_change_end_line", [0, 1])
+    _, *wilds = BASE_ROWS[machine.key].get("symbol_change_to_wild_prob", [0, 1])
+    told = "A bonus symbol sends the rhino charging: each of the six best pay symbols flips over, and some land wild."
+    if len(placed) > 1 and placed[1]:
+        told += " In free spins a spin without a bonus symbol is often given one"
+        told += ", and each charge turns one wild at least." if not wilds[0] else "."
+    return [("bonus", told)]
+
+
 PRESENTS = "bonus_choice_play_mode"
 
 
@@ -94,7 +114,7 @@ MODE_NOTES = {
                                         "stop.")],
     "move_change_to_wild": [("bonus", "A bonus symbol gives every reel a wild with a multiplier of its own.")],
     "move_all_symbol": [("top", "After a win every symbol moves one reel to the right and only the first reel spins "
-                                "again, until a spin wins nothing.")],
+                                "again, for free, until a spin wins nothing.")],
     "freespin_change_to_bigwild": [("wild", "In free spins single wilds, at most one to a reel, grow over their whole "
                                             "reels at the stop.")],
     "reward_autospin": [("wild", "A first reel full of one symbol starts two respins, in which that reel and every "
@@ -109,8 +129,9 @@ MODE_NOTES = {
         if says(machine.key, "fixedWildFirstReel") else
         ("top", "In free spins the first reel may freeze, and from then on every best symbol that lands stays in its "
                 "cell."))],
-    "move_row_change_to_wild": [("bonus", "Each bonus symbol sets its row moving, which leaves wilds on some of its "
-                                          "cells.")],
+    # The rows that the oxen run along are drawn, one for each bonus symbol, not the bonus symbols' own.
+    "move_row_change_to_wild": [("bonus", "Each bonus symbol sends an ox charging along a row, a different row for "
+                                          "each, and the oxen leave wilds on some of the cells that they pass.")],
     "freespin_special_change_bigwild": [("wild", MARKERS)],
     "bonus_round_change_to_wild": [("bonus", "A bonus symbol turns a few of the cells beside it wild as the reels "
                                              "stop."), ("wild", MARKERS)],
@@ -133,8 +154,7 @@ MODE_NOTES = {
                                                   "symbols of the pay table turn wild on the other reels.")],
     "bonus_collect": bonus_collect,
     "wild_random_move": bonus_collect,
-    "change_two_big_wild": [("wild", "When exactly two boosters land, one on the left and one on the right, both their "
-                                     "reels turn wild.")],
+    "change_two_big_wild": booter_pair,
     "bonus_change_big_wild": [("bonus", "Every reel with a bonus symbol turns wild. In free spins at most two reels "
                                         "turn, and the second from the left doubles.")],
     "exist_bonus_random_change_wild": [("bonus", "A bonus symbol turns a few cells wild, and in free spins whole "
@@ -143,8 +163,9 @@ MODE_NOTES = {
     "freespin_select_type": [("top", "When the first, third and fifth symbols all show, the meter banks a fifth of "
                                      "the total bet, and at twenty you may take it. For free spins you select one "
                                      "of them: more of it are added, and the other two turn into it.")],
-    "random_wild": [("wild", "A wild on both the first and the last reel replays the same reels, each time with one "
-                             "more wild; a single one only teases.")],
+    "random_wild": [("wild", "Now and then wilds land on the first and the last reel together: the same reels then "
+                             "play twice more for free, each time with one more wild that a dolphin brings, and "
+                             "each pays its wins.")],
     "freespin_fix_big_wild": [("wild", "In free spins one reel is all wild, and at the stop it turns further cells "
                                        "wild.")],
     "move_wild_and_big_wild": [("wild", "Every spin brings a few fresh wilds, and a wild that wins nothing moves to a "
@@ -154,8 +175,7 @@ MODE_NOTES = {
     "ouside_line_change_big_wild": [("wild", "Small wilds drop into reels that have none, and grow by a cell each spin "
                                              "until they fill the reel or win. The wilds of a reel multiply by their "
                                              "number.")],
-    "random_change_to_wild": [("bonus", "A bonus symbol spins the six better pay symbols round, and some of them come "
-                                        "back wild.")],
+    "random_change_to_wild": rhino_charge,
     PRESENTS: presents,
     "small_wild_fs_change_big_wild": [("wild", "In free spins only the feature's own wilds land, and each grows over "
                                                "its whole reel at the stop.")],
@@ -165,8 +185,9 @@ MODE_NOTES = {
 MODE_FREE_SPINS = {
     "rotary_bonus": [("scatter", "Three scatters on a line start the three wheels in place of free spins. The first "
                                  "wheel may land on free spins.")],
-    "random_wild": [("scatter", "Three scatters on a line start free spins with a wild on the first reel. They last "
-                                "until that wild has won three times.")],
+    "random_wild": [("scatter", "Three scatters on a line start free spins with a wild on the first reel, on a new row "
+                                "each spin. They last until it has been in three wins, as the button counts down; "
+                                "the dolphins' replays count as one.")],
 }
 
 # The link machines' scatters, where they offer the round in place of the free spins that they win.
