@@ -337,4 +337,27 @@ TEST_F(FreeSpinRoundTest, TheReelsAreDressedAndTheStageLitForTheRoundOnly) {
     EXPECT_FALSE(stage()[1].first);
 }
 
+TEST_F(FreeSpinRoundTest, EachReelKeepsItsOwnHeightInTheRoundsPictures) {
+    // Comet Chasers' reels stand three, four and five cells tall, and one picture dresses them all.
+    const auto sizes = [] {
+        std::vector<engine::Size> all;
+        for (int reel = 0; const engine::Sprite* unit = screen().reelUnit(reel); ++reel) {
+            all.push_back(unit->size());
+        }
+        return all;
+    };
+    const Grid losing(5, "01234");
+    ASSERT_TRUE(openMachine("Zerod"));
+    const std::vector<engine::Size> laidOut = sizes();
+    ASSERT_EQ(laidOut.size(), 5U);
+    ASSERT_LT(laidOut[0].height, laidOut[2].height);
+    awardFreeSpins(2);
+    ASSERT_TRUE(waitUntil(isFreeSpinning));
+    EXPECT_EQ(screen().reelUnit(0)->pictureName(), "freespin_reel_Zerod.jpg");
+    EXPECT_EQ(sizes(), laidOut);
+    ASSERT_TRUE(playSpins({losing, losing}) && waitFor<RewardFreespinOver>());
+    EXPECT_EQ(screen().reelUnit(0)->pictureName(), "reel_Zerod.jpg");
+    EXPECT_EQ(sizes(), laidOut);
+}
+
 } // namespace

@@ -27,8 +27,12 @@ constexpr float kSmallWildPause = 4;
 constexpr float kCleanUpDelay = 0.1f;
 constexpr int kMiddleReel = 2;
 
+// One picture dresses every reel, so each keeps the size that the screen's layout gave it: on a grid of
+// reels of several heights the taller picture would otherwise stand over the caps beside the shorter reels.
 void reload(engine::Sprite& reel, const std::string& picture) {
-    reel.reset(picture);
+    reel.setTexture(picture);
+    reel.setColor(engine::kWhite);
+    reel.setOpacity(engine::kOpaque);
     reel.setAnchor({0, 0});
 }
 
