@@ -69,6 +69,4 @@ with MACHINE.folder():
 pay_table(MACHINE, [
     (looks.tall_wild(ORANGE), "In free spins the fifth reel is one big wild, and a few bananas turn wild as the reels "
                               "stop."),
-    (art.star(200, 200, GOLD), "The treasure bonus: turn three of fifteen rewards, worth 1 to 15, for their sum times the "
-                               "line bet."),
 ])

@@ -135,6 +135,11 @@ for machine in MACHINES:
     if not bonus_lands and any("bonus symbol" in sentence.lower() for sentence in told + sentences(
             pay_tables._wild_page(pay_tables.Looks(machine), BASE_ROWS[machine.key]))):
         failures.append(f"{name}: speaks of bonus symbols, which never land there")
+    # A machine that no bonus game opens from tells of none: "bonus" there is only ever its bonus symbol's.
+    if not machine.bonus_game and SLOT_MODES[machine.slot_mode] != "bonus_choice_play_mode":
+        for sentence in told:
+            if re.search(r"\bbonus\b(?! symbol)", sentence, re.IGNORECASE):
+                failures.append(f"{name}: tells of a bonus that no spin of it opens: {sentence[:60]!r}…")
     if machine.bonus_game and not any("bonus" in sentence.lower() for sentence in told):
         failures.append(f"{name}: its bonus game goes untold")
     if machine.key in CARD_DEALERS and not any("start the bonus game, " in sentence for sentence in told):
