@@ -106,6 +106,11 @@ class Looks:
         return painters.emblem(*(size or self.cell), self.machine.bonus, color or special_colors(self.machine.palette)[2],
                                "BONUS", self.burst)
 
+    def mystery(self):
+        """The card that hides the symbol that free spins choose, until it turns."""
+        side = min(self.cell)
+        return art.layered(*self.cell, art.card(*self.cell, self.machine.palette), art.words(side * 0.6, side * 0.7, "?"))
+
     def tall_wild(self, color=None, rows=None, glyph=None, caption="WILD"):
         rows = rows or self.machine.rows
         color = color or special_colors(self.machine.palette)[0]

@@ -42,6 +42,9 @@ CARD_DEALERS = {key for key, cls in re.findall(r'\{"(\w+)", (\w+)::scene\}', CLA
 assert CARD_DEALERS, "no card-deal game is launched by a machine's key any more"
 assert re.search(r"isCascadingMode.*?MODE_DOWN_MODE \|\| mode == MODE_DOWN_PORGRESS_MODE",
                  (GAME / "state/SlotMode.h").read_text(), re.S), "the cascading modes are no longer the two"
+RAISES = {"free_spin_fix_symbol", "big_wild_and_fix_symbol"}
+RAISES_SPECIALS = tuple(map(int, re.search(r"MODE_BIG_WILD_AND_FIX_SYMBOL \? (\d) : (\d);",
+                                           (GAME / "outcome/features/RaisedSymbol.cpp").read_text()).groups()))
 NUMBER = {word: value for value, word in enumerate("zero one two three four five six seven eight nine ten eleven twelve "
                                                    "thirteen fourteen fifteen sixteen seventeen eighteen nineteen "
                                                    "twenty".split())}
@@ -163,6 +166,27 @@ for machine in MACHINES:
                 wild_reel == any("first reel may freeze" in sentence for sentence in told):
             failures.append(f"{name}: tells its frozen free spins as if its first reel were "
                             f"{'not ' if wild_reel else ''}a wild reel for the whole round")
+    # Until then each free spin freezes as many more cells as its count draw may give, and the note says how many.
+    if SLOT_MODES[machine.slot_mode] == "freespin_fix_first_reel" and ".fixedWildFirstReel = true" not in \
+            ROWS.get(machine.key, ""):
+        _, *weights = BASE_ROWS[machine.key]["freespin_add_fix_prob"]
+        most = max(count for count, weight in enumerate(weights) if weight > 0)
+        if not any(f"each free spin freezes up to {next(k for k, v in NUMBER.items() if v == most)} more cells" in
+                   sentence for sentence in told):
+            failures.append(f"{name}: never tells that each free spin freezes up to {most} more cells once its "
+                            "first reel has frozen")
+    # The raised symbol is drawn by rank below the symbol kinds that the game counts, less its specials: a note that
+    # tells of it shows no pay symbol that its ranks never raise.
+    if SLOT_MODES[machine.slot_mode] in RAISES:
+        big_wilds = SLOT_MODES[machine.slot_mode] == "big_wild_and_fix_symbol"
+        kinds, specials = (11, RAISES_SPECIALS[0]) if big_wilds else (12, RAISES_SPECIALS[1])
+        raised = {kinds - specials - rank for rank in BASE_ROWS[machine.key]["freespin_change_to_special"]}
+        looks = pay_tables.Looks(machine)
+        never = {str(looks.pay(rank)): rank for rank in range(9) if rank not in raised}
+        for picture, sentence, *_ in (note for page in notes.values() for note in page):
+            if "raise one pay symbol" in sentence and str(picture) in never:
+                failures.append(f"{name}: shows its symbol {never[str(picture)]} as the one that free spins raise, "
+                                f"where they raise one of {sorted(raised)}")
     # The end-line free spins land their best symbol on the last reel and grow it there, and the wild never: the note
     # that tells of the last reel shows the symbol that lands.
     if SLOT_MODES[machine.slot_mode] == "freespin_end_line_change_big_wild":

@@ -32,7 +32,7 @@ def multiplier_badges(stage):
 def mystery(stage):
     """It ends the reveal when its "actionframe" ends."""
     side = min(stage.cell)
-    cover = sprite(art.layered(*stage.cell, art.card(*stage.cell, stage.machine.palette), art.words(side * 0.6, side * 0.7, "?")), z=1)
+    cover = sprite(stage.mystery(), z=1)
     cover.play("actionframe", motion.shake(0.8, 10), motion.flip_away(0.9, 0.2))
     parts = []
     # The animals that its row chooses among show their own pictures.

@@ -1,12 +1,12 @@
 """What the pay tables tell of the machines that have no pages of their own: the rules that the outcome feature of
 their slot mode draws (Classes/outcome/features/), in its own words. A note is a picture ("wild", "bonus", "top" or
-"scatter" for the machine's own symbol, or an emoji) and a sentence; a mode whose notes follow its machine's row
-gives a function of the machine."""
+"scatter" for the machine's own symbol, "mystery" for the card that hides a symbol still to be chosen, or an emoji)
+and a sentence; a mode whose notes follow its machine's row gives a function of the machine."""
 
 from content.machine.rows import says
 from content.tables.levels import BASE_ROWS
 
-from .pay_figures import METER_SPINS, ORDINALS, bonus_game, game_numbers
+from .pay_figures import METER_SPINS, ORDINALS, bonus_game, game_numbers, words
 
 
 def _meter():
@@ -30,6 +30,12 @@ RAISED_SYMBOL = ("Free spins raise one pay symbol in the middle of the reels. Fo
                  "which it has appeared keeps it.")
 MARKERS = "In free spins a few reels get a marker that grows into a big wild at the stop."
 WILD_REELS = "On some spins whole reels turn wild before they stop."
+
+
+def _most_frozen(machine):
+    """The most cells that a free spin freezes once the first reel has, by its level table's count draw."""
+    _, *weights = BASE_ROWS[machine.key]["freespin_add_fix_prob"]
+    return max(count for count, weight in enumerate(weights) if weight > 0)
 
 
 def _adds_bonuses(machine):
@@ -107,7 +113,8 @@ MODE_NOTES = {
     "free_spin_change_bigwild": [("top", "In free spins the reels hold only wilds and three-tall blocks of the two "
                                          "best symbols. On some spins the first three reels are crossed, so that "
                                          "their blocks cannot match.")],
-    "free_spin_fix_symbol": [("top", RAISED_SYMBOL)],
+    # The symbol that rises is drawn among a few below the best, and the reveal hides it under a card until then.
+    "free_spin_fix_symbol": [("mystery", RAISED_SYMBOL)],
     "small_wild_to_multiple": [("wild", "A wild in a win may multiply the win of its line.")],
     "change_to_big_symbol": [("top", "Now and then a giant symbol as wide as three reels lands in the middle.")],
     "wild_change_to_bigwild": [("wild", "Single wilds, at most one to a reel, grow over their whole reels at the "
@@ -127,8 +134,9 @@ MODE_NOTES = {
         ("wild", "In free spins the first reel is all wild, and each free spin freezes a few more cells of the other "
                  "reels as the best symbol, to stay so for the rest of the round.")
         if says(machine.key, "fixedWildFirstReel") else
-        ("top", "In free spins the first reel may freeze, and from then on every best symbol that lands stays in its "
-                "cell."))],
+        ("top", "In free spins the first reel may freeze as the best symbol. From then on each free spin freezes up "
+                f"to {words(_most_frozen(machine))} more cells as it, and every best symbol that lands stays in its "
+                "cell for the rest of the round."))],
     # The rows that the oxen run along are drawn, one for each bonus symbol, not the bonus symbols' own.
     "move_row_change_to_wild": [("bonus", "Each bonus symbol sends an ox charging along a row, a different row for "
                                           "each, and the oxen leave wilds on some of the cells that they pass.")],
@@ -159,7 +167,8 @@ MODE_NOTES = {
                                         "turn, and the second from the left doubles.")],
     "exist_bonus_random_change_wild": [("bonus", "A bonus symbol turns a few cells wild, and in free spins whole "
                                                  "reels.")],
-    "big_wild_and_fix_symbol": [("wild", "Wilds land only as big wilds, several cells tall."), ("top", RAISED_SYMBOL)],
+    "big_wild_and_fix_symbol": [("wild", "Wilds land only as big wilds, several cells tall."),
+                                ("mystery", RAISED_SYMBOL)],
     "freespin_select_type": [("top", "When the first, third and fifth symbols all show, the meter banks a fifth of "
                                      "the total bet, and at twenty you may take it. For free spins you select one "
                                      "of them: more of it are added, and the other two turn into it.")],
