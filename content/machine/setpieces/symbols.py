@@ -129,19 +129,25 @@ def diamonds(stage):
     layout(f"{stage.key}Change", group(face, stage.holding_frame(ICE)))
 
 
+def _ice_floor(stage):
+    """The ground of a frozen cell, as large as its cell: the frozen symbol stays on it while the reel goes on
+    drawing symbols under it, and none of those shows around its tile."""
+    return art.box(*stage.cell, darker(BLUE, 0.55), 14)
+
+
 @for_machines(24)
 def ice(stage):
     sheet = sprite(art.layered(stage.width, stage.reel_height, stage.tall_wild(BLUE, glyph=stage.machine.mascot, caption=""),
                                art.box(stage.width, stage.reel_height, ICE, 14, 0.35)))
     stage.symbol("Score_%s_Big_Ice", sheet, at=(0, stage.reel_height / 2))
+    # The ice over the symbol melts at the thaw; the symbol stays on its ground until the next spin clears it.
     block = sprite(art.layered(*stage.cell, art.box(*stage.cell, ICE, 14, 0.45), art.frame(*stage.cell, ICE, 14)))
-    stage.symbol("Socre_%s_9_1", stage.pay(0), block.play("actionframe2", motion.fade_out(0, 1.5)))
+    stage.symbol("Socre_%s_9_1", stage.pay(0), sprite(_ice_floor(stage), z=-1),
+                 block.play("actionframe2", motion.fade_out(0, 1.5)))
 
 
 @for_rows("wolfReplacesFixedSymbols")
 def frozen_best(stage):
-    """Where the best symbol itself is laid over each frozen cell, it stands on a pane of ice as large as its cell,
-    so that the symbols that the reel goes on drawing under it (a glove's fingers above its tile) do not show."""
-    pane = art.layered(*stage.cell, art.box(*stage.cell, darker(BLUE, 0.55), 14),
-                       art.box(*stage.cell, ICE, 14, 0.3), art.frame(*stage.cell, ICE, 14, 3))
+    """Where the best symbol itself is laid over each frozen cell, it stands on a pane of ice."""
+    pane = art.layered(*stage.cell, _ice_floor(stage), art.box(*stage.cell, ICE, 14, 0.3), art.frame(*stage.cell, ICE, 14, 3))
     stage.symbol("Socre_%s_9", art.layered(*stage.cell, pane, stage.pay(0)))

@@ -1,6 +1,9 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/render/Offscreen.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SpinState.h"
 #include "machine/setpieces/PieceContext.h"
 #include "machine/setpieces/bigwilds/BigWildDropPiece.h"
@@ -15,6 +18,7 @@
 #include "machine/setpieces/wilds/RandomWildPiece.h"
 #include "outcome/ColumnWildInfo.h"
 #include "outcome/OutcomeFeatures.h"
+#include "outcome/features/FixedSymbols.h"
 #include "outcome/features/MovingBigWild.h"
 #include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
@@ -281,6 +285,65 @@ TEST_F(SetPiecesTest, TheChainsThatNoSpinStartsGrowTheirReelsToo) {
     expectQueueGoesOnOnce();
     EXPECT_EQ(layoutOn({3, 4}), "Score_Vade_Big_Wild.ccbi");
     EXPECT_EQ(screen().getReelCopySymbol({1, 2})->symbolType(), SYMBOL_WILD);
+}
+
+/// The share of the pixels of a cell's place that change when the reel's own symbol there is hidden: none
+/// where what lies over the cell covers it whole. Nothing when the machine cannot draw.
+std::optional<float> reelShowingThrough(const MatrixPos& cell) {
+    const engine::Size world = engine::visibleSize();
+    const auto surface =
+        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    SymbolSpriteUnit* under = MachineTest::screen().getReelCopySymbol(cell);
+    if (!surface || !under) {
+        return std::nullopt;
+    }
+    const auto draw = [&] {
+        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+        return surface->pixels();
+    };
+    const engine::Image shown = draw();
+    under->setVisible(false);
+    const engine::Image hidden = draw();
+    under->setVisible(true);
+    const engine::Rect reel =
+        MachineTest::screen().nodes().m_spriteReelUnit[static_cast<std::size_t>(cell.y)]->worldBounds();
+    const float rowHeight = reel.size.height / static_cast<float>(reelConfig().getReelRowNum());
+    const int bottom = static_cast<int>(reel.minY() + rowHeight * static_cast<float>(cell.x));
+    int changed = 0;
+    int all = 0;
+    for (int y = bottom; y < bottom + static_cast<int>(rowHeight); ++y) {
+        for (int x = static_cast<int>(reel.minX()); x < static_cast<int>(reel.maxX()); ++x) {
+            changed +=
+                shown.pixel(x, shown.height() - 1 - y) != hidden.pixel(x, hidden.height() - 1 - y) ? 1 : 0;
+            ++all;
+        }
+    }
+    return static_cast<float>(changed) / static_cast<float>(all);
+}
+
+// The frozen symbols stay over their cells while the reels run on under them through the rest of the round.
+TEST_F(SetPiecesTest, AFrozenSymbolHidesTheReelThatRunsUnderIt) {
+    ASSERT_TRUE(openMachine("Stoneage"));
+    startSpin({"01234", "01034", "01234"});
+    ASSERT_TRUE(waitUntilIdle());
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    gameState().freeSpin.isInFreeSpin = true;
+    lineLogic().setFreeSpinCount(5);
+    FixedSymbols& frozen = outcome().features().fixedSymbols;
+    engine::rng().script({0, 1}); // The first reel freezes, from its middle row.
+    frozen.randomFreeSpinFixSymbolCtrl();
+    frozen.replaceFixSymbolInfo();
+    const MatrixPos cell{1, 2};
+    ASSERT_EQ(outcome().getVecFreeSpinFixSymbol(), (Cells{cell}));
+    playEffects({EFFECT_FIX_SYMBOL});
+    expectQueueGoesOnOnce();
+    ASSERT_EQ(showing("_9_1").size(), 1u);
+
+    const std::optional<float> share = reelShowingThrough(cell);
+    if (!share) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    EXPECT_LT(*share, 0.02f);
 }
 
 TEST_F(SetPiecesTest, ARemovedBigWildLeavesTheSpriteTable) {
