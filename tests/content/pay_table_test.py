@@ -260,6 +260,11 @@ for machine in MACHINES:
         if opens_game != any("BONUS GAME" in sentence for sentence in told):
             failures.append(f"{name}: {'never tells' if opens_game else 'tells'} of a BONUS GAME among its presents, "
                             f"where its spins {'open' if opens_game else 'open no'} bonus game")
+    # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
+    wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
+    if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:
+        bare = [reel for reel, weight in enumerate(wild_reels) if weight < 0]
+        failures.append(f"{name}: tells of wilds on every reel, where reels {bare} draw none")
     bursts = any("burst" in sentence for sentence in told)
     if bursts != (SLOT_MODES[machine.slot_mode] in CASCADES):
         failures.append(f"{name}: {'tells' if bursts else 'never tells'} of cascades, in slot mode {machine.slot_mode}")

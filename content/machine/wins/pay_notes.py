@@ -94,7 +94,8 @@ def presents(machine):
 MODE_NOTES = {
     "big_wild": [("wild", "Wilds land only as big wilds, several cells tall, that stand in on every line through "
                           "them.")],
-    "small_wild": [("wild", "Single wilds land on every reel, each in a cell of its own.")],
+    # The first reel's wilds come only with the luckiest tiers' tables.
+    "small_wild": [("wild", "Single wilds land on the reels, each in a cell of its own, and seldom on the first.")],
     "square_symbol": [("top", "The best symbol lands as one big block over several cells and reels, and its cells "
                               "all pay as it.")],
     "down_mode": [("top", "Every win bursts and new symbols fall in, so one spin can win again and again.")],
