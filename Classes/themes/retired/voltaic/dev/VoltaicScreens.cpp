@@ -2,6 +2,8 @@
 
 #include "themes/retired/voltaic/VoltaicMachine.h"
 
+#include "tables/CsvLevelsInfo.h"
+#include "tables/CsvUtil.h"
 #include "themes/retired/dev/RetiredMoments.h"
 #include "themes/retired/voltaic/VoltaicGameLayer.h"
 #include "tools/dev/ScreenTable.h"
@@ -10,7 +12,11 @@ using namespace retired::moments;
 
 namespace {
 
+/// A bonus symbol that plants three trains, which its discharge turns wild.
 void discharge(Driver& game) {
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomChangeSymbolProb = {1, 0, 0, 0, 1};
+    });
     spinUntilEffect(game, {"12345", "5B678", "12345"}, VoltaicRules::kChangeToWild);
 }
 
