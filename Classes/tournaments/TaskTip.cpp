@@ -62,10 +62,10 @@ void TaskTip::initUIByID(int index) {
     }
 }
 
-void TaskTip::keepBelow(float top) {
-    const float highest = position().y - kRestBelow;
-    if (m_strip && highest > top) {
-        m_strip->setPosition({m_strip->position().x, m_strip->position().y - (highest - top)});
+void TaskTip::restAt(float top) {
+    const float resting = position().y - kStartBelow - kDrop;
+    if (m_strip) {
+        m_strip->setPosition({m_strip->position().x, m_strip->position().y + top - resting});
     }
 }
 

@@ -8,9 +8,10 @@ class TaskTip : public TaskCard {
 public:
     /// Posted as a toast ends: the screen may show the next.
     static constexpr const char* kMsgShowNext = "task_completed_tip";
-    /// How far below its position the top of its strip stands as it begins to drop in: the strip rests lower
-    /// by the length of its drop.
-    static constexpr float kRestBelow = 45;
+    /// How far below its position the top of its strip stands as it begins to drop in, and the length of
+    /// that drop, which its layout gives.
+    static constexpr float kStartBelow = 69;
+    static constexpr float kDrop = 6;
 
     /// Takes the oldest completed task off the queue, pays it and shows its toast; null when none waits, or
     /// while a VIP level-up popup is open (its closing posts `kMsgShowNext`).
@@ -24,9 +25,9 @@ public:
     void bind(engine::LayoutBinder& layout) override;
     void onNodeLoaded() override;
 
-    /// Lowers the strip as it drops in and rests, so that the top of it begins no higher than `top`, in its
-    /// parent's space; the toast's own position stays where the screen put it.
-    void keepBelow(float top);
+    /// Moves the strip as it drops in and rests, so that its top comes to rest at `top`, in its parent's
+    /// space; the toast's own position stays where the screen put it.
+    void restAt(float top);
 
 private:
     void finish();

@@ -71,8 +71,9 @@ std::vector<engine::Vec2> cellsOnShow(GameMainLayer& screen) {
 /// Over the reels, in a band along their lower edge: the banner leaves in sight the level's own bar, which
 /// fills anew under it, the title and the pools above the reels, the WIN below them and the middle rows,
 /// where most lines pay. When the spin's wins show in the lowest row it takes the band along the reels' top
-/// edge instead, and when they show in both, or on a screen without reels, the top bar's right part: it
-/// never stands over a win on show.
+/// edge instead, then one across their middle; when wins show in all three, the one over the fewest of
+/// them. It stays over the reels, off the top bar's buttons; only a screen without reels puts it over
+/// the bar's right part.
 engine::Rect levelCardPlace(GameMainLayer& screen) {
     constexpr float kBandShare = 0.25f;
     const ScreenNodes& nodes = screen.nodes();
@@ -94,12 +95,18 @@ engine::Rect levelCardPlace(GameMainLayer& screen) {
     if (reels && !reels->size.isEmpty()) {
         const float height = reels->size.height * kBandShare;
         const std::vector<engine::Vec2> wins = cellsOnShow(screen);
-        for (const float bottom : {reels->minY(), reels->maxY() - height}) {
+        std::optional<engine::Rect> least;
+        std::ptrdiff_t fewest = 0;
+        for (const float bottom : {reels->minY(), reels->maxY() - height, reels->center().y - height / 2}) {
             const engine::Rect band{reels->minX(), bottom, reels->size.width, height};
-            if (std::ranges::none_of(wins, [&band](engine::Vec2 cell) { return band.contains(cell); })) {
-                return band;
+            const std::ptrdiff_t covered =
+                std::ranges::count_if(wins, [&band](engine::Vec2 cell) { return band.contains(cell); });
+            if (!least || covered < fewest) {
+                least = band;
+                fewest = covered;
             }
         }
+        return *least;
     }
     const engine::Rect bar = nodes.m_spriteShotTop->worldBounds();
     return {bar.center().x, bar.minY(), bar.size.width / 2, bar.size.height};

@@ -332,8 +332,11 @@ TEST_F(LevelUpBannerTest, LeavesTheLevelBarTitlePoolsAndPanelsInSight) {
 }
 
 // The banner stands over no cell of a win on show: its pay and the path of its line. With a win in the lowest
-// row it takes the band along the reels' top edge; with wins in both rows, the top bar's right part. A line
-// that pays in the upper rows but whose path dips to the lowest row on a later reel keeps it off there too.
+// row it takes the band along the reels' top edge; with wins in both rows, the band across their middle. A
+// line that pays in the upper rows but whose path dips to the lowest row on a later reel keeps it off there
+// too, and off all but one of its cells where that path crosses every row. With wins in every row it still
+// stands over the reels, over one row's wins, and never over the top bar's sale, piggy bank and menu, where
+// it once went.
 TEST_F(LevelUpBannerTest, StandsOverNoWinOnShow) {
     ASSERT_TRUE(openMachine("OrchardNew"));
     const std::vector<LineTypeTag>& payLines = lineLogic().getLineType();
@@ -361,11 +364,17 @@ TEST_F(LevelUpBannerTest, StandsOverNoWinOnShow) {
     struct Case {
         const char* name;
         std::vector<int> lines;
-        std::optional<bool> inTheTopBar; ///< None where it depends on the rest of the line's path.
+        /// The cells of the wins that it may stand over: those of one row at most.
+        std::size_t overWins = 0;
     };
-    const Case cases[] = {{"a win along the lowest row", {along(0)}, false},
-                          {"a line that dips to the lowest row", {dipping}, std::nullopt},
-                          {"wins along the lowest and the highest row", {along(0), along(rows - 1)}, true}};
+    ASSERT_EQ(rows, 3);
+    ASSERT_GE(along(1), 0);
+    const Case cases[] = {
+        {"a win along the lowest row", {along(0)}},
+        // Where its path crosses every row, the banner may lie over one cell of it.
+        {"a line that dips to the lowest row", {dipping}, 1},
+        {"wins along the lowest and the highest row", {along(0), along(rows - 1)}},
+        {"wins along every row", {along(0), along(1), along(rows - 1)}, static_cast<std::size_t>(reels)}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         std::vector<engine::Vec2> shown;
@@ -402,13 +411,18 @@ TEST_F(LevelUpBannerTest, StandsOverNoWinOnShow) {
             }
         }
         ASSERT_TRUE(card);
-        for (const engine::Vec2 cell : shown) {
-            EXPECT_FALSE(card->contains(cell)) << "over the win's cell at " << cell.x << ", " << cell.y;
-        }
-        const auto bar = engine::drawnArea(screen().nodes().m_spriteShotTop.get());
+        const auto covered =
+            std::ranges::count_if(shown, [&card](engine::Vec2 cell) { return card->contains(cell); });
+        EXPECT_LE(static_cast<std::size_t>(covered), test.overWins) << "over the wins' cells";
+        const ScreenNodes& nodes = screen().nodes();
+        const auto bar = engine::drawnArea(nodes.m_spriteShotTop.get());
         ASSERT_TRUE(bar);
-        if (test.inTheTopBar) {
-            EXPECT_EQ(card->minY() >= bar->minY() - 1, *test.inTheTopBar) << "in the top bar";
+        EXPECT_LT(card->maxY(), bar->minY() + 1) << "in the top bar";
+        // The sale and the piggy bank are one menu's.
+        for (const engine::Node* buttons : {nodes.m_menuSale.get(), nodes.m_menuBtnSet.get()}) {
+            const auto drawn = engine::drawnArea(buttons);
+            ASSERT_TRUE(drawn);
+            EXPECT_FALSE(card->intersects(*drawn)) << "over the top bar's buttons";
         }
         find<LevelUp>()->removeFromParent();
         wait(0.1f);
@@ -446,28 +460,52 @@ TEST_F(TournamentBoxTest, OnANarrowWindowStandsInTheColumnLeftOfTheFrame) {
     }
 }
 
-// A completed challenge's toast drops in under the title, over the reels' top edge: at no moment of its drop
-// does it hide the machine's name, and it is narrow enough to leave the figures beside the title in sight,
-// the pools that flank it on these.
+// A completed challenge's toast drops in just under the top bar: at no moment of its drop does it cover the
+// reels' symbols, the bar's balances or its sale, piggy bank and menu, where it once lay across the top row,
+// and it is narrow enough to leave the figures beside the title in sight, the pools that flank it on these.
 class TaskToastOnMachineTest : public MachineTest,
                                public testing::WithParamInterface<std::pair<const char*, engine::Size>> {};
 
-TEST_P(TaskToastOnMachineTest, LeavesThePoolsBesideTheTitleInSight) {
+TEST_P(TaskToastOnMachineTest, LeavesTheReelsTheBarsButtonsAndThePoolsInSight) {
     options.window = GetParam().second;
     ASSERT_TRUE(openMachine(GetParam().first));
     TaskDateManager::getInstance()->updateTaskData("task_purchase");
     engine::post(TaskTip::kMsgShowNext);
-    const auto title = engine::drawnArea(screen().nodes().m_header.get());
-    ASSERT_TRUE(title) << "no title";
+    const ScreenNodes& nodes = screen().nodes();
+    float reelsTop = 0;
+    for (const auto& reel : nodes.m_spriteReelUnit) {
+        if (reel && reel->isShown()) {
+            reelsTop = std::max(reelsTop, reel->worldBounds().maxY());
+        }
+    }
+    ASSERT_GT(reelsTop, 0);
+    std::vector<std::pair<const char*, engine::Rect>> bar;
+    // The sale and the piggy bank are one menu's.
+    for (const auto& [name, node] :
+         {std::pair<const char*, const engine::Node*>{"the sale", nodes.m_menuSale.get()},
+          {"the menu", nodes.m_menuBtnSet.get()},
+          {"the balance", nodes.m_spriteCoinBg.get()},
+          {"the gems", nodes.m_spriteDiamondBg.get()}}) {
+        if (const auto drawn = node ? engine::drawnArea(node) : std::nullopt) {
+            bar.emplace_back(name, *drawn);
+        }
+    }
+    ASSERT_GE(bar.size(), 3U);
+    bool shown = false;
     for (int frame = 0; frame < engine::kFramesPerSecond; ++frame) {
         step();
         const auto drawn = find<TaskTip>() ? engine::drawnArea(find<TaskTip>()) : std::nullopt;
         if (drawn && !drawn->size.isEmpty()) {
-            const engine::Rect overlap = drawn->intersection(*title);
-            ASSERT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
-                << "over the title in frame " << frame;
+            shown = true;
+            EXPECT_GE(drawn->minY(), reelsTop) << "over the reels' top row in frame " << frame;
+            for (const auto& [name, button] : bar) {
+                const engine::Rect overlap = drawn->intersection(button);
+                EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
+                    << "over " << name << " in frame " << frame;
+            }
         }
     }
+    EXPECT_TRUE(shown);
     auto* toast = find<TaskTip>();
     ASSERT_TRUE(toast) << "it is still up when it has come to rest";
     const auto inToast = [toast](const engine::Node* node) {
@@ -479,7 +517,7 @@ TEST_P(TaskToastOnMachineTest, LeavesThePoolsBesideTheTitleInSight) {
         return false;
     };
     // The figures in the band between the bar and the reels.
-    const float barBottom = screen().nodes().m_spriteShotTop->worldBounds().minY();
+    const float barBottom = nodes.m_spriteShotTop->worldBounds().minY();
     std::vector<const engine::Label*> figures;
     for (const engine::Label* figure : findAll<engine::Label>()) {
         const float y = figure->worldBounds().center().y;

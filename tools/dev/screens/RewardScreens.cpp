@@ -1,5 +1,6 @@
 #include "app/SampleMachines.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "lobby/NormalLevelLayer.h"
@@ -43,6 +44,7 @@
 #include "state/DataCenter.h"
 #include "tables/CsvUtil.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/RiggedSpin.h"
 
 #include <cmath>
 
@@ -80,6 +82,21 @@ void addBonuses(ScreenTable& screens) {
                  state().setLastLevel(state().getCurrLevelIdx());
                  state().setCurrLevelIdx(state().getCurrLevelIdx() + 1, false);
                  // Where the machine puts it, in the top bar.
+                 GameMainLayer::Instance()->part<LevelProgress>().playLevelUpEffect();
+             })
+        .onMachine(kMachine)
+        .shotAfter(1);
+    // A level reached on a spin whose wins show in every row, as the machine shows it during play.
+    screens
+        .add("rewards/level-up-over-wins",
+             [](Driver& game) {
+                 constexpr float kSecondsToStop = 30;
+                 spinOntoDrawn(game, {"88876", "88854", "88832"});
+                 if (!game.waitUntil([] { return state().getLastWin() != "0"; }, kSecondsToStop)) {
+                     engine::log::fault("The spin did not pay along every row");
+                 }
+                 state().setLastLevel(state().getCurrLevelIdx());
+                 state().setCurrLevelIdx(state().getCurrLevelIdx() + 1, false);
                  GameMainLayer::Instance()->part<LevelProgress>().playLevelUpEffect();
              })
         .onMachine(kMachine)

@@ -375,11 +375,13 @@ void EventHooks::showTaskTip() {
     const float y = window.height + bar.scaleY() * (kLift - bar.bounds().size.height);
     TaskTip* tip = TaskTip::showNext(&rootLayer(), {window.width / 2, y}, kTipZOrder);
     m_bTaskTipShown = tip != nullptr;
-    // Where the title hangs lower than the strip's top, the strip drops in below it, over the reels' top
-    // edge: it never hides the machine's name.
-    const engine::Node* header = m_screen.nodes().m_header;
-    if (const auto title = tip && header ? engine::drawnArea(header) : std::nullopt) {
-        tip->keepBelow(rootLayer().toLocal(title->origin).y);
+    // Drawn over the bar, the strip begins its short drop on the bar's rim, under its balances and buttons,
+    // and rests hanging from it, over the top edge of the title where that stands high: off the reels'
+    // symbols.
+    constexpr float kOnTheRim = 4;
+    if (tip) {
+        const float barFoot = rootLayer().toLocal(bar.worldBounds().origin).y;
+        tip->restAt(barFoot + kOnTheRim * bar.scaleY());
     }
 }
 
