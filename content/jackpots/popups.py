@@ -34,7 +34,11 @@ def jackpot_won(key, new_names=False):
         tiered_popup(f"Socre_{key}_JackpotWon", "JackpotWonLayer", "winnum", "button_star", "show_{}", "over_{}", "normal_{}")
 
 
-_hint = label("TAP TO COLLECT", 36, visible=False).play("stop", motion.shown(), motion.blink(2.0, beats=2))
+# Once counted, the hint stands on a dark plate of its own, which shows and blinks with it, so that it reads through
+# the coin shower behind it.
+_hint = group(*[part.play("stop", motion.shown(), motion.blink(2.0, beats=2))
+                for part in (sprite(art.box(420, 62, INK, 31), visible=False),
+                             label("TAP TO COLLECT", 36, visible=False))])
 overlay("Orchard_JackpotGrandWinLayer", _content(sprite(tier_title("GRAND", 820, 160)), "GrandCoin", _hint),
         "JackpotGrandWinLayer", dim=205, opening="in", closing="back", autoplay=None, behind=celebration("stop"),
         timelines={"stop": Timeline(loop=True)})
