@@ -21,6 +21,8 @@ RIM = 22
 # The frame's rails and bulbs lie within this of its edge.
 FRAME_INSET = RIM + 10
 POST_WIDTH = 34
+METER_SCALE = 0.8  # Of an upright meter on the frame's right post, whose widest marks are 60 points across.
+METER_OFFSET = 2  # Of its middle, from the frame's edge: its widest marks then reach from the reels to the post's outer edge.
 PLINTH_HEIGHT = 110  # The cabinet's foot under the frame, as much as a narrow window shows under smaller reels.
 CHARACTER_WIDTH = 150  # Of a character standing at a side of the frame, beside its post.
 CART_WIDTH = 200  # Of an ore cart at a side of the frame, its near end under the frame's rim.
@@ -330,7 +332,9 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
                    insets=[FRAME_INSET, FRAME_INSET, FRAME_INSET, FRAME_INSET + lift], hollow=True).at(0, reels_y(machine) + lift / 2),
         stage.free_spin_glow(machine, width, height, reels_y(machine)),
         () if header_in_front else (group(stand, z=4).at(0, header_y) if stand else (), header.at(0, header_y)),
-        group(member="downModeProgressNode", z=4).at(width / 2 + 56, reels_y(machine)),
+        # The cascade's meter stands on the frame's right post, a size smaller, within the post's outer edge and clear of
+        # the reels: what stands beside the frame shows whole beside it at any width.
+        group(member="downModeProgressNode", z=4, scale=METER_SCALE).at(width / 2 + METER_OFFSET, reels_y(machine)),
         group(member="progressNode", z=4).at(0, reels_y(machine) + height / 2 + 20),
         group(member="payline", z=4).at(0, reels_y(machine)),
         group(extras, z=4),

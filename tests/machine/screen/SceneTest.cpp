@@ -1,5 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/io/Files.h"
+#include "engine/render/Offscreen.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/CCShake.h"
@@ -289,6 +291,108 @@ TEST_F(MachineSceneTest, ThePrivilegesFoldButtonStandsClearOfWhatStandsBesideThe
             }
             EXPECT_LE(button->maxX(), static_cast<float>(width));
             EXPECT_GE(button->minY(), nodes.m_spriteMiddleBg->worldBounds().maxY());
+            quit();
+        }
+    }
+}
+
+// A cascade's meter stands on the frame's right post, at z-order 127 over all beside it: where it stood just
+// outside the post it hid Sands of Time's right torch and, on a narrow window, Sugar Tumble's right jar and
+// lollipop. What it draws and what stands beside the frame at that side share no pixel, at either width: each
+// is found as what changes when it goes, for their pictures' clear margins overlap. Its marks stay off the
+// reels.
+TEST_F(MachineSceneTest, ACascadesMeterStandsClearOfWhatStandsBesideTheFrame) {
+    for (const int width : {1024, 1370}) {
+        for (const char* key : {"Egpyt", "Candy"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", key, width));
+            options.window = {width, 768};
+            ASSERT_TRUE(openMachine(key));
+            const auto surface = engine::Offscreen::open({width, 768});
+            if (!surface) {
+                GTEST_SKIP() << "this machine cannot draw";
+            }
+            auto& meters = screen().part<ScreenMeters>();
+            meters.showMultiplierBar();
+            engine::Node* meter = meters.cascadeBar();
+            if (!meter) {
+                meter = meters.multiplierBar();
+            }
+            ASSERT_TRUE(meter && meter->isShown());
+            const auto& reels = screen().nodes().m_spriteReelUnit;
+            const float reelsRight = reels[reelConfig().getReelColumnNum() - 1]->worldBounds().maxX();
+            for (const engine::Node* mark : findAll<engine::Node>({}, meter)) {
+                const auto drawn = engine::drawnArea(mark);
+                if (mark->childCount() == 0 && drawn && !drawn->size.isEmpty()) {
+                    EXPECT_GE(drawn->minX(), reelsRight - 0.5f) << "over the reels";
+                }
+            }
+            float post = 0;
+            for (const engine::Node* part : findAll<engine::Node>("machine_post")) {
+                post = std::max(post, part->worldBounds().minX());
+            }
+            ASSERT_GT(post, width / 2.0f);
+            // What stands beside the frame: the pieces of the machine's body and of its backdrop narrower
+            // than a third of the window that stand from the right post out.
+            const auto inMeter = [&meter](const engine::Node* node) {
+                for (; node; node = node->parent()) {
+                    if (node == meter->parent()) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            std::vector<engine::Node*> beside;
+            engine::Node* body = screen().nodes().m_spriteInvalidReel->parent();
+            for (engine::Node* layer : {body, GameScene::Instance()->child(GAME_SCENE_BACKGROUND)}) {
+                for (engine::Node* piece : findAll<engine::Node>({}, layer)) {
+                    const auto drawn = engine::drawnArea(piece);
+                    if (piece->childCount() == 0 && piece->isShown() && piece->name() != "machine_post" &&
+                        !inMeter(piece) && drawn && drawn->size.width < width / 3.0f &&
+                        drawn->minX() >= post && drawn->minX() < static_cast<float>(width)) {
+                        beside.push_back(piece);
+                    }
+                }
+            }
+            ASSERT_FALSE(beside.empty()) << "nothing stands beside the frame";
+            const auto draw = [&] {
+                surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+                return surface->pixels();
+            };
+            const auto showBeside = [&beside](bool shown) {
+                for (engine::Node* piece : beside) {
+                    piece->setVisible(shown);
+                }
+            };
+            const engine::Image whole = draw();
+            meter->setVisible(false);
+            const engine::Image withoutMeter = draw();
+            showBeside(false);
+            const engine::Image bare = draw();
+            showBeside(true);
+            meter->setVisible(true);
+            // A pixel that two drawings give plainly apart; the faint edge that a picture drawn smaller
+            // smears over its neighbour, or the halo of a flame on the sky, is not ink.
+            const auto differ = [](engine::Color one, engine::Color other) {
+                constexpr int kPlain = 64;
+                return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
+                       kPlain;
+            };
+            int meterInk = 0;
+            int besideInk = 0;
+            int shared = 0;
+            for (int row = 0; row < whole.height(); ++row) {
+                for (int column = static_cast<int>(post); column < whole.width(); ++column) {
+                    const bool ofMeter = differ(whole.pixel(column, row), withoutMeter.pixel(column, row));
+                    const bool ofBeside = differ(withoutMeter.pixel(column, row), bare.pixel(column, row));
+                    meterInk += ofMeter ? 1 : 0;
+                    besideInk += ofBeside ? 1 : 0;
+                    shared += ofMeter && ofBeside ? 1 : 0;
+                }
+            }
+            ASSERT_GT(meterInk, 0) << "the meter draws nothing";
+            ASSERT_GT(besideInk, 0) << "nothing beside the frame draws";
+            EXPECT_EQ(shared, 0) << "the meter lies over " << shared
+                                 << " pixels of what stands beside the frame";
             quit();
         }
     }

@@ -9,6 +9,7 @@
 #include "machine/screen/GameScene.h"
 #include "machine/screen/MachineExit.h"
 #include "machine/screen/ScreenMessages.h"
+#include "machine/screen/ScreenMeters.h"
 #include "machine/screen/ScreenNodes.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "machine/screen/SpinState.h"
@@ -114,11 +115,12 @@ void showMeters(Driver& game) {
 }
 
 /// Ten free spins won, by the way in that the machine's own screen takes: its banner, then the round's first
-/// spin, on the stage that free spins light.
+/// spin, on the stage that free spins light, with the multiplier bar that a round shows beside the frame.
 void winFreeSpins(Driver&) {
     constexpr int kFreeSpins = 10;
     machine::lineLogic().setCurrFreeSpinTimes(kFreeSpins);
     GameMainLayer::Instance()->playFreeSpinEffect();
+    GameMainLayer::Instance()->part<ScreenMeters>().showMultiplierBar();
 }
 
 /// Over the machine, as leaving a machine that is open for one visit asks.
