@@ -31,6 +31,7 @@ BIG_WILD_MODES = {0, 38, 45, 48, 55, 65, 74}
 BIG_SYMBOL_MODES = {2, 4, 5}
 FIXED_WILD_MODES = {41, 51, 60, 62}
 LINK_MODES = {67, 68, 69, 72, 73}
+LOCK_MODE = 69  # The lightning-lock machines, whose big symbol over the middle reels stands for every cell under it.
 
 _declared = set()
 _own_coins = set()  # The keys of the link machines that name their coins themselves.
@@ -161,16 +162,22 @@ class Looks:
         """The link machine names its value and jackpot coins itself: the template makes none for it."""
         _own_coins.add(self.machine.key)
 
-    def symbol(self, name, face, *children, at=(0, 0), timelines=None):
-        """A layout that shows a picture, or a sprite, centred on `at`. The children lie directly under its root."""
+    def symbol(self, name, face, *children, at=(0, 0), timelines=None, kind=None):
+        """A layout that shows a picture, or a sprite, centred on `at`. The children lie directly under its root.
+        On a lightning-lock machine a symbol of `kind` on the middle reels rests and wins by the timelines named
+        after its kind, "action<kind>" and "action<kind>_actionframe", while the big symbol stands over them."""
         name = name.replace("%s", self.machine.key)
         if (self.machine.key, name) in _declared:
             return
         _declared.add((self.machine.key, name))
         face = face if isinstance(face, Node) else sprite(face)
         pulsing(face.at(*at), self.height)
+        timelines = {"idleframe": 0, "idleframe1": 0, "idleframe2": 0, **(timelines or {})}
+        if kind is not None and self.machine.slot_mode == LOCK_MODE:
+            face.tracks[f"action{kind}_actionframe"] = dict(face.tracks["actionframe"])
+            timelines[f"action{kind}"] = 0
         with self.machine.folder():
-            layout(name, group(face, children), {"idleframe": 0, "idleframe1": 0, "idleframe2": 0, **(timelines or {})})
+            layout(name, group(face, children), timelines)
 
     def standing(self, name, picture, *children, **options):
         """A tall symbol whose origin is the middle of its lower edge."""
@@ -180,9 +187,9 @@ class Looks:
         """A tall symbol whose origin is the centre of its lowest cell."""
         self.symbol(name, picture, *children, at=(0, (picture.size[1] - self.height) / 2), **options)
 
-    def valued_coin(self, name, color=ORANGE, rim=GOLD, glyph=""):
+    def valued_coin(self, name, color=ORANGE, rim=GOLD, glyph="", moves=None):
         """Shows a value, or turns into a jackpot by timeline; a machine's own coin has its colour, rim and
-        glyph."""
+        glyph, and `moves` of its own: a motion of its face by timeline name."""
         if (self.machine.key, name.replace("%s", self.machine.key)) in _declared:
             return
         face, value = sprite(self.coin(color=color, rim=rim, glyph=glyph)), self.value_label()
@@ -196,8 +203,10 @@ class Looks:
         # end flash every coin ("buling2", "buling3").
         face.play(["overstart", "over"], motion.pulse(0.5, 1.15)).play("jump", motion.bob(0.6, 10))
         face.play(["buling2", "buling3"], motion.pulse(0.5, 1.2))
+        for timeline, move in (moves or {}).items():
+            face.play(timeline, move)
         self.symbol(name, face, value, timelines={"end": 0, "overstart": 0.5, "over": 0.5, "jump": 0.6, "buling2": 0.5,
-                                                  "buling3": 0.5})
+                                                  "buling3": 0.5, **dict.fromkeys(moves or (), 0)})
 
     def wide(self, name, coin=(ORANGE, GOLD, "")):
         """Spans three reels from the centre of their lowest left cell. "action<type>" shows a kind, "change<type>" ends it.
@@ -219,10 +228,26 @@ class Looks:
             face.play(win, motion.pulse(WIN_SECONDS, 1.08, 3))
             for node in (face, plate):
                 node.play(f"change{kind}", motion.fade_out(time=0.5))
+        if self.machine.slot_mode in LINK_MODES:
+            # The big coin of a round: it lands, locks, has its value counted into the win, and shines as the
+            # round ends. Each shows the coin and its value, since a timeline that starts undoes the last one's.
+            landing, locks, counted, ending = (f"action10_actionframe{end}" for end in ("", 1, 3, 4))
+            lifted = "over"
+            coin_timelines = [landing, locks, counted, ending, lifted]
+            face.play(coin_timelines, picture=[(0, last)])
+            value.play(coin_timelines, motion.shown())
+            face.play(landing, scale=[(0, 1), (0.1, 1.12, "out"), (0.22, 0.96, "inOut"), (LANDING_SECONDS, 1, "inOut")])
+            face.play(locks, motion.pulse(0.6, 1.1)).play([counted, lifted], motion.pulse(0.5, 1.15))
+            face.play(ending, motion.pulse(0.8, 1.06, 2))
         self.symbol(name, face, plate, value, at=middle)
 
 
-def _landing_flash(looks):
+def spin(seconds=0.5):
+    """A coin's face turns edge on and back, about its upright axis."""
+    return {"scale": [(0, (1, 1)), (seconds / 2, (0.1, 1), "in"), (seconds, (1, 1), "out")]}
+
+
+def landing_flash(looks):
     """A burst of light that a scatter or bonus throws as it lands; unseen at rest, so a symbol that scrolls by
     draws only its face."""
     side = round(min(looks.cell) * 1.5)
@@ -244,10 +269,10 @@ def _plain_symbols(looks):
     # A square machine's second symbol is its best one in a single cell, and pays as it.
     squares = machine.slot_mode == 4
     for rank in range(9):
-        looks.symbol(f"Socre_%s_{9 - rank}", looks.pay(0 if squares and rank == 1 else rank))
-    looks.symbol("Socre_%s_Scatter", looks.scatter(), _landing_flash(looks))
-    looks.symbol("Socre_%s_Bonus", looks.bonus(), _landing_flash(looks))
-    looks.symbol("Socre_%s_Wild", looks.wild())
+        looks.symbol(f"Socre_%s_{9 - rank}", looks.pay(0 if squares and rank == 1 else rank), kind=rank)
+    looks.symbol("Socre_%s_Scatter", looks.scatter(), landing_flash(looks), kind=9)
+    looks.symbol("Socre_%s_Bonus", looks.bonus(), landing_flash(looks))
+    looks.symbol("Socre_%s_Wild", looks.wild(), kind=11)
     if "spec_add_symbol_score" in machine.features:
         for number, color in enumerate((GOLD, GREEN, PINK), 1):
             looks.symbol(f"Socre_%s_Add_Symbol_{number}", painters.emblem(*looks.cell, machine.mascot, color, "EXTRA"))
@@ -320,7 +345,11 @@ def _link_symbols(looks):
             looks.valued_coin(f"Socre_%s_{name}")
         for number, jackpot in enumerate(JACKPOTS, 1):
             for name in (f"Special_Jackpot{number}", f"Special_Jackpot_{jackpot}"):
-                looks.symbol(f"Socre_%s_{name}", looks.coin(jackpot))
+                # It lights up and flashes with the value coins as a round's count-up starts, as its turn comes
+                # and as the count-up ends.
+                face = sprite(looks.coin(jackpot)).play(["overstart", "over"], motion.pulse(0.5, 1.15))
+                face.play(["buling2", "buling3"], motion.pulse(0.5, 1.2))
+                looks.symbol(f"Socre_%s_{name}", face)
     if looks.machine.slot_mode == 69:
         looks.wide("Socre_%s_BigSymbol")
 

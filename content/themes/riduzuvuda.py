@@ -4,7 +4,7 @@ from content.catalogue import BY_KEY
 from content.jackpots.link import chip_round_screen
 from content.kit import *
 from content.reels import painters
-from content.reels.symbols import Looks
+from content.reels.symbols import Looks, spin
 from content.machine.wins.pay_tables import chip_notes, link_notes, pay_table, scatter_note
 
 MACHINE = BY_KEY["RiduzUvuda"]
@@ -26,8 +26,7 @@ def jackpot_coins():
     for tier, color in JACKPOT_COINS.items():
         face = sprite(painters.coin(width, height, color, tier.upper(), GOLD),
                       icon("🐉‍🪙", round(side * 0.28)).at(0, side * 0.3))
-        face.play("begin_zhuan", scale=[(0, (1, 1)), (0.25, (0.1, 1), "in"), (0.5, (1, 1), "out")])
-        face.play("jump", motion.bob(0.6, 10))
+        face.play("begin_zhuan", spin()).play("jump", motion.bob(0.6, 10))
         looks.symbol(f"Socre_%s_Special_Jackpot_{tier}", face, timelines={"begin_zhuan": 0.5, "jump": 0.6})
 
 
@@ -35,10 +34,11 @@ jackpot_coins()
 
 
 def value_coins():
-    """The value coins are of the jackpot coins' lacquer: a deep red in a gold rim, the dragon over the value."""
+    """The value coins are of the jackpot coins' lacquer: a deep red in a gold rim, the dragon over the value; they
+    spin as the jackpot coins do when they are collected."""
     looks = Looks(MACHINE)
     for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
-        looks.valued_coin(f"Socre_%s_{name}", color=(168, 20, 30), rim=GOLD, glyph="🐉‍🪙")
+        looks.valued_coin(f"Socre_%s_{name}", color=(168, 20, 30), rim=GOLD, glyph="🐉‍🪙", moves={"begin_zhuan": spin()})
 
 
 value_coins()

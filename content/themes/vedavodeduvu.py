@@ -3,7 +3,7 @@
 from content.catalogue import BY_KEY
 from content.jackpots.link import chip_round_screen
 from content.kit import *
-from content.reels.symbols import Looks
+from content.reels.symbols import JACKPOTS, Looks, spin
 from content.machine.wins.pay_tables import chip_notes, link_notes, pay_table, scatter_note
 
 MACHINE = BY_KEY["VedavoDeduvu"]
@@ -13,10 +13,13 @@ chip_round_screen(MACHINE, free_look=(("freespin",), ("normal",)))
 
 
 def coins():
-    """Diamond Strike's value coins: ice-blue medals in a silver ring, a diamond over the value."""
+    """Diamond Strike's value coins: ice-blue medals in a silver ring, a diamond over the value. Its coins, and the
+    jackpot coins named by their tiers, spin round as a round collects them."""
     looks = Looks(MACHINE)
     for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
-        looks.valued_coin(f"Socre_%s_{name}", color=(150, 214, 250), rim=SILVER, glyph="💎")
+        looks.valued_coin(f"Socre_%s_{name}", color=(150, 214, 250), rim=SILVER, glyph="💎", moves={"begin": spin()})
+    for tier in JACKPOTS:
+        looks.symbol(f"Socre_%s_Special_Jackpot_{tier}", sprite(looks.coin(tier)).play("begin", spin()))
 
 
 coins()

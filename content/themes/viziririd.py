@@ -92,16 +92,27 @@ def round_pictures():
     looks.rising("Socre_%s_Wild3", looks.tall_wild(rows=3))
 
 
+# What a coin of a round does: it locks with a punch, rests once the round's banner goes, swells as the count-up
+# takes its value, and beats as the round ends.
+ROUND_MOVES = {"actioninframe": motion.pulse(0.5, 1.2), "idleinframe": {}, "overframe": motion.pulse(1.0, 1.15),
+               "auto": motion.pulse(0.8, 1.08, 2)}
+
+
 def coins():
     """Thunder Coins' value coins: gold, in a bronze ring, a bolt over the value."""
     looks = Looks(MACHINE)
     looks.own_coins()
     for name in ("Bonus_Light_a", "Bonus_Light_b", "Bonus_fsLight_a", "Bonus_fsLight_b", "Special_Rase"):
-        looks.valued_coin(f"Socre_%s_{name}", color=GOLD, rim=COPPER, glyph="⚡")
-    # The jackpots' coins, of the normal game and of free spins.
+        looks.valued_coin(f"Socre_%s_{name}", color=GOLD, rim=COPPER, glyph="⚡", moves=ROUND_MOVES)
+    # The jackpots' coins, of the normal game and of free spins, which show their tier as they are: the timelines
+    # that turn a value coin into one leave them as they stand.
     for number, jackpot in enumerate(JACKPOTS, 1):
         for name in (f"Bonus_Light_b{number}", f"Bonus_fsLight_b{number}"):
-            looks.symbol(f"Socre_%s_{name}", looks.coin(jackpot))
+            face = sprite(looks.coin(jackpot))
+            for timeline, move in ROUND_MOVES.items():
+                face.play(timeline, move)
+            looks.symbol(f"Socre_%s_{name}", face, timelines={**dict.fromkeys(ROUND_MOVES, 0),
+                                                              **{f"jackpot{gap}{number}": 0 for gap in ("", "_")}})
 
 
 coins()

@@ -617,9 +617,11 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
         flight->setRotation(std::atan2(reach.x, reach.y) * 180.0f / std::numbers::pi_v<float>);
         const float stands = look.boltSeconds > 0 ? look.boltSeconds : look.flightSeconds;
         flight->run(act::sequence(act::delay(stands), act::removeSelf()));
+        flight->playTimeline("actionframe");
         break;
     }
     case LinkCollectWalk::Flight::Chip:
+        // A chip's flight is its "link_tip" alone: another timeline would cut it short.
         flight->setPosition(start);
         if (mirrored) {
             flight->setScaleX(-1);
@@ -629,9 +631,9 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
         break;
     case LinkCollectWalk::Flight::Rim:
         layRim(*flight);
+        flight->playTimeline("actionframe");
         break;
     }
-    flight->playTimeline("actionframe");
 }
 
 void LinkScreen::layRim(engine::Node& rim) {

@@ -41,6 +41,8 @@ constexpr LinkLook kLook{
     .jackpotCoin = LinkLook::JackpotCoin::NoPause,
     .result = LinkLook::Result::Nothing,
     .endPause = 0.5f,
+    // The paid gems stay as they are: the queue goes on as the round is cleaned up, with no ending of theirs.
+    .endsWithCoinsEnding = false,
     // The reels' drawing depths, from a round's start: the gems over the other symbols; the scatter stands
     // with the plain symbols.
     .symbolDepths = linkSymbolDepthsAt<190>,
