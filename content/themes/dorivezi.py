@@ -9,7 +9,7 @@ from content.kit.colors import *
 from content.machine.screen import FOOT_PLAQUE_MIDDLE, REELS_Y, frame_size, machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
-from content.reels.symbols import Looks
+from content.reels.symbols import Looks, landing_flash
 
 MACHINE = BY_KEY["DoriVezi"]
 
@@ -29,6 +29,15 @@ def wild_frame():
     wild.play("actionframe", motion.shown(), motion.pulse(0.8, 1.08))
     layout("Socre_DoriVezi_WildFrame", group(wild, rim),
            {"frameaction": 1.2, "idleframe": 0, "blast": 0.6, "action": 0.6, "actionframe": 0.8})
+
+
+def bonus_symbol():
+    """The bonus symbol shines over its cell as a golden frame closes in round it (frameaction), the frame that
+    then stays there as the wild's."""
+    rim = sprite(art.frame(WIDTH - 8, HEIGHT - 8, GOLD, 18, 7, 10), blend="add", visible=False)
+    rim.play("frameaction", motion.shown(), scale=[(0, 1.5), (0.7, 1, "out")], opacity=[(0, 0), (0.7, 255)])
+    face = sprite(looks.bonus()).play("frameaction", motion.pulse(1.3, 1.08, 2))
+    looks.symbol("Socre_%s_Bonus", face, landing_flash(looks), rim, timelines={"frameaction": 1.33})
 
 
 def glow():
@@ -100,6 +109,7 @@ def counter():
 machine_screen(MACHINE, extras=counter(),
                timelines={"normal": Timeline(duration=0.1), "change_freespin": Timeline(duration=0.1),
                           "change_normal": Timeline(duration=0.1)})
+bonus_symbol()
 with MACHINE.folder():
     wild_frame()
     glow()

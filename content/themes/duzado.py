@@ -28,8 +28,17 @@ def butterfly():
                         area=(20, 20), size=(12, 4), color=(255, 200, 240), fades=True, additive=True)
 
 
+def big_wild():
+    """The free spins' big wild over its reel, which springs up to its full height as it comes ("wait"), before its
+    butterflies fly."""
+    picture = looks.tall_wild()
+    face = sprite(picture).play("wait", scale=[(0, (1, 0.2)), (0.45, (1, 1), "backOut")])
+    looks.symbol("Score_%s_Big_Wild", face, at=(0, picture.size[1] / 2), timelines={"wait": 0.5})
+
+
 pair_frame()
 butterfly()
+big_wild()
 pay_table(MACHINE, [
     (looks.pay(1), "A butterfly beside a flower in a row: both turn wild."),
     (looks.tall_wild(), "In free spins a reel stands wild, and its butterflies turn every other butterfly wild."),

@@ -2,12 +2,17 @@
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.screen import machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels import painters
 from content.reels.symbols import Looks
 
 MACHINE = BY_KEY["Zombie"]
 looks = Looks(MACHINE)
+
+# Its screen shakes in the bites' "thunder", and comes back to its rest ("Default Timeline") after them, and as the
+# reward spins that hold its wilds end.
+machine_screen(MACHINE, timelines={"Default Timeline": 0})
 
 
 def bitten_wild(glyph, color):
