@@ -1,11 +1,15 @@
 // Every machine's screen finds in its content each timeline that it plays as it opens and as its free spins'
-// look comes and goes: its own layout's, its backdrop's, its pools' and its panels'. The engine plays nothing
-// for a name that a layout lacks, so a missing one shows as a look that never changes, and fails nothing
-// else.
+// look comes and goes: its own layout's, its backdrop's, its pools' and its panels'; and the machines whose
+// set pieces play timelines in play find theirs as a soak reaches them. The engine plays nothing for a name
+// that a layout lacks, so a missing one shows as a look that never changes, and fails nothing else.
 
 #include "tests/machine/freespins/FeatureTest.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/driver/MissRecord.h"
+#include "tools/driver/Soak.h"
+
+#include <algorithm>
+#include <array>
 
 using testing::IsEmpty;
 
@@ -27,5 +31,62 @@ TEST_P(ScreenTimelinesTest, TheScreenFindsEveryTimelineItPlaysAsItOpensAndAsItsF
 
 INSTANTIATE_TEST_SUITE_P(Machines, ScreenTimelinesTest, testing::ValuesIn(catalogueKeys()),
                          [](const testing::TestParamInfo<std::string>& machine) { return machine.param; });
+
+/// A machine whose set pieces play timelines of its symbols, coins and screen in play, the effect that shows
+/// a soak reached them, and the paid spins of a soak that does.
+struct PlayedSteps {
+    const char* machine;
+    int effect;
+    int spins = 300;
+
+    friend void PrintTo(const PlayedSteps& steps, std::ostream* out) { *out << steps.machine; }
+};
+
+/// Misses that the steps make by their own rule, where a layout rightly lacks the name and stays as it is. A
+/// symbol starts "idleframe" on every layout that it builds, and one without stands as laid out, which is its
+/// rest. The round's coins under the big symbol ("action10") and at the round's end ("auto") keep the look
+/// that their value gave them (a jackpot's tier, shown by a timeline), which a timeline of theirs would undo.
+bool isKept(const std::string& miss) {
+    struct Kept {
+        const char* timeline;
+        const char* layout; ///< The end of its name; any, when null.
+    };
+    constexpr std::array<Kept, 3> kKept{{{R"(timeline "idleframe" of )", nullptr},
+                                         {R"(timeline "action10" of )", "_Special_1.ccbi"},
+                                         {R"(timeline "auto" of )", "_Special_Rase.ccbi"}}};
+    return std::ranges::any_of(kKept, [&](const Kept& kept) {
+        return miss.starts_with(kept.timeline) &&
+               (!kept.layout || miss.find(kept.layout) != std::string::npos);
+    });
+}
+
+class PlayedTimelinesTest : public GameTest, public testing::WithParamInterface<PlayedSteps> {};
+
+TEST_P(PlayedTimelinesTest, TheStepsOfPlayFindEveryTimelineThatTheyPlay) {
+    const SoakReport report = soak(*this, GetParam().machine, GetParam().spins);
+    ASSERT_THAT(report.failures, IsEmpty());
+    ASSERT_GT(report.effects.count(GetParam().effect), 0U)
+        << "the soak no longer reaches the steps: give it more spins";
+    std::vector<std::string> missed;
+    for (const std::string& miss : report.misses) {
+        if (miss.starts_with("timeline") && !isKept(miss)) {
+            missed.push_back(miss);
+        }
+    }
+    EXPECT_THAT(missed, IsEmpty());
+}
+
+// The rounds of the link machines (68 ends one; 114 ends a round of flying chips), the lightning-lock
+// machines' big symbol of free spins, the bonus frames, the big wild's butterflies (44), the held wilds of
+// reward spins (12), the bites (50) and the eagle (18).
+INSTANTIATE_TEST_SUITE_P(
+    Machines, PlayedTimelinesTest,
+    testing::Values(PlayedSteps{"RorovadArurozav", 68}, PlayedSteps{"RuzeZirur", 68},
+                    PlayedSteps{"VuvedIveru", 68}, PlayedSteps{"ZiDozez", 68}, PlayedSteps{"RiduzUvuda", 114},
+                    PlayedSteps{"VedavoDeduvu", 114}, PlayedSteps{"ViziRirid", 68},
+                    PlayedSteps{"VevivOzovivezu", 68}, PlayedSteps{"RidEzore", 68},
+                    PlayedSteps{"DoriVezi", 64}, PlayedSteps{"Duzado", 44}, PlayedSteps{"Dodazezovaro", 12},
+                    PlayedSteps{"RidUzur", 12}, PlayedSteps{"Zombie", 50}, PlayedSteps{"Eagle", 18}),
+    [](const testing::TestParamInfo<PlayedSteps>& steps) { return steps.param.machine; });
 
 } // namespace
