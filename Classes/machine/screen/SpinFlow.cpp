@@ -19,6 +19,7 @@
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
 #include "machine/screen/events/StoreOffers.h"
+#include "machine/setpieces/SetPieceState.h"
 #include "machine/setpieces/SetPieceSteps.h"
 #include "machine/wins/LevelProgress.h"
 #include "machine/wins/LineDisplay.h"
@@ -304,8 +305,9 @@ void SpinFlow::restSymbol(SymbolSpriteUnit& symbol, int row, int reel) {
         symbol.runAnimation(flagged ? ANIM_ACTION_2 : ANIM_IDLE);
     } else if (screenRow().fixedReelUnitInFreeSpins && gameState().freeSpin.isInFreeSpin &&
                reel == ProbabilityCtrl::SharedProbaInfo()->getFixReelNum()) {
-        if (m_fixedReelUnit) {
-            m_fixedReelUnit->runAnimation(ANIM_ACTION_2);
+        // The big wild that stands on the round's fixed reel comes back in, and the cell keeps its own.
+        if (SymbolSpriteUnit* standing = m_screen.part<SetPieceState>().m_pFixBigWild) {
+            standing->runAnimation(ANIM_ACTION_2);
         }
     } else if (winRow().lockedSymbolWins) {
         symbol.runJackpotLightningLockBigSymbolAni(row, reel, true);

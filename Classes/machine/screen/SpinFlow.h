@@ -16,8 +16,6 @@ public:
 
     /// Reels whose symbols come to rest on their second timeline at the next spin; a feature sets them.
     std::array<bool, kMaxReels> m_reelRestsOnSecondTimeline{};
-    /// The unit over the fixed reel of a free-spin round, on the machine that has one.
-    engine::WeakPtr<SymbolSpriteUnit> m_fixedReelUnit;
 
     /// Counts a spin and picks its payout tier: the request's bookkeeping, which shows nothing.
     void bookSpin();

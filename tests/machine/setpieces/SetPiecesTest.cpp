@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/layout/TimelinePlayer.h"
 #include "engine/render/Offscreen.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
+#include "machine/screen/SpinFlow.h"
 #include "machine/screen/SpinState.h"
 #include "machine/setpieces/PieceContext.h"
 #include "machine/setpieces/bigwilds/BigWildDropPiece.h"
@@ -344,6 +346,25 @@ TEST_F(SetPiecesTest, AFrozenSymbolHidesTheReelThatRunsUnderIt) {
         GTEST_SKIP() << "this machine cannot draw";
     }
     EXPECT_LT(*share, 0.02f);
+}
+
+TEST_F(SetPiecesTest, TheStandingBigWildComesBackInAsEachFreeSpinStarts) {
+    ASSERT_TRUE(openMachine("ZazEdurev"));
+    spinOnce();
+    gameState().setCurrSpinMode(SPIN_MODE::Free);
+    gameState().freeSpin.isInFreeSpin = true;
+    playEffects({EFFECT_CHANGE_BIG_SYMBOL});
+    expectQueueGoesOnOnce();
+    const engine::WeakPtr<SymbolSpriteUnit> standing = shared().m_pFixBigWild;
+    ASSERT_TRUE(standing);
+    const auto playing = [&standing] { return standing->getFirstNode()->timelines()->running(); };
+    ASSERT_EQ(playing(), "");
+
+    // What a free spin does to the last spin's symbols before its reels move.
+    screen().part<SpinFlow>().resetSpriteBlock();
+    EXPECT_EQ(playing(), "actionframe2");
+    EXPECT_FALSE(gameState().getSprite(outcome().getFixReelNum(), 0)) << "the reel's cells are forgotten";
+    EXPECT_EQ(shared().m_pFixBigWild, standing) << "it stays for the rest of the round";
 }
 
 TEST_F(SetPiecesTest, ARemovedBigWildLeavesTheSpriteTable) {
