@@ -344,7 +344,9 @@ def crest_field(image, body, banner):
     paint.shadow(image, outline, 5, 4, 0.55)
     paint.fill(image, outline, paint.metal(size, PALE))
     field = outline.filter(ImageFilter.MinFilter(17))
-    paint.fill(image, field, paint.gradient(size, (196, 196, 196), (150, 150, 150), (118, 118, 118)))
+    # Polished: a bright band along the shoulders' top over a dark one, and the light thrown back at their foot, so that
+    # a pale tint such as silver's keeps the look of metal, where an even grey read as a plain band beside gold's.
+    paint.fill(image, field, paint.gradient(size, *[(level,) * 3 for level in (232, 224, 214, 128, 78, 168)]))
     paint.inner_shadow(image, field, 4, 3, 0.45)
     paint.gloss(image, field, 0.18)
     if banner == "scroll":
