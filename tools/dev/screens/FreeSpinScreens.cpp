@@ -28,7 +28,7 @@ constexpr std::int64_t kRepeatWin = 3'910'000;
 /// Opens over a machine whose features have all just won something.
 template <class Open>
 Screen& addFeature(ScreenTable& screens, const std::string& name, Open open,
-                   const char* key = SampleMachines::kShipped) {
+                   std::string key = SampleMachines::kShipped) {
     return screens
         .add("free-spins/" + name,
              [open](Driver&) {
@@ -41,7 +41,7 @@ Screen& addFeature(ScreenTable& screens, const std::string& name, Open open,
                  state.bonus.bonusGameWin = kWin;
                  open(*GameMainLayer::Instance());
              })
-        .onMachine(key);
+        .onMachine(std::move(key));
 }
 
 template <class Layer>
@@ -62,6 +62,11 @@ void addRoundScreens(ScreenTable& screens) {
     }
     addFeature(screens, "round", [](GameMainLayer& screen) { screen.playFreeSpinEffect(); }).shotAfter(4);
     addFeature(screens, "result", [](GameMainLayer& screen) { screen.addFreeSpinOverEffect(); });
+    // The same result on each machine, in the window and crest of its own look.
+    for (const std::string& key : catalogueKeys()) {
+        addFeature(
+            screens, "result/" + key, [](GameMainLayer& screen) { screen.addFreeSpinOverEffect(); }, key);
+    }
     // The same result, with its RESPIN drawer, dressed in the frame of a machine of each family.
     for (std::size_t family = 0; family < SampleMachines::kOneOfEachFamily.size(); ++family) {
         addFeature(
