@@ -1,6 +1,6 @@
 // The choice-then-tiles bonus games, which nothing in the game opens yet, opened as the tools open them:
 // Alien Acres' aliens and Meteor Canyon's rockets, each played to its end, paid once what it shows, and back
-// to the machine, also inside a round of free spins.
+// to the machine, also inside a round of free spins, each finding every timeline that it plays.
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Particles.h"
@@ -9,6 +9,7 @@
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/vezedur/BonusVezedurGame.h"
 #include "themes/zaraz/BonusZarazGame.h"
+#include "tools/driver/MissRecord.h"
 
 using namespace machine;
 
@@ -23,6 +24,9 @@ class ChoiceTilesTest : public FeatureTest {
 protected:
     template <class Game>
     const Game* openGame() {
+        if (MissRecord* record = MissRecord::find()) {
+            record->take(); // what the machine asked for before
+        }
         gameState().cleanLastWin();
         engine::director().pushScene(Game::scene());
         step();
@@ -50,6 +54,10 @@ protected:
         const std::int64_t win = game->round().win();
         EXPECT_EQ(numberIn(textOf(winLabel)), win) << "it shows what it pays";
         EXPECT_EQ(gameState().bonus.bonusGameWin, win);
+        if (MissRecord* record = MissRecord::find()) {
+            EXPECT_THAT(missedTimelines(record->take()), testing::IsEmpty())
+                << "it finds each timeline it plays";
+        }
         return win;
     }
 

@@ -417,7 +417,9 @@ void ChoiceTilesGame::pickTile(int tile) {
     }
     keepWinSoFar(m_round.win());
     bonus::playSound(m_row.pickSound);
-    playTimeline("choiceSymbolState2");
+    if (m_row.pickTimeline) {
+        playTimeline(m_row.pickTimeline);
+    }
     setText(m_picksLabel, std::to_string(m_round.picksLeft()));
     if (m_row.pickLock > 0) {
         after(m_row.pickLock, [this] {

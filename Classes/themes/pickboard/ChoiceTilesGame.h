@@ -58,6 +58,8 @@ public:
         /// From a pick to the next; 0 lets the next follow at once.
         float pickLock = 0;
         const char* pickSound = nullptr;
+        /// The game's own timeline at each pick; none plays nothing.
+        const char* pickTimeline = "choiceSymbolState2";
         const char* choiceSound = nullptr;
         /// The music once the choice has been made; none keeps the game's.
         const char* boardMusic = nullptr;

@@ -44,6 +44,8 @@ const ChoiceTilesGame::Row BonusVezedurGame::kRow{
     .rocket = {"bonus_game_select", "Socre_Vezedur_10"},
     .pickLock = 0.5f,
     .pickSound = "sound_vezedur_touch.mp3",
+    // Its game's layout plays nothing at a pick: the tile opens, and the sum follows half a second later.
+    .pickTimeline = nullptr,
     .choiceSound = "sound_vezedur_fly.mp3",
     .openingMember = "stoneBg",
     .openingTimeline = "jin",
