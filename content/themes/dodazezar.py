@@ -28,14 +28,21 @@ def lock_symbols():
     drop = {"scale": [(0, 1.6), (0.35, 0.92, "in"), (0.5, 1.06, "out"), (0.7, 1, "inOut")],
             "opacity": [(0, 0), (0.2, 255)]}
     timelines = {"lock": 0.7, "lockidleframe": 1.0, "actionframelock": 2.0}
+    # A dropped lock stands on a plate of the covered reel's own dark, as large as its cell, so that the reel that
+    # runs on under it through the respins, whose symbols of this kind shine over its cover, shows no second lock
+    # sliding by behind it; a reel locked whole stands still. The reels' own symbols never play "lock" and show none.
+    held = (13, 28, 22)
     for name, face in (("Socre_%s_9", looks.pay(0)), ("Socre_%s_Wild", looks.wild())):
+        plate = sprite(art.box(*MACHINE.cell_size, held, 6), visible=False).set(z=-1)
+        plate.play("lock", motion.shown(), motion.fade_in(0, 0.2)).play("lockidleframe", motion.shown())
+        plate.play("actionframelock", motion.shown())
         picture = sprite(face)
         picture.play("lock", drop).play("lockidleframe", motion.pulse(1.0, 1.04))
         picture.play("actionframelock", motion.pulse(2.0, 1.12, 3))
         glow = sprite(art.glow(*MACHINE.cell_size), blend="add", visible=False)
         glow.play("lock", motion.shown(), motion.flash(0.7)).play("lockidleframe", motion.shown(False))
         glow.play("actionframelock", motion.shown(), motion.blink(2.0, 80, 255, 3))
-        looks.symbol(name, picture, glow, timelines=timelines)
+        looks.symbol(name, picture, glow, plate, timelines=timelines)
 
 
 def series_pictures():

@@ -2,6 +2,9 @@
 // cost nothing, and pays the window's lines once when the series ends; the next spin is a plain one.
 
 #include "engine/audio/Audio.h"
+#include "engine/render/Offscreen.h"
+#include "engine/scene/Director.h"
+#include "machine/screen/ScreenNodes.h"
 #include "tests/play/LinkMachineTest.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
 
@@ -98,6 +101,50 @@ TEST_F(DodAzezarTest, ASeriesLocksItsNinesOverRespinsThatCostNothingAndPaysItsWi
     EXPECT_TRUE(layer().locks().empty());
     EXPECT_EQ(layer().middleBar(), nullptr) << "the middle bar goes with the locks";
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
+}
+
+// A lock rests on a plate as large as its cell: the reel runs on under it through the respins, and its own
+// 9s, which shine over the reel's cover, slid by behind the locks and showed each doubled. Reel 1, locked
+// whole, stands still as drawn while the respin turns it.
+TEST_F(DodAzezarTest, AReelLockedWholeStandsStillWhileItsRespinTurnsIt) {
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(0));
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, always(0)); // reel 1 locks, and no respin locks more
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !layer().locks().empty(); }, 30));
+    setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
+    ASSERT_TRUE(waitUntil(reelsTurn, 30)) << "a respin runs under the locks";
+    const engine::Size world = engine::visibleSize();
+    const auto surface =
+        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    const auto draw = [&] {
+        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+        return surface->pixels();
+    };
+    wait(0.1f);
+    const engine::Image first = draw();
+    step();
+    step();
+    const engine::Image second = draw();
+    ASSERT_TRUE(reelsTurn());
+    const engine::Rect reel = screen().nodes().m_spriteReelUnit[0]->worldBounds();
+    int changed = 0;
+    int all = 0;
+    for (int y = static_cast<int>(reel.minY()) + 2; y < static_cast<int>(reel.maxY()) - 2; ++y) {
+        const int row = first.height() - 1 - y;
+        for (int x = static_cast<int>(reel.minX()) + 2; x < static_cast<int>(reel.maxX()) - 2; ++x) {
+            const engine::Color one = first.pixel(x, row);
+            const engine::Color other = second.pixel(x, row);
+            changed += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 40;
+            ++all;
+        }
+    }
+    ASSERT_GT(all, 0);
+    EXPECT_LT(changed, all / 50) << changed << " of " << all << " pixels of reel 1 moved";
+    ASSERT_TRUE(waitUntil([] { return rules().idle(); }, 120));
+    ASSERT_TRUE(waitUntilIdle());
 }
 
 TEST_F(DodAzezarTest, ARespinThatLocksNothingGoesStraightOnToTheNext) {
