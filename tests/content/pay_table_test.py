@@ -65,6 +65,12 @@ def scattered(machine):
     on a line or its cells draw them; none where neither does."""
     rows = BASE_ROWS[machine.key]
     _, *spins = rows["scatter_prob"]
+    # Rules that open their draw by giving every scatter another symbol, and never write one, show none.
+    rules = "".join(path.read_text() for folder in (GAME / "themes", GAME / "themes/retired")
+                    for path in (folder / machine.key.lower()).glob("*Rules.cpp"))
+    if re.search(r"drawn\(Spin& spin\) \{\n\s*replaceWithPaySymbols\([^;]*SYMBOL_SCATTER\);", rules) and \
+            rules.count("SYMBOL_SCATTER") == len(re.findall(r"replaceWithPaySymbols\([^;]*SYMBOL_SCATTER\)", rules)):
+        return 0
     return machine.reels if any(spins[2:]) or any(weight >= 0 for weight in rows["comm_scatter_prob"]) else 0
 
 
@@ -129,6 +135,9 @@ for machine in MACHINES:
     if trigger[-1] != f"A win of {next(k for k, v in NUMBER.items() if v == BIG)} total bets or more is a BIG WIN, and " \
                       f"of {next(k for k, v in NUMBER.items() if v == MEGA)} or more a MEGA WIN.":
         failures.append(f"{name}: its big and mega wins are told as {trigger[-1]!r}")
+    if not scattered(machine) and any("scatter" in sentence.lower() for sentence in told + sentences(
+            pay_tables._wild_page(pay_tables.Looks(machine), BASE_ROWS[machine.key]))):
+        failures.append(f"{name}: speaks of scatters, which never show there")
     if titles[2] == "FREE SPINS" and not any("free spin" in sentence.lower() for sentence in trigger):
         failures.append(f"{name}: a free-spin page that names no free spins")
 

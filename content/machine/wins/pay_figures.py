@@ -69,6 +69,7 @@ def scatter_awards(machine):
     rows = BASE_ROWS[machine.key]
     _, *spins = rows["scatter_prob"]
     lands = any(spins[2:]) or any(weight >= 0 for weight in rows["comm_scatter_prob"])
+    lands = lands and not drops_scatters(machine)
     return {count: FOR_THREE if count == 3 else PER_SCATTER * count for count in range(3, machine.reels + 1)} if lands else {}
 
 
@@ -77,6 +78,14 @@ def own_rules(machine):
     folder = next((path for path in (GAME / "themes", GAME / "themes/retired")
                    if (path / machine.key.lower()).is_dir()), None)
     return "".join(path.read_text() for path in sorted((folder / machine.key.lower()).glob("*Rules*"))) if folder else ""
+
+
+def drops_scatters(machine):
+    """Its own rules give every drawn scatter another pay symbol before anything else, and set none of their own: its
+    scatters never show."""
+    rules = own_rules(machine)
+    return bool(re.search(r"::drawn\(Spin& spin\) \{\s*replaceWithPaySymbols\(spin\.random, spin\.grid, SYMBOL_SCATTER\);",
+                          rules)) and rules.count("SYMBOL_SCATTER") == 1
 
 
 def top_pays_pairs(machine):

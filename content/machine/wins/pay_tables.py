@@ -79,8 +79,10 @@ def _notes(machine, notes):
 
 def _wild_page(looks, rows):
     pays = rows["spec_symbol_score"][WILD - SCATTER]
-    others = "the scatter and the bonus" if bonus_symbols_land(looks.machine) else "the scatter"
-    return [(looks.wild(), f"The wild stands in for every symbol but {others}. A run of wilds alone pays:",
+    others = " and ".join(name for name, shows in (("the scatter", bool(scatter_awards(looks.machine))),
+                                                   ("the bonus", bonus_symbols_land(looks.machine))) if shows)
+    return [(looks.wild(), f"The wild stands in for every symbol{' but ' + others if others else ''}. A run of wilds "
+                           "alone pays:",
              _pays(pays)),
             (looks.pay(0), ("Two or more of the best symbol, and three or more of any other," if top_pays_pairs(looks.machine)
                             else "Three or more of a kind") + " win, on neighbouring reels of a line, from the leftmost "
