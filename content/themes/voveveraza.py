@@ -48,8 +48,10 @@ def axes():
 vikings()
 axes()
 pay_table(MACHINE, [
-    (looks.bonus(), "A viking beside a wild throws his axe onto another reel, which turns wild from top to bottom. "
-                    "Up to four vikings throw in one spin; in free spins they come by themselves."),
+    (looks.bonus(), "A viking that lands with a wild throws his axe at it, and the wild's reel turns wild from top "
+                    "to bottom: one wild a viking, up to four in a spin."),
+    (looks.wild(), "Outside free spins a viking may bring his own wild; in free spins vikings and wilds come by "
+                   "themselves."),
 ])
 looks.symbol("Socre_%s_Bonus3", looks.bonus(GREEN))
 looks.rising("Score_%s_Big_Wild", looks.tall_wild())

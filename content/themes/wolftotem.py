@@ -4,8 +4,10 @@ before they turn, and the night that falls over the backdrop through the free sp
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_backdrop, machine_screen
+from content.machine.wins.pay_figures import words
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["WolfTotem"]
 looks = Looks(MACHINE)
@@ -35,7 +37,10 @@ DUSK = 0.8
 with MACHINE.folder():
     gold_wolf()
 night()
+# A free spin's count draw sets how many of the four best symbols, the wolf's kin, stand on the reels.
+_, *counts = BASE_ROWS[MACHINE.key]["random_change_symbol_prob"]
+MOST = max(count for count, weight in enumerate(counts) if weight > 0)
 pay_table(MACHINE, [
-    (looks.pay(0, glyph=GOLD_WOLF), "In free spins the number of wolves on the reels is drawn, and every wolf "
-                                    "turns into the gold wolf before the lines pay."),
+    (looks.pay(0, glyph=GOLD_WOLF), f"In free spins up to {words(MOST)} of the four best symbols land, and every one "
+                                    "of them turns into the gold wolf before the lines pay."),
 ])

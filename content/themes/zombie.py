@@ -38,6 +38,8 @@ def zombies():
 
 zombies()
 pay_table(MACHINE, [
-    (looks.wild(), "Each zombie bites one cell beside it, a girl, a man or a dog first, and the bitten cell turns wild."),
-    (looks.tall_wild(PINK, glyph="🧟‍♀️"), "In free spins the middle cell is always a zombie, and girls turn first."),
+    (looks.wild(), "Up to three zombies stay on the reels. Each bites one cell beside it, a girl, a man or a dog "
+                   "first, and the bitten cell turns wild."),
+    (looks.tall_wild(PINK, glyph="🧟‍♀️"), "In free spins the middle cell is always a zombie, and girls are bitten "
+                                          "first. Every girl on a reel where no zombie stands beside one turns wild too."),
 ])

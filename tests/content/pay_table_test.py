@@ -50,6 +50,11 @@ NUMBER = {word: value for value, word in enumerate("zero one two three four five
                                                    "twenty".split())}
 
 
+def word(number):
+    """A count as the pay tables spell it: 3 is "three"."""
+    return next(spelt for spelt, value in NUMBER.items() if value == int(number))
+
+
 def bound_pages(machine):
     """The pages that the machine's row has the popup bind, read from its row and the shared rows it names."""
     text = ROWS.get(machine.key, "")
@@ -261,6 +266,28 @@ for machine in MACHINES:
                 not any({2: "twice more"}.get(replays, f"{replays} more times") in sentence for sentence in told):
             failures.append(f"{name}: never tells that its free spins last {hits} wins of their wild, or that its "
                             f"random wilds replay the reels {replays} times")
+    # The features that a machine's own rules draw: each note tells their figures as the rules' source has them.
+    source = "".join(path.read_text() for path in rules)
+    spoken = " ".join(told)
+    zombies = re.search(r"kMostZombies = (\d+);", source)
+    girls = re.search(r"inFreeSpins\) \{\s*for \(const MatrixPos& girl : spin\.grid\.holding\(\{SYMBOL_SCORE_9\}\)\)",
+                      source)
+    if zombies and (f"Up to {word(zombies[1])} zombies" not in spoken or bool(girls) != ("Every girl" in spoken)):
+        failures.append(f"{name}: never tells that at most {zombies[1]} zombies stay, or that in free spins the girls "
+                        "whom no zombie stands beside turn wild")
+    kin = re.search(r"wolvesOf\(const SymbolGrid& grid\) \{\s*return grid\.holding\(\{([^}]*)\}\);", source)
+    if kin:
+        _, *counts = BASE_ROWS[machine.key]["random_change_symbol_prob"]
+        most = max(count for count, weight in enumerate(counts) if weight > 0)
+        if f"up to {word(most)} of the {word(len(kin[1].split(',')))} best symbols" not in spoken:
+            failures.append(f"{name}: never tells that its free spins land up to {most} of the {kin[1]} symbols, "
+                            "all of which turn into its gold wolf")
+    throws = re.search(r"kMostPairs = (\d+);", source)
+    if throws and "for (const MatrixPos& cell : m_vecChangeWildPos) {\n        std::ranges::copy(cellsOfReel(" \
+            "spin.grid, cell.y)" in source and (f"up to {word(throws[1])} in a spin" not in spoken or
+                                               "the wild's reel turns wild" not in spoken or "beside" in spoken):
+        failures.append(f"{name}: tells its axes as {spoken!r}, where each of up to {throws[1]} vikings pairs with a "
+                        "wild anywhere and turns that wild's reel wild")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
