@@ -51,6 +51,7 @@ lovers()
 frames()
 big_wild()
 pay_table(MACHINE, [
-    (looks.pay(0), "Before the reels stop, Romeo and his rose may fill two neighbouring reels, the rose on the left."),
+    # Rose, the lady of the title, is the second symbol; the rose flower is only a pay symbol.
+    (looks.pay(1), "Before the reels stop, Rose and Romeo may fill two neighbouring reels, Rose on the left."),
     (looks.wild(), "Each such pair of reels pays as one wild two reels wide."),
 ])

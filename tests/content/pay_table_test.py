@@ -288,6 +288,14 @@ for machine in MACHINES:
                                                "the wild's reel turns wild" not in spoken or "beside" in spoken):
         failures.append(f"{name}: tells its axes as {spoken!r}, where each of up to {throws[1]} vikings pairs with a "
                         "wild anywhere and turns that wild's reel wild")
+    paired = re.search(r"fillReel\(spin\.grid, romeo - 1, (k\w+)\);", source)
+    if paired:
+        left = 9 - int(re.search(rf"{paired[1]} = SYMBOL_SCORE_(\d);", source)[1])
+        looks = pay_tables.Looks(machine)
+        if not any("on the left" in sentence and str(picture) == str(looks.pay(left)) and " rose " not in sentence
+                   for page in notes.values() for picture, sentence, *_ in page):
+            failures.append(f"{name}: its pair's left reel is not shown as its symbol {left}, which the rules fill it "
+                            "with, or is told as a rose, which is another symbol")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
