@@ -72,8 +72,8 @@ with MACHINE.folder():
     two_reel_wild()
     cards()
 pay_table(MACHINE, [
-    (looks.wild(), "In free spins one reel is wild. When a 9 lands beside it, the spirit flies over and that reel "
-                   "turns wild too."),
+    (looks.pay(0), "In free spins one reel is wild. On some free spins the leaf spirit, the best symbol, lands on a "
+                   "reel beside it: she flies over, and that reel turns wild too."),
     (looks.bonus(), "Three bonus symbols start the bonus game, PICK UNTIL A ZERO: the first zero ends it, and the "
                     "multipliers picked before it pay their sum times your bet."),
 ])
