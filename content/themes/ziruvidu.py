@@ -1,10 +1,14 @@
 """Thunder Drake (ZiruVidu): the egg that hatches as a bonus symbol calls its reels, and the drake that rises as a
 big wild over each of them."""
 
+from fractions import Fraction
+
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_figures import words
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["ZiruVidu"]
 looks = Looks(MACHINE)
@@ -26,7 +30,13 @@ def drakes():
 
 
 drakes()
+# How many reels an egg calls, none among them, and on what share of free spins the rules bring an egg themselves.
+_, *CALLED = BASE_ROWS[MACHINE.key]["symbol_change_to_wild_prob"]
+TOTAL, _, BROUGHT = BASE_ROWS[MACHINE.key]["random_one_bool_tag"]
+SHARE = Fraction(BROUGHT, TOTAL)
 pay_table(MACHINE, [
-    (looks.bonus(), "A dragon egg calls one to three reels. When the reels stop, each of them turns wild from top to "
-                    "bottom."),
+    (looks.bonus(), f"A dragon egg calls up to {words(max(count for count, weight in enumerate(CALLED) if weight))} "
+                    "reels. When the reels stop, each of them turns wild from top to bottom."),
+    (looks.tall_wild(GREEN, glyph="🐉"), f"In free spins an egg lands by itself on about {words(SHARE.numerator)} "
+                                        f"free spins in {words(SHARE.denominator)}, and calls its reels too."),
 ])

@@ -10,6 +10,7 @@ import pkgutil
 import re
 import sys
 from collections import Counter, defaultdict
+from fractions import Fraction
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -300,6 +301,17 @@ for machine in MACHINES:
                    for page in notes.values() for picture, sentence, *_ in page):
             failures.append(f"{name}: its pair's left reel is not shown as its symbol {left}, which the rules fill it "
                             "with, or is told as a rose, which is another symbol")
+    if re.search(r"replaceWithPaySymbols\(spin\.random, spin\.grid, SYMBOL_BONUS\);\n\s*if \(!m_lineForced && Draw::"
+                 r"weightedAfterFirst\(spin\.random, spin\.level\.vecRandomOneBoolTag\) != 0\) \{\n\s*addBonusSymbol",
+                 source):
+        total, _, brought = BASE_ROWS[machine.key]["random_one_bool_tag"]
+        share = Fraction(brought, total)
+        _, *called = BASE_ROWS[machine.key]["symbol_change_to_wild_prob"]
+        most = min(int(re.search(r"kMostReels = (\d+);", source)[1]), max(n for n, weight in enumerate(called) if weight))
+        if f"calls up to {word(most)} reels" not in spoken or f"In free spins an egg lands by itself on about " \
+                f"{word(share.numerator)} free spins in {word(share.denominator)}" not in spoken:
+            failures.append(f"{name}: never tells that a bonus symbol calls up to {most} reels, none at times, or "
+                            f"that its free spins bring one on {share} of them")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
