@@ -288,7 +288,7 @@ ROWS = [
             features={**bonuses(14, 3), "free_spin_bonus_change_big_wild_prob": weights(30, 45, 20, 5),
                       "symbol_change_to_wild_prob": ANY_REEL},
             scene="sea", frame="silver", ornament="rivets", tile="circle", letters="metal", face="tall"),
-    # One paw print stays, and its reel, drawn by weight, turns into the wolf's big wild with a few cells beside it;
+    # One paw print stays, and its reel, drawn by weight, turns into the wolf's big wild with a few cells elsewhere;
     # in free spins a paw print always lands. A black wolf hunts a pine wood under the crescent moon, among its black
     # bear and boar, where Howling Ridge's grey wolf howls over the peaks by its camp fires.
     Machine("Zezodidod", "Midnight Claw", "🐺‍🌑 🐻‍🌑 🐗‍🌑 🦅 🌲", palette(236, SILVER, -16, 0.8), wild="🌙", scatter="🏔️",

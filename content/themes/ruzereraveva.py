@@ -40,5 +40,6 @@ volcano()
 pay_table(MACHINE, [
     (looks.bonus(), "A fire ball lands and throws stones on the next spin: each cell it hits turns wild."),
     (looks.pay(0), "The volcano fills the first reel and collects volcanoes over three reward spins; each spin that "
-                   "brings more gives one more spin. When it ends, the lines pay every volcano collected."),
+                   "brings more gives one more spin, and twelve collected end it. When it ends, the lines pay every "
+                   "volcano collected."),
 ])

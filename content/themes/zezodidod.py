@@ -39,5 +39,5 @@ bonus_change()
 wolf()
 pay_table(MACHINE, [
     (looks.bonus(), "One paw print stays on the reels and moves to a reel of its own. When the reels stop, that reel "
-                    "turns wild, and so do a few cells beside it. In free spins a paw print always lands."),
+                    "turns wild, and so do a few cells on the other reels. In free spins a paw print always lands."),
 ])

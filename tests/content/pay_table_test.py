@@ -312,6 +312,13 @@ for machine in MACHINES:
                 f"{word(share.numerator)} free spins in {word(share.denominator)}" not in spoken:
             failures.append(f"{name}: never tells that a bonus symbol calls up to {most} reels, none at times, or "
                             f"that its free spins bring one on {share} of them")
+    nines = re.search(r"kMostNines = (\d+);", source)
+    if nines and f"{word(nines[1])} collected end it" not in spoken:
+        failures.append(f"{name}: never tells that {nines[1]} collected symbols end its collection")
+    if "reel != m_bonusPos.y && row < spin.grid.rowsOn(reel)" in source and \
+            "so do a few cells on the other reels" not in spoken:
+        failures.append(f"{name}: tells where the cells that turn wild with its bonus reel are as {spoken!r}, where "
+                        "they are drawn from every other reel")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
