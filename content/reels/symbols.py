@@ -203,8 +203,10 @@ class Looks:
         # end flash every coin ("buling2", "buling3").
         face.play(["overstart", "over"], motion.pulse(0.5, 1.15)).play("jump", motion.bob(0.6, 10))
         face.play(["buling2", "buling3"], motion.pulse(0.5, 1.2))
+        # Its value turns and swells with it.
         for timeline, move in (moves or {}).items():
             face.play(timeline, move)
+            value.play(timeline, move)
         self.symbol(name, face, value, timelines={"end": 0, "overstart": 0.5, "over": 0.5, "jump": 0.6, "buling2": 0.5,
                                                   "buling3": 0.5, **dict.fromkeys(moves or (), 0)})
 
