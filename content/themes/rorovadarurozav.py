@@ -10,7 +10,7 @@ from content.kit import *
 from content.machine.screen import machine_screen, title_plate
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
-from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table
+from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table, tall_wilds
 
 MACHINE = BY_KEY["RorovadArurozav"]
 looks = Looks(MACHINE)
@@ -113,4 +113,5 @@ pay_table(MACHINE, link_notes(looks) + [
     (looks.bonus(), "In free spins a big symbol may cover the three middle reels, and the last free spin may start a "
                     "round."),
     ("💰", "Three or more neighbouring reels full of coins win the MINOR, MAJOR or GRAND."),
+    tall_wilds(looks),
 ], free_spins=big_symbol_free_spins(looks))

@@ -5,7 +5,7 @@ from content.freespins.themed import NUMBERED, banners
 from content.kit import *
 from content.reels.effects import reel_frame
 from content.themes.linkbolts import bolt_machine
-from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table
+from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table, tall_wilds
 from content.reels.symbols import Looks
 
 LOTUS = BY_KEY["RuzeZirur"]
@@ -23,4 +23,5 @@ _looks = Looks(LOTUS)
 pay_table(LOTUS, link_notes(_looks) + [
     (_looks.bonus(), "In free spins a big coin may cover the three middle reels, and the last free spin may start a "
                      "round. Every jackpot can be won at every bet."),
+    tall_wilds(_looks, "themes/ruzezirur/RuzeZirurRules.h"),
 ], free_spins=big_symbol_free_spins(_looks))

@@ -8,10 +8,11 @@ from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
 from content.machine.wins.extras import full_lighting_reward
-from content.machine.wins.pay_figures import game_numbers
+from content.machine.wins.pay_figures import game_numbers, words
 from content.machine.wins.pay_tables import choice_of_round, link_notes, pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["VevivOzovivezu"]
 
@@ -137,9 +138,14 @@ with MACHINE.folder():
 _looks = Looks(MACHINE)
 _rules = "themes/vevivozovivezu/VevivOzovivezuRules.h"
 _rewards = [reward for reward in game_numbers(_rules, "kGrandRewards") if reward]
+# The reels that a free spin turns wild are counted by its level table's draw, from none up.
+_most_wild_reels = max(count for count, weight in enumerate(BASE_ROWS[MACHINE.key]["random_change_big_symbol_prob"][1:])
+                       if weight > 0)
 pay_table(MACHINE, link_notes(_looks) + [
     ("🎁", f"A round that locks {game_numbers(_rules, 'kGrandRewardFrom')[0]} coins opens three boxes: the one you pick "
           f"holds {min(_rewards)} to {max(_rewards)} times the bet, or the GRAND."),
+    (_looks.wild(), f"In free spins a spin that starts no round may turn up to {words(_most_wild_reels)} whole reels "
+                    "wild as they stop, on reels that show no scatter."),
 ], free_spins=[
     choice_of_round(_looks, game_numbers("themes/vevivozovivezu/VevivOzovivezuRules.h", "kOfferedFreeSpins")[0]),
     (_looks.scatter(), "In free spins three to five scatters add free spins, and every free spin lands at least three "

@@ -11,7 +11,7 @@ from content.kit import *
 from content.machine.screen import header_board, machine_screen, title_plate
 from content.reels.effects import reel_frame
 from content.reels.symbols import JACKPOTS, Looks
-from content.machine.wins.pay_tables import link_notes, pay_table
+from content.machine.wins.pay_tables import link_notes, pay_table, tall_wilds
 
 MACHINE = BY_KEY["ViziRirid"]
 BOLT_LENGTH, LONG_BOLT_LENGTH = 230, 430
@@ -129,7 +129,6 @@ with MACHINE.folder():
 
 looks = Looks(MACHINE)
 pay_table(MACHINE, link_notes(looks) + [
-    (looks.wild(), "Outside the round, on a spin of five coins or fewer, three or more wilds down a reel join into one "
-                   "tall wild."),
+    tall_wilds(looks, "themes/link/LinkBigWildRules.h"),
     (looks.scatter(), "In free spins the middle reel holds coins of its own, and counts as wild for the lines."),
 ])

@@ -6,7 +6,7 @@ from content.kit import *
 from content.reels.effects import reel_frame
 from content.themes.linkbolts import BAR_SIZE, bar_y, bolt_machine
 from content.machine.wins.pay_figures import game_numbers
-from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table
+from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table, tall_wilds
 from content.reels.symbols import Looks
 
 OLYMPUS = BY_KEY["VuvedIveru"]
@@ -24,4 +24,5 @@ pay_table(OLYMPUS, link_notes(_looks) + [
                      "round."),
     ("🔒", f"Below a total bet of {game_numbers(_rules, 'majorFrom')[0]:,} a MAJOR or GRAND coin is a MINI, and below "
           f"{game_numbers(_rules, 'grandFrom')[0]:,} a GRAND coin is a MAJOR."),
+    tall_wilds(_looks, _rules),
 ], free_spins=big_symbol_free_spins(_looks))

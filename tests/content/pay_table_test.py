@@ -319,6 +319,33 @@ for machine in MACHINES:
             "so do a few cells on the other reels" not in spoken:
         failures.append(f"{name}: tells where the cells that turn wild with its bonus reel are as {spoken!r}, where "
                         "they are drawn from every other reel")
+    # A link machine's tall wilds outside free spins and its round: the runs that its row joins, from the shortest that
+    # the row (or the family's default) sets, and the heights that its level table lands. A row that turns them off
+    # tells none.
+    own_rules = "".join(path.read_text() for path in (GAME / "themes" / machine.key.lower()).glob("*Rules.*"))
+    link = GAME / "themes/link"
+    tall = re.search(r"\.shortest = (\d+)", own_rules) or (
+        "LinkBigSymbolRules(" in own_rules and ".tallWilds = false" not in own_rules and
+        re.search(r"bigWilds\{\.shortest = (\d+)", (link / "LinkBigSymbolRules.h").read_text())) or (
+        "m_bigWilds.make(" in own_rules and re.search(r"int shortest = (\d+);", (link / "LinkBigWildRules.h").read_text()))
+    told_tall = [sentence for sentence in told if "tall wild" in sentence]
+    if tall and ".tallWilds = false" not in own_rules:
+        _, *heights = BASE_ROWS[machine.key]["random_big_symbol_length_prob"]
+        heights = " or ".join(next(k for k, v in NUMBER.items() if v == height)
+                              for height, weight in enumerate(heights) if weight > 0)
+        shortest = next(k for k, v in NUMBER.items() if v == int(tall[1]))
+        if not any(f"{shortest} or more wilds down a reel" in sentence and f"new one {heights} cells high" in
+                   sentence and "Outside free spins" in sentence for sentence in told_tall):
+            failures.append(f"{name}: tells its tall wilds as {told_tall}, where runs of {tall[1]} join outside free "
+                            f"spins and new ones land {heights} cells high")
+    elif told_tall and SLOT_MODES[machine.slot_mode] in pay_tables.LINK_MODES:
+        failures.append(f"{name}: tells of tall wilds, which its rules never make")
+    # Whole reels that a free spin of a link machine turns wild, up to the most that its level table's count draws.
+    if "rulekit::wildReels(" in own_rules and "if (!spin.mode.inFreeSpins" in own_rules:
+        _, *counts = BASE_ROWS[machine.key]["random_change_big_symbol_prob"]
+        most = next(k for k, v in NUMBER.items() if v == max(n for n, weight in enumerate(counts) if weight > 0))
+        if not any(f"In free spins" in sentence and f"up to {most} whole reels wild" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that its free spins turn up to {most} whole reels wild")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":

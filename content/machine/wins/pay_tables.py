@@ -157,6 +157,18 @@ def big_symbol_free_spins(looks):
                               "free spins.")]
 
 
+def tall_wilds(looks, rules="themes/link/LinkBigSymbolRules.h"):
+    """The tall wilds of a link machine outside its round, as its rules' row sets their shortest run (`rules`, the
+    file that sets it) and its level table their lengths: runs of wilds down a reel stand as one, and now and then
+    one lands on a reel that has none."""
+    shortest, = game_numbers(rules, "shortest")
+    _, *lengths = BASE_ROWS[looks.machine.key]["random_big_symbol_length_prob"]
+    tall = [length for length, weight in enumerate(lengths) if weight > 0]
+    cells = " or ".join(map(words, tall))
+    return (looks.wild(), f"Outside free spins and the round, {words(shortest)} or more wilds down a reel join into one "
+                          f"tall wild, and a new one {cells} cells high may land.")
+
+
 def jackpot_notes(looks):
     """Its pool's tiers from the top down, as its row gives them; none without a pool."""
     from content.jackpots.parts import TIERS
