@@ -5,6 +5,7 @@ from content.catalogue import BY_KEY
 from content.freespins.themed import NUMBERED, banners
 from content.kit import *
 from content.machine.screen import machine_screen, title_plate
+from content.machine.wins.pay_figures import game_numbers, words
 from content.machine.wins.pay_tables import pay_table
 from content.reels import painters as reel_painters
 from content.reels.symbols import Looks
@@ -161,11 +162,15 @@ specials()
 top_bar()
 machine()
 bonus_game()
+_MODE, _PICK = "themes/dodozader/GameModeDodozadER.h", "themes/dodozader/DodozadERBonusRules.h"
 pay_table(MACHINE, free_spins=[
     (art.emoji(200, 200, "🌟"), "Five or more fairy stars in a chain from the first reel give 5 free spins, and 5 "
                                "more for each further star; the wand stars stay wild for the whole round."),
 ], features=[
     (art.emoji(200, 200, SLIPPER), "Each slipper outside free spins walks the princess a step to her castle and adds a "
-                               "hundredth of the bet to her coins; at the castle, slippers multiply them."),
+                                   "hundredth of the total bet to her coins."),
+    (art.emoji(200, 200, "🏰"), f"After {game_numbers(_MODE, 'kPathSteps')[0]} steps she reaches the castle: pick among "
+                               f"its {words(game_numbers(_PICK, 'kItems')[0])} slippers, THE CASTLE'S SLIPPERS. Each "
+                               "pick adds to a multiplier from ×1 until none is left, and her coins pay times it."),
 ])
 banners(MACHINE, NUMBERED, (True, True))

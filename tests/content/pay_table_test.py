@@ -346,6 +346,20 @@ for machine in MACHINES:
         most = next(k for k, v in NUMBER.items() if v == max(n for n, weight in enumerate(counts) if weight > 0))
         if not any(f"In free spins" in sentence and f"up to {most} whole reels wild" in sentence for sentence in told):
             failures.append(f"{name}: never tells that its free spins turn up to {most} whole reels wild")
+    # A collect path that opens its pick when full: the steps to fill it, the share of the total bet that each step
+    # banks and the items of the pick, as the machine's own mode and pick hold them.
+    own_code = {path.name: path.read_text() for path in (GAME / "themes" / machine.key.lower()).glob("*.*")}
+    path_steps = [re.search(r"kPathSteps = (\d+);", text) for text in own_code.values()]
+    if any(path_steps):
+        steps = next(found for found in path_steps if found)[1]
+        share = next((int(found[1]) for text in own_code.values()
+                      for found in [re.search(r"getTotalBetNum\(\) / (\d+);", text)] if found), None)
+        items = next(int(found[1]) for text in own_code.values() for found in [re.search(r"kItems = (\d+);", text)]
+                     if found)
+        expected = [f"After {steps} steps", {100: "a hundredth of the total bet"}.get(share, f"1/{share}"),
+                    f"its {next(k for k, v in NUMBER.items() if v == items)} "]
+        if not all(any(part in sentence for sentence in told) for part in expected):
+            failures.append(f"{name}: never tells {expected} of its collect path and its pick")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
