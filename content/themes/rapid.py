@@ -6,7 +6,7 @@ from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import frame_size, header_board, machine_backdrop, reels_y, title_plate
 from content.machine.wins.pay_figures import game_numbers, words
-from content.machine.wins.pay_tables import pay_table
+from content.machine.wins.pay_tables import mixed_bars, pay_table
 from content.reels.symbols import Looks
 
 # The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
@@ -277,6 +277,7 @@ def twin_pay_table(machine):
                 "higher bet."),
         *([(rapid, "Some rapid symbols of a jackpot spin show the other side's icon, and do not count.")]
           if "mix_jackpot_icontype_prob" in machine.features else []),
+        mixed_bars(looks, f"themes/{machine.key.lower()}/{machine.key}Rules.cpp"),
     ], free_spins=[
         (looks.scatter(), "Three or more scatters after the first reel open CHOOSE YOUR SIDE. Your side's roulette "
                           "pays its jackpots, some times the multiplier wheel, until it lands on free spins."),

@@ -7,7 +7,7 @@ from content.jackpots.parts import amount_plate, celebration, tier_meter
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import machine_backdrop, machine_screen, title_plate
-from content.machine.wins.pay_tables import pay_table
+from content.machine.wins.pay_tables import mixed_bars, pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
@@ -189,7 +189,8 @@ with MACHINE.folder():
     free_spins_over()
 pay_table(MACHINE, [
     (looks.wild(GOLD, "RAPID"), "Wilds are rapid symbols: five to nine on the reels win the jackpot of their count. "
-                                "Seven to nine need a higher bet.")],
+                                "Seven to nine need a higher bet."),
+    mixed_bars(looks, "themes/ruvudarav/RuvudAravRules.h", "kRuvudAravBars")],
     free_spins=[(looks.scatter(), "Three scatters pay a total bet and open the pepper pick: pick peppers for free "
                                   "spins, scatters on a line, and an end with more spins or with every win doubled.")])
 with MACHINE.folder():

@@ -360,6 +360,18 @@ for machine in MACHINES:
                     f"its {next(k for k, v in NUMBER.items() if v == items)} "]
         if not all(any(part in sentence for sentence in told) for part in expected):
             failures.append(f"{name}: never tells {expected} of its collect path and its pick")
+    # A rapid machine's mixed bars, three or more of its bar symbols from the first reel not all alike, pay a line of
+    # their own from its level table: the note names its bars and their pays.
+    bars = re.search(r"(?:\.bars = |Bars)\{(\d+), (\d+), (\d+)\}", "".join(own_code.values()))
+    if bars and "rapid::specialLines(" in (GAME / "themes/rapid/TwinRapidRules.cpp").read_text() + \
+            "".join(own_code.values()):
+        ordinals = "first second third fourth fifth sixth seventh eighth ninth".split()
+        named = f"{ordinals[int(bars[1])]}, {ordinals[int(bars[2])]} and {ordinals[int(bars[3])]} symbols"
+        _, _, *rates = BASE_ROWS[machine.key]["mix_bar_symbol_score"][0]
+        if not any(f"of the {named}" in sentence and
+                   all(f" {rate} " in sentence for rate in rates) for sentence in told):
+            failures.append(f"{name}: never tells that three or more of its {named} from the first reel, not all "
+                            f"alike, pay {rates} line bets")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":

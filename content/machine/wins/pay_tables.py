@@ -20,8 +20,8 @@ from content.tables.levels import BASE_ROWS, SLOT_MODES
 from content.tables.line_model import WILD, SCATTER
 
 from . import painters
-from .pay_figures import (BIG_WIN, MEGA_WIN, bonus_game, bonus_symbols_land, game_numbers, jackpot_tiers, link_round,
-                          pages_bound, pay_lines, scatter_awards, top_pays_pairs, words)
+from .pay_figures import (BIG_WIN, MEGA_WIN, ORDINALS, bonus_game, bonus_symbols_land, game_numbers, jackpot_tiers,
+                          link_round, pages_bound, pay_lines, scatter_awards, top_pays_pairs, words)
 from .pay_notes import CHOICE_OF_ROUND, LINK_MODES, MODE_FREE_SPINS, MODE_NOTES, PRESENTS
 
 CLOSE, PREVIOUS, NEXT = 0, -1, 1
@@ -167,6 +167,21 @@ def tall_wilds(looks, rules="themes/link/LinkBigSymbolRules.h"):
     cells = " or ".join(map(words, tall))
     return (looks.wild(), f"Outside free spins and the round, {words(shortest)} or more wilds down a reel join into one "
                           f"tall wild, and a new one {cells} cells high may land.")
+
+
+def mixed_bars(looks, rules, name="bars"):
+    """The special line of a rapid machine's bars, as its rules (`name` in `rules`) name them and its level table pays them: the
+    three bars side by side, and the line bets that three or more of them from the first reel pay, not all alike."""
+    bars = game_numbers(rules, name)
+    _, _, *rates = BASE_ROWS[looks.machine.key]["mix_bar_symbol_score"][0]
+    side = looks.width * 0.9
+    picture = art.layered(int(side * 3), int(looks.height), *((looks.pay(bar), (index - 1) * side, 0)
+                                                             for index, bar in enumerate(bars)))
+    named = ", ".join(ORDINALS[bar] for bar in bars[:-1]) + f" and {ORDINALS[bars[-1]]}"
+    counts = [f"{rate} for {words(count)}" for count, rate in enumerate(rates, 3)]
+    counts[0] = counts[0].replace(" for ", f" line bet{'s' if rates[0] != 1 else ''} for ", 1)
+    return (picture, f"Mixed bars: three or more of the {named} symbols on a line from the first reel, not all alike, "
+                     f"pay {', '.join(counts[:-1])} and {counts[-1]}.")
 
 
 def jackpot_notes(looks):
