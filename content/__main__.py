@@ -16,7 +16,7 @@ GAME_SOURCES = ("Classes/tables/SlotModeTexts.h", "Classes/lines/GameLineConfig.
                 # What the pay tables tell: the awards, the big wins, the pools and each machine's own rules.
                 "Classes/lines/LineEvaluation.cpp", "Classes/machine/screen/SpinSettlement.cpp",
                 "Classes/machine/screen/progress/DownModeProgressNode.cpp", "Classes/jackpots/JackpotRow.h",
-                "Classes/themes/**/*Rules*.h", "Classes/themes/**/*RowParts.h")
+                "Classes/themes/**/*Rules*.h", "Classes/themes/**/*RowParts.h", "Classes/themes/**/GameMode*.h")
 
 
 def own_sources():

@@ -171,6 +171,6 @@ pay_table(MACHINE, free_spins=[
                                    "hundredth of the total bet to her coins."),
     (art.emoji(200, 200, "🏰"), f"After {game_numbers(_MODE, 'kPathSteps')[0]} steps she reaches the castle: pick among "
                                f"its {words(game_numbers(_PICK, 'kItems')[0])} slippers, THE CASTLE'S SLIPPERS. Each "
-                               "pick adds to a multiplier from ×1 until none is left, and her coins pay times it."),
+                               "pick adds its number to a multiplier from ×1 until the game ends, and her coins pay times it."),
 ])
 banners(MACHINE, NUMBERED, (True, True))
