@@ -6,7 +6,6 @@
 #include "dialogs/QuitGameLayer.h"
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
-#include "engine/render/Offscreen.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
@@ -28,6 +27,7 @@
 #include "store/SalesManager.h"
 #include "store/StoreMessages.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/Pixels.h"
 #include "tools/standin/StandinServer.h"
 #include "tournaments/TaskDateManager.h"
 #include "tournaments/TaskLayer.h"
@@ -478,16 +478,12 @@ TEST_F(LobbyBarsTest, TheWordsOverTheBottomButtonsStandClearOfTheirDiscsAndOfThe
         SCOPED_TRACE(width);
         options.window = {width, 768};
         ASSERT_TRUE(enterLobby());
-        const engine::Size world = engine::visibleSize();
-        const auto surface =
-            engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+        const auto surface = openWindowSurface();
         if (!surface) {
             GTEST_SKIP() << "this machine cannot draw";
         }
-        const auto draw = [&] {
-            surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
-            return surface->pixels();
-        };
+        const auto draw = [&] { return drawScene(*surface); };
+        const engine::Size world = engine::visibleSize();
         const float scale = find("node_down_right")->scale();
         const float rail = find("table_bg")->worldBounds().maxY() - kRail * find("bottom_node")->scale();
         for (const auto& [wordsName, buttonName] : {std::pair{"lab_comingsoon", "item_comingsoon"},
@@ -545,9 +541,7 @@ TEST_F(LobbyBarsTest, TheTimeLeftOverTheEventButtonStandsClearOfItsPicture) {
         SCOPED_TRACE(width);
         options.window = {width, 768};
         ASSERT_TRUE(enterLobby());
-        const engine::Size world = engine::visibleSize();
-        const auto surface =
-            engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+        const auto surface = openWindowSurface();
         if (!surface) {
             GTEST_SKIP() << "this machine cannot draw";
         }
@@ -557,10 +551,7 @@ TEST_F(LobbyBarsTest, TheTimeLeftOverTheEventButtonStandsClearOfItsPicture) {
         ASSERT_TRUE(face);
         ASSERT_EQ(face->pictureName(), "Orchard_map_btn_Quest_up.png");
         const engine::Rect disc = item->worldBounds();
-        const auto draw = [&] {
-            surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
-            return surface->pixels();
-        };
+        const auto draw = [&] { return drawScene(*surface); };
         // The lowest and the highest line of the disc where two drawings differ.
         const auto changed = [&](const engine::Image& one, const engine::Image& other) {
             float lowest = disc.maxY(), highest = disc.minY();

@@ -2,10 +2,10 @@
 // cost nothing, and pays the window's lines once when the series ends; the next spin is a plain one.
 
 #include "engine/audio/Audio.h"
-#include "engine/render/Offscreen.h"
 #include "engine/scene/Director.h"
 #include "machine/screen/ScreenNodes.h"
 #include "tests/play/LinkMachineTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
 
 using namespace machine;
@@ -113,16 +113,11 @@ TEST_F(DodAzezarTest, AReelLockedWholeStandsStillWhileItsRespinTurnsIt) {
     ASSERT_TRUE(waitUntil([] { return !layer().locks().empty(); }, 30));
     setRow(&CsvLevelsInfo::vecRandomOnePlayType, always(1));
     ASSERT_TRUE(waitUntil(reelsTurn, 30)) << "a respin runs under the locks";
-    const engine::Size world = engine::visibleSize();
-    const auto surface =
-        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    const auto surface = openWindowSurface();
     if (!surface) {
         GTEST_SKIP() << "this machine cannot draw";
     }
-    const auto draw = [&] {
-        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
-        return surface->pixels();
-    };
+    const auto draw = [&] { return drawScene(*surface); };
     wait(0.1f);
     const engine::Image first = draw();
     step();

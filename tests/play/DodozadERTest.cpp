@@ -4,7 +4,6 @@
 // queue.
 
 #include "engine/io/Settings.h"
-#include "engine/render/Offscreen.h"
 #include "engine/scene/Director.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
@@ -14,6 +13,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/dodozader/BonusGameDodozadER.h"
 #include "themes/dodozader/BonusRewardDodozadER.h"
 #include "themes/dodozader/DodozadERGameLayer.h"
@@ -92,16 +92,11 @@ TEST_F(DodozadERTest, SlippersWalkThePrincessAStepEachAndAddAHundredthOfTheBet) 
 // drawn, the plate's ring is left dim beside the lit plate that landed, and its value reads as brightly as it
 // did. Where the plate only faded to half, it still read as a coin waiting to be collected.
 TEST_F(DodozadERTest, ACollectedSlippersPlateIsLeftDimWithTheValueItBrought) {
-    const engine::Size world = engine::visibleSize();
-    const auto surface =
-        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    const auto surface = openWindowSurface();
     if (!surface) {
         GTEST_SKIP() << "this machine cannot draw";
     }
-    const auto drawn = [&] {
-        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
-        return surface->pixels();
-    };
+    const auto drawn = [&] { return drawScene(*surface); };
     // The mean light of the plate's ring above its value's band, and the light of the brightest tenth of its
     // band, where the value is written.
     const auto light = [](const engine::Image& image, engine::Vec2 middle, float side) {

@@ -34,9 +34,7 @@ const MachineTest::Grid kBonusGrid{"12345", "BBB45", "34567"};
 /// How many pixels of the two reels from `left` change when the cells under the joined wild are hidden: none
 /// when it covers them whole. Nothing when the machine cannot draw.
 std::optional<int> cellPixelsShowingBeside(GameMainLayer& screen, int left) {
-    const engine::Size world = engine::visibleSize();
-    const auto surface =
-        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    const auto surface = openWindowSurface();
     if (!surface) {
         return std::nullopt;
     }
@@ -48,10 +46,7 @@ std::optional<int> cellPixelsShowingBeside(GameMainLayer& screen, int left) {
             }
         }
     }
-    const auto draw = [&] {
-        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
-        return surface->pixels();
-    };
+    const auto draw = [&] { return drawScene(*surface); };
     const engine::Image shown = draw();
     for (SymbolSpriteUnit* cell : cells) {
         cell->setVisible(false);

@@ -1,10 +1,10 @@
 // Dolphin Reef played whole: the dolphin's walk over a round of free spins and its exit, and the bubble board
 // won inside free spins.
 
-#include "engine/render/Offscreen.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 #include "themes/vuvuzedoruzur/VuvuzedoruzurGameLayer.h"
 
@@ -69,16 +69,11 @@ TEST_F(VuvuzedoruzurTest, TheDolphinCoversTheReelItTurnsWildFromTopToFoot) {
     ASSERT_TRUE(playFreeSpin(kLosing)) << describe();
     ASSERT_TRUE(waitUntil([&] { return dolphinScreen().dolphin() != nullptr; }, 5)) << describe();
     wait(1.5);
-    const engine::Size world = engine::visibleSize();
-    const auto surface =
-        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    const auto surface = openWindowSurface();
     if (!surface) {
         GTEST_SKIP() << "nothing can be drawn here";
     }
-    const auto draw = [&] {
-        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
-        return surface->pixels();
-    };
+    const auto draw = [&] { return drawScene(*surface); };
     // The reel's own symbols, drawn and then hidden, must not change what its column shows: the dolphin's
     // picture stands over every row of it.
     engine::Node* reel = screen().gameModeOne()->reelParent(dolphinScreen().dolphinReel());

@@ -6,20 +6,32 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+
+/// A surface the size of the window, to draw the whole scene on; none when the machine cannot draw.
+inline std::unique_ptr<engine::Offscreen> openWindowSurface() {
+    const engine::Size world = engine::visibleSize();
+    return engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+}
+
+/// The whole scene as it stands, drawn on `surface` and read back.
+inline engine::Image drawScene(engine::Offscreen& surface) {
+    surface.render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
+    return surface.pixels();
+}
 
 /// Whether the text of `label` can be seen on screen: the scene is drawn with `one` and then with `other` in
 /// it, and the pixels of the place that either text takes are compared. Text under an opaque cover shows
 /// neither. Nothing when the machine cannot draw.
 inline std::optional<bool> textShowsThrough(engine::Label& label, std::string_view one,
                                             std::string_view other) {
-    const engine::Size world = engine::visibleSize();
-    const auto surface =
-        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    const auto surface = openWindowSurface();
     if (!surface) {
         return std::nullopt;
     }
+    const engine::Size world = engine::visibleSize();
     const std::string kept = label.text();
     float left = world.width, bottom = world.height, right = 0, top = 0;
     const auto drawWith = [&](std::string_view text) {
@@ -29,8 +41,7 @@ inline std::optional<bool> textShowsThrough(engine::Label& label, std::string_vi
         bottom = std::min(bottom, shown.minY());
         right = std::max(right, shown.maxX());
         top = std::max(top, shown.maxY());
-        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
-        return surface->pixels();
+        return drawScene(*surface);
     };
     const engine::Image first = drawWith(one);
     const engine::Image second = drawWith(other);

@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/layout/TimelinePlayer.h"
-#include "engine/render/Offscreen.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
@@ -24,6 +23,7 @@
 #include "outcome/features/MovingBigWild.h"
 #include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
+#include "tests/support/Pixels.h"
 
 using namespace machine;
 
@@ -292,17 +292,12 @@ TEST_F(SetPiecesTest, TheChainsThatNoSpinStartsGrowTheirReelsToo) {
 /// The share of the pixels of a cell's place that change when the reel's own symbol there is hidden: none
 /// where what lies over the cell covers it whole. Nothing when the machine cannot draw.
 std::optional<float> reelShowingThrough(const MatrixPos& cell) {
-    const engine::Size world = engine::visibleSize();
-    const auto surface =
-        engine::Offscreen::open({static_cast<int>(world.width), static_cast<int>(world.height)});
+    const auto surface = openWindowSurface();
     SymbolSpriteUnit* under = MachineTest::screen().getReelCopySymbol(cell);
     if (!surface || !under) {
         return std::nullopt;
     }
-    const auto draw = [&] {
-        surface->render([](engine::Renderer& renderer) { engine::director().draw(renderer); });
-        return surface->pixels();
-    };
+    const auto draw = [&] { return drawScene(*surface); };
     const engine::Image shown = draw();
     under->setVisible(false);
     const engine::Image hidden = draw();
