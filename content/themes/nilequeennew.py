@@ -34,6 +34,6 @@ with MACHINE.folder():
     wilds()
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol sends wilds to other cells, which turn wild."),
-    (looks.wild(), "In free spins the fixed reel stands wild under the queen, whose sparks turn the three symbols "
-                   "below the best to stone wilds."),
+    (looks.wild(), "In free spins one reel, drawn as they begin, stands wild under the queen, whose sparks turn the "
+                   "three symbols below the best to stone wilds."),
 ])

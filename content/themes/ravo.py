@@ -84,8 +84,8 @@ with MACHINE.folder():
     catching_game()
 frame()
 pay_table(MACHINE, [
-    (looks.wild(), "In free spins the fixed reel stands wild under a big wild, which throws ravens onto more cells: "
-                   "each turns wild, and one that lands on a wild makes it a wild of 2."),
+    (looks.wild(), "In free spins one reel, drawn as they begin, stands wild under a big wild, which throws ravens "
+                   "onto more cells: each turns wild, and one that lands on a wild makes it a wild of 2."),
 ], free_spins=[
     scatter_note(looks),
     (looks.bonus(), "Three bonus symbols on a line start the bonus game, CATCH THE CROWN'S GOLD: tap the falling coins, "

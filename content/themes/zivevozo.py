@@ -27,5 +27,5 @@ with MACHINE.folder():
     coins_and_wilds()
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol throws gold coins: each cell that a coin lands on turns wild."),
-    (looks.wild(), "In free spins the fixed reel stands wild under a big wild."),
+    (looks.wild(), "In free spins one reel, drawn as they begin, stands wild under a big wild."),
 ])

@@ -51,8 +51,8 @@ with MACHINE.folder():
     forging_wild()
     jar_game()
 pay_table(MACHINE, [
-    (looks.wild(), "In free spins the fixed reel stands wild under a big wild, which sends sparks to more cells: "
-                   "each turns wild as it lands."),
+    (looks.wild(), "In free spins one reel, drawn as they begin, stands wild under a big wild, which sends sparks "
+                   "to more cells: each turns wild as it lands."),
 ], free_spins=[
     scatter_note(looks),
     (looks.bonus(), "Three bonus symbols on a line start the bonus game, THE FORGE'S JARS: ten of twelve jars "

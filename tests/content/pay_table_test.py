@@ -267,10 +267,14 @@ for machine in MACHINES:
                 not any({2: "twice more"}.get(replays, f"{replays} more times") in sentence for sentence in told):
             failures.append(f"{name}: never tells that its free spins last {hits} wins of their wild, or that its "
                             f"random wilds replay the reels {replays} times")
-    # A symbol is shown by its picture and named by what it is: the game's numbers for its kinds mean nothing there.
+    # A symbol is shown by its picture and named by what it is, and a reel by where it stands: the game's numbers and
+    # names for them mean nothing there.
     for sentence in told:
         if re.search(r"\b(?:a|an|the|every|each) [0-9]s?\b(?! (?:times|total|free|respins|more|lines?)\b)", sentence):
             failures.append(f"{name}: names a symbol by the game's number for it: {sentence[:60]!r}…")
+        if "the fixed reel" in sentence:
+            failures.append(f"{name}: speaks of the fixed reel, the game's own name for a reel that no screen names: "
+                            f"{sentence[:60]!r}…")
     # The features that a machine's own rules draw: each note tells their figures as the rules' source has them.
     source = "".join(path.read_text() for path in rules)
     spoken = " ".join(told)
