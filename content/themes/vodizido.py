@@ -31,7 +31,7 @@ egg()
 screen()
 pay_table(MACHINE, [
     (painters.tile(*looks.cell, "🥚", lighter(MACHINE.palette.light, 0.3)),
-     "Stacks of the four best symbols on the middle row may hatch from eggs: three cells when one of them wins, else "
-     "three or seven."),
+     "Where one of the four best symbols stands in stacks on the middle row, the longest may hatch from eggs: from "
+     "three cells when one of them wins, and otherwise from three or, now and then, only from seven."),
     (looks.tall_wild(), "In free spins one reel is wild on every spin."),
 ])

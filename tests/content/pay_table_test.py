@@ -376,6 +376,15 @@ for machine in MACHINES:
                    all(f" {rate} " in sentence for rate in rates) for sentence in told):
             failures.append(f"{name}: never tells that three or more of its {named} from the first reel, not all "
                             f"alike, pay {rates} line bets")
+    eggs = [re.search(rf"{field} = (\w+);", source) for field in ("kHighestEggSymbol", "kEggsOnALine",
+                                                                   "kEggsOffTheLines", "kEggsOffTheLinesOnYes")]
+    if all(eggs):
+        kinds = 10 - int(re.search(r"SYMBOL_SCORE_(\d)", eggs[0][1])[1])
+        on, off, yes = (word(found[1]) for found in eggs[1:])
+        if f"one of the {word(kinds)} best symbols" not in spoken or f"eggs: from {on} cells when one of them wins" \
+                not in spoken or f"otherwise from {off} or, now and then, only from {yes}" not in spoken:
+            failures.append(f"{name}: tells its eggs as {spoken!r}, where they hatch over the {kinds} best symbols' "
+                            f"stacks of {on} cells on a win, else of {off} or, on a drawn yes, {yes}")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
