@@ -15,7 +15,8 @@ ROOT = PACKAGE.parent
 GAME_SOURCES = ("Classes/tables/SlotModeTexts.h", "Classes/lines/GameLineConfig.cpp", "Classes/state/LevelMap.cpp", "Classes/reels/SymbolArt.h", "Classes/jackpots/ladder/LadderRules.*", "Classes/themes/**/*.cpp",
                 # What the pay tables tell: the awards, the big wins, the pools and each machine's own rules.
                 "Classes/lines/LineEvaluation.cpp", "Classes/machine/screen/SpinSettlement.cpp",
-                "Classes/machine/screen/progress/DownModeProgressNode.cpp", "Classes/jackpots/JackpotRow.h",
+                "Classes/machine/screen/progress/DownModeProgressNode.cpp",
+                "Classes/machine/screen/progress/CandyProgressNode.h", "Classes/jackpots/JackpotRow.h",
                 "Classes/themes/**/*Rules*.h", "Classes/themes/**/*RowParts.h", "Classes/themes/**/GameMode*.h")
 
 

@@ -562,14 +562,19 @@ def _write_file(output, path):
     (output / path).write_bytes(_zip_bytes(_archives[path]) if path in _archives else _read(_files[path]))
 
 
-def write(output):
-    """Brings the folder up to date, removing what is no longer declared."""
+def declare_last():
+    """Runs the steps that declare their files once every module has declared its own, as writing does first."""
     _place_art()
     for step in _last_steps:
         if _ahead.on:
             cook_ahead()
         step()
         _place_art()
+
+
+def write(output):
+    """Brings the folder up to date, removing what is no longer declared."""
+    declare_last()
     if timer:
         timer.mark("last steps")
     # Every picture is cooked, also those of files already written, for its name is a digest of its bytes.

@@ -2,7 +2,8 @@
 
 A build skips writing the pack, or copies a sibling build's, when the stamp matches: a file that the modules read
 and the stamp leaves out would let an edit of it keep a pack written before the edit. Every module is imported, as
-the generator does, and every file of the tree that is opened meanwhile must be one of those that it fingerprints.
+the generator does, and the steps that declare their files last run as writing runs them (the pay tables read the
+game's rules there); every file of the tree that is opened meanwhile must be one of those that it fingerprints.
 """
 
 import importlib
@@ -15,6 +16,7 @@ sys.path.insert(0, str(ROOT))
 sys.dont_write_bytecode = True
 
 from content import __main__ as generator  # noqa: E402
+from content.kit import pack  # noqa: E402
 
 opened = set()
 
@@ -29,6 +31,7 @@ sys.addaudithook(note)
 for source in generator.own_sources():
     if source.suffix == ".py" and source.name != "__main__.py":
         importlib.import_module(generator.module_name(source))
+pack.declare_last()
 
 covered = {path.resolve() for path in generator.own_sources() + generator.game_sources()}
 left_out = sorted(str(path.relative_to(ROOT)) for path in opened
