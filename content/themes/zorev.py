@@ -6,7 +6,7 @@ from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import machine_screen
 from content.machine.wins.pay_tables import pay_table
-from content.reels.symbols import Looks
+from content.reels.symbols import WIN_SECONDS, Looks
 
 MACHINE = BY_KEY["Zorev"]
 FAT, THIN, BOX, BAG = range(4)
@@ -37,20 +37,24 @@ def police_car():
 
 
 def steal(name, rank):
-    """A thief runs out of the cell (actionframe1), then comes back as a wild (actionframe2)."""
+    """A thief runs out of the cell (actionframe1), then comes back as a wild (actionframe2), which beats on a
+    winning line through it (actionframe)."""
     thief = sprite(looks.pay(rank))
     thief.play("actionframe1", motion.bob(0.5, 26, beats=2), scale=[(0, 1), (0.5, 1.15), (1.0, 1)])
-    thief.play("actionframe2", motion.pop_out(0, 0.2))
+    thief.play("actionframe2", motion.pop_out(0, 0.2)).play("actionframe", motion.shown(False))
     wild = sprite(looks.wild(GOLD if rank == FAT else None, "WILD ×2" if rank == FAT else "WILD"), visible=False)
     wild.play("actionframe2", motion.flip_up(0.15, 0.25), motion.pulse(0.6, 1.12))
+    wild.play("actionframe", motion.shown(), motion.pulse(WIN_SECONDS, 1.1, 3))
     layout(name, group(thief, wild), {"actionframe1": 1.0, "actionframe2": 0.8, "idleframe": 0})
 
 
 def stolen(name, rank):
-    """A gold waits (idleframe2), then opens and empties as its thief takes it (actionframe1)."""
+    """A gold waits (idleframe2), then opens and empties as its thief takes it (actionframe1); the emptied gold
+    beats on a winning line through it (actionframe)."""
     gold = sprite(looks.pay(rank))
     coins = sprite(art.coin_pile(WIDTH * 0.7, HEIGHT * 0.5), visible=False).at(0, 10)
     gold.play("actionframe1", motion.shake(0.4, 10), opacity=[(0.4, 255), (0.9, 60)])
+    gold.play("actionframe", motion.pulse(WIN_SECONDS, 1.1, 3), opacity=[(0, 60)])
     coins.play("actionframe1", motion.shown(), move=[(0, (0, 10)), (0.8, (-WIDTH * 0.5, 40))],
                opacity=[(0, 255), (0.8, 0)])
     layout(name, group(gold, coins), {"idleframe2": 0, "actionframe1": 1.0, "idleframe": 0})
