@@ -7,6 +7,7 @@ from content.freespins.themed import banners, free_spin_choice
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import FOOT_PLAQUE_MIDDLE, REELS_Y, frame_size, machine_screen
+from content.machine.wins.pay_figures import ORDINALS, listed
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks, landing_flash
@@ -116,11 +117,17 @@ with MACHINE.folder():
     landing()
     take_off()
     warning()
+# Each free-spin option of its level data: the spins it starts, its frames and what three scatters in it add.
+_OPTIONS = [tuple(map(int, option.split(","))) for option in MACHINE.level_data["freespinwildframe_num"].split(";")]
+_CHOICES = [f"{spins} free spins with {frames} frames" if index == 0 else f"{spins} with {frames}"
+            for index, (spins, frames, _) in enumerate(_OPTIONS)]
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol leaves a wild frame on its cell. The frames stay from spin to spin at their bet, "
-                    "and on the tenth spin every frame turns wild.")],
-    free_spins=[(looks.scatter(), "Three scatters: choose 8 free spins with 3 frames, 12 with 2, or 5 with 5. The "
-                                  "frames land on new cells every free spin and turn them wild.")])
+                    f"and on the {ORDINALS[MACHINE.level_data['wildsettlement_spinnum'] - 1]} spin every frame turns "
+                    "wild.")],
+    free_spins=[(looks.scatter(), f"Three scatters: choose {', '.join(_CHOICES[:-1])}, or {_CHOICES[-1]}. The frames "
+                                  "land on new cells every free spin and turn them wild, and three or more scatters there add "
+                                  f"{listed([added for *_, added in _OPTIONS])} more spins, by the option chosen.")])
 banners(MACHINE, (None, "{}_FreespinMore"), (False, False))
 free_spin_choice(MACHINE)
 with MACHINE.folder():

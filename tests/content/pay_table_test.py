@@ -385,6 +385,15 @@ for machine in MACHINES:
                 not in spoken or f"otherwise from {off} or, now and then, only from {yes}" not in spoken:
             failures.append(f"{name}: tells its eggs as {spoken!r}, where they hatch over the {kinds} best symbols' "
                             f"stacks of {on} cells on a win, else of {off} or, on a drawn yes, {yes}")
+    # Free-spin options of the level data, each its spins, its wild frames and the spins that scatters add in it.
+    options = machine.level_data.get("freespinwildframe_num")
+    if options and "spin.freeSpins.awarded = m_fsAddSpinNum;" in "".join(own_code.values()):
+        options = [option.split(",") for option in options.split(";")]
+        added = ", ".join(add for *_, add in options[:-1]) + f" or {options[-1][2]} more spins"
+        if not any(all(f"{spins} " in sentence and f" {frames} frames" in sentence or f"{spins} with {frames}" in
+                       sentence for spins, frames, _ in options) and added in sentence for sentence in told):
+            failures.append(f"{name}: never tells its free-spin options {options} as spins, frames and the spins "
+                            "that scatters add in them")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
