@@ -7,6 +7,7 @@ from content.kit.colors import *
 from content.machine.screen import machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["RivavAvo"]
 MULTIPLIERS = (1, 2, 3, 4, 5)
@@ -30,9 +31,13 @@ def walkers():
 machine_screen(MACHINE)
 with MACHINE.folder():
     walkers()
+# A multiplying wild's draw, by its level table, in the base game and in free spins alike.
+_multiples = [multiple for multiple, weight in enumerate(BASE_ROWS[MACHINE.key]["random_symbol_mulitip"][1:]) if weight]
+_by = f"by {min(_multiples)} to {max(_multiples)}"
 pay_table(MACHINE, [
+    (looks.wild(GOLD, "WILD ×2"), f"Outside free spins every wild in a win multiplies the lines through it {_by}."),
     (looks.wild(GOLD, "WILD ×3"), "In free spins wilds drop onto the reels and stomp into the cells beside them: every "
-                                  "cell they reach becomes a wild that multiplies its lines by 2 to 4.")])
+                                  f"cell they reach becomes a wild that multiplies its lines {_by}.")])
 
 
 POT = 150

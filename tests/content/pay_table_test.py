@@ -394,6 +394,15 @@ for machine in MACHINES:
                        sentence for spins, frames, _ in options) and added in sentence for sentence in told):
             failures.append(f"{name}: never tells its free-spin options {options} as spins, frames and the spins "
                             "that scatters add in them")
+    # Wilds that the base game's stop multiplies where they lie on a winning line, by its level table's draw.
+    base_multiplied = re.search(r"if \(!spin\.mode\.inFreeSpins\) \{[^}]*getNormalSpinWildInfo\(spin\)",
+                                "".join(own_code.values()))
+    if base_multiplied and "rulekit::onWinningLine(spin, cell)" in "".join(own_code.values()):
+        multiples = [n for n, weight in enumerate(BASE_ROWS[machine.key]["random_symbol_mulitip"][1:]) if weight]
+        if not any(sentence.startswith("Outside free spins every wild in a win multiplies") and
+                   f"by {min(multiples)} to {max(multiples)}" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that outside free spins its wilds in a win multiply their lines by "
+                            f"{min(multiples)} to {max(multiples)}")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
