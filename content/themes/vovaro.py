@@ -3,8 +3,10 @@ bottle-picking game and its result."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_figures import share_words
 from content.machine.wins.pay_tables import pay_table, scatter_note
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["Vovaro"]
 BOTTLE_SIZE, CHOICE_SIZE = 150, 300
@@ -107,9 +109,14 @@ with MACHINE.folder():
     choice()
     bottles()
     result()
+# The free spins that turn a reel into a whole wild column, by the level table's draw.
+_none, _some = BASE_ROWS[MACHINE.key]["fs_bonus_prob"][1:]
+_COLUMN_SPINS = share_words(_some / (_none + _some))
 pay_table(MACHINE, [
     (looks.tall_wild(PURPLE), "A whole witch's column on the 2nd or 4th reel sends her over the reels, and she leaves "
-                              "wilds behind her.")],
+                              "wilds behind her."),
+    (looks.wild(), f"In free spins no wild lands by itself, but {_COLUMN_SPINS} of the free spins turn a whole reel "
+                   "wild: on the 2nd or 4th reel, that column is the witch's.")],
     free_spins=[scatter_note(looks),
                 (art.emoji(200, 200, "🧪"), "Three bonus symbols let you choose: 5 or 8 free spins, or the bonus "
                                             "game, OPEN FOUR BOTTLES: eight bottles hide 50 to 350 times the line "

@@ -403,6 +403,16 @@ for machine in MACHINES:
                    f"by {min(multiples)} to {max(multiples)}" in sentence for sentence in told):
             failures.append(f"{name}: never tells that outside free spins its wilds in a win multiply their lines by "
                             f"{min(multiples)} to {max(multiples)}")
+    # A free spin that its level table's draw lets turn one whole reel into wilds, on close to the share it draws.
+    joined = "".join(own_code.values())
+    if "spin.level.vecFsBonusProb) != 0" in joined and "spin.grid.put({row, reel}, SYMBOL_WILD);" in joined:
+        _, none, some = BASE_ROWS[machine.key]["fs_bonus_prob"]
+        share = some / (none + some)
+        near = "half" if 0.4 <= share < 0.6 else "third" if 0.27 <= share < 0.4 else "quarter" if 0.2 <= share < 0.27 \
+            else "?"
+        if not any("In free spins" in sentence and "turn a whole reel wild" in sentence and near in sentence
+                   for sentence in told):
+            failures.append(f"{name}: never tells that {share:.0%} of its free spins turn a whole reel wild")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":

@@ -133,6 +133,15 @@ def game_numbers(path, name):
     return [int(number.replace("'", "")) for number in re.findall(r"[\d']+", found[1] or found[2])]
 
 
+def share_words(share):
+    """A share of spins as a player can count on it: "about half", "close to half"."""
+    for least, told in ((0.9, "nearly all"), (0.6, "most"), (0.52, "a little over half"), (0.48, "about half"),
+                        (0.4, "close to half"), (0.3, "about a third"), (0.2, "about a quarter"), (0.08, "about one in ten")):
+        if share >= least:
+            return told
+    return "a few"
+
+
 def listed(numbers, last="or"):
     """"3, 5 or 8"."""
     told = [f"{number:,}" for number in numbers]
