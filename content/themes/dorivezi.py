@@ -126,7 +126,8 @@ pay_table(MACHINE, [
                     f"and on the {ORDINALS[MACHINE.level_data['wildsettlement_spinnum'] - 1]} spin every frame turns "
                     "wild.")],
     free_spins=[(looks.scatter(), f"Three scatters: choose {', '.join(_CHOICES[:-1])}, or {_CHOICES[-1]}. The frames "
-                                  "land on new cells every free spin and turn them wild, and three or more scatters there add "
+                                  "land on new cells every free spin and turn them wild."),
+                (looks.scatter(), "In free spins three or more scatters add "
                                   f"{listed([added for *_, added in _OPTIONS])} more spins, by the option chosen.")])
 banners(MACHINE, (None, "{}_FreespinMore"), (False, False))
 free_spin_choice(MACHINE)

@@ -390,8 +390,9 @@ for machine in MACHINES:
     if options and "spin.freeSpins.awarded = m_fsAddSpinNum;" in "".join(own_code.values()):
         options = [option.split(",") for option in options.split(";")]
         added = ", ".join(add for *_, add in options[:-1]) + f" or {options[-1][2]} more spins"
-        if not any(all(f"{spins} " in sentence and f" {frames} frames" in sentence or f"{spins} with {frames}" in
-                       sentence for spins, frames, _ in options) and added in sentence for sentence in told):
+        if not any(all(f"{spins} free spins with {frames} frames" in sentence or f"{spins} with {frames}" in sentence
+                       for spins, frames, _ in options) for sentence in told) or \
+                not any("In free spins" in sentence and added in sentence for sentence in told):
             failures.append(f"{name}: never tells its free-spin options {options} as spins, frames and the spins "
                             "that scatters add in them")
     # Wilds that the base game's stop multiplies where they lie on a winning line, by its level table's draw.
