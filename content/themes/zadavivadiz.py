@@ -3,8 +3,10 @@ that fills his reel."""
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_figures import words
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["ZadavivaDiz"]
 looks = Looks(MACHINE)
@@ -25,9 +27,12 @@ def werewolves():
 
 
 werewolves()
+# How many men a moon may bring, by its count draw; none at times.
+_, *MEN = BASE_ROWS[MACHINE.key]["rand_change_to_wild_prob"]
 pay_table(MACHINE, [
-    (looks.bonus(), "A moon brings men onto the reels without one. When the reels stop, each man turns into a "
-                    "werewolf and his whole reel is wild."),
+    (looks.bonus(), f"A moon brings up to {words(max(count for count, weight in enumerate(MEN) if weight))} men onto "
+                    "reels without one. When the reels stop, each man turns into a werewolf and his whole reel is "
+                    "wild."),
 ])
 # A grown big wild's second form, and the big wilds of the first and the last reel.
 for name in ("Score_%s_Big_Wild_1", "Score_%s_Big_Wild_2"):

@@ -414,6 +414,11 @@ for machine in MACHINES:
         if not any("In free spins" in sentence and "turn a whole reel wild" in sentence and near in sentence
                    for sentence in told):
             failures.append(f"{name}: never tells that {share:.0%} of its free spins turn a whole reel wild")
+    if "return drawAgainstFirst(spin.random, spin.level.vecRandChangeToWildProb);" in source and "placeMen" in source:
+        _, *men = BASE_ROWS[machine.key]["rand_change_to_wild_prob"]
+        most = max(count for count, weight in enumerate(men) if weight)
+        if f"brings up to {word(most)} men" not in spoken:
+            failures.append(f"{name}: never tells that a bonus symbol brings up to {most} men, none at times")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
