@@ -82,13 +82,19 @@ def bottles():
                      .play(f"actionframe{bottle}", motion.pop_in(0, 0.25), motion.fade_out(1.1, 0.4),
                            visible=[(0, True), (VALUE_SHOWN, False)])
                      for bottle in range(1, 9)])
+    # When the picking ends the bottles go up in the witch's smoke: a puff swells where each stood and clears
+    # before her brew pays, so that the board never stands empty under its title.
+    # A soft cloud loses nothing drawn at half size and doubled.
+    puff = art.glow((BOTTLE_SIZE + 70) // 2, (BOTTLE_SIZE + 90) // 2, lighter(PURPLE, 0.25), 1.2)
+    puffs = [sprite(puff, opacity=0).play("chu", opacity=[(0, 0), (0.15, 235), (0.8, 190), (1.2, 0)],
+                                          scale=[(0, 1.0, "out"), (0.5, 2.4), (1.2, 2.9)])
+             for _ in range(8)]
     # The bottles stand on the witch's gilded board, as her choice's brews do.
-    cabinet = group(gilded_board((850, 470)), pick_grid(8, 4, (200, 210), member="touch_node"), extent=(800, 420))
+    cabinet = group(gilded_board((850, 470)), pick_grid(8, 4, (200, 210), member="touch_node"),
+                    group(*tile(puffs, 4, (200, 210))), extent=(800, 420))
     board = column(heading("OPEN FOUR BOTTLES", 56), cabinet, values,
                    row(figures), spacing=22, member="scale_node")
-    smoke = group(particles(effects.burst("Vovaro_smoke.plist", PURPLE)), visible=False)
-    smoke.play("chu", visible=[(0, True), (1.2, False)])
-    screen("BonusGameVovaro", board, smoke, cls="bonus_game", palette=MACHINE.palette,
+    screen("BonusGameVovaro", board, cls="bonus_game", palette=MACHINE.palette,
            scenery=machine_scenery(MACHINE),
            timelines={**{f"actionframe{bottle}": VALUE_SHOWN for bottle in range(1, 9)}, "chu": 1.2})
 

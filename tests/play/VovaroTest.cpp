@@ -2,6 +2,7 @@
 // paid once, in the base game and inside free spins, which keep their spins.
 
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/Sprite.h"
 #include "machine/freespins/pick/BonusReward.h"
 #include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -15,6 +16,10 @@
 #include "themes/vovaro/BonusGameVovaro.h"
 #include "themes/vovaro/VovaroChooseLayer.h"
 #include "themes/vovaro/VovaroGameLayer.h"
+
+#include <algorithm>
+#include <set>
+#include <span>
 
 using namespace machine;
 using testing::ElementsAre;
@@ -33,9 +38,16 @@ public:
     /// Waits for the choice, and for its opening.
     VovaroChooseLayer* waitForChoice() { return waitForPopup<VovaroChooseLayer>(10); }
 
-    /// From the choice, takes the bottles and opens four of them, the four dearest with `dearest`. Gives the
-    /// sum they showed.
+    /// From the choice, takes the bottles and opens four of them, the four dearest with `dearest`, and waits
+    /// for the result. Gives the sum they showed.
     std::int64_t pickFourBottles(bool dearest = false) {
+        const std::int64_t sum = openFourBottles(dearest);
+        EXPECT_TRUE(waitFor<BonusGameVovaroJiesuan>(10)) << describe();
+        return sum;
+    }
+
+    /// From the choice, takes the bottles and opens four of them; gives the sum they showed.
+    std::int64_t openFourBottles(bool dearest = false) {
         EXPECT_TRUE(tapMember("touch_sprite2"));
         EXPECT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
         wait(1);
@@ -56,7 +68,6 @@ public:
             wait(1.8f);
         }
         EXPECT_EQ(find<BonusGameVovaro>()->total(), sum);
-        EXPECT_TRUE(waitFor<BonusGameVovaroJiesuan>(10)) << describe();
         return sum;
     }
 };
@@ -126,6 +137,62 @@ TEST_F(VovaroTest, EachValueUnderTheBottlesShowsOnlyAsItsBottleOpens) {
     EXPECT_THAT(shownValues(), ElementsAre(std::to_string((*single)->getScore())));
     wait(0.7f);
     EXPECT_THAT(shownValues(), testing::IsEmpty()) << "it stayed on once the next bottle could be opened";
+}
+
+// Once the picking is over every bottle goes from the board before the result comes. They go up in smoke
+// there, where the board stood empty under its title.
+TEST_F(VovaroTest, WhenThePickingEndsTheBottlesGoUpInSmokeOnTheBoard) {
+    startSpin(kBonusGrid);
+    ASSERT_TRUE(waitForChoice()) << describe();
+    openFourBottles();
+    std::vector<BonusReward*> bottles = findAll<BonusReward>();
+    ASSERT_TRUE(waitUntil([&bottles] { return std::ranges::none_of(bottles, &engine::Node::isVisible); }, 10))
+        << describe();
+    // The first children of "touch_node" mark where the bottles stood; the bottles joined it after them.
+    const engine::Node* places = find("touch_node");
+    ASSERT_TRUE(places && std::ssize(places->children()) >= BonusGameVovaro::kBottles) << describe();
+    const std::span marks(places->children().data(), BonusGameVovaro::kBottles);
+    // Anything narrower than the row of places stands over some of them; the board stands behind them all.
+    float left = marks.front()->worldPosition().x;
+    float right = left;
+    for (const auto& mark : marks) {
+        left = std::min(left, mark->worldPosition().x);
+        right = std::max(right, mark->worldPosition().x);
+    }
+    const float largest = right - left;
+    const auto shown = [](const engine::Node* node) {
+        for (; node; node = node->parent()) {
+            if (!node->isVisible() || node->opacity() == 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // The places that something shows over, the board behind them all aside.
+    const auto coveredPlaces = [&] {
+        std::set<const engine::Node*> covered;
+        for (const engine::Sprite* sprite : findAll<engine::Sprite>({}, places->parent())) {
+            const engine::Rect bounds = sprite->worldBounds();
+            if (bounds.size.width > largest || !shown(sprite)) {
+                continue;
+            }
+            for (const auto& mark : marks) {
+                if (bounds.contains(mark->worldPosition())) {
+                    covered.insert(mark.get());
+                }
+            }
+        }
+        return covered.size();
+    };
+    constexpr float kStep = 0.05f;
+    constexpr int kMostSteps = 200;
+    std::size_t mostCovered = 0;
+    for (int step = 0; step < kMostSteps && !find<BonusGameVovaroJiesuan>(); ++step) {
+        mostCovered = std::max(mostCovered, coveredPlaces());
+        wait(kStep);
+    }
+    ASSERT_TRUE(find<BonusGameVovaroJiesuan>()) << describe();
+    EXPECT_EQ(mostCovered, marks.size()) << "the board stood empty";
 }
 
 TEST_F(VovaroTest, ChoosingFreeSpinsStartsTheOfferedRound) {
