@@ -164,8 +164,8 @@ with on_machine("Vezuriz"):
 pay_table(MACHINE, [
     (looks.wild(), "In free spins the lantern on the middle reel spreads its symbol to more cells, and every cell of it "
                    "turns wild. A wild lantern spreads wilds that double every line they are on."),
-    (looks.bonus(), "Three bonus symbols start the bonus game, FIND THREE OF A KIND: pick lanterns until three of "
-                    "one kind are found, which ends it and wins that kind's multiplier times your bet."),
+    (looks.bonus(), "Three bonus symbols on a line start the bonus game, FIND THREE OF A KIND: pick lanterns until "
+                    "three of one kind are found, which ends it and wins that kind's multiplier times your bet."),
 ])
 
 # Its middle reel alone is dressed for free spins.

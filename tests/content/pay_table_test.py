@@ -165,6 +165,10 @@ for machine in MACHINES:
     game = pay_tables.bonus_game(machine)
     if machine.bonus_game and game and not any(f"the bonus game, {game[0]}" in sentence for sentence in told):
         failures.append(f"{name}: its bonus game is not named {game[0]}, as its screen names it")
+    # Bonus symbols count line by line, as scatters do: three anywhere on the reels start nothing.
+    if "watcher.bonuses(lines[call.line], call.reels)" in evaluation and any(
+            re.search(r"\bbonus symbols start the bonus game", sentence, re.IGNORECASE) for sentence in told):
+        failures.append(f"{name}: tells that bonus symbols anywhere start its bonus game, where they count on a line")
     if machine.bonus_game and any(sentence.endswith("start the bonus game.") for sentence in told):
         failures.append(f"{name}: tells only that bonus symbols start its bonus game")
     # The collected bonus symbols fill a pot that only a spin of three or more pays: a row that collects tells both.
