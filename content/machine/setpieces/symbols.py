@@ -13,11 +13,15 @@ ICE = lighter(BLUE, 0.6)
 
 @for_machines(4)
 def squares(stage):
-    """The root is a fountain at the corner of the reels, and takes the merged symbol with it when it ends."""
+    """The root is a fountain at the corner of the reels, and takes the merged symbol with it when it ends. Its face
+    is a plate from rim to rim of the reels that it merges, as the tall symbols under it are, so that nothing of
+    theirs shows round it: a tile's frame, lowered for its picture to break out over the top, left their heads
+    standing above it."""
     fountain = effects.fountain("Square_coins.plist", angle=62, duration=1.6, count=40)
     for reels in (1, 2, 3):
         size = (stage.pitch * (reels - 1) + stage.width, stage.reel_height)
-        face = sprite(painters.tile(*size, stage.machine.mascot, PURPLE, True), z=-1).at(size[0] / 2, size[1] / 2)
+        plate = painters.tall(*size, stage.machine.mascot, PURPLE, caption="", rim=GOLD)
+        face = sprite(plate, z=-1).at(size[0] / 2, size[1] / 2)
         face.play("show", motion.pop_in(), motion.fade_out(2.8, 0.4))
         layout(f"Socre_{stage.key}_{14 - reels}", particles(fountain).add(face), autoplay="show")
 
