@@ -11,8 +11,13 @@ MARGIN = 0.055  # Of a cell, on each side: a winner pulses into it.
 BREAKOUT = 0.12  # Of a cell: how far a high symbol's frame is lowered and shrunk, and its picture raised out of it.
 
 
+def plate_margin(size):
+    """How far in from a picture's edges its plate's rim lies."""
+    return max(3, round(min(size) * MARGIN))
+
+
 def _inset(image):
-    return max(3, round(min(image.size) * MARGIN))
+    return plate_margin(image.size)
 
 
 def _plate(image, color, rim, beams, shape="rounded", glow=WHITE, corner=None):

@@ -183,6 +183,17 @@ class Looks:
         """A tall symbol whose origin is the middle of its lower edge."""
         self.symbol(name, picture, *children, at=(0, picture.size[1] / 2), **options)
 
+    def held_wild(self, name, *children, color=None, glyph=None, caption="WILD"):
+        """The big wild that stands over a held column whose every cell is a wild: it reaches below the column's
+        foot by its plate's margin, so that its plate covers the captions' bands at the foot of those wilds, which
+        showed under a plate inset from the column's edge."""
+        rows = self.machine.rows
+        reach = painters.plate_margin((self.width, self.height * rows))
+        color = color or special_colors(self.machine.palette)[0]
+        picture = painters.tall(self.width, self.height * rows + reach, glyph or self.machine.wild, color, caption,
+                                self.look.frame, self.machine.palette.light, rows=rows)
+        self.symbol(name, picture, *children, at=(0, picture.size[1] / 2 - reach))
+
     def rising(self, name, picture, *children, **options):
         """A tall symbol whose origin is the centre of its lowest cell."""
         self.symbol(name, picture, *children, at=(0, (picture.size[1] - self.height) / 2), **options)

@@ -26,7 +26,7 @@ def big_symbols():
         glow = sprite(art.glow(looks.width, looks.height * MACHINE.rows, lighter(color)), blend="add", opacity=0)
         # Appearing: the column flares up in its element, and settles.
         glow.at(0, looks.height * MACHINE.rows / 2).play("actionframe1", opacity=[(0, 0), (0.15, 255), (0.9, 0)])
-        looks.standing(f"Score_%s_Big_Wild_{number}", looks.tall_wild(color, glyph=glyph, caption=caption), glow)
+        looks.held_wild(f"Score_%s_Big_Wild_{number}", glow, color=color, glyph=glyph, caption=caption)
 
 
 def lock_rim():

@@ -23,7 +23,7 @@ def machine():
     flash = sprite(art.glow(1100, 560, MACHINE.palette.light), blend="add", opacity=0)
     flash.play("xing", opacity=[(0, 0), (0.2, 200), (1.2, 0)])
     machine_screen(MACHINE, extras=[flash, group(member="zuverev_particle").at(0, 420)], timelines={"xing": 1.2})
-    looks.standing("Score_%s_Big_Wild", looks.tall_wild(ORANGE))
+    looks.held_wild("Score_%s_Big_Wild", color=ORANGE)
 
 
 def reward(name, glyph, color):
