@@ -4,8 +4,10 @@ multiplier wilds, and the snow over the machine."""
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
+from content.machine.wins.pay_figures import listed, share_words, words
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["Dazov"]
 MULTIPLIERS = range(1, 6)
@@ -44,9 +46,21 @@ def wilds():
 machine()
 sled()
 wilds()
+def _drawn(field, told=None, last="or"):
+    """The values that a level-table draw can give, its weighted positions: "2 or 3", or with `told` and "to" the
+    least and the most in its words, "two to four"."""
+    values = [value for value, weight in enumerate(BASE_ROWS[MACHINE.key][field][1:]) if weight]
+    return f"{told(values[0])} {last} {told(values[-1])}" if told else listed(values, last)
+
+
+_still, _sled = BASE_ROWS[MACHINE.key]["random_one_bool_tag"][1:]
+_SLED_SPINS = share_words(_sled / (_still + _sled))
 pay_table(MACHINE, [
-    (looks.wild(None, "x3"), "Every wild that lands multiplies the wins of its lines, by 2 or 3."),
-    (art.emoji(200, 200, "🦌"), "In free spins the reindeer may cross the reels and throw multiplier wilds onto them."),
+    (looks.wild(None, "x3"), "Every wild that lands multiplies the wins of its lines, by "
+                             f"{_drawn('random_one_symbol_rase')}."),
+    (art.emoji(200, 200, "🦌"), f"On {_SLED_SPINS} of the free spins the reindeer crosses the reels and throws "
+                                f"{_drawn('random_change_symbol_prob', words, 'to')} wilds onto them, in place of those "
+                                f"that landed, each multiplying by {_drawn('random_one_symbol_rase_freespin')}."),
     (art.emoji(200, 200, "🎲"), "Three bonus symbols on a line start the bonus game on the dice board: each of three "
                                 "throws adds its cell's points, a gift opens three of six boxes for more, and after "
                                 "the third throw every point pays the total bet."),

@@ -431,6 +431,19 @@ for machine in MACHINES:
         if opens_game != any("BONUS GAME" in sentence for sentence in told):
             failures.append(f"{name}: {'never tells' if opens_game else 'tells'} of a BONUS GAME among its presents, "
                             f"where its spins {'open' if opens_game else 'open no'} bonus game")
+    # Wilds thrown onto a free spin in place of those that landed: as many as the level table's count draws, each
+    # multiplying by its own draw.
+    joined = "".join(own_code.values())
+    if "spin.mode.inFreeSpins && dropAllowed" in joined and "vecRandomOneSymbolRaseFreespin" in joined:
+        row = BASE_ROWS[machine.key]
+        counts = [n for n, weight in enumerate(row["random_change_symbol_prob"][1:]) if weight]
+        multiples = [n for n, weight in enumerate(row["random_one_symbol_rase_freespin"][1:]) if weight]
+        thrown = f"{next(k for k, v in NUMBER.items() if v == counts[0])} to " \
+                 f"{next(k for k, v in NUMBER.items() if v == counts[-1])} wilds"
+        if not any(thrown in sentence and f"{', '.join(map(str, multiples[:-1]))} or {multiples[-1]}" in sentence
+                   for sentence in told):
+            failures.append(f"{name}: never tells that its free spins throw {counts} wilds, each multiplying by "
+                            f"{multiples}")
     # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
     wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
     if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:
