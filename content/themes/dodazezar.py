@@ -6,10 +6,11 @@ from content.freespins.themed import banners
 from content.jackpots.link import free_spin_glow, free_spin_timelines
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
-from content.machine.wins.pay_figures import game_numbers
+from content.machine.wins.pay_figures import game_numbers, words
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["DodAzezar"]
 COUNTER_HOLDER_TAG = 109
@@ -81,10 +82,14 @@ with MACHINE.folder():
 RULES = "themes/dodazezar/DodAzezarRules.h"
 looks = Looks(MACHINE)
 respins, locked = game_numbers(RULES, "kRespins")[0], game_numbers(RULES, "kLockedToEnd")[0]
+# The reels that a spin stacks, by its level table's count draw, in the base game and in free spins.
+_most_stacked = max(count for field in ("random_column_prob", "random_column_free_prob")
+                    for count, weight in enumerate(BASE_ROWS[MACHINE.key][field][1:]) if weight)
 pay_table(MACHINE, [
     (looks.pay(0), "Now and then the first reel turns into a column of the best symbol, and respins begin: more of it, "
                    "now and then a wild, drops onto the other reels and stays locked."),
     ("🔒", f"A respin that locks new cells gives its respin back, from {respins}. When they run out, or {locked} cells "
           "are locked, every locked cell counts as the best symbol and the lines pay once."),
-    (looks.pay(0), "Outside the respins any spin may stack the best symbol down a few reels."),
+    (looks.pay(0), f"Outside the respins the best symbol lands only in stacks, on up to {words(_most_stacked)} reels a "
+                   "spin; in free spins a spin's stacks are as often of the second symbol."),
 ])

@@ -444,6 +444,16 @@ for machine in MACHINES:
                    for sentence in told):
             failures.append(f"{name}: never tells that its free spins throw {counts} wilds, each multiplying by "
                             f"{multiples}")
+    # Stacks that a spin outside a lock series draws, of the best symbol and in free spins of the second too, on as
+    # many reels as the level table's count draws.
+    if re.search(r"stack\(spin, kind == 0 \? SYMBOL_SCORE_8 : kNine, count\)", joined) and \
+            "kNine = SYMBOL_SCORE_9;" in joined:
+        most = max(n for field in ("random_column_prob", "random_column_free_prob")
+                   for n, weight in enumerate(BASE_ROWS[machine.key][field][1:]) if weight)
+        if not any(f"on up to {next(k for k, v in NUMBER.items() if v == most)} reels" in sentence and "best symbol"
+                   in sentence and "second symbol" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that a spin stacks the best symbol, or in free spins the second, on "
+                            f"up to {most} reels")
     # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
     wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
     if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:
