@@ -95,7 +95,8 @@ with MACHINE.folder():
     lock("ZorevFatLock", FAT)
     lock("ZorevThinLock", THIN)
 pay_table(MACHINE, [
-    (looks.pay(FAT), "Every thief beside a gold box or bag steals it and turns wild when the reels stop; a big thief "
-                     "doubles the lines through him."),
+    # A thief's gold is any on the reels, not one beside him: the pairs are matched at random.
+    (looks.pay(FAT), "Each thief pairs with a gold box or bag anywhere on the reels: he steals it and turns wild when "
+                     "the reels stop, and a big thief doubles the lines through him."),
     ("🚓", "In free spins the police light a row and a reel: thieves caught on them stay, the others "
                      "escape and leave wilds.")])

@@ -454,6 +454,10 @@ for machine in MACHINES:
                    in sentence and "second symbol" in sentence for sentence in told):
             failures.append(f"{name}: never tells that a spin stacks the best symbol, or in free spins the second, on "
                             f"up to {most} reels")
+    # Thieves pair with golds wherever the draw puts either, a missing one on any free cell: none need stand beside.
+    if "putThief(grid, thieves, cell" in joined and "Draw::take(random, free)" in joined and \
+            any(re.search(r"thief (?:beside|next to|by) a gold", sentence) for sentence in told):
+        failures.append(f"{name}: tells that a thief steals only a gold beside him, where its pairs lie anywhere")
     # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
     wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
     if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:
