@@ -8,10 +8,11 @@ from content.jackpots.link import COUNTER_PLATE, COUNTER_X, free_spin_glow, free
 from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_backdrop, machine_screen
-from content.machine.wins.pay_figures import game_numbers
-from content.machine.wins.pay_tables import choice_of_round, pay_table
+from content.machine.wins.pay_figures import game_numbers, words
+from content.machine.wins.pay_tables import choice_of_round, link_notes, pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import JACKPOTS, VALUE_TAG, Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["DudorEderav"]
 KEY = MACHINE.key
@@ -164,7 +165,14 @@ with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")
 
 _looks = Looks(MACHINE)
-pay_table(MACHINE, free_spins=[
+# The reels that a free spin slides a wild onto, by its level table's count draw.
+_most_wild_reels = max(count for count, weight in enumerate(BASE_ROWS[MACHINE.key]["random_change_big_symbol_prob"][1:])
+                       if weight)
+pay_table(MACHINE, link_notes(_looks) + [
+    (_looks.wild(), "In free spins no wild lands by itself, but a wild "
+                    f"{words(game_numbers('themes/dudorederav/DudorEderavRules.cpp', 'kWildHeight')[0])} cells tall "
+                    f"may slide down onto up to {words(_most_wild_reels)} reels that show no scatter."),
+], free_spins=[
     choice_of_round(_looks, game_numbers("themes/dudorederav/DudorEderavRules.h", "kOfferedFreeSpins")[0]),
     (_looks.scatter(), "Free spins land no coins; their scatters add free spins of their own."),
 ])

@@ -458,6 +458,20 @@ for machine in MACHINES:
     if "putThief(grid, thieves, cell" in joined and "Draw::take(random, free)" in joined and \
             any(re.search(r"thief (?:beside|next to|by) a gold", sentence) for sentence in told):
         failures.append(f"{name}: tells that a thief steals only a gold beside him, where its pairs lie anywhere")
+    # Wilds that slide onto reels without a scatter in free spins, as tall as the rules make them, on as many reels
+    # as the level table's count draws.
+    sliding = re.search(r"constexpr int kWildHeight = (\d+);", joined)
+    if sliding and "rulekit::reelsWithout(spin.grid, {SYMBOL_SCATTER})" in joined:
+        _, *counts = BASE_ROWS[machine.key]["random_change_big_symbol_prob"]
+        most = next(k for k, v in NUMBER.items() if v == max(n for n, weight in enumerate(counts) if weight))
+        tall = next(k for k, v in NUMBER.items() if v == int(sliding[1]))
+        if not any("In free spins" in sentence and f"{tall} cells tall" in sentence and f"up to {most} reels" in
+                   sentence for sentence in told):
+            failures.append(f"{name}: never tells that its free spins slide wilds {tall} cells tall onto up to "
+                            f"{most} reels")
+    # Where only the lit group pays, the round's end pays no coin that is locked outside it.
+    if "Counter::ResetWhenLit" in joined and any("every locked coin pays" in sentence for sentence in told):
+        failures.append(f"{name}: pays every locked coin at the round's end, where only its lit group pays")
     # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
     wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
     if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:

@@ -138,8 +138,8 @@ def link_notes(looks, coin="coin"):
     pays = "its value or its jackpot" if jackpot_tiers(looks.machine) else "its value"
     return _pictures(looks, [
         ("bonus", f"{words(start).capitalize()} or more {coin}s start a round of {respins} respins: {counter}."),
-        ("🔒", f"The round ends when the respins run out or the window is full, and then every locked {coin} pays "
-              f"{pays}.")])
+        ("🔒", f"The round ends when the respins run out or the window is full, and then every "
+              f"{'lit' if lit else 'locked'} {coin} pays {pays}.")])
 
 
 def chip_notes(looks):
