@@ -1,11 +1,15 @@
 """Sleuth's Lens (Zazaro): the magnifier that a bonus symbol lays on the reels, the clue it leaves behind, and the two
 lamps that swing onto the square it searches."""
 
+from fractions import Fraction
+
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import machine_screen
+from content.machine.wins.pay_figures import words
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["Zazaro"]
 looks = Looks(MACHINE)
@@ -44,8 +48,13 @@ with MACHINE.folder():
     clue_taken()
 magnifier()
 machine_screen(MACHINE, extras=lamps(), timelines={"Default Timeline": Timeline(duration=0.1)})
+# The share of free spins without a bonus symbol that are given one.
+TOTAL, _, GIVEN = BASE_ROWS[MACHINE.key]["fs_bonus_prob"]
+SHARE = Fraction(GIVEN, TOTAL)
+SPINS, BE = ("spin", "is") if SHARE.numerator == 1 else ("spins", "are")
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol lays the magnifier on the reels: it searches a square of four cells, and up to "
                     "four of them turn wild."),
-    (looks.wild(), "In free spins a bonus symbol may join the reels by itself."),
+    (looks.bonus(), f"In free spins about {words(SHARE.numerator)} {SPINS} in {words(SHARE.denominator)} of those "
+                    f"without a bonus symbol {BE} given one, and the magnifier searches there too."),
 ])

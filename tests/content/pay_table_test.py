@@ -423,6 +423,14 @@ for machine in MACHINES:
         most = max(count for count, weight in enumerate(men) if weight)
         if f"brings up to {word(most)} men" not in spoken:
             failures.append(f"{name}: never tells that a bonus symbol brings up to {most} men, none at times")
+    if "getFSBouns(spin) > 0" in source:
+        total, _, given = BASE_ROWS[machine.key]["fs_bonus_prob"]
+        share = Fraction(given, total)
+        looks = pay_tables.Looks(machine)
+        if not any(f"about {word(share.numerator)} spin" in sentence and f"in {word(share.denominator)} of those "
+                   "without a bonus symbol" in sentence and str(picture) == str(looks.bonus())
+                   for page in notes.values() for picture, sentence, *_ in page):
+            failures.append(f"{name}: never shows its bonus symbol joining {share} of the free spins that show none")
     # A present choice offers the bonus game only where a spin opens one: a classic game by the machine's key, or
     # its own screen's.
     if SLOT_MODES[machine.slot_mode] == "bonus_choice_play_mode":
