@@ -20,10 +20,11 @@ with pack.folder("Common"):
     # first level, a win of at most twice the bet, is a sprinkle of a few small coins that hop little higher than
     # the bar, and the second is still light, so that the WIN figure and the bet buttons read through them while
     # the next spin starts. The third is what the machines' own celebrations play on every win below a big one,
-    # the smallest too: a fuller shower whose coins still leave the WIN figure readable between them and land
-    # before the reels' bottom row. The big win has its own, on its popup.
+    # a win of a tenth of the bet too: so it stays a light shower, a few more coins than the second that hop no
+    # higher than the bar's figures, and never a cover over the reels, the bet and the WIN box. The big win has
+    # its own, on its popup.
     kinds = ((52, None), (34, None), (38, art.star(64, 64, CREAM)))
-    levels = ((5, 0.6, 360), (14, 0.8, 520), (22, 0.85, 600), (80, 1, 800))
+    levels = ((5, 0.6, 360), (14, 0.8, 520), (16, 0.75, 440), (80, 1, 800))
     for level, (count, scale, jump_speed) in enumerate(levels, 1):
         for number, (size, picture) in enumerate(kinds[:2 if level == 1 else 3], 1):
             fall(f"Orchard_smallwinfall{level}{number}.plist", count, size * scale, picture)
