@@ -32,7 +32,7 @@ def card(name, glyph, colors):
     # letters.
     figures = column(label(name.upper(), 34, GOLD, CARD[0] - 16 - 2 * ROSETTE_CLEARANCE), icon(glyph, 80), label("PRIZE POOL", 20),
                      amount("prize_pool", size=32, width=270, palette=colors),
-                     row(sprite(art.friends(36, 30)), label("", 26, width=56, member="people"), gap(8), icon("⏰", 30),
+                     row(sprite(art.friends(36, 30)), label("", 26, width=56, member="people"), gap(8), icon("⏳", 30),
                          label("", 32, width=190, member="time_left", extent=(120, 36)), spacing=4),
                      # A card takes no touch, so it says where the player joins: by spinning on those machines.
                      text("Spin on " + ", ".join(ROOM_TITLES[name]), 18, CREAM, width=270, lines=2), spacing=8)
@@ -226,6 +226,9 @@ band = group(sprite(art.panel(1800, 620, ROYAL)), sprite(arena(*ARENA)), group(m
              group(member="node_particle2").at(420, 0), heading("TOURNAMENTS").at(0, 306),
              list_buttons(620, 300, -304), member="top_node")
 strip = Node("scroll", size=(100, 100), size_percent=True, direction="horizontal", member="scrollview")
+# A narrow window scales the band down with the frame: behind it the band's full height stays in its deep colour,
+# so that the lobby's tiles do not show between the band and the bars.
+backing = Node("color", color=ROYAL.dark, opacity=255, size=(4000, 620)).pin("centre", -2000, -310)
 layout("Orchard_NewTournamentLayer",
-       layer(shade(), band.pin(), trophies.pin(), group(member="node_default").pin("centre", -CARD[0], 0), strip,
+       layer(shade(), backing, band.pin(), trophies.pin(), group(member="node_default").pin("centre", -CARD[0], 0), strip,
              cls="NewTournamentLayer"))
