@@ -280,6 +280,6 @@ def twin_pay_table(machine):
         mixed_bars(looks, f"themes/{machine.key.lower()}/{machine.key}Rules.cpp"),
     ], free_spins=[
         (looks.scatter(), "Three or more scatters after the first reel open CHOOSE YOUR SIDE. Your side's roulette "
-                          "pays its jackpots, some times the multiplier wheel, until it lands on free spins."),
+                          "pays its jackpots, sometimes the multiplier wheel, until it lands on free spins."),
         (looks.scatter(), f"In free spins three scatters add {three} spins, and four or more {more}."),
     ])
