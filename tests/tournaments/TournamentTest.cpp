@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -42,9 +43,11 @@
 #include "tournaments/TournamentTipResult.h"
 #include "util/BaseUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -1221,6 +1224,34 @@ TEST_P(TournamentTrophiesTest, TheTrophiesStandClearOfTheCards) {
     if (GetParam() >= 1370) {
         EXPECT_EQ(shown, 2);
     }
+}
+
+// A narrow window scales the band down with its frame: across the band's full height as a wide window draws
+// it, something opaque of the list still spans the window, so that no tile of the lobby shows between the
+// band and the bars.
+TEST_P(TournamentTrophiesTest, TheBandHidesTheLobbyAcrossItsFullHeight) {
+    options.window = {GetParam(), 768};
+    ASSERT_TRUE(start());
+    NewTournamentLayer::open(show());
+    wait(1);
+    auto* list = find<NewTournamentLayer>();
+    ASSERT_TRUE(list);
+    const auto bandParts = findAll<engine::Sprite>({}, find("top_node", list));
+    ASSERT_FALSE(bandParts.empty());
+    const engine::Sprite* band = bandParts.front();
+    const engine::Size window = engine::visibleSize();
+    const float middle = band->worldBounds().center().y;
+    const float half = band->size().height / 2;
+    std::vector<engine::Rect> opaque{band->worldBounds()};
+    for (const engine::ColorLayer* layer : findAll<engine::ColorLayer>({}, list)) {
+        if (layer->isShown() && layer->opacity() == 255) {
+            opaque.push_back(layer->worldBounds());
+        }
+    }
+    EXPECT_TRUE(std::ranges::any_of(opaque, [&](const engine::Rect& box) {
+        return box.minX() <= 0 && box.maxX() >= window.width && box.minY() <= middle - half &&
+               box.maxY() >= middle + half;
+    })) << "the lobby shows through part of the band's height";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TournamentTrophiesTest, testing::Values(1370.0f, 1280.0f, 1024.0f),
