@@ -95,7 +95,7 @@ popup("Orchard_TournamentTipNoRank", cls="TournamentTipNoRank", title="TOURNAMEN
     row(label("YOU FINISHED", 32), label("", 48, GOLD, 140, member="lab_rank")),
     # The pool that the round ended on, where the machine's box beneath already counts the next round's.
     row(label("FINAL PRIZE POOL", 24), label("", 30, GOLD, 240, member="lab_prizepool")),
-    boxed(text("Stock up on coins and climb higher next round!", width=480), sprite(art.coin_pile(170, 90)), amount("labCoinNum")),
+    boxed(text("Stock up to climb higher next time!", width=480), sprite(art.coin_pile(170, 90)), amount("labCoinNum")),
     gap(72)], spacing=14,
     extras=[menu(close_button("button", 1).at(324, 264),
                  button(label("", 36, width=200, member="labCost"), "button", 2).at(0, -212), member="menu_btn")])
