@@ -480,6 +480,17 @@ for machine in MACHINES:
     # Where only the lit group pays, the round's end pays no coin that is locked outside it.
     if "Counter::ResetWhenLit" in joined and any("every locked coin pays" in sentence for sentence in told):
         failures.append(f"{name}: pays every locked coin at the round's end, where only its lit group pays")
+    # The free spins' multiplier wilds of a link row that lands them: as many as the count draw gives, each
+    # multiplying by its own draw.
+    if "= kMultiplierWildLink" in joined or ("LinkRow row = kMultiplierWildLink;" in joined):
+        row = BASE_ROWS[machine.key]
+        most = next(k for k, v in NUMBER.items()
+                    if v == max(n for n, weight in enumerate(row["random_one_symbol_num"][1:]) if weight))
+        multiples = [n for n, weight in enumerate(row["random_one_symbol_rase_freespin"][1:]) if weight]
+        if not any(f"up to {most} wilds" in sentence and f"by {min(multiples)} to {max(multiples)}" in sentence
+                   for sentence in told):
+            failures.append(f"{name}: never tells that its free spins land up to {most} wilds, each multiplying by "
+                            f"{min(multiples)} to {max(multiples)}")
     # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
     wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
     if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:

@@ -144,8 +144,12 @@ def link_notes(looks, coin="coin"):
 
 def chip_notes(looks):
     """The chip machines' notes beside their round's: the free spins' wilds that multiply, and the jackpot coins."""
-    return [(looks.wild(), "Free spins land wilds that multiply the lines through them, and the last free spin may "
-                           "start a round."),
+    row = BASE_ROWS[looks.machine.key]
+    most = max(count for count, weight in enumerate(row["random_one_symbol_num"][1:]) if weight)
+    multiples = [multiple for multiple, weight in enumerate(row["random_one_symbol_rase_freespin"][1:]) if weight]
+    return [(looks.wild(), f"Each free spin may land up to {words(most)} wilds of its own, each multiplying the lines "
+                           f"through it by {min(multiples)} to {max(multiples)}, and the last free spin may start a "
+                           "round."),
             ("💰", "Jackpot coins stand on the reels as symbols of their own, and one MAJOR at most lands in a round.")]
 
 
