@@ -8,10 +8,11 @@ from content.jackpots.parts import STACKED_TAB, TIERS, tier_meter
 from content.jackpots.popups import tiered_popup
 from content.kit import *
 from content.machine.screen import header_board, machine_screen, title_plate
-from content.machine.wins.pay_figures import game_numbers
+from content.machine.wins.pay_figures import game_numbers, words
 from content.machine.wins.pay_tables import choice_of_round, jackpot_notes, link_notes, pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import REEL_GAP, VALUE_TAG, Looks
+from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["Vuzid"]
 looks = Looks(MACHINE)
@@ -123,11 +124,21 @@ respin_win(MACHINE, "Vault_ReSpinOver")
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")
 
+_row = BASE_ROWS[MACHINE.key]
+
+
+def _most(draw):
+    """The most that a level-table draw gives: its last weighted position."""
+    return max(value for value, weight in enumerate(draw[1:]) if weight)
+
+
+_heights = " or ".join(words(height) for height, weight in enumerate(_row["random_big_symbol_length_prob"][1:]) if weight)
 pay_table(MACHINE, link_notes(looks) + [
     (looks.bonus(), "The locked coins join into blocks of up to fifteen cells, each worth a multiple of the bet or a "
                     "jackpot."),
 ], free_spins=[choice_of_round(looks, game_numbers("themes/vuzid/VuzidRules.h", "kOfferedFreeSpins")[0]),
                                (looks.scatter(), "In free spins scatters add free spins.")],
           extra=[("JACKPOTS", jackpot_notes(looks)),
-                 ("WILD RUNS", [(looks.wild(), "Free spins land no coins. Instead every free spin may turn short runs of "
-                                               "cells down a reel into wilds.")])])
+                 ("WILD RUNS", [(looks.wild(), "Free spins land no coins. Instead every free spin may turn up to "
+                                               f"{words(_most(_row['random_change_big_symbol_prob']))} runs of "
+                                               f"{_heights} cells down a reel into wilds.")])])

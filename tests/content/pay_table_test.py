@@ -491,6 +491,15 @@ for machine in MACHINES:
                    for sentence in told):
             failures.append(f"{name}: never tells that its free spins land up to {most} wilds, each multiplying by "
                             f"{min(multiples)} to {max(multiples)}")
+    # Runs of wilds that a free spin makes down its reels, in place of coins: as many and as tall as its draws give.
+    if "makeWildRuns(spin);" in joined and "spin.level.vecRandomBigSymbolLengthProb" in joined:
+        row = BASE_ROWS[machine.key]
+        most = next(k for k, v in NUMBER.items()
+                    if v == max(n for n, weight in enumerate(row["random_change_big_symbol_prob"][1:]) if weight))
+        heights = " or ".join(next(k for k, v in NUMBER.items() if v == n)
+                              for n, weight in enumerate(row["random_big_symbol_length_prob"][1:]) if weight)
+        if not any(f"up to {most} runs of {heights} cells" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that a free spin turns up to {most} runs of {heights} cells wild")
     # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
     wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
     if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:
