@@ -282,20 +282,24 @@ def _bet_lock_tip():
     return tip.at(-250, -170).play("tip", motion.shown(), motion.pop_in(), motion.pop_out(1.8))
 
 
+THUNDER_JOLT = [(0, 0), (-9, 6), (8, -7), (-7, -5), (6, 6), (-4, 3), (3, -2), (0, 0)]
+"""The template's "thunder": one jolt of the body, its offsets 0.06 s apart."""
+
+
 def _thunder():
-    offsets = [(0, 0), (-9, 6), (8, -7), (-7, -5), (6, 6), (-4, 3), (3, -2), (0, 0)]
-    return {"move": [(0.06 * step, offset) for step, offset in enumerate(offsets)]}
+    return {"move": [(0.06 * step, offset) for step, offset in enumerate(THUNDER_JOLT)]}
 
 
 def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), timelines=None, flanks=(-1, 1),
-                   shakes=()):
+                   shakes=(), thunder=None):
     """Declares a machine's screen. Nodes are placed from its middle.
 
     `header` stands on the top of the frame in place of the title, and has about 80 points of height; it may bring
     the board that it stands on as its `stand`, which the screen lays under it, apart from it. `behind` lies
     under the cabinet and `extras` over it; `over_reels` goes into the "npclayer", whose origin is the reels' middle.
     `flanks` names the sides, -1 and 1, whose family piece stands: a figure of the machine's own may take the other's
-    place. The screen's "thunder" shakes it, and so do the timelines named in `shakes`.
+    place. The screen's "thunder" shakes it, and so do the timelines named in `shakes`: one jolt, or the tracks of
+    the body that `thunder` gives.
     """
     _screens.add(machine.key)
     width, height = frame_size(machine)
@@ -340,7 +344,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         group(member="payline", z=4).at(0, reels_y(machine)),
         group(extras, z=4),
         group(over_reels, member="npclayer", z=5).at(0, reels_y(machine)),
-    ).pin().play(["thunder", *shakes], _thunder())
+    ).pin().play(["thunder", *shakes], thunder or _thunder())
     root = layer(body, header.set(z=2).pin(dy=header_y) if header_in_front else (), group(_bet_lock_tip(), z=200).pin(),
                  cls="game_screen", properties={"reel_height": SCREEN_HEIGHT})
 

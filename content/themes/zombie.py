@@ -2,7 +2,7 @@
 
 from content.catalogue import BY_KEY
 from content.kit import *
-from content.machine.screen import machine_screen
+from content.machine.screen import THUNDER_JOLT, machine_screen
 from content.machine.wins.pay_tables import pay_table
 from content.reels import painters
 from content.reels.symbols import Looks
@@ -10,9 +10,24 @@ from content.reels.symbols import Looks
 MACHINE = BY_KEY["Zombie"]
 looks = Looks(MACHINE)
 
+THUNDER = 5.0  # The bites' thunder rolls on for five seconds, after which the screen comes back to its rest.
+
+
+def rolling_thunder():
+    """The storm over the bites: a crack that jolts the cabinet, then rolls of thunder that shake it less and less,
+    till it stands still as the five seconds end."""
+    crack = [(0.06 * step, offset) for step, offset in enumerate(THUNDER_JOLT)]
+    rolls = []
+    for start, strength in ((1.3, 5), (2.7, 3), (3.9, 2)):
+        rolls.append((start, (0, 0)))  # Still between the rolls.
+        for step, (dx, dy) in enumerate([(-1, 1), (1, -1), (-1, -1), (1, 1), (0, 0)]):
+            rolls.append((start + 0.1 * (step + 1), (dx * strength, dy * strength)))
+    return {"move": crack + rolls + [(THUNDER, (0, 0))]}
+
+
 # Its screen shakes in the bites' "thunder", and comes back to its rest ("Default Timeline") after them, and as the
 # reward spins that hold its wilds end.
-machine_screen(MACHINE, timelines={"Default Timeline": 0})
+machine_screen(MACHINE, thunder=rolling_thunder(), timelines={"Default Timeline": 0, "thunder": THUNDER})
 
 
 def bitten_wild(glyph, color):

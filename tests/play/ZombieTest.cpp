@@ -1,6 +1,7 @@
 // Zombie Night: a zombie bites the girl beside it, who turns into a zombie and pays wild; the lines wait for
 // the bite.
 
+#include "engine/layout/TimelinePlayer.h"
 #include "lines/ResultGrid.h"
 #include "machine/screen/SlotGameModeOne.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -41,6 +42,19 @@ TEST_F(ZombieTest, AZombieBitesTheGirlBesideItWhoPaysWildAndTurnsIntoAZombie) {
         << "the girl becomes a zombie";
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), before - totalBet() + won);
+}
+
+TEST_F(ZombieTest, TheBitesThunderRollsForFiveSecondsAndTheScreenThenComesBackToRest) {
+    const engine::TimelinePlayer* timelines = screen().timelines();
+    ASSERT_TRUE(timelines);
+    pressSpin();
+    rigRewritten({"34567", "0W345", "34567"});
+    ASSERT_TRUE(waitUntil([&] { return timelines->running() == "thunder"; }, 10))
+        << "the bite brings thunder";
+    wait(ZombieGameLayer::kThunderSeconds - 0.3f);
+    EXPECT_EQ(timelines->running(), "thunder") << "it rolls on after the bite, even as the lines show";
+    ASSERT_TRUE(waitUntil([&] { return timelines->lastEnded() == "Default Timeline"; }, 1))
+        << "five seconds on, the screen comes back to its rest";
 }
 
 TEST_F(ZombieTest, InFreeSpinsTheMiddleZombieBitesAGirlAndTheOtherReelsGirlsTurnToo) {
