@@ -78,19 +78,18 @@ TEST_P(PlayedTimelinesTest, TheStepsOfPlayFindEveryTimelineThatTheyPlay) {
 
 // The rounds of the link machines (68 ends one; 114 ends a round of flying chips), the lightning-lock
 // machines' big symbol of free spins, the bonus frames, the big wild's butterflies (44), the held wilds of
-// reward spins (12), the bites (50), the eagle (18) and the thefts (39), whose thieves and golds win on
-// lines: the soak of Gold Heist plays long enough for a line to run through them.
-INSTANTIATE_TEST_SUITE_P(Machines, PlayedTimelinesTest,
-                         testing::Values(PlayedSteps{"RorovadArurozav", 68}, PlayedSteps{"RuzeZirur", 68},
-                                         PlayedSteps{"VuvedIveru", 68}, PlayedSteps{"ZiDozez", 68},
-                                         PlayedSteps{"RiduzUvuda", 114}, PlayedSteps{"VedavoDeduvu", 114},
-                                         PlayedSteps{"ViziRirid", 68}, PlayedSteps{"VevivOzovivezu", 68},
-                                         PlayedSteps{"RidEzore", 68}, PlayedSteps{"DoriVezi", 64},
-                                         PlayedSteps{"Duzado", 44}, PlayedSteps{"Dodazezovaro", 12},
-                                         PlayedSteps{"RidUzur", 12}, PlayedSteps{"Zombie", 50},
-                                         PlayedSteps{"Eagle", 18}, PlayedSteps{"Zorev", 39, 800}),
-                         [](const testing::TestParamInfo<PlayedSteps>& steps) {
-                             return steps.param.machine;
-                         });
+// reward spins (12) and Storm Totem's own round of them (100), the bites (50), the eagle (18) and the thefts
+// (39), whose thieves and golds win on lines: the soak of Gold Heist plays long enough for a line to run
+// through them.
+INSTANTIATE_TEST_SUITE_P(
+    Machines, PlayedTimelinesTest,
+    testing::Values(PlayedSteps{"RorovadArurozav", 68}, PlayedSteps{"RuzeZirur", 68},
+                    PlayedSteps{"VuvedIveru", 68}, PlayedSteps{"ZiDozez", 68}, PlayedSteps{"RiduzUvuda", 114},
+                    PlayedSteps{"VedavoDeduvu", 114}, PlayedSteps{"ViziRirid", 68},
+                    PlayedSteps{"VevivOzovivezu", 68}, PlayedSteps{"RidEzore", 68},
+                    PlayedSteps{"DoriVezi", 64}, PlayedSteps{"Duzado", 44}, PlayedSteps{"Dodazezovaro", 12},
+                    PlayedSteps{"RidUzur", 12}, PlayedSteps{"Zombie", 50}, PlayedSteps{"Eagle", 18},
+                    PlayedSteps{"Zorev", 39, 800}, PlayedSteps{"ZazadozurAviz", 100}),
+    [](const testing::TestParamInfo<PlayedSteps>& steps) { return steps.param.machine; });
 
 } // namespace
