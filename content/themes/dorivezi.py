@@ -16,6 +16,7 @@ MACHINE = BY_KEY["DoriVezi"]
 
 looks = Looks(MACHINE)
 WIDTH, HEIGHT = MACHINE.cell_size
+BONUS_LIFT = 12  # The bonus badge's rise over the cell's middle, that keeps its caption clear of a frame's rim.
 
 
 def wild_frame():
@@ -34,11 +35,12 @@ def wild_frame():
 
 def bonus_symbol():
     """The bonus symbol shines over its cell as a golden frame closes in round it (frameaction), the frame that
-    then stays there as the wild's."""
+    then stays there as the wild's. Its badge stands a little smaller and higher than the cell, so that its
+    caption reads whole inside the frame's lower rim."""
     rim = sprite(art.frame(WIDTH - 8, HEIGHT - 8, GOLD, 18, 7, 10), blend="add", visible=False)
     rim.play("frameaction", motion.shown(), scale=[(0, 1.5), (0.7, 1, "out")], opacity=[(0, 0), (0.7, 255)])
-    face = sprite(looks.bonus()).play("frameaction", motion.pulse(1.3, 1.08, 2))
-    looks.symbol("Socre_%s_Bonus", face, landing_flash(looks), rim, timelines={"frameaction": 1.33})
+    face = sprite(looks.bonus(size=(WIDTH, HEIGHT - 2 * BONUS_LIFT))).play("frameaction", motion.pulse(1.3, 1.08, 2))
+    looks.symbol("Socre_%s_Bonus", face, landing_flash(looks), rim, at=(0, BONUS_LIFT), timelines={"frameaction": 1.33})
 
 
 def glow():
