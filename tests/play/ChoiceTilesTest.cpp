@@ -80,6 +80,9 @@ TEST_F(ChoiceTilesTest, TheAlienBoardPaysTheTotalBetTimesTheSumOfItsPicks) {
     tap(tappables().back().point);
     EXPECT_EQ(game->round().picksLeft(), 3) << "the red alien";
     EXPECT_TRUE(tappables().empty()) << "the tiles wait for the board";
+    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3)) << describe();
+    tap(tappables().front().point);
+    EXPECT_EQ(game->runningTimeline(), "choiceSymbolState2") << "the board answers each pick";
     const std::int64_t win = pickToTheEnd<BonusZarazGame>("totleWin");
     EXPECT_EQ(win, game->round().sum() * totalBet());
     EXPECT_GE(game->round().sum(), 3);
