@@ -31,6 +31,8 @@ from content.machine.wins import pay_tables  # noqa: E402
 
 GAME = ROOT / "Classes"
 evaluation = (GAME / "lines/LineEvaluation.cpp").read_text()
+assert re.search(r"void scanBonuses\(\) \{.*?if \(countOf\(m_bonuses\) < kShortestWin\)", evaluation, re.S), \
+    "the bonus symbols no longer start the bonus game by the count on the line in hand"
 FOR_THREE = int(re.search(r"kFreeSpinsForThree = (\d+)", evaluation)[1])
 PER_SCATTER = int(re.search(r"kFreeSpinsPerScatter = (\d+)", evaluation)[1])
 BIG, MEGA = map(int, re.search(r"kCoinThresholds\{\.big = (\d+), \.mega = (\d+)\}",
@@ -166,8 +168,7 @@ for machine in MACHINES:
     if machine.bonus_game and game and not any(f"the bonus game, {game[0]}" in sentence for sentence in told):
         failures.append(f"{name}: its bonus game is not named {game[0]}, as its screen names it")
     # Bonus symbols count line by line, as scatters do: three anywhere on the reels start nothing.
-    if "watcher.bonuses(lines[call.line], call.reels)" in evaluation and any(
-            re.search(r"\bbonus symbols start the bonus game", sentence, re.IGNORECASE) for sentence in told):
+    if any(re.search(r"\bbonus symbols start the bonus game", sentence, re.IGNORECASE) for sentence in told):
         failures.append(f"{name}: tells that bonus symbols anywhere start its bonus game, where they count on a line")
     if machine.bonus_game and any(sentence.endswith("start the bonus game.") for sentence in told):
         failures.append(f"{name}: tells only that bonus symbols start its bonus game")
