@@ -1,9 +1,19 @@
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "lines/ResultGrid.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/GameMainLayer.h"
+#include "machine/screen/ScreenMessages.h"
+#include "machine/setpieces/bigwilds/GrownBigWildPiece.h"
 #include "machine/setpieces/layers/ColectProgress.h"
 #include "machine/setpieces/layers/QDragonCollectPro.h"
 #include "machine/setpieces/layers/RotaryWheels.h"
+#include "outcome/OutcomeFeatures.h"
+#include "outcome/ProbabilityCtrl.h"
+#include "state/Config.h"
 #include "tools/dev/ScreenTable.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/RiggedSpin.h"
 #include "tools/driver/soak/RestlessPlayer.h"
 
 namespace {
@@ -83,6 +93,32 @@ void showFullHoard(Driver& game) {
     }
 }
 
+/// Velvet Masquerade's bonus, whose sparks fly to two cells that grow into big wilds as the cabinet shakes.
+/// Its level table draws no such spin, so the moment lays the bonus and the cells that it feeds over a
+/// stopped spin.
+void growVelvetWilds(Driver& game) {
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    rigSpin({"13572", "24B81", "35684"});
+    game.waitUntil([] { return GameMainLayer::Instance()->getSpinStage() == SPIN_STAGE_IDLE; }, 10);
+    ProbabilityCtrl& outcome = *ProbabilityCtrl::SharedProbaInfo();
+    Cells bonuses;
+    for (int reel = 0; reel < machine::reelConfig().getReelColumnNum(); ++reel) {
+        for (int row = 0; row < machine::reelConfig().getReelSymbolNum(reel); ++row) {
+            if (grid::at({row, reel}) == SYMBOL_BONUS) {
+                bonuses.push_back({row, reel});
+            }
+        }
+    }
+    if (bonuses.empty()) {
+        engine::log::fault("Vade's rigged spin shows no bonus");
+        return;
+    }
+    outcome.features().shared.bonusCells = bonuses;
+    outcome.setVecExistBonusChangeBigWildPos({{1, 1}, {1, 3}});
+    GameMainLayer::Instance()->part<GrownBigWildPiece>().playWildChangeToBigWild();
+}
+
 } // namespace
 
 void addSetPieceScreens(ScreenTable& screens) {
@@ -92,6 +128,10 @@ void addSetPieceScreens(ScreenTable& screens) {
                  [&moment](Driver& game) { playUntil(game, moment.effect); })
             .onMachine(moment.machine)
             .shotAfter(moment.seconds);
+    }
+    for (const auto& [name, seconds] : {std::pair{"velvet-sparks", 0.6f}, std::pair{"velvet-wilds", 1.1f},
+                                        std::pair{"velvet-grown", 2.6f}}) {
+        screens.add(std::string("set-piece/") + name, growVelvetWilds).onMachine("Vade").shotAfter(seconds);
     }
     screens.add("set-piece/dragon-prompt", showFullHoard).onMachine("QDragon").shotAfter(3.5f);
     screens
