@@ -169,8 +169,9 @@ pay_table(MACHINE, free_spins=[
 ], features=[
     (art.emoji(200, 200, SLIPPER), "Each slipper outside free spins walks the princess a step to her castle and adds a "
                                    "hundredth of the total bet to her coins."),
-    (art.emoji(200, 200, "🏰"), f"After {game_numbers(_MODE, 'kPathSteps')[0]} steps she reaches the castle: pick among "
-                               f"its {words(game_numbers(_PICK, 'kItems')[0])} slippers, THE CASTLE'S SLIPPERS. Each "
-                               "pick adds its number to a multiplier from ×1 until the game ends, and her coins pay times it."),
+    (art.emoji(200, 200, SLIPPER), f"After {game_numbers(_MODE, 'kPathSteps')[0]} steps she reaches the castle: pick among "
+                                   f"its {words(game_numbers(_PICK, 'kItems')[0])} slippers, THE CASTLE'S SLIPPERS. "
+                                   "Each pick adds its number to a multiplier from ×1 until the game ends, and her "
+                                   "coins pay times it."),
 ])
 banners(MACHINE, NUMBERED, (True, True))

@@ -178,10 +178,12 @@ def mixed_bars(looks, rules, name="bars"):
     three bars side by side, and the line bets that three or more of them from the first reel pay, not all alike."""
     bars = game_numbers(rules, name)
     _, _, *rates = BASE_ROWS[looks.machine.key]["mix_bar_symbol_score"][0]
-    # The three overlap in a fan, so that each stays large enough to know in the note's square.
-    step = looks.width * 0.42
-    picture = art.layered(int(looks.width + 2 * step), int(looks.height * 1.3),
-                          *((looks.pay(bar), (index - 1) * step, (1 - index) * looks.height * 0.15)
+    # The three overlap in a fan, so that each stays large enough to know in the note's square, painted no larger
+    # than the note shows them.
+    width, height = (round(side * 0.4) for side in looks.cell)
+    step = width * 0.42
+    picture = art.layered(int(width + 2 * step), int(height * 1.3),
+                          *((looks.pay(bar, size=(width, height)), (index - 1) * step, (1 - index) * height * 0.15)
                             for index, bar in enumerate(bars)))
     named = ", ".join(ORDINALS[bar] for bar in bars[:-1]) + f" and {ORDINALS[bars[-1]]}"
     counts = [f"{rate} for {words(count)}" for count, rate in enumerate(rates, 3)]
