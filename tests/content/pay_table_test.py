@@ -238,8 +238,36 @@ for machine in MACHINES:
         if not any(told_meter in sentence for sentence in told):
             failures.append(f"{name}: never tells that its meter banks {fraction} of the total bet a collect and "
                             f"offers it at {steps} steps, to take or to leave")
-    # The wild features that their outcome draws own: each note tells what the draw does, as the draw's source has it.
+    # The free-spin features that their outcome draws own, told as the draw's source plays them.
     mode = SLOT_MODES[machine.slot_mode]
+    features = [(str(picture), sentence) for picture, sentence, *_ in notes.get("FEATURES", [])]
+    if mode == "freespin_change_type" and "grid::except(m_vecNeedFixSymbolPos, win.winCells)" in \
+            (GAME / "outcome/features/ChangedSymbols.cpp").read_text() and \
+            not any("held" in sentence and "no win" in sentence for _, sentence in features):
+        failures.append(f"{name}: tells every turned cell held, where a cell in a win of the chosen symbol is let go")
+    if mode == "change_random_to_big_wild":
+        dragon = (GAME / "outcome/features/GoldenDragon.cpp").read_text()
+        if dragon.count("chosen.push_back(") == 1 and not any("one reel" in sentence for _, sentence in features):
+            failures.append(f"{name}: never tells that each free spin turns one reel wild, as its draw picks one")
+    if mode == "freespin_random_change_to_wild":
+        wilds = (GAME / "outcome/features/TriggeredWilds.cpp").read_text()
+        assert "scatters = Draw::sample(openCells(), count);" in wilds, "the free spins' own symbol is no scatter"
+        _, *landed = BASE_ROWS[machine.key]["free_spin_special_symbol_prob"]
+        _, *turned = BASE_ROWS[machine.key]["symbol_change_to_wild_prob"]
+        most = word(max(n for n, w in enumerate(landed) if w))
+        counts = f"{word(next(n for n, w in enumerate(turned) if w))} to {word(max(n for n, w in enumerate(turned) if w))}"
+        if not any(picture == str(pay_tables.Looks(machine).scatter()) and f"up to {most} a spin" in sentence and
+                   f"{counts} other cells wild" in sentence for picture, sentence in features):
+            failures.append(f"{name}: never shows its scatter as the symbol that its free spins land, up to {most} a "
+                            f"spin, each spin turning {counts} cells wild")
+    if mode in ("bonus_collect", "wild_random_move"):
+        spreads = re.search(r"bonusesSpread\(\) \{ return spin::slotMode\(\) == MODE_(\w+); \}",
+                            (GAME / "outcome/features/BonusCollect.h").read_text())[1].lower()
+        column = any("a column of wilds" in sentence for _, sentence in features)
+        if column == (mode == spreads):
+            failures.append(f"{name}: tells its free spins' first wilds as a column: {column}, where its mode draws "
+                            f"each row's on one of the last two reels: {mode == spreads}")
+    # The wild features that their outcome draws own: each note tells what the draw does, as the draw's source has it.
     if mode == "move_row_change_to_wild" and "Draw::take(freeRows)" in (GAME / "outcome/features/MovingRows.cpp") \
             .read_text() and any("its row" in sentence for sentence in told):
         failures.append(f"{name}: tells that a bonus symbol moves its own row, where the rows are drawn")

@@ -4,7 +4,7 @@ their slot mode draws (Classes/outcome/features/), in its own words. A note is a
 and a sentence; a mode whose notes follow its machine's row gives a function of the machine."""
 
 from content.machine.rows import says
-from content.tables.levels import BASE_ROWS
+from content.tables.levels import BASE_ROWS, SLOT_MODES
 
 from .pay_figures import METER_SPINS, ORDINALS, bonus_game, game_numbers, words
 
@@ -34,7 +34,18 @@ WILD_REELS = "On some spins whole reels turn wild before they stop."
 
 def _most_frozen(machine):
     """The most cells that a free spin freezes once the first reel has, by its level table's count draw."""
-    _, *weights = BASE_ROWS[machine.key]["freespin_add_fix_prob"]
+    return _most(machine, "freespin_add_fix_prob")
+
+
+def _least(machine, table):
+    """The fewest that its level table's count draw can give."""
+    _, *weights = BASE_ROWS[machine.key][table]
+    return min(count for count, weight in enumerate(weights) if weight > 0)
+
+
+def _most(machine, table):
+    """The most that its level table's count draw can give."""
+    _, *weights = BASE_ROWS[machine.key][table]
     return max(count for count, weight in enumerate(weights) if weight > 0)
 
 
@@ -42,6 +53,9 @@ def _adds_bonuses(machine):
     """Its free spins add bonus symbols of their own, by its level table."""
     _, *added = BASE_ROWS[machine.key].get("free_spin_bonus_change_big_wild_prob", [0, 1])
     return any(added[1:])
+
+
+SPREADS = "wild_random_move"
 
 
 def bonus_collect(machine):
@@ -53,8 +67,11 @@ def bonus_collect(machine):
     if says(machine.key, "bonusesSpreadWilds"):
         bonuses.append("Outside free spins a bonus symbol turns wild as the reels stop, and so do up to two of the "
                        "cells beside it.")
-    return [("wild", "Free spins start with a column of wilds on the right. A wild that wins stays, and the others "
-                     "move one reel to the left."),
+    # In the mode whose bonus symbols spread wilds, each row's first wild is drawn on the last reel or the one before.
+    start = ("a wild on every row, on the last reel or the one before it" if SLOT_MODES[machine.slot_mode] == SPREADS
+             else "a column of wilds on the right")
+    return [("wild", f"Free spins start with {start}. A wild that wins stays, and the others move one reel to the "
+                     "left."),
             *(("bonus", sentence) for sentence in bonuses)]
 
 
@@ -108,7 +125,9 @@ MODE_NOTES = {
     "change_to_big_wild": lambda machine: [("bonus", "Every reel on which a bonus symbol lands turns wild. In free "
                                                      f"spins {'more bonus symbols may land, and ' if _adds_bonuses(machine) else ''}"
                                                      "a reel that one turns wild stays so until it is part of a win.")],
-    "change_random_to_big_wild": [("wild", "In free spins big wilds land on reels drawn at random.")],
+    # One reel is drawn for each free spin, and none is kept for the next.
+    "change_random_to_big_wild": [("wild", "In free spins one reel, drawn anew each spin, turns wild from top to "
+                                           "bottom.")],
     "change_to_small_wild": [("wild", "Some spins place wilds that multiply the wins of the lines through them.")],
     "free_spin_change_wild": [("wild", FIXED_WILDS)],
     "free_spin_change_bigwild": [("top", "In free spins the reels hold only wilds and three-tall blocks of the two "
@@ -129,8 +148,10 @@ MODE_NOTES = {
                                  "further symbol of it stay as wilds.")],
     "rotary_bonus": [("scatter", "The first wheel picks free spins or coins, the second how many, and the third adds to them "
                            "or multiplies them.")],
+    # A turned cell in a win of the chosen symbol is let go; the others are written again on the next spin.
     "freespin_change_type": [("top", "Free spins choose one of the three best symbols. In each free spin the other "
-                                     "two turn into it, and a turned cell is held for the next spin.")],
+                                     "two turn into it, and a turned cell that is in no win of it is held for the "
+                                     "next spin.")],
     "freespin_fix_first_reel": lambda machine: [(
         ("wild", "In free spins the first reel is all wild, and each free spin freezes a few more cells of the other "
                  "reels as the best symbol, to stay so for the rest of the round.")
@@ -144,8 +165,11 @@ MODE_NOTES = {
     "freespin_special_change_bigwild": [("wild", MARKERS)],
     "bonus_round_change_to_wild": [("bonus", "A bonus symbol turns a few of the cells beside it wild as the reels "
                                              "stop."), ("wild", MARKERS)],
-    "freespin_random_change_to_wild": [("wild", "In free spins a special symbol turns other cells wild as the reels "
-                                                "stop.")],
+    "freespin_random_change_to_wild": lambda machine: [
+        ("scatter", "In free spins scatters land of themselves, up to "
+                    f"{words(_most(machine, 'free_spin_special_symbol_prob'))} a spin, and a free spin that shows one "
+                    f"turns {words(_least(machine, 'symbol_change_to_wild_prob'))} to "
+                    f"{words(_most(machine, 'symbol_change_to_wild_prob'))} other cells wild as the reels stop.")],
     # The marker is the best symbol where the row says so, and a wild elsewhere.
     "freespin_big_wild_change_wild": lambda machine: [(
         ("top", "In free spins this symbol lands only on a few reels, and grows over each into a big wild at the "
