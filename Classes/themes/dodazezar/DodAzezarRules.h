@@ -6,11 +6,11 @@
 #include <vector>
 
 /// DodAzezar's lock respin, as plain rules over the spin. When it starts, reel 1 turns into a full column of
-/// the lowest pay symbol (the "9" of its art); further 9s, now and then a wild, drop in batches onto the
-/// other reels over a series of respins and stay locked; when the series ends every locked cell counts as a 9
-/// and the window is priced once on the pay lines. The trigger spin and every respin pay nothing: reel 1
-/// stands empty for the lines while they are drawn. Outside the series every spin stacks 9s on drawn reels
-/// (in free spins 9s or the symbol of type 1).
+/// the best pay symbol (`SYMBOL_SCORE_9`, called the 9 below); further 9s, now and then a wild, drop in
+/// batches onto the other reels over a series of respins and stay locked; when the series ends every locked
+/// cell counts as a 9 and the window is priced once on the pay lines. The trigger spin and every respin pay
+/// nothing: reel 1 stands empty for the lines while they are drawn. Outside the series every spin stacks 9s
+/// on drawn reels (in free spins 9s or the symbol of type 1).
 ///
 /// It shares the link round's counter (three respins, a respin that locks new cells gives its respin back)
 /// and `LinkGame` (for the last win), and nothing else of the link core.
