@@ -255,7 +255,8 @@ for machine in MACHINES:
         _, *landed = BASE_ROWS[machine.key]["free_spin_special_symbol_prob"]
         _, *turned = BASE_ROWS[machine.key]["symbol_change_to_wild_prob"]
         most = word(max(n for n, w in enumerate(landed) if w))
-        counts = f"{word(next(n for n, w in enumerate(turned) if w))} to {word(max(n for n, w in enumerate(turned) if w))}"
+        drawn = [n for n, w in enumerate(turned) if w]
+        counts = f"{word(min(drawn))} to {word(max(drawn))}"
         if not any(picture == str(pay_tables.Looks(machine).scatter()) and f"up to {most} a spin" in sentence and
                    f"{counts} other cells wild" in sentence for picture, sentence in features):
             failures.append(f"{name}: never shows its scatter as the symbol that its free spins land, up to {most} a "
@@ -267,6 +268,13 @@ for machine in MACHINES:
         if column == (mode == spreads):
             failures.append(f"{name}: tells its free spins' first wilds as a column: {column}, where its mode draws "
                             f"each row's on one of the last two reels: {mode == spreads}")
+    # Only the rows whose bonus reels turn big wild hold those reels through free spins.
+    if mode == "change_to_big_wild" and "&P::freeSpinBonusChangeBigWild, Evaluate::No, " \
+            "&Switches::bonusReelsTurnBigWild" in (GAME / "outcome/SlotModeDraws.cpp").read_text():
+        holds = ".bonusReelsTurnBigWild = true" in ROWS.get(machine.key, "")
+        if holds != any("stays so until it is part of a win" in sentence for _, sentence in features):
+            failures.append(f"{name}: tells of wild reels held through free spins: {not holds}, where its row "
+                            f"holds them: {holds}")
     # The wild features that their outcome draws own: each note tells what the draw does, as the draw's source has it.
     if mode == "move_row_change_to_wild" and "Draw::take(freeRows)" in (GAME / "outcome/features/MovingRows.cpp") \
             .read_text() and any("its row" in sentence for sentence in told):

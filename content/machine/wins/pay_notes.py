@@ -58,6 +58,13 @@ def _adds_bonuses(machine):
 SPREADS = "wild_random_move"
 
 
+def _held_bonus_reels(machine):
+    """The free spins of the rows whose bonus reels turn big wild hold each such reel until it wins, and may add
+    bonus symbols of their own."""
+    more = "more bonus symbols may land, and " if _adds_bonuses(machine) else ""
+    return f" In free spins {more}a reel that one turns wild stays so until it is part of a win."
+
+
 def bonus_collect(machine):
     """Its bonus symbols pay where its row collects them, and spread wilds where its row says so."""
     bonuses = []
@@ -122,9 +129,9 @@ MODE_NOTES = {
         ("🎯", f"Each burst fills the meter over the reels: in one spin {_meter()}.")],
     "change_to_wild": [("wild", WILD_REELS)],
     "original_change_to_big_wild": [("wild", WILD_REELS)],
-    "change_to_big_wild": lambda machine: [("bonus", "Every reel on which a bonus symbol lands turns wild. In free "
-                                                     f"spins {'more bonus symbols may land, and ' if _adds_bonuses(machine) else ''}"
-                                                     "a reel that one turns wild stays so until it is part of a win.")],
+    "change_to_big_wild": lambda machine: [("bonus", "Every reel on which a bonus symbol lands turns wild." +
+                                            (_held_bonus_reels(machine) if says(machine.key, "bonusReelsTurnBigWild")
+                                             else ""))],
     # One reel is drawn for each free spin, and none is kept for the next.
     "change_random_to_big_wild": [("wild", "In free spins one reel, drawn anew each spin, turns wild from top to "
                                            "bottom.")],
