@@ -275,6 +275,12 @@ for machine in MACHINES:
         if holds != any("stays so until it is part of a win" in sentence for _, sentence in features):
             failures.append(f"{name}: tells of wild reels held through free spins: {not holds}, where its row "
                             f"holds them: {holds}")
+    # The moving wilds come only with a bonus symbols' win on a line.
+    if mode == "move_change_to_wild" and "if (!lines().checkBounsGameEffect()) {" in \
+            (GAME / "outcome/features/MovingWildBonus.cpp").read_text():
+        shortest = word(re.search(r"kShortestWin = (\d+);", evaluation)[1]).capitalize()
+        if not any(sentence.startswith(f"{shortest} bonus symbols on a line") for _, sentence in features):
+            failures.append(f"{name}: never tells that {shortest.lower()} bonus symbols on a line bring its wilds")
     # The wild features that their outcome draws own: each note tells what the draw does, as the draw's source has it.
     if mode == "move_row_change_to_wild" and "Draw::take(freeRows)" in (GAME / "outcome/features/MovingRows.cpp") \
             .read_text() and any("its row" in sentence for sentence in told):

@@ -146,7 +146,9 @@ MODE_NOTES = {
     "change_to_big_symbol": [("top", "Now and then a giant symbol as wide as three reels lands in the middle.")],
     "wild_change_to_bigwild": [("wild", "Single wilds, at most one to a reel, grow over their whole reels at the "
                                         "stop.")],
-    "move_change_to_wild": [("bonus", "A bonus symbol gives every reel a wild with a multiplier of its own.")],
+    # The wilds come with the bonus symbols' win, as three on a line give it.
+    "move_change_to_wild": [("bonus", "Three bonus symbols on a line give every reel a wild with a multiplier of its "
+                                      "own.")],
     "move_all_symbol": [("top", "After a win every symbol moves one reel to the right and only the first reel spins "
                                 "again, for free, until a spin wins nothing.")],
     "freespin_change_to_bigwild": [("wild", "In free spins single wilds, at most one to a reel, grow over their whole "
