@@ -281,6 +281,17 @@ for machine in MACHINES:
         shortest = word(re.search(r"kShortestWin = (\d+);", evaluation)[1]).capitalize()
         if not any(sentence.startswith(f"{shortest} bonus symbols on a line") for _, sentence in features):
             failures.append(f"{name}: never tells that {shortest.lower()} bonus symbols on a line bring its wilds")
+    # The respin series starts on a first reel of wilds where the row holds them, and of the best symbol elsewhere.
+    if mode == "reward_autospin":
+        series = (GAME / "outcome/features/RewardAutoSpin.cpp").read_text()
+        held = ".heldWildRewardSpins = true" in ROWS.get(machine.key, "")
+        starter = re.search(r"startOrBreak\((SYMBOL_\w+), \[this\] \{ return m_ctrl.getIsCanReward\(\) && "
+                            r"!awardsFreeSpins\(\)" if held else r"startOrBreak\((SYMBOL_\w+), \[this\] \{\n"
+                            r"\s+return !spin::isFreeSpin\(\)", series)[1]
+        looks = pay_tables.Looks(machine)
+        shown = str({"SYMBOL_WILD": looks.wild(), "SYMBOL_SCORE_9": looks.pay(0)}[starter])
+        if not any(picture == shown and "first reel full of" in sentence for picture, sentence in features):
+            failures.append(f"{name}: never shows {starter} as the symbol whose full first reel starts its respins")
     # The wild features that their outcome draws own: each note tells what the draw does, as the draw's source has it.
     if mode == "move_row_change_to_wild" and "Draw::take(freeRows)" in (GAME / "outcome/features/MovingRows.cpp") \
             .read_text() and any("its row" in sentence for sentence in told):

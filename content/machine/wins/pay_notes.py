@@ -153,8 +153,12 @@ MODE_NOTES = {
                                 "again, for free, until a spin wins nothing.")],
     "freespin_change_to_bigwild": [("wild", "In free spins single wilds, at most one to a reel, grow over their whole "
                                             "reels at the stop.")],
-    "reward_autospin": [("wild", "A first reel full of one symbol starts two respins, in which that reel and every "
-                                 "further symbol of it stay as wilds.")],
+    # Wilds start the series where the row holds them; elsewhere the best symbol does, outside free spins only.
+    "reward_autospin": lambda machine: [
+        ("wild", "A first reel full of wilds starts two respins, in which that reel and every further wild stay.")
+        if says(machine.key, "heldWildRewardSpins") else
+        ("top", "Outside free spins a first reel full of this symbol starts two respins, in which that reel and every "
+                "further one of it stay as wilds.")],
     "rotary_bonus": [("scatter", "The first wheel picks free spins or coins, the second how many, and the third adds to them "
                            "or multiplies them.")],
     # A turned cell in a win of the chosen symbol is let go; the others are written again on the next spin.
