@@ -14,5 +14,5 @@ looks.standing("Socre_Panda_Wild1", looks.tall_wild(GREEN))
 looks.standing("Socre_Panda_Wild2", looks.tall_wild(TEAL))
 pay_table(MACHINE, [
     (looks.bonus(), "A bonus symbol gathers the top symbol on a drawn number of cells, which turn wild."),
-    (looks.wild(), "In free spins the bonus symbol may land by itself and turn whole reels into tall wilds."),
+    (looks.bonus(), "In free spins the bonus symbol may land by itself and turn whole reels into tall wilds."),
 ])

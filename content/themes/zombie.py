@@ -55,6 +55,7 @@ zombies()
 pay_table(MACHINE, [
     (looks.wild(), "Up to three zombies stay on the reels. Each bites one cell beside it, a girl, a man or a dog "
                    "first, and the bitten cell turns wild."),
-    (looks.tall_wild(PINK, glyph="🧟‍♀️"), "In free spins the middle cell is always a zombie, and girls are bitten "
-                                          "first. Every girl on a reel where no zombie stands beside one turns wild too."),
+    (looks.tall_wild(PINK, glyph="🧟‍♀️"), "In free spins the middle cell is a zombie as well, so up to four "
+                                          "stand, and girls are bitten first. Every girl on a reel where no zombie "
+                                          "stands beside one turns wild too."),
 ])

@@ -45,6 +45,9 @@ CARD_DEALERS = {key for key, cls in re.findall(r'\{"(\w+)", (\w+)::scene\}', CLA
 assert CARD_DEALERS, "no card-deal game is launched by a machine's key any more"
 assert re.search(r"isCascadingMode.*?MODE_DOWN_MODE \|\| mode == MODE_DOWN_PORGRESS_MODE",
                  (GAME / "state/SlotMode.h").read_text(), re.S), "the cascading modes are no longer the two"
+# The level table's row names by the fields that the rules read them into.
+ROW_NAMES = {field: row for row, field in re.findall(r'\{"(\w+)", &Info::(\w+)',
+                                                   (GAME / "tables/LevelTableKeys.cpp").read_text())}
 RAISES = {"free_spin_fix_symbol", "big_wild_and_fix_symbol"}
 RAISES_SPECIALS = tuple(map(int, re.search(r"MODE_BIG_WILD_AND_FIX_SYMBOL \? (\d) : (\d);",
                                            (GAME / "outcome/features/RaisedSymbol.cpp").read_text()).groups()))
@@ -293,9 +296,12 @@ for machine in MACHINES:
         if not any(picture == shown and "first reel full of" in sentence for picture, sentence in features):
             failures.append(f"{name}: never shows {starter} as the symbol whose full first reel starts its respins")
     # The wild features that their outcome draws own: each note tells what the draw does, as the draw's source has it.
-    if mode == "move_row_change_to_wild" and "Draw::take(freeRows)" in (GAME / "outcome/features/MovingRows.cpp") \
-            .read_text() and any("its row" in sentence for sentence in told):
-        failures.append(f"{name}: tells that a bonus symbol moves its own row, where the rows are drawn")
+    if mode == "move_row_change_to_wild":
+        if "Draw::take(freeRows)" not in (GAME / "outcome/features/MovingRows.cpp").read_text():
+            failures.append(f"{name}: its moving rows are no longer drawn from the free rows as its note was checked "
+                            "against: read the draw again and tell it")
+        elif any("its row" in sentence for sentence in told):
+            failures.append(f"{name}: tells that a bonus symbol moves its own row, where the rows are drawn")
     if mode == "change_two_big_wild":
         booters = re.search(r"drops \? (SYMBOL_\w+) : (SYMBOL_\w+)\)",
                             (GAME / "outcome/features/Booters.cpp").read_text()).groups()
@@ -325,6 +331,12 @@ for machine in MACHINES:
                 not any({2: "twice more"}.get(replays, f"{replays} more times") in sentence for sentence in told):
             failures.append(f"{name}: never tells that its free spins last {hits} wins of their wild, or that its "
                             f"random wilds replay the reels {replays} times")
+    # A bonus symbol that lands by itself is shown as the bonus symbol, not as what it turns the reels into.
+    bonus = str(pay_tables.Looks(machine).bonus())
+    for picture, sentence, *_ in (note for page in notes.values() for note in page):
+        if re.search(r"\bbonus symbol (?:may )?lands? by itself", sentence) and str(picture) != bonus:
+            failures.append(f"{name}: tells that the bonus symbol lands by itself beside another symbol's picture: "
+                            f"{sentence[:60]!r}…")
     # A symbol is shown by its picture and named by what it is, and a reel by where it stands: the game's numbers and
     # names for them mean nothing there.
     for sentence in told:
@@ -336,12 +348,22 @@ for machine in MACHINES:
     # The features that a machine's own rules draw: each note tells their figures as the rules' source has them.
     source = "".join(path.read_text() for path in rules)
     spoken = " ".join(told)
+    # The zombies that a spin keeps, and in free spins the middle cell made one more when it is not one already.
     zombies = re.search(r"kMostZombies = (\d+);", source)
+    middle = re.search(r"inFreeSpins && grid\.contains\(kMiddle\) && grid\.at\(kMiddle\) != SYMBOL_WILD\) \{\s*"
+                       r"grid\.put\(kMiddle, SYMBOL_WILD\);", source)
     girls = re.search(r"inFreeSpins\) \{\s*for \(const MatrixPos& girl : spin\.grid\.holding\(\{SYMBOL_SCORE_9\}\)\)",
                       source)
-    if zombies and (f"Up to {word(zombies[1])} zombies" not in spoken or bool(girls) != ("Every girl" in spoken)):
-        failures.append(f"{name}: never tells that at most {zombies[1]} zombies stay, or that in free spins the girls "
-                        "whom no zombie stands beside turn wild")
+    if (zombies or "zombie" in spoken) and not (zombies and middle and girls):
+        failures.append(f"{name}: tells of zombies, where its rules no longer keep kMostZombies, make the middle cell "
+                        "one in free spins and turn the girls wild as its note was checked against")
+    elif zombies:
+        most = int(zombies[1])
+        free = [sentence for sentence in told if sentence.startswith("In free spins")]
+        if f"Up to {word(most)} zombies" not in spoken or len(free) != 1 or \
+                f"so up to {word(most + 1)} stand" not in free[0] or "Every girl" not in free[0]:
+            failures.append(f"{name}: never tells that at most {most} zombies stay, and in free spins {most + 1} with "
+                            "the middle one, or that there the girls whom no zombie stands beside turn wild")
     kin = re.search(r"wolvesOf\(const SymbolGrid& grid\) \{\s*return grid\.holding\(\{([^}]*)\}\);", source)
     if kin:
         _, *counts = BASE_ROWS[machine.key]["random_change_symbol_prob"]
@@ -368,12 +390,22 @@ for machine in MACHINES:
                  source):
         total, _, brought = BASE_ROWS[machine.key]["random_one_bool_tag"]
         share = Fraction(brought, total)
-        _, *called = BASE_ROWS[machine.key]["symbol_change_to_wild_prob"]
-        most = min(int(re.search(r"kMostReels = (\d+);", source)[1]), max(n for n, weight in enumerate(called) if weight))
-        if f"calls up to {word(most)} reels" not in spoken or f"In free spins an egg lands by itself on about " \
-                f"{word(share.numerator)} free spins in {word(share.denominator)}" not in spoken:
-            failures.append(f"{name}: never tells that a bonus symbol calls up to {most} reels, none at times, or "
-                            f"that its free spins bring one on {share} of them")
+        # The reels that an egg calls are drawn from one row in free spins and another outside them.
+        rows = re.search(r"spin\.mode\.inFreeSpins \? spin\.level\.(vec\w+)\s*: spin\.level\.(vec\w+)\)", source)
+        reels = int(re.search(r"kMostReels = (\d+);", source)[1])
+        if not rows:
+            failures.append(f"{name}: its rules no longer draw the reels that an egg calls from one row in free spins "
+                            "and another outside them, as its note was checked against")
+        else:
+            free, base = (min(reels, max(n for n, weight in enumerate(BASE_ROWS[machine.key][ROW_NAMES[field]][1:])
+                                         if weight)) for field in rows.groups())
+            in_free = [sentence for sentence in told if sentence.startswith("In free spins an egg lands by itself")]
+            if f"calls up to {word(base)} reels" not in spoken or len(in_free) != 1 or \
+                    f"on about {word(share.numerator)} free spins in {word(share.denominator)}" not in in_free[0] or \
+                    not (f"calls up to {word(free)} reels" in in_free[0] or free == base and "calls its reels too" in
+                         in_free[0]):
+                failures.append(f"{name}: never tells that a bonus symbol calls up to {base} reels, and {free} in free "
+                                f"spins, none at times, or that its free spins bring one on {share} of them")
     nines = re.search(r"kMostNines = (\d+);", source)
     if nines and f"{word(nines[1])} collected end it" not in spoken:
         failures.append(f"{name}: never tells that {nines[1]} collected symbols end its collection")
