@@ -7,6 +7,7 @@ namespace {
 
 struct Listener {
     Recorder recorder;
+    Watcher watcher;
 };
 
 } // namespace
@@ -25,6 +26,24 @@ void report(Kind kind, std::string_view name, std::string_view file) {
         // A copy: the recorder may install another one.
         const Recorder recorder = Registry::find<Listener>()->recorder;
         recorder(Miss{kind, std::string(name), std::string(file)});
+    }
+}
+
+void setWatcher(Watcher watcher) {
+    Registry::get<Listener>().watcher = std::move(watcher);
+}
+
+void askTimeline(std::string_view name, std::string_view file, bool found) {
+    const Listener* listener = Registry::find<Listener>();
+    if (!listener || name.empty()) {
+        return;
+    }
+    if (listener->watcher) {
+        const Watcher watcher = listener->watcher; // a copy, as of the recorder below
+        watcher(name, file);
+    }
+    if (!found) {
+        report(Kind::Timeline, name, file);
     }
 }
 

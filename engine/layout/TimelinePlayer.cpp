@@ -70,8 +70,8 @@ float TimelinePlayer::duration(std::string_view name) const {
 
 bool TimelinePlayer::play(std::string_view name) {
     const Timeline* timeline = m_document->timeline(name);
+    misses::askTimeline(name, m_document->file, timeline != nullptr);
     if (!timeline) {
-        misses::report(misses::Kind::Timeline, name, m_document->file);
         return false;
     }
     if (m_lastStarted && m_lastStarted != timeline) {

@@ -245,7 +245,7 @@ bool Node::hasAction(Number tag) const {
 
 bool Node::playTimeline(std::string_view name) {
     if (!m_timelines) {
-        misses::report(misses::Kind::Timeline, name);
+        misses::askTimeline(name, {}, false);
         return false;
     }
     return m_timelines->play(name);

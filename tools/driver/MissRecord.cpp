@@ -51,6 +51,28 @@ std::vector<MissRecord::Entry> MissRecord::take() {
     return std::exchange(m_entries, {});
 }
 
+void MissRecord::watch(const std::string& name) {
+    if (m_asked.empty()) {
+        engine::misses::setWatcher(
+            [this](std::string_view asked, std::string_view file) { ask(asked, file); });
+    }
+    m_asked.try_emplace(name);
+}
+
+std::vector<std::string> MissRecord::askedFor(std::string_view name) const {
+    const auto found = m_asked.find(name);
+    return found == m_asked.end() ? std::vector<std::string>{} : found->second;
+}
+
+void MissRecord::ask(std::string_view name, std::string_view file) {
+    if (const auto watched = m_asked.find(name); watched != m_asked.end()) {
+        std::vector<std::string>& files = watched->second;
+        if (std::ranges::find(files, file) == files.end()) {
+            files.emplace_back(file);
+        }
+    }
+}
+
 void MissRecord::add(const engine::misses::Miss& miss) {
     std::string screen = frontScreen();
     const auto same = [&](const Entry& entry) {

@@ -1,10 +1,14 @@
 // What the screens of a run asked for by name and the content lacked, where the engine goes on without it: a
-// timeline that played nothing, a sound that was silent. The driver listens from the start of every run.
+// timeline that played nothing, a sound that was silent. The driver listens from the start of every run. A
+// test may also watch a timeline's name, to learn which layouts were asked for it at all, as a step that must
+// play it shows that it was reached.
 #pragma once
 
 #include "engine/core/Misses.h"
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class MissRecord {
@@ -28,10 +32,18 @@ public:
     /// ask.
     std::vector<Entry> take();
 
+    /// Notes from now on, to the end of the run, each layout asked for the timeline `name`, had it or not.
+    void watch(const std::string& name);
+    /// The layouts asked for the watched timeline `name`, each once, in order of the first ask; empty for a
+    /// node that is no layout's root.
+    std::vector<std::string> askedFor(std::string_view name) const;
+
 private:
     void add(const engine::misses::Miss& miss);
+    void ask(std::string_view name, std::string_view file);
 
     std::vector<Entry> m_entries;
+    std::map<std::string, std::vector<std::string>, std::less<>> m_asked;
 };
 
 /// Only the timelines of `entries`, described.

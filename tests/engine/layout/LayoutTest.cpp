@@ -206,6 +206,24 @@ TEST_F(TimelineTest, WhatPlaysNothingIsRecordedWithTheLayoutThatLacksItAndOnlyWh
     EXPECT_THAT(described(), testing::IsEmpty());
 }
 
+TEST_F(TimelineTest, AWatchedNameNotesEachLayoutAskedForItWhetherItHasItOrNot) {
+    MissRecord& record = *MissRecord::find();
+    EXPECT_TRUE(m_root->playTimeline("blip")); // before the watch
+    record.watch("blip");
+    record.watch("absent");
+    EXPECT_TRUE(m_root->playTimeline("slide"));
+    EXPECT_THAT(record.askedFor("blip"), testing::IsEmpty());
+    EXPECT_TRUE(m_root->playTimeline("blip"));
+    EXPECT_TRUE(m_root->playTimeline("blip"));
+    EXPECT_FALSE(m_root->playTimeline("absent"));
+    EXPECT_FALSE(add<Node>()->playTimeline("blip"));
+    EXPECT_THAT(record.askedFor("blip"), testing::ElementsAre("Show.ccbi", ""));
+    EXPECT_THAT(record.askedFor("absent"), testing::ElementsAre("Show.ccbi"));
+    EXPECT_THAT(record.askedFor("slide"), testing::IsEmpty());
+    // Watching leaves the record of misses as it was.
+    EXPECT_EQ(record.take().size(), 2U);
+}
+
 TEST_F(TimelineTest, ANewTimelineDropsTheOldCompletionAndRestoresWhatItAnimated) {
     const Node* actor = m_root->childAt(0);
     EXPECT_EQ(actor->scale(), 0);
