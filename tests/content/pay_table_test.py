@@ -51,6 +51,24 @@ ROW_NAMES = {field: row for row, field in re.findall(r'\{"(\w+)", &Info::(\w+)',
 RAISES = {"free_spin_fix_symbol", "big_wild_and_fix_symbol"}
 RAISES_SPECIALS = tuple(map(int, re.search(r"MODE_BIG_WILD_AND_FIX_SYMBOL \? (\d) : (\d);",
                                            (GAME / "outcome/features/RaisedSymbol.cpp").read_text()).groups()))
+
+
+def raises_kinds():
+    """The symbol kinds that the game counts in the two raising modes, as it sets them: the big-wild mode draws no
+    small wild and counts up to it, the other counts the wild as well."""
+    wild = int(re.search(r"SYMBOL_WILD = (\d+);", (GAME / "tables/SymbolType.h").read_text())[1])
+    symbols = (GAME / "state/ConfigSymbols.cpp").read_text()
+    big_wilds = re.search(r"bool hasBigWilds\(TYPE_SLOT_GAME_MODE mode\) \{(.*?)\}", symbols, re.S)[1]
+    counted = re.search(r"void Config::updataWildType\(\) \{(.*?)\n\}", symbols, re.S)[1]
+    assert "MODE_BIG_WILD_AND_FIX_SYMBOL" in big_wilds and "MODE_FREE_SPIN_FIX_SYMBOL" not in counted and \
+        re.search(r"constexpr int kAllKinds = SYMBOL_WILD \+ 1;\s*constexpr int kWithoutWild = SYMBOL_WILD;", counted) \
+        and re.search(r"\(hasBigWilds\(m_slotMode\)\) \{\s*set\(SYMBOL_WILD, kWithoutWild\);", counted) and \
+        re.search(r"m_slotMode != MODE_NONE\) \{\s*set\(SYMBOL_NONE, kAllKinds\);\s*\}\s*$", counted), \
+        "the raising modes no longer count their symbol kinds as the pay-table check reads them"
+    return wild, wild + 1
+
+
+RAISES_KINDS = raises_kinds()
 NUMBER = {word: value for value, word in enumerate("zero one two three four five six seven eight nine ten eleven twelve "
                                                    "thirteen fourteen fifteen sixteen seventeen eighteen nineteen "
                                                    "twenty".split())}
@@ -202,7 +220,7 @@ for machine in MACHINES:
     # tells of it shows no pay symbol that its ranks never raise.
     if SLOT_MODES[machine.slot_mode] in RAISES:
         big_wilds = SLOT_MODES[machine.slot_mode] == "big_wild_and_fix_symbol"
-        kinds, specials = (11, RAISES_SPECIALS[0]) if big_wilds else (12, RAISES_SPECIALS[1])
+        kinds, specials = (RAISES_KINDS[0], RAISES_SPECIALS[0]) if big_wilds else (RAISES_KINDS[1], RAISES_SPECIALS[1])
         raised = {kinds - specials - rank for rank in BASE_ROWS[machine.key]["freespin_change_to_special"]}
         looks = pay_tables.Looks(machine)
         never = {str(looks.pay(rank)): rank for rank in range(9) if rank not in raised}
