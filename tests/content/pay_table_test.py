@@ -313,6 +313,11 @@ for machine in MACHINES:
         shown = str({"SYMBOL_WILD": looks.wild(), "SYMBOL_SCORE_9": looks.pay(0)}[starter])
         if not any(picture == shown and "first reel full of" in sentence for picture, sentence in features):
             failures.append(f"{name}: never shows {starter} as the symbol whose full first reel starts its respins")
+    # The giant symbol is any pay symbol, drawn each time: its note tells that the symbol shown is only one of them.
+    if mode == "change_to_big_symbol" and "m_state.type = symbolDraw::machinePay();" in \
+            (GAME / "outcome/RandomBigSymbol.cpp").read_text() and \
+            not any("giant symbol" in sentence and "any other of the pay symbols" in sentence for _, sentence in features):
+        failures.append(f"{name}: tells its giant as the one symbol shown, where the giant is drawn among them all")
     # The wild features that their outcome draws own: each note tells what the draw does, as the draw's source has it.
     if mode == "move_row_change_to_wild":
         if "Draw::take(freeRows)" not in (GAME / "outcome/features/MovingRows.cpp").read_text():

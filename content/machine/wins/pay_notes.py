@@ -143,7 +143,9 @@ MODE_NOTES = {
     # The symbol that rises is drawn among a few below the best, and the reveal hides it under a card until then.
     "free_spin_fix_symbol": [("mystery", RAISED_SYMBOL)],
     "small_wild_to_multiple": [("wild", "A wild in a win may multiply the win of its line.")],
-    "change_to_big_symbol": [("top", "Now and then a giant symbol as wide as three reels lands in the middle.")],
+    # The giant is drawn among all the pay symbols: the best one shown is only one of them.
+    "change_to_big_symbol": [("top", "Now and then a giant symbol as wide as three reels lands in the middle: this "
+                                     "one or any other of the pay symbols, drawn anew each time.")],
     "wild_change_to_bigwild": [("wild", "Single wilds, at most one to a reel, grow over their whole reels at the "
                                         "stop.")],
     # The wilds come with the bonus symbols' win, as three on a line give it.
