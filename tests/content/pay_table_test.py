@@ -210,10 +210,18 @@ for machine in MACHINES:
     # Until then each free spin freezes as many more cells as its count draw may give, and the note says how many.
     if SLOT_MODES[machine.slot_mode] == "freespin_fix_first_reel" and ".fixedWildFirstReel = true" not in \
             ROWS.get(machine.key, ""):
-        _, *weights = BASE_ROWS[machine.key]["freespin_add_fix_prob"]
-        most = max(count for count, weight in enumerate(weights) if weight > 0)
-        if not any(f"each free spin freezes up to {next(k for k, v in NUMBER.items() if v == most)} more cells" in
-                   sentence for sentence in told):
+        # The count that each free spin draws once the first reel has frozen, and the row it draws it from.
+        fixed = re.search(r"void FixedSymbols::randomFreeSpinFixSymbolCtrl\(\) \{(.*?)\n\}",
+                          (GAME / "outcome/features/FixedSymbols.cpp").read_text(), re.S)[1]
+        counted = re.search(r"int ProbabilityCtrl::getFreeSpinAddFixNum\(\) \{\s*"
+                            r"return getRandomInfo\(level\(\)->(\w+)\);",
+                            (GAME / "outcome/ProbabilityCtrlDraws.cpp").read_text())
+        _, *weights = BASE_ROWS[machine.key].get(ROW_NAMES.get(counted[1], "") if counted else "", [0])
+        most = max((count for count, weight in enumerate(weights) if weight > 0), default=0)
+        if not counted or "const int count = m_ctrl.getFreeSpinAddFixNum();" not in fixed.split("grid::fillReel")[-1]:
+            failures.append(f"{name}: its frozen free spins no longer draw their added cells from one row alone, as "
+                            "its note was checked against")
+        elif not any(f"each free spin freezes up to {word(most)} more cells" in sentence for sentence in told):
             failures.append(f"{name}: never tells that each free spin freezes up to {most} more cells once its "
                             "first reel has frozen")
     # The raised symbol is drawn by rank below the symbol kinds that the game counts, less its specials: a note that
