@@ -270,13 +270,17 @@ for machine in MACHINES:
     # The free-spin features that their outcome draws own, told as the draw's source plays them.
     mode = SLOT_MODES[machine.slot_mode]
     features = [(str(picture), sentence) for picture, sentence, *_ in notes.get("FEATURES", [])]
-    if mode == "freespin_change_type" and "grid::except(m_vecNeedFixSymbolPos, win.winCells)" in \
-            (GAME / "outcome/features/ChangedSymbols.cpp").read_text() and \
-            not any("held" in sentence and "no win" in sentence for _, sentence in features):
-        failures.append(f"{name}: tells every turned cell held, where a cell in a win of the chosen symbol is let go")
+    if mode == "freespin_change_type":
+        changed = (GAME / "outcome/features/ChangedSymbols.cpp").read_text()
+        assert "grid::except(m_vecNeedFixSymbolPos, win.winCells)" in changed, \
+            "the turned cells no longer let a win of the chosen symbol go: tell again which are held"
+        if not any("held" in sentence and "no win" in sentence for _, sentence in features):
+            failures.append(f"{name}: tells every turned cell held, where a cell in a win of the chosen symbol is let go")
     if mode == "change_random_to_big_wild":
         dragon = (GAME / "outcome/features/GoldenDragon.cpp").read_text()
-        if dragon.count("chosen.push_back(") == 1 and not any("one reel" in sentence for _, sentence in features):
+        assert dragon.count("chosen.push_back(") == 1, \
+            "the free spins' draw no longer picks one reel to turn wild: tell again how many it turns"
+        if not any("one reel" in sentence for _, sentence in features):
             failures.append(f"{name}: never tells that each free spin turns one reel wild, as its draw picks one")
     if mode == "freespin_random_change_to_wild":
         wilds = (GAME / "outcome/features/TriggeredWilds.cpp").read_text()
