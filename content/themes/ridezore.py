@@ -6,7 +6,7 @@ from content.kit import *
 from content.machine.screen import machine_screen
 from content.reels import painters
 from content.reels.symbols import Looks
-from content.machine.wins.pay_tables import link_notes, pay_table
+from content.machine.wins.pay_tables import link_notes, pay_table, scatter_note
 
 MACHINE = BY_KEY["RidEzore"]
 KEY = MACHINE.key
@@ -35,4 +35,5 @@ _looks = Looks(MACHINE)
 pay_table(MACHINE, link_notes(_looks, "gem") + [
     (_looks.bonus(), "A gem that lands in the round is worth one total bet, and each respin that locks new gems raises "
                      "every gem already locked by one more."),
-])
+], free_spins=[scatter_note(_looks), (_looks.bonus(), "Gems start rounds in free spins too, and the last free spin may "
+                                                      "start one.")])

@@ -145,7 +145,7 @@ pay_table(MACHINE, link_notes(_looks) + [
     ("🎁", f"A round that locks {game_numbers(_rules, 'kGrandRewardFrom')[0]} coins opens three boxes: the one you pick "
           f"holds {min(_rewards)} to {max(_rewards)} times the bet, or the GRAND."),
     (_looks.wild(), f"In free spins a spin that starts no round may turn up to {words(_most_wild_reels)} whole reels "
-                    "wild as they stop, on reels that show no scatter."),
+                    "wild as they stop, on reels that show no scatter or coin."),
 ], free_spins=[
     choice_of_round(_looks, game_numbers("themes/vevivozovivezu/VevivOzovivezuRules.h", "kOfferedFreeSpins")[0]),
     (_looks.scatter(), "In free spins three to five scatters add free spins, and every free spin lands at least three "

@@ -1,9 +1,12 @@
 """Witch's Brew (Vovaro): the witch's flight over the reels, the choice between free spins and the bottles, the
 bottle-picking game and its result."""
 
+from collections import Counter
+from fractions import Fraction
+
 from content.catalogue import BY_KEY
 from content.kit import *
-from content.machine.wins.pay_figures import share_words
+from content.machine.wins.pay_figures import game_numbers, share_words, words
 from content.machine.wins.pay_tables import pay_table, scatter_note
 from content.reels.symbols import Looks
 from content.tables.levels import BASE_ROWS
@@ -118,12 +121,18 @@ with MACHINE.folder():
 # The free spins that turn a reel into a whole wild column, by the level table's draw.
 _none, _some = BASE_ROWS[MACHINE.key]["fs_bonus_prob"][1:]
 _COLUMN_SPINS = share_words(_some / (_none + _some))
+# The free spins that three bonus symbols offer beside the bonus game, drawn evenly from the rules' list.
+_OFFERED = Counter(game_numbers("themes/vovaro/VovaroRules.h", "kOfferedSpins"))
+(_USUAL, _), (_MORE, _TIMES) = _OFFERED.most_common()
+_SHARE = Fraction(_TIMES, _OFFERED.total())
+_RARELY = f"{words(_SHARE.numerator)} time{'s' if _SHARE.numerator > 1 else ''} in {words(_SHARE.denominator)}"
 pay_table(MACHINE, [
     (looks.tall_wild(PURPLE), "A whole witch's column on the 2nd or 4th reel sends her over the reels, and she leaves "
                               "wilds behind her."),
     (looks.wild(), f"In free spins no wild lands by itself, but {_COLUMN_SPINS} of the free spins turn a whole reel "
                    "wild: on the 2nd or 4th reel, that column is the witch's.")],
     free_spins=[scatter_note(looks),
-                (art.emoji(200, 200, "🧪"), "Three bonus symbols let you choose: 5 or 8 free spins, or the bonus "
-                                            "game, OPEN FOUR BOTTLES: eight bottles hide 50 to 350 times the line "
-                                            "bet each, and the fourth one opened ends it.")])
+                (art.emoji(200, 200, "🧪"), f"Three bonus symbols offer {_USUAL} free spins, or {_RARELY} {_MORE}, "
+                                            "and you choose them or the bonus game, OPEN FOUR BOTTLES: eight bottles "
+                                            "hide 50 to 350 times the line bet each, and the fourth one opened ends "
+                                            "it.")])

@@ -475,6 +475,18 @@ for machine in MACHINES:
         most = next(k for k, v in NUMBER.items() if v == max(n for n, weight in enumerate(counts) if weight > 0))
         if not any(f"In free spins" in sentence and f"up to {most} whole reels wild" in sentence for sentence in told):
             failures.append(f"{name}: never tells that its free spins turn up to {most} whole reels wild")
+        # The reels it skips: those that show any symbol its draw leaves out, a bonus symbol being a coin.
+        skipped = re.search(r"reelsWithout\(spin\.grid, \{([^}]*)\}\)", own_rules)
+        shown = " or ".join({"SYMBOL_SCATTER": "scatter", "SYMBOL_BONUS": "coin"}[symbol.strip()]
+                            for symbol in skipped[1].split(",")) if skipped else None
+        if shown and not any(f"whole reels wild" in sentence and f"reels that show no {shown}." in sentence
+                             for sentence in told):
+            failures.append(f"{name}: never tells that its free spins' wild reels skip those that show a {shown}")
+    # A link row whose last free spin may start a round, where the family's other rows keep it from starting one.
+    if re.search(r"\.lastFreeSpinStartsRound = true|= kMultiplierWildLink|LinkRow row = kMultiplierWildLink|"
+                 r"LinkBigSymbolRules\(", own_rules) and \
+            not any("the last free spin may start" in sentence for sentence in told):
+        failures.append(f"{name}: never tells that its last free spin may start a round")
     # A collect path that opens its pick when full: the steps to fill it, the share of the total bet that each step
     # banks and the items of the pick, as the machine's own mode and pick hold them.
     own_code = {path.name: path.read_text() for path in (GAME / "themes" / machine.key.lower()).glob("*.*")}
@@ -583,10 +595,32 @@ for machine in MACHINES:
                    in sentence and "second symbol" in sentence for sentence in told):
             failures.append(f"{name}: never tells that a spin stacks the best symbol, or in free spins the second, on "
                             f"up to {most} reels")
-    # Thieves pair with golds wherever the draw puts either, a missing one on any free cell: none need stand beside.
-    if "putThief(grid, thieves, cell" in joined and "Draw::take(random, free)" in joined and \
-            any(re.search(r"thief (?:beside|next to|by) a gold", sentence) for sentence in told):
-        failures.append(f"{name}: tells that a thief steals only a gold beside him, where its pairs lie anywhere")
+    # Thieves pair with golds wherever the draw puts either: each kind's cells are shuffled and matched in turn, and a
+    # missing one is put on any free cell. None need stand beside.
+    golds = re.search(r"goldSymbols\([^)]*\) \{\s*return shuffledPair\(random, grid, kGold(\w+), kGold(\w+)\);", joined)
+    if golds and re.search(r"thiefSymbols\([^)]*\) \{\s*return shuffledPair\(", joined) and \
+            "Draw::take(random, free)" in joined:
+        paired = f"pairs with a gold {golds[1].lower()} or {golds[2].lower()} anywhere on the reels"
+        if not any(paired in sentence for sentence in told) or \
+                any(re.search(r"thief (?:beside|next to|by) a gold", sentence) for sentence in told):
+            failures.append(f"{name}: never tells that each thief {paired}, matched at random")
+    # Witch's choice: free spins drawn evenly from the rules' list, or the bonus game.
+    offered = re.search(r"kOfferedSpins\{([\d, ]+)\}", joined)
+    if offered and "kOfferedSpins[static_cast<std::size_t>(Draw::below(spin.random, kOfferedSpins.size()))]" in joined:
+        (usual, _), (rare, times) = Counter(int(n) for n in offered[1].split(",")).most_common()
+        share = Fraction(times, len(offered[1].split(",")))
+        rarely = f"or {word(share.numerator)} time{'s' if share.numerator > 1 else ''} in {word(share.denominator)} {rare}"
+        if not any(f"offer {usual} free spins, {rarely}," in sentence and "or the bonus game" in sentence
+                   for sentence in told):
+            failures.append(f"{name}: never tells that its choice offers {usual} free spins, {rarely}, against the "
+                            "bonus game")
+    # A tree whose jackpot game sets its coins back to none.
+    tree = re.search(r"kCoinsForJackpot = (\d+);", joined)
+    if tree and "m_coinNum = m_coinNum == kJackpotDecided ? 0 :" in joined and not any(
+            f"From {tree[1]} coins on" in sentence and "start again from none" in sentence
+            for sentence in told):
+        failures.append(f"{name}: never tells that its tree's coins start again from none after the jackpot game "
+                        f"that {tree[1]} may start")
     # Wilds that slide onto reels without a scatter in free spins, as tall as the rules make them, on as many reels
     # as the level table's count draws.
     sliding = re.search(r"constexpr int kWildHeight = (\d+);", joined)
