@@ -1192,16 +1192,24 @@ TEST_F(TournamentTest, ACardsMachinesStandAboveItsLowerRosettes) {
     }
 }
 
-class TournamentTrophiesTest : public TournamentTest, public testing::WithParamInterface<float> {};
+class TournamentTrophiesTest : public TournamentTest, public testing::WithParamInterface<float> {
+protected:
+    /// The list of tournaments opened on a window of the width under test, or none if the game did not start.
+    NewTournamentLayer* openList() {
+        options.window = {GetParam(), 768};
+        if (!start()) {
+            return nullptr;
+        }
+        NewTournamentLayer::open(show());
+        wait(1);
+        return find<NewTournamentLayer>();
+    }
+};
 
 // The trophies beside the strip of cards stand clear of the cards and within the window: both on a wide
 // window, and on a narrow one none that shows stands behind a card.
 TEST_P(TournamentTrophiesTest, TheTrophiesStandClearOfTheCards) {
-    options.window = {GetParam(), 768};
-    ASSERT_TRUE(start());
-    NewTournamentLayer::open(show());
-    wait(1);
-    auto* list = find<NewTournamentLayer>();
+    auto* list = openList();
     ASSERT_TRUE(list);
     const auto cards = findAll<NewTournamentNode>({}, list);
     ASSERT_EQ(cards.size(), static_cast<std::size_t>(tournaments().getTournamentConut()));
@@ -1230,11 +1238,7 @@ TEST_P(TournamentTrophiesTest, TheTrophiesStandClearOfTheCards) {
 // it, something opaque of the list still spans the window, so that no tile of the lobby shows between the
 // band and the bars.
 TEST_P(TournamentTrophiesTest, TheBandHidesTheLobbyAcrossItsFullHeight) {
-    options.window = {GetParam(), 768};
-    ASSERT_TRUE(start());
-    NewTournamentLayer::open(show());
-    wait(1);
-    auto* list = find<NewTournamentLayer>();
+    auto* list = openList();
     ASSERT_TRUE(list);
     const auto bandParts = findAll<engine::Sprite>({}, find("top_node", list));
     ASSERT_FALSE(bandParts.empty());
