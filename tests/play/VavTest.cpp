@@ -10,6 +10,7 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "rewards/Privileges.h"
+#include "state/UserDataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -142,6 +143,48 @@ TEST_F(VavTest, AFullRowPaysItsMedalsOnceAndTheMedalsThatWaitedFlyInAfter) {
     EXPECT_EQ(vav().medalRow()[2].kind, RIO_EMPTY);
 }
 
+TEST_F(VavTest, AKillWhileTheRowsRewardIsShownIsPaidOnceAtTheNextLaunch) {
+    const auto owed = [] { return UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(); };
+    // Killed as the sixth medal flies, and with the popup up: the launch pays the reward; the row starts
+    // empty.
+    for (const bool popupUp : {false, true}) {
+        SCOPED_TRACE(popupUp ? "the popup up" : "the sixth medal flying");
+        const std::int64_t reward = totalBet() * 18 / 10;
+        fillFiveSlots();
+        pressSpin();
+        rigRewritten(kTwoMedals);
+        if (popupUp) {
+            ASSERT_NE(waitForPopup<BonusRioReward>(20), nullptr) << describe();
+        } else {
+            ASSERT_TRUE(waitUntil([] { return vav().medalRow()[5].kind != RIO_EMPTY; }, 20)) << describe();
+            ASSERT_EQ(placedMedals(), 5) << "still in flight";
+        }
+        EXPECT_EQ(owed(), reward);
+        EXPECT_EQ(settings().getString(GameModeRio::kRowKey), "000000");
+        const std::int64_t stored = savedCoins();
+        kill();
+        ASSERT_TRUE(openMachine("Vav"));
+        everyMedalGold();
+        EXPECT_EQ(coins(), stored + reward);
+        EXPECT_EQ(owed(), 0);
+        wait(2);
+        EXPECT_EQ(placedMedals(), 0);
+        EXPECT_EQ(settings().getString(GameModeRio::kRowKey), "333333");
+    }
+    // The collect pays the reward and clears what was owed in one write: a kill after it pays nothing again.
+    BonusRioReward* popup = spinToTheReward(kTwoMedals);
+    ASSERT_NE(popup, nullptr) << describe();
+    ASSERT_TRUE(waitUntil([&] { return popup->getCanTouch(); }, 5));
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([] { return !vav().rewardShowing(); }, 5));
+    EXPECT_EQ(owed(), 0);
+    const std::int64_t paid = savedCoins();
+    EXPECT_EQ(paid, coins());
+    kill();
+    ASSERT_TRUE(openMachine("Vav"));
+    EXPECT_EQ(coins(), paid);
+}
+
 TEST_F(VavTest, TheWheelMultipliesTheSpinsWholeWinAndTheMachineGoesOn) {
     const std::int64_t before = coins() - totalBet();
     BonusRioReward* popup = spinToTheReward(kTwoMedals);
@@ -182,6 +225,8 @@ TEST_F(VavTest, InFreeSpinsTheRowsRewardJoinsTheRoundOnce) {
     ASSERT_TRUE(waitUntil([&] { return popup->getCanTouch(); }, 5));
     const std::int64_t reward = popup->rewardCoin();
     EXPECT_EQ(reward, totalBet() * 18 / 10);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), roundWin + reward)
+        << "a kill now pays the round so far with the reward";
     ASSERT_TRUE(tapLabel("COLLECT"));
     ASSERT_TRUE(waitUntil([] { return !vav().rewardShowing(); }, 5));
     EXPECT_EQ(lastWin(), roundWin + reward) << "the reward joins the round, and the lines are not paid again";

@@ -80,10 +80,14 @@ const GameModeRio::MedalRow& GameModeRio::getMedalCollectInfo() {
     return m_savedKinds;
 }
 
-void GameModeRio::saveMedalCollectInfo(const MedalRow& kinds) {
+std::string GameModeRio::rowText(const MedalRow& kinds) {
     std::string row;
     for (const int kind : kinds) {
         row += fmt::format("{}", kind);
     }
-    machine::settings().setString(kRowKey, row);
+    return row;
+}
+
+void GameModeRio::saveMedalCollectInfo(const MedalRow& kinds) {
+    machine::settings().setString(kRowKey, rowText(kinds));
 }

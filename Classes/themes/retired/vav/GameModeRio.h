@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 /// The medal kinds of Vav's bonus symbols, and the mark of an empty slot of the medal row.
 enum RIO_BONUS_TYPE : std::int32_t {
@@ -37,6 +38,8 @@ public:
 
     /// The saved row ("333333" when none is saved), a kind a slot; a missing digit reads 0.
     const MedalRow& getMedalCollectInfo();
+    /// The row's kinds as they are saved.
+    static std::string rowText(const MedalRow& kinds);
     /// Saves the row's kinds.
     static void saveMedalCollectInfo(const MedalRow& kinds);
     /// How long a medal flies between two points.

@@ -4,6 +4,7 @@
 #include "engine/io/Settings.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "machine/screen/LevelBgLayer.h"
 #include "machine/screen/SpinState.h"
 #include "machine/screen/events/EventHooks.h"
@@ -12,6 +13,7 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/DataCenter.h"
+#include "state/RewardMarks.h"
 #include "tables/CsvUtil.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/retired/vav/BonusRioReward.h"
@@ -100,8 +102,9 @@ void RioGameLayer::onEnter() {
 void RioGameLayer::restoreRow() {
     isCleanSetArray(true);
     // The row is saved as each medal sets off, so the medals collected before the game was left are the
-    // player's still. A full row was being paid when it was left, or was paid and emptied since (an emptied
-    // row is saved only with its next medal): it starts again, as does a saved row that is not six kinds.
+    // player's still. A full row was being paid when it was left, its reward owed and paid by the launch, or
+    // was paid and emptied since (an emptied row is saved only with its next medal): it starts again, as does
+    // a saved row that is not six kinds.
     const std::string saved = machine::settings().getString(GameModeRio::kRowKey, "");
     if (saved.empty()) {
         return;
@@ -408,10 +411,20 @@ void RioGameLayer::isCleanSetArray(bool clean) {
 void RioGameLayer::setCollectPosType(RIO_BONUS_TYPE kind, int slot) {
     m_row.at(static_cast<std::size_t>(slot)).kind = kind;
     GameModeRio::MedalRow kinds{};
+    double share = 0;
     for (std::size_t each = 0; each < m_row.size(); ++each) {
         kinds[each] = m_row[each].kind;
+        share += GameModeRio::rewardShare(kinds[each]);
     }
-    GameModeRio::saveMedalCollectInfo(kinds);
+    if (!isSetDelayTime()) {
+        GameModeRio::saveMedalCollectInfo(kinds);
+        return;
+    }
+    // From the moment the row is full its reward is owed, stored in one write with the full row: a game ended
+    // before the collect leaves a full row, which the next visit empties, and the next launch pays the reward
+    // once. The collect pays it and clears what is owed.
+    const RewardMarks::Paying paying({{GameModeRio::kRowKey, GameModeRio::rowText(kinds)}});
+    ResultSteps::oweFeatureWin(rewardOf(static_cast<float>(share)));
 }
 
 void RioGameLayer::setCollectFixSprite(SymbolSpriteUnit* medal, int slot) {
