@@ -60,7 +60,8 @@ pay_table(MACHINE, [
                              f"{_drawn('random_one_symbol_rase')}."),
     (art.emoji(200, 200, "🦌"), f"On {_SLED_SPINS} of the free spins the reindeer crosses the reels and throws "
                                 f"{_drawn('random_change_symbol_prob', words, 'to')} wilds onto them, in place of those "
-                                f"that landed, each multiplying by {_drawn('random_one_symbol_rase_freespin')}."),
+                                f"that landed, each multiplying by {_drawn('random_one_symbol_rase_freespin')}. A free "
+                                "spin that the game deals a big win throws none."),
     (art.emoji(200, 200, "🎲"), "Three bonus symbols on a line start the bonus game on the dice board: each of three "
                                 "throws adds its cell's points, a gift opens three of six boxes for more, and after "
                                 "the third throw every point pays the total bet."),

@@ -3,6 +3,7 @@ free spins' wild reel with the multiplier that the 7, 8 and 9 on the grid give i
 
 from content.catalogue import BY_KEY
 from content.kit import *
+from content.machine.wins.pay_figures import game_numbers
 from content.machine.wins.pay_tables import pay_table
 from content.reels.symbols import Looks
 
@@ -12,6 +13,8 @@ looks = Looks(MACHINE)
 SMALL_MULTIPLIERS = (2, 3, 4)
 BIG_MULTIPLIERS = (2, 3, 4)
 COLORS = {2: TEAL, 3: ORANGE, 4: PINK}
+# A wild second reel that finds all three kinds loses one of them, so its multiplier stops short of the highest.
+LOWERED_ON_SECOND, = game_numbers("themes/doruzodorudi/DoruZodorUdiRules.cpp", "kLoweredOnReelOne")
 
 
 def multiplied_wilds():
@@ -35,5 +38,6 @@ with MACHINE.folder():
 pay_table(MACHINE, [
     (looks.wild(), "Every wild on a winning line multiplies it by 2, 3 or 4."),
     (looks.wild(PINK, caption="WILD x4"), "In free spins a reel turns wild; it multiplies by 1 plus the kinds of the "
-                                          "three best symbols on the reels."),
+                                          "three best symbols on the reels. On the second reel it multiplies by "
+                                          f"{LOWERED_ON_SECOND} at most: where all three show, one of them gives way."),
 ])

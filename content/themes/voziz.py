@@ -56,9 +56,10 @@ shark()
 big_wilds()
 storm()
 pay_table(MACHINE, [
-    (looks.bonus(), "A shark tooth calls a shark when the reels stop: its reel turns into a big wild. Bonus symbols "
-                    "open no game."),
-    (looks.tall_wild(TEAL, glyph="🦈", caption="STORM"), "In free spins the sharks leap over drawn reels instead."),
+    (looks.bonus(), "A shark tooth calls a shark when the reels stop, one for each tooth on its reel: the reel "
+                    "turns into a big wild. A spin that wins free spins calls none. Bonus symbols open no game."),
+    (looks.tall_wild(TEAL, glyph="🦈", caption="STORM"), "In free spins the sharks leap over drawn reels instead, on "
+                                                         "every free spin that wins no more."),
 ])
 with MACHINE.folder():
     reel_frame(f"{MACHINE.key}_Reel_Run")

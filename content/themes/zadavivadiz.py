@@ -31,8 +31,8 @@ werewolves()
 _, *MEN = BASE_ROWS[MACHINE.key]["rand_change_to_wild_prob"]
 pay_table(MACHINE, [
     (looks.bonus(), f"A moon brings up to {words(max(count for count, weight in enumerate(MEN) if weight))} men onto "
-                    "reels without one. When the reels stop, each man turns into a werewolf and his whole reel is "
-                    "wild."),
+                    "reels without one, except on a spin that wins free spins. When the reels stop, each man turns "
+                    "into a werewolf and his whole reel is wild."),
 ])
 # A grown big wild's second form, and the big wilds of the first and the last reel.
 for name in ("Score_%s_Big_Wild_1", "Score_%s_Big_Wild_2"):

@@ -20,5 +20,6 @@ def figures():
 figures()
 pay_table(MACHINE, [
     (looks.wild(), "The emperor and the empress may take two reels, which stay wild for a free respin. In free "
-                   "spins they stand wild over the first and the last reel."),
+                   "spins they stand wild over the first and the last reel. On any other spin no more than one reel "
+                   "stays all wild."),
 ])

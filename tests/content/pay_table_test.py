@@ -441,6 +441,41 @@ for machine in MACHINES:
                          in_free[0]):
                 failures.append(f"{name}: never tells that a bonus symbol calls up to {base} reels, and {free} in free "
                                 f"spins, none at times, or that its free spins bring one on {share} of them")
+    # Steps of a machine's own draw that keep a feature from a spin, or bound it: each is told where the rules take it,
+    # and told nowhere else.
+    lowered = re.search(r"kForcedColumn = (\d+);.*?kLoweredOnReelOne = (\d+);.*?if \(m_fixCol == kForcedColumn && "
+                        r"m_multy == kHighestOnReelOne\) \{\s*const TAG_SYMBOL_TYPE dropped", source, re.S)
+    ordinals = "first second third fourth fifth sixth".split()
+    for kept, told_step, rule in (
+            (lowered, lowered and f"On the {ordinals[int(lowered[1])]} reel it multiplies by {lowered[2]} at most: "
+                                  "where all three show, one of them gives way", "the free spins' wild reel on the "
+                                                                                  "second reel loses a kind"),
+            (re.search(r"if \(wildReels\.size\(\) >= 2\) \{\s*const int kept =", source),
+             "On any other spin no more than one reel stays all wild", "one reel of wilds is kept outside the play"),
+            (re.search(r"if \(spin\.freeSpins\.awarded < 1\) \{.*?placeMen\(spin, count, forced\);", source, re.S),
+             "except on a spin that wins free spins", "a spin that wins free spins places no men"),
+            (re.search(r"if \(pairs && spin\.effects\.contains\(EFFECT_FREE_SPIN\)\) \{", source),
+             "On a spin that wins free spins the vikings give way and no axe flies",
+             "a spin that wins free spins loses its vikings"),
+            (re.search(r"for \(const MatrixPos& bonus : spin\.grid\.holding\(\{SYMBOL_BONUS\}\)\) \{\s*"
+                       r"if \(spin\.mode\.inFreeSpins \|\| awarded\) \{.*?\} else \{\s*choice\.push_back\(bonus\);",
+                       source, re.S), "one for each tooth on its reel",
+             "each bonus symbol calls its reel's wild, but not on a spin that wins free spins"),
+            (re.search(r"for \(const MatrixPos& bonus : spin\.grid\.holding\(\{SYMBOL_BONUS\}\)\) \{\s*"
+                       r"if \(spin\.mode\.inFreeSpins \|\| awarded\)", source),
+             "A spin that wins free spins calls none", "a spin that wins free spins calls no shark"),
+            (re.search(r"if \(m_isBigWinSpin\) \{\s*m_bigWins\.addBigWinOneTimes\(spin\);\s*dropAllowed = false;",
+                       source), "A free spin that the game deals a big win throws none",
+             "a dealt big win throws no wilds")):
+        if bool(kept) != (bool(told_step) and told_step in spoken):
+            failures.append(f"{name}: {'never tells' if kept else 'tells, where its rules no longer have it,'} that "
+                            f"{rule}")
+    if mode == "change_two_big_wild":
+        placed = re.search(r"if \(count == kPair\) \{[^}]*\}\s*m_pair\.push_back\(cell\);",
+                           (GAME / "outcome/features/Booters.cpp").read_text())
+        if not placed or "by themselves turn nothing" not in spoken:
+            failures.append(f"{name}: never tells that only the pair that a spin places turns its reels wild, where "
+                            "the two landing by themselves turn nothing")
     nines = re.search(r"kMostNines = (\d+);", source)
     if nines and f"{word(nines[1])} collected end it" not in spoken:
         failures.append(f"{name}: never tells that {nines[1]} collected symbols end its collection")

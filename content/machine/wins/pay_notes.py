@@ -1,7 +1,7 @@
 """What the pay tables tell of the machines that have no pages of their own: the rules that the outcome feature of
-their slot mode draws (Classes/outcome/features/), in its own words. A note is a picture ("wild", "bonus", "top" or
-"scatter" for the machine's own symbol, "mystery" for the card that hides a symbol still to be chosen, or an emoji)
-and a sentence; a mode whose notes follow its machine's row gives a function of the machine."""
+their slot mode draws (Classes/outcome/features/), in its own words. A note is a picture ("wild", "bonus", "top",
+"second" or "scatter" for the machine's own symbol, "mystery" for the card that hides a symbol still to be chosen,
+or an emoji) and a sentence; a mode whose notes follow its machine's row gives a function of the machine."""
 
 from content.machine.rows import says
 from content.tables.levels import BASE_ROWS, SLOT_MODES
@@ -85,10 +85,13 @@ def bonus_collect(machine):
 
 def booter_pair(machine):
     """The pair that turns two reels wild is the pay table's first symbol on one of the first two reels and its second
-    beyond the middle reel; its free spins may bring the pair far more often, by its level table."""
+    beyond the middle reel, placed by the spin's draw: the two landing by themselves are plain symbols. Its free spins
+    may bring the pair far more often, by its level table."""
     more = " In free spins the pair comes far more often." if _adds_bonuses(machine) else ""
-    return [("top", "Now and then the first symbol of the pay table lands on one of the first two reels, paired with "
-                    "the second on the fourth or fifth reel: both those reels then turn wild." + more)]
+    return [("top", "Now and then a spin places the first symbol of the pay table on one of the first two reels "
+                    "and the second on the fourth or fifth: both those reels then turn wild." + more),
+            ("second", "Only a pair that a spin places turns reels: the two symbols landing there by themselves "
+                       "turn nothing.")]
 
 
 def rhino_charge(machine):

@@ -124,7 +124,8 @@ def win_sentence():
 
 def _pictures(looks, notes):
     """Notes with the machine's own symbols for their pictures' names."""
-    pictures = {"wild": looks.wild, "bonus": looks.bonus, "top": lambda: looks.pay(0), "scatter": looks.scatter,
+    pictures = {"wild": looks.wild, "bonus": looks.bonus, "top": lambda: looks.pay(0),
+                "second": lambda: looks.pay(1), "scatter": looks.scatter,
                 "mystery": looks.mystery}
     return [(pictures[picture]() if picture in pictures else picture, *rest) for picture, *rest in notes]
 
