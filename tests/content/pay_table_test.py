@@ -483,6 +483,29 @@ for machine in MACHINES:
             "so do a few cells on the other reels" not in spoken:
         failures.append(f"{name}: tells where the cells that turn wild with its bonus reel are as {spoken!r}, where "
                         "they are drawn from every other reel")
+    # A bonus symbol kept alone haunts its reel: the stop turns that reel wild and the reward spins that its steps
+    # grant hold it wild; in free spins one reel, drawn from a level-table row, is wild on each spin instead.
+    steps = re.search(r"static constexpr int kSteps = (\d+);", source)
+    if steps and "m_iStepNum = kSteps;" in source:
+        haunted = "wildsAtStop(spin, cellsOfReel(spin.grid, m_iBonusCol), kBonusReel);" in source and \
+            re.search(r"\} else if \(bonusRuns\(\)\) \{\s*holdBonusReel\(spin\);", source) and \
+            "fillReel(spin.grid, m_iBonusCol, SYMBOL_WILD);" in source
+        free = re.search(r"if \(spin\.mode\.inFreeSpins\) \{[^}]*?m_freeSpinWildReel = Draw::weightedAfterFirst\("
+                         r"spin\.random, spin\.level\.(vec\w+)\);\s*fillReel\(spin\.grid, m_freeSpinWildReel, "
+                         r"SYMBOL_WILD\);", source)
+        _, *reels = BASE_ROWS[machine.key].get(ROW_NAMES.get(free[1], "") if free else "", [0])
+        if not haunted or not free:
+            failures.append(f"{name}: its rules no longer turn the bonus reel wild at the stop and hold it through "
+                            "the reward spins, or turn one drawn reel wild in free spins, as its notes were checked "
+                            "against")
+        elif f"the reel turns wild for that spin, and stays a big wild through the {word(steps[1])} reward spins " \
+                "that follow" not in spoken:
+            failures.append(f"{name}: never tells that a bonus symbol's reel is wild for its spin and the "
+                            f"{steps[1]} reward spins after it")
+        elif sum(weight > 0 for weight in reels) != machine.reels or \
+                not any(sentence.startswith("In free spins one reel is wild on every spin") for sentence in told):
+            failures.append(f"{name}: tells its free spins' wild reel as {spoken!r}, where its level table draws "
+                            f"it from the weights {reels}")
     # A link machine's tall wilds outside free spins and its round: the runs that its row joins, from the shortest that
     # the row (or the family's default) sets, and the heights that its level table lands. A row that turns them off
     # tells none.
