@@ -8,6 +8,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/UserDataCenter.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/fixedreel/FixedReelGameMode.h"
 #include "themes/reriredu/RerireduGameLayer.h"
@@ -128,6 +129,25 @@ TEST_F(RerireduTest, BorskBackedOvertakesOnTheLastFreeSpinAndTheWonElectionPaysT
     ASSERT_TRUE(collect());
     EXPECT_EQ(coins(), before - totalBet() + baseWin + roundWin);
     EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(RerireduTest, AKillWhileTheWonElectionIsShownPaysTheRoundTwiceOverAtTheNextLaunch) {
+    winRoundBacking("touch_node_2");
+    const std::int64_t spinsWin = playRound([] {
+        // As above: Borsk, backed, overtakes on the last free spin.
+        rules().setVoteCounts(2, 0);
+        ProbabilityCtrl::SharedProbaInfo()->setIsInBigWinCtrl(false);
+        Draw::source().script({0, 0, 0, 0});
+    });
+    RerireduWinLayer* result = waitForResult<RerireduWinLayer>();
+    ASSERT_TRUE(result && result->prompt()) << describe();
+    ASSERT_TRUE(result->prompt()->isWin()) << "Borsk, backed, leads";
+    ASSERT_EQ(lastWin(), spinsWin) << "the election has not paid yet";
+    const std::int64_t stored = savedCoins();
+    kill();
+    ASSERT_TRUE(openMachine("Reriredu"));
+    EXPECT_EQ(coins(), stored + 2 * spinsWin);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
 }
 
 TEST_F(RerireduTest, ATiedElectionShowsQuennelsPictureAndPaysNothingMore) {

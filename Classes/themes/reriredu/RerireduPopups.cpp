@@ -1,6 +1,7 @@
 #include "themes/reriredu/RerireduPopups.h"
 
 #include "machine/MachineServices.h"
+#include "machine/freespins/results/ResultSteps.h"
 #include "themes/common/FeatureCredit.h"
 #include "themes/reriredu/GameModeReriredu.h"
 #include "themes/reriredu/RerireduGameLayer.h"
@@ -223,6 +224,11 @@ void RerireduWinLayerPrompt::bind(engine::LayoutBinder& layout) {
 void RerireduWinLayerPrompt::onEnter() {
     engine::Layer::onEnter();
     playTimeline(getPlayAniamName());
+    if (m_isWin) {
+        // The verdict shows the round's win paid once more from now: it is owed on top of the round's win
+        // until it joins it, so that a game ended before that pays it at the next launch.
+        ResultSteps::oweFeatureWin(lastWinCoins());
+    }
 }
 
 std::string RerireduWinLayerPrompt::getPlayAniamName() {
