@@ -11,6 +11,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
+#include "state/UserDataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -137,6 +138,28 @@ TEST_F(VezurizTest, ThreeBonusSymbolsOpenTheLanternPickWhichPaysTheBetTimesTheKi
     ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
     ASSERT_TRUE(idlePastBigWins());
     EXPECT_EQ(coins(), paid) << "and not again on the return";
+}
+
+TEST_F(VezurizTest, AKillAfterTheThirdLanternOfAKindPaysItsWinOnceAtTheNextLaunch) {
+    const std::int64_t bet = totalBet();
+    startSpin(kBonusGrid);
+    ASSERT_TRUE(waitUntil([this] { return find<BonusVezurizGame>() != nullptr; }, 20)) << describe();
+    BonusVezurizGame* game = find<BonusVezurizGame>();
+    wait(BonusVezurizGame::kCurtainShield + 0.2f);
+    int picked = 0;
+    for (VezurizReward* lantern : game->lanterns()) {
+        if (lantern->getSymbolType() == 4 && picked++ < 3) {
+            EXPECT_TRUE(tap(find("touchSp", lantern)));
+            wait(BonusVezurizGame::kFlight + 0.3f);
+        }
+    }
+    ASSERT_EQ(game->multiplier(), 12);
+    ASSERT_EQ(game->bonusWin(), 0) << "the result has not shown the win yet";
+    const std::int64_t stored = savedCoins();
+    kill();
+    ASSERT_TRUE(openMachine("Vezuriz"));
+    EXPECT_EQ(coins(), stored + bet * 12);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
 }
 
 TEST_F(VezurizTest, TheThirdLanternOfAKindEndsThePickAsOthersStandAtTwoAndTheResultClosesOnce) {

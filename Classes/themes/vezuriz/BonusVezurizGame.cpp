@@ -234,6 +234,9 @@ void BonusVezurizGame::checkIsSelectOver() {
         return;
     }
     m_multiplier = rules::multiplierOf(*won);
+    // The third lantern of a kind shows the win before its result does: it is owed from now until it is paid.
+    ResultSteps::oweFeatureWin(ResultSteps::lineBet() * CsvUtil::sharedCsvUtil()->getLineTotalNum() *
+                               m_multiplier);
     for (VezurizReward* lantern : m_lanterns) {
         if (lantern->isAllowTouch()) {
             lantern->setIsAllowTouch(false);
