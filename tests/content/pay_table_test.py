@@ -297,20 +297,28 @@ for machine in MACHINES:
     if mode in ("bonus_collect", "wild_random_move"):
         spreads = re.search(r"bonusesSpread\(\) \{ return spin::slotMode\(\) == MODE_(\w+); \}",
                             (GAME / "outcome/features/BonusCollect.h").read_text())[1].lower()
+        pushed = re.search(r"void BonusCollect::pushWildsIn\(\) \{(.*?)\n\}",
+                           (GAME / "outcome/features/BonusCollect.cpp").read_text(), re.S)
+        assert pushed and "grid::reels() - 1 - (bonusesSpread() ? Draw::below(2) : 0)" in pushed[1], \
+            "the free spins' first wilds no longer stand on the last reel, or one of the last two where bonus symbols " \
+            "spread wilds: tell again where they start"
         column = any("a column of wilds" in sentence for _, sentence in features)
         if column == (mode == spreads):
             failures.append(f"{name}: tells its free spins' first wilds as a column: {column}, where its mode draws "
                             f"each row's on one of the last two reels: {mode == spreads}")
     # Only the rows whose bonus reels turn big wild hold those reels through free spins.
-    if mode == "change_to_big_wild" and "&P::freeSpinBonusChangeBigWild, Evaluate::No, " \
-            "&Switches::bonusReelsTurnBigWild" in (GAME / "outcome/SlotModeDraws.cpp").read_text():
+    if mode == "change_to_big_wild":
+        assert "&P::freeSpinBonusChangeBigWild, Evaluate::No, &Switches::bonusReelsTurnBigWild" in \
+            (GAME / "outcome/SlotModeDraws.cpp").read_text(), \
+            "the free spins no longer hold the bonus reels by the row's switch: tell again which rows hold them"
         holds = ".bonusReelsTurnBigWild = true" in ROWS.get(machine.key, "")
         if holds != any("stays so until it is part of a win" in sentence for _, sentence in features):
             failures.append(f"{name}: tells of wild reels held through free spins: {not holds}, where its row "
                             f"holds them: {holds}")
     # The moving wilds come only with a bonus symbols' win on a line.
-    if mode == "move_change_to_wild" and "if (!lines().checkBounsGameEffect()) {" in \
-            (GAME / "outcome/features/MovingWildBonus.cpp").read_text():
+    if mode == "move_change_to_wild":
+        assert "if (!lines().checkBounsGameEffect()) {" in (GAME / "outcome/features/MovingWildBonus.cpp").read_text(), \
+            "the moving wilds no longer wait for the bonus symbols' win on a line: tell again what brings them"
         shortest = word(re.search(r"kShortestWin = (\d+);", evaluation)[1]).capitalize()
         if not any(sentence.startswith(f"{shortest} bonus symbols on a line") for _, sentence in features):
             failures.append(f"{name}: never tells that {shortest.lower()} bonus symbols on a line bring its wilds")
@@ -326,10 +334,11 @@ for machine in MACHINES:
         if not any(picture == shown and "first reel full of" in sentence for picture, sentence in features):
             failures.append(f"{name}: never shows {starter} as the symbol whose full first reel starts its respins")
     # The giant symbol is any pay symbol, drawn each time: its note tells that the symbol shown is only one of them.
-    if mode == "change_to_big_symbol" and "m_state.type = symbolDraw::machinePay();" in \
-            (GAME / "outcome/RandomBigSymbol.cpp").read_text() and \
-            not any("giant symbol" in sentence and "any other of the pay symbols" in sentence for _, sentence in features):
-        failures.append(f"{name}: tells its giant as the one symbol shown, where the giant is drawn among them all")
+    if mode == "change_to_big_symbol":
+        assert "m_state.type = symbolDraw::machinePay();" in (GAME / "outcome/RandomBigSymbol.cpp").read_text(), \
+            "the giant symbol is no longer drawn among all the pay symbols: tell again which it is"
+        if not any("giant symbol" in sentence and "any other of the pay symbols" in sentence for _, sentence in features):
+            failures.append(f"{name}: tells its giant as the one symbol shown, where the giant is drawn among them all")
     # The wild features that their outcome draws own: each note tells what the draw does, as the draw's source has it.
     if mode == "move_row_change_to_wild":
         if "Draw::take(freeRows)" not in (GAME / "outcome/features/MovingRows.cpp").read_text():
@@ -537,7 +546,10 @@ for machine in MACHINES:
         skipped = re.search(r"reelsWithout\(spin\.grid, \{([^}]*)\}\)", own_rules)
         shown = " or ".join({"SYMBOL_SCATTER": "scatter", "SYMBOL_BONUS": "coin"}[symbol.strip()]
                             for symbol in skipped[1].split(",")) if skipped else None
-        if shown and not any(f"whole reels wild" in sentence and f"reels that show no {shown}." in sentence
+        if not shown:
+            failures.append(f"{name}: its free spins no longer draw their wild reels among those without some symbols, "
+                            "as its note was checked against")
+        elif not any(f"whole reels wild" in sentence and f"reels that show no {shown}." in sentence
                              for sentence in told):
             failures.append(f"{name}: never tells that its free spins' wild reels skip those that show a {shown}")
     # A link row whose last free spin may start a round, where the family's other rows keep it from starting one.
@@ -656,15 +668,22 @@ for machine in MACHINES:
     # Thieves pair with golds wherever the draw puts either: each kind's cells are shuffled and matched in turn, and a
     # missing one is put on any free cell. None need stand beside.
     golds = re.search(r"goldSymbols\([^)]*\) \{\s*return shuffledPair\(random, grid, kGold(\w+), kGold(\w+)\);", joined)
-    if golds and re.search(r"thiefSymbols\([^)]*\) \{\s*return shuffledPair\(", joined) and \
-            "Draw::take(random, free)" in joined:
+    if "thiefSymbols(" in joined and not (golds and "Draw::take(random, free)" in joined and
+                                          re.search(r"thiefSymbols\([^)]*\) \{\s*return shuffledPair\(", joined)):
+        failures.append(f"{name}: its thieves and golds are no longer shuffled and matched in turn, a missing one put "
+                        "on any free cell, as its note was checked against")
+    elif golds:
         paired = f"pairs with a gold {golds[1].lower()} or {golds[2].lower()} anywhere on the reels"
         if not any(paired in sentence for sentence in told) or \
                 any(re.search(r"thief (?:beside|next to|by) a gold", sentence) for sentence in told):
             failures.append(f"{name}: never tells that each thief {paired}, matched at random")
     # Witch's choice: free spins drawn evenly from the rules' list, or the bonus game.
     offered = re.search(r"kOfferedSpins\{([\d, ]+)\}", joined)
-    if offered and "kOfferedSpins[static_cast<std::size_t>(Draw::below(spin.random, kOfferedSpins.size()))]" in joined:
+    if offered and "kOfferedSpins[static_cast<std::size_t>(Draw::below(spin.random, kOfferedSpins.size()))]" not in \
+            joined:
+        failures.append(f"{name}: its choice no longer draws its free spins evenly from kOfferedSpins, as its note was "
+                        "checked against")
+    elif offered:
         (usual, _), (rare, times) = Counter(int(n) for n in offered[1].split(",")).most_common()
         share = Fraction(times, len(offered[1].split(",")))
         rarely = f"or {word(share.numerator)} time{'s' if share.numerator > 1 else ''} in {word(share.denominator)} {rare}"
@@ -674,9 +693,11 @@ for machine in MACHINES:
                             "bonus game")
     # A tree whose jackpot game sets its coins back to none.
     tree = re.search(r"kCoinsForJackpot = (\d+);", joined)
-    if tree and "m_coinNum = m_coinNum == kJackpotDecided ? 0 :" in joined and not any(
-            f"From {tree[1]} coins on" in sentence and "start again from none" in sentence
-            for sentence in told):
+    if tree and "m_coinNum = m_coinNum == kJackpotDecided ? 0 :" not in joined:
+        failures.append(f"{name}: its tree's coins no longer start again from none after the jackpot game, as its "
+                        "note was checked against")
+    elif tree and not any(f"From {tree[1]} coins on" in sentence and "start again from none" in sentence
+                          for sentence in told):
         failures.append(f"{name}: never tells that its tree's coins start again from none after the jackpot game "
                         f"that {tree[1]} may start")
     # Wilds that slide onto reels without a scatter in free spins, as tall as the rules make them, on as many reels
