@@ -522,7 +522,7 @@ void UserDataCenter::setBtnStatus(int status) {
 void UserDataCenter::setQDragonClolectData(std::int64_t coins, int count) {
     m_UserDataConfig.llColectGold = coins;
     m_UserDataConfig.iColectNum = count;
-    storeNow([&](SqlBatch& batch) {
+    storePaying([&](SqlBatch& batch) {
         appendUpsert(batch, kDragonGold, coins);
         appendUpsert(batch, kDragonCount, count);
     });

@@ -22,6 +22,7 @@
 #include "outcome/features/FixedSymbols.h"
 #include "outcome/features/MovingBigWild.h"
 #include "state/UserDataCenter.h"
+#include "tests/state/KilledMoments.h"
 #include "tests/support/MachineTest.h"
 #include "tests/support/Pixels.h"
 
@@ -531,6 +532,30 @@ TEST_F(SetPiecesTest, TheFullDragonMeterKeepsItsCoinsUntilTheyAreCollected) {
     EXPECT_EQ(savedCoins(), before + 20'000);
     EXPECT_EQ(screen().visitStats().m_lServerWinTotalA - booked, 20'000) << "the payout is the machine's win";
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getQDragonColectGold(), 0);
+}
+
+TEST_F(SetPiecesTest, AKillAtAnyMomentOfTheHoardsCollectPaysItOnceOrLeavesItFull) {
+    ASSERT_TRUE(openMachine("QDragon"));
+    for (int step = 0; step < 20; ++step) {
+        find<ColectProgress>()->addCollectCount(1000);
+    }
+    playEffects({});
+    ASSERT_TRUE(waitFor<QDragonCollectPro>());
+    wait(1);
+    const std::int64_t before = savedCoins();
+    KilledMoments moments(profile());
+    ASSERT_TRUE(tapMember("menu_btn", QDragonCollectPro::Button::Collect));
+    moments.stop();
+    ASSERT_EQ(savedCoins(), before + 20'000);
+    for (const KilledMoments::Moment moment : KilledMoments::kAll) {
+        kill();
+        ASSERT_TRUE(moments.restore(moment)) << nameOf(moment);
+        ASSERT_TRUE(openMachine("QDragon"));
+        const bool paid = moment != KilledMoments::Moment::BeforePayment;
+        EXPECT_EQ(coins(), before + (paid ? 20'000 : 0)) << nameOf(moment);
+        EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getQDragonColectGold(), paid ? 0 : 20'000)
+            << nameOf(moment);
+    }
 }
 
 TEST_F(SetPiecesTest, ALiftedSymbolReturnsToItsReelOnlyDuringASpin) {

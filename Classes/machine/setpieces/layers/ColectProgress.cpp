@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/ScreenMessages.h"
+#include "state/RewardMarks.h"
 #include "state/UserDataCenter.h"
 
 using namespace machine;
@@ -83,16 +84,21 @@ void ColectProgress::colectCoin() {
     unscheduleAll();
     sound().playEffectMusic("Orchard_sound_daily_reward.mp3");
     const std::int64_t banked = std::exchange(m_coins, 0);
-    gameState().addTotalCoinNum(banked);
-    gameState().saveTotalCoinNumToXml();
+    m_percent = 0;
+    {
+        // The balance and the emptied meter are stored in one write: a kill can neither pay the hoard and
+        // leave it full, to be paid again, nor empty it unpaid.
+        const RewardMarks::Paying paying({});
+        gameState().addTotalCoinNum(banked);
+        gameState().saveTotalCoinNumToXml();
+        saveColectNum();
+    }
     if (m_owner) {
         m_owner->addWinToServerStatistics(banked);
     }
     engine::post(ScreenMessage::kBalanceGained);
-    m_percent = 0;
     m_bar->setPercent(0);
     writeCount();
-    saveColectNum();
     removeCollectPro();
 }
 
