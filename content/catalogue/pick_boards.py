@@ -62,9 +62,10 @@ ROWS = [
                       "random_one_bool_tag": weights(85, 15)}),  # A free spin without a tractor gets one.
     # Slot mode 72, whose reels draw and dress the special scatters and bonuses of the spin's lists and whose lines
     # are the machine's own show. The special scatters chain into free spins, and the slippers fill the collect path.
-    # Its scene is the ball's palace at midnight, under fireworks, apart from Crimson Night's castle.
+    # Its scene is the ball's palace at midnight, under fireworks, apart from Crimson Night's castle. Its lines pay
+    # at a scale that leaves room for the free spins, whose wand wilds stand in every spin of the round.
     Machine("DodozadER", "Slipper Castle", "👸 🎃‍👑 🐭 🕰️ 👑‍🫧", palette(318, GOLD, -14), wild="🪄", scatter="⭐",
-            bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.7, scene="palace", frame="gold", tile="arch",
+            bonus="👠", slot_mode=72, lobby_rank=None, pay_scale=1.1, scene="palace", frame="gold", tile="arch",
             face="regal", cabinet={"shape": "turrets"}, flank="none",  # The palace's towers and ribbons over the frame, the
             # fairy's star on each post.
             features={

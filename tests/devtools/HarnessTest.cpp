@@ -1,6 +1,7 @@
 #include "devtools/TestBonusGames.h"
 #include "devtools/TestSlotProg.h"
 #include "engine/core/Random.h"
+#include "engine/io/Settings.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/GameMainLayer.h"
@@ -18,6 +19,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "themes/dodozader/GameModeDodozadER.h"
 #include "themes/orchard/OrchardHarvest.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "tools/dev/ScreenTable.h"
@@ -516,6 +518,39 @@ TEST_F(Harness, BooksABonusGameOnlyWhereOneFollowsTheBanner) {
         EXPECT_EQ(gameState().getTestBonusActionTimes() - gamesBefore, opensGame ? 1 : 0) << key;
         EXPECT_EQ(gameState().bonus.bonusGameWin >= 0, opensGame) << key << ": a game was played";
     }
+}
+
+} // namespace
+
+namespace {
+
+/// Slipper Castle's chain of fairy stars starts its round in the measure as in play: the five stars' spins
+/// are played, free of the bet and drawn as free spins, which land no slipper on the path; and the run counts
+/// the round it started. Measured without them, the machine read 1.19 at tier 1.2 and counted no round.
+TEST_F(Harness, PlaysTheFreeSpinsOfSlipperCastlesChainOfStars) {
+    settings().setInt(GameModeDodozadER::kStepsKey, 0);
+    ASSERT_TRUE(openMachine("DodozadER"));
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    ASSERT_TRUE(harness);
+    setCoins(1'000'000'000);
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecRandomSpecialSymbolProb = always(5);
+        level.vecRandomSpecialSymbolProbFree = always(0);
+        level.vecRandomChangeSymbolProb = always(0);
+        level.vecRandomOneBoolTag = always(1);
+        level.vecRandomInrsSpecialSymbolProb = always(2);
+    });
+    const int roundsBefore = gameState().getTestFreeActionTimes();
+    const int freeSpinsBefore = gameState().getTestFreeSpinCount();
+    const std::int64_t before = coins();
+    const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+    ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+    EXPECT_EQ(gameState().getTestFreeSpinCount() - freeSpinsBefore, 5) << "five stars give five spins";
+    EXPECT_EQ(gameState().getTestFreeActionTimes() - roundsBefore, 1);
+    EXPECT_FALSE(isFreeSpinning());
+    EXPECT_EQ(settings().getInt(GameModeDodozadER::kStepsKey), 2)
+        << "the paid spin's two slippers, and none of the round";
+    EXPECT_EQ(coins(), before - totalBet() + gameState().getTestTotalWinCoin() - wonBefore);
 }
 
 } // namespace

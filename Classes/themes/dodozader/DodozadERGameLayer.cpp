@@ -433,8 +433,12 @@ void DodozadERGameLayer::bounsGameStart() {
 // ---- The measuring tools.
 
 void DodozadERGameLayer::settleTrigger(GameMainLayer& /*screen*/) {
-    // As the trigger's show ends: the spins that the rules set start the round.
-    lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
+    // As the banner's close does: the spins that the rules set start the round, among the effects that this
+    // spin still plays, and its spins draw as free spins. The spin was counted before its trigger queued the
+    // round, so the round is counted here.
+    gameState().freeSpin.isInFreeSpin = true;
+    lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN);
+    gameState().addTestFreeActionTimes();
 }
 
 void DodozadERGameLayer::settleCollect(GameMainLayer& screen) {
