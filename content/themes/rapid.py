@@ -6,7 +6,7 @@ from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import frame_size, header_board, machine_backdrop, reels_y, title_plate
 from content.machine.wins.pay_figures import game_numbers, words
-from content.machine.wins.pay_tables import mixed_bars, pay_table
+from content.machine.wins.pay_tables import mixed_bars, pay_table, wild_leads
 from content.reels.symbols import Looks
 
 # The twins' popups all darken the machine alike, the side choice and the free spins' as much as a ladder win.
@@ -270,14 +270,18 @@ def twin_pay_table(machine):
     lowest, top = game_numbers(ladder, "kLowestRow")[0], game_numbers(ladder, "kTopRow")[0]
     rules = "themes/rapid/TwinRapidRules.h"
     three, more = game_numbers(rules, "kThreeScattersAdd")[0], game_numbers(rules, "kFourScattersAdd")[0]
+    screen = "themes/rapid/TwinRapidGameLayer.cpp"
+    three_pays, four_pays = game_numbers(screen, "kThreePay")[0], game_numbers(screen, "kFourPay")[0]
+    below = "a total bet" if three_pays == 1 else f"{words(three_pays)} total bets"
     rapid = looks.wild(GOLD, "RAPID", glyph=machine.rapid)
     pay_table(machine, [
         (rapid, f"{words(lowest).capitalize()} to {words(top)} rapid symbols of one side win that side's jackpot of "
-                f"their count, from the lowest at {words(lowest)} to the top at {words(top)}. Seven or more need a "
-                "higher bet."),
+                f"their count; seven or more need a higher bet. Three of one side pay {below}, and four "
+                f"{words(four_pays)} total bets."),
         *([(rapid, "Some rapid symbols of a jackpot spin show the other side's icon, and do not count.")]
           if "mix_jackpot_icontype_prob" in machine.features else []),
         mixed_bars(looks, f"themes/{machine.key.lower()}/{machine.key}Rules.cpp"),
+        wild_leads(looks),
     ], free_spins=[
         (looks.scatter(), "Three or more scatters after the first reel open CHOOSE YOUR SIDE. Your side's roulette "
                           "pays its jackpots, sometimes the multiplier wheel, until it lands on free spins."),

@@ -1,13 +1,16 @@
 """Chili Rapids (RuvudArav): the ladder of rapid jackpots over the reels, the rapid symbols' looks, the pepper pick
 that three scatters open, its reward, the popups of a ladder win and of spins added, and a round's result."""
 
+import re
+
 from content.catalogue import BY_KEY
 from content.jackpots.link import free_spin_glow, free_spin_timelines
 from content.jackpots.parts import amount_plate, celebration, tier_meter
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import machine_backdrop, machine_screen, title_plate
-from content.machine.wins.pay_tables import mixed_bars, pay_table
+from content.machine.wins.pay_figures import GAME, game_numbers, words
+from content.machine.wins.pay_tables import mixed_bars, pay_table, wild_leads
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
 
@@ -187,11 +190,26 @@ with MACHINE.folder():
     reward()
     free_spins_added()
     free_spins_over()
+
+
+def pick_spins():
+    """The free spins that the pepper pick starts at, and the most that its peppers add: every pepper of spins, then
+    the ending pepper that gives the most, as the pick's rules deal them."""
+    deal = (GAME / "themes/ruvudarav/RuvudAravPickRules.cpp").read_text()
+    endings = [int(value) for value in re.findall(r"\d+", re.search(r"kEndingValues\{([^}]*)\}", deal)[1])]
+    base, = game_numbers("themes/ruvudarav/RuvudAravRules.h", "kPickBaseSpins")
+    return base, sum(game_numbers("themes/ruvudarav/RuvudAravPickRules.cpp", "kFreeSpinSpins")) + max(endings)
+
+
+base_spins, most_added = pick_spins()
 pay_table(MACHINE, [
     (looks.wild(GOLD, "RAPID"), "Wilds are rapid symbols: five to nine on the reels win the jackpot of their count. "
                                 "Seven to nine need a higher bet."),
-    mixed_bars(looks, "themes/ruvudarav/RuvudAravRules.h", "kRuvudAravBars")],
+    mixed_bars(looks, "themes/ruvudarav/RuvudAravRules.h", "kRuvudAravBars"),
+    wild_leads(looks)],
     free_spins=[(looks.scatter(), "Three scatters pay a total bet and open the pepper pick: pick peppers for free "
-                                  "spins, scatters on a line, and an end with more spins or with every win doubled.")])
+                                  "spins, scatters on a line, and an end with more spins or with every win doubled."),
+                (looks.scatter(), f"The pick starts at {words(base_spins)} free spins, and its peppers add up to "
+                                  f"{words(most_added)} more. In free spins three scatters win the pick's spins again.")])
 with MACHINE.folder():
     reel_frame(f"Socre_{MACHINE.key}_FastRoll")

@@ -38,6 +38,7 @@ PER_SCATTER = int(re.search(r"kFreeSpinsPerScatter = (\d+)", evaluation)[1])
 BIG, MEGA = map(int, re.search(r"kCoinThresholds\{\.big = (\d+), \.mega = (\d+)\}",
                                (GAME / "machine/screen/SpinSettlement.cpp").read_text()).groups())
 CASCADES = {"down_mode", "down_porgress_mode"}
+TWIN_RAPID_SCREEN = (GAME / "themes/rapid/TwinRapidGameLayer.cpp").read_text()
 CLASSIC_GAMES = (GAME / "app/ClassicBonusGames.cpp").read_text()
 # The machines whose bonus game deals cards, by the game's classes: their pay tables name their games.
 CARD_DEALERS = {key for key, cls in re.findall(r'\{"(\w+)", (\w+)::scene\}', CLASSIC_GAMES)
@@ -172,6 +173,9 @@ for machine in MACHINES:
 
     _, *bonuses = BASE_ROWS[machine.key]["bonus_prob"]
     rules = [path for folder in (GAME / "themes", GAME / "themes/retired") for path in (folder / machine.key.lower()).glob("*Rules*")]
+    # The rules of a family's core that the machine's own rules are written over, as the twin rapid machines' are.
+    rules += [path for own in list(rules) for core in re.findall(r'#include "(themes/\w+/\w+Rules)\.h"', own.read_text())
+              for path in (GAME / f"{core}.h", GAME / f"{core}.cpp") if path.exists() and path not in rules]
     bonus_lands = machine.bonus_game or any(bonuses) or any("SYMBOL_BONUS" in path.read_text() for path in rules)
     if not bonus_lands and any("bonus symbol" in sentence.lower() for sentence in told + sentences(
             pay_tables._wild_page(pay_tables.Looks(machine), BASE_ROWS[machine.key]))):
@@ -583,6 +587,44 @@ for machine in MACHINES:
                    all(f" {rate} " in sentence for rate in rates) for sentence in told):
             failures.append(f"{name}: never tells that three or more of its {named} from the first reel, not all "
                             f"alike, pay {rates} line bets")
+        # The other special line: a run of three or more wilds from the first reel that a scatter or bonus ends pays
+        # from the same table, in place of the wilds' own pay.
+        rapid_lines = (GAME / "themes/rapid/RapidRules.cpp").read_text()
+        if not re.search(r"return type == SYMBOL_SCATTER \|\| type == SYMBOL_BONUS;", rapid_lines) or \
+                "if (wilds < reels && scatterOrBonus(cells[wilds]) && wilds >= 3) {" not in rapid_lines:
+            failures.append(f"{name}: its wild leads are no longer three or more wilds ended by a scatter or bonus, "
+                            "as the check reads them")
+        else:
+            pays = [f"{rate} for {word(count)}" for count, rate in enumerate(rates, 3)]
+            if not any("Three or more wilds from the first reel that run into a scatter or a bonus symbol pay as mixed bars, "
+                       f"{', '.join(pays[:-1])} and {pays[-1]}, in place of the wilds' own pay." in sentence
+                       for sentence in told):
+                failures.append(f"{name}: never tells that three or more wilds from the first reel that a scatter or "
+                                f"bonus ends pay {rates} line bets as mixed bars")
+    # A twin rapid machine's three or four rapid symbols of one side, below its ladder, pay total bets of their own.
+    if "TwinRapidGameLayer(" in "".join(own_code.values()):
+        assert "} else if (count == 3 || count == rapid::kMostBelowLadder) {" in TWIN_RAPID_SCREEN, \
+            "the twin rapid screen no longer pays three and four rapid symbols as the check reads it"
+        three, four = (int(re.search(rf"{field} = (\d+);", TWIN_RAPID_SCREEN)[1]) for field in ("kThreePay", "kFourPay"))
+        told_three = "a total bet" if three == 1 else f"{word(three)} total bets"
+        if not any(f"Three of one side pay {told_three}, and four {word(four)} total bets." in sentence
+                   for sentence in told):
+            failures.append(f"{name}: never tells that three rapid symbols of one side pay {three} total bets and "
+                            f"four {four}")
+    # Chili Rapids' pepper pick: the spins it starts at, the most that its peppers add (every pepper of spins and the
+    # richest end), and the pick's spins that scatters win again in free spins.
+    pick_base = re.search(r"kPickBaseSpins = (\d+);", "".join(own_code.values()))
+    if pick_base and "RuvudAravPickRules.cpp" in own_code:
+        deal = own_code["RuvudAravPickRules.cpp"]
+        spins = [int(n) for n in re.search(r"kFreeSpinSpins\{([\d, ]+)\}", deal)[1].split(", ")]
+        ends = [int(n) for n in re.findall(r"\d+", re.search(r"kEndingValues\{([^}]*)\}", deal)[1])]
+        again = re.search(r"if \(inFreeSpins && spin\.effects\.contains\(EFFECT_FREE_SPIN\)\) \{(?:(?!\n    \}).)*?"
+                          r"spin\.freeSpins\.left \+= m_freeSpinTimes;", own_code["RuvudAravRules.cpp"], re.S)
+        assert again, "Chili Rapids' scatters in free spins no longer win the pick's spins again as the check reads it"
+        expected = f"The pick starts at {word(pick_base[1])} free spins, and its peppers add up to " \
+                   f"{word(sum(spins) + max(ends))} more. In free spins three scatters win the pick's spins again."
+        if not any(expected in sentence for sentence in told):
+            failures.append(f"{name}: never tells {expected!r}")
     eggs = [re.search(rf"{field} = (\w+);", source) for field in ("kHighestEggSymbol", "kEggsOnALine",
                                                                    "kEggsOffTheLines", "kEggsOffTheLinesOnYes")]
     if all(eggs):

@@ -193,6 +193,15 @@ def mixed_bars(looks, rules, name="bars"):
                      f"pay {', '.join(counts[:-1])} and {counts[-1]}.")
 
 
+def wild_leads(looks):
+    """The other special line of a rapid machine: a run of three or more wilds from the first reel that a scatter or a
+    bonus ends pays from its mixed bars' table, at the rate of its count, in place of the wilds' own pay."""
+    _, _, *rates = BASE_ROWS[looks.machine.key]["mix_bar_symbol_score"][0]
+    pays = [f"{rate} for {words(count)}" for count, rate in enumerate(rates, 3)]
+    return (looks.wild(), f"Three or more wilds from the first reel that run into a scatter or a bonus symbol pay as mixed bars, "
+                          f"{', '.join(pays[:-1])} and {pays[-1]}, in place of the wilds' own pay.")
+
+
 def jackpot_notes(looks):
     """Its pool's tiers from the top down, as its row gives them; none without a pool."""
     from content.jackpots.parts import TIERS
