@@ -20,6 +20,7 @@
 #include <regex>
 #include <sched.h>
 #include <sstream>
+#include <string>
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
@@ -63,6 +64,27 @@ TEST(ReturnRunTest, TheSpinsOfASeedPayWhatTheyPaid) {
         reportOf({.key = "OrchardNew", .seed = 3, .spins = 3000, .jobs = 1, .partSpins = 3000});
     ASSERT_FALSE(report.empty());
     EXPECT_THAT(report.back(), testing::HasSubstr(R"("spins":3000,"bet":360000000,"won":375274928,)"));
+}
+
+/// The bands of win over bet share out the paid spins, each once: also on machines whose paid spins lead to
+/// respins, restarts or moves without a bet, or win free spins in the middle of a cascade.
+TEST(ReturnRunTest, TheBandsOfWinOverBetHoldEachPaidSpinOnce) {
+    constexpr int kSpins = 2000;
+    const std::regex band(R"(^赢钱倍数为[^：]*：\s*(\d+))");
+    for (const char* key : {"OrchardNew", "Panda", "Dolphin", "RidUzur", "ZudevivIvEved", "Candy", "Dedad"}) {
+        const std::vector<std::string> report =
+            reportOf({.key = key, .seed = 1, .spins = kSpins, .jobs = 1, .partSpins = kSpins});
+        int bands = 0;
+        int banded = 0;
+        for (const std::string& line : report) {
+            if (std::smatch found; std::regex_search(line, found, band)) {
+                ++bands;
+                banded += std::stoi(found[1]);
+            }
+        }
+        EXPECT_EQ(bands, 9) << key;
+        EXPECT_EQ(banded, kSpins) << key;
+    }
 }
 
 /// A machine that does not ship with the game is fetched before its first visit, as a player's game fetches

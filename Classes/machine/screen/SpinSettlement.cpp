@@ -140,6 +140,7 @@ bool SpinSettlement::canPayBet() {
 }
 
 void SpinSettlement::takeBet() {
+    m_bandDue = true;
     if (betsInGems()) {
         spinBeforeSubBetDiamond();
     } else {
@@ -443,7 +444,9 @@ void SpinSettlement::countSpinForDevelopers(std::int64_t win) {
 
 void SpinSettlement::addTestWinMultiple() {
     constexpr float kBandTops[] = {0, 0.5f, 1, 4, 8, 16, 24, 50, 100'000'000};
-    if (!isFreeSpinning()) {
+    // A band is a share of the paid spins. The free spins, respins, restarts and moves that follow a paid
+    // spin take no bet and are in none; a cascade that wins free spins before it ends is still its paid spin.
+    if (std::exchange(m_bandDue, false)) {
         const auto* band = std::ranges::lower_bound(kBandTops, m_screen.spinWin().fLastWinBetNumRatio);
         gameState().addWinCionMultipleTimes(static_cast<int>(band - kBandTops));
     }

@@ -49,7 +49,7 @@ public:
     /// Hands the batch to the save thread, with the balances as they are now.
     void saveUpdateSqlToDB();
 
-    /// Counts the spin in its band of win over bet.
+    /// Counts a paid spin in its band of win over bet, once; a spin without a bet of its own is in no band.
     void addTestWinMultiple();
 
 private:
@@ -64,4 +64,6 @@ private:
     void countSpinForDevelopers(std::int64_t win);
 
     bool m_hadRewardSpins = false;
+    /// A bet was taken and its spin is not yet in a band.
+    bool m_bandDue = false;
 };

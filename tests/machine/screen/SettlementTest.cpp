@@ -7,6 +7,7 @@
 #include "state/UserDataCenter.h"
 #include "tests/support/MachineTest.h"
 
+#include <array>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -170,6 +171,42 @@ TEST_F(SettlementTest, WholeSpinsCanBeSettledWithoutAFrame) {
         banded += gameState().getWinCionMultipleTimes(band);
     }
     EXPECT_EQ(banded, kSpins);
+}
+
+TEST_F(SettlementTest, OnlyPaidSpinsFillTheBandsOfWinOverBet) {
+    const auto banded = [] {
+        std::array<int, 9> counts{};
+        for (int band = 0; band < 9; ++band) {
+            counts[static_cast<std::size_t>(band)] = gameState().getWinCionMultipleTimes(band);
+        }
+        return counts;
+    };
+    const auto settleWithoutWin = [] {
+        lineLogic().clearAllEffectAndLineInfo();
+        screen().calculateLastWinCoin();
+        screen().addLastWinSomeEffect();
+    };
+    setCoins(10 * totalBet());
+    const std::array<int, 9> before = banded();
+    // A paid spin that wins, then two moves of its symbols that follow it without a bet and win nothing.
+    screen().settlement().openPaidSpin();
+    ASSERT_TRUE(screen().settlement().chargeBet());
+    settleOneLine({EFFECT_MOVE_ALL_SYMBOL});
+    screen().addLastWinSomeEffect();
+    settleWithoutWin();
+    settleWithoutWin();
+    // A paid spin that wins nothing.
+    screen().settlement().openPaidSpin();
+    ASSERT_TRUE(screen().settlement().chargeBet());
+    settleWithoutWin();
+
+    const std::array<int, 9> after = banded();
+    int added = 0;
+    for (std::size_t band = 0; band < after.size(); ++band) {
+        added += after[band] - before[band];
+    }
+    EXPECT_EQ(added, 2);
+    EXPECT_EQ(after[0] - before[0], 1) << "only the paid spin without a win is in the band of no win";
 }
 
 TEST_F(SettlementTest, TheDeveloperCountsTakeEachQueuedCelebrationAndFeatureOnceAndAWildAnywhereInTheWindow) {
