@@ -3,6 +3,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "lines/GameLineLogic.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -81,6 +82,17 @@ TEST_F(TaobaoTest, AScattersRowTurnsIntoScoringWildsAndTheSpinPaysLinesAndScores
     EXPECT_EQ(lastWin(), due);
     EXPECT_EQ(coins(), before - totalBet() + due);
     EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(TaobaoTest, ASpinThatMovesItsBonusSymbolsRunsItsReelsLongAfterItsBonusSymbolsAlone) {
+    // Two scatters open the top row, three bonus symbols close the bottom one: the scatters would speed up
+    // the third reel, the bonus symbols only the last.
+    pressSpin();
+    rigRewritten({"SS234", "56781", "01BBB"});
+    ASSERT_TRUE(rules().runsFromBonuses()) << describe();
+    const GameLineLogic& lines = lineLogic();
+    EXPECT_NE(lines.getReelActionInfo(2), REEL_SPEED_UP) << "the scatters count for no anticipation";
+    EXPECT_EQ(lines.getReelActionInfo(4), REEL_SPEED_UP);
 }
 
 TEST_F(TaobaoTest, InFreeSpinsTheSweepJoinsTheRoundsWin) {

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "outcome/RulesAdapter.h"
 #include "themes/common/OwnEffectsScreen.h"
-#include "themes/retired/taobao/TaobaoRules.h"
+#include "themes/retired/taobao/GameModeTaobao.h"
 
 #include <vector>
-
-/// Taobao's rules in play: `TaobaoRules` over the game's spin, and what the screen reads of the spin that
-/// stopped.
-using GameModeTaobao = GameModeWith<TaobaoRules, &TaobaoRules::preStoreEffectDate>;
 
 /// Taobao's screen: a landed scatter sends flying wilds to every cell of its reel or its row, which turn
 /// into wilds showing their scores; the lines wait for them.

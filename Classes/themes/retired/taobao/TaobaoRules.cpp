@@ -18,6 +18,7 @@ constexpr int kPaySymbols = 9;
 void TaobaoRules::drawn(Spin& spin) {
     m_scatterPos = kNoCell;
     m_dir = TAOBAO_DIR_NONE;
+    m_runsFromBonuses = false;
     const std::vector<MatrixPos> scatters = spin.grid.holding({SYMBOL_SCATTER});
     if (scatters.empty()) {
         return;
@@ -28,7 +29,7 @@ void TaobaoRules::drawn(Spin& spin) {
     if (spin.effects.contains(EFFECT_BONUS)) {
         changeBonusPos(spin);
         repeatAddEffectKeepingBonus(spin);
-        spin.reelRuns = ReelRuns::FromScattersAndBonus;
+        m_runsFromBonuses = true;
     }
 }
 

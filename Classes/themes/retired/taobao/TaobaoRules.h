@@ -43,6 +43,10 @@ public:
     TaobaoChangeWildDir getenumDirStore() const { return m_dirStore; }
     void setenumDirStore(TaobaoChangeWildDir dir) { m_dirStore = dir; }
 
+    /// The spin in hand moved its bonus symbols: the reels' anticipation follows the bonus symbols of the
+    /// rewritten grid alone, where the other rules' follows its scatters too.
+    bool runsFromBonuses() const { return m_runsFromBonuses; }
+
     /// The spin in hand's scatter and direction, as drawn.
     const MatrixPos& scatterPos() const { return m_scatterPos; }
     TaobaoChangeWildDir direction() const { return m_dir; }
@@ -62,4 +66,5 @@ private:
     TaobaoChangeWildDir m_dir = TAOBAO_DIR_NONE;
     std::vector<float> m_wildScores;
     std::int64_t m_sweepWin = 0;
+    bool m_runsFromBonuses = false;
 };

@@ -108,6 +108,9 @@ TEST_F(TaobaoRulesTest, BonusSymbolsOnTheLineAboutToTurnWildStepOffItAndTheBonus
         SCOPED_TRACE(sweep.name);
         Spin spin = drawn(sweep.picture, sweep.direction);
         ASSERT_TRUE(spin.effects.contains(EFFECT_BONUS));
+        // The reels' anticipation follows the moved bonus symbols alone, which the rules' own mode sets.
+        EXPECT_TRUE(m_rules.runsFromBonuses());
+        EXPECT_EQ(spin.reelRuns, ReelRuns::Kept);
         const std::size_t bonuses = spin.grid.holding({SYMBOL_BONUS}).size();
         m_rules.stopped(spin);
         EXPECT_EQ(spin.grid.holding({SYMBOL_BONUS}).size(), bonuses) << "the sweep leaves every bonus symbol";
