@@ -165,7 +165,8 @@ bonus_game()
 _MODE, _PICK = "themes/dodozader/GameModeDodozadER.h", "themes/dodozader/DodozadERBonusRules.h"
 pay_table(MACHINE, free_spins=[
     (art.emoji(200, 200, "🌟"), "Five or more fairy stars in a chain from the first reel give 5 free spins, and 5 "
-                               "more for each further star; the wand stars stay wild for the whole round."),
+                               "more for each further star; the wand stars stay wild for the whole round. In free "
+                               "spins a chain adds only its wand stars."),
 ], features=[
     (art.emoji(200, 200, SLIPPER), "Each slipper outside free spins walks the princess a step to her castle and adds a "
                                    "hundredth of the total bet to her coins."),

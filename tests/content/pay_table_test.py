@@ -575,6 +575,39 @@ for machine in MACHINES:
                     f"its {next(k for k, v in NUMBER.items() if v == items)} "]
         if not all(any(part in sentence for sentence in told) for part in expected):
             failures.append(f"{name}: never tells {expected} of its collect path and its pick")
+    # A chain of special scatters from the first reel: the run that starts free spins, the spins of the shortest
+    # chain and of each scatter beyond it, and its wand wilds standing for the round; a chain inside the round gives
+    # no spins, and its wand wilds join the round's.
+    own = "".join(own_code.values())
+    chain = re.search(r"kChain = (\d+);", own)
+    each = re.search(r"kSpinsEachScatter = (\d+);", own)
+    if chain and each:
+        award = re.search(r"if \(spin\.mode\.inFreeSpins\) \{\s*spin\.effects\.add\(kTriggerInFreeSpins\);\s*\}"
+                          r" else if \(!m_repeatRound\) \{\s*spin\.freeSpins\.awarded = \(static_cast<int>\("
+                          r"specials\.scatters\.size\(\)\) - (\d+)\) \* kSpinsEachScatter;", own)
+        if not award or "spin.grid.putAll(m_fsWildPos, SYMBOL_WILD);" not in own or \
+                "cell = MatrixPos{.x = Draw::below(spin.random, spin.grid.rowsOn(0)), .y = 0};" not in own:
+            failures.append(f"{name}: its chain no longer starts on the first reel, awards its spins outside free "
+                            "spins alone or stands its wilds in every free spin, as its note was checked against")
+        else:
+            least, more = (int(chain[1]) - int(award[1])) * int(each[1]), int(each[1])
+            expected = [f"{word(chain[1]).capitalize()} or more", "in a chain from the first reel",
+                        f"give {least} free spins, and {more} more for each further", "stay wild for the whole round",
+                        "In free spins a chain adds only its wand stars"]
+            if not all(any(part in sentence for sentence in told) for part in expected):
+                failures.append(f"{name}: never tells {expected} of its chain")
+    # A pick whose multiplier starts at one and grows by each pick's value, where the collect path's bonuses land
+    # only outside free spins.
+    if any(path_steps):
+        pick = (GAME / "themes" / machine.key.lower() / f"{machine.key}BonusRules.h").read_text()
+        if "int m_multiplier = 1;" not in pick or "m_multiplier += m_pending.front();" not in own or \
+                "return !spin.mode.inFreeSpins && spin.bet.total >= 0;" not in own:
+            failures.append(f"{name}: its pick's multiplier no longer starts at 1 and adds each pick, or its path "
+                            "takes bonuses in free spins, as its note was checked against")
+        elif not any("outside free spins" in sentence for sentence in told) or \
+                not any("adds its number to a multiplier from ×1" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that its path walks outside free spins alone and that each pick "
+                            "adds its number to a multiplier from ×1")
     # A rapid machine's mixed bars, three or more of its bar symbols from the first reel not all alike, pay a line of
     # their own from its level table: the note names its bars and their pays.
     bars = re.search(r"(?:\.bars = |Bars)\{(\d+), (\d+), (\d+)\}", "".join(own_code.values()))
