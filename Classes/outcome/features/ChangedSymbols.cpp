@@ -47,6 +47,7 @@ void ChangedSymbols::cleanFreeSpinChangeVec() {
     }
 }
 
+// No step of the round calls this: its spins turn their cells through `randomFreeSpinChangeSymbolCtrl` alone.
 void ChangedSymbols::addRandomChooseSymbol() const {
     const TAG_SYMBOL_TYPE chosen = m_shared.m_eChooseSymbolType;
     if (chosen != SYMBOL_NONE) {

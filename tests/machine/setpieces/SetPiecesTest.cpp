@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/layout/TimelinePlayer.h"
+#include "engine/scene/Particles.h"
+#include "lines/ResultGrid.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/ScreenNodes.h"
@@ -288,6 +290,27 @@ TEST_F(SetPiecesTest, TheChainsThatNoSpinStartsGrowTheirReelsToo) {
     expectQueueGoesOnOnce();
     EXPECT_EQ(layoutOn({3, 4}), "Score_Vade_Big_Wild.ccbi");
     EXPECT_EQ(screen().getReelCopySymbol({1, 2})->symbolType(), SYMBOL_WILD);
+}
+
+TEST_F(SetPiecesTest, VelvetMasqueradesBonusSendsSparksToTheCellsThatGrowAsItsCabinetShakes) {
+    ASSERT_TRUE(openMachine("Vade"));
+    // No spin of its slot mode feeds cells from a bonus: the cells are laid over a stopped spin's bonus.
+    startSpin({"13572", "24B81", "35684"});
+    ASSERT_TRUE(waitUntilIdle());
+    const Cells bonuses = grid::value().holding({SYMBOL_BONUS});
+    ASSERT_EQ(bonuses.size(), 1U);
+    outcome().features().shared.bonusCells = bonuses;
+    outcome().setVecExistBonusChangeBigWildPos({{1, 1}, {1, 3}});
+    constexpr const char* kShake = "Untitled Timeline copy";
+    ASSERT_NE(screen().runningTimeline(), kShake);
+    const std::size_t sparks = findAll<engine::Particles>().size();
+
+    playEffects({EFFECT_WILD_CHANGE_TO_BIGWILD});
+    EXPECT_EQ(findAll<engine::Particles>().size(), sparks + 2) << "a trail flies from the bonus to each cell";
+    EXPECT_TRUE(waitUntil([&] { return screen().runningTimeline() == kShake; }, 3)) << "the cabinet shakes";
+    expectQueueGoesOnOnce();
+    EXPECT_EQ(layoutOn({0, 1}), "Score_Vade_Big_Wild.ccbi");
+    EXPECT_EQ(layoutOn({0, 3}), "Score_Vade_Big_Wild.ccbi");
 }
 
 /// The share of the pixels of a cell's place that change when the reel's own symbol there is hidden: none
