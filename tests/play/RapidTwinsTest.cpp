@@ -576,6 +576,32 @@ TEST_P(RapidTwinsTest, ThreeOrFourRapidSymbolsPayTheBetOrFiveBetsAtOnceWithoutAP
     }
 }
 
+// The WIN meter shows the rapid symbols' pay as the machine pays it: below the ladder at once, a ladder row
+// as its popup closes, each before the spin's effects have ended.
+TEST_P(RapidTwinsTest, TheWinMeterShowsTheRapidSymbolsPayAsItIsPaid) {
+    const auto meter = [] { return screen().nodes().m_labelLastWin->text(); };
+    drawRapid(3, 0);
+    startSpin({"012345", "123450", "234501"});
+    ASSERT_TRUE(waitUntil([] { return twin().currentEffect() != EFFECT_IDLE; }, 30)) << describe();
+    ASSERT_TRUE(waitUntil([] { return twin().currentEffect() == EFFECT_IDLE; }, 30)) << describe();
+    EXPECT_GE(lastWin(), totalBet());
+    EXPECT_EQ(meter(), DataCenter::changeNumToString(lastWin())) << "three rapid symbols' pay";
+    ASSERT_TRUE(settle()) << describe();
+
+    drawRapid(5, 1);
+    startSpin({"012345", "123450", "234501"});
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    const std::int64_t paid = lastWin();
+    EXPECT_EQ(meter(), "0") << "the row shows on the meter as its popup closes";
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() == nullptr; }, 10))
+        << describe();
+    EXPECT_EQ(meter(), DataCenter::changeNumToString(paid));
+    EXPECT_FALSE(screen().spinState().areGatesOpen()) << "before the spin's effects end";
+    ASSERT_TRUE(settle()) << describe();
+}
+
 // A bet whose weights give the free-spin segments no chance: the first landing ends the roulette, and the
 // queue goes on without free spins.
 TEST_P(RapidTwinsTest, ARouletteWhoseFreeSpinsCannotLandEndsOnItsFirstLanding) {

@@ -316,6 +316,8 @@ void TwinRapidGameLayer::startJackpotAnimation() {
     }
     m_jackpotMultiplier = 1;
     m_effect = EFFECT_IDLE;
+    // Below the ladder the pay is the spin's at once: the WIN meter shows it before what follows plays.
+    updateFSOverAddCoin();
     celebrateBelowLadder();
     showNextEffectTime(0);
 }
@@ -458,6 +460,8 @@ void TwinRapidGameLayer::removeJackPotSettlementLayer() {
         return;
     }
     m_effect = EFFECT_IDLE;
+    // The row paid as its popup opened shows on the WIN meter as the popup closes.
+    updateFSOverAddCoin();
     showNextEffectTime(0);
 }
 
