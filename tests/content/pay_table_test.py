@@ -335,8 +335,11 @@ for machine in MACHINES:
                             r"\s+return !spin::isFreeSpin\(\)", series)[1]
         looks = pay_tables.Looks(machine)
         shown = str({"SYMBOL_WILD": looks.wild(), "SYMBOL_SCORE_9": looks.pay(0)}[starter])
-        if not any(picture == shown and "first reel full of" in sentence for picture, sentence in features):
-            failures.append(f"{name}: never shows {starter} as the symbol whose full first reel starts its respins")
+        respins = word(re.search(r"constexpr int kRespins = (\d+);", series)[1])
+        if not any(picture == shown and "first reel full of" in sentence and f"starts {respins} respins" in sentence
+                   for picture, sentence in features):
+            failures.append(f"{name}: never shows {starter} as the symbol whose full first reel starts its "
+                            f"{respins} respins")
     # The giant symbol is any pay symbol, drawn each time: its note tells that the symbol shown is only one of them.
     if mode == "change_to_big_symbol":
         assert "m_state.type = symbolDraw::machinePay();" in (GAME / "outcome/RandomBigSymbol.cpp").read_text(), \
