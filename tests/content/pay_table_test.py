@@ -289,8 +289,15 @@ for machine in MACHINES:
     if mode == "freespin_random_change_to_wild":
         wilds = (GAME / "outcome/features/TriggeredWilds.cpp").read_text()
         assert "scatters = Draw::sample(openCells(), count);" in wilds, "the free spins' own symbol is no scatter"
-        _, *landed = BASE_ROWS[machine.key]["free_spin_special_symbol_prob"]
-        _, *turned = BASE_ROWS[machine.key]["symbol_change_to_wild_prob"]
+        assert "const int count = m_ctrl.getSpecialSymbolNum();" in wilds and \
+            "Draw::sample(openCells(), m_ctrl.getSymbolChangeToWildNum())" in wilds, \
+            "the free spins no longer draw their scatters and wild cells by the two counts the check reads"
+        draws = (GAME / "outcome/ProbabilityCtrlDraws.cpp").read_text()
+        # The level-table row that each count draws from, as the game reads it.
+        _, *landed = BASE_ROWS[machine.key][ROW_NAMES[re.search(
+            r"int ProbabilityCtrl::getSpecialSymbolNum\(\) \{\s*return getRandomInfo\(level\(\)->(\w+)\);", draws)[1]]]
+        _, *turned = BASE_ROWS[machine.key][ROW_NAMES[re.search(
+            r"int ProbabilityCtrl::getSymbolChangeToWildNum\(\) \{\s*return getRandomInfo\(level\(\)->(\w+)\);", draws)[1]]]
         most = word(max(n for n, w in enumerate(landed) if w))
         drawn = [n for n, w in enumerate(turned) if w]
         counts = f"{word(min(drawn))} to {word(max(drawn))}"
