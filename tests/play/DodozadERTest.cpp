@@ -3,6 +3,8 @@
 // into free spins, whose wand wilds stand in every free spin, a chain inside the round going on with the
 // queue.
 
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "machine/freespins/CustomFreeSpinLayer.h"
@@ -18,6 +20,7 @@
 #include "themes/dodozader/BonusRewardDodozadER.h"
 #include "themes/dodozader/DodozadERGameLayer.h"
 #include "tools/driver/LevelRows.h"
+#include "util/SafePath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -285,6 +288,25 @@ TEST_F(DodozadERTest, AKillBeforeThePicksResultKeepsThePathWhichOpensTheCastleAg
     EXPECT_EQ(gameState().bonus.bonusGameWin, win);
     EXPECT_EQ(coins(), again + secondLineWin + win)
         << "paid once, with the slipper of the spin that opened it";
+}
+
+// What a kill leaves once the reels have stopped: the spin's bet and win are stored, and so are the steps and
+// the coins that its slippers brought, before they have flown to the path. Stored only by a later write, they
+// were lost to a kill in the two and a half seconds of their flight.
+TEST_F(DodozadERTest, TheSlippersStepsAreStoredWithTheSpinThatLandedThem) {
+    draw([](CsvLevelsInfo& level) { level.vecRandomInrsSpecialSymbolProb = always(3); });
+    const auto stored = [](const char* key) {
+        const std::string text =
+            engine::Files::readFile(engine::Files::shared().writablePath() + SafePath::kSettingsFile)
+                .value_or("");
+        return engine::Json::parse(text).value_or(engine::Json())[key].asInt64();
+    };
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << describe();
+    step(1);
+    EXPECT_EQ(stored(GameModeDodozadER::kStepsKey), 3);
+    EXPECT_EQ(stored(GameModeDodozadER::kMoneyKey), 3 * (totalBet() / 100));
+    EXPECT_EQ(savedCoins(), coins());
 }
 
 TEST_F(DodozadERTest, AChainOfStarsGivesFreeSpinsWhoseWandWildsStandInEverySpin) {

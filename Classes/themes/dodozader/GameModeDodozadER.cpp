@@ -40,6 +40,9 @@ void GameModeDodozadER::setNowSpinEffect() {
     const std::int64_t one = gameState().getTotalBetNum() / 100;
     settings().setInt64(kMoneyKey, collectedMoney() + bonuses * one);
     settings().setInt(kStepsKey, collectedSteps() + static_cast<int>(bonuses));
+    // Stored with the spin that paid for them, as its result is: a kill while they fly to the path keeps
+    // them.
+    settings().flush();
 }
 
 void GameModeDodozadER::resetNextProData() {
