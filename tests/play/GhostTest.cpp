@@ -3,6 +3,7 @@
 
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
+#include "machine/wins/LineDisplay.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
@@ -69,6 +70,32 @@ TEST_F(GhostTest, ABonusHauntsItsReelThroughTwoRewardSpinsEachPaidAsItShows) {
     EXPECT_TRUE(bigWildsOver().empty());
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_TRUE(wildReels().empty());
+}
+
+// While the big wild stands, the lines of the spin that showed the bonus and of the first reward spin blink
+// all together; the second reward spin, the bonus's last, shows them in turn as any spin does.
+TEST_F(GhostTest, TheBonusSpinAndTheFirstRewardSpinBlinkTheirLinesAndTheLastShowsThemInTurn) {
+    const auto blinking = [] { return screen().hasAction(LineDisplay::kLoopTag); };
+    const auto inTurn = [] {
+        return std::ranges::any_of(screen().lines().lineNodes(), [](const engine::Node* line) {
+            return line->hasAction(LineDisplay::kLoopTag);
+        });
+    };
+    // Whichever reel the bonus haunts, the middle row pays.
+    const Grid eights{"13451", "88883", "24567"};
+    pressSpin();
+    rigRewritten({"1B451", "88883", "24567"});
+    ASSERT_TRUE(waitUntil([] { return !reelsTurn(); }));
+    ASSERT_GT(lastWin(), 0);
+    EXPECT_TRUE(waitUntil(blinking, 4)) << "the bonus spin's lines";
+    EXPECT_FALSE(inTurn());
+
+    ASSERT_TRUE(playDrawn(eights));
+    EXPECT_TRUE(waitUntil(blinking, 2)) << "the first reward spin's lines";
+    EXPECT_FALSE(inTurn());
+
+    ASSERT_TRUE(playDrawn(eights));
+    EXPECT_TRUE(waitUntil(inTurn, 5)) << "the last reward spin's lines";
 }
 
 TEST_F(GhostTest, EveryFreeSpinHasAReelWildAndStartsNoBonus) {
