@@ -8,7 +8,7 @@ from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, fast_reel_glows, frame_size, machine_screen
 from content.machine.wins.extras import full_lighting_reward
-from content.machine.wins.pay_figures import game_numbers, words
+from content.machine.wins.pay_figures import game_numbers, most_scatters, words
 from content.machine.wins.pay_tables import choice_of_round, link_notes, pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
@@ -141,6 +141,9 @@ _rewards = [reward for reward in game_numbers(_rules, "kGrandRewards") if reward
 # The reels that a free spin turns wild are counted by its level table's draw, from none up.
 _most_wild_reels = max(count for count, weight in enumerate(BASE_ROWS[MACHINE.key]["random_change_big_symbol_prob"][1:])
                        if weight > 0)
+# Three scatters on a line up to the most that a line of it shows.
+_most_scatters = most_scatters(MACHINE)
+_scatter_counts = {3: "three", 4: "three or four"}.get(_most_scatters, f"three to {words(_most_scatters)}")
 pay_table(MACHINE, link_notes(_looks) + [
     ("🎁", f"A round that locks {game_numbers(_rules, 'kGrandRewardFrom')[0]} coins opens three boxes: the one you pick "
           f"holds {min(_rewards)} to {max(_rewards)} times the bet, or the GRAND."),
@@ -148,6 +151,6 @@ pay_table(MACHINE, link_notes(_looks) + [
                     "wild as they stop, on reels that show no scatter or coin."),
 ], free_spins=[
     choice_of_round(_looks, game_numbers("themes/vevivozovivezu/VevivOzovivezuRules.h", "kOfferedFreeSpins")[0]),
-    (_looks.scatter(), "In free spins three to five scatters add free spins, and every free spin lands at least three "
-                       "coins."),
+    (_looks.scatter(), f"In free spins {_scatter_counts} scatters add free spins, and every free spin lands at "
+                       "least three coins."),
 ])

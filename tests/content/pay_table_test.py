@@ -90,18 +90,29 @@ def bound_pages(machine):
     return 6 if ".sixPayPages = true" in text or any(name in text for name in shared) else 5
 
 
+SCHEDULE = (GAME / "outcome/TriggerSchedule.h").read_text()
+assert "kRowSize = 1 + kMostSymbols;" in SCHEDULE and "setAllowedReels(level->vecScatterShowColProb)" in \
+    (GAME / "outcome/ProbabilityCtrl.cpp").read_text(), \
+    "the scatter schedule no longer lays a spin's scatters by its row's count on the reels that its table allows"
+
+
 def scattered(machine):
-    """The most scatters that a line of the machine can hold: one on each reel, where its schedule lays three or more
-    on a line or its cells draw them; none where neither does."""
+    """The most scatters that a line of the machine can hold: as many as its schedule lays on one spin at most, on
+    the reels that its table lets them land on, or one on each reel where its cells draw them or its rules carry a
+    grid into the next spin; none where fewer than three can stand on a line."""
     rows = BASE_ROWS[machine.key]
     _, *spins = rows["scatter_prob"]
     # Rules that open their draw by giving every scatter another symbol, and never write one, show none.
     rules = "".join(path.read_text() for folder in (GAME / "themes", GAME / "themes/retired")
-                    for path in (folder / machine.key.lower()).glob("*Rules.cpp"))
+                    for path in (folder / machine.key.lower()).glob("*Rules.*"))
     if re.search(r"drawn\(Spin& spin\) \{\n\s*replaceWithPaySymbols\([^;]*SYMBOL_SCATTER\);", rules) and \
             rules.count("SYMBOL_SCATTER") == len(re.findall(r"replaceWithPaySymbols\([^;]*SYMBOL_SCATTER\)", rules)):
         return 0
-    return machine.reels if any(spins[2:]) or any(weight >= 0 for weight in rows["comm_scatter_prob"]) else 0
+    if any(weight >= 0 for weight in rows["comm_scatter_prob"]) or "repeatValidSymbolToNextData" in rules:
+        return machine.reels
+    laid = max((count for count, weight in zip(range(1, len(spins) + 1), spins) if weight > 0), default=0)
+    most = min(laid, len(rows.get("scatter_show_col") or range(machine.reels)), machine.reels)
+    return most if most >= 3 else 0
 
 
 def claimed_awards(sentence):
@@ -159,9 +170,14 @@ for machine in MACHINES:
     for count, spins in claimed:
         if spins != (FOR_THREE if count == 3 else PER_SCATTER * count) or not 3 <= count <= scattered(machine):
             failures.append(f"{name}: claims {count} scatters give {spins} free spins")
-    if claimed and sorted(count for count, _ in claimed) != list(range(3, machine.reels + 1)):
+    if claimed and sorted(count for count, _ in claimed) != list(range(3, scattered(machine) + 1)):
         failures.append(f"{name}: tells the free spins of {sorted(count for count, _ in claimed)} scatters, not of every "
-                        f"count from three to its {machine.reels} reels")
+                        f"count from three to the {scattered(machine)} that a line of it can show")
+    for sentence in told:
+        for count in range(max(scattered(machine), 2) + 1, machine.reels + 2):
+            if re.search(rf"\b{word(count)} scatters\b", sentence, re.IGNORECASE):
+                failures.append(f"{name}: tells of {count} scatters, where a line of it shows {scattered(machine)} at "
+                                f"most: {sentence[:60]!r}…")
     if trigger[-1] != f"A win of {next(k for k, v in NUMBER.items() if v == BIG)} total bets or more is a BIG WIN, and " \
                       f"of {next(k for k, v in NUMBER.items() if v == MEGA)} or more a MEGA WIN.":
         failures.append(f"{name}: its big and mega wins are told as {trigger[-1]!r}")

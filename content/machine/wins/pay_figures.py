@@ -61,16 +61,34 @@ def pages_bound(machine):
     return 6 if shared or ".sixPayPages = true" in text else 5
 
 
-def scatter_awards(machine):
-    """The free spins that each count of scatters on a line gives, up to a scatter on every reel: none where no
-    scatters land. Scatters come by the level table's schedule, which lays three or more along one line, or cell by
-    cell where its weights let them; one laid on its own may join a line of them, so that a line can hold more than
-    the schedule lays."""
+# The scatter schedule's row: its cycle, then how many of its spins lay one scatter, two on a line, and so on.
+_schedule_size = int(re.search(r"kMostSymbols = (\d+);", _read("outcome/TriggerSchedule.h"))[1])
+assert re.search(r"kRowSize = 1 \+ kMostSymbols;", _read("outcome/TriggerSchedule.h")), \
+    "the scatter schedule's row no longer counts its spins by the scatters that each lays"
+
+
+def most_scatters(machine):
+    """The most scatters that a line of the machine can show: none where none land. The level table's schedule
+    lays them along one line, as many as its row gives a spin at most and only on the reels that it lets them land
+    on; the cells draw them too where their weights let them, and rules that carry a spin's grid into the next lay
+    the schedule's over those, so that there a line may hold one on every reel."""
     rows = BASE_ROWS[machine.key]
     _, *spins = rows["scatter_prob"]
-    lands = any(spins[2:]) or any(weight >= 0 for weight in rows["comm_scatter_prob"])
-    lands = lands and not drops_scatters(machine)
-    return {count: FOR_THREE if count == 3 else PER_SCATTER * count for count in range(3, machine.reels + 1)} if lands else {}
+    assert len(spins) == _schedule_size, f"{machine.key}: its scatter schedule's row is not one count a spin"
+    if drops_scatters(machine):
+        return 0
+    if any(weight >= 0 for weight in rows["comm_scatter_prob"]) or "ValidSymbolToNextData(" in own_rules(machine):
+        return machine.reels
+    laid = max((count for count, weight in enumerate(spins, 1) if weight > 0), default=0)
+    allowed = len(rows.get("scatter_show_col") or range(machine.reels))
+    most = min(laid, allowed, machine.reels)
+    return most if most >= 3 else 0
+
+
+def scatter_awards(machine):
+    """The free spins that each count of scatters on a line gives, from three to the most that its line can show:
+    none where three never land on one."""
+    return {count: FOR_THREE if count == 3 else PER_SCATTER * count for count in range(3, most_scatters(machine) + 1)}
 
 
 def own_rules(machine):
