@@ -13,6 +13,7 @@
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/wins/FullLightingRewardLayer.h"
 #include "tests/play/LinkMachineTest.h"
+#include "tests/state/KilledMoments.h"
 #include "tests/support/QuestOnMachine.h"
 #include "themes/dodazezar/DodAzezarGameLayer.h"
 #include "themes/link/LinkChoicePopup.h"
@@ -190,6 +191,34 @@ TEST_P(LinkGrandTest, ARoundThatFillsTheWindowWinsTheGrandOnTopOfItsCoinsOnce) {
     EXPECT_EQ(payout.total, worth(payout));
     EXPECT_EQ(coins(), before - totalBet() + payout.total);
     EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_P(LinkGrandTest, AKillAtAnyMomentOfTheGrandsPaymentPaysItOnceOrLeavesItInItsPool) {
+    planRound(6, 15, 3);
+    setRow(&CsvLevelsInfo::vecRandomFullLightingRewardProb, always(7));
+    // When the Grand last started again.
+    const std::string poolTime = JackPotCenter::getJackpotTimestampKey(
+        JACKPOT_GRAND, JackPotCenter::getInstance()->getJackpotLinkNameForMap(GetParam().key));
+    const std::int64_t fullSince = engine::Settings::shared().getInt64(poolTime);
+    std::vector<int> counts;
+    KilledMoments moments(profile());
+    ASSERT_TRUE(playUntilPaid(counts));
+    landCoins(0);
+    ASSERT_TRUE(finishPickingABox());
+    moments.stop();
+    const std::int64_t total = paid().total;
+    const std::int64_t paidCoins = savedCoins();
+    const std::int64_t restartedAt = engine::Settings::shared().getInt64(poolTime);
+    ASSERT_NE(restartedAt, fullSince);
+    for (const KilledMoments::Moment moment : KilledMoments::kAll) {
+        kill();
+        ASSERT_TRUE(moments.restore(moment)) << nameOf(moment);
+        open(GetParam().key);
+        const bool isPaid = moment != KilledMoments::Moment::BeforePayment;
+        EXPECT_EQ(coins(), paidCoins - (isPaid ? 0 : total)) << nameOf(moment);
+        EXPECT_EQ(engine::Settings::shared().getInt64(poolTime), isPaid ? restartedAt : fullSince)
+            << nameOf(moment);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, LinkGrandTest,

@@ -11,6 +11,7 @@
 #include "outcome/OddsManager.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/effects/LinkCells.h"
+#include "state/RewardMarks.h"
 #include "themes/common/FeatureCredit.h"
 
 #include <algorithm>
@@ -133,6 +134,9 @@ LinkPayout LinkRound::collect(LinkRules& rules, LinkGame& game) {
 }
 
 const LinkPayout& LinkRound::credit(LinkRules& rules, LinkGame& game) {
+    // The pools that the round wins start again in the write that pays them: a kill pays the jackpot once, or
+    // leaves it in its pool.
+    const RewardMarks::Paying paying({});
     m_lastPayout = linkPayout(rules, game, m_look.walk);
     pay(m_lastPayout.total, m_lastPayout.grand);
     return m_lastPayout;

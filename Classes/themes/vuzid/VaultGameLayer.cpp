@@ -15,6 +15,7 @@
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
 #include "state/AmountText.h"
+#include "state/RewardMarks.h"
 #include "util/SoundEffectControl.h"
 
 #include <bit>
@@ -422,9 +423,13 @@ void VaultGameLayer::collectRound() {
     for (const Leaving& leaving : std::exchange(m_leaving, {})) {
         leaving.door->removeFromParent();
     }
-    m_payout = vault().payout(rules().game());
-    m_lastWinBeforeRound = rules().game().lastWin();
-    m_round.creditPriced(m_payout.total);
+    {
+        // The pools that the doors win start again in the write that pays them.
+        const RewardMarks::Paying paying({});
+        m_payout = vault().payout(rules().game());
+        m_lastWinBeforeRound = rules().game().lastWin();
+        m_round.creditPriced(m_payout.total);
+    }
     m_opened = 0;
     m_jackpotShowing = false;
     sound().stopBackgroudMusic();
