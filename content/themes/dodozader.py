@@ -106,8 +106,9 @@ def top_bar():
         princess.play("actionframe", motion.bob(0.5, 8)).play("actionframe1", motion.bob(0.33, 12, beats=4))
         layout("DodozadER_Top_D", group(princess), {"idleframe": 0, "actionframe": 0.5, "actionframe1": 1.36})
         slipper = group(particles(effects.trail("DodozadER_slipper_trail.plist", PINK)), icon(SLIPPER, 70))
+        # Made as a symbol, which starts at rest.
         layout("Socre_DodozadER_Bonusfly", group(slipper.play("actionframe", motion.pulse(0.5, 1.2))),
-               {"actionframe": 0.5})
+               {"idleframe": 0, "actionframe": 0.5})
 
 
 def machine():
