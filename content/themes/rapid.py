@@ -5,7 +5,7 @@ from content.jackpots.parts import amount_plate, celebration
 from content.kit import *
 from content.kit.colors import *
 from content.machine.screen import frame_size, header_board, machine_backdrop, reels_y, title_plate
-from content.machine.wins.pay_figures import game_numbers, words
+from content.machine.wins.pay_figures import FOR_THREE, game_numbers, words
 from content.machine.wins.pay_tables import mixed_bars, pay_table, wild_leads
 from content.reels.symbols import Looks
 
@@ -286,4 +286,6 @@ def twin_pay_table(machine):
         (looks.scatter(), "Three or more scatters after the first reel open CHOOSE YOUR SIDE. Your side's roulette "
                           "pays its jackpots, sometimes the multiplier wheel, until it lands on free spins."),
         (looks.scatter(), f"In free spins three scatters add {three} spins, and four or more {more}."),
+        (looks.scatter(), f"A scatter on the first reel counts only for plain free spins: three on a line with it "
+                          f"start {FOR_THREE} free spins."),
     ])

@@ -670,6 +670,16 @@ for machine in MACHINES:
                    for sentence in told):
             failures.append(f"{name}: never tells that three rapid symbols of one side pay {three} total bets and "
                             f"four {four}")
+        # The twins' rules count the scatters after the first reel alone, so that one on the first reel starts only
+        # the common free spins, three on a line with it.
+        twin_rules = (GAME / "themes/rapid/TwinRapidRules.cpp").read_text()
+        assert re.search(r"void TwinRapidRules::countScatters\(Spin& spin\) \{[^}]*"
+                         r"for \(int reel = 1; reel < spin\.grid\.reels\(\); \+\+reel\) \{", twin_rules), \
+            "the twin rapid rules no longer leave the first reel's scatters out as the check reads them"
+        plain = f"A scatter on the first reel counts only for plain free spins: three on a line with it start " \
+                f"{FOR_THREE} free spins."
+        if not any(plain in sentence for sentence in told):
+            failures.append(f"{name}: never tells {plain!r}")
     # Chili Rapids' pepper pick: the spins it starts at, the most that its peppers add (every pepper of spins and the
     # richest end), and the pick's spins that scatters win again in free spins.
     pick_base = re.search(r"kPickBaseSpins = (\d+);", "".join(own_code.values()))
