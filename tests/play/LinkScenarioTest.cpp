@@ -18,6 +18,7 @@
 #include "themes/dodazezar/DodAzezarGameLayer.h"
 #include "themes/link/LinkChoicePopup.h"
 #include "themes/vuzid/VaultGameLayer.h"
+#include "themes/vuzid/VuzidBlockRules.h"
 #include "themes/zazadozuraviz/ZazadozurAvizGameLayer.h"
 
 #include <algorithm>
@@ -522,6 +523,51 @@ TEST_F(LinkVaultTest, EachNewCoinSetsTheVaultsRespinsBackToThreeAndItsDoorsPayOn
         << "the respins cost nothing, and the doors are paid once";
     EXPECT_EQ(booked, booking(vault().lastPayout().total)) << "and booked in the odds pool once";
     EXPECT_EQ(savedCoins(), coins());
+}
+
+TEST_F(LinkVaultTest, AKillAtAnyMomentOfTheDoorsPaymentPaysTheirGrandOnceOrLeavesItInItsPool) {
+    ASSERT_TRUE(openMachine("Vuzid"));
+    wait(4);
+    finishDailyWinTasks();
+    LinkOwnRoundTest::startVault();
+    // The round fills the reels, whose one block of doors hides the Grand.
+    planRound(6, 15, 3);
+    setRow(&CsvLevelsInfo::vecRandomMartixRase5x3Prob,
+           always(vaultblock::kFirstJackpotOutcome + JACKPOT_GRAND));
+    const auto vault = []() -> VaultGameLayer& { return dynamic_cast<VaultGameLayer&>(screen()); };
+    const std::string poolTime = JackPotCenter::getJackpotTimestampKey(
+        JACKPOT_GRAND, JackPotCenter::getInstance()->getJackpotLinkNameForMap("Vuzid"));
+    const std::int64_t fullSince = engine::Settings::shared().getInt64(poolTime);
+    pressSpin();
+    ASSERT_TRUE(waitUntil([&] { return vault().vault().phase() == LinkRules::Phase::Collecting; }, 120));
+    // The next paid write is the doors'.
+    KilledMoments moments(profile());
+    landCoins(0);
+    ASSERT_TRUE(tapPopupsUntil([this] {
+        // The door's jackpot shows a popup of its own, which its button collects.
+        if (find<JackpotWinLayer>()) {
+            tapLabel("COLLECT");
+            return false;
+        }
+        return !find<CustomRespinWinLayer>() && !find<BigAndMegaLayer>() &&
+               screen().spinState().areGatesOpen();
+    })) << describe();
+    ASSERT_TRUE(waitUntilIdle()) << describe();
+    moments.stop();
+    const std::int64_t total = vault().lastPayout().total;
+    ASSERT_GT(total, 0);
+    const std::int64_t paidCoins = savedCoins();
+    const std::int64_t restartedAt = engine::Settings::shared().getInt64(poolTime);
+    ASSERT_NE(restartedAt, fullSince) << "the Grand starts its pool again";
+    for (const KilledMoments::Moment moment : KilledMoments::kAll) {
+        kill();
+        ASSERT_TRUE(moments.restore(moment)) << nameOf(moment);
+        ASSERT_TRUE(openMachine("Vuzid"));
+        const bool isPaid = moment != KilledMoments::Moment::BeforePayment;
+        EXPECT_EQ(coins(), paidCoins - (isPaid ? 0 : total)) << nameOf(moment);
+        EXPECT_EQ(engine::Settings::shared().getInt64(poolTime), isPaid ? restartedAt : fullSince)
+            << nameOf(moment);
+    }
 }
 
 /// A lock series started inside free spins pays its window into their win, once.
