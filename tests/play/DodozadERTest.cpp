@@ -15,6 +15,7 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
+#include "tests/state/KilledMoments.h"
 #include "tests/support/Pixels.h"
 #include "themes/dodozader/BonusGameDodozadER.h"
 #include "themes/dodozader/BonusRewardDodozadER.h"
@@ -307,6 +308,39 @@ TEST_F(DodozadERTest, TheSlippersStepsAreStoredWithTheSpinThatLandedThem) {
     EXPECT_EQ(stored(GameModeDodozadER::kStepsKey), 3);
     EXPECT_EQ(stored(GameModeDodozadER::kMoneyKey), 3 * (totalBet() / 100));
     EXPECT_EQ(savedCoins(), coins());
+}
+
+// The castle's win and the emptied path are stored in one write: a kill at any moment of it pays the win once
+// and empties the path, or leaves the path full and the win unpaid. Written apart, a kill between them paid
+// the win and left the path full, which the next slipper opened and paid again.
+TEST_F(DodozadERTest, AKillAtAnyMomentOfTheCastlesPaymentPaysItOnceOrLeavesThePathFull) {
+    settings().setInt(GameModeDodozadER::kStepsKey, GameModeDodozadER::kPathSteps - 1);
+    settings().setInt64(GameModeDodozadER::kMoneyKey, 5'000);
+    draw([](CsvLevelsInfo& level) {
+        level.vecRandomInrsSpecialSymbolProb = always(1);
+        level.vecRandomOneSymbolType = always(1);
+        level.vecRandomBounsGameRase = always(2);
+    });
+    const std::int64_t collected = 5'000 + totalBet() / 100;
+    pressSpin();
+    auto* game = waitFor<BonusGameDodozadER>(40);
+    ASSERT_TRUE(game) << describe();
+    ASSERT_TRUE(waitUntil([&] { return game->items().front()->getCantouch(); }, 5)) << describe();
+    const std::int64_t before = savedCoins();
+    KilledMoments moments(profile());
+    ASSERT_TRUE(pickToTheResult(*game)) << describe();
+    moments.stop();
+    ASSERT_EQ(savedCoins(), before + collected * 3);
+    for (const KilledMoments::Moment moment : KilledMoments::kAll) {
+        kill();
+        ASSERT_TRUE(moments.restore(moment)) << nameOf(moment);
+        ASSERT_TRUE(openMachine("DodozadER"));
+        const bool paid = moment != KilledMoments::Moment::BeforePayment;
+        EXPECT_EQ(coins(), before + (paid ? collected * 3 : 0)) << nameOf(moment);
+        EXPECT_EQ(GameModeDodozadER::collectedSteps(), paid ? 0 : GameModeDodozadER::kPathSteps)
+            << nameOf(moment);
+        EXPECT_EQ(GameModeDodozadER::collectedMoney(), paid ? 0 : collected) << nameOf(moment);
+    }
 }
 
 TEST_F(DodozadERTest, AChainOfStarsGivesFreeSpinsWhoseWandWildsStandInEverySpin) {

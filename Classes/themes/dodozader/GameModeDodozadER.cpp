@@ -5,6 +5,7 @@
 #include "outcome/ProbabilityCtrl.h"
 #include "state/DataCenter.h"
 #include "state/RecordBounds.h"
+#include "state/RewardMarks.h"
 #include "themes/common/FeatureCredit.h"
 
 #include <algorithm>
@@ -76,10 +77,14 @@ void GameModeDodozadER::resetCollectPath() {
 
 std::int64_t GameModeDodozadER::payOutCollectPath(std::int64_t base, int multiplier) {
     const std::int64_t win = bonusWin(base, multiplier);
-    FeatureCredit::payBonusGame(win);
+    {
+        // The win and the emptied path are stored in one write: a kill can neither pay the path and leave it
+        // full, for the next slipper to open the castle and pay it again, nor empty it unpaid.
+        const RewardMarks::Paying paying({{.key = kStepsKey, .value = std::int64_t{0}},
+                                          {.key = kMoneyKey, .value = std::int64_t{0}},
+                                          {.key = kQuestWinKey, .value = win}});
+        FeatureCredit::payBonusGame(win);
+    }
     ResultSteps::feedOddsPool(win);
-    resetCollectPath();
-    settings().setInt64(kQuestWinKey, win);
-    settings().flush();
     return win;
 }
