@@ -602,6 +602,25 @@ TEST_P(RapidTwinsTest, TheWinMeterShowsTheRapidSymbolsPayAsItIsPaid) {
     ASSERT_TRUE(settle()) << describe();
 }
 
+// Outside free spins the balance counts a rapid jackpot up as it is paid: a row of the roulette as its popup
+// closes, while the roulette goes on.
+TEST_P(RapidTwinsTest, TheBalanceCountsARapidJackpotUpAsItIsPaid) {
+    const auto balance = [] { return screen().nodes().m_labelTotalCoin->text(); };
+    gameState().setLastBetValueIdx(0);
+    ASSERT_TRUE(openSideChoice()) << describe();
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
+    ASSERT_TRUE(spinRoulette(0));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
+        << describe();
+    ASSERT_TRUE(tapLabel("COLLECT"));
+    ASSERT_TRUE(waitUntil([this] { return spinButtonReady(); }, 10)) << describe();
+    EXPECT_TRUE(waitUntil([&] { return balance() == DataCenter::changeNumToString(coins()); }, 3))
+        << balance() << " while the roulette holds " << coins();
+    ASSERT_TRUE(spinRoulette(1));
+    ASSERT_TRUE(waitUntil([this] { return find<RapidFreeSpinSettlementLayer>() != nullptr; }, 30))
+        << describe();
+}
+
 // A bet whose weights give the free-spin segments no chance: the first landing ends the roulette, and the
 // queue goes on without free spins.
 TEST_P(RapidTwinsTest, ARouletteWhoseFreeSpinsCannotLandEndsOnItsFirstLanding) {

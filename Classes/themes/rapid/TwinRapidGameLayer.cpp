@@ -316,8 +316,10 @@ void TwinRapidGameLayer::startJackpotAnimation() {
     }
     m_jackpotMultiplier = 1;
     m_effect = EFFECT_IDLE;
-    // Below the ladder the pay is the spin's at once: the WIN meter shows it before what follows plays.
+    // Below the ladder the pay is the spin's at once: the WIN meter and the balance show it before what
+    // follows plays.
     updateFSOverAddCoin();
+    countBalanceUp();
     celebrateBelowLadder();
     showNextEffectTime(0);
 }
@@ -453,6 +455,8 @@ void TwinRapidGameLayer::showJackPotSettlementLayer(int count, int multiplier, i
 
 void TwinRapidGameLayer::removeJackPotSettlementLayer() {
     m_jackpotMultiplier = 1;
+    // The row paid as its popup opened reaches the balance as the popup closes.
+    countBalanceUp();
     // A row the roulette paid: the roulette goes on. Its popups answer to the roulette on screen, not to the
     // effect in play, which the play beside it may have moved on.
     if (RapidRouletteLayer* wheel = roulette()) {
@@ -463,6 +467,13 @@ void TwinRapidGameLayer::removeJackPotSettlementLayer() {
     // The row paid as its popup opened shows on the WIN meter as the popup closes.
     updateFSOverAddCoin();
     showNextEffectTime(0);
+}
+
+void TwinRapidGameLayer::countBalanceUp() {
+    // In free spins a jackpot joins the round, which the round's result pays.
+    if (!isInFreeSpinRound()) {
+        engine::post(ScreenMessage::kBalanceGained);
+    }
 }
 
 void TwinRapidGameLayer::showFreeSpinSettlementLayer() {

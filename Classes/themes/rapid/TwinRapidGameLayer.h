@@ -114,6 +114,8 @@ private:
     void playScatterTipAnima();
     void startJackpotAnimation();
     void celebrateBelowLadder() const;
+    /// Outside free spins the balance counts up to the jackpot just paid.
+    static void countBalanceUp();
     static void settleJackpot(GameMainLayer& screen);
     // Three scatters open the side choice and the roulette.
     void showWheel();
