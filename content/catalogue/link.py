@@ -115,8 +115,9 @@ ROWS = [
     # its dragon on a heap of gold coins at each side, which shows beside the pools that hide most of the ridge.
     # Its own New Year's night over the palace, where it stood in the festival's lanterns; its symbols on arched
     # plates and its own six-sided palace lantern, where it showed Thunder Coins' diamonds and Yin Yang Rapids'
-    # lantern.
-    Machine("RiduzUvuda", "Red Dragon Coins", "🐉‍🪙 🏮‍🐉 🧧 🪭 🎋", palette(2, GOLD, 16), wild="🐉‍🪙", scatter="🎆",
+    # lantern. Its wild is the whole red dragon coiled, which its reels tell at a glance from the head over a coin that
+    # is its top symbol.
+    Machine("RiduzUvuda", "Red Dragon Coins", "🐉‍🪙 🏮‍🐉 🧧 🪭 🎋", palette(2, GOLD, 16), wild="🐉‍🧧", scatter="🎆",
             bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=37, pay_scale=0.6, scene="newyear", frame="jade", tile="arch",
             cabinet={"shape": "spines"}, flank="hoard", prop="🐉‍🪙",
             features={

@@ -16,9 +16,9 @@ PANEL_TAG = 106
 GRAND_TAG = 102  # Then the Major, Minor and Mini.
 COUNT_TAG = 100
 WIN_TAG = 101
-# How far stacked pools stand off their places in a row: the upper rise, the lower fall less, to stay clear of the
-# round's bar under the title.
-STACKED_RISE, STACKED_FALL = 5, 2
+# How far stacked pools stand off their places in a row: the upper rise not at all, so that their names' tabs stay
+# clear under the screen's top bar, and the lower fall a little, to stay clear of the round's bar under the title.
+STACKED_RISE, STACKED_FALL = 0, 2
 GRAND_LOCK, MAJOR_LOCK, PROMPT_ITEM = 107, 108, 109
 FREE_COUNT_TAG, FREE_TOTAL_TAG = 110, 111
 
@@ -195,7 +195,7 @@ def locked_pools(machine, width, height, timelines, spacing=6, member="jackpotLa
         pair = (width * 2 + spacing + middle) / 2
         pools = row(*meters, spacing=spacing) if gap is None else group(
             row(*meters[:2], spacing=spacing).at(-pair, 0), row(*meters[2:], spacing=spacing).at(pair, 0))
-    marks = [group(icon("🔒", 40), tag=tag, visible=False).at(x + width * 0.4, y + height * 0.27)
+    marks = [group(icon("🔒", 40), tag=tag, visible=False).at(x + width * 0.4, y)
              for tag, (x, y) in zip((GRAND_LOCK, MAJOR_LOCK), locked)]
     panel = group(pools, *marks)
     for name in timelines:

@@ -823,7 +823,7 @@ def painted():
     """The creatures above, by the glyph that a machine names for each."""
     return {"🐉": long_dragon, "🐉‍🔥": ember_dragon, "🐲": jade_dragon, "🐲‍🔥": fire_dragon_head,
             "🥚‍🔥": dragon_egg, "🐢‍🪙": lucky_turtle, "🦅‍🏺": tomb_falcon, "🌞‍🪽": winged_disc, "🌞": sunburst, "🐅": tiger,
-            "🐆": functools.partial(tiger, LEOPARD, "rosettes"), "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🏮": lantern_dragon,
+            "🐆": functools.partial(tiger, LEOPARD, "rosettes"), "🐲‍🏮": festival_dragon, "🐉‍🪙": coin_dragon, "🐉‍🧧": new_year_dragon, "🐉‍🏮": lantern_dragon,
             "🐉‍🪷": storm_dragon, "🦖": tyrant_lizard, "🦕": long_neck,
             "🐊": crocodile, "🦎": frilled_lizard,
             "🦚": peacock, "🦚‍🔥": firebird, "🦁": lion, "👻": spectre, "♟️": chess_pawn,
@@ -1460,6 +1460,8 @@ def long_dragon(hide=JADE, belly=JADE_BELLY, mane=JADE_MANE, breath=None):
 
 # Ember Hoard's dragon in a hide of glowing ember under a mane of gold flame, breathing fire in a glow of its heat.
 ember_dragon = functools.partial(long_dragon, (240, 108, 30), (255, 214, 110), (255, 206, 64), FLAME)
+# The New Year's red dragon, whole and coiled in red and gold, apart from the coin dragon's head over its coin.
+new_year_dragon = functools.partial(long_dragon, (204, 36, 40), (246, 188, 48), (255, 206, 64))
 
 
 WHEEL_FACES = ((214, 36, 48), (255, 196, 46), (124, 52, 196), (36, 150, 230), (40, 170, 90), (255, 120, 30))

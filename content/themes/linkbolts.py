@@ -50,10 +50,11 @@ def jackpot_panel(machine, locks, free_look):
 
 
 def lock_prompt(machine):
-    """It says what a bet change did to the pools for its few seconds over the title's plate, as wide as it, so that
-    the pools at its sides and the reels under it stay clear."""
+    """It says what a bet change did to the pools for its few seconds on the frame's top rail under the title's
+    plate, as wide as it, where the round's bar stands in a round: the title over it and the pools at its sides stay
+    in view."""
     return group(lock_prompt_item(machine), member="jackpotLockPrompt", scale=BAR_SIZE[0] / LOCK_PROMPT_SIZE[0]).at(
-        0, bar_y(machine))
+        0, bar_y(machine) + rail_y())
 
 
 def side_bar(color):
@@ -62,13 +63,18 @@ def side_bar(color):
     return group(*counter_sides(lambda width, height: art.box(width, height, darker(color, 0.5), 20)))
 
 
+def rail_y():
+    """The height of a strip's middle under the title, off the header's middle: just clear of the title's plate,
+    whose art reaches a little below it, and of the lower pools beside it."""
+    return -(BAR_SIZE[1] / 2 + 13 + RAIL_BAR_HEIGHT / 2)
+
+
 def rail_bar(machine, color):
     """The round's bar of a machine whose pools lock, on one line under its title, so that the title and the pools
     that stay on show either side of it are left clear: the respins left (tag 100), then the running win (tag
     101)."""
     width, height = BAR_SIZE[0], RAIL_BAR_HEIGHT
-    # Just clear of the title's plate, whose art reaches a little below it, and of the lower pools beside it.
-    y = -(BAR_SIZE[1] / 2 + 13 + height / 2)
+    y = rail_y()
     return group(sprite(art.box(width, height, darker(color, 0.5), height / 2)).at(0, y),
                  label("RESPINS", 15, CREAM).at(-width * 0.38, y),
                  label("0", 24, GOLD, 40, tag=COUNT_TAG).at(-width * 0.22, y),

@@ -258,6 +258,13 @@ def main():
         if picture(BY_KEY[first].wild) == picture(BY_KEY[second].wild):
             failures.append(f"{BY_KEY[first].title} and {BY_KEY[second].title} both show {BY_KEY[first].wild} as their wild")
 
+    # The wilds of a link machine's free spins multiply the lines they stand on, which a wild told from its top
+    # symbol by its ribbon alone leaves the player to guess: it wears none of its pay symbols' pictures.
+    for machine in MACHINES:
+        if machine.slot_mode == 68 and machine.wild and \
+                picture(machine.wild) in {picture(glyph) for glyph in machine.pay_glyphs}:
+            failures.append(f"the wild of {machine.title} shows its pay symbol {machine.wild}")
+
     for machine in MACHINES:
         failures += [f"{machine.title} shows {glyph} as {kinds}" for glyph, kinds in twice(machine)]
     for kind, keys in OWN:
@@ -291,3 +298,4 @@ def main():
 
 if __name__ == "__main__":
     main()
+

@@ -12,16 +12,33 @@
 #include "state/Config.h"
 #include "state/LevelMap.h"
 #include "tests/play/LinkMachineTest.h"
+#include "tests/support/Pixels.h"
 #include "themes/vuvediveru/VuvedIveruGameLayer.h"
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace machine;
 
 namespace {
 
 constexpr const char* kKey = "VuvedIveru";
+
+/// The first node under `node`, itself included, that goes by `name`.
+engine::Node* named(engine::Node& node, std::string_view name) {
+    if (node.name() == name) {
+        return &node;
+    }
+    for (const auto& child : node.children()) {
+        if (engine::Node* found = named(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 class VuvedIveruTest : public LinkMachineTest {
 protected:
@@ -59,18 +76,6 @@ protected:
             words += words.empty() || more.empty() ? more : " / " + more;
         }
         return words;
-    }
-
-    static engine::Node* named(engine::Node& node, std::string_view name) {
-        if (node.name() == name) {
-            return &node;
-        }
-        for (const auto& child : node.children()) {
-            if (engine::Node* found = named(*child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
     }
 };
 
@@ -451,6 +456,73 @@ TEST_F(VuvedIveruHeaderTest, ThePoolsStandBetweenTheTowersAtTheFramesTopCorners)
         const float tower = kTower * frame.size.width / nodes.m_spriteInvalidReel->size().width;
         EXPECT_GE(pools->minX(), frame.minX() + tower);
         EXPECT_LE(pools->maxX(), frame.maxX() - tower);
+        quit();
+    }
+}
+
+/// The rows, from the top of the window down, between which `node` draws anything of its own on screen: the
+/// first and the last that differ as the scene is drawn with it shown and hidden.
+std::optional<std::pair<int, int>> drawnRows(engine::Offscreen& surface, engine::Node& node) {
+    node.setVisible(false);
+    const engine::Image without = drawScene(surface);
+    node.setVisible(true);
+    const engine::Image with = drawScene(surface);
+    std::optional<std::pair<int, int>> rows;
+    for (int row = 0; row < with.height(); ++row) {
+        for (int column = 0; column < with.width(); ++column) {
+            if (with.pixel(column, row) != without.pixel(column, row)) {
+                rows = std::pair{rows ? rows->first : row, row};
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(VuvedIveruHeaderTest, TheUpperPoolsNamesStandUnderTheTopBarAndTheLockPromptLeavesTheTitleInView) {
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        open("VuvedIveru");
+        const ScreenNodes& nodes = screen().nodes();
+        const auto surface = openWindowSurface();
+        if (!surface) {
+            GTEST_SKIP() << "this machine cannot draw";
+        }
+        ASSERT_TRUE(nodes.m_jackpotLayer && nodes.m_spriteShotTop);
+        const auto bar = drawnRows(*surface, *nodes.m_spriteShotTop);
+        nodes.m_spriteShotTop->setVisible(false);
+        const auto pools = drawnRows(*surface, *nodes.m_jackpotLayer);
+        nodes.m_spriteShotTop->setVisible(true);
+        ASSERT_TRUE(bar && pools);
+        EXPECT_GT(pools->first, bar->second)
+            << "the Grand's and the Minor's names' tabs, whole under the bar";
+
+        // The Grand's prompt stands as the machine opens, under the title: the parts of the header but the
+        // pools.
+        ASSERT_TRUE(dynamic_cast<VuvedIveruGameLayer&>(screen()).locks().promptShown());
+        const auto prompt = engine::drawnArea(named(screen(), "jackpotLockPrompt"));
+        ASSERT_TRUE(prompt);
+        std::vector<const engine::Node*> parts{nodes.m_header.get()};
+        int titleParts = 0;
+        while (!parts.empty()) {
+            const engine::Node* part = parts.back();
+            parts.pop_back();
+            if (part == nodes.m_jackpotLayer.get()) {
+                continue;
+            }
+            if (named(const_cast<engine::Node&>(*part), "jackpotLayer") != nullptr) {
+                for (const auto& child : part->children()) {
+                    parts.push_back(child.get());
+                }
+            } else if (const auto title = engine::drawnArea(part)) {
+                ++titleParts;
+                EXPECT_FALSE(title->intersects(*prompt))
+                    << "the prompt from " << prompt->minY() << " to " << prompt->maxY()
+                    << " up over the title's " << title->minY() << " to " << title->maxY();
+            }
+        }
+        EXPECT_GT(titleParts, 0);
         quit();
     }
 }
