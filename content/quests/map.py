@@ -80,9 +80,10 @@ def tile(key, number):
     here.play("spin", motion.shown(), motion.bob(1.2, 12))
     face = group(glow, card, medal, stop, lock, play_button, done, download, here)
     root = group(face.at(width / 2, height / 2), cls=f"Level{key}", size=TILE, anchor=(0.5, 0.5))
+    # An opened level goes on as the level to play does when the map opens on it, its marker bobbing over it.
     layout(f"Orchard_Quest_{key}", root,
            {"Default Timeline": 0, "spin": Timeline(1.2, loop=True), "complete": 0.1, "SpinToComplete": 1.0,
-            "LockToSpin": 0.8})
+            "LockToSpin": Timeline(0.8, next="spin")})
 
 
 def quest_map(levels):

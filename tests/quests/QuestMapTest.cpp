@@ -1,8 +1,10 @@
 #include "dialogs/CustomScrollViewLayer.h"
+#include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Label.h"
 #include "lobby/NormalLevelLayer.h"
 #include "quests/ActivityManager.h"
+#include "quests/QuestCollectCoin.h"
 #include "quests/QuestDataManager.h"
 #include "quests/QuestMapLayer.h"
 #include "quests/QuestMapUI.h"
@@ -184,6 +186,40 @@ TEST_F(QuestMap, ItOpensCentredOnTheCurrentLevel) {
             EXPECT_LT(x, window) << "the current level's tile is on screen";
         }
     }
+}
+
+// The level that a collected reward opens looks as the level being played does when the map opens on it: its
+// lock goes, and the player's marker bobs over it beside its PLAY.
+TEST_F(QuestMap, TheLevelThatOpensWearsTheMarkerOfTheLevelToPlay) {
+    begin();
+    const auto tileOf = [this](int index) {
+        const std::string key = quest().getQuestInfo()[static_cast<std::size_t>(index)].levelName;
+        for (NormalLevelLayer* tile : findAll<NormalLevelLayer>()) {
+            if (DataCenter::SharedDataCenter()->getCsvNameByTag(tile->getLevelIdex(), true, 5) == key) {
+                return tile;
+            }
+        }
+        return static_cast<NormalLevelLayer*>(nullptr);
+    };
+    NormalLevelLayer* current = tileOf(0);
+    NormalLevelLayer* next = tileOf(1);
+    ASSERT_TRUE(current && next);
+    wait(1.5f);
+    const engine::Node* marker = find("quest_marker", next);
+    ASSERT_TRUE(marker);
+    ASSERT_TRUE(find("quest_marker", current)->isShown()) << "the level being played";
+    EXPECT_FALSE(marker->isShown()) << "a later level";
+
+    DataCenter::SharedDataCenter()->setCurrLevelCsvName(quest().currentLevel()->levelName);
+    quest().updateTaskInfo("Spin", 100);
+    quest().setCurrQuestID();
+    quest().collectReward();
+    quest().setCurrQuestID();
+    ASSERT_EQ(quest().getQuestIndex(), 1);
+    engine::post(QuestCollectCoin::kMsgLevelUnlocked);
+    wait(2);
+    EXPECT_TRUE(marker->isShown()) << "the level opened by the reward";
+    EXPECT_FALSE(find("locked_stop_padlock", next)->isShown());
 }
 
 } // namespace
