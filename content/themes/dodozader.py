@@ -32,13 +32,18 @@ def specials():
                               art.emoji(looks.cell[0] * 0.7, looks.cell[1] * 0.7, "🌟")))
     star.play("bulingaction", motion.pulse(0.5, 1.25)).play("actionframe", motion.pulse(0.6, 1.2, beats=3))
     looks.symbol("Socre_%s_Special_1", star, timelines={"bulingaction": 0.5, "actionframe": 1.8})
-    # A wand star looks like a star until the round's trigger turns it wild.
-    wand_star = sprite(art.layered(*looks.cell, art.glow(*looks.cell, (255, 170, 230), 1.5),
+    # A wand star looks like a star until the round's trigger turns it wild ("buling"): it turns over to the
+    # machine's wild, whose plate covers its cell, so that standing over the cell for the round it hides the
+    # symbol that each free spin stops there.
+    star_face = sprite(art.layered(*looks.cell, art.glow(*looks.cell, (255, 170, 230), 1.5),
                                    art.emoji(looks.cell[0] * 0.66, looks.cell[1] * 0.66, "🌟"),
                                    (art.emoji(looks.cell[0] * 0.36, looks.cell[1] * 0.36, "🪄"),
                                     looks.cell[0] * 0.24, -looks.cell[1] * 0.22)))
-    wand_star.play("buling", motion.pulse(0.5, 1.3, beats=2)).play("actionframe", motion.pulse(0.6, 1.2, beats=3))
-    wand_star.play("bulingaction", motion.pulse(0.5, 1.25))
+    star_face.play("idleframe", motion.shown()).play("buling", motion.flip_away(0.2, 0.15))
+    wild_face = sprite(looks.wild(PINK, "WILD"), visible=False)
+    wild_face.play("idleframe", motion.shown(False)).play("buling", motion.flip_up(0.35, 0.15))
+    wand_star = group(star_face, wild_face)
+    wand_star.play("actionframe", motion.pulse(0.6, 1.2, beats=3)).play("bulingaction", motion.pulse(0.5, 1.25))
     looks.symbol("Socre_%s_Special_Rase", wand_star, timelines={"buling": 1.0, "actionframe": 1.8, "bulingaction": 0.5})
     wand = sprite(looks.wild(PINK, "WILD"))
     wand.play("buling", motion.pulse(0.5, 1.3, beats=2)).play("actionframe", motion.pulse(0.6, 1.2, beats=2))

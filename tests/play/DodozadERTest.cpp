@@ -291,6 +291,54 @@ TEST_F(DodozadERTest, AKillBeforeThePicksResultKeepsThePathWhichOpensTheCastleAg
         << "paid once, with the slipper of the spin that opened it";
 }
 
+// The round's wand wilds stand over their cells as wilds: their plates cover whatever each free spin stops
+// beneath them, so that a cell reads the same over two free spins that stop different symbols there. Drawn as
+// the stars they were, the symbols showed through them, a mouse or a princess under a star.
+TEST_F(DodozadERTest, TheRoundsWandWildsCoverWhatEachFreeSpinStopsUnderThem) {
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    draw([](CsvLevelsInfo& level) {
+        level.vecRandomSpecialSymbolProb = always(5);
+        level.vecRandomOneBoolTag = always(1);
+    });
+    pressSpin();
+    ASSERT_TRUE(waitUntil([&] { return find<CustomFreeSpinLayer>() != nullptr; }, 20)) << describe();
+    draw([](CsvLevelsInfo& level) { level.vecRandomSpecialSymbolProb = always(0); });
+    ASSERT_TRUE(waitUntil([&] { return tapLabel("START"); }, 5)) << describe();
+    ASSERT_TRUE(waitUntil(isFreeSpinning, 10)) << describe();
+    const MatrixPos wild = castle().rules().rules().fsWildCells().front();
+    // A free spin that stops this grid, drawn as its reels stop, before any win is shown.
+    const auto stopped = [&](const Grid& grid) {
+        EXPECT_TRUE(waitPastBigWins(reelsTurn, 30)) << describe();
+        rig(grid);
+        EXPECT_TRUE(waitUntil([] { return !reelsTurn(); }, 10)) << describe();
+        return drawScene(*surface);
+    };
+    const engine::Image first = stopped(losingGrid());
+    const SymbolSpriteUnit* cell = castle().getReelCopySymbol(wild);
+    const SymbolSpriteUnit* other = castle().getReelCopySymbol({wild.x == 0 ? 1 : 0, wild.y});
+    ASSERT_TRUE(cell && other);
+    ASSERT_NE(cell->symbolType(), SYMBOL_WILD) << "the reel stopped its own symbol under the wild";
+    const engine::Image second = stopped({"56785", "67856", "78567"});
+    const float side = std::abs(other->worldPosition().y - cell->worldPosition().y) * 0.5f;
+    const engine::Vec2 middle = cell->worldPosition();
+    double apart = 0;
+    int pixels = 0;
+    for (int dy = static_cast<int>(-side / 2); dy <= static_cast<int>(side / 2); ++dy) {
+        for (int dx = static_cast<int>(-side / 2); dx <= static_cast<int>(side / 2); ++dx) {
+            const int x = static_cast<int>(middle.x) + dx;
+            const int y = first.height() - 1 - static_cast<int>(middle.y) - dy;
+            const engine::Color a = first.pixel(x, y);
+            const engine::Color b = second.pixel(x, y);
+            apart += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            ++pixels;
+        }
+    }
+    EXPECT_LT(apart / pixels / 3, 4) << "the cell at row " << wild.x << ", reel " << wild.y;
+}
+
 // What a kill leaves once the reels have stopped: the spin's bet and win are stored, and so are the steps and
 // the coins that its slippers brought, before they have flown to the path. Stored only by a later write, they
 // were lost to a kill in the two and a half seconds of their flight.
