@@ -39,26 +39,33 @@ def rank_row(index):
 
 
 def prize_row(index):
-    return group(label(BRACKETS[index], 22, align="left").at(-128, 0), sprite(art.coin(24, 24), member=f"spr_coin{index}"),
-                 label("", 40, GOLD, member=f"lab_list{index}", align="right").at(130, 0), extent=(260, 44))
+    """A bracket and its prize, whose figure ends well inside the list's border: a long one shrinks to fit."""
+    return group(label(BRACKETS[index], 22, align="left").at(-124, 0), sprite(art.coin(24, 24), member=f"spr_coin{index}"),
+                 label("", 40, GOLD, 190, member=f"lab_list{index}", align="right").at(118, 0), extent=(260, 44))
+
+
+# The panel's width, and the tabs' beside it: a tab stands clear of the panel's edge and of the close button on its
+# corner.
+PANEL_WIDTH, TAB_WIDTH, TAB_GAP = 324, 310, 20
 
 
 def tab(name, title, content):
-    """Slides out from behind the panel."""
-    leaf = group(sprite(art.panel(310, HEIGHT - 20, OCEAN, 22, 4)), label(title, 28, GOLD).at(0, 172),
-                 content.at(4, -20), visible=False).at(312, 0)
+    """Slides out from behind the panel, and stands beside it. Its content stands under its title and well above its
+    foot, clear of its border and of the stars on its corners."""
+    leaf = group(sprite(art.panel(TAB_WIDTH, HEIGHT - 20, OCEAN, 22, 4)), label(title, 28, GOLD).at(0, 176),
+                 content.at(4, -14), visible=False).at(PANEL_WIDTH / 2 + TAB_GAP + TAB_WIDTH / 2, 0)
     leaf.play(f"{name}push", motion.shown(), motion.slide_in(-300, 0, time=0.2))
     return leaf.play(f"{name}pull", motion.slide_out(-300, 0, time=0.2), visible=[(0, True), (0.2, False)])
 
 
 panel = group(
-    tab("prize", "PRIZES", column([prize_row(index) for index in range(len(BRACKETS))], spacing=4)),
+    tab("prize", "PRIZES", column([prize_row(index) for index in range(len(BRACKETS))], spacing=2)),
     tab("room", "CHANGE ROOM", group(
         grid([sprite(art.blank(*ICON), member=f"spr_icon{index}") for index in range(8)], 2, spacing=5),
         # Over the grid's lower half, which the code shows only while no room stands there.
         column(icon("🏆", 56), text("Spins in every room of this tournament climb the same board.", 21, width=250),
                spacing=6, member="node_room_note", visible=False).at(0, -ICON[1] + 10))),
-    sprite(art.panel(324, HEIGHT, ROYAL, 22, 4)),
+    sprite(art.panel(PANEL_WIDTH, HEIGHT, ROYAL, 22, 4)),
     label("PRIZE POOL", 22).at(0, 182), amount("lab_prizepool", size=34, width=290).at(0, 124),
     column([rank_row(index) for index in range(3)], spacing=6).at(0, -16),
     sprite(tab_face("PRIZES", ORANGE), member="spr_prize").at(-74, -168),

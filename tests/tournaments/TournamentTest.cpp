@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/DrawnArea.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -548,6 +549,44 @@ TEST_F(TournamentTest, AClockSetBackAndForwardAcrossTheEndPaysTheCycleOnce) {
 
 // The prizes open over the list, and the player sees one close button: the prizes', which hands back the list
 // with its own.
+// The machine's panel slides its prize list out beside it: the list stands clear of the panel and of its
+// close button, and its seven brackets stand inside the list's frame, the last well above its foot, on either
+// window.
+TEST_F(TournamentTest, ThePanelsPrizeListStandsBesideItAndHoldsItsBracketsWithinItsFrame) {
+    for (const float width : {1370.0f, 1024.0f}) {
+        SCOPED_TRACE(width);
+        options.window = {width, 768};
+        ASSERT_TRUE(openTournamentMachine());
+        TournamentGameNode* panel = find<TournamentGameNode>();
+        ASSERT_TRUE(panel);
+        panel->btnClickeGameLayerNode();
+        wait(1);
+        ASSERT_TRUE(tapMember("spr_prize"));
+        wait(1);
+        const engine::Node* last = find<engine::Node>("lab_list6", panel);
+        ASSERT_TRUE(last && last->parent() && last->parent()->parent() && last->parent()->parent()->parent());
+        const engine::Node* list = last->parent()->parent()->parent();
+        ASSERT_TRUE(list->isShown());
+        const engine::Rect frame = list->children().front()->worldBounds();
+        const float margin =
+            24 * frame.size.height / 410; // Of the list's own points: its border and its stars.
+        for (int bracket = 0; bracket < 7; ++bracket) {
+            const auto row =
+                engine::drawnArea(find<engine::Node>("lab_list" + std::to_string(bracket), panel)->parent());
+            ASSERT_TRUE(row);
+            EXPECT_GE(row->minY(), frame.minY() + margin) << "bracket " << bracket;
+            EXPECT_LE(row->maxX(), frame.maxX() - margin / 2) << "bracket " << bracket;
+        }
+        const engine::Node* menu = find<engine::Node>("menu", panel);
+        ASSERT_TRUE(menu && menu->child<engine::Node>(3));
+        const auto close = engine::drawnArea(menu->child<engine::Node>(3));
+        ASSERT_TRUE(close);
+        EXPECT_GE(frame.minX(), close->maxX()) << "the panel's close button stands clear of the list";
+        EXPECT_LE(frame.maxX(), engine::visibleSize().width);
+        quit();
+    }
+}
+
 TEST_F(TournamentTest, ThePrizesOverTheListShowOneCloseButton) {
     ASSERT_TRUE(start());
     const auto shownCloses = [this] {
