@@ -198,12 +198,17 @@ class Looks:
         """A tall symbol whose origin is the centre of its lowest cell."""
         self.symbol(name, picture, *children, at=(0, (picture.size[1] - self.height) / 2), **options)
 
-    def valued_coin(self, name, color=ORANGE, rim=GOLD, glyph="", moves=None):
+    def valued_coin(self, name, color=ORANGE, rim=GOLD, glyph="", moves=None, plated=False):
         """Shows a value, or turns into a jackpot by timeline; a machine's own coin has its colour, rim and
-        glyph, and `moves` of its own: a motion of its face by timeline name."""
+        glyph, and `moves` of its own: a motion of its face by timeline name. A `plated` coin lies on a plate of
+        its colour as big as its cell, which hides the reel's symbol that turns under it where it locks."""
         if (self.machine.key, name.replace("%s", self.machine.key)) in _declared:
             return
         face, value = sprite(self.coin(color=color, rim=rim, glyph=glyph)), self.value_label()
+        plate = ()
+        if plated:
+            plate = sprite(painters.backing(self.width - 4, self.height - 4, darker(color, 0.45), self.look.frame,
+                                            color), z=-1).play("xiaoshi", motion.pop_out(0.1, 0.3))
         for number, jackpot in enumerate(JACKPOTS, 1):
             names = [f"jackpot{gap}{number}{end}" for gap in ("", "_") for end in ("", "_actionframe", "_buling")]
             face.play(names, picture=[(0, self.coin(jackpot))])
@@ -218,7 +223,7 @@ class Looks:
         for timeline, move in (moves or {}).items():
             face.play(timeline, move)
             value.play(timeline, move)
-        self.symbol(name, face, value, timelines={"end": 0, "overstart": 0.5, "over": 0.5, "jump": 0.6, "buling2": 0.5,
+        self.symbol(name, face, value, plate, timelines={"end": 0, "overstart": 0.5, "over": 0.5, "jump": 0.6, "buling2": 0.5,
                                                   "buling3": 0.5, **dict.fromkeys(moves or (), 0)})
 
     def wide(self, name, coin=(ORANGE, GOLD, "")):

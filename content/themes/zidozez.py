@@ -52,11 +52,12 @@ jackpot_locks()
 
 def coins():
     """Pharaoh's Bolt's value coins: lapis medals in a gold ring, an eye over the value; its "Special_2" is the
-    round's tip."""
+    round's tip. A coin that locks for a round lies on a lapis plate as big as its cell, under which the reels turn:
+    the round medal alone left the corners of the shields behind it in view."""
     looks = Looks(MACHINE)
     looks.own("Socre_%s_Special_2")
     for name in ("Special_1", "Special_3", "Special_Rase"):
-        looks.valued_coin(f"Socre_%s_{name}", color=LAPIS, glyph="👁️")
+        looks.valued_coin(f"Socre_%s_{name}", color=LAPIS, glyph="👁️", plated=name == "Special_Rase")
     # The big special of free spins, over the three middle reels, is one of them.
     looks.wide("Socre_%s_BigSymbol", coin=(LAPIS, GOLD, "👁️"))
 
