@@ -107,7 +107,7 @@ ROWS = [
     # from the sixth bet the middle reel is a tower of six rows on 60 lines. The waiting spins may be traded for coins.
     Machine("VuvavorovUrura", "Clockwork Tower", "🕰️ 🎩‍⚙️ 🔭 🗝️ 🎻", palette(32, COPPER, 14, 0.85), wild="🔧",
             scatter="⏳", bonus="🔩", slot_mode=71, rows=3, reels=5, lines=30, matrix="3-3-6-3-3", lobby_rank=None,
-            pay_scale=0.49, change_reel={"line_num": 60},
+            pay_scale=0.77, change_reel={"line_num": 60},
             features={"freespin_prob": [120, 1, 6], "rand_add_spec_symbol_num": weights(0, 0, 0, 70, 20, 10),
                       "rand_add_invalid_spec_symbol_num": weights(0, 20, 50, 30),
                       "scatter_prob": [240, 0, 0, 0, 0, 0]},

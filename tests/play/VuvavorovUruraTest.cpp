@@ -3,6 +3,7 @@
 // taken or kept; and a round left on an earlier visit, resumed with its win, which is paid once whichever the
 // player chooses.
 
+#include "devtools/TestSlotProg.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "lines/ResultGrid.h"
@@ -11,6 +12,7 @@
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
 #include "machine/screen/SlotGameModeOne.h"
+#include "machine/screen/TestSpinPath.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -483,6 +485,38 @@ TEST_F(VuvavorovUruraTest, TheModeButtonWaitsForTheReelsAndAnAutoSpinToRest) {
     tapMember("mode_menu", 2);
     wait(0.5f);
     EXPECT_EQ(find<VuvavorovUruraChooseLayer>(), nullptr) << "its reels would change under the next spin";
+}
+
+/// The measuring run plays the rounds that special lines start, at twice their lines' pay, and pays the base
+/// game's lines once again after each round.
+TEST_F(VuvavorovUruraTest, TheMeasuringRunPlaysTheRoundsOfSpecialLinesAndThenPaysTheBaseGameOnce) {
+    ASSERT_TRUE(chooseClassic());
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    ASSERT_TRUE(harness);
+    // One spin in ten writes three gears along a line from the first reel.
+    CsvUtil::sharedCsvUtil()->editCsvLevelData([](CsvLevelsInfo& level) {
+        level.vecFreeSpinProb = {10, 1, 0};
+        level.vecRandAddSpecSymbolNum = {0, 0, 0, 0, 1};
+    });
+    setCoins(1'000'000'000);
+    int rounds = 0;
+    for (int spin = 0; spin < 60; ++spin) {
+        const int roundsBefore = gameState().getTestFreeActionTimes();
+        const int freeSpinsBefore = gameState().getTestFreeSpinCount();
+        const std::int64_t before = coins();
+        const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+        ASSERT_EQ(coins() - before, gameState().getTestTotalWinCoin() - wonBefore - totalBet())
+            << "spin " << spin;
+        const int started = gameState().getTestFreeActionTimes() - roundsBefore;
+        rounds += started;
+        EXPECT_GE(gameState().getTestFreeSpinCount() - freeSpinsBefore,
+                  started * VuvavorovUruraRules::kSpinsForThree)
+            << "spin " << spin << ": each award's spins are played";
+        EXPECT_FALSE(isFreeSpinning()) << "spin " << spin;
+        EXPECT_EQ(gameState().getFinalMulty(), 1) << "spin " << spin << ": the base game's lines pay once";
+    }
+    EXPECT_GT(rounds, 0);
 }
 
 class VuvavorovUruraResumeTest : public VuvavorovUruraTest {

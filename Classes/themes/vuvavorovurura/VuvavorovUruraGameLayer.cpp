@@ -273,10 +273,13 @@ void VuvavorovUruraGameLayer::setFsOverEffectChange() {
 void VuvavorovUruraGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
     if (effect == VuvavorovUruraRules::kSpecialLine ||
         effect == VuvavorovUruraRules::kSpecialLineInFreeSpins) {
-        // The player keeps the spins, which start the round or join it.
+        // The player keeps the spins, which start the round or join it among the effects that this spin
+        // still plays, as the banner's close does. The spin was counted before its line queued the round, so
+        // the round is counted here.
         gameState().freeSpin.isInFreeSpin = true;
         gameState().setFinalMulty(kFreeSpinLineMultiplier);
-        lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
+        lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN);
+        gameState().addTestFreeActionTimes();
     }
 }
 
