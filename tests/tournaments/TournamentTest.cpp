@@ -547,8 +547,6 @@ TEST_F(TournamentTest, AClockSetBackAndForwardAcrossTheEndPaysTheCycleOnce) {
     EXPECT_EQ(tournaments().getTournamentRewardListSize(), 0);
 }
 
-// The prizes open over the list, and the player sees one close button: the prizes', which hands back the list
-// with its own.
 // The machine's panel slides its prize list out beside it: the list stands clear of the panel and of its
 // close button, and its seven brackets stand inside the list's frame, the last well above its foot, on either
 // window.
@@ -587,6 +585,8 @@ TEST_F(TournamentTest, ThePanelsPrizeListStandsBesideItAndHoldsItsBracketsWithin
     }
 }
 
+// The prizes open over the list, and the player sees one close button: the prizes', which hands back the list
+// with its own.
 TEST_F(TournamentTest, ThePrizesOverTheListShowOneCloseButton) {
     ASSERT_TRUE(start());
     const auto shownCloses = [this] {
