@@ -142,9 +142,12 @@ def prize_track(image):
     middle = width / 2, height / 2
     left, right = middle[0] - 3 * RING_STEP, middle[0] + 3 * RING_STEP
     top, bottom = middle[1] - RING_HEIGHTS[0], middle[1] - RING_HEIGHTS[-1]
-    reach = 62  # Half the track's width: a little more than half a tile's.
+    # How far the track reaches out beyond the tiles' middles, which the board's height bounds, and in towards the
+    # prizes: more than half a tile, so that its inner gold edge runs round inside the ring, clear of every tile.
+    reach, within_reach = 62, TILE[0] / 2 + 8
     outer = paint.rounded(size, reach + 10, (left - reach, top - reach, width - right - reach, height - bottom - reach))
-    inner = paint.rounded(size, 14, (left + reach, top + reach, width - right - reach, height - bottom - reach))
+    inner = paint.rounded(size, 14, (left + within_reach, top + within_reach, width - right + within_reach,
+                                     height - bottom + within_reach))
     track = paint.without(outer, inner)
     paint.fill(image, paint.blurred(outer, 10), INK, 0.35)
     paint.fill(image, track, paint.gradient(size, darker(ROYAL.mid, 0.35), darker(ROYAL.dark, 0.1),
@@ -153,8 +156,8 @@ def prize_track(image):
     # Gold along both its edges.
     within = paint.rounded(size, reach + 6, (left - reach + 4, top - reach + 4, width - right - reach + 4,
                                              height - bottom - reach + 4))
-    around = paint.rounded(size, 18, (left + reach - 4, top + reach - 4, width - right - reach - 4,
-                                      height - bottom - reach - 4))
+    around = paint.rounded(size, 18, (left + within_reach - 4, top + within_reach - 4, width - right + within_reach - 4,
+                                      height - bottom + within_reach - 4))
     for edge in (paint.without(outer, within), paint.without(around, inner)):
         paint.fill(image, edge, paint.metal(size, GOLD))
     # The middle: a burst of light behind the prizes and PLAY.

@@ -96,6 +96,33 @@ for (x1, y1), (x2, y2) in zip(places, places[1:] + places[:1]):
         failures.append(f"the level bonus's board is {light} light between its tiles at ({x:.0f}, {y:.0f}): no track")
         break
 
+# The track's inner gold edge runs round the board's middle as its outer one does, between the ring's tiles and the
+# prizes: along the board's middle lines it stands as far to the right as to the left, and as far down as up, inside
+# the ring of tiles, so that no tile of the ring lies over it.
+track = next(child.keys["picture"].image().convert("RGBA") for child in board.children
+             if child.type == "sprite" and "pos" not in child.keys and hasattr(child.keys.get("picture"), "image")
+             and child.keys["picture"].image().size == (960, 600))
+
+
+def gold_from_middle(dx, dy):
+    """How far from the middle of the board's track the first gold stands that way."""
+    x, y, steps = track.width // 2, track.height // 2, 0
+    while 0 <= x < track.width and 0 <= y < track.height:
+        r, g, b, a = track.getpixel((x, y))
+        if a > 200 and r > 170 and g > 120 and b < 110 and r > b + 80:
+            return steps
+        x, y, steps = x + dx, y + dy, steps + 1
+    return None
+
+
+across, down = (gold_from_middle(1, 0), gold_from_middle(-1, 0)), (gold_from_middle(0, 1), gold_from_middle(0, -1))
+tile_inside = (3 * bonuses.RING_STEP - bonuses.TILE[0] / 2, bonuses.RING_HEIGHTS[0] - bonuses.TILE[1] / 2)
+for (first, second), inside, way in ((across, tile_inside[0], "across"), (down, tile_inside[1], "down")):
+    # Its gold band, a few points wide, ends short of the tiles.
+    if None in (first, second) or abs(first - second) > 4 or max(first, second) > inside - 6:
+        failures.append(f"the level bonus's track has its inner edge {first} and {second} points {way} from its middle,"
+                        f" where the ring's tiles start {inside:.0f} points from it")
+
 # A coin card's goods stand where the shelf lays them; each of its three looks is lit there.
 goods = next(child for child in coin_store.coin_shelf(0).children if child.type == "sprite" and "pos" in child.keys)
 for name in ("store_chose_1.png", "store_chose_2.png", "store_chose_3.png"):
