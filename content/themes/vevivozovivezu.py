@@ -124,7 +124,8 @@ def value_coins():
     stopped reels and the locked round show the same coin."""
     looks = Looks(MACHINE)
     for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
-        looks.valued_coin(f"Socre_%s_{name}", color=(104, 40, 150), rim=ORANGE, glyph="🎃")
+        looks.valued_coin(f"Socre_%s_{name}", color=(104, 40, 150), rim=ORANGE, glyph="🎃",
+                          plated=name == "Special_Rase")
 
 
 value_coins()

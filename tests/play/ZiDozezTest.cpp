@@ -12,7 +12,6 @@
 #include "themes/zidozez/ZiDozezGameLayer.h"
 
 #include <algorithm>
-#include <vector>
 
 using namespace machine;
 
@@ -36,53 +35,6 @@ TEST(ZiDozezPools, EachLabelShrinksAsItsOwnPoolGrowsLong) {
     EXPECT_FLOAT_EQ(ZiDozezGameLayer::poolScale(JACKPOT_MINOR, pools), 0.9f);
     EXPECT_FLOAT_EQ(ZiDozezGameLayer::poolScale(JACKPOT_MAJOR, pools), 0.9f);
     EXPECT_FLOAT_EQ(ZiDozezGameLayer::poolScale(JACKPOT_GRAND, pools), 0.75f);
-}
-
-// A coin that locks for a round hides its cell while the reels turn under it: the shields of the symbols that
-// pass beneath show nowhere inside its box, near to its edges, as the scene is drawn with the reels and
-// without.
-TEST_F(ZiDozezTest, ALockedCoinHidesTheSymbolsThatTurnUnderItsCell) {
-    const auto surface = openWindowSurface();
-    if (!surface) {
-        GTEST_SKIP() << "this machine cannot draw";
-    }
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
-    pressSpin();
-    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30));
-    std::vector<SlotReelLayer*> reels;
-    for (int reel = 0; SlotReelLayer* layer = screen().reelLayer(reel); ++reel) {
-        reels.push_back(layer);
-    }
-    ASSERT_EQ(reels.size(), 5u);
-    int seen = 0;
-    for (int look = 0; look < 8; ++look) {
-        wait(0.4f);
-        const engine::Image turning = drawScene(*surface);
-        for (SlotReelLayer* reel : reels) {
-            reel->setVisible(false);
-        }
-        const engine::Image still = drawScene(*surface);
-        for (SlotReelLayer* reel : reels) {
-            reel->setVisible(true);
-        }
-        for (const auto& coin : linkScreen().round().coins()) {
-            const auto box = engine::drawnArea(coin.get());
-            ASSERT_TRUE(box);
-            const float inX = box->size.width * 0.12f, inY = box->size.height * 0.12f;
-            int showing = 0;
-            for (int y = static_cast<int>(box->minY() + inY); y < static_cast<int>(box->maxY() - inY); ++y) {
-                const int row = turning.height() - 1 - y;
-                for (int x = static_cast<int>(box->minX() + inX); x < static_cast<int>(box->maxX() - inX);
-                     ++x) {
-                    showing += turning.pixel(x, row) != still.pixel(x, row) ? 1 : 0;
-                }
-            }
-            ++seen;
-            EXPECT_EQ(showing, 0) << "pixels of the turning reels inside a locked coin's box, look " << look;
-        }
-    }
-    EXPECT_GE(seen, 8 * 6);
 }
 
 TEST_F(ZiDozezTest, SixCoinsStartARoundThatPaysOnceAndTheNextSpinIsAPlainOne) {

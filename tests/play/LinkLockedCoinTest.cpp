@@ -1,0 +1,69 @@
+// A coin that locks for a round hides its cell while the reels turn under it: the tiles of the symbols that
+// pass beneath show nowhere inside its box, near to its edges, as the scene is drawn with the reels and
+// without.
+
+#include "engine/scene/DrawnArea.h"
+#include "reels/SlotReelLayer.h"
+#include "tests/play/LinkMachineTest.h"
+#include "tests/support/Pixels.h"
+
+#include <string>
+#include <vector>
+
+using namespace machine;
+
+namespace {
+
+class LinkLockedCoinTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkLockedCoinTest, HidesTheSymbolsThatTurnUnderItsCell) {
+    open(GetParam());
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30));
+    std::vector<SlotReelLayer*> reels;
+    for (int reel = 0; SlotReelLayer* layer = screen().reelLayer(reel); ++reel) {
+        reels.push_back(layer);
+    }
+    ASSERT_EQ(reels.size(), 5u);
+    int seen = 0;
+    for (int look = 0; look < 8; ++look) {
+        wait(0.4f);
+        const engine::Image turning = drawScene(*surface);
+        for (SlotReelLayer* reel : reels) {
+            reel->setVisible(false);
+        }
+        const engine::Image still = drawScene(*surface);
+        for (SlotReelLayer* reel : reels) {
+            reel->setVisible(true);
+        }
+        for (const auto& coin : linkScreen().round().coins()) {
+            const auto box = engine::drawnArea(coin.get());
+            ASSERT_TRUE(box);
+            const float inX = box->size.width * 0.12f, inY = box->size.height * 0.12f;
+            int showing = 0;
+            for (int y = static_cast<int>(box->minY() + inY); y < static_cast<int>(box->maxY() - inY); ++y) {
+                const int row = turning.height() - 1 - y;
+                for (int x = static_cast<int>(box->minX() + inX); x < static_cast<int>(box->maxX() - inX);
+                     ++x) {
+                    showing += turning.pixel(x, row) != still.pixel(x, row) ? 1 : 0;
+                }
+            }
+            ++seen;
+            EXPECT_EQ(showing, 0) << "pixels of the turning reels inside a locked coin's box, look " << look;
+        }
+    }
+    EXPECT_GE(seen, 8 * 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkLockedCoinTest, testing::Values("ZiDozez", "VevivOzovivezu"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+} // namespace
