@@ -56,7 +56,7 @@ def sled():
     picture = group(icon("🛷", 150), icon("🦌", 110).at(-130, 10), tag=122)
     art_node = group(picture, group(tag=123).at(0, -50))
     art_node.play("actionframe", motion.bob(0.6, 10, beats=4))
-    layout("Socre_Rovivazad2018_symbols_xueqiao", art_node, {"actionframe": Timeline(0.6, loop=True)})
+    layout("Socre_Rovivazad2018_symbols_xueqiao", art_node, {"idleframe": 0, "actionframe": Timeline(0.6, loop=True)})
     effects.trail("Rovivazad2018_Snowflake_0.plist", WHITE)
 
 

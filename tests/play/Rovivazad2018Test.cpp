@@ -19,6 +19,7 @@
 #include "themes/rovivazad2018/Rovivazad2018GameLayer.h"
 #include "themes/rovivazad2018/Rovivazad2018SantaClaus.h"
 #include "tools/driver/LevelRows.h"
+#include "tools/driver/MissRecord.h"
 
 using namespace machine;
 
@@ -239,11 +240,14 @@ TEST_F(Rovivazad2018Test, SantasSledDropsItsWildsOnASpinThatCannotBeStoppedEarly
     ASSERT_EQ(rovi()->getSantaClausActionID(), 1);
     setRow(&CsvLevelsInfo::vecRandomChangeSymbolProb, always(1));
     setRow(&CsvLevelsInfo::vecNormalWild2PosProb, always(2));
+    MissRecord::find()->take();
     startSpin(kPlain);
     ASSERT_EQ(rules().getVecSantaClausWildPos().size(), 2u);
     EXPECT_FALSE(gameState().getQuickStopSlotMode()) << "no quick stop while the sled crosses";
     ASSERT_TRUE(waitUntilIdle()) << describe();
     EXPECT_EQ(wildCells().size(), 2u);
+    EXPECT_EQ(missedTimelines(MissRecord::find()->take()), std::vector<std::string>{})
+        << "the sled and its wilds have every look they play";
     for (const auto& [row, reel] : wildCells()) {
         EXPECT_EQ(reelConfig().symbolAt(row, reel), SYMBOL_WILD);
     }
