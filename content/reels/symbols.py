@@ -205,10 +205,7 @@ class Looks:
         if (self.machine.key, name.replace("%s", self.machine.key)) in _declared:
             return
         face, value = sprite(self.coin(color=color, rim=rim, glyph=glyph)), self.value_label()
-        plate = ()
-        if plated:
-            plate = sprite(painters.backing(self.width - 4, self.height - 4, darker(color, 0.45), self.look.frame,
-                                            color), z=-1).play("xiaoshi", motion.pop_out(0.1, 0.3))
+        plate = self.cell_plate(color) if plated else ()
         for number, jackpot in enumerate(JACKPOTS, 1):
             names = [f"jackpot{gap}{number}{end}" for gap in ("", "_") for end in ("", "_actionframe", "_buling")]
             face.play(names, picture=[(0, self.coin(jackpot))])
@@ -225,6 +222,19 @@ class Looks:
             value.play(timeline, move)
         self.symbol(name, face, value, plate, timelines={"end": 0, "overstart": 0.5, "over": 0.5, "jump": 0.6, "buling2": 0.5,
                                                   "buling3": 0.5, **dict.fromkeys(moves or (), 0)})
+
+    def cell_plate(self, color):
+        """A plate of `color` as big as the cell, under a coin that locks there: it hides the reel's symbols that turn
+        beneath the coin's round face."""
+        return sprite(painters.backing(self.width - 4, self.height - 4, darker(color, 0.45), self.look.frame, color),
+                      z=-1).play("xiaoshi", motion.pop_out(0.1, 0.3))
+
+    def jackpot_coin(self, name, jackpot, plate=None):
+        """The coin of a jackpot tier. It lights up and flashes with the value coins as a round's count-up starts,
+        as its turn comes and as the count-up ends. With a `plate` colour it lies on a plate as big as its cell."""
+        face = sprite(self.coin(jackpot)).play(["overstart", "over"], motion.pulse(0.5, 1.15))
+        face.play(["buling2", "buling3"], motion.pulse(0.5, 1.2))
+        self.symbol(name, face, *([self.cell_plate(plate)] if plate else []))
 
     def wide(self, name, coin=(ORANGE, GOLD, "")):
         """Spans three reels from the centre of their lowest left cell. "action<type>" shows a kind, "change<type>" ends it.
@@ -363,11 +373,7 @@ def _link_symbols(looks):
             looks.valued_coin(f"Socre_%s_{name}")
         for number, jackpot in enumerate(JACKPOTS, 1):
             for name in (f"Special_Jackpot{number}", f"Special_Jackpot_{jackpot}"):
-                # It lights up and flashes with the value coins as a round's count-up starts, as its turn comes
-                # and as the count-up ends.
-                face = sprite(looks.coin(jackpot)).play(["overstart", "over"], motion.pulse(0.5, 1.15))
-                face.play(["buling2", "buling3"], motion.pulse(0.5, 1.2))
-                looks.symbol(f"Socre_%s_{name}", face)
+                looks.jackpot_coin(f"Socre_%s_{name}", jackpot)
     if looks.machine.slot_mode == 69:
         looks.wide("Socre_%s_BigSymbol")
 

@@ -11,7 +11,7 @@ from content.machine.wins.extras import full_lighting_reward
 from content.machine.wins.pay_figures import game_numbers, most_scatters, words
 from content.machine.wins.pay_tables import choice_of_round, link_notes, pay_table
 from content.reels.effects import reel_frame
-from content.reels.symbols import Looks
+from content.reels.symbols import JACKPOTS, Looks
 from content.tables.levels import BASE_ROWS
 
 MACHINE = BY_KEY["VevivOzovivezu"]
@@ -126,6 +126,9 @@ def value_coins():
     for name in ("Special_1", "Special_2", "Special_3", "Special_Rase"):
         looks.valued_coin(f"Socre_%s_{name}", color=(104, 40, 150), rim=ORANGE, glyph="🎃",
                           plated=name == "Special_Rase")
+    # A jackpot's coin locks on the same plate.
+    for number, jackpot in enumerate(JACKPOTS, 1):
+        looks.jackpot_coin(f"Socre_%s_Special_Jackpot{number}", jackpot, plate=(104, 40, 150))
 
 
 value_coins()

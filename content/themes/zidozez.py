@@ -8,7 +8,7 @@ from content.jackpots.popups import jackpot_won
 from content.kit import *
 from content.machine.screen import REELS_Y, frame_size, machine_screen
 from content.reels.effects import reel_frame
-from content.reels.symbols import Looks
+from content.reels.symbols import JACKPOTS, Looks
 from content.machine.wins.pay_tables import big_symbol_free_spins, link_notes, pay_table
 
 MACHINE = BY_KEY["ZiDozez"]
@@ -52,12 +52,14 @@ jackpot_locks()
 
 def coins():
     """Pharaoh's Bolt's value coins: lapis medals in a gold ring, an eye over the value; its "Special_2" is the
-    round's tip. A coin that locks for a round lies on a lapis plate as big as its cell, under which the reels turn:
-    the round medal alone left the corners of the shields behind it in view."""
+    round's tip. A coin or a jackpot's coin that locks for a round lies on a lapis plate as big as its cell, under
+    which the reels turn: the round medal alone left the corners of the shields behind it in view."""
     looks = Looks(MACHINE)
     looks.own("Socre_%s_Special_2")
     for name in ("Special_1", "Special_3", "Special_Rase"):
         looks.valued_coin(f"Socre_%s_{name}", color=LAPIS, glyph="👁️", plated=name == "Special_Rase")
+    for number, jackpot in enumerate(JACKPOTS, 1):
+        looks.jackpot_coin(f"Socre_%s_Special_Jackpot{number}", jackpot, plate=LAPIS)
     # The big special of free spins, over the three middle reels, is one of them.
     looks.wide("Socre_%s_BigSymbol", coin=(LAPIS, GOLD, "👁️"))
 

@@ -1,12 +1,13 @@
 // A coin that locks for a round hides its cell while the reels turn under it: the tiles of the symbols that
 // pass beneath show nowhere inside its box, near to its edges, as the scene is drawn with the reels and
-// without.
+// without. So does a jackpot's coin.
 
 #include "engine/scene/DrawnArea.h"
 #include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "tests/support/Pixels.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,14 @@ TEST_P(LinkLockedCoinTest, HidesTheSymbolsThatTurnUnderItsCell) {
     }
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
+    // Coins worth two bets, and Minis.
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, {2, 0, 1, 0, 0, 0, 0, 1});
     pressSpin();
     ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30));
+    ASSERT_TRUE(std::ranges::any_of(linkRules().roundSpecials(), &specialSymbolRaseInfo::isJackpot))
+        << "no jackpot's coin locked";
+    ASSERT_FALSE(std::ranges::all_of(linkRules().roundSpecials(), &specialSymbolRaseInfo::isJackpot))
+        << "no value coin locked";
     std::vector<SlotReelLayer*> reels;
     for (int reel = 0; SlotReelLayer* layer = screen().reelLayer(reel); ++reel) {
         reels.push_back(layer);
