@@ -14,6 +14,7 @@
 #include "machine/screen/TestSpinPath.h"
 #include "machine/wins/BigAndMegaLayer.h"
 #include "outcome/ProbabilityCtrl.h"
+#include "state/UserDataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -174,6 +175,30 @@ TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPoo
     EXPECT_EQ(lastWin(), paid) << "collect pays nothing more";
     EXPECT_EQ(coins(), before - totalBet() + lastWin());
     EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0)
+        << "the payment owes nothing more";
+}
+
+// The row that lights is owed from then on: killed before the pool is taken, the next launch pays it once.
+TEST_P(RapidTwinsTest, AKillWhileTheLadderRowIsLitPaysItOnceAtTheNextLaunch) {
+    drawRapid(5, 1);
+    const std::int64_t yang = pool("Yang", JACKPOT_MINI);
+    pressSpin();
+    ASSERT_TRUE(waitUntil(
+        [] {
+            const TwinRapidJackPotLayer* panel = twin().jackpotPanel();
+            return panel && panel->lastTimeline() == "yangjackPot5";
+        },
+        30))
+        << describe();
+    ASSERT_GE(pool("Yang", JACKPOT_MINI), yang) << "the pool is not taken yet";
+    const std::int64_t owed = UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin();
+    EXPECT_GE(owed, yang);
+    const std::int64_t stored = savedCoins();
+    kill();
+    ASSERT_TRUE(openMachine(GetParam()));
+    EXPECT_EQ(coins(), stored + owed);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
 }
 
 // Three scatters, a side chosen, the wheel lands a jackpot, collect, and free spins in that side's look; at
@@ -365,6 +390,35 @@ TEST_P(RapidTwinsTest, TheUpperWheelStandsInTheMiddleAndStepsAsideForTheLowerOne
     ASSERT_TRUE(tapLabel("COLLECT"));
     ASSERT_TRUE(waitUntil([this] { return spinButtonReady(); }, 10)) << describe();
     EXPECT_NEAR(middle("m_upRouletteSpr"), centre, 2) << "back in the middle once the lower wheel has gone";
+}
+
+// A landing on "jackpot times lower" owes its row as the upper wheel stops, and the row times the lower
+// wheel's multiplier once that is drawn: killed while the lower wheel turns, the next launch pays it once.
+TEST_P(RapidTwinsTest, AKillWhileTheLowerWheelTurnsPaysTheRowTimesItsMultiplierOnce) {
+    gameState().setLastBetValueIdx(3);
+    ASSERT_TRUE(openSideChoice()) << describe();
+    setRow(&CsvLevelsInfo::vecUpRouletteRewardType, {2, 1, 0});
+    ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
+    auto* roulette = find<RapidRouletteLayer>();
+    const std::int64_t row = pool("Yin", JACKPOT_MINI);
+    const auto owedNow = [] { return UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(); };
+    ASSERT_TRUE(spinRoulette(0));
+    ASSERT_TRUE(waitUntil([&] { return find("m_bottomRouletteSpr")->isShown(); }, 30)) << describe();
+    EXPECT_GE(owedNow(), row) << "the row is owed as it stops";
+    ASSERT_TRUE(waitUntil(
+        [&] { return roulette->isTurning() && roulette->turning() == find("m_bottomRouletteSpr"); }, 10))
+        << describe();
+    wait(0.5f);
+    ASSERT_FALSE(find<RapidJackPotSettlementLayer>()) << "the lower wheel still turns";
+    const int multiplier = roulette->wheel().multiplier(roulette->landingLower());
+    const std::int64_t owed = owedNow();
+    EXPECT_GE(owed, row * multiplier);
+    EXPECT_LT(owed, row * (multiplier + 1)) << "the row as it stood, times the multiplier";
+    const std::int64_t stored = savedCoins();
+    kill();
+    ASSERT_TRUE(openMachine(GetParam()));
+    EXPECT_EQ(coins(), stored + owed);
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
 }
 
 TEST_P(RapidTwinsTest, ASideTouchedDownButLiftedElsewhereIsNotTaken) {

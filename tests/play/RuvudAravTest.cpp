@@ -12,6 +12,7 @@
 #include "machine/wins/BigAndMegaLayer.h"
 #include "reels/SlotReelLayer.h"
 #include "state/DataCenter.h"
+#include "state/UserDataCenter.h"
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
@@ -111,6 +112,8 @@ TEST_F(RuvudAravTest,
     EXPECT_EQ(machineScreen().rules().rules().getWildCount(), 5);
     EXPECT_GE(lastWin(), mini) << "the row pays the pool as it stood";
     EXPECT_LT(pool(JACKPOT_MINI), mini) << "and the pool starts again";
+    EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0)
+        << "the payment owes nothing more";
     EXPECT_TRUE(waitFor<RuvudAravFsChoice>(5)) << "the pick opens only after the ladder's popup";
 
     drawRapid(0);
@@ -147,6 +150,25 @@ TEST_F(RuvudAravTest,
     EXPECT_EQ(savedCoins(), coins());
     EXPECT_EQ(gameState().getFinalMulty(), 1);
     EXPECT_TRUE(machineScreen().rules().rules().playTypes().empty()) << "the round's end forgets the pick";
+}
+
+// The rapid cells light before the pool is taken: the row is owed from then on, so that a kill there pays it
+// once at the next launch.
+TEST_F(RuvudAravTest, AKillWhileTheRapidCellsAreLitPaysTheRowOnceAtTheNextLaunch) {
+    drawRapid(5);
+    const std::int64_t mini = pool(JACKPOT_MINI);
+    const auto owedNow = [] { return UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(); };
+    startSpin({"01234", "01234", "12340"});
+    ASSERT_TRUE(waitUntil([&] { return owedNow() > 0 || pool(JACKPOT_MINI) < mini; }, 30)) << describe();
+    ASSERT_GE(pool(JACKPOT_MINI), mini) << "the cells are lit and the pool is not taken yet";
+    ASSERT_FALSE(find<RuvudAravJackPotWinLayer>());
+    const std::int64_t owed = owedNow();
+    EXPECT_GE(owed, mini);
+    const std::int64_t stored = savedCoins();
+    kill();
+    ASSERT_TRUE(openMachine("RuvudArav"));
+    EXPECT_EQ(coins(), stored + owed);
+    EXPECT_EQ(owedNow(), 0);
 }
 
 TEST_F(RuvudAravTest, ScattersInFreeSpinsAddThePicksSpinsAgainAndDropTheScatterPay) {

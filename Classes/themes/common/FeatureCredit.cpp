@@ -35,3 +35,10 @@ std::int64_t FeatureCredit::payPoolJackpot(const std::string& pool, JACKPOT_TYPE
     gameState().getUserBehaviorAnalyze()->sendSpinInfo(win, kind, BaseUtil::getRandomKeyByTime());
     return win;
 }
+
+std::int64_t FeatureCredit::owePoolJackpot(const std::string& pool, JACKPOT_TYPE tier,
+                                           std::int64_t multiplier) {
+    const std::int64_t owed = JackPotCenter::getInstance()->valueInPlay(pool, tier) * multiplier;
+    ResultSteps::oweFeatureWin(owed);
+    return owed;
+}

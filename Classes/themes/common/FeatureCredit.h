@@ -25,4 +25,9 @@ std::int64_t payJackpot(JACKPOT_TYPE tier);
 std::int64_t payPoolJackpot(const std::string& pool, JACKPOT_TYPE tier, std::int64_t multiplier = 1,
                             const char* kind = "jackpot");
 
+/// For a jackpot that the screen shows before `payPoolJackpot` takes it: owes the tier as it stands now,
+/// times `multiplier`, to the next launch should the game end first (`ResultSteps::oweFeatureWin`). The
+/// payment clears it. Gives the amount owed.
+std::int64_t owePoolJackpot(const std::string& pool, JACKPOT_TYPE tier, std::int64_t multiplier = 1);
+
 } // namespace FeatureCredit

@@ -285,7 +285,10 @@ void TwinRapidGameLayer::startFreeSpinMusic() {
 void TwinRapidGameLayer::showJackpot() {
     m_effect = static_cast<SymbolLinkTypeTag>(m_theme.yinJackpot + m_rules.rules().jackpotSide());
     playScatterTipAnima();
-    const bool onLadder = rapid::rowTier(static_cast<int>(m_rules.rules().counting().size())).has_value();
+    const auto count = static_cast<int>(m_rules.rules().counting().size());
+    const bool onLadder = rapid::rowTier(count).has_value();
+    // The row lights before its pool is taken: from now until it is paid it is owed to the next launch.
+    oweWheelJackpot(m_rules.rules().jackpotSide() == 0 ? kYin : kYang, count, 1);
     runLater(&TwinRapidGameLayer::startJackpotAnimation,
              onLadder || !m_theme.paysBelowLadderAtOnce ? m_theme.jackpotTipSeconds : 0);
 }
@@ -396,6 +399,12 @@ void TwinRapidGameLayer::settleWheel(GameMainLayer& screen) {
     lineLogic().removeAnimationOrEffectType(EFFECT_FREE_SPIN);
     if (auto* twin = twinOf(screen)) {
         gameState().addTestTotalWinCoinNum(twin->playRouletteAtOnce((Draw::raw() & 1U) == 0 ? kYin : kYang));
+    }
+}
+
+void TwinRapidGameLayer::oweWheelJackpot(int side, int count, int multiplier) {
+    if (const auto tier = rapid::rowTier(count)) {
+        FeatureCredit::owePoolJackpot(poolOf(side), static_cast<JACKPOT_TYPE>(*tier), multiplier);
     }
 }
 

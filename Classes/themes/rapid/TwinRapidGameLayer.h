@@ -84,6 +84,10 @@ public:
     /// The roulette landed on a ladder row of `count` rapid symbols, times `multiplier`: pays it from the
     /// side's pool and shows it.
     void showWheelJackpot(int side, int count, int multiplier);
+    /// A ladder row of `count` rapid symbols that the screen shows before it is paid, times `multiplier`:
+    /// owed to the next launch from now until `showWheelJackpot` or the rapid symbols pay it. Nothing below
+    /// the ladder.
+    void oweWheelJackpot(int side, int count, int multiplier);
     /// The popup of the free spins just added: the roulette's, or those of three scatters in free spins (the
     /// machine's second layout where it has one). When it closes (`removeFreeSpinSettlementLayer`) the
     /// roulette ends, or else the round goes on.

@@ -238,6 +238,11 @@ void RapidRouletteLayer::upRouletteRotate() {
 void RapidRouletteLayer::bottomRouletteRotate() {
     stopAllActions();
     m_landingLower = m_wheel.drawLower(Draw::source(), TwinRapidGameLayer::levelTable());
+    // The multiplier is known from here, so the row is owed times it while the wheel turns.
+    if (TwinRapidGameLayer* screen = m_screen.get()) {
+        screen->oweWheelJackpot(m_side, m_wheel.segment(m_landingUpper).value,
+                                m_wheel.multiplier(m_landingLower));
+    }
     startRotate(m_bottomRouletteSpr.get(), m_landingLower,
                 static_cast<int>(m_wheel.lowerMultipliers().size()));
 }
@@ -282,6 +287,10 @@ void RapidRouletteLayer::upRouletteRotateOver() {
         showJackPotSettlementLayer(landed.value, 1);
         break;
     case static_cast<int>(RapidWheelRules::Kind::JackpotTimesLower):
+        // The lower wheel's multiplier is drawn when it starts: until then the row alone is owed.
+        if (screen) {
+            screen->oweWheelJackpot(m_side, landed.value, 1);
+        }
         showBottomRoulette();
         break;
     default:

@@ -66,6 +66,8 @@ public:
     /// Where the last spin of each wheel landed.
     int landingUpper() const { return m_landingUpper; }
     int landingLower() const { return m_landingLower; }
+    /// The wheel that turns now, or that turned last.
+    const engine::Node* turning() const { return m_turning; }
     bool isTurning() const { return m_motion.isTurning(); }
 
     /// The jackpot popup has closed and the win is paid: the lower wheel goes down, or the roulette is ready.

@@ -142,6 +142,8 @@ void RuvudAravGameLayer::showJackpot() {
     m_rapidCells = rules().rules().getWildPos();
     m_rapidCount = rules().rules().getWildCount();
     playCellsAction(m_rapidCells);
+    // The cells light before the pool is taken: from now until it is paid the row is owed to the next launch.
+    FeatureCredit::owePoolJackpot(levelKey(), getJackPotType(m_rapidCount));
     runLater(&RuvudAravGameLayer::playJackPotAnima, kLitSeconds);
 }
 
