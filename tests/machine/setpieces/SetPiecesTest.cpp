@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/layout/TimelinePlayer.h"
+#include "engine/scene/DrawnArea.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/BonusGameOver.h"
@@ -527,6 +529,35 @@ TEST_F(SetPiecesTest, TheWheelsCoinsAreNoPartOfAFreeSpinRoundsWin) {
 
     EXPECT_EQ(coins() - before, 450 * gameState().getLineBetNum());
     EXPECT_EQ(gameState().getLastWin(), "0");
+}
+
+// The meter's caption reads whole beside its widest count, on the design's window and on a narrow one.
+TEST_F(SetPiecesTest, TheDragonMetersCaptionStandsClearOfItsFullCount) {
+    for (const engine::Size window : {engine::kDesignSize, engine::Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        options.window = window;
+        ASSERT_TRUE(openMachine("QDragon"));
+        auto* meter = find<ColectProgress>();
+        ASSERT_TRUE(meter);
+        for (int dragon = 0; dragon < 20; ++dragon) {
+            meter->addCollectCount(1000);
+        }
+        const engine::Label* count = find<engine::Label>("collectNum", meter);
+        const engine::Label* caption = nullptr;
+        for (const engine::Label* label : findAll<engine::Label>({}, meter)) {
+            caption = label->text() == "COLLECT DRAGONS TO WIN COINS" ? label : caption;
+        }
+        ASSERT_TRUE(count && caption);
+        ASSERT_EQ(count->text(), "20/20");
+        const auto numbers = engine::drawnArea(count);
+        const auto words = engine::drawnArea(caption);
+        const auto frame = engine::drawnArea(find("progressBG", meter));
+        ASSERT_TRUE(numbers && words && frame);
+        EXPECT_LT(words->maxX() + 8, numbers->minX()) << "the caption runs under the count";
+        EXPECT_GT(words->minX(), frame->minX()) << "the caption leaves the frame";
+        EXPECT_GE(words->size.height, 10) << "too small to read";
+        quit();
+    }
 }
 
 TEST_F(SetPiecesTest, TheFullDragonMeterKeepsItsCoinsUntilTheyAreCollected) {
