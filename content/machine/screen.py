@@ -291,12 +291,13 @@ def _thunder():
 
 
 def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), timelines=None, flanks=(-1, 1),
-                   shakes=(), thunder=None):
+                   shakes=(), thunder=None, over_coins=()):
     """Declares a machine's screen. Nodes are placed from its middle.
 
     `header` stands on the top of the frame in place of the title, and has about 80 points of height; it may bring
     the board that it stands on as its `stand`, which the screen lays under it, apart from it. `behind` lies
-    under the cabinet and `extras` over it; `over_reels` goes into the "npclayer", whose origin is the reels' middle.
+    under the cabinet and `extras` over it; `over_reels` goes into the "npclayer", whose origin is the reels' middle,
+    and `over_coins` over that, over what locks on the reels.
     `flanks` names the sides, -1 and 1, whose family piece stands: a figure of the machine's own may take the other's
     place. The screen's "thunder" shakes it, and so do the timelines named in `shakes`: one jolt, or the tracks of
     the body that `thunder` gives.
@@ -344,6 +345,7 @@ def machine_screen(machine, header=None, behind=(), extras=(), over_reels=(), ti
         group(member="payline", z=4).at(0, reels_y(machine)),
         group(extras, z=4),
         group(over_reels, member="npclayer", z=5).at(0, reels_y(machine)),
+        group(over_coins, z=6) if over_coins else (),
     ).pin().play(["thunder", *shakes], thunder or _thunder())
     root = layer(body, header.set(z=2).pin(dy=header_y) if header_in_front else (), group(_bet_lock_tip(), z=200).pin(),
                  cls="game_screen", properties={"reel_height": SCREEN_HEIGHT})

@@ -198,14 +198,16 @@ class Looks:
         """A tall symbol whose origin is the centre of its lowest cell."""
         self.symbol(name, picture, *children, at=(0, (picture.size[1] - self.height) / 2), **options)
 
-    def valued_coin(self, name, color=ORANGE, rim=GOLD, glyph="", moves=None, plated=False):
+    def valued_coin(self, name, color=ORANGE, rim=GOLD, glyph="", moves=None, plated=False, shown_at=1):
         """Shows a value, or turns into a jackpot by timeline; a machine's own coin has its colour, rim and
         glyph, and `moves` of its own: a motion of its face by timeline name. A `plated` coin lies on a plate of
-        its colour as big as its cell, which hides the reel's symbol that turns under it where it locks."""
+        its colour as big as its cell, which hides the reel's symbol that turns under it where it locks; where the
+        screen shows the coin at `shown_at` of its size, the plate is that much larger, so that it still fills the
+        cell."""
         if (self.machine.key, name.replace("%s", self.machine.key)) in _declared:
             return
         face, value = sprite(self.coin(color=color, rim=rim, glyph=glyph)), self.value_label()
-        plate = self.cell_plate(color) if plated else ()
+        plate = self.cell_plate(color, shown_at) if plated else ()
         for number, jackpot in enumerate(JACKPOTS, 1):
             names = [f"jackpot{gap}{number}{end}" for gap in ("", "_") for end in ("", "_actionframe", "_buling")]
             face.play(names, picture=[(0, self.coin(jackpot))])
@@ -223,11 +225,13 @@ class Looks:
         self.symbol(name, face, value, plate, timelines={"end": 0, "overstart": 0.5, "over": 0.5, "jump": 0.6, "buling2": 0.5,
                                                   "buling3": 0.5, **dict.fromkeys(moves or (), 0)})
 
-    def cell_plate(self, color):
+    def cell_plate(self, color, shown_at=1):
         """A plate of `color` as big as the cell, under a coin that locks there: it hides the reel's symbols that turn
-        beneath the coin's round face."""
-        return sprite(painters.backing(self.width - 4, self.height - 4, darker(color, 0.45), self.look.frame, color),
-                      z=-1).play("xiaoshi", motion.pop_out(0.1, 0.3))
+        beneath the coin's round face. Where the screen shows the coin at `shown_at` of its size, the plate is that
+        much larger, so that it still fills the cell."""
+        size = (round((self.width - 4) / shown_at), round((self.height - 4) / shown_at))
+        return sprite(painters.backing(*size, darker(color, 0.45), self.look.frame, color), z=-1).play(
+            "xiaoshi", motion.pop_out(0.1, 0.3))
 
     def jackpot_coin(self, name, jackpot, plate=None):
         """The coin of a jackpot tier. It lights up and flashes with the value coins as a round's count-up starts,

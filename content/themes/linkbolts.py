@@ -108,12 +108,14 @@ def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl):
         looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
 
 
-def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=False):
+def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=False, locked_at=None):
     """`bar_size`: that of the free spins' bar, which `bar` places; None for one in the place of the title that
     stands between the pools, over it alone. `bolts`: the (name, length) of its long and short bolt, the lengths
     that the screen stretches them by; `coin`: the colour, rim and glyph of the machine's own value coins and big
     special; None keeps the shared coin. `pearl`: the bolt that the pearl opening a round shows. `free_look`: free
-    spins light a glow round the cabinet and the pools' panel ("freespin", put out by "normal")."""
+    spins light a glow round the cabinet and the pools' panel ("freespin", put out by "normal"). `locked_at`: the scale
+    at which the screen shows a coin that locks for a round, which then lies on a plate that fills its cell; None
+    leaves it unplated."""
     machine = BY_KEY[key]
     header = jackpot_panel(machine, locks, free_look)
     if bar_size is None:
@@ -123,7 +125,9 @@ def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=F
     if coin:
         color, rim, glyph = coin
         for name in ("Special_1", "Special_3", "Special_Rase"):
-            looks.valued_coin(f"Socre_%s_{name}", color=color, rim=rim, glyph=glyph)
+            plated = locked_at is not None and name == "Special_Rase"
+            looks.valued_coin(f"Socre_%s_{name}", color=color, rim=rim, glyph=glyph, plated=plated,
+                              shown_at=locked_at if plated else 1)
         looks.wide("Socre_%s_BigSymbol", coin=coin)
     round_pictures(machine, looks, machine.palette.mid, bar_size, bolts, locks, pearl)
     if locks:
@@ -139,6 +143,9 @@ def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=F
                    centred=True)
     machine_screen(machine, header=header,
                    behind=[free_spin_glow(machine)] if free_look else (),
-                   extras=[bar, lock_prompt(machine) if locks else ()],
+                   extras=[lock_prompt(machine) if locks else ()],
+                   # The round's bar, which stands on the frame's top rail where it meets the top row, and the bolts
+                   # that it sends stand over the coins locked there.
+                   over_coins=[bar],
                    over_reels=group(member="node_bigsymbol"),
                    timelines=free_spin_timelines() if free_look else None)

@@ -12,8 +12,11 @@ from content.reels.symbols import Looks
 OLYMPUS = BY_KEY["VuvedIveru"]
 # Olympus Bolts' coins are a temple's marble in a gold ring, a laurel over the value.
 MARBLE = (236, 232, 222)
+# The screen shows a coin that locks for a round at three quarters of its size, on a plate that hides the cell's arch.
+LOCKED_COIN_SCALE = 0.75
 bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE,
-             bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"), pearl=OLYMPUS.wild)
+             bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"), pearl=OLYMPUS.wild,
+             locked_at=LOCKED_COIN_SCALE)
 with OLYMPUS.folder():
     reel_frame(f"{OLYMPUS.key}_Reel_Run")
 

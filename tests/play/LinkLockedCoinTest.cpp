@@ -1,6 +1,7 @@
 // A coin that locks for a round hides its cell while the reels turn under it: the tiles of the symbols that
 // pass beneath show nowhere inside its box, near to its edges, as the scene is drawn with the reels and
-// without. So does a jackpot's coin.
+// without. So does a jackpot's coin. Where the round's bar stands over the top row, it shows whole over the
+// coins locked there.
 
 #include "engine/scene/DrawnArea.h"
 #include "reels/SlotReelLayer.h"
@@ -15,7 +16,18 @@ using namespace machine;
 
 namespace {
 
-class LinkLockedCoinTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {};
+class LinkLockedCoinTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// Starts a round on six coins whose respins land coins on most of the cells.
+    bool startRound() {
+        landCoins(6);
+        setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
+        // Coins worth two bets, and Minis.
+        setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, {2, 0, 1, 0, 0, 0, 0, 1});
+        pressSpin();
+        return waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30);
+    }
+};
 
 TEST_P(LinkLockedCoinTest, HidesTheSymbolsThatTurnUnderItsCell) {
     open(GetParam());
@@ -23,12 +35,7 @@ TEST_P(LinkLockedCoinTest, HidesTheSymbolsThatTurnUnderItsCell) {
     if (!surface) {
         GTEST_SKIP() << "this machine cannot draw";
     }
-    landCoins(6);
-    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(12));
-    // Coins worth two bets, and Minis.
-    setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, {2, 0, 1, 0, 0, 0, 0, 1});
-    pressSpin();
-    ASSERT_TRUE(waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30));
+    ASSERT_TRUE(startRound());
     ASSERT_TRUE(std::ranges::any_of(linkRules().roundSpecials(), &specialSymbolRaseInfo::isJackpot))
         << "no jackpot's coin locked";
     ASSERT_FALSE(std::ranges::all_of(linkRules().roundSpecials(), &specialSymbolRaseInfo::isJackpot))
@@ -68,7 +75,40 @@ TEST_P(LinkLockedCoinTest, HidesTheSymbolsThatTurnUnderItsCell) {
     EXPECT_GE(seen, 8 * 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkLockedCoinTest, testing::Values("ZiDozez", "VevivOzovivezu"),
+TEST_F(LinkLockedCoinTest, TheRoundsBarOnTheTopRailShowsWholeOverTheCoinsOfTheTopRow) {
+    open("VuvedIveru");
+    const auto surface = openWindowSurface();
+    if (!surface) {
+        GTEST_SKIP() << "this machine cannot draw";
+    }
+    ASSERT_TRUE(startRound());
+    engine::Node* coins = screen().getNpcLayer();
+    const engine::Node* win = linkScreen().counterBar().landing();
+    ASSERT_TRUE(coins && win && win->parent());
+    const auto bar = engine::drawnArea(win->parent());
+    ASSERT_TRUE(bar);
+    int covered = 0;
+    for (int look = 0; look < 4; ++look) {
+        wait(0.4f);
+        const engine::Image shown = drawScene(*surface);
+        coins->setVisible(false);
+        const engine::Image bare = drawScene(*surface);
+        coins->setVisible(true);
+        ASSERT_FALSE(linkScreen().round().coins().empty());
+        // Inside its rounded ends, where the bar's plate is solid.
+        const float end = bar->size.height;
+        for (int y = static_cast<int>(bar->minY() + 2); y < static_cast<int>(bar->maxY() - 2); ++y) {
+            const int row = shown.height() - 1 - y;
+            for (int x = static_cast<int>(bar->minX() + end); x < static_cast<int>(bar->maxX() - end); ++x) {
+                covered += shown.pixel(x, row) != bare.pixel(x, row) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(covered, 0) << "pixels of the locked coins over the round's bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkLockedCoinTest,
+                         testing::Values("ZiDozez", "VevivOzovivezu", "VuvedIveru"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
