@@ -6,6 +6,7 @@
 #include "machine/freespins/choices/SelectLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
 #include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/wins/LineDisplay.h"
 #include "tests/machine/freespins/FeatureTest.h"
 
 using namespace machine;
@@ -102,6 +103,49 @@ TEST_P(RepeatRoundTest, TheRepeatsResultTheWinBoxAndTheBalancePayTheBetterRoundO
     EXPECT_EQ(unpaidWin(), 0);
     EXPECT_EQ(textOf("font_last_win_value"), DataCenter::changeNumToString(better));
 }
+
+class RepeatStartTest : public RepeatRoundTest {};
+
+/// Plays every spin of the round on a grid whose lines pay, so that its last spin leaves lines blinking.
+TEST_P(RepeatStartTest, TheLastRoundsLinesStayHiddenUntilTheRepeatsFirstSpin) {
+    ASSERT_TRUE(openMachine(GetParam()));
+    finishDailyWinTasks();
+    pressSpin();
+    rig(scatterGrid());
+    ASSERT_TRUE(playUntil(isFreeSpinning, 30)) << describe();
+    bool rigged = false;
+    ASSERT_TRUE(playUntil([&] {
+        if (!reelsTurn()) {
+            rigged = false;
+        } else if (!std::exchange(rigged, true)) {
+            rig({"00034", "11134", "22234"});
+        }
+        return find<RewardFreespinOver>() != nullptr;
+    })) << describe();
+    ASSERT_FALSE(screen().lines().lineNodes().empty()) << "the last free spin paid lines";
+
+    ASSERT_TRUE(buyRepeatTime()) << describe();
+    ASSERT_TRUE(tapMember("remenu"));
+    int framesShown = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::vector<engine::Node*> lines = screen().lines().lineNodes();
+            if (gameState().freeSpin.repeatStarted &&
+                std::ranges::any_of(lines, [](const engine::Node* line) { return line->isShown(); })) {
+                ++framesShown;
+            }
+            return reelsTurn();
+        },
+        20))
+        << describe();
+    EXPECT_TRUE(gameState().freeSpin.repeatRunning);
+    EXPECT_EQ(framesShown, 0) << "the ended round's lines blink on over the repeat";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, RepeatStartTest, testing::Values("OrchardNew", "Zevo"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // Every machine of the catalogue but those whose round ends in a result that sells no repeat (DoriVezi,
 // ZozoVore, Rovivazad2018, RuvudArav, VevivOzovivezu and Vuzid) and those whose round this test cannot

@@ -104,6 +104,8 @@ void FreeSpinRepeat::repeatInitFreeSpinTime() {
 
 void FreeSpinRepeat::clearEndedRound() {
     m_screen.spinFlow().scheduleCleanUps(0, true);
+    // The ended round's blinking would bring its lines back over the repeat until its first spin.
+    m_screen.lines().hideLineAniUnitCircle();
     m_screen.lines().hideAllValidLine();
     if (freeSpinRow().repeatClearsMovingWilds) {
         m_screen.stopAllActions();
