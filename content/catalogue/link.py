@@ -179,7 +179,7 @@ ROWS = [
     # Slot mode 68: its screen restarts a bought repeat of free spins itself, and a granted spin is free, so the
     # round chosen over the scatters' free spins costs nothing. Three coins start a round; only the lit group pays.
     Machine("DudorEderav", "Firefly Hollow", "🦉‍🌳 🍄‍🦉 🐸 🦔 🫙‍✨", palette(95, GOLD, -16), wild="🌳‍✨", scatter="🌙",
-            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.7, scene="hollow", frame="wood",
+            bonus="🪙", slot_mode=68, jackpot=True, lobby_rank=None, pay_scale=0.55, scene="hollow", frame="wood",
             tile="circle",
             features={
                 "random_special_symbol_prob": weights(700, 200, 60, 14, 4, 2),  # Coins on a spin; three start a round.

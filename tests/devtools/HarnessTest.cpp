@@ -12,6 +12,7 @@
 #include "machine/screen/TestSpinPath.h"
 #include "machine/screen/progress/CandyProgressNode.h"
 #include "outcome/ColumnWildInfo.h"
+#include "outcome/GameMode.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "state/BonusGameTable.h"
 #include "state/GameCalendar.h"
@@ -551,6 +552,53 @@ TEST_F(Harness, PlaysTheFreeSpinsOfSlipperCastlesChainOfStars) {
     EXPECT_EQ(settings().getInt(GameModeDodozadER::kStepsKey), 2)
         << "the paid spin's two slippers, and none of the round";
     EXPECT_EQ(coins(), before - totalBet() + gameState().getTestTotalWinCoin() - wonBefore);
+}
+
+} // namespace
+
+namespace {
+
+/// Firefly Hollow's scatters and Witch's Brew's bottles offer free spins, and the measure plays the spins
+/// taken within the spin that won them, free of the bet, and counts the round. Measured otherwise, the round
+/// waited for a spin that dropped it: Firefly Hollow counted no round, and Witch's Brew none of those chosen.
+TEST_F(Harness, PlaysTheFreeSpinsThatAChoiceOffers) {
+    struct Case {
+        const char* key;
+        RiggedGrid trigger;
+    };
+    for (const Case& machine : {Case{"DudorEderav", {"01234", "SSS34", "01234"}},
+                                Case{"Vovaro", {"12345", "45678", "BBB01", "23456"}}}) {
+        ASSERT_TRUE(openMachine(machine.key));
+        engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+        ASSERT_TRUE(harness);
+        setCoins(1'000'000'000);
+        int rounds = 0;
+        // Witch's Brew's measure answers either way, so a few spins find the free spins.
+        for (int spin = 0; spin < 12 && rounds == 0; ++spin) {
+            const int roundsBefore = gameState().getTestFreeActionTimes();
+            const int freeSpinsBefore = gameState().getTestFreeSpinCount();
+            const std::int64_t before = coins();
+            const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+            bool rigged = false;
+            screen().observe(ScreenMessage::kGridPriced, [&](const engine::Payload&) {
+                if (!std::exchange(rigged, true)) {
+                    // As the reels stop on it: the rules queue what the grid offers.
+                    rigSpin(machine.trigger);
+                    screen().getGameMode()->setNowSpinEffect();
+                }
+            });
+            ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << machine.key;
+            screen().unobserve(ScreenMessage::kGridPriced);
+            rounds = gameState().getTestFreeActionTimes() - roundsBefore;
+            EXPECT_LE(rounds, 1) << machine.key;
+            EXPECT_GE(gameState().getTestFreeSpinCount() - freeSpinsBefore, rounds * 5)
+                << machine.key << ": the round's spins are played";
+            EXPECT_FALSE(isFreeSpinning()) << machine.key;
+            EXPECT_EQ(coins(), before - totalBet() + gameState().getTestTotalWinCoin() - wonBefore)
+                << machine.key << " spin " << spin;
+        }
+        EXPECT_EQ(rounds, 1) << machine.key;
+    }
 }
 
 } // namespace

@@ -167,13 +167,7 @@ void DudorEderavGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
                 [](GameMainLayer&) {})
         .effect(DudorEderavRules::kMovingWilds, nextFrame<&DudorEderavGameLayer::judegePlayAnima>,
                 [](GameMainLayer&) {})
-        // The measuring tools take the free spins on offer.
-        .effect(DudorEderavRules::kChoice, now<&DudorEderavGameLayer::showChoice>,
-                [](GameMainLayer&) {
-                    if (!gameState().freeSpin.isInFreeSpin) {
-                        lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
-                    }
-                })
+        .effect(DudorEderavRules::kChoice, now<&DudorEderavGameLayer::showChoice>)
         .effect(LinkRules::kFreeSpinsAdded, now<&DudorEderavGameLayer::showMoreFreeSpins>,
                 [](GameMainLayer&) { lineLogic().addFreeSpinCount(); });
 }
@@ -774,9 +768,13 @@ void DudorEderavGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
         gameState().respin.bigWinCtrlWin = 0;
         break;
     case DudorEderavRules::kChoice:
+        // The measuring tools take the free spins on offer. As the answer does, they start among the effects
+        // that this spin still plays; the spin was counted before its choice held the round back, so the
+        // round is counted here.
         gameState().freeSpin.isInFreeSpin = true;
         lamps().resetNextData(true);
-        playFreeSpinEffect();
+        lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN);
+        gameState().addTestFreeActionTimes();
         break;
     case LinkRules::kFreeSpinsAdded:
         lineLogic().addFreeSpinCount();

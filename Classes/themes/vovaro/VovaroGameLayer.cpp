@@ -100,10 +100,14 @@ void VovaroGameLayer::settleChoice(GameMainLayer& screen) {
     if (auto* mode = dynamic_cast<GameModeVovaro*>(screen.getGameMode())) {
         mode->answerChoice();
     }
-    // Either answer, as a player would give it: the bonus game is the bonus effect that follows.
+    // Either answer, as a player would give it: the bonus game is the bonus effect that follows; the free
+    // spins start among the effects that this spin still plays, as the answer does. The spin was counted
+    // before its choice held the round back, so the round is counted here.
     if (Draw::below(2) == 0) {
         lineLogic().removeAnimationOrEffectType(EFFECT_BONUS);
-        lineLogic().addAnimationOrEffectType(EFFECT_FREE_SPIN);
+        gameState().freeSpin.isInFreeSpin = true;
+        lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN);
+        gameState().addTestFreeActionTimes();
     }
 }
 
