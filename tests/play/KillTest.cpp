@@ -2,6 +2,7 @@
 // and a balance that it had stored. scripts/whole-game makes 200 kills; `./dev kills` any number.
 
 #include "tools/driver/KillRuns.h"
+#include "tools/driver/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,6 +40,23 @@ TEST(KillTest, FindsABalanceThatTheRunNeverStoredAndADamagedDatabase) {
                                                "insert into userInfo(Key, Value) values ('coinNum', '1')")});
     ASSERT_FALSE(report.failures.empty());
     EXPECT_THAT(report.failures[0], testing::HasSubstr("kill 1: the database fails its integrity check"));
+}
+
+/// A run on a profile that it did not make starts from the balance it finds there, whoever stored it: an
+/// earlier run, or the game played after it.
+TEST(KillTest, StartsFromTheBalanceOfAProfileThatItFinds) {
+    const TempFolder profile;
+    const KillOptions options{.kills = 2, .seed = 2, .profile = profile.path(), .moment = KillMoment::Play};
+    KillReport report = killAtRandom(options);
+    ASSERT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((profile.path() + "quillmoss_db").c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database, "update userInfo set Value = '123456789' where Key = 'coinNum'", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(database);
+    report = killAtRandom(options);
+    EXPECT_THAT(report.failures, testing::IsEmpty()) << report.toJson();
+    EXPECT_EQ(report.kills, 2);
 }
 
 } // namespace

@@ -330,6 +330,10 @@ public:
             m_profile += '/';
         }
         engine::Files::makeFolders(m_profile);
+        // A profile that an earlier run or the game itself left: its balance is where this run starts from.
+        if (engine::Files::isFile(m_profile + std::string(SqliteDataCenter::kFileName))) {
+            takeLeftover(readDatabase(m_profile));
+        }
         // Before any fork, so that a child takes the signal from its first moment.
         m_oldHandler = std::signal(SIGUSR1, killAtNextLine);
     }
@@ -635,6 +639,11 @@ private:
             fail(kill, fmt::format("the database lost the balance, {}", moment));
         }
         checkClaim(kill, trace, left, moment);
+        takeLeftover(left);
+    }
+
+    /// What the profile holds is what the next run must start from.
+    void takeLeftover(const Leftover& left) {
         m_lastStored = left.coins;
         m_expectedStart.reset();
         if (!left.hasRecord) {
