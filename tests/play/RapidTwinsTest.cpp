@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "jackpots/JackPotCenter.h"
@@ -134,6 +135,11 @@ protected:
     static std::int64_t pool(const std::string& side, JACKPOT_TYPE tier) {
         return JackPotCenter::getInstance()->valueInPlay(GetParam() + side, tier);
     }
+    /// When a side's tier last started again.
+    static std::int64_t poolTime(const std::string& side, JACKPOT_TYPE tier) {
+        return engine::Settings::shared().getInt64(JackPotCenter::getJackpotTimestampKey(
+            tier, JackPotCenter::getInstance()->getJackpotLinkNameForMap(GetParam() + side)));
+    }
 };
 
 TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPool) {
@@ -179,10 +185,12 @@ TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPoo
         << "the payment owes nothing more";
 }
 
-// The row that lights is owed from then on: killed before the pool is taken, the next launch pays it once.
+// The row that lights is owed from then on, and its pool starts again in the same write: killed before the
+// payment, the next launch pays it once, and the pool is not won twice.
 TEST_P(RapidTwinsTest, AKillWhileTheLadderRowIsLitPaysItOnceAtTheNextLaunch) {
     drawRapid(5, 1);
     const std::int64_t yang = pool("Yang", JACKPOT_MINI);
+    const std::int64_t fullSince = poolTime("Yang", JACKPOT_MINI);
     pressSpin();
     ASSERT_TRUE(waitUntil(
         [] {
@@ -191,14 +199,20 @@ TEST_P(RapidTwinsTest, AKillWhileTheLadderRowIsLitPaysItOnceAtTheNextLaunch) {
         },
         30))
         << describe();
-    ASSERT_GE(pool("Yang", JACKPOT_MINI), yang) << "the pool is not taken yet";
     const std::int64_t owed = UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin();
     EXPECT_GE(owed, yang);
+    const std::int64_t restartedAt = poolTime("Yang", JACKPOT_MINI);
+    EXPECT_NE(restartedAt, fullSince) << "the owed row has left its pool";
+    EXPECT_LT(pool("Yang", JACKPOT_MINI), yang);
+    wait(0.2f);
+    EXPECT_EQ(textOf("lab_jp_yangrange_5"), DataCenter::changeNumToString(owed))
+        << "the lit row shows what it pays";
     const std::int64_t stored = savedCoins();
     kill();
     ASSERT_TRUE(openMachine(GetParam()));
     EXPECT_EQ(coins(), stored + owed);
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
+    EXPECT_EQ(poolTime("Yang", JACKPOT_MINI), restartedAt) << "the pool started again once";
 }
 
 // Three scatters, a side chosen, the wheel lands a jackpot, collect, and free spins in that side's look; at
@@ -401,10 +415,13 @@ TEST_P(RapidTwinsTest, AKillWhileTheLowerWheelTurnsPaysTheRowTimesItsMultiplierO
     ASSERT_TRUE(chooseSide(TwinRapidGameLayer::kYin)) << describe();
     auto* roulette = find<RapidRouletteLayer>();
     const std::int64_t row = pool("Yin", JACKPOT_MINI);
+    const std::int64_t fullSince = poolTime("Yin", JACKPOT_MINI);
     const auto owedNow = [] { return UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(); };
     ASSERT_TRUE(spinRoulette(0));
     ASSERT_TRUE(waitUntil([&] { return find("m_bottomRouletteSpr")->isShown(); }, 30)) << describe();
     EXPECT_GE(owedNow(), row) << "the row is owed as it stops";
+    const std::int64_t restartedAt = poolTime("Yin", JACKPOT_MINI);
+    EXPECT_NE(restartedAt, fullSince) << "and leaves its pool";
     ASSERT_TRUE(waitUntil(
         [&] { return roulette->isTurning() && roulette->turning() == find("m_bottomRouletteSpr"); }, 10))
         << describe();
@@ -419,6 +436,7 @@ TEST_P(RapidTwinsTest, AKillWhileTheLowerWheelTurnsPaysTheRowTimesItsMultiplierO
     ASSERT_TRUE(openMachine(GetParam()));
     EXPECT_EQ(coins(), stored + owed);
     EXPECT_EQ(UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(), 0);
+    EXPECT_EQ(poolTime("Yin", JACKPOT_MINI), restartedAt) << "owed twice, the pool started again once";
 }
 
 TEST_P(RapidTwinsTest, ASideTouchedDownButLiftedElsewhereIsNotTaken) {

@@ -152,23 +152,30 @@ TEST_F(RuvudAravTest,
     EXPECT_TRUE(machineScreen().rules().rules().playTypes().empty()) << "the round's end forgets the pick";
 }
 
-// The rapid cells light before the pool is taken: the row is owed from then on, so that a kill there pays it
-// once at the next launch.
+// The rapid cells light before the row is paid: the row is owed from then on, and its pool starts again in
+// the same write, so that a kill there pays it once at the next launch and leaves nothing to win twice.
 TEST_F(RuvudAravTest, AKillWhileTheRapidCellsAreLitPaysTheRowOnceAtTheNextLaunch) {
     drawRapid(5);
     const std::int64_t mini = pool(JACKPOT_MINI);
+    const std::string poolTime = JackPotCenter::getJackpotTimestampKey(
+        JACKPOT_MINI, JackPotCenter::getInstance()->getJackpotLinkNameForMap("RuvudArav"));
+    const std::int64_t fullSince = engine::Settings::shared().getInt64(poolTime);
     const auto owedNow = [] { return UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin(); };
     startSpin({"01234", "01234", "12340"});
-    ASSERT_TRUE(waitUntil([&] { return owedNow() > 0 || pool(JACKPOT_MINI) < mini; }, 30)) << describe();
-    ASSERT_GE(pool(JACKPOT_MINI), mini) << "the cells are lit and the pool is not taken yet";
-    ASSERT_FALSE(find<RuvudAravJackPotWinLayer>());
+    ASSERT_TRUE(waitUntil([&] { return owedNow() > 0 || find<RuvudAravJackPotWinLayer>(); }, 30))
+        << describe();
+    ASSERT_FALSE(find<RuvudAravJackPotWinLayer>()) << "the cells are lit and the row is not paid yet";
     const std::int64_t owed = owedNow();
     EXPECT_GE(owed, mini);
+    EXPECT_LT(pool(JACKPOT_MINI), mini) << "the owed row has left its pool";
+    const std::int64_t restartedAt = engine::Settings::shared().getInt64(poolTime);
+    EXPECT_NE(restartedAt, fullSince);
     const std::int64_t stored = savedCoins();
     kill();
     ASSERT_TRUE(openMachine("RuvudArav"));
     EXPECT_EQ(coins(), stored + owed);
     EXPECT_EQ(owedNow(), 0);
+    EXPECT_EQ(engine::Settings::shared().getInt64(poolTime), restartedAt) << "the pool started again once";
 }
 
 TEST_F(RuvudAravTest, ScattersInFreeSpinsAddThePicksSpinsAgainAndDropTheScatterPay) {

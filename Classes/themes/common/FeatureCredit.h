@@ -3,6 +3,7 @@
 #include "tables/JackpotType.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 /// How a theme's feature pays. The coins go to the balance, which is saved, or during free spins into the
@@ -25,9 +26,14 @@ std::int64_t payJackpot(JACKPOT_TYPE tier);
 std::int64_t payPoolJackpot(const std::string& pool, JACKPOT_TYPE tier, std::int64_t multiplier = 1,
                             const char* kind = "jackpot");
 
-/// For a jackpot that the screen shows before `payPoolJackpot` takes it: owes the tier as it stands now,
-/// times `multiplier`, to the next launch should the game end first (`ResultSteps::oweFeatureWin`). The
-/// payment clears it. Gives the amount owed.
+/// For a jackpot that the screen shows before `payPoolJackpot` pays it: takes the tier as it stands now,
+/// which starts again, and owes it times `multiplier` to the next launch should the game end first
+/// (`ResultSteps::oweFeatureWin`), in one write. The tier stays taken until `payPoolJackpot` pays that value
+/// (and clears what is owed); owing it again, with a multiplier known later, owes the same value. Gives the
+/// amount owed.
 std::int64_t owePoolJackpot(const std::string& pool, JACKPOT_TYPE tier, std::int64_t multiplier = 1);
+
+/// The value of a tier that `owePoolJackpot` took and that is not paid yet, for the ladder to show it.
+std::optional<std::int64_t> takenPoolJackpot(const std::string& pool, JACKPOT_TYPE tier);
 
 } // namespace FeatureCredit

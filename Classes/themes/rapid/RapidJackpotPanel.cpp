@@ -3,6 +3,7 @@
 #include "engine/scene/Label.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/MachineServices.h"
+#include "themes/common/FeatureCredit.h"
 #include "themes/rapid/RapidRules.h"
 #include "util/SoundEffectControl.h"
 
@@ -70,8 +71,11 @@ bool RapidJackpotPanel::getJackPotIsLock(int row) const {
 }
 
 std::int64_t RapidJackpotPanel::valueOf(int ladder, int row) const {
-    return JackPotCenter::getInstance()->valueInPlay(machine::levelKey() + m_ladders[ladder].poolSuffix,
-                                                     static_cast<JACKPOT_TYPE>(row));
+    const std::string pool = machine::levelKey() + m_ladders[ladder].poolSuffix;
+    const auto tier = static_cast<JACKPOT_TYPE>(row);
+    // A lit row that is owed has left its pool: it shows the value that it pays until the payment.
+    return FeatureCredit::takenPoolJackpot(pool, tier)
+        .value_or(JackPotCenter::getInstance()->valueInPlay(pool, tier));
 }
 
 std::string RapidJackpotPanel::shownText(int ladder, int row) const {
