@@ -135,6 +135,15 @@ protected:
     static std::int64_t pool(const std::string& side, JACKPOT_TYPE tier) {
         return JackPotCenter::getInstance()->valueInPlay(GetParam() + side, tier);
     }
+    /// Waits for the yang ladder's row of five to light as the rapid symbols play, before the row is paid.
+    bool waitForYangRowOfFive() {
+        return waitUntil(
+            [] {
+                const TwinRapidJackPotLayer* panel = twin().jackpotPanel();
+                return panel && panel->lastTimeline() == "yangjackPot5";
+            },
+            30);
+    }
     /// When a side's tier last started again.
     static std::int64_t poolTime(const std::string& side, JACKPOT_TYPE tier) {
         return engine::Settings::shared().getInt64(JackPotCenter::getJackpotTimestampKey(
@@ -149,13 +158,7 @@ TEST_P(RapidTwinsTest, FiveRapidSymbolsOfASidePayItsLowestLadderRowFromItsOwnPoo
     const std::int64_t before = coins();
     pressSpin();
     // The yang ladder's row of five lights while the rapid symbols play, before the row is paid.
-    ASSERT_TRUE(waitUntil(
-        [] {
-            const TwinRapidJackPotLayer* panel = twin().jackpotPanel();
-            return panel && panel->lastTimeline() == "yangjackPot5";
-        },
-        30))
-        << describe();
+    ASSERT_TRUE(waitForYangRowOfFive()) << describe();
     EXPECT_FALSE(find<RapidJackPotSettlementLayer>());
     // The popup shows the row that paid: its count, the side's picture, the amount and no multiplier.
     ASSERT_TRUE(waitUntil([this] { return find<RapidJackPotSettlementLayer>() != nullptr; }, 30))
@@ -192,13 +195,7 @@ TEST_P(RapidTwinsTest, AKillWhileTheLadderRowIsLitPaysItOnceAtTheNextLaunch) {
     const std::int64_t yang = pool("Yang", JACKPOT_MINI);
     const std::int64_t fullSince = poolTime("Yang", JACKPOT_MINI);
     pressSpin();
-    ASSERT_TRUE(waitUntil(
-        [] {
-            const TwinRapidJackPotLayer* panel = twin().jackpotPanel();
-            return panel && panel->lastTimeline() == "yangjackPot5";
-        },
-        30))
-        << describe();
+    ASSERT_TRUE(waitForYangRowOfFive()) << describe();
     const std::int64_t owed = UserDataCenter::ShareUserDataCenter()->getWaitingRoundWin();
     EXPECT_GE(owed, yang);
     const std::int64_t restartedAt = poolTime("Yang", JACKPOT_MINI);
