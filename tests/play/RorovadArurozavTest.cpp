@@ -229,9 +229,13 @@ TEST_F(RorovadArurozavTest, TheReelsDarkenAndTheRoundsMusicStartsAsItsBannerClos
     landCoins(0);
     EXPECT_NE(sound().getCurrentMusic(), kRoundMusic);
     EXPECT_EQ(covered(), 0) << "the reels stay bright under the banner";
+    engine::Audio::shared().clearHistory();
     ASSERT_TRUE(waitUntil([] { return machine().banner() == nullptr; }, 30));
     EXPECT_EQ(sound().getCurrentMusic(), kRoundMusic);
     EXPECT_EQ(covered(), 5);
+    EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::Respins);
+    EXPECT_EQ(engine::Audio::shared().timesPlayed("rorovadarurozav_rewardcount3_effect.mp3"), 1)
+        << "the panel sounds its three respins as it turns to count them";
     ASSERT_TRUE(finishTheRound());
     pressSpin();
     ASSERT_TRUE(waitUntilIdle());

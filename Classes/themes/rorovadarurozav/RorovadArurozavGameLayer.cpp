@@ -134,6 +134,10 @@ void RorovadArurozavGameLayer::addJackpotIllustrationBoard() {
 
 void RorovadArurozavGameLayer::setTopDescribeLabel(Describe mode) {
     m_describing = mode;
+    // Three respins to come sound, as the round opens and whenever a coin puts them back.
+    if (mode == Describe::Respins && gameState().respin.rewardSpinNum >= 3) {
+        sound().playEffectMusic(linkName("{lower}_rewardcount3_effect.mp3"));
+    }
     engine::Node* panel = m_jackpotLabels.panel();
     if (!panel) {
         return;
@@ -165,9 +169,6 @@ void RorovadArurozavGameLayer::setTopDescribeLabel(Describe mode) {
 void RorovadArurozavGameLayer::showRewardSpinNum() {
     if (showingRound()) {
         setTopDescribeLabel(Describe::Respins);
-        if (gameState().respin.rewardSpinNum >= 3) {
-            sound().playEffectMusic(linkName("{lower}_rewardcount3_effect.mp3"));
-        }
     } else if (gameState().freeSpin.isInFreeSpin) {
         setTopDescribeLabel(Describe::FreeSpins);
     }
