@@ -845,6 +845,41 @@ for machine in MACHINES:
                               for n, weight in enumerate(row["random_big_symbol_length_prob"][1:]) if weight)
         if not any(f"up to {most} runs of {heights} cells" in sentence for sentence in told):
             failures.append(f"{name}: never tells that a free spin turns up to {most} runs of {heights} cells wild")
+    # A whole wild reel that moves a reel right each free spin and stays on the last, multiplying by its reel's number
+    # from the second reel on.
+    if ".symbolMulti = m_dolphinReel + 1" in joined:
+        ordinal = "first second third fourth fifth sixth seventh".split()
+        walks = "if (m_dolphinReel < spin.grid.reels() - 1) {\n        ++m_dolphinReel;" in joined
+        from_second = "if (m_dolphinReel >= 1) {" in joined
+        told_reels = [sentence for sentence in told if "reel to the right, until it stays on the last" in sentence]
+        told_pays = [sentence for sentence in told if f"x2 on the second reel, up to x{machine.reels} on the "
+                     f"{ordinal[machine.reels - 1]}" in sentence]
+        if not (walks and from_second and told_reels and told_pays):
+            failures.append(f"{name}: never tells that its wild reel moves a reel right each free spin to stay on the "
+                            f"last, and pays x2 on the second reel up to x{machine.reels}")
+    # Wilds thrown from a big wild: one that lands on a wild makes it a wild of the row's multiplier.
+    chosen = re.search(r"\.chosenWildMultiplier = (\d+),", joined)
+    if chosen and int(chosen[1]) > 1:
+        thrown = (GAME / "themes/fixedreel/ThrownWildRules.cpp").read_text()
+        if "if (spin.grid.at(cell) == SYMBOL_WILD) {" not in thrown or \
+                not any(f"one that lands on a wild makes it a wild of {chosen[1]}" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that a thrown wild landing on a wild makes it a wild of {chosen[1]}")
+    # A catch game of so many catches, each paying its multiplier in line bets.
+    catches = re.search(r"kCatches = (\d+);", joined)
+    if catches and "return stake.lineBet * sum;" in joined and \
+            not any(f"{word(int(catches[1]))} catches pay their multipliers in line bets" in sentence for sentence in told):
+        failures.append(f"{name}: never tells that {catches[1]} catches pay their multipliers in line bets")
+    # Neighbouring reels full of coins at a round's end: from the least that wins, one tier a reel more.
+    if ".fullReelJackpot = true" in joined:
+        core = (GAME / "themes/link/LinkBigSymbolRules.cpp").read_text()
+        least = int(re.search(r"kFullReelsForAJackpot = (\d+);", core)[1])
+        below = int(re.search(r"static_cast<JACKPOT_TYPE>\(full\.count - (\d+)\)", core)[1])
+        tiers = ["MINI", "MINOR", "MAJOR", "GRAND"]
+        won = [tiers[count - below] for count in range(least, machine.reels + 1)]
+        full = f"{word(least).capitalize()} or more neighbouring reels full of coins win the " \
+               f"{', '.join(won[:-1])} or {won[-1]}"
+        if not any(full in sentence for sentence in told):
+            failures.append(f"{name}: never tells that {full}")
     # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
     wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
     if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:
