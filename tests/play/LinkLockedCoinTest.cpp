@@ -1,9 +1,12 @@
 // A coin that locks for a round hides its cell while the reels turn under it: the tiles of the symbols that
-// pass beneath show nowhere inside its box, near to its edges, as the scene is drawn with the reels and
+// pass beneath show nowhere inside the cell, near to its edges, as the scene is drawn with the reels and
 // without. So does a jackpot's coin. Where the round's bar stands over the top row, it shows whole over the
 // coins locked there.
 
 #include "engine/scene/DrawnArea.h"
+#include "engine/scene/Sprite.h"
+#include "machine/MachineServices.h"
+#include "machine/screen/ReelGeometry.h"
 #include "reels/SlotReelLayer.h"
 #include "tests/play/LinkMachineTest.h"
 #include "tests/support/Pixels.h"
@@ -26,6 +29,27 @@ protected:
         setRow(&CsvLevelsInfo::vecRandomOneSymbolRase, {2, 0, 1, 0, 0, 0, 0, 1});
         pressSpin();
         return waitUntil([] { return linkScreen().counterBar().isOpen(); }, 30);
+    }
+    /// The box of the cell whose centre lies nearest `point`, in world points; the cell, not the coin, since
+    /// a coin drawn smaller than its cell hides only what its own box covers.
+    static engine::Rect cellAround(engine::Vec2 point) {
+        const Config& config = reelConfig();
+        const engine::Node& space = rootLayer();
+        engine::Vec2 nearest = space.toWorld(screen().geometry().cellCenterIn(&space, 0, 0));
+        for (int reel = 0; reel < config.getReelColumnNum(); ++reel) {
+            for (int row = 0; row < config.getReelRowNum(); ++row) {
+                const engine::Vec2 centre =
+                    space.toWorld(screen().geometry().cellCenterIn(&space, row, reel));
+                if (centre.distanceTo(point) < nearest.distanceTo(point)) {
+                    nearest = centre;
+                }
+            }
+        }
+        const engine::Vec2 corner = screen().reelUnit(0)->toWorld({0, 0});
+        const engine::Vec2 far = screen().reelUnit(0)->toWorld(
+            {config.getReelWidth(), config.getReelHeigth() / static_cast<float>(config.getReelRowNum())});
+        const engine::Size size{far.x - corner.x, far.y - corner.y};
+        return {nearest.x - size.width / 2, nearest.y - size.height / 2, size.width, size.height};
     }
 };
 
@@ -57,19 +81,20 @@ TEST_P(LinkLockedCoinTest, HidesTheSymbolsThatTurnUnderItsCell) {
             reel->setVisible(true);
         }
         for (const auto& coin : linkScreen().round().coins()) {
-            const auto box = engine::drawnArea(coin.get());
-            ASSERT_TRUE(box);
-            const float inX = box->size.width * 0.12f, inY = box->size.height * 0.12f;
+            const auto drawn = engine::drawnArea(coin.get());
+            ASSERT_TRUE(drawn);
+            const engine::Rect box = cellAround(drawn->center());
+            const float inX = box.size.width * 0.12f, inY = box.size.height * 0.12f;
             int showing = 0;
-            for (int y = static_cast<int>(box->minY() + inY); y < static_cast<int>(box->maxY() - inY); ++y) {
+            for (int y = static_cast<int>(box.minY() + inY); y < static_cast<int>(box.maxY() - inY); ++y) {
                 const int row = turning.height() - 1 - y;
-                for (int x = static_cast<int>(box->minX() + inX); x < static_cast<int>(box->maxX() - inX);
+                for (int x = static_cast<int>(box.minX() + inX); x < static_cast<int>(box.maxX() - inX);
                      ++x) {
                     showing += turning.pixel(x, row) != still.pixel(x, row) ? 1 : 0;
                 }
             }
             ++seen;
-            EXPECT_EQ(showing, 0) << "pixels of the turning reels inside a locked coin's box, look " << look;
+            EXPECT_EQ(showing, 0) << "pixels of the turning reels inside a locked coin's cell, look " << look;
         }
     }
     EXPECT_GE(seen, 8 * 6);
