@@ -558,22 +558,24 @@ TEST_F(Harness, PlaysTheFreeSpinsOfSlipperCastlesChainOfStars) {
 
 namespace {
 
-/// Firefly Hollow's scatters and Witch's Brew's bottles offer free spins, and the measure plays the spins
-/// taken within the spin that won them, free of the bet, and counts the round. Measured otherwise, the round
-/// waited for a spin that dropped it: Firefly Hollow counted no round, and Witch's Brew none of those chosen.
+/// Firefly Hollow's and Pumpkin Hex's scatters and Witch's Brew's bottles offer free spins, and the measure
+/// plays the spins taken within the spin that won them, free of the bet, and counts the round. Measured
+/// otherwise, the round waited for a spin that dropped it: Firefly Hollow counted no round, and Witch's Brew
+/// none of those chosen; Pumpkin Hex played the spins chosen and counted none of their rounds.
 TEST_F(Harness, PlaysTheFreeSpinsThatAChoiceOffers) {
     struct Case {
         const char* key;
         RiggedGrid trigger;
     };
     for (const Case& machine : {Case{"DudorEderav", {"01234", "SSS34", "01234"}},
+                                Case{"VevivOzovivezu", {"01234", "SSS34", "01234"}},
                                 Case{"Vovaro", {"12345", "45678", "BBB01", "23456"}}}) {
         ASSERT_TRUE(openMachine(machine.key));
         engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
         ASSERT_TRUE(harness);
         setCoins(1'000'000'000);
         int rounds = 0;
-        // Witch's Brew's measure answers either way, so a few spins find the free spins.
+        // Witch's Brew's and Pumpkin Hex's measures answer either way, so a few spins find the free spins.
         for (int spin = 0; spin < 12 && rounds == 0; ++spin) {
             const int roundsBefore = gameState().getTestFreeActionTimes();
             const int freeSpinsBefore = gameState().getTestFreeSpinCount();

@@ -202,8 +202,10 @@ void VevivOzovivezuGameLayer::settleChoice(GameMainLayer& screen) {
     // As the player's pick does: the free spins are the spins now played, or the round is.
     gameState().freeSpin.isInFreeSpin = freeSpins;
     if (freeSpins) {
-        // The award's own effect plays next.
+        // The award's own effect plays next. The spin was counted before its choice held the round back, so
+        // the round is counted here.
         lineLogic().addNewEffectToCurrSpinEffect(EFFECT_FREE_SPIN);
+        gameState().addTestFreeActionTimes();
         return;
     }
     // The round: the next spin is granted, costs nothing and starts it.
