@@ -20,8 +20,8 @@
 #include "tables/CsvLevelsInfo.h"
 #include "tables/CsvUtil.h"
 #include "tests/support/MachineTest.h"
+#include "themes/common/JackpotDeal.h"
 #include "themes/dodozader/GameModeDodozadER.h"
-#include "themes/orchard/OrchardHarvest.h"
 #include "themes/vevivozovivezu/VevivOzovivezuGameLayer.h"
 #include "tools/dev/ScreenTable.h"
 #include "tools/dev/screens/SamplePickGame.h"
@@ -126,7 +126,7 @@ TEST_F(Simulators, PlayTheTreesOwnBoard) {
     std::vector<JACKPOT_TYPE> tiers;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         engine::Random::get().seed(seed);
-        const JackpotDeal board = OrchardHarvest::deal();
+        const JackpotDeal board = JackpotDeal::drawTreeGame();
         ASSERT_GE(board.picks.size(), 5U);
         ASSERT_LE(board.picks.size(), 9U);
         const std::uint32_t drawAfterBoard = engine::Random::get().next();

@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "machine/MachineServices.h"
 #include "themes/orchard/OrchardBonusGameJiesuan.h"
-#include "themes/orchard/OrchardHarvest.h"
 
 using namespace machine;
 
@@ -12,8 +11,8 @@ namespace {
 
 constexpr float kResultDelay = 2;
 
+/// On the tree games' own board (`JackpotDeal::drawTreeGame`): five to nine picks for the level table's tier.
 constexpr TreeJackpotGame<BonusRewardOrchard>::Row kHarvest{
-    .deal = &OrchardHarvest::deal,
     .itemLayout = "OrchardNewRewardNode.ccbi",
     .introSeconds = 3.5f,
     .hintOneIn = 3,

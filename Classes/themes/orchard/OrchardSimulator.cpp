@@ -2,10 +2,10 @@
 #include "themes/orchard/OrchardMachine.h"
 
 #include "machine/BonusSimulation.h"
-#include "themes/orchard/OrchardHarvest.h"
+#include "themes/common/JackpotDeal.h"
 
 std::int64_t OrchardMachine::simulateBonus(const BonusSimulation::Stake& stake) {
     // The tree's own board, with all of its draws: the player's picks only show the tier that it pays.
-    return BonusSimulation::jackpotCalculate(BonusSimulation::kJackpotMini + OrchardHarvest::deal().tier,
+    return BonusSimulation::jackpotCalculate(BonusSimulation::kJackpotMini + JackpotDeal::drawTreeGame().tier,
                                              stake.betIndex);
 }

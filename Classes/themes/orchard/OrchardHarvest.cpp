@@ -1,9 +1,0 @@
-#include "themes/orchard/OrchardHarvest.h"
-
-int OrchardHarvest::pickCount() {
-    return JackpotDeal::drawPickCount();
-}
-
-JackpotDeal OrchardHarvest::deal() {
-    return JackpotDeal::drawTreeGame();
-}
