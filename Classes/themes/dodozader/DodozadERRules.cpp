@@ -34,6 +34,11 @@ bool DodozadERRules::drawTag(Spin& spin) const {
 }
 
 void DodozadERRules::drawn(Spin& spin) {
+    // A paid spin forgets the last round's wilds before its specials land, also where nothing showed the
+    // round's end to empty the list; a bought repeat keeps them.
+    if (!spin.mode.inFreeSpins && !m_repeatRound) {
+        m_fsWildPos.clear();
+    }
     if (spin.grid.shows(SYMBOL_SCATTER)) {
         rulekit::replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_SCATTER);
         spin.evaluateLines();
@@ -187,8 +192,6 @@ void DodozadERRules::stopped(Spin& spin) {
     if (spin.mode.inFreeSpins) {
         spin.grid.putAll(m_fsWildPos, SYMBOL_WILD);
         rulekit::repeatAddEffect(spin);
-    } else if (!m_repeatRound) {
-        m_fsWildPos.clear();
     }
     if (!specials.bonuses.empty()) {
         spin.effects.add(kCollect);

@@ -182,6 +182,17 @@ TEST_F(DodozadERRulesTest, AWindowFullOfTheRoundsWildsTakesNoMoreScattersThanIts
     Spin free = spinOf(kLosing, SpinKind::Free);
     play(free);
     EXPECT_THAT(m_rules.presented().scatters, IsEmpty());
+    // The paid spin after the round lands its specials on the whole window, whether the round's end emptied
+    // the list (as the screen does) or not (as a measured round, which shows no end).
+    m_level.vecRandomSpecialSymbolProb = always(4);
+    m_level.vecRandomChangeSymbolProb = always(0);
+    m_level.vecRandomInrsSpecialSymbolProb = always(3);
+    Spin paid = spinOf(kLosing);
+    paid.bet.total = 250;
+    play(paid);
+    EXPECT_THAT(m_rules.presented().scatters, SizeIs(4));
+    EXPECT_THAT(m_rules.presented().bonuses, SizeIs(3));
+    EXPECT_THAT(m_rules.fsWildCells(), IsEmpty());
 }
 
 TEST_F(DodozadERRulesTest, SpecialBonusesLandOnlyOutsideFreeSpins) {
