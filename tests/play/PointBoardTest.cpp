@@ -129,6 +129,38 @@ TEST_F(PointBoardTest, APicksBubblesCountAsTheyLandAndFadeOnTheBoardAfterwards) 
         << "the faded flight stays on the board";
 }
 
+// Each bubble stirs on its own: every rest between its idle plays lasts a second and up to 1.9 s more, drawn
+// anew each time, so that the board never settles into one beat.
+TEST_F(PointBoardTest, TheDolphinsBubblesRestADrawnWhileBetweenTheirIdlePlays) {
+    ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
+    startSpin({"01234", "BBB34", "01234", "01234"});
+    ASSERT_TRUE(waitFor<BonusGdophinGame>(30)) << describe();
+    const std::vector<BonusItem*> bubbles = findAll<BonusItem>({}, find("choiceSymbolNode"));
+    ASSERT_EQ(bubbles.size(), 15U);
+    constexpr float kFrame = 1.0f / 60;
+    std::vector<float> endedAt(bubbles.size(), -1);
+    std::vector<bool> playing(bubbles.size(), false);
+    std::vector<float> rests;
+    for (float now = 0; now < 15; now += kFrame) {
+        step();
+        for (std::size_t index = 0; index < bubbles.size(); ++index) {
+            const bool idling = bubbles[index]->runningTimeline() == "actionframe";
+            if (idling && !playing[index] && endedAt[index] >= 0) {
+                rests.push_back(now - endedAt[index]);
+            }
+            if (!idling && playing[index]) {
+                endedAt[index] = now;
+            }
+            playing[index] = idling;
+        }
+    }
+    ASSERT_GE(rests.size(), 15U) << "the bubbles hardly stirred";
+    const auto [shortest, longest] = std::ranges::minmax(rests);
+    EXPECT_GE(shortest, 1 - 2 * kFrame);
+    EXPECT_LE(longest, 2.9f + 2 * kFrame);
+    EXPECT_GT(longest, 1.5f) << "every rest lasts a second: the bubbles idle in one beat";
+}
+
 class PointBoardFit : public PointBoardTest, public testing::WithParamInterface<engine::Size> {};
 
 // Opened from the machine, the boards, their PICKS row, the turtles to choose from and the board that the

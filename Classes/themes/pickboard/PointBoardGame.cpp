@@ -77,7 +77,7 @@ public:
 
     void onEnter() override {
         BonusItem::onEnter();
-        scheduleIdle(m_row.idleDelay + m_row.idleSpread * engine::Random::decoration().unit());
+        scheduleIdle(idleDelay(true));
     }
 
     void setPrize(const PointBoard::Prize& prize) {
@@ -125,6 +125,10 @@ private:
         after(0, [this, timeline] { playTimeline(timeline ? timeline : ""); });
     }
 
+    float idleDelay(bool spread) const {
+        return m_row.idleDelay + (spread ? m_row.idleSpread * engine::Random::decoration().unit() : 0);
+    }
+
     void scheduleIdle(float delay) {
         if (m_row.idleTimelines.empty()) {
             return;
@@ -136,7 +140,7 @@ private:
             playTimeline(engine::Random::decoration().pick(m_row.idleTimelines));
             onTimelineEnd([this] {
                 if (m_idle) {
-                    scheduleIdle(m_row.idleDelay);
+                    scheduleIdle(idleDelay(m_row.idleSpreadsEachTime));
                 }
             });
         });

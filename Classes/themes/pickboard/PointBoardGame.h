@@ -41,10 +41,12 @@ public:
         /// The kinds whose label shows "+value"; the others keep the layout's text.
         std::array<bool, 3> showsValue{true, false, false};
         /// The idle timelines, one drawn each time; it starts `idleDelay` seconds after entering (plus a draw
-        /// of up to `idleSpread`), and again when it ends.
+        /// of up to `idleSpread`), and again `idleDelay` seconds after it ends, with the spread drawn anew
+        /// where `idleSpreadsEachTime`.
         std::vector<const char*> idleTimelines;
         float idleDelay = 1;
         float idleSpread = 0;
+        bool idleSpreadsEachTime = false;
         bool hasGrayLabel = true;
     };
 
