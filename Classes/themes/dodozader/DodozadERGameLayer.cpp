@@ -450,16 +450,6 @@ void DodozadERGameLayer::settleCollect(GameMainLayer& screen) {
     GameModeDodozadER::resetCollectPath();
 }
 
-void DodozadERGameLayer::addLevelModeTestCode(SymbolLinkTypeTag effect) {
-    if (effect == DodozadERRules::kCollect &&
-        GameModeDodozadER::collectedSteps() >= GameModeDodozadER::kPathSteps) {
-        gameState().addTestBonusActionTimes();
-    } else if (effect == DodozadERRules::kTrigger) {
-        gameState().freeSpin.isInFreeSpin = true;
-        playFreeSpinEffect();
-    }
-}
-
 MachineScreen DodozadERMachine::screen() {
     return screenOf<DodozadERGameLayer>();
 }

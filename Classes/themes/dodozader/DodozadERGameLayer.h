@@ -49,7 +49,6 @@ public:
     void setFsOverEffectChange() override;
     void setBetChangeData() override;
     void showFreeSpinLayer() override;
-    void addLevelModeTestCode(SymbolLinkTypeTag effect) override;
     /// Has no caller.
     void grilMoveDisappear() {}
 
