@@ -149,8 +149,8 @@ with MACHINE.folder():
     apple()
     jackpot_game()
 pay_table(MACHINE, [
-    (tree_picture(3 * TREE_SIZE), "Every wild flies to the tree, and any of them may start the Jackpot Harvest: pick apples "
-                                  "until three alike win the mini, minor, major or grand jackpot."),
+    (tree_picture(3 * TREE_SIZE), "Every wild flies to the tree, which may start the Jackpot Harvest on any spin: pick "
+                                  "apples until three alike win the mini, minor, major or grand jackpot."),
     (looks.wild(PINK, "WILD ×5"), "In free spins, wilds multiply the lines through them by up to 10. Two on one line "
                                   "multiply each other."),
     (looks.wild(TEAL, "+3 SPINS"), "Or they add two or three free spins.")])

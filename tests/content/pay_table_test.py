@@ -149,6 +149,10 @@ def sentences(notes):
     return [sentence for _, sentence, *_ in notes]
 
 
+# The folder of each machine's row, which its level key need not name ("OrchardNew" stands in themes/orchard).
+HOMES = {key: source.parent for source in sorted((GAME / "themes").rglob("*Row.cpp"))
+         for key in re.findall(r'\.levelKey = "(\w+)",', source.read_text())}
+
 failures = []
 features_pages = defaultdict(list)
 for machine in MACHINES:
@@ -811,6 +815,33 @@ for machine in MACHINES:
                           for sentence in told):
         failures.append(f"{name}: never tells that its tree's coins start again from none after the jackpot game "
                         f"that {tree[1]} may start")
+    # The tree's jackpot game, which a draw of every spin starts (free spins too) and then shows a wild for the tree to
+    # take, whatever wilds land: so many alike of the tiers that the level table draws win that jackpot.
+    home = "".join(path.read_text() for path in HOMES.get(machine.key, GAME / "none").glob("*Rules.cpp"))
+    if re.search(r"::drawn\(Spin& spin\) \{\n(    [^\n]*\n)*?    drawJackpotGame\(spin\);", home):
+        alike = int(re.search(r"kToWin = (\d+);", (GAME / "themes/common/JackpotDeal.cpp").read_text())[1])
+        tiers = [tier for tier, weight in zip(("mini", "minor", "major", "grand"),
+                                              BASE_ROWS[machine.key]["jackpot_rase_prob"][1:]) if weight]
+        won = f"until {word(alike)} alike win the {', '.join(tiers[:-1])} or {tiers[-1]} jackpot"
+        if "if (m_jackpotGame && !spin.grid.shows(SYMBOL_WILD))" not in home or \
+                not any("may start the Jackpot Harvest on any spin" in sentence and won in sentence for sentence in told):
+            failures.append(f"{name}: never tells that any spin may start its Jackpot Harvest, picked {won}")
+    # Special wilds in place of a free spin's drawn ones, of the kinds that the level table draws: each multiplies the
+    # lines through it, and with the line's other wilds (a line's pricing multiplies by every wild on it), or adds
+    # free spins.
+    kinds = re.search(r"kSpecialWildKinds\[\] = \{(.*?)\};", home, re.S)
+    if kinds:
+        drawn = [(int(value), adds == "true") for (value, adds), weight in
+                 zip(re.findall(r"\{(\d+), (true|false)\}", kinds[1]), BASE_ROWS[machine.key]["random_one_symbol_rase"][1:])
+                 if weight]
+        most = max(value for value, adds in drawn if not adds)
+        added = " or ".join(word(value) for value in sorted({value for value, adds in drawn if adds}))
+        in_free = re.search(r"if \(spin\.mode\.isFree\(\)\) \{\s*drawSpecialWilds\(spin\);", home)
+        if not in_free or "win.lineMultiplier *= known[reel][row];" not in evaluation or \
+                f"In free spins, wilds multiply the lines through them by up to {most}. Two on one line multiply each " \
+                "other." not in told or not any(f"add {added} free spins" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that its free spins' wilds multiply their lines by up to {most}, and "
+                            f"each other, or add {added} free spins")
     # Wilds that slide onto reels without a scatter in free spins, as tall as the rules make them, on as many reels
     # as the level table's count draws.
     sliding = re.search(r"constexpr int kWildHeight = (\d+);", joined)
