@@ -4,7 +4,7 @@ turns to totems for two reward spins in which every totem and wild stays fixed, 
 from content.catalogue import BY_KEY
 from content.kit import *
 from content.machine.screen import POST_WIDTH, frame_size, machine_backdrop, machine_screen
-from content.machine.wins.pay_figures import ORDINALS, game_numbers
+from content.machine.wins.pay_figures import ORDINALS, game_numbers, words
 from content.machine.wins.pay_tables import pay_table
 from content.reels.effects import reel_frame
 from content.reels.symbols import Looks
@@ -13,12 +13,16 @@ MACHINE = BY_KEY["ZazadozurAviz"]
 KEY = MACHINE.key
 TOTEM = MACHINE.pay_glyphs[0]
 TIP_WIDTH = 250
+RULES = "themes/zazadozuraviz/ZazadozurAvizRules.h"
+SHORTEST_RUN, = game_numbers(RULES, "kShortestRun")
+REWARD_SPINS, = game_numbers(RULES, "kRewardSpins")
 
 
 def tall_totems():
-    """The tall totem of a run of two to seven cells, whose origin is the centre of its lowest cell."""
+    """The tall totem of a run from the shortest that stands tall to a whole reel, whose origin is the centre of its
+    lowest cell."""
     looks = Looks(MACHINE)
-    for cells in range(2, 8):
+    for cells in range(SHORTEST_RUN, MACHINE.rows + 1):
         picture = looks.tall_wild(GOLD, cells, TOTEM, "")
         looks.rising(f"Score_%s_Big_Symbol{cells}", picture, timelines={"actionframe2": 0.6})
 
@@ -67,12 +71,12 @@ with MACHINE.folder():
 
 
 looks = Looks(MACHINE)
-_first_wild = game_numbers("themes/zazadozuraviz/ZazadozurAvizRules.h", "kFirstWildReel")[0]
+_first_wild = game_numbers(RULES, "kFirstWildReel")[0]
 _wild_reels = [ORDINALS[reel] for reel in range(_first_wild, MACHINE.reels)]
 pay_table(MACHINE, [
-    (looks.pay(0), "Two or more of the best symbol down a reel stand as one tall symbol when they win, and any spin may "
-                   "stack more of it, or stack wilds."),
-    (looks.pay(0), "Now and then the first reel fills with the best symbol and two reward spins follow: every best "
-                   "symbol and wild stays fixed while more join them, and the last spin pays them all."),
+    (looks.pay(0), f"{words(SHORTEST_RUN).capitalize()} or more of the best symbol down a reel stand as one tall symbol "
+                   "when they win, and any spin may stack more of it, or stack wilds."),
+    (looks.pay(0), f"Now and then the first reel fills with the best symbol and {words(REWARD_SPINS)} reward spins "
+                   "follow: every best symbol and wild stays fixed while more join them, and only the last spin pays."),
     (looks.wild(), f"In free spins the {' and '.join(_wild_reels)} reels are wild."),
 ])

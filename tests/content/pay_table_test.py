@@ -911,6 +911,20 @@ for machine in MACHINES:
                f"{', '.join(won[:-1])} or {won[-1]}"
         if not any(full in sentence for sentence in told):
             failures.append(f"{name}: never tells that {full}")
+    # Winning runs of the best symbol that stand tall from the shortest the rules join, and a reward round of as many
+    # reward spins as the rules start, of which only the last pays.
+    shortest_run = re.search(r"kShortestRun = (\d+);", joined)
+    reward_spins = re.search(r"kRewardSpins = (\d+);", joined)
+    if shortest_run and reward_spins:
+        if not any(sentence.startswith(f"{word(shortest_run[1]).capitalize()} or more of the best symbol down a reel "
+                                       "stand as one tall symbol when they win") for sentence in told):
+            failures.append(f"{name}: never tells that runs of {shortest_run[1]} or more of the best symbol stand tall "
+                            "when they win")
+        unpaid = re.search(r"if \(spin\.respins\.left != 0\) \{[^}]*spin\.wins\.clear\(\);", joined)
+        if not unpaid or not any(f"{word(reward_spins[1])} reward spins follow" in sentence and
+                                 "only the last spin pays" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that {reward_spins[1]} reward spins follow and only the last pays, "
+                            "as its rules clear the win of every reward spin but the last")
     # Wilds that a reel's weights never draw do not land there: "every reel" holds only where each reel draws them.
     wild_reels = BASE_ROWS[machine.key]["comm_small_wild_prob"]
     if any("wilds land on every reel" in sentence for sentence in told) and min(wild_reels) < 0:

@@ -88,7 +88,7 @@ void ZazadozurAvizGameLayer::playChangeBigSymbolAnima() {
         return;
     }
     for (auto run = m_changes.rbegin(); run != m_changes.rend(); ++run) {
-        if (run->cellCount < 2) {
+        if (run->cellCount < ZazadozurAvizRules::kShortestRun) {
             continue;
         }
         const int reel = run->firstCell.y;

@@ -225,11 +225,12 @@ void ZazadozurAvizRules::gameModeOneChangBigSymbol(Spin& spin) {
         if (winningRows == 0) {
             continue;
         }
-        forEachRun(rowsWhere(spin.grid, reel, stacks), 2, [&](int first, int length, unsigned rows) {
-            if ((rows & winningRows) != 0) {
-                m_changes.push_back(runOf(reel, first, length));
-            }
-        });
+        forEachRun(rowsWhere(spin.grid, reel, stacks), kShortestRun,
+                   [&](int first, int length, unsigned rows) {
+                       if ((rows & winningRows) != 0) {
+                           m_changes.push_back(runOf(reel, first, length));
+                       }
+                   });
     }
 }
 
@@ -269,7 +270,7 @@ void ZazadozurAvizRules::getAllowSetChangeInfo(const Spin& spin) {
                                         return m_rewardOn ? type != kStack && type != SYMBOL_WILD
                                                           : type != SYMBOL_SCATTER && type != SYMBOL_WILD;
                                     });
-        forEachRun(open, 2, [this, reel](int first, int length, unsigned /*rows*/) {
+        forEachRun(open, kShortestRun, [this, reel](int first, int length, unsigned /*rows*/) {
             m_openings.push_back({.reel = reel, .firstRow = first, .length = length});
         });
     }

@@ -29,6 +29,8 @@ public:
     /// The big symbols of the stop presented.
     static constexpr auto kBigSymbols = EFFECT_THEME_103;
     static constexpr int kRewardSpins = 2;
+    /// The fewest cells of a run that stands tall, and of one that a random change may rewrite.
+    static constexpr int kShortestRun = 2;
     /// The top symbol, which stacks and fills reel 0 for the round.
     static constexpr TAG_SYMBOL_TYPE kStack = SYMBOL_SCORE_9;
     /// The first reel that free spins turn wild.
