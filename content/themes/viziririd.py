@@ -75,16 +75,17 @@ def round_pictures():
                             opacity=200)), {"idleframe": 0})
         # Also the reels' second special: the screen plays its child 135, shown only while it opens a round.
         beams = sprite(art.rays(360, 360, GOLD, 12), scale=2.2, blend="add").play("actionframestart",
-                                                                                 motion.turn(2.4, 40))
+                                                                                 motion.turn(2.0, 40))
         # The rule stands on a plate of its own, so that it reads over the coins that opened the round.
         rule = boxed(label("3 RESPINS - EVERY NEW COIN RESETS THEM", 30, CREAM), style=art.panel, padding=14)
         words = column(rule, icon(MACHINE.bonus, 160),
                        heading("THUNDER RESPINS", 64, GOLD), spacing=12)
         start = group(beams, words, tag=135, visible=False)
-        start.play("actionframestart", motion.shown(), motion.pop_in(), motion.pop_out(2.2))
-        start.play("actionframeover", motion.pop_out(0))
+        # The screen turns it to its close two seconds after it opens, and takes it away a second later.
+        start.play("actionframestart", motion.shown(), motion.pop_in())
+        start.play("actionframeover", motion.pop_out(0.8))
         layout(f"Socre_{MACHINE.key}_BonusStart", group(start),
-               {"actionframestart": 2.4, "actionframeover": 0.2, "idleframe": 0})
+               {"actionframestart": 2.0, "actionframeover": 1.0, "idleframe": 0})
         effects.trail("winMoneyParticle.plist", GOLD, count=90, life=0.5)
         # The bolt from the bar to a pool's label, and the long one from the middle reels to the bar.
         lightning_bolts(MACHINE, (("Shandian1", BOLT_LENGTH), ("Shandian", LONG_BOLT_LENGTH)))

@@ -428,6 +428,58 @@ TEST_F(ViziRiridTest, TheBannerClosesWithItsOverTimelineAndEachCoinThatLandsFlas
     ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
 }
 
+// The introduction keeps its beats: half a second after the start's coins lock they flash, two seconds later
+// the banner opens as they rest, two seconds after that it turns to its close as they settle into their
+// frames, and a second later it goes and the counter bar opens.
+TEST_F(ViziRiridTest, TheRoundsIntroductionKeepsItsBeatsWhateverTheBannersTimelinesLast) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return !machine().round().coins().empty(); }, 60));
+    const auto coinsPlay = [](std::string_view timeline) {
+        const auto& coins = machine().round().coins();
+        return std::ranges::all_of(coins, [&](const auto& coin) {
+            const engine::Node* art = coin ? coin->getFirstNode() : nullptr;
+            return art && art->timelines() && art->timelines()->running() == timeline;
+        });
+    };
+    const auto bannerPlays = [](std::string_view timeline) {
+        const engine::Node* banner = machine().banner();
+        return banner && banner->timelines() && banner->timelines()->running() == timeline;
+    };
+    struct Beat {
+        const char* what;
+        std::function<bool()> came;
+        float after;
+        int frame = -1;
+    };
+    std::vector<Beat> beats{
+        {"the coins flash", [&] { return coinsPlay("actionframe"); }, 0.5f},
+        {"the banner opens as the coins rest",
+         [&] { return bannerPlays("actionframestart") && coinsPlay("idleframe"); }, 2.5f},
+        {"the banner turns as the coins settle",
+         [&] { return bannerPlays("actionframeover") && coinsPlay("idleinframe"); }, 4.5f},
+        {"the banner goes and the bar opens",
+         [] { return !machine().banner() && machine().counterBar().isOpen(); }, 5.5f},
+    };
+    int frame = 0;
+    waitUntil(
+        [&] {
+            ++frame;
+            for (Beat& beat : beats) {
+                if (beat.frame < 0 && beat.came()) {
+                    beat.frame = frame;
+                }
+            }
+            return beats.back().frame >= 0;
+        },
+        30);
+    for (const Beat& beat : beats) {
+        EXPECT_NEAR(beat.frame, std::lround(beat.after * engine::kFramesPerSecond), 2) << beat.what;
+    }
+    ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
+}
+
 TEST_F(ViziRiridTest, LandingCoinsAreLiftedAboveTheReelsAndARoundKeepsThemThereUntilTheNextSpin) {
     planRound(6, 1, 1);
     pressSpin();

@@ -379,6 +379,9 @@ void LinkScreen::openBanner() {
         if (banner) {
             banner->removeFromParent();
         }
+        if (m_look.intro.turnAfter > 0) {
+            showBannerTurned();
+        }
         closeBanner();
         return;
     }
@@ -391,6 +394,9 @@ void LinkScreen::openBanner() {
     m_banner = banner;
     m_bannerStep = 0;
     if (m_look.intro.bannerSeconds > 0) {
+        if (m_look.intro.turnAfter > 0) {
+            runLater(&LinkScreen::turnBanner, m_look.intro.turnAfter);
+        }
         runLater(&LinkScreen::closeBanner, m_look.intro.bannerSeconds);
     } else {
         banner->onTimelineEnd([this] { runLater(&LinkScreen::bannerTimelineEnded); });
@@ -409,6 +415,14 @@ void LinkScreen::bannerTimelineEnded() {
         }
     }
     closeBanner();
+}
+
+void LinkScreen::turnBanner() {
+    const char* timeline = m_look.intro.thenTimelines.front();
+    if (engine::Node* banner = m_banner.get(); banner && timeline && banner->hasTimeline(timeline)) {
+        banner->playTimeline(timeline);
+    }
+    showBannerTurned();
 }
 
 void LinkScreen::closeBanner() {

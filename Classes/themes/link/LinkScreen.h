@@ -94,6 +94,10 @@ struct LinkLook {
         std::array<const char*, 2> thenTimelines{};
         /// The banner closes this many seconds after it opens, whatever its timelines; 0: as they end.
         float bannerSeconds = 0;
+        /// With `bannerSeconds`: the banner turns to the first of `thenTimelines`, and the coins settle
+        /// (`showBannerTurned`), this many seconds after it opens, whatever its first timeline lasts; 0: it
+        /// plays none of them.
+        float turnAfter = 0;
         /// Played as the banner shows ("{lower}" the key in lower case), `bannerSoundAfter` seconds after it
         /// opens; null: none.
         const char* bannerSound = nullptr;
@@ -354,6 +358,9 @@ protected:
     /// The introduction after the start's coins are locked: by default the coins play "actionframe", the
     /// banner plays, the round's music starts and the counter bar opens. Ends with `beginRespins()`.
     virtual void introduceRound();
+    /// The banner has turned to its closing timeline (`Intro::turnAfter`), or closed without turning: by
+    /// default nothing.
+    virtual void showBannerTurned() {}
     /// The banner has closed and the counter bar has opened, just before the first respin: by default
     /// nothing.
     virtual void showRoundOpened() {}
@@ -458,6 +465,7 @@ private:
     void openBanner();
     /// The banner's next timeline, or its close once it has played them all.
     void bannerTimelineEnded();
+    void turnBanner();
     void closeBanner();
     void onCoinCollected(const LinkCollectWalk::Step& step);
     /// The flight of a coin's value to the bar, by `look().walk.flight`.

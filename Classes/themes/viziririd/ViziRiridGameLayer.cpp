@@ -49,12 +49,17 @@ constexpr LinkLook kLook{
               .lightning = true,
               // Over a lifted copy of its own cell, under a lifted scatter.
               .depth = LinkLook::Coins::Depth::ByLayout},
+    // Half a second after the start's coins lock, they flash; the banner follows two seconds later.
     .intro = {.pause = 2.0f,
               .banner = "Socre_%s_BonusStart.ccbi",
               .bannerTimeline = "actionframestart",
               .thenTimelines = {"actionframeover"},
+              // It turns to its close two seconds after it opens, and goes a second later.
+              .bannerSeconds = 3.0f,
+              .turnAfter = 2.0f,
               .bannerSound = "viziririd_popupstart_effect.mp3",
-              .music = "viziririd_respin_bg.mp3"},
+              .music = "viziririd_respin_bg.mp3",
+              .startAfter = 0.5f},
     .counterBar = {.layout = "Socre_%s_ReSpinBar.ccbi",
                    .threeSound = "viziririd_rewardcount3_effect.mp3",
                    .landTimeline = "actionframeover",
@@ -347,7 +352,7 @@ void ViziRiridGameLayer::introduceRound() {
     sound().playEffectMusic("viziririd_lighting_effect.mp3");
     setLayerStyleType(kFeature);
     LinkScreen::introduceRound();
-    // The coins rest while the banner plays, and settle into their frames as it closes.
+    // The coins rest while the banner plays, and settle into their frames as it turns to its close.
     runLater(&ViziRiridGameLayer::playRespinIdleAnima, look().intro.pause);
 }
 
@@ -355,7 +360,7 @@ void ViziRiridGameLayer::playRespinIdleAnima() {
     playCoins("idleframe");
 }
 
-void ViziRiridGameLayer::showRoundOpened() {
+void ViziRiridGameLayer::showBannerTurned() {
     restoreEndRespinUnit();
 }
 

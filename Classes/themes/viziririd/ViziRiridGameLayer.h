@@ -124,7 +124,8 @@ protected:
     std::string lockedCoinLayout(const specialSymbolRaseInfo& special) const override;
     void clearRound() override;
     void introduceRound() override;
-    void showRoundOpened() override;
+    /// The coins settle into their frames as the banner turns to its close.
+    void showBannerTurned() override;
     void showJackpotCoin(JACKPOT_TYPE tier, std::int64_t amount) override;
     void showGrand(std::int64_t amount) override;
     void showResult(std::int64_t total) override;
