@@ -82,6 +82,31 @@ TEST_F(ZazadozurAvizTest, TheRewardRoundFixesItsCellsOverTwoFreeSpinsAndOnlyTheL
     EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one";
 }
 
+TEST_F(ZazadozurAvizTest, ARestartBetweenTheRewardSpinsComesBackToAPlainMachineThatPaysOnce) {
+    setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {100});
+    const std::int64_t before = coins();
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return rules().rewardOn() && !reelsTurn(); }, 20));
+    setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {0});
+    ASSERT_TRUE(waitUntil([] { return rewardSpinsLeft() == 1 && !reelsTurn(); }, 30));
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(GameMainLayer::Instance());
+    wait(4);
+    setRow(&CsvLevelsInfo::vecRewardAutoSpinProb, {0});
+    EXPECT_EQ(coins(), before - totalBet()) << "the round's start was paid for and paid nothing";
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(rewardSpinsLeft(), 0);
+    EXPECT_FALSE(rules().rewardOn());
+    EXPECT_TRUE(machine().fixedSprites().empty());
+    EXPECT_EQ(machine().firstReelBigSymbol(), nullptr);
+
+    const std::int64_t after = coins();
+    ASSERT_TRUE(playSpin());
+    EXPECT_FALSE(rules().rewardOn());
+    EXPECT_EQ(coins(), after - totalBet() + lastWin()) << "the next spin is a plain one, paid once";
+    EXPECT_EQ(savedCoins(), coins());
+}
+
 TEST_F(ZazadozurAvizTest, WinningRunsOfTotemsStandTallUntilTheNextSpinsReelsStop) {
     setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, {1, 0, 0, 0, 0, 1});
     setRow(&CsvLevelsInfo::vecRandomBigSymbolLengthProb, {1, 0, 0, 0, 1});
