@@ -604,3 +604,40 @@ TEST_F(Harness, PlaysTheFreeSpinsThatAChoiceOffers) {
 }
 
 } // namespace
+
+namespace {
+
+/// A measured paid spin plays out everything that it starts: when the call returns, no effect waits in the
+/// queue of the next spin, which would drop it unplayed, and no round of free spins or respins is left open.
+/// A trigger that queued its round for the next spin counted no round (Slipper Castle, Clockwork Tower,
+/// Firefly Hollow, Witch's Brew); Frost Elephant's held reel, whose respins were left for the next paid
+/// spins, made them paid spins.
+TEST_F(Harness, EveryMachinesMeasuredSpinEndsWithNothingLeftForTheNextSpin) {
+    const std::vector<std::string> keys = catalogueKeys();
+    ASSERT_GT(keys.size(), 100U);
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(openMachine(key)) << key;
+        engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+        ASSERT_TRUE(harness) << key;
+        setCoins(1'000'000'000'000);
+        constexpr int kSpins = 250;
+        std::string first;
+        for (int spin = 0; spin < kSpins && first.empty(); ++spin) {
+            ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << key;
+            std::string left;
+            for (const SymbolLinkTypeTag effect : lineLogic().getQueuedEffects()) {
+                left += fmt::format(" {}", static_cast<int>(effect));
+            }
+            if (!left.empty()) {
+                first = fmt::format("spin {}: effects queued for the next spin:{}", spin, left);
+            } else if (isFreeSpinning()) {
+                first = fmt::format("spin {}: a round of free spins is left open", spin);
+            } else if (gameState().respin.rewardSpinNum > 0) {
+                first = fmt::format("spin {}: {} respins are left", spin, gameState().respin.rewardSpinNum);
+            }
+        }
+        EXPECT_EQ(first, "") << key;
+    }
+}
+
+} // namespace

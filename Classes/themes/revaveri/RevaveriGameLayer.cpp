@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/screen/CCShake.h"
+#include "machine/screen/SpinState.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -37,7 +38,13 @@ SymbolInfoTag wildOf(const std::string& layout) {
 void RevaveriGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     using namespace screenstep;
     rows.effect(RevaveriRules::kIce, now<&RevaveriGameLayer::playIce>)
-        .effect(RevaveriRules::kRespin, now<&RevaveriGameLayer::playRespin>);
+        .effect(RevaveriRules::kRespin, now<&RevaveriGameLayer::playRespin>, settleRespin);
+}
+
+void RevaveriGameLayer::settleRespin(GameMainLayer& screen) {
+    // As the show's end does: the held reel's respin follows, free, within the spin that held it. Left for
+    // the next paid spin, the respins were paid spins that kept the reel.
+    screen.spinState().m_bRewardSpinMode = true;
 }
 
 std::string RevaveriGameLayer::getCCBNameByMul(int multiplier) {

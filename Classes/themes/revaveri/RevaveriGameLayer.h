@@ -15,6 +15,8 @@ public:
 
     /// The ice and the respin, for `ScreenHooks`.
     static void addScreenHooks(ScreenHooks::Rows rows);
+    /// Settles the respin for the measuring tools.
+    static void settleRespin(GameMainLayer& screen);
 
     void onEnter() override;
     void showGameAnima() override;
