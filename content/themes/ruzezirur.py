@@ -22,6 +22,6 @@ with LOTUS.folder():
 _looks = Looks(LOTUS)
 pay_table(LOTUS, link_notes(_looks) + [
     (_looks.bonus(), "In free spins a big coin may cover the three middle reels, and the last free spin may start a "
-                     "round. Every jackpot can be won at every bet."),
+                     "round. A full window wins the GRAND, and every jackpot can be won at every bet."),
     tall_wilds(_looks, "themes/ruzezirur/RuzeZirurRules.h"),
 ], free_spins=big_symbol_free_spins(_looks))

@@ -842,6 +842,17 @@ for machine in MACHINES:
                 "other." not in told or not any(f"add {added} free spins" in sentence for sentence in told):
             failures.append(f"{name}: never tells that its free spins' wilds multiply their lines by up to {most}, and "
                             f"each other, or add {added} free spins")
+    # A link round that ends with the window full of coins ends in the Grand as well: where no coin holds the Grand and
+    # no bet locks it, that is the one road to it, which the pay table tells.
+    if any(path.parent.name == "link" for path in rules) and machine.jackpot:
+        mark = re.search(r"grandAbove = ([\w:]+);", source) or \
+            re.search(r"int grandAbove = (\w+);", (GAME / "themes/link/LinkRules.h").read_text())
+        window = sum(map(int, machine.matrix.split("-"))) if machine.matrix else machine.rows * machine.reels
+        coins = BASE_ROWS[machine.key]["random_one_symbol_rase"][1:]
+        if mark[1].isdigit() and int(mark[1]) + 1 == window and not (len(coins) > 9 and coins[9]) and \
+                "bool endsInGrand(" not in source and not re.search(r"\.(major|grand)From = ", source) and \
+                not any("A full window wins the GRAND" in sentence for sentence in told):
+            failures.append(f"{name}: never tells that a full window wins the GRAND, which no coin of it holds")
     # Wilds that slide onto reels without a scatter in free spins, as tall as the rules make them, on as many reels
     # as the level table's count draws.
     sliding = re.search(r"constexpr int kWildHeight = (\d+);", joined)
