@@ -607,11 +607,12 @@ TEST_F(Harness, PlaysTheFreeSpinsThatAChoiceOffers) {
 
 namespace {
 
-/// A measured paid spin plays out everything that it starts: when the call returns, no effect waits in the
-/// queue of the next spin, which would drop it unplayed, and no round of free spins or respins is left open.
-/// A trigger that queued its round for the next spin counted no round (Slipper Castle, Clockwork Tower,
-/// Firefly Hollow, Witch's Brew); Frost Elephant's held reel, whose respins were left for the next paid
-/// spins, made them paid spins.
+/// A measured paid spin plays out everything that it starts, and counts the rounds that it plays: when the
+/// call returns, no effect waits in the queue of the next spin, which would drop it unplayed, no round of
+/// free spins or respins is left open, and free spins played belong to a round counted. A trigger that queued
+/// its round for the next spin counted no round (Slipper Castle, Clockwork Tower, Firefly Hollow, Witch's
+/// Brew); Frost Elephant's held reel, whose respins were left for the next paid spins, made them paid spins;
+/// and the rounds of Jade Temple's and Sands of Time's cascade bars were played uncounted.
 TEST_F(Harness, EveryMachinesMeasuredSpinEndsWithNothingLeftForTheNextSpin) {
     const std::vector<std::string> keys = catalogueKeys();
     ASSERT_GT(keys.size(), 100U);
@@ -623,13 +624,18 @@ TEST_F(Harness, EveryMachinesMeasuredSpinEndsWithNothingLeftForTheNextSpin) {
         constexpr int kSpins = 250;
         std::string first;
         for (int spin = 0; spin < kSpins && first.empty(); ++spin) {
+            const int roundsBefore = gameState().getTestFreeActionTimes();
+            const int freeSpinsBefore = gameState().getTestFreeSpinCount();
             ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << key;
+            const int freeSpins = gameState().getTestFreeSpinCount() - freeSpinsBefore;
             std::string left;
             for (const SymbolLinkTypeTag effect : lineLogic().getQueuedEffects()) {
                 left += fmt::format(" {}", static_cast<int>(effect));
             }
             if (!left.empty()) {
                 first = fmt::format("spin {}: effects queued for the next spin:{}", spin, left);
+            } else if (freeSpins > 0 && gameState().getTestFreeActionTimes() == roundsBefore) {
+                first = fmt::format("spin {}: {} free spins played in no round counted", spin, freeSpins);
             } else if (isFreeSpinning()) {
                 first = fmt::format("spin {}: a round of free spins is left open", spin);
             } else if (gameState().respin.rewardSpinNum > 0) {

@@ -26,6 +26,8 @@ void explodeCascadeStep(GameMainLayer& screen) {
 
 void grantProgressFreeSpins(GameMainLayer& screen) {
     screen.part<CascadePiece>().grantProgressModeFreeSpins();
+    // The spin's count of rounds takes those of its scatters; the bar's round is counted here.
+    gameState().addTestFreeActionTimes();
 }
 
 /// The wheels' coins are paid in play too before they turn, and are no part of the line win.
