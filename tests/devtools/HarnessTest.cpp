@@ -609,10 +609,11 @@ namespace {
 
 /// A measured paid spin plays out everything that it starts, and counts the rounds that it plays: when the
 /// call returns, no effect waits in the queue of the next spin, which would drop it unplayed, no round of
-/// free spins or respins is left open, and free spins played belong to a round counted. A trigger that queued
-/// its round for the next spin counted no round (Slipper Castle, Clockwork Tower, Firefly Hollow, Witch's
-/// Brew); Frost Elephant's held reel, whose respins were left for the next paid spins, made them paid spins;
-/// and the rounds of Jade Temple's and Sands of Time's cascade bars were played uncounted.
+/// free spins or respins is left open, free spins played belong to a round counted, and a bonus game's win or
+/// a round of respins' belongs to one counted. A trigger that queued its round for the next spin counted no
+/// round (Slipper Castle, Clockwork Tower, Firefly Hollow, Witch's Brew); Frost Elephant's held reel, whose
+/// respins were left for the next paid spins, made them paid spins; and the rounds of Jade Temple's and Sands
+/// of Time's cascade bars were played uncounted.
 TEST_F(Harness, EveryMachinesMeasuredSpinEndsWithNothingLeftForTheNextSpin) {
     const std::vector<std::string> keys = catalogueKeys();
     ASSERT_GT(keys.size(), 100U);
@@ -626,8 +627,12 @@ TEST_F(Harness, EveryMachinesMeasuredSpinEndsWithNothingLeftForTheNextSpin) {
         for (int spin = 0; spin < kSpins && first.empty(); ++spin) {
             const int roundsBefore = gameState().getTestFreeActionTimes();
             const int freeSpinsBefore = gameState().getTestFreeSpinCount();
+            const int gamesBefore =
+                gameState().getTestBonusActionTimes() + gameState().getTestRespinActionTimes();
+            const std::int64_t bonusWonBefore = gameState().getTestTotalBonusScore();
             ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin()) << key;
             const int freeSpins = gameState().getTestFreeSpinCount() - freeSpinsBefore;
+            const std::int64_t bonusWon = gameState().getTestTotalBonusScore() - bonusWonBefore;
             std::string left;
             for (const SymbolLinkTypeTag effect : lineLogic().getQueuedEffects()) {
                 left += fmt::format(" {}", static_cast<int>(effect));
@@ -636,6 +641,11 @@ TEST_F(Harness, EveryMachinesMeasuredSpinEndsWithNothingLeftForTheNextSpin) {
                 first = fmt::format("spin {}: effects queued for the next spin:{}", spin, left);
             } else if (freeSpins > 0 && gameState().getTestFreeActionTimes() == roundsBefore) {
                 first = fmt::format("spin {}: {} free spins played in no round counted", spin, freeSpins);
+            } else if (bonusWon > 0 &&
+                       gameState().getTestBonusActionTimes() + gameState().getTestRespinActionTimes() ==
+                           gamesBefore) {
+                first = fmt::format("spin {}: a bonus game or a round of respins won {}, counted as neither",
+                                    spin, bonusWon);
             } else if (isFreeSpinning()) {
                 first = fmt::format("spin {}: a round of free spins is left open", spin);
             } else if (gameState().respin.rewardSpinNum > 0) {
