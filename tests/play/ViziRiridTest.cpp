@@ -568,6 +568,43 @@ TEST_F(ViziRiridTest, TheTallyLiftsACoinEveryTwoAndAFifthSeconds) {
     ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
 }
 
+// A coin's value leaves it two thirds of a second after it lifts, reaches the bar 0.7 s later, and lands on
+// the bar's win at 1.5667 s.
+TEST_F(ViziRiridTest, ACoinsValueLeavesItAfterItsLiftAndReachesTheBarBeforeItLands) {
+    landCoins(6);
+    setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
+    pressSpin();
+    ASSERT_TRUE(waitUntil([] { return machine().walk().running(); }, 120));
+    // The walk lifts its first coin as it starts.
+    const engine::Node* before = machine().lastFlight();
+    engine::WeakPtr<engine::Node> flight;
+    int frame = 0;
+    int leaves = -1;
+    int reaches = -1;
+    int lands = -1;
+    waitUntil(
+        [&] {
+            ++frame;
+            if (leaves < 0 && machine().lastFlight() && machine().lastFlight() != before) {
+                leaves = frame;
+                flight = machine().lastFlight();
+            }
+            if (leaves >= 0 && reaches < 0 && !flight) {
+                reaches = frame;
+            }
+            if (lands < 0 && machine().counterBar().shownWin() > 0) {
+                lands = frame;
+            }
+            return lands >= 0;
+        },
+        5);
+    const auto at = [](double seconds) { return std::lround(seconds * engine::kFramesPerSecond); };
+    EXPECT_NEAR(leaves, at(0.6667), 2) << "the value leaves its coin";
+    EXPECT_NEAR(reaches, at(0.6667 + 0.7), 2) << "and reaches the bar";
+    EXPECT_NEAR(lands, at(1.5667), 2) << "where it lands a moment later";
+    ASSERT_TRUE(collectTheCelebration() && waitUntilIdle());
+}
+
 TEST_F(ViziRiridTest, ARoundThatPlaysOnForMoreThanAMinuteWithNothingToTouchIsNoStall) {
     // Six coins start the round and every respin lands one more until the window is full: nine respins,
     // then fifteen coins counted up one by one, and nothing to touch until the result popup.

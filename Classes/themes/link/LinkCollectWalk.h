@@ -65,6 +65,11 @@ public:
         /// value lands `flightRest` seconds after it arrives; 0: every flight takes `flightSeconds`.
         float flightSpeed = 0;
         float flightRest = 0;
+        /// A particle leaves its coin this many seconds after the lift and reaches the bar `flightMoves`
+        /// seconds later; its value still lands `flightSeconds` after the lift. 0: it leaves as the coin
+        /// lifts and flies until its value lands.
+        float flightLeaves = 0;
+        float flightMoves = 0;
         /// How long a chip's layout stays.
         float chipSeconds = 2.2f;
         /// Played by the coin as it lifts; null: none.

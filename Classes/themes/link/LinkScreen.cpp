@@ -46,6 +46,7 @@ constexpr float kFadeOutStep = 0.04f;
 constexpr const char* kFrameKey = "link_jackpot_frame";
 constexpr const char* kJackpotCoinKey = "link_jackpot_coin";
 constexpr const char* kBarLandingKey = "link_bar_landing";
+constexpr const char* kFlightKey = "link_coin_flight";
 /// The centre of the big coin's cells over the middle reels.
 constexpr MatrixPos kBigCoinCentre{.x = 1, .y = 2};
 constexpr int kFlightZ = 300;
@@ -203,6 +204,7 @@ void LinkScreen::showGameAnima() {
 void LinkScreen::clearRound() {
     unschedule(kJackpotCoinKey);
     unschedule(kBarLandingKey);
+    unschedule(kFlightKey);
     m_walk.stop();
     m_round.clear();
     if (SymbolSpriteUnit* coin = m_bigCoin.get()) {
@@ -533,7 +535,11 @@ void LinkScreen::onCoinCollected(const LinkCollectWalk::Step& step) {
         if (!m_look.coins.shadowStays) {
             m_shadows.clear();
         }
-        fly(step.coin);
+        if (const float leaves = m_look.walk.flightLeaves; leaves > 0) {
+            scheduleOnce(kFlightKey, leaves, [this, coin = step.coin] { fly(coin); });
+        } else {
+            fly(step.coin);
+        }
         if (const float ahead = m_look.counterBar.landTimelineAhead; ahead > 0) {
             // The bar pulses a while before the coin's value lands on it.
             scheduleOnce(kBarLandingKey, std::max(0.0f, m_look.walk.flightSeconds - ahead),
@@ -609,7 +615,7 @@ void LinkScreen::fly(const LinkCollectWalk::Coin& coin) {
     m_lastFlight = flight;
     switch (look.flight) {
     case LinkCollectWalk::Flight::Particle: {
-        float seconds = look.flightSeconds;
+        float seconds = look.flightLeaves > 0 ? look.flightMoves : look.flightSeconds;
         if (look.flightSpeed > 0) {
             const engine::Vec2 way = end - start;
             seconds = std::hypot(way.x, way.y) / look.flightSpeed;

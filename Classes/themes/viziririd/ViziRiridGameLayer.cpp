@@ -68,6 +68,10 @@ constexpr LinkLook kLook{
              .flight = LinkCollectWalk::Flight::Particle,
              .flightLayout = "winMoneyParticle.plist",
              .flightSeconds = 1.5667f,
+             // The value leaves its coin two thirds of a second after the lift and reaches the bar in 0.7 s,
+             // a moment before it lands there.
+             .flightLeaves = 0.6667f,
+             .flightMoves = 0.7f,
              .lift = "overframe",
              .liftSound = "viziririd_lightingblast_effect.mp3"},
     .collectPause = 1.2f,

@@ -168,13 +168,13 @@ void jackpotCoins(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
 }
 
-void addRoundMoments(ScreenTable& screens, const std::string& machine) {
+void addRoundMoments(ScreenTable& screens, const std::string& machine, float countUpAfter) {
     ::moments::addMoment(screens, machine, "scatters", scatters, 1.0f);
     ::moments::addMoment(screens, machine, "tall-wild", tallWild, 0.8f);
     ::moments::addMoment(screens, machine, "round-start", roundStarts, 0.5f);
     ::moments::addMoment(screens, machine, "round-banner", roundStarts, 2.8f);
     ::moments::addMoment(screens, machine, "respins", respins, 1.5f);
-    ::moments::addMoment(screens, machine, "count-up", countUp, 0.4f);
+    ::moments::addMoment(screens, machine, "count-up", countUp, countUpAfter);
 }
 
 void addMultiplierWildMoments(ScreenTable& screens, const std::string& machine) {

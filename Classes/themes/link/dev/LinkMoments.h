@@ -71,8 +71,9 @@ void scatters(Driver& game);
 void tallWild(Driver& game);
 
 /// Adds the moments that the machines of a round of coins and free spins show alike, in this order: the
-/// scatters, the tall wild, the round's start and banner, its respins and its count-up.
-void addRoundMoments(ScreenTable& screens, const std::string& machine);
+/// scatters, the tall wild, the round's start and banner, its respins and its count-up, shown `countUpAfter`
+/// seconds after the first coin lifts.
+void addRoundMoments(ScreenTable& screens, const std::string& machine, float countUpAfter = 0.4f);
 /// Adds the moments that the machines of the multiplier wilds' round show alike, in this order: the round's
 /// start, its jackpot coins, its banner, its respins, its count-up and its result in a win popup, then the
 /// free spins and their banner.

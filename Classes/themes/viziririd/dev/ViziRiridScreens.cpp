@@ -76,7 +76,8 @@ void grandTip(Driver& game) {
 
 void ViziRiridMachine::addDevScreens(ScreenTable& screens) {
     moments::addMoment(screens, "ViziRirid", "free-spin-banner", freeSpinBanner, 1.0f);
-    linkfamily::moments::addRoundMoments(screens, "ViziRirid");
+    // Its count-up once the first coin's value is on its way to the bar.
+    linkfamily::moments::addRoundMoments(screens, "ViziRirid", 1.0f);
     moments::addMoment(screens, "ViziRirid", "grand", grandTip, 3.0f);
     moments::addMoment(screens, "ViziRirid", "result", result, 1.5f);
     moments::addMoment(screens, "ViziRirid", "jackpot-locks", jackpotLocks, 1.0f);
