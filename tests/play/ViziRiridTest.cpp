@@ -429,8 +429,8 @@ TEST_F(ViziRiridTest, TheBannerClosesWithItsOverTimelineAndEachCoinThatLandsFlas
 }
 
 // The introduction keeps its beats: half a second after the start's coins lock they flash, two seconds later
-// the banner opens as they rest, two seconds after that it turns to its close as they settle into their
-// frames, and a second later it goes and the counter bar opens.
+// the banner opens as they rest and the screen takes the round's style, two seconds after that it turns to
+// its close as they settle into their frames, and a second later it goes and the counter bar opens.
 TEST_F(ViziRiridTest, TheRoundsIntroductionKeepsItsBeatsWhateverTheBannersTimelinesLast) {
     landCoins(6);
     setRow(&CsvLevelsInfo::vecRandomInrsSpecialSymbolProb, always(0));
@@ -454,9 +454,15 @@ TEST_F(ViziRiridTest, TheRoundsIntroductionKeepsItsBeatsWhateverTheBannersTimeli
         int frame = -1;
     };
     std::vector<Beat> beats{
-        {"the coins flash", [&] { return coinsPlay("actionframe"); }, 0.5f},
-        {"the banner opens as the coins rest",
-         [&] { return bannerPlays("actionframestart") && coinsPlay("idleframe"); }, 2.5f},
+        {"the coins flash, and the screen keeps its style",
+         [&] { return coinsPlay("actionframe") && machine().layerStyle() == ViziRiridGameLayer::kNormal; },
+         0.5f},
+        {"the banner opens as the coins rest and the screen takes the round's style",
+         [&] {
+             return bannerPlays("actionframestart") && coinsPlay("idleframe") &&
+                    machine().layerStyle() == ViziRiridGameLayer::kFeature;
+         },
+         2.5f},
         {"the banner turns as the coins settle",
          [&] { return bannerPlays("actionframeover") && coinsPlay("idleinframe"); }, 4.5f},
         {"the banner goes and the bar opens",

@@ -354,10 +354,15 @@ void ViziRiridGameLayer::introduceRound() {
         sound().stopBackgroudMusic();
     }
     sound().playEffectMusic("viziririd_lighting_effect.mp3");
-    setLayerStyleType(kFeature);
     LinkScreen::introduceRound();
-    // The coins rest while the banner plays, and settle into their frames as it turns to its close.
-    runLater(&ViziRiridGameLayer::playRespinIdleAnima, look().intro.pause);
+    runLater(&ViziRiridGameLayer::showBannerOpened, look().intro.pause);
+}
+
+void ViziRiridGameLayer::showBannerOpened() {
+    // The screen and the backdrop take the round's style with its banner and music. The coins rest while the
+    // banner plays, and settle into their frames as it turns to its close.
+    setLayerStyleType(kFeature);
+    playRespinIdleAnima();
 }
 
 void ViziRiridGameLayer::playRespinIdleAnima() {

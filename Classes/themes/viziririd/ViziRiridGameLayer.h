@@ -144,6 +144,8 @@ private:
     /// The coins lifted outside a round go back into their reels as the next spin starts.
     void putBackLiftedSymbols();
     void playCoins(const char* timeline);
+    /// The round's banner opens.
+    void showBannerOpened();
 
     /// Free spins end: their bar, if it showed, goes, and the pools come back.
     void clearFreeSpinMiddleBar();
