@@ -28,6 +28,25 @@ protected:
     static RorovadArurozavGameLayer& machine() { return dynamic_cast<RorovadArurozavGameLayer&>(screen()); }
     static const RorovadArurozavRules& rules() { return machine().rules().rules(); }
 
+    /// What the jackpot panel's describe line shows: its number, and the tag of its words on show (86 the
+    /// number; 87 normal play, 88 free spins, 89 respins; 0 when none or more than one shows).
+    std::pair<std::string, int> describeLine() const {
+        std::pair<std::string, int> line{"", 0};
+        int shown = 0;
+        for (engine::Node* node : nodes(machine().jackpotLabels().panel())) {
+            if (node->tag() == 86) {
+                line.first = dynamic_cast<engine::Label&>(*node).text();
+            } else if (node->tag() >= 87 && node->tag() <= 89 && node->isVisible()) {
+                line.second = node->tag();
+                ++shown;
+            }
+        }
+        if (shown != 1) {
+            line.second = 0;
+        }
+        return line;
+    }
+
     template <class T>
     bool tapUntil() {
         return tapPopupsUntil([this] { return find<T>() != nullptr; });
@@ -55,6 +74,7 @@ TEST_F(RorovadArurozavTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatP
     EXPECT_NE(std::find(lowered, counts.end(), 3), counts.end()) << testing::PrintToString(counts);
     EXPECT_EQ(counts.back(), 0);
     EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::Normal);
+    EXPECT_EQ(describeLine(), (std::pair<std::string, int>("15", 87)));
 
     // The next spin is a plain one: nothing of the round is paid again.
     const std::int64_t after = coins();
@@ -193,6 +213,8 @@ TEST_F(RorovadArurozavTest, ABigScatterInFreeSpinsAddsThreeFreeSpins) {
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(lineLogic().getFreeSpinCount(), left - 1 + 3);
     EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::FreeSpins);
+    EXPECT_EQ(describeLine(), (std::pair(std::to_string(left - 1 + 3), 88)))
+        << "the panel counts the free spins";
 }
 
 TEST_F(RorovadArurozavTest, AJackpotCoinsPopupOpensOneAndAHalfSecondsAfterItsTurnAndTheCountUpWaitsForIt) {
@@ -234,6 +256,7 @@ TEST_F(RorovadArurozavTest, TheReelsDarkenAndTheRoundsMusicStartsAsItsBannerClos
     EXPECT_EQ(sound().getCurrentMusic(), kRoundMusic);
     EXPECT_EQ(covered(), 5);
     EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::Respins);
+    EXPECT_EQ(describeLine(), (std::pair<std::string, int>("3", 89))) << "the panel counts the respins";
     EXPECT_EQ(engine::Audio::shared().timesPlayed("rorovadarurozav_rewardcount3_effect.mp3"), 1)
         << "the panel sounds its three respins as it turns to count them";
     ASSERT_TRUE(finishTheRound());

@@ -42,6 +42,10 @@ void LinkJackpotLabels::attach(engine::Node* jackpotLayer) {
     m_owner.schedule(kUpdateKey, kInterval, [this] { updateJackpotData(); });
 }
 
+engine::Node* LinkJackpotLabels::onPanel(int tag) const {
+    return m_panel ? findTagged(*m_panel, tag) : nullptr;
+}
+
 engine::Label* LinkJackpotLabels::label(int tier) const {
     return tier >= JACKPOT_MINI && tier <= JACKPOT_GRAND ? m_labels[JACKPOT_GRAND - tier].get() : nullptr;
 }

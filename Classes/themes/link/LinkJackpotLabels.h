@@ -39,6 +39,8 @@ public:
     void attach(engine::Node* jackpotLayer);
     /// The panel, while attached.
     engine::Node* panel() const { return m_panel; }
+    /// The first node tagged so on the panel, however deep its frames lay it; null when none or detached.
+    engine::Node* onPanel(int tag) const;
     /// The label of a tier, Mini (0) to Grand (3), or null.
     engine::Label* label(int tier) const;
 

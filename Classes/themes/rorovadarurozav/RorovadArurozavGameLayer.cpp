@@ -138,18 +138,15 @@ void RorovadArurozavGameLayer::setTopDescribeLabel(Describe mode) {
     if (mode == Describe::Respins && gameState().respin.rewardSpinNum >= 3) {
         sound().playEffectMusic(linkName("{lower}_rewardcount3_effect.mp3"));
     }
-    engine::Node* panel = m_jackpotLabels.panel();
-    if (!panel) {
-        return;
-    }
+    // The line's parts stand in the panel's frames, not on the panel itself.
     for (const auto& [tag, shown] : {std::pair{kDescribeNormal, mode == Describe::Normal},
                                      std::pair{kDescribeFreeSpins, mode == Describe::FreeSpins},
                                      std::pair{kDescribeRespins, mode == Describe::Respins}}) {
-        if (engine::Node* text = panel->child<engine::Node>(tag)) {
+        if (engine::Node* text = m_jackpotLabels.onPanel(tag)) {
             text->setVisible(shown);
         }
     }
-    auto* number = panel->child<engine::Label>(kDescribeNumber);
+    auto* number = dynamic_cast<engine::Label*>(m_jackpotLabels.onPanel(kDescribeNumber));
     if (!number) {
         return;
     }
