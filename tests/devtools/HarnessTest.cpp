@@ -622,7 +622,8 @@ TEST_F(Harness, EveryMachinesMeasuredSpinEndsWithNothingLeftForTheNextSpin) {
         engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
         ASSERT_TRUE(harness) << key;
         setCoins(1'000'000'000'000);
-        constexpr int kSpins = 250;
+        // Enough for the rarer rounds, such as a period of Fire & Ice Wolf's columns.
+        constexpr int kSpins = 1000;
         std::string first;
         for (int spin = 0; spin < kSpins && first.empty(); ++spin) {
             const int roundsBefore = gameState().getTestFreeActionTimes();

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "lines/GameLineLogic.h"
 #include "machine/MachineServices.h"
+#include "machine/screen/SpinState.h"
 #include "reels/ReelTags.h"
 #include "reels/SymbolSpriteUnit.h"
 
@@ -30,7 +31,8 @@ std::string layoutOf(std::string_view name) {
 
 std::vector<OwnEffect> RuvUdazGameLayer::ownEffects() {
     using namespace screenstep;
-    return {{RuvUdazRules::kBigSymbol, now<&RuvUdazGameLayer::playBigSymbol>},
+    return {{RuvUdazRules::kBigSymbol, now<&RuvUdazGameLayer::playBigSymbol>,
+             now<&RuvUdazGameLayer::settleBigSymbol>},
             {RuvUdazRules::kHeldColumn, now<&RuvUdazGameLayer::playHeldColumn>}};
 }
 
@@ -64,6 +66,14 @@ void RuvUdazGameLayer::playHeldColumn() {
 void RuvUdazGameLayer::playBigSymbol() {
     copyFromRules();
     runLater(&RuvUdazGameLayer::changeBigSymbolState);
+}
+
+void RuvUdazGameLayer::settleBigSymbol() {
+    // As the show's end does; left for the next paid spin, the period's spins were paid for.
+    const RuvUdazRules& shown = rules().rules();
+    if (shown.getstcFirstCol().spinsLeft >= 2 || shown.getstcLastCol().spinsLeft >= 2) {
+        spinState().m_bRewardSpinMode = true;
+    }
 }
 
 // ---- The free spins' held column.

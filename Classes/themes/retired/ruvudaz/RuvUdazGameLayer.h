@@ -28,6 +28,8 @@ public:
 
 private:
     void playBigSymbol();
+    /// The measuring tools' form of it: the period's next spin follows within the spin that played.
+    void settleBigSymbol();
     void playHeldColumn();
     void copyFromRules();
 
