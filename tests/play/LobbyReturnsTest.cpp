@@ -85,23 +85,49 @@ protected:
         wait(2);
         for (int spin = 0; spin < spins; ++spin) {
             startSpin(losingGrid());
-            // A win's or a level-up's popups on the machine are the machine's, not the lobby's.
+            // A win's or a level-up's popups on the machine are the machine's, not the lobby's: the player
+            // closes them. One taken away unanswered would leave the spin's effects waiting for it.
             for (int tries = 0; tries < 10 && !waitUntilIdle(3); ++tries) {
                 for (CustomerLayer* popup : popups()) {
-                    popup->remove();
+                    close(*popup);
                 }
             }
         }
-        // A spin may have started a bonus game: it is played by taps back to the machine.
+        // A spin may have started a bonus game: it is played by taps back to the machine. A purchase that a
+        // tap starts is declined, as a player would leave the store, so that its shield goes.
         const auto atRest = [this] {
             return GameMainLayer::Instance() && !engine::director().isChangingScene() && popups().empty() &&
                    find("menuBtnHome") && waitUntilIdle(0.5f);
         };
         if (!atRest()) {
-            ASSERT_TRUE(tapAtRandomUntil(m_whim, atRest, 180)) << describe();
+            const auto answeredAndAtRest = [this, &atRest] {
+                platform.answerPending([] { return false; });
+                return atRest();
+            };
+            ASSERT_TRUE(tapAtRandomUntil(m_whim, answeredAndAtRest, 180)) << describe();
         }
         ASSERT_TRUE(tapMember("menuBtnHome")) << gate.levelKey(tag) << describe();
         ASSERT_TRUE(isSettledIn(eSceneId::Lobby)) << gate.levelKey(tag) << describe();
+    }
+
+    /// Closes a popup on the machine as a player would: by its close button once it shows one, and until then
+    /// by a tap on what it offers, which ends a win's count.
+    void close(CustomerLayer& popup) {
+        if (tap(find("close", &popup))) {
+            return;
+        }
+        std::vector<Tappable> offered = tappables();
+        std::erase_if(offered, [&popup](const Tappable& each) {
+            for (const engine::Node* node = each.node; node; node = node->parent()) {
+                if (node == &popup) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        if (!offered.empty()) {
+            tap(m_whim.pick(offered).point);
+        }
     }
 
     /// Opens the store from its button and closes it at once.
