@@ -64,6 +64,28 @@ TEST_F(VuvuzedoruzurTest, TheDolphinSwimsAReelOnEachFreeSpinAndLeavesWithTheNext
     EXPECT_FALSE(dolphinScreen().dolphin()) << "it is gone when that spin's reels stop";
 }
 
+// The dolphin swims for 1.1 s from a free spin's start; a tap on SPIN lands the reels sooner, and the reels
+// came to rest with it between two columns, over neither the reel that it had turned wild nor the one before.
+TEST_F(VuvuzedoruzurTest, ReelsStoppedByATapLandWithTheDolphinOverItsWildReel) {
+    const int spins = startRound();
+    ASSERT_GT(spins, 2);
+    for (int spin = 0; spin < 3; ++spin) {
+        ASSERT_TRUE(waitCollecting([&] { return reelsTurn(); })) << spin << describe();
+        rig(kLosing);
+        if (spin > 0) {
+            wait(VuvuzedoruzurGameLayer::kSwimSeconds / 3);
+            pressSpin();
+        }
+        ASSERT_TRUE(waitUntil([] { return !reelsTurn(); })) << spin << describe();
+        ASSERT_TRUE(waitUntil([&] { return dolphinScreen().dolphin() != nullptr; }, 5)) << spin << describe();
+        const engine::Rect column =
+            screen().gameModeOne()->reelParent(dolphinScreen().dolphinReel())->worldBounds();
+        const float x = dolphinScreen().dolphin()->toWorld({}).x;
+        EXPECT_NEAR(x, column.center().x, 1) << "spin " << spin << ": the dolphin stands between two reels";
+        EXPECT_EQ(dolphinScreen().dolphinReel(), spin);
+    }
+}
+
 TEST_F(VuvuzedoruzurTest, TheDolphinCoversTheReelItTurnsWildFromTopToFoot) {
     startRound();
     ASSERT_TRUE(playFreeSpin(kLosing)) << describe();

@@ -15,6 +15,12 @@
 using namespace machine;
 namespace act = engine::act;
 
+namespace {
+
+constexpr int kSwimTag = 2401;
+
+} // namespace
+
 std::vector<OwnEffect> VuvuzedoruzurGameLayer::ownEffects() {
     using namespace screenstep;
     return {{VuvuzedoruzurRules::kDolphin, now<&VuvuzedoruzurGameLayer::showDolphin>}};
@@ -74,7 +80,8 @@ void VuvuzedoruzurGameLayer::showGameAnima() {
     if (m_dolphin && spin::inFreeSpins() && m_dolphinReel >= 0 && m_dolphinReel + 1 < reels) {
         if (engine::Sprite* next = reelUnit(m_dolphinReel + 1)) {
             const engine::Vec2 target = inClip(next->toWorld({next->size().width / 2, 0}));
-            m_dolphin->run(act::moveTo(kSwimSeconds, target));
+            m_dolphin->run(act::moveTo(kSwimSeconds, target), kSwimTag);
+            m_swimTarget = target;
             m_dolphin->runAnimationByName(fmt::format("swim{}", m_dolphinReel));
             sound().playEffectMusic("sound_vuvuzedoruzur_play.mp3");
             ++m_dolphinReel;
@@ -88,6 +95,13 @@ void VuvuzedoruzurGameLayer::showGameAnima() {
 }
 
 void VuvuzedoruzurGameLayer::actionDoneSetGameBgAnima() {
+    // Reels stopped early by a tap land before the swim's time is up: the dolphin is over the reel that it
+    // turned wild as they stop, not on its way between two.
+    if (const std::optional<engine::Vec2> target = std::exchange(m_swimTarget, std::nullopt);
+        target && m_dolphin) {
+        m_dolphin->stopAction(kSwimTag);
+        m_dolphin->setPosition(*target);
+    }
     if (lineLogic().checkCopyCurrSpinEffectType(EFFECT_FREE_SPIN_OVER)) {
         m_leaving.clear();
         if (m_dolphin) {

@@ -4,6 +4,8 @@
 #include "themes/common/ReelBigWilds.h"
 #include "themes/vuvuzedoruzur/GameModeVuvuzedoruzur.h"
 
+#include <optional>
+
 /// Vuvuzedoruzur's screen: the big dolphin of the free spins. It comes onto the reel that the rules turned
 /// wild in the first free spin, swims a reel to the right as each free spin starts, and slides out with its
 /// reel in the first spin after the round. The win lines of a free spin wait for the dolphin.
@@ -33,6 +35,8 @@ private:
 
     engine::RefPtr<SymbolSpriteUnit> m_dolphin;
     int m_dolphinReel = -1;
+    /// Where the swim of this spin ends, in the clipping node, while it is under way.
+    std::optional<engine::Vec2> m_swimTarget;
     ReelBigWilds m_leaving{*this};
 };
 
