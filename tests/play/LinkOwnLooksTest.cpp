@@ -1,7 +1,7 @@
 // What some link machines show in their own way: free spins that open with a banner of their own, which
 // stands with its opening sound until its button closes it and begins them; symbols that lie in their reels
-// by the depth of their layouts, the scatters over the plain symbols; and a round's win popup that waits for
-// the queue to play its panel away.
+// by the depth of their layouts, the scatters over the plain symbols; a round's win popup that waits for the
+// queue to play its panel away; and a stop's tall wild that covers the cells of its run.
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -12,11 +12,13 @@
 #include "machine/freespins/CustomFreeSpinLayer.h"
 #include "machine/screen/GameMainBgLayer.h"
 #include "reels/SlotReelLayer.h"
+#include "reels/SymbolSpriteUnit.h"
 
 #include "tests/play/LinkMachineTest.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 
@@ -601,5 +603,58 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkRoundRuleTest,
                          [](const testing::TestParamInfo<RuleCase>& info) {
                              return std::string(info.param.key);
                          });
+
+/// The stop's tall wild of a run of wilds, while it stands over its reel: its art from the lowest of its
+/// edges to the highest.
+class LinkTallWildTest : public LinkMachineTest {
+protected:
+    std::pair<float, float> artSpan(SymbolSpriteUnit& tall) const {
+        float bottom = std::numeric_limits<float>::max();
+        float top = std::numeric_limits<float>::lowest();
+        for (engine::Sprite* art : findAll<engine::Sprite>("", &tall)) {
+            if (art->isVisible() && art->opacity() > 0) {
+                bottom = std::min(bottom, art->worldBounds().minY());
+                top = std::max(top, art->worldBounds().maxY());
+            }
+        }
+        return {bottom, top};
+    }
+};
+
+TEST_F(LinkTallWildTest, LotusStormsTallWildCoversEveryCellOfItsRun) {
+    open("RuzeZirur");
+    // As drawn: the rules join the run as it lands.
+    pressSpin();
+    rigAsDrawn({"W0012", "W0034", "W0056"});
+    SymbolSpriteUnit* tall = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (SymbolSpriteUnit* unit : findAll<SymbolSpriteUnit>("", screen().getNpcLayer())) {
+                if (unit->getCCBName().find("_Wild3") != std::string::npos) {
+                    tall = unit;
+                }
+            }
+            return tall != nullptr;
+        },
+        20));
+    // Its cells, from the reel's sprites at their centres: the lowest and the highest edge of the three.
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (int row = 0; row < 3; ++row) {
+        const SymbolSpriteUnit* cell = screen().getReelCopySymbol({row, 0});
+        ASSERT_TRUE(cell);
+        lowest = std::min(lowest, cell->worldPosition().y);
+        highest = std::max(highest, cell->worldPosition().y);
+    }
+    const float half = (highest - lowest) / 4;
+    // Once it has grown in, for as long as the queue waits on it.
+    wait(0.3f);
+    for (int frame = 0; frame < 60; ++frame) {
+        const auto [bottom, top] = artSpan(*tall);
+        EXPECT_LE(bottom, lowest - half * 0.8f) << frame;
+        EXPECT_GE(top, highest + half * 0.8f) << frame;
+        wait(1.0f / 30);
+    }
+}
 
 } // namespace

@@ -9,7 +9,6 @@ using namespace machine;
 namespace {
 
 constexpr float kTallWildSeconds = 2.5f;
-constexpr float kTallWildScale = 0.75f;
 
 } // namespace
 
@@ -18,7 +17,8 @@ std::map<TAG_SYMBOL_TYPE, int> LinkBoltScreen::symbolDepths() {
     return linkSymbolDepths(kScatterDepth);
 }
 
-LinkBoltScreen::LinkBoltScreen(LinkLook look, Sounds sounds) : LinkScreen(look), m_sounds(sounds) {
+LinkBoltScreen::LinkBoltScreen(LinkLook look, Sounds sounds, float tallWildScale)
+    : LinkScreen(look), m_sounds(sounds), m_tallWildScale(tallWildScale) {
     // Nor does a spin with tall wilds: they play in their place.
     holdLinesFor({EFFECT_THEME_87, LinkRules::kScatterShow, LinkRules::kBigWild});
 }
@@ -37,7 +37,7 @@ void LinkBoltScreen::showGameSpecialEffect(SymbolLinkTypeTag effect) {
     switch (effect) {
     case LinkRules::kBigWild:
         if (const LinkBigSymbolRules* rules = bigSymbolRules()) {
-            showTallWilds(rules->bigWilds(), "Socre_%s_Wild%d", kTallWildScale, kTallWildSeconds,
+            showTallWilds(rules->bigWilds(), "Socre_%s_Wild%d", m_tallWildScale, kTallWildSeconds,
                           m_sounds.wildChange);
             return;
         }

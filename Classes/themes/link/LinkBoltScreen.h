@@ -34,7 +34,8 @@ protected:
         const char* roundStarts = nullptr;
         const char* countedUp = nullptr;
     };
-    LinkBoltScreen(LinkLook look, Sounds sounds);
+    /// `tallWildScale`: the size of a stop's tall wilds over their reels, against their art's.
+    LinkBoltScreen(LinkLook look, Sounds sounds, float tallWildScale);
 
     void introduceRound() override;
     void clearRound() override;
@@ -56,6 +57,7 @@ private:
     void restoreFreeSpinTotal();
 
     Sounds m_sounds;
+    float m_tallWildScale;
     LinkFreeSpinBar m_freeSpinBar;
     /// The free spins' total as the scatters gave it, before any three more.
     int m_freeSpinTotalAtStart = 0;

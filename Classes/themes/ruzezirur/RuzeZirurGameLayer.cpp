@@ -48,6 +48,8 @@ constexpr LinkLook kLook{
 };
 
 constexpr float kScatterShowSeconds = 4.5f;
+/// Its tall wilds stand as large as their art, which covers their cells.
+constexpr float kTallWildScale = 1;
 constexpr int kMoreFreeSpins = 3;
 constexpr float kLandingSeconds = 1.0f;
 constexpr const char* kLandingKey = "ruzezirur_landing";
@@ -55,10 +57,12 @@ constexpr const char* kLandingKey = "ruzezirur_landing";
 } // namespace
 
 RuzeZirurGameLayer::RuzeZirurGameLayer()
-    : LinkScreenWith(kLook, {.freeSpinsOver = "music_ruzezirur_freespin_over.mp3",
-                             .wildChange = "music_ruzezirur_wild_change.mp3",
-                             .roundStarts = "music_ruzezirur_goin_lightning.mp3",
-                             .countedUp = "music_ruzezirur_linghtning_over_win.mp3"}) {
+    : LinkScreenWith(kLook,
+                     {.freeSpinsOver = "music_ruzezirur_freespin_over.mp3",
+                      .wildChange = "music_ruzezirur_wild_change.mp3",
+                      .roundStarts = "music_ruzezirur_goin_lightning.mp3",
+                      .countedUp = "music_ruzezirur_linghtning_over_win.mp3"},
+                     kTallWildScale) {
     holdLinesFor(
         linkHeldEffects({LinkRules::kRoundShown, LinkBigSymbolRules::kMoreFreeSpins, LinkRules::kBigWild}));
 }

@@ -68,14 +68,18 @@ constexpr float kBoltLength = 230;
 constexpr float kPoolBoltTilt = 10;
 /// A label that stands above the bar by less than this share of its distance across lies beside the bar.
 constexpr float kLevelLabel = 0.2f;
+/// Its tall wilds stand at three quarters of their art.
+constexpr float kTallWildScale = 0.75f;
 
 } // namespace
 
 VuvedIveruGameLayer::VuvedIveruGameLayer()
-    : LinkScreenWith(kLook, {.freeSpinsOver = "music_vuvediveru_freespin_over.mp3",
-                             .wildChange = "music_vuvediveru_wild_change.mp3",
-                             .roundStarts = "music_vuvediveru_linghtning_start.mp3",
-                             .countedUp = "music_vuvediveru_linghtning_over_win.mp3"}) {}
+    : LinkScreenWith(kLook,
+                     {.freeSpinsOver = "music_vuvediveru_freespin_over.mp3",
+                      .wildChange = "music_vuvediveru_wild_change.mp3",
+                      .roundStarts = "music_vuvediveru_linghtning_start.mp3",
+                      .countedUp = "music_vuvediveru_linghtning_over_win.mp3"},
+                     kTallWildScale) {}
 
 void VuvedIveruGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
     addRoundHooks(rows);
