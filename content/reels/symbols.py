@@ -112,11 +112,14 @@ class Looks:
         side = min(self.cell)
         return art.layered(*self.cell, art.card(*self.cell, self.machine.palette), art.words(side * 0.6, side * 0.7, "?"))
 
-    def tall_wild(self, color=None, rows=None, glyph=None, caption="WILD"):
+    def tall_wild(self, color=None, rows=None, glyph=None, caption="WILD", shown_at=1):
+        """A wild as tall as `rows` cells; where the screen shows it at `shown_at` of its size, drawn that much larger,
+        so that it still covers its cells."""
         rows = rows or self.machine.rows
         color = color or special_colors(self.machine.palette)[0]
-        return painters.tall(self.width, self.height * rows, glyph or self.machine.wild, color, caption, self.look.frame,
-                             self.machine.palette.light, rows=rows)
+        return painters.tall(round(self.width / shown_at), round(self.height * rows / shown_at),
+                             glyph or self.machine.wild, color, caption, self.look.frame, self.machine.palette.light,
+                             rows=rows)
 
     @property
     def burst(self):
@@ -194,9 +197,10 @@ class Looks:
                                 self.look.frame, self.machine.palette.light, rows=rows)
         self.symbol(name, picture, *children, at=(0, picture.size[1] / 2 - reach))
 
-    def rising(self, name, picture, *children, **options):
-        """A tall symbol whose origin is the centre of its lowest cell."""
-        self.symbol(name, picture, *children, at=(0, (picture.size[1] - self.height) / 2), **options)
+    def rising(self, name, picture, *children, shown_at=1, **options):
+        """A tall symbol whose origin is the centre of its lowest cell, also where the screen shows it at `shown_at`
+        of its size."""
+        self.symbol(name, picture, *children, at=(0, (picture.size[1] - self.height / shown_at) / 2), **options)
 
     def valued_coin(self, name, color=ORANGE, rim=GOLD, glyph="", moves=None, plated=False, shown_at=1):
         """Shows a value, or turns into a jackpot by timeline; a machine's own coin has its colour, rim and

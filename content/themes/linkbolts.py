@@ -82,7 +82,7 @@ def rail_bar(machine, color):
                  label("0", 24, GOLD, width * 0.5, tag=WIN_TAG).at(width * 0.22, y))
 
 
-def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl):
+def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl, tall_wild_at=1):
     key = machine.key
     with machine.folder():
         # The lightning pearl that opens a round: it pops up ("tanchu"), strikes ("shandian") and is taken back
@@ -105,17 +105,18 @@ def round_pictures(machine, looks, color, bar_size, bolts, locks, pearl):
     # The free spins' bar: left and total.
     free_spin_bar(machine, color, bar_size)
     for rows in (2, 3):
-        looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows))
+        looks.rising(f"Socre_%s_Wild{rows}", looks.tall_wild(rows=rows, shown_at=tall_wild_at), shown_at=tall_wild_at)
 
 
-def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=False, locked_at=None):
+def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=False, locked_at=None, tall_wild_at=1):
     """`bar_size`: that of the free spins' bar, which `bar` places; None for one in the place of the title that
     stands between the pools, over it alone. `bolts`: the (name, length) of its long and short bolt, the lengths
     that the screen stretches them by; `coin`: the colour, rim and glyph of the machine's own value coins and big
     special; None keeps the shared coin. `pearl`: the bolt that the pearl opening a round shows. `free_look`: free
     spins light a glow round the cabinet and the pools' panel ("freespin", put out by "normal"). `locked_at`: the scale
     at which the screen shows a coin that locks for a round, which then lies on a plate that fills its cell; None
-    leaves it unplated."""
+    leaves it unplated. `tall_wild_at`: the scale at which the screen shows a stop's tall wilds, whose art is drawn so
+    much larger that they still cover their cells."""
     machine = BY_KEY[key]
     header = jackpot_panel(machine, locks, free_look)
     if bar_size is None:
@@ -129,7 +130,7 @@ def bolt_machine(key, locks, bar, bar_size, bolts, pearl, coin=None, free_look=F
             looks.valued_coin(f"Socre_%s_{name}", color=color, rim=rim, glyph=glyph, plated=plated,
                               shown_at=locked_at if plated else 1)
         looks.wide("Socre_%s_BigSymbol", coin=coin)
-    round_pictures(machine, looks, machine.palette.mid, bar_size, bolts, locks, pearl)
+    round_pictures(machine, looks, machine.palette.mid, bar_size, bolts, locks, pearl, tall_wild_at)
     if locks:
         lock_wave(machine)
     with machine.folder():

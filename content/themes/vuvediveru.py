@@ -14,9 +14,11 @@ OLYMPUS = BY_KEY["VuvedIveru"]
 MARBLE = (236, 232, 222)
 # The screen shows a coin that locks for a round at three quarters of its size, on a plate that hides the cell's arch.
 LOCKED_COIN_SCALE = 0.75
+# And a stop's tall wilds at three quarters of their art, which is drawn larger so that they cover their cells.
+TALL_WILD_SCALE = 0.75
 bolt_machine("VuvedIveru", locks=True, bar=group(member="winMoney").at(0, bar_y(OLYMPUS)), bar_size=BAR_SIZE,
              bolts=(("Shandian", 430), ("Shandian1", 230)), coin=(MARBLE, GOLD, "🌿"), pearl=OLYMPUS.wild,
-             locked_at=LOCKED_COIN_SCALE)
+             locked_at=LOCKED_COIN_SCALE, tall_wild_at=TALL_WILD_SCALE)
 with OLYMPUS.folder():
     reel_frame(f"{OLYMPUS.key}_Reel_Run")
 

@@ -605,8 +605,8 @@ INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkRoundRuleTest,
                          });
 
 /// The stop's tall wild of a run of wilds, while it stands over its reel: its art from the lowest of its
-/// edges to the highest.
-class LinkTallWildTest : public LinkMachineTest {
+/// edges to the highest. Each machine shows it at its own size, Olympus Bolts' at three quarters of its art.
+class LinkTallWildTest : public LinkMachineTest, public testing::WithParamInterface<const char*> {
 protected:
     std::pair<float, float> artSpan(SymbolSpriteUnit& tall) const {
         float bottom = std::numeric_limits<float>::max();
@@ -621,8 +621,8 @@ protected:
     }
 };
 
-TEST_F(LinkTallWildTest, LotusStormsTallWildCoversEveryCellOfItsRun) {
-    open("RuzeZirur");
+TEST_P(LinkTallWildTest, CoversEveryCellOfItsRun) {
+    open(GetParam());
     // As drawn: the rules join the run as it lands.
     pressSpin();
     rigAsDrawn({"W0012", "W0034", "W0056"});
@@ -656,5 +656,10 @@ TEST_F(LinkTallWildTest, LotusStormsTallWildCoversEveryCellOfItsRun) {
         wait(1.0f / 30);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LinkScreens, LinkTallWildTest, testing::Values("RuzeZirur", "VuvedIveru"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace
