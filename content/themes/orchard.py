@@ -55,15 +55,17 @@ def screen_with_tree():
 def tree():
     """It is painted large, because it comes down over the reels and grows when it starts the jackpot game."""
     beams = sprite(art.rays(360, 360, GOLD, 12), blend="add", visible=False, scale=0.7)
-    beams.play("actionframe2", motion.shown(), motion.turn(3.2, 120), motion.fade_out(3.0))
+    beams.play("actionframe2", motion.shown(), motion.turn(3.0, 112), motion.fade_out(2.8))
     crown = sprite(tree_picture(3 * TREE_SIZE), scale=1 / 3)
     crown.play("actionframe", motion.pulse(0.8, 1.12)).play("actionframe3", motion.shake(0.6, 12), motion.pulse(0.6, 1.25))
     crown.play("actionframe2", rotation=[(0.6 + 0.1 * step, (0, 7, 0, -7)[step % 4]) for step in range(25)])
     whole = group(sprite(art.glow(170, 170), blend="add"), beams, crown)
-    # It comes down to the middle of the reels from its place before the title.
+    # It comes down to the middle of the reels from its place before the title, and is back there, its beams gone,
+    # as the jackpot game opens over the machine three seconds after it starts: the machine comes back to it in its
+    # place.
     middle = (-tree_x(), -270)
-    whole.play("actionframe2", scale=[(0, 1, "backOut"), (0.6, 4), (3.0, 4, "inOut"), (3.4, 1)],
-               move=[(0, (0, 0), "out"), (0.6, middle), (3.0, middle, "inOut"), (3.4, (0, 0))])
+    whole.play("actionframe2", scale=[(0, 1, "backOut"), (0.6, 4), (2.6, 4, "inOut"), (3.0, 1)],
+               move=[(0, (0, 0), "out"), (0.6, middle), (2.6, middle, "inOut"), (3.0, (0, 0))])
     layout("Socre_OrchardNew_12", group(whole), {"idleframe": 0})
     for name, picture in (("OrchardNew_jinbi_lizi.plist", None), ("OrchardNew_jinbi_lizi2.plist", art.emoji(64, 64, "🍎"))):
         effects.fountain(name, picture, count=36, duration=2.2, speed=160, angle=-90, area=(520, 0))

@@ -1,6 +1,7 @@
 // The machine that ships: its tree takes every wild, and now and then starts the jackpot harvest.
 
 #include "engine/io/Settings.h"
+#include "engine/scene/Sprite.h"
 #include "jackpots/JackPotCenter.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/freespins/results/FreespinOver.h"
@@ -20,6 +21,8 @@
 #include "themes/orchard/BonusRewardOrchard.h"
 #include "themes/orchard/OrchardBonusGameJiesuan.h"
 #include "themes/orchard/OrchardGameLayer.h"
+
+#include <limits>
 
 using namespace machine;
 
@@ -243,6 +246,31 @@ TEST_F(OrchardTest, TheJackpotGrowsByTheClockIsWonOnceAndStartsAgain) {
     EXPECT_EQ(coins(), before - totalBet() + win);
     EXPECT_EQ(lastWin(), win);
     EXPECT_EQ(screen().visitStats().m_lServerWinTotalA, win);
+}
+
+/// The tree comes down over the reels as it starts the harvest, and is back in its place as the harvest
+/// opens, where it came back over the reels as the machine did.
+TEST_F(OrchardTest, TheMachineComesBackFromTheHarvestWithTheTreeInItsPlace) {
+    const auto treeTop = [this] {
+        float top = std::numeric_limits<float>::lowest();
+        for (SymbolSpriteUnit* tree : findAll<SymbolSpriteUnit>()) {
+            if (tree->getCCBName().find("_12") != std::string::npos) {
+                for (const engine::Sprite* art : findAll<engine::Sprite>("", tree)) {
+                    if (art->isVisible() && art->opacity() > 0) {
+                        top = std::max(top, art->worldBounds().maxY());
+                    }
+                }
+            }
+        }
+        return top;
+    };
+    const float inPlace = treeTop();
+    harvestEverySpin(JACKPOT_MINI);
+    startSpin({"01234", "0W234", "01234"});
+    ASSERT_GE(harvest(), 0);
+    setRow(&CsvLevelsInfo::vecRandomOneSymbolNum, {});
+    ASSERT_TRUE(leaveHarvest());
+    EXPECT_NEAR(treeTop(), inPlace, 1);
 }
 
 TEST_F(OrchardTest, AJackpotInFreeSpinsJoinsTheRoundsWinOnly) {
