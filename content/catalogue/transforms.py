@@ -100,7 +100,7 @@ ROWS = [
             slot_mode=65, features={"fs_bonus_prob": _stamps, "symbol_change_to_wild_prob": ANY_REEL,
                                     "rand_change_big_prob": ANY_REEL,
                                     "symbol_freespin_change_to_wild_prob": weights(5, 10, 20, 25, 20, 12, 8)},
-            lobby_rank=None, pay_scale=0.6, scene="snow", frame="ice", ornament="gems", tile="shield", letters="ice",
+            lobby_rank=None, pay_scale=0.57, scene="snow", frame="ice", ornament="gems", tile="shield", letters="ice",
             face="tall", key_art="🐘~200 🐻‍❄️ 🦌‍🌨️ 🐺‍🌨️ 🏔️",
             scenery=Snowfield("noon", False, "mountains")),
     # Three gears on a line from the first reel set the clock going: 8, 10 or 15 free spins, whose lines pay twice;

@@ -1,8 +1,10 @@
 // Revaveri: the elephant stamps a reel wild and holds it through up to three respins until it pays; in free
 // spins a reel is wild and ice covers cells of one symbol, which the stamp breaks.
 
+#include "devtools/TestSlotProg.h"
 #include "lines/ResultGrid.h"
 #include "machine/freespins/FreeSpinLayer.h"
+#include "machine/screen/TestSpinPath.h"
 #include "outcome/ProbabilityCtrl.h"
 #include "reels/SlotReelLayer.h"
 #include "reels/SymbolSpriteUnit.h"
@@ -130,6 +132,33 @@ TEST_F(RevaveriTest, FreeSpinsHaveAWildReelAndIceThatBreaksBeforeTheQueueGoesOn)
         EXPECT_TRUE(lineLogic().checkCopyCurrSpinEffectType(RevaveriRules::kIce));
         EXPECT_FALSE(lineLogic().checkCopyCurrSpinEffectType(RevaveriRules::kRespin));
     }
+}
+
+} // namespace
+
+namespace {
+
+/// The measuring run plays a stamped reel's respins within the paid spin that stamped it, free of the bet, as
+/// play starts them by themselves: left for the next paid spins, they were paid spins that kept the reel.
+TEST_F(RevaveriTest, TheMeasuringRunPlaysTheRespinsOfAStampedReelWithinItsPaidSpin) {
+    engine::RefPtr<TestSlotProg> harness = TestSlotProg::create(&screen());
+    ASSERT_TRUE(harness);
+    setCoins(1'000'000'000);
+    int respins = 0;
+    for (int spin = 0; spin < 60; ++spin) {
+        const int spinsBefore = gameState().getTotalSpinNum();
+        const int freeSpinsBefore = gameState().getTestFreeSpinCount();
+        const std::int64_t before = coins();
+        const std::int64_t wonBefore = gameState().getTestTotalWinCoin();
+        ASSERT_TRUE(screen().part<TestSpinPath>().playPaidSpin());
+        EXPECT_EQ(rules().reSpinTimes(), 0)
+            << "spin " << spin << ": no respin is left for the next paid spin";
+        EXPECT_EQ(coins() - before, gameState().getTestTotalWinCoin() - wonBefore - totalBet())
+            << "spin " << spin;
+        respins += gameState().getTotalSpinNum() - spinsBefore - 1 -
+                   (gameState().getTestFreeSpinCount() - freeSpinsBefore);
+    }
+    EXPECT_GT(respins, 0);
 }
 
 } // namespace

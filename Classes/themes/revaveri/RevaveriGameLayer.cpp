@@ -43,8 +43,10 @@ void RevaveriGameLayer::addScreenHooks(ScreenHooks::Rows rows) {
 
 void RevaveriGameLayer::settleRespin(GameMainLayer& screen) {
     // As the show's end does: the held reel's respin follows, free, within the spin that held it. Left for
-    // the next paid spin, the respins were paid spins that kept the reel.
+    // the next paid spin, the respins were paid spins that kept the reel. The rules grant them one at a
+    // time, each by this effect, and count none on the spin that holds the reel: this one is granted here.
     screen.spinState().m_bRewardSpinMode = true;
+    gameState().respin.rewardSpinNum = 1;
 }
 
 std::string RevaveriGameLayer::getCCBNameByMul(int multiplier) {
