@@ -58,7 +58,10 @@ def prize(machine, board):
     picks = list(board.picks_timelines)
     reveals = list(board.reveal_timelines)
     cover.play(picks, motion.flip_away()).play(reveals, motion.fade_out(0, 0.3, 110))
-    medal = sprite(art.medal(118, 118, GOLD), visible=False).play(picks + reveals, motion.shown(), motion.pop_in())
+    medal = sprite(art.medal(118, 118, GOLD), visible=False).play(picks, motion.shown(), motion.pop_in())
+    # What the end turns over was not won: a dull silver, so that the picks stand out in gold beside it.
+    missed = sprite(art.medal(118, 118, darker(SILVER, 0.45), SILVER), visible=False).play(reveals, motion.shown(),
+                                                                                       motion.pop_in())
     number = label("", 44, WHITE, 104, member="scoreLable", visible=False)
     gray = [label("", 44, SILVER, 104, member="scoreLableGray", visible=False)] if board.gray_label else []
     words = {1: "MULTI\n+1", 2: "+2\nPICKS"}
@@ -72,7 +75,7 @@ def prize(machine, board):
         glints = [glint.play(list(board.idle), opacity=[(0, 0), (0.45, 255, "out"), (1.0, 0, "in")],
                              rotation=[(0, 0), (1.0, 90)], scale=[(0, 0.5), (0.45, 1.1, "out"), (1.0, 0.6)])
                   .play(picks + reveals, motion.shown(False))]
-    body = group(touch_area("touchSp", (PRIZE, PRIZE)), cover, *glints, medal, number, *gray, *signs)
+    body = group(touch_area("touchSp", (PRIZE, PRIZE)), cover, *glints, medal, missed, number, *gray, *signs)
     layout(file, group(body, cls=cls), {**dict.fromkeys(board.idle, Timeline(duration=1.2)), "idleframe": Timeline()})
 
 

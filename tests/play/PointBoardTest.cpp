@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawnArea.h"
 #include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
 #include "machine/MachineServices.h"
 #include "machine/freespins/BonusGameOver.h"
 #include "tests/support/MachineTest.h"
@@ -12,6 +13,8 @@
 #include "themes/vuvuzedoruzur/BonusGdophinGame.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 using namespace machine;
 
@@ -93,6 +96,48 @@ TEST_F(PointBoardTest, ThreeBonusSymbolsOpenTheBubbleBoardWhichIsPlayedToItsEndA
     EXPECT_GT(win, 0);
     collectAndReturn(before, win);
     EXPECT_FALSE(find<BonusGdophinGame>());
+}
+
+// At the end every prize that was not picked turns over too, and they all showed the same gold medal: the
+// player could not tell what they had won from what they had passed by. The picks keep a picture that none of
+// the others shows.
+TEST_F(PointBoardTest, AtTheEndThePicksStandApartFromThePrizesTurnedOverBesideThem) {
+    ASSERT_TRUE(openMachine("Vuvuzedoruzur"));
+    startSpin({"01234", "BBB34", "01234", "01234"});
+    ASSERT_TRUE(waitFor<BonusGdophinGame>(30)) << describe();
+    const auto* game = find<BonusGdophinGame>();
+    ASSERT_TRUE(waitUntil([&] { return !tappables().empty(); }, 3));
+    tap(tappables().front().point);
+    ASSERT_TRUE(waitUntil([&] { return tappables().size() == 15; }, 6)) << describe();
+    pickToTheEnd<BonusGdophinGame>();
+    const auto pictures = [this](engine::Node* holder) {
+        std::set<std::string> shown;
+        for (const engine::Sprite* part : findAll<engine::Sprite>({}, holder)) {
+            if (part->isShown() && part->opacity() > 0 && part->scaleX() > 0 &&
+                !part->pictureName().empty()) {
+                shown.insert(part->pictureName());
+            }
+        }
+        return shown;
+    };
+    const auto& holders = find("choiceSymbolNode")->children();
+    ASSERT_EQ(std::ssize(holders), game->round().places());
+    std::set<std::string> picked, passed;
+    bool first = true;
+    for (int place = 0; place < game->round().places(); ++place) {
+        const std::set<std::string> shown = pictures(holders[static_cast<std::size_t>(place)].get());
+        if (!game->round().opened(place)) {
+            passed.insert(shown.begin(), shown.end());
+        } else if (std::exchange(first, false)) {
+            picked = shown;
+        } else {
+            std::erase_if(picked, [&](const std::string& name) { return !shown.contains(name); });
+        }
+    }
+    ASSERT_FALSE(first) << "nothing was picked";
+    ASSERT_FALSE(passed.empty()) << "nothing was turned over";
+    std::erase_if(picked, [&](const std::string& name) { return passed.contains(name); });
+    EXPECT_FALSE(picked.empty()) << "the picks look like the prizes passed by";
 }
 
 // A pick's bubbles fly to their board for a second, counting as they land, then fade there; the landing's
