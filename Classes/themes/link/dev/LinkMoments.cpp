@@ -155,7 +155,12 @@ void scatters(Driver& game) {
 
 void tallWild(Driver& game) {
     setRow(&CsvLevelsInfo::vecRandomChangeBigSymbolProb, 0);
-    spinUntil(game, {"W1145", "W2256", "W3367"}, LinkRules::kBigWild);
+    setRow(&CsvLevelsInfo::vecRandomSpecialSymbolProb, 0);
+    engine::post(ScreenMessage::kSpinPressed);
+    game.wait(0.1f);
+    // As drawn: the rules join the run of wilds into a tall one as they draw the spin.
+    rigAsDrawn({"W1145", "W2256", "W3367"});
+    ::moments::waitForEffect(game, LinkRules::kBigWild, kLongestRound);
 }
 
 void jackpotCoins(Driver& game) {
