@@ -20,7 +20,7 @@ def entrance(name, width):
     glimpse = group(sprite(trail_view(*view, TRAIL)), icon("📍", 64).at(-view[0] / 2 + 70, 16).play("idle", motion.bob(1.2, 8)),
                     prize("🏆", 86).at(view[0] / 2 - 70, 10), extent=view)
     body = [glimpse,
-            text("Travel the quest trail: finish each machine's tasks to win coins and lottery tickets!", 26,
+            text("Each machine's tasks win coins; finish the whole trail for lottery tickets!", 26,
                  width=width - 140),
             boxed(label("", 34, GOLD, 300, member="labTime"), palette=TRAIL, size=(340, 64)),
             menu(button("PLAY THE QUEST", PRESSED, 1), member="menu_in")]
