@@ -19,6 +19,7 @@
 #include "tables/CsvUtil.h"
 #include "tests/machine/freespins/FeatureTest.h"
 #include "themes/dorivezi/DoriVeziGameLayer.h"
+#include "tools/driver/MissRecord.h"
 
 #include <algorithm>
 #include <iterator>
@@ -199,6 +200,7 @@ TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild)
     engine::Node* panel = machineScreen().reelPanel();
     ASSERT_TRUE(panel);
     const engine::Vec2 home = panel->position();
+    MissRecord::find()->take();
     startSpin({"12345", "SSS56", "34567"});
     ASSERT_TRUE(waitForPopup<ChooseFsNumLayer>(30)) << describe();
     EXPECT_LT(panel->position().y, home.y - 300) << "the reels slide away for the choice";
@@ -230,6 +232,8 @@ TEST_F(DoriVeziTest, TheChosenOptionStartsItsFreeSpinsAndItsFramesTurnCellsWild)
         EXPECT_EQ(rules().getVecFreespinAllWildFramePos().size(), 2U);
     }
     EXPECT_EQ(spins, 12);
+    EXPECT_EQ(missedTimelines(MissRecord::find()->take()), std::vector<std::string>{})
+        << "the take-off, the flights and the landings have every look they play";
     const std::int64_t roundWin = lastWin();
     const std::int64_t beforeCollect = coins();
     ASSERT_TRUE(collect());

@@ -3,6 +3,7 @@
 #include "dialogs/PopUpLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/Settings.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "lines/GameLineLogic.h"
@@ -60,9 +61,12 @@ void sortByCell(std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites) {
     });
 }
 
-void removeAll(std::vector<engine::RefPtr<SymbolSpriteUnit>>& sprites) {
-    for (SymbolSpriteUnit* sprite : std::exchange(sprites, {})) {
-        sprite->removeFromParent();
+template <class Node>
+void removeAll(std::vector<engine::RefPtr<Node>>& nodes) {
+    for (Node* node : std::exchange(nodes, {})) {
+        if (node) {
+            node->removeFromParent();
+        }
     }
 }
 
@@ -641,8 +645,9 @@ void DoriVeziGameLayer::addFreespinNum(const engine::Payload& index) {
 }
 
 void DoriVeziGameLayer::addFrameTakeOffLayer() {
-    if (m_chooseLayer) {
-        m_chooseLayer->addChild(SymbolSpriteUnit::createWithName(keyed("%s_FrameTakeOff.ccbi")));
+    // The take-off is an effect, not a symbol: it plays its own animation as it loads.
+    if (engine::Node* takeOff = m_chooseLayer ? engine::loadLayout(keyed("%s_FrameTakeOff.ccbi")) : nullptr) {
+        m_chooseLayer->addChild(takeOff);
         sound().playEffectSound(keyed("%s_flywildframe_effect.mp3"));
     }
     after(kTakeOffLasts, [this] { showSlot(); });
@@ -755,22 +760,22 @@ void DoriVeziGameLayer::freespinWildFrameTakeOff() {
         frame->setZOrder(cellZOrder(zOrder, cell));
         frame->runAnimationByName("frameaction");
         frame->setVisible(true);
-        frame->run(act::sequence(act::scaleTo(takeOff, 1.2f),
-                                 act::moveTo(move, getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y)),
-                                 act::scaleTo(land, 1.0f), act::call([this, i, cell] {
-                                     if (m_landEffects.size() <= i) {
-                                         SymbolSpriteUnit* effect =
-                                             SymbolSpriteUnit::createWithName(keyed("%s_wild_LDtexiao.ccbi"));
-                                         getNpcLayer()->addChild(effect, kLandEffectZOrder);
-                                         m_landEffects.resize(i + 1);
-                                         m_landEffects[i] = effect;
-                                     }
-                                     if (SymbolSpriteUnit* effect = m_landEffects[i].get()) {
-                                         effect->setPosition(
-                                             getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
-                                         effect->runAnimation(ANIM_ACTION);
-                                     }
-                                 })));
+        frame->run(act::sequence(
+            act::scaleTo(takeOff, 1.2f),
+            act::moveTo(move, getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y)), act::scaleTo(land, 1.0f),
+            act::call([this, i, cell] {
+                if (m_landEffects.size() <= i) {
+                    m_landEffects.resize(i + 1);
+                    if (engine::Node* effect = engine::loadLayout(keyed("%s_wild_LDtexiao.ccbi"))) {
+                        getNpcLayer()->addChild(effect, kLandEffectZOrder);
+                        m_landEffects[i] = effect;
+                    }
+                }
+                if (engine::Node* effect = m_landEffects[i].get()) {
+                    effect->setPosition(getSymbolMatrixPosChangeNpcLayerPos(cell.x, cell.y));
+                    effect->playTimeline("actionframe");
+                }
+            })));
     }
 }
 

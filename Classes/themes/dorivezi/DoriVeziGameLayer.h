@@ -152,7 +152,7 @@ private:
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_topSymbols;
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_normalWildFrames;
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_freeSpinWildFrames;
-    std::vector<engine::RefPtr<SymbolSpriteUnit>> m_landEffects;
+    std::vector<engine::RefPtr<engine::Node>> m_landEffects;
     std::vector<engine::RefPtr<SymbolSpriteUnit>> m_changeWildEffects;
 };
 
