@@ -180,8 +180,9 @@ def _standing(picture, height, x, y, time, step):
     """A symbol standing in the window, as tall as `height` and no wider, bobbing gently out of step with the
     others."""
     scale = height / max(picture.size)
+    # A timeline's scale multiplies the one that the layout gives the sprite.
     return sprite(picture, scale=scale).at(x, y).play("idle", motion.bob(IDLE_SECONDS, 4 + step, 1), **{
-        "scale": [(0, scale), (time, scale * 1.04, "inOut"), (IDLE_SECONDS, scale)]})
+        "scale": [(0, 1), (time, 1.04, "inOut"), (IDLE_SECONDS, 1)]})
 
 
 def popup_look(machine, crest=(), shine=None):

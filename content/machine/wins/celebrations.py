@@ -265,7 +265,7 @@ def five_of_a_kind(machine):
     scale = 1.45 * FIVE_SIDE / max(picture.size)
     pitch = FIVE_SIDE + FIVE_GAP
     symbols = [sprite(picture, scale=scale).at((index - 2) * pitch, 0).play("start", {
-        "scale": [(start, 0.6 * scale, "backOut"), (start + 0.3, scale)], "opacity": [(start, 0), (start + 0.15, 255)]})
+        "scale": [(start, 0.6, "backOut"), (start + 0.3, 1)], "opacity": [(start, 0), (start + 0.15, 255)]})
         for index, start in ((index, 0.15 + 0.1 * index) for index in range(5))]
     layout(f"{machine.key}_FiveOfAKind", group(*symbols, extent=(5 * pitch - FIVE_GAP, FIVE_SIDE)),
            {"start": Timeline(1.4)}, "start")

@@ -27,6 +27,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -234,6 +235,70 @@ TEST_F(FeatureResultTest, FiveOfAKindLinesUpTheMachinesOwnBestSymbol) {
         banner->removeFromParent();
         wait(0.1f);
     }
+}
+
+namespace {
+
+/// How large a machine's own symbols stand in its popups: the longest side of each, on the screen.
+struct OwnSymbolSizes {
+    float scatter = 0;
+    float wild = 0;
+    float five = 0;
+};
+
+float longestSide(const engine::Node& node) {
+    const engine::Rect shown = node.worldBounds();
+    return std::max(shown.size.width, shown.size.height);
+}
+
+} // namespace
+
+// A machine's own symbols stand in its popups as large as the popups give them, whatever the size of its
+// reels' cells: Storm Totem's small cells as large as Golden Orchard's. A timeline's scale multiplies the one
+// that the layout gives a symbol, so that one given twice showed small cells' symbols bursting from the
+// look's window, their captions cut, and the five of a kind over each other, and large cells' symbols small.
+TEST_F(FeatureResultTest, AMachinesOwnSymbolsStandAsLargeWhateverTheSizeOfItsCells) {
+    const auto measure = [this](const std::string& key, OwnSymbolSizes& sizes) {
+        const auto scatter = picturesOf(fmt::format("Socre_{}_Scatter", key));
+        const auto wild = picturesOf(fmt::format("Socre_{}_Wild", key));
+        const auto best = picturesOf(fmt::format("Socre_{}_9", key));
+        ASSERT_FALSE(scatter.empty() || wild.empty() || best.empty()) << key;
+        gameState().bonus.bonusGameWin = 1'000;
+        holdQueue();
+        engine::Node* popup = showOnRoot(RewardFreespinOver::create(&screen()));
+        ASSERT_TRUE(popup) << key;
+        wait(1.3f);
+        for (const engine::Sprite* picture : findAll<engine::Sprite>({}, find("machine_look", popup))) {
+            if (picture->pictureName() == scatter.front()) {
+                sizes.scatter = longestSide(*picture);
+            } else if (picture->pictureName() == wild.front()) {
+                sizes.wild = longestSide(*picture);
+            }
+        }
+        popup->removeFromParent();
+        wait(0.1f);
+        engine::Node* banner = showOnRoot(FiveOfKindAnima::create());
+        ASSERT_TRUE(banner) << key;
+        wait(1.5f);
+        for (const engine::Sprite* picture : findAll<engine::Sprite>({}, find("machine_five", banner))) {
+            if (picture->pictureName() == best.front()) {
+                sizes.five = std::max(sizes.five, longestSide(*picture));
+            }
+        }
+        banner->removeFromParent();
+        wait(0.1f);
+    };
+    OwnSymbolSizes large;
+    measure("OrchardNew", large);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(large.scatter * large.wild * large.five, 0) << "the symbols stand in the popups";
+    ASSERT_TRUE(openMachine("ZazadozurAviz"));
+    OwnSymbolSizes small;
+    measure("ZazadozurAviz", small);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NEAR(small.scatter, large.scatter, 1);
+    EXPECT_NEAR(small.wild, large.wild, 1);
+    EXPECT_NEAR(small.five, large.five, 1);
 }
 
 // A machine's own banners and results stand on a panel in its look, as the popups that all machines share do
