@@ -99,6 +99,8 @@ void RevaveriRules::contrlOnlyOneBigSymbol(Spin& spin) {
         m_clearedBigSymbols.push_back(reel);
     }
     replaceWithPaySymbols(spin.random, spin.grid, SYMBOL_WILD);
+    // Nothing clears this reel when the round ends: the first paid spin after it stands wild on the same reel
+    // once more, with no respin left: a miss there is rewritten as a last respin is, and the reel is let go.
     m_bigWildIdx = std::clamp(Draw::weightedAfterFirst(spin.random, spin.level.vecRandomChangeBigPro), 0,
                               spin.grid.reels() - 1);
     // The spin that awards more free spins keeps its scatters: those under the wild reel move off it.
