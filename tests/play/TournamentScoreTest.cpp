@@ -1,0 +1,92 @@
+// A tournament's score on its machines: every spin's win counts once as it is credited, free spins' each on
+// its own, and a bonus game's win on the return; YOUR WIN shows the score once the WIN meter has shown the
+// win.
+
+#include "engine/io/Settings.h"
+#include "machine/freespins/pick/BonusReward.h"
+#include "machine/freespins/results/ResultSteps.h"
+#include "machine/freespins/results/RewardFreespinOver.h"
+#include "machine/screen/ScreenNodes.h"
+#include "state/DataCenter.h"
+#include "tests/machine/freespins/FeatureTest.h"
+#include "themes/vovaro/BonusGameVovaro.h"
+#include "themes/vovaro/VovaroChooseLayer.h"
+#include "tournaments/Tournament.h"
+#include "tournaments/TournamentManager.h"
+
+using namespace machine;
+
+namespace {
+
+class TournamentScoreTest : public FeatureTest {
+public:
+    /// On a machine of a tournament, with no climb told: only the WIN meter brings the box up.
+    [[nodiscard]] bool openTournamentMachine(const std::string& levelKey) {
+        if (!openMachine(levelKey)) {
+            return false;
+        }
+        engine::Settings::shared().setBool(Tournament::kNotificationKey, false);
+        m_id = tournaments().getTournamentId(levelKey);
+        return m_id != TournamentManager::kNoTournament;
+    }
+
+    static TournamentManager& tournaments() { return *TournamentManager::instance(); }
+    [[nodiscard]] std::int64_t score() const { return tournaments().getPlayerWin(m_id); }
+    static std::string shownScore() { return screen().nodes().m_labelTourWin->text(); }
+
+    int m_id = TournamentManager::kNoTournament;
+};
+
+// Each of the round's spins counts its win as it lands, so that the round, collected, has added to the score
+// exactly what it paid. The box shows the last spin's win at the end of that spin's effects, which the
+// round's result holds back until it is collected.
+class TournamentFreeSpinScoreTest : public TournamentScoreTest,
+                                    public testing::WithParamInterface<const char*> {};
+
+TEST_P(TournamentFreeSpinScoreTest, ARoundCountsWhatItPaysOnceAndTheBoxShowsItAfterCollecting) {
+    ASSERT_TRUE(openTournamentMachine(GetParam()));
+    ASSERT_TRUE(waitUntilIdle());
+    const std::int64_t before = score();
+    awardFreeSpins(3);
+    ASSERT_TRUE(playSpins({smallWinGrid(), losingGrid(), smallWinGrid()})) << describe();
+    ASSERT_TRUE(waitForPopup<RewardFreespinOver>()) << describe();
+    const std::int64_t round = lastWin();
+    ASSERT_GT(round, 0);
+    EXPECT_EQ(score(), before + round) << "counted as the spins landed";
+    const std::int64_t coinsBefore = coins();
+    ASSERT_TRUE(collect());
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(coins(), coinsBefore + round);
+    EXPECT_EQ(score(), before + round) << "and not again on collecting";
+    EXPECT_EQ(shownScore(), DataCenter::changeNumToString(score()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, TournamentFreeSpinScoreTest, testing::Values("Vovaro", "Ghost"));
+
+// The bottles' win reaches the score once, with the return to the reels.
+TEST_F(TournamentScoreTest, ABonusGamesWinCountsOnceOnTheReturn) {
+    ASSERT_TRUE(openTournamentMachine("Vovaro"));
+    const std::int64_t before = score();
+    startSpin({"12345", "45678", "BBB01", "23456"});
+    ASSERT_TRUE(waitForPopup<VovaroChooseLayer>(10)) << describe();
+    const std::int64_t lineWin = lastWin();
+    ASSERT_TRUE(tapMember("touch_sprite2"));
+    ASSERT_TRUE(waitUntil([this] { return find<BonusGameVovaro>() != nullptr; }, 20)) << describe();
+    wait(1);
+    for (int pick = 0; pick < 4 && !find<BonusGameVovaroJiesuan>(); ++pick) {
+        const std::vector<BonusReward*> bottles = findAll<BonusReward>();
+        ASSERT_GT(bottles.size(), static_cast<std::size_t>(pick));
+        ASSERT_TRUE(tap(find("touch_sprite", bottles[static_cast<std::size_t>(pick)])));
+        wait(1.8f);
+    }
+    ASSERT_TRUE(waitFor<BonusGameVovaroJiesuan>(10)) << describe();
+    const std::int64_t win = find<BonusGameVovaro>()->total() * ResultSteps::lineBet();
+    ASSERT_GT(win, 0);
+    ASSERT_TRUE(tapMember("collect"));
+    ASSERT_TRUE(waitUntil([] { return GameMainLayer::Instance() != nullptr; }, 10));
+    ASSERT_TRUE(idlePastBigWins());
+    EXPECT_EQ(score(), before + lineWin + win);
+    EXPECT_EQ(shownScore(), DataCenter::changeNumToString(score()));
+}
+
+} // namespace
