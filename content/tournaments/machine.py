@@ -50,10 +50,11 @@ PANEL_WIDTH, TAB_WIDTH, TAB_GAP = 324, 310, 20
 
 
 def tab(name, title, content):
-    """Slides out from behind the panel, and stands beside it. Its content stands under its title and well above its
-    foot, clear of its border and of the stars on its corners."""
-    leaf = group(sprite(art.panel(TAB_WIDTH, HEIGHT - 20, OCEAN, 22, 4)), label(title, 28, GOLD).at(0, 176),
-                 content.at(4, -14), visible=False).at(PANEL_WIDTH / 2 + TAB_GAP + TAB_WIDTH / 2, 0)
+    """Slides out from behind the panel, and stands beside it, as tall as it. Its content stands a clear gap under
+    its title and well above its foot, clear of its border and of the stars on its corners: the rooms' grid is as
+    tall as the room between them allows."""
+    leaf = group(sprite(art.panel(TAB_WIDTH, HEIGHT, OCEAN, 22, 4)), label(title, 28, GOLD).at(0, 186),
+                 content.at(4, -24), visible=False).at(PANEL_WIDTH / 2 + TAB_GAP + TAB_WIDTH / 2, 0)
     leaf.play(f"{name}push", motion.shown(), motion.slide_in(-300, 0, time=0.2))
     return leaf.play(f"{name}pull", motion.slide_out(-300, 0, time=0.2), visible=[(0, True), (0.2, False)])
 

@@ -567,7 +567,7 @@ TEST_F(TournamentTest, ThePanelsPrizeListStandsBesideItAndHoldsItsBracketsWithin
         ASSERT_TRUE(list->isShown());
         const engine::Rect frame = list->children().front()->worldBounds();
         const float margin =
-            24 * frame.size.height / 410; // Of the list's own points: its border and its stars.
+            24 * frame.size.height / 430; // Of the list's own points: its border and its stars.
         for (int bracket = 0; bracket < 7; ++bracket) {
             const auto row =
                 engine::drawnArea(find<engine::Node>("lab_list" + std::to_string(bracket), panel)->parent());
@@ -1150,6 +1150,23 @@ TEST_F(TournamentTest, TheBoxNamesTheTournamentWhoseTimeTheListReadsAlike) {
         }
     }
     EXPECT_EQ(cards, 1);
+}
+
+// The rooms' icons stand a clear gap under the tab's title, and the last row inside the tab's foot, on a
+// narrow window as on a wide one.
+TEST_F(TournamentTest, TheRoomsTabsIconsStandClearOfItsTitle) {
+    for (const engine::Size window : {engine::Size{1370, 768}, engine::Size{1024, 768}}) {
+        options.window = window;
+        ASSERT_TRUE(openTournamentMachine());
+        ASSERT_TRUE(openRoomsTab());
+        const engine::Label* title = findLabel("CHANGE ROOM");
+        ASSERT_TRUE(title);
+        const engine::Rect first = find("spr_icon0")->worldBounds();
+        EXPECT_GE(title->worldBounds().minY() - first.maxY(), first.size.height / 8) << window.width;
+        const engine::Rect last = find("spr_icon7")->worldBounds();
+        const engine::Rect leaf = title->parent()->children().front()->worldBounds();
+        EXPECT_GE(last.minY() - leaf.minY(), first.size.height / 8) << window.width;
+    }
 }
 
 TEST_F(TournamentTest, OnANarrowWindowTheOpenPanelStaysUnderTheTopBarAtTheBoxsScale) {
