@@ -42,13 +42,13 @@ def chest_pick(machine):
                          (art.glow(270, 270, lighter(GOLD, 0.35), 1.5), 0, 10),
                          (art.rays(260, 260, lighter(GOLD, 0.2), 12), 0, 10))
 
-    def side(member, label_member, caption, x):
+    def side(member, label_member, caption, x, prize):
         plate = sprite(plinth, member=member)
-        return group(plate, label(caption, 34, GOLD, 280).at(0, 200),
-                     group(member=label_member).at(0, -130)).at(x, 0)
+        return group(plate, label(caption, 34, GOLD, 280).at(0, 200), prize.set(member=label_member)).at(x, 0)
 
-    coins = side("coin_node", "coin_lab_node", "COINS", -220)
-    spins = side("freespin_node", "freespin_lab_node", "FREE SPINS", 220)
+    coins = side("coin_node", "coin_lab_node", "COINS", -220, group().at(0, -130))
+    # The rolling count of spins is a badge on its chest's lower corner, within the alcove's edge as it pulses.
+    spins = side("freespin_node", "freespin_lab_node", "FREE SPINS", 220, group(scale=0.7).at(62, -76))
     # The coins are drawn at the pick: until then the chest shows no amount, which would read as a prize of 0.
     coins.find("coin_lab_node").set(visible=False).play("action0", motion.shown())
     spins.find("freespin_lab_node").play("action0", opacity=[(0, 255), (0.4, 90)])

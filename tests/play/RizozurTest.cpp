@@ -3,6 +3,7 @@
 // starts the spins it rolled.
 
 #include "engine/core/Notifications.h"
+#include "engine/scene/DrawnArea.h"
 #include "machine/freespins/FreeSpinLayer.h"
 #include "machine/screen/ScreenMessages.h"
 #include "machine/screen/SlotGameModeOne.h"
@@ -144,6 +145,21 @@ TEST_F(RizozurTest, TheCoinPrizeStaysWithinItsChest) {
         EXPECT_LE(amount->width() * scale, chest->width() * chest->scale()) << prize;
     }
     EXPECT_EQ(pick->scaleWithinChest(100), 1.0f);
+}
+
+// The rolled count of spins is a badge on its chest, within the alcove's edge.
+TEST_F(RizozurTest, TheRolledCountStandsWithinItsChestsAlcove) {
+    ASSERT_TRUE(openChestPick()) << describe();
+    const engine::Node* alcove = find<engine::Node>("freespin_node");
+    const engine::Node* count = find<engine::Node>("freespin_lab_node");
+    ASSERT_TRUE(alcove && count);
+    const std::optional<engine::Rect> badge = engine::drawnArea(count);
+    ASSERT_TRUE(badge);
+    const engine::Rect edge = alcove->worldBounds();
+    EXPECT_GE(badge->minX(), edge.minX());
+    EXPECT_LE(badge->maxX(), edge.maxX());
+    EXPECT_GE(badge->minY(), edge.minY());
+    EXPECT_LE(badge->maxY(), edge.maxY());
 }
 
 TEST_F(RizozurTest, TheFreeSpinChestStartsTheSpinsItRolled) {
