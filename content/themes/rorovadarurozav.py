@@ -29,9 +29,10 @@ def jackpot_panel():
     words = [label(caption, 20, CREAM, 330, tag=tag, visible=tag == DESCRIBE_NORMAL)
              for tag, caption in ((DESCRIBE_NORMAL, "PEARLS FILL THE REELS FOR THE GRAND"),
                                   (DESCRIBE_FREE, "FREE SPINS LEFT"), (DESCRIBE_RESPINS, "RESPINS LEFT"))]
-    # On a dark plate, since the line stands over the frame's top rail.
+    # On a dark plate, since the line stands over the frame's top rail. The code sets the number beside the text
+    # that shows, the two centred on the plate together.
     describe = group(sprite(art.box(DESCRIBE_WIDTH, 28, darker(MACHINE.palette.dark, 0.5), 12), opacity=220),
-                     row(label("15", 24, GOLD, 50, tag=DESCRIBE_NUMBER), group(*words), spacing=10))
+                     label("15", 24, GOLD, 50, tag=DESCRIBE_NUMBER), *words)
     title = title_plate(MACHINE, height=52, crest=False, mascot=False, widest=DESCRIBE_WIDTH)
     x = DESCRIBE_WIDTH / 2 + 8 + width / 2
     y = height / 2 + 2

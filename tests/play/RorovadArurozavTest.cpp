@@ -47,6 +47,33 @@ protected:
         return line;
     }
 
+    /// Whether the describe line's number and its words on show read as one line: the words just after the
+    /// number, the two centred together on the line's plate.
+    testing::AssertionResult readsAsOneLine() const {
+        const engine::Node* number = nullptr;
+        const engine::Node* words = nullptr;
+        for (engine::Node* node : nodes(machine().jackpotLabels().panel())) {
+            if (node->tag() == 86) {
+                number = node;
+            } else if (node->tag() >= 87 && node->tag() <= 89 && node->isVisible()) {
+                words = node;
+            }
+        }
+        if (!number || !words || !number->parent()) {
+            return testing::AssertionFailure() << "no number, or no words on show";
+        }
+        const engine::Rect left = number->worldBounds();
+        const engine::Rect right = words->worldBounds();
+        const engine::Rect plate = number->parent()->children().front()->worldBounds();
+        const float gap = right.minX() - left.maxX();
+        const float offCentre = (left.minX() + right.maxX()) / 2 - plate.center().x;
+        if (gap < 0 || gap > left.size.height || std::abs(offCentre) > 2) {
+            return testing::AssertionFailure() << "a gap of " << gap << " between them, and they stand "
+                                               << offCentre << " off the plate's middle";
+        }
+        return testing::AssertionSuccess();
+    }
+
     template <class T>
     bool tapUntil() {
         return tapPopupsUntil([this] { return find<T>() != nullptr; });
@@ -62,6 +89,7 @@ TEST_F(RorovadArurozavTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatP
     std::vector<int> counts;
     ASSERT_TRUE(playUntilPaid(counts));
     EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::Respins);
+    EXPECT_TRUE(readsAsOneLine());
     landCoins(0);
     ASSERT_TRUE(finishTheRound());
 
@@ -75,6 +103,7 @@ TEST_F(RorovadArurozavTest, SixCoinsStartARoundThatEachNewCoinKeepsGoingAndThatP
     EXPECT_EQ(counts.back(), 0);
     EXPECT_EQ(machine().describing(), RorovadArurozavGameLayer::Describe::Normal);
     EXPECT_EQ(describeLine(), (std::pair<std::string, int>("15", 87)));
+    EXPECT_TRUE(readsAsOneLine());
 
     // The next spin is a plain one: nothing of the round is paid again.
     const std::int64_t after = coins();

@@ -74,6 +74,7 @@ constexpr int kDescribeNormal = 87;
 constexpr int kDescribeFreeSpins = 88;
 constexpr int kDescribeRespins = 89;
 constexpr const char* kNormalPlayNumber = "15";
+constexpr float kDescribeGap = 10; // Between the number and its text.
 
 constexpr int kValueLabelTag = 1234;
 constexpr int kLightningZ = 2000;
@@ -139,11 +140,13 @@ void RorovadArurozavGameLayer::setTopDescribeLabel(Describe mode) {
         sound().playEffectMusic(linkName("{lower}_rewardcount3_effect.mp3"));
     }
     // The line's parts stand in the panel's frames, not on the panel itself.
+    engine::Node* caption = nullptr;
     for (const auto& [tag, shown] : {std::pair{kDescribeNormal, mode == Describe::Normal},
                                      std::pair{kDescribeFreeSpins, mode == Describe::FreeSpins},
                                      std::pair{kDescribeRespins, mode == Describe::Respins}}) {
         if (engine::Node* text = m_jackpotLabels.onPanel(tag)) {
             text->setVisible(shown);
+            caption = shown ? text : caption;
         }
     }
     auto* number = dynamic_cast<engine::Label*>(m_jackpotLabels.onPanel(kDescribeNumber));
@@ -160,6 +163,14 @@ void RorovadArurozavGameLayer::setTopDescribeLabel(Describe mode) {
     case Describe::Respins:
         number->setText(std::to_string(gameState().respin.rewardSpinNum));
         break;
+    }
+    // The number and its text read as one line, centred on the plate, however long the text.
+    if (caption && caption->parent() == number->parent()) {
+        const float numberWidth = number->size().width * number->scaleX();
+        const float captionWidth = caption->size().width * caption->scaleX();
+        const float line = numberWidth + kDescribeGap + captionWidth;
+        number->setPosition((numberWidth - line) / 2, number->position().y);
+        caption->setPosition((line - captionWidth) / 2, caption->position().y);
     }
 }
 
