@@ -197,6 +197,9 @@ ROWS = [
     Machine("ZazadozurAviz", "Storm Totem", "🗿‍🌪️ 🦅 🐺‍🔥 🪶‍🌪️ 🔥‍🌪️", palette(210, GOLD, 12), wild="⚡‍🗿", scatter="🌪️",
             slot_mode=76, lobby_rank=None, pay_scale=0.38, scene="canyon", frame="stone", tile="shield",
             flank="totem",  # A totem pole at each side, the thunderbird spreading its wings over it.
+            # Its storm carved on the blocks over and under its shorter reels, where its tornado would be taken
+            # for scatters that landed there.
+            cabinet={"cap_glyph": "🌩️"},
             **grid("3-4-5-6-7-7"),
             features={
                 "random_change_big_symbol_prob": weights(80, 16, 4),  # Runs of a reel rewritten on a spin.

@@ -154,6 +154,9 @@ class Cabinet(NamedTuple):
     title: str = "plate"  # How the title stands over the frame.
     mascot: str = "title"  # Where the mascot stands.
     caps: str = "scatter"  # The symbol on the blocks over and under a shorter reel.
+    # A picture of the theme's own on those blocks in place of that symbol, where a symbol standing there, as large
+    # as a cell's, would be taken for one that landed.
+    cap_glyph: str = ""
     # The points that the posts' tops stand lower than the frame's, where a header's plates over the frame's top
     # would cover what caps them.
     post_drop: int = 0
@@ -237,6 +240,12 @@ RISE = {"plain": 0, "dome": 50, "crown": 52, "spires": 64, "vault": 46, "steps":
         "shells": 48, "gable": 56, "spines": 54, "facets": 46, "sunrise": 52, "waves": 44,
         "peaks": 56, "battlements": 54, "hearts": 46, "tusks": 58, "rainbow": 54, "mesas": 52, "awning": 50, "coral": 60,
         "runestones": 58, "gate": 60, "chequer": 52, "turrets": 64, "pediment": 50, "petals": 48}
+
+
+def cap_glyph(machine):
+    """The picture on the blocks over and under its shorter reels."""
+    cabinet = cabinet_of(machine)
+    return cabinet.cap_glyph or getattr(machine, cabinet.caps)
 
 
 def cabinet_of(machine):

@@ -13,7 +13,7 @@ from content.kit import colors
 from . import painters, stage
 from .cabinets import (BEHIND_FLANKS, BOARD_MARGIN, BODY_LIFT, CHARACTER_FLANKS, CREST_WIDTH, CROWN_RISE, DRESSED_FLANKS,
                        FACING_RIGHT, FIGURE_FLANKS, FINIAL_HEIGHT, FLANK_WIDTH, JOINED_CAPS, PILLARS, RISE, TITLE_SPANS, WHOLE_FLANKS,
-                       cabinet_of)
+                       cabinet_of, cap_glyph)
 
 SCREEN_HEIGHT = 592  # What the bars leave free at the design width, so that the screen is then drawn unscaled.
 REEL_GAP = 4
@@ -134,7 +134,7 @@ def _reels(machine):
 
 def _reel_caps(machine):
     width, height = machine.cell_size
-    glyph, kind = getattr(machine, cabinet_of(machine).caps), cabinet_of(machine).cap_kind
+    glyph, kind = cap_glyph(machine), cabinet_of(machine).cap_kind
     span = width + REEL_GAP if kind in JOINED_CAPS else width
     caps = []
     for index, rows in enumerate(rows_of(machine)):

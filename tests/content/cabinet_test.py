@@ -28,7 +28,8 @@ from content.catalogue import BY_KEY, MACHINES
 from content.kit import art
 from content.machine import painters, pillars
 from content.machine.cabinets import (BODIES, BODY_LIFT, CABINETS, CHARACTER_FLANKS, DRESSED_FLANKS, FIGURE_FLANKS,
-                                      RIMS, RISE, SHAPES, TITLE_SPANS, TOWER, cabinet_of)
+                                      RIMS, RISE, SHAPES, TITLE_SPANS, TOWER, cabinet_of,
+                                      cap_glyph)
 from content.kit.looks import hue_of
 from content.machine.screen import (POST_WIDTH, REELS_Y, RIM, SCREEN_HEIGHT, SIDE_MASCOT_UNDER_POST, _flanks,
                                     _side_mascot, _title, frame_size, title_plate)
@@ -396,7 +397,7 @@ def main():
     brew, night = BY_KEY["Vovaro"], BY_KEY["ZurozarOre"]
     shared = [piece for piece in ("rim", "shape", "banner", "title")
               if getattr(cabinet_of(brew), piece) == getattr(cabinet_of(night), piece)]
-    capped = [getattr(machine, cabinet_of(machine).caps) for machine in (brew, night)]
+    capped = [cap_glyph(machine) for machine in (brew, night)]
     if {*capped} & {"🌙", "🌕"} or capped[0] == capped[1]:
         shared.append(f"a moon over their short reels ({' '.join(capped)})")
     if shared:
@@ -406,10 +407,15 @@ def main():
     masks = BY_KEY["Vade"]
     shared = [piece for piece in ("body", "rim", "banner", "title", "finial", "crest", "flank", "caps", "cap_kind")
               if getattr(cabinet_of(brew), piece) == getattr(cabinet_of(masks), piece)]
-    if getattr(brew, cabinet_of(brew).caps) == getattr(masks, cabinet_of(masks).caps):
+    if cap_glyph(brew) == cap_glyph(masks):
         shared.append("the symbol over their short reels")
     if shared:
         failures.append(f"Witch's Brew and Velvet Masquerade share {', '.join(shared)}")
+    # Storm Totem's blocks over its shorter reels, which a player took for scatters that had landed there: they show
+    # no picture that lands on its reels.
+    totem = BY_KEY["ZazadozurAviz"]
+    if cap_glyph(totem) in {*totem.pay_glyphs, totem.wild, totem.scatter, totem.bonus}:
+        failures.append(f"Storm Totem's blocks over its shorter reels show {cap_glyph(totem)}, which lands on its reels")
     # Five machines that a player took for one window with a title centred over it and its mascot at its left end:
     # each stands its title, or its mascot, in a way of its own.
     five = [BY_KEY[key] for key in ("OrchardNew", "Ghost", "Vuvuzedoruzur", "Zuvezur", "RiVedidir")]

@@ -16,7 +16,7 @@ from content.reels.symbols import LETTERS, Looks  # noqa: E402
 from content.kit import paint  # noqa: E402
 from content.kit.looks import TILES  # noqa: E402
 from content.machine import painters as machine_painters  # noqa: E402
-from content.machine.cabinets import cabinet_of  # noqa: E402
+from content.machine.cabinets import cap_glyph  # noqa: E402
 from content.machine.screen import rows_of  # noqa: E402
 from content.reels import painters  # noqa: E402
 
@@ -85,7 +85,7 @@ for machine in MACHINES:
     if machine.retired or len(set(rows)) == 1:
         continue
     width, height = machine.cell_size
-    glyph = getattr(machine, cabinet_of(machine).caps)
+    glyph = cap_glyph(machine)
     for room in {(machine.rows - count) * height // 2 for count in rows} - {0}:
         if room * 2 > height:
             continue  # A block a whole cell tall or more holds its picture as a cell does.
